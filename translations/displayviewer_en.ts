@@ -1766,4 +1766,303 @@ Well: %3.</translation>
 (without outliers)</translation>
     </message>
 </context>
+<context>
+    <name>DisplayViewerCreateLayerDlg</name>
+    <message>
+        <source>* Valores definidos com base na referência vertical &quot;%1&quot;.</source>
+        <translation>* Values given in the vertical reference &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Atualização de camada</source>
+        <translation>Layer update</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios</source>
+        <translation>Mandatory fields</translation>
+    </message>
+    <message>
+        <source>Cancela a operação e fecha a janela</source>
+        <translation>Cancels the operation and closes the window</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Criar camada</source>
+        <translation>Create layer</translation>
+    </message>
+    <message>
+        <source>Criação de camada</source>
+        <translation>Layer creation</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome da camada a ser criada. Se for escolhido um nome de uma camada já existente no projeto, esta será atualizada.</source>
+        <translation>Name of the layer to create. If the name of a layer of the project is chosen, that layer is updated.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerCreateLayerTableModel</name>
+    <message>
+        <source>Base
+(%1)</source>
+        <translation>Base
+(%1)</translation>
+    </message>
+    <message>
+        <source>Poço</source>
+        <translation>Well</translation>
+    </message>
+    <message>
+        <source>Topo
+(%1)</source>
+        <translation>Top
+(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMultiCrossPlotAddSeriesDlg</name>
+    <message>
+        <source>Adicionar dados ao gráfico</source>
+        <translation>Add data to the plot</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Cancela a operação e fecha a janela</source>
+        <translation>Cancels the operation and closes the window</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Curva:</source>
+        <translation>Curve:</translation>
+    </message>
+    <message>
+        <source>Dimensão:</source>
+        <translation>Dimension:</translation>
+    </message>
+    <message>
+        <source>Duas curvas devem ser selecionadas (uma para cada eixo do gráfico).</source>
+        <translation>Two curves must be selected (one for each axis of the plot).</translation>
+    </message>
+    <message>
+        <source>Eixo X</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Eixo Y</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>Grupo de curvas:</source>
+        <translation>Curve group:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Poço:</source>
+        <translation>Well:</translation>
+    </message>
+    <message>
+        <source>Selecione uma curva</source>
+        <translation>Select a curve</translation>
+    </message>
+    <message>
+        <source>Selecione uma curva.</source>
+        <translation>Select a curve.</translation>
+    </message>
+    <message>
+        <source>Substituir dados do gráfico</source>
+        <translation>Replace plot data</translation>
+    </message>
+    <message>
+        <source>Toda curva selecionada deve possuir dados numéricos. Além disso, deve estar contida em um grupo de curvas (com índice definido), que por sua vez deve estar contido em um poço.</source>
+        <translation>Every selected curve must hold numeric data, and belong to a curve group (with an index) that belongs to a well.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMultiCrossPlotLegendTableModel</name>
+    <message>
+        <source>Legenda (camadas):</source>
+        <translation>Legend (layers):</translation>
+    </message>
+    <message>
+        <source>Legenda (litologias):</source>
+        <translation>Legend (lithologies):</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMultiCrossPlotPanelWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Exibir/ocultar, na tabela, o nome dos grupos de curvas&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Show/hide the curve group names in the table&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adicionar dados ao gráfico</source>
+        <translation>Add data to the plot</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Dados exibidos pelo gráfico:</source>
+        <translation>Data shown by the plot:</translation>
+    </message>
+    <message>
+        <source>Nenhum dado selecionado.
+Selecione na tabela os dados que deseja remover do gráfico.</source>
+        <translation>No data selected.
+Select in the table the data to remove from the plot.</translation>
+    </message>
+    <message>
+        <source>Para substituir dados do gráfico, selecione exatamente 1 linha da tabela.</source>
+        <translation>To replace plot data, select exactly 1 row of the table.</translation>
+    </message>
+    <message>
+        <source>Remover dados do gráfico</source>
+        <translation>Remove data from the plot</translation>
+    </message>
+    <message>
+        <source>Substituir dados do gráfico</source>
+        <translation>Replace plot data</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMultiCrossPlotSeriesTableModel</name>
+    <message>
+        <source>Eixo X</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Eixo Y</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>Estilo</source>
+        <translation>Style</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMultiCrossPlotWidget</name>
+    <message>
+        <source> Selecione dados do gráfico associados a um índice com unidade definida (e compatível com a semântica de profundidade).</source>
+        <translation> Select plot data tied to an index with a defined unit (compatible with the depth semantic).</translation>
+    </message>
+    <message>
+        <source> Selecione dados do gráfico.</source>
+        <translation> Select plot data.</translation>
+    </message>
+    <message>
+        <source>%1 poços</source>
+        <translation>%1 wells</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Adicionar imagem de fundo...</source>
+        <translation>Add background image...</translation>
+    </message>
+    <message>
+        <source>Alguns pontos selecionados foram descartados por não estarem associados a um índice com unidade definida (e compatível com a semântica de profundidade).</source>
+        <translation>Some selected points were discarded because they are not tied to an index with a defined unit (compatible with the depth semantic).</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Carregar template...</source>
+        <translation>Load template...</translation>
+    </message>
+    <message>
+        <source>Clique, arraste e solte para criar um retângulo. Segure tecla Ctrl para criar mais de um.</source>
+        <translation>Click, drag and release to create a rectangle. Hold Ctrl to create more than one.</translation>
+    </message>
+    <message>
+        <source>Criar camada...</source>
+        <translation>Create layer...</translation>
+    </message>
+    <message>
+        <source>Crossplot</source>
+        <translation>Crossplot</translation>
+    </message>
+    <message>
+        <source>Definir dados exibidos</source>
+        <translation>Define shown data</translation>
+    </message>
+    <message>
+        <source>Erro carregando display...</source>
+        <translation>Error loading display...</translation>
+    </message>
+    <message>
+        <source>Função ainda não disponível.</source>
+        <translation>Function not available yet.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar camada.</source>
+        <translation>The layer could not be created.</translation>
+    </message>
+    <message>
+        <source>Para fechar o polígono, clique com o botão direito do mouse. Segure tecla Ctrl para criar mais de um.</source>
+        <translation>To close the polygon, click the right mouse button. Hold Ctrl to create more than one.</translation>
+    </message>
+    <message>
+        <source>Tecle Esc para retomar criação do polígono.</source>
+        <translation>Press Esc to resume the polygon.</translation>
+    </message>
+    <message>
+        <source>Trocar eixos</source>
+        <translation>Swap axes</translation>
+    </message>
+    <message>
+        <source>Zorna</source>
+        <translation>Zorna</translation>
+    </message>
+    <message>
+        <source>x = %1 y = %2</source>
+        <translation>x = %1 y = %2</translation>
+    </message>
+</context>
 </TS>

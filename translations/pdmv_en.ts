@@ -1213,6 +1213,22 @@ This data is already shown in the chart.</translation>
         <source>indefinido</source>
         <translation>undefined</translation>
     </message>
+    <message>
+        <source>Estes dados já estão presentes no gráfico.</source>
+        <translation>These data are already in the plot.</translation>
+    </message>
+    <message>
+        <source>curva x índice</source>
+        <translation>curve x index</translation>
+    </message>
+    <message>
+        <source>duplicatas</source>
+        <translation>duplicates</translation>
+    </message>
+    <message>
+        <source>par de curvas</source>
+        <translation>curve pair</translation>
+    </message>
 </context>
 <context>
     <name>PdmvMultiCrossPlotDataSrc</name>
@@ -1386,6 +1402,237 @@ Converts the sonic interval transit time into porosity. The saturating fluid is 
 Converte o tempo de transito intervalar do sonico em porosidade. Assume-se que o fluido em saturação é água com velocidade de 1615 m/sec.</source>
         <translation>Porosity from the sonic (in &quot;us/m&quot;).
 Converts the sonic interval transit time into porosity. The saturating fluid is taken as water at 1615 m/s.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvMultiCrossPlotTemplateDlg</name>
+    <message>
+        <source>Abrir template</source>
+        <translation>Open template</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Falha ao aplicar template &quot;%1&quot;. %2</source>
+        <translation>Could not apply template &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Geoquímica</source>
+        <translation>Geochemistry</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Marque esta opção para exibir apenas templates compatíveis com o estado atual do gráfico.</source>
+        <translation>Check this option to show only the templates compatible with the current state of the plot.</translation>
+    </message>
+    <message>
+        <source>Mostrar apenas templates compatíveis</source>
+        <translation>Show only compatible templates</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Nenhum template compatível com o estado atual do gráfico foi encontrado.</source>
+        <translation>No template compatible with the current state of the plot was found.</translation>
+    </message>
+    <message>
+        <source>Nenhum template está selecionado. Deseja remover do gráfico o template usado atualmente?</source>
+        <translation>No template is selected. Remove the template the plot uses now?</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Petrofísica</source>
+        <translation>Petrophysics</translation>
+    </message>
+    <message>
+        <source>Remover do gráfico o template associado.</source>
+        <translation>Remove the associated template from the plot.</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvMultiCrossPlotDisplayConfigDlg</name>
+    <message>
+        <source>Estilo</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Regressão linear</source>
+        <translation>Linear regression</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvMultiCrossPlotLinearRegressionWidget</name>
+    <message>
+        <source>Desenhar reta</source>
+        <translation>Draw line</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvMultiCrossPlotStyleWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Para cada dado do gráfico, permite definir qual geometria será usada para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For each data item of the plot, lets you choose the geometry of its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Para cada dado do gráfico, permite definir qual preenchimento será usado para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For each data item of the plot, lets you choose the fill of its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite definir um preenchimento para cada poço representado no gráfico. Todo dado associado àquele poço usará o mesmo preenchimento para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;One fill per well of the plot: every data item of that well uses the same fill for its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite definir um preenchimento para cada semântica representada no gráfico. Todo dado associado àquela semântica usará o mesmo preenchimento para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;One fill per semantic of the plot: every data item of that semantic uses the same fill for its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite definir uma geometria para cada poço representado no gráfico. Todo dado associado àquele poço usará a mesma geometria para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;One geometry per well of the plot: every data item of that well uses the same geometry for its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite definir uma geometria para cada semântica representada no gráfico. Todo dado associado àquela semântica usará a mesma geometria para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;One geometry per semantic of the plot: every data item of that semantic uses the same geometry for its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pontos do gráfico são preenchidos de acordo com a camada que interceptam.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Points are filled by the layer they fall in.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pontos do gráfico são preenchidos de acordo com a litologia que interceptam.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Points are filled by the lithology they fall in.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Ao menos um dado do gráfico está associado a dois poços diferentes.
+Neste caso, escolha qual eixo deve ser consultado para definir o poço associado ao dado.</source>
+        <translation>At least one data item of the plot belongs to two different wells.
+Choose which axis gives the well of such an item.</translation>
+    </message>
+    <message>
+        <source>Ao menos um dado do gráfico está associado a duas semânticas diferentes.
+Neste caso, escolha qual eixo deve ser consultado para definir a semântica associada ao dado.</source>
+        <translation>At least one data item of the plot belongs to two different semantics.
+Choose which axis gives the semantic of such an item.</translation>
+    </message>
+    <message>
+        <source>Atenção! Os seguintes tipos selecionados não existem mais no projeto:
+- %1</source>
+        <translation>Warning! These selected types no longer exist in the project:
+- %1</translation>
+    </message>
+    <message>
+        <source>Camadas</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Eixo:</source>
+        <translation>Axis:</translation>
+    </message>
+    <message>
+        <source>Geometria:</source>
+        <translation>Geometry:</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Per item</translation>
+    </message>
+    <message>
+        <source>Litologias</source>
+        <translation>Lithologies</translation>
+    </message>
+    <message>
+        <source>No estado atual do gráfico, os pontos dos seguintes dados não estão sendo preenchidos:
+
+- </source>
+        <translation>In the current state of the plot, the points of these data items are not filled:
+
+- </translation>
+    </message>
+    <message>
+        <source>Poço</source>
+        <translation>Well</translation>
+    </message>
+    <message>
+        <source>Preenchimento:</source>
+        <translation>Fill:</translation>
+    </message>
+    <message>
+        <source>Semântica</source>
+        <translation>Semantic</translation>
+    </message>
+    <message>
+        <source>Tipos de camadas que serão utilizados:
+- %1</source>
+        <translation>Layer types used:
+- %1</translation>
+    </message>
+    <message>
+        <source>Todos os tipos</source>
+        <translation>All types</translation>
+    </message>
+    <message>
+        <source>Todos os tipos de camadas encontrados no projeto serão utilizados</source>
+        <translation>Every layer type of the project is used</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Dados exibidos pelo gráfico:</source>
+        <translation>Data shown by the plot:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Definir tipos de camadas utilizados&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Choose the layer types used&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvMultiCrossPlotStyleBaseTableModel</name>
+    <message>
+        <source>Dado</source>
+        <translation>Data item</translation>
+    </message>
+    <message>
+        <source>Estilo</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Poço</source>
+        <translation>Well</translation>
+    </message>
+    <message>
+        <source>Sem semântica</source>
+        <translation>No semantic</translation>
+    </message>
+    <message>
+        <source>Semântica</source>
+        <translation>Semantic</translation>
     </message>
 </context>
 </TS>

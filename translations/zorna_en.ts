@@ -6171,4 +6171,11 @@ end
         <translation>Petrophysical analysis run on %1</translation>
     </message>
 </context>
+<context>
+    <name>DisplayMultiCrossPlotBaseInterface</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+</context>
 </TS>

@@ -12,6 +12,7 @@
 #include "displayDupSamplesTableInterface.h"
 #include "displayGenericTableInterface.h"
 #include "displayTableInterface.h"
+#include "displayMultiCrossPlotInterface.h"
 #include "displayMultiWellInterface.h"
 #include "displayWellInterface.h"
 #include "displayZoneInterface.h"
@@ -204,6 +205,9 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayZoneInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMarkerTreeInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayLayerTreeInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotCurvePairInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotCurveIndexInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotDupSamplesInterface>(m_displayOrgManager));
     m_statsTemplate = std::make_unique<DisplayCurveStatsTemplateInterface>(m_displayOrgManager);
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();

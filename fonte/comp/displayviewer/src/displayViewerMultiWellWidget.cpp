@@ -1,4 +1,5 @@
 #include "displayViewerMultiWellWidget.h"
+#include "displayViewerMultiWellDataSelectedEventHandler.h"
 #include "displayViewerMultiWellEventHandler.h"
 
 #include "callStack.h"
@@ -60,6 +61,8 @@
 #include "sgAxe.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
+#include "sgBrush.h"
+#include "sgPen.h"
 #include "sgStyle.h"
 #include "unit.h"
 
@@ -181,6 +184,22 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
     connect(m_controller, &PdmvDefaultActionsController::lithoActTriggered, this,
             &DisplayViewerMultiWellWidget::lithoActTriggered);
     m_eventHandler = new DisplayViewerMultiWellEventHandler(this);
+    // Depths selected on another display of the page, and points it selected or shows: red and
+    // blue bands.
+    m_eventHandler->setSelectionHandler(QStringLiteral("DepthSelected"),
+                                        std::make_unique<DisplayViewerMultiWellDepthSelectedEventHandler>(dataManager));
+    m_eventHandler->setSelectionHandler(QStringLiteral("DataSelected"),
+                                        std::make_unique<DisplayViewerMultiWellDataSelectedEventHandler>(
+                                            dataManager, 1, std::unique_ptr<SgStyle>()));
+    {
+        auto *brush = new SgBrush(FS_SOLID, SgColor(0, 0, 255));
+        brush->setAlpha(50);
+        m_eventHandler->setSelectionHandler(
+            QStringLiteral("VisibleData"),
+            std::make_unique<DisplayViewerMultiWellDataSelectedEventHandler>(
+                dataManager, 0,
+                std::make_unique<SgStyle>(new SgPen(SgColor(0, 0, 255), LS_CONTINUOUS, 0.1, MM), brush, nullptr)));
+    }
     connect(m_eventHandler, &DisplayViewerMultiWellEventHandler::displayChanged, this,
             &DisplayViewerWidget::displayChanged, Qt::UniqueConnection);
     setToolBar(new QToolBar(tr("Visualizador de múltiplos poços")));

@@ -80,6 +80,11 @@ public:
     ~PdmvMultiCrossPlotDisplay() override;
 
     int crossPlotType() const { return m_crossPlotType; }
+    // The kind's name for the viewer's title; empty for an unknown kind.
+    QString crossPlotTypeName() const;
+    // The pointer position in the work units, with the decimals of the semantics shown on each
+    // axis (the first item whose data has one).
+    void positionText(double x, double y, QString *xText, QString *yText) const;
     // Adds the curves as items of the display's kind; false when some were refused (the
     // reasons in messages). autoOrient puts a pair's curves on the axes that fit them.
     bool addCurves(const QList<PdmSharedConstWorkCurve> &curves, QStringList *messages, bool autoOrient);
@@ -98,6 +103,8 @@ public:
     void removeDataSrcs(const QList<PdmvMultiCrossPlotDataSrc *> &sources);
     void removeAllDataSrcs();
     QList<PdmvMultiCrossPlotDataSrc *> dataSources() const;
+    PdmLayerManager *layerManager() const;
+    LithologyManagerBase *lithologyManager() const;
     SgPointSeries *series(const PdmvMultiCrossPlotDataSrc *source) const;
 
     bool setWorkUnits(const Unit &x, const Unit &y, QString *errorText, bool skipRefresh) override;
@@ -162,6 +169,8 @@ public:
     SgTextArea *hAxeTitleArea() const { return m_hAxeTitleArea; }
     SgTextArea *vAxeTitleArea() const { return m_vAxeTitleArea; }
     SgTextArea *linearTitleArea() const { return m_linearTitleArea; }
+    SgAxeArea *hAxeArea() const { return m_hAxeArea; }
+    SgAxeArea *vAxeArea() const { return m_vAxeArea; }
     PdmvAxeController *xAxeController() const { return m_xAxeController.get(); }
     PdmvAxeController *yAxeController() const { return m_yAxeController.get(); }
     // Markers across the plot at values of the vertical axis (horizontal lines) and of the

@@ -513,6 +513,7 @@ void PdmvMultiCrossPlotDisplay::setPointStyling(int geometryStyleType, int fillS
     restyleItems();
     if (host())
         host()->refresh(true);
+    emit seriesStyleConfigChanged();
 }
 
 void PdmvMultiCrossPlotDisplay::setSeriesStyleConfig(

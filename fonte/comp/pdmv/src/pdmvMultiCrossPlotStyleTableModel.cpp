@@ -1,0 +1,204 @@
+#include "pdmvMultiCrossPlotStyleTableModel.h"
+
+#include "pdmvMultiCrossPlotDataSrc.h"
+#include "pdmvMultiCrossPlotDisplay.h"
+
+#include "callStack.h"
+#include "pdmSemantic.h"
+#include "sgBrush.h"
+#include "sgMarkStyle.h"
+#include "sgPen.h"
+#include "sgPointSeries.h"
+#include "sgStyle.h"
+#include "sgStyleText.h"
+
+#include <memory>
+
+namespace {
+SgColor pdmvSgColor(const QColor &color)
+{
+    return SgColor(uchar(color.red()), uchar(color.green()), uchar(color.blue()));
+}
+} // namespace
+
+PdmvMultiCrossPlotStyleBaseTableModel::PdmvMultiCrossPlotStyleBaseTableModel(PdmvMultiCrossPlotDisplay *display,
+                                                                             QObject *parent)
+    : QAbstractTableModel(parent), m_display(display)
+{
+}
+
+int PdmvMultiCrossPlotStyleBaseTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int PdmvMultiCrossPlotStyleBaseTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant PdmvMultiCrossPlotStyleBaseTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() > 1)
+        return QVariant();
+    const Row &row = m_rows.at(index.row());
+    if (index.column() == 0)
+        return role == Qt::UserRole ? QVariant(row.style) : QVariant();
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return QVariant();
+    switch (m_groupMode) {
+    case 0:
+        return row.item ? row.item->dataName(role == Qt::ToolTipRole) : QString();
+    case 1:
+        return row.well ? row.well->name() : QString();
+    default:
+        return row.semantic ? row.semantic->name() : tr("Sem semântica");
+    }
+}
+
+QVariant PdmvMultiCrossPlotStyleBaseTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    if (section == 0)
+        return tr("Estilo");
+    if (section != 1)
+        return QVariant();
+    return m_groupMode == 0 ? tr("Dado") : m_groupMode == 1 ? tr("Poço") : tr("Semântica");
+}
+
+Qt::ItemFlags PdmvMultiCrossPlotStyleBaseTableModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    return index.column() == 0 ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool PdmvMultiCrossPlotStyleBaseTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotStyleBaseTableModel::setData");
+    if (role != Qt::EditRole || !index.isValid() || index.column() != 0 || index.row() >= m_rows.size())
+        return false;
+    const QString text = value.toString();
+    Row &row = m_rows[index.row()];
+    if (text.isEmpty() || text == row.style)
+        return false;
+    row.style = text;
+    emit dataChanged(index, index);
+    emit styleChanged();
+    return true;
+}
+
+void PdmvMultiCrossPlotStyleBaseTableModel::regroup(int mode, int displayStyleType, int axis, bool *twoKeysFound)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotStyleBaseTableModel::regroup");
+    beginResetModel();
+    m_groupMode = mode;
+    m_rows.clear();
+    if (twoKeysFound)
+        *twoKeysFound = false;
+    int counter = 0;
+    const QList<PdmvMultiCrossPlotDataSrc *> items = m_display ? m_display->dataSources() : QList<PdmvMultiCrossPlotDataSrc *>();
+    for (PdmvMultiCrossPlotDataSrc *item : items) {
+        if (mode == 0) {
+            Row row;
+            row.item = item;
+            row.items = {item};
+            row.style = styleTextFor(item, &counter, displayStyleType);
+            m_rows << row;
+            continue;
+        }
+        if (mode != 1 && mode != 2)
+            continue;
+        // One key, or the one of the axis when the item has two.
+        PdmSharedWell well;
+        PdmSharedSemantic semantic;
+        if (mode == 1) {
+            const QList<PdmSharedWell> wells = item->wells();
+            if (wells.size() == 2 && twoKeysFound)
+                *twoKeysFound = true;
+            well = wells.size() == 1 ? wells.first() : wells.size() == 2 ? wells.value(axis == 1 ? 1 : 0) : PdmSharedWell();
+        } else {
+            const QList<PdmSharedSemantic> semantics = item->semantics();
+            if (semantics.size() == 2 && twoKeysFound)
+                *twoKeysFound = true;
+            semantic = semantics.size() == 1   ? semantics.first()
+                       : semantics.size() == 2 ? semantics.value(axis == 1 ? 1 : 0)
+                                               : PdmSharedSemantic();
+        }
+        QObject *key = mode == 1 ? static_cast<QObject *>(well.data()) : static_cast<QObject *>(semantic.data());
+        auto found = std::find_if(m_rows.begin(), m_rows.end(), [key](const Row &row) { return row.key == key; });
+        if (found == m_rows.end()) {
+            Row row;
+            row.key = key;
+            row.well = well;
+            row.semantic = semantic;
+            row.style = styleTextFor(item, &counter, displayStyleType);
+            m_rows << row;
+            found = m_rows.end() - 1;
+        }
+        found->items << item;
+    }
+    endResetModel();
+}
+
+QList<PdmvMultiCrossPlotDataSrc *> PdmvMultiCrossPlotStyleBaseTableModel::rowItems(int row) const
+{
+    return row < 0 || row >= m_rows.size() ? QList<PdmvMultiCrossPlotDataSrc *>() : m_rows.at(row).items;
+}
+
+void PdmvMultiCrossPlotStyleBaseTableModel::collectStyles(StyleMap<PdmvMultiCrossPlotDataSrc *> *perItem,
+                                                          StyleMap<PdmSharedWell> *perWell,
+                                                          StyleMap<PdmSharedSemantic> *perSemantic) const
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotStyleBaseTableModel::collectStyles");
+    if (perItem)
+        perItem->clear();
+    if (perWell)
+        perWell->clear();
+    if (perSemantic)
+        perSemantic->clear();
+    for (const Row &row : m_rows) {
+        // The sandboxed style reader only: a text that does not build a style is left out.
+        const SharedStyle style(sgStyleFromLua(row.style));
+        if (!style)
+            continue;
+        if (m_groupMode == 0 && perItem)
+            *perItem << qMakePair(row.item, style);
+        else if (m_groupMode == 1 && perWell)
+            *perWell << qMakePair(row.well, style);
+        else if (m_groupMode == 2 && perSemantic)
+            *perSemantic << qMakePair(row.semantic, style);
+    }
+}
+
+QString PdmvMultiCrossPlotStyleBorderTableModel::styleTextFor(PdmvMultiCrossPlotDataSrc *item, int *counter,
+                                                              int displayStyleType) const
+{
+    SgPointSeries *series = m_display ? m_display->series(item) : nullptr;
+    SgMarkStyle *mark = series ? series->markerStyle() : nullptr;
+    if (groupMode() == displayStyleType && mark)
+        return sgStyleToLua(mark, 1);
+    // The display's default geometry of the next number.
+    const int n = (*counter)++;
+    SgMarkStyle made(PdmvMultiCrossPlotDisplay::defaultMarkType(n), PdmvMultiCrossPlotDisplay::defaultMarkSize(n), MM,
+                     new SgPen(pdmvSgColor(PdmvMultiCrossPlotDisplay::defaultGeometryColor(n))), nullptr, nullptr);
+    return sgStyleToLua(&made, 1);
+}
+
+QString PdmvMultiCrossPlotStyleFillTableModel::styleTextFor(PdmvMultiCrossPlotDataSrc *item, int *counter,
+                                                            int displayStyleType) const
+{
+    SgStyle style(nullptr, SgStyle::newDefaultBrush(), nullptr);
+    SgPointSeries *series = m_display ? m_display->series(item) : nullptr;
+    SgMarkStyle *mark = series ? series->markerStyle() : nullptr;
+    if (groupMode() == displayStyleType && mark && mark->brush()) {
+        *style.brush() = *mark->brush();
+    } else if (groupMode() == 1 || groupMode() == 2) {
+        const int n = (*counter)++;
+        style.brush()->setFillStyle(FS_SOLID);
+        style.brush()->setFgColor(pdmvSgColor(PdmvMultiCrossPlotDisplay::defaultFillColor(n)));
+    }
+    return sgStyleToLua(&style, 2);
+}

@@ -1,0 +1,215 @@
+// The class style tables of the cross plot's style page: the rows per item, well or semantic
+// (a pair of two wells under the well of the chosen axis), the display's styles when it groups
+// the same way and its default styles otherwise, edits refused when empty or unchanged, texts
+// read by the sandboxed style reader only, and a row's style reaching every item of its group.
+#include "zornaTestUnits.h"
+
+#include "pdmvCrossPlotHost.h"
+
+#include "pdmvInit.h"
+#include "pdmvMultiCrossPlotDisplayConfigDlg.h"
+#include "pdmvMultiCrossPlotStyleTableModel.h"
+
+#include "sgMarkStyle.h"
+#include "sgPen.h"
+#include "sgPointSeries.h"
+#include "sgStyle.h"
+#include "sgStyleText.h"
+
+#include <QAbstractItemModelTester>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+// Items of W1 (two pairs, one without semantic) and a pair of W1 and W2.
+bool showItems(PdmvTstCrossPlotHost *h, QString *error)
+{
+    if (!h->build(PdmvMultiCrossPlotDisplay::CurvePair, error))
+        return false;
+    PdmvTstCrossPlotModel &m = h->model;
+    const PdmSharedWell w1 = m.well(QStringLiteral("W1")), w2 = m.well(QStringLiteral("W2"));
+    h->project->addWell(PdmWellHandle(w1));
+    h->project->addWell(PdmWellHandle(w2));
+    const PdmSharedCurveGroup g1 = m.group(w1, QStringLiteral("RUN1"), {1, 2, 3});
+    const PdmSharedCurveGroup g2 = m.group(w2, QStringLiteral("RUN1"), {1, 2, 3});
+    const auto curve = [&m](const PdmSharedCurveGroup &g, const char *name, const QString &tag) {
+        return m.curve(g, QString::fromLatin1(name), QStringLiteral("g/cm3"), {2.1, 2.2, 2.3}, tag);
+    };
+    QStringList messages;
+    bool ok = true;
+    for (const auto &pair : QList<QList<PdmSharedConstWorkCurve>>{
+             {curve(g1, "A", QStringLiteral("density")), curve(g1, "B", QStringLiteral("density"))},
+             {curve(g1, "C", QString()), curve(g1, "D", QString())},
+             {curve(g1, "E", QStringLiteral("density")), curve(g2, "F", QStringLiteral("density"))}})
+        ok = h->display->addCurves(pair, &messages, false) && ok;
+    *error = messages.join(QLatin1Char('\n'));
+    return ok;
+}
+
+QStringList names(const QAbstractItemModel &model)
+{
+    QStringList out;
+    for (int row = 0; row < model.rowCount(); ++row)
+        out << model.index(row, 1).data().toString();
+    return out;
+}
+} // namespace
+
+class TstPdmvCrossPlotStyleTables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void emptyDisplay();
+    void groupings_data();
+    void groupings();
+    void stylesOfTheDisplayOrDefaults();
+    void editsRefusedWhenEmptyOrUnchanged();
+    void hostileTextsBuildNoStyle();
+    void aRowStylesEveryItemOfItsGroup();
+};
+
+void TstPdmvCrossPlotStyleTables::initTestCase()
+{
+    QString message;
+    QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+}
+
+void TstPdmvCrossPlotStyleTables::emptyDisplay()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(0, &error), qPrintable(error));
+    PdmvMultiCrossPlotStyleBorderTableModel model(h.display.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    bool two = true;
+    model.regroup(1, 0, 0, &two);
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(!two);
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Estilo"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Poço"));
+}
+
+void TstPdmvCrossPlotStyleTables::groupings_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("two");
+    QTest::newRow("per item") << 0 << 0 << "Dado" << QStringList{"A x B", "C x D", "E x F"} << false;
+    QTest::newRow("per well, horizontal axis") << 1 << 0 << "Poço" << QStringList{"W1"} << true;
+    QTest::newRow("per well, vertical axis") << 1 << 1 << "Poço" << QStringList{"W1", "W2"} << true;
+    QTest::newRow("per semantic") << 2 << 0 << "Semântica" << QStringList{"DENSITY", "Sem semântica"} << false;
+}
+
+void TstPdmvCrossPlotStyleTables::groupings()
+{
+    QFETCH(int, mode);
+    QFETCH(int, axis);
+    QFETCH(QString, header);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, two);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(showItems(&h, &error), qPrintable(error));
+    PdmvMultiCrossPlotStyleBorderTableModel model(h.display.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    bool found = !two;
+    model.regroup(mode, 0, axis, &found);
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), header);
+    QCOMPARE(names(model), rows);
+    QCOMPARE(found, two);
+    int items = 0;
+    for (int row = 0; row < model.rowCount(); ++row)
+        items += int(model.rowItems(row).size());
+    QCOMPARE(items, 3);
+    QCOMPARE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable, Qt::ItemIsEditable);
+    QVERIFY(!(model.flags(model.index(0, 1)) & Qt::ItemIsEditable));
+}
+
+void TstPdmvCrossPlotStyleTables::stylesOfTheDisplayOrDefaults()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(showItems(&h, &error), qPrintable(error));
+    PdmvMultiCrossPlotStyleBorderTableModel model(h.display.get());
+    // The display draws per item: the rows show its styles.
+    model.regroup(0, 0, 0, nullptr);
+    const QList<PdmvMultiCrossPlotDataSrc *> items = h.display->dataSources();
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(model.index(row, 0).data(Qt::UserRole).toString(),
+                 sgStyleToLua(h.display->series(items.at(row))->markerStyle(), 1));
+    // Per well while the display draws per item: the default styles in row order.
+    model.regroup(1, 0, 1, nullptr);
+    const std::unique_ptr<SgStyle> first(sgStyleFromLua(model.index(0, 0).data(Qt::UserRole).toString()));
+    const auto *mark = dynamic_cast<const SgMarkStyle *>(first.get());
+    QVERIFY(mark);
+    QCOMPARE(mark->type(), PdmvMultiCrossPlotDisplay::defaultMarkType(0));
+    const std::unique_ptr<SgStyle> second(sgStyleFromLua(model.index(1, 0).data(Qt::UserRole).toString()));
+    QCOMPARE(dynamic_cast<const SgMarkStyle *>(second.get())->type(), PdmvMultiCrossPlotDisplay::defaultMarkType(1));
+}
+
+void TstPdmvCrossPlotStyleTables::editsRefusedWhenEmptyOrUnchanged()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(showItems(&h, &error), qPrintable(error));
+    PdmvMultiCrossPlotStyleFillTableModel model(h.display.get());
+    model.regroup(1, 0, 0, nullptr);
+    QSignalSpy changed(&model, &PdmvMultiCrossPlotStyleBaseTableModel::styleChanged);
+    const QModelIndex cell = model.index(0, 0);
+    QVERIFY(!model.setData(cell, QString(), Qt::EditRole));
+    QVERIFY(!model.setData(cell, cell.data(Qt::UserRole), Qt::EditRole));
+    QVERIFY(!model.setData(model.index(0, 1), QStringLiteral("x"), Qt::EditRole));
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(model.setData(cell, defaultSgStyleText(3), Qt::EditRole));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(cell.data(Qt::UserRole).toString(), defaultSgStyleText(3));
+}
+
+void TstPdmvCrossPlotStyleTables::hostileTextsBuildNoStyle()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(showItems(&h, &error), qPrintable(error));
+    PdmvMultiCrossPlotStyleBorderTableModel model(h.display.get());
+    model.regroup(0, 0, 0, nullptr);
+    QVERIFY(model.setData(model.index(0, 0), QStringLiteral("os.execute('touch /tmp/zorna_hostile') return nil")));
+    QVERIFY(model.setData(model.index(1, 0), QStringLiteral("while true do end")));
+    PdmvMultiCrossPlotStyleBaseTableModel::StyleMap<PdmvMultiCrossPlotDataSrc *> items;
+    PdmvMultiCrossPlotStyleBaseTableModel::StyleMap<PdmSharedWell> wells;
+    PdmvMultiCrossPlotStyleBaseTableModel::StyleMap<PdmSharedSemantic> semantics;
+    model.collectStyles(&items, &wells, &semantics);
+    // Only the third row's text builds a style; the others are left out.
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().first, h.display->dataSources().at(2));
+    QVERIFY(wells.isEmpty() && semantics.isEmpty());
+}
+
+void TstPdmvCrossPlotStyleTables::aRowStylesEveryItemOfItsGroup()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(showItems(&h, &error), qPrintable(error));
+    PdmvMultiCrossPlotDisplayConfigDlg dialog(h.display.get());
+    PdmvMultiCrossPlotStyleWidget *page = dialog.stylePage();
+    page->geometryButton(1)->setChecked(true);
+    // W1 holds the three items on the horizontal axis.
+    QCOMPARE(page->borderModel()->rowCount(), 1);
+    SgMarkStyle edited(MS_SQUARE, 3.0, MM, new SgPen(SgColor(10, 20, 30)), nullptr, nullptr);
+    QVERIFY(page->borderModel()->setData(page->borderModel()->index(0, 0), sgStyleToLua(&edited, 1)));
+    dialog.okButton()->click();
+    for (PdmvMultiCrossPlotDataSrc *item : h.display->dataSources()) {
+        SgMarkStyle *mark = h.display->series(item)->markerStyle();
+        QCOMPARE(mark->type(), int(MS_SQUARE));
+        QCOMPARE(mark->pen()->color(), SgColor(10, 20, 30));
+    }
+}
+
+QTEST_MAIN(TstPdmvCrossPlotStyleTables)
+#include "tst_pdmvCrossPlotStyleTables.moc"
