@@ -168,6 +168,31 @@ private slots:
         PdmStyleTextEvaluator::install(nullptr);
     }
 
+    // Under the program's Brazilian locale every number cell, the largest duplicate difference
+    // among them, shows the decimal comma.
+    void decimalComma_data()
+    {
+        QTest::addColumn<bool>("duplicated");
+        QTest::addColumn<QString>("difference");
+        QTest::newRow("no duplicates") << false << QStringLiteral("0,00 %");
+        QTest::newRow("10 and 12 at one depth") << true << QStringLiteral("16,67 %");
+    }
+
+    void decimalComma()
+    {
+        QFETCH(bool, duplicated);
+        QFETCH(QString, difference);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        MarkerTestProject p;
+        TstTableWell w(p, p.w1, {"GR"}, true, duplicated);
+        auto viewer = tstViewer(p, w.curves);
+        M *model = viewer->model();
+        QCOMPARE(model->data(model->index(model->rowOfCode(M::MaxDifferenceRow), 0)).toString(), difference);
+        QVERIFY(model->data(model->index(model->rowOfCode(S::StdDeviation), 0)).toString().contains(QLatin1Char(',')));
+    }
+
     // Duplicates, the treatment shown in the first column only, a new object re-spanning the
     // titles, and the datum status of a well without datum.
     void duplicatesAndStructure()
