@@ -1,8 +1,10 @@
+#include "dialogScript.h"
 #include "markerCatalogueFixture.h"
 #include "zornaTestUnits.h"
 
 #include "curveStatsTableModel.h"
 #include "displayViewerCurveStatsBaseData.h"
+#include "displayViewerCurveStatsDlg.h"
 #include "displayViewerCurveStatsTableWidget.h"
 #include "displayViewerDepthMode.h"
 #include "markerStyleTextEvaluator.h"
@@ -22,6 +24,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -389,29 +392,37 @@ private slots:
             QCOMPARE(action->isEnabled(), action == viewer->configureAction());
     }
 
-    // The settings dialog is not built: the action, enabled with or without data, says so.
-    void configureDataNotAvailable_data()
+    // The action, enabled with or without data, runs the settings dialog modally and deletes it
+    // however it ends; selected curves reach only an open dialog.
+    void configureOpensDialog_data()
     {
         QTest::addColumn<QStringList>("names");
         QTest::newRow("empty") << QStringList();
         QTest::newRow("two curves") << QStringList{"GR", "RHOB"};
     }
 
-    void configureDataNotAvailable()
+    void configureOpensDialog()
     {
         QFETCH(QStringList, names);
         MarkerTestProject p;
         TstTableWell w(p, p.w1, names);
         auto viewer = tstViewer(p, w.curves);
-        QStringList seen;
-        DisplayViewerCurveStatsBase::setMessageSink([&](QWidget *parent, const QString &title, const QString &text) {
-            QCOMPARE(parent, viewer.get());
-            seen << title << text;
+        DialogScript script;
+        QPointer<QDialog> seen;
+        int rows = -1;
+        script.push([&](QDialog *dialog) {
+            seen = dialog;
+            rows = dialog->findChild<QTableWidget *>(QStringLiteral("tableWidget"))->rowCount();
+            QCOMPARE(static_cast<QDialog *>(viewer->settingsDialog()), dialog);
+            dialog->reject();
         });
-        const auto reset = qScopeGuard([] { DisplayViewerCurveStatsBase::setMessageSink(nullptr); });
         QVERIFY(viewer->configureAction()->isEnabled());
         viewer->configureAction()->trigger();
-        QCOMPARE(seen, (QStringList{QStringLiteral("Zorna"), QStringLiteral("Função ainda não disponível.")}));
+        QCOMPARE(script.seen(), QStringList{QStringLiteral("DisplayViewerCurveStatsDlg")});
+        QCOMPARE(rows, int(names.size()));
+        QVERIFY(seen.isNull());
+        QVERIFY(!viewer->settingsDialog());
+        viewer->setSelectedCurves(w.curves);
     }
 
     // Two cells in different rows and columns: two lines of two fields, empty where the
