@@ -1730,4 +1730,388 @@ Well: %3.</translation>
 (without outliers)</translation>
     </message>
 </context>
+<context>
+    <name>DisplayViewerCurveStatsDlg</name>
+    <message>
+        <source>(valores diferentes)</source>
+        <translation>(different values)</translation>
+    </message>
+    <message>
+        <source>Exemplo:</source>
+        <translation>Example:</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Valor considerado</source>
+        <translation>Value used</translation>
+    </message>
+    <message>
+        <source>Média final</source>
+        <translation>Final mean</translation>
+    </message>
+    <message>
+        <source>Curvas e Configurações de Cálculo</source>
+        <translation>Curves and Calculation Settings</translation>
+    </message>
+    <message>
+        <source>Curvas e Intervalo</source>
+        <translation>Curves and Interval</translation>
+    </message>
+    <message>
+        <source>Amostras duplicadas</source>
+        <translation>Duplicate samples</translation>
+    </message>
+    <message>
+        <source>Outliers</source>
+        <translation>Outliers</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> Curvas: </source>
+        <translation> Curves: </translation>
+    </message>
+    <message>
+        <source>Poço</source>
+        <translation>Well</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Curva</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Intervalo</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona novas curvas&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adds new curves&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Duplica curvas selecionadas&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Duplicates the selected curves&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Replica curvas selecionadas de acordo com camadas selecionadas pelo usuário&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Replicates the selected curves over layers chosen by the user&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Remove curvas selecionadas</source>
+        <translation>Removes the selected curves</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Move curvas para cima&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Moves curves up&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Move curvas para baixo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Moves curves down&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mostra / esconde colunas da lista de curvas&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Shows / hides columns of the curve list&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source> Intervalo: </source>
+        <translation> Interval: </translation>
+    </message>
+    <message>
+        <source>Curva completa</source>
+        <translation>Whole curve</translation>
+    </message>
+    <message>
+        <source>Camada</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Definido pelo usuário</source>
+        <translation>User defined</translation>
+    </message>
+    <message>
+        <source>Limite inicial:</source>
+        <translation>Top limit:</translation>
+    </message>
+    <message>
+        <source>Limite final:</source>
+        <translation>Bottom limit:</translation>
+    </message>
+    <message>
+        <source>Unidade vis.:</source>
+        <translation>Display unit:</translation>
+    </message>
+    <message>
+        <source> Dados da curva: </source>
+        <translation> Curve data: </translation>
+    </message>
+    <message>
+        <source>Dimensão: </source>
+        <translation>Dimension: </translation>
+    </message>
+    <message>
+        <source>Utilizar elementos inválidos</source>
+        <translation>Use invalid samples</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Selecione o tratamento a ser dado às&lt;span style=&quot; font-weight:600;&quot;&gt; amostras duplicadas&lt;/span&gt; durante o cálculo dos parâmetros estatísticos.  São consideradas amostras duplicadas àquelas que possuem o mesmo valor para seu índice (profundidade).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Choose how&lt;span style=&quot; font-weight:600;&quot;&gt; duplicate samples&lt;/span&gt; are treated when the statistics are calculated.  Samples are duplicates when they have the same index value (depth).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source> Opção: </source>
+        <translation> Option: </translation>
+    </message>
+    <message>
+        <source>  Efeito da opção selecionada: </source>
+        <translation>  Effect of the selected option: </translation>
+    </message>
+    <message>
+        <source>Sem tratamento</source>
+        <translation>No treatment</translation>
+    </message>
+    <message>
+        <source>Sem tratamento:</source>
+        <translation>No treatment:</translation>
+    </message>
+    <message>
+        <source>Todos os pontos serão considerados no cálculo dos parâmetros estatísticos, independentemente de serem ou não duplicatas.</source>
+        <translation>All points are used in the statistics, whether they are duplicates or not.</translation>
+    </message>
+    <message>
+        <source>Primeiro valor</source>
+        <translation>First value</translation>
+    </message>
+    <message>
+        <source>Primeiro valor:</source>
+        <translation>First value:</translation>
+    </message>
+    <message>
+        <source>Para cada amostra duplicada, apenas o primeiro ponto será considerado no cálculo dos parâmetros estatísticos.</source>
+        <translation>For each duplicate sample, only the first point is used in the statistics.</translation>
+    </message>
+    <message>
+        <source>Valor mínimo</source>
+        <translation>Minimum value</translation>
+    </message>
+    <message>
+        <source>Valor mínimo:</source>
+        <translation>Minimum value:</translation>
+    </message>
+    <message>
+        <source>Para cada amostra duplicada, apenas o ponto de menor valor será considerado no cálculo dos parâmetros estatísticos.</source>
+        <translation>For each duplicate sample, only the point of the smallest value is used in the statistics.</translation>
+    </message>
+    <message>
+        <source>Valor máximo</source>
+        <translation>Maximum value</translation>
+    </message>
+    <message>
+        <source>Valor máximo:</source>
+        <translation>Maximum value:</translation>
+    </message>
+    <message>
+        <source>Para cada amostra duplicada, apenas o ponto de maior valor será considerado no cálculo dos parâmetros estatísticos.</source>
+        <translation>For each duplicate sample, only the point of the largest value is used in the statistics.</translation>
+    </message>
+    <message>
+        <source>Valor médio</source>
+        <translation>Mean value</translation>
+    </message>
+    <message>
+        <source>Valor médio:</source>
+        <translation>Mean value:</translation>
+    </message>
+    <message>
+        <source>Para cada amostra duplicada, será considerado apenas um ponto, com valor igual à média dos valores dos pontos pertencentes à amostra, no cálculo dos parâmetros estatísticos.</source>
+        <translation>For each duplicate sample, one point whose value is the mean of the sample&apos;s points is used in the statistics.</translation>
+    </message>
+    <message>
+        <source>Valor da mediana</source>
+        <translation>Median value</translation>
+    </message>
+    <message>
+        <source>Valor da mediana:</source>
+        <translation>Median value:</translation>
+    </message>
+    <message>
+        <source>Para cada amostra duplicada, será considerado apenas um ponto, com valor igual à mediana dos valores dos pontos pertencentes à amostra, no cálculo dos parâmetros estatísticos.</source>
+        <translation>For each duplicate sample, one point whose value is the median of the sample&apos;s points is used in the statistics.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Selecione o modo de &lt;span style=&quot; font-weight:600;&quot;&gt;detecção de outliers&lt;/span&gt; desejado.  Se a detecção for habilitada, serão apresentadas estatísticas levando-se em consideração todos os pontos; e estatísticas desconsiderando os pontos marcados como outliers.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Choose the &lt;span style=&quot; font-weight:600;&quot;&gt;outlier detection&lt;/span&gt; mode.  With detection on, the statistics are shown over all points and over the points not marked as outliers.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Sem detecção de outliers</source>
+        <translation>No outlier detection</translation>
+    </message>
+    <message>
+        <source>Z-score</source>
+        <translation>Z-score</translation>
+    </message>
+    <message>
+        <source>Limite:</source>
+        <translation>Limit:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Z&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; = | X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; - média | / Desvio padrão&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; é considerado um outlier se Z&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; &amp;gt; limite (geralmente entre 2.0 e 3.0)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Z&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; = | X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; - mean | / Standard deviation&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; is an outlier when Z&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; &amp;gt; limit (usually between 2.0 and 3.0)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Z-score modificado</source>
+        <translation>Modified Z-score</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;M&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; = 0.6745 * | X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; - mediana | / DAM&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;DAM = Desvio Absoluto da Mediana (MAD)&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; é considerado um outlier se M&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; &amp;gt; limite (geralmente 3.5)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;M&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; = 0.6745 * | X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; - median | / MAD&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;MAD = Median Absolute Deviation&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; is an outlier when M&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; &amp;gt; limit (usually 3.5)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>IQR</source>
+        <translation>IQR</translation>
+    </message>
+    <message>
+        <source>k:</source>
+        <translation>k:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; é considerado um outlier se X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; &amp;lt; Q1 - k * IQR ou se X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; &amp;gt; Q3 + k * IQR&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Q1 e Q3 são os valores do 1º e 3º quartís. IQR = Q3 - Q1&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;k = constante utilizada para ajustar o intervalo (geralmente 1.5)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; is an outlier when X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; &amp;lt; Q1 - k * IQR or X&lt;span style=&quot; vertical-align:sub;&quot;&gt;i&lt;/span&gt; &amp;gt; Q3 + k * IQR&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Q1 and Q3 are the 1st and 3rd quartiles. IQR = Q3 - Q1&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;k = constant that widens the interval (usually 1.5)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Def. usuário</source>
+        <translation>User def.</translation>
+    </message>
+    <message>
+        <source>Camada indef.</source>
+        <translation>Layer undef.</translation>
+    </message>
+    <message>
+        <source>Aviso:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>Esta funcionalidade só pode ser acessada se houverem
+camadas cadastradas no projeto.</source>
+        <translation>This function needs layers
+registered in the project.</translation>
+    </message>
+    <message>
+        <source>Erro validando dados</source>
+        <translation>Error validating data</translation>
+    </message>
+    <message>
+        <source>%1: Camada não foi definida.
+</source>
+        <translation>%1: No layer was chosen.
+</translation>
+    </message>
+    <message>
+        <source>%1: Limites/marcadores iniciais e/ou finais não foram definidos.
+</source>
+        <translation>%1: Top and/or bottom limits/markers were not defined.
+</translation>
+    </message>
+    <message>
+        <source>%1: Marcadores inicial e/ou final não possuem profundidade válida para o poço da curva.  Intervalo será alterado para possuir espessura zero até que os marcadores sejam definidos.
+</source>
+        <translation>%1: The top and/or bottom markers have no valid depth in the curve&apos;s well.  The interval will have zero thickness until the markers are defined.
+</translation>
+    </message>
+    <message>
+        <source>%1: Limite inicial do intervalo deve ser menor ou igual ao limite final.
+</source>
+        <translation>%1: The interval&apos;s top limit must be less than or equal to its bottom limit.
+</translation>
+    </message>
+    <message>
+        <source>%1: Unidade de visualização inválida.  Unidade padrão do índice será utilizada.
+</source>
+        <translation>%1: Invalid display unit.  The index&apos;s default unit will be used.
+</translation>
+    </message>
+    <message>
+        <source>%1: Unidade de visualização inválida.  Unidade padrão da curva será utilizada.
+</source>
+        <translation>%1: Invalid display unit.  The curve&apos;s default unit will be used.
+</translation>
+    </message>
+    <message>
+        <source>%1: Unidade da curva é incompatível com a unidade das demais curvas.
+</source>
+        <translation>%1: The curve&apos;s unit is incompatible with the unit of the other curves.
+</translation>
+    </message>
+    <message>
+        <source>Avisos:
+
+%1
+Deseja continuar?</source>
+        <translation>Warnings:
+
+%1
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Valor inválido para o parâmetro &apos;Limite&apos; do modo de detecção de outliers &apos;Z-score&apos;</source>
+        <translation>Invalid value for the &apos;Limit&apos; parameter of the &apos;Z-score&apos; outlier detection mode</translation>
+    </message>
+    <message>
+        <source>Valor inválido para o parâmetro &apos;Limite&apos; do modo de detecção de outliers &apos;Z-score modificado&apos;</source>
+        <translation>Invalid value for the &apos;Limit&apos; parameter of the &apos;Modified Z-score&apos; outlier detection mode</translation>
+    </message>
+    <message>
+        <source>Valor inválido para o parâmetro &apos;K&apos; do modo de detecção de outliers &apos;IQR&apos;</source>
+        <translation>Invalid value for the &apos;K&apos; parameter of the &apos;IQR&apos; outlier detection mode</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerCurveStatsLayerDlg</name>
+    <message>
+        <source>Seleção de camadas</source>
+        <translation>Layer selection</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Selecione abaixo um conjunto de &lt;span style=&quot; font-weight:600;&quot;&gt;camadas&lt;/span&gt;. Cada curva selecionada no diálogo anterior será replicada diversas vezes, com cada uma das réplicas configurada com um intervalo de cálculo igual a uma das camadas selecionadas abaixo.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Camadas em &lt;span style=&quot; color:#ff0000;&quot;&gt;vermelho&lt;/span&gt; não tem suas profundidades definidas em todas as curvas selecionadas no diálogo anterior.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Choose a set of &lt;span style=&quot; font-weight:600;&quot;&gt;layers&lt;/span&gt; below. Each curve selected in the previous dialog will be replicated, each copy calculated over one of the layers chosen below.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Layers in &lt;span style=&quot; color:#ff0000;&quot;&gt;red&lt;/span&gt; do not have their depths defined for all the curves selected in the previous dialog.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source> Camadas: </source>
+        <translation> Layers: </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Erro:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos uma camada.</source>
+        <translation>Select at least one layer.</translation>
+    </message>
+</context>
 </TS>

@@ -134,6 +134,8 @@ private:
     int checkedOutlierMode() const;
     QLineEdit *outlierBox(int mode) const;
 
+    PdmSharedMarker boundaryMarker(const QString &key, bool layer, bool bottom) const;
+    void reselectRows();
     bool markerDepth(const QString &key, const PdmSharedWell &well, const Unit &unit, bool layer, bool bottom,
                      double *depth) const;
     QString markerBoundaryName(const QString &key, bool layer, bool bottom) const;

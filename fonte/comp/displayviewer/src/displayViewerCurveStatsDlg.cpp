@@ -130,6 +130,19 @@ QString curveStatsDlgExample(const QString &title, const QString &sentence, cons
     return html;
 }
 
+// A tab whose vertical layout starts with a word-wrapped description.
+QVBoxLayout *curveStatsDlgTab(QWidget **tab, const char *name, const char *labelName, const QString &text)
+{
+    *tab = new QWidget;
+    (*tab)->setObjectName(QString::fromLatin1(name));
+    auto *layout = new QVBoxLayout(*tab);
+    auto *label = new QLabel(text, *tab);
+    label->setObjectName(QString::fromLatin1(labelName));
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return layout;
+}
+
 } // namespace
 
 DisplayViewerCurveStatsDlg::DisplayViewerCurveStatsDlg(DisplayViewerCurveStatsBaseData *data,
@@ -376,17 +389,11 @@ QWidget *DisplayViewerCurveStatsDlg::buildCurvesTab()
 
 QWidget *DisplayViewerCurveStatsDlg::buildDuplicatesTab()
 {
-    auto *tab = new QWidget;
-    tab->setObjectName(QStringLiteral("dupTab"));
-    auto *layout = new QVBoxLayout(tab);
-    auto *label = new QLabel(tab);
-    label->setObjectName(QStringLiteral("label"));
-    label->setWordWrap(true);
-    label->setText(tr("<html><head/><body><p align=\"justify\">Selecione o tratamento a ser dado às<span style=\" "
+    QWidget *tab = nullptr;
+    QVBoxLayout *layout = curveStatsDlgTab(&tab, "dupTab", "label", tr("<html><head/><body><p align=\"justify\">Selecione o tratamento a ser dado às<span style=\" "
                       "font-weight:600;\"> amostras duplicadas</span> durante o cálculo dos parâmetros estatísticos.  "
                       "São consideradas amostras duplicadas àquelas que possuem o mesmo valor para seu índice "
                       "(profundidade).</p></body></html>"));
-    layout->addWidget(label);
     auto *row = new QHBoxLayout;
     auto *options = new QGroupBox(tr(" Opção: "), tab);
     options->setObjectName(QStringLiteral("groupBox"));
@@ -457,17 +464,11 @@ QWidget *DisplayViewerCurveStatsDlg::buildDuplicatesTab()
 
 QWidget *DisplayViewerCurveStatsDlg::buildOutliersTab()
 {
-    auto *tab = new QWidget;
-    tab->setObjectName(QStringLiteral("outliersTab"));
-    auto *layout = new QVBoxLayout(tab);
-    auto *label = new QLabel(tab);
-    label->setObjectName(QStringLiteral("label_2"));
-    label->setWordWrap(true);
-    label->setText(tr("<html><head/><body><p align=\"justify\">Selecione o modo de <span style=\" "
+    QWidget *tab = nullptr;
+    QVBoxLayout *layout = curveStatsDlgTab(&tab, "outliersTab", "label_2", tr("<html><head/><body><p align=\"justify\">Selecione o modo de <span style=\" "
                       "font-weight:600;\">detecção de outliers</span> desejado.  Se a detecção for habilitada, serão "
                       "apresentadas estatísticas levando-se em consideração todos os pontos; e estatísticas "
                       "desconsiderando os pontos marcados como outliers.</p></body></html>"));
-    layout->addWidget(label);
     auto *none = new QRadioButton(tr("Sem detecção de outliers"), tab);
     none->setObjectName(QStringLiteral("outliersNoRdb"));
     none->setMinimumWidth(130);
@@ -705,21 +706,24 @@ QLineEdit *DisplayViewerCurveStatsDlg::outlierBox(int mode) const
     return mode >= 1 && mode <= m_outlierBoxes.size() ? m_outlierBoxes.at(mode - 1) : nullptr;
 }
 
+PdmSharedMarker DisplayViewerCurveStatsDlg::boundaryMarker(const QString &key, bool layer, bool bottom) const
+{
+    if (key.isEmpty() || !m_markerManager)
+        return PdmSharedMarker();
+    if (!layer)
+        return m_markerManager->marker(key);
+    PdmLayerManager *layers = m_markerManager->layerManager();
+    const PdmSharedLayer found = layers ? layers->layer(key) : PdmSharedLayer();
+    if (!found)
+        return PdmSharedMarker();
+    return bottom ? found->bottomMarker() : found->topMarker();
+}
+
 bool DisplayViewerCurveStatsDlg::markerDepth(const QString &key, const PdmSharedWell &well, const Unit &unit,
                                              bool layer, bool bottom, double *depth) const
 {
     *depth = 0.0;
-    if (key.isEmpty() || !m_markerManager)
-        return false;
-    PdmSharedMarker marker;
-    if (layer) {
-        PdmLayerManager *layers = m_markerManager->layerManager();
-        const PdmSharedLayer found = layers ? layers->layer(key) : PdmSharedLayer();
-        if (found)
-            marker = bottom ? found->bottomMarker() : found->topMarker();
-    } else {
-        marker = m_markerManager->marker(key);
-    }
+    const PdmSharedMarker marker = boundaryMarker(key, layer, bottom);
     double value = 0.0;
     if (!marker || !marker->depth(well, &value, unit, m_workDatum))
         return false;
@@ -729,18 +733,17 @@ bool DisplayViewerCurveStatsDlg::markerDepth(const QString &key, const PdmShared
 
 QString DisplayViewerCurveStatsDlg::markerBoundaryName(const QString &key, bool layer, bool bottom) const
 {
-    if (key.isEmpty() || !m_markerManager)
-        return QString();
-    PdmSharedMarker marker;
-    if (layer) {
-        PdmLayerManager *layers = m_markerManager->layerManager();
-        const PdmSharedLayer found = layers ? layers->layer(key) : PdmSharedLayer();
-        if (found)
-            marker = bottom ? found->bottomMarker() : found->topMarker();
-    } else {
-        marker = m_markerManager->marker(key);
-    }
+    const PdmSharedMarker marker = boundaryMarker(key, layer, bottom);
     return marker ? marker->name() : QString();
+}
+
+// Selects the rows of the selection list again, current cell in the curve column.
+void DisplayViewerCurveStatsDlg::reselectRows()
+{
+    for (int i = 0; i < m_selectedRows.size(); ++i)
+        m_table->setCurrentCell(m_selectedRows.at(i), 2,
+                                (i == 0 ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select)
+                                    | QItemSelectionModel::Rows);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -818,11 +821,7 @@ void DisplayViewerCurveStatsDlg::dupCurveRequested()
     for (int i = 0; i < m_selectedRows.size(); ++i)
         m_selectedRows[i] += i;
     // Keep the copied rows selected in the table too.
-    m_table->clearSelection();
-    for (int i = 0; i < m_selectedRows.size(); ++i)
-        m_table->setCurrentCell(m_selectedRows.at(i), 2,
-                                (i == 0 ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select)
-                                    | QItemSelectionModel::Rows);
+    reselectRows();
     m_suppress = false;
     m_modified = true;
 }
@@ -928,10 +927,7 @@ void DisplayViewerCurveStatsDlg::moveCurveUpRequested()
         refreshRowTexts(row - 1);
         m_selectedRows[i] = row - 1;
     }
-    for (int i = 0; i < m_selectedRows.size(); ++i)
-        m_table->setCurrentCell(m_selectedRows.at(i), 2,
-                                (i == 0 ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select)
-                                    | QItemSelectionModel::Rows);
+    reselectRows();
     m_suppress = false;
     m_modified = true;
 }
@@ -950,10 +946,7 @@ void DisplayViewerCurveStatsDlg::moveCurveDownRequested()
         refreshRowTexts(row + 1);
         m_selectedRows[i] = row + 1;
     }
-    for (int i = 0; i < m_selectedRows.size(); ++i)
-        m_table->setCurrentCell(m_selectedRows.at(i), 2,
-                                (i == 0 ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select)
-                                    | QItemSelectionModel::Rows);
+    reselectRows();
     m_suppress = false;
     m_modified = true;
 }
