@@ -54,13 +54,21 @@ struct TstDlgGroup
     PdmSharedCurveGroup group;
     QList<PdmSharedCurve> curves;
 
-    TstDlgGroup(MarkerTestProject &p, const PdmSharedWell &well, const QString &name, const QStringList &specs)
+    // sequential: rows numbered from 0 instead of depths.
+    TstDlgGroup(MarkerTestProject &p, const PdmSharedWell &well, const QString &name, const QStringList &specs,
+                bool sequential = false)
     {
         group = p.dm.createShared(new PdmCurveGroup(name));
-        auto *numeric = new PdmNumericIndex(QStringLiteral("DEPT"), &p.dm);
-        PdmSharedIndex index = p.dm.createShared<PdmIndex>(numeric);
+        PdmNumericIndex *numeric = nullptr;
+        PdmSharedIndex index;
+        if (sequential) {
+            index = p.dm.createShared<PdmIndex>(new PdmSequentialIndex(QStringLiteral("ROW"), PdmId()));
+        } else {
+            numeric = new PdmNumericIndex(QStringLiteral("DEPT"), &p.dm);
+            index = p.dm.createShared<PdmIndex>(numeric);
+            numeric->setUnit(Unit(QStringLiteral("m")));
+        }
         index->loadData(nullptr);
-        numeric->setUnit(Unit(QStringLiteral("m")));
         group->setIndex(index, group);
         well->addCurveGroup(PdmCurveGroupHandle(group), well);
         for (const QString &spec : specs) {
@@ -87,7 +95,8 @@ struct TstDlgGroup
         }
         group->addRows(0, 11, 1.0, QString());
         for (int row = 0; row < 11; ++row) {
-            numeric->dataVector()->replace(row, 1000.0 + 10.0 * row);
+            if (numeric)
+                numeric->dataVector()->replace(row, 1000.0 + 10.0 * row);
             for (int c = 0; c < curves.size(); ++c)
                 if (auto *n = qobject_cast<PdmNumericCurve *>(curves.at(c).data()))
                     n->replace(row, 50.0 + row + 10 * c);
@@ -558,6 +567,7 @@ private slots:
         TstDlgProject p;
         TstDlgGroup g(p, p.w1, QStringLiteral("RUN1"), {"A:m", "B:m", "C:m", "E:m"});
         TstDlg t(p, g.curves);
+        QAbstractItemModelTester tester(t.table()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy list(t.data.get(), &D::dataListChanged);
         t.select({0, 1});
         t.click("removeCurBtn");
@@ -645,6 +655,31 @@ private slots:
             QVERIFY(!t.w<QRadioButton>(name)->isChecked());
         t.click("okBtn");
         QCOMPARE(t.data->statistics(0)->duplicateTreatment(), S::NoTreatment);
+    }
+
+    // A typed limit the statistics object refuses (not a whole row on a sequential index) passes
+    // the dialog's checks silently; the object keeps its interval and the dialog shows it again.
+    void refusedInterval()
+    {
+        TstDlgProject p;
+        TstDlgGroup g(p, p.w1, QStringLiteral("ROWS"), {"GR:gAPI"}, true);
+        TstDlg t(p, g.curves);
+        const QStringList before = t.dataList();
+        t.click("curUserRdb");
+        t.w<QComboBox>("curFirstLimitCmb")->setEditText(QStringLiteral("2.5"));
+        t.w<QComboBox>("curLastLimitCmb")->setEditText(QStringLiteral("6"));
+        ModalAnswerer answerer;
+        t.click("applyBtn");
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(t.dataList(), before);
+        QCOMPARE(t.dlg->entries().first().mode, 0);
+        QVERIFY(t.w<QRadioButton>("curAllRdb")->isChecked());
+        t.w<QComboBox>("curFirstLimitCmb")->setEditText(QStringLiteral("2"));
+        t.click("curUserRdb");
+        t.w<QComboBox>("curFirstLimitCmb")->setEditText(QStringLiteral("2"));
+        t.w<QComboBox>("curLastLimitCmb")->setEditText(QStringLiteral("6"));
+        t.click("applyBtn");
+        QCOMPARE(t.dataList(), QStringList{QStringLiteral("GR[0]:2-6")});
     }
 
     // Cancel writes nothing.
@@ -762,6 +797,7 @@ private slots:
         const QString l2 = p.layer(QStringLiteral("L2"), QStringLiteral("L"), 1020.0, 1040.0);
         const QString l3 = p.layer(QStringLiteral("L3"), QStringLiteral("L"), 1040.0, 1060.0);
         TstDlg t(p, {g.curves.at(0)});
+        QAbstractItemModelTester tester(t.table()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const int undo = PdmuUndoManager::instance()->undoStack()->count();
         QSignalSpy list(t.data.get(), &D::dataListChanged);
         t.offered = {g.curves.at(1), g.curves.at(2)};
