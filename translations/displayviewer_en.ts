@@ -2114,4 +2114,35 @@ Do you want to continue?</translation>
         <translation>Select at least one layer.</translation>
     </message>
 </context>
+<context>
+    <name>DisplayViewerBoxplotWidget</name>
+    <message>
+        <source>As unidades das curvas escolhidas não são compativeis. Somente as curvas compativeis irão aparecer.</source>
+        <translation>The units of the chosen curves are not compatible. Only the compatible curves will be shown.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erro carregando template para Boxplot</source>
+        <translation>Error loading the box plot template</translation>
+    </message>
+    <message>
+        <source>As unidades das curvas escolhidas não são compativeis para o grafico boxplot aberto. Somente as curvas compativeis irão aparecer.</source>
+        <translation>The units of the chosen curves are not compatible for the open box plot. Only the compatible curves will be shown.</translation>
+    </message>
+    <message>
+        <source>Visualizador gráfico de Boxplot</source>
+        <translation>Box plot viewer</translation>
+    </message>
+    <message>
+        <source>Boxplot das curvas:</source>
+        <translation>Box plot of the curves:</translation>
+    </message>
+    <message>
+        <source>y = %1</source>
+        <translation>y = %1</translation>
+    </message>
+</context>
 </TS>
