@@ -147,6 +147,7 @@ private:
     void fillMarkerCombos();
     void showIntervalSummary();
     void showCurveDataSummary();
+    void showDiffering(QComboBox *combo, UnitComboBox *unit);
     void updateEnabledWidgets();
     void showWholeCurveLimits();
     void clearIntervalFields();

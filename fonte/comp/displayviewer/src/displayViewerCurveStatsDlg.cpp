@@ -283,6 +283,7 @@ QWidget *DisplayViewerCurveStatsDlg::buildCurvesTab()
     m_table = new QTableWidget(0, 4, curves);
     m_table->setObjectName(QStringLiteral("tableWidget"));
     m_table->setHorizontalHeaderLabels({tr("Poço"), tr("Grupo"), tr("Curva"), tr("Intervalo")});
+    m_table->horizontalHeader()->setStretchLastSection(true);
     curvesLayout->addWidget(m_table);
     auto *tools = new QHBoxLayout;
     auto tool = [&](const char *name, const QString &tip, const char *icon) {
@@ -1219,7 +1220,7 @@ void DisplayViewerCurveStatsDlg::showIntervalSummary()
     }
     m_indexUnit->setCategory(s.indexUnitCategory);
     if (s.indexUnitsDiffer)
-        m_indexUnit->setText(tr(curveStatsDlgDiffering));
+        showDiffering(m_indexUnitCmb, m_indexUnit);
     else
         m_indexUnit->setUnit(s.indexDisplayUnit);
     const QString commonSymbol = s.indexDisplayUnit.isNull() ? QString() : s.indexDisplayUnit.symbol();
@@ -1242,6 +1243,16 @@ void DisplayViewerCurveStatsDlg::showIntervalSummary()
     m_suppress = suppress;
 }
 
+// "(valores diferentes)" from its start, not coloured as a unit the combo does not know.
+void DisplayViewerCurveStatsDlg::showDiffering(QComboBox *combo, UnitComboBox *unit)
+{
+    unit->setText(tr(curveStatsDlgDiffering));
+    if (QLineEdit *edit = combo->lineEdit()) {
+        edit->setStyleSheet(QString());
+        edit->setCursorPosition(0);
+    }
+}
+
 void DisplayViewerCurveStatsDlg::showCurveDataSummary()
 {
     const Summary &s = m_summary;
@@ -1249,7 +1260,7 @@ void DisplayViewerCurveStatsDlg::showCurveDataSummary()
     m_suppress = true;
     m_curveUnit->setCategory(s.curveUnitCategory);
     if (s.curveUnitsDiffer)
-        m_curveUnit->setText(tr(curveStatsDlgDiffering));
+        showDiffering(m_curUnitCmb, m_curveUnit);
     else
         m_curveUnit->setUnit(s.curveDisplayUnit);
     m_invalidChk->setCheckState(s.invalidState == 0   ? Qt::Unchecked
