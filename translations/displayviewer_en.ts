@@ -2145,4 +2145,39 @@ Do you want to continue?</translation>
         <translation>y = %1</translation>
     </message>
 </context>
+<context>
+    <name>DisplayViewerCurveStatsGraphWidget</name>
+    <message>
+        <source>{Intervalo: }</source>
+        <translation>{Interval: }</translation>
+    </message>
+    <message>
+        <source>Frequência</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Visualizar estatísticas</source>
+        <translation>Show statistics</translation>
+    </message>
+    <message>
+        <source>Visualizar distribuição normalizada</source>
+        <translation>Show normalised distribution</translation>
+    </message>
+    <message>
+        <source>Erro carregando template para curva %1</source>
+        <translation>Error loading the template of curve %1</translation>
+    </message>
+    <message>
+        <source>Frequência normalizada</source>
+        <translation>Normalised frequency</translation>
+    </message>
+    <message>
+        <source>Visualizador gráfico de estatísticas</source>
+        <translation>Statistics chart viewer</translation>
+    </message>
+    <message>
+        <source>Histograma das curvas:</source>
+        <translation>Histogram of the curves:</translation>
+    </message>
+</context>
 </TS>

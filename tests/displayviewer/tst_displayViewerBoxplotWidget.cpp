@@ -3,7 +3,7 @@
 // sequential index or without layer types; curves in units that do not convert dropped after
 // one optional warning; the pointer text; the failure path and the settings dialog it opens.
 #include "dialogScript.h"
-#include "markerCatalogueFixture.h"
+#include "curveStatsViewerFixture.h"
 #include "modalAnswerer.h"
 #include "settingsSandbox.h"
 #include "zornaTestUnits.h"
@@ -33,45 +33,6 @@ namespace {
 typedef PdmxuCurveStatistics S;
 typedef DisplayViewerBoxplotWidget B;
 
-// A group of rows every 10 m from 1000 m to 1100 m (or in ft, or numbered rows) with curves
-// named with their units ("GR:gAPI").
-PdmSharedCurveGroup tstBoxGroup(MarkerTestProject &p, const PdmSharedWell &well, const QStringList &specs,
-                                QList<PdmSharedCurve> *curves, const QString &indexUnit = QStringLiteral("m"))
-{
-    PdmSharedCurveGroup group = p.dm.createShared(new PdmCurveGroup(QStringLiteral("RUN1")));
-    PdmNumericIndex *numeric = nullptr;
-    PdmSharedIndex index;
-    if (indexUnit.isEmpty()) {
-        index = p.dm.createShared<PdmIndex>(new PdmSequentialIndex(QStringLiteral("ROW"), PdmId()));
-    } else {
-        numeric = new PdmNumericIndex(QStringLiteral("DEPT"), &p.dm);
-        index = p.dm.createShared<PdmIndex>(numeric);
-        numeric->setUnit(Unit(indexUnit));
-    }
-    index->loadData(nullptr);
-    group->setIndex(index, group);
-    well->addCurveGroup(PdmCurveGroupHandle(group), well);
-    for (const QString &spec : specs) {
-        auto *raw = new PdmNumericCurve(spec.section(QLatin1Char(':'), 0, 0), &p.dm);
-        PdmSharedCurve curve = p.dm.createShared<PdmCurve>(raw);
-        if (curve->id().isNull())
-            curve->setId(PdmTakeTemporaryId());
-        curve->loadData(nullptr);
-        raw->setUnit(Unit(spec.section(QLatin1Char(':'), 1)));
-        group->addCurve(curve, group);
-        *curves << curve;
-    }
-    group->addRows(0, 11, 1.0, QString());
-    const double scale = indexUnit == QLatin1String("ft") ? 1.0 / 0.3048 : 1.0;
-    for (int row = 0; row < 11; ++row) {
-        if (numeric)
-            numeric->dataVector()->replace(row, (1000.0 + 10.0 * row) * scale);
-        for (PdmSharedCurve &curve : *curves)
-            static_cast<PdmNumericCurve *>(curve.data())->replace(row, 50.0 + row);
-    }
-    return group;
-}
-
 } // namespace
 
 class TstDisplayViewerBoxplotWidget : public QObject
@@ -84,14 +45,14 @@ private slots:
         QVERIFY(m_settings.isValid());
         QString error;
         QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
-        QVERIFY(m_dir.isValid());
-        writeScript("function BoxplotDisplay() return {} end\n");
+        QVERIFY(m_script.isValid());
+        m_script.write("function BoxplotDisplay() return {} end\n");
     }
 
     void cleanup()
     {
         QtOptionalMessageBox::resetMessage(QString());
-        writeScript("function BoxplotDisplay() return {} end\n");
+        m_script.write("function BoxplotDisplay() return {} end\n");
     }
 
     // One box per layer of the well, in layer order, with the layer's depths in the index's
@@ -114,7 +75,7 @@ private slots:
         QFETCH(int, boxes);
         MarkerTestProject p;
         QList<PdmSharedCurve> curves;
-        tstBoxGroup(p, p.w1, {"GR:gAPI"}, &curves, indexUnit);
+        curveStatsTestGroup(p, p.w1, {"GR:gAPI"}, &curves, 11, indexUnit);
         QStringList keys;
         if (layers) {
             keys << p.layer(QStringLiteral("L1"), QStringLiteral("L"), 1000.0, 1020.0)
@@ -174,7 +135,7 @@ private slots:
         QFETCH(bool, warned);
         MarkerTestProject p;
         QList<PdmSharedCurve> curves;
-        tstBoxGroup(p, p.w1, specs, &curves);
+        curveStatsTestGroup(p, p.w1, specs, &curves);
         ModalAnswerer answerer;
         answerer.push(QMessageBox::Ok, true);
         B viewer(p.project, p.markers.get(), &p.dm, nullptr, curves, {});
@@ -200,7 +161,7 @@ private slots:
     {
         MarkerTestProject p;
         QList<PdmSharedCurve> curves;
-        tstBoxGroup(p, p.w1, {"A:m", "B:m"}, &curves);
+        curveStatsTestGroup(p, p.w1, {"A:m", "B:m"}, &curves);
         B viewer(p.project, p.markers.get(), &p.dm, nullptr, curves, {});
         viewer.setCurrentPositionProperty(12.5, {1.0});
         QCOMPARE(viewer.property("currentPosition").toString(), QStringLiteral("y = ") + PdmStyleUtils::formatValue(12.5, Unit(), PdmSharedSemantic()));
@@ -215,10 +176,10 @@ private slots:
     // viewer stays without chart, saves nothing, and its settings dialog still works.
     void failure()
     {
-        writeScript("x = 1\n");
+        m_script.write("x = 1\n");
         MarkerTestProject p;
         QList<PdmSharedCurve> curves;
-        tstBoxGroup(p, p.w1, {"A:m", "B:m"}, &curves);
+        curveStatsTestGroup(p, p.w1, {"A:m", "B:m"}, &curves);
         ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
         B viewer(p.project, p.markers.get(), &p.dm, nullptr, curves, {});
         QCOMPARE(answerer.titles, QStringList{QStringLiteral("Erro carregando template para Boxplot")});
@@ -245,18 +206,8 @@ private slots:
 private:
     typedef DisplayViewerCurveStatsBaseData::Statistics D_Stats;
 
-    void writeScript(const QByteArray &text)
-    {
-        QFile file(m_dir.filePath(QStringLiteral("displayFunctions.lua")));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-        file.close();
-        QString message;
-        QVERIFY2(PdmvInit(m_dir.path(), &message), qPrintable(message));
-    }
-
     TestSettingsSandbox m_settings;
-    QTemporaryDir m_dir;
+    CurveStatsScriptDir m_script;
 };
 
 QTEST_MAIN(TstDisplayViewerBoxplotWidget)

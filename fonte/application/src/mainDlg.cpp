@@ -9,6 +9,7 @@
 #include "aboutDisplayKind.h"
 #include "displayCurveStatsGraphInterface.h"
 #include "displayViewerBoxplotWidget.h"
+#include "displayViewerCurveStatsGraphWidget.h"
 #include "displayCurveStatsTableInterface.h"
 #include "displayCurveStatsTemplateInterface.h"
 #include "displayDupSamplesTableInterface.h"
@@ -196,6 +197,13 @@ void MainDlg::setupDisplayOrganizer()
                                               project->lithologyManager(), curves, state, parent);
     });
     m_displayKinds.push_back(std::make_unique<DisplayBoxplotInterface>(m_displayOrgManager));
+    DisplayCurveStatsGraphInterface::setViewerFactory([](Project *project, const QList<PdmSharedCurve> &curves,
+                                                         const QVariantMap &state, QWidget *parent) {
+        return new DisplayViewerCurveStatsGraphWidget(project->pdmProject(), project->dataManager(),
+                                                      project->markerManager(), project->lithologyManager(), curves,
+                                                      state, parent);
+    });
+    m_displayKinds.push_back(std::make_unique<DisplayCurveStatsGraphInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiWellInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayZoneInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMarkerTreeInterface>(m_displayOrgManager));
