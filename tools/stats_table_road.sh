@@ -64,6 +64,14 @@ xdotool mousemove 118 155 click 1; sleep 0.3                  # GR to RHOB
 xdotool keydown shift mousemove 127 183 click 1 keyup shift; sleep 0.3; xdotool click 3; sleep 1
 xdotool mousemove 210 215; sleep 0.8; xdotool mousemove 330 216; sleep 0.8
 xdotool mousemove 380 244; sleep 0.3
+# STATS_ROAD=page, graph or boxplot: Visualizar como > "Estatísticas (página)" (the histograms
+# and the table in one page), "Estatísticas (gráfico)" or "Box plot" instead of the table.
+case "${STATS_ROAD:-table}" in
+  page) xdotool mousemove 440 399 click 1; sleep 3; shot page_error
+        for i in 1 2 3; do xdotool key Return; sleep 1; done; sleep 1; shot page; exit 0 ;;
+  graph) xdotool mousemove 441 347 click 1; sleep 3; shot graph; exit 0 ;;
+  boxplot) xdotool mousemove 404 373 click 1; sleep 3; shot boxplot; exit 0 ;;
+esac
 xdotool mousemove 430 321 click 1; sleep 3; shot table        # Visualizar como > Estatísticas (tabela)
 xdotool mousemove 365 38 click 1; sleep 1.5; shot transposed  # Transpor tabela
 xdotool mousemove 331 38 click 1; sleep 2; shot dialog        # Configurar dados...
