@@ -338,6 +338,42 @@ private slots:
         QCOMPARE(DisplayCurveStatsBaseInterface::linkedViewerCount(), 0);
     }
 
+    // Graphs of a page with no table after them are let go once the page is made: a later table
+    // of another page shares nothing with them.
+    void leftoverGraphsReset()
+    {
+        const auto factory = [](Project *project, const QList<PdmSharedCurve> &curves, const QVariantMap &state,
+                                QWidget *parent) -> DisplayViewerCurveStatsBase * {
+            return new TstRecordingViewer(project, curves, state, QStringLiteral("DisplayViewerCurveStatsGraphWidget"),
+                                          parent);
+        };
+        DisplayCurveStatsGraphInterface::setViewerFactory(factory);
+        const auto reset = qScopeGuard([] {
+            DisplayCurveStatsGraphInterface::setViewerFactory(nullptr);
+            DisplayCurveStatsBaseInterface::resetLinkedViewers();
+        });
+        DisplayCurveStatsGraphInterface graphKind(nullptr);
+        graphKind.setProject(m_f->project.get());
+        DisplayCurveStatsTemplateInterface split(nullptr);
+        split.setProject(m_f->project.get());
+        const QStringList types{QStringLiteral("CurveStatsGraphDisplay"), QStringLiteral("CurveStatsGraphDisplay"),
+                                QStringLiteral("BoxplotDisplay")};
+        const QList<QVariantList> lists = split.splitForTypes(
+            types, {QStringLiteral("CurveStatsDisplay"), 8, ref(QStringLiteral("run1.GR")), ref(QStringLiteral("run1.RHOB"))});
+        std::unique_ptr<QWidget> first(graphKind.createInstance(nullptr, graphKind.displayTypeName(), {}, lists.at(0), {}));
+        std::unique_ptr<QWidget> second(graphKind.createInstance(nullptr, graphKind.displayTypeName(), {}, lists.at(1), {}));
+        QCOMPARE(DisplayCurveStatsBaseInterface::linkedViewers().size(), 2);
+        split.templateApplied(0);
+        QCOMPARE(DisplayCurveStatsBaseInterface::linkedViewerCount(), 0);
+        QVERIFY(DisplayCurveStatsBaseInterface::linkedViewers().isEmpty());
+        const QVariantList data{m_kind->displayTypeName(), 8, ref(QStringLiteral("run1.GR"))};
+        std::unique_ptr<QWidget> table(m_kind->createInstance(nullptr, m_kind->displayTypeName(), {}, data, {}));
+        auto *graph = qobject_cast<DisplayViewerCurveStatsBase *>(first.get());
+        auto *tableViewer = qobject_cast<DisplayViewerCurveStatsBase *>(table.get());
+        QCOMPARE(tableViewer->statsData()->count(), 1);
+        QVERIFY(tableViewer->statsData()->statistics(0) != graph->statsData()->statistics(0));
+    }
+
     // The select-data action, shared by every statistics viewer: it names the selected viewer's
     // display type and hands the choice to the viewer's open settings dialog; a cancelled choice
     // keeps the dialog's curves.

@@ -57,6 +57,8 @@ public:
     static QList<QPointer<DisplayViewerCurveStatsBase>> linkedViewers();
     // The live linked viewers, and the list reset (the table's part).
     static QList<DisplayViewerCurveStatsBase *> takeLinkedViewers();
+    // Count and list emptied.
+    static void resetLinkedViewers();
 
     // Gives a new viewer the shared select-data action.
     void setUpViewer(DisplayViewerCurveStatsBase *viewer);

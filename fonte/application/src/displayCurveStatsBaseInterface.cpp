@@ -65,6 +65,12 @@ QList<DisplayViewerCurveStatsBase *> DisplayCurveStatsBaseInterface::takeLinkedV
     return linked;
 }
 
+void DisplayCurveStatsBaseInterface::resetLinkedViewers()
+{
+    curveStatsLinkedCount = 0;
+    curveStatsLinkedViewers().clear();
+}
+
 QList<PdmSharedCurve> DisplayCurveStatsBaseInterface::selectData(const QVariantList &data) const
 {
     CALL_STACK_SCOPE("DisplayCurveStatsBaseInterface::selectData");
