@@ -67,10 +67,11 @@ xdotool mousemove 380 244; sleep 0.3
 # STATS_ROAD=page, graph or boxplot: Visualizar como > "Estatísticas (página)" (the histograms
 # and the table in one page), "Estatísticas (gráfico)" or "Box plot" instead of the table.
 case "${STATS_ROAD:-table}" in
-  page) xdotool mousemove 440 399 click 1; sleep 3; shot page_error
-        for i in 1 2 3; do xdotool key Return; sleep 1; done; sleep 1; shot page; exit 0 ;;
+  page) xdotool mousemove 440 399 click 1; sleep 3; shot page; exit 0 ;;
   graph) xdotool mousemove 441 347 click 1; sleep 3; shot graph; exit 0 ;;
-  boxplot) xdotool mousemove 404 373 click 1; sleep 3; shot boxplot; exit 0 ;;
+  # The three curves' units do not convert into one another: the warning first, then the box plot.
+  boxplot) xdotool mousemove 404 373 click 1; sleep 3; shot boxplot
+           xdotool key Return; sleep 2; shot boxplot_chart; exit 0 ;;
 esac
 xdotool mousemove 430 321 click 1; sleep 3; shot table        # Visualizar como > Estatísticas (tabela)
 xdotool mousemove 365 38 click 1; sleep 1.5; shot transposed  # Transpor tabela
