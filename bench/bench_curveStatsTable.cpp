@@ -1,10 +1,11 @@
 // Speed of the statistics table viewer over 50 statistics objects of 100,000 samples: the window
 // and its first screen; a datum change against 50 update() calls on the same objects in the same
-// run; a transposition.
+// run; a transposition; the settings dialog opened on the same objects.
 #include "benchTiming.h"
 
 #include "curveStatsTableModel.h"
 #include "displayViewerCurveStatsBaseData.h"
+#include "displayViewerCurveStatsDlg.h"
 #include "displayViewerCurveStatsTableWidget.h"
 
 #include "pdmCurve.h"
@@ -119,5 +120,14 @@ int main(int argc, char **argv)
         QApplication::processEvents();
     });
     std::printf("transpose: %.1f ms (%s 50 ms)\n", transposeNs / 1e6, transposeNs < 50000000 ? "under" : "OVER");
+
+    // The settings dialog over the same 50 objects, built and shown.
+    const qint64 dialogNs = benchBestOf(3, [&] {
+        DisplayViewerCurveStatsDlg dialog(data, nullptr, nullptr, false, false, viewer->workDatum());
+        dialog.show();
+        QApplication::processEvents();
+    });
+    std::printf("settings dialog on %d objects opened: %.1f ms (%s 200 ms)\n", data->count(), dialogNs / 1e6,
+                dialogNs < 200000000 ? "under" : "OVER");
     return 0;
 }

@@ -23,6 +23,9 @@
 --   area over the same two axes, object name "selectionArea"), "hAxe", "vAxe", "titleArea",
 --   "subtitleArea", "hAxeTitleArea", "vAxeTitleArea", "linearTitleArea", "gridX", "gridY",
 --   "hAxeArea" and "vAxeArea"; the graphic owns them all.
+-- * "StatsDisplay"() and "BoxplotDisplay"(): the histogram and the box plot of curve statistics,
+--   tables of their graphic objects under the names each chart looks up (listed above each
+--   function), each of the class given there.
 -- Display kinds this file does not define fail with "Função <kind> não encontrada".
 
 local g = Graphic
@@ -884,6 +887,144 @@ function MultiCrossPlotDisplay()
   d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, RightMarginGuide, hTitleTop, plotBottom, hAxe)
   d.vAxeArea = SgAxeArea:new(g, "vAxeArea", vTitleRight, plotLeft, plotBottom, plotTop, vAxe)
   d.hAxeTitleArea = SgTextArea:new(g, "hAxeTitle", plotLeft, RightMarginGuide, BottomMarginGuide, hTitleTop, "")
+  d.vAxeTitleArea = SgTextArea:new(g, "vAxeTitle", LeftMarginGuide, vTitleRight, plotBottom, plotTop, "")
+  d.vAxeTitleArea:setAngle(90)
+  return d
+end
+
+-- The plot area "plotArea" of a chart (owning its axes "hAxe" and "vAxe"), its grids "gridX" and
+-- "gridY" and the axis controllers "hAxeController" and "vAxeController", put into d.
+local function chartPlot(d, left, right, bottom, top)
+  d.hAxe = SgAxe:new("hAxe", X_AXE, HORIZONTAL, false)
+  d.vAxe = SgAxe:new("vAxe", Y_AXE, VERTICAL, false)
+  d.hAxeController = SgAxeController:new(d.hAxe)
+  d.vAxeController = SgAxeController:new(d.vAxe)
+  local plot = SgPlotArea:new(g, "plotArea", left, right, bottom, top, d.hAxe, d.vAxe, true)
+  plot:changeStyle(SgStyle:new(SgPen:new(black, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
+  d.plotArea = plot
+  d.gridX = SgGrid:new("gridX", d.hAxe, plot)
+  d.gridY = SgGrid:new("gridY", d.vAxe, plot)
+  plot:addXObject(d.gridX)
+  plot:addYObject(d.gridY, d.vAxe)
+  return plot
+end
+
+local function markerStyle(marker, color, lineStyle, width, fill)
+  local pen = marker:style():pen()
+  pen:setColor(color)
+  pen:setLineStyle(lineStyle)
+  pen:setWidth(width, MM)
+  if fill then
+    local brush = marker:style():brush()
+    brush:setFillStyle(fill)
+    brush:setFgColor(color)
+  end
+end
+
+------------------------------------------------------------------------------------------------
+-- Statistics histogram: title and subtitle on top, the frequency axis on the left, the value
+-- axis and its title below, the statistics legend at the bottom. The chart sizes the title band
+-- ("glh_title_bottom", "glh_title_middle") and the legend band ("glh_legend_top",
+-- "glh_top_stats", "glh_bottom_stats"); the figures here are those of a shown legend and no
+-- title. Names and classes: "plotArea" SgPlotArea; "hAxe", "vAxe", "svAxe" SgAxe;
+-- "hAxeController", "vAxeController" SgAxeController; "titleArea", "subtitleArea",
+-- "hAxeTitleArea", "vAxeTitleArea" SgTextArea; "hAxeArea", "vAxeArea" SgAxeArea; "gridX",
+-- "gridY" SgGrid; "statisticsLegendArea" SgLegendArea; the markers "meanMarker", "medianMarker",
+-- "stdDev1Marker", "stdDev2Marker", "stdDev3Marker", "iqrMarker", "p5Marker", "p1Marker",
+-- "lowerOutliersMarker", "upperOutliersMarker" SgAxeMarker (on the value axis);
+-- "glh_title_middle" SgRelativeGuideline; "glh_title_bottom", "glh_top_stats",
+-- "glh_bottom_stats" SgLimitedGuideline; "glh_legend_top" SgLegendGuideline. The plot area owns
+-- its axes and markers; the chart deletes the two controllers and "svAxe".
+------------------------------------------------------------------------------------------------
+function StatsDisplay()
+  local d = {kind = "StatsDisplay"}
+  d.glh_title_bottom = SgLimitedGuideline:new(g, TopMarginGuide, 0, 0, 100, 200, MM)
+  d.glh_title_middle = SgRelativeGuideline:new(g, TopMarginGuide, d.glh_title_bottom, 0.6)
+  local plotTop = SgFixedGuideline:new(g, d.glh_title_bottom, -4)
+
+  d.glh_legend_top = SgLegendGuideline:new(g, BottomMarginGuide, 6, 9, 1, 2, MM)
+  d.glh_top_stats = SgLimitedGuideline:new(g, BottomMarginGuide, 6, 10, 100, 200, MM)
+  d.glh_bottom_stats = SgLimitedGuideline:new(g, BottomMarginGuide, 20, 25, 100, 200, MM)
+  local hTitleTop = SgFixedGuideline:new(g, d.glh_top_stats, 6)
+  local vTitleRight = SgFixedGuideline:new(g, LeftMarginGuide, 8)
+  local plotLeft = SgFixedGuideline:new(g, vTitleRight, 14)
+
+  local plot = chartPlot(d, plotLeft, RightMarginGuide, d.glh_bottom_stats, plotTop)
+  d.svAxe = OwnedAxe("svAxe", Y_AXE, VERTICAL, false)
+
+  d.titleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, d.glh_title_middle, TopMarginGuide, "")
+  d.subtitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, d.glh_title_bottom,
+                                  d.glh_title_middle, "")
+  d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, RightMarginGuide, hTitleTop, d.glh_bottom_stats,
+                             d.hAxeController)
+  d.vAxeArea = SgAxeArea:new(g, "vAxeArea", vTitleRight, plotLeft, d.glh_bottom_stats, plotTop, d.vAxeController)
+  d.hAxeTitleArea = SgTextArea:new(g, "hAxeTitle", plotLeft, RightMarginGuide, d.glh_top_stats, hTitleTop, "")
+  d.vAxeTitleArea = SgTextArea:new(g, "vAxeTitle", LeftMarginGuide, vTitleRight, d.glh_bottom_stats, plotTop, "")
+  d.vAxeTitleArea:setAngle(90)
+
+  d.statisticsLegendArea = SgLegendArea:new(g, "statisticsLegendArea", plotLeft, RightMarginGuide,
+                                            BottomMarginGuide, d.glh_legend_top, 0, 4, nil)
+  d.glh_legend_top:addArea(d.statisticsLegendArea)
+
+  -- Statistic markers: lines for the mean and the median, bands (outlined) for the ranges.
+  local markers = {
+    {"meanMarker", "Média", red, LS_CONTINUOUS, 0.4},
+    {"medianMarker", "Mediana", blue, LS_CONTINUOUS, 0.4},
+    {"stdDev1Marker", "Média ± 1 desvio padrão", dark_green, LS_DASHED, 0.2},
+    {"stdDev2Marker", "Média ± 2 desvios padrão", dark_yellow, LS_DASHED, 0.2},
+    {"stdDev3Marker", "Média ± 3 desvios padrão", dark_red, LS_DASHED, 0.2},
+    {"iqrMarker", "Intervalo interquartil", dark_blue, LS_DOTTED, 0.3},
+    {"p5Marker", "Percentis 5 a 95", dark_magenta, LS_DASH_DOT, 0.2},
+    {"p1Marker", "Percentis 1 a 99", dark_cyan, LS_DASH_DOT_DOT, 0.2},
+  }
+  for _, m in ipairs(markers) do
+    local marker = SgAxeMarker:new(m[1], plot, d.hAxe, 0)
+    marker:setNameExt(m[2])
+    markerStyle(marker, m[3], m[4], m[5])
+    d[m[1]] = marker
+  end
+  -- Outlier ranges: shaded from the axis end to the first outlier; hidden until there are any.
+  local outliers = {{"lowerOutliersMarker", "Outliers inferiores"}, {"upperOutliersMarker", "Outliers superiores"}}
+  for _, m in ipairs(outliers) do
+    local marker = SgAxeMarker:new(m[1], plot, d.hAxe, 0)
+    marker:setNameExt(m[2])
+    markerStyle(marker, SgColor(255, 200, 200), LS_NOLINE, 0.1, FS_SOLID)
+    marker:setVisible(false)
+    d[m[1]] = marker
+  end
+  return d
+end
+
+------------------------------------------------------------------------------------------------
+-- Box plot: title and subtitle on top, the boxes' axis (one label per box) on the left with the
+-- value-axis title beside it, the value axis below, and the legend of the outlier and extreme
+-- marks at the top right, which the chart makes between the four legend guidelines (the
+-- bottom one follows its items). Names and classes: "vAxe", "hAxe" SgAxe; "vAxeArea",
+-- "hAxeArea" SgAxeArea; "TitleArea", "SubTitleArea", "vAxeTitleArea" SgTextArea; "plotArea"
+-- SgPlotArea; "vAxeController", "hAxeController" SgAxeController; "gridX", "gridY" SgGrid;
+-- "glv_left_legend", "glv_right_legend", "glh_top_legend" SgGuideline; "glh_bottom_legend"
+-- SgLegendGuideline. The plot area owns its axes; the chart deletes the two controllers.
+------------------------------------------------------------------------------------------------
+function BoxplotDisplay()
+  local d = {kind = "BoxplotDisplay"}
+  local titleBottom = SgFixedGuideline:new(g, TopMarginGuide, -8)
+  local subtitleBottom = SgFixedGuideline:new(g, titleBottom, -6)
+  local plotTop = SgFixedGuideline:new(g, subtitleBottom, -4)
+  d.glv_right_legend = SgFixedGuideline:new(g, RightMarginGuide, 0)
+  d.glv_left_legend = SgFixedGuideline:new(g, RightMarginGuide, -28)
+  d.glh_top_legend = SgFixedGuideline:new(g, subtitleBottom, -4)
+  d.glh_bottom_legend = SgLegendGuideline:new(g, d.glh_top_legend, -6, -11, 1, 2, MM)
+  local plotRight = SgFixedGuideline:new(g, d.glv_left_legend, -4)
+  local vTitleRight = SgFixedGuideline:new(g, LeftMarginGuide, 8)
+  local plotLeft = SgFixedGuideline:new(g, vTitleRight, 30)
+  local plotBottom = SgFixedGuideline:new(g, BottomMarginGuide, 10)
+
+  local plot = chartPlot(d, plotLeft, plotRight, plotBottom, plotTop)
+
+  d.TitleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, titleBottom, TopMarginGuide, "")
+  d.SubTitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, subtitleBottom, titleBottom, "")
+  d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, plotRight, BottomMarginGuide, plotBottom, d.hAxeController)
+  d.vAxeArea = SgAxeArea:new(g, "vAxeArea", vTitleRight, plotLeft, plotBottom, plotTop, d.vAxeController)
   d.vAxeTitleArea = SgTextArea:new(g, "vAxeTitle", LeftMarginGuide, vTitleRight, plotBottom, plotTop, "")
   d.vAxeTitleArea:setAngle(90)
   return d

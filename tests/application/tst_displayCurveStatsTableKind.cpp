@@ -14,9 +14,75 @@
 #include "pdmCurve.h"
 #include "pdmProject.h"
 
+#include "dataActionDialogs.h"
+#include "dialogScript.h"
+#include "displayCurveStatsGraphInterface.h"
+#include "displayOrgManager.h"
+#include "displayOrgPendingKind.h"
+#include "displayOrgPendingTemplate.h"
+#include "displayOrgTab.h"
+#include "displayViewerCurveStatsDlg.h"
+#include "projectTreeDock.h"
+
+#include <QAbstractButton>
+#include <QScopeGuard>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// A statistics viewer that records what reaches it, standing for the graph and box-plot viewers.
+class TstRecordingViewer : public DisplayViewerCurveStatsBase
+{
+public:
+    TstRecordingViewer(Project *project, const QList<PdmSharedCurve> &curves, const QVariantMap &state,
+                       const QString &className, QWidget *parent)
+        : DisplayViewerCurveStatsBase(project->pdmProject(), project->dataManager(), project->markerManager(), curves,
+                                      state, {}, parent),
+          m_className(className)
+    {
+        made = curves;
+        madeState = state;
+        updateWidgetName();
+    }
+
+    QList<PdmSharedCurve> made;
+    QVariantMap madeState;
+    int refreshes = 0;
+
+protected:
+    void refreshHeaderNames() override {}
+    void refreshMarkerLayerNames() override {}
+    void refreshData(const QList<int> &, int) override { ++refreshes; }
+    void refreshDataStructure(const QList<int> &, const QList<int> &, int) override { ++refreshes; }
+    void updateWidgetName() override { updateTitleProperties(m_className, m_className, QStringLiteral("Curvas:")); }
+    void updateWidgetStatus() override {}
+
+private:
+    QString m_className;
+};
+
+// The data selection answers with a fixed choice, or is cancelled.
+class TstSelectDialogs : public DataActionDialogs
+{
+public:
+    TstSelectDialogs() { DataActionDialogs::setInstance(this); }
+    ~TstSelectDialogs() override { DataActionDialogs::setInstance(nullptr); }
+    bool selectData(const QString &displayType, QVariantList *selected, Project *, DisplayOrgManager *) override
+    {
+        asked << displayType;
+        if (choice.isEmpty())
+            return false;
+        *selected = choice;
+        return true;
+    }
+    QStringList asked;
+    QVariantList choice;
+};
+
+} // namespace
 
 class TstDisplayCurveStatsTableKind : public QObject
 {
@@ -205,6 +271,180 @@ private slots:
         std::unique_ptr<QWidget> alone = make();
         QVERIFY(qobject_cast<DisplayViewerCurveStatsBase *>(alone.get())->statsData()->statistics(0)
                 != keptViewer->statsData()->statistics(0));
+    }
+
+    // The graph and box-plot kinds over recording viewers: none without a registered viewer or
+    // curves; the viewer gets the curves and the state; only graphs join a statistics page.
+    void graphAndBoxplotKinds_data()
+    {
+        QTest::addColumn<bool>("graph");
+        QTest::newRow("graph") << true;
+        QTest::newRow("box plot") << false;
+    }
+
+    void graphAndBoxplotKinds()
+    {
+        QFETCH(bool, graph);
+        std::unique_ptr<DisplayCurveStatsBaseInterface> kind;
+        if (graph)
+            kind = std::make_unique<DisplayCurveStatsGraphInterface>(nullptr);
+        else
+            kind = std::make_unique<DisplayBoxplotInterface>(nullptr);
+        kind->setProject(m_f->project.get());
+        const QString className = graph ? QStringLiteral("DisplayViewerCurveStatsGraphWidget")
+                                        : QStringLiteral("DisplayViewerBoxplotWidget");
+        QCOMPARE(kind->displayTypeName(), graph ? QStringLiteral("CurveStatsGraphDisplay") : QStringLiteral("BoxplotDisplay"));
+        const QVariantList data{kind->displayTypeName(), 8, ref(QStringLiteral("run1.GR")), ref(QStringLiteral("run1.RHOB"))};
+        QVERIFY(!kind->createInstance(nullptr, kind->displayTypeName(), {}, data, {}));
+        const auto factory = [className](Project *project, const QList<PdmSharedCurve> &curves, const QVariantMap &state,
+                                         QWidget *parent) -> DisplayViewerCurveStatsBase * {
+            return new TstRecordingViewer(project, curves, state, className, parent);
+        };
+        const auto reset = qScopeGuard([] {
+            DisplayCurveStatsGraphInterface::setViewerFactory(nullptr);
+            DisplayBoxplotInterface::setViewerFactory(nullptr);
+            DisplayCurveStatsBaseInterface::setLinkedViewerCount(1);
+            DisplayCurveStatsBaseInterface::takeLinkedViewers();
+        });
+        DisplayCurveStatsGraphInterface::setViewerFactory(factory);
+        DisplayBoxplotInterface::setViewerFactory(factory);
+        QVERIFY(!kind->createInstance(nullptr, kind->displayTypeName(), {}, {kind->displayTypeName(), 8}, {}));
+        QVariantMap state;
+        {
+            std::unique_ptr<QWidget> saved(m_kind->createInstance(nullptr, m_kind->displayTypeName(), {}, data, {}));
+            state = m_kind->stateAttributes(saved.get());
+        }
+        DisplayCurveStatsBaseInterface::setLinkedViewerCount(2);
+        std::unique_ptr<QWidget> widget(kind->createInstance(nullptr, kind->displayTypeName(), {}, data, state));
+        auto *viewer = dynamic_cast<TstRecordingViewer *>(widget.get());
+        QVERIFY(viewer);
+        QStringList names;
+        for (const PdmSharedCurve &curve : viewer->made)
+            names << curve->name();
+        QCOMPARE(names, (QStringList{"GR", "RHOB"}));
+        QCOMPARE(viewer->madeState, state);
+        QCOMPARE(DisplayCurveStatsBaseInterface::linkedViewers().size(), graph ? 1 : 0);
+        QCOMPARE(DisplayCurveStatsBaseInterface::viewerDisplayType(viewer), kind->displayTypeName());
+        QCOMPARE(kind->toolBar(viewer), viewer->toolBar());
+        QCOMPARE(kind->data(viewer, false).mid(0, 2), (QVariantList{kind->displayTypeName(), 8}));
+        // The table made next shares the graph's statistics.
+        std::unique_ptr<QWidget> table(m_kind->createInstance(nullptr, m_kind->displayTypeName(), {}, data, {}));
+        auto *tableViewer = qobject_cast<DisplayViewerCurveStatsBase *>(table.get());
+        QCOMPARE(tableViewer->statsData()->statistics(0) == viewer->statsData()->statistics(0), graph);
+        const int before = viewer->refreshes;
+        tableViewer->statsData()->setInterval(0, PdmxuCurveStatistics::UserLimit, 2.0, {}, PdmxuCurveStatistics::UserLimit,
+                                              6.0, {});
+        QCOMPARE(viewer->refreshes > before, graph);
+        QCOMPARE(DisplayCurveStatsBaseInterface::linkedViewerCount(), 0);
+    }
+
+    // Graphs of a page with no table after them are let go once the page is made: a later table
+    // of another page shares nothing with them.
+    void leftoverGraphsReset()
+    {
+        const auto factory = [](Project *project, const QList<PdmSharedCurve> &curves, const QVariantMap &state,
+                                QWidget *parent) -> DisplayViewerCurveStatsBase * {
+            return new TstRecordingViewer(project, curves, state, QStringLiteral("DisplayViewerCurveStatsGraphWidget"),
+                                          parent);
+        };
+        DisplayCurveStatsGraphInterface::setViewerFactory(factory);
+        const auto reset = qScopeGuard([] {
+            DisplayCurveStatsGraphInterface::setViewerFactory(nullptr);
+            DisplayCurveStatsBaseInterface::resetLinkedViewers();
+        });
+        DisplayCurveStatsGraphInterface graphKind(nullptr);
+        graphKind.setProject(m_f->project.get());
+        DisplayCurveStatsTemplateInterface split(nullptr);
+        split.setProject(m_f->project.get());
+        const QStringList types{QStringLiteral("CurveStatsGraphDisplay"), QStringLiteral("CurveStatsGraphDisplay"),
+                                QStringLiteral("BoxplotDisplay")};
+        const QList<QVariantList> lists = split.splitForTypes(
+            types, {QStringLiteral("CurveStatsDisplay"), 8, ref(QStringLiteral("run1.GR")), ref(QStringLiteral("run1.RHOB"))});
+        std::unique_ptr<QWidget> first(graphKind.createInstance(nullptr, graphKind.displayTypeName(), {}, lists.at(0), {}));
+        std::unique_ptr<QWidget> second(graphKind.createInstance(nullptr, graphKind.displayTypeName(), {}, lists.at(1), {}));
+        QCOMPARE(DisplayCurveStatsBaseInterface::linkedViewers().size(), 2);
+        split.templateApplied(0);
+        QCOMPARE(DisplayCurveStatsBaseInterface::linkedViewerCount(), 0);
+        QVERIFY(DisplayCurveStatsBaseInterface::linkedViewers().isEmpty());
+        const QVariantList data{m_kind->displayTypeName(), 8, ref(QStringLiteral("run1.GR"))};
+        std::unique_ptr<QWidget> table(m_kind->createInstance(nullptr, m_kind->displayTypeName(), {}, data, {}));
+        auto *graph = qobject_cast<DisplayViewerCurveStatsBase *>(first.get());
+        auto *tableViewer = qobject_cast<DisplayViewerCurveStatsBase *>(table.get());
+        QCOMPARE(tableViewer->statsData()->count(), 1);
+        QVERIFY(tableViewer->statsData()->statistics(0) != graph->statsData()->statistics(0));
+    }
+
+    // The select-data action, shared by every statistics viewer: it names the selected viewer's
+    // display type and hands the choice to the viewer's open settings dialog; a cancelled choice
+    // keeps the dialog's curves.
+    void selectDataAction_data()
+    {
+        QTest::addColumn<QStringList>("choice");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("two curves chosen") << QStringList{"run1.NPHI", "run1.RHOB"} << QStringList{"GR", "NPHI", "RHOB"};
+        QTest::newRow("a group chosen") << QStringList{"deep"} << QStringList{"GR", "DT"};
+        QTest::newRow("cancelled") << QStringList{} << QStringList{"GR"};
+    }
+
+    void selectDataAction()
+    {
+        QFETCH(QStringList, choice);
+        QFETCH(QStringList, rows);
+        QString message;
+        DisplayOrgManager organiser;
+        DisplayOrgPendingKind pending(organiser.registry());
+        DisplayOrgPendingTemplate pendingTemplate;
+        DisplayCurveStatsTableInterface kind(&organiser);
+        DisplayCurveStatsGraphInterface graphKind(&organiser);
+        for (const QString &className : DisplayOrgPendingKind::classNames())
+            if (className != QLatin1String("DisplayViewerCurveStatsTableWidget")
+                && className != QLatin1String("DisplayViewerCurveStatsGraphWidget"))
+                organiser.registerType(className, &pending);
+        for (const QString &className : DisplayOrgPendingKind::templateClassNames())
+            organiser.registerTemplateInterface(className, &pendingTemplate);
+        kind.setProject(m_f->project.get());
+        graphKind.setProject(m_f->project.get());
+        QVERIFY2(organiser.loadTemplates({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua")}, message),
+                 qPrintable(message));
+        DisplayOrgTab tab(&organiser);
+        ProjectTreeDock dock(&tab);
+        dock.setProject(m_f->project.get());
+        kind.setDataActions(dock.dataActions());
+        graphKind.setDataActions(dock.dataActions());
+        tab.resize(900, 600);
+        tab.show();
+        QVERIFY(tab.addDisplayTab(kind.displayTypeName(), {kind.displayTypeName(), 8, ref(QStringLiteral("run1.GR"))},
+                                  QString(), false));
+        auto *viewer = qobject_cast<DisplayViewerCurveStatsBase *>(organiser.selectedDisplayWidget());
+        QVERIFY(viewer);
+        QVERIFY(viewer->selectDataAction());
+        QCOMPARE(viewer->selectDataAction(), graphKind.selectDataAction());
+        auto *action = qobject_cast<QtParamActionBase *>(viewer->selectDataAction());
+        const QtActionData data = kind.getActionData(action);
+        QCOMPARE(data.source, viewer);
+        QVERIFY(data.updatable);
+        QCOMPARE(data.parameters, QVariantList{QStringLiteral("CurveStatsTableDisplay")});
+        TstSelectDialogs dialogs;
+        if (!choice.isEmpty()) {
+            dialogs.choice << kind.displayTypeName() << 8;
+            for (const QString &name : choice)
+                dialogs.choice << ref(name);
+        }
+        DialogScript script;
+        QStringList shown;
+        script.push([&](QDialog *dialog) {
+            dialog->findChild<QAbstractButton *>(QStringLiteral("addCurBtn"))->click();
+            auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+            for (int r = 0; r < table->rowCount(); ++r)
+                shown << table->item(r, 2)->text();
+            dialog->reject();
+        });
+        viewer->configureAction()->trigger();
+        QCOMPARE(dialogs.asked, QStringList{QStringLiteral("CurveStatsTableDisplay")});
+        QCOMPARE(shown, rows);
+        QCOMPARE(viewer->statsData()->count(), 1);
+        organiser.closeAll();
+        PdmuUndoManager::instance()->clear();
     }
 
 private:

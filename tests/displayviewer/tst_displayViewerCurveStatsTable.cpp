@@ -1,8 +1,10 @@
+#include "dialogScript.h"
 #include "markerCatalogueFixture.h"
 #include "zornaTestUnits.h"
 
 #include "curveStatsTableModel.h"
 #include "displayViewerCurveStatsBaseData.h"
+#include "displayViewerCurveStatsDlg.h"
 #include "displayViewerCurveStatsTableWidget.h"
 #include "displayViewerDepthMode.h"
 #include "markerStyleTextEvaluator.h"
@@ -22,6 +24,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -166,6 +169,31 @@ private slots:
         QCOMPARE(tstBrush(model->data(model->index(interval, 0), Qt::ForegroundRole)), QColor(Qt::red));
         QVERIFY(!model->data(model->index(interval, 1), Qt::BackgroundRole).isValid());
         PdmStyleTextEvaluator::install(nullptr);
+    }
+
+    // Under the program's Brazilian locale every number cell, the largest duplicate difference
+    // among them, shows the decimal comma.
+    void decimalComma_data()
+    {
+        QTest::addColumn<bool>("duplicated");
+        QTest::addColumn<QString>("difference");
+        QTest::newRow("no duplicates") << false << QStringLiteral("0,00 %");
+        QTest::newRow("10 and 12 at one depth") << true << QStringLiteral("16,67 %");
+    }
+
+    void decimalComma()
+    {
+        QFETCH(bool, duplicated);
+        QFETCH(QString, difference);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        MarkerTestProject p;
+        TstTableWell w(p, p.w1, {"GR"}, true, duplicated);
+        auto viewer = tstViewer(p, w.curves);
+        M *model = viewer->model();
+        QCOMPARE(model->data(model->index(model->rowOfCode(M::MaxDifferenceRow), 0)).toString(), difference);
+        QVERIFY(model->data(model->index(model->rowOfCode(S::StdDeviation), 0)).toString().contains(QLatin1Char(',')));
     }
 
     // Duplicates, the treatment shown in the first column only, a new object re-spanning the
@@ -364,29 +392,37 @@ private slots:
             QCOMPARE(action->isEnabled(), action == viewer->configureAction());
     }
 
-    // The settings dialog is not built: the action, enabled with or without data, says so.
-    void configureDataNotAvailable_data()
+    // The action, enabled with or without data, runs the settings dialog modally and deletes it
+    // however it ends; selected curves reach only an open dialog.
+    void configureOpensDialog_data()
     {
         QTest::addColumn<QStringList>("names");
         QTest::newRow("empty") << QStringList();
         QTest::newRow("two curves") << QStringList{"GR", "RHOB"};
     }
 
-    void configureDataNotAvailable()
+    void configureOpensDialog()
     {
         QFETCH(QStringList, names);
         MarkerTestProject p;
         TstTableWell w(p, p.w1, names);
         auto viewer = tstViewer(p, w.curves);
-        QStringList seen;
-        DisplayViewerCurveStatsBase::setMessageSink([&](QWidget *parent, const QString &title, const QString &text) {
-            QCOMPARE(parent, viewer.get());
-            seen << title << text;
+        DialogScript script;
+        QPointer<QDialog> seen;
+        int rows = -1;
+        script.push([&](QDialog *dialog) {
+            seen = dialog;
+            rows = dialog->findChild<QTableWidget *>(QStringLiteral("tableWidget"))->rowCount();
+            QCOMPARE(static_cast<QDialog *>(viewer->settingsDialog()), dialog);
+            dialog->reject();
         });
-        const auto reset = qScopeGuard([] { DisplayViewerCurveStatsBase::setMessageSink(nullptr); });
         QVERIFY(viewer->configureAction()->isEnabled());
         viewer->configureAction()->trigger();
-        QCOMPARE(seen, (QStringList{QStringLiteral("Zorna"), QStringLiteral("Função ainda não disponível.")}));
+        QCOMPARE(script.seen(), QStringList{QStringLiteral("DisplayViewerCurveStatsDlg")});
+        QCOMPARE(rows, int(names.size()));
+        QVERIFY(seen.isNull());
+        QVERIFY(!viewer->settingsDialog());
+        viewer->setSelectedCurves(w.curves);
     }
 
     // Two cells in different rows and columns: two lines of two fields, empty where the

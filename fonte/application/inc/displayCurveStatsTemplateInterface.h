@@ -19,6 +19,8 @@ public:
     // The split over displays of these types. A display of another type gets an empty list, so
     // the lists stay in line with the displays.
     QList<QVariantList> splitForTypes(const QStringList &types, const QVariantList &data) const;
+    // The page is made: graphs left over (a table before them, or none) link to no later table.
+    void templateApplied(int templateIndex) override;
 };
 
 #endif

@@ -59,3 +59,9 @@ QList<QVariantList> DisplayCurveStatsTemplateInterface::splitForTypes(const QStr
     DisplayCurveStatsTableInterface::setLinkedViewerCount(int(types.size()) - 1);
     return lists;
 }
+
+void DisplayCurveStatsTemplateInterface::templateApplied(int)
+{
+    CALL_STACK_SCOPE("DisplayCurveStatsTemplateInterface::templateApplied");
+    DisplayCurveStatsBaseInterface::resetLinkedViewers();
+}

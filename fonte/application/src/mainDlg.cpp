@@ -7,6 +7,9 @@
 #include "displayOrg.h"
 #include "displayOrgClipboard.h"
 #include "aboutDisplayKind.h"
+#include "displayCurveStatsGraphInterface.h"
+#include "displayViewerBoxplotWidget.h"
+#include "displayViewerCurveStatsGraphWidget.h"
 #include "displayCurveStatsTableInterface.h"
 #include "displayCurveStatsTemplateInterface.h"
 #include "displayDupSamplesTableInterface.h"
@@ -201,6 +204,19 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayGenericTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayDupSamplesTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayCurveStatsTableInterface>(m_displayOrgManager));
+    DisplayBoxplotInterface::setViewerFactory([](Project *project, const QList<PdmSharedCurve> &curves,
+                                                 const QVariantMap &state, QWidget *parent) {
+        return new DisplayViewerBoxplotWidget(project->pdmProject(), project->markerManager(), project->dataManager(),
+                                              project->lithologyManager(), curves, state, parent);
+    });
+    m_displayKinds.push_back(std::make_unique<DisplayBoxplotInterface>(m_displayOrgManager));
+    DisplayCurveStatsGraphInterface::setViewerFactory([](Project *project, const QList<PdmSharedCurve> &curves,
+                                                         const QVariantMap &state, QWidget *parent) {
+        return new DisplayViewerCurveStatsGraphWidget(project->pdmProject(), project->dataManager(),
+                                                      project->markerManager(), project->lithologyManager(), curves,
+                                                      state, parent);
+    });
+    m_displayKinds.push_back(std::make_unique<DisplayCurveStatsGraphInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiWellInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayZoneInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMarkerTreeInterface>(m_displayOrgManager));

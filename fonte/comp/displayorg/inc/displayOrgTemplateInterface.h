@@ -15,6 +15,9 @@ public:
     // Element i is the data of the template's display i; a missing element means no data.
     virtual QList<QVariantList> splitDataForDisplays(int templateIndex, const QVariantList &data) = 0;
     virtual QList<QVariantList> getUserData(int templateIndex) = 0;
+    // The page of the template was built (or failed to be): state kept for its displays while
+    // they were made can go. Nothing by default.
+    virtual void templateApplied(int templateIndex);
 };
 
 #endif

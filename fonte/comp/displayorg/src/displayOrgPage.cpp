@@ -331,6 +331,8 @@ bool DisplayOrgPage::applyTemplate(int templateIndex, const QList<QVariantList> 
     const QString shortTitle = entry->shortTitle;
     const QSharedPointer<TemplateNode> structure = entry->structure;
     QWidget *root = createFromTemplate(this, structure.data(), lists, QList<QVariantMap>(), askForData);
+    if (DisplayOrgTemplateInterface *templateClass = registry->templateInterface(templateIndex))
+        templateClass->templateApplied(templateIndex);
     if (!root)
         return false;
     if (QWidget *old = rootWidget()) {

@@ -1,3 +1,7 @@
 #include "displayOrgTemplateInterface.h"
 
 DisplayOrgTemplateInterface::~DisplayOrgTemplateInterface() = default;
+
+void DisplayOrgTemplateInterface::templateApplied(int)
+{
+}

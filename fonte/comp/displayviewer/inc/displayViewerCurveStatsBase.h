@@ -13,9 +13,8 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
-
 class DisplayViewerCurveStatsBaseData;
+class DisplayViewerCurveStatsDlg;
 class PdmDataManager;
 class PdmMarkerManager;
 class QAction;
@@ -34,10 +33,6 @@ public:
                                 QWidget *parent = nullptr);
     ~DisplayViewerCurveStatsBase() override;
 
-    // Where the viewers' messages go instead of a message box (tests record them).
-    typedef std::function<void(QWidget *parent, const QString &title, const QString &text)> MessageSink;
-    static void setMessageSink(const MessageSink &sink);
-
     DisplayViewerCurveStatsBaseData *statsData() const { return m_data; }
     PdmMarkerManager *markerManager() const;
     PdmDepthVisualizationMode workDatum() const { return m_workDatum; }
@@ -45,6 +40,11 @@ public:
     // The select-data action of the kind that made the viewer; not owned.
     void setSelectDataAction(QAction *action) { m_selectDataAction = action; }
     QAction *selectDataAction() const { return m_selectDataAction; }
+
+    // The curves chosen through the select-data action, for the open settings dialog; nothing
+    // happens without one.
+    void setSelectedCurves(const QList<PdmSharedCurve> &curves);
+    DisplayViewerCurveStatsDlg *settingsDialog() const;
 
     // Each analysed curve once.
     QList<PdmSharedCurve> curList() const;
@@ -60,7 +60,7 @@ protected slots:
     virtual void refreshFormatStyle(int) {}
 
 private slots:
-    void configureData();
+    void configCurvesDialogRequested();
     void dataChanged(const QList<int> &changedItems, int listChangedOps);
     void dataListChanged(const QList<int> &changeVector, const QList<int> &removedItems, int ops);
 
@@ -73,16 +73,24 @@ protected:
     void updateActionsEnabled();
     void updateTitleProperties(const QString &className, const QString &defaultName, const QString &tipPrefix);
     void setWorkDatumValue(const PdmDepthVisualizationMode &mode) { m_workDatum = mode; }
+    // The box-plot viewer's settings: no outlier tab, and units convertible from the first curve's.
+    void setDialogFlags(bool hideOutliers, bool sameUnit)
+    {
+        m_hideOutliers = hideOutliers;
+        m_sameUnit = sameUnit;
+    }
 
 private:
     void createBasicActions();
-    void message(const QString &title, const QString &text);
 
     PdmDepthVisualizationMode m_workDatum;
     QAction *m_configureAction = nullptr;
     DisplayViewerCurveStatsBaseData *m_data = nullptr;
     QPointer<PdmMarkerManager> m_markerManager;
     QPointer<QAction> m_selectDataAction;
+    QPointer<DisplayViewerCurveStatsDlg> m_dialog;
+    bool m_hideOutliers = false;
+    bool m_sameUnit = false;
 };
 
 #endif

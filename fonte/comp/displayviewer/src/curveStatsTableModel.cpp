@@ -9,6 +9,7 @@
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmSemantic.h"
+#include "pdmStyleUtils.h"
 #include "pdmxuCurveStatistics.h"
 #include "pdmxuLabelTemplates.h"
 #include "sgBrush.h"
@@ -306,7 +307,8 @@ QString CurveStatsTableModel::maxDuplicateDifferenceText(const PdmxuCurveStatist
         if (difference > maximum)
             maximum = difference;
     }
-    return QString::number(maximum * 100.0, 'f', 2) + QStringLiteral(" %");
+    // The decimal separator of the other number cells.
+    return PdmStyleUtils::applyDecimalSeparator(QString::number(maximum * 100.0, 'f', 2)) + QStringLiteral(" %");
 }
 
 QString CurveStatsTableModel::cellText(const Row &row, int curve) const

@@ -1,27 +1,20 @@
 #include "displayViewerCurveStatsBase.h"
 
 #include "displayViewerCurveStatsBaseData.h"
+#include "displayViewerCurveStatsDlg.h"
 
 #include "callStack.h"
 #include "pdmCurve.h"
-#include "pdmMarkerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmxuLabelTemplates.h"
 
 #include <QAction>
 #include <QMap>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSet>
 #include <QToolBar>
 
-namespace {
-DisplayViewerCurveStatsBase::MessageSink &curveStatsSink()
-{
-    static DisplayViewerCurveStatsBase::MessageSink sink;
-    return sink;
-}
-}
+#include <memory>
 
 DisplayViewerCurveStatsBase::DisplayViewerCurveStatsBase(const PdmSharedProject &project, PdmDataManager *dataManager,
                                                          PdmMarkerManager *markerManager,
@@ -72,31 +65,30 @@ void DisplayViewerCurveStatsBase::createBasicActions()
     m_configureAction = new QAction(QIcon(QStringLiteral(":/Pdmv/globals/images/statsubsample.png")),
                                     tr("Configurar dados..."), this);
     addViewerAction(m_configureAction);
-    connect(m_configureAction, &QAction::triggered, this, &DisplayViewerCurveStatsBase::configureData);
+    connect(m_configureAction, &QAction::triggered, this, &DisplayViewerCurveStatsBase::configCurvesDialogRequested);
 }
 
-void DisplayViewerCurveStatsBase::setMessageSink(const MessageSink &sink)
+void DisplayViewerCurveStatsBase::configCurvesDialogRequested()
 {
-    CALL_STACK_SCOPE("DisplayViewerCurveStatsBase::setMessageSink");
-    curveStatsSink() = sink;
+    CALL_STACK_SCOPE("DisplayViewerCurveStatsBase::configCurvesDialogRequested");
+    // Owned here for the run only: the dialog writes into the data, whose signals refresh.
+    std::unique_ptr<DisplayViewerCurveStatsDlg> dialog(new DisplayViewerCurveStatsDlg(
+        m_data, m_markerManager, m_selectDataAction, m_hideOutliers, m_sameUnit, m_workDatum));
+    m_dialog = dialog.get();
+    connect(dialog.get(), &DisplayViewerCurveStatsDlg::displayChanged, this, &DisplayViewerWidget::displayChanged);
+    dialog->exec();
+    m_dialog = nullptr;
 }
 
-void DisplayViewerCurveStatsBase::message(const QString &title, const QString &text)
+DisplayViewerCurveStatsDlg *DisplayViewerCurveStatsBase::settingsDialog() const
 {
-    CALL_STACK_SCOPE("DisplayViewerCurveStatsBase::message");
-    if (curveStatsSink()) {
-        curveStatsSink()(this, title, text);
-        return;
-    }
-    QMessageBox::information(this, title, text, QMessageBox::Ok);
+    return m_dialog;
 }
 
-// The settings dialog is not built yet: the action says so, as the program's other missing
-// dialogs do, rather than doing nothing.
-void DisplayViewerCurveStatsBase::configureData()
+void DisplayViewerCurveStatsBase::setSelectedCurves(const QList<PdmSharedCurve> &curves)
 {
-    CALL_STACK_SCOPE("DisplayViewerCurveStatsBase::configureData");
-    message(tr("Zorna"), tr("Função ainda não disponível."));
+    if (m_dialog)
+        m_dialog->setPendingCurves(curves);
 }
 
 void DisplayViewerCurveStatsBase::updateActionsEnabled()

@@ -51,8 +51,9 @@ T *pdmvToolkit(lua_State *L, int index, const char *type, PdmvToolkitTypes *type
 // A toolkit object in a global of the environment, type-checked; the stack is left as found.
 PDMV_EXPORT void *pdmvToolkitGlobal(LuaEnv *env, const char *name, const char *type);
 
-// A toolkit object in a field of a referenced table (of its sub-table when table is not null);
-// null when absent or of another type. The stack is left as found.
+// A toolkit object in a field of a referenced table (of its sub-table when table is not null),
+// also when it was pushed as a base of the type that its own class inherits; null when absent
+// or of another type, the latter logged with the field's name. The stack is left as found.
 PDMV_EXPORT void *pdmvToolkitField(const LuaRef &ref, const char *table, const char *field, const char *type);
 
 #endif

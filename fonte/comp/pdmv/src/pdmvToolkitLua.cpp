@@ -3,6 +3,9 @@
 #include "callStack.h"
 #include "luaEnv.h"
 #include "luaRef.h"
+#include "sgObject.h"
+
+#include <QDebug>
 
 #include <lua.hpp>
 #include <tolua++.h>
@@ -107,7 +110,24 @@ void *pdmvToolkitField(const LuaRef &ref, const char *table, const char *field, 
         }
     }
     lua_getfield(L, -1, field);
-    void *object = pdmvToolkitAt(L, -1, type);
+    const int value = lua_gettop(L);
+    void *object = pdmvToolkitAt(L, value, type);
+    // An object the program handed to Lua as one of its bases (an area found by name) is still
+    // of the class it says it inherits; SgObject is the first base of every class, so its
+    // address is the class's.
+    if (!object && pdmvToolkitAt(L, value, "SgObject")) {
+        auto *found = static_cast<SgObject *>(tolua_tousertype(L, value, nullptr));
+        if (found && found->inherits(type))
+            object = found;
+    }
+    // A script that puts another class under a known name is told which name.
+    if (!object && !lua_isnil(L, value)) {
+        const char *found = lua_type(L, value) == LUA_TUSERDATA ? tolua_typename(L, value) : luaL_typename(L, value);
+        qWarning().noquote() << QStringLiteral("Display script: '%1%2' holds %3, not %4")
+                                    .arg(table ? QString::fromLatin1(table) + QLatin1Char('.') : QString(),
+                                         QString::fromLatin1(field), QString::fromLatin1(found),
+                                         QString::fromLatin1(type));
+    }
     lua_settop(L, top);
     return object;
 }

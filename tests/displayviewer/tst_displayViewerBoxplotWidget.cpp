@@ -1,0 +1,214 @@
+// The box-plot viewer over the display framework's generic chart: one box per layer for a single
+// depth curve in a new viewer (depths in the index's unit), no split when restored, on a
+// sequential index or without layer types; curves in units that do not convert dropped after
+// one optional warning; the pointer text; the failure path and the settings dialog it opens.
+#include "dialogScript.h"
+#include "curveStatsViewerFixture.h"
+#include "modalAnswerer.h"
+#include "settingsSandbox.h"
+#include "zornaTestUnits.h"
+
+#include "displayViewerBoxplotWidget.h"
+#include "displayViewerCurveStatsBaseData.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
+#include "pdmLayer.h"
+#include "pdmSemantic.h"
+#include "pdmStyleUtils.h"
+#include "pdmvInit.h"
+#include "qtOptionalMessageBox.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+
+typedef PdmxuCurveStatistics S;
+typedef DisplayViewerBoxplotWidget B;
+
+} // namespace
+
+class TstDisplayViewerBoxplotWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        QString error;
+        QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+        QVERIFY(m_script.isValid());
+        m_script.write("function BoxplotDisplay() return {} end\n");
+    }
+
+    void cleanup()
+    {
+        QtOptionalMessageBox::resetMessage(QString());
+        m_script.write("function BoxplotDisplay() return {} end\n");
+    }
+
+    // One box per layer of the well, in layer order, with the layer's depths in the index's
+    // unit (ft too); no split when restored, on rows, or without layer types.
+    void layerSplit_data()
+    {
+        QTest::addColumn<QString>("indexUnit");
+        QTest::addColumn<bool>("layers");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("three layers, m") << QStringLiteral("m") << true << 3;
+        QTest::newRow("three layers, ft") << QStringLiteral("ft") << true << 3;
+        QTest::newRow("no layer types") << QStringLiteral("m") << false << 1;
+        QTest::newRow("rows") << QString() << true << 1;
+    }
+
+    void layerSplit()
+    {
+        QFETCH(QString, indexUnit);
+        QFETCH(bool, layers);
+        QFETCH(int, boxes);
+        MarkerTestProject p;
+        QList<PdmSharedCurve> curves;
+        curveStatsTestGroup(p, p.w1, {"GR:gAPI"}, &curves, 11, indexUnit);
+        QStringList keys;
+        if (layers) {
+            keys << p.layer(QStringLiteral("L1"), QStringLiteral("L"), 1000.0, 1020.0)
+                 << p.layer(QStringLiteral("L2"), QStringLiteral("L"), 1020.0, 1040.0)
+                 << p.layer(QStringLiteral("L3"), QStringLiteral("L"), 1040.0, 1060.0);
+            // A layer without depths in the well gets no box.
+            p.layer(QStringLiteral("L4"), QStringLiteral("L"), qQNaN(), qQNaN());
+        }
+        ModalAnswerer answerer;
+        B viewer(p.project, p.markers.get(), &p.dm, nullptr, curves, {});
+        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(viewer.chart());
+        DisplayViewerCurveStatsBaseData *data = viewer.statsData();
+        QCOMPARE(data->count(), boxes);
+        QCOMPARE(viewer.shownStatistics().size(), boxes);
+        if (boxes == 3) {
+            const Unit unit(indexUnit);
+            for (int i = 0; i < 3; ++i) {
+                const D_Stats s = data->statistics(i);
+                QCOMPARE(s->topType(), S::LayerLimit);
+                QCOMPARE(s->topName(), keys.at(i));
+                double top = 0.0, bottom = 0.0;
+                QVERIFY(p.layers()->layer(keys.at(i))->topDepth(p.w1, &top, unit, PdmDepthVisualizationMode()));
+                QVERIFY(p.layers()->layer(keys.at(i))->bottomDepth(p.w1, &bottom, unit, PdmDepthVisualizationMode()));
+                QVERIFY(qAbs(s->topValue() - top) < 1e-6);
+                QVERIFY(qAbs(s->bottomValue() - bottom) < 1e-6);
+                QVERIFY(s->hasStatistics());
+                QCOMPARE(s->value(S::NumIntervalPoints, false), 3.0);
+            }
+        } else {
+            QCOMPARE(data->statistics(0)->topType(), S::CurveLimit);
+        }
+        // Restored: the saved list, not split again.
+        QVariantMap state;
+        viewer.saveStateAttributes(state);
+        B restored(p.project, p.markers.get(), &p.dm, nullptr, curves, state);
+        QCOMPARE(restored.statsData()->count(), boxes);
+        QCOMPARE(restored.statsData()->statistics(boxes - 1)->topName(), data->statistics(boxes - 1)->topName());
+    }
+
+    // Units that convert keep every box; another kind of unit is dropped after one warning the
+    // user may silence; an unknown unit is never the cause nor dropped.
+    void units_data()
+    {
+        QTest::addColumn<QStringList>("specs");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("m and ft") << QStringList{"A:m", "B:ft"} << QStringList{"A", "B"} << false;
+        QTest::newRow("m and gAPI") << QStringList{"A:m", "B:gAPI", "C:cm"} << QStringList{"A", "C"} << true;
+        QTest::newRow("unknown unit") << QStringList{"A:m", "B:xyz", "C:ft"} << QStringList{"A", "B", "C"} << false;
+    }
+
+    void units()
+    {
+        QFETCH(QStringList, specs);
+        QFETCH(QStringList, kept);
+        QFETCH(bool, warned);
+        MarkerTestProject p;
+        QList<PdmSharedCurve> curves;
+        curveStatsTestGroup(p, p.w1, specs, &curves);
+        ModalAnswerer answerer;
+        answerer.push(QMessageBox::Ok, true);
+        B viewer(p.project, p.markers.get(), &p.dm, nullptr, curves, {});
+        const QString text = QStringLiteral(
+            "As unidades das curvas escolhidas não são compativeis. Somente as curvas compativeis irão aparecer.");
+        QCOMPARE(answerer.texts, warned ? QStringList{text} : QStringList());
+        if (warned)
+            QCOMPARE(answerer.titles, QStringList{QStringLiteral("Aviso")});
+        QStringList names;
+        for (const auto &s : viewer.shownStatistics())
+            names << s->curve()->name();
+        QCOMPARE(names, kept);
+        QCOMPARE(viewer.property("displayWarning").toString(), warned ? text : QString());
+        // Remembered: the next viewer drops the same curve without asking.
+        B again(p.project, p.markers.get(), &p.dm, nullptr, curves, {});
+        QCOMPARE(answerer.texts.size(), warned ? 1 : 0);
+        QCOMPARE(again.statsData()->count(), int(kept.size()));
+        again.enterEventSlot();
+        QVERIFY(again.property("displayWarning").toString().isEmpty());
+    }
+
+    void position()
+    {
+        MarkerTestProject p;
+        QList<PdmSharedCurve> curves;
+        curveStatsTestGroup(p, p.w1, {"A:m", "B:m"}, &curves);
+        B viewer(p.project, p.markers.get(), &p.dm, nullptr, curves, {});
+        viewer.setCurrentPositionProperty(12.5, {1.0});
+        QCOMPARE(viewer.property("currentPosition").toString(), QStringLiteral("y = ") + PdmStyleUtils::formatValue(12.5, Unit(), PdmSharedSemantic()));
+        viewer.setCurrentPositionProperty(0.0, {});
+        QVERIFY(viewer.property("currentPosition").toString().isEmpty());
+        QCOMPARE(viewer.property("solo").toString(), QStringLiteral("W1"));
+        QCOMPARE(viewer.property("className").toString(), QStringLiteral("DisplayViewerBoxplotWidget"));
+        QCOMPARE(viewer.property("tip").toString(), QStringLiteral("Boxplot das curvas: A, B.\nPoço: W1."));
+    }
+
+    // Without the script function: one critical box with the script's error as plain text; the
+    // viewer stays without chart, saves nothing, and its settings dialog still works.
+    void failure()
+    {
+        m_script.write("x = 1\n");
+        MarkerTestProject p;
+        QList<PdmSharedCurve> curves;
+        curveStatsTestGroup(p, p.w1, {"A:m", "B:m"}, &curves);
+        ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
+        B viewer(p.project, p.markers.get(), &p.dm, nullptr, curves, {});
+        QCOMPARE(answerer.titles, QStringList{QStringLiteral("Erro carregando template para Boxplot")});
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Função BoxplotDisplay não encontrada")});
+        QVERIFY(!viewer.chart());
+        QVariantMap state;
+        viewer.saveStateAttributes(state);
+        QVERIFY(state.isEmpty());
+        DialogScript script;
+        int tabs = 0;
+        script.push([&](QDialog *dialog) {
+            tabs = dialog->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->count();
+            auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("okBtn"));
+            auto *remove = dialog->findChild<QAbstractButton *>(QStringLiteral("removeCurBtn"));
+            remove->click();
+            ok->click();
+        });
+        viewer.configureAction()->trigger();
+        QCOMPARE(tabs, 2);
+        QCOMPARE(viewer.statsData()->count(), 1);
+        QCOMPARE(viewer.shownStatistics().size(), 1);
+    }
+
+private:
+    typedef DisplayViewerCurveStatsBaseData::Statistics D_Stats;
+
+    TestSettingsSandbox m_settings;
+    CurveStatsScriptDir m_script;
+};
+
+QTEST_MAIN(TstDisplayViewerBoxplotWidget)
+#include "tst_displayViewerBoxplotWidget.moc"

@@ -1,0 +1,281 @@
+// The histogram viewer over the display framework's generic chart: one chart alone, tabs from
+// two on with every chart in the tab of its own position, the title templates and their
+// expansions, the normalised switch per chart, the saved state per chart, and a chart that
+// cannot be made keeping its row's place.
+#include "dialogScript.h"
+#include "curveStatsViewerFixture.h"
+#include "modalAnswerer.h"
+#include "settingsSandbox.h"
+#include "zornaTestUnits.h"
+
+#include "displayViewerCurveStatsBaseData.h"
+#include "displayViewerCurveStatsGraphWidget.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
+#include "pdmvInit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+
+typedef PdmxuCurveStatistics S;
+typedef DisplayViewerCurveStatsGraphWidget G;
+
+QList<PdmSharedCurve> tstGraphCurves(MarkerTestProject &p, const QStringList &specs)
+{
+    QList<PdmSharedCurve> curves;
+    curveStatsTestGroup(p, p.w1, specs, &curves, 10);
+    return curves;
+}
+
+QList<QWidget *> tstTabWidgets(G &viewer)
+{
+    QList<QWidget *> widgets;
+    for (int i = 0; i < viewer.chartCount(); ++i)
+        widgets << viewer.chartWidget(i);
+    return widgets;
+}
+
+} // namespace
+
+class TstDisplayViewerCurveStatsGraphWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        QString error;
+        QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+        QVERIFY(m_script.isValid());
+    }
+
+    void init() { m_script.write("function StatsDisplay() return {} end\n"); }
+
+    // Alone, then tabs: the chart shown so far takes the tab of its position, wherever the new
+    // one goes; removing the current tab shows the previous one; one left drops the tabs.
+    void tabs_data()
+    {
+        QTest::addColumn<int>("insertAt");
+        QTest::newRow("appended") << 1;
+        QTest::newRow("inserted before the one shown") << 0;
+    }
+
+    void tabs()
+    {
+        QFETCH(int, insertAt);
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI", "RHOB:g/cm3", "NPHI:v/v"});
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, {curves.at(0)}, {});
+        QCOMPARE(viewer.chartCount(), 1);
+        QVERIFY(viewer.chart(0));
+        QVERIFY(!viewer.isTabMode());
+        QCOMPARE(viewer.chartWidget(0)->parentWidget(), &viewer);
+        QWidget *first = viewer.chartWidget(0);
+        DisplayViewerCurveStatsBaseData *data = viewer.statsData();
+        data->insertStatistics(insertAt, curves.at(1), 0, S::CurveLimit, 0, {}, S::CurveLimit, 0, {}, Unit(), Unit(),
+                               false);
+        QVERIFY(viewer.isTabMode());
+        QTabWidget *tabs = viewer.tabWidget();
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(viewer.chartWidget(insertAt == 0 ? 1 : 0), first);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(tabs->widget(i)->isAncestorOf(viewer.chartWidget(i)));
+        QCOMPARE(tabs->tabText(insertAt), QStringLiteral("RHOB"));
+        QCOMPARE(viewer.shownTitles(insertAt).value(3), QStringLiteral("RHOB (g/cm3)"));
+        data->appendStatistics(curves.at(2), 0, S::CurveLimit, 0, {}, S::CurveLimit, 0, {}, Unit(), Unit(), false);
+        QCOMPARE(tabs->count(), 3);
+        tabs->setCurrentIndex(0);
+        QWidget *second = viewer.chartWidget(1);
+        data->removeStatistics({0});
+        QCOMPARE(viewer.chartCount(), 2);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(viewer.currentIndex(), 0);
+        QCOMPARE(viewer.chartWidget(0), second);
+        tabs->setCurrentIndex(1);
+        data->removeStatistics({1});
+        QVERIFY(!viewer.isTabMode());
+        QCOMPARE(viewer.chartCount(), 1);
+        QCOMPARE(viewer.chartWidget(0), second);
+        QCOMPARE(second->parentWidget(), &viewer);
+        QVERIFY(!tabs->isVisibleTo(&viewer));
+        QCOMPARE(viewer.currentIndex(), 0);
+    }
+
+    // Removed rows come in a batch in any order: each chart goes with its own row.
+    void batchRemoval()
+    {
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"A:m", "B:m", "C:m", "E:m"});
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, curves, {});
+        const QList<QWidget *> before = tstTabWidgets(viewer);
+        DisplayViewerCurveStatsBaseData *data = viewer.statsData();
+        data->beginUpdate();
+        data->removeStatistics({2});
+        data->removeStatistics({0});
+        data->endUpdate();
+        QCOMPARE(tstTabWidgets(viewer), (QList<QWidget *>{before.at(1), before.at(3)}));
+        QCOMPARE(viewer.tabWidget()->tabText(1), QStringLiteral("E"));
+        data->reorderStatistics({1, 0});
+        QCOMPARE(tstTabWidgets(viewer), (QList<QWidget *>{before.at(3), before.at(1)}));
+        QCOMPARE(viewer.tabWidget()->tabText(0), QStringLiteral("E"));
+    }
+
+    // "%default%" titles: the well, the interval only when not the whole curve, "Frequência"
+    // or "Frequência normalizada" by the chart's own switch, and group, curve and unit.
+    void titles()
+    {
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI", "RHOB:g/cm3"});
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, curves, {});
+        QCOMPARE(viewer.shownTitles(0),
+                 (QStringList{"W1", QString(), QStringLiteral("Frequência"), QStringLiteral("GR (gAPI)")}));
+        QCOMPARE(viewer.property("className").toString(), QStringLiteral("DisplayViewerCurveStatsGraphWidget"));
+        QCOMPARE(viewer.property("tip").toString(), QStringLiteral("Histograma das curvas: GR, RHOB.\nPoço: W1."));
+        viewer.tabWidget()->setCurrentIndex(1);
+        viewer.normalizedAction()->trigger();
+        QVERIFY(viewer.isNormalized(1));
+        QVERIFY(!viewer.isNormalized(0));
+        QCOMPARE(viewer.shownTitles(1).value(2), QStringLiteral("Frequência normalizada"));
+        QCOMPARE(viewer.shownTitles(0).value(2), QStringLiteral("Frequência"));
+        viewer.tabWidget()->setCurrentIndex(0);
+        QVERIFY(!viewer.normalizedAction()->isChecked());
+        viewer.tabWidget()->setCurrentIndex(1);
+        QVERIFY(viewer.normalizedAction()->isChecked());
+        viewer.statsData()->setInterval(0, S::UserLimit, 1020.0, {}, S::UserLimit, 1050.0, {});
+        QVERIFY(viewer.shownTitles(0).value(1).startsWith(QStringLiteral("Intervalo: ")));
+        viewer.setTitleTemplate(1, G::Title, QStringLiteral("%name%!"));
+        QCOMPARE(viewer.shownTitles(1).value(0), QStringLiteral("RHOB!"));
+        QCOMPARE(viewer.titleText(1, G::Title, false), QStringLiteral("%name%!"));
+        QCOMPARE(viewer.shownTitles(0).value(0), QStringLiteral("W1"));
+    }
+
+    // Two charts of one curve save under occurrences 1 and 2 and read back in that order;
+    // absent title keys keep "%default%", an empty title stays empty.
+    void state()
+    {
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI"});
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, curves, {});
+        viewer.statsData()->appendStatistics(curves.at(0), 0, S::UserLimit, 1010.0, {}, S::UserLimit, 1040.0, {}, Unit(),
+                                             Unit(), false);
+        viewer.setTitleTemplate(1, G::Subtitle, QStringLiteral("second"));
+        viewer.setTitleTemplate(0, G::Title, QString());
+        viewer.tabWidget()->setCurrentIndex(1);
+        viewer.normalizedAction()->trigger();
+        QVariantMap state;
+        viewer.saveStateAttributes(state);
+        const QString id = curves.at(0)->id().toString();
+        const QString first = QStringLiteral("Histo%1_1_").arg(id);
+        const QString second = QStringLiteral("Histo%1_2_").arg(id);
+        QCOMPARE(state.value(first + QStringLiteral("Title0")).toString(), QString());
+        QCOMPARE(state.value(first + QStringLiteral("Title1")).toString(), QStringLiteral("%default%"));
+        QCOMPARE(state.value(second + QStringLiteral("Title1")).toString(), QStringLiteral("second"));
+        QCOMPARE(state.value(second + QStringLiteral("Normalized")).toBool(), true);
+        G restored(p.project, &p.dm, p.markers.get(), nullptr, curves, state);
+        QCOMPARE(restored.chartCount(), 2);
+        QCOMPARE(restored.titleText(1, G::Subtitle, false), QStringLiteral("second"));
+        QVERIFY(restored.shownTitles(0).value(0).isEmpty());
+        QVERIFY(restored.isNormalized(1));
+        QVariantMap again;
+        restored.saveStateAttributes(again);
+        QCOMPARE(again, state);
+        // Without title keys, and with a hostile flag: the defaults.
+        QVariantMap bare = state;
+        for (int j = 0; j < 4; ++j)
+            bare.remove(second + QStringLiteral("Title%1").arg(j));
+        bare.insert(second + QStringLiteral("Normalized"), QVariantList{1, 2});
+        G plain(p.project, &p.dm, p.markers.get(), nullptr, curves, bare);
+        QCOMPARE(plain.titleText(1, G::Subtitle, false), QStringLiteral("%default%"));
+        QVERIFY(!plain.isNormalized(1));
+    }
+
+    // A chart the script cannot make: one critical box naming the curve, the script's error as
+    // plain text, and an error label in that row's place; the charts after it keep their rows
+    // for titles, tabs and state, and later edits do not crash.
+    void failure()
+    {
+        m_script.write("x = 1\n");
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI", "RHOB:g/cm3"});
+        ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, {curves.at(0)}, {});
+        QCOMPARE(answerer.titles, QStringList{QStringLiteral("Erro carregando template para curva GR")});
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Função StatsDisplay não encontrada")});
+        QCOMPARE(viewer.chartCount(), 1);
+        QVERIFY(!viewer.chart(0));
+        auto *label = qobject_cast<QLabel *>(viewer.chartWidget(0));
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        m_script.write("function StatsDisplay() return {} end\n");
+        viewer.statsData()->appendStatistics(curves.at(1), 0, S::CurveLimit, 0, {}, S::CurveLimit, 0, {}, Unit(), Unit(),
+                                             false);
+        QCOMPARE(viewer.chartCount(), 2);
+        QVERIFY(viewer.chart(1));
+        QCOMPARE(viewer.shownTitles(1).value(3), QStringLiteral("RHOB (g/cm3)"));
+        QCOMPARE(viewer.tabWidget()->tabText(0), QStringLiteral("GR"));
+        QCOMPARE(viewer.tabWidget()->tabText(1), QStringLiteral("RHOB"));
+        QVariantMap state;
+        viewer.saveStateAttributes(state);
+        QVERIFY(state.contains(QStringLiteral("Histo%1_1_Title0").arg(curves.at(1)->id().toString())));
+        viewer.statsData()->setInterval(1, S::UserLimit, 1010.0, {}, S::UserLimit, 1040.0, {});
+        QVERIFY(viewer.shownTitles(1).value(1).startsWith(QStringLiteral("Intervalo: ")));
+        // The settings dialog removes the chart that could not be made.
+        DialogScript script;
+        script.push([](QDialog *dialog) {
+            auto *table = dialog->findChild<QWidget *>(QStringLiteral("tableWidget"));
+            Q_UNUSED(table)
+            dialog->findChild<QAbstractButton *>(QStringLiteral("removeCurBtn"))->click();
+            dialog->findChild<QAbstractButton *>(QStringLiteral("okBtn"))->click();
+        });
+        viewer.configureAction()->trigger();
+        QCOMPARE(viewer.chartCount(), 1);
+        QVERIFY(viewer.chart(0));
+        QVERIFY(!viewer.isTabMode());
+        QCOMPARE(viewer.shownTitles(0).value(3), QStringLiteral("RHOB (g/cm3)"));
+    }
+
+    void tools()
+    {
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI"});
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, curves, {});
+        QStringList texts;
+        for (QAction *action : viewer.toolBar()->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        QVERIFY(texts.contains(QStringLiteral("Configurar dados...")));
+        QVERIFY(texts.contains(QStringLiteral("Visualizar estatísticas")));
+        QVERIFY(texts.contains(QStringLiteral("Visualizar distribuição normalizada")));
+        QVERIFY(texts.contains(QStringLiteral("Identificador de Pontos")));
+        QVERIFY(!viewer.statsViewAction()->icon().isNull());
+        QVERIFY(!viewer.normalizedAction()->icon().isNull());
+        QVERIFY(viewer.statsViewAction()->isChecked());
+        viewer.statsViewAction()->trigger();
+        QVERIFY(!viewer.isStatisticsShown(0));
+        G empty(p.project, &p.dm, p.markers.get(), nullptr, {}, {});
+        QCOMPARE(empty.chartCount(), 0);
+        for (QAction *action : empty.toolBar()->actions())
+            if (!action->isSeparator())
+                QCOMPARE(action->isEnabled(), action == empty.configureAction());
+        QCOMPARE(empty.property("solo").toString(), QStringLiteral("Visualizador gráfico de estatísticas"));
+    }
+
+private:
+    TestSettingsSandbox m_settings;
+    CurveStatsScriptDir m_script;
+};
+
+QTEST_MAIN(TstDisplayViewerCurveStatsGraphWidget)
+#include "tst_displayViewerCurveStatsGraphWidget.moc"
