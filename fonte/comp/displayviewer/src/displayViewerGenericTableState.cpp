@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "displayViewerDepthMode.h"
 #include "displayViewerGenericTableModel.h"
+#include "displayViewerGenericTableSortFilter.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmvDatumComboButton.h"
