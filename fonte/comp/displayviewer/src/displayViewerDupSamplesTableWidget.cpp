@@ -1,6 +1,7 @@
 #include "displayViewerDupSamplesTableWidget.h"
 
 #include "callStack.h"
+#include "pdmCurveGroup.h"
 #include "displayViewerDupSamplesTableConfigDlg.h"
 #include "displayViewerDupSamplesTableModel.h"
 #include "displayViewerExportTableAction.h"
