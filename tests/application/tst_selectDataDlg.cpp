@@ -3,6 +3,7 @@
 // selector the kinds and template interfaces ask, and their answers when the user cancels.
 #include "modalAnswerer.h"
 #include "projectTreeFixture.h"
+#include "treeTestDialogs.h"
 #include "zornaTestUnits.h"
 
 #include "displayDataSelector.h"
@@ -15,6 +16,7 @@
 #include "selectDataDlg.h"
 
 #include "pdmCurve.h"
+#include "pdmdb.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -88,6 +90,8 @@ private slots:
     void typeParameters_data();
     void typeParameters();
     void wellsListedWithoutLoading();
+    void expandEverythingLoadsOnce_data();
+    void expandEverythingLoadsOnce();
     void kindAsksTheSelector();
     void templateAsksTheSelector_data();
     void templateAsksTheSelector();
@@ -327,6 +331,102 @@ void TstSelectDataDlg::wellsListedWithoutLoading()
     QVERIFY(projectTreeFixturePath(model, QStringLiteral("Poços/W1/RUN1/GR")).isValid());
     QVERIFY(!projectTreeFixturePath(model, QStringLiteral("Poços/W1/RUN1/LITH")).isValid());
     QCOMPARE(m_f->bridge->loads, 2);
+}
+
+// Every caption under index, one per line, indented by depth.
+static QStringList selectDataTreeDump(QAbstractItemModel *model, const QModelIndex &index = QModelIndex(),
+                                      int depth = 0)
+{
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(index); ++row) {
+        const QModelIndex child = model->index(row, 0, index);
+        lines << QString(depth * 2, QLatin1Char(' ')) + child.data().toString();
+        lines << selectDataTreeDump(model, child, depth + 1);
+    }
+    return lines;
+}
+
+static void selectDataCheckExpanded(QTreeView *tree, const QModelIndex &index = QModelIndex())
+{
+    QAbstractItemModel *model = tree->model();
+    for (int row = 0; row < model->rowCount(index); ++row) {
+        const QModelIndex child = model->index(row, 0, index);
+        if (!model->hasChildren(child))
+            continue;
+        QVERIFY2(tree->isExpanded(child), qPrintable(child.data().toString()));
+        selectDataCheckExpanded(tree, child);
+    }
+}
+
+void TstSelectDataDlg::expandEverythingLoadsOnce_data()
+{
+    QTest::addColumn<bool>("asterisk");
+    QTest::addColumn<bool>("testerFirst");
+    QTest::newRow("* on the wells folder") << true << false;
+    QTest::newRow("* on the wells folder, model tester attached") << true << true;
+    QTest::newRow("expandAll") << false << false;
+    QTest::newRow("expandAll, model tester attached") << false << true;
+}
+
+// Opening every item at once, with the database's event processing during each load, loads each
+// well once: the view's delayed layout, served meanwhile, must not ask for the well again.
+void TstSelectDataDlg::expandEverythingLoadsOnce()
+{
+    QFETCH(bool, asterisk);
+    QFETCH(bool, testerFirst);
+    QStringList expected;
+    {
+        SelectDataDlg plain(m_f->project.get(), QString(), QString(), geometryRestrictions(), {});
+        expected = selectDataTreeDump(plain.dataTree->model());
+    }
+    QVERIFY(expected.contains(QStringLiteral("      GR")));
+    m_f = buildProjectTreeFixture(true);
+    TreeTestDialogs dialogs;
+    const bool allowed = PdmDbProcessEventsAllowed();
+    PdmDbSetProcessEventsAllowed(true);
+    m_f->bridge->onLoad = []() { PdmDbProcessEvents(); };
+    // The wells' curve groups come through a bridge too, in their order.
+    ProjectTreeCountingBridgeOf<PdmCurveGroup> groups(m_f->dm);
+    groups.onLoad = []() { PdmDbProcessEvents(); };
+    for (const PdmSharedWell &well : {m_f->w1, m_f->w2}) {
+        const QList<PdmCurveGroupHandle> handles = well->curveGroups();
+        for (const PdmCurveGroupHandle &handle : handles) {
+            groups.stash.insert(handle.id(), handle.data());
+            well->removeCurveGroup(handle);
+        }
+        for (const PdmCurveGroupHandle &handle : handles)
+            well->addCurveGroup(PdmCurveGroupHandle(handle.id(), &groups), well);
+    }
+    groups.reset();
+    SelectDataDlg dialog(m_f->project.get(), QString(), QString(), geometryRestrictions(), {});
+    QTreeView *tree = dialog.dataTree;
+    QAbstractItemModel *model = tree->model();
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    if (testerFirst)
+        tester = std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (asterisk) {
+        tree->setCurrentIndex(model->index(0, 0));
+        QTest::keyClick(tree, Qt::Key_Asterisk);
+    } else {
+        tree->expandAll();
+    }
+    QCoreApplication::processEvents();
+    PdmDbSetProcessEventsAllowed(allowed);
+    QCOMPARE(m_f->bridge->refusedWhileLoading, 0);
+    QCOMPARE(groups.refusedWhileLoading, 0);
+    for (const PdmSharedCurveGroup &group : {m_f->run1, m_f->deep, m_f->w2run1})
+        QCOMPARE(groups.loadsById.value(group->id()), 1);
+    QCOMPARE(dialogs.shown, QStringList());
+    QCOMPARE(m_f->bridge->loadsById.value(m_f->w1->id()), 1);
+    QCOMPARE(m_f->bridge->loadsById.value(m_f->w2->id()), 1);
+    QCOMPARE(selectDataTreeDump(model), expected);
+    selectDataCheckExpanded(tree);
+    QAbstractItemModelTester after(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_f->bridge->onLoad = nullptr;
+    groups.onLoad = nullptr;
+    m_f.reset();
 }
 
 void TstSelectDataDlg::kindAsksTheSelector()

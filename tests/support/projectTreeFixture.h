@@ -31,20 +31,31 @@
 
 // Loads wells from a stash, counting the reads as a database bridge makes them: the first load
 // of an id reads, later ones find the object registered. Listed ids fail, every time, with
-// "falha ao ler <id>".
-class ProjectTreeCountingBridge : public PdmDataManagerDaoBridge<PdmWell>
+// "falha ao ler <id>". Like the database bridge, a load asked for while the same id is
+// loading (from onLoad) is refused and counted in refusedWhileLoading.
+template <class T>
+class ProjectTreeCountingBridgeOf : public PdmDataManagerDaoBridge<T>
 {
 public:
-    explicit ProjectTreeCountingBridge(PdmDataManager *dm) : m_dm(dm) {}
-    PdmSharedWell load(const PdmWellHandle &handle) override
+    explicit ProjectTreeCountingBridgeOf(PdmDataManager *dm) : m_dm(dm) {}
+    QSharedPointer<T> load(const PdmHandle<T> &handle) override
     {
         m_error.clear();
-        if (onLoad)
+        if (loading.contains(handle.id())) {
+            ++refusedWhileLoading;
+            m_error = QStringLiteral("Pdm: o objeto %1 já está sendo carregado.").arg(handle.id().toString());
+            return QSharedPointer<T>();
+        }
+        if (onLoad) {
+            loading.insert(handle.id());
             onLoad();
+            loading.remove(handle.id());
+        }
+        m_error.clear();
         if (failing.contains(handle.id())) {
             ++loads;
             m_error = QStringLiteral("falha ao ler %1").arg(handle.id().toString());
-            return PdmSharedWell();
+            return QSharedPointer<T>();
         }
         if (!read.contains(handle.id())) {
             ++loads;
@@ -56,17 +67,20 @@ public:
     QString lastError() const override { return m_error; }
     PdmDataManager *dataManager() const override { return m_dm; }
 
-    QHash<PdmId, PdmSharedWell> stash;
+    QHash<PdmId, QSharedPointer<T>> stash;
     QSet<PdmId> failing;
     QHash<PdmId, int> loadsById;
     QSet<PdmId> read;
+    QSet<PdmId> loading;
     int loads = 0;
+    int refusedWhileLoading = 0;
     // Called at every load (tests look at what else holds at that moment).
     std::function<void()> onLoad;
     // Forgets what was read (the fixture's own set-up reads through the sync manager).
     void reset()
     {
         loads = 0;
+        refusedWhileLoading = 0;
         loadsById.clear();
         read.clear();
     }
@@ -75,6 +89,7 @@ private:
     PdmDataManager *m_dm;
     QString m_error;
 };
+using ProjectTreeCountingBridge = ProjectTreeCountingBridgeOf<PdmWell>;
 
 // The index of the item whose captions from the top are the parts of path; invalid when none.
 inline QModelIndex projectTreeFixturePath(QAbstractItemModel *model, const QString &path,
