@@ -333,31 +333,6 @@ void TstSelectDataDlg::wellsListedWithoutLoading()
     QCOMPARE(m_f->bridge->loads, 2);
 }
 
-// Every caption under index, one per line, indented by depth.
-static QStringList selectDataTreeDump(QAbstractItemModel *model, const QModelIndex &index = QModelIndex(),
-                                      int depth = 0)
-{
-    QStringList lines;
-    for (int row = 0; row < model->rowCount(index); ++row) {
-        const QModelIndex child = model->index(row, 0, index);
-        lines << QString(depth * 2, QLatin1Char(' ')) + child.data().toString();
-        lines << selectDataTreeDump(model, child, depth + 1);
-    }
-    return lines;
-}
-
-static void selectDataCheckExpanded(QTreeView *tree, const QModelIndex &index = QModelIndex())
-{
-    QAbstractItemModel *model = tree->model();
-    for (int row = 0; row < model->rowCount(index); ++row) {
-        const QModelIndex child = model->index(row, 0, index);
-        if (!model->hasChildren(child))
-            continue;
-        QVERIFY2(tree->isExpanded(child), qPrintable(child.data().toString()));
-        selectDataCheckExpanded(tree, child);
-    }
-}
-
 void TstSelectDataDlg::expandEverythingLoadsOnce_data()
 {
     QTest::addColumn<bool>("asterisk");
@@ -369,7 +344,8 @@ void TstSelectDataDlg::expandEverythingLoadsOnce_data()
 }
 
 // Opening every item at once, with the database's event processing during each load, loads each
-// well once: the view's delayed layout, served meanwhile, must not ask for the well again.
+// well and curve group once and opens all: the view's delayed layout, pending meanwhile, must
+// not ask for the object being loaded again (the database refuses it).
 void TstSelectDataDlg::expandEverythingLoadsOnce()
 {
     QFETCH(bool, asterisk);
@@ -377,7 +353,7 @@ void TstSelectDataDlg::expandEverythingLoadsOnce()
     QStringList expected;
     {
         SelectDataDlg plain(m_f->project.get(), QString(), QString(), geometryRestrictions(), {});
-        expected = selectDataTreeDump(plain.dataTree->model());
+        expected = projectTreeFixtureDump(plain.dataTree->model());
     }
     QVERIFY(expected.contains(QStringLiteral("      GR")));
     m_f = buildProjectTreeFixture(true);
@@ -385,19 +361,9 @@ void TstSelectDataDlg::expandEverythingLoadsOnce()
     const bool allowed = PdmDbProcessEventsAllowed();
     PdmDbSetProcessEventsAllowed(true);
     m_f->bridge->onLoad = []() { PdmDbProcessEvents(); };
-    // The wells' curve groups come through a bridge too, in their order.
-    ProjectTreeCountingBridgeOf<PdmCurveGroup> groups(m_f->dm);
+    projectTreeFixtureGroupsBehindBridge(*m_f);
+    ProjectTreeCountingBridgeOf<PdmCurveGroup> &groups = *m_f->groupBridge;
     groups.onLoad = []() { PdmDbProcessEvents(); };
-    for (const PdmSharedWell &well : {m_f->w1, m_f->w2}) {
-        const QList<PdmCurveGroupHandle> handles = well->curveGroups();
-        for (const PdmCurveGroupHandle &handle : handles) {
-            groups.stash.insert(handle.id(), handle.data());
-            well->removeCurveGroup(handle);
-        }
-        for (const PdmCurveGroupHandle &handle : handles)
-            well->addCurveGroup(PdmCurveGroupHandle(handle.id(), &groups), well);
-    }
-    groups.reset();
     SelectDataDlg dialog(m_f->project.get(), QString(), QString(), geometryRestrictions(), {});
     QTreeView *tree = dialog.dataTree;
     QAbstractItemModel *model = tree->model();
@@ -421,12 +387,11 @@ void TstSelectDataDlg::expandEverythingLoadsOnce()
     QCOMPARE(dialogs.shown, QStringList());
     QCOMPARE(m_f->bridge->loadsById.value(m_f->w1->id()), 1);
     QCOMPARE(m_f->bridge->loadsById.value(m_f->w2->id()), 1);
-    QCOMPARE(selectDataTreeDump(model), expected);
-    selectDataCheckExpanded(tree);
+    QCOMPARE(projectTreeFixtureDump(model), expected);
+    QCOMPARE(projectTreeFixtureClosed(tree), QStringList());
     QAbstractItemModelTester after(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     m_f->bridge->onLoad = nullptr;
     groups.onLoad = nullptr;
-    m_f.reset();
 }
 
 void TstSelectDataDlg::kindAsksTheSelector()

@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QTreeView>
 #include <QVector>
 
 #include <functional>
@@ -109,6 +110,35 @@ inline QModelIndex projectTreeFixturePath(QAbstractItemModel *model, const QStri
     return index;
 }
 
+// Every caption under index, one per line, indented by depth.
+inline QStringList projectTreeFixtureDump(QAbstractItemModel *model, const QModelIndex &index = QModelIndex(),
+                                          int depth = 0)
+{
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(index); ++row) {
+        const QModelIndex child = model->index(row, 0, index);
+        lines << QString(depth * 2, QLatin1Char(' ')) + child.data().toString();
+        lines << projectTreeFixtureDump(model, child, depth + 1);
+    }
+    return lines;
+}
+
+// The captions of the items under index that have children and are not open in the view.
+inline QStringList projectTreeFixtureClosed(QTreeView *tree, const QModelIndex &index = QModelIndex())
+{
+    QStringList closed;
+    QAbstractItemModel *model = tree->model();
+    for (int row = 0; row < model->rowCount(index); ++row) {
+        const QModelIndex child = model->index(row, 0, index);
+        if (!model->hasChildren(child))
+            continue;
+        if (!tree->isExpanded(child))
+            closed << child.data().toString();
+        closed << projectTreeFixtureClosed(tree, child);
+    }
+    return closed;
+}
+
 struct ProjectTreeFixture
 {
     std::unique_ptr<Project> project;
@@ -118,6 +148,7 @@ struct ProjectTreeFixture
     PdmSharedCurveGroup run1, deep, run2, interval, hidden, w2run1;
     PdmSharedSemantic depth, lith, gamma;
     std::unique_ptr<ProjectTreeCountingBridge> bridge;
+    std::unique_ptr<ProjectTreeCountingBridgeOf<PdmCurveGroup>> groupBridge;
 };
 
 inline PdmSharedCurve projectTreeFixtureCurve(PdmDataManager *dm, const PdmSharedCurveGroup &group, PdmCurve *raw)
@@ -245,6 +276,24 @@ inline std::unique_ptr<ProjectTreeFixture> buildProjectTreeFixture(bool withBrid
         f->root->addWell(PdmWellHandle(f->w2));
     }
     return f;
+}
+
+// Puts the wells' curve groups behind the fixture's group bridge, in their order (none loaded
+// until asked for).
+inline void projectTreeFixtureGroupsBehindBridge(ProjectTreeFixture &f)
+{
+    f.groupBridge = std::make_unique<ProjectTreeCountingBridgeOf<PdmCurveGroup>>(f.dm);
+    ProjectTreeCountingBridgeOf<PdmCurveGroup> &bridge = *f.groupBridge;
+    for (const PdmSharedWell &well : {f.w1, f.w2}) {
+        const QList<PdmCurveGroupHandle> handles = well->curveGroups();
+        for (const PdmCurveGroupHandle &handle : handles) {
+            bridge.stash.insert(handle.id(), handle.data());
+            well->removeCurveGroup(handle);
+        }
+        for (const PdmCurveGroupHandle &handle : handles)
+            well->addCurveGroup(PdmCurveGroupHandle(handle.id(), &bridge), well);
+    }
+    bridge.reset();
 }
 
 #endif
