@@ -20,6 +20,7 @@
 #include "treeTestDialogs.h"
 #include "zornaTestUnits.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -58,6 +59,8 @@ private slots:
     void sharesParameterActions();
     void routesClipboard();
     void restoresWithoutEvents();
+    void expandsEverythingOnce_data();
+    void expandsEverythingOnce();
     void keysRenameAndRemove();
     void selectDataOpensTheSelector();
 
@@ -479,6 +482,53 @@ void TestProjectTreeDock::restoresWithoutEvents()
     QVERIFY(m_dock->restoreTreeState(QStringLiteral("1(00)00000")));
     QCOMPARE(allowedAtLoad, (QList<bool>{false, false}));
     QVERIFY(PdmDbProcessEventsAllowed());
+    m_dock->setProject(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestProjectTreeDock::expandsEverythingOnce_data()
+{
+    QTest::addColumn<bool>("tester");
+    QTest::newRow("plain") << false;
+    QTest::newRow("model tester attached") << true;
+}
+
+// * on the wells folder opens every well and group below it, each loaded once, although the
+// loads serve events while the view's layout is pending (the database refuses a second load of
+// the object under way, with a warning).
+void TestProjectTreeDock::expandsEverythingOnce()
+{
+    QFETCH(bool, tester);
+    const QStringList expected = projectTreeFixtureDump(m_dock->tree()->model());
+    QVERIFY(expected.contains(QStringLiteral("    RUN1")));
+    TreeTestDialogs dialogs;
+    auto lazy = buildProjectTreeFixture(true);
+    projectTreeFixtureGroupsBehindBridge(*lazy);
+    lazy->bridge->onLoad = []() { PdmDbProcessEvents(); };
+    lazy->groupBridge->onLoad = []() { PdmDbProcessEvents(); };
+    PdmDbSetProcessEventsAllowed(true);
+    m_dock->setProject(lazy->project.get());
+    ProjectTree *tree = m_dock->tree();
+    std::unique_ptr<QAbstractItemModelTester> modelTester;
+    if (tester)
+        modelTester = std::make_unique<QAbstractItemModelTester>(tree->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_dock->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dock.get()));
+    const QModelIndex wells = path(QStringLiteral("Poços"));
+    tree->setCurrentIndex(wells);
+    QTest::keyClick(tree, Qt::Key_Asterisk);
+    QCoreApplication::processEvents();
+    QCOMPARE(lazy->bridge->refusedWhileLoading, 0);
+    QCOMPARE(lazy->groupBridge->refusedWhileLoading, 0);
+    QCOMPARE(dialogs.shown, QStringList());
+    for (const PdmSharedWell &well : {lazy->w1, lazy->w2})
+        QCOMPARE(lazy->bridge->loadsById.value(well->id()), 1);
+    for (const PdmSharedCurveGroup &group : {lazy->run1, lazy->deep, lazy->w2run1})
+        QCOMPARE(lazy->groupBridge->loadsById.value(group->id()), 1);
+    QCOMPARE(projectTreeFixtureDump(tree->model()), expected);
+    QVERIFY(tree->isExpanded(wells));
+    QCOMPARE(projectTreeFixtureClosed(tree, wells), QStringList());
+    modelTester.reset();
     m_dock->setProject(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -3,6 +3,7 @@
 // selector the kinds and template interfaces ask, and their answers when the user cancels.
 #include "modalAnswerer.h"
 #include "projectTreeFixture.h"
+#include "treeTestDialogs.h"
 #include "zornaTestUnits.h"
 
 #include "displayDataSelector.h"
@@ -15,6 +16,7 @@
 #include "selectDataDlg.h"
 
 #include "pdmCurve.h"
+#include "pdmdb.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -88,6 +90,8 @@ private slots:
     void typeParameters_data();
     void typeParameters();
     void wellsListedWithoutLoading();
+    void expandEverythingLoadsOnce_data();
+    void expandEverythingLoadsOnce();
     void kindAsksTheSelector();
     void templateAsksTheSelector_data();
     void templateAsksTheSelector();
@@ -327,6 +331,67 @@ void TstSelectDataDlg::wellsListedWithoutLoading()
     QVERIFY(projectTreeFixturePath(model, QStringLiteral("Poços/W1/RUN1/GR")).isValid());
     QVERIFY(!projectTreeFixturePath(model, QStringLiteral("Poços/W1/RUN1/LITH")).isValid());
     QCOMPARE(m_f->bridge->loads, 2);
+}
+
+void TstSelectDataDlg::expandEverythingLoadsOnce_data()
+{
+    QTest::addColumn<bool>("asterisk");
+    QTest::addColumn<bool>("testerFirst");
+    QTest::newRow("* on the wells folder") << true << false;
+    QTest::newRow("* on the wells folder, model tester attached") << true << true;
+    QTest::newRow("expandAll") << false << false;
+    QTest::newRow("expandAll, model tester attached") << false << true;
+}
+
+// Opening every item at once, with the database's event processing during each load, loads each
+// well and curve group once and opens all: the view's delayed layout, pending meanwhile, must
+// not ask for the object being loaded again (the database refuses it).
+void TstSelectDataDlg::expandEverythingLoadsOnce()
+{
+    QFETCH(bool, asterisk);
+    QFETCH(bool, testerFirst);
+    QStringList expected;
+    {
+        SelectDataDlg plain(m_f->project.get(), QString(), QString(), geometryRestrictions(), {});
+        expected = projectTreeFixtureDump(plain.dataTree->model());
+    }
+    QVERIFY(expected.contains(QStringLiteral("      GR")));
+    m_f = buildProjectTreeFixture(true);
+    TreeTestDialogs dialogs;
+    const bool allowed = PdmDbProcessEventsAllowed();
+    PdmDbSetProcessEventsAllowed(true);
+    m_f->bridge->onLoad = []() { PdmDbProcessEvents(); };
+    projectTreeFixtureGroupsBehindBridge(*m_f);
+    ProjectTreeCountingBridgeOf<PdmCurveGroup> &groups = *m_f->groupBridge;
+    groups.onLoad = []() { PdmDbProcessEvents(); };
+    SelectDataDlg dialog(m_f->project.get(), QString(), QString(), geometryRestrictions(), {});
+    QTreeView *tree = dialog.dataTree;
+    QAbstractItemModel *model = tree->model();
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    if (testerFirst)
+        tester = std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (asterisk) {
+        tree->setCurrentIndex(model->index(0, 0));
+        QTest::keyClick(tree, Qt::Key_Asterisk);
+    } else {
+        tree->expandAll();
+    }
+    QCoreApplication::processEvents();
+    PdmDbSetProcessEventsAllowed(allowed);
+    QCOMPARE(m_f->bridge->refusedWhileLoading, 0);
+    QCOMPARE(groups.refusedWhileLoading, 0);
+    for (const PdmSharedCurveGroup &group : {m_f->run1, m_f->deep, m_f->w2run1})
+        QCOMPARE(groups.loadsById.value(group->id()), 1);
+    QCOMPARE(dialogs.shown, QStringList());
+    QCOMPARE(m_f->bridge->loadsById.value(m_f->w1->id()), 1);
+    QCOMPARE(m_f->bridge->loadsById.value(m_f->w2->id()), 1);
+    QCOMPARE(projectTreeFixtureDump(model), expected);
+    QCOMPARE(projectTreeFixtureClosed(tree), QStringList());
+    QAbstractItemModelTester after(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_f->bridge->onLoad = nullptr;
+    groups.onLoad = nullptr;
 }
 
 void TstSelectDataDlg::kindAsksTheSelector()

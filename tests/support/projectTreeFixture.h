@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QTreeView>
 #include <QVector>
 
 #include <functional>
@@ -31,20 +32,31 @@
 
 // Loads wells from a stash, counting the reads as a database bridge makes them: the first load
 // of an id reads, later ones find the object registered. Listed ids fail, every time, with
-// "falha ao ler <id>".
-class ProjectTreeCountingBridge : public PdmDataManagerDaoBridge<PdmWell>
+// "falha ao ler <id>". Like the database bridge, a load asked for while the same id is
+// loading (from onLoad) is refused and counted in refusedWhileLoading.
+template <class T>
+class ProjectTreeCountingBridgeOf : public PdmDataManagerDaoBridge<T>
 {
 public:
-    explicit ProjectTreeCountingBridge(PdmDataManager *dm) : m_dm(dm) {}
-    PdmSharedWell load(const PdmWellHandle &handle) override
+    explicit ProjectTreeCountingBridgeOf(PdmDataManager *dm) : m_dm(dm) {}
+    QSharedPointer<T> load(const PdmHandle<T> &handle) override
     {
         m_error.clear();
-        if (onLoad)
+        if (loading.contains(handle.id())) {
+            ++refusedWhileLoading;
+            m_error = QStringLiteral("Pdm: o objeto %1 já está sendo carregado.").arg(handle.id().toString());
+            return QSharedPointer<T>();
+        }
+        if (onLoad) {
+            loading.insert(handle.id());
             onLoad();
+            loading.remove(handle.id());
+        }
+        m_error.clear();
         if (failing.contains(handle.id())) {
             ++loads;
             m_error = QStringLiteral("falha ao ler %1").arg(handle.id().toString());
-            return PdmSharedWell();
+            return QSharedPointer<T>();
         }
         if (!read.contains(handle.id())) {
             ++loads;
@@ -56,17 +68,20 @@ public:
     QString lastError() const override { return m_error; }
     PdmDataManager *dataManager() const override { return m_dm; }
 
-    QHash<PdmId, PdmSharedWell> stash;
+    QHash<PdmId, QSharedPointer<T>> stash;
     QSet<PdmId> failing;
     QHash<PdmId, int> loadsById;
     QSet<PdmId> read;
+    QSet<PdmId> loading;
     int loads = 0;
+    int refusedWhileLoading = 0;
     // Called at every load (tests look at what else holds at that moment).
     std::function<void()> onLoad;
     // Forgets what was read (the fixture's own set-up reads through the sync manager).
     void reset()
     {
         loads = 0;
+        refusedWhileLoading = 0;
         loadsById.clear();
         read.clear();
     }
@@ -75,6 +90,7 @@ private:
     PdmDataManager *m_dm;
     QString m_error;
 };
+using ProjectTreeCountingBridge = ProjectTreeCountingBridgeOf<PdmWell>;
 
 // The index of the item whose captions from the top are the parts of path; invalid when none.
 inline QModelIndex projectTreeFixturePath(QAbstractItemModel *model, const QString &path,
@@ -94,6 +110,35 @@ inline QModelIndex projectTreeFixturePath(QAbstractItemModel *model, const QStri
     return index;
 }
 
+// Every caption under index, one per line, indented by depth.
+inline QStringList projectTreeFixtureDump(QAbstractItemModel *model, const QModelIndex &index = QModelIndex(),
+                                          int depth = 0)
+{
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(index); ++row) {
+        const QModelIndex child = model->index(row, 0, index);
+        lines << QString(depth * 2, QLatin1Char(' ')) + child.data().toString();
+        lines << projectTreeFixtureDump(model, child, depth + 1);
+    }
+    return lines;
+}
+
+// The captions of the items under index that have children and are not open in the view.
+inline QStringList projectTreeFixtureClosed(QTreeView *tree, const QModelIndex &index = QModelIndex())
+{
+    QStringList closed;
+    QAbstractItemModel *model = tree->model();
+    for (int row = 0; row < model->rowCount(index); ++row) {
+        const QModelIndex child = model->index(row, 0, index);
+        if (!model->hasChildren(child))
+            continue;
+        if (!tree->isExpanded(child))
+            closed << child.data().toString();
+        closed << projectTreeFixtureClosed(tree, child);
+    }
+    return closed;
+}
+
 struct ProjectTreeFixture
 {
     std::unique_ptr<Project> project;
@@ -103,6 +148,7 @@ struct ProjectTreeFixture
     PdmSharedCurveGroup run1, deep, run2, interval, hidden, w2run1;
     PdmSharedSemantic depth, lith, gamma;
     std::unique_ptr<ProjectTreeCountingBridge> bridge;
+    std::unique_ptr<ProjectTreeCountingBridgeOf<PdmCurveGroup>> groupBridge;
 };
 
 inline PdmSharedCurve projectTreeFixtureCurve(PdmDataManager *dm, const PdmSharedCurveGroup &group, PdmCurve *raw)
@@ -230,6 +276,24 @@ inline std::unique_ptr<ProjectTreeFixture> buildProjectTreeFixture(bool withBrid
         f->root->addWell(PdmWellHandle(f->w2));
     }
     return f;
+}
+
+// Puts the wells' curve groups behind the fixture's group bridge, in their order (none loaded
+// until asked for).
+inline void projectTreeFixtureGroupsBehindBridge(ProjectTreeFixture &f)
+{
+    f.groupBridge = std::make_unique<ProjectTreeCountingBridgeOf<PdmCurveGroup>>(f.dm);
+    ProjectTreeCountingBridgeOf<PdmCurveGroup> &bridge = *f.groupBridge;
+    for (const PdmSharedWell &well : {f.w1, f.w2}) {
+        const QList<PdmCurveGroupHandle> handles = well->curveGroups();
+        for (const PdmCurveGroupHandle &handle : handles) {
+            bridge.stash.insert(handle.id(), handle.data());
+            well->removeCurveGroup(handle);
+        }
+        for (const PdmCurveGroupHandle &handle : handles)
+            well->addCurveGroup(PdmCurveGroupHandle(handle.id(), &bridge), well);
+    }
+    bridge.reset();
 }
 
 #endif

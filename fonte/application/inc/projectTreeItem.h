@@ -120,6 +120,7 @@ protected:
     bool m_childrenLoaded = false;
     bool m_loadFailed = false;
     bool m_insertingChild = false;
+    bool m_loadingChildren = false;
     QSet<QString> m_tags;
     int m_checkState = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "pdmObject.h"
+#include "pdmdb.h"
 #include "projectTreeModel.h"
 
 #include <QCoreApplication>
@@ -57,9 +58,17 @@ void ProjectTreeItem::ensureLoaded()
     CALL_STACK_SCOPE("ProjectTreeItem::ensureLoaded");
     // A failed batch is not loaded again from inside the view's queries: every paint would
     // query the database again and warn again.
-    if (!m_children.isEmpty() || m_loadFailed || !hasChildren())
+    if (m_loadingChildren || !m_children.isEmpty() || m_loadFailed || !hasChildren())
         return;
+    // The database serves events during a load: the view's delayed layout would then ask for
+    // this item's rows again and load the object being loaded a second time. Nothing else runs
+    // meanwhile, and a query from inside the load sees no rows rather than a second load.
+    m_loadingChildren = true;
+    const bool allowed = PdmDbProcessEventsAllowed();
+    PdmDbSetProcessEventsAllowed(false);
     m_childrenLoaded = loadChildren();
+    PdmDbSetProcessEventsAllowed(allowed);
+    m_loadingChildren = false;
     if (!m_childrenLoaded)
         m_loadFailed = true;
     if (m_children.isEmpty() && m_childrenLoaded && m_parentItem)
@@ -72,6 +81,8 @@ ProjectTreeItem *ProjectTreeItem::child(int position)
     if (position < 0)
         return nullptr;
     ensureLoaded();
+    if (m_loadingChildren)
+        return nullptr;
     return position < m_children.size() ? m_children.at(position) : nullptr;
 }
 
@@ -79,7 +90,7 @@ int ProjectTreeItem::childCount()
 {
     CALL_STACK_SCOPE("ProjectTreeItem::childCount");
     ensureLoaded();
-    return int(m_children.size());
+    return m_loadingChildren ? 0 : int(m_children.size());
 }
 
 bool ProjectTreeItem::hasChildren()
