@@ -470,7 +470,8 @@ void TstPdmvMultiCrossPlotDisplay::userEditedStyles()
     h.display->setPointStyling(0, 0, 0, 0, {});
     QCOMPARE(markOf(0)->type(), 0x808);
     QCOMPARE(penColor(markOf(0)), green);
-    QCOMPARE(changed.count(), 2);
+    // The two configurations and the change back to per-item styling, each announced once.
+    QCOMPARE(changed.count(), 3);
 }
 
 void TstPdmvMultiCrossPlotDisplay::titleMasks_data()
