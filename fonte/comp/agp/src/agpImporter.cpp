@@ -103,6 +103,7 @@ void addMessageOnce(QString &messages, const QString &message)
 void AgpImporter::setLines(const QString &text)
 {
     m_lines.clear();
+    m_lines.reserve(text.count(QLatin1Char('\n')) + 1);
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -362,6 +363,11 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
 {
     data.setPresent(AgpData::Revestimentos);
     AgpRevestimentosRecord &record = data.revestimentos;
+    const qsizetype lines = qMax(0, lastLine - titleLine);
+    for (QVector<QString> *column : {&record.type, &record.recoveryIndex})
+        column->reserve(column->size() + lines);
+    for (QVector<double> *column : {&record.depth, &record.depthSecondNegated, &record.diameter})
+        column->reserve(column->size() + lines);
     qsizetype w1 = 0;
     qsizetype w2 = 0;
     qsizetype w3 = 0;
@@ -525,6 +531,11 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
 {
     data.setPresent(AgpData::Objetivos);
     AgpObjetivosRecord &record = data.objetivos;
+    const qsizetype lines = qMax(0, lastLine - titleLine);
+    record.sequence.reserve(record.sequence.size() + lines);
+    record.code.reserve(record.code.size() + lines);
+    for (QVector<QString> *column : {&record.unitName, &record.initialStatus, &record.result})
+        column->reserve(column->size() + lines);
     qsizetype w[4] = {0, 0, 0, 0};
     auto blanksFrom = [](const QString &line, qsizetype at) {
         qsizetype n = 0;
