@@ -22,7 +22,7 @@ bool agpBlank(QChar c)
     return c.isSpace();
 }
 
-bool agpHasDigit(const QString &text)
+bool agpHasDigit(QStringView text)
 {
     for (const QChar c : text) {
         if (c.isDigit())
@@ -32,27 +32,27 @@ bool agpHasDigit(const QString &text)
 }
 
 // A number as the report writes it: a point for decimals, no groups.
-bool agpNumber(const QString &text, double *value)
+bool agpNumber(QStringView text, double *value)
 {
     bool ok = false;
     *value = Sps::textToNumber(text, QLatin1Char('.'), QChar(), &ok);
     return ok;
 }
 
-bool agpWhole(const QString &text, int *value)
+bool agpWhole(QStringView text, int *value)
 {
     bool ok = false;
     *value = text.toInt(&ok, 10);
     return ok;
 }
 
-int agpWordCount(const QString &text)
+int agpWordCount(QStringView text)
 {
     return int(text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
 }
 
 // Text that needs no complex script layout.
-bool agpSimpleText(const QString &text)
+bool agpSimpleText(QStringView text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -103,6 +103,7 @@ void addMessageOnce(QString &messages, const QString &message)
 void AgpImporter::setLines(const QString &text)
 {
     m_lines.clear();
+    m_lines.reserve(text.count(QLatin1Char('\n')) + 1);
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -144,9 +145,35 @@ bool AgpImporter::readFile(const QString &fileName, QString &errors, QString &wa
 
 int AgpImporter::sectionIdOf(const QString &title)
 {
-    const QString t = title.toUpper().simplified();
+    // The title upper-cased and simplified, compared with each key as it goes: no copy is made
+    // of the many lines that are no title.
+    const QStringView text = QStringView(title).trimmed();
     for (int id = 0; id < 20; ++id) {
-        if (t.startsWith(QLatin1String(kSectionTable[id].key)))
+        const char *key = kSectionTable[id].key;
+        qsizetype i = 0;
+        bool matched = true;
+        for (const char *k = key; *k; ++k) {
+            if (i >= text.size()) {
+                matched = false;
+                break;
+            }
+            if (text.at(i).isSpace()) {
+                // A run of blanks reads as one blank.
+                if (*k != ' ') {
+                    matched = false;
+                    break;
+                }
+                while (i < text.size() && text.at(i).isSpace())
+                    ++i;
+                continue;
+            }
+            if (text.at(i).toUpper() != QLatin1Char(*k)) {
+                matched = false;
+                break;
+            }
+            ++i;
+        }
+        if (matched)
             return id;
     }
     return -1;
@@ -160,7 +187,7 @@ bool AgpImporter::splitSections(QString &, QString &warnings)
         return true;
     }
     for (int i = 0; i + 1 < m_lines.size(); ++i) {
-        const int id = sectionIdOf(m_lines.at(i).trimmed());
+        const int id = sectionIdOf(m_lines.at(i));
         if (id < 0)
             continue;
         AgpSectionEntry entry;
@@ -336,6 +363,11 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
 {
     data.setPresent(AgpData::Revestimentos);
     AgpRevestimentosRecord &record = data.revestimentos;
+    const qsizetype lines = qMax(0, lastLine - titleLine);
+    for (QVector<QString> *column : {&record.type, &record.recoveryIndex})
+        column->reserve(column->size() + lines);
+    for (QVector<double> *column : {&record.depth, &record.depthSecondNegated, &record.diameter})
+        column->reserve(column->size() + lines);
     qsizetype w1 = 0;
     qsizetype w2 = 0;
     qsizetype w3 = 0;
@@ -362,7 +394,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
         for (;;) {
             if (w1 == 0)
                 w1 = learnType(line);
-            const QString t = line.left(w1).trimmed();
+            const QStringView t = QStringView(line).left(w1).trimmed();
             if (t.isEmpty()) {
                 record.type.append(QString());
             } else if (r1 && agpEndInsideWord(line, w1)) {
@@ -370,7 +402,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 w1 = learnType(line);
                 continue;
             } else if (!agpHasDigit(t)) {
-                record.type.append(t);
+                record.type.append(t.toString());
             } else if (r1) {
                 r1 = false;
                 w1 = learnType(line);
@@ -398,8 +430,8 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                         ++w2;
                 }
             }
-            const QString t = line.mid(pos, w2).trimmed();
-            const QStringList parts = t.split(QLatin1Char('('), Qt::SkipEmptyParts);
+            const QStringView t = QStringView(line).mid(pos, w2).trimmed();
+            const QList<QStringView> parts = t.split(QLatin1Char('('), Qt::SkipEmptyParts);
             auto relearn = [&] {
                 r2 = false;
                 w2 = 0;
@@ -414,7 +446,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 continue;
             }
             if (parts.size() == 2) {
-                QString second = parts.at(1);
+                QString second = parts.at(1).toString();
                 second.remove(QLatin1Char(')'));
                 double a = 0;
                 double b = 0;
@@ -446,8 +478,8 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 while (pos + w3 < limit && !agpAt(line, pos + w3).isLetter())
                     ++w3;
             }
-            const QString t = line.mid(pos, w3).trimmed();
-            const QStringList parts = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringView t = QStringView(line).mid(pos, w3).trimmed();
+            const QList<QStringView> parts = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (t.isEmpty()) {
                 record.diameter.append(kAgpNa);
                 break;
@@ -465,7 +497,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 value = whole;
             } else if (parts.size() == 2) {
                 int whole = 0;
-                const QStringList fraction = parts.at(1).split(QLatin1Char('/'));
+                const QList<QStringView> fraction = parts.at(1).split(QLatin1Char('/'));
                 int n = 0;
                 int d = 0;
                 read = agpWhole(parts.at(0), &whole) && fraction.size() == 2 && agpWhole(fraction.at(0), &n) &&
@@ -483,12 +515,12 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
         }
         pos += w3;
         // Índice de Recuperação
-        const QString rest = line.mid(pos).trimmed();
+        const QStringView rest = QStringView(line).mid(pos).trimmed();
         if (agpHasDigit(rest)) {
             addMessageOnce(warnings, tr("Dado inesperado para Indice de Recuperação em Revestimentos."));
             record.recoveryIndex.append(QString());
         } else {
-            record.recoveryIndex.append(rest);
+            record.recoveryIndex.append(rest.toString());
         }
         ++k;
     }
@@ -499,6 +531,11 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
 {
     data.setPresent(AgpData::Objetivos);
     AgpObjetivosRecord &record = data.objetivos;
+    const qsizetype lines = qMax(0, lastLine - titleLine);
+    record.sequence.reserve(record.sequence.size() + lines);
+    record.code.reserve(record.code.size() + lines);
+    for (QVector<QString> *column : {&record.unitName, &record.initialStatus, &record.result})
+        column->reserve(column->size() + lines);
     qsizetype w[4] = {0, 0, 0, 0};
     auto blanksFrom = [](const QString &line, qsizetype at) {
         qsizetype n = 0;
@@ -564,7 +601,7 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
         }
         bool retry[4] = {true, true, true, true};
         for (;;) {
-            const QString t = line.left(w[0]).trimmed();
+            const QStringView t = QStringView(line).left(w[0]).trimmed();
             int value = 0;
             const bool whole = agpWhole(t, &value);
             if (t.isEmpty()) {
@@ -611,7 +648,7 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
             for (;;) {
                 if (w[column] == 0)
                     learn(column, line, pos);
-                const QString t = line.mid(pos, w[column]).trimmed();
+                const QStringView t = QStringView(line).mid(pos, w[column]).trimmed();
                 const bool simple = agpSimpleText(t);
                 const bool words = column == 3 && agpWordCount(t) > 1;
                 if (t.isEmpty()) {
@@ -621,7 +658,7 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
                     learn(column, line, pos);
                     continue;
                 } else if (simple) {
-                    target.append(t);
+                    target.append(t.toString());
                 } else {
                     addMessageOnce(warnings,
                                    column == 2
@@ -635,12 +672,12 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
             pos += w[column];
         }
         // Resultado do Objetivo
-        const QString rest = line.mid(pos).trimmed();
+        const QStringView rest = QStringView(line).mid(pos).trimmed();
         if (agpHasDigit(rest)) {
             addMessageOnce(warnings, tr("Dado inesperado para Resultado do Objetivo em Objetivos e Resultados."));
             record.result.append(QString());
         } else {
-            record.result.append(rest);
+            record.result.append(rest.toString());
         }
         ++k;
     }
