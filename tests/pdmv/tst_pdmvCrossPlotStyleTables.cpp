@@ -10,6 +10,7 @@
 #include "pdmvMultiCrossPlotDisplayConfigDlg.h"
 #include "pdmvMultiCrossPlotStyleTableModel.h"
 
+#include "sgBrush.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
 #include "sgPointSeries.h"
@@ -70,6 +71,8 @@ private slots:
     void editsRefusedWhenEmptyOrUnchanged();
     void hostileTextsBuildNoStyle();
     void aRowStylesEveryItemOfItsGroup();
+    void editedStylesSurviveARestyle_data();
+    void editedStylesSurviveARestyle();
 };
 
 void TstPdmvCrossPlotStyleTables::initTestCase()
@@ -208,6 +211,60 @@ void TstPdmvCrossPlotStyleTables::aRowStylesEveryItemOfItsGroup()
         SgMarkStyle *mark = h.display->series(item)->markerStyle();
         QCOMPARE(mark->type(), int(MS_SQUARE));
         QCOMPARE(mark->pen()->color(), SgColor(10, 20, 30));
+    }
+}
+
+void TstPdmvCrossPlotStyleTables::editedStylesSurviveARestyle_data()
+{
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<int>("grouping");
+    QTest::newRow("marks per item") << false << 0;
+    QTest::newRow("marks per well") << false << 1;
+    QTest::newRow("marks per semantic") << false << 2;
+    QTest::newRow("fill per item") << true << 0;
+    QTest::newRow("fill per well") << true << 1;
+    QTest::newRow("fill per semantic") << true << 2;
+}
+
+void TstPdmvCrossPlotStyleTables::editedStylesSurviveARestyle()
+{
+    QFETCH(bool, fill);
+    QFETCH(int, grouping);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(showItems(&h, &error), qPrintable(error));
+    PdmvMultiCrossPlotDisplayConfigDlg dialog(h.display.get());
+    PdmvMultiCrossPlotStyleWidget *page = dialog.stylePage();
+    (fill ? page->fillButton(grouping) : page->geometryButton(grouping))->setChecked(true);
+    PdmvMultiCrossPlotStyleBaseTableModel *model =
+        fill ? static_cast<PdmvMultiCrossPlotStyleBaseTableModel *>(page->fillModel()) : page->borderModel();
+    QVERIFY(model->rowCount() > 0);
+    const QList<PdmvMultiCrossPlotDataSrc *> styled = model->rowItems(0);
+    QVERIFY(!styled.isEmpty());
+    const SgColor colour(10, 20, 30);
+    QString text;
+    if (fill) {
+        const SgStyle edited(nullptr, new SgBrush(colour), nullptr);
+        text = sgStyleToLua(&edited, 2);
+    } else {
+        SgMarkStyle edited(MS_SQUARE, 3.0, MM, new SgPen(colour), nullptr, nullptr);
+        text = sgStyleToLua(&edited, 1);
+    }
+    QVERIFY(model->setData(model->index(0, 0), text));
+    dialog.okButton()->click();
+    // The display styles its items again as it does after a change of data or catalogues.
+    h.display->setPointStyling(h.display->geometryStyleType(), h.display->fillStyleType(), h.display->geoStyleAxis(),
+                               h.display->fillStyleAxis(), h.display->layerTypeFilter());
+    for (PdmvMultiCrossPlotDataSrc *item : styled) {
+        SgMarkStyle *mark = h.display->series(item)->markerStyle();
+        QVERIFY(mark);
+        if (fill) {
+            QVERIFY(mark->brush());
+            QCOMPARE(mark->brush()->fgColor(), colour);
+        } else {
+            QCOMPARE(mark->type(), int(MS_SQUARE));
+            QCOMPARE(mark->pen()->color(), colour);
+        }
     }
 }
 

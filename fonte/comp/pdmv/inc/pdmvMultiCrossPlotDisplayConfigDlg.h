@@ -4,6 +4,7 @@
 #include "pdmvExport.h"
 
 #include "pdmvDisplayConfigDlg.h"
+#include "pdmvMultiCrossPlotDisplay.h"
 #include "pdmvSgDisplaySet.h"
 
 #include <QPointer>
@@ -114,8 +115,11 @@ private slots:
 private:
     // The table's rows for the grouping; true when some item has two keys for it.
     bool regroup(PdmvMultiCrossPlotStyleBaseTableModel *model, int type, int displayType, int axis);
-    // The edited styles onto the items' marks: the outline and mark, or the fill.
-    void applyTableStyles(const PdmvMultiCrossPlotStyleBaseTableModel *model, bool fill);
+    // The table's readable styles into the map of its grouping.
+    static void collectTableStyles(const PdmvMultiCrossPlotStyleBaseTableModel *model,
+                                   PdmvMultiCrossPlotDisplay::ItemStyleMap *perItem,
+                                   PdmvMultiCrossPlotDisplay::WellStyleMap *perWell,
+                                   PdmvMultiCrossPlotDisplay::SemanticStyleMap *perSemantic);
     void updateLayerFilterText();
     void updateFillWarning();
 

@@ -297,32 +297,29 @@ bool PdmvMultiCrossPlotStyleWidget::regroup(PdmvMultiCrossPlotStyleBaseTableMode
     return two;
 }
 
-void PdmvMultiCrossPlotStyleWidget::applyTableStyles(const PdmvMultiCrossPlotStyleBaseTableModel *model, bool fill)
+void PdmvMultiCrossPlotStyleWidget::collectTableStyles(const PdmvMultiCrossPlotStyleBaseTableModel *model,
+                                                       PdmvMultiCrossPlotDisplay::ItemStyleMap *perItem,
+                                                       PdmvMultiCrossPlotDisplay::WellStyleMap *perWell,
+                                                       PdmvMultiCrossPlotDisplay::SemanticStyleMap *perSemantic)
 {
-    if (!m_display)
-        return;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const std::unique_ptr<SgStyle> style(sgStyleFromLua(model->index(row, 0).data(Qt::UserRole).toString()));
-        if (!style)
-            continue;
-        for (PdmvMultiCrossPlotDataSrc *item : model->rowItems(row)) {
-            SgPointSeries *series = m_display->series(item);
-            SgMarkStyle *mark = series ? series->markerStyle() : nullptr;
-            if (!mark)
-                continue;
-            if (fill) {
-                // Points coloured one by one keep their colours.
-                if (style->brush() && mark->brush() && !item->hasFillValues())
-                    *mark->brush() = *style->brush();
-                continue;
-            }
-            if (style->pen())
-                mark->replacePen(new SgPen(*style->pen()));
-            if (const auto *shape = dynamic_cast<const SgMarkStyle *>(style.get())) {
-                mark->setType(shape->type());
-                mark->setSize(shape->size(), shape->sizeUnit());
-            }
-        }
+    PdmvMultiCrossPlotStyleBaseTableModel::StyleMap<PdmvMultiCrossPlotDataSrc *> items;
+    PdmvMultiCrossPlotDisplay::WellStyleMap wells;
+    PdmvMultiCrossPlotDisplay::SemanticStyleMap semantics;
+    model->collectStyles(&items, &wells, &semantics);
+    // Only the grouping shown was edited: the display keeps its maps of the others.
+    switch (model->groupMode()) {
+    case 0:
+        for (const auto &entry : items)
+            perItem->insert(entry.first, entry.second);
+        break;
+    case 1:
+        *perWell = wells;
+        break;
+    case 2:
+        *perSemantic = semantics;
+        break;
+    default:
+        break;
     }
 }
 
@@ -493,13 +490,22 @@ void PdmvMultiCrossPlotStyleWidget::apply()
     int fillAxis = m_display->fillStyleAxis();
     if ((fill == 1 || fill == 2) && !m_fillAxis[fill - 1]->isHidden())
         fillAxis = m_fillAxis[fill - 1]->currentData().toInt();
-    m_display->setPointStyling(geometry, fill, geoAxis, fillAxis, m_layerFilter);
-    // The styles edited in the tables on the regrouped items.
-    applyTableStyles(m_borderModel, false);
+    // Through the display's own configuration, so that a later restyle keeps the edited styles.
+    PdmvMultiCrossPlotDisplay::ItemStyleMap itemGeometry, itemFill;
+    PdmvMultiCrossPlotDisplay::WellStyleMap geoWells = m_display->geoStyleWellMap();
+    PdmvMultiCrossPlotDisplay::WellStyleMap fillWells = m_display->fillStyleWellMap();
+    PdmvMultiCrossPlotDisplay::SemanticStyleMap geoSemantics = m_display->geoStyleSemanticMap();
+    PdmvMultiCrossPlotDisplay::SemanticStyleMap fillSemantics = m_display->fillStyleSemanticMap();
+    for (PdmvMultiCrossPlotDataSrc *source : m_display->dataSources()) {
+        itemGeometry.insert(source, m_display->itemGeometryStyle(source));
+        itemFill.insert(source, m_display->itemFillStyle(source));
+    }
+    collectTableStyles(m_borderModel, &itemGeometry, &geoWells, &geoSemantics);
     if (fill <= 2)
-        applyTableStyles(m_fillModel, true);
-    if (m_display->host())
-        m_display->host()->refresh(true);
+        collectTableStyles(m_fillModel, &itemFill, &fillWells, &fillSemantics);
+    m_display->setSeriesStyleConfig(itemGeometry, geoWells, geoSemantics, itemFill, fillWells, fillSemantics,
+                                    m_layerFilter,
+                                    m_display->wellToLithoCurveMap(), geometry, fill, geoAxis, fillAxis);
     updateFillWarning();
 }
 
