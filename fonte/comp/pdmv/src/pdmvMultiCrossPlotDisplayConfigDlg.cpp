@@ -251,6 +251,15 @@ PdmvMultiCrossPlotStyleWidget::PdmvMultiCrossPlotStyleWidget(PdmvMultiCrossPlotD
     m_fillTable = table(fill, "fillTable", m_fillModel, true);
     fillGrid->addWidget(fillTableLbl, 5, 0, 1, 2);
     fillGrid->addWidget(m_fillTable, 6, 0, 1, 3);
+    m_lithoModel = new PdmvMultiCrossPlotStyleLithoTableModel(display, this);
+    m_lithoTable = new QTableView(fill);
+    m_lithoTable->setObjectName(QStringLiteral("lithoTable"));
+    m_lithoTable->setModel(m_lithoModel);
+    m_lithoTable->horizontalHeader()->setStretchLastSection(true);
+    m_lithoTable->setItemDelegateForColumn(1, new PdmvMultiCrossPlotStyleLithoDelegate(m_lithoTable));
+    fillGrid->addWidget(m_lithoTable, 7, 0, 1, 3);
+    connect(m_lithoModel, &PdmvMultiCrossPlotStyleLithoTableModel::styleChanged, this,
+            &PdmvMultiCrossPlotDisplayConfigWidget::emitFieldChanged);
     connect(m_borderModel, &PdmvMultiCrossPlotStyleBaseTableModel::styleChanged, this,
             &PdmvMultiCrossPlotDisplayConfigWidget::emitFieldChanged);
     connect(m_fillModel, &PdmvMultiCrossPlotStyleBaseTableModel::styleChanged, this,
@@ -303,24 +312,10 @@ void PdmvMultiCrossPlotStyleWidget::collectTableStyles(const PdmvMultiCrossPlotS
                                                        PdmvMultiCrossPlotDisplay::SemanticStyleMap *perSemantic)
 {
     PdmvMultiCrossPlotStyleBaseTableModel::StyleMap<PdmvMultiCrossPlotDataSrc *> items;
-    PdmvMultiCrossPlotDisplay::WellStyleMap wells;
-    PdmvMultiCrossPlotDisplay::SemanticStyleMap semantics;
-    model->collectStyles(&items, &wells, &semantics);
-    // Only the grouping shown was edited: the display keeps its maps of the others.
-    switch (model->groupMode()) {
-    case 0:
-        for (const auto &entry : items)
-            perItem->insert(entry.first, entry.second);
-        break;
-    case 1:
-        *perWell = wells;
-        break;
-    case 2:
-        *perSemantic = semantics;
-        break;
-    default:
-        break;
-    }
+    model->collectStyles(&items, perWell, perSemantic);
+    perItem->clear();
+    for (const auto &entry : items)
+        perItem->insert(entry.first, entry.second);
 }
 
 void PdmvMultiCrossPlotStyleWidget::geoRadioToggled(bool checked)
@@ -357,6 +352,7 @@ void PdmvMultiCrossPlotStyleWidget::fillRadioToggled(bool checked)
     m_warningLbl->hide();
     m_layerFilter.clear();
     m_fillTable->setVisible(type >= 0 && type <= 2);
+    m_lithoTable->hide();
     const bool two = m_display && type >= 0 && type <= 2 &&
                      regroup(m_fillModel, type, m_display->fillStyleType(), m_display->fillStyleAxis());
     if ((type == 1 || type == 2) && two) {
@@ -372,6 +368,11 @@ void PdmvMultiCrossPlotStyleWidget::fillRadioToggled(bool checked)
         if (m_display && m_display->fillStyleType() == 3)
             m_layerFilter = m_display->layerTypeFilter();
         updateLayerFilterText();
+    }
+    if (type == 4) {
+        m_lithoTable->show();
+        // The display's choice only when it fills by lithology already.
+        m_lithoModel->resetCurves(m_display && m_display->fillStyleType() == 4);
     }
     if (type == 3 || type == 4)
         updateFillWarning();
@@ -492,20 +493,16 @@ void PdmvMultiCrossPlotStyleWidget::apply()
         fillAxis = m_fillAxis[fill - 1]->currentData().toInt();
     // Through the display's own configuration, so that a later restyle keeps the edited styles.
     PdmvMultiCrossPlotDisplay::ItemStyleMap itemGeometry, itemFill;
-    PdmvMultiCrossPlotDisplay::WellStyleMap geoWells = m_display->geoStyleWellMap();
-    PdmvMultiCrossPlotDisplay::WellStyleMap fillWells = m_display->fillStyleWellMap();
-    PdmvMultiCrossPlotDisplay::SemanticStyleMap geoSemantics = m_display->geoStyleSemanticMap();
-    PdmvMultiCrossPlotDisplay::SemanticStyleMap fillSemantics = m_display->fillStyleSemanticMap();
-    for (PdmvMultiCrossPlotDataSrc *source : m_display->dataSources()) {
-        itemGeometry.insert(source, m_display->itemGeometryStyle(source));
-        itemFill.insert(source, m_display->itemFillStyle(source));
-    }
+    PdmvMultiCrossPlotDisplay::WellStyleMap geoWells, fillWells;
+    PdmvMultiCrossPlotDisplay::SemanticStyleMap geoSemantics, fillSemantics;
+    PdmvMultiCrossPlotDisplay::WellLithoCurveMap lithoCurves;
     collectTableStyles(m_borderModel, &itemGeometry, &geoWells, &geoSemantics);
     if (fill <= 2)
         collectTableStyles(m_fillModel, &itemFill, &fillWells, &fillSemantics);
+    else if (fill == 4)
+        lithoCurves = m_lithoModel->curveMap();
     m_display->setSeriesStyleConfig(itemGeometry, geoWells, geoSemantics, itemFill, fillWells, fillSemantics,
-                                    m_layerFilter,
-                                    m_display->wellToLithoCurveMap(), geometry, fill, geoAxis, fillAxis);
+                                    m_layerFilter, lithoCurves, geometry, fill, geoAxis, fillAxis);
     updateFillWarning();
 }
 
