@@ -6,6 +6,7 @@
 
 #include "pdmvCrossPlotHost.h"
 
+#include "pdmvDisplayConfigWgt.h"
 #include "pdmvInit.h"
 #include "pdmvMultiCrossPlotDisplayConfigDlg.h"
 #include "pdmvMultiCrossPlotStyleTableModel.h"
@@ -419,6 +420,13 @@ void TstPdmvCrossPlotStyleTables::lithologyChoiceReachesTheDisplay()
         PdmvMultiCrossPlotStyleLithoTableModel *model = page->lithoModel();
         QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("LITO1"));
         QVERIFY(model->setData(model->index(0, 1), QVariant::fromValue(f.lito2->id())));
+        if (qEnvironmentVariableIsSet("ZORNA_STYLE_PAGE_SHOT")) {
+            dialog.resize(900, 600);
+            dialog.configWidget()->setCurrentWidget(page);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.grab().save(qEnvironmentVariable("ZORNA_STYLE_PAGE_SHOT"));
+        }
         dialog.okButton()->click();
     }
     QCOMPARE(f.h.display->fillStyleType(), 4);
