@@ -1635,4 +1635,15 @@ Choose which axis gives the semantic of such an item.</translation>
         <translation>Semantic</translation>
     </message>
 </context>
+<context>
+    <name>PdmvMultiCrossPlotStyleLithoTableModel</name>
+    <message>
+        <source>Curva de litologia</source>
+        <translation>Lithology curve</translation>
+    </message>
+    <message>
+        <source>Poço</source>
+        <translation>Well</translation>
+    </message>
+</context>
 </TS>

@@ -13,11 +13,13 @@
 #include "pdmStyle.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
+#include "pdmvLogTrack.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvScrollCanvas.h"
 #include "pdmvStateList.h"
 #include "pdmvStyleManager.h"
+#include "pdmvTrack.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
 #include "sgTransformation.h"
@@ -26,7 +28,9 @@
 #include <QDataStream>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 using Bands = QList<QList<double>>;
@@ -60,6 +64,8 @@ private slots:
     void renderedBands();
     void depthSelections_data();
     void depthSelections();
+    void bandsFollowTheTracks_data();
+    void bandsFollowTheTracks();
 
 private:
     DisplayViewerMultiWellDataSelectedEventHandler *handler(const QString &name) const;
@@ -245,6 +251,99 @@ void TstDisplayViewerMultiWellDataSelection::depthSelections()
     // The depth track carries them.
     if (!bands.isEmpty())
         QCOMPARE(handler(QStringLiteral("DepthSelected"))->areas().size(), 1);
+}
+
+void TstDisplayViewerMultiWellDataSelection::bandsFollowTheTracks_data()
+{
+    QTest::addColumn<int>("action");
+    enum { InsertLogFirst, InsertDepthFirst, RemoveCurveTrack, RemoveDepthTrack, MoveCurveTrack, MoveDepthTrack };
+    QTest::newRow("a log track inserted first") << int(InsertLogFirst);
+    QTest::newRow("a depth track inserted first") << int(InsertDepthFirst);
+    QTest::newRow("the curve's track removed") << int(RemoveCurveTrack);
+    QTest::newRow("the depth track removed") << int(RemoveDepthTrack);
+    QTest::newRow("the curve's track moved") << int(MoveCurveTrack);
+    QTest::newRow("the depth track moved") << int(MoveDepthTrack);
+}
+
+// After tracks are inserted, removed or moved every area lies on a track that is there now and
+// draws what the area shows: the log tracks of the selected curve, the first depth track.
+void TstDisplayViewerMultiWellDataSelection::bandsFollowTheTracks()
+{
+    QFETCH(int, action);
+    enum { InsertLogFirst, InsertDepthFirst, RemoveCurveTrack, RemoveDepthTrack, MoveCurveTrack, MoveDepthTrack };
+    const QSharedPointer<PdmvMultiWellDisplay> display = m_viewer->multiWellDisplay();
+    const PdmSharedCurveGroup run = m_f->dm->typedObject<PdmCurveGroup>(m_w3->curveGroups().first().id());
+    const PdmSharedCurve rhob = run->curve(QStringLiteral("RHOB"));
+    const auto drawsRhob = [&rhob](PdmvTrack *track) {
+        auto *log = dynamic_cast<PdmvLogTrack *>(track);
+        return log && log->curveList().contains(PdmvCurveDim{rhob, 0});
+    };
+    const auto firstColumn = [display](const std::function<bool(PdmvTrack *)> &wanted) {
+        for (int column = 0; column < display->numTracks(0); ++column)
+            // The track object lives as long as its shared pointer.
+            if (const PdmvMultiWellDisplay::SharedTrack track = display->track(0, column); wanted(track.data()))
+                return column;
+        return -1;
+    };
+    const auto isDepth = [](PdmvTrack *track) { return track && track->type() == 0; };
+    m_viewer->remoteDisplayEventHandler(QStringLiteral("DataSelected"), selectionEvent(rhob, {3, 4, 5}), 5);
+    m_viewer->remoteDisplayEventHandler(QStringLiteral("DepthSelected"),
+                                        {{"1", 2}, {"2", 4}, {"wellId", m_w3->id().toString()},
+                                         {"groupId", run->id().toString()}},
+                                        6);
+    QCOMPARE(handler(QStringLiteral("DataSelected"))->areas().size(), 1);
+    QCOMPARE(handler(QStringLiteral("DepthSelected"))->areas().size(), 1);
+    const int curveColumn = firstColumn(drawsRhob), depthColumn = firstColumn(isDepth);
+    QVERIFY(curveColumn >= 0 && depthColumn >= 0);
+    const int count = display->numTracks(0);
+    switch (action) {
+    case InsertLogFirst:
+        m_viewer->insertTrack(0, QStringLiteral("LogTrack"), 0);
+        break;
+    case InsertDepthFirst:
+        m_viewer->insertTrack(0, QStringLiteral("DepthTrack"), 0);
+        break;
+    case RemoveCurveTrack:
+        m_viewer->removeTrack(curveColumn, 0);
+        break;
+    case RemoveDepthTrack:
+        m_viewer->removeTrack(depthColumn, 0);
+        break;
+    case MoveCurveTrack:
+        m_viewer->moveTrack(curveColumn, curveColumn + 1 < count ? 1 : -1, 0);
+        break;
+    case MoveDepthTrack:
+        m_viewer->moveTrack(depthColumn, depthColumn + 1 < count ? 1 : -1, 0);
+        break;
+    default:
+        break;
+    }
+    QVERIFY(display->numTracks(0) != count || action == MoveCurveTrack || action == MoveDepthTrack);
+    const auto check = [&](const QString &name, const QList<PdmvMultiWellDisplay::SharedTrack> &tracks,
+                           const Bands &bands) {
+        const QList<MultiWellSelectionArea *> areas = handler(name)->areas();
+        QCOMPARE(areas.size(), tracks.size());
+        for (MultiWellSelectionArea *area : areas) {
+            const bool onATrack = std::any_of(tracks.cbegin(), tracks.cend(), [area](const auto &track) {
+                return track->plotArea() && track->plotArea()->left() == area->left() &&
+                       track->plotArea()->right() == area->right();
+            });
+            QVERIFY2(onATrack, qPrintable(name));
+        }
+        QCOMPARE(bandsOf(name), tracks.isEmpty() ? Bands() : bands);
+    };
+    QList<PdmvMultiWellDisplay::SharedTrack> rhobTracks, depthTracks;
+    for (int column = 0; column < display->numTracks(0); ++column) {
+        const PdmvMultiWellDisplay::SharedTrack track = display->track(0, column);
+        if (drawsRhob(track.data()))
+            rhobTracks << track;
+        if (isDepth(track.data()) && depthTracks.isEmpty())
+            depthTracks << track;
+    }
+    check(QStringLiteral("DataSelected"), rhobTracks, Bands{{5, 1103, 1105}});
+    if (QTest::currentTestFailed())
+        return;
+    check(QStringLiteral("DepthSelected"), depthTracks, Bands{{6, 1102, 1104}});
 }
 
 QTEST_MAIN(TstDisplayViewerMultiWellDataSelection)

@@ -6,10 +6,14 @@
 
 #include "pdmvCrossPlotHost.h"
 
+#include "pdmvDisplayConfigWgt.h"
 #include "pdmvInit.h"
 #include "pdmvMultiCrossPlotDisplayConfigDlg.h"
 #include "pdmvMultiCrossPlotStyleTableModel.h"
 
+#include "pdmInit.h"
+#include "pdmWorkObject.h"
+#include "sgBrush.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
 #include "sgPointSeries.h"
@@ -17,10 +21,14 @@
 #include "sgStyleText.h"
 
 #include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QStyleOptionViewItem>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // Items of W1 (two pairs, one without semantic) and a pair of W1 and W2.
@@ -48,6 +56,39 @@ bool showItems(PdmvTstCrossPlotHost *h, QString *error)
     return ok;
 }
 
+// showItems plus a pair of W2 alone and two lithology curves of W1 (W2 has none).
+struct LithoFixture
+{
+    PdmvTstCrossPlotHost h;
+    PdmSharedWell w1, w2;
+    // notLitho: a curve of W2 that is no lithology curve.
+    PdmSharedCurve lito1, lito2, notLitho;
+
+    bool build(QString *error)
+    {
+        if (!showItems(&h, error))
+            return false;
+        PdmvTstCrossPlotModel &m = h.model;
+        // The wells of showItems: of the first item and the second of the third.
+        w1 = h.display->dataSources().at(0)->wells().value(0);
+        w2 = h.display->dataSources().at(2)->wells().value(1);
+        if (!w1 || !w2)
+            return false;
+        const PdmSharedCurveGroup g2 = m.group(w2, QStringLiteral("RUN2"), {1, 2, 3});
+        QStringList messages;
+        const PdmSharedConstWorkCurve g = m.curve(g2, QStringLiteral("G"), QStringLiteral("g/cm3"), {2.1, 2.2, 2.3});
+        notLitho = g->curve();
+        const bool ok = h.display->addCurves(
+            {g, m.curve(g2, QStringLiteral("H"), QStringLiteral("g/cm3"), {2.1, 2.2, 2.3})}, &messages, false);
+        *error = messages.join(QLatin1Char('\n'));
+        lito1 = m.curve(m.intervals(w1, {0}, {4}), QStringLiteral("LITO1"), QString(), {7}, lithologyInternalCodeTag())
+                    ->curve();
+        lito2 = m.curve(m.intervals(w1, {0}, {4}), QStringLiteral("LITO2"), QString(), {8}, lithologyInternalCodeTag())
+                    ->curve();
+        return ok && lito1 && lito2;
+    }
+};
+
 QStringList names(const QAbstractItemModel &model)
 {
     QStringList out;
@@ -70,6 +111,13 @@ private slots:
     void editsRefusedWhenEmptyOrUnchanged();
     void hostileTextsBuildNoStyle();
     void aRowStylesEveryItemOfItsGroup();
+    void editedStylesSurviveARestyle_data();
+    void editedStylesSurviveARestyle();
+    void lithologyRows();
+    void choosingALithologyCurve_data();
+    void choosingALithologyCurve();
+    void lithologyCurveEditor();
+    void lithologyChoiceReachesTheDisplay();
 };
 
 void TstPdmvCrossPlotStyleTables::initTestCase()
@@ -209,6 +257,188 @@ void TstPdmvCrossPlotStyleTables::aRowStylesEveryItemOfItsGroup()
         QCOMPARE(mark->type(), int(MS_SQUARE));
         QCOMPARE(mark->pen()->color(), SgColor(10, 20, 30));
     }
+}
+
+void TstPdmvCrossPlotStyleTables::editedStylesSurviveARestyle_data()
+{
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<int>("grouping");
+    QTest::newRow("marks per item") << false << 0;
+    QTest::newRow("marks per well") << false << 1;
+    QTest::newRow("marks per semantic") << false << 2;
+    QTest::newRow("fill per item") << true << 0;
+    QTest::newRow("fill per well") << true << 1;
+    QTest::newRow("fill per semantic") << true << 2;
+}
+
+void TstPdmvCrossPlotStyleTables::editedStylesSurviveARestyle()
+{
+    QFETCH(bool, fill);
+    QFETCH(int, grouping);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(showItems(&h, &error), qPrintable(error));
+    PdmvMultiCrossPlotDisplayConfigDlg dialog(h.display.get());
+    PdmvMultiCrossPlotStyleWidget *page = dialog.stylePage();
+    (fill ? page->fillButton(grouping) : page->geometryButton(grouping))->setChecked(true);
+    PdmvMultiCrossPlotStyleBaseTableModel *model =
+        fill ? static_cast<PdmvMultiCrossPlotStyleBaseTableModel *>(page->fillModel()) : page->borderModel();
+    QVERIFY(model->rowCount() > 0);
+    const QList<PdmvMultiCrossPlotDataSrc *> styled = model->rowItems(0);
+    QVERIFY(!styled.isEmpty());
+    const SgColor colour(10, 20, 30);
+    QString text;
+    if (fill) {
+        const SgStyle edited(nullptr, new SgBrush(colour), nullptr);
+        text = sgStyleToLua(&edited, 2);
+    } else {
+        SgMarkStyle edited(MS_SQUARE, 3.0, MM, new SgPen(colour), nullptr, nullptr);
+        text = sgStyleToLua(&edited, 1);
+    }
+    QVERIFY(model->setData(model->index(0, 0), text));
+    dialog.okButton()->click();
+    // The display styles its items again as it does after a change of data or catalogues.
+    h.display->setPointStyling(h.display->geometryStyleType(), h.display->fillStyleType(), h.display->geoStyleAxis(),
+                               h.display->fillStyleAxis(), h.display->layerTypeFilter());
+    for (PdmvMultiCrossPlotDataSrc *item : styled) {
+        SgMarkStyle *mark = h.display->series(item)->markerStyle();
+        QVERIFY(mark);
+        if (fill) {
+            QVERIFY(mark->brush());
+            QCOMPARE(mark->brush()->fgColor(), colour);
+        } else {
+            QCOMPARE(mark->type(), int(MS_SQUARE));
+            QCOMPARE(mark->pen()->color(), colour);
+        }
+    }
+}
+
+void TstPdmvCrossPlotStyleTables::lithologyRows()
+{
+    LithoFixture f;
+    QString error;
+    QVERIFY2(f.build(&error), qPrintable(error));
+    PdmvMultiCrossPlotStyleLithoTableModel model(f.h.display.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Poço"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Curva de litologia"));
+    // The item of two wells has no row; W1's three items share one.
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("W1"));
+    QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("W2"));
+    QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
+    QVERIFY(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
+    QCOMPARE(model.lithologyCurves(0), (QList<PdmSharedCurve>{f.lito1, f.lito2}));
+    QVERIFY(model.lithologyCurves(1).isEmpty());
+    QVERIFY(model.lithologyCurves(2).isEmpty());
+    // By default each well takes its first lithology curve; W2 none.
+    model.resetCurves(false);
+    QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("LITO1"));
+    QCOMPARE(model.index(0, 1).data(Qt::UserRole).value<PdmId>(), f.lito1->id());
+    QVERIFY(model.index(0, 1).data(Qt::ToolTipRole).toString().contains(QStringLiteral("W1")));
+    QCOMPARE(model.index(1, 1).data().toString(), QString());
+    QCOMPARE(model.index(1, 1).data(Qt::UserRole).value<PdmId>(), PdmId(PdmWorkingCopyId));
+    // From a display that does not fill by lithology: no curve.
+    model.resetCurves(true);
+    QCOMPARE(model.index(0, 1).data().toString(), QString());
+}
+
+void TstPdmvCrossPlotStyleTables::choosingALithologyCurve_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("shown");
+    enum { Second, Same, Zero, AllBits, NotALithologyCurve };
+    QTest::newRow("the other lithology curve") << int(Second) << true << "LITO2";
+    QTest::newRow("the same curve is refused") << int(Same) << false << "LITO1";
+    QTest::newRow("identity 0 is none") << int(Zero) << true << "";
+    QTest::newRow("all bits set is none") << int(AllBits) << true << "";
+    QTest::newRow("a curve that is no lithology curve is none") << int(NotALithologyCurve) << true << "";
+}
+
+void TstPdmvCrossPlotStyleTables::choosingALithologyCurve()
+{
+    QFETCH(int, which);
+    QFETCH(bool, accepted);
+    QFETCH(QString, shown);
+    LithoFixture f;
+    QString error;
+    QVERIFY2(f.build(&error), qPrintable(error));
+    PdmvMultiCrossPlotStyleLithoTableModel model(f.h.display.get());
+    model.resetCurves(false);
+    QSignalSpy changed(&model, &PdmvMultiCrossPlotStyleLithoTableModel::styleChanged);
+    const PdmId ids[] = {f.lito2->id(), f.lito1->id(), PdmId(0), PdmId(PdmWorkingCopyId), f.notLitho->id()};
+    QCOMPARE(model.setData(model.index(0, 1), QVariant::fromValue(ids[which])), accepted);
+    QCOMPARE(changed.count(), accepted ? 1 : 0);
+    QCOMPARE(model.index(0, 1).data().toString(), shown);
+    // Column 0 is not edited.
+    QVERIFY(!model.setData(model.index(0, 0), QVariant::fromValue(f.lito2->id())));
+}
+
+void TstPdmvCrossPlotStyleTables::lithologyCurveEditor()
+{
+    LithoFixture f;
+    QString error;
+    QVERIFY2(f.build(&error), qPrintable(error));
+    PdmvMultiCrossPlotStyleLithoTableModel model(f.h.display.get());
+    model.resetCurves(false);
+    PdmvMultiCrossPlotStyleLithoDelegate delegate;
+    QWidget parent;
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 1)));
+    auto *combo = qobject_cast<QComboBox *>(editor.get());
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemText(0), QString());
+    QCOMPARE(combo->itemText(2), QStringLiteral("LITO2"));
+    QCOMPARE(combo->itemData(2).toString(), f.lito2->id().toString());
+    delegate.setEditorData(combo, model.index(0, 1));
+    QCOMPARE(combo->currentIndex(), 1);
+    combo->setCurrentIndex(2);
+    delegate.setModelData(combo, &model, model.index(0, 1));
+    QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("LITO2"));
+    // The empty entry clears the choice.
+    combo->setCurrentIndex(0);
+    delegate.setModelData(combo, &model, model.index(0, 1));
+    QCOMPARE(model.index(0, 1).data().toString(), QString());
+    // A well without lithology curves offers only the empty entry.
+    std::unique_ptr<QWidget> none(delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(1, 1)));
+    QCOMPARE(qobject_cast<QComboBox *>(none.get())->count(), 1);
+}
+
+void TstPdmvCrossPlotStyleTables::lithologyChoiceReachesTheDisplay()
+{
+    LithoFixture f;
+    QString error;
+    QVERIFY2(f.build(&error), qPrintable(error));
+    {
+        PdmvMultiCrossPlotDisplayConfigDlg dialog(f.h.display.get());
+        PdmvMultiCrossPlotStyleWidget *page = dialog.stylePage();
+        QVERIFY(page->lithoTable()->isHidden());
+        page->fillButton(4)->setChecked(true);
+        QVERIFY(!page->lithoTable()->isHidden());
+        QVERIFY(page->fillTable()->isHidden());
+        PdmvMultiCrossPlotStyleLithoTableModel *model = page->lithoModel();
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("LITO1"));
+        QVERIFY(model->setData(model->index(0, 1), QVariant::fromValue(f.lito2->id())));
+        if (qEnvironmentVariableIsSet("ZORNA_STYLE_PAGE_SHOT")) {
+            dialog.resize(900, 600);
+            dialog.configWidget()->setCurrentWidget(page);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.grab().save(qEnvironmentVariable("ZORNA_STYLE_PAGE_SHOT"));
+        }
+        dialog.okButton()->click();
+    }
+    QCOMPARE(f.h.display->fillStyleType(), 4);
+    for (PdmvMultiCrossPlotDataSrc *item : f.h.display->dataSources()) {
+        if (item->wells() != QList<PdmSharedWell>{f.w1})
+            continue;
+        QVERIFY(item->fillCurve());
+        QCOMPARE(item->fillCurve()->curve(), f.lito2);
+    }
+    // Opened again, the table shows the display's choice.
+    PdmvMultiCrossPlotDisplayConfigDlg again(f.h.display.get());
+    QCOMPARE(again.stylePage()->lithoModel()->index(0, 1).data().toString(), QStringLiteral("LITO2"));
 }
 
 QTEST_MAIN(TstPdmvCrossPlotStyleTables)

@@ -41,12 +41,18 @@ public:
     void remoteDisplayEvent(const QString &eventName, const QVariantMap &eventData, int source);
     // Every handler hears of it.
     void remoteDisplayDisconnected(int source);
+    // The bands again over the tracks as they are now: after a track of this type (0 depth,
+    // 1 log...) was inserted the data selections, and for a depth track the depth selection too;
+    // after tracks were removed, moved or reconfigured every selection.
+    void trackInserted(int type);
+    void tracksChanged();
 
 signals:
     void displayChanged();
 
 private:
     void redraw();
+    void updateHandlers(const QStringList &eventNames);
 
     QWeakPointer<PdmvMultiWellDisplay> m_display;
     std::map<QString, std::unique_ptr<DisplayViewerMultiWellSelectionHandler>> m_handlers;

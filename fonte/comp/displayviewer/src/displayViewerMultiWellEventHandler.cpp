@@ -75,6 +75,32 @@ void DisplayViewerMultiWellEventHandler::remoteDisplayDisconnected(int source)
         redraw();
 }
 
+void DisplayViewerMultiWellEventHandler::trackInserted(int type)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellEventHandler::trackInserted");
+    QStringList names{QStringLiteral("DataSelected"), QStringLiteral("VisibleData")};
+    if (type == 0)
+        names << QStringLiteral("DepthSelected");
+    updateHandlers(names);
+}
+
+void DisplayViewerMultiWellEventHandler::tracksChanged()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellEventHandler::tracksChanged");
+    // The depth bands too: their areas hang on the guides of a depth track that may have gone.
+    updateHandlers(eventNames());
+}
+
+void DisplayViewerMultiWellEventHandler::updateHandlers(const QStringList &eventNames)
+{
+    const QSharedPointer<PdmvMultiWellDisplay> shown = display();
+    if (!shown)
+        return;
+    for (const QString &name : eventNames)
+        if (DisplayViewerMultiWellSelectionHandler *handler = selectionHandler(name))
+            handler->updateAllData();
+}
+
 void DisplayViewerMultiWellEventHandler::redraw()
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellEventHandler::redraw");

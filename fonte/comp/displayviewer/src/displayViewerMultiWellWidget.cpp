@@ -966,11 +966,13 @@ void DisplayViewerMultiWellWidget::insertTrack(int column, const QString &type, 
     if (!m_display || !m_display->addTrack(well, type, column))
         return;
     const int at = qBound(0, column, m_display->numTracks(well) - 1);
-    if (const PdmvMultiWellDisplay::SharedTrack track = m_display->track(well, at))
+    const PdmvMultiWellDisplay::SharedTrack track = m_display->track(well, at);
+    if (track)
         track->addData(m_display->well(well));
     if (m_trackTask)
         m_trackTask->selectTrack(at, well);
     trackChanged(true);
+    m_eventHandler->trackInserted(track ? track->type() : -1);
 }
 
 void DisplayViewerMultiWellWidget::removeTrack()
@@ -990,6 +992,7 @@ void DisplayViewerMultiWellWidget::removeTrack(int column, int well)
         m_trackTask->selectTrack(column < left ? column : left - 1, well);
     trackSelected(left > 0 ? qMin(column, left - 1) : -2, well);
     trackChanged(true);
+    m_eventHandler->tracksChanged();
 }
 
 void DisplayViewerMultiWellWidget::moveTrack(int column, int offset, int well)
@@ -1019,6 +1022,7 @@ void DisplayViewerMultiWellWidget::moveTrack(int column, int offset, int well)
         m_trackTask->selectTrack(target, well);
     trackSelected(target, well);
     trackChanged(false);
+    m_eventHandler->tracksChanged();
 }
 
 void DisplayViewerMultiWellWidget::moveLeft()

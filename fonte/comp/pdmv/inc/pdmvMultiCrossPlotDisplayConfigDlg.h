@@ -4,6 +4,7 @@
 #include "pdmvExport.h"
 
 #include "pdmvDisplayConfigDlg.h"
+#include "pdmvMultiCrossPlotDisplay.h"
 #include "pdmvSgDisplaySet.h"
 
 #include <QPointer>
@@ -18,6 +19,7 @@ class PdmvMultiCrossPlotDisplay;
 class PdmvMultiCrossPlotStyleBaseTableModel;
 class PdmvMultiCrossPlotStyleBorderTableModel;
 class PdmvMultiCrossPlotStyleFillTableModel;
+class PdmvMultiCrossPlotStyleLithoTableModel;
 class QTableView;
 class QCheckBox;
 class QComboBox;
@@ -101,6 +103,8 @@ public:
     QSet<QString> layerFilter() const { return m_layerFilter; }
     PdmvMultiCrossPlotStyleBorderTableModel *borderModel() const { return m_borderModel; }
     PdmvMultiCrossPlotStyleFillTableModel *fillModel() const { return m_fillModel; }
+    PdmvMultiCrossPlotStyleLithoTableModel *lithoModel() const { return m_lithoModel; }
+    QTableView *lithoTable() const { return m_lithoTable; }
     QTableView *geometryTable() const { return m_geometryTable; }
     QTableView *fillTable() const { return m_fillTable; }
     void setLayerFilter(const QSet<QString> &types);
@@ -114,8 +118,11 @@ private slots:
 private:
     // The table's rows for the grouping; true when some item has two keys for it.
     bool regroup(PdmvMultiCrossPlotStyleBaseTableModel *model, int type, int displayType, int axis);
-    // The edited styles onto the items' marks: the outline and mark, or the fill.
-    void applyTableStyles(const PdmvMultiCrossPlotStyleBaseTableModel *model, bool fill);
+    // The table's readable styles; only the map of its grouping gets entries.
+    static void collectTableStyles(const PdmvMultiCrossPlotStyleBaseTableModel *model,
+                                   PdmvMultiCrossPlotDisplay::ItemStyleMap *perItem,
+                                   PdmvMultiCrossPlotDisplay::WellStyleMap *perWell,
+                                   PdmvMultiCrossPlotDisplay::SemanticStyleMap *perSemantic);
     void updateLayerFilterText();
     void updateFillWarning();
 
@@ -129,6 +136,8 @@ private:
     QPushButton *m_fillLayerBtn;
     PdmvMultiCrossPlotStyleBorderTableModel *m_borderModel;
     PdmvMultiCrossPlotStyleFillTableModel *m_fillModel;
+    PdmvMultiCrossPlotStyleLithoTableModel *m_lithoModel;
+    QTableView *m_lithoTable;
     QTableView *m_geometryTable;
     QTableView *m_fillTable;
     QLabel *m_warningLbl;

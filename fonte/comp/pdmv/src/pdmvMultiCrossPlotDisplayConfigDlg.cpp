@@ -251,6 +251,15 @@ PdmvMultiCrossPlotStyleWidget::PdmvMultiCrossPlotStyleWidget(PdmvMultiCrossPlotD
     m_fillTable = table(fill, "fillTable", m_fillModel, true);
     fillGrid->addWidget(fillTableLbl, 5, 0, 1, 2);
     fillGrid->addWidget(m_fillTable, 6, 0, 1, 3);
+    m_lithoModel = new PdmvMultiCrossPlotStyleLithoTableModel(display, this);
+    m_lithoTable = new QTableView(fill);
+    m_lithoTable->setObjectName(QStringLiteral("lithoTable"));
+    m_lithoTable->setModel(m_lithoModel);
+    m_lithoTable->horizontalHeader()->setStretchLastSection(true);
+    m_lithoTable->setItemDelegateForColumn(1, new PdmvMultiCrossPlotStyleLithoDelegate(m_lithoTable));
+    fillGrid->addWidget(m_lithoTable, 7, 0, 1, 3);
+    connect(m_lithoModel, &PdmvMultiCrossPlotStyleLithoTableModel::styleChanged, this,
+            &PdmvMultiCrossPlotDisplayConfigWidget::emitFieldChanged);
     connect(m_borderModel, &PdmvMultiCrossPlotStyleBaseTableModel::styleChanged, this,
             &PdmvMultiCrossPlotDisplayConfigWidget::emitFieldChanged);
     connect(m_fillModel, &PdmvMultiCrossPlotStyleBaseTableModel::styleChanged, this,
@@ -297,33 +306,16 @@ bool PdmvMultiCrossPlotStyleWidget::regroup(PdmvMultiCrossPlotStyleBaseTableMode
     return two;
 }
 
-void PdmvMultiCrossPlotStyleWidget::applyTableStyles(const PdmvMultiCrossPlotStyleBaseTableModel *model, bool fill)
+void PdmvMultiCrossPlotStyleWidget::collectTableStyles(const PdmvMultiCrossPlotStyleBaseTableModel *model,
+                                                       PdmvMultiCrossPlotDisplay::ItemStyleMap *perItem,
+                                                       PdmvMultiCrossPlotDisplay::WellStyleMap *perWell,
+                                                       PdmvMultiCrossPlotDisplay::SemanticStyleMap *perSemantic)
 {
-    if (!m_display)
-        return;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const std::unique_ptr<SgStyle> style(sgStyleFromLua(model->index(row, 0).data(Qt::UserRole).toString()));
-        if (!style)
-            continue;
-        for (PdmvMultiCrossPlotDataSrc *item : model->rowItems(row)) {
-            SgPointSeries *series = m_display->series(item);
-            SgMarkStyle *mark = series ? series->markerStyle() : nullptr;
-            if (!mark)
-                continue;
-            if (fill) {
-                // Points coloured one by one keep their colours.
-                if (style->brush() && mark->brush() && !item->hasFillValues())
-                    *mark->brush() = *style->brush();
-                continue;
-            }
-            if (style->pen())
-                mark->replacePen(new SgPen(*style->pen()));
-            if (const auto *shape = dynamic_cast<const SgMarkStyle *>(style.get())) {
-                mark->setType(shape->type());
-                mark->setSize(shape->size(), shape->sizeUnit());
-            }
-        }
-    }
+    PdmvMultiCrossPlotStyleBaseTableModel::StyleMap<PdmvMultiCrossPlotDataSrc *> items;
+    model->collectStyles(&items, perWell, perSemantic);
+    perItem->clear();
+    for (const auto &entry : items)
+        perItem->insert(entry.first, entry.second);
 }
 
 void PdmvMultiCrossPlotStyleWidget::geoRadioToggled(bool checked)
@@ -360,6 +352,7 @@ void PdmvMultiCrossPlotStyleWidget::fillRadioToggled(bool checked)
     m_warningLbl->hide();
     m_layerFilter.clear();
     m_fillTable->setVisible(type >= 0 && type <= 2);
+    m_lithoTable->hide();
     const bool two = m_display && type >= 0 && type <= 2 &&
                      regroup(m_fillModel, type, m_display->fillStyleType(), m_display->fillStyleAxis());
     if ((type == 1 || type == 2) && two) {
@@ -375,6 +368,11 @@ void PdmvMultiCrossPlotStyleWidget::fillRadioToggled(bool checked)
         if (m_display && m_display->fillStyleType() == 3)
             m_layerFilter = m_display->layerTypeFilter();
         updateLayerFilterText();
+    }
+    if (type == 4) {
+        m_lithoTable->show();
+        // The display's choice only when it fills by lithology already.
+        m_lithoModel->resetCurves(m_display && m_display->fillStyleType() == 4);
     }
     if (type == 3 || type == 4)
         updateFillWarning();
@@ -493,13 +491,18 @@ void PdmvMultiCrossPlotStyleWidget::apply()
     int fillAxis = m_display->fillStyleAxis();
     if ((fill == 1 || fill == 2) && !m_fillAxis[fill - 1]->isHidden())
         fillAxis = m_fillAxis[fill - 1]->currentData().toInt();
-    m_display->setPointStyling(geometry, fill, geoAxis, fillAxis, m_layerFilter);
-    // The styles edited in the tables on the regrouped items.
-    applyTableStyles(m_borderModel, false);
+    // Through the display's own configuration, so that a later restyle keeps the edited styles.
+    PdmvMultiCrossPlotDisplay::ItemStyleMap itemGeometry, itemFill;
+    PdmvMultiCrossPlotDisplay::WellStyleMap geoWells, fillWells;
+    PdmvMultiCrossPlotDisplay::SemanticStyleMap geoSemantics, fillSemantics;
+    PdmvMultiCrossPlotDisplay::WellLithoCurveMap lithoCurves;
+    collectTableStyles(m_borderModel, &itemGeometry, &geoWells, &geoSemantics);
     if (fill <= 2)
-        applyTableStyles(m_fillModel, true);
-    if (m_display->host())
-        m_display->host()->refresh(true);
+        collectTableStyles(m_fillModel, &itemFill, &fillWells, &fillSemantics);
+    else if (fill == 4)
+        lithoCurves = m_lithoModel->curveMap();
+    m_display->setSeriesStyleConfig(itemGeometry, geoWells, geoSemantics, itemFill, fillWells, fillSemantics,
+                                    m_layerFilter, lithoCurves, geometry, fill, geoAxis, fillAxis);
     updateFillWarning();
 }
 

@@ -4,7 +4,10 @@
 #include "pdmvMultiCrossPlotDisplay.h"
 
 #include "callStack.h"
+#include "pdmCurve.h"
 #include "pdmSemantic.h"
+#include "pdmWorkObject.h"
+#include "pdmxuLabelTemplates.h"
 #include "sgBrush.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
@@ -12,6 +15,11 @@
 #include "sgStyle.h"
 #include "sgStyleText.h"
 
+#include <QComboBox>
+#include <QIcon>
+
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -201,4 +209,194 @@ QString PdmvMultiCrossPlotStyleFillTableModel::styleTextFor(PdmvMultiCrossPlotDa
         style.brush()->setFgColor(pdmvSgColor(PdmvMultiCrossPlotDisplay::defaultFillColor(n)));
     }
     return sgStyleToLua(&style, 2);
+}
+
+PdmvMultiCrossPlotStyleLithoTableModel::PdmvMultiCrossPlotStyleLithoTableModel(PdmvMultiCrossPlotDisplay *display,
+                                                                               QObject *parent)
+    : QAbstractTableModel(parent), m_display(display)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotStyleLithoTableModel::PdmvMultiCrossPlotStyleLithoTableModel");
+    if (!display)
+        return;
+    for (PdmvMultiCrossPlotDataSrc *item : display->dataSources()) {
+        const QList<PdmSharedWell> wells = item->wells();
+        // An item of two wells has no lithology of its own.
+        if (wells.size() != 1 || !wells.first())
+            continue;
+        const PdmSharedWell &well = wells.first();
+        const bool known = std::any_of(m_rows.cbegin(), m_rows.cend(), [&well](const Row &row) { return row.well == well; });
+        if (!known)
+            m_rows.append({well, display->lithologyCurvesOfWell(well), PdmSharedCurve()});
+    }
+}
+
+int PdmvMultiCrossPlotStyleLithoTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int PdmvMultiCrossPlotStyleLithoTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QString PdmvMultiCrossPlotStyleLithoTableModel::curveText(const PdmSharedCurve &curve)
+{
+    return curve ? curveLabel(curve, 0, true, true, false, false) : QString();
+}
+
+QVariant PdmvMultiCrossPlotStyleLithoTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return QVariant();
+    const Row &row = m_rows.at(index.row());
+    if (index.column() == 0) {
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+            return row.well ? row.well->name() : QString();
+        return QVariant();
+    }
+    if (index.column() != 1)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return row.curve ? row.curve->name() : QString();
+    case Qt::ToolTipRole:
+        return curveText(row.curve);
+    case Qt::UserRole:
+        return QVariant::fromValue(row.curve ? row.curve->id() : PdmId(PdmWorkingCopyId));
+    default:
+        return QVariant();
+    }
+}
+
+QVariant PdmvMultiCrossPlotStyleLithoTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    if (section == 0)
+        return tr("Poço");
+    if (section == 1)
+        return tr("Curva de litologia");
+    return QVariant();
+}
+
+Qt::ItemFlags PdmvMultiCrossPlotStyleLithoTableModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (index.column() == 1)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool PdmvMultiCrossPlotStyleLithoTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotStyleLithoTableModel::setData");
+    if (!index.isValid() || index.column() != 1 || role != Qt::EditRole || index.row() >= m_rows.size())
+        return false;
+    Row &row = m_rows[index.row()];
+    const PdmId id = value.canConvert<PdmId>() ? value.value<PdmId>() : PdmId(value.toUInt());
+    PdmSharedCurve chosen;
+    if (!id.isNull() && id.value() != PdmWorkingCopyId)
+        for (const PdmSharedCurve &curve : row.curves)
+            if (curve && curve->id() == id)
+                chosen = curve;
+    if (chosen == row.curve)
+        return false;
+    row.curve = chosen;
+    emit dataChanged(index, index);
+    emit styleChanged();
+    return true;
+}
+
+void PdmvMultiCrossPlotStyleLithoTableModel::resetCurves(bool fromDisplay)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotStyleLithoTableModel::resetCurves");
+    beginResetModel();
+    const QList<PdmvMultiCrossPlotDataSrc *> items = m_display ? m_display->dataSources() : QList<PdmvMultiCrossPlotDataSrc *>();
+    for (Row &row : m_rows) {
+        row.curve.reset();
+        PdmSharedCurve candidate;
+        if (fromDisplay) {
+            // The well's first item of that well alone, looked up now: items may have gone.
+            const auto first = std::find_if(items.cbegin(), items.cend(), [&row](PdmvMultiCrossPlotDataSrc *item) {
+                const QList<PdmSharedWell> wells = item->wells();
+                return wells.size() == 1 && wells.first() == row.well;
+            });
+            if (first != items.cend() && (*first)->fillType() == PdmvMultiCrossPlotDataSrc::LithologyFill &&
+                (*first)->fillCurve())
+                candidate = (*first)->fillCurve()->curve();
+            if (candidate && !row.curves.contains(candidate)) {
+                std::fputs("Curva de litologia selecionada para preenchimento nao esta mais disponivel!\n", stdout);
+                candidate.reset();
+            }
+        } else {
+            candidate = row.curves.value(0);
+        }
+        row.curve = candidate;
+    }
+    endResetModel();
+}
+
+PdmvMultiCrossPlotStyleLithoTableModel::CurveMap PdmvMultiCrossPlotStyleLithoTableModel::curveMap() const
+{
+    CurveMap out;
+    for (const Row &row : m_rows)
+        out << qMakePair(row.well, row.curve);
+    return out;
+}
+
+QList<PdmSharedCurve> PdmvMultiCrossPlotStyleLithoTableModel::lithologyCurves(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).curves : QList<PdmSharedCurve>();
+}
+
+QWidget *PdmvMultiCrossPlotStyleLithoDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                                            const QModelIndex &index) const
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotStyleLithoDelegate::createEditor");
+    auto *combo = new QComboBox(parent);
+    combo->addItem(QString(), PdmId(PdmWorkingCopyId).toString());
+    const auto *model = qobject_cast<const PdmvMultiCrossPlotStyleLithoTableModel *>(index.model());
+    if (model) {
+        for (const PdmSharedCurve &curve : model->lithologyCurves(index.row())) {
+            if (!curve)
+                continue;
+            combo->addItem(QIcon(), curve->name(), curve->id().toString());
+            combo->setItemData(combo->count() - 1, PdmvMultiCrossPlotStyleLithoTableModel::curveText(curve),
+                               Qt::ToolTipRole);
+        }
+    }
+    connect(combo, qOverload<int>(&QComboBox::activated), this, &PdmvMultiCrossPlotStyleLithoDelegate::comboItemActivated);
+    return combo;
+}
+
+void PdmvMultiCrossPlotStyleLithoDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (!combo)
+        return;
+    const QString id = index.data(Qt::UserRole).value<PdmId>().toString();
+    combo->setCurrentIndex(qMax(0, combo->findData(id, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+}
+
+void PdmvMultiCrossPlotStyleLithoDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                                        const QModelIndex &index) const
+{
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (!combo || !model)
+        return;
+    const PdmId id = combo->currentIndex() < 0 ? PdmId(PdmWorkingCopyId)
+                                               : PdmId::fromString(combo->currentData().toString());
+    model->setData(index, QVariant::fromValue(id), Qt::EditRole);
+}
+
+void PdmvMultiCrossPlotStyleLithoDelegate::comboItemActivated()
+{
+    auto *combo = qobject_cast<QComboBox *>(sender());
+    if (!combo)
+        return;
+    emit commitData(combo);
+    emit closeEditor(combo);
 }
