@@ -934,7 +934,7 @@ end
 -- "lowerOutliersMarker", "upperOutliersMarker" SgAxeMarker (on the value axis);
 -- "glh_title_middle" SgRelativeGuideline; "glh_title_bottom", "glh_top_stats",
 -- "glh_bottom_stats" SgLimitedGuideline; "glh_legend_top" SgLegendGuideline. The plot area owns
--- its axes and markers; the chart deletes the two controllers and "svAxe".
+-- its axes and markers; the display deletes the two controllers and "svAxe".
 ------------------------------------------------------------------------------------------------
 function StatsDisplay()
   local d = {kind = "StatsDisplay"}
@@ -1003,7 +1003,7 @@ end
 -- "hAxeArea" SgAxeArea; "TitleArea", "SubTitleArea", "vAxeTitleArea" SgTextArea; "plotArea"
 -- SgPlotArea; "vAxeController", "hAxeController" SgAxeController; "gridX", "gridY" SgGrid;
 -- "glv_left_legend", "glv_right_legend", "glh_top_legend" SgGuideline; "glh_bottom_legend"
--- SgLegendGuideline. The plot area owns its axes; the chart deletes the two controllers.
+-- SgLegendGuideline. The plot area owns its axes; the display deletes the two controllers.
 ------------------------------------------------------------------------------------------------
 function BoxplotDisplay()
   local d = {kind = "BoxplotDisplay"}

@@ -116,6 +116,23 @@ private slots:
         QCOMPARE(restored.statsData()->statistics(boxes - 1)->topName(), data->statistics(boxes - 1)->topName());
     }
 
+    // Over the shipped display script the chart is made, and the viewer closes (a memory checker
+    // sees the chart's objects freed once).
+    void shippedScript()
+    {
+        QString message;
+        QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+        MarkerTestProject p;
+        QList<PdmSharedCurve> curves;
+        curveStatsTestGroup(p, p.w1, {"GR:gAPI"}, &curves, 11, QStringLiteral("m"));
+        ModalAnswerer answerer;
+        auto viewer = std::make_unique<B>(p.project, p.markers.get(), &p.dm, nullptr, curves, QVariantMap());
+        QCOMPARE(answerer.texts, QStringList());
+        QVERIFY(viewer->chart());
+        viewer.reset();
+        QCOMPARE(answerer.texts, QStringList());
+    }
+
     // Units that convert keep every box; another kind of unit is dropped after one warning the
     // user may silence; an unknown unit is never the cause nor dropped.
     void units_data()

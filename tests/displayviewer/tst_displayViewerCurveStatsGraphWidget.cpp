@@ -246,6 +246,27 @@ private slots:
         QCOMPARE(viewer.shownTitles(0).value(3), QStringLiteral("RHOB (g/cm3)"));
     }
 
+    // Over the shipped display script: every chart is made, one closes while another stays, and
+    // the viewer closes (a memory checker sees each chart's objects freed once).
+    void shippedScript()
+    {
+        QString message;
+        QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI", "RHOB:g/cm3"});
+        ModalAnswerer answerer;
+        auto viewer = std::make_unique<G>(p.project, &p.dm, p.markers.get(), nullptr, curves, QVariantMap());
+        QCOMPARE(answerer.texts, QStringList());
+        QCOMPARE(viewer->chartCount(), 2);
+        QVERIFY(viewer->chart(0));
+        QVERIFY(viewer->chart(1));
+        viewer->statsData()->removeStatistics({0});
+        QCOMPARE(viewer->chartCount(), 1);
+        QVERIFY(viewer->chart(0));
+        viewer.reset();
+        QCOMPARE(answerer.texts, QStringList());
+    }
+
     void tools()
     {
         MarkerTestProject p;

@@ -494,7 +494,7 @@ void TstPdmvGraphic::guidelinesAreTypeChecked()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("local g = Graphic\n"
                "LeftMarginGuide = 'texto'\n"
-               "RightMarginGuide = SgAxe:new('eixo', X_AXE, VERTICAL, false)\n"
+               "RightMarginGuide = DisplayOwns(SgAxe:new('eixo', X_AXE, VERTICAL, false))\n"
                "TopMarginGuide = g:topGuideline()\n"
                "BottomMarginGuide = SgFixedGuideline:new(g, g:bottomGuideline(), 5)\n"
                "function StatsDisplay() return {} end\n");

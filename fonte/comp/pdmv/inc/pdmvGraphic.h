@@ -272,6 +272,9 @@ private:
     // Loads every curve and its group's index; false at the first failure.
     static bool loadCurveValues(const QList<PdmSharedCurve> &curves, QString *errorText);
     void failBuild(const KindSpec &spec, const QString &errorText);
+    // The histogram's and the box plot's maker: the session first takes the two axis controllers
+    // of the table, which the chart then only uses.
+    static DisplayMaker chartMaker(const DisplayMaker &makeDisplay);
     // The table the script function returns (a new reference), or null with the reason told.
     LuaRef *scriptObject(const char *function, QString *errorText);
     static int configRequire(lua_State *L);

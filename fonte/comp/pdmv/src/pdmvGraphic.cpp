@@ -92,6 +92,25 @@ bool pdmvLoadConfigModule(lua_State *L, const QString &folder, const char *name)
     const QByteArray chunk = "@" + file.fileName().toUtf8();
     return luaL_loadbuffer(L, code.constData(), size_t(code.size()), chunk.constData()) == 0;
 }
+
+// The histogram's and the box plot's script makes the two axis controllers for the chart and
+// hands them to no owner (an axis area only uses its controller): the display's session takes
+// them from the moment the table is back, so that they are deleted once, after the graphic,
+// whether the display is built, refused or closed in any order. Lua no longer collects them and
+// a script's `delete` of them is refused.
+void pdmvSessionTakesAxeControllers(PdmvDisplaySession *session, LuaEnv *env, const LuaRef &table)
+{
+    CALL_STACK_SCOPE("pdmvSessionTakesAxeControllers");
+    if (!session || !env)
+        return;
+    for (const char *field : {"hAxeController", "vAxeController"}) {
+        auto *controller = static_cast<SgAxeController *>(pdmvToolkitField(table, nullptr, field, "SgAxeController"));
+        if (!controller)
+            continue;
+        sgLuaHostOwns(env->state(), controller);
+        session->pool()->adopt(controller);
+    }
+}
 } // namespace
 
 PdmvGraphic::PdmvGraphic(PdmvCanvas *canvas) : m_canvas(canvas)
@@ -337,17 +356,27 @@ PdmvDisplay *PdmvGraphic::createPlotDisplay(const QString &first, const QString 
     return buildDisplay(PlotKind, {first, second}, makeDisplay, lastStep, errorText);
 }
 
+PdmvGraphic::DisplayMaker PdmvGraphic::chartMaker(const DisplayMaker &makeDisplay)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::chartMaker");
+    return [makeDisplay](PdmvGraphic *host, LuaRef *table) -> PdmvDisplay * {
+        if (table)
+            pdmvSessionTakesAxeControllers(host->m_session.get(), host->m_luaEnv, *table);
+        return makeDisplay ? makeDisplay(host, table) : nullptr;
+    };
+}
+
 PdmvDisplay *PdmvGraphic::createStatsDisplay(const DisplayMaker &makeDisplay, QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::createStatsDisplay");
-    return buildDisplay(StatsKind, {}, makeDisplay, {}, errorText);
+    return buildDisplay(StatsKind, {}, chartMaker(makeDisplay), {}, errorText);
 }
 
 PdmvDisplay *PdmvGraphic::createBoxplotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep,
                                                QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::createBoxplotDisplay");
-    return buildDisplay(BoxplotKind, {}, makeDisplay, lastStep, errorText);
+    return buildDisplay(BoxplotKind, {}, chartMaker(makeDisplay), lastStep, errorText);
 }
 
 PdmvDisplay *PdmvGraphic::createEventChartDisplay(const QString &first, const DisplayMaker &makeDisplay,
