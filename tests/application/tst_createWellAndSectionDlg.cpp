@@ -119,7 +119,7 @@ QStringList TstCreateWellAndSectionDlg::createWell(const QString &name, QList<in
     CreateWellDlg dialog(m_project.get());
     dialog.show();
     dialog.nameWellLed->setText(name);
-    ModalAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     for (int answer : answers)
         answerer.push(answer);
     dialog.createBtn->click();
@@ -174,6 +174,8 @@ void TstCreateWellAndSectionDlg::wellNameChecks()
         QCOMPARE(wellNames().last(), created);
 }
 
+// The creation dialogs are modal themselves: the answerers leave them to the test and answer only
+// the boxes, else a poll that comes before a box would reject the dialog under test.
 // No keeps the dialog open with the name as typed; with No remembered the duplicate stops
 // silently.
 void TstCreateWellAndSectionDlg::declinedProposalStops()
@@ -183,7 +185,7 @@ void TstCreateWellAndSectionDlg::declinedProposalStops()
     dialog.show();
     dialog.nameWellLed->setText(QStringLiteral("Poço"));
     {
-        ModalAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
         answerer.push(QMessageBox::No);
         dialog.createBtn->click();
         QCOMPARE(answerer.titles, QStringList{QStringLiteral("Atenção")});
@@ -193,7 +195,7 @@ void TstCreateWellAndSectionDlg::declinedProposalStops()
     QSettings().setValue(QtOptionalMessageBox::settingsKey(QStringLiteral("CREATECURVEGROUPDLG_AUTONAMECURVEGROUP")),
                          QStringLiteral("N%1").arg(int(QMessageBox::No)));
     {
-        ModalAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
         dialog.createBtn->click();
         QVERIFY(answerer.texts.isEmpty());
     }
@@ -212,7 +214,7 @@ void TstCreateWellAndSectionDlg::refusedCoordinatesKeepTheProposal()
     QString expected;
     QVERIFY(!dialog.coordEditor->checkCoordinates(expected));
     {
-        ModalAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
         answerer.push(QMessageBox::Yes);
         dialog.createBtn->click();
         QCOMPARE(answerer.texts.size(), 2);
@@ -222,7 +224,7 @@ void TstCreateWellAndSectionDlg::refusedCoordinatesKeepTheProposal()
     QCOMPARE(dialog.nameWellLed->text(), QStringLiteral("Poço01"));
     QCOMPARE(stack()->count(), 0);
     dialog.coordEditor->coordinateEdit(false)->setText(QStringLiteral("10,5"));
-    ModalAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     dialog.createBtn->click();
     QVERIFY(answerer.texts.isEmpty());
     QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poço"), QStringLiteral("Poço01")}));
@@ -236,7 +238,7 @@ void TstCreateWellAndSectionDlg::newWellCarries()
     dialog.nameWellLed->setText(QStringLiteral("P1"));
     dialog.reclassificationCmb->setCurrentIndex(3);
     const QString symbol = dialog.reclassificationCmb->currentText();
-    ModalAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     dialog.createBtn->click();
     QVERIFY(answerer.texts.isEmpty());
     const PdmSharedWell well = m_root->wellByName(QStringLiteral("P1"));
@@ -287,7 +289,7 @@ void TstCreateWellAndSectionDlg::sectionChecks()
     dialog.sectionWidget()->nameLEd->setText(name);
     for (int i = 0; i < vertices; ++i)
         includeWell(dialog.sectionWidget(), well->name());
-    ModalAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     dialog.buttonBox()->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(answerer.titles, title.isEmpty() ? QStringList() : QStringList{title});
     QCOMPARE(answerer.texts, box.isEmpty() ? QStringList() : QStringList{box});
@@ -331,7 +333,7 @@ void TstCreateWellAndSectionDlg::wellsThenSectionUndoAndRedo()
         // Poço01 first, then Poço.
         includeWell(editor, QStringLiteral("Poço01"));
         includeWell(editor, QStringLiteral("Poço"));
-        ModalAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
         dialog.buttonBox()->button(QDialogButtonBox::Ok)->click();
         QVERIFY(answerer.texts.isEmpty());
     }
