@@ -1,5 +1,6 @@
 // The status dialog of multi-file LAS imports, offscreen.
 #include "importLASFinishDlg.h"
+#include "importPrompts.h"
 #include "lasFile.h"
 #include "spsFinishFileImportDlg.h"
 
@@ -21,6 +22,23 @@ LasFile tstBuilt(const QString &path, const QByteArray &text)
     file.buildCurves();
     return file;
 }
+
+// Answers the closing question and records it.
+class TstFinishPrompts : public ImportPrompts
+{
+public:
+    void warning(QWidget *, const QString &, const QString &) override {}
+    bool question(QWidget *, const QString &id, const QString &title, const QString &text) override
+    {
+        asked << id + "|" + title + "|" + text;
+        return answer;
+    }
+    QStringList openFiles(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    int exec(QDialog *) override { return 0; }
+
+    bool answer = false;
+    QStringList asked;
+};
 
 const QByteArray kTwoGroups = "~V\nVERS. 3.0 : v\n"
                               "~Log_Definition\nDEPT.M : d\nGR.GAPI : g\n~Log_Data | Log_Definition\n1 2\n2 3\n"
@@ -154,25 +172,22 @@ void TestImportLASFinishDlg::ok()
 {
     QFETCH(bool, nothing);
     QFETCH(bool, answer);
-    bool asked = false;
-    QString question;
-    SpsFinishFileImportDlg::setQuestion([&](const QString &title, const QString &text) {
-        asked = true;
-        question = title + "|" + text;
-        return answer;
-    });
+    TstFinishPrompts prompts;
+    prompts.answer = answer;
+    ImportPrompts::install(&prompts);
     ImportLASFinishDlg dialog;
     dialog.setFiles(files());
     if (nothing)
         dialog.deselectAll();
     dialog.show();
     dialog.okRequested();
-    QTEST(asked, "asked");
+    ImportPrompts::install(nullptr);
+    QTEST(!prompts.asked.isEmpty(), "asked");
     QTEST(dialog.result() == QDialog::Accepted, "accepted");
-    if (asked)
-        QCOMPARE(question, QString::fromUtf8("Atenção|Nada está selecionado para importação.\nDeseja "
-                                             "realmente encerrar a importação?"));
-    SpsFinishFileImportDlg::setQuestion(SpsFinishFileImportDlg::Question());
+    if (!prompts.asked.isEmpty())
+        QCOMPARE(prompts.asked, QStringList(QString::fromUtf8(
+                                    "SPSFINISHFILEIMPORTDLG_CANFINISHIMPORT|Atenção|Nada está selecionado para "
+                                    "importação.\nDeseja realmente encerrar a importação?")));
 }
 
 // The dialog as the user sees it, saved for a look.

@@ -15,6 +15,10 @@ public:
     QStringList openFiles(QWidget *parent, const QString &title, const QString &folder,
                           const QString &filter) override;
     int exec(QDialog *dialog) override;
+    QString openFile(QWidget *parent, const QString &title, const QString &folder,
+                     const QString &filter) override;
+    bool chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
+                    bool editable, QString *chosen) override;
 
     // Installs the program's prompts for the wizards and the import utilities' warnings.
     static void installOnce();

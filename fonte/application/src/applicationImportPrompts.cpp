@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 void ApplicationImportPrompts::warning(QWidget *parent, const QString &title, const QString &text)
@@ -19,6 +20,11 @@ bool ApplicationImportPrompts::question(QWidget *parent, const QString &id, cons
                                         const QString &text)
 {
     CALL_STACK_SCOPE("ApplicationImportPrompts::question");
+    // Without a key the answer cannot be remembered: a plain question.
+    if (id.isEmpty())
+        return QMessageBox::question(parent ? parent : QApplication::activeWindow(), title, text,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               == QMessageBox::Yes;
     return QtOptionalMessageBox::question(parent, id, title, text) == QMessageBox::Yes;
 }
 
@@ -33,6 +39,24 @@ int ApplicationImportPrompts::exec(QDialog *dialog)
 {
     CALL_STACK_SCOPE("ApplicationImportPrompts::exec");
     return dialog->exec();
+}
+
+QString ApplicationImportPrompts::openFile(QWidget *parent, const QString &title, const QString &folder,
+                                          const QString &filter)
+{
+    CALL_STACK_SCOPE("ApplicationImportPrompts::openFile");
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+bool ApplicationImportPrompts::chooseItem(QWidget *parent, const QString &title, const QString &label,
+                                          const QStringList &items, bool editable, QString *chosen)
+{
+    CALL_STACK_SCOPE("ApplicationImportPrompts::chooseItem");
+    bool ok = false;
+    const QString text = QInputDialog::getItem(parent, title, label, items, 0, editable, &ok);
+    if (ok)
+        *chosen = text;
+    return ok;
 }
 
 void ApplicationImportPrompts::installOnce()

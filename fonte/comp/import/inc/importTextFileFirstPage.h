@@ -11,13 +11,19 @@
 #include <QWidget>
 
 class Project;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QTableWidget;
 class QToolButton;
 
-// The first page of the import wizards: the chosen files and, per file, the well it goes to.
-// Built disabled; the wizard enables it once files are chosen. It shows no message itself.
+// The first page of the import wizards: the chosen files and, per file, the well it goes to;
+// where offered, the path of a script to run on the imported data (recorded only: the wizard
+// runs it as a user script) and the option to unify with an existing curve group. Built
+// disabled; the wizard enables it once files are chosen. It shows no message itself.
 class IMPORT_EXPORT ImportTextFileFirstPage : public QWidget
 {
     Q_OBJECT
@@ -32,26 +38,49 @@ public:
     void setFileWells(const QList<QPair<QString, QString>> &fileWells,
                       const QStringList &keys = QStringList(),
                       const QStringList &proposals = QStringList());
+    // The table, the script group and the unify option together.
     void setWidgetsEnabled(bool enabled);
     // Target well by row key (the file's text when the row has none). False with "É necessário
     // definir um poço para cada arquivo selecionado." when a row lacks its file or its well.
     bool fileWellMap(QMap<QString, QString> *map, QString *error) const;
+    // With the unify option on, every well of the table must be a well of the project.
+    bool checkWellsExist(QString *error) const;
+    bool importToOldCurveGroup() const;
+    // Ignored while the script group is not offered.
+    void setPostImportScript(const QString &path);
+    QString postImportScript() const;
 
     QLineEdit *fileLineEdit() const;
     QToolButton *openButton() const;
     QTableWidget *wellTable() const;
     QStringList wellNames() const;
+    QGroupBox *postImportGroup() const;
+    QLineEdit *postImportLineEdit() const;
+    QCheckBox *importToOldCurveGroupCheck() const;
 
 public slots:
     void showContextMenu(const QPoint &pos);
     void changeValues();
+    void openPostImportScript();
+    void cancelPostImport();
+    void importToOldCGChanged(int state);
 
 private:
+    QString registeredFile(const char *key) const;
+
+    Project *m_project;
     QLineEdit *m_fileLed;
     QToolButton *m_openBtn;
     QTableWidget *m_wellTable;
     QMenu *m_contextMenu;
     QStringList m_wellNames;
+    QLabel *m_label2;
+    QGroupBox *m_postImportGrb;
+    QLineEdit *m_postImportLed;
+    QToolButton *m_postImportBtn;
+    QPushButton *m_cancelPostImportBtn;
+    QCheckBox *m_importToOldCGChk;
+    QString m_postImportScript;
 };
 
 #endif

@@ -31,6 +31,17 @@ ImportPrompts *&importInstalledPrompts()
 
 ImportPrompts::~ImportPrompts() = default;
 
+QString ImportPrompts::openFile(QWidget *, const QString &, const QString &, const QString &)
+{
+    return QString();
+}
+
+bool ImportPrompts::chooseItem(QWidget *, const QString &, const QString &, const QStringList &, bool,
+                               QString *)
+{
+    return false;
+}
+
 void ImportPrompts::install(ImportPrompts *prompts)
 {
     CALL_STACK_SCOPE("ImportPrompts::install");
