@@ -34,6 +34,8 @@ public:
     // What an accepted dialog hands on: the first file's result first, then the others in the
     // order chosen.
     const QList<SpsConvertedContent> &contents() const { return convertedContents; }
+    // The full path of each element of contents(): two files of one name stay apart.
+    const QStringList &contentPaths() const { return convertedPaths; }
     const SpsTextFileReader &textReader() const { return reader; }
     const QStringList &furtherFiles() const { return otherFiles; }
     int page() const { return currentPage; }
@@ -89,6 +91,8 @@ protected:
     SpsTextFileReader reader;
     QStringList otherFiles;
     QList<SpsConvertedContent> convertedContents;
+    QStringList convertedPaths;
+    QString firstFilePath;
     QString importDir;
     SpsPreviewTableModel *spacePreviewModel;
     SpsPreviewTableModel *charPreviewModel;

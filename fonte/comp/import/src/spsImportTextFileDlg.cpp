@@ -230,6 +230,7 @@ bool SpsImportTextFileDlg::openTextFiles(QLineEdit *nameEdit)
         return false;
     }
     reader = loaded;
+    firstFilePath = path;
     setFileControlsEnabled(true);
     otherFiles = files.mid(1);
     if (nameEdit) {
@@ -243,7 +244,11 @@ bool SpsImportTextFileDlg::openTextFiles(QLineEdit *nameEdit)
             nameEdit->setText(names);
         }
     }
-    textFileContentTed->setPlainText(reader.fileText());
+    // The line feed that ends the last line opens no line of its own.
+    QString shown = reader.fileText();
+    if (shown.endsWith(QLatin1Char('\n')))
+        shown.chop(shown.endsWith(QLatin1String("\r\n")) ? 2 : 1);
+    textFileContentTed->setPlainText(shown);
     {
         const QSignalBlocker first(firstLineSpn);
         const QSignalBlocker last(lastLineSpn);
@@ -768,12 +773,15 @@ void SpsImportTextFileDlg::finishSlot()
     QChar decimal, thousands;
     reader.numberSeparators(&decimal, &thousands);
     convertedContents.clear();
+    convertedPaths.clear();
     // A cancelled run leaves the wizard as it was before "Concluir".
     auto restore = [&]() {
         reader = saved;
         convertedContents.clear();
+        convertedPaths.clear();
     };
     convertedContents.append(reader.convertContentFields());
+    convertedPaths.append(firstFilePath);
     int step = 1;
     if (!progress.step(step)) {
         restore();
@@ -783,6 +791,7 @@ void SpsImportTextFileDlg::finishSlot()
                                "linhas para importação.");
     for (const QString &path : otherFiles) {
         QString message;
+        convertedPaths.append(path);
         if (!reader.loadFileText(path)) {
             SpsConvertedContent failed(path);
             failed.setStatus(2, tr("Não foi possível abrir arquivo para leitura."));
@@ -860,8 +869,10 @@ void SpsImportTextFileDlg::finishSlot()
     }
     const QSet<int> selected = finishPage.getSelectedFiles();
     for (int i = int(convertedContents.size()) - 1; i >= 0; --i) {
-        if (!selected.contains(i))
+        if (!selected.contains(i)) {
             convertedContents.removeAt(i);
+            convertedPaths.removeAt(i);
+        }
     }
     accept();
 }

@@ -1,0 +1,988 @@
+// The text import wizard: file page, separator pages, column page and finishing, offscreen and
+// through the scripted prompts.
+#include "spsFinishFileImportDlg.h"
+#include "spsImportFileAdConfigsDlg.h"
+#include "spsImportTextFileDlg.h"
+#include "spsPreviewTableModel.h"
+#include "spsWizardPrompts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// The wizard with its protected operations and members in reach.
+class TstWizard : public SpsImportTextFileDlg
+{
+public:
+    TstWizard() : SpsImportTextFileDlg(QStringLiteral("/import/here")) {}
+    using SpsImportTextFileDlg::applyFilePage;
+    using SpsImportTextFileDlg::confirmFieldMetadata;
+    using SpsImportTextFileDlg::currentColumn;
+    using SpsImportTextFileDlg::currentPage;
+    using SpsImportTextFileDlg::enterColumnPage;
+    using SpsImportTextFileDlg::finalPreviewModel;
+    using SpsImportTextFileDlg::openTextFiles;
+    using SpsImportTextFileDlg::reader;
+};
+
+// Everything a reader holds that the wizard can set, as one comparable text.
+QString tstReaderState(const SpsTextFileReader &reader)
+{
+    QStringList out;
+    out << reader.fileName() << reader.fileText() << QString::number(reader.charSeparated());
+    for (const QChar c : reader.charSeparators())
+        out << QString(c);
+    out << QString::number(reader.mergeSeparators()) << QString(reader.textQualifier());
+    for (const int b : reader.columnBreaks())
+        out << QString::number(b);
+    out << QString::number(reader.firstLine()) << QString::number(reader.lastLine())
+        << QString::number(reader.namesInFirstLine()) << QString::number(reader.unitLocation())
+        << QString(reader.decimalSeparator()) << QString(reader.thousandsSeparator())
+        << QString(reader.indexSeparator()) << QString::number(reader.swapIntervalEnds()) << reader.textNullValue()
+        << QString::number(reader.numberNullValue(), 'g', 17);
+    for (int row = 0; row < reader.rowCount(); ++row)
+        out << reader.row(row).join(QLatin1Char('|')) + (reader.isRowRemoved(row) ? "*" : "");
+    for (const SpsFieldMetadata &f : reader.fieldMetadata())
+        out << QStringList{f.name, QString::number(f.ignored), QString::number(f.isIndex), QString::number(f.type),
+                           f.unit, f.dateTimeMask}
+                   .join(QLatin1Char(','));
+    return out.join(QLatin1Char('\n'));
+}
+
+QString tstContentsState(const QList<SpsConvertedContent> &contents)
+{
+    QStringList out;
+    for (const SpsConvertedContent &c : contents)
+        out << c.fileName() + "|" + QString::number(c.status()) + "|" + c.message() + "|"
+                   + QString::number(c.rowCount()) + "|" + QString::number(c.fields().size());
+    return out.join(QLatin1Char('\n'));
+}
+
+class TstFiles
+{
+public:
+    QString write(const QString &name, const QByteArray &text)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+const QByteArray kSemicolon = "DEPT;GR;NAME\nm;gapi;tx\n1;10;a\n2;20;b\n3;30;c\n4;40;d\n5;50;e\n6;60;f\n";
+
+} // namespace
+
+class TestSpsImportTextFileDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void created();
+    void fileNames_data();
+    void fileNames();
+    void unreadableFirstFile();
+    void lineRange_data();
+    void lineRange();
+    void grayLines();
+    void unitConfig();
+    void unitLocation_data();
+    void unitLocation();
+    void charSeparators();
+    void otherWithoutCharacter();
+    void spaceBreaks_data();
+    void spaceBreaks();
+    void insertAddsColumnOnce();
+    void backAndForth();
+    void columnPageLoadsColumn0();
+    void columnPageLocked_data();
+    void columnPageLocked();
+    void columnEdits();
+    void maskMenu();
+    void lineRemoval();
+    void columnRemovalMode();
+    void advancedSettings_data();
+    void advancedSettings();
+    void nothingToImport();
+    void finishClean_data();
+    void finishClean();
+    void finishSameStructure_data();
+    void finishSameStructure();
+    void finishIndexOnlyWithoutSameStructure();
+    void finishClearsRemovedRowsPerFile();
+    void finishNamesFileWithoutRows();
+    void finishCancelRestoresReader();
+    void finishNothingChosen();
+    void progressCancelRestoresReader();
+
+private:
+    // Opens the files (the first is loaded) and goes on to the column page in character mode.
+    bool toColumnPage(TstWizard &wizard, SpsWizardPrompts &prompts, const QStringList &files);
+};
+
+bool TestSpsImportTextFileDlg::toColumnPage(TstWizard &wizard, SpsWizardPrompts &prompts, const QStringList &files)
+{
+    prompts.files = files;
+    wizard.openTextFileBtn->click();
+    wizard.unitSecondLineRdb->setChecked(true);
+    wizard.nextBtn->click();
+    wizard.nextBtn->click();
+    return wizard.currentPage == 3;
+}
+
+void TestSpsImportTextFileDlg::created()
+{
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QCOMPARE(wizard.currentPage, 0);
+    QCOMPARE(wizard.importTextFilePageStack->count(), 4);
+    QVERIFY(!wizard.nextBtn->isEnabled());
+    QVERIFY(!wizard.previousBtn->isEnabled());
+    QVERIFY(!wizard.charRdb->isEnabled());
+    QVERIFY(wizard.finishBtn->isHidden());
+    QVERIFY(wizard.multipleFilesGrb->isHidden());
+    QVERIFY(wizard.lineNumberLbl->isHidden());
+    QVERIFY(wizard.firstLineAttrNamesChk->isChecked());
+    QCOMPARE(wizard.textQualifierCmb->count(), 3);
+    QCOMPARE(wizard.unitSLSeparatorsCmb->itemText(0), QString());
+    QCOMPARE(wizard.dateTimeMaskTbt->menu()->title(), QString::fromUtf8("Máscaras"));
+    QCOMPARE(wizard.dateTimeMaskTbt->menu()->actions().size(), 12);
+    // Nothing chosen: nothing changes.
+    QVERIFY(!wizard.openTextFiles(wizard.textFileNameLed));
+    QCOMPARE(prompts.asked, QStringList(QStringLiteral("Abrir arquivo|/import/here|Arquivos de texto (*.csv *.txt);;"
+                                                       "Outros (*.*)")));
+    QVERIFY(!wizard.nextBtn->isEnabled());
+}
+
+void TestSpsImportTextFileDlg::fileNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("multiple");
+    QTest::newRow("one") << QStringList{"a.txt"} << "*" << false;
+    QTest::newRow("three") << QStringList{"a.txt", "b.txt", "c.txt"} << "a.txt; b.txt; c.txt" << true;
+}
+
+void TestSpsImportTextFileDlg::fileNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, shown);
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    for (const QString &name : names)
+        prompts.files << files.write(name, kSemicolon);
+    TstWizard wizard;
+    wizard.openTextFileBtn->click();
+    QCOMPARE(wizard.textFileNameLed->text(), shown == "*" ? prompts.files.first() : shown);
+    QTEST(wizard.multipleFilesGrb->isVisibleTo(&wizard), "multiple");
+    QCOMPARE(wizard.furtherFiles(), prompts.files.mid(1));
+    QCOMPARE(wizard.textFileContentTed->toPlainText() + "\n", QString::fromUtf8(kSemicolon));
+    QCOMPARE(wizard.fileContentLabel->text(), QString::fromUtf8("Conteúdo do arquivo \"a.txt\" :"));
+    QVERIFY(wizard.nextBtn->isEnabled());
+    QVERIFY(wizard.lineNumberLbl->isVisibleTo(&wizard));
+}
+
+void TestSpsImportTextFileDlg::unreadableFirstFile()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    prompts.files = {files.write("a.txt", kSemicolon)};
+    wizard.openTextFileBtn->click();
+    const QString before = tstReaderState(wizard.reader);
+    const QString missing = files.dir.filePath("missing.txt");
+    prompts.files = {missing, files.write("b.txt", kSemicolon)};
+    wizard.openTextFileBtn->click();
+    QCOMPARE(prompts.warnings, QStringList("Erro...|Falha ao ler arquivo:\n" + missing));
+    QCOMPARE(tstReaderState(wizard.reader), before);
+    QVERIFY(wizard.furtherFiles().isEmpty());
+    QVERIFY(wizard.multipleFilesGrb->isHidden());
+}
+
+void TestSpsImportTextFileDlg::lineRange_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("7 to 7") << 7 << 7 << true;
+    QTest::newRow("8 to 7") << 8 << 7 << false;
+    QTest::newRow("2 to 39") << 2 << 39 << true;
+}
+
+void TestSpsImportTextFileDlg::lineRange()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(bool, passes);
+    QByteArray text;
+    for (int i = 1; i <= 40; ++i)
+        text += QByteArray::number(i) + ";" + QByteArray::number(i * 2) + "\n";
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    prompts.files = {files.write("forty.txt", text)};
+    TstWizard wizard;
+    wizard.openTextFileBtn->click();
+    QCOMPARE(wizard.firstLineSpn->minimum(), 1);
+    QCOMPARE(wizard.firstLineSpn->maximum(), 40);
+    QCOMPARE(wizard.lastLineSpn->maximum(), 40);
+    QCOMPARE(wizard.firstLineSpn->value(), 1);
+    QCOMPARE(wizard.lastLineSpn->value(), 40);
+    QVERIFY(wizard.firstLineNotEmptyRdb->isChecked());
+    wizard.textFileContentTed->moveCursor(QTextCursor::Start);
+    QCOMPARE(wizard.lineNumberLbl->text(), QStringLiteral("<b>Linha corrente: 1</b>"));
+    wizard.firstLineSpn->setValue(first);
+    wizard.lastLineSpn->setValue(last);
+    QVERIFY(wizard.firstLineNumberRdb->isChecked());
+    QVERIFY(wizard.lastLineNumberRdb->isChecked());
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage != 0, passes);
+    QCOMPARE(prompts.warnings.isEmpty(), passes);
+    if (!passes) {
+        QCOMPARE(prompts.warnings.first(),
+                 QString::fromUtf8("Erro...|A primeira linha a ser importada deve ser anterior à última linha."));
+        QCOMPARE(wizard.reader.firstLine(), -1);
+    } else {
+        QCOMPARE(wizard.reader.firstLine(), first - 1);
+        QCOMPARE(wizard.reader.lastLine(), last - 1);
+    }
+}
+
+void TestSpsImportTextFileDlg::grayLines()
+{
+    QByteArray text;
+    for (int i = 1; i <= 10; ++i)
+        text += QByteArray::number(i) + "\n";
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    prompts.files = {files.write("ten.txt", text)};
+    TstWizard wizard;
+    wizard.openTextFileBtn->click();
+    wizard.firstLineSpn->setValue(7);
+    wizard.lastLineSpn->setValue(9);
+    QTextDocument *doc = wizard.textFileContentTed->document();
+    QString shades;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        shades += b.blockFormat().background().color() == QColor(Qt::white) ? 'w' : 'g';
+    QCOMPARE(shades, QStringLiteral("ggggggwwwg"));
+    wizard.firstLineNotEmptyRdb->setChecked(true);
+    wizard.lastLineNotEmptyRdb->setChecked(true);
+    shades.clear();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        shades += b.blockFormat().background().color() == QColor(Qt::white) ? 'w' : 'g';
+    QCOMPARE(shades, QStringLiteral("wwwwwwwwww"));
+}
+
+void TestSpsImportTextFileDlg::unitConfig()
+{
+    TstWizard wizard;
+    wizard.unitSecondLineRdb->setChecked(true);
+    wizard.firstLineAttrNamesChk->setChecked(false);
+    QVERIFY(wizard.unitUndefinedRdb->isChecked());
+    QVERIFY(!wizard.unitFirstLineRdb->isEnabled());
+    QVERIFY(!wizard.unitSecondLineRdb->isEnabled());
+    QVERIFY(!wizard.unitFLSeparatorsCmb->isEnabled());
+    QVERIFY(!wizard.unitSLSeparatorsCmb->isEnabled());
+    wizard.firstLineAttrNamesChk->setChecked(true);
+    QVERIFY(wizard.unitSecondLineRdb->isEnabled());
+    QVERIFY(wizard.unitSLSeparatorsCmb->isEnabled());
+    QVERIFY(wizard.unitUndefinedRdb->isChecked());
+}
+
+void TestSpsImportTextFileDlg::unitLocation_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<QString>("delimiters");
+    QTest::addColumn<int>("location");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("second line, none") << QByteArray("D;G\nm;api\n1;2\n3;4\n5;6\n") << 2 << "" << 2 << "m";
+    QTest::newRow("second line, brackets") << QByteArray("D;G\n[m];[api]\n1;2\n3;4\n5;6\n") << 2 << "[ ]" << 2 << "m";
+    QTest::newRow("first line, parentheses") << QByteArray("D (m);G (api)\n1;2\n3;4\n5;6\n") << 1 << "( )" << 1 << "m";
+    QTest::newRow("undefined") << QByteArray("D;G\n1;2\n3;4\n5;6\n") << 0 << "" << 0 << "";
+}
+
+void TestSpsImportTextFileDlg::unitLocation()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, radio);
+    QFETCH(QString, delimiters);
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    prompts.files = {files.write("u.txt", text)};
+    TstWizard wizard;
+    wizard.openTextFileBtn->click();
+    if (radio == 1) {
+        wizard.unitFirstLineRdb->setChecked(true);
+        wizard.unitFLSeparatorsCmb->setCurrentText(delimiters);
+    } else if (radio == 2) {
+        wizard.unitSecondLineRdb->setChecked(true);
+        wizard.unitSLSeparatorsCmb->setCurrentIndex(wizard.unitSLSeparatorsCmb->findText(delimiters));
+    }
+    wizard.nextBtn->click();
+    QTEST(wizard.reader.unitLocation(), "location");
+    QCOMPARE(wizard.currentPage, 2);
+    QVERIFY(!wizard.reader.fieldMetadata().isEmpty());
+    QTEST(wizard.reader.fieldMetadata().first().unit, "unit");
+}
+
+void TestSpsImportTextFileDlg::charSeparators()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    prompts.files = {files.write("s.csv", kSemicolon)};
+    TstWizard wizard;
+    wizard.openTextFileBtn->click();
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage, 2);
+    QCOMPARE(wizard.importTextFilePageStack->currentIndex(), 2);
+    QVERIFY(wizard.semicolonChk->isChecked());
+    QVERIFY(!wizard.commaChk->isChecked());
+    QCOMPARE(wizard.charSeparatorPreviewTable->model()->columnCount(), 3);
+    QSignalSpy resets(wizard.charSeparatorPreviewTable->model(), &QAbstractItemModel::modelReset);
+    wizard.semicolonChk->setChecked(false);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(wizard.charSeparatorPreviewTable->model()->columnCount(), 1);
+    QVERIFY(wizard.reader.charSeparators().isEmpty());
+    wizard.otherChk->setChecked(true);
+    QTest::keyClicks(wizard.otherLed, ";,");
+    QCOMPARE(wizard.otherLed->text(), QStringLiteral(";"));
+    QCOMPARE(wizard.reader.charSeparators(), QList<QChar>{QChar(u';')});
+    QCOMPARE(wizard.charSeparatorPreviewTable->model()->columnCount(), 3);
+    wizard.textQualifierCmb->setCurrentIndex(2);
+    QCOMPARE(wizard.reader.textQualifier(), QChar(u'"'));
+    wizard.groupCharSeparatorsChk->setChecked(true);
+    QVERIFY(wizard.reader.mergeSeparators());
+    // Back to the file page and on again: the separators are proposed anew.
+    wizard.previousBtn->click();
+    QCOMPARE(wizard.currentPage, 0);
+    QVERIFY(!wizard.previousBtn->isEnabled());
+    wizard.nextBtn->click();
+    QVERIFY(wizard.semicolonChk->isChecked());
+    QVERIFY(!wizard.otherChk->isChecked());
+    QVERIFY(wizard.otherLed->text().isEmpty());
+}
+
+void TestSpsImportTextFileDlg::otherWithoutCharacter()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    prompts.files = {files.write("s.csv", kSemicolon)};
+    TstWizard wizard;
+    wizard.openTextFileBtn->click();
+    wizard.nextBtn->click();
+    wizard.semicolonChk->setChecked(false);
+    wizard.otherChk->setChecked(true);
+    QVERIFY(wizard.reader.charSeparators().isEmpty());
+}
+
+void TestSpsImportTextFileDlg::spaceBreaks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QList<int>>("breaks");
+    QTest::newRow("5 and 12") << "5,12" << "5,12" << QList<int>{4, 11};
+    QTest::newRow("0 gives none") << "0" << "0" << QList<int>{};
+    QTest::newRow("letters refused") << "3a,b" << "3," << QList<int>{2};
+}
+
+void TestSpsImportTextFileDlg::spaceBreaks()
+{
+    QFETCH(QString, typed);
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    prompts.files = {files.write("f.txt", "DEPTH   GR   NAME\n1.0     10   a\n2.0     20   b\n")};
+    TstWizard wizard;
+    wizard.openTextFileBtn->click();
+    wizard.spaceRdb->setChecked(true);
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage, 1);
+    QCOMPARE(wizard.selectedContentTed->toPlainText(), QStringLiteral("DEPTH   GR   NAME\n1.0     10   a\n2.0     20   b\n"));
+    QTest::keyClicks(wizard.spaceSeparatorsLed, typed);
+    QTEST(wizard.spaceSeparatorsLed->text(), "kept");
+    QTEST(wizard.reader.columnBreaks(), "breaks");
+}
+
+void TestSpsImportTextFileDlg::insertAddsColumnOnce()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    prompts.files = {files.write("f.txt", "DEPTH   GR   NAME\n1.0     10   a\n2.0     20   b\n")};
+    TstWizard wizard;
+    wizard.openTextFileBtn->click();
+    wizard.spaceRdb->setChecked(true);
+    wizard.nextBtn->click();
+    QTextCursor cursor = wizard.selectedContentTed->textCursor();
+    cursor.setPosition(4);
+    wizard.selectedContentTed->setTextCursor(cursor);
+    QCOMPARE(wizard.currentColumn, 5);
+    QCOMPARE(wizard.columnNumberLbl->text(), QStringLiteral("<b>Coluna corrente: 5</b>"));
+    wizard.addCurrentSpaceSeparatorBtn->click();
+    wizard.addCurrentSpaceSeparatorBtn->click();
+    QCOMPARE(wizard.spaceSeparatorsLed->text(), QStringLiteral("5"));
+    cursor.setPosition(9);
+    wizard.selectedContentTed->setTextCursor(cursor);
+    wizard.addCurrentSpaceSeparatorBtn->click();
+    QCOMPARE(wizard.spaceSeparatorsLed->text(), QStringLiteral("5,10"));
+    QCOMPARE(wizard.reader.columnBreaks(), QList<int>({4, 9}));
+    // Back and on again in fixed-width mode: the list stays.
+    wizard.previousBtn->click();
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.spaceSeparatorsLed->text(), QStringLiteral("5,10"));
+    QCOMPARE(wizard.reader.columnBreaks(), QList<int>({4, 9}));
+}
+
+void TestSpsImportTextFileDlg::backAndForth()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("s.csv", kSemicolon)}));
+    QVERIFY(wizard.finishBtn->isVisibleTo(&wizard));
+    QVERIFY(!wizard.nextBtn->isEnabled());
+    wizard.reader.setRowRemoved(1, true);
+    wizard.columnNameLed->setText(QStringLiteral("renamed"));
+    emit wizard.columnNameLed->editingFinished();
+    QCOMPARE(wizard.reader.fieldMetadata().first().name, QStringLiteral("renamed"));
+    wizard.previousBtn->click();
+    QCOMPARE(wizard.currentPage, 2);
+    QVERIFY(wizard.finishBtn->isHidden());
+    // Reading again discards the column edits.
+    QCOMPARE(wizard.reader.fieldMetadata().first().name, QStringLiteral("DEPT"));
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage, 3);
+    QVERIFY(!wizard.reader.isRowRemoved(1));
+    QCOMPARE(wizard.reader.fieldMetadata().at(1).type, int(SpsFieldNumber));
+}
+
+void TestSpsImportTextFileDlg::columnPageLoadsColumn0()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("s.csv", kSemicolon)}));
+    QCOMPARE(wizard.columnNameLed->text(), QStringLiteral("DEPT"));
+    QCOMPARE(wizard.unitCmb->currentText(), QStringLiteral("m"));
+    QVERIFY(wizard.numberTypeRdb->isChecked());
+    QCOMPARE(wizard.finalPreviewTable->currentIndex().column(), 0);
+    QVERIFY(wizard.columnConfigGrb->isVisibleTo(&wizard));
+    QVERIFY(wizard.initRowSelectionBtn->isVisibleTo(&wizard));
+    QVERIFY(wizard.initColumnSelectionBtn->isVisibleTo(&wizard));
+    QVERIFY(wizard.removeLinesBtn->isHidden());
+    // Loading column 2 sends no edit: the reader stays as it was.
+    const QString before = tstReaderState(wizard.reader);
+    wizard.finalPreviewTable->setCurrentIndex(wizard.finalPreviewModel->index(0, 2));
+    QCOMPARE(wizard.columnNameLed->text(), QStringLiteral("NAME"));
+    QVERIFY(wizard.textTypeRdb->isChecked());
+    QCOMPARE(tstReaderState(wizard.reader), before);
+    // Moving within a column reloads nothing.
+    wizard.columnNameLed->setText(QStringLiteral("typed"));
+    wizard.finalPreviewTable->setCurrentIndex(wizard.finalPreviewModel->index(3, 2));
+    QCOMPARE(wizard.columnNameLed->text(), QStringLiteral("typed"));
+}
+
+void TestSpsImportTextFileDlg::columnPageLocked_data()
+{
+    QTest::addColumn<int>("fileCount");
+    QTest::addColumn<bool>("same");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("one file") << 1 << false << false;
+    QTest::newRow("two files, same structure") << 2 << true << false;
+    QTest::newRow("two files, own structures") << 2 << false << true;
+}
+
+void TestSpsImportTextFileDlg::columnPageLocked()
+{
+    QFETCH(int, fileCount);
+    QFETCH(bool, same);
+    QFETCH(bool, locked);
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QStringList paths;
+    for (int i = 0; i < fileCount; ++i)
+        paths << files.write(QStringLiteral("f%1.csv").arg(i), kSemicolon);
+    prompts.files = paths;
+    wizard.openTextFileBtn->click();
+    wizard.sameColumnStructureChk->setChecked(same);
+    wizard.unitSecondLineRdb->setChecked(true);
+    wizard.nextBtn->click();
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage, 3);
+    for (QWidget *w : {static_cast<QWidget *>(wizard.ignoreColumnChk), static_cast<QWidget *>(wizard.columnNameLed),
+                       static_cast<QWidget *>(wizard.unitCmb), static_cast<QWidget *>(wizard.textTypeRdb),
+                       static_cast<QWidget *>(wizard.numberTypeRdb), static_cast<QWidget *>(wizard.dateTimeTypeRdb),
+                       static_cast<QWidget *>(wizard.dateTimeMaskLed), static_cast<QWidget *>(wizard.dateTimeMaskTbt),
+                       static_cast<QWidget *>(wizard.initColumnSelectionBtn)})
+        QCOMPARE(w->isEnabled(), !locked);
+    QCOMPARE(wizard.initColumnSelectionBtn->isVisibleTo(&wizard), !locked);
+    QVERIFY(wizard.columnIsIndexChk->isEnabled());
+    QVERIFY(wizard.advancedConfigsBtn->isEnabled());
+    QVERIFY(wizard.initRowSelectionBtn->isEnabled());
+    wizard.finalPreviewTable->setCurrentIndex(wizard.finalPreviewModel->index(0, 1));
+    wizard.columnIsIndexChk->setChecked(true);
+    QVERIFY(wizard.reader.fieldMetadata().at(1).isIndex);
+    QVERIFY(!wizard.finalPreviewModel->headerData(1, Qt::Horizontal, Qt::DecorationRole).value<QIcon>().isNull());
+}
+
+void TestSpsImportTextFileDlg::columnEdits()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("s.csv", kSemicolon)}));
+    QSignalSpy header(wizard.finalPreviewModel, &QAbstractItemModel::headerDataChanged);
+    wizard.columnNameLed->setText(QStringLiteral("  DEPTH  "));
+    emit wizard.columnNameLed->editingFinished();
+    QCOMPARE(wizard.reader.fieldMetadata().first().name, QStringLiteral("DEPTH"));
+    QCOMPARE(wizard.finalPreviewModel->headerData(0, Qt::Horizontal).toString(), QStringLiteral("DEPTH\n (m)"));
+    QCOMPARE(header.size(), 1);
+    QCOMPARE(header.first().at(1).toInt(), 0);
+    QCOMPARE(header.first().at(2).toInt(), 2);
+    wizard.unitCmb->setEditText(QStringLiteral(" ft "));
+    emit wizard.unitCmb->lineEdit()->editingFinished();
+    QCOMPARE(wizard.reader.fieldMetadata().first().unit, QStringLiteral("ft"));
+    wizard.textTypeRdb->click();
+    QCOMPARE(wizard.reader.fieldMetadata().first().type, int(SpsFieldText));
+    wizard.dateTimeTypeRdb->click();
+    QCOMPARE(wizard.reader.fieldMetadata().first().type, int(SpsFieldDateTime));
+    QCOMPARE(header.size(), 2);
+    wizard.ignoreColumnChk->setChecked(true);
+    QVERIFY(wizard.reader.isFieldIgnored(0));
+    wizard.ignoreColumnChk->setChecked(false);
+    QVERIFY(!wizard.reader.isFieldIgnored(0));
+    wizard.columnIsIndexChk->setChecked(true);
+    QVERIFY(wizard.reader.fieldMetadata().first().isIndex);
+    wizard.columnIsIndexChk->setChecked(false);
+    QVERIFY(!wizard.reader.fieldMetadata().first().isIndex);
+}
+
+void TestSpsImportTextFileDlg::maskMenu()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("s.csv", kSemicolon)}));
+    wizard.dateTimeTypeRdb->click();
+    QMenu *menu = wizard.dateTimeMaskTbt->menu();
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.at(0)->text(), QString::fromUtf8("d    - dia sem zero à esquerda (1 a 31)"));
+    QCOMPARE(actions.at(5)->text(), QString::fromUtf8("yyyy - ano com quatro dígitos"));
+    actions.at(1)->trigger();
+    wizard.dateTimeMaskLed->setText(wizard.dateTimeMaskLed->text() + "/");
+    actions.at(3)->trigger();
+    QCOMPARE(wizard.dateTimeMaskLed->text(), QStringLiteral("dd/MM"));
+    QVERIFY(wizard.reader.fieldMetadata().first().dateTimeMask.isEmpty());
+    emit wizard.dateTimeMaskLed->editingFinished();
+    QCOMPARE(wizard.reader.fieldMetadata().first().dateTimeMask, QStringLiteral("dd/MM"));
+    wizard.dateTimeMaskLed->clear();
+    actions.at(1)->trigger();
+    actions.at(3)->trigger();
+    QCOMPARE(wizard.dateTimeMaskLed->text(), QStringLiteral("ddMM"));
+    actions.at(11)->trigger();
+    QCOMPARE(wizard.dateTimeMaskLed->text(), QStringLiteral("ddMMss"));
+}
+
+void TestSpsImportTextFileDlg::lineRemoval()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("s.csv", kSemicolon)}));
+    wizard.initRowSelectionBtn->click();
+    QVERIFY(wizard.removeLinesBtn->isVisibleTo(&wizard));
+    QVERIFY(wizard.finishRowSelectionBtn->isVisibleTo(&wizard));
+    QVERIFY(!wizard.columnConfigGrb->isVisibleTo(&wizard));
+    QVERIFY(!wizard.initColumnSelectionBtn->isVisibleTo(&wizard));
+    QCOMPARE(wizard.finalPreviewTable->selectionBehavior(), QAbstractItemView::SelectRows);
+    QItemSelectionModel *selection = wizard.finalPreviewTable->selectionModel();
+    const auto select = [&]() {
+        selection->select(QItemSelection(wizard.finalPreviewModel->index(2, 0), wizard.finalPreviewModel->index(4, 2)),
+                          QItemSelectionModel::ClearAndSelect);
+    };
+    select();
+    wizard.removeLinesBtn->click();
+    QList<bool> removed;
+    for (int row = 0; row < wizard.reader.rowCount(); ++row)
+        removed << wizard.reader.isRowRemoved(row);
+    QCOMPARE(removed, QList<bool>({false, false, true, true, true, false}));
+    QCOMPARE(wizard.finalPreviewModel->data(wizard.finalPreviewModel->index(3, 1), Qt::BackgroundRole)
+                 .value<QBrush>()
+                 .color(),
+             QColor(255, 150, 100));
+    select();
+    wizard.cancelRemoveLinesBtn->click();
+    for (int row = 0; row < wizard.reader.rowCount(); ++row)
+        QVERIFY(!wizard.reader.isRowRemoved(row));
+    select();
+    wizard.removeLinesBtn->click();
+    wizard.finishRowSelectionBtn->click();
+    QVERIFY(wizard.columnConfigGrb->isVisibleTo(&wizard));
+    QVERIFY(wizard.removeLinesBtn->isHidden());
+    QCOMPARE(wizard.finalPreviewTable->currentIndex(), wizard.finalPreviewModel->index(0, 0));
+    QVERIFY(wizard.reader.isRowRemoved(3));
+    // Leaving and coming back forgets the removed lines.
+    wizard.previousBtn->click();
+    wizard.nextBtn->click();
+    QVERIFY(!wizard.reader.isRowRemoved(3));
+}
+
+void TestSpsImportTextFileDlg::columnRemovalMode()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("s.csv", kSemicolon)}));
+    wizard.initColumnSelectionBtn->click();
+    QVERIFY(wizard.removeColumnsBtn->isVisibleTo(&wizard));
+    QVERIFY(!wizard.initRowSelectionBtn->isVisibleTo(&wizard));
+    QVERIFY(!wizard.columnTypeGrb->isVisibleTo(&wizard));
+    QCOMPARE(wizard.finalPreviewTable->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QItemSelectionModel *selection = wizard.finalPreviewTable->selectionModel();
+    selection->select(QItemSelection(wizard.finalPreviewModel->index(0, 1), wizard.finalPreviewModel->index(5, 2)),
+                      QItemSelectionModel::ClearAndSelect);
+    wizard.removeColumnsBtn->click();
+    QVERIFY(!wizard.reader.isFieldIgnored(0));
+    QVERIFY(wizard.reader.isFieldIgnored(1));
+    QVERIFY(wizard.reader.isFieldIgnored(2));
+    selection->select(QItemSelection(wizard.finalPreviewModel->index(0, 2), wizard.finalPreviewModel->index(5, 2)),
+                      QItemSelectionModel::ClearAndSelect);
+    wizard.cancelRemoveColumnsBtn->click();
+    QVERIFY(!wizard.reader.isFieldIgnored(2));
+    wizard.finishColumnSelectionBtn->click();
+    QVERIFY(wizard.columnTypeGrb->isVisibleTo(&wizard));
+    QVERIFY(wizard.initColumnSelectionBtn->isVisibleTo(&wizard));
+    QCOMPARE(wizard.finalPreviewTable->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+void TestSpsImportTextFileDlg::advancedSettings_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestSpsImportTextFileDlg::advancedSettings()
+{
+    QFETCH(bool, accept);
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("s.csv", kSemicolon)}));
+    QString shown;
+    prompts.run = [&](QDialog *dialog) {
+        auto *settings = qobject_cast<SpsImportFileAdConfigsDlg *>(dialog);
+        if (!settings)
+            return int(QDialog::Rejected);
+        shown = settings->numberNullValueLed->text();
+        settings->decimalPointCmb->setCurrentIndex(1);
+        settings->compositeIndexChk->setChecked(true);
+        settings->compositeIndexLed->setText(QStringLiteral("/"));
+        settings->swapIndexChk->setChecked(true);
+        settings->textNullValueLed->setText(QStringLiteral("nd"));
+        settings->numberNullValueLed->setText(QStringLiteral("-1"));
+        return int(accept ? QDialog::Accepted : QDialog::Rejected);
+    };
+    const QString before = tstReaderState(wizard.reader);
+    wizard.advancedConfigsBtn->click();
+    QCOMPARE(prompts.dialogs, 1);
+    QCOMPARE(shown, QStringLiteral("-999.2500"));
+    if (!accept) {
+        QCOMPARE(tstReaderState(wizard.reader), before);
+        return;
+    }
+    QCOMPARE(wizard.reader.decimalSeparator(), QChar(u','));
+    QCOMPARE(wizard.reader.indexSeparator(), QChar(u'/'));
+    QVERIFY(wizard.reader.swapIntervalEnds());
+    QCOMPARE(wizard.reader.textNullValue(), QStringLiteral("nd"));
+    QCOMPARE(wizard.reader.numberNullValue(), -1.0);
+}
+
+void TestSpsImportTextFileDlg::nothingToImport()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    prompts.files = {files.write("names.csv", "DEPT;GR\n")};
+    wizard.openTextFileBtn->click();
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage, 2);
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage, 2);
+    QCOMPARE(prompts.warnings, QStringList(QString::fromUtf8("Erro...|Não há nada a ser importado.\nSelecione outro "
+                                                             "arquivo ou outro intervalo de linhas para importação.")));
+}
+
+void TestSpsImportTextFileDlg::finishClean_data()
+{
+    QTest::addColumn<int>("fileCount");
+    QTest::addColumn<bool>("sameName");
+    QTest::newRow("one file") << 1 << false;
+    QTest::newRow("two files") << 2 << false;
+    QTest::newRow("two data.csv in two folders") << 2 << true;
+}
+
+void TestSpsImportTextFileDlg::finishClean()
+{
+    QFETCH(int, fileCount);
+    QFETCH(bool, sameName);
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QStringList paths;
+    for (int i = 0; i < fileCount; ++i) {
+        const QString folder = sameName ? QStringLiteral("d%1").arg(i) : QString();
+        QDir(files.dir.path()).mkpath(folder);
+        paths << files.write(sameName ? folder + "/data.csv" : QStringLiteral("f%1.csv").arg(i), kSemicolon);
+    }
+    QVERIFY(toColumnPage(wizard, prompts, paths));
+    wizard.columnIsIndexChk->setChecked(true);
+    wizard.finishBtn->click();
+    QCOMPARE(prompts.dialogs, 0);
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    QCOMPARE(wizard.contents().size(), fileCount);
+    for (int i = 0; i < fileCount; ++i) {
+        QCOMPARE(wizard.contents().at(i).status(), 0);
+        QCOMPARE(wizard.contents().at(i).rowCount(), 6);
+    }
+    QCOMPARE(wizard.contentPaths(), paths);
+}
+
+void TestSpsImportTextFileDlg::finishSameStructure_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("one column more")
+        << QByteArray("DEPT;GR;NAME;RT\nm;gapi;;ohm\n1;10;a;5\n2;20;b;6\n3;30;c;7\n")
+        << QString::fromUtf8("Os arquivos possuem a mesma estrutura, mas foram encontradas mais colunas que o esperado.\n"
+                             "Metadados (nome, unidade, tipo) das colunas adicionais foram definidos automaticamente.");
+    QTest::newRow("one column less") << QByteArray("DEPT;GR\nm;gapi\n1;10\n2;20\n3;30\n")
+                                     << QString::fromUtf8("Os arquivos possuem a mesma estrutura, mas foram "
+                                                          "encontradas menos colunas que o esperado.");
+}
+
+// The further file takes the first one's columns and separators; a different width warns.
+void TestSpsImportTextFileDlg::finishSameStructure()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(QString, ending);
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    prompts.files = {files.write("a.csv", kSemicolon), files.write("b.csv", second)};
+    wizard.openTextFileBtn->click();
+    wizard.sameColumnStructureChk->setChecked(true);
+    wizard.unitSecondLineRdb->setChecked(true);
+    wizard.nextBtn->click();
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage, 3);
+    wizard.columnIsIndexChk->setChecked(true);
+    wizard.finalPreviewTable->setCurrentIndex(wizard.finalPreviewModel->index(0, 1));
+    wizard.columnNameLed->setText(QStringLiteral("GAMMA"));
+    emit wizard.columnNameLed->editingFinished();
+    QStringList shown;
+    QList<bool> chosen;
+    prompts.run = [&](QDialog *dialog) {
+        auto *page = qobject_cast<SpsFinishFileImportDlg *>(dialog);
+        for (int row = 0; page && row < page->allFilesTable->rowCount(); ++row) {
+            shown << page->allFilesTable->item(row, 2)->data(Qt::UserRole).toString() + "|"
+                         + page->allFilesTable->item(row, 3)->text();
+            chosen << page->allFilesTable->item(row, 1)->data(Qt::UserRole).toBool();
+        }
+        return int(QDialog::Accepted);
+    };
+    wizard.finishBtn->click();
+    QCOMPARE(prompts.dialogs, 1);
+    QCOMPARE(chosen, QList<bool>({true, false}));
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown.at(1).startsWith("1|") && shown.at(1).endsWith(ending), qPrintable(shown.at(1)));
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    // Only the chosen file is handed on.
+    QCOMPARE(wizard.contents().size(), 1);
+    QCOMPARE(wizard.contents().first().fileName(), QStringLiteral("a.csv"));
+    QCOMPARE(wizard.contentPaths(), QStringList(prompts.files.first()));
+    QCOMPARE(wizard.reader.fieldMetadata().at(1).name, QStringLiteral("GAMMA"));
+    QVERIFY(wizard.reader.fieldMetadata().at(0).isIndex);
+}
+
+void TestSpsImportTextFileDlg::finishIndexOnlyWithoutSameStructure()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    const QByteArray second = "Z;Y;X\ncm;;\n1,5;10;a\n2,5;20;b\n3,5;30;c\n";
+    prompts.files = {files.write("a.csv", kSemicolon), files.write("b.csv", second)};
+    wizard.openTextFileBtn->click();
+    wizard.unitSecondLineRdb->setChecked(true);
+    wizard.nextBtn->click();
+    wizard.nextBtn->click();
+    wizard.columnIsIndexChk->setChecked(true);
+    int secondStatus = -1;
+    prompts.run = [&](QDialog *dialog) {
+        auto *page = qobject_cast<SpsFinishFileImportDlg *>(dialog);
+        secondStatus = page->allFilesTable->item(1, 2)->data(Qt::UserRole).toInt();
+        return int(QDialog::Accepted);
+    };
+    wizard.finishBtn->click();
+    // "1,5" read with the first file's decimal point is no number: the second file is not clean.
+    QVERIFY(secondStatus > 0);
+    // The last file read stays in the reader: its own names, the first file's index and separators.
+    QCOMPARE(wizard.reader.fileName(), QStringLiteral("b.csv"));
+    QCOMPARE(wizard.reader.fieldMetadata().at(0).name, QStringLiteral("Z"));
+    QCOMPARE(wizard.reader.fieldMetadata().at(0).unit, QStringLiteral("cm"));
+    QVERIFY(wizard.reader.fieldMetadata().at(0).isIndex);
+    QVERIFY(!wizard.reader.fieldMetadata().at(1).isIndex);
+    QCOMPARE(wizard.reader.decimalSeparator(), QChar(u'.'));
+}
+
+// A line removed on the first file's preview is not removed from the next file (the position
+// would be another line there).
+void TestSpsImportTextFileDlg::finishClearsRemovedRowsPerFile()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("a.csv", kSemicolon), files.write("b.csv", kSemicolon)}));
+    wizard.columnIsIndexChk->setChecked(true);
+    wizard.reader.setRowRemoved(0, true);
+    wizard.reader.setRowRemoved(1, true);
+    wizard.finishBtn->click();
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    QCOMPARE(wizard.contents().size(), 2);
+    QCOMPARE(wizard.contents().at(0).rowCount(), 4);
+    QCOMPARE(wizard.contents().at(1).rowCount(), 6);
+}
+
+// A further file that gives no row is named on the finish page, and so is one that cannot be read.
+void TestSpsImportTextFileDlg::finishNamesFileWithoutRows()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    const QString missing = files.dir.filePath("missing.csv");
+    const QString empty = files.write("empty.csv", "");
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("a.csv", kSemicolon), empty, missing}));
+    wizard.columnIsIndexChk->setChecked(true);
+    QStringList rows;
+    prompts.run = [&](QDialog *dialog) {
+        auto *page = qobject_cast<SpsFinishFileImportDlg *>(dialog);
+        for (int row = 0; page && row < page->allFilesTable->rowCount(); ++row)
+            rows << page->allFilesTable->item(row, 0)->text() + "|"
+                        + page->allFilesTable->item(row, 2)->data(Qt::UserRole).toString() + "|"
+                        + page->allFilesTable->item(row, 3)->text();
+        return int(QDialog::Accepted);
+    };
+    wizard.finishBtn->click();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(1), empty + QString::fromUtf8("|2|Não há nada a ser importado.\nSelecione outro arquivo ou "
+                                                   "outro intervalo de linhas para importação."));
+    QCOMPARE(rows.at(2), missing + QString::fromUtf8("|2|Não foi possível abrir arquivo para leitura."));
+    QCOMPARE(wizard.contents().size(), 1);
+}
+
+void TestSpsImportTextFileDlg::finishCancelRestoresReader()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QVERIFY(toColumnPage(wizard, prompts,
+                         {files.write("a.csv", kSemicolon), files.write("b.csv", "DEPT;GR\nm;gapi\n1;10\n2;20\n")}));
+    wizard.sameColumnStructureChk->setChecked(true);
+    wizard.columnIsIndexChk->setChecked(true);
+    wizard.reader.setRowRemoved(2, true);
+    QStringList firstRun;
+    prompts.run = [&](QDialog *dialog) {
+        firstRun << qobject_cast<SpsFinishFileImportDlg *>(dialog)->allFilesTable->item(1, 3)->text();
+        return int(QDialog::Rejected);
+    };
+    const QString before = tstReaderState(wizard.reader);
+    wizard.finishBtn->click();
+    QCOMPARE(prompts.dialogs, 1);
+    QCOMPARE(tstReaderState(wizard.reader), before);
+    QVERIFY(wizard.contents().isEmpty());
+    QVERIFY(wizard.result() != QDialog::Accepted);
+    QCOMPARE(wizard.currentPage, 3);
+    // "Concluir" again gives the same results.
+    QStringList secondRun;
+    prompts.run = [&](QDialog *dialog) {
+        secondRun << qobject_cast<SpsFinishFileImportDlg *>(dialog)->allFilesTable->item(1, 3)->text();
+        return int(QDialog::Rejected);
+    };
+    wizard.finishBtn->click();
+    QCOMPARE(secondRun, firstRun);
+    QCOMPARE(tstReaderState(wizard.reader), before);
+}
+
+void TestSpsImportTextFileDlg::finishNothingChosen()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("a.csv", kSemicolon), files.dir.filePath("missing.csv")}));
+    wizard.columnIsIndexChk->setChecked(true);
+    prompts.answer = true;
+    prompts.run = [&](QDialog *dialog) {
+        auto *page = qobject_cast<SpsFinishFileImportDlg *>(dialog);
+        page->deselectAllBtn->click();
+        page->okBtn->click();
+        return page->result();
+    };
+    wizard.finishBtn->click();
+    QCOMPARE(prompts.questions.size(), 1);
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    QVERIFY(wizard.contents().isEmpty());
+}
+
+void TestSpsImportTextFileDlg::progressCancelRestoresReader()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("a.csv", kSemicolon), files.write("b.csv", kSemicolon),
+                                           files.write("c.csv", kSemicolon)}));
+    wizard.columnIsIndexChk->setChecked(true);
+    wizard.reader.setRowRemoved(1, true);
+    const QString before = tstReaderState(wizard.reader);
+    QString title;
+    QTimer::singleShot(0, &wizard, [&]() {
+        if (auto *progress = wizard.findChild<QProgressDialog *>()) {
+            title = progress->windowTitle();
+            progress->cancel();
+        }
+    });
+    wizard.finishBtn->click();
+    QCOMPARE(title, QStringLiteral("Analisando arquivos..."));
+    QCOMPARE(prompts.dialogs, 0);
+    QVERIFY(wizard.result() != QDialog::Accepted);
+    QVERIFY(wizard.contents().isEmpty());
+    QCOMPARE(tstReaderState(wizard.reader), before);
+}
+
+QTEST_MAIN(TestSpsImportTextFileDlg)
+#include "tst_spsImportTextFileDlg.moc"
