@@ -96,6 +96,7 @@ public:
     QTemporaryDir dir;
 };
 
+const QByteArray kFixedWidth = "DEPTH   GR   NAME\n1.0     10   a\n2.0     20   b\n";
 const QByteArray kSemicolon = "DEPT;GR;NAME\nm;gapi;tx\n1;10;a\n2;20;b\n3;30;c\n4;40;d\n5;50;e\n6;60;f\n";
 
 } // namespace
@@ -143,9 +144,19 @@ private slots:
     void progressCancelRestoresReader();
 
 private:
+    bool toFixedWidthPage(TstWizard &wizard, SpsWizardPrompts &prompts, TstFiles &files);
     // Opens the files (the first is loaded) and goes on to the column page in character mode.
     bool toColumnPage(TstWizard &wizard, SpsWizardPrompts &prompts, const QStringList &files);
 };
+
+bool TestSpsImportTextFileDlg::toFixedWidthPage(TstWizard &wizard, SpsWizardPrompts &prompts, TstFiles &files)
+{
+    prompts.files = {files.write("f.txt", kFixedWidth)};
+    wizard.openTextFileBtn->click();
+    wizard.spaceRdb->setChecked(true);
+    wizard.nextBtn->click();
+    return wizard.currentPage == 1;
+}
 
 bool TestSpsImportTextFileDlg::toColumnPage(TstWizard &wizard, SpsWizardPrompts &prompts, const QStringList &files)
 {
@@ -417,13 +428,9 @@ void TestSpsImportTextFileDlg::spaceBreaks()
     QFETCH(QString, typed);
     TstFiles files;
     SpsWizardPrompts prompts;
-    prompts.files = {files.write("f.txt", "DEPTH   GR   NAME\n1.0     10   a\n2.0     20   b\n")};
     TstWizard wizard;
-    wizard.openTextFileBtn->click();
-    wizard.spaceRdb->setChecked(true);
-    wizard.nextBtn->click();
-    QCOMPARE(wizard.currentPage, 1);
-    QCOMPARE(wizard.selectedContentTed->toPlainText(), QStringLiteral("DEPTH   GR   NAME\n1.0     10   a\n2.0     20   b\n"));
+    QVERIFY(toFixedWidthPage(wizard, prompts, files));
+    QCOMPARE(wizard.selectedContentTed->toPlainText(), QString::fromLatin1(kFixedWidth));
     QTest::keyClicks(wizard.spaceSeparatorsLed, typed);
     QTEST(wizard.spaceSeparatorsLed->text(), "kept");
     QTEST(wizard.reader.columnBreaks(), "breaks");
@@ -433,11 +440,8 @@ void TestSpsImportTextFileDlg::insertAddsColumnOnce()
 {
     TstFiles files;
     SpsWizardPrompts prompts;
-    prompts.files = {files.write("f.txt", "DEPTH   GR   NAME\n1.0     10   a\n2.0     20   b\n")};
     TstWizard wizard;
-    wizard.openTextFileBtn->click();
-    wizard.spaceRdb->setChecked(true);
-    wizard.nextBtn->click();
+    QVERIFY(toFixedWidthPage(wizard, prompts, files));
     QTextCursor cursor = wizard.selectedContentTed->textCursor();
     cursor.setPosition(4);
     wizard.selectedContentTed->setTextCursor(cursor);

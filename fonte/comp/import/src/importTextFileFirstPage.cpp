@@ -191,7 +191,8 @@ bool ImportTextFileFirstPage::importToOldCurveGroup() const
 void ImportTextFileFirstPage::setPostImportScript(const QString &path)
 {
     CALL_STACK_SCOPE("ImportTextFileFirstPage::setPostImportScript");
-    if (m_postImportLed->isHidden())
+    // The field is hidden with its group when the wizard offers no script.
+    if (!m_postImportLed->isVisibleTo(this))
         return;
     m_postImportScript = path;
     m_postImportLed->setText(QDir::toNativeSeparators(path));
