@@ -291,6 +291,54 @@ Do you want to change the curve&apos;s unit to the semantic&apos;s default unit?
 <context>
     <name>ImportTextFileFirstPage</name>
     <message>
+        <source>Selecionar arquivos para importação</source>
+        <translation>Select files to import</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Defina o poço que estará associado ao conteúdo importado de cada arquivo selecionado. É possível escolher um poço já existente ou definir um novo nome (resultando na criação de um novo poço).&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Choose the well that will receive the imported content of each selected file. An existing well can be chosen, or a new name given (which creates a new well).&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Script Lua para ajustes posteriores à importação</source>
+        <translation>Lua script for adjustments after the import</translation>
+    </message>
+    <message>
+        <source>Um arquivo contendo um script Lua pode ser definido aqui para executar ajustes nos dados importados.</source>
+        <translation>A file holding a Lua script can be set here to adjust the imported data.</translation>
+    </message>
+    <message>
+        <source>Selecionar script para ajustes posteriores à importação</source>
+        <translation>Select the script for adjustments after the import</translation>
+    </message>
+    <message>
+        <source>Cancelar execução de script</source>
+        <translation>Cancel the script run</translation>
+    </message>
+    <message>
+        <source>Dados importados devem ser unificados com um grupo de curvas já existente no projeto</source>
+        <translation>Imported data must be unified with a curve group already in the project</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Se um arquivo estiver sendo importado para um poço já existente no projeto, ao marcar esta opção é possível definir, ao final da importação, qual grupo de curvas receberá os dados importados.&lt;/p&gt;&lt;p&gt;Ou seja, os dados importados serão unificados com os dados de um grupo de curvas que já existe no projeto.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;When a file is imported into a well already in the project, checking this option lets you choose, at the end of the import, which curve group receives the imported data.&lt;/p&gt;&lt;p&gt;That is, the imported data will be unified with the data of a curve group that already exists in the project.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>O poço &quot;%1&quot; não está presente no projeto.
+
+Como os dados devem ser importados para grupos de curvas já existentes no projeto, todos os poços da tabela também devem existir no projeto.</source>
+        <translation>The well &quot;%1&quot; is not in the project.
+
+As the data must be imported into curve groups already in the project, every well of the table must also exist in the project.</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Script Lua (*.txt *.lua)</source>
+        <translation>Lua script (*.txt *.lua)</translation>
+    </message>
+    <message>
         <source>Arquivo(s):</source>
         <translation>File(s):</translation>
     </message>
@@ -610,6 +658,54 @@ Not all curves hold the same number of elements.</translation>
 <context>
     <name>SpsFinishFileImportDlg</name>
     <message>
+        <source>Concluir importação</source>
+        <translation>Finish import</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Um passo intermediário já foi executado para preparar os arquivos escolhidos para importação. Nesta tela devem ser selecionados os arquivos que realmente serão importados.&lt;/p&gt;&lt;p&gt;Arquivos que emitiram alguma mensagem de erro crítico durante a preparação não poderão ser importados. Os arquivos que não apresentaram erros ou que emitiram avisos (situações indesejadas, mas que não impedem a importação) estão disponíveis para seleção.&lt;/p&gt;&lt;p&gt;Selecione um arquivo por meio de duplo clique.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;An intermediate step has already prepared the files chosen for import. On this page, select the files that will really be imported.&lt;/p&gt;&lt;p&gt;Files that gave a critical error message during the preparation cannot be imported. Files without errors, or that gave warnings (unwanted situations that do not prevent the import), can be selected.&lt;/p&gt;&lt;p&gt;Select a file with a double click.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Importar?</source>
+        <translation>Import?</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Mensagens de erro</source>
+        <translation>Error messages</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Selecionar todos possiveis</source>
+        <translation>Select all possible</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Desmarcar todos</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
@@ -868,6 +964,600 @@ Saving the project and closing the application is strongly advised.</translation
     <message>
         <source>Foram emitidas %1 mensagens de aviso/erro durante a importação.</source>
         <translation>%1 warning/error messages were issued during the import.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTextFileSemanticPage</name>
+    <message>
+        <source>Esta última etapa é opcional. Nela é possível associar uma semântica a cada coluna encontrada.
+
+Se mais de um arquivo foi selecionado e todos possuem a mesma estrutura de colunas, todas as semânticas
+associadas às colunas do primeiro arquivo serão as mesmas utilizadas nos demais. Se mais de um arquivo foi
+selecionado, mas eles não possuem a mesma estrutura de colunas, as semânticas serão obtidas
+automaticamente.
+</source>
+        <translation>This last step is optional. In it a semantic can be associated with each column found.
+
+If more than one file was selected and all have the same column structure, every semantic
+associated with the columns of the first file will be used for the others too. If more than one file was
+selected, but they do not have the same column structure, the semantics will be found
+automatically.
+</translation>
+    </message>
+    <message>
+        <source>Semântica associada a cada coluna:</source>
+        <translation>Semantic associated with each column:</translation>
+    </message>
+    <message>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Semântica</source>
+        <translation>Semantic</translation>
+    </message>
+    <message>
+        <source>Associar</source>
+        <translation>Associate</translation>
+    </message>
+    <message>
+        <source>Desassociar</source>
+        <translation>Dissociate</translation>
+    </message>
+    <message>
+        <source>Mostrar apenas semânticas compatíveis</source>
+        <translation>Show only compatible semantics</translation>
+    </message>
+    <message>
+        <source>Associar a unidade padrão da semântica quando coluna não possuir unidade definida</source>
+        <translation>Associate the semantic&apos;s default unit when the column has no unit</translation>
+    </message>
+    <message>
+        <source>Semânticas disponíveis:</source>
+        <translation>Available semantics:</translation>
+    </message>
+    <message>
+        <source>Informações sobre a semântica:</source>
+        <translation>Semantic information:</translation>
+    </message>
+    <message>
+        <source>Configurações adicionais</source>
+        <translation>Additional settings</translation>
+    </message>
+    <message>
+        <source>Mapeamentos de litologias:</source>
+        <translation>Lithology mappings:</translation>
+    </message>
+    <message>
+        <source>Índices numéricos representam</source>
+        <translation>Numeric indexes are</translation>
+    </message>
+</context>
+<context>
+    <name>SpsImportFileAdConfigsDlg</name>
+    <message>
+        <source>Configurações avançadas para interpretação dos dados</source>
+        <translation>Advanced settings for reading the data</translation>
+    </message>
+    <message>
+        <source>Dados numéricos</source>
+        <translation>Numeric data</translation>
+    </message>
+    <message>
+        <source>As configurações abaixo serão utilizadas para interpretar os valores contidos em todas as colunas que possuem dados numéricos.</source>
+        <translation>The settings below are used to read the values of every column holding numeric data.</translation>
+    </message>
+    <message>
+        <source>Separador decimal:</source>
+        <translation>Decimal separator:</translation>
+    </message>
+    <message>
+        <source>Separador de milhar:</source>
+        <translation>Thousands separator:</translation>
+    </message>
+    <message>
+        <source>Índices</source>
+        <translation>Indexes</translation>
+    </message>
+    <message>
+        <source>Se a coluna que representa o índice dos atributos possuir valor composto (ou seja, o índice representa um intervalo), marque esta opção e defina o carácter usado para separar esses dois números.</source>
+        <translation>If the column that holds the index of the attributes has a composite value (that is, the index is an interval), check this option and give the character that separates the two numbers.</translation>
+    </message>
+    <message>
+        <source>Separador de índice</source>
+        <translation>Index separator</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;br/&gt;Se o índice representa um intervalo (ocorre quando o separador acima é usado ou quando duas colunas são marcadas como índice), por padrão, o primeiro valor encontrado é considerado como valor inicial. Marque a opção abaixo para alterar este comportamento.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;br/&gt;If the index is an interval (when the separator above is used or when two columns are marked as index), by default the first value found is taken as the start. Check the option below to change this.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Primeiro valor representa o valor final de cada intervalo</source>
+        <translation>First value is the end of each interval</translation>
+    </message>
+    <message>
+        <source>Valores nulos</source>
+        <translation>Null values</translation>
+    </message>
+    <message>
+        <source>Durante a importação, quando não for encontrado valor para um determinado campo, será considerado o valor nulo. Defina o valor nulo para campos do tipo texto e numérico. Em campos data/hora, o valor nulo é uma data/hora inválida.</source>
+        <translation>During the import, when no value is found for a field, the null value is taken. Give the null value for text and numeric fields. In date/time fields the null value is an invalid date/time.</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Número:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Defina um carácter para separar os números do intervalo que representa cada índice.</source>
+        <translation>Give a character to separate the numbers of the interval of each index.</translation>
+    </message>
+    <message>
+        <source>O valor nulo informado para dados numéricos é inválido.</source>
+        <translation>The null value given for numeric data is invalid.</translation>
+    </message>
+    <message>
+        <source>O separador decimal e o separador de milhar devem ser diferentes.</source>
+        <translation>The decimal separator and the thousands separator must differ.</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+</context>
+<context>
+    <name>SpsImportTextFileDlg</name>
+    <message>
+        <source>Importação de arquivos de texto</source>
+        <translation>Text file import</translation>
+    </message>
+    <message>
+        <source>Arquivo(s):</source>
+        <translation>File(s):</translation>
+    </message>
+    <message>
+        <source>Arquivo(s) selecionado(s) para importação.</source>
+        <translation>File(s) selected for import.</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Selecionar arquivos</source>
+        <translation>Select files</translation>
+    </message>
+    <message>
+        <source>Tipo de separador</source>
+        <translation>Separator kind</translation>
+    </message>
+    <message>
+        <source>Caracteres</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>Campos são separados por caracteres (vírgula, espaço, etc.)</source>
+        <translation>Fields are separated by characters (comma, space, etc.)</translation>
+    </message>
+    <message>
+        <source>Espaço fixo</source>
+        <translation>Fixed width</translation>
+    </message>
+    <message>
+        <source>Campos são separados por um espaço fixo</source>
+        <translation>Fields are separated at fixed positions</translation>
+    </message>
+    <message>
+        <source>Considerar somente linhas neste intervalo</source>
+        <translation>Take only the lines of this range</translation>
+    </message>
+    <message>
+        <source>Primeira linha</source>
+        <translation>First line</translation>
+    </message>
+    <message>
+        <source>Primeira linha não vazia</source>
+        <translation>First non-empty line</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Última linha</source>
+        <translation>Last line</translation>
+    </message>
+    <message>
+        <source>Última linha não vazia</source>
+        <translation>Last non-empty line</translation>
+    </message>
+    <message>
+        <source>Nome dos atributos</source>
+        <translation>Attribute names</translation>
+    </message>
+    <message>
+        <source>Primeira linha importada representa o nome de cada atributo associado a um índice.</source>
+        <translation>The first imported line holds the name of each attribute tied to an index.</translation>
+    </message>
+    <message>
+        <source>Unidade dos dados</source>
+        <translation>Data unit</translation>
+    </message>
+    <message>
+        <source>Indefinida</source>
+        <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>Está na primeira linha importada, separada pelos delimitadores:</source>
+        <translation>Is in the first imported line, between the delimiters:</translation>
+    </message>
+    <message>
+        <source>Está na segunda linha importada, separada pelos delimitadores:</source>
+        <translation>Is in the second imported line, between the delimiters:</translation>
+    </message>
+    <message>
+        <source>Importação de vários arquivos</source>
+        <translation>Import of several files</translation>
+    </message>
+    <message>
+        <source>Todos os arquivos contêm a mesma estrutura de colunas (quantidade e nomes)</source>
+        <translation>All files have the same column structure (count and names)</translation>
+    </message>
+    <message>
+        <source>Conteúdo do arquivo:</source>
+        <translation>File content:</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Conteúdo do primeiro arquivo selecionado. Todos arquivos selecionados para importação são processados no final, mas é exibida apenas a prévia de importação do primeiro.&lt;/p&gt;&lt;p&gt;As configurações definidas nesta página serão usadas para processar todos arquivos.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Content of the first selected file. Every file selected for import is processed at the end, but only the preview of the first one is shown.&lt;/p&gt;&lt;p&gt;The settings of this page will be used to process every file.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Linha corrente: %1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Current line: %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Divisão de campos</source>
+        <translation>Field division</translation>
+    </message>
+    <message>
+        <source>Colunas (separadas por vírgula):</source>
+        <translation>Columns (comma separated):</translation>
+    </message>
+    <message>
+        <source>Informe o número de cada coluna que deve ser usada para separar os campos do arquivo. Os números devem estar separador por vírgula.</source>
+        <translation>Give the number of each column that separates the fields of the file. The numbers must be separated by commas.</translation>
+    </message>
+    <message>
+        <source>Trecho do primeiro arquivo que será considerado na importação.</source>
+        <translation>Part of the first file that the import takes.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Coluna corrente: %1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Current column: %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Adicionar coluna corrente como separador (Insert)</source>
+        <translation>Add the current column as a separator (Insert)</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Prévia da importação:</source>
+        <translation>Import preview:</translation>
+    </message>
+    <message>
+        <source>Caracteres separadores de campos</source>
+        <translation>Field separator characters</translation>
+    </message>
+    <message>
+        <source>Vírgula</source>
+        <translation>Comma</translation>
+    </message>
+    <message>
+        <source>Ponto e vírgula</source>
+        <translation>Semicolon</translation>
+    </message>
+    <message>
+        <source>Tabulação</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Traço</source>
+        <translation>Dash</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Outras configurações</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>Considerar seraparadores consecutivos como sendo somente um.</source>
+        <translation>Treat consecutive separators as one.</translation>
+    </message>
+    <message>
+        <source>Qualificador de texto:</source>
+        <translation>Text qualifier:</translation>
+    </message>
+    <message>
+        <source>
+Prévia da importação:</source>
+        <translation>
+Import preview:</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Prévia de importação do primeiro arquivo selecionado.&lt;/p&gt;&lt;p&gt;As configurações definidas nesta página serão usadas para processar todos arquivos.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Import preview of the first selected file.&lt;/p&gt;&lt;p&gt;The settings of this page will be used to process every file.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Agora devem ser definidas algumas características que alteram a forma como os dados importados serão armazenados na base de dados. Selecione uma coluna para alterar a configuração de seus dados. &lt;/p&gt;&lt;p&gt;Se mais de um arquivo foi selecionado e todos possuem a mesma estrutura de colunas, todas as configurações definidas para o primeiro arquivo serão replicadas nos demais. Se mais de um arquivo foi selecionado, mas eles não possuem a mesma estrutura de colunas, somente as definições de qual coluna representa o índice e as configurações avançadas serão replicadas (o restante será definido automaticamente).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Now define some settings that change how the imported data are stored in the database. Select a column to change the settings of its data. &lt;/p&gt;&lt;p&gt;If more than one file was selected and all have the same column structure, every setting made for the first file is repeated for the others. If more than one file was selected, but they do not have the same column structure, only the choice of the index column and the advanced settings are repeated (the rest is set automatically).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Informações da coluna</source>
+        <translation>Column information</translation>
+    </message>
+    <message>
+        <source>Não importar coluna</source>
+        <translation>Do not import the column</translation>
+    </message>
+    <message>
+        <source>Coluna representa um índice</source>
+        <translation>Column is an index</translation>
+    </message>
+    <message>
+        <source>Se mais de um arquivo foi selecionado para importação, mesmo quando nem todos arquivos possuem a mesma estrutura de colunas (quantidade e nomes), o número da coluna de índice será o mesmo definido para o primeiro arquivo selecionado.</source>
+        <translation>If more than one file was selected for import, even when not all files have the same column structure (count and names), the index column number will be the one set for the first selected file.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data/Hora</source>
+        <translation>Date/Time</translation>
+    </message>
+    <message>
+        <source>Máscara para interpretação do campo data/hora.</source>
+        <translation>Mask for reading the date/time field.</translation>
+    </message>
+    <message>
+        <source>Avançado...</source>
+        <translation>Advanced...</translation>
+    </message>
+    <message>
+        <source>Configurações avançadas, válidas para todas colunas.</source>
+        <translation>Advanced settings, valid for all columns.</translation>
+    </message>
+    <message>
+        <source>Iniciar seleção de colunas para remoção.</source>
+        <translation>Start selecting columns to remove.</translation>
+    </message>
+    <message>
+        <source>Terminar seleção de colunas para remoção.</source>
+        <translation>Finish selecting columns to remove.</translation>
+    </message>
+    <message>
+        <source>Remover colunas selecionadas.</source>
+        <translation>Remove the selected columns.</translation>
+    </message>
+    <message>
+        <source>Desfazer remoção das colunas selecionadas.</source>
+        <translation>Undo the removal of the selected columns.</translation>
+    </message>
+    <message>
+        <source>Iniciar seleção de linhas para remoção.</source>
+        <translation>Start selecting lines to remove.</translation>
+    </message>
+    <message>
+        <source>Terminar seleção de linhas para remoção.</source>
+        <translation>Finish selecting lines to remove.</translation>
+    </message>
+    <message>
+        <source>Remover linhas selecionadas.</source>
+        <translation>Remove the selected lines.</translation>
+    </message>
+    <message>
+        <source>Desfazer remoção das linhas selecionadas.</source>
+        <translation>Undo the removal of the selected lines.</translation>
+    </message>
+    <message>
+        <source>&lt; Voltar</source>
+        <translation>&lt; Back</translation>
+    </message>
+    <message>
+        <source>Próximo &gt;</source>
+        <translation>Next &gt;</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Concluir</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>&apos; (aspas simples)</source>
+        <translation>&apos; (single quotes)</translation>
+    </message>
+    <message>
+        <source>&quot; (aspas duplas)</source>
+        <translation>&quot; (double quotes)</translation>
+    </message>
+    <message>
+        <source>Máscaras</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <source>dia sem zero à esquerda (1 a 31)</source>
+        <translation>day without leading zero (1 to 31)</translation>
+    </message>
+    <message>
+        <source>dia com zero à esquerda (01 a 31)</source>
+        <translation>day with leading zero (01 to 31)</translation>
+    </message>
+    <message>
+        <source>mês sem zero à esquerda (1 a 12)</source>
+        <translation>month without leading zero (1 to 12)</translation>
+    </message>
+    <message>
+        <source>mês com zero à esquerda (01 a 12)</source>
+        <translation>month with leading zero (01 to 12)</translation>
+    </message>
+    <message>
+        <source>ano com dois dígitos</source>
+        <translation>year with two digits</translation>
+    </message>
+    <message>
+        <source>ano com quatro dígitos</source>
+        <translation>year with four digits</translation>
+    </message>
+    <message>
+        <source>hora sem zero à esquerda (0 a 23)</source>
+        <translation>hour without leading zero (0 to 23)</translation>
+    </message>
+    <message>
+        <source>hora com zero à esquerda (00 a 23)</source>
+        <translation>hour with leading zero (00 to 23)</translation>
+    </message>
+    <message>
+        <source>minuto sem zero à esquerda (0 a 59)</source>
+        <translation>minute without leading zero (0 to 59)</translation>
+    </message>
+    <message>
+        <source>minuto com zero à esquerda (00 a 59)</source>
+        <translation>minute with leading zero (00 to 59)</translation>
+    </message>
+    <message>
+        <source>segundo sem zero à esquerda (0 a 59)</source>
+        <translation>second without leading zero (0 to 59)</translation>
+    </message>
+    <message>
+        <source>segundo com zero à esquerda (00 a 59)</source>
+        <translation>second with leading zero (00 to 59)</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Arquivos de texto (*.csv *.txt);;Outros (*.*)</source>
+        <translation>Text files (*.csv *.txt);;Others (*.*)</translation>
+    </message>
+    <message>
+        <source>Falha ao ler arquivo:
+%1</source>
+        <translation>Failed to read file:
+%1</translation>
+    </message>
+    <message>
+        <source>Conteúdo do arquivo &quot;%1&quot; :</source>
+        <translation>Content of the file &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>A primeira linha a ser importada deve ser anterior à última linha.</source>
+        <translation>The first line to import must come before the last line.</translation>
+    </message>
+    <message>
+        <source>Não há nada a ser importado.
+Selecione outro arquivo ou outro intervalo de linhas para importação.</source>
+        <translation>There is nothing to import.
+Select another file or another range of lines to import.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>
+Deseja realmente prosseguir?</source>
+        <translation>
+Do you really want to go on?</translation>
+    </message>
+    <message>
+        <source>Por favor, aguarde.</source>
+        <translation>Please wait.</translation>
+    </message>
+    <message>
+        <source>Analisando arquivos...</source>
+        <translation>Analysing files...</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir arquivo para leitura.</source>
+        <translation>The file could not be opened for reading.</translation>
+    </message>
+    <message>
+        <source>Os arquivos possuem a mesma estrutura, mas foram encontradas mais colunas que o esperado.
+Metadados (nome, unidade, tipo) das colunas adicionais foram definidos automaticamente.</source>
+        <translation>The files have the same structure, but more columns than expected were found.
+Metadata (name, unit, type) of the additional columns were set automatically.</translation>
+    </message>
+    <message>
+        <source>Os arquivos possuem a mesma estrutura, mas foram encontradas menos colunas que o esperado.</source>
+        <translation>The files have the same structure, but fewer columns than expected were found.</translation>
+    </message>
+</context>
+<context>
+    <name>SpsPreviewTableModel</name>
+    <message>
+        <source>coluna_%1</source>
+        <translation>column_%1</translation>
+    </message>
+    <message>
+        <source>Esta coluna representa o índice.</source>
+        <translation>This column is the index.</translation>
     </message>
 </context>
 </TS>
