@@ -1,0 +1,150 @@
+// The text import wizard on generated delimited files: opening the wizard; one separator check
+// box toggled on a 10 MB file (the preview read again) against reading the same file with
+// readFile alone; finishing 20 files of 5 MB against converting the same files directly with the
+// same settings. Same run, best of 3.
+#include "benchTiming.h"
+#include "importPrompts.h"
+#include "spsImportTextFileDlg.h"
+#include "spsTextFileReader.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+class BenchPrompts : public ImportPrompts
+{
+public:
+    void warning(QWidget *, const QString &, const QString &text) override
+    {
+        std::fprintf(stderr, "warning: %s\n", qPrintable(text));
+    }
+    bool question(QWidget *, const QString &, const QString &, const QString &) override { return true; }
+    QStringList openFiles(QWidget *, const QString &, const QString &, const QString &) override { return files; }
+    int exec(QDialog *) override { return QDialog::Accepted; }
+    QStringList files;
+};
+
+QByteArray benchWizardFile(qint64 bytes, int seed)
+{
+    QByteArray text = "DEPT;GR;RHOB;NPHI;DT;RT;NOME\nm;gapi;g/cm3;v/v;us/ft;ohm.m;-\n";
+    text.reserve(bytes + 256);
+    for (qint64 row = 0; text.size() < bytes; ++row) {
+        char line[200];
+        const int n = std::snprintf(line, sizeof line, "%.4f;%.3f;%.4f;%.4f;%.2f;%.3f;camada_%lld\n",
+                                    1000.0 + row * 0.1524, 40.0 + double((row + seed) % 97),
+                                    2.2 + double(row % 13) * 0.01, 0.15 + double(row % 7) * 0.01,
+                                    90.0 + double(row % 31), 1.0 + double(row % 53) * 0.1,
+                                    static_cast<long long>(row % 1000));
+        text.append(line, n);
+    }
+    return text;
+}
+
+QString benchWrite(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+    return path;
+}
+
+class BenchWizard : public SpsImportTextFileDlg
+{
+public:
+    BenchWizard() : SpsImportTextFileDlg(QString()) {}
+    SpsTextFileReader &textReaderRef() { return reader; }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BenchPrompts prompts;
+    ImportPrompts::install(&prompts);
+    QTemporaryDir dir;
+    const int rounds = 3;
+
+    const qint64 open = benchBestOf(rounds, [&] {
+        BenchWizard wizard;
+        wizard.show();
+        QCoreApplication::processEvents();
+    });
+    std::printf("wizard opens (built and shown): %.1f ms (goal < 200 ms)\n", open / 1e6);
+
+    const QString big = benchWrite(dir, "big.csv", benchWizardFile(10 * 1000 * 1000, 0));
+    {
+        BenchWizard wizard;
+        wizard.show();
+        prompts.files = {big};
+        QElapsedTimer timer;
+        timer.start();
+        wizard.openTextFileBtn->click();
+        const qint64 loadNs = timer.nsecsElapsed();
+        wizard.firstLineAttrNamesChk->setChecked(true);
+        wizard.unitSecondLineRdb->setChecked(true);
+        wizard.nextBtn->click();
+        QCoreApplication::processEvents();
+        std::printf("10 MB file chosen and shown on the file page: %.0f ms\n", loadNs / 1e6);
+        BenchBestTimes toggle, alone;
+        for (int round = 0; round < rounds; ++round) {
+            toggle.take([&] {
+                wizard.commaChk->setChecked(!wizard.commaChk->isChecked());
+                QCoreApplication::processEvents();
+            });
+            SpsTextFileReader copy = wizard.textReaderRef();
+            alone.take([&] { copy.readFile(); });
+        }
+        std::printf("separator toggled on 10 MB (%d rows): preview %.1f ms, readFile alone %.1f ms, ratio %.2f "
+                    "(goals < 200 ms, 1.5)\n",
+                    wizard.textReaderRef().rowCount(), toggle.wallNs / 1e6, alone.wallNs / 1e6,
+                    double(toggle.wallNs) / double(alone.wallNs));
+    }
+
+    QStringList files;
+    for (int i = 0; i < 20; ++i)
+        files << benchWrite(dir, QStringLiteral("f%1.csv").arg(i), benchWizardFile(5 * 1000 * 1000, i));
+    BenchBestTimes finish, direct;
+    int contents = 0;
+    for (int round = 0; round < rounds; ++round) {
+        BenchWizard wizard;
+        prompts.files = files;
+        wizard.openTextFileBtn->click();
+        wizard.sameColumnStructureChk->setChecked(true);
+        wizard.unitSecondLineRdb->setChecked(true);
+        wizard.nextBtn->click();
+        wizard.nextBtn->click();
+        wizard.columnIsIndexChk->setChecked(true);
+        const SpsTextFileReader settings = wizard.textReaderRef();
+        finish.take([&] { wizard.finishBtn->click(); });
+        contents = int(wizard.contents().size());
+        // The same work without the wizard: each file read and converted with the first one's columns.
+        direct.take([&] {
+            SpsTextFileReader reader = settings;
+            volatile int rows = reader.convertContentFields().rowCount();
+            for (int i = 1; i < files.size(); ++i) {
+                reader.loadFileText(files.at(i));
+                reader.readFile();
+                reader.suggestColumnType();
+                for (int c = 0; c < settings.fieldMetadata().size(); ++c)
+                    reader.setFieldMetadata(c, settings.fieldMetadata().at(c));
+                rows = rows + reader.convertContentFields().rowCount();
+            }
+            (void)rows;
+        });
+    }
+    std::printf("finishing 20 files of 5 MB (%d results): %.0f ms, converting them directly %.0f ms, ratio %.2f "
+                "(goal 1.3)\n",
+                contents, finish.wallNs / 1e6, direct.wallNs / 1e6, double(finish.wallNs) / double(direct.wallNs));
+    ImportPrompts::install(nullptr);
+    return 0;
+}
