@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -81,7 +83,9 @@ int main(int argc, char **argv)
     });
     std::printf("wizard opens (built and shown): %.1f ms (goal < 200 ms)\n", open / 1e6);
 
-    const QString big = benchWrite(dir, "big.csv", benchWizardFile(10 * 1000 * 1000, 0));
+    // The size of the big file in MB (10 unless given).
+    const int bigMb = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    const QString big = benchWrite(dir, "big.csv", benchWizardFile(qint64(bigMb) * 1000 * 1000, 0));
     {
         BenchWizard wizard;
         wizard.show();
@@ -94,7 +98,7 @@ int main(int argc, char **argv)
         wizard.unitSecondLineRdb->setChecked(true);
         wizard.nextBtn->click();
         QCoreApplication::processEvents();
-        std::printf("10 MB file chosen and shown on the file page: %.0f ms\n", loadNs / 1e6);
+        std::printf("%d MB file chosen and shown on the file page: %.0f ms\n", bigMb, loadNs / 1e6);
         BenchBestTimes toggle, alone;
         for (int round = 0; round < rounds; ++round) {
             toggle.take([&] {
@@ -104,9 +108,9 @@ int main(int argc, char **argv)
             SpsTextFileReader copy = wizard.textReaderRef();
             alone.take([&] { copy.readFile(); });
         }
-        std::printf("separator toggled on 10 MB (%d rows): preview %.1f ms, readFile alone %.1f ms, ratio %.2f "
+        std::printf("separator toggled on %d MB (%d rows): preview %.1f ms, readFile alone %.1f ms, ratio %.2f "
                     "(goals < 200 ms, 1.5)\n",
-                    wizard.textReaderRef().rowCount(), toggle.wallNs / 1e6, alone.wallNs / 1e6,
+                    bigMb, wizard.textReaderRef().rowCount(), toggle.wallNs / 1e6, alone.wallNs / 1e6,
                     double(toggle.wallNs) / double(alone.wallNs));
     }
 

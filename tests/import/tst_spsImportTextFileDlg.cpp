@@ -142,6 +142,7 @@ private slots:
     void finishCancelRestoresReader();
     void finishNothingChosen();
     void progressCancelRestoresReader();
+    void destroyedWhileShown();
 
 private:
     bool toFixedWidthPage(TstWizard &wizard, SpsWizardPrompts &prompts, TstFiles &files);
@@ -986,6 +987,23 @@ void TestSpsImportTextFileDlg::progressCancelRestoresReader()
     QVERIFY(wizard.result() != QDialog::Accepted);
     QVERIFY(wizard.contents().isEmpty());
     QCOMPARE(tstReaderState(wizard.reader), before);
+}
+
+// The views go after the reader: by then the previews must no longer show it.
+void TestSpsImportTextFileDlg::destroyedWhileShown()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    auto *wizard = new TstWizard;
+    wizard->show();
+    QVERIFY(toColumnPage(*wizard, prompts, {files.write("a.csv", kSemicolon)}));
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    QAbstractItemModel *model = wizard->finalPreviewModel;
+    QCOMPARE(model->columnCount(), 3);
+    int columnsSeen = -1;
+    connect(wizard->finalPreviewTable, &QObject::destroyed, this, [&]() { columnsSeen = model->columnCount(); });
+    delete wizard;
+    QCOMPARE(columnsSeen, 0);
 }
 
 QTEST_MAIN(TestSpsImportTextFileDlg)

@@ -24,6 +24,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // Another reader, or none (an empty table); the model is reset.
+    void setReader(const SpsTextFileReader *reader);
     // After the reader read its file again.
     void reset();
     // After a column's name, unit or index mark changed.

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ public:
     bool progress(qint64, qint64) override
     {
         if (m_clock.elapsed() >= 50) {
-            QCoreApplication::processEvents();
+            answer();
             m_clock.restart();
         }
         return !m_dialog->wasCanceled();
@@ -54,11 +55,18 @@ public:
     bool step(int value)
     {
         m_dialog->setValue(value);
-        QCoreApplication::processEvents();
+        answer();
         return !m_dialog->wasCanceled();
     }
 
 private:
+    // Until the window-modal dialog shows, the user's input would reach the wizard itself.
+    void answer()
+    {
+        QCoreApplication::processEvents(m_dialog->isVisible() ? QEventLoop::AllEvents
+                                                              : QEventLoop::ExcludeUserInputEvents);
+    }
+
     QProgressDialog *m_dialog;
     QElapsedTimer m_clock;
 };
@@ -191,7 +199,13 @@ SpsImportTextFileDlg::SpsImportTextFileDlg(const QString &importDir, QWidget *pa
     connect(m_maskMenu, &QMenu::triggered, this, &SpsImportTextFileDlg::menuMaskClicked);
 }
 
-SpsImportTextFileDlg::~SpsImportTextFileDlg() = default;
+SpsImportTextFileDlg::~SpsImportTextFileDlg()
+{
+    // The models and their views outlive the reader (children go after the members): hiding the
+    // dialog would have the views read a destroyed reader.
+    for (SpsPreviewTableModel *model : {spacePreviewModel, charPreviewModel, finalPreviewModel})
+        model->setReader(nullptr);
+}
 
 void SpsImportTextFileDlg::warn(const QString &text)
 {

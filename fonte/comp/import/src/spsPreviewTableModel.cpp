@@ -73,6 +73,14 @@ QVariant SpsPreviewTableModel::headerData(int section, Qt::Orientation orientati
     }
 }
 
+void SpsPreviewTableModel::setReader(const SpsTextFileReader *reader)
+{
+    CALL_STACK_SCOPE("SpsPreviewTableModel::setReader");
+    beginResetModel();
+    m_reader = reader;
+    endResetModel();
+}
+
 void SpsPreviewTableModel::reset()
 {
     CALL_STACK_SCOPE("SpsPreviewTableModel::reset");
