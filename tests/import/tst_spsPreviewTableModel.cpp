@@ -108,6 +108,13 @@ void TestSpsPreviewTableModel::noReader()
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.columnCount(), 0);
     QVERIFY(!model.headerData(0, Qt::Horizontal).isValid());
+    // A reader taken and let go again.
+    const SpsTextFileReader reader = tstReader();
+    model.setReader(&reader);
+    QCOMPARE(model.columnCount(), 3);
+    model.setReader(nullptr);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 0);
 }
 
 // Separators, breaks and removals change under the model; each change is announced by a reset.
