@@ -232,7 +232,9 @@ void TestSpsImportTextFileDlg::unreadableFirstFile()
     const QString missing = files.dir.filePath("missing.txt");
     prompts.files = {missing, files.write("b.txt", kSemicolon)};
     wizard.openTextFileBtn->click();
-    QCOMPARE(prompts.warnings, QStringList("Erro...|Falha ao ler arquivo:\n" + missing));
+    // The reader's reason follows the path.
+    QCOMPARE(prompts.warnings, QStringList("Erro...|Falha ao ler arquivo:\n" + missing + "\n"
+                                           + QString::fromUtf8("Não foi possível abrir o arquivo \"missing.txt\".")));
     QCOMPARE(tstReaderState(wizard.reader), before);
     QVERIFY(wizard.furtherFiles().isEmpty());
     QVERIFY(wizard.multipleFilesGrb->isHidden());

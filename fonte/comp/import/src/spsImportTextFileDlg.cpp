@@ -239,8 +239,10 @@ bool SpsImportTextFileDlg::openTextFiles(QLineEdit *nameEdit)
     const QString path = files.first();
     // Loaded into a copy: a file that cannot be read leaves the wizard as it was.
     SpsTextFileReader loaded = reader;
-    if (!loaded.loadFileText(path)) {
-        warn(tr("Falha ao ler arquivo:\n%1").arg(path));
+    QString reason;
+    if (!loaded.loadFileText(path, &reason)) {
+        // The reader's reason (a file too large, for one) follows the path.
+        warn(tr("Falha ao ler arquivo:\n%1").arg(path) + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return false;
     }
     reader = loaded;
