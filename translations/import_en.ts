@@ -291,6 +291,10 @@ Do you want to change the curve&apos;s unit to the semantic&apos;s default unit?
 <context>
     <name>ImportTextFileFirstPage</name>
     <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
         <source>Selecionar arquivos para importação</source>
         <translation>Select files to import</translation>
     </message>

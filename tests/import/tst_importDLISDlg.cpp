@@ -139,7 +139,7 @@ void TestImportDLISDlg::openFiles()
     b.fileId = "RUN2";
     b.well = "WELL-B";
     dlg.setChosenPaths({write(dlisBytes({a, b}), QStringLiteral("two.dlis"))});
-    QTableWidget *table = dlg.firstPage()->wellTable();
+    QTableWidget *table = dlg.firstPage()->wellTable;
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("two.dlis"));
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("two.dlis"));
@@ -157,7 +157,7 @@ void TestImportDLISDlg::destinationWells()
 {
     ImportDLISDlg dlg(m_project.get());
     dlg.setChosenPaths({write(twoFrames(), QStringLiteral("a.dlis"))});
-    QTableWidget *table = dlg.firstPage()->wellTable();
+    QTableWidget *table = dlg.firstPage()->wellTable;
     table->item(0, 1)->setText(QStringLiteral("  "));
     dlg.nextPageRequested();
     QCOMPARE(m_prompts.warnings,
@@ -178,7 +178,7 @@ void TestImportDLISDlg::sameNameInTwoFolders()
     QVERIFY(QDir(m_dir->path()).mkpath("one") && QDir(m_dir->path()).mkpath("two"));
     ImportDLISDlg dlg(m_project.get());
     dlg.setChosenPaths({write(twoFrames(), QStringLiteral("one/a.dlis")), write(twoFrames(""), QStringLiteral("two/a.dlis"))});
-    QTableWidget *table = dlg.firstPage()->wellTable();
+    QTableWidget *table = dlg.firstPage()->wellTable;
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("WELL-A"));
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("a"));

@@ -185,7 +185,7 @@ void TestImportLASDlg::chooseFiles()
     m_prompts.files = QStringList{a, b};
     dialog.openFileRequested();
     QCOMPARE(m_prompts.asked, QStringList{"Abrir arquivo|Arquivos LAS (*.las)"});
-    QTableWidget *table = dialog.firstPage()->wellTable();
+    QTableWidget *table = dialog.firstPage()->wellTable;
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 1)->text(), QString("7-XY-1"));
     // An empty WELL line: the base name.
@@ -303,7 +303,7 @@ void TestImportLASDlg::blankWell()
 {
     ImportLASDlg dialog(m_project.get());
     dialog.setChosenPaths({write("a.las", tstLasText)});
-    dialog.firstPage()->wellTable()->item(0, 1)->setText("   ");
+    dialog.firstPage()->wellTable->item(0, 1)->setText("   ");
     dialog.nextPageRequested();
     QCOMPARE(dialog.importFilePageStack->currentIndex(), 0);
     QCOMPARE(m_prompts.warnings.size(), 1);
@@ -424,7 +424,7 @@ void TestImportLASDlg::sameNameInTwoFolders()
     const QString two = write("two/run.las", QByteArray(tstLasText).replace("7-XY-1", "WELL-TWO"));
     ImportLASDlg dialog(m_project.get());
     dialog.setChosenPaths({one, two});
-    QTableWidget *table = dialog.firstPage()->wellTable();
+    QTableWidget *table = dialog.firstPage()->wellTable;
     QCOMPARE(table->item(0, 1)->text(), QString("WELL-ONE"));
     QCOMPARE(table->item(1, 1)->text(), QString("WELL-TWO"));
     dialog.nextPageRequested();

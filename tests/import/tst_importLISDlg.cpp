@@ -232,7 +232,7 @@ void TestImportLISDlg::wellNameFromTheFile()
     // The well the file names (CONS WN) is proposed; the file's base name when it names none.
     ImportLISDlg dialog(m_project.get());
     dialog.setChosenPaths({write(tstLisWithWell("7-LIS-1", 3), "run.lis"), write(tstLisWithWell("", 2), "other.lis")});
-    QTableWidget *table = dialog.firstPage()->wellTable();
+    QTableWidget *table = dialog.firstPage()->wellTable;
     QCOMPARE(table->item(0, 1)->text(), QString("7-LIS-1"));
     QCOMPARE(table->item(1, 1)->text(), QString("other"));
 }

@@ -104,21 +104,21 @@ void TestImportTextFileFirstPage::setDefaults(bool plain, bool unified)
 void TestImportTextFileFirstPage::built()
 {
     ImportTextFileFirstPage page(m_project.get(), true, true);
-    QVERIFY(!page.wellTable()->isEnabled());
-    QVERIFY(!page.postImportGroup()->isEnabled());
-    QVERIFY(!page.importToOldCurveGroupCheck()->isEnabled());
-    QVERIFY(qobject_cast<QtComboDelegate *>(page.wellTable()->itemDelegateForColumn(1)));
+    QVERIFY(!page.wellTable->isEnabled());
+    QVERIFY(!page.postImportGrb->isEnabled());
+    QVERIFY(!page.importToOldCGChk->isEnabled());
+    QVERIFY(qobject_cast<QtComboDelegate *>(page.wellTable->itemDelegateForColumn(1)));
     QVERIFY(!page.openButton()->icon().isNull());
     QVERIFY(page.findChild<QWidget *>("label_2"));
     page.setWidgetsEnabled(true);
-    QVERIFY(page.wellTable()->isEnabled());
-    QVERIFY(page.postImportGroup()->isEnabled());
-    QVERIFY(page.importToOldCurveGroupCheck()->isEnabled());
+    QVERIFY(page.wellTable->isEnabled());
+    QVERIFY(page.postImportGrb->isEnabled());
+    QVERIFY(page.importToOldCGChk->isEnabled());
     page.setWidgetsEnabled(false);
-    QVERIFY(!page.postImportGroup()->isEnabled());
+    QVERIFY(!page.postImportGrb->isEnabled());
     ImportTextFileFirstPage hidden(m_project.get(), false, false);
-    QVERIFY(hidden.postImportGroup()->isHidden());
-    QVERIFY(hidden.importToOldCurveGroupCheck()->isHidden());
+    QVERIFY(hidden.postImportGrb->isHidden());
+    QVERIFY(hidden.importToOldCGChk->isHidden());
 }
 
 void TestImportTextFileFirstPage::wellNames()
@@ -156,7 +156,7 @@ void TestImportTextFileFirstPage::fileWellMap()
     ImportTextFileFirstPage page(m_project.get(), true, true);
     page.setFileWells(rows, keys);
     if (!rows.isEmpty())
-        QCOMPARE(page.wellTable()->item(0, 1)->data(Qt::UserRole).toString(), rows.first().second);
+        QCOMPARE(page.wellTable->item(0, 1)->data(Qt::UserRole).toString(), rows.first().second);
     QMap<QString, QString> map;
     map.insert("stale", "x");
     QString error;
@@ -192,7 +192,7 @@ void TestImportTextFileFirstPage::checkWellsExist()
     ImportTextFileFirstPage page(m_project.get(), true, shown);
     page.setFileWells({{"a.txt", "a"}, {"b.txt", well}});
     page.setWidgetsEnabled(enabled);
-    page.importToOldCurveGroupCheck()->setChecked(checked);
+    page.importToOldCGChk->setChecked(checked);
     QString error;
     QTEST(page.checkWellsExist(&error), "ok");
     QCOMPARE(page.importToOldCurveGroup(), shown && enabled && checked);
@@ -238,10 +238,10 @@ void TestImportTextFileFirstPage::defaultScriptSwap()
     if (start == "user")
         page.setPostImportScript(user);
     QCOMPARE(page.postImportScript(), path(start));
-    page.importToOldCurveGroupCheck()->setChecked(true);
+    page.importToOldCGChk->setChecked(true);
     QCOMPARE(page.postImportScript(), path(checked));
-    QCOMPARE(page.postImportLineEdit()->text(), QDir::toNativeSeparators(path(checked)));
-    page.importToOldCurveGroupCheck()->setChecked(false);
+    QCOMPARE(page.postImportLed->text(), QDir::toNativeSeparators(path(checked)));
+    page.importToOldCGChk->setChecked(false);
     QCOMPARE(page.postImportScript(), path(unchecked));
 }
 
@@ -252,7 +252,7 @@ void TestImportTextFileFirstPage::scriptGroupHidden()
     QVERIFY(page.postImportScript().isEmpty());
     page.setPostImportScript(m_plain);
     QVERIFY(page.postImportScript().isEmpty());
-    QVERIFY(page.postImportLineEdit()->text().isEmpty());
+    QVERIFY(page.postImportLed->text().isEmpty());
 }
 
 void TestImportTextFileFirstPage::openAndCancelScript()
@@ -272,7 +272,7 @@ void TestImportTextFileFirstPage::openAndCancelScript()
     QCOMPARE(page.postImportScript(), m_dir->filePath("chosen.lua"));
     page.findChild<QAbstractButton *>("cancelPostImportBtn")->click();
     QVERIFY(page.postImportScript().isEmpty());
-    QVERIFY(page.postImportLineEdit()->text().isEmpty());
+    QVERIFY(page.postImportLed->text().isEmpty());
 }
 
 void TestImportTextFileFirstPage::changeValues_data()
@@ -298,7 +298,7 @@ void TestImportTextFileFirstPage::changeValues()
     page.setFileWells({{"a.txt", "W1"}, {"b.txt", "W2"}, {"c.txt", "W3"}});
     page.changeValues();
     QVERIFY(prompts.asked.isEmpty());
-    QTableWidget *table = page.wellTable();
+    QTableWidget *table = page.wellTable;
     table->item(0, 1)->setSelected(true);
     table->item(2, 1)->setSelected(true);
     page.changeValues();

@@ -2,6 +2,7 @@
 #define IMPORTTEXTFILEFIRSTPAGE_H
 
 #include "importExport.h"
+#include "ui_importTextFileFirstPage.h"
 
 #include <QList>
 #include <QMap>
@@ -11,26 +12,19 @@
 #include <QWidget>
 
 class Project;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QTableWidget;
-class QToolButton;
 
 // The first page of the import wizards: the chosen files and, per file, the well it goes to;
 // where offered, the path of a script to run on the imported data (recorded only: the wizard
 // runs it as a user script) and the option to unify with an existing curve group. Built
 // disabled; the wizard enables it once files are chosen. It shows no message itself.
-class IMPORT_EXPORT ImportTextFileFirstPage : public QWidget
+class IMPORT_EXPORT ImportTextFileFirstPage : public QWidget, public Ui::ImportTextFileFirstPage
 {
     Q_OBJECT
 
 public:
-    ImportTextFileFirstPage(Project *project, bool showPostImportScript,
-                            bool showImportToOldCurveGroup, QWidget *parent = nullptr);
+    ImportTextFileFirstPage(Project *project, bool showPostImportScript, bool showImportToOldCurveGroup,
+                            QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
     // Rows of (file, well); the well is shown trimmed and kept as given in the user role. A
     // row's key (its file's full path), when given, is kept in the file cell's user role; a
@@ -52,11 +46,7 @@ public:
 
     QLineEdit *fileLineEdit() const;
     QToolButton *openButton() const;
-    QTableWidget *wellTable() const;
     QStringList wellNames() const;
-    QGroupBox *postImportGroup() const;
-    QLineEdit *postImportLineEdit() const;
-    QCheckBox *importToOldCurveGroupCheck() const;
 
 public slots:
     void showContextMenu(const QPoint &pos);
@@ -69,17 +59,8 @@ private:
     QString registeredFile(const char *key) const;
 
     Project *m_project;
-    QLineEdit *m_fileLed;
-    QToolButton *m_openBtn;
-    QTableWidget *m_wellTable;
-    QMenu *m_contextMenu;
     QStringList m_wellNames;
-    QLabel *m_label2;
-    QGroupBox *m_postImportGrb;
-    QLineEdit *m_postImportLed;
-    QToolButton *m_postImportBtn;
-    QPushButton *m_cancelPostImportBtn;
-    QCheckBox *m_importToOldCGChk;
+    QMenu *m_contextMenu;
     QString m_postImportScript;
 };
 

@@ -204,7 +204,7 @@ void ImportDLISDlg::nextPageRequested()
     CALL_STACK_SCOPE("ImportDLISDlg::nextPageRequested");
     if (importFilePageStack->currentIndex() != 0 || m_files.empty())
         return;
-    QTableWidget *table = firstPage()->wellTable();
+    QTableWidget *table = firstPage()->wellTable;
     for (int row = 0; row < table->rowCount(); ++row) {
         const QTableWidgetItem *fileItem = table->item(row, 0);
         const QTableWidgetItem *wellItem = table->item(row, 1);
