@@ -6,6 +6,7 @@
 #include "spsPreviewTableModel.h"
 #include "spsWizardPrompts.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -379,6 +380,8 @@ void TestSpsImportTextFileDlg::charSeparators()
     QVERIFY(wizard.semicolonChk->isChecked());
     QVERIFY(!wizard.commaChk->isChecked());
     QCOMPARE(wizard.charSeparatorPreviewTable->model()->columnCount(), 3);
+    QAbstractItemModelTester tester(wizard.charSeparatorPreviewTable->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy resets(wizard.charSeparatorPreviewTable->model(), &QAbstractItemModel::modelReset);
     wizard.semicolonChk->setChecked(false);
     QCOMPARE(resets.size(), 1);
@@ -437,6 +440,12 @@ void TestSpsImportTextFileDlg::spaceBreaks()
     QTest::keyClicks(wizard.spaceSeparatorsLed, typed);
     QTEST(wizard.spaceSeparatorsLed->text(), "kept");
     QTEST(wizard.reader.columnBreaks(), "breaks");
+    // The preview stays a sound model while the breaks change.
+    QAbstractItemModelTester tester(wizard.spaceSeparatorPreviewTable->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QTest::keyClicks(wizard.spaceSeparatorsLed, "9");
+    wizard.spaceSeparatorsLed->clear();
+    QCOMPARE(wizard.spaceSeparatorPreviewTable->model()->columnCount(), 1);
 }
 
 void TestSpsImportTextFileDlg::insertAddsColumnOnce()
@@ -622,6 +631,7 @@ void TestSpsImportTextFileDlg::lineRemoval()
     SpsWizardPrompts prompts;
     TstWizard wizard;
     QVERIFY(toColumnPage(wizard, prompts, {files.write("s.csv", kSemicolon)}));
+    QAbstractItemModelTester tester(wizard.finalPreviewModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
     wizard.initRowSelectionBtn->click();
     QVERIFY(wizard.removeLinesBtn->isVisibleTo(&wizard));
     QVERIFY(wizard.finishRowSelectionBtn->isVisibleTo(&wizard));

@@ -38,7 +38,7 @@ public:
     const QStringList &contentPaths() const { return convertedPaths; }
     const SpsTextFileReader &textReader() const { return reader; }
     const QStringList &furtherFiles() const { return otherFiles; }
-    int page() const { return currentPage; }
+    int currentPageIndex() const { return currentPage; }
 
 protected slots:
     virtual void nextPageRequested();
