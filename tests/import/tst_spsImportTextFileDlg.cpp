@@ -133,6 +133,8 @@ private slots:
     void advancedSettings_data();
     void advancedSettings();
     void nothingToImport();
+    void confirmColumns_data();
+    void confirmColumns();
     void finishClean_data();
     void finishClean();
     void finishSameStructure_data();
@@ -754,6 +756,51 @@ void TestSpsImportTextFileDlg::nothingToImport()
     QCOMPARE(wizard.currentPage, 2);
     QCOMPARE(prompts.warnings, QStringList(QString::fromUtf8("Erro...|Não há nada a ser importado.\nSelecione outro "
                                                              "arquivo ou outro intervalo de linhas para importação.")));
+}
+
+void TestSpsImportTextFileDlg::confirmColumns_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("accepted");
+    const QString noIndex = QString::fromUtf8(
+        "|Aviso|Nenhuma coluna foi selecionada para representar o índice.\nDeseja realmente prosseguir?");
+    QTest::newRow("no index, yes") << "none" << true << noIndex << true;
+    QTest::newRow("no index, no") << "none" << false << noIndex << false;
+    QTest::newRow("text index") << "text" << true
+                                << QString::fromUtf8("Erro...|As colunas que representam índices devem possuir tipo "
+                                                     "numérico.")
+                                << false;
+    QTest::newRow("unnamed column") << "unnamed" << true
+                                    << QString::fromUtf8("Erro...|Defina um nome para todas colunas antes de iniciar a "
+                                                         "importação.")
+                                    << false;
+}
+
+// The column settings are checked before anything is converted.
+void TestSpsImportTextFileDlg::confirmColumns()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, answer);
+    QFETCH(QString, box);
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    prompts.answer = answer;
+    TstWizard wizard;
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("s.csv", kSemicolon)}));
+    if (change != "none")
+        wizard.columnIsIndexChk->setChecked(true);
+    if (change == "text")
+        wizard.textTypeRdb->click();
+    if (change == "unnamed") {
+        wizard.columnNameLed->clear();
+        emit wizard.columnNameLed->editingFinished();
+    }
+    wizard.finishBtn->click();
+    QCOMPARE(prompts.questions + prompts.warnings, QStringList(box));
+    QTEST(wizard.result() == QDialog::Accepted, "accepted");
+    QCOMPARE(wizard.contents().isEmpty(), !wizard.result());
 }
 
 void TestSpsImportTextFileDlg::finishClean_data()
