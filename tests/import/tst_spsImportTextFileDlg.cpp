@@ -50,6 +50,30 @@ public:
     using SpsImportTextFileDlg::reader;
 };
 
+// A wizard with a page of its own in front of the file page, numbering the stack its own way.
+class TstFrontPageWizard : public TstWizard
+{
+public:
+    TstFrontPageWizard()
+    {
+        importTextFilePageStack->insertWidget(0, new QWidget);
+        importTextFilePageStack->setCurrentIndex(0);
+    }
+    void nextPageRequested() override
+    {
+        if (currentPage == 0) {
+            currentPage = 1;
+        } else if (currentPage == 1) {
+            if (!applyFilePage())
+                return;
+        } else if (currentPage == 2 || currentPage == 3) {
+            if (!enterColumnPage(4))
+                return;
+        }
+        importTextFilePageStack->setCurrentIndex(currentPage);
+    }
+};
+
 // Everything a reader holds that the wizard can set, as one comparable text.
 QString tstReaderState(const SpsTextFileReader &reader)
 {
@@ -146,6 +170,7 @@ private slots:
     void finishNothingChosen();
     void progressCancelRestoresReader();
     void destroyedWhileShown();
+    void derivedWizardWithPageInFront();
 
 private:
     bool toFixedWidthPage(TstWizard &wizard, SpsWizardPrompts &prompts, TstFiles &files);
@@ -1063,6 +1088,26 @@ void TestSpsImportTextFileDlg::destroyedWhileShown()
     connect(wizard->finalPreviewTable, &QObject::destroyed, this, [&]() { columnsSeen = model->columnCount(); });
     delete wizard;
     QCOMPARE(columnsSeen, 0);
+}
+
+void TestSpsImportTextFileDlg::derivedWizardWithPageInFront()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstFrontPageWizard wizard;
+    prompts.files = {files.write("s.csv", kSemicolon)};
+    QVERIFY(wizard.openTextFiles(nullptr));
+    wizard.nextBtn->setEnabled(true);
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.importTextFilePageStack->currentWidget(), wizard.page);
+    wizard.unitSecondLineRdb->setChecked(true);
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage, 3);
+    QCOMPARE(wizard.importTextFilePageStack->currentWidget(), wizard.page_3);
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage, 4);
+    QCOMPARE(wizard.importTextFilePageStack->currentWidget(), wizard.columnMetadataPage);
+    QCOMPARE(wizard.columnNameLed->text(), QStringLiteral("DEPT"));
 }
 
 QTEST_MAIN(TestSpsImportTextFileDlg)
