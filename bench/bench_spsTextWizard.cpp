@@ -94,11 +94,16 @@ int main(int argc, char **argv)
         timer.start();
         wizard.openTextFileBtn->click();
         const qint64 loadNs = timer.nsecsElapsed();
+        std::printf("%d MB file chosen and shown on the file page: %.0f ms\n", bigMb, loadNs / 1e6);
+        // One step of the first-line spin box: the lines recoloured.
+        int first = 1;
+        const qint64 stepNs = benchBestOf(rounds, [&] { wizard.firstLineSpn->setValue(++first); });
+        std::printf("first line moved on the file page: %.1f ms\n", stepNs / 1e6);
+        wizard.firstLineNotEmptyRdb->setChecked(true);
         wizard.firstLineAttrNamesChk->setChecked(true);
         wizard.unitSecondLineRdb->setChecked(true);
         wizard.nextBtn->click();
         QCoreApplication::processEvents();
-        std::printf("%d MB file chosen and shown on the file page: %.0f ms\n", bigMb, loadNs / 1e6);
         BenchBestTimes toggle, alone;
         for (int round = 0; round < rounds; ++round) {
             toggle.take([&] {
