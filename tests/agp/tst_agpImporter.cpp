@@ -70,7 +70,8 @@ void TstAgpImporter::sectionTitles_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("id");
     QTest::newRow("casings") << "REVESTIMENTOS" << 1;
-    QTest::newRow("lower case, indented, doubled blanks") << "   litologia   -  descricao" << 16;
+    QTest::newRow("lower case, indented, doubled blanks") << "   litologia   -  descricao" << 17;
+    QTest::newRow("vertical lithology table") << "LITOLOGIA - *** VALORES VERTICALIZADOS ***" << 16;
     QTest::newRow("accented") << "INDÍCIOS DE HIDROCARBONETOS" << -1;
     QTest::newRow("no parser") << "TESTES DE FORMACAO" << 8;
     QTest::newRow("long key") << "PERFIS: REGISTRO DE DADOS DE TEMPERATURA EXTRAPOLADA (C)" << 15;

@@ -1,6 +1,6 @@
 #include "agpImporter.h"
 
-#include "spsNumberText.h"
+#include "agpParse.h"
 #include "spsTextDecoder.h"
 #include "spsTextFileReader.h"
 
@@ -11,85 +11,31 @@
 
 namespace {
 
-// Beyond a line's end a position reads as a blank.
-QChar agpAt(const QString &line, qsizetype i)
-{
-    return i >= 0 && i < line.size() ? line.at(i) : QChar(QLatin1Char(' '));
-}
-
-bool agpBlank(QChar c)
-{
-    return c.isSpace();
-}
-
-bool agpHasDigit(QStringView text)
-{
-    for (const QChar c : text) {
-        if (c.isDigit())
-            return true;
-    }
-    return false;
-}
-
-// A number as the report writes it: a point for decimals, no groups.
-bool agpNumber(QStringView text, double *value)
-{
-    bool ok = false;
-    *value = Sps::textToNumber(text, QLatin1Char('.'), QChar(), &ok);
-    return ok;
-}
-
-bool agpWhole(QStringView text, int *value)
-{
-    bool ok = false;
-    *value = text.toInt(&ok, 10);
-    return ok;
-}
-
-int agpWordCount(QStringView text)
-{
-    return int(text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
-}
-
-// Text that needs no complex script layout.
-bool agpSimpleText(QStringView text)
-{
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x0590 && u <= 0x10FF) || u >= 0xFB10)
-            return false;
-    }
-    return true;
-}
-
-// Whether a learned column end falls inside a word of the line.
-bool agpEndInsideWord(const QString &line, qsizetype end)
-{
-    return !agpBlank(agpAt(line, end)) && !agpBlank(agpAt(line, end - 1));
-}
-
 const QString kAgpHistoryTitle = QStringLiteral("HISTORICO DA RECLASSIFICACAO -");
 
 } // namespace
 
-const AgpImporter::SectionRow AgpImporter::kSectionTable[20] = {
+const AgpImporter::SectionRow AgpImporter::kSectionTable[kSectionCount] = {
     {"__ATRIBUTOS__", &AgpImporter::readAttributes},
     {"REVESTIMENTOS", &AgpImporter::readRevestimentos},
-    {"PERDAS DE CIRCULACAO", nullptr},
-    {"INTERVALOS TAMPONEADOS", nullptr},
-    {"UNID.VERTICALIZADAS", nullptr},
-    {"INDICIOS DE HIDROCARBONETOS", nullptr},
-    {"TESTEMUNHOS", nullptr},
+    {"PERDAS DE CIRCULACAO", &AgpImporter::readPerdas},
+    {"INTERVALOS TAMPONEADOS", &AgpImporter::readTamponados},
+    {"UNID.VERTICALIZADAS", &AgpImporter::readUnidades},
+    {"INDICIOS DE HIDROCARBONETOS", &AgpImporter::readIndicios},
+    {"TESTEMUNHOS", &AgpImporter::readTestemunhos},
     {"OBJETIVOS E RESULTADOS", &AgpImporter::readObjetivos},
     {"TESTES DE FORMACAO", nullptr},
     {"PERFIS: REGISTRO DE CABECALHO DE PERFIS", nullptr},
     {"PERFIS: AQUISICAO/PROCESSAMENTO", nullptr},
-    {"PERFIS: DADOS DE REFERENCIA SISMICA", nullptr},
+    {"PERFIS: DADOS DE REFERENCIA SISMICA", &AgpImporter::readSismica},
     {"PERFIS: DADOS GERAIS DE TESTE A CABO", nullptr},
     {"PERFIS: DADOS DE PRE-TESTES (TOMADAS DE PRESSAO)", nullptr},
     {"PERFIS: REGISTRO DE OBSERVACOES DE TESTE/PRE-TESTE", nullptr},
-    {"PERFIS: REGISTRO DE DADOS DE TEMPERATURA EXTRAPOLADA", nullptr},
-    {"LITOLOGIA -", nullptr},
+    {"PERFIS: REGISTRO DE DADOS DE TEMPERATURA EXTRAPOLADA", &AgpImporter::readTemperatura},
+    // The vertical table after the lithology one: its own title, so that it ends the lithology
+    // section instead of being read into it (first match wins, so it stands before).
+    {"LITOLOGIA - *** VALORES VERTICALIZADOS ***", nullptr},
+    {"LITOLOGIA -", &AgpImporter::readLitologia},
     {"DICIONARIO DE CODIGOS", nullptr},
     {"DICIONARIO DE UNIDADES ESTRATIGRAFICAS", nullptr},
     {"DICIONARIO DE INDICIOS DE HIDROCARBONETOS", nullptr}};
@@ -148,7 +94,7 @@ int AgpImporter::sectionIdOf(const QString &title)
     // The title upper-cased and simplified, compared with each key as it goes: no copy is made
     // of the many lines that are no title.
     const QStringView text = QStringView(title).trimmed();
-    for (int id = 0; id < 20; ++id) {
+    for (int id = 0; id < kSectionCount; ++id) {
         const char *key = kSectionTable[id].key;
         qsizetype i = 0;
         bool matched = true;
