@@ -75,8 +75,9 @@ void AgpCurveGroupBuilder::addNumericCurve(const PdmSharedCurveGroup &group, con
     raw->setData(PdmNumericDataHandle(
         m_dataManager->createShared(new PdmNumericData(values, true, kAgpInvalidValue))));
     raw->setNaValue(true, kAgpNa);
+    // The report's own symbol, also where it aliases a listed unit ("ºc", "day").
     if (!unit.isEmpty())
-        raw->setUnit(Unit(unit));
+        raw->setUnit(Unit(unit, false));
     if (semantic && PdmSemanticFitsUnit(semantic, unit) && PdmSemanticFitsCurveType(semantic, 0))
         raw->setSemantic(semantic);
     raw->setOrigin(PdmHandle<PdmOrigin>(m_origin));
