@@ -94,8 +94,13 @@ int AgpImporter::sectionIdOf(const QString &title)
     // The title upper-cased and simplified, compared with each key as it goes: no copy is made
     // of the many lines that are no title.
     const QStringView text = QStringView(title).trimmed();
+    if (text.isEmpty())
+        return -1;
+    const QChar first = text.at(0).toUpper();
     for (int id = 0; id < kSectionCount; ++id) {
         const char *key = kSectionTable[id].key;
+        if (first != QLatin1Char(key[0]))
+            continue;
         qsizetype i = 0;
         bool matched = true;
         for (const char *k = key; *k; ++k) {

@@ -55,9 +55,18 @@ inline bool agpWhole(QStringView text, int *value)
     return ok;
 }
 
+// The parts of the text split at single blanks, empty parts dropped.
 inline int agpWordCount(QStringView text)
 {
-    return int(text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+    int words = 0;
+    bool inWord = false;
+    for (const QChar c : text) {
+        const bool blank = c == QLatin1Char(' ');
+        if (!blank && !inWord)
+            ++words;
+        inWord = !blank;
+    }
+    return words;
 }
 
 // Text that needs no complex script layout.
@@ -141,14 +150,35 @@ struct AgpDepthPair
 inline AgpDepthPair agpSplitDepth(QStringView field)
 {
     AgpDepthPair pair;
-    const QList<QStringView> parts = field.split(QLatin1Char('('), Qt::SkipEmptyParts);
-    if (parts.size() != 2)
+    // Split at "(", empty parts dropped: exactly two parts.
+    QStringView parts[2];
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= field.size(); ++i) {
+        if (i < field.size() && field.at(i) != QLatin1Char('('))
+            continue;
+        if (i > start) {
+            if (count == 2)
+                return pair;
+            parts[count++] = field.mid(start, i - start);
+        }
+        start = i + 1;
+    }
+    if (count != 2)
         return pair;
     pair.twoParts = true;
-    QString second = parts.at(1).toString();
-    second.remove(QLatin1Char(')'));
-    pair.firstOk = agpNumber(parts.at(0).trimmed(), &pair.first);
-    pair.secondOk = agpNumber(QStringView(second).trimmed(), &pair.second);
+    pair.firstOk = agpNumber(parts[0].trimmed(), &pair.first);
+    // Every ")" taken out of the second part; a copy only when one stands inside it.
+    QStringView second = parts[1].trimmed();
+    while (second.endsWith(QLatin1Char(')')))
+        second.chop(1);
+    if (second.contains(QLatin1Char(')'))) {
+        QString copy = second.toString();
+        copy.remove(QLatin1Char(')'));
+        pair.secondOk = agpNumber(QStringView(copy).trimmed(), &pair.second);
+    } else {
+        pair.secondOk = agpNumber(second.trimmed(), &pair.second);
+    }
     if (pair.secondOk)
         pair.second = -pair.second;
     return pair;

@@ -106,7 +106,7 @@ bool agpIsCode(QStringView text, int *value)
 // A depth column read with a retry flag: a field without ")" or of the wrong shape is measured
 // again once; then the messages and NA.
 void agpDepthWithRetry(const QString &line, qsizetype pos, qsizetype &width, qsizetype limit, bool &retry,
-                       double *first, double *second, const QString &shapeMessage, const QString &numberMessage,
+                       double *first, double *second, const char *shapeMessage, const char *numberMessage,
                        QString &warnings)
 {
     if (width == 0)
@@ -130,13 +130,13 @@ void agpDepthWithRetry(const QString &line, qsizetype pos, qsizetype &width, qsi
         if (!pair.twoParts) {
             if (again())
                 continue;
-            addMessageOnce(warnings, shapeMessage);
+            addMessageOnce(warnings, AgpImporter::tr(shapeMessage));
             return;
         }
         if ((!pair.firstOk || !pair.secondOk) && again())
             continue;
         if (!pair.firstOk || !pair.secondOk)
-            addMessageOnce(warnings, numberMessage);
+            addMessageOnce(warnings, AgpImporter::tr(numberMessage));
         *first = pair.firstOk ? pair.first : kAgpNa;
         *second = pair.secondOk ? pair.second : kAgpNa;
         return;
@@ -144,13 +144,13 @@ void agpDepthWithRetry(const QString &line, qsizetype pos, qsizetype &width, qsi
 }
 
 // One number running to the end of the line: a single word, else the message and NA.
-double agpLastNumber(QStringView rest, const QString &message, QString &warnings)
+double agpLastNumber(QStringView rest, const char *message, QString &warnings)
 {
     if (rest.isEmpty())
         return kAgpNa;
     double value = 0;
     if (agpWordCount(rest) != 1 || !agpNumber(rest, &value)) {
-        addMessageOnce(warnings, message);
+        addMessageOnce(warnings, AgpImporter::tr(message));
         return kAgpNa;
     }
     return value;
@@ -238,7 +238,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
             return true;
         };
         // Tipo, Origem, Amostra: one code of a list.
-        auto code = [&](int column, const auto &list, const QString &message) {
+        auto code = [&](int column, const auto &list, const char *message) {
             if (w[column] == 0)
                 measure(column, line, pos);
             QString value;
@@ -256,18 +256,18 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 }
                 if (again(column))
                     continue;
-                addMessageOnce(warnings, message);
+                addMessageOnce(warnings, AgpImporter::tr(message));
                 break;
             }
             pos += w[column];
             return value;
         };
-        r.type.append(code(Tipo, kIhcType, tr("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
-        r.origin.append(code(Origem, kIhcOrigin, tr("Dado inesperado para Origem em Indícios de Hidrocarbonetos.")));
-        r.sample.append(code(Amostra, kIhcSample, tr("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
+        r.type.append(code(Tipo, kIhcType, QT_TR_NOOP("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
+        r.origin.append(code(Origem, kIhcOrigin, QT_TR_NOOP("Dado inesperado para Origem em Indícios de Hidrocarbonetos.")));
+        r.sample.append(code(Amostra, kIhcSample, QT_TR_NOOP("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
         // Topo and Base: a number and a second one in brackets.
-        auto depth = [&](int column, QVector<double> &first, QVector<double> &second, const QString &shapeMessage,
-                         const QString &numberMessage) {
+        auto depth = [&](int column, QVector<double> &first, QVector<double> &second, const char *shapeMessage,
+                         const char *numberMessage) {
             if (w[column] == 0)
                 measure(column, line, pos);
             double a = kAgpNa;
@@ -287,13 +287,13 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 if (!pair.twoParts) {
                     if (again(column))
                         continue;
-                    addMessageOnce(warnings, shapeMessage);
+                    addMessageOnce(warnings, AgpImporter::tr(shapeMessage));
                     break;
                 }
                 if ((!pair.firstOk || !pair.secondOk) && again(column))
                     continue;
                 if (!pair.firstOk || !pair.secondOk)
-                    addMessageOnce(warnings, numberMessage);
+                    addMessageOnce(warnings, AgpImporter::tr(numberMessage));
                 a = pair.firstOk ? pair.first : kAgpNa;
                 b = pair.secondOk ? pair.second : kAgpNa;
                 break;
@@ -302,11 +302,11 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
             second.append(b);
             pos += w[column];
         };
-        depth(Topo, r.top, r.topSecondNegated, tr("Linha em Indícios de Hidrocarbonetos inesperada."),
-              tr("Dado inesperado para Topo em Indícios de Hirdrocarbonetos."));
+        depth(Topo, r.top, r.topSecondNegated, QT_TR_NOOP("Linha em Indícios de Hidrocarbonetos inesperada."),
+              QT_TR_NOOP("Dado inesperado para Topo em Indícios de Hirdrocarbonetos."));
         bracket = true;
-        depth(Base, r.base, r.baseSecondNegated, tr("Dado inesperado para Base em Indícios de Hidrocarboneto."),
-              tr("Dado inesperado para Base em Indícios de Hidrocarboneto."));
+        depth(Base, r.base, r.baseSecondNegated, QT_TR_NOOP("Dado inesperado para Base em Indícios de Hidrocarboneto."),
+              QT_TR_NOOP("Dado inesperado para Base em Indícios de Hidrocarboneto."));
         // Modo, Rocha, Porcentagem: a "/" right after the field leaves the column to be measured
         // on the next line and the position where it was.
         auto slashed = [&](int column) {
@@ -324,7 +324,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                     break;
                 if (pos + w[Modo] < L - 1 && agpBoundaryFails(line, pos + w[Modo]) && again(Modo))
                     continue;
-                if (f.split(QStringView(u"  "), Qt::SkipEmptyParts).size() != 1 && again(Modo))
+                if (f.contains(QStringView(u"  ")) && again(Modo))
                     continue;
                 if (agpInList(f, kIhcMode))
                     value = f.toString();
@@ -443,7 +443,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 measure(Vel, line, pos);
             QString speed, mode;
             qsizetype advance = 0;
-            const QString message = tr("Dado inesperado para Velocidade/Modo, em Indícios de Hidrocarboneto.");
+            const char *const message = QT_TR_NOOP("Dado inesperado para Velocidade/Modo, em Indícios de Hidrocarboneto.");
             for (;;) {
                 speed.clear();
                 mode.clear();
@@ -460,7 +460,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                             return QString();
                         if (agpInList(t, list))
                             return t.toString();
-                        addMessageOnce(warnings, message);
+                        addMessageOnce(warnings, AgpImporter::tr(message));
                         return QString();
                     };
                     speed = pick(parts.at(0), kIhcSpeed);
@@ -474,7 +474,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 }
                 if (again(Vel))
                     continue;
-                addMessageOnce(warnings, message);
+                addMessageOnce(warnings, AgpImporter::tr(message));
                 break;
             }
             r.cutSpeed.append(speed);
@@ -607,7 +607,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
         };
         auto field = [&](int c) { return agpField(line, pos, w[c]); };
         // Tipo and Qualidade: a code of a list.
-        auto code = [&](int c, const auto &list, const QString &message) {
+        auto code = [&](int c, const auto &list, const char *message) {
             prepare(c);
             QString value;
             for (;;) {
@@ -624,16 +624,16 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
                 }
                 if (again(c))
                     continue;
-                addMessageOnce(warnings, message);
+                addMessageOnce(warnings, AgpImporter::tr(message));
                 break;
             }
             pos += w[c];
             return value;
         };
-        r.type.append(code(Tipo, kUnitType, tr("Dado inesperado para Tipo em Unidades Verticalizadas.")));
-        r.quality.append(code(Qual, kUnitQuality, tr("Dado inesperado para Qualidade em Unidades Verticalizadas.")));
+        r.type.append(code(Tipo, kUnitType, QT_TR_NOOP("Dado inesperado para Tipo em Unidades Verticalizadas.")));
+        r.quality.append(code(Qual, kUnitQuality, QT_TR_NOOP("Dado inesperado para Qualidade em Unidades Verticalizadas.")));
         // Nome and Fonte: simple text.
-        auto text = [&](int c, bool (*cls)(QChar), const QString &message) {
+        auto text = [&](int c, bool (*cls)(QChar), const char *message) {
             prepare(c);
             QString value;
             for (;;) {
@@ -648,13 +648,13 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
                 }
                 if (again(c))
                     continue;
-                addMessageOnce(warnings, message);
+                addMessageOnce(warnings, AgpImporter::tr(message));
                 break;
             }
             pos += w[c];
             return value;
         };
-        r.name.append(text(Nome, nullptr, tr("Dado inesperado para Nome em Unidades Verticalizadas.")));
+        r.name.append(text(Nome, nullptr, QT_TR_NOOP("Dado inesperado para Nome em Unidades Verticalizadas.")));
         {
             prepare(Cod);
             double value = kAgpNa;
@@ -683,7 +683,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
             prepare(Topo);
             double a = kAgpNa;
             double b = kAgpNa;
-            const QString message = tr("Dado inesperado para Topo em Unidades Verticalizadas.");
+            const char *const message = QT_TR_NOOP("Dado inesperado para Topo em Unidades Verticalizadas.");
             for (;;) {
                 a = b = kAgpNa;
                 const QStringView f = field(Topo);
@@ -695,7 +695,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
                 if (!pair.twoParts || !pair.firstOk || !pair.secondOk) {
                     if (again(Topo))
                         continue;
-                    addMessageOnce(warnings, message);
+                    addMessageOnce(warnings, AgpImporter::tr(message));
                 }
                 if (pair.twoParts) {
                     a = pair.firstOk ? pair.first : kAgpNa;
@@ -820,7 +820,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
             pos += w[Met];
         }
         r.source.append(
-            text(Fonte, isLetter, tr("Dado inesperado para Fonte de Interpretação em Unidades Verticalizadas.")));
+            text(Fonte, isLetter, QT_TR_NOOP("Dado inesperado para Fonte de Interpretação em Unidades Verticalizadas.")));
         // Data: day/month/year.
         const QStringView date = agpRest(line, pos);
         double day = kAgpNa;
@@ -945,7 +945,7 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
         };
         const double previousBase = r.base.isEmpty() ? kAgpNa : r.base.last();
         const double previousBaseSecond = r.baseSecondNegated.isEmpty() ? kAgpNa : r.baseSecondNegated.last();
-        const QString shapeMessage = tr("Linha em Litologia inesperada.");
+        const char *const shapeMessage = QT_TR_NOOP("Linha em Litologia inesperada.");
         double top = kAgpNa;
         double topSecond = kAgpNa;
         prepare(Topo);
@@ -967,7 +967,7 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
             if (!pair.twoParts) {
                 if (again(Topo))
                     continue;
-                addMessageOnce(warnings, shapeMessage);
+                addMessageOnce(warnings, AgpImporter::tr(shapeMessage));
                 break;
             }
             if ((!pair.firstOk || !pair.secondOk) && again(Topo))
@@ -1013,7 +1013,7 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
             if (!pair.twoParts) {
                 if (again(Base))
                     continue;
-                addMessageOnce(warnings, shapeMessage);
+                addMessageOnce(warnings, AgpImporter::tr(shapeMessage));
                 break;
             }
             if ((!pair.firstOk || !pair.secondOk) && again(Base))
@@ -1031,7 +1031,7 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
         QString rock;
         {
             prepare(Rocha);
-            const QString message = tr("Dado inesperado para Rocha em Litologia.");
+            const char *const message = QT_TR_NOOP("Dado inesperado para Rocha em Litologia.");
             for (;;) {
                 code = kAgpNa;
                 rock.clear();
@@ -1040,10 +1040,10 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
                     break;
                 if (cutAfresh(Rocha))
                     continue;
-                if (f.split(QStringView(u"   "), Qt::SkipEmptyParts).size() != 1) {
+                if (f.contains(QStringView(u"   "))) {
                     if (again(Rocha))
                         continue;
-                    addMessageOnce(warnings, message);
+                    addMessageOnce(warnings, AgpImporter::tr(message));
                     break;
                 }
                 qsizetype blank = 0;
@@ -1057,7 +1057,7 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
                 } else {
                     if (again(Rocha))
                         continue;
-                    addMessageOnce(warnings, message);
+                    addMessageOnce(warnings, AgpImporter::tr(message));
                 }
                 if (agpInList(name, kLithoRock)) {
                     rock = name.toString();
@@ -1070,7 +1070,7 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
                 } else {
                     if (again(Rocha))
                         continue;
-                    addMessageOnce(warnings, message);
+                    addMessageOnce(warnings, AgpImporter::tr(message));
                 }
                 break;
             }
@@ -1218,9 +1218,9 @@ bool AgpImporter::readTamponadosLine(const QString &line, TamponadosState &s, bo
     bool retryBase = !second;
     if (second)
         s.topWidth = s.baseWidth = 0;
-    const QString shapeMessage = tr("Linha em Intervalos Tamponados inesperada.");
+    const char *const shapeMessage = QT_TR_NOOP("Linha em Intervalos Tamponados inesperada.");
     qsizetype pos = 0;
-    auto depth = [&](qsizetype &width, bool &retry, double &a, double &b, bool isBase, const QString &numberMessage) {
+    auto depth = [&](qsizetype &width, bool &retry, double &a, double &b, bool isBase, const char *numberMessage) {
         if (width == 0)
             width = agpMeasureDepth(line, pos, limit) - pos;
         auto again = [&] {
@@ -1255,22 +1255,22 @@ bool AgpImporter::readTamponadosLine(const QString &line, TamponadosState &s, bo
             if (!pair.twoParts) {
                 if (again())
                     continue;
-                addMessageOnce(warnings, shapeMessage);
+                addMessageOnce(warnings, AgpImporter::tr(shapeMessage));
                 return;
             }
             if ((!pair.firstOk || !pair.secondOk) && again())
                 continue;
             if (!pair.firstOk || !pair.secondOk)
-                addMessageOnce(warnings, numberMessage);
+                addMessageOnce(warnings, AgpImporter::tr(numberMessage));
             a = pair.firstOk ? pair.first : kAgpNa;
             b = pair.secondOk ? pair.second : kAgpNa;
             return;
         }
     };
-    depth(s.topWidth, retryTop, s.top, s.topSecond, false, tr("Dado inesperado para Topo em Intervalos Tamponados."));
+    depth(s.topWidth, retryTop, s.top, s.topSecond, false, QT_TR_NOOP("Dado inesperado para Topo em Intervalos Tamponados."));
     pos += s.topWidth;
     s.bracket = true;
-    depth(s.baseWidth, retryBase, s.base, s.baseSecond, true, tr("Dado inesperado para Base em Intervalos Tamponados."));
+    depth(s.baseWidth, retryBase, s.base, s.baseSecond, true, QT_TR_NOOP("Dado inesperado para Base em Intervalos Tamponados."));
     pos += s.baseWidth;
     const QStringView rest = agpRest(line, pos);
     const QList<QStringView> words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -1373,7 +1373,7 @@ struct AgpOnceColumns
         return true;
     }
     // A number column: a single word that reads as a number, else the message and NA.
-    double number(int c, Kind kind, qsizetype pos, qsizetype cutBound, const QString &message, QString &warnings)
+    double number(int c, Kind kind, qsizetype pos, qsizetype cutBound, const char *message, QString &warnings)
     {
         prepare(c, kind, pos);
         for (;;) {
@@ -1389,7 +1389,7 @@ struct AgpOnceColumns
                 return value;
             if (afresh(c, kind, pos))
                 continue;
-            addMessageOnce(warnings, message);
+            addMessageOnce(warnings, AgpImporter::tr(message));
             return kAgpNa;
         }
     }
@@ -1414,8 +1414,8 @@ struct AgpOnceColumns
     }
     // A depth group; with a bracket flag, a field without ")" is measured afresh only while
     // the flag is set.
-    void depth(int c, qsizetype pos, bool *bracket, double *a, double *b, const QString &shapeMessage,
-               const QString &numberMessage, QString &warnings)
+    void depth(int c, qsizetype pos, bool *bracket, double *a, double *b, const char *shapeMessage,
+               const char *numberMessage, QString &warnings)
     {
         prepare(c, Depth, pos);
         for (;;) {
@@ -1433,13 +1433,13 @@ struct AgpOnceColumns
             if (!pair.twoParts) {
                 if (afresh(c, Depth, pos))
                     continue;
-                addMessageOnce(warnings, shapeMessage);
+                addMessageOnce(warnings, AgpImporter::tr(shapeMessage));
                 return;
             }
             if ((!pair.firstOk || !pair.secondOk) && afresh(c, Depth, pos))
                 continue;
             if (!pair.firstOk || !pair.secondOk)
-                addMessageOnce(warnings, numberMessage);
+                addMessageOnce(warnings, AgpImporter::tr(numberMessage));
             *a = pair.firstOk ? pair.first : kAgpNa;
             *b = pair.secondOk ? pair.second : kAgpNa;
             return;
@@ -1507,26 +1507,26 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
         qsizetype pos = w[Tipo];
         r.coreType.append(type);
         r.number.append(columns.number(Num, AgpOnceColumns::Blanks_Digits, pos, L - 1,
-                                       tr("Dado inesperado para Numero em Testemunhos."), warnings));
+                                       QT_TR_NOOP("Dado inesperado para Numero em Testemunhos."), warnings));
         pos += w[Num];
         double a = kAgpNa;
         double b = kAgpNa;
-        columns.depth(Topo, pos, &bracket, &a, &b, tr("Linha em Testemunhos inesperada."),
-                      tr("Dado inesperado para Topo em Testemunhos."), warnings);
+        columns.depth(Topo, pos, &bracket, &a, &b, QT_TR_NOOP("Linha em Testemunhos inesperada."),
+                      QT_TR_NOOP("Dado inesperado para Topo em Testemunhos."), warnings);
         r.top.append(a);
         r.topSecondNegated.append(b);
         pos += w[Topo];
         bracket = true;
-        const QString baseMessage = tr("Dado inesperado para Base em Testemunhos.");
+        const char *const baseMessage = QT_TR_NOOP("Dado inesperado para Base em Testemunhos.");
         columns.depth(Base, pos, &bracket, &a, &b, baseMessage, baseMessage, warnings);
         r.base.append(a);
         r.baseSecondNegated.append(b);
         pos += w[Base];
         r.recovery.append(columns.number(Rec, AgpOnceColumns::Blanks_NotBlanks, pos, L,
-                                         tr("Dado inesperado para Recuperado em Testemunhos."), warnings));
+                                         QT_TR_NOOP("Dado inesperado para Recuperado em Testemunhos."), warnings));
         pos += w[Rec];
         r.existenceFlag.append(columns.number(Flag, AgpOnceColumns::Blanks_OneDigit, pos, L,
-                                              tr("Dado inesperado para Flag Existencia em Testemunhos."), warnings));
+                                              QT_TR_NOOP("Dado inesperado para Flag Existencia em Testemunhos."), warnings));
         const QStringView store = agpRest(line, pos + w[Flag]);
         if (agpHasDigit(store)) {
             addMessageOnce(warnings, tr("Dado inesperado para Litoteca em Testemunhos."));
@@ -1561,18 +1561,18 @@ bool AgpImporter::readSismica(AgpFileType, AgpData &data, int titleLine, int las
         qsizetype pos = 0;
         r.runNumber.append(
             columns.number(Num, AgpOnceColumns::Blanks_Digits, pos, L,
-                           tr("Dado inesperado para Numero da Corrida em Dados de Referencia Sisimica."), warnings));
+                           QT_TR_NOOP("Dado inesperado para Numero da Corrida em Dados de Referencia Sisimica."), warnings));
         pos += w[Num];
         r.logType.append(columns.number(Tipo, AgpOnceColumns::Blanks_Digits, pos, L,
-                                        tr("Dado inesperado para Tipo de Perfil em Dados de Referencia Sisimica."),
+                                        QT_TR_NOOP("Dado inesperado para Tipo de Perfil em Dados de Referencia Sisimica."),
                                         warnings));
         pos += w[Tipo];
         r.toolDescent.append(columns.text(Desc, AgpOnceColumns::Blanks_Letters_Blanks, pos, L));
         pos += w[Desc];
         double a = kAgpNa;
         double b = kAgpNa;
-        columns.depth(Prof, pos, nullptr, &a, &b, tr("Linha em Dados de Referência Sismica inesperada."),
-                      tr("Dado inesperado para Profundidade Media em Dados de Referencia Sismica."), warnings);
+        columns.depth(Prof, pos, nullptr, &a, &b, QT_TR_NOOP("Linha em Dados de Referência Sismica inesperada."),
+                      QT_TR_NOOP("Dado inesperado para Profundidade Media em Dados de Referencia Sismica."), warnings);
         r.meanDepth.append(a);
         r.meanDepthSecondNegated.append(b);
         const QStringView time = agpRest(line, pos + w[Prof]);
@@ -1627,20 +1627,20 @@ bool AgpImporter::readPerdas(AgpFileType, AgpData &data, int titleLine, int last
         double a = kAgpNa;
         double b = kAgpNa;
         bool retryTop = true;
-        agpDepthWithRetry(line, s, wTop, limit, retryTop, &a, &b, tr("Dado inesperado para Topo em Perdas de Circulacao."),
-                          tr("Dado inesperado para Topo em Perdas de Circulacao."), warnings);
+        agpDepthWithRetry(line, s, wTop, limit, retryTop, &a, &b, QT_TR_NOOP("Dado inesperado para Topo em Perdas de Circulacao."),
+                          QT_TR_NOOP("Dado inesperado para Topo em Perdas de Circulacao."), warnings);
         r.top.append(a);
         r.topSecondNegated.append(b);
         s += wTop;
         bool retryBase = true;
         agpDepthWithRetry(line, s, wBase, limit, retryBase, &a, &b,
-                          tr("Dado inesperado para Base em Perdas de Circulacao."),
-                          tr("Dado inesperado para Base em Perdas de Circulacao."), warnings);
+                          QT_TR_NOOP("Dado inesperado para Base em Perdas de Circulacao."),
+                          QT_TR_NOOP("Dado inesperado para Base em Perdas de Circulacao."), warnings);
         r.base.append(a);
         r.baseSecondNegated.append(b);
         s += wBase;
         r.lossValue.append(agpLastNumber(agpRest(line, s),
-                                         tr("Dado inesperado para Valor de Perda em Perdas de Circulacao."), warnings));
+                                         QT_TR_NOOP("Dado inesperado para Valor de Perda em Perdas de Circulacao."), warnings));
         ++k;
     }
     return true;
@@ -1673,7 +1673,7 @@ bool AgpImporter::readTemperatura(AgpFileType, AgpData &data, int titleLine, int
             wRun = agpTake(line, p, L - 1, isWs);
         };
         // A single word reading as a number, with one retry.
-        auto number = [&](qsizetype &width, const std::function<void()> &measure, const QString &message) {
+        auto number = [&](qsizetype &width, const std::function<void()> &measure, const char *message) {
             if (width == 0)
                 measure();
             bool retry = true;
@@ -1697,11 +1697,11 @@ bool AgpImporter::readTemperatura(AgpFileType, AgpData &data, int titleLine, int
                     measure();
                     continue;
                 }
-                addMessageOnce(warnings, message);
+                addMessageOnce(warnings, AgpImporter::tr(message));
                 return kAgpNa;
             }
         };
-        r.run.append(number(wRun, measureRun, tr("Dado inesperado para Corrida em Temperatura Extrapolada.")));
+        r.run.append(number(wRun, measureRun, QT_TR_NOOP("Dado inesperado para Corrida em Temperatura Extrapolada.")));
         s += wRun;
         // Método: the text up to the next digit.
         auto measureMethod = [&] { wMethod = qMax<qsizetype>(0, agpTake(line, s, L - 2, notDigit) - s); };
@@ -1725,19 +1725,19 @@ bool AgpImporter::readTemperatura(AgpFileType, AgpData &data, int titleLine, int
         s += wMethod;
         auto measureTemp = [&] { wTemp = qMax<qsizetype>(0, agpTake(line, s, L - 1, notWs) - s); };
         r.temperature.append(number(wTemp, measureTemp,
-                                    tr("Dado inesperado para Temperatura Extrapolada em Temperatura Extrapolada.")));
+                                    QT_TR_NOOP("Dado inesperado para Temperatura Extrapolada em Temperatura Extrapolada.")));
         s += wTemp;
         double a = kAgpNa;
         double b = kAgpNa;
         bool retryDepth = true;
-        agpDepthWithRetry(line, s, wDepth, L - 1, retryDepth, &a, &b, tr("Linha em Temperatura Extrapolada inesperada."),
-                          tr("Dado inesperado para Profundidade Definida por Grafico em Temperatura Extrapolada."),
+        agpDepthWithRetry(line, s, wDepth, L - 1, retryDepth, &a, &b, QT_TR_NOOP("Linha em Temperatura Extrapolada inesperada."),
+                          QT_TR_NOOP("Dado inesperado para Profundidade Definida por Grafico em Temperatura Extrapolada."),
                           warnings);
         r.chartDepth.append(a);
         r.chartDepthSecondNegated.append(b);
         s += wDepth;
         r.gradient.append(agpLastNumber(agpRest(line, s),
-                                        tr("Dado inesperado para Gradiente Geotermico em Temperatura Extrapolada."),
+                                        QT_TR_NOOP("Dado inesperado para Gradiente Geotermico em Temperatura Extrapolada."),
                                         warnings));
         ++k;
     }
