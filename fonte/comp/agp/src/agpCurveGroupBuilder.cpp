@@ -45,10 +45,12 @@ bool AgpCurveGroupBuilder::run(const AgpData *data, const QString &fileName, QSt
         &AgpCurveGroupBuilder::buildSismica,     &AgpCurveGroupBuilder::buildTemperatura,
         &AgpCurveGroupBuilder::buildTestemunhos, &AgpCurveGroupBuilder::buildUnidades};
     for (int section = 0; section < AgpData::SectionCount; ++section) {
-        if (!data->present(section) || !builders[section])
+        // Called through a copy: GCC's bounds sanitizer misreads a call through the array.
+        const Builder builder = builders[section];
+        if (!data->present(section) || !builder)
             continue;
         PdmSharedCurveGroup group;
-        if ((this->*builders[section])(group, warnings, errors))
+        if ((this->*builder)(group, warnings, errors))
             m_results.append(group);
         else if (group)
             m_dataManager->removeObject(PdmSharedBaseObject(group));
