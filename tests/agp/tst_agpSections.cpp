@@ -228,6 +228,8 @@ private Q_SLOTS:
     void sectionFields();
     void indexChoice_data();
     void indexChoice();
+    void missingDepthInIndex_data();
+    void missingDepthInIndex();
     void semantics();
     void temperatureUnits();
     void latin1Text();
@@ -538,6 +540,44 @@ void TstAgpSections::indexChoice()
             QVERIFY(interval->baseVector()->value(i) >= interval->topVector()->value(i));
         }
     }
+}
+
+void TstAgpSections::missingDepthInIndex_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<double>("minimum");
+    QTest::newRow("seismic") << report(kSismica, 2,
+                                       {seismicLine, QStringLiteral("    2    2   SUBIDA"),
+                                        QStringLiteral("    3    2   DESCIDA   1600.0(1580.0)   950.0")})
+                             << "Referencia Sismica" << 1500.0;
+    QTest::newRow("casings") << report(QStringLiteral("REVESTIMENTOS"), 0,
+                                       {QStringLiteral("CONDUTOR                30.0(   12.0)       30   BOM"),
+                                        QStringLiteral("SUPERFICIE"),
+                                        QStringLiteral("PRODUCAO              2500.0( 2480.0)    9 5/8")})
+                             << "Revestimentos" << 30.0;
+}
+
+// A depth left out of a rising column keeps the depth index, as the index's missing value:
+// never a depth of -99999.25.
+void TstAgpSections::missingDepthInIndex()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, group);
+    QFETCH(double, minimum);
+    Built b;
+    buildBytes(b, text.toUtf8());
+    QVERIFY2(b.ok, qPrintable(b.errors + b.warnings));
+    const PdmSharedCurveGroup built = groupNamed(b, group);
+    QVERIFY(built);
+    auto *index = qobject_cast<PdmNumericIndex *>(built->index().data());
+    QVERIFY(index);
+    QCOMPARE(index->numValues(), 3);
+    const PdmNumericVector *values = index->currentVector();
+    QVERIFY(values);
+    QVERIFY(values->hasNa());
+    QCOMPARE(values->value(1), values->naValue());
+    QCOMPARE(values->min(), minimum);
 }
 
 // A catalogue without "ihctype": the indication type curve has no semantic and no message.

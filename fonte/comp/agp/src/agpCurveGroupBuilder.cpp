@@ -141,9 +141,9 @@ bool AgpCurveGroupBuilder::finishNumericIndex(const PdmSharedCurveGroup &group, 
                                               const PdmSharedSemantic &semantic, QString &errors)
 {
     auto *raw = new PdmNumericIndex(name, PdmId());
-    // An index holds no missing values: no invalid-value flag on its carrier.
-    raw->setData(PdmNumericDataHandle(
-        m_dataManager->createShared(new PdmNumericData(values, false, kAgpInvalidValue))));
+    // A depth the report leaves out (the ascending check skips it) is a missing row of the
+    // index, never a depth of -99999.25.
+    raw->setData(PdmNumericDataHandle(m_dataManager->createShared(new PdmNumericData(values, true, kAgpNa))));
     raw->setUnit(Unit(unit));
     if (semantic && PdmSemanticFitsUnit(semantic, unit) && PdmSemanticFitsCurveType(semantic, 0))
         raw->setSemantic(semantic);
