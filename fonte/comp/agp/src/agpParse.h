@@ -184,11 +184,31 @@ inline AgpDepthPair agpSplitDepth(QStringView field)
     return pair;
 }
 
+// The text split at every c, empty parts kept, into at most n parts; the count of parts the
+// whole split would give.
+inline int agpSplitKeep(QStringView text, QChar c, QStringView *parts, int n)
+{
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) != c)
+            continue;
+        if (count < n)
+            parts[count] = text.mid(start, i - start);
+        ++count;
+        start = i + 1;
+    }
+    return count;
+}
+
 template<size_t N>
 inline bool agpInList(QStringView text, const char *const (&list)[N])
 {
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.at(0);
     for (const char *entry : list) {
-        if (text == QLatin1String(entry))
+        if (first == QLatin1Char(entry[0]) && text == QLatin1String(entry))
             return true;
     }
     return false;

@@ -387,16 +387,17 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 colour.clear();
                 shade.clear();
                 const QStringView f = agpField(line, pos, w[Tct]);
-                const QList<QStringView> parts = f.split(QLatin1Char('/'));
+                QStringView parts[3];
+                const int partCount = agpSplitKeep(f, QLatin1Char('/'), parts, 3);
                 if (f == QLatin1String("/") && again(Tct))
                     continue;
                 if (f.isEmpty())
                     break;
-                if (parts.size() > 3 && again(Tct))
+                if (partCount > 3 && again(Tct))
                     continue;
                 if (agpLetterAt(line, pos + w[Tct] - 1) && agpLetterAt(line, pos + w[Tct]) && again(Tct))
                     continue;
-                const QStringView first = parts.at(0).trimmed();
+                const QStringView first = parts[0].trimmed();
                 if (agpInList(first, kIhcTctType)) {
                     type = first.toString();
                 } else {
@@ -404,8 +405,8 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                         continue;
                     addMessageOnce(warnings, tr("Dado inesperado para Tipo, em T/C/T, em Indícios de Hidrocarboneto."));
                 }
-                if (parts.size() >= 2) {
-                    const QStringView second = parts.at(1).trimmed();
+                if (partCount >= 2) {
+                    const QStringView second = parts[1].trimmed();
                     if (agpInList(second, kIhcColour)) {
                         colour = second.toString();
                     } else if (!second.isEmpty()) {
@@ -415,8 +416,8 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                                        tr("Dado inesperado para Cor, em T/C/T, em Indícios de Hidrocarboneto."));
                     }
                 }
-                if (parts.size() >= 3) {
-                    const QStringView third = parts.at(2).trimmed();
+                if (partCount >= 3) {
+                    const QStringView third = parts[2].trimmed();
                     if (agpInList(third, kIhcShade)) {
                         shade = third.toString();
                     } else if (!third.isEmpty()) {
@@ -449,11 +450,12 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 mode.clear();
                 advance = w[Vel];
                 const QStringView f = agpField(line, pos, w[Vel]);
-                const QList<QStringView> parts = f.split(QLatin1Char('/'));
-                const qsizetype slashes = f.count(QLatin1Char('/'));
+                QStringView parts[2];
+                const int partCount = agpSplitKeep(f, QLatin1Char('/'), parts, 2);
+                const qsizetype slashes = partCount - 1;
                 if (f.size() == slashes)
                     break;
-                if (parts.size() == 2) {
+                if (partCount == 2) {
                     auto pick = [&](QStringView part, const auto &list) {
                         const QStringView t = part.trimmed();
                         if (t.isEmpty())
@@ -463,8 +465,8 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                         addMessageOnce(warnings, AgpImporter::tr(message));
                         return QString();
                     };
-                    speed = pick(parts.at(0), kIhcSpeed);
-                    mode = pick(parts.at(1), kIhcCutMode);
+                    speed = pick(parts[0], kIhcSpeed);
+                    mode = pick(parts[1], kIhcCutMode);
                     break;
                 }
                 if (pos + w[Vel] < L - 1 && agpAt(line, pos + w[Vel]).isDigit()) {
@@ -827,18 +829,18 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
         double month = kAgpNa;
         double year = kAgpNa;
         if (!date.isEmpty()) {
-            const QList<QStringView> parts = date.split(QLatin1Char('/'));
-            if (parts.size() == 3) {
+            QStringView parts[3];
+            if (agpSplitKeep(date, QLatin1Char('/'), parts, 3) == 3) {
                 int d = 0;
-                if (agpWhole(parts.at(0).trimmed(), &d))
+                if (agpWhole(parts[0].trimmed(), &d))
                     day = d;
                 else
                     addMessageOnce(warnings, tr("Dado inesperado para dia, em Data, em Unidades Verticalizadas."));
-                if (!agpNumber(parts.at(1).trimmed(), &month)) {
+                if (!agpNumber(parts[1].trimmed(), &month)) {
                     month = kAgpNa;
                     addMessageOnce(warnings, tr("Dado inesperado para mês, em Data, em Unidades Verticalizadas."));
                 }
-                if (!agpNumber(parts.at(2).trimmed(), &year)) {
+                if (!agpNumber(parts[2].trimmed(), &year)) {
                     year = kAgpNa;
                     addMessageOnce(warnings, tr("Dado inesperado para ano, em Data, em Unidades Verticalizadas."));
                 }
@@ -1403,7 +1405,7 @@ struct AgpOnceColumns
                 return QString();
             if (agpCutsWord(*line, pos + widths[c], cutBound) && afresh(c, kind, pos))
                 continue;
-            if (agpWordCount(f) > 1 && kind != NotDigits && afresh(c, kind, pos))
+            if (agpWordCount(f) > 1 && afresh(c, kind, pos))
                 continue;
             if (!agpHasDigit(f))
                 return f.toString();
