@@ -5,6 +5,7 @@
 
 #include "agpCurveGroupBuilder.h"
 #include "agpImporter.h"
+#include "agpRecordCheck.h"
 #include "pdmDataManager.h"
 #include "pdmuUndoCommand.h"
 
@@ -124,35 +125,6 @@ double floorPass(const QString &path)
     return sum;
 }
 
-// A digest of every record's columns, so that runs can show the same results.
-quint64 recordDigest(const AgpData &d)
-{
-    quint64 h = 1469598103934665603ull;
-    auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
-    auto numbers = [&](const QVector<double> &v) {
-        for (const double x : v)
-            mix(quint64(qint64(x * 1000.0)));
-    };
-    auto texts = [&](const QVector<QString> &v) {
-        for (const QString &t : v)
-            mix(qHash(t));
-    };
-    for (const auto *v : {&d.perdas.top, &d.perdas.base, &d.perdas.lossValue, &d.revestimentos.depth,
-                          &d.revestimentos.diameter, &d.indicios.top, &d.indicios.base, &d.indicios.percentage,
-                          &d.indicios.ugt, &d.indicios.ugp, &d.tamponados.top, &d.tamponados.base, &d.litologia.top,
-                          &d.litologia.base, &d.litologia.code, &d.objetivos.code, &d.sismica.meanDepth,
-                          &d.sismica.seismicTime, &d.temperatura.chartDepth, &d.temperatura.gradient,
-                          &d.testemunhos.top, &d.testemunhos.recovery, &d.unidades.top, &d.unidades.day,
-                          &d.unidades.year})
-        numbers(*v);
-    for (const auto *v : {&d.perdas.type, &d.revestimentos.type, &d.indicios.tctShade, &d.indicios.cutMode,
-                          &d.tamponados.plugType, &d.litologia.rock, &d.litologia.grainSize, &d.litologia.rounding,
-                          &d.objetivos.result, &d.sismica.toolDescent, &d.temperatura.method,
-                          &d.testemunhos.coreStore, &d.unidades.topDescription, &d.unidades.source})
-        texts(*v);
-    return h;
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -181,7 +153,7 @@ int main(int argc, char **argv)
             QString errors;
             QString warnings;
             std::unique_ptr<AgpData> data(importer.parse(big, errors, warnings));
-            digest = data ? recordDigest(*data) : 0;
+            digest = data ? agpRecordDigest(*data) : 0;
             messages = warnings.size();
             rows = data ? int(data->perdas.top.size() + data->revestimentos.depth.size() + data->indicios.top.size() +
                               data->tamponados.top.size() + data->litologia.top.size() +

@@ -81,6 +81,9 @@ void agpFuzzCheck(bool ok)
         std::abort();
 }
 
+// The digest of every input's records and messages, equal for equal runs.
+quint64 agpFuzzDigest = 0;
+
 void agpFuzzRun(const QString &path, bool build)
 {
     AgpImporter importer;
@@ -90,6 +93,7 @@ void agpFuzzRun(const QString &path, bool build)
     if (!data)
         return;
     agpFuzzCheck(agpUnequalColumns(*data).isEmpty());
+    agpFuzzDigest = agpFuzzDigest * 31 + agpRecordDigest(*data) + qHash(warnings);
     if (!build)
         return;
     std::unique_ptr<PdmDataManager> dm(new PdmDataManager);
@@ -147,7 +151,7 @@ int main(int argc, char **argv)
         }
         agpFuzzRun(path, done % 10 == 0);
     }
-    std::printf("agpFuzz: %lld inputs in %.1f s (seed %u, %d seed files)\n", done, timer.elapsed() / 1000.0, seed,
-                int(seeds.size()));
+    std::printf("agpFuzz: %lld inputs in %.1f s (seed %u, %d seed files), digest %016llx\n", done,
+                timer.elapsed() / 1000.0, seed, int(seeds.size()), (unsigned long long)agpFuzzDigest);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "agpData.h"
 
+#include <QHash>
 #include <QString>
 
 #include <initializer_list>
@@ -72,6 +73,58 @@ inline QString agpUnequalColumns(const AgpData &d)
                         e.chartDepthSecondNegated.size(), e.gradient.size()}))
         return QStringLiteral("temperatura");
     return QString();
+}
+
+// A digest of every column of every record, so that two runs can show equal results.
+inline quint64 agpRecordDigest(const AgpData &d)
+{
+    quint64 h = 1469598103934665603ull;
+    auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
+    auto n = [&](const QVector<double> &v) {
+        mix(quint64(v.size()));
+        for (const double x : v)
+            mix(quint64(qint64(x * 1000.0)));
+    };
+    auto t = [&](const QVector<QString> &v) {
+        mix(quint64(v.size()));
+        for (const QString &s : v)
+            mix(qHash(s));
+    };
+    const AgpAtributosRecord &a = d.atributos;
+    for (const auto *v : {&a.leftNames, &a.leftValues, &a.rightNames, &a.rightValues, &a.historyNames,
+                          &a.historyValues})
+        t(*v);
+    const AgpRevestimentosRecord &c = d.revestimentos;
+    t(c.type), n(c.depth), n(c.depthSecondNegated), n(c.diameter), t(c.recoveryIndex);
+    const AgpObjetivosRecord &o = d.objetivos;
+    for (const int x : o.sequence)
+        mix(quint64(qint64(x)));
+    n(o.code), t(o.unitName), t(o.initialStatus), t(o.result);
+    const AgpIndiciosRecord &i = d.indicios;
+    t(i.type), t(i.origin), t(i.sample), n(i.top), n(i.topSecondNegated), n(i.base), n(i.baseSecondNegated);
+    t(i.mode), t(i.rock), n(i.percentage), t(i.tctType), t(i.tctColour), t(i.tctShade), t(i.cutSpeed);
+    t(i.cutMode), n(i.ugt), n(i.ugp);
+    const AgpUnidadesRecord &u = d.unidades;
+    t(u.type), t(u.quality), t(u.name), n(u.code), n(u.top), n(u.topSecondNegated), t(u.topDescription);
+    n(u.base), n(u.baseSecondNegated), t(u.baseDescription), t(u.method), t(u.extra), t(u.source), n(u.day);
+    n(u.month), n(u.year);
+    const AgpLitologiaRecord &l = d.litologia;
+    n(l.top), n(l.topSecondNegated), n(l.base), n(l.baseSecondNegated), n(l.code), t(l.rock), t(l.colour);
+    t(l.shade), t(l.grainSize), t(l.rounding);
+    const AgpTamponadosRecord &p = d.tamponados;
+    n(p.topSecondNegated), n(p.top), n(p.baseSecondNegated), n(p.base), t(p.plugType);
+    const AgpTestemunhosRecord &m = d.testemunhos;
+    t(m.coreType), n(m.number), n(m.topSecondNegated), n(m.top), n(m.baseSecondNegated), n(m.base);
+    n(m.recovery), n(m.existenceFlag), t(m.coreStore);
+    const AgpSismicaRecord &s = d.sismica;
+    n(s.runNumber), n(s.logType), t(s.toolDescent), n(s.meanDepth), n(s.meanDepthSecondNegated), n(s.seismicTime);
+    const AgpPerdasRecord &e = d.perdas;
+    t(e.type), n(e.topSecondNegated), n(e.top), n(e.baseSecondNegated), n(e.base), n(e.lossValue);
+    const AgpTemperaturaRecord &r = d.temperatura;
+    n(r.run), t(r.method), n(r.temperature), n(r.chartDepth), n(r.chartDepthSecondNegated), n(r.gradient);
+    for (int k = 0; k < AgpData::SectionCount; ++k)
+        mix(d.present(k) ? 1 : 0);
+    return h;
 }
 
 #endif
