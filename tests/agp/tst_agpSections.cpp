@@ -303,6 +303,17 @@ void TstAgpSections::sectionFields_data()
                   {replaced(ihcLine, "CLARO  I/A", "ALARANJADO I/A"), replaced(ihcLine, "CLARO  I/A", "CLARO     I/A")})
         << "indicios.tctShade;indicios.cutSpeed;indicios.cutMode;indicios.ugt"
         << "ALARANJADO|CLARO;I|I;A|A;12|12" << "";
+    // A learned width: the type alone, without colour and shade.
+    QTest::newRow("indications: SEM FLUORESCENCIA")
+        << report(kIndicios, 1,
+                  {ihcLine, replaced(ihcLine, "TOTAL/AMARELO/CLARO  I/A", "SEM FLUORESCENCIA    N/Z")})
+        << "indicios.tctType;indicios.tctColour;indicios.tctShade;indicios.cutSpeed;indicios.cutMode"
+        << "TOTAL|SEM FLUORESCENCIA;AMARELO|;CLARO|;I|N;A|Z" << "";
+    // The columns after it are shifted; only the depth group's outcome is given.
+    QTest::newRow("indications: a top without brackets")
+        << report(kIndicios, 1, {ihcLine, replaced(ihcLine, "1234.5(-1200.3)", "1234.5         ")})
+        << "indicios.top;indicios.topSecondNegated" << "1234.5|NA;1200.3|NA"
+        << "~Linha em Indícios de Hidrocarbonetos inesperada.";
     QTest::newRow("indications: UGT 0") << report(kIndicios, 1, {replaced(ihcLine, "   12   8", "   0   8")})
                                         << "indicios.ugt;indicios.ugp" << "NA;8" << "";
     QTest::newRow("indications: sample outside its list")
@@ -462,7 +473,11 @@ void TstAgpSections::sectionFields()
     for (const QString &key : keys.split(QLatin1Char(';')))
         actual << column(*data, key);
     QCOMPARE(actual.join(QLatin1Char(';')), values);
-    QCOMPARE(warnings, messages.isEmpty() ? QString() : messages + QLatin1Char('\n'));
+    // "~" asks only that the message be among the warnings, once.
+    if (messages.startsWith(QLatin1Char('~')))
+        QCOMPARE(warnings.count(messages.mid(1) + QLatin1Char('\n')), 1);
+    else
+        QCOMPARE(warnings, messages.isEmpty() ? QString() : messages + QLatin1Char('\n'));
 }
 
 void TstAgpSections::indexChoice_data()
