@@ -97,7 +97,8 @@ QString column(const AgpData &data, const QString &key)
         AGP_COLUMN(unidades, source),      AGP_COLUMN(unidades, day),
         AGP_COLUMN(unidades, month),       AGP_COLUMN(unidades, year),
         AGP_COLUMN(litologia, top),        AGP_COLUMN(litologia, topSecondNegated),
-        AGP_COLUMN(litologia, base),       AGP_COLUMN(litologia, code),
+        AGP_COLUMN(litologia, base),       AGP_COLUMN(litologia, baseSecondNegated),
+        AGP_COLUMN(litologia, code),
         AGP_COLUMN(litologia, rock),       AGP_COLUMN(litologia, colour),
         AGP_COLUMN(litologia, shade),      AGP_COLUMN(litologia, grainSize),
         AGP_COLUMN(litologia, rounding),   AGP_COLUMN(tamponados, top),
@@ -364,6 +365,18 @@ void TstAgpSections::sectionFields_data()
                   {lithoLine, QStringLiteral("                  1030.0(-1010.0)  55 FOLHELHO  CINZA  ESCURO  MEDIO  "
                                              "ANGULAR")})
         << "litologia.top;litologia.topSecondNegated;litologia.base;litologia.rock" << "1000|1010;980|990;1010|1030;ARENITO|FOLHELHO" << "";
+    QTest::newRow("lithology: CALCARIO CRISTAL within a learned width")
+        << report(kLitologia, 1,
+                  {QStringLiteral("  1000.0(-980.0)  1010.0(-990.0)  49 CALCISSILTITO     CINZA  CLARO  FINO  SUBANGULAR"),
+                   QStringLiteral("  1010.0(-990.0)  1020.0(-999.0)  52 CALCARIO CRISTAL  CINZA  CLARO  FINO  SUBANGULAR")})
+        << "litologia.code;litologia.rock;litologia.colour" << "49|52;CALCISSILTITO|CALCARIO CRISTAL;CINZA|CINZA"
+        << "";
+    // One depth group in the Topo position: the base, the top being the base before.
+    QTest::newRow("lithology: the base recovered from the top position")
+        << report(kLitologia, 1,
+                  {lithoLine, QStringLiteral("  1030.0(-1010.0)  55 FOLHELHO  CINZA  ESCURO  MEDIO  ANGULAR")})
+        << "litologia.top;litologia.base;litologia.baseSecondNegated;litologia.code;litologia.rock"
+        << "1000|1010;1010|1030;990|1010;49|55;ARENITO|FOLHELHO" << "";
     QTest::newRow("lithology: a rounding text of two words")
         << report(kLitologia, 1, {replaced(lithoLine, "SUBANGULAR", "MUITO ARREDONDADO")}) << "litologia.rounding"
         << "MUITO ARREDONDADO" << "Dado inesperado para Arredondamento em Litologia.";
@@ -400,6 +413,9 @@ void TstAgpSections::sectionFields_data()
         << report(kTamponados, 0, {replaced(plugLine, "CIMENTO", "TAMPAO 2 CIMENTO"), plugLine})
         << "tamponados.top;tamponados.topSecondNegated;tamponados.base;tamponados.plugType"
         << "1500|1500;1480|1480;1520|1520;|CIMENTO" << "Dado inesperado para Tipo de Tampao em Intervalos Tamponados.";
+    QTest::newRow("plugged: a line shorter than the learned widths")
+        << report(kTamponados, 0, {plugLine, QStringLiteral("  1600.0(-1580.0)")})
+        << "tamponados.top;tamponados.base;tamponados.plugType" << "1500|1600;1520|NA;CIMENTO|" << "";
     QTest::newRow("plugged: page break") << report(kTamponados, 0, {plugLine, pageBreak, plugLine})
                                          << "tamponados.top" << "1500|1500" << "";
     // Cores.
@@ -437,6 +453,12 @@ void TstAgpSections::sectionFields_data()
         << report(kPerdas, 0, {lossLine})
         << "perdas.type;perdas.topSecondNegated;perdas.top;perdas.baseSecondNegated;perdas.base;perdas.lossValue"
         << "PARCIAL;1180;1200;1230;1250;35" << "";
+    QTest::newRow("losses: a type width measured again")
+        << report(kPerdas, 0,
+                  {lossLine, QStringLiteral("CIRCULACAO PARCIAL 1300.0 (-1280.0)    1350.0 (-1330.0)   40.0"),
+                   QStringLiteral("TOTAL         1400.0 (-1380.0)    1450.0 (-1430.0)   50.0")})
+        << "perdas.type;perdas.top;perdas.base;perdas.lossValue"
+        << "PARCIAL|CIRCULACAO PARCIAL|TOTAL;1200|1300|1400;1250|1350|1450;35|40|50" << "";
     QTest::newRow("losses: a value of two words") << report(kPerdas, 0, {replaced(lossLine, "35.0", "35.0 M3")})
                                                   << "perdas.lossValue;perdas.base" << "NA;1250"
                                                   << "Dado inesperado para Valor de Perda em Perdas de Circulacao.";
