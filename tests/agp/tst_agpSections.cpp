@@ -339,6 +339,11 @@ void TstAgpSections::sectionFields_data()
         << report(kUnidades, 1, {replaced(unitLine, "DISCORDANCIA  1610.0(-1585.0)  MISTA  ", "1610.0(-1585.0)  ")})
         << "unidades.topDescription;unidades.base;unidades.baseDescription;unidades.method;unidades.source"
         << ";1610;;A;GEOLOGO ABC" << "";
+    // A method code where the Base stands: no Base on that line, and both widths measured again.
+    QTest::newRow("units: a line without its Base")
+        << report(kUnidades, 1, {unitLine, replaced(unitLine, "1610.0(-1585.0)  MISTA  ", ""), unitLine})
+        << "unidades.base;unidades.baseDescription;unidades.method;unidades.source;unidades.day"
+        << "1610|NA|1610;MISTA||MISTA;A|A|A;GEOLOGO ABC|GEOLOGO ABC|GEOLOGO ABC;12|12|12" << "";
     QTest::newRow("units: a lower-case type") << report(kUnidades, 1, {replaced(unitLine, "  L  B", "  l  B")})
                                               << "unidades.type;unidades.name" << ";FM.TESTE"
                                               << "Dado inesperado para Tipo em Unidades Verticalizadas.";
