@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVector>
 
 // Beyond a line's end a position reads as a blank.
 inline QChar agpAt(const QString &line, qsizetype i)
@@ -102,6 +103,20 @@ inline QStringView agpField(const QString &line, qsizetype pos, qsizetype n)
 inline QStringView agpRest(const QString &line, qsizetype pos)
 {
     return pos < 0 || pos >= line.size() ? QStringView() : QStringView(line).mid(pos).trimmed();
+}
+
+// Appends the text, sharing the row before's copy when it is the same (columns of codes and
+// names repeat), so that a repeated value costs no new string.
+inline void agpAppendText(QVector<QString> &column, QStringView text)
+{
+    if (text.isEmpty()) {
+        column.append(QString());
+    } else if (!column.isEmpty() && column.constLast() == text) {
+        const QString last = column.constLast();
+        column.append(last);
+    } else {
+        column.append(text.toString());
+    }
 }
 
 // Moves p on while it is below limit and the character there passes the test.

@@ -241,7 +241,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
         auto code = [&](int column, const auto &list, const char *message) {
             if (w[column] == 0)
                 measure(column, line, pos);
-            QString value;
+            QStringView value;
             for (;;) {
                 const QStringView f = agpField(line, pos, w[column]);
                 if (f.isEmpty())
@@ -251,7 +251,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 if (agpWordCount(f) != 1 && again(column))
                     continue;
                 if (agpInList(f, list)) {
-                    value = f.toString();
+                    value = f;
                     break;
                 }
                 if (again(column))
@@ -262,9 +262,9 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
             pos += w[column];
             return value;
         };
-        r.type.append(code(Tipo, kIhcType, QT_TR_NOOP("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
-        r.origin.append(code(Origem, kIhcOrigin, QT_TR_NOOP("Dado inesperado para Origem em Indícios de Hidrocarbonetos.")));
-        r.sample.append(code(Amostra, kIhcSample, QT_TR_NOOP("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
+        agpAppendText(r.type, code(Tipo, kIhcType, QT_TR_NOOP("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
+        agpAppendText(r.origin, code(Origem, kIhcOrigin, QT_TR_NOOP("Dado inesperado para Origem em Indícios de Hidrocarbonetos.")));
+        agpAppendText(r.sample, code(Amostra, kIhcSample, QT_TR_NOOP("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
         // Topo and Base: a number and a second one in brackets.
         auto depth = [&](int column, QVector<double> &first, QVector<double> &second, const char *shapeMessage,
                          const char *numberMessage) {
@@ -316,7 +316,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
         {
             if (w[Modo] == 0)
                 measure(Modo, line, pos);
-            QString value;
+            QStringView value;
             for (;;) {
                 const QStringView f = agpField(line, pos, w[Modo]);
                 slashed(Modo);
@@ -327,18 +327,18 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 if (f.contains(QStringView(u"  ")) && again(Modo))
                     continue;
                 if (agpInList(f, kIhcMode))
-                    value = f.toString();
+                    value = f;
                 else
                     w[Modo] = 0;
                 break;
             }
-            r.mode.append(value);
+            agpAppendText(r.mode, value);
             pos += w[Modo];
         }
         {
             if (w[Rocha] == 0)
                 measure(Rocha, line, pos);
-            QString value;
+            QStringView value;
             for (;;) {
                 const QStringView f = agpField(line, pos, w[Rocha]);
                 slashed(Rocha);
@@ -348,10 +348,10 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                     continue;
                 if (agpWordCount(f) != 1 && again(Rocha))
                     continue;
-                value = f.toString();
+                value = f;
                 break;
             }
-            r.rock.append(value);
+            agpAppendText(r.rock, value);
             pos += w[Rocha];
         }
         {
@@ -381,11 +381,11 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
         {
             if (w[Tct] == 0)
                 measure(Tct, line, pos);
-            QString type, colour, shade;
+            QStringView type, colour, shade;
             for (;;) {
-                type.clear();
-                colour.clear();
-                shade.clear();
+                type = QStringView();
+                colour = QStringView();
+                shade = QStringView();
                 const QStringView f = agpField(line, pos, w[Tct]);
                 QStringView parts[3];
                 const int partCount = agpSplitKeep(f, QLatin1Char('/'), parts, 3);
@@ -399,7 +399,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                     continue;
                 const QStringView first = parts[0].trimmed();
                 if (agpInList(first, kIhcTctType)) {
-                    type = first.toString();
+                    type = first;
                 } else {
                     if (again(Tct))
                         continue;
@@ -408,7 +408,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 if (partCount >= 2) {
                     const QStringView second = parts[1].trimmed();
                     if (agpInList(second, kIhcColour)) {
-                        colour = second.toString();
+                        colour = second;
                     } else if (!second.isEmpty()) {
                         if (again(Tct))
                             continue;
@@ -419,7 +419,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 if (partCount >= 3) {
                     const QStringView third = parts[2].trimmed();
                     if (agpInList(third, kIhcShade)) {
-                        shade = third.toString();
+                        shade = third;
                     } else if (!third.isEmpty()) {
                         // A shade run into the speed code: the field took in the next column.
                         const QList<QStringView> pieces = third.split(QStringView(u"  "), Qt::SkipEmptyParts);
@@ -433,21 +433,21 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 }
                 break;
             }
-            r.tctType.append(type);
-            r.tctColour.append(colour);
-            r.tctShade.append(shade);
+            agpAppendText(r.tctType, type);
+            agpAppendText(r.tctColour, colour);
+            agpAppendText(r.tctShade, shade);
             pos += w[Tct];
         }
         // Velocidade/Modo: "speed/mode".
         {
             if (w[Vel] == 0)
                 measure(Vel, line, pos);
-            QString speed, mode;
+            QStringView speed, mode;
             qsizetype advance = 0;
             const char *const message = QT_TR_NOOP("Dado inesperado para Velocidade/Modo, em Indícios de Hidrocarboneto.");
             for (;;) {
-                speed.clear();
-                mode.clear();
+                speed = QStringView();
+                mode = QStringView();
                 advance = w[Vel];
                 const QStringView f = agpField(line, pos, w[Vel]);
                 QStringView parts[2];
@@ -459,11 +459,11 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                     auto pick = [&](QStringView part, const auto &list) {
                         const QStringView t = part.trimmed();
                         if (t.isEmpty())
-                            return QString();
+                            return QStringView();
                         if (agpInList(t, list))
-                            return t.toString();
+                            return t;
                         addMessageOnce(warnings, AgpImporter::tr(message));
-                        return QString();
+                        return QStringView();
                     };
                     speed = pick(parts[0], kIhcSpeed);
                     mode = pick(parts[1], kIhcCutMode);
@@ -479,8 +479,8 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 addMessageOnce(warnings, AgpImporter::tr(message));
                 break;
             }
-            r.cutSpeed.append(speed);
-            r.cutMode.append(mode);
+            agpAppendText(r.cutSpeed, speed);
+            agpAppendText(r.cutMode, mode);
             pos += advance;
         }
         // UGT, then UGP to the end of the line.
@@ -611,7 +611,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
         // Tipo and Qualidade: a code of a list.
         auto code = [&](int c, const auto &list, const char *message) {
             prepare(c);
-            QString value;
+            QStringView value;
             for (;;) {
                 const QStringView f = field(c);
                 if (cut(c, isLetter) && afresh(c))
@@ -621,7 +621,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
                 if (agpWordCount(f) != 1 && afresh(c))
                     continue;
                 if (agpInList(f, list)) {
-                    value = f.toString();
+                    value = f;
                     break;
                 }
                 if (again(c))
@@ -632,12 +632,12 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
             pos += w[c];
             return value;
         };
-        r.type.append(code(Tipo, kUnitType, QT_TR_NOOP("Dado inesperado para Tipo em Unidades Verticalizadas.")));
-        r.quality.append(code(Qual, kUnitQuality, QT_TR_NOOP("Dado inesperado para Qualidade em Unidades Verticalizadas.")));
+        agpAppendText(r.type, code(Tipo, kUnitType, QT_TR_NOOP("Dado inesperado para Tipo em Unidades Verticalizadas.")));
+        agpAppendText(r.quality, code(Qual, kUnitQuality, QT_TR_NOOP("Dado inesperado para Qualidade em Unidades Verticalizadas.")));
         // Nome and Fonte: simple text.
         auto text = [&](int c, bool (*cls)(QChar), const char *message) {
             prepare(c);
-            QString value;
+            QStringView value;
             for (;;) {
                 const QStringView f = field(c);
                 if (cut(c, cls) && afresh(c))
@@ -645,7 +645,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
                 if (f.isEmpty())
                     break;
                 if (agpSimpleText(f)) {
-                    value = f.toString();
+                    value = f;
                     break;
                 }
                 if (again(c))
@@ -656,7 +656,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
             pos += w[c];
             return value;
         };
-        r.name.append(text(Nome, nullptr, QT_TR_NOOP("Dado inesperado para Nome em Unidades Verticalizadas.")));
+        agpAppendText(r.name, text(Nome, nullptr, QT_TR_NOOP("Dado inesperado para Nome em Unidades Verticalizadas.")));
         {
             prepare(Cod);
             double value = kAgpNa;
@@ -711,7 +711,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
         }
         {
             prepare(DTopo);
-            QString value;
+            QStringView value;
             for (;;) {
                 const QStringView f = field(DTopo);
                 if (cut(DTopo, isLetter) && afresh(DTopo))
@@ -729,7 +729,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
                     break;
                 }
                 if (agpInList(f, kUnitContact)) {
-                    value = f.toString();
+                    value = f;
                     contactSeen = true;
                     break;
                 }
@@ -738,7 +738,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
                 addMessageOnce(warnings, tr("Dado inesperado para Desc. Topo em Unidades Verticalizadas."));
                 break;
             }
-            r.topDescription.append(value);
+            agpAppendText(r.topDescription, value);
             pos += w[DTopo];
         }
         {
@@ -775,7 +775,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
         }
         {
             prepare(DBase);
-            QString value;
+            QStringView value;
             for (;;) {
                 const QStringView f = field(DBase);
                 if (f.isEmpty())
@@ -789,7 +789,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
                     break;
                 }
                 if (agpInList(f, kUnitContact)) {
-                    value = f.toString();
+                    value = f;
                     break;
                 }
                 if (again(DBase))
@@ -797,12 +797,12 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
                 addMessageOnce(warnings, tr("Dado inesperado para Desc. Base em Unidades Verticalizadas."));
                 break;
             }
-            r.baseDescription.append(value);
+            agpAppendText(r.baseDescription, value);
             pos += w[DBase];
         }
         {
             prepare(Met);
-            QString value;
+            QStringView value;
             for (;;) {
                 const QStringView f = field(Met);
                 if (cut(Met, isLetter) && afresh(Met))
@@ -810,7 +810,7 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
                 if (f.isEmpty())
                     break;
                 if (agpWordCount(f) == 1 && agpInList(f, kUnitMethod)) {
-                    value = f.toString();
+                    value = f;
                     break;
                 }
                 if (again(Met))
@@ -818,11 +818,11 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
                 addMessageOnce(warnings, tr("Dado inesperado para Método em Unidades Verticalizadas."));
                 break;
             }
-            r.method.append(value);
+            agpAppendText(r.method, value);
             pos += w[Met];
         }
-        r.source.append(
-            text(Fonte, isLetter, QT_TR_NOOP("Dado inesperado para Fonte de Interpretação em Unidades Verticalizadas.")));
+        agpAppendText(
+            r.source, text(Fonte, isLetter, QT_TR_NOOP("Dado inesperado para Fonte de Interpretação em Unidades Verticalizadas.")));
         // Data: day/month/year.
         const QStringView date = agpRest(line, pos);
         double day = kAgpNa;
@@ -1030,13 +1030,13 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
         bracket = true;
         // Rocha: the lithology code and the rock name.
         double code = kAgpNa;
-        QString rock;
+        QStringView rock;
         {
             prepare(Rocha);
             const char *const message = QT_TR_NOOP("Dado inesperado para Rocha em Litologia.");
             for (;;) {
                 code = kAgpNa;
-                rock.clear();
+                rock = QStringView();
                 const QStringView f = agpField(line, pos, w[Rocha]);
                 if (f.isEmpty())
                     break;
@@ -1062,13 +1062,13 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
                     addMessageOnce(warnings, AgpImporter::tr(message));
                 }
                 if (agpInList(name, kLithoRock)) {
-                    rock = name.toString();
+                    rock = name;
                 } else if (name == QLatin1String("METAMOR.NAO") && !widenedRock) {
                     widenedRock = true;
                     measure(Rocha);
                     continue;
                 } else if (!agpHasDigit(name)) {
-                    rock = name.toString();
+                    rock = name;
                 } else {
                     if (again(Rocha))
                         continue;
@@ -1078,11 +1078,11 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
             }
             pos += w[Rocha];
         }
-        QString colour;
+        QStringView colour;
         {
             prepare(Cor);
             for (;;) {
-                colour.clear();
+                colour = QStringView();
                 const QStringView f = agpField(line, pos, w[Cor]);
                 if (f.isEmpty()) {
                     if (!colourSeen)
@@ -1099,7 +1099,7 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
                     break;
                 }
                 if (!agpHasDigit(f)) {
-                    colour = f.toString();
+                    colour = f;
                     colourSeen = true;
                     break;
                 }
@@ -1110,11 +1110,11 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
             }
             pos += w[Cor];
         }
-        QString shade;
+        QStringView shade;
         {
             prepare(Ton);
             for (;;) {
-                shade.clear();
+                shade = QStringView();
                 const QStringView f = agpField(line, pos, w[Ton]);
                 if (f.isEmpty()) {
                     if (!retry[Ton])
@@ -1131,7 +1131,7 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
                     break;
                 }
                 if (!agpHasDigit(f)) {
-                    shade = f.toString();
+                    shade = f;
                     break;
                 }
                 if (again(Ton))
@@ -1141,11 +1141,11 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
             }
             pos += w[Ton];
         }
-        QString grain;
+        QStringView grain;
         {
             prepare(Gran);
             for (;;) {
-                grain.clear();
+                grain = QStringView();
                 const QStringView f = agpField(line, pos, w[Gran]);
                 if (f.isEmpty())
                     break;
@@ -1163,7 +1163,7 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
                     continue;
                 }
                 if (!agpHasDigit(f)) {
-                    grain = f.toString();
+                    grain = f;
                     break;
                 }
                 if (again(Gran))
@@ -1173,14 +1173,14 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
             }
         }
         // Arredondamento: the rest of the line.
-        QString rounding;
+        QStringView rounding;
         {
             const QStringView rest = agpRest(line, pos + w[Gran]);
             const qsizetype words = agpWordCount(rest);
             if (rest.isEmpty() || agpInList(rest, kLithoRounding)) {
-                rounding = rest.toString();
+                rounding = rest;
             } else if (words < 4) {
-                rounding = rest.toString();
+                rounding = rest;
                 addMessageOnce(warnings, tr("Dado inesperado para Arredondamento em Litologia."));
             } else {
                 addMessageOnce(warnings, tr("Linha em Litologia tem conteúdo além do esperado."));
@@ -1191,11 +1191,11 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
         r.base.append(base);
         r.baseSecondNegated.append(baseSecond);
         r.code.append(code);
-        r.rock.append(rock);
-        r.colour.append(colour);
-        r.shade.append(shade);
-        r.grainSize.append(grain);
-        r.rounding.append(rounding);
+        agpAppendText(r.rock, rock);
+        agpAppendText(r.colour, colour);
+        agpAppendText(r.shade, shade);
+        agpAppendText(r.grainSize, grain);
+        agpAppendText(r.rounding, rounding);
         ++k;
     }
     return true;
@@ -1396,22 +1396,22 @@ struct AgpOnceColumns
         }
     }
     // A text column without digits.
-    QString text(int c, Kind kind, qsizetype pos, qsizetype cutBound)
+    QStringView text(int c, Kind kind, qsizetype pos, qsizetype cutBound)
     {
         prepare(c, kind, pos);
         for (;;) {
             const QStringView f = agpField(*line, pos, widths[c]);
             if (f.isEmpty())
-                return QString();
+                return QStringView();
             if (agpCutsWord(*line, pos + widths[c], cutBound) && afresh(c, kind, pos))
                 continue;
             if (agpWordCount(f) > 1 && afresh(c, kind, pos))
                 continue;
             if (!agpHasDigit(f))
-                return f.toString();
+                return f;
             if (afresh(c, kind, pos))
                 continue;
-            return QString();
+            return QStringView();
         }
     }
     // A depth group; with a bracket flag, a field without ")" is measured afresh only while
@@ -1476,7 +1476,7 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
         columns.widths = w;
         // Tipo de Testemunho: the text before the first digit.
         columns.prepare(Tipo, AgpOnceColumns::NotDigits, 0);
-        QString type;
+        QStringView type;
         bool unexpected = false;
         for (;;) {
             if (w[Tipo] == 0 || w[Tipo] == L) {
@@ -1489,7 +1489,7 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
             if (agpCutsWord(line, w[Tipo], L - 1) && columns.afresh(Tipo, AgpOnceColumns::NotDigits, 0))
                 continue;
             if (!agpHasDigit(f)) {
-                type = f.toString();
+                type = f;
                 break;
             }
             if (columns.afresh(Tipo, AgpOnceColumns::NotDigits, 0))
@@ -1507,7 +1507,7 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
             continue;
         }
         qsizetype pos = w[Tipo];
-        r.coreType.append(type);
+        agpAppendText(r.coreType, type);
         r.number.append(columns.number(Num, AgpOnceColumns::Blanks_Digits, pos, L - 1,
                                        QT_TR_NOOP("Dado inesperado para Numero em Testemunhos."), warnings));
         pos += w[Num];
@@ -1534,7 +1534,7 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
             addMessageOnce(warnings, tr("Dado inesperado para Litoteca em Testemunhos."));
             r.coreStore.append(QString());
         } else {
-            r.coreStore.append(store.toString());
+            agpAppendText(r.coreStore, store);
         }
     }
     return true;
@@ -1569,7 +1569,7 @@ bool AgpImporter::readSismica(AgpFileType, AgpData &data, int titleLine, int las
                                         QT_TR_NOOP("Dado inesperado para Tipo de Perfil em Dados de Referencia Sisimica."),
                                         warnings));
         pos += w[Tipo];
-        r.toolDescent.append(columns.text(Desc, AgpOnceColumns::Blanks_Letters_Blanks, pos, L));
+        agpAppendText(r.toolDescent, columns.text(Desc, AgpOnceColumns::Blanks_Letters_Blanks, pos, L));
         pos += w[Desc];
         double a = kAgpNa;
         double b = kAgpNa;
@@ -1611,7 +1611,7 @@ bool AgpImporter::readPerdas(AgpFileType, AgpData &data, int titleLine, int last
         bool retry = true;
         if (wType == 0)
             measureType();
-        QString type;
+        QStringView type;
         for (;;) {
             const QStringView f = agpField(line, 0, wType);
             if (f.isEmpty())
@@ -1621,10 +1621,10 @@ bool AgpImporter::readPerdas(AgpFileType, AgpData &data, int titleLine, int last
                 measureType();
                 continue;
             }
-            type = f.toString();
+            type = f;
             break;
         }
-        r.type.append(type);
+        agpAppendText(r.type, type);
         qsizetype s = wType;
         double a = kAgpNa;
         double b = kAgpNa;
@@ -1709,7 +1709,7 @@ bool AgpImporter::readTemperatura(AgpFileType, AgpData &data, int titleLine, int
         auto measureMethod = [&] { wMethod = qMax<qsizetype>(0, agpTake(line, s, L - 2, notDigit) - s); };
         if (wMethod == 0)
             measureMethod();
-        QString method;
+        QStringView method;
         for (bool retry = true;;) {
             const QStringView f = agpField(line, s, wMethod);
             if (f.isEmpty())
@@ -1720,10 +1720,10 @@ bool AgpImporter::readTemperatura(AgpFileType, AgpData &data, int titleLine, int
                 measureMethod();
                 continue;
             }
-            method = f.toString();
+            method = f;
             break;
         }
-        r.method.append(method);
+        agpAppendText(r.method, method);
         s += wMethod;
         auto measureTemp = [&] { wTemp = qMax<qsizetype>(0, agpTake(line, s, L - 1, notWs) - s); };
         r.temperature.append(number(wTemp, measureTemp,
