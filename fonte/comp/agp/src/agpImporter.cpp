@@ -353,7 +353,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 w1 = learnType(line);
                 continue;
             } else if (!agpHasDigit(t)) {
-                record.type.append(t.toString());
+                agpAppendText(record.type, t);
             } else if (r1) {
                 r1 = false;
                 w1 = learnType(line);
@@ -471,7 +471,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
             addMessageOnce(warnings, tr("Dado inesperado para Indice de Recuperação em Revestimentos."));
             record.recoveryIndex.append(QString());
         } else {
-            record.recoveryIndex.append(rest.toString());
+            agpAppendText(record.recoveryIndex, rest);
         }
         ++k;
     }
@@ -609,7 +609,7 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
                     learn(column, line, pos);
                     continue;
                 } else if (simple) {
-                    target.append(t.toString());
+                    agpAppendText(target, t);
                 } else {
                     addMessageOnce(warnings,
                                    column == 2
@@ -628,7 +628,7 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
             addMessageOnce(warnings, tr("Dado inesperado para Resultado do Objetivo em Objetivos e Resultados."));
             record.result.append(QString());
         } else {
-            record.result.append(rest.toString());
+            agpAppendText(record.result, rest);
         }
         ++k;
     }
