@@ -27,8 +27,8 @@ inline QString agpUnequalColumns(const AgpData &d)
         a.historyNames.size() != a.historyValues.size())
         return QStringLiteral("atributos");
     const AgpRevestimentosRecord &c = d.revestimentos;
-    if (!agpSizesAgree({c.type.size(), c.depth.size(), c.depthSecondNegated.size(), c.diameter.size(),
-                        c.recoveryIndex.size()}))
+    if (!agpSizesAgree(
+            {c.type.size(), c.depth.size(), c.depthSecondNegated.size(), c.diameter.size(), c.recoveryIndex.size()}))
         return QStringLiteral("revestimentos");
     const AgpObjetivosRecord &o = d.objetivos;
     if (!agpSizesAgree({o.sequence.size(), o.code.size(), o.unitName.size(), o.initialStatus.size(), o.result.size()}))
@@ -52,8 +52,8 @@ inline QString agpUnequalColumns(const AgpData &d)
                         l.rounding.size()}))
         return QStringLiteral("litologia");
     const AgpTamponadosRecord &t = d.tamponados;
-    if (!agpSizesAgree({t.topSecondNegated.size(), t.top.size(), t.baseSecondNegated.size(), t.base.size(),
-                        t.plugType.size()}))
+    if (!agpSizesAgree(
+            {t.topSecondNegated.size(), t.top.size(), t.baseSecondNegated.size(), t.base.size(), t.plugType.size()}))
         return QStringLiteral("tamponados");
     const AgpTestemunhosRecord &m = d.testemunhos;
     if (!agpSizesAgree({m.coreType.size(), m.number.size(), m.topSecondNegated.size(), m.top.size(),
@@ -91,8 +91,8 @@ inline quint64 agpRecordDigest(const AgpData &d)
             mix(qHash(s));
     };
     const AgpAtributosRecord &a = d.atributos;
-    for (const auto *v : {&a.leftNames, &a.leftValues, &a.rightNames, &a.rightValues, &a.historyNames,
-                          &a.historyValues})
+    for (const auto *v :
+         {&a.leftNames, &a.leftValues, &a.rightNames, &a.rightValues, &a.historyNames, &a.historyValues})
         t(*v);
     const AgpRevestimentosRecord &c = d.revestimentos;
     t(c.type), n(c.depth), n(c.depthSecondNegated), n(c.diameter), t(c.recoveryIndex);

@@ -120,8 +120,7 @@ inline void agpAppendText(QVector<QString> &column, QStringView text)
 }
 
 // Moves p on while it is below limit and the character there passes the test.
-template<typename Test>
-inline qsizetype agpTake(const QString &line, qsizetype p, qsizetype limit, Test test)
+template <typename Test> inline qsizetype agpTake(const QString &line, qsizetype p, qsizetype limit, Test test)
 {
     while (p < limit && p < line.size() && test(line.at(p)))
         ++p;
@@ -216,8 +215,7 @@ inline int agpSplitKeep(QStringView text, QChar c, QStringView *parts, int n)
     return count;
 }
 
-template<size_t N>
-inline bool agpInList(QStringView text, const char *const (&list)[N])
+template <size_t N> inline bool agpInList(QStringView text, const char *const (&list)[N])
 {
     if (text.isEmpty())
         return false;

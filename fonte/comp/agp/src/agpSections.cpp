@@ -20,12 +20,12 @@ const char *const kIhcType[] = {"O", "G", "C", "B", "X"};
 const char *const kIhcOrigin[] = {"L", "F", "D", "K", "X"};
 const char *const kIhcSample[] = {"C", "T", "L", "S", "N", "X"};
 const char *const kIhcMode[] = {"S", "B", "M", "E", "O", "N", "X", "Z"};
-const char *const kIhcTctType[] = {"TOTAL",         "ESPARSA",          "PONTUAL",
-                                   "SEM FLUORESCENCIA", "NAO SE APLICA", "INF. NAO EXISTENTE"};
-const char *const kIhcColour[] = {"BRANCO", "CREME", "CINZA",    "AMARELO", "VERDE",
-                                  "VERMELHO", "ROXO", "CASTANHO", "PRETO",   "VARIEGADO"};
-const char *const kIhcShade[] = {"CLARO",       "ESCURO",      "ALARANJADO", "ESBRANQUICADO", "ACASTANHADO",
-                                 "ACINZENTADO", "ESVERDEADO", "AVERMELHADO", "AMARELADO",    "HIALINO"};
+const char *const kIhcTctType[] = {"TOTAL",         "ESPARSA",           "PONTUAL", "SEM FLUORESCENCIA",
+                                   "NAO SE APLICA", "INF. NAO EXISTENTE"};
+const char *const kIhcColour[] = {"BRANCO",   "CREME", "CINZA",    "AMARELO", "VERDE",
+                                  "VERMELHO", "ROXO",  "CASTANHO", "PRETO",   "VARIEGADO"};
+const char *const kIhcShade[] = {"CLARO",       "ESCURO",     "ALARANJADO",  "ESBRANQUICADO", "ACASTANHADO",
+                                 "ACINZENTADO", "ESVERDEADO", "AVERMELHADO", "AMARELADO",     "HIALINO"};
 const char *const kIhcSpeed[] = {"I", "M", "P", "S", "N", "Z"};
 const char *const kIhcCutMode[] = {"A", "R", "N", "Z"};
 
@@ -34,10 +34,11 @@ const char *const kUnitQuality[] = {"B", "R", "Q", "I", "X"};
 const char *const kUnitMethod[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "X", "Z"};
 const char *const kUnitContact[] = {"DISCORDANCIA", "MISTA", "FALHADA"};
 
-const char *const kLithoRock[] = {"AREIA",         "CALCARENITO",      "ARGILITO", "ARENITO",    "CALCILUTITO",
-                                  "SILTITO",       "FOLHELHO",         "MARGA",    "CALCISSILTITO", "HALITA",
-                                  "METAMOR.NAO IDE.", "DIABASIO",      "CONGLOMERADO", "ANIDRITA", "CALCARIO CRISTAL",
-                                  "CALCARIO",      "DIAMICTITO",       "SILEX",    "QUARTZITO",  "CARVAO"};
+const char *const kLithoRock[] = {"AREIA",         "CALCARENITO", "ARGILITO",         "ARENITO",
+                                  "CALCILUTITO",   "SILTITO",     "FOLHELHO",         "MARGA",
+                                  "CALCISSILTITO", "HALITA",      "METAMOR.NAO IDE.", "DIABASIO",
+                                  "CONGLOMERADO",  "ANIDRITA",    "CALCARIO CRISTAL", "CALCARIO",
+                                  "DIAMICTITO",    "SILEX",       "QUARTZITO",        "CARVAO"};
 const char *const kLithoShade[] = {"ESBRANQUICADO", "CLARO",       "ESVERDEADO", "ACINZENTADO",
                                    "ESCURO",        "ACASTANHADO", "MEDIO"};
 const char *const kLithoGrain[] = {"MUITO FINO",      "FINO",           "MEDIO", "GROSSEIRO",
@@ -156,8 +157,7 @@ double agpLastNumber(QStringView rest, const char *message, QString &warnings)
     return value;
 }
 
-template<typename T>
-void agpReserve(qsizetype extra, std::initializer_list<QVector<T> *> columns)
+template <typename T> void agpReserve(qsizetype extra, std::initializer_list<QVector<T> *> columns)
 {
     for (QVector<T> *column : columns)
         column->reserve(column->size() + extra);
@@ -215,8 +215,8 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
     const qsizetype rows = qMax(0, lastLine - titleLine);
     agpReserve<QString>(rows, {&r.type, &r.origin, &r.sample, &r.mode, &r.rock, &r.tctType, &r.tctColour, &r.tctShade,
                                &r.cutSpeed, &r.cutMode});
-    agpReserve<double>(rows, {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.percentage, &r.ugt,
-                              &r.ugp});
+    agpReserve<double>(rows,
+                       {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.percentage, &r.ugt, &r.ugp});
 
     int k = titleLine + 3;
     while (k <= lastLine && k < m_lines.size()) {
@@ -262,9 +262,12 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
             pos += w[column];
             return value;
         };
-        agpAppendText(r.type, code(Tipo, kIhcType, QT_TR_NOOP("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
-        agpAppendText(r.origin, code(Origem, kIhcOrigin, QT_TR_NOOP("Dado inesperado para Origem em Indícios de Hidrocarbonetos.")));
-        agpAppendText(r.sample, code(Amostra, kIhcSample, QT_TR_NOOP("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
+        agpAppendText(r.type,
+                      code(Tipo, kIhcType, QT_TR_NOOP("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
+        agpAppendText(r.origin, code(Origem, kIhcOrigin,
+                                     QT_TR_NOOP("Dado inesperado para Origem em Indícios de Hidrocarbonetos.")));
+        agpAppendText(r.sample, code(Amostra, kIhcSample,
+                                     QT_TR_NOOP("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
         // Topo and Base: a number and a second one in brackets.
         auto depth = [&](int column, QVector<double> &first, QVector<double> &second, const char *shapeMessage,
                          const char *numberMessage) {
@@ -444,7 +447,8 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 measure(Vel, line, pos);
             QStringView speed, mode;
             qsizetype advance = 0;
-            const char *const message = QT_TR_NOOP("Dado inesperado para Velocidade/Modo, em Indícios de Hidrocarboneto.");
+            const char *const message =
+                QT_TR_NOOP("Dado inesperado para Velocidade/Modo, em Indícios de Hidrocarboneto.");
             for (;;) {
                 speed = QStringView();
                 mode = QStringView();
@@ -518,10 +522,10 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
     qsizetype w[Columns] = {};
     bool contactSeen = false;
     const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<QString>(rows, {&r.type, &r.quality, &r.name, &r.topDescription, &r.baseDescription, &r.method,
-                               &r.source});
-    agpReserve<double>(rows, {&r.code, &r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.day, &r.month,
-                              &r.year});
+    agpReserve<QString>(rows,
+                        {&r.type, &r.quality, &r.name, &r.topDescription, &r.baseDescription, &r.method, &r.source});
+    agpReserve<double>(
+        rows, {&r.code, &r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.day, &r.month, &r.year});
     int k = titleLine + 3;
     while (k <= lastLine && k < m_lines.size()) {
         const QString &line = m_lines.at(k);
@@ -632,8 +636,10 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
             pos += w[c];
             return value;
         };
-        agpAppendText(r.type, code(Tipo, kUnitType, QT_TR_NOOP("Dado inesperado para Tipo em Unidades Verticalizadas.")));
-        agpAppendText(r.quality, code(Qual, kUnitQuality, QT_TR_NOOP("Dado inesperado para Qualidade em Unidades Verticalizadas.")));
+        agpAppendText(r.type,
+                      code(Tipo, kUnitType, QT_TR_NOOP("Dado inesperado para Tipo em Unidades Verticalizadas.")));
+        agpAppendText(r.quality, code(Qual, kUnitQuality,
+                                      QT_TR_NOOP("Dado inesperado para Qualidade em Unidades Verticalizadas.")));
         // Nome and Fonte: simple text.
         auto text = [&](int c, bool (*cls)(QChar), const char *message) {
             prepare(c);
@@ -821,8 +827,9 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
             agpAppendText(r.method, value);
             pos += w[Met];
         }
-        agpAppendText(
-            r.source, text(Fonte, isLetter, QT_TR_NOOP("Dado inesperado para Fonte de Interpretação em Unidades Verticalizadas.")));
+        agpAppendText(r.source,
+                      text(Fonte, isLetter,
+                           QT_TR_NOOP("Dado inesperado para Fonte de Interpretação em Unidades Verticalizadas.")));
         // Data: day/month/year.
         const QStringView date = agpRest(line, pos);
         double day = kAgpNa;
@@ -1269,10 +1276,12 @@ bool AgpImporter::readTamponadosLine(const QString &line, TamponadosState &s, bo
             return;
         }
     };
-    depth(s.topWidth, retryTop, s.top, s.topSecond, false, QT_TR_NOOP("Dado inesperado para Topo em Intervalos Tamponados."));
+    depth(s.topWidth, retryTop, s.top, s.topSecond, false,
+          QT_TR_NOOP("Dado inesperado para Topo em Intervalos Tamponados."));
     pos += s.topWidth;
     s.bracket = true;
-    depth(s.baseWidth, retryBase, s.base, s.baseSecond, true, QT_TR_NOOP("Dado inesperado para Base em Intervalos Tamponados."));
+    depth(s.baseWidth, retryBase, s.base, s.baseSecond, true,
+          QT_TR_NOOP("Dado inesperado para Base em Intervalos Tamponados."));
     pos += s.baseWidth;
     const QStringView rest = agpRest(line, pos);
     const QList<QStringView> words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -1460,8 +1469,8 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
     bool bracket = true;
     const qsizetype rows = qMax(0, lastLine - titleLine);
     agpReserve<QString>(rows, {&r.coreType, &r.coreStore});
-    agpReserve<double>(rows, {&r.number, &r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.recovery,
-                              &r.existenceFlag});
+    agpReserve<double>(
+        rows, {&r.number, &r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.recovery, &r.existenceFlag});
     int k = titleLine + 3;
     while (k <= lastLine && k < m_lines.size()) {
         const QString &line = m_lines.at(k);
@@ -1499,8 +1508,8 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
         if (unexpected) {
             addMessageOnce(warnings, tr("Linha em Testemunhos inesperada."));
             r.coreType.append(QString());
-            for (QVector<double> *column : {&r.number, &r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base,
-                                            &r.recovery, &r.existenceFlag})
+            for (QVector<double> *column :
+                 {&r.number, &r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.recovery, &r.existenceFlag})
                 column->append(kAgpNa);
             r.coreStore.append(QString());
             w[Tipo] = 0;
@@ -1528,7 +1537,8 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
                                          QT_TR_NOOP("Dado inesperado para Recuperado em Testemunhos."), warnings));
         pos += w[Rec];
         r.existenceFlag.append(columns.number(Flag, AgpOnceColumns::Blanks_OneDigit, pos, L,
-                                              QT_TR_NOOP("Dado inesperado para Flag Existencia em Testemunhos."), warnings));
+                                              QT_TR_NOOP("Dado inesperado para Flag Existencia em Testemunhos."),
+                                              warnings));
         const QStringView store = agpRest(line, pos + w[Flag]);
         if (agpHasDigit(store)) {
             addMessageOnce(warnings, tr("Dado inesperado para Litoteca em Testemunhos."));
@@ -1561,13 +1571,13 @@ bool AgpImporter::readSismica(AgpFileType, AgpData &data, int titleLine, int las
         columns.line = &line;
         columns.widths = w;
         qsizetype pos = 0;
-        r.runNumber.append(
-            columns.number(Num, AgpOnceColumns::Blanks_Digits, pos, L,
-                           QT_TR_NOOP("Dado inesperado para Numero da Corrida em Dados de Referencia Sisimica."), warnings));
+        r.runNumber.append(columns.number(
+            Num, AgpOnceColumns::Blanks_Digits, pos, L,
+            QT_TR_NOOP("Dado inesperado para Numero da Corrida em Dados de Referencia Sisimica."), warnings));
         pos += w[Num];
-        r.logType.append(columns.number(Tipo, AgpOnceColumns::Blanks_Digits, pos, L,
-                                        QT_TR_NOOP("Dado inesperado para Tipo de Perfil em Dados de Referencia Sisimica."),
-                                        warnings));
+        r.logType.append(columns.number(
+            Tipo, AgpOnceColumns::Blanks_Digits, pos, L,
+            QT_TR_NOOP("Dado inesperado para Tipo de Perfil em Dados de Referencia Sisimica."), warnings));
         pos += w[Tipo];
         agpAppendText(r.toolDescent, columns.text(Desc, AgpOnceColumns::Blanks_Letters_Blanks, pos, L));
         pos += w[Desc];
@@ -1629,7 +1639,8 @@ bool AgpImporter::readPerdas(AgpFileType, AgpData &data, int titleLine, int last
         double a = kAgpNa;
         double b = kAgpNa;
         bool retryTop = true;
-        agpDepthWithRetry(line, s, wTop, limit, retryTop, &a, &b, QT_TR_NOOP("Dado inesperado para Topo em Perdas de Circulacao."),
+        agpDepthWithRetry(line, s, wTop, limit, retryTop, &a, &b,
+                          QT_TR_NOOP("Dado inesperado para Topo em Perdas de Circulacao."),
                           QT_TR_NOOP("Dado inesperado para Topo em Perdas de Circulacao."), warnings);
         r.top.append(a);
         r.topSecondNegated.append(b);
@@ -1641,8 +1652,8 @@ bool AgpImporter::readPerdas(AgpFileType, AgpData &data, int titleLine, int last
         r.base.append(a);
         r.baseSecondNegated.append(b);
         s += wBase;
-        r.lossValue.append(agpLastNumber(agpRest(line, s),
-                                         QT_TR_NOOP("Dado inesperado para Valor de Perda em Perdas de Circulacao."), warnings));
+        r.lossValue.append(agpLastNumber(
+            agpRest(line, s), QT_TR_NOOP("Dado inesperado para Valor de Perda em Perdas de Circulacao."), warnings));
         ++k;
     }
     return true;
@@ -1726,21 +1737,22 @@ bool AgpImporter::readTemperatura(AgpFileType, AgpData &data, int titleLine, int
         agpAppendText(r.method, method);
         s += wMethod;
         auto measureTemp = [&] { wTemp = qMax<qsizetype>(0, agpTake(line, s, L - 1, notWs) - s); };
-        r.temperature.append(number(wTemp, measureTemp,
-                                    QT_TR_NOOP("Dado inesperado para Temperatura Extrapolada em Temperatura Extrapolada.")));
+        r.temperature.append(
+            number(wTemp, measureTemp,
+                   QT_TR_NOOP("Dado inesperado para Temperatura Extrapolada em Temperatura Extrapolada.")));
         s += wTemp;
         double a = kAgpNa;
         double b = kAgpNa;
         bool retryDepth = true;
-        agpDepthWithRetry(line, s, wDepth, L - 1, retryDepth, &a, &b, QT_TR_NOOP("Linha em Temperatura Extrapolada inesperada."),
-                          QT_TR_NOOP("Dado inesperado para Profundidade Definida por Grafico em Temperatura Extrapolada."),
-                          warnings);
+        agpDepthWithRetry(
+            line, s, wDepth, L - 1, retryDepth, &a, &b, QT_TR_NOOP("Linha em Temperatura Extrapolada inesperada."),
+            QT_TR_NOOP("Dado inesperado para Profundidade Definida por Grafico em Temperatura Extrapolada."), warnings);
         r.chartDepth.append(a);
         r.chartDepthSecondNegated.append(b);
         s += wDepth;
-        r.gradient.append(agpLastNumber(agpRest(line, s),
-                                        QT_TR_NOOP("Dado inesperado para Gradiente Geotermico em Temperatura Extrapolada."),
-                                        warnings));
+        r.gradient.append(agpLastNumber(
+            agpRest(line, s), QT_TR_NOOP("Dado inesperado para Gradiente Geotermico em Temperatura Extrapolada."),
+            warnings));
         ++k;
     }
     return true;
