@@ -60,6 +60,8 @@ private slots:
     void selectionDepths_data();
     void selectionDepths();
     void createLayerWithoutSelection();
+    void dataGoesAwayWhileShown_data();
+    void dataGoesAwayWhileShown();
 
 private:
     std::unique_ptr<DisplayViewerMultiCrossPlotWidget> viewer(int kind, const QStringList &curves,
@@ -363,6 +365,76 @@ void TstDisplayViewerMultiCrossPlot::createLayerWithoutSelection()
     QVERIFY(answerer.titles.isEmpty());
     QCOMPARE(opened, 1);
     QCOMPARE(given.datum(), own);
+}
+
+void TstDisplayViewerMultiCrossPlot::dataGoesAwayWhileShown_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QStringList>("depths");
+    enum { RemoveRows, RemoveCurve, RemoveGroup, RemoveWell };
+    QTest::newRow("the last rows of W1 removed") << int(RemoveRows) << QStringList{"W1 1000 1004", "W2 1000 1009"};
+    QTest::newRow("W1's NPHI removed") << int(RemoveCurve) << QStringList{"W2 1000 1009"};
+    QTest::newRow("W1's group removed") << int(RemoveGroup) << QStringList{"W2 1000 1009"};
+    QTest::newRow("W1 removed from the project") << int(RemoveWell) << QStringList{"W2 1000 1009"};
+}
+
+// Every point selected and the panel open, then data of W1 goes away: the viewer, its panel and
+// the layer depths follow what is left (run under AddressSanitizer too).
+void TstDisplayViewerMultiCrossPlot::dataGoesAwayWhileShown()
+{
+    QFETCH(int, change);
+    QFETCH(QStringList, depths);
+    enum { RemoveRows, RemoveCurve, RemoveGroup, RemoveWell };
+    const PdmSharedCurveGroup run = m_f->groups.at(0);
+    // Rows are removed from groups whose curves all hold them: the fixture's LITH and PERM hold none.
+    if (change == RemoveRows)
+        for (const char *name : {"LITH", "PERM"})
+            QVERIFY(run->removeCurveObject(run->curve(QLatin1String(name)), m_f->dm));
+    auto v = viewer(0, {"W1:RHOB", "W1:NPHI", "W2:RHOB", "W2:NPHI"});
+    v->resize(800, 600);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    v->viewerAction(QStringLiteral("Definir dados exibidos"))->trigger();
+    QVERIFY(v->sidePanel());
+    QVERIFY(v->display()->selectionManager()->selectInRegion({-1e6, 1e6, 1e6, -1e6}, {-1e6, -1e6, 1e6, 1e6}, false));
+    v->display()->selectionManager()->selectionDone();
+    switch (change) {
+    case RemoveRows:
+        QVERIFY(run->removeRows(5, 5));
+        break;
+    case RemoveCurve:
+        QVERIFY(run->removeCurveObject(run->curve(QStringLiteral("NPHI")), m_f->dm));
+        break;
+    case RemoveGroup:
+        QVERIFY(m_f->wells.at(0)->removeCurveGroup(PdmCurveGroupHandle(run), m_f->dm));
+        break;
+    case RemoveWell:
+        QVERIFY(m_f->root->removeWell(PdmWellHandle(m_f->wells.at(0)), m_f->dm));
+        break;
+    default:
+        break;
+    }
+    QTRY_VERIFY(change == RemoveRows || v->display()->dataSources().size() == 1);
+    QCoreApplication::processEvents();
+    v->repaint();
+    const auto depthTexts = [&v]() {
+        bool discarded = false;
+        QStringList texts;
+        for (const auto &row : v->selectionDepths(Unit(QStringLiteral("m")), &discarded))
+            texts << QStringLiteral("%1 %2 %3").arg(row.first->name()).arg(row.second.first).arg(row.second.second);
+        return discarded ? QStringList{QStringLiteral("discarded")} : texts;
+    };
+    // What is left of the earlier selection names only data that is still there.
+    for (const QString &text : depthTexts())
+        QVERIFY2(depths.contains(text) || (change == RemoveRows && text.startsWith(QLatin1String("W1 "))
+                                           && text.section(QLatin1Char(' '), 2).toDouble() <= 1004),
+                 qPrintable(text));
+    v->display()->selectionManager()->selectionDone();
+    // A new selection of everything sees the data as it is now.
+    QVERIFY(v->display()->selectionManager()->selectInRegion({-1e6, 1e6, 1e6, -1e6}, {-1e6, -1e6, 1e6, 1e6}, false));
+    QCOMPARE(depthTexts(), depths);
+    v->display()->selectionManager()->selectionDone();
+    v->repaint();
 }
 
 QTEST_MAIN(TstDisplayViewerMultiCrossPlot)

@@ -2,7 +2,8 @@
 // ("VisibleData") as bands in the multi-well viewer: runs of consecutive samples per log track
 // that draws the curve, kept per source (replaced by the next event, removed when the source
 // leaves), skipped rows out of range, a hostile selection map selecting nothing, the bands
-// following the work unit, and their colours on the screen.
+// following the work unit, their colours on the screen, and the redraw of an event whose rows,
+// curve or group went away since.
 #include "multiWellFixture.h"
 #include "zornaTestUnits.h"
 
@@ -10,6 +11,10 @@
 #include "displayViewerMultiWellEventHandler.h"
 #include "multiWellSelectionArea.h"
 
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmIndex.h"
 #include "pdmStyle.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
@@ -21,6 +26,7 @@
 #include "pdmvStyleManager.h"
 #include "pdmvTrack.h"
 #include "sgGraphic.h"
+#include "sgObserver.h"
 #include "sgPainter.h"
 #include "sgTransformation.h"
 
@@ -34,6 +40,13 @@
 
 namespace {
 using Bands = QList<QList<double>>;
+
+// Counts the observed areas that are destroyed.
+struct AreaWatch : SgObserver
+{
+    int destroyed = 0;
+    void observedDestroyed(SgObserver *) override { ++destroyed; }
+};
 
 // The event of a cross plot that selected these rows of the curve.
 QVariantMap selectionEvent(const PdmSharedCurve &curve, const QList<int> &rows)
@@ -66,6 +79,8 @@ private slots:
     void depthSelections();
     void bandsFollowTheTracks_data();
     void bandsFollowTheTracks();
+    void staleRowsRedrawn_data();
+    void staleRowsRedrawn();
 
 private:
     DisplayViewerMultiWellDataSelectedEventHandler *handler(const QString &name) const;
@@ -344,6 +359,64 @@ void TstDisplayViewerMultiWellDataSelection::bandsFollowTheTracks()
     if (QTest::currentTestFailed())
         return;
     check(QStringLiteral("DepthSelected"), depthTracks, Bands{{6, 1102, 1104}});
+}
+
+void TstDisplayViewerMultiWellDataSelection::staleRowsRedrawn_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<Bands>("bands");
+    enum { RemoveRows, RemoveCurve, RemoveGroup };
+    QTest::newRow("the rows past 599 removed") << int(RemoveRows) << Bands{{5, 1100, 1102}};
+    QTest::newRow("the curve removed") << int(RemoveCurve) << Bands();
+    QTest::newRow("the curve group removed") << int(RemoveGroup) << Bands();
+}
+
+// The records keep rows, not depths: a redraw after the data changed reads the index as it is
+// now and skips what is gone (run under AddressSanitizer too).
+void TstDisplayViewerMultiWellDataSelection::staleRowsRedrawn()
+{
+    QFETCH(int, change);
+    QFETCH(Bands, bands);
+    enum { RemoveRows, RemoveCurve, RemoveGroup };
+    m_viewer->resize(700, 520);
+    m_viewer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_viewer.get()));
+    const QString name = QStringLiteral("DataSelected");
+    {
+        PdmSharedCurveGroup run = m_f->dm->typedObject<PdmCurveGroup>(m_w3->curveGroups().first().id());
+        PdmSharedCurve rhob = run->curve(QStringLiteral("RHOB"));
+        // Values for every row, as an imported run has them (the fixture's curves have none).
+        for (const PdmSharedCurve &curve : run->curveList()) {
+            auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data());
+            QVERIFY(numeric && numeric->loadData(nullptr));
+            numeric->dataHandle().data()->vector()->setData(QVector<double>(run->index()->numValues(), 2.5));
+        }
+        m_viewer->remoteDisplayEventHandler(name, selectionEvent(rhob, {0, 1, 2, 700, 701, 800}), 5);
+        QCOMPARE(bandsOf(name), (Bands{{5, 1100, 1102}, {5, 1800, 1801}, {5, 1900, 1900}}));
+        switch (change) {
+        case RemoveRows:
+            QVERIFY(run->removeRows(600, run->index()->numValues() - 600));
+            break;
+        case RemoveCurve:
+            QVERIFY(run->removeCurveObject(rhob, m_f->dm));
+            break;
+        case RemoveGroup:
+            QVERIFY(m_w3->removeCurveGroup(PdmCurveGroupHandle(run), m_f->dm));
+            break;
+        default:
+            break;
+        }
+    }
+    QCoreApplication::processEvents();
+    // The redraw makes the areas again and frees the old ones.
+    AreaWatch watch;
+    const QList<MultiWellSelectionArea *> before = handler(name)->areas();
+    for (MultiWellSelectionArea *area : before)
+        watch.observe(area, 0);
+    QVERIFY(handler(name)->updateAllData());
+    QCOMPARE(watch.destroyed, int(before.size()));
+    QCOMPARE(bandsOf(name), bands);
+    m_viewer->graphic()->scrollCanvas()->viewport()->repaint();
 }
 
 QTEST_MAIN(TstDisplayViewerMultiWellDataSelection)

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "spsConvertedContent.h"
+#include "spsNumberText.h"
 #include "spsTextFileReader.h"
 
 namespace {
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void indexOrder_data();
     void indexOrder();
     void contentRules();
+    void asciiAndOtherLinesAgree_data();
+    void asciiAndOtherLinesAgree();
 };
 
 void TstSpsConversion::typeProposal()
@@ -342,6 +345,69 @@ void TstSpsConversion::contentRules()
     mixed.setStatus(SpsConvertedContent::Error, QString());
     QVERIFY(mixed.fields().isEmpty());
     QCOMPARE(mixed.message(), QStringLiteral("w"));
+}
+
+void TstSpsConversion::asciiAndOtherLinesAgree_data()
+{
+    // Lines all ASCII are read as bytes, others as UTF-16: a "ç" in the text column moves a line
+    // from one reading to the other, and the numbers, nulls and warnings must not change.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("thousands");
+    QTest::addColumn<bool>("fixed");
+    const QChar point = QLatin1Char('.');
+    const QChar comma = QLatin1Char(',');
+    const struct
+    {
+        const char *name;
+        QChar decimal;
+        QChar thousands;
+    } separators[] = {{"point", point, QChar()}, {"point-comma", point, comma}, {"comma", comma, QChar()},
+                      {"comma-point", comma, point}, {"point-point", point, point}, {"none", QChar(), QChar()}};
+    const char *values[] = {"1.5",  "+5",  "+-5", "-2.25", "1,5", "1.234,5", "1,234.5", "1e3", "inf",
+                            "nan",  "1.2.3", "0x10", ".5",   "+",   "-",       "1 000",   "12a", "-0"};
+    for (const auto &s : separators)
+        for (const char *v : values)
+            for (const bool fixed : {false, true})
+                QTest::addRow("%s %s%s", s.name, v, fixed ? " fixed" : "")
+                    << QString::fromLatin1(v) << s.decimal << s.thousands << fixed;
+}
+
+void TstSpsConversion::asciiAndOtherLinesAgree()
+{
+    QFETCH(QString, value);
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, thousands);
+    QFETCH(bool, fixed);
+    QList<QList<double>> numbers;
+    QStringList messages;
+    for (const QString &word : {QStringLiteral("abc"), QStringLiteral("açã")}) {
+        SpsTextFileReader reader;
+        // The value padded to 10 characters, so that the fixed columns fall at 10 and 13.
+        const QString line = value.leftJustified(10) + (fixed ? QString() : QStringLiteral(";")) + QStringLiteral("7") +
+                             (fixed ? QStringLiteral("  ") : QStringLiteral(";")) + word;
+        reader.setFileText(line + QLatin1Char('\n') + line + QLatin1Char('\n'), QStringLiteral("f.csv"));
+        reader.setCharSeparated(!fixed);
+        reader.addCharSeparator(QLatin1Char(';'));
+        reader.addColumnBreak(10);
+        reader.addColumnBreak(13);
+        reader.setNumberSeparators(decimal, thousands);
+        QVERIFY(reader.readFile());
+        QCOMPARE(reader.fieldMetadata().size(), 3);
+        reader.setFieldType(0, SpsFieldNumber);
+        reader.setFieldType(1, SpsFieldNumber);
+        reader.setFieldIndex(1, true);
+        const SpsConvertedContent content = reader.convertContentFields();
+        QCOMPARE(content.rowCount(), 2);
+        numbers << content.fields().at(0).numberValues();
+        messages << content.message();
+        QCOMPARE(content.fields().at(2).textValues(), QStringList({word, word}));
+    }
+    QCOMPARE(numbers.at(0), numbers.at(1));
+    QCOMPARE(messages.at(0), messages.at(1));
+    bool ok = false;
+    const double expected = Sps::textToNumber(value, decimal, thousands, &ok);
+    QCOMPARE(numbers.at(0).value(0), ok ? expected : -999.25);
 }
 
 QTEST_GUILESS_MAIN(TstSpsConversion)

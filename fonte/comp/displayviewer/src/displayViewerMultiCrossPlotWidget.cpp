@@ -446,12 +446,14 @@ DisplayViewerMultiCrossPlotWidget::WellDepths DisplayViewerMultiCrossPlotWidget:
     PdmvMultiCrossPlotSelectionManager *selection = m_display ? m_display->selectionManager() : nullptr;
     if (!selection)
         return depths;
-    // In the display's order, so that the rows are stable.
-    const QHash<PdmvMultiCrossPlotDataSrc *, QSet<int>> selected = selection->selection();
+    // In the display's order, so that the rows are stable. The point vectors, not sets: building
+    // a set of 10^6 ints costs more than the walk itself.
+    const QHash<PdmvMultiCrossPlotDataSrc *, std::vector<int>> &selected = selection->points();
     for (PdmvMultiCrossPlotDataSrc *source : m_display->dataSources()) {
-        const QSet<int> points = selected.value(source);
-        if (points.isEmpty())
+        const auto found = selected.constFind(source);
+        if (found == selected.constEnd() || found->empty())
             continue;
+        const std::vector<int> &points = *found;
         const Unit indexUnit = source->indexUnit();
         if (!indexUnit.canConvertTo(unit)) {
             if (discarded)

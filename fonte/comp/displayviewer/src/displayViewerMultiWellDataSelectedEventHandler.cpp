@@ -44,12 +44,14 @@ void DisplayViewerMultiWellDataSelectedEventHandler::clearOverlay()
 {
     // The areas leave the graphic before they are deleted; a graphic that went took its areas
     // with it, and the overlay went with the display.
+    // Whether the graphic holds an area is asked before the overlay takes it out of the graphic.
     SgGraphic *graphic = m_host ? m_host->graphic() : nullptr;
     for (auto &entry : m_areas) {
+        const std::list<SgArea *> held = graphic ? graphic->areas() : std::list<SgArea *>();
+        const bool alive = std::find(held.cbegin(), held.cend(), entry.second) != held.cend();
         if (m_overlay)
             m_overlay->removeArea(entry.second);
-        const std::list<SgArea *> held = graphic ? graphic->areas() : std::list<SgArea *>();
-        if (std::find(held.cbegin(), held.cend(), entry.second) != held.cend()) {
+        if (alive) {
             graphic->removeArea(entry.second);
             delete entry.second;
         }

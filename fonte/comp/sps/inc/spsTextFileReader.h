@@ -5,6 +5,7 @@
 #include "spsExport.h"
 #include "spsFieldMetadata.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QCoreApplication>
 #include <QList>
@@ -40,7 +41,7 @@ public:
     bool loadFileText(const QString &path, QString *message = nullptr);
     // Uses the text given instead of a file.
     void setFileText(const QString &text, const QString &fileName);
-    const QString &fileText() const { return m_fileText; }
+    const QString &fileText() const;
     const QString &fileName() const { return m_fileName; }
     // The taken lines, each followed by a line feed; at most maxLines of them (<= 0: all).
     QString getSelectedText(int maxLines) const;
@@ -132,20 +133,26 @@ private:
     };
     template <class Visit>
     bool forEachTakenLine(Visit visit) const;
+    // The line of the span as UTF-16 in *buffer (reused from line to line).
+    QStringView lineText(qint64 start, qint64 length, QString *buffer) const;
     int splitLine(QStringView line, Fields &out) const;
-    template <class Finish>
-    int walkSeparators(QStringView line, Finish finish) const;
-    int countFields(QStringView line) const;
+    // Over UTF-16 or, for ASCII lines, straight over the bytes.
+    template <class Char, class Finish>
+    int walkSeparators(const Char *text, qsizetype size, Finish finish) const;
+    template <class Char>
+    int countFields(const Char *text, qsizetype size) const;
     int splitAtSeparators(QStringView line, Fields &out) const;
-    int splitAtBreaks(QStringView line, Fields &out) const;
-    bool isSeparator(char16_t c) const
-    {
-        return c < 128 ? (m_asciiSeparators[c >> 6] >> (c & 63)) & 1u : m_charSeparators.count(c) != 0;
-    }
+    // Separators without a text qualifier, or fixed positions: trimmed views of the line.
+    template <class View>
+    int splitPlain(View line, std::vector<View> &out) const;
     void setSeparators(const std::set<char16_t> &separators);
     QString unitBetweenDelimiters(const QString &text, qsizetype *open, qsizetype *close) const;
 
-    QString m_fileText;
+    // The text as UTF-8 without CR LF pairs: half the memory of UTF-16; lines are decoded when
+    // split. fileText() decodes all of it once, on demand.
+    QByteArray m_text;
+    mutable QString m_decodedText;
+    mutable bool m_decoded = true;
     QString m_fileName;
     bool m_charSeparated = false;
     std::set<char16_t> m_charSeparators;

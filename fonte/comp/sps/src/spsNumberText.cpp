@@ -1,5 +1,7 @@
 #include "spsNumberText.h"
 
+#include "spsNumberScan.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -14,9 +16,11 @@ QChar spsEffectiveThousands(QChar decimal, QChar thousands)
 // The one reading of the number rules: whether the text is written as a number, and, when out
 // is given, the text as the C conversion reads it (thousands separators dropped, the decimal
 // separator as a point) in out[0..*length). False when a character can never convert.
-bool spsScanNumber(QStringView text, QChar decimalChar, QChar thousandsGiven, char *out, qsizetype *length)
+template <class Char>
+bool spsScanNumber(const Char *text, qsizetype size, QChar decimalChar, QChar thousandsGiven, char *out,
+                   qsizetype *length)
 {
-    if (text.isEmpty())
+    if (size == 0)
         return false;
     // 0 never occurs in a text we read: it stands for "no separator".
     const char16_t decimal = decimalChar.unicode();
@@ -27,8 +31,8 @@ bool spsScanNumber(QStringView text, QChar decimalChar, QChar thousandsGiven, ch
     qsizetype groups = 0;
     qsizetype groupLength = 0;
     qsizetype n = 0;
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i];
         if (c == thousands && thousands) {
             if (decimalSeen || (groups == 0 ? (groupLength < 1 || groupLength > 3) : groupLength != 3))
                 return false;
@@ -59,42 +63,79 @@ bool spsScanNumber(QStringView text, QChar decimalChar, QChar thousandsGiven, ch
     return true;
 }
 
+// The C conversion of the scanned text; *ok is false on entry.
+double spsConvertC(const char *begin, const char *end, bool *ok)
+{
+    // The C conversion takes a leading plus; from_chars does not.
+    if (end - begin > 1 && *begin == '+' && begin[1] != '-' && begin[1] != '+')
+        ++begin;
+    double value = 0.0;
+    const auto result = std::from_chars(begin, end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+        return 0.0;
+    if (ok)
+        *ok = true;
+    return value;
+}
+
+// The conversion of a trimmed text, UTF-16 or ASCII.
+template <class Char>
+double spsTrimmedToNumber(const Char *text, qsizetype size, QChar decimalSeparator, QChar thousandsSeparator,
+                          bool *ok)
+{
+    // One pass without allocations for the usual short texts: a column converts millions.
+    if (ok)
+        *ok = false;
+    char small[64];
+    std::string large;
+    char *out = small;
+    if (size >= qsizetype(sizeof(small))) {
+        large.resize(size_t(size) + 1);
+        out = large.data();
+    }
+    qsizetype n = 0;
+    if (!spsScanNumber(text, size, decimalSeparator, thousandsSeparator, out, &n))
+        return 0.0;
+    return spsConvertC(out, out + n, ok);
+}
+
+bool spsIsAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 } // namespace
 
 namespace Sps {
 
 bool isNumberText(QStringView text, QChar decimalSeparator, QChar thousandsSeparator)
 {
-    return spsScanNumber(text, decimalSeparator, thousandsSeparator, nullptr, nullptr);
+    return spsScanNumber(text.utf16(), text.size(), decimalSeparator, thousandsSeparator, nullptr, nullptr);
 }
 
 double textToNumber(QStringView text, QChar decimalSeparator, QChar thousandsSeparator, bool *ok)
 {
-    // One pass without allocations for the usual short texts: a column converts millions.
-    if (ok)
-        *ok = false;
     const QStringView view = text.trimmed();
-    char small[64];
-    std::string large;
-    char *out = small;
-    if (view.size() >= qsizetype(sizeof(small))) {
-        large.resize(size_t(view.size()) + 1);
-        out = large.data();
-    }
-    qsizetype n = 0;
-    if (!spsScanNumber(view, decimalSeparator, thousandsSeparator, out, &n))
-        return 0.0;
-    const char *begin = out;
-    // The C conversion takes a leading plus; from_chars does not.
-    if (n > 1 && out[0] == '+' && out[1] != '-' && out[1] != '+')
+    return spsTrimmedToNumber(view.utf16(), view.size(), decimalSeparator, thousandsSeparator, ok);
+}
+
+double asciiToNumber(QLatin1StringView text, QChar decimalSeparator, QChar thousandsSeparator, bool *ok)
+{
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    while (begin < end && spsIsAsciiSpace(*begin))
         ++begin;
-    double value = 0.0;
-    const auto result = std::from_chars(begin, out + n, value);
-    if (result.ec != std::errc() || result.ptr != out + n || !std::isfinite(value))
-        return 0.0;
-    if (ok)
-        *ok = true;
-    return value;
+    while (end > begin && spsIsAsciiSpace(end[-1]))
+        --end;
+    // With a point for decimals and no thousands separator the scan would copy the text as it
+    // is, and from_chars refuses all it refuses (a second point, a comma, a letter).
+    if (decimalSeparator == QLatin1Char('.') && spsEffectiveThousands(decimalSeparator, thousandsSeparator).isNull()) {
+        if (ok)
+            *ok = false;
+        return begin == end ? 0.0 : spsConvertC(begin, end, ok);
+    }
+    return spsTrimmedToNumber(reinterpret_cast<const uchar *>(begin), end - begin, decimalSeparator,
+                              thousandsSeparator, ok);
 }
 
 } // namespace Sps

@@ -2,15 +2,18 @@
 
 #include "callStack.h"
 #include "spsDateTimeText.h"
+#include "spsNumberScan.h"
 #include "spsNumberText.h"
 #include "spsProgressSink.h"
 #include "spsTextDecoder.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLatin1StringView>
 #include <QSettings>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -46,6 +49,41 @@ int spsSplitInterval(QStringView field, QChar separator, QStringView parts[3])
     return count;
 }
 
+// Whether the bytes are all ASCII, eight at a time.
+bool spsIsAscii(const uchar *bytes, qint64 length)
+{
+    quint64 high = 0;
+    qint64 i = 0;
+    for (; i + 8 <= length; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        high |= word;
+    }
+    for (; i < length; ++i)
+        high |= bytes[i];
+    return !(high & 0x8080808080808080ull);
+}
+
+// ASCII widened into *buffer, reusing its memory from call to call.
+QStringView spsWidenAscii(const uchar *bytes, qint64 length, QString *buffer)
+{
+    buffer->resize(length);
+    char16_t *out = reinterpret_cast<char16_t *>(buffer->data());
+    for (qint64 i = 0; i < length; ++i)
+        out[i] = bytes[i];
+    return *buffer;
+}
+
+const char16_t *spsChars(QStringView text)
+{
+    return text.utf16();
+}
+
+const uchar *spsChars(QLatin1StringView text)
+{
+    return reinterpret_cast<const uchar *>(text.data());
+}
+
 const char *const kSpsDateTimeMasks[] = {"dd/MM/yy HH:mm:ss", "dd/MM/yyyy HH:mm:ss", "dd-MM-yy HH:mm:ss",
                                          "dd-MM-yyyy HH:mm:ss", "dd/MM/yy", "dd/MM/yyyy",
                                          "dd-MM-yy", "dd-MM-yyyy"};
@@ -78,27 +116,53 @@ bool SpsTextFileReader::loadFileText(const QString &path, QString *message)
         return false;
     }
     SpsTextDecoder::Encoding encoding = SpsTextDecoder::Utf8;
-    QString text = QString::fromUtf8(SpsTextDecoder::decode(file.readAll(), &encoding));
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    m_fileText = text;
+    QByteArray text = SpsTextDecoder::decode(file.readAll(), &encoding);
+    if (text.contains('\r'))
+        text.replace("\r\n", "\n");
+    m_text = text;
+    m_decodedText.clear();
+    m_decoded = false;
     m_fileName = name;
     return true;
 }
 
 void SpsTextFileReader::setFileText(const QString &text, const QString &fileName)
 {
-    m_fileText = text;
-    m_fileText.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_text = text.toUtf8();
+    if (m_text.contains('\r'))
+        m_text.replace("\r\n", "\n");
+    m_decodedText.clear();
+    m_decoded = false;
     m_fileName = fileName;
+}
+
+const QString &SpsTextFileReader::fileText() const
+{
+    if (!m_decoded) {
+        m_decodedText = QString::fromUtf8(m_text);
+        m_decoded = true;
+    }
+    return m_decodedText;
+}
+
+QStringView SpsTextFileReader::lineText(qint64 start, qint64 length, QString *buffer) const
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + start);
+    if (!spsIsAscii(bytes, length)) {
+        *buffer = QString::fromUtf8(reinterpret_cast<const char *>(bytes), length);
+        return *buffer;
+    }
+    // ASCII widens in place, without the decoder and without a new allocation per line.
+    return spsWidenAscii(bytes, length, buffer);
 }
 
 template <class Visit>
 bool SpsTextFileReader::forEachTakenLine(Visit visit) const
 {
-    const qint64 size = m_fileText.size();
+    const qint64 size = m_text.size();
     qint64 start = 0;
     for (int line = 0; start <= size; ++line) {
-        qint64 end = m_fileText.indexOf(QLatin1Char('\n'), start);
+        qint64 end = m_text.indexOf('\n', start);
         if (end < 0)
             end = size;
         const qint64 length = end - start;
@@ -119,7 +183,7 @@ QString SpsTextFileReader::getSelectedText(int maxLines) const
     QString text;
     int left = maxLines;
     forEachTakenLine([&](qint64 start, qint64 length) {
-        text += QStringView(m_fileText).mid(start, length);
+        text += QString::fromUtf8(m_text.constData() + start, length);
         text += QLatin1Char('\n');
         return !(maxLines > 0 && --left == 0);
     });
@@ -150,26 +214,55 @@ void SpsTextFileReader::clearCharSeparators()
 
 int SpsTextFileReader::splitLine(QStringView line, Fields &out) const
 {
-    return m_charSeparated ? splitAtSeparators(line, out) : splitAtBreaks(line, out);
+    if (m_charSeparated && !m_textQualifier.isNull())
+        return splitAtSeparators(line, out);
+    out.owned.clear();
+    return splitPlain(line, out.views);
 }
 
-template <class Finish>
-int SpsTextFileReader::walkSeparators(QStringView line, Finish finish) const
+template <class Char, class Finish>
+int SpsTextFileReader::walkSeparators(const Char *text, qsizetype size, Finish finish) const
 {
     // A field is always one run of the line: a separator is skipped only while the field is
     // still empty, and one inside quotes belongs to the field.
+    // The settings in locals: the loop runs over every character of the file, twice.
     const char16_t qualifier = m_textQualifier.unicode();
     const bool qualified = !m_textQualifier.isNull();
-    const char16_t *text = line.utf16();
-    const qsizetype size = line.size();
+    const bool merge = m_mergeSeparators;
+    const quint64 low = m_asciiSeparators[0];
+    const quint64 high = m_asciiSeparators[1];
+    const bool wide = !m_charSeparators.empty() && *m_charSeparators.rbegin() >= 128;
+    const auto separator = [&](char16_t c) {
+        if (c < 64)
+            return bool((low >> c) & 1u);
+        if (c < 128)
+            return bool((high >> (c - 64)) & 1u);
+        return wide && m_charSeparators.count(c) != 0;
+    };
     int count = 0;
     qsizetype begin = 0;
+    // One ASCII separator, nothing merged or quoted (the usual file): a plain comparison.
+    if (!qualified && !merge && m_charSeparators.size() == 1 && *m_charSeparators.begin() < 128) {
+        const Char only = Char(*m_charSeparators.begin());
+        for (qsizetype i = 0; i < size; ++i) {
+            if (text[i] == only) {
+                finish(begin, i);
+                ++count;
+                begin = i + 1;
+            }
+        }
+        if (begin < size) {
+            finish(begin, size);
+            ++count;
+        }
+        return count;
+    }
     bool started = false;
     bool quoted = false;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text[i];
-        if (isSeparator(c)) {
-            if (i == begin && m_mergeSeparators) {
+        if (separator(c)) {
+            if (i == begin && merge) {
                 begin = i + 1;
                 continue;
             }
@@ -202,7 +295,7 @@ int SpsTextFileReader::splitAtSeparators(QStringView line, Fields &out) const
     out.views.clear();
     out.owned.clear();
     const QChar qualifier = m_textQualifier;
-    return walkSeparators(line, [&](qsizetype begin, qsizetype end) {
+    return walkSeparators(line.utf16(), line.size(), [&](qsizetype begin, qsizetype end) {
         QStringView field = line.mid(begin, end - begin).trimmed();
         if (!qualifier.isNull() && field.size() > 2 && field.front() == qualifier && field.back() == qualifier) {
             field = field.mid(1, field.size() - 2);
@@ -220,35 +313,49 @@ int SpsTextFileReader::splitAtSeparators(QStringView line, Fields &out) const
     });
 }
 
-int SpsTextFileReader::countFields(QStringView line) const
+template <class Char>
+int SpsTextFileReader::countFields(const Char *text, qsizetype size) const
 {
     if (m_charSeparated)
-        return walkSeparators(line, [](qsizetype, qsizetype) {});
+        return walkSeparators(text, size, [](qsizetype, qsizetype) {});
     int count = 0;
     for (const int position : m_columnBreaks) {
-        if (position >= line.size())
+        if (position >= size)
             break;
         if (position >= 0)
             ++count;
     }
-    return line.isEmpty() ? count : count + 1;
+    return size == 0 ? count : count + 1;
 }
 
-int SpsTextFileReader::splitAtBreaks(QStringView line, Fields &out) const
+template <class View>
+int SpsTextFileReader::splitPlain(View line, std::vector<View> &out) const
 {
-    out.views.clear();
-    qsizetype from = 0;
-    for (const int position : m_columnBreaks) {
-        if (position < 0)
-            continue;
-        if (position >= line.size())
-            break;
-        out.views.push_back(line.mid(from, position - from).trimmed());
-        from = position;
+    // The vector only grows, and is cut to the count once: a push per field costs a call.
+    size_t count = 0;
+    const auto add = [&](View field) {
+        if (count == out.size())
+            out.resize(count + 16);
+        out[count++] = field.trimmed();
+    };
+    if (m_charSeparated) {
+        walkSeparators(spsChars(line), line.size(),
+                       [&](qsizetype begin, qsizetype end) { add(line.mid(begin, end - begin)); });
+    } else {
+        qsizetype from = 0;
+        for (const int position : m_columnBreaks) {
+            if (position < 0)
+                continue;
+            if (position >= line.size())
+                break;
+            add(line.mid(from, position - from));
+            from = position;
+        }
+        if (from < line.size())
+            add(line.mid(from));
     }
-    if (from < line.size())
-        out.views.push_back(line.mid(from).trimmed());
-    return out.size();
+    out.resize(count);
+    return int(count);
 }
 
 QString SpsTextFileReader::unitBetweenDelimiters(const QString &text, qsizetype *open, qsizetype *close) const
@@ -270,9 +377,17 @@ bool SpsTextFileReader::readFile(SpsProgressSink *progress, QString *message)
     bool tooWide = false;
     bool stopped = false;
     int counted = 0;
-    const qint64 total = m_fileText.size();
+    const qint64 total = m_text.size();
+    QString buffer;
     forEachTakenLine([&](qint64 start, qint64 length) {
-        const int n = countFields(QStringView(m_fileText).mid(start, length));
+        const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + start);
+        int n = 0;
+        if (spsIsAscii(bytes, length)) {
+            n = countFields(bytes, length);
+        } else {
+            const QStringView line = lineText(start, length, &buffer);
+            n = countFields(line.utf16(), line.size());
+        }
         maxFields = std::max(maxFields, n);
         if (maxFields > kMaximumColumns) {
             tooWide = true;
@@ -432,8 +547,9 @@ QStringList SpsTextFileReader::row(int row) const
     if (row < 0 || row >= m_rows.size())
         return QStringList();
     Fields fields;
+    QString buffer;
     const LineSpan &span = m_rows.at(row);
-    const int n = splitLine(QStringView(m_fileText).mid(span.start, span.length), fields);
+    const int n = splitLine(lineText(span.start, span.length, &buffer), fields);
     QStringList list;
     list.reserve(n);
     for (int i = 0; i < n; ++i)
@@ -516,8 +632,9 @@ void SpsTextFileReader::suggestColumnType()
     QVector<QString> samples(columns);
     int missing = columns;
     Fields fields;
+    QString buffer;
     for (const LineSpan &span : m_rows) {
-        const int n = std::min(columns, splitLine(QStringView(m_fileText).mid(span.start, span.length), fields));
+        const int n = std::min(columns, splitLine(lineText(span.start, span.length, &buffer), fields));
         for (int i = 0; i < n; ++i) {
             if (samples.at(i).isNull() && !fields.at(i).isEmpty()) {
                 samples[i] = fields.at(i).toString();
@@ -671,6 +788,12 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
     size_t active = work.size();
     QString fatal;
     Fields fields;
+    QString buffer;
+    // Lines all ASCII and without a text qualifier are split and read as bytes; their index and
+    // date fields are widened one at a time.
+    const bool plainBytes = !m_charSeparated || m_textQualifier.isNull();
+    std::vector<QLatin1StringView> byteFields;
+    QString fieldBuffer;
     for (int r = 0; r < m_rows.size() && active > 0; ++r) {
         if (progress && r % kSpsProgressRows == kSpsProgressRows - 1 && !progress->progress(r, m_rows.size())) {
             SpsConvertedContent stopped(m_fileName);
@@ -680,12 +803,33 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
         if (m_removedRows.contains(r))
             continue;
         const LineSpan &span = m_rows.at(r);
-        const int n = splitLine(QStringView(m_fileText).mid(span.start, span.length), fields);
+        const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + span.start);
+        const bool asBytes = plainBytes && spsIsAscii(bytes, span.length);
+        const int n = asBytes ? splitPlain(QLatin1StringView(m_text.constData() + span.start, span.length), byteFields)
+                              : splitLine(lineText(span.start, span.length, &buffer), fields);
         const int shown = r + 1;
         for (size_t k = 0; k < active; ++k) {
             SpsColumnWork &w = work[k];
-            const QStringView f = w.column < n ? fields.at(w.column) : QStringView();
             SpsConvertedField &field = w.field;
+            QStringView f;
+            if (asBytes) {
+                const QLatin1StringView b = w.column < n ? byteFields[size_t(w.column)] : QLatin1StringView();
+                if (!field.isIndex && field.type == SpsFieldNumber) {
+                    bool ok = false;
+                    const double v = b.isEmpty() ? 0 : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
+                    field.appendNumber(ok ? v : m_numberNullValue);
+                    if (!b.isEmpty() && !ok && w.badNumbers++ == 0)
+                        w.badNumberExample = tr("linha \"%1\", valor \"%2\"").arg(QString::number(shown), b);
+                    continue;
+                }
+                if (!field.isIndex && field.type != SpsFieldDateTime) {
+                    field.appendText(b.isEmpty() ? m_textNullValue : QString(b));
+                    continue;
+                }
+                f = spsWidenAscii(spsChars(b), b.size(), &fieldBuffer);
+            } else {
+                f = w.column < n ? fields.at(w.column) : QStringView();
+            }
             if (field.isIndex) {
                 QString error;
                 if (f.isEmpty()) {
