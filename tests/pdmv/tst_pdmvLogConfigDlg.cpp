@@ -3,6 +3,7 @@
 // checks with their exact texts in pt_BR and C, the pending-edit state of "Aplicar", one
 // change-stack group per apply, the well change of a multi-well display, a refused logarithmic
 // axis, the alignment dialog's checks and the sharing of a record's font and header settings.
+#include "goldenImage.h"
 #include "modalAnswerer.h"
 #include "pdmvLuaTestUtil.h"
 #include "pdmvSyntheticWell.h"
@@ -117,11 +118,16 @@ private slots:
     void wellChangeAnsweredNo();
     void wellChangeYesWithInvalidPage();
     void applyToAllNestsTwoGroups();
+    void appliedScalesRender();
+    void alignedAxisFollowsItsMaster();
 
 private:
     QStringList callLog() { return pdmvCallLog(m_scene->host->luaEnv()); }
     void clearLog() { setLuaGlobal(m_scene->host->luaEnv(), "CallLog = {} RefuseLogMode = false"); }
     std::unique_ptr<PdmvLogConfigDlg> openSingle(int column = -2);
+    // GR and RT (0.5 to 1500 ohm.m) in one log track beside a depth track.
+    void buildGrRtScene();
+    static void setManualLimits(PdmvLogConfigDlg *dialog, const QString &first, const QString &last);
     QSharedPointer<PdmvMultiWellDisplay> openMulti(QString *error);
 
     std::unique_ptr<PdmvTstWell> m_well;
@@ -695,6 +701,109 @@ void TstPdmvLogConfigDlg::applyToAllNestsTwoGroups()
     QCOMPARE(applied.size(), 0);
     QCOMPARE(changed.size(), 1);
     QVERIFY(changed.at(0).at(1).value<PdmSharedWell>().isNull());
+}
+
+void TstPdmvLogConfigDlg::buildGrRtScene()
+{
+    const PdmSharedNumericCurve rt =
+        pdmvTstAddNumeric(m_well.get(), QStringLiteral("RT"), QStringLiteral("ohm.m"), QString(),
+                          [](double d) { return std::pow(10.0, 0.5 + 1.5 * (1.0 + std::sin(d / 9.0))) / 6.0; });
+    m_scene.reset(new PdmvTestWellScene);
+    m_scene->well = m_well->well;
+    QString error;
+    QVERIFY2(m_scene->build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack")}, 360, 420, &error, 1000, 1200),
+             qPrintable(error));
+    QVERIFY2(m_scene->addLogs(1, {m_well->gr, rt}, 60, &error), qPrintable(error));
+    QVERIFY2(m_scene->host->attachChangeStack(m_scene->display.data(), &error), qPrintable(error));
+}
+
+void TstPdmvLogConfigDlg::setManualLimits(PdmvLogConfigDlg *dialog, const QString &first, const QString &last)
+{
+    dialog->limitsManualRdb->setChecked(true);
+    dialog->limitsFirstLed->setText(first);
+    dialog->limitsLastLed->setText(last);
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+}
+
+// GR fixed at 0-200 and RT logarithmic at 0.2-2000 through "Aplicar": the header scales and the
+// curves follow.
+void TstPdmvLogConfigDlg::appliedScalesRender()
+{
+    buildGrRtScene();
+    const auto dialog = openSingle(1);
+    ModalAnswerer answerer;
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("GR")));
+    setManualLimits(dialog.get(), QStringLiteral("0"), QStringLiteral("200"));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("RT")));
+    setManualLimits(dialog.get(), QStringLiteral("0,2"), QStringLiteral("2000"));
+    dialog->limitsLogChk->setChecked(true);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    const QSharedPointer<PdmvLogTrack> log = m_scene->display->track(1).objectCast<PdmvLogTrack>();
+    double a = 0.0, b = 0.0;
+    log->yAxe(0)->limits(&a, &b);
+    QCOMPARE(a, 0.0);
+    QCOMPARE(b, 200.0);
+    log->yAxe(1)->limits(&a, &b);
+    QCOMPARE(a, 0.2);
+    QCOMPARE(b, 2000.0);
+    QVERIFY(log->yAxe(1)->log());
+    m_scene->host->relayout();
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(m_scene->image(), QStringLiteral(ZORNA_TEST_DATA "/pdmv/logConfigScales.png"),
+                                          &error, 24, 0.01),
+             qPrintable(error));
+}
+
+// RT aligned to GR in the alignment dialog: 0-150 of GR on 0.2-2000 of RT; a later change of
+// GR's limits moves RT's with them.
+void TstPdmvLogConfigDlg::alignedAxisFollowsItsMaster()
+{
+    buildGrRtScene();
+    const auto dialog = openSingle(1);
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("GR")));
+    setManualLimits(dialog.get(), QStringLiteral("0"), QStringLiteral("150"));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("RT")));
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
+    answerer.dialogHandler = [](QDialog *shown) {
+        auto *align = qobject_cast<PdmvAlignmentLogDlg *>(shown);
+        if (!align) {
+            shown->reject();
+            return;
+        }
+        align->masterAxeCmb->setCurrentIndex(align->masterAxeCmb->findData(0));
+        align->masterLeftLed->setText(QStringLiteral("0"));
+        align->masterRightLed->setText(QStringLiteral("150"));
+        align->secondaryLeftLed->setText(QStringLiteral("0.2"));
+        align->secondaryRightLed->setText(QStringLiteral("2000"));
+        QTest::mouseClick(align->okBtn, Qt::LeftButton);
+    };
+    QTest::mouseClick(dialog->alinhadoBtn, Qt::LeftButton);
+    QVERIFY(dialog->limitsAlinhadoRdb->isChecked());
+    QVERIFY(!dialog->limitsFirstLed->isEnabled());
+    QVERIFY(!dialog->limitsManualRdb->isEnabled());
+    QVERIFY(dialog->applyBtn->isEnabled());
+    QVERIFY(dialog->limitsRecords(0).at(2).changes & LimitsRecord::MasterIndexChanged);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    const QSharedPointer<PdmvLogTrack> log = m_scene->display->track(1).objectCast<PdmvLogTrack>();
+    SgAxe *gr = log->yAxe(0);
+    SgAxe *rt = log->yAxe(1);
+    QCOMPARE(rt->adjustReference(), gr);
+    double a = 0.0, b = 0.0;
+    rt->limits(&a, &b);
+    QVERIFY2(qAbs(a - 0.2) < 1e-6 && qAbs(b - 2000.0) < 1e-6, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+    // The page shows what the toolkit computed.
+    QCOMPARE(dialog->limitsFirstLed->text(), QString::fromStdString(rt->scale()->formatNumber(a)));
+    // GR to 0-300: RT keeps 0.2 on GR's 0 and 2000 on GR's 150.
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("GR")));
+    setManualLimits(dialog.get(), QStringLiteral("0"), QStringLiteral("300"));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    rt->limits(&a, &b);
+    QVERIFY2(qAbs(a - 0.2) < 1e-6 && qAbs(b - (0.2 + 2.0 * 1999.8)) < 1e-3,
+             qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
 }
 
 QTEST_MAIN(TstPdmvLogConfigDlg)
