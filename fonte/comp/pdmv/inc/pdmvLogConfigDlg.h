@@ -135,6 +135,9 @@ private:
     int selectedColumn = -2;
     QTreeWidgetItem *selectedLimitsItem = nullptr;
     UnitMenu *limitsUnitMenu = nullptr;
+    // The unit the menu is to offer; filled when it opens (a page load does not rebuild it).
+    QString m_unitMenuUnit;
+    bool m_unitMenuStale = true;
     QStringList layerTypes;
     int currentLimitsRecord = -1;
     bool loadingPage = false;

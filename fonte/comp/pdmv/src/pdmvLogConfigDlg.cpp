@@ -124,6 +124,12 @@ void PdmvLogConfigDlg::init(bool multiWell)
     limitsUnitBtn->setMenu(unitMenu);
     limitsUnitBtn->setPopupMode(QToolButton::InstantPopup);
     connect(limitsUnitMenu, &UnitMenu::unitChanged, this, &PdmvLogConfigDlg::unitChanged);
+    connect(unitMenu, &QMenu::aboutToShow, this, [this]() {
+        if (!m_unitMenuStale)
+            return;
+        limitsUnitMenu->setUnits(Unit(m_unitMenuUnit), Unit(), Unit());
+        m_unitMenuStale = false;
+    });
 
     classifyFilterCmb->addItem(tr("Nenhum filtro"));
     classifyFilterCmb->addItems(layerTypes);

@@ -183,7 +183,7 @@ QList<LimitsRecord> PdmvLogConfigDlg::readLimits(int well)
                     vertical.tipFormat = multiWellDisplay->currentWellTipText();
                 if (vertical.axe->scale())
                     vertical.numericFormat = QString::fromStdString(vertical.axe->scale()->format());
-                records << vertical;
+                records.append(std::move(vertical));
             }
         }
         if (track->type() == PdmvTrack::DepthType && column != 0 && !records.isEmpty()) {
@@ -194,6 +194,7 @@ QList<LimitsRecord> PdmvLogConfigDlg::readLimits(int well)
         if (track->type() != PdmvTrack::LogType || !log)
             continue;
         const int n = log->numYAxes();
+        const QString key = n > 0 && styles ? track->id() : QString();
         for (int i = 0; i < n; ++i) {
             SgAxe *axe = log->yAxe(i);
             if (!axe || axe->series().empty())
@@ -213,12 +214,16 @@ QList<LimitsRecord> PdmvLogConfigDlg::readLimits(int well)
             if (axe->scale())
                 record.numericFormat = QString::fromStdString(axe->scale()->format());
             const QVariant tip =
-                styles ? styles->seriesStyleValue(kTipFormatAttribute, track->id(), record.series) : QVariant();
+                styles ? styles->seriesStyleValue(kTipFormatAttribute, key, record.series) : QVariant();
             if (tip.isValid())
                 record.tipFormat = tip.toString();
-            records << record;
+            records.append(std::move(record));
         }
     }
+    // The header of the track last looked at: the axes of one track come together.
+    PdmvTrack *headerOf = nullptr;
+    SgArea *header = nullptr;
+    bool logHeader = false;
     for (int k = 0; k < records.size(); ++k) {
         LimitsRecord &record = records[k];
         SgAxe *axe = record.axe;
@@ -248,8 +253,11 @@ QList<LimitsRecord> PdmvLogConfigDlg::readLimits(int well)
             record.secondaryLeft = scaleText(axe, own1);
             record.secondaryRight = scaleText(axe, own2);
         }
-        SgArea *header = nullptr;
-        record.logHeader = record.track->headerType(&header) == PdmvTrack::LogHeader;
+        if (headerOf != record.track.data()) {
+            headerOf = record.track.data();
+            logHeader = record.track->headerType(&header) == PdmvTrack::LogHeader;
+        }
+        record.logHeader = logHeader;
         if (auto *logArea = dynamic_cast<SglLogAxeArea *>(header)) {
             if (SgAxe *backup = logArea->backupAxe(axe)) {
                 record.backupAxe = backup;
@@ -304,10 +312,13 @@ void PdmvLogConfigDlg::fillLimitsTree()
     }
     limitsTab->setEnabled(true);
     {
-        // The tree is rebuilt without the page storing into records that are being replaced.
+        // The tree is rebuilt without the page storing into records that are being replaced; the
+        // items are made apart and added at once.
         const QSignalBlocker blocker(limitsTree->selectionModel());
         limitsTree->clear();
-        auto *vertical = new QTreeWidgetItem(limitsTree, QStringList{tr("Eixo vertical")});
+        QList<QTreeWidgetItem *> tops;
+        auto *vertical = new QTreeWidgetItem(QStringList{tr("Eixo vertical")});
+        tops << vertical;
         auto *first = new QTreeWidgetItem(vertical, QStringList{records.first().title});
         first->setData(0, Qt::UserRole, 0);
         records.first().item = first;
@@ -316,8 +327,9 @@ void PdmvLogConfigDlg::fillLimitsTree()
         for (int k = 1; k < records.size(); ++k) {
             LimitsRecord &record = records[k];
             if (!columnItem || record.column != lastColumn) {
-                columnItem = new QTreeWidgetItem(limitsTree, QStringList{tr("Coluna %1").arg(record.column + 1, 1,
-                                                                                          10, QLatin1Char(' '))});
+                columnItem = new QTreeWidgetItem(
+                    QStringList{tr("Coluna %1").arg(record.column + 1, 1, 10, QLatin1Char(' '))});
+                tops << columnItem;
                 lastColumn = record.column;
             }
             auto *child = new QTreeWidgetItem(columnItem, QStringList{record.title});
@@ -326,7 +338,9 @@ void PdmvLogConfigDlg::fillLimitsTree()
             if (record.column == selectedColumn)
                 selectedLimitsItem = child;
         }
-        limitsTree->expandAll();
+        limitsTree->addTopLevelItems(tops);
+        for (QTreeWidgetItem *top : tops)
+            top->setExpanded(true);
         currentLimitsRecord = 0;
         limitsTree->setCurrentItem(first);
     }
@@ -414,7 +428,11 @@ void PdmvLogConfigDlg::loadLimitsPage()
         _scaleAutoRdb->setChecked(true);
     else
         _scaleManualRdb->setChecked(true);
-    limitsUnitMenu->setUnits(Unit(record.unit), Unit(), Unit());
+    // The units of the same category, offered when the menu opens.
+    if (m_unitMenuUnit != record.unit || m_unitMenuStale) {
+        m_unitMenuUnit = record.unit;
+        m_unitMenuStale = true;
+    }
 }
 
 void PdmvLogConfigDlg::updateLimitsPage()
@@ -593,10 +611,15 @@ bool PdmvLogConfigDlg::applyLimits()
     CALL_STACK_SCOPE("PdmvLogConfigDlg::applyLimits");
     bool changed = false;
     QList<LimitsRecord> &records = limitsMap[currentWellIndex];
-    for (int k = 0; k < records.size(); ++k) {
-        if (records.at(k).changes != 0)
-            changed = applyLimitsRecord(records[k], k == currentLimitsRecord) || changed;
+    {
+        // Renamed items are repainted once at the end, not one by one.
+        const QSignalBlocker blocker(limitsTree->model());
+        for (int k = 0; k < records.size(); ++k) {
+            if (records.at(k).changes != 0)
+                changed = applyLimitsRecord(records[k], k == currentLimitsRecord) || changed;
+        }
     }
+    limitsTree->viewport()->update();
     return changed;
 }
 
