@@ -110,6 +110,7 @@ private slots:
     void pendingEdits();
     void okWithoutEditWritesNothing();
     void oneGroupPerApply();
+    void secondApplyWritesNothing();
     void refusedLogarithmicAxis();
     void alignmentChecks_data();
     void alignmentChecks();
@@ -446,6 +447,29 @@ void TstPdmvLogConfigDlg::oneGroupPerApply()
     QCOMPARE(log.last(), QStringLiteral("endGroup()"));
     QVERIFY2(log.contains(QStringLiteral("setLogAxeManualLimits(2, 0.45, -0.15)")), qPrintable(log.join('\n')));
     QVERIFY(log.contains(QStringLiteral("setLogAxeTitle(1, GRX)")));
+}
+
+// In pt_BR the scales write a decimal comma: limits typed either way and applied once are not
+// written again by the next "Aplicar".
+void TstPdmvLogConfigDlg::secondApplyWritesNothing()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    const auto dialog = openSingle(2);
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 3"), QStringLiteral("NPHI")));
+    dialog->limitsManualRdb->setChecked(true);
+    dialog->_scaleManualRdb->setChecked(true);
+    dialog->limitsFirstLed->setText(QStringLiteral("0,45"));
+    dialog->limitsLastLed->setText(QStringLiteral("-0.15"));
+    dialog->limitsIntervalLed->setText(QStringLiteral("0,15"));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QVERIFY(!entriesNamed(callLog(), QStringLiteral("setLogAxeManualLimits")).isEmpty());
+    clearLog();
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    const QStringList log = callLog();
+    for (const char *command : {"setLogAxeLimits", "setLogAxeManualLimits", "setLogAxeStep",
+                                "setLogAxeManualSpacerLimits"})
+        QVERIFY2(entriesNamed(log, QString::fromLatin1(command)).isEmpty(), qPrintable(log.join('\n')));
 }
 
 void TstPdmvLogConfigDlg::refusedLogarithmicAxis()

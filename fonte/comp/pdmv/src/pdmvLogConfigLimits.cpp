@@ -82,6 +82,16 @@ double recordNumber(const QString &text)
     return qtReadNumber(text, &value) ? value : 0.0;
 }
 
+// Two number texts name the same value (the scales may write a decimal comma where the page
+// keeps a point); texts that are no numbers compare as texts.
+bool sameNumber(const QString &a, const QString &b)
+{
+    double x = 0.0, y = 0.0;
+    if (qtReadNumber(a, &x) && qtReadNumber(b, &y))
+        return x == y;
+    return a.trimmed() == b.trimmed();
+}
+
 void setChanged(QString *field, const QString &value, unsigned mark, unsigned *changes)
 {
     if (*field != value) {
@@ -648,9 +658,10 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
     const int presentIndex = presentMaster && log ? log->yAxeIndex(presentMaster) : -1;
     bool alignmentChanged = presentIndex != record.masterIndex;
     if (presentMaster && presentIndex >= 0) {
-        alignmentChanged = alignmentChanged || scaleText(presentMaster, ref1) != record.masterLeft
-            || scaleText(presentMaster, ref2) != record.masterRight || scaleText(axe, own1) != record.secondaryLeft
-            || scaleText(axe, own2) != record.secondaryRight;
+        alignmentChanged = alignmentChanged || !sameNumber(scaleText(presentMaster, ref1), record.masterLeft)
+            || !sameNumber(scaleText(presentMaster, ref2), record.masterRight)
+            || !sameNumber(scaleText(axe, own1), record.secondaryLeft)
+            || !sameNumber(scaleText(axe, own2), record.secondaryRight);
     }
     const double masterLeft = recordNumber(record.masterLeft);
     const double masterRight = recordNumber(record.masterRight);
@@ -684,8 +695,8 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
         } else {
             bool limitsChanged = false;
             if (record.masterIndex == -1) {
-                if (record.firstLimit != scaleText(axe, presentFirst)
-                    || record.secondLimit != scaleText(axe, presentSecond)) {
+                if (!sameNumber(record.firstLimit, scaleText(axe, presentFirst))
+                    || !sameNumber(record.secondLimit, scaleText(axe, presentSecond))) {
                     track->setLogAxeLimits(axe, first, second);
                     limitsChanged = true;
                     marked = true;
@@ -697,7 +708,7 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
             }
             // 3.4 Step.
             const bool stepChanged = limitsChanged
-                || (scale && record.interval != scaleText(axe, std::fabs(scale->majorStep())))
+                || (scale && !sameNumber(record.interval, scaleText(axe, std::fabs(scale->majorStep()))))
                 || record.subdivisions != subdivisionsOf(axe);
             if (stepChanged && step != 0.0) {
                 track->setLogAxeStep(axe, step, minorStep);
@@ -718,7 +729,8 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
                     presentBackupFirst = scaleText(record.backupAxe, b1);
                     presentBackupSecond = scaleText(record.backupAxe, b2);
                 }
-                if (record.backupFirst != presentBackupFirst || record.backupSecond != presentBackupSecond) {
+                if (!sameNumber(record.backupFirst, presentBackupFirst)
+                    || !sameNumber(record.backupSecond, presentBackupSecond)) {
                     log->setLogAxeBackup(axe, !record.backupFirst.isEmpty(), recordNumber(record.backupFirst),
                                          recordNumber(record.backupSecond));
                     // The header may have made or dropped the backup axis.
@@ -758,7 +770,8 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
         if (record.autoStep != scale->autoMode())
             track->setLogAxeManualSpacerLimits(axe, record.autoStep, step, minorStep);
         else if (!record.autoStep
-                 && (record.interval != scaleText(axe, std::fabs(scale->majorStep())) || scale->minorStep() != minorStep))
+                 && (!sameNumber(record.interval, scaleText(axe, std::fabs(scale->majorStep())))
+                     || std::fabs(scale->minorStep()) != std::fabs(minorStep)))
             track->setLogAxeManualSpacerLimits(axe, false, step, minorStep);
     }
     // 7. Unit.
