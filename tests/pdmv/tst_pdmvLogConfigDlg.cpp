@@ -259,6 +259,9 @@ void TstPdmvLogConfigDlg::treeAndRecords()
     QCOMPARE(dialog->limitsTitleLed->text(), QStringLiteral("DT"));
     QCOMPARE(dialog->limitsFirstLbl->text(), QStringLiteral("Esquerda:"));
     const QList<LimitsRecord> records = dialog->limitsRecords(0);
+    // Opening on the column asked for is no edit: no record carries a mark.
+    for (const LimitsRecord &r : records)
+        QCOMPARE(r.changes, 0u);
     QCOMPARE(records.size(), 5);
     QVERIFY(records.at(0).vertical);
     QCOMPARE(records.at(1).unit, QStringLiteral("gAPI"));

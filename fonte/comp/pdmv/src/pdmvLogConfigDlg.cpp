@@ -150,8 +150,11 @@ void PdmvLogConfigDlg::init(bool multiWell)
     connect(tabWidget, &QTabWidget::currentChanged, this, &PdmvLogConfigDlg::tabChanged);
     connect(limitsTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PdmvLogConfigDlg::limitsAxeSelectionChanged);
-    if (selectedLimitsItem)
+    if (selectedLimitsItem) {
+        // Nothing was typed on the first page yet: it is left without checking or storing it.
+        currentLimitsRecord = -1;
         limitsTree->setCurrentItem(selectedLimitsItem);
+    }
 
     connect(limitsAutoRdb, &QRadioButton::toggled, this, &PdmvLogConfigDlg::limitsAutoModeChanged);
     connect(limitsLogChk, &QCheckBox::toggled, this, &PdmvLogConfigDlg::limitsLogModeChanged);
