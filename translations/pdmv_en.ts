@@ -814,73 +814,6 @@ wells?</translation>
     </message>
 </context>
 <context>
-    <name>PdmvLogConfigDlg</name>
-    <message>
-        <source>Limites automáticos</source>
-        <translation>Automatic limits</translation>
-    </message>
-    <message>
-        <source>Invertido</source>
-        <translation>Inverted</translation>
-    </message>
-    <message>
-        <source>Logarítmico</source>
-        <translation>Logarithmic</translation>
-    </message>
-    <message>
-        <source>Configurar perfis</source>
-        <translation>Configure logs</translation>
-    </message>
-    <message>
-        <source>Perfil:</source>
-        <translation>Log:</translation>
-    </message>
-    <message>
-        <source>Mínimo:</source>
-        <translation>Minimum:</translation>
-    </message>
-    <message>
-        <source>Máximo:</source>
-        <translation>Maximum:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Aplicar</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Trilha %1: %2</source>
-        <translation>Track %1: %2</translation>
-    </message>
-    <message>
-        <source>Aviso</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Os limites do perfil devem ser números.</source>
-        <translation>The log limits must be numbers.</translation>
-    </message>
-    <message>
-        <source>Os limites de uma escala logarítmica devem ser positivos.</source>
-        <translation>The limits of a logarithmic scale must be positive.</translation>
-    </message>
-    <message>
-        <source>A escala logarítmica não pôde ser aplicada a este perfil.</source>
-        <translation>The logarithmic scale could not be applied to this log.</translation>
-    </message>
-    <message>
-        <source>A escala logarítmica não pôde ser aplicada a este perfil: ele possui valores menores ou iguais a zero.</source>
-        <translation>The logarithmic scale could not be applied to this log: it has values less than or equal to zero.</translation>
-    </message>
-</context>
-<context>
     <name>PdmvMultiWellDisplay</name>
     <message>
         <source>Arquivo de template gerado automaticamente</source>
@@ -1644,6 +1577,570 @@ Choose which axis gives the semantic of such an item.</translation>
     <message>
         <source>Poço</source>
         <translation>Well</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvAlignmentLogDlg</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Alinhamento circular. O Eixo Mestre já está alinhado com o eixo secundário.</source>
+        <translation>Circular alignment. The master axis is already aligned to the secondary axis.</translation>
+    </message>
+    <message>
+        <source>Alinhamento de Perfis</source>
+        <translation>Log Alignment</translation>
+    </message>
+    <message>
+        <source>Alinhamento de perfis</source>
+        <translation>Log alignment</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Direita:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Eixo Mestre igual ao eixo Secundário.</source>
+        <translation>Master axis equal to the secondary axis.</translation>
+    </message>
+    <message>
+        <source>Eixo Mestre:</source>
+        <translation>Master axis:</translation>
+    </message>
+    <message>
+        <source>Eixo secundário:</source>
+        <translation>Secondary axis:</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Esquerda:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>O valor da Direita para o Eixo Mestre não é um número válido.</source>
+        <translation>The Right value of the master axis is not a valid number.</translation>
+    </message>
+    <message>
+        <source>O valor da Direita para o Eixo Mestre tem que ser menor que o valor para a Esquerda.</source>
+        <translation>The Right value of the master axis must be less than the Left value.</translation>
+    </message>
+    <message>
+        <source>O valor da Direita para o Eixo Secundário não é um número válido.</source>
+        <translation>The Right value of the secondary axis is not a valid number.</translation>
+    </message>
+    <message>
+        <source>O valor da Esquerda para o Eixo Mestre não é um número válido.</source>
+        <translation>The Left value of the master axis is not a valid number.</translation>
+    </message>
+    <message>
+        <source>O valor da Esquerda para o Eixo Mestre tem que ser menor que o valor para a Direita.</source>
+        <translation>The Left value of the master axis must be less than the Right value.</translation>
+    </message>
+    <message>
+        <source>O valor da Esquerda para o Eixo Secundário não é um número válido.</source>
+        <translation>The Left value of the secondary axis is not a valid number.</translation>
+    </message>
+    <message>
+        <source>O valor da Esquerda para o Eixo Secundário tem que ser menor que o valor para a Direita.</source>
+        <translation>The Left value of the secondary axis must be less than the Right value.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvLogConfigDlg</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source> Backup: </source>
+        <translation> Backup: </translation>
+    </message>
+    <message>
+        <source> Escala: </source>
+        <translation> Scale: </translation>
+    </message>
+    <message>
+        <source> Limites:  </source>
+        <translation> Limits:  </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Observação:&lt;/b&gt; Alterações no eixo de &lt;b&gt;Profundidade&lt;/b&gt; serão sempre propagadas para &lt;b&gt;todos&lt;/b&gt; os poços.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Note:&lt;/b&gt; Changes to the &lt;b&gt;Depth&lt;/b&gt; axis are always carried to &lt;b&gt;all&lt;/b&gt; wells.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Para cada um dos &lt;b&gt;eixos&lt;/b&gt;, listados ao lado, selecione seu título e a escala de representação.  No modo automático, os limites são calculados de acordo com os dados do poço.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;For each of the &lt;b&gt;axes&lt;/b&gt; listed beside, choose its title and scale.  In automatic mode the limits are computed from the well data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Para cada um dos &lt;b&gt;grids&lt;/b&gt; listados ao lado, defina seu estilo de apresentação.  É importante notar que para grids associados a uma escala, as divisões secundárias só serão visíveis se a opção &quot;Mostrar subdivisões&quot; estiver marcada na configuração de escala, na página de &quot;Limites&quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;For each of the &lt;b&gt;grids&lt;/b&gt; listed beside, choose its style.  Note that for grids tied to a scale, the secondary divisions are visible only when &quot;Show subdivisions&quot; is checked in the scale settings, on the &quot;Limits&quot; page.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Para cada um dos &lt;b&gt;perfis&lt;/b&gt;, listados ao lado, selecione a forma de apresentação do cabeçalho, a largura da coluna, a altura do cabeçalho. O modo de apresentação automático exibirá a melhor opção para o espaço do cabeçalho.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;For each of the &lt;b&gt;logs&lt;/b&gt; listed beside, choose how the header is presented, the column width and the header height. The automatic presentation shows the best option for the header space.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Para cada uma dos &lt;b&gt;perfis&lt;/b&gt; listados ao lado, defina seu estilo de apresentação.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;For each of the &lt;b&gt;logs&lt;/b&gt; listed beside, choose its style.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Alinhado</source>
+        <translation>Aligned</translation>
+    </message>
+    <message>
+        <source>Alinhamento</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Altura (mm):</source>
+        <translation>Height (mm):</translation>
+    </message>
+    <message>
+        <source>Altura do Cabeçalho(mm):</source>
+        <translation>Header height (mm):</translation>
+    </message>
+    <message>
+        <source>Aplicar a todos</source>
+        <translation>Apply to all</translation>
+    </message>
+    <message>
+        <source>Apresentar Nome do Poço</source>
+        <translation>Show well name</translation>
+    </message>
+    <message>
+        <source>Apresentar Subtítulo na Vertical</source>
+        <translation>Show subtitle vertically</translation>
+    </message>
+    <message>
+        <source>Apresentar o Título na Vertical</source>
+        <translation>Show title vertically</translation>
+    </message>
+    <message>
+        <source>Apresentação</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Base:</translation>
+    </message>
+    <message>
+        <source>Cabeçalho</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Cabeçalho do poço:</source>
+        <translation>Well header:</translation>
+    </message>
+    <message>
+        <source>Cabeçalho:</source>
+        <translation>Header:</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Backup: Esquerda&quot; deve ser diferente do campo &quot;Backup: Direita&quot;</source>
+        <translation>Field &quot;Backup: Left&quot; must differ from field &quot;Backup: Right&quot;</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Intervalo&quot; inválido.</source>
+        <translation>Invalid &quot;Interval&quot; field.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Intervalo&quot; não preenchido.</source>
+        <translation>&quot;Interval&quot; field not filled in.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limite: Direita / Base&quot; inválido.</source>
+        <translation>Invalid &quot;Limit: Right / Base&quot; field.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limite: Direita / Base&quot; não preenchido.</source>
+        <translation>&quot;Limit: Right / Base&quot; field not filled in.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limite: Esquerda / Topo&quot; deve ser diferente do campo &quot;Limite: Direita / Base&quot;</source>
+        <translation>Field &quot;Limit: Left / Top&quot; must differ from field &quot;Limit: Right / Base&quot;</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limite: Esquerda / Topo&quot; inválido.</source>
+        <translation>Invalid &quot;Limit: Left / Top&quot; field.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limite: Esquerda / Topo&quot; não preenchido.</source>
+        <translation>&quot;Limit: Left / Top&quot; field not filled in.</translation>
+    </message>
+    <message>
+        <source>Casas decimais</source>
+        <translation>Decimal places</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Coluna %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Colunas:</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>Configuração Avançada...</source>
+        <translation>Advanced Configuration...</translation>
+    </message>
+    <message>
+        <source>Configuração de perfis</source>
+        <translation>Log configuration</translation>
+    </message>
+    <message>
+        <source>Configurações de perfis alteradas</source>
+        <translation>Log settings changed</translation>
+    </message>
+    <message>
+        <source>Configurações do poço atual foram alteradas.
+Deseja aplicar estas alterações?
+Alterações não aplicadas serão perdidas!</source>
+        <translation>The settings of the current well were changed.
+Do you want to apply these changes?
+Changes not applied will be lost!</translation>
+    </message>
+    <message>
+        <source>Cor da borda: </source>
+        <translation>Border colour: </translation>
+    </message>
+    <message>
+        <source>Cor das camadas como cor do fundo</source>
+        <translation>Layer colours as background colour</translation>
+    </message>
+    <message>
+        <source>Cor de fundo do display:</source>
+        <translation>Display background colour:</translation>
+    </message>
+    <message>
+        <source>Cor de fundo:</source>
+        <translation>Background colour:</translation>
+    </message>
+    <message>
+        <source>Cor do fundo: </source>
+        <translation>Fill colour: </translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Cor: </source>
+        <translation>Colour: </translation>
+    </message>
+    <message>
+        <source>Dado medido</source>
+        <translation>Measured data</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Direita:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Direita: </source>
+        <translation>Right: </translation>
+    </message>
+    <message>
+        <source>Divisões:</source>
+        <translation>Divisions:</translation>
+    </message>
+    <message>
+        <source>Eixo &quot;%1&quot; não pode ser marcado como logarítmico.
+Verifique os limites da escala / backup e os valores da série.</source>
+        <translation>Axis &quot;%1&quot; cannot be made logarithmic.
+Check the scale / backup limits and the series values.</translation>
+    </message>
+    <message>
+        <source>Eixo invertido</source>
+        <translation>Inverted axis</translation>
+    </message>
+    <message>
+        <source>Eixo vertical</source>
+        <translation>Vertical axis</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Espessura: </source>
+        <translation>Width: </translation>
+    </message>
+    <message>
+        <source>Esquerda:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Esquerda: </source>
+        <translation>Left: </translation>
+    </message>
+    <message>
+        <source>Estilo</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Estilo principal: </source>
+        <translation>Main style: </translation>
+    </message>
+    <message>
+        <source>Estilo secundário: </source>
+        <translation>Secondary style: </translation>
+    </message>
+    <message>
+        <source>Estilo: </source>
+        <translation>Style: </translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Label:</translation>
+    </message>
+    <message>
+        <source>Filtro de camada:</source>
+        <translation>Layer filter:</translation>
+    </message>
+    <message>
+        <source>Fonte...</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>Forma de Apresentação:</source>
+        <translation>Presentation:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Geral:</source>
+        <translation>General:</translation>
+    </message>
+    <message>
+        <source>Grid Visível</source>
+        <translation>Visible grid</translation>
+    </message>
+    <message>
+        <source>Grids</source>
+        <translation>Grids</translation>
+    </message>
+    <message>
+        <source>Interpolar os valores ausentes</source>
+        <translation>Interpolate missing values</translation>
+    </message>
+    <message>
+        <source>Interpolação:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>Intervalo entre marcas principais da escala: </source>
+        <translation>Interval between the scale's main marks: </translation>
+    </message>
+    <message>
+        <source>Limite</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Limites</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>Linha: </source>
+        <translation>Line: </translation>
+    </message>
+    <message>
+        <source>Logarítmica</source>
+        <translation>Logarithmic</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Marcador: </source>
+        <translation>Marker: </translation>
+    </message>
+    <message>
+        <source>Mesa rotativa</source>
+        <translation>Rotary table</translation>
+    </message>
+    <message>
+        <source>Mesclar:</source>
+        <translation>Merge:</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Modo: </source>
+        <translation>Mode: </translation>
+    </message>
+    <message>
+        <source>Mostrar subdivisões</source>
+        <translation>Show subdivisions</translation>
+    </message>
+    <message>
+        <source>Nenhum filtro</source>
+        <translation>No filter</translation>
+    </message>
+    <message>
+        <source>Não existe conversão para a unidade de visualização escolhida.</source>
+        <translation>There is no conversion to the chosen display unit.</translation>
+    </message>
+    <message>
+        <source>Nível do mar</source>
+        <translation>Sea level</translation>
+    </message>
+    <message>
+        <source>Número de subdivisões: </source>
+        <translation>Number of subdivisions: </translation>
+    </message>
+    <message>
+        <source>Para incluir um backup no eixo, ambos os limites devem estar preenchidos com valores numéricos.</source>
+        <translation>To add a backup to the axis, both limits must be filled in with numbers.</translation>
+    </message>
+    <message>
+        <source>Poço: </source>
+        <translation>Well: </translation>
+    </message>
+    <message>
+        <source>Preenchimento...</source>
+        <translation>Fill...</translation>
+    </message>
+    <message>
+        <source>Soterramento</source>
+        <translation>Burial</translation>
+    </message>
+    <message>
+        <source>Subdivisões:</source>
+        <translation>Subdivisions:</translation>
+    </message>
+    <message>
+        <source>Subtítulo</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Subtítulo:</source>
+        <translation>Subtitle:</translation>
+    </message>
+    <message>
+        <source>TVD:</source>
+        <translation>TVD:</translation>
+    </message>
+    <message>
+        <source>Tamanho:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Tipo: </source>
+        <translation>Type: </translation>
+    </message>
+    <message>
+        <source>Topo:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Título : </source>
+        <translation>Title : </translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>bioestratigrafia</source>
+        <translation>biostratigraphy</translation>
+    </message>
+    <message>
+        <source>camada</source>
+        <translation>layer</translation>
+    </message>
+    <message>
+        <source>ihc</source>
+        <translation>ihc</translation>
+    </message>
+    <message>
+        <source>imagem</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>litologia</source>
+        <translation>lithology</translation>
+    </message>
+    <message>
+        <source>marcador</source>
+        <translation>marker</translation>
+    </message>
+    <message>
+        <source>perfil</source>
+        <translation>log</translation>
+    </message>
+    <message>
+        <source>profundidade</source>
+        <translation>depth</translation>
     </message>
 </context>
 </TS>

@@ -240,12 +240,21 @@ local function applyScale(axe, scale, p)
   if tonumber(scale[p .. "TextMargin"]) then axe:setTextMargin(tonumber(scale[p .. "TextMargin"])) end
 end
 
--- A logarithmic scale needs positive limits and values: the axis refuses it otherwise, and the
--- answer says whether the change was made.
+-- A logarithmic scale needs positive limits, backup limits and values: refused otherwise (the
+-- axis checks the values), and the answer says whether the change was made.
 function LogTrack:setLogAxeLogMode(index, on)
   local a = self:axe(index)
   if not a then return false end
   if a:log() == (on == true) then return true end
+  if on then
+    local function positive(axe)
+      local lo, hi = axe:limits(0, 0)
+      return lo and hi and lo > 0 and hi > 0
+    end
+    if not a:autoMode() and not positive(a) then return false end
+    local backup = self:backupAxe(self.logs[index])
+    if backup and not positive(backup) then return false end
+  end
   if not a:setLog(on == true) then return false end
   self:styleSet("LIMIT_LOG", a, on == true)
   return true

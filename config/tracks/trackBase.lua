@@ -92,9 +92,14 @@ end
 function TrackBase:setLogAxeAutoLimits(index, on)
   local a = self:axe(index) if a then a:setAutoMode(on) self:styleSet("LIMIT_AUTO", a, on) end
 end
+-- Manual mode with these limits.
 function TrackBase:setLogAxeManualLimits(index, first, last)
   local a = self:axe(index)
   if a then
+    if a:autoMode() then
+      a:setAutoMode(false)
+      self:styleSet("LIMIT_AUTO", a, false)
+    end
     a:setLimits(first, last)
     self:styleSet("LIMIT_FIRST", a, first)
     self:styleSet("LIMIT_LAST", a, last)

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -170,13 +171,24 @@ void TstDisplayViewerMultiWellDialogs::nothingSelectedOpensNothing()
     const auto v = viewer({m_f->w1, m_w3});
     QSignalSpy changed(v.get(), &DisplayViewerWidget::displayChanged);
     v->logTrackColunmConfigurationAction();
-    v->logConfigurationAction();
     QCOMPARE(m_opened, 0);
     // A depth track is no log track: the warning, no dialog.
     v->editLogs(0, 1);
     QCOMPARE(m_opened, 0);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.at(0).first, QStringLiteral("Gerenciador de perfis"));
+    QCOMPARE(changed.size(), 0);
+    // The log configuration needs no selected track: it opens on the first well, and a
+    // cancelled dialog changes nothing.
+    QString shown;
+    m_answer = [&](QDialog *dialog) {
+        if (auto *config = qobject_cast<PdmvLogConfigDlg *>(dialog))
+            shown = config->wellCmb->currentText();
+        return int(QDialog::Rejected);
+    };
+    v->logConfigurationAction();
+    QCOMPARE(m_opened, 1);
+    QCOMPARE(shown, m_f->w1->name());
     QCOMPARE(changed.size(), 0);
 }
 
@@ -225,24 +237,32 @@ void TstDisplayViewerMultiWellDialogs::logScaleOfTheSelectedWell()
     QSignalSpy changed(v.get(), &DisplayViewerWidget::displayChanged);
     QStringList logs;
     QString chosen;
+    QString well;
     m_answer = [&](QDialog *dialog) {
         auto *config = qobject_cast<PdmvLogConfigDlg *>(dialog);
         if (!config)
             return int(QDialog::Rejected);
-        for (int i = 0; i < config->logCombo()->count(); ++i)
-            logs << config->logCombo()->itemText(i);
-        chosen = config->logCombo()->currentText();
-        config->autoCheck()->setChecked(false);
-        config->firstEdit()->setText(QStringLiteral("1.5"));
-        config->lastEdit()->setText(QStringLiteral("3"));
-        config->accept();
-        return int(QDialog::Accepted);
+        // The axes with a series, under their columns, after the vertical axis.
+        for (int i = 0; i < config->limitsTree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *column = config->limitsTree->topLevelItem(i);
+            for (int j = 0; j < column->childCount(); ++j)
+                if (i > 0)
+                    logs << column->child(j)->text(0);
+        }
+        chosen = config->limitsTree->currentItem() ? config->limitsTree->currentItem()->text(0) : QString();
+        well = config->wellCmb->currentText();
+        config->limitsManualRdb->setChecked(true);
+        config->limitsFirstLed->setText(QStringLiteral("1.5"));
+        config->limitsLastLed->setText(QStringLiteral("3"));
+        QTest::mouseClick(config->okBtn, Qt::LeftButton);
+        return config->result();
     };
     v->viewerAction(DisplayViewerMultiWellWidget::ConfigureLogsAct)->trigger();
     QCOMPARE(m_opened, 1);
     // The logs of W3 only, the selected track's first.
     QCOMPARE(logs.size(), 2);
-    QVERIFY2(chosen.endsWith(QStringLiteral("RHOB")), qPrintable(chosen));
+    QVERIFY2(chosen.startsWith(QStringLiteral("RHOB")), qPrintable(chosen));
+    QCOMPARE(well, m_w3->name());
     double min = 0.0, max = 0.0;
     axe->limits(&min, &max);
     QVERIFY(!axe->autoMode());

@@ -1,6 +1,6 @@
 // The dialogs the well viewer opens, on a real display: the logs of one log track, the track
-// widths, and the scale of a log, each changing the display itself and signalling only when
-// something changed; bad limits are refused with a warning and change nothing.
+// widths, and the limits of a log's axis, each changing the display itself and signalling only
+// when something changed; bad limits are refused with a warning and change nothing.
 #include "modalAnswerer.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
@@ -12,6 +12,7 @@
 #include "pdmvLogTrack.h"
 #include "pdmvTrackColumnsConfigurationDlg.h"
 #include "pdmvWellDisplay.h"
+#include "qtNumberText.h"
 #include "sgAxe.h"
 
 #include <QCheckBox>
@@ -160,8 +161,9 @@ void TstDisplayViewerWellDialogs::logScale_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("fixed limits") << false << QStringLiteral("0") << QStringLiteral("150") << true << QString();
     QTest::newRow("decimal point") << false << QStringLiteral("1.5") << QStringLiteral("2.5") << true << QString();
+    QTest::newRow("decimal comma") << false << QStringLiteral("1,5") << QStringLiteral("2,5") << true << QString();
     QTest::newRow("not a number") << false << QStringLiteral("abc") << QStringLiteral("150") << false
-                                  << QStringLiteral("Os limites do perfil devem ser números.");
+                                  << QStringLiteral("Campo \"Limite: Esquerda / Topo\" inválido.");
     QTest::newRow("automatic ignores the texts") << true << QStringLiteral("abc") << QString() << true << QString();
 }
 
@@ -180,16 +182,20 @@ void TstDisplayViewerWellDialogs::logScale()
     axe->limits(&min0, &max0);
     const bool auto0 = axe->autoMode();
 
-    PdmvLogConfigDlg dialog(m_viewer->wellDisplay().data(), m_f->w1, nullptr, 2, QStringList());
-    // The track of the column comes first: its only log, RHOB.
-    QVERIFY(dialog.logCombo()->currentText().endsWith(QStringLiteral("RHOB")));
+    PdmvLogConfigDlg dialog(m_viewer->wellDisplay(), nullptr, 2, QStringList());
+    // The axis of the column asked for is shown first: its only log, RHOB.
+    QVERIFY(dialog.limitsTree->currentItem());
+    QCOMPARE(dialog.limitsTree->currentItem()->parent()->text(0), QStringLiteral("Coluna 3"));
+    QVERIFY2(dialog.limitsTree->currentItem()->text(0).startsWith(QStringLiteral("RHOB")),
+             qPrintable(dialog.limitsTree->currentItem()->text(0)));
     QSignalSpy applySignal(&dialog, &PdmvLogConfigDlg::applySelected);
-    dialog.autoCheck()->setChecked(automatic);
-    dialog.firstEdit()->setText(first);
-    dialog.lastEdit()->setText(last);
-    dialog.invertedCheck()->setChecked(true);
+    (automatic ? dialog.limitsAutoRdb : dialog.limitsManualRdb)->setChecked(true);
+    dialog.limitsFirstLed->setText(first);
+    dialog.limitsLastLed->setText(last);
+    if (automatic)
+        dialog.limitsInvChk->setChecked(true);
     ModalAnswerer answerer;
-    QCOMPARE(dialog.apply(), applied);
+    QTest::mouseClick(dialog.applyBtn, Qt::LeftButton);
     QCOMPARE(applySignal.size(), applied ? 1 : 0);
     QCOMPARE(answerer.texts, warning.isEmpty() ? QStringList() : QStringList{warning});
     double min = 0, max = 0;
@@ -201,11 +207,12 @@ void TstDisplayViewerWellDialogs::logScale()
         QVERIFY(!axe->inv());
     } else {
         QCOMPARE(axe->autoMode(), automatic);
-        QVERIFY(axe->inv());
-        // Inverted: the larger limit first.
+        QCOMPARE(axe->inv(), automatic);
         if (!automatic) {
-            QCOMPARE(min, last.toDouble());
-            QCOMPARE(max, first.toDouble());
+            double a = 0.0, b = 0.0;
+            QVERIFY(qtReadNumber(first, &a) && qtReadNumber(last, &b));
+            QCOMPARE(min, a);
+            QCOMPARE(max, b);
         }
     }
 }

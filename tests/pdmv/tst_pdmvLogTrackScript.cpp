@@ -430,19 +430,27 @@ void tst_PdmvLogTrackScript::logarithmicScale_data()
 {
     QTest::addColumn<double>("low");     // the curve's values run from low to low + 100
     QTest::addColumn<bool>("autoLimits");
+    QTest::addColumn<double>("firstLimit"); // fixed limits: from firstLimit to low + 100
+    QTest::addColumn<double>("backupLow");  // a backup from backupLow to 1000; NaN: none
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("positive, automatic limits") << 115.0 << true << true;
-    QTest::newRow("positive, fixed limits") << 115.0 << false << true;
-    QTest::newRow("values below zero, automatic limits") << -5.0 << true << false;
-    QTest::newRow("negative values, fixed limits") << -20.0 << false << false;
+    const double none = qQNaN();
+    QTest::newRow("positive, automatic limits") << 115.0 << true << 0.0 << none << true;
+    QTest::newRow("positive, fixed limits") << 115.0 << false << 115.0 << none << true;
+    QTest::newRow("values below zero, automatic limits") << -5.0 << true << 0.0 << none << false;
+    QTest::newRow("negative values, fixed limits") << -20.0 << false << 1.0 << none << false;
+    QTest::newRow("positive values, a fixed limit at zero") << 115.0 << false << 0.0 << none << false;
+    QTest::newRow("positive values and backup") << 115.0 << false << 115.0 << 10.0 << true;
+    QTest::newRow("backup from below zero") << 115.0 << false << 115.0 << -10.0 << false;
 }
 
-// A log's axis turns logarithmic when its values and limits are positive and says so; otherwise
-// the track refuses and the axis stays linear.
+// A log's axis turns logarithmic when its values, its limits and its backup's limits are
+// positive and says so; otherwise the track refuses and the axis stays linear.
 void tst_PdmvLogTrackScript::logarithmicScale()
 {
     QFETCH(double, low);
     QFETCH(bool, autoLimits);
+    QFETCH(double, firstLimit);
+    QFETCH(double, backupLow);
     QFETCH(bool, accepted);
     const PdmSharedNumericCurve curve = pdmvTstAddNumeric(&m_well, QStringLiteral("ILD"), QStringLiteral("ohm.m"),
                                                           QString(), [low](double depth) {
@@ -453,7 +461,12 @@ void tst_PdmvLogTrackScript::logarithmicScale()
     SgAxe *axe = m_track->yAxe(0);
     if (!autoLimits) {
         m_track->setLogAxeAutoLimits(axe, false);
-        m_track->setLogAxeManualLimits(axe, std::max(low, 1.0), low + 100.0);
+        m_track->setLogAxeManualLimits(axe, firstLimit, low + 100.0);
+    }
+    if (!qIsNaN(backupLow)) {
+        PDMV_STACK_BALANCED(env(), m_track->setLogAxeBackup(axe, true, backupLow, 1000.0));
+        auto *header = dynamic_cast<SglLogAxeArea *>(m_track->headerArea());
+        QVERIFY(header && header->backupAxe(axe));
     }
     bool answer = false;
     PDMV_STACK_BALANCED(env(), answer = m_track->setLogAxeLogMode(axe, true));

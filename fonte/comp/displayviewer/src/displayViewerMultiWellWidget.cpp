@@ -1085,15 +1085,18 @@ void DisplayViewerMultiWellWidget::logTrackColunmConfigurationAction()
 void DisplayViewerMultiWellWidget::logConfigurationAction()
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::logConfigurationAction");
-    if (!m_display || !m_display->well(m_selectedWell))
+    // A display without wells has nothing to configure.
+    if (!m_display || m_display->wellList().isEmpty())
         return;
     QStringList layerTypes;
     if (PdmLayerManager *layers = m_markerManager ? m_markerManager->layerManager() : nullptr)
         layerTypes = layers->allTypes();
-    PdmvLogConfigDlg dialog(m_display.data(), m_selectedWell, m_lithologyManager, m_selectedColumn, layerTypes,
-                            this);
+    PdmvLogConfigDlg dialog(m_display, m_display->well(m_selectedWell), m_lithologyManager, m_selectedColumn,
+                            layerTypes, this);
     connect(&dialog, &PdmvLogConfigDlg::applySelected, this, &DisplayViewerMultiWellWidget::dialogChangedDisplay);
-    dvMultiWellRun(&dialog);
+    // "Ok" writes the pending edits without "Aplicar": the viewer is told as well.
+    if (dvMultiWellRun(&dialog) == QDialog::Accepted)
+        dialogChangedDisplay();
 }
 
 void DisplayViewerMultiWellWidget::toolsAlignDatum()

@@ -740,13 +740,15 @@ void DisplayViewerWellWidget::logConfigurationAction()
     QStringList layerTypes;
     if (PdmLayerManager *layers = m_markerManager ? m_markerManager->layerManager() : nullptr)
         layerTypes = layers->allTypes();
-    PdmvLogConfigDlg dialog(m_display.data(), m_display->well(), m_lithologyManager, m_currentColumn, layerTypes,
-                            m_parent);
-    connect(&dialog, &PdmvLogConfigDlg::applySelected, this, [this]() {
+    PdmvLogConfigDlg dialog(m_display, m_lithologyManager, m_currentColumn, layerTypes, m_parent);
+    auto changed = [this]() {
         m_host->relayout();
         emit displayChanged();
-    });
-    dialog.exec();
+    };
+    connect(&dialog, &PdmvLogConfigDlg::applySelected, this, changed);
+    // "Ok" writes the pending edits without "Aplicar": the viewer is told as well.
+    if (dialog.exec() == QDialog::Accepted)
+        changed();
 }
 
 void DisplayViewerWellWidget::setExternalActions(const QList<QAction *> &actions)

@@ -4,80 +4,148 @@
 #include "pdmvExport.h"
 
 #include "pdm.h"
+#include "pdmvLimitsRecord.h"
+
+#include "ui_pdmvLogConfigDlg.h"
 
 #include <QDialog>
+#include <QItemSelection>
 #include <QList>
+#include <QMap>
+#include <QSharedPointer>
 #include <QStringList>
 
+#include <functional>
+
 class LithologyManager;
-class PdmvLogTrack;
+class PdmvDisplay;
 class PdmvMultiWellDisplay;
 class PdmvWellDisplay;
-class PdmvWellDisplayBase;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class SgAxe;
+class SgFont;
+class Unit;
+class UnitMenu;
 
-// The scale of each log of the display's log tracks: automatic or fixed limits, inverted and
-// logarithmic. "Aplicar" and "Ok" apply the chosen log's settings and signal; limits that are
-// no numbers are refused with a warning and change nothing.
-class PDMV_EXPORT PdmvLogConfigDlg : public QDialog
+typedef QSharedPointer<PdmvDisplay> PdmvSharedDisplay;
+
+// "Configuração de perfis": how a single-well or multi-well display presents its data, one
+// well at a time. The display is read into records when the dialog opens; the pages edit the
+// records, and "Ok", "Aplicar" and "Aplicar a todos" validate, store and write the changed
+// records back inside one group of the display's change stack. The enabled state of "Aplicar"
+// is the pending-edit flag.
+class PDMV_EXPORT PdmvLogConfigDlg : public QDialog, public Ui::PdmvLogConfigDlg
 {
     Q_OBJECT
 
 public:
-    // column: the track whose first log is chosen first (any other: the first log).
-    PdmvLogConfigDlg(PdmvWellDisplay *display, const PdmSharedWell &well, LithologyManager *lithologyManager,
-                     int column, const QStringList &layerTypes, QWidget *parent = nullptr);
-    // The logs of one well (its position in the display) of a multi-well display.
-    PdmvLogConfigDlg(PdmvMultiWellDisplay *display, int well, LithologyManager *lithologyManager, int column,
-                     const QStringList &layerTypes, QWidget *parent = nullptr);
+    // Multi-well: a null well shows the display's first well.
+    PdmvLogConfigDlg(const QSharedPointer<PdmvMultiWellDisplay> &display, const PdmSharedWell &well,
+                     LithologyManager *lithologyManager, int selectedColumn, const QStringList &layerTypes,
+                     QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    PdmvLogConfigDlg(const QSharedPointer<PdmvWellDisplay> &display, LithologyManager *lithologyManager,
+                     int selectedColumn, const QStringList &layerTypes, QWidget *parent = nullptr,
+                     Qt::WindowFlags flags = Qt::WindowFlags());
     ~PdmvLogConfigDlg() override;
 
-    QComboBox *logCombo() const;
-    QCheckBox *autoCheck() const;
-    QCheckBox *invertedCheck() const;
-    QCheckBox *logarithmicCheck() const;
-    QLineEdit *firstEdit() const;
-    QLineEdit *lastEdit() const;
+    // The number of decimals of a number format for the value (the toolkit's precision for a
+    // format with "M"); formatForDecimals is its inverse.
+    static int formatDecimals(const QString &format, double value);
+    static QString formatForDecimals(int decimals);
+
+    // Read-only views for the program's tests and benchmarks.
+    int currentWellPosition() const { return currentWellIndex; }
+    QList<LimitsRecord> limitsRecords(int well) const { return limitsMap.value(well); }
+    int currentLimitsPosition() const { return currentLimitsRecord; }
 
 signals:
+    void dataChanged(PdmvSharedDisplay display, PdmSharedWell well);
     void applySelected();
 
-public slots:
-    // False (with the warning shown) when the limits cannot be read.
-    bool apply();
-    void accept() override;
-
 private slots:
-    void showLog(int row);
+    void okPressed();
+    void applyPressed();
+    void applyToAllPressed();
+    void cancelPressed();
+    void setDataChanged();
+    void tabChanged(int index);
+    void wellChanged(int index);
+    void limitsAxeSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void limitsAutoModeChanged(bool on);
+    void limitsLogModeChanged(bool on);
+    void limitsShowSubdivsModeChanged(bool on);
+    void limitsFontChangeRequested();
+    void unitChanged(const Unit &unit);
+    void styleClassifyModeChanged(int state);
+    void alignmentLog();
+    void axesSpacerAutoModeChanged(bool on);
+    void scaleHeaderConfig();
+    void headerEnableFieldsPresentation();
 
 private:
-    PdmvLogConfigDlg(PdmvWellDisplayBase *base, int baseWell, const PdmSharedWell &well,
-                     LithologyManager *lithologyManager, int column, const QStringList &layerTypes, QWidget *parent);
-
-    struct Entry
+    // What the frame runs for each tab, in tab order; a tab without a step leaves it empty.
+    struct TabSteps
     {
-        PdmvLogTrack *track;
-        int position;
+        QWidget *page = nullptr;
+        QTreeWidget *tree = nullptr;
+        std::function<void(int well)> read;
+        std::function<void()> fill;
+        std::function<bool()> validate;
+        std::function<void()> store;
+        // True when the display changed; may ask for a relayout or a cleared track selection.
+        std::function<bool(bool *relayout, bool *clearSelection)> apply;
+        std::function<void()> refresh;
     };
-    SgAxe *axeOf(int row) const;
 
-    PdmvWellDisplayBase *m_base;
-    int m_baseWell;
-    PdmSharedWell m_well;
-    LithologyManager *m_lithologyManager;
-    QStringList m_layerTypes;
-    QList<Entry> m_entries;
-    QList<QSharedPointer<PdmvLogTrack>> m_tracks;
-    QComboBox *m_logs;
-    QCheckBox *m_auto;
-    QCheckBox *m_inverted;
-    QCheckBox *m_logarithmic;
-    QLineEdit *m_first;
-    QLineEdit *m_last;
+    void init(bool multiWell);
+    void setUpTabs();
+    void fillWellCombo();
+    void readAll();
+    void fillAllTrees();
+    void clearWellData();
+    bool validateAll();
+    void storeAllPages();
+    void applyAll();
+    void refreshPages();
+    void emitDataChanged();
+    void updateScaleFieldsState();
+    PdmvDisplay *display() const;
+    int wellCount() const;
+
+    // Limits tab.
+    QList<LimitsRecord> readLimits(int well);
+    void fillLimitsTree();
+    void clearLimitsPage();
+    void loadLimitsPage();
+    void updateLimitsPage();
+    bool validateLimitsPage();
+    void storeLimitsPage();
+    bool applyLimits();
+    bool applyLimitsRecord(LimitsRecord &record, bool shown);
+    void refreshLimitsPage();
+    void reloadLimitsPage();
+    // The tip format the display shows for the record's axis; false when it has none.
+    bool presentTipFormat(const LimitsRecord &record, QString *format) const;
+    double majorStep(const LimitsRecord &record) const;
+    static SgFont *copyFont(const SgFont *font);
+
+    QSharedPointer<PdmvMultiWellDisplay> multiWellDisplay;
+    QSharedPointer<PdmvWellDisplay> wellDisplay;
+    int currentTab = 0;
+    PdmSharedWell currentWell;
+    int currentWellIndex = 0;
+    int selectedColumn = -2;
+    QTreeWidgetItem *selectedLimitsItem = nullptr;
+    UnitMenu *limitsUnitMenu = nullptr;
+    // The unit the menu is to offer; filled when it opens (a page load does not rebuild it).
+    QString m_unitMenuUnit;
+    bool m_unitMenuStale = true;
+    QStringList layerTypes;
+    int currentLimitsRecord = -1;
+    bool loadingPage = false;
+    LithologyManager *lithologyManager = nullptr;
+    QMap<int, QList<LimitsRecord>> limitsMap;
+    QList<TabSteps> m_tabs;
+
+    static QMap<int, QString> trackTypeNames;
 };
 
 #endif

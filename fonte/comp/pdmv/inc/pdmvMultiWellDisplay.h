@@ -273,6 +273,9 @@ public:
     // The value format of the master axis in the tip task; nothing without that task.
     void setMasterAxeFormat(const QString &format);
     QString masterAxeFormat() const;
+    // The same format under the name the configuration dialogs use.
+    QString currentWellTipText() const { return masterAxeFormat(); }
+    void setCurrentWellTipText(const QString &format) { setMasterAxeFormat(format); }
 
     PdmvWellDisplayBase *base() const { return m_base.get(); }
     PdmDataManager *dataManager() const { return m_dataManager; }

@@ -1,226 +1,475 @@
 #include "pdmvLogConfigDlg.h"
 
 #include "callStack.h"
-#include "pdmCurve.h"
-#include "pdmvLogTrack.h"
+#include "pdmWell.h"
+#include "pdmuWellSymbol.h"
+#include "pdmvChangeStack.h"
+#include "pdmvDisplay.h"
+#include "pdmvGraphic.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvTrack.h"
 #include "pdmvWellDisplay.h"
-#include "pdmvWellDisplayBase.h"
 #include "qtNumberText.h"
-#include "sgAxe.h"
-#include "sgSeries.h"
+#include "unit.h"
+#include "unitMenu.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLineEdit>
-#include <QLocale>
+#include <QDoubleValidator>
+#include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-#include <cmath>
+QMap<int, QString> PdmvLogConfigDlg::trackTypeNames;
 
-PdmvLogConfigDlg::PdmvLogConfigDlg(PdmvWellDisplay *display, const PdmSharedWell &well,
-                                   LithologyManager *lithologyManager, int column, const QStringList &layerTypes,
-                                   QWidget *parent)
-    : PdmvLogConfigDlg(display ? display->base() : nullptr, PdmvWellDisplayBase::kSingleWell, well,
-                       lithologyManager, column, layerTypes, parent)
+PdmvLogConfigDlg::PdmvLogConfigDlg(const QSharedPointer<PdmvMultiWellDisplay> &display, const PdmSharedWell &well,
+                                   LithologyManager *lithologyManager, int selectedColumn,
+                                   const QStringList &layerTypes, QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), multiWellDisplay(display), selectedColumn(selectedColumn), layerTypes(layerTypes),
+      lithologyManager(lithologyManager)
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::PdmvLogConfigDlg");
+    currentWell = well;
+    if (!currentWell && display && !display->wellList().isEmpty())
+        currentWell = display->wellList().first();
+    init(true);
 }
 
-PdmvLogConfigDlg::PdmvLogConfigDlg(PdmvMultiWellDisplay *display, int well, LithologyManager *lithologyManager,
-                                   int column, const QStringList &layerTypes, QWidget *parent)
-    : PdmvLogConfigDlg(display && display->well(well) ? display->base() : nullptr, well,
-                       display ? display->well(well) : PdmSharedWell(), lithologyManager, column, layerTypes, parent)
+PdmvLogConfigDlg::PdmvLogConfigDlg(const QSharedPointer<PdmvWellDisplay> &display, LithologyManager *lithologyManager,
+                                   int selectedColumn, const QStringList &layerTypes, QWidget *parent,
+                                   Qt::WindowFlags flags)
+    : QDialog(parent, flags), wellDisplay(display), selectedColumn(selectedColumn), layerTypes(layerTypes),
+      lithologyManager(lithologyManager)
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::PdmvLogConfigDlg");
-}
-
-PdmvLogConfigDlg::PdmvLogConfigDlg(PdmvWellDisplayBase *base, int baseWell, const PdmSharedWell &well,
-                                   LithologyManager *lithologyManager, int column, const QStringList &layerTypes,
-                                   QWidget *parent)
-    : QDialog(parent), m_base(base), m_baseWell(baseWell), m_well(well), m_lithologyManager(lithologyManager),
-      m_layerTypes(layerTypes), m_logs(new QComboBox(this)), m_auto(new QCheckBox(tr("Limites automáticos"), this)),
-      m_inverted(new QCheckBox(tr("Invertido"), this)), m_logarithmic(new QCheckBox(tr("Logarítmico"), this)),
-      m_first(new QLineEdit(this)), m_last(new QLineEdit(this))
-{
-    CALL_STACK_SCOPE("PdmvLogConfigDlg::PdmvLogConfigDlg");
-    setWindowTitle(tr("Configurar perfis"));
-    m_logs->setObjectName(QStringLiteral("logCombo"));
-    m_auto->setObjectName(QStringLiteral("autoCheck"));
-    m_inverted->setObjectName(QStringLiteral("invertedCheck"));
-    m_logarithmic->setObjectName(QStringLiteral("logarithmicCheck"));
-    m_first->setObjectName(QStringLiteral("firstEdit"));
-    m_last->setObjectName(QStringLiteral("lastEdit"));
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    form->addRow(tr("Perfil:"), m_logs);
-    form->addRow(QString(), m_auto);
-    form->addRow(tr("Mínimo:"), m_first);
-    form->addRow(tr("Máximo:"), m_last);
-    form->addRow(QString(), m_inverted);
-    form->addRow(QString(), m_logarithmic);
-    layout->addLayout(form);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("Ok"));
-    buttons->button(QDialogButtonBox::Apply)->setText(tr("Aplicar"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancelar"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &PdmvLogConfigDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &PdmvLogConfigDlg::apply);
-    layout->addWidget(buttons);
-    connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
-        m_first->setEnabled(!on);
-        m_last->setEnabled(!on);
-    });
-
-    int chosen = 0;
-    const int n = m_base ? m_base->numTracks(m_baseWell) : 0;
-    for (int t = 0; t < n; ++t) {
-        const PdmvWellDisplayBase::SharedTrack track = m_base->track(m_baseWell, t);
-        const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>();
-        if (!log)
-            continue;
-        m_tracks.append(log);
-        const QList<PdmvCurveDim> logs = log->curveList();
-        if (t == column)
-            chosen = m_entries.size();
-        for (int p = 0; p < logs.size(); ++p) {
-            const PdmvCurveDim &dim = logs.at(p);
-            m_entries.append({log.data(), p});
-            const QString name = dim.curve ? dim.curve->name() : QString();
-            m_logs->addItem(tr("Trilha %1: %2").arg(t + 1).arg(name));
-        }
-    }
-    connect(m_logs, qOverload<int>(&QComboBox::currentIndexChanged), this, &PdmvLogConfigDlg::showLog);
-    if (!m_entries.isEmpty())
-        m_logs->setCurrentIndex(qMin(chosen, int(m_entries.size()) - 1));
-    showLog(m_logs->currentIndex());
+    currentWell = display ? display->well() : PdmSharedWell();
+    currentWellIndex = 0;
+    init(false);
 }
 
 PdmvLogConfigDlg::~PdmvLogConfigDlg()
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::~PdmvLogConfigDlg");
+    // The records' tree items go with the trees; the records only let go of their shares.
+    clearWellData();
 }
 
-QComboBox *PdmvLogConfigDlg::logCombo() const
+void PdmvLogConfigDlg::setUpTabs()
 {
-    CALL_STACK_SCOPE("PdmvLogConfigDlg::logCombo");
-    return m_logs;
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::setUpTabs");
+    TabSteps limits;
+    limits.page = limitsTab;
+    limits.tree = limitsTree;
+    limits.read = [this](int well) { limitsMap[well] = readLimits(well); };
+    limits.fill = [this]() { fillLimitsTree(); };
+    limits.validate = [this]() { return validateLimitsPage(); };
+    limits.store = [this]() { storeLimitsPage(); };
+    limits.apply = [this](bool *, bool *) { return applyLimits(); };
+    limits.refresh = [this]() { refreshLimitsPage(); };
+    m_tabs << limits;
+    // The other tabs are laid out in the form; each joins the tab widget with its steps.
+    const QList<QPair<QWidget *, QTreeWidget *>> later = {
+        {styleTab, styleTree}, {gridsTab, gridsTree}, {colorsTab, colorsTree}, {headerTab, headerTree}};
+    for (const auto &tab : later) {
+        TabSteps steps;
+        steps.page = tab.first;
+        steps.tree = tab.second;
+        m_tabs << steps;
+        if (!steps.read)
+            tabWidget->removeTab(tabWidget->indexOf(tab.first));
+    }
 }
 
-QCheckBox *PdmvLogConfigDlg::autoCheck() const
+void PdmvLogConfigDlg::init(bool multiWell)
 {
-    CALL_STACK_SCOPE("PdmvLogConfigDlg::autoCheck");
-    return m_auto;
-}
-
-QCheckBox *PdmvLogConfigDlg::invertedCheck() const
-{
-    CALL_STACK_SCOPE("PdmvLogConfigDlg::invertedCheck");
-    return m_inverted;
-}
-
-QCheckBox *PdmvLogConfigDlg::logarithmicCheck() const
-{
-    CALL_STACK_SCOPE("PdmvLogConfigDlg::logarithmicCheck");
-    return m_logarithmic;
-}
-
-QLineEdit *PdmvLogConfigDlg::firstEdit() const
-{
-    CALL_STACK_SCOPE("PdmvLogConfigDlg::firstEdit");
-    return m_first;
-}
-
-QLineEdit *PdmvLogConfigDlg::lastEdit() const
-{
-    CALL_STACK_SCOPE("PdmvLogConfigDlg::lastEdit");
-    return m_last;
-}
-
-SgAxe *PdmvLogConfigDlg::axeOf(int row) const
-{
-    CALL_STACK_SCOPE("PdmvLogConfigDlg::axeOf");
-    if (row < 0 || row >= m_entries.size())
-        return nullptr;
-    const Entry &entry = m_entries.at(row);
-    return entry.track->yAxe(entry.position);
-}
-
-void PdmvLogConfigDlg::showLog(int row)
-{
-    CALL_STACK_SCOPE("PdmvLogConfigDlg::showLog");
-    SgAxe *axe = axeOf(row);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_auto, m_inverted, m_logarithmic, m_first, m_last})
-        w->setEnabled(axe != nullptr);
-    if (!axe)
-        return;
-    double first = 0.0, last = 0.0;
-    axe->limits(&first, &last);
-    m_first->setText(QString::number(qMin(first, last), 'g', 10));
-    m_last->setText(QString::number(qMax(first, last), 'g', 10));
-    m_auto->setChecked(axe->autoMode());
-    m_first->setEnabled(!axe->autoMode());
-    m_last->setEnabled(!axe->autoMode());
-    m_inverted->setChecked(axe->inv());
-    m_logarithmic->setChecked(axe->log());
-}
-
-bool PdmvLogConfigDlg::apply()
-{
-    CALL_STACK_SCOPE("PdmvLogConfigDlg::apply");
-    const int row = m_logs->currentIndex();
-    SgAxe *axe = axeOf(row);
-    if (!axe)
-        return true;
-    PdmvLogTrack *track = m_entries.at(row).track;
-    double first = 0.0, last = 0.0;
-    if (!m_auto->isChecked()) {
-        if (!qtReadNumber(m_first->text(), &first) || !qtReadNumber(m_last->text(), &last)) {
-            QMessageBox::warning(this, tr("Aviso"), tr("Os limites do perfil devem ser números."));
-            return false;
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::init");
+    setupUi(this);
+    setUpTabs();
+    if (trackTypeNames.isEmpty()) {
+        trackTypeNames.insert(0, tr("profundidade"));
+        trackTypeNames.insert(1, tr("perfil"));
+        trackTypeNames.insert(2, tr("litologia"));
+        trackTypeNames.insert(5, tr("ihc"));
+        trackTypeNames.insert(6, tr("marcador"));
+        trackTypeNames.insert(7, tr("imagem"));
+        trackTypeNames.insert(8, tr("bioestratigrafia"));
+        trackTypeNames.insert(9, tr("camada"));
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{workDatumComboBox, workDatumLabel, tvdLabel, tvdCheckbox})
+        w->hide();
+    if (multiWell) {
+        fillWellCombo();
+        if (wellCount() == 1) {
+            wellFrame->hide();
+            applyToAllBtn->hide();
         }
-        if (m_logarithmic->isChecked() && (first <= 0.0 || last <= 0.0)) {
-            QMessageBox::warning(this, tr("Aviso"), tr("Os limites de uma escala logarítmica devem ser positivos."));
-            return false;
+    } else {
+        wellFrame->hide();
+        applyToAllBtn->hide();
+    }
+    for (const TabSteps &tab : m_tabs) {
+        tab.tree->setColumnCount(1);
+        tab.tree->setHeaderHidden(true);
+        tab.tree->setItemsExpandable(false);
+        tab.tree->setRootIsDecorated(false);
+    }
+    // Every number field reads the decimal comma and the decimal point alike.
+    for (QLineEdit *edit :
+         {limitsFirstLed, limitsLastLed, limitsLeftBackupLed, limitsRightBackupLed, limitsIntervalLed})
+        edit->setValidator(new QtNumberValidator(edit));
+    auto *heights = new QDoubleValidator(25.0, 120.0, 4, headerHeightLed);
+    heights->setNotation(QDoubleValidator::StandardNotation);
+    headerHeightLed->setValidator(heights);
+
+    auto *unitMenu = new QMenu(tr("Unidade"), this);
+    limitsUnitMenu = new UnitMenu(unitMenu, Unit(), Unit(), Unit());
+    limitsUnitMenu->setParent(unitMenu);
+    limitsUnitBtn->setMenu(unitMenu);
+    limitsUnitBtn->setPopupMode(QToolButton::InstantPopup);
+    connect(limitsUnitMenu, &UnitMenu::unitChanged, this, &PdmvLogConfigDlg::unitChanged);
+    connect(unitMenu, &QMenu::aboutToShow, this, [this]() {
+        if (!m_unitMenuStale)
+            return;
+        limitsUnitMenu->setUnits(Unit(m_unitMenuUnit), Unit(), Unit());
+        m_unitMenuStale = false;
+    });
+
+    classifyFilterCmb->addItem(tr("Nenhum filtro"));
+    classifyFilterCmb->addItems(layerTypes);
+
+    loadingPage = true;
+    readAll();
+    connect(_scaleAutoRdb, &QRadioButton::toggled, this, &PdmvLogConfigDlg::axesSpacerAutoModeChanged);
+    connect(_scaleAutoRdb, &QRadioButton::toggled, this, &PdmvLogConfigDlg::setDataChanged);
+    fillAllTrees();
+    applyBtn->setEnabled(false);
+
+    connect(okBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::okPressed);
+    connect(applyBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::applyPressed);
+    connect(applyToAllBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::applyToAllPressed);
+    connect(cancelBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::cancelPressed);
+    connect(wellCmb, qOverload<int>(&QComboBox::currentIndexChanged), this, &PdmvLogConfigDlg::wellChanged);
+    currentTab = 0;
+    connect(tabWidget, &QTabWidget::currentChanged, this, &PdmvLogConfigDlg::tabChanged);
+    connect(limitsTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PdmvLogConfigDlg::limitsAxeSelectionChanged);
+    if (selectedLimitsItem) {
+        // Nothing was typed on the first page yet: it is left without checking or storing it.
+        currentLimitsRecord = -1;
+        limitsTree->setCurrentItem(selectedLimitsItem);
+    }
+
+    connect(limitsAutoRdb, &QRadioButton::toggled, this, &PdmvLogConfigDlg::limitsAutoModeChanged);
+    connect(limitsLogChk, &QCheckBox::toggled, this, &PdmvLogConfigDlg::limitsLogModeChanged);
+    connect(limitsShowSubdivsChk, &QCheckBox::toggled, this, &PdmvLogConfigDlg::limitsShowSubdivsModeChanged);
+    connect(limitsFontBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::limitsFontChangeRequested);
+    connect(classifyChk, &QCheckBox::stateChanged, this, &PdmvLogConfigDlg::styleClassifyModeChanged);
+    loadingPage = false;
+
+    for (QLineEdit *edit : {limitsTitleLed, limitsFirstLed, limitsLastLed, limitsLeftBackupLed, limitsRightBackupLed,
+                            limitsIntervalLed, headerSubtitleLed, subTitleHeightLed, subTitleColspanLed,
+                            headerHeightLed})
+        connect(edit, &QLineEdit::textEdited, this, &PdmvLogConfigDlg::setDataChanged);
+    connect(limitsUnitLed, &QLineEdit::textChanged, this, &PdmvLogConfigDlg::setDataChanged);
+    for (QAbstractButton *button :
+         std::initializer_list<QAbstractButton *>{limitsAutoRdb, limitsInvChk, limitsLogChk, limitsShowSubdivsChk,
+                                                  gridsVisibleChk, showWellNameChk, subTitleVerticalChk,
+                                                  headerTitleVerticalChk})
+        connect(button, &QAbstractButton::toggled, this, &PdmvLogConfigDlg::setDataChanged);
+    for (QSpinBox *box : {limitsSubdivSpb, numericFormatSpb, tipNumericFormatSpb, styleLineWidthSpb, styleMarkSizeSpb,
+                          gridsMajorLineWidthSpb, gridsMajorDivisionsSpb, gridsMinorLineWidthSpb,
+                          gridsMinorSubdivisionsSpb})
+        connect(box, qOverload<int>(&QSpinBox::valueChanged), this, &PdmvLogConfigDlg::setDataChanged);
+    for (QComboBox *box : {workDatumComboBox, styleTypeCmb, styleLineStyleCmb, styleMarkStyleCmb,
+                           gridsMajorLineStyleCmb, gridsMinorLineStyleCmb, headerPresentationCmb, classifyFilterCmb})
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, &PdmvLogConfigDlg::setDataChanged);
+    for (QCheckBox *box : {tvdCheckbox, interpolateChk, classifyChk})
+        connect(box, &QCheckBox::stateChanged, this, &PdmvLogConfigDlg::setDataChanged);
+    for (QtColorPicker *picker :
+         {styleLineColorPicker, styleMarkBorderColorPicker, styleMarkFillColorPicker, gridsMajorLineColorPicker,
+          gridsMinorLineColorPicker, colorsDisplayBackgroundPkr, colorsWellHeaderPkr, colorsColumnHeaderPkr,
+          colorsColumnBackgroundPkr, colorsColumnSubTitlePkr})
+        connect(picker, &QtColorPicker::colorChanged, this, &PdmvLogConfigDlg::setDataChanged);
+    connect(scaleHeaderConfigBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::scaleHeaderConfig);
+    connect(alinhadoBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::alignmentLog);
+    connect(headerPresentationCmb, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &PdmvLogConfigDlg::headerEnableFieldsPresentation);
+    for (QtColorPicker *picker : {colorsDisplayBackgroundPkr, colorsWellHeaderPkr, colorsColumnHeaderPkr,
+                                  colorsColumnBackgroundPkr, colorsColumnSubTitlePkr})
+        picker->standardColors();
+    tabWidget->setCurrentWidget(limitsTab);
+}
+
+PdmvDisplay *PdmvLogConfigDlg::display() const
+{
+    if (multiWellDisplay)
+        return multiWellDisplay.data();
+    return wellDisplay.data();
+}
+
+int PdmvLogConfigDlg::wellCount() const
+{
+    return multiWellDisplay ? int(multiWellDisplay->wellList().size()) : 1;
+}
+
+void PdmvLogConfigDlg::fillWellCombo()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::fillWellCombo");
+    currentWellIndex = -1;
+    const QList<PdmSharedWell> wells = multiWellDisplay ? multiWellDisplay->wellList() : QList<PdmSharedWell>();
+    const QSignalBlocker blocker(wellCmb);
+    for (int i = 0; i < wells.size(); ++i) {
+        const PdmSharedWell &well = wells.at(i);
+        const QIcon icon(PdmuWellSymbol::pixmapForName(well ? well->reclassification() : QString(), Qt::black, 22));
+        wellCmb->addItem(icon, well ? well->name() : QString(), QVariant());
+        if (well && well == currentWell)
+            currentWellIndex = i;
+    }
+    // A well the display no longer shows: its first (the viewer never opens a display without).
+    if (currentWellIndex < 0 && !wells.isEmpty()) {
+        currentWellIndex = 0;
+        currentWell = wells.first();
+    }
+    wellCmb->setCurrentIndex(currentWellIndex);
+    if (currentWellIndex < 0)
+        currentWellIndex = 0;
+}
+
+void PdmvLogConfigDlg::readAll()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::readAll");
+    const int n = wellCount();
+    for (int i = 0; i < n; ++i) {
+        for (const TabSteps &tab : m_tabs) {
+            if (tab.read)
+                tab.read(i);
         }
     }
-    // Fixed limits carry the direction (an axis whose first limit is the larger runs inverted):
-    // they go last, in the order the check box asks for.
-    const bool inverted = m_inverted->isChecked();
-    track->setLogAxeAutoLimits(axe, m_auto->isChecked());
-    track->setLogAxeInv(axe, inverted);
-    if (!m_auto->isChecked()) {
-        const double low = qMin(first, last);
-        const double high = qMax(first, last);
-        track->setLogAxeManualLimits(axe, inverted ? high : low, inverted ? low : high);
+}
+
+void PdmvLogConfigDlg::fillAllTrees()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::fillAllTrees");
+    for (const TabSteps &tab : m_tabs) {
+        if (tab.fill)
+            tab.fill();
     }
-    const bool logModeRefused =
-        m_logarithmic->isChecked() != axe->log() && !track->setLogAxeLogMode(axe, m_logarithmic->isChecked());
-    emit applySelected();
-    if (logModeRefused) {
-        m_logarithmic->setChecked(axe->log());
-        // The limits were checked above: what is left to say is the curve's values.
-        bool nonPositive = false;
-        for (SgSeries *series : axe->series()) {
-            double low = 0.0, high = 0.0;
-            nonPositive = nonPositive || (series->visible() && series->range(&low, &high) && low <= 0.0);
-        }
-        QMessageBox::warning(this, tr("Aviso"),
-                             nonPositive ? tr("A escala logarítmica não pôde ser aplicada a este perfil: ele possui "
-                                              "valores menores ou iguais a zero.")
-                                         : tr("A escala logarítmica não pôde ser aplicada a este perfil."));
+}
+
+void PdmvLogConfigDlg::clearWellData()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::clearWellData");
+    // Shared fonts and header settings go with their last record.
+    for (auto it = limitsMap.begin(); it != limitsMap.end(); ++it)
+        it->clear();
+    currentLimitsRecord = -1;
+    selectedLimitsItem = nullptr;
+}
+
+bool PdmvLogConfigDlg::validateAll()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::validateAll");
+    for (const TabSteps &tab : m_tabs) {
+        if (tab.validate && !tab.validate())
+            return false;
     }
     return true;
 }
 
-void PdmvLogConfigDlg::accept()
+void PdmvLogConfigDlg::storeAllPages()
 {
-    CALL_STACK_SCOPE("PdmvLogConfigDlg::accept");
-    if (apply())
-        QDialog::accept();
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::storeAllPages");
+    for (const TabSteps &tab : m_tabs) {
+        if (tab.store)
+            tab.store();
+    }
+}
+
+void PdmvLogConfigDlg::applyAll()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::applyAll");
+    PdmvDisplay *shown = display();
+    if (!shown)
+        return;
+    PdmvChangeStack *stack = shown->changeStack();
+    if (stack)
+        stack->beginGroup(tr("Configurações de perfis alteradas"));
+    bool changed = false;
+    bool relayout = false;
+    bool clearSelection = false;
+    for (const TabSteps &tab : m_tabs) {
+        if (tab.apply)
+            changed = tab.apply(&relayout, &clearSelection) || changed;
+    }
+    PdmvGraphic *host = shown->host();
+    if (changed && host)
+        host->refresh(true);
+    if (relayout && host)
+        host->relayout();
+    if (clearSelection && multiWellDisplay)
+        multiWellDisplay->removeTrackSelection();
+    if (stack)
+        stack->endGroup();
+}
+
+void PdmvLogConfigDlg::refreshPages()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::refreshPages");
+    // The grids first: their page reads the limits records.
+    for (int i : {2, 0}) {
+        if (i < m_tabs.size() && m_tabs.at(i).refresh)
+            m_tabs.at(i).refresh();
+    }
+}
+
+void PdmvLogConfigDlg::emitDataChanged()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::emitDataChanged");
+    if (multiWellDisplay)
+        emit dataChanged(multiWellDisplay, PdmSharedWell());
+    else
+        emit dataChanged(wellDisplay, wellDisplay ? wellDisplay->well() : PdmSharedWell());
+}
+
+void PdmvLogConfigDlg::setDataChanged()
+{
+    if (!loadingPage)
+        applyBtn->setEnabled(true);
+}
+
+void PdmvLogConfigDlg::okPressed()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::okPressed");
+    if (!validateAll())
+        return;
+    if (applyBtn->isEnabled()) {
+        storeAllPages();
+        applyAll();
+    }
+    emitDataChanged();
+    accept();
+}
+
+void PdmvLogConfigDlg::applyPressed()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::applyPressed");
+    if (!validateAll())
+        return;
+    storeAllPages();
+    applyAll();
+    applyBtn->setEnabled(false);
+    refreshPages();
+    emitDataChanged();
+    emit applySelected();
+}
+
+void PdmvLogConfigDlg::applyToAllPressed()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::applyToAllPressed");
+    if (!validateAll())
+        return;
+    PdmvDisplay *shown = display();
+    PdmvChangeStack *stack = shown ? shown->changeStack() : nullptr;
+    if (stack)
+        stack->beginGroup(tr("Configurações de perfis alteradas"));
+    storeAllPages();
+    applyAll();
+    applyBtn->setEnabled(false);
+    // Carrying the marked settings to the other wells joins here with its own step.
+    if (stack)
+        stack->endGroup();
+    refreshPages();
+    emitDataChanged();
+}
+
+void PdmvLogConfigDlg::cancelPressed()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::cancelPressed");
+    reject();
+}
+
+void PdmvLogConfigDlg::wellChanged(int index)
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::wellChanged");
+    if (index == currentWellIndex || !multiWellDisplay || index < 0 || index >= wellCount())
+        return;
+    if (applyBtn->isEnabled()) {
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            nullptr, tr("Aviso..."),
+            tr("Configurações do poço atual foram alteradas.\nDeseja aplicar estas alterações?\nAlterações não "
+               "aplicadas serão perdidas!"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes) {
+            if (!validateAll()) {
+                const QSignalBlocker blocker(wellCmb);
+                wellCmb->setCurrentIndex(currentWellIndex);
+                return;
+            }
+            storeAllPages();
+            applyAll();
+        }
+    }
+    currentWellIndex = index;
+    currentWell = multiWellDisplay->well(index);
+    clearWellData();
+    loadingPage = true;
+    readAll();
+    fillAllTrees();
+    loadingPage = false;
+    applyBtn->setEnabled(false);
+}
+
+void PdmvLogConfigDlg::tabChanged(int index)
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::tabChanged");
+    QWidget *page = tabWidget->widget(index);
+    int tab = -1;
+    for (int i = 0; i < m_tabs.size(); ++i) {
+        if (m_tabs.at(i).page == page)
+            tab = i;
+    }
+    if (tab < 0)
+        return;
+    const int old = currentTab;
+    currentTab = tab;
+    if (old < 0 || old >= m_tabs.size() || old == tab)
+        return;
+    QTreeWidgetItem *item = m_tabs.at(old).tree->currentItem();
+    if (!item)
+        return;
+    QString wanted = item->text(0);
+    if (tab == 2) {
+        if (!item->parent())
+            return;
+        if (item->parent()->text(0) != tr("Eixo vertical"))
+            wanted = item->parent()->text(0);
+    }
+    const QList<QTreeWidgetItem *> found =
+        m_tabs.at(tab).tree->findItems(wanted, Qt::MatchExactly | Qt::MatchRecursive, 0);
+    if (!found.isEmpty())
+        m_tabs.at(tab).tree->setCurrentItem(found.first());
+}
+
+void PdmvLogConfigDlg::updateScaleFieldsState()
+{
+    limitsIntervalLed->setEnabled(_scaleManualRdb->isChecked() && !limitsLogChk->isChecked());
+    limitsSubdivSpb->setEnabled(_scaleManualRdb->isChecked() && !limitsLogChk->isChecked()
+                                && limitsShowSubdivsChk->isChecked());
+}
+
+void PdmvLogConfigDlg::axesSpacerAutoModeChanged(bool)
+{
+    updateScaleFieldsState();
+}
+
+void PdmvLogConfigDlg::unitChanged(const Unit &unit)
+{
+    limitsUnitLed->setText(unit.symbol());
+}
+
+void PdmvLogConfigDlg::styleClassifyModeChanged(int state)
+{
+    classifyFilterLbl->setEnabled(state == Qt::Checked);
+    classifyFilterCmb->setEnabled(state == Qt::Checked);
+}
+
+void PdmvLogConfigDlg::headerEnableFieldsPresentation()
+{
 }

@@ -1,0 +1,837 @@
+// "Configuração de perfis" on real well displays whose tracks log the commands they get (the
+// recording script of tests/data/pdmv/logConfig): the limits tree and its records, the page
+// checks with their exact texts in pt_BR and C, the pending-edit state of "Aplicar", one
+// change-stack group per apply, the well change of a multi-well display, a refused logarithmic
+// axis, the alignment dialog's checks and the sharing of a record's font and header settings.
+#include "goldenImage.h"
+#include "modalAnswerer.h"
+#include "pdmvLuaTestUtil.h"
+#include "pdmvSyntheticWell.h"
+#include "pdmvTestWellScene.h"
+#include "pdmvTstWellRow.h"
+#include "zornaTestUnits.h"
+
+#include "luaRef.h"
+#include "pdmvAlignmentLogDlg.h"
+#include "pdmvCanvas.h"
+#include "pdmvChangeStack.h"
+#include "pdmvGraphic.h"
+#include "pdmvInit.h"
+#include "pdmvLogConfigDlg.h"
+#include "pdmvLogTrack.h"
+#include "pdmvMultiWellDisplay.h"
+#include "pdmvWellDisplay.h"
+#include "sgAxe.h"
+#include "sgFont.h"
+#include "sgScale.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const char *const kGroup = "Configurações de perfis alteradas";
+
+// Wraps the commands of every track of the well and of the change stack into the call log.
+bool recordCalls(LuaEnv *env, const QList<QSharedPointer<PdmvTrack>> &tracks, PdmvChangeStack *stack,
+                 QString *error)
+{
+    if (!env->doFile(QStringLiteral(ZORNA_TEST_DATA "/pdmv/logConfig/recordCalls.lua"), QString(), error))
+        return false;
+    lua_State *L = env->state();
+    QList<LuaRef *> objects;
+    for (const QSharedPointer<PdmvTrack> &track : tracks)
+        objects << track->luaObject();
+    if (stack)
+        objects << stack->luaObject();
+    for (LuaRef *object : objects) {
+        lua_getglobal(L, "RecordCalls");
+        object->push();
+        if (lua_pcall(L, 1, 0, 0) != 0) {
+            *error = QString::fromUtf8(lua_tostring(L, -1));
+            lua_pop(L, 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+void setLuaGlobal(LuaEnv *env, const char *code)
+{
+    QString error;
+    QVERIFY2(env->doString(QString::fromLatin1(code), QStringLiteral("test"), &error), qPrintable(error));
+}
+
+QStringList entriesNamed(const QStringList &log, const QString &name)
+{
+    QStringList found;
+    for (const QString &entry : log) {
+        if (entry.startsWith(name + QLatin1Char('(')))
+            found << entry;
+    }
+    return found;
+}
+
+QTreeWidgetItem *axisItem(PdmvLogConfigDlg *dialog, const QString &column, const QString &title)
+{
+    QTreeWidget *tree = dialog->limitsTree;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = tree->topLevelItem(i);
+        if (top->text(0) != column)
+            continue;
+        for (int j = 0; j < top->childCount(); ++j) {
+            if (top->child(j)->text(0) == title)
+                return top->child(j);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TstPdmvLogConfigDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formatDecimals_data();
+    void formatDecimals();
+    void treeAndRecords();
+    void validation_data();
+    void validation();
+    void verticalLimitsAreSwapped();
+    void pendingEdits();
+    void okWithoutEditWritesNothing();
+    void oneGroupPerApply();
+    void secondApplyWritesNothing();
+    void refusedLogarithmicAxis();
+    void alignmentChecks_data();
+    void alignmentChecks();
+    void alignmentNoneLeavesTheRecord();
+    void recordCopiesShareFontAndHeader();
+    void wellChangeAnsweredNo();
+    void wellChangeYesWithInvalidPage();
+    void applyToAllNestsTwoGroups();
+    void appliedScalesRender();
+    void alignedAxisFollowsItsMaster();
+
+private:
+    QStringList callLog() { return pdmvCallLog(m_scene->host->luaEnv()); }
+    void clearLog() { setLuaGlobal(m_scene->host->luaEnv(), "CallLog = {} RefuseLogMode = false"); }
+    std::unique_ptr<PdmvLogConfigDlg> openSingle(int column = -2);
+    // GR and RT (0.5 to 1500 ohm.m) in one log track beside a depth track.
+    void buildGrRtScene();
+    static void setManualLimits(PdmvLogConfigDlg *dialog, const QString &first, const QString &last);
+    QSharedPointer<PdmvMultiWellDisplay> openMulti(QString *error);
+
+    std::unique_ptr<PdmvTstWell> m_well;
+    PdmSharedNumericCurve m_dt;
+    std::unique_ptr<PdmvTestWellScene> m_scene;
+    PdmvTstWell m_row[2];
+    std::unique_ptr<PdmvCanvas> m_multiCanvas;
+    std::unique_ptr<PdmvGraphic> m_multiHost;
+};
+
+void TstPdmvLogConfigDlg::initTestCase()
+{
+    QString message;
+    QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
+}
+
+void TstPdmvLogConfigDlg::init()
+{
+    QLocale::setDefault(QLocale::c());
+    PdmvTstWellOptions options;
+    options.rows = 200;
+    options.step = 1.0;
+    options.top = 1000.0;
+    m_well.reset(new PdmvTstWell(pdmvTstMakeWell(options)));
+    m_dt = pdmvTstAddNumeric(m_well.get(), QStringLiteral("DT"), QStringLiteral("us/ft"), QString(),
+                             [](double d) { return 80.0 + 10.0 * std::sin(d / 7.0); });
+    m_scene.reset(new PdmvTestWellScene);
+    m_scene->well = m_well->well;
+    QString error;
+    QVERIFY2(m_scene->build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack"), QStringLiteral("LogTrack")},
+                            500, 500, &error, 1000, 1200),
+             qPrintable(error));
+    QVERIFY2(m_scene->addLogs(1, {m_well->gr}, 40, &error), qPrintable(error));
+    QVERIFY2(m_scene->addLogs(2, {m_well->rhob, m_well->nphi, m_dt}, 50, &error), qPrintable(error));
+    QVERIFY2(m_scene->host->attachChangeStack(m_scene->display.data(), &error), qPrintable(error));
+    QVERIFY2(recordCalls(m_scene->host->luaEnv(), m_scene->display->trackListByTemplate(QString()),
+                         m_scene->display->changeStack(), &error),
+             qPrintable(error));
+    clearLog();
+}
+
+void TstPdmvLogConfigDlg::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+    m_scene.reset();
+    m_dt.reset();
+    m_well.reset();
+    m_multiHost.reset();
+    m_multiCanvas.reset();
+    for (PdmvTstWell &w : m_row)
+        w = PdmvTstWell();
+}
+
+std::unique_ptr<PdmvLogConfigDlg> TstPdmvLogConfigDlg::openSingle(int column)
+{
+    return std::make_unique<PdmvLogConfigDlg>(m_scene->display, nullptr, column, QStringList());
+}
+
+QSharedPointer<PdmvMultiWellDisplay> TstPdmvLogConfigDlg::openMulti(QString *error)
+{
+    pdmvTstMakeWellRow(m_row, 2, 50.0);
+    m_multiCanvas = std::make_unique<PdmvCanvas>(nullptr);
+    m_multiHost = std::make_unique<PdmvGraphic>(m_multiCanvas.get());
+    QList<PdmSharedCurve> curves;
+    for (const PdmvTstWell &w : m_row)
+        curves << w.gr << w.rhob;
+    const QSharedPointer<PdmvMultiWellDisplay> display = m_multiHost->createMultiWellDisplay(
+        {m_row[0].well, m_row[1].well}, {}, curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"),
+        PdmSharedProject(), m_row[0].dm.get(), nullptr, QString(), nullptr, nullptr, error);
+    if (!display)
+        return display;
+    QList<QSharedPointer<PdmvTrack>> tracks;
+    for (int w = 0; w < 2; ++w)
+        tracks << display->trackListByTemplate(w, QString());
+    if (!recordCalls(m_multiHost->luaEnv(), tracks, display->changeStack(), error))
+        return QSharedPointer<PdmvMultiWellDisplay>();
+    setLuaGlobal(m_multiHost->luaEnv(), "CallLog = {}");
+    return display;
+}
+
+void TstPdmvLogConfigDlg::formatDecimals_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("three decimals") << QStringLiteral("%3v") << 10.0 << 3;
+    QTest::newRow("no width") << QStringLiteral("%v") << 10.0 << 0;
+    QTest::newRow("empty") << QString() << 10.0 << 0;
+    QTest::newRow("toolkit precision of a fine step") << QStringLiteral("%M") << 0.25 << 2;
+    QTest::newRow("toolkit precision of a whole step") << QStringLiteral("%M") << 50.0 << 0;
+}
+
+void TstPdmvLogConfigDlg::formatDecimals()
+{
+    QFETCH(QString, format);
+    QFETCH(double, step);
+    QFETCH(int, decimals);
+    QCOMPARE(PdmvLogConfigDlg::formatDecimals(format, step), decimals);
+    // Written back, the number of decimals reads the same.
+    const QString written = PdmvLogConfigDlg::formatForDecimals(decimals);
+    QCOMPARE(written, decimals == 0 ? QStringLiteral("%v") : QStringLiteral("%%1v").arg(decimals));
+    QCOMPARE(PdmvLogConfigDlg::formatDecimals(written, step), decimals);
+}
+
+void TstPdmvLogConfigDlg::treeAndRecords()
+{
+    const auto dialog = openSingle(2);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Configuração de perfis"));
+    // Single-well: no well row, no "Aplicar a todos"; only the limits tab in the tab widget.
+    QVERIFY(dialog->wellFrame->isHidden());
+    QVERIFY(dialog->applyToAllBtn->isHidden());
+    QCOMPARE(dialog->tabWidget->count(), 1);
+    QCOMPARE(dialog->tabWidget->tabText(0), QStringLiteral("Limites"));
+    QTreeWidget *tree = dialog->limitsTree;
+    QStringList tops;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        tops << tree->topLevelItem(i)->text(0);
+    QCOMPARE(tops, (QStringList{QStringLiteral("Eixo vertical"), QStringLiteral("Coluna 2"),
+                                QStringLiteral("Coluna 3")}));
+    QStringList logs;
+    for (int j = 0; j < tree->topLevelItem(2)->childCount(); ++j)
+        logs << tree->topLevelItem(2)->child(j)->text(0);
+    QCOMPARE(logs, (QStringList{QStringLiteral("RHOB"), QStringLiteral("NPHI"), QStringLiteral("DT")}));
+    // The selected column's last axis is shown first.
+    QCOMPARE(tree->currentItem(), axisItem(dialog.get(), QStringLiteral("Coluna 3"), QStringLiteral("DT")));
+    QCOMPARE(dialog->limitsTitleLed->text(), QStringLiteral("DT"));
+    QCOMPARE(dialog->limitsFirstLbl->text(), QStringLiteral("Esquerda:"));
+    const QList<LimitsRecord> records = dialog->limitsRecords(0);
+    // Opening on the column asked for is no edit: no record carries a mark.
+    for (const LimitsRecord &r : records)
+        QCOMPARE(r.changes, 0u);
+    QCOMPARE(records.size(), 5);
+    QVERIFY(records.at(0).vertical);
+    QCOMPARE(records.at(1).unit, QStringLiteral("gAPI"));
+    // The header font: the vertical axis and the first axis of each log track only.
+    QList<bool> fonts;
+    for (const LimitsRecord &r : records)
+        fonts << bool(r.titleFont);
+    QCOMPARE(fonts, (QList<bool>{true, true, true, false, false}));
+    tree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 3"), QStringLiteral("NPHI")));
+    QVERIFY(!dialog->limitsFontBtn->isEnabled());
+    tree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 3"), QStringLiteral("RHOB")));
+    QVERIFY(dialog->limitsFontBtn->isEnabled());
+    // The change marks are distinct bits.
+    const QList<unsigned> marks = {
+        LimitsRecord::TitleChanged,        LimitsRecord::AutoLimitsChanged,     LimitsRecord::FirstLimitChanged,
+        LimitsRecord::SecondLimitChanged,  LimitsRecord::BackupFirstChanged,    LimitsRecord::BackupSecondChanged,
+        LimitsRecord::InvertedChanged,     LimitsRecord::LogarithmicChanged,    LimitsRecord::IntervalChanged,
+        LimitsRecord::ShowSubdivisionsChanged, LimitsRecord::SubdivisionsChanged, LimitsRecord::TitleFontChanged,
+        LimitsRecord::TitleSizeChanged,    LimitsRecord::TitleMinSizeChanged,   LimitsRecord::WorkDatumChanged,
+        LimitsRecord::UnitChanged,         LimitsRecord::AutoStepChanged,       LimitsRecord::NumericFormatChanged,
+        LimitsRecord::TipFormatChanged,    LimitsRecord::MasterIndexChanged,    LimitsRecord::MasterLeftChanged,
+        LimitsRecord::MasterRightChanged,  LimitsRecord::SecondaryLeftChanged,  LimitsRecord::SecondaryRightChanged,
+        LimitsRecord::ScaleHeaderChanged};
+    unsigned all = 0;
+    for (unsigned mark : marks) {
+        QCOMPARE(all & mark, 0u);
+        QVERIFY(mark && (mark & (mark - 1)) == 0);
+        all |= mark;
+    }
+    QCOMPARE(marks.size(), 25);
+}
+
+void TstPdmvLogConfigDlg::validation_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<bool>("manualStep");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("message");
+    for (const QString &locale : {QStringLiteral("pt_BR"), QStringLiteral("C")}) {
+        auto row = [&locale](const char *name, bool automatic, const char *first, const char *last,
+                             const char *interval, bool manualStep, const char *unit, const char *message) {
+            QTest::addRow("%s, %s", qPrintable(locale), name)
+                << locale << automatic << QString::fromUtf8(first) << QString::fromUtf8(last)
+                << QString::fromUtf8(interval) << manualStep << QString::fromUtf8(unit) << QString::fromUtf8(message);
+        };
+        row("valid", false, "0", "150", "10", true, "gAPI", "");
+        row("decimal comma", false, "1000,5", "2000,25", "0,5", true, "gAPI", "");
+        row("decimal point", false, "1000.5", "2000.25", "0.5", true, "gAPI", "");
+        row("automatic takes empty limits", true, "", "", "", false, "gAPI", "");
+        row("first empty", false, " ", "150", "10", false, "gAPI", "Campo \"Limite: Esquerda / Topo\" não preenchido.");
+        row("last empty", false, "0", "", "10", false, "gAPI", "Campo \"Limite: Direita / Base\" não preenchido.");
+        row("first not a number", false, "abc", "150", "10", false, "gAPI", "Campo \"Limite: Esquerda / Topo\" inválido.");
+        row("last not a number", false, "0", "1,2,3", "10", false, "gAPI", "Campo \"Limite: Direita / Base\" inválido.");
+        row("equal limits", false, "150", "150,0", "10", false, "gAPI", "Campo \"Limite: Esquerda / Topo\" deve ser diferente do campo \"Limite: Direita / "
+                               "Base\"");
+        row("interval empty", false, "0", "150", "", false, "gAPI", "Campo \"Intervalo\" não preenchido.");
+        row("manual step of zero", false, "0", "150", "0", true, "gAPI", "Campo \"Intervalo\" inválido.");
+        row("manual step not a number", false, "0", "150", "abc", true, "gAPI", "Campo \"Intervalo\" inválido.");
+        row("manual step below zero", false, "0", "150", "-5", true, "gAPI", "Campo \"Intervalo\" inválido.");
+        row("unit of another kind", true, "", "", "", false, "m", "Não existe conversão para a unidade de visualização escolhida.");
+    }
+}
+
+void TstPdmvLogConfigDlg::validation()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, automatic);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, interval);
+    QFETCH(bool, manualStep);
+    QFETCH(QString, unit);
+    QFETCH(QString, message);
+    QLocale::setDefault(QLocale(locale));
+    const auto dialog = openSingle(1);
+    QCOMPARE(dialog->limitsTitleLed->text(), QStringLiteral("GR"));
+    (automatic ? dialog->limitsAutoRdb : dialog->limitsManualRdb)->setChecked(true);
+    (manualStep ? dialog->_scaleManualRdb : dialog->_scaleAutoRdb)->setChecked(true);
+    dialog->limitsFirstLed->setText(first);
+    dialog->limitsLastLed->setText(last);
+    dialog->limitsIntervalLed->setText(interval);
+    dialog->limitsUnitLed->setText(unit);
+    // An edit of the title that changes nothing: "Aplicar" is pending in every row.
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    QSignalSpy applied(dialog.get(), &PdmvLogConfigDlg::applySelected);
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(answerer.titles, message.isEmpty() ? QStringList() : QStringList{QStringLiteral("Erro...")});
+    QCOMPARE(applied.size(), message.isEmpty() ? 1 : 0);
+    if (!message.isEmpty()) {
+        // Nothing stored or written; the page keeps what was typed.
+        QVERIFY(callLog().isEmpty());
+        QCOMPARE(dialog->limitsRecords(0).at(1).changes, 0u);
+        QCOMPARE(dialog->limitsFirstLed->text(), first);
+        return;
+    }
+    if (automatic)
+        return;
+    double a = 0.0, b = 0.0;
+    dialog->limitsRecords(0).at(1).axe->limits(&a, &b);
+    QCOMPARE(a, QString(first).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    QCOMPARE(b, QString(last).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+}
+
+void TstPdmvLogConfigDlg::verticalLimitsAreSwapped()
+{
+    const auto dialog = openSingle();
+    QCOMPARE(dialog->limitsFirstLbl->text(), QStringLiteral("Topo:"));
+    QCOMPARE(dialog->limitsLastLbl->text(), QStringLiteral("Base:"));
+    dialog->limitsManualRdb->setChecked(true);
+    dialog->_scaleManualRdb->setChecked(true);
+    dialog->limitsFirstLed->setText(QStringLiteral("1000"));
+    dialog->limitsLastLed->setText(QStringLiteral("2000"));
+    dialog->limitsIntervalLed->setText(QStringLiteral("50"));
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    // Stored swapped: the base is the first limit (the display's master axis may then move the
+    // index axis back to the well's depths).
+    const QStringList log = callLog();
+    QVERIFY2(log.contains(QStringLiteral("setLogAxeLimits(0, 2000, 1000)")), qPrintable(log.join('\n')));
+    // The first limit is the greater: the step runs downwards.
+    const QStringList steps = entriesNamed(log, QStringLiteral("setLogAxeStep"));
+    QCOMPARE(steps.size(), 1);
+    QVERIFY2(steps.first().contains(QStringLiteral("(0, -50, ")), qPrintable(steps.first()));
+}
+
+void TstPdmvLogConfigDlg::pendingEdits()
+{
+    const auto dialog = openSingle(1);
+    QVERIFY(!dialog->applyBtn->isEnabled());
+    // Filling the page for another axis is no edit.
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 3"), QStringLiteral("RHOB")));
+    QCOMPARE(dialog->limitsTitleLed->text(), QStringLiteral("RHOB"));
+    QVERIFY(!dialog->applyBtn->isEnabled());
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral("2"));
+    QVERIFY(dialog->applyBtn->isEnabled());
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QVERIFY(!dialog->applyBtn->isEnabled());
+    QVERIFY2(callLog().contains(QStringLiteral("setLogAxeTitle(1, RHOB2)")), qPrintable(callLog().join('\n')));
+    QCOMPARE(dialog->limitsTree->currentItem()->text(0), QStringLiteral("RHOB2"));
+    QVERIFY(dialog->limitsRecords(0).at(2).changes & LimitsRecord::TitleChanged);
+    // A second apply finds nothing to write but the marks stay.
+    clearLog();
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    QVERIFY(dialog->applyBtn->isEnabled());
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QVERIFY(entriesNamed(callLog(), QStringLiteral("setLogAxeTitle")).isEmpty());
+}
+
+void TstPdmvLogConfigDlg::okWithoutEditWritesNothing()
+{
+    const auto dialog = openSingle(1);
+    QSignalSpy changed(dialog.get(), &PdmvLogConfigDlg::dataChanged);
+    QSignalSpy applied(dialog.get(), &PdmvLogConfigDlg::applySelected);
+    QTest::mouseClick(dialog->okBtn, Qt::LeftButton);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(callLog(), QStringList());
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(0).value<PdmvSharedDisplay>(), m_scene->display.staticCast<PdmvDisplay>());
+    QCOMPARE(changed.at(0).at(1).value<PdmSharedWell>(), m_well->well);
+    QCOMPARE(applied.size(), 0);
+}
+
+void TstPdmvLogConfigDlg::oneGroupPerApply()
+{
+    const auto dialog = openSingle(2);
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 3"), QStringLiteral("NPHI")));
+    dialog->limitsManualRdb->setChecked(true);
+    dialog->limitsFirstLed->setText(QStringLiteral("0,45"));
+    dialog->limitsLastLed->setText(QStringLiteral("-0,15"));
+    // Another axis edited too: both records go in the same group.
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("GR")));
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral("X"));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    const QStringList log = callLog();
+    QCOMPARE(entriesNamed(log, QStringLiteral("beginGroup")), QStringList{QStringLiteral("beginGroup(%1)").arg(kGroup)});
+    QCOMPARE(entriesNamed(log, QStringLiteral("endGroup")), QStringList{QStringLiteral("endGroup()")});
+    QCOMPARE(log.first(), QStringLiteral("beginGroup(%1)").arg(kGroup));
+    QCOMPARE(log.last(), QStringLiteral("endGroup()"));
+    QVERIFY2(log.contains(QStringLiteral("setLogAxeManualLimits(2, 0.45, -0.15)")), qPrintable(log.join('\n')));
+    QVERIFY(log.contains(QStringLiteral("setLogAxeTitle(1, GRX)")));
+}
+
+// In pt_BR the scales write a decimal comma: limits typed either way and applied once are not
+// written again by the next "Aplicar".
+void TstPdmvLogConfigDlg::secondApplyWritesNothing()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    const auto dialog = openSingle(2);
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 3"), QStringLiteral("NPHI")));
+    dialog->limitsManualRdb->setChecked(true);
+    dialog->_scaleManualRdb->setChecked(true);
+    dialog->limitsFirstLed->setText(QStringLiteral("0,45"));
+    dialog->limitsLastLed->setText(QStringLiteral("-0.15"));
+    dialog->limitsIntervalLed->setText(QStringLiteral("0,15"));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QVERIFY(!entriesNamed(callLog(), QStringLiteral("setLogAxeManualLimits")).isEmpty());
+    clearLog();
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    const QStringList log = callLog();
+    for (const char *command : {"setLogAxeLimits", "setLogAxeManualLimits", "setLogAxeStep",
+                                "setLogAxeManualSpacerLimits"})
+        QVERIFY2(entriesNamed(log, QString::fromLatin1(command)).isEmpty(), qPrintable(log.join('\n')));
+}
+
+void TstPdmvLogConfigDlg::refusedLogarithmicAxis()
+{
+    setLuaGlobal(m_scene->host->luaEnv(), "RefuseLogMode = true");
+    const auto dialog = openSingle(2);
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 3"), QStringLiteral("RHOB")));
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral("Densidade"));
+    dialog->limitsTitleLed->setText(QStringLiteral("Densidade"));
+    dialog->limitsLogChk->setChecked(true);
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Aviso...")});
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Eixo \"Densidade\" não pode ser marcado como logarítmico.\n"
+                                                        "Verifique os limites da escala / backup e os valores da "
+                                                        "série.")});
+    QVERIFY(!dialog->limitsLogChk->isChecked());
+    QVERIFY(!dialog->limitsRecords(0).at(2).logarithmic);
+    QVERIFY(!dialog->limitsRecords(0).at(2).axe->log());
+    // The rest of the record was still written.
+    const QStringList log = callLog();
+    QVERIFY(log.contains(QStringLiteral("setLogAxeTitle(1, Densidade)")));
+    QVERIFY(log.contains(QStringLiteral("setLogAxeLogMode(1, true)")));
+}
+
+void TstPdmvLogConfigDlg::alignmentChecks_data()
+{
+    // Axes of column 3, by position: 0 RHOB, 1 NPHI, 2 DT.
+    QTest::addColumn<int>("secondary");
+    QTest::addColumn<int>("master");
+    QTest::addColumn<QString>("chain");   // "a>b": axis a already aligned to axis b
+    QTest::addColumn<bool>("masterInverted");
+    QTest::addColumn<bool>("secondaryInverted");
+    QTest::addColumn<QStringList>("values"); // master left, master right, secondary left, secondary right
+    QTest::addColumn<QString>("message");
+    const QStringList good = {"0", "100", "1.5", "2.5"};
+    QTest::newRow("valid") << 1 << 0 << QString::fromUtf8("") << false << false << good << QString();
+    QTest::newRow("circular") << 0 << 1 << QString::fromUtf8("1>0") << false << false << good
+                              << QString::fromUtf8("Alinhamento circular. O Eixo Mestre já está alinhado com o eixo secundário.");
+    QTest::newRow("circular through a third axis") << 0 << 1 << QString::fromUtf8("1>2 2>0") << false << false << good
+                                                   << QString::fromUtf8("Alinhamento circular. O Eixo Mestre já está alinhado com o "
+                                                      "eixo secundário.");
+    QTest::newRow("a chain without the axis") << 0 << 1 << QString::fromUtf8("1>2") << false << false << good << QString();
+    QTest::newRow("master left empty") << 1 << 0 << QString::fromUtf8("") << false << false << QStringList{"", "100", "1", "2"}
+                                       << QString::fromUtf8("O valor da Esquerda para o Eixo Mestre não é um número válido.");
+    QTest::newRow("master left with a comma") << 1 << 0 << QString::fromUtf8("") << false << false << QStringList{"1,5", "100", "1", "2"}
+                                              << QString::fromUtf8("O valor da Esquerda para o Eixo Mestre não é um número válido.");
+    QTest::newRow("master right not a number") << 1 << 0 << QString::fromUtf8("") << false << false
+                                               << QStringList{"0", "abc", "1", "2"}
+                                               << QString::fromUtf8("O valor da Direita para o Eixo Mestre não é um número válido.");
+    QTest::newRow("master decreasing") << 1 << 0 << QString::fromUtf8("") << false << false << QStringList{"100", "0", "1", "2"}
+                                       << QString::fromUtf8("O valor da Esquerda para o Eixo Mestre tem que ser menor que o valor "
+                                          "para a Direita.");
+    QTest::newRow("inverted master increasing") << 1 << 0 << QString::fromUtf8("") << true << false << QStringList{"0", "100", "1", "2"}
+                                                << QString::fromUtf8("O valor da Direita para o Eixo Mestre tem que ser menor que o "
+                                                   "valor para a Esquerda.");
+    QTest::newRow("inverted master decreasing") << 1 << 0 << QString::fromUtf8("") << true << false
+                                                << QStringList{"100", "0", "1", "2"} << QString();
+    QTest::newRow("secondary left not a number") << 1 << 0 << QString::fromUtf8("") << false << false
+                                                 << QStringList{"0", "100", "x", "2"}
+                                                 << QString::fromUtf8("O valor da Esquerda para o Eixo Secundário não é um número "
+                                                    "válido.");
+    QTest::newRow("secondary right empty") << 1 << 0 << QString::fromUtf8("") << false << false << QStringList{"0", "100", "1", ""}
+                                           << QString::fromUtf8("O valor da Direita para o Eixo Secundário não é um número válido.");
+    QTest::newRow("secondary equal") << 1 << 0 << QString::fromUtf8("") << false << false << QStringList{"0", "100", "10", "10"}
+                                     << QString::fromUtf8("O valor da Esquerda para o Eixo Secundário tem que ser menor que o valor "
+                                        "para a Direita.");
+    QTest::newRow("inverted secondary equal") << 1 << 0 << QString::fromUtf8("") << false << true
+                                              << QStringList{"0", "100", "10", "10"}
+                                              << QString::fromUtf8("O valor da Esquerda para o Eixo Secundário tem que ser menor que "
+                                                 "o valor para a Direita.");
+}
+
+void TstPdmvLogConfigDlg::alignmentChecks()
+{
+    QFETCH(int, secondary);
+    QFETCH(int, master);
+    QFETCH(QString, chain);
+    QFETCH(bool, masterInverted);
+    QFETCH(bool, secondaryInverted);
+    QFETCH(QStringList, values);
+    QFETCH(QString, message);
+    const auto config = openSingle(2);
+    const QSharedPointer<PdmvLogTrack> log = m_scene->display->track(2).objectCast<PdmvLogTrack>();
+    QVERIFY(log);
+    for (const QString &link : chain.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        SgAxe *from = log->yAxe(link.section(QLatin1Char('>'), 0, 0).toInt());
+        SgAxe *to = log->yAxe(link.section(QLatin1Char('>'), 1, 1).toInt());
+        QVERIFY(from->adjustAxe(to, 0, 1, 0, 1));
+    }
+    log->yAxe(master)->setInv(masterInverted);
+    log->yAxe(secondary)->setInv(secondaryInverted);
+    const LimitsRecord record = config->limitsRecords(0).at(2 + secondary);
+    QCOMPARE(record.axe, log->yAxe(secondary));
+    PdmvAlignmentLogDlg dialog(record);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Alinhamento de Perfis"));
+    QVERIFY(dialog.applyBtn->isHidden());
+    // "Nenhum", then the other axes of the track.
+    QCOMPARE(dialog.masterAxeCmb->count(), 3);
+    QCOMPARE(dialog.masterAxeCmb->itemData(0).toInt(), -1);
+    QVERIFY(dialog.masterAxeCmb->findData(secondary) < 0);
+    dialog.masterAxeCmb->setCurrentIndex(dialog.masterAxeCmb->findData(master));
+    QLineEdit *edits[] = {dialog.masterLeftLed, dialog.masterRightLed, dialog.secondaryLeftLed,
+                          dialog.secondaryRightLed};
+    for (int i = 0; i < 4; ++i)
+        edits[i]->setText(values.at(i));
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog.okBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(dialog.result(), message.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(dialog.isVisible(), false);
+    if (!message.isEmpty()) {
+        QCOMPARE(answerer.titles, QStringList{QStringLiteral("Erro...")});
+        QCOMPARE(dialog.record().masterIndex, record.masterIndex);
+        return;
+    }
+    QCOMPARE(dialog.record().masterIndex, master);
+    QCOMPARE(dialog.record().masterLeft, values.at(0));
+    QCOMPARE(dialog.record().secondaryRight, values.at(3));
+}
+
+void TstPdmvLogConfigDlg::alignmentNoneLeavesTheRecord()
+{
+    const auto config = openSingle(2);
+    const LimitsRecord record = config->limitsRecords(0).at(3);
+    PdmvAlignmentLogDlg dialog(record);
+    // "..." with "Nenhum" changes nothing.
+    QTest::mouseClick(dialog.minmaxMasterBtn, Qt::LeftButton);
+    QVERIFY(!dialog.dataChanged());
+    QVERIFY(dialog.masterLeftLed->text().isEmpty());
+    // The secondary pair takes the axis' limits in its own format.
+    QTest::mouseClick(dialog.minmaxSecondaryBtn, Qt::LeftButton);
+    QVERIFY(dialog.dataChanged());
+    double low = 0.0, high = 0.0;
+    record.axe->limits(&low, &high);
+    QCOMPARE(dialog.secondaryLeftLed->text(), QString::fromStdString(record.axe->scale()->formatNumber(low)));
+    QCOMPARE(dialog.secondaryRightLed->text(), QString::fromStdString(record.axe->scale()->formatNumber(high)));
+    // "Nenhum" stores -1 and the texts as they stand, numbers or not.
+    dialog.masterLeftLed->setText(QStringLiteral("abc"));
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog.okBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.record().masterIndex, -1);
+    QCOMPARE(dialog.record().masterLeft, QStringLiteral("abc"));
+}
+
+void TstPdmvLogConfigDlg::recordCopiesShareFontAndHeader()
+{
+    std::weak_ptr<SgFont> font;
+    std::weak_ptr<ScaleHeaderSettings> header;
+    {
+        const auto config = openSingle(2);
+        QList<LimitsRecord> records = config->limitsRecords(0);
+        LimitsRecord &rhob = records[2];
+        QVERIFY(rhob.titleFont);
+        rhob.scaleHeader = std::make_shared<ScaleHeaderSettings>();
+        rhob.scaleHeader->interval = "0.1";
+        font = rhob.titleFont;
+        header = rhob.scaleHeader;
+        {
+            // The alignment dialog's copy points to the same objects and lets them live.
+            PdmvAlignmentLogDlg dialog(rhob);
+            QCOMPARE(dialog.record().titleFont.get(), rhob.titleFont.get());
+            QCOMPARE(dialog.record().scaleHeader.get(), rhob.scaleHeader.get());
+        }
+        QVERIFY(!font.expired());
+        QCOMPARE(rhob.scaleHeader->interval, QByteArray("0.1"));
+        // A detached list: replacing the settings in one copy leaves the other's alone.
+        QList<LimitsRecord> copy = records;
+        copy[2].scaleHeader = std::make_shared<ScaleHeaderSettings>();
+        QCOMPARE(records.at(2).scaleHeader.get(), header.lock().get());
+        copy.clear();
+        records.clear();
+        // The dialog still holds its own records.
+        QVERIFY(!font.expired());
+        QVERIFY(header.expired());
+    }
+    // Gone with the dialog, once.
+    QVERIFY(font.expired());
+}
+
+void TstPdmvLogConfigDlg::wellChangeAnsweredNo()
+{
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = openMulti(&error);
+    QVERIFY2(display, qPrintable(error));
+    PdmvLogConfigDlg dialog(display, m_row[1].well, nullptr, -2, QStringList());
+    QVERIFY(!dialog.wellFrame->isHidden());
+    QVERIFY(!dialog.applyToAllBtn->isHidden());
+    QCOMPARE(dialog.wellCmb->count(), 2);
+    QCOMPARE(dialog.wellCmb->currentText(), QStringLiteral("W2"));
+    QCOMPARE(dialog.currentWellPosition(), 1);
+    QVERIFY(dialog.limitsRecords(1).size() > 1);
+    dialog.limitsTree->setCurrentItem(dialog.limitsTree->topLevelItem(1)->child(0));
+    QTest::keyClicks(dialog.limitsTitleLed, QStringLiteral("Z"));
+    QVERIFY(dialog.applyBtn->isEnabled());
+    ModalAnswerer answerer;
+    answerer.push(QMessageBox::No);
+    dialog.wellCmb->setCurrentIndex(0);
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Aviso...")});
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Configurações do poço atual foram alteradas.\nDeseja aplicar "
+                                                        "estas alterações?\nAlterações não aplicadas serão perdidas!")});
+    QCOMPARE(dialog.currentWellPosition(), 0);
+    QVERIFY(!dialog.applyBtn->isEnabled());
+    QCOMPARE(pdmvCallLog(m_multiHost->luaEnv()), QStringList());
+    // The same well again does nothing.
+    dialog.wellCmb->setCurrentIndex(0);
+    QCOMPARE(answerer.texts.size(), 1);
+}
+
+void TstPdmvLogConfigDlg::wellChangeYesWithInvalidPage()
+{
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = openMulti(&error);
+    QVERIFY2(display, qPrintable(error));
+    PdmvLogConfigDlg dialog(display, PdmSharedWell(), nullptr, -2, QStringList());
+    QCOMPARE(dialog.currentWellPosition(), 0);
+    dialog.limitsTree->setCurrentItem(dialog.limitsTree->topLevelItem(1)->child(0));
+    dialog.limitsManualRdb->setChecked(true);
+    QVERIFY(dialog.applyBtn->isEnabled());
+    dialog.limitsFirstLed->setText(QStringLiteral("abc"));
+    ModalAnswerer answerer;
+    answerer.push(QMessageBox::Yes);
+    dialog.wellCmb->setCurrentIndex(1);
+    QCOMPARE(answerer.texts.size(), 2);
+    QCOMPARE(answerer.texts.at(1), QStringLiteral("Campo \"Limite: Esquerda / Topo\" inválido."));
+    QCOMPARE(dialog.wellCmb->currentIndex(), 0);
+    QCOMPARE(dialog.currentWellPosition(), 0);
+    QCOMPARE(dialog.limitsFirstLed->text(), QStringLiteral("abc"));
+    QCOMPARE(pdmvCallLog(m_multiHost->luaEnv()), QStringList());
+}
+
+void TstPdmvLogConfigDlg::applyToAllNestsTwoGroups()
+{
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = openMulti(&error);
+    QVERIFY2(display, qPrintable(error));
+    PdmvLogConfigDlg dialog(display, PdmSharedWell(), nullptr, -2, QStringList());
+    dialog.limitsTree->setCurrentItem(dialog.limitsTree->topLevelItem(1)->child(0));
+    QTest::keyClicks(dialog.limitsTitleLed, QStringLiteral("Z"));
+    QSignalSpy applied(&dialog, &PdmvLogConfigDlg::applySelected);
+    QSignalSpy changed(&dialog, &PdmvLogConfigDlg::dataChanged);
+    QTest::mouseClick(dialog.applyToAllBtn, Qt::LeftButton);
+    QStringList groups;
+    for (const QString &entry : pdmvCallLog(m_multiHost->luaEnv())) {
+        if (entry.startsWith(QStringLiteral("beginGroup(")) || entry.startsWith(QStringLiteral("endGroup(")))
+            groups << entry;
+    }
+    const QString begin = QStringLiteral("beginGroup(%1)").arg(kGroup);
+    QCOMPARE(groups, (QStringList{begin, begin, QStringLiteral("endGroup()"), QStringLiteral("endGroup()")}));
+    QVERIFY(!dialog.applyBtn->isEnabled());
+    QCOMPARE(applied.size(), 0);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(changed.at(0).at(1).value<PdmSharedWell>().isNull());
+}
+
+void TstPdmvLogConfigDlg::buildGrRtScene()
+{
+    const PdmSharedNumericCurve rt =
+        pdmvTstAddNumeric(m_well.get(), QStringLiteral("RT"), QStringLiteral("ohm.m"), QString(),
+                          [](double d) { return std::pow(10.0, 0.5 + 1.5 * (1.0 + std::sin(d / 9.0))) / 6.0; });
+    m_scene.reset(new PdmvTestWellScene);
+    m_scene->well = m_well->well;
+    QString error;
+    QVERIFY2(m_scene->build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack")}, 360, 420, &error, 1000, 1200),
+             qPrintable(error));
+    QVERIFY2(m_scene->addLogs(1, {m_well->gr, rt}, 60, &error), qPrintable(error));
+    QVERIFY2(m_scene->host->attachChangeStack(m_scene->display.data(), &error), qPrintable(error));
+}
+
+void TstPdmvLogConfigDlg::setManualLimits(PdmvLogConfigDlg *dialog, const QString &first, const QString &last)
+{
+    dialog->limitsManualRdb->setChecked(true);
+    dialog->limitsFirstLed->setText(first);
+    dialog->limitsLastLed->setText(last);
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+}
+
+// GR fixed at 0-200 and RT logarithmic at 0.2-2000 through "Aplicar": the header scales and the
+// curves follow.
+void TstPdmvLogConfigDlg::appliedScalesRender()
+{
+    buildGrRtScene();
+    const auto dialog = openSingle(1);
+    ModalAnswerer answerer;
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("GR")));
+    setManualLimits(dialog.get(), QStringLiteral("0"), QStringLiteral("200"));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("RT")));
+    setManualLimits(dialog.get(), QStringLiteral("0,2"), QStringLiteral("2000"));
+    dialog->limitsLogChk->setChecked(true);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    const QSharedPointer<PdmvLogTrack> log = m_scene->display->track(1).objectCast<PdmvLogTrack>();
+    double a = 0.0, b = 0.0;
+    log->yAxe(0)->limits(&a, &b);
+    QCOMPARE(a, 0.0);
+    QCOMPARE(b, 200.0);
+    log->yAxe(1)->limits(&a, &b);
+    QCOMPARE(a, 0.2);
+    QCOMPARE(b, 2000.0);
+    QVERIFY(log->yAxe(1)->log());
+    m_scene->host->relayout();
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(m_scene->image(), QStringLiteral(ZORNA_TEST_DATA "/pdmv/logConfigScales.png"),
+                                          &error, 24, 0.01),
+             qPrintable(error));
+}
+
+// RT aligned to GR in the alignment dialog: 0-150 of GR on 0.2-2000 of RT; a later change of
+// GR's limits moves RT's with them.
+void TstPdmvLogConfigDlg::alignedAxisFollowsItsMaster()
+{
+    buildGrRtScene();
+    const auto dialog = openSingle(1);
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("GR")));
+    setManualLimits(dialog.get(), QStringLiteral("0"), QStringLiteral("150"));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("RT")));
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
+    answerer.dialogHandler = [](QDialog *shown) {
+        auto *align = qobject_cast<PdmvAlignmentLogDlg *>(shown);
+        if (!align) {
+            shown->reject();
+            return;
+        }
+        align->masterAxeCmb->setCurrentIndex(align->masterAxeCmb->findData(0));
+        align->masterLeftLed->setText(QStringLiteral("0"));
+        align->masterRightLed->setText(QStringLiteral("150"));
+        align->secondaryLeftLed->setText(QStringLiteral("0.2"));
+        align->secondaryRightLed->setText(QStringLiteral("2000"));
+        QTest::mouseClick(align->okBtn, Qt::LeftButton);
+    };
+    QTest::mouseClick(dialog->alinhadoBtn, Qt::LeftButton);
+    QVERIFY(dialog->limitsAlinhadoRdb->isChecked());
+    QVERIFY(!dialog->limitsFirstLed->isEnabled());
+    QVERIFY(!dialog->limitsManualRdb->isEnabled());
+    QVERIFY(dialog->applyBtn->isEnabled());
+    QVERIFY(dialog->limitsRecords(0).at(2).changes & LimitsRecord::MasterIndexChanged);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    const QSharedPointer<PdmvLogTrack> log = m_scene->display->track(1).objectCast<PdmvLogTrack>();
+    SgAxe *gr = log->yAxe(0);
+    SgAxe *rt = log->yAxe(1);
+    QCOMPARE(rt->adjustReference(), gr);
+    double a = 0.0, b = 0.0;
+    rt->limits(&a, &b);
+    QVERIFY2(qAbs(a - 0.2) < 1e-6 && qAbs(b - 2000.0) < 1e-6, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+    // The page shows what the toolkit computed.
+    QCOMPARE(dialog->limitsFirstLed->text(), QString::fromStdString(rt->scale()->formatNumber(a)));
+    // GR to 0-300: RT keeps 0.2 on GR's 0 and 2000 on GR's 150.
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("GR")));
+    setManualLimits(dialog.get(), QStringLiteral("0"), QStringLiteral("300"));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    rt->limits(&a, &b);
+    QVERIFY2(qAbs(a - 0.2) < 1e-6 && qAbs(b - (0.2 + 2.0 * 1999.8)) < 1e-3,
+             qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+}
+
+QTEST_MAIN(TstPdmvLogConfigDlg)
+#include "tst_pdmvLogConfigDlg.moc"
