@@ -11,21 +11,12 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString bmiCommandText(const char *text)
-{
-    return QCoreApplication::translate("BmiMain", text);
-}
-
-} // namespace
-
 BmiCommandAddDelModel::BmiCommandAddDelModel(bool remove, PdmDataManager *dataManager,
                                              LithologyManagerBase *lithologyManager,
                                              const PdmSharedProject &project, const QString &modelName,
                                              const QList<PdmSharedCurveGroup> &tables, PdmuUndoCommand *parent,
                                              QObject *widget)
-    : PdmuUndoCommand(remove ? bmiCommandText("Remoção de Modelo no Projeto") : bmiCommandText("Criação de Modelo no Projeto"),
+    : PdmuUndoCommand(remove ? QCoreApplication::translate("BmiMain", "Remoção de Modelo no Projeto") : QCoreApplication::translate("BmiMain", "Criação de Modelo no Projeto"),
                       parent, widget),
       m_remove(remove), m_dataManager(dataManager), m_lithologyManager(lithologyManager), m_project(project),
       m_modelName(modelName), m_tables(tables)
@@ -158,7 +149,7 @@ BmiCommandAddDelMultiModel::BmiCommandAddDelMultiModel(bool remove, PdmDataManag
                                                        const PdmSharedProject &project, const QString &name,
                                                        const QList<PdmSharedCurveGroup> &tables,
                                                        PdmuUndoCommand *parent, QObject *widget)
-    : PdmuUndoCommand(remove ? bmiCommandText("Remoção de Modelo Multi-1D") : bmiCommandText("Criação de Modelo Multi-1D"),
+    : PdmuUndoCommand(remove ? QCoreApplication::translate("BmiMain", "Remoção de Modelo Multi-1D") : QCoreApplication::translate("BmiMain", "Criação de Modelo Multi-1D"),
                       parent, widget),
       m_remove(remove), m_dataManager(dataManager), m_project(project), m_name(name), m_tables(tables)
 {
@@ -214,7 +205,7 @@ void BmiCommandAddDelMultiModel::remove(bool firstTime)
 BmiCommandSelectMultiModels::BmiCommandSelectMultiModels(const PdmSharedProject &project, const QString &multiName,
                                                          const QStringList &names, PdmuUndoCommand *parent,
                                                          QObject *widget)
-    : PdmuUndoCommand(bmiCommandText("Seleção dos modelos do modelo Multi-1D"), parent, widget), m_project(project),
+    : PdmuUndoCommand(QCoreApplication::translate("BmiMain", "Seleção dos modelos do modelo Multi-1D"), parent, widget), m_project(project),
       m_multiName(multiName), m_before(bmiModelNamesOf(project, multiName)), m_after(names)
 {
     bmiSetModelNamesOf(m_project, m_multiName, m_after);
@@ -236,7 +227,7 @@ void BmiCommandSelectMultiModels::undo()
 BmiCommandAssociateWellModel::BmiCommandAssociateWellModel(const PdmSharedProject &project, const QString &modelName,
                                                            PdmId before, PdmId after, PdmuUndoCommand *parent,
                                                            QObject *widget)
-    : PdmuUndoCommand(bmiCommandText("Associação de Modelo no Poço"), parent, widget), m_project(project),
+    : PdmuUndoCommand(QCoreApplication::translate("BmiMain", "Associação de Modelo no Poço"), parent, widget), m_project(project),
       m_modelName(modelName), m_before(before), m_after(after)
 {
 }
@@ -260,7 +251,7 @@ void BmiCommandAssociateWellModel::undo()
 
 BmiCommandRenameModel::BmiCommandRenameModel(const PdmSharedProject &project, const QString &oldName,
                                              const QString &newName, PdmuUndoCommand *parent, QObject *widget)
-    : PdmuUndoCommand(bmiCommandText("Renomeação de Modelo"), parent, widget), m_project(project), m_oldName(oldName),
+    : PdmuUndoCommand(QCoreApplication::translate("BmiMain", "Renomeação de Modelo"), parent, widget), m_project(project), m_oldName(oldName),
       m_newName(newName)
 {
 }
