@@ -332,6 +332,8 @@ void DataActions::removeTriggered(const QtActionData &data, bool)
             removeRowReference(ref, ask, addName, removal.get());
         } else if (const auto zone = dm->typedObject<PdmZone>(id)) {
             addOnce(zones, zone);
+        } else {
+            removeModel(id, ask, addName, removal.get());
         }
     }
 
@@ -438,48 +440,6 @@ void DataActions::layersFromMarkersTriggered(const QtActionData &data, bool)
         if (ref->kind() == 1 && ref->well())
             PdmuLayerGeneration::createLayersFromMarkers(markers->layerManager(), ref->typeName(), ref->well());
     }
-}
-
-void DataActions::createModelTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::createModelTriggered");
-    notAvailable(tr("Criar modelo"), data);
-}
-
-void DataActions::executeModelTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::executeModelTriggered");
-    notAvailable(tr("Executar simulação"), data);
-}
-
-void DataActions::executeAllModelsTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::executeAllModelsTriggered");
-    notAvailable(tr("Executar simulações"), data);
-}
-
-void DataActions::associateModelTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::associateModelTriggered");
-    notAvailable(tr("Associar poço"), data);
-}
-
-void DataActions::synchronizeModelTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::synchronizeModelTriggered");
-    notAvailable(tr("Sincronizar"), data);
-}
-
-void DataActions::createMultiModelTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::createMultiModelTriggered");
-    notAvailable(tr("Criar modelo Multi-1D"), data);
-}
-
-void DataActions::selectMultiModelsTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::selectMultiModelsTriggered");
-    notAvailable(tr("Selecionar modelos"), data);
 }
 
 void DataActions::configureMultiMapsTriggered(const QtActionData &data, bool)

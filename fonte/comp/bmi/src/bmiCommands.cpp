@@ -92,6 +92,9 @@ void BmiCommandAddDelModel::addStep(bool firstTime)
 void BmiCommandAddDelModel::removeStep()
 {
     CALL_STACK_SCOPE("BmiCommandAddDelModel::removeStep");
+    // Checked first: a model that cannot be unregistered keeps its tables and lists.
+    if (!bmiModelNames(m_project).contains(m_modelName) || !bmiModelAttributeGroup(m_project, m_modelName))
+        return;
     registerLithologies(false);
     for (const PdmSharedCurveGroup &table : m_tables)
         m_project->removeCurveGroup(PdmCurveGroupHandle(table), m_dataManager);
