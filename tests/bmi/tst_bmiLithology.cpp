@@ -92,6 +92,8 @@ private slots:
     void init();
     void modelNamesAndGroups();
     void bringInAndTakeOut();
+    void hatches_data();
+    void hatches();
     void onlyTheModelsOwnEntries_data();
     void onlyTheModelsOwnEntries();
     void damagedModelIsPassed();
@@ -164,6 +166,55 @@ void TstBmiLithology::bringInAndTakeOut()
     // Text already in the error counts as a failure.
     error = QStringLiteral("antes");
     QVERIFY(!bmiRegisterAllModelLithologies(m.project, &catalogue, true, error));
+}
+
+void TstBmiLithology::hatches_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    // The step along a line of the hatch: horizontal, "/", vertical, "\".
+    QTest::newRow("0 horizontal") << 0 << 1 << 0;
+    QTest::newRow("1 backward diagonal") << 1 << 1 << -1;
+    QTest::newRow("2 vertical") << 2 << 0 << 1;
+    QTest::newRow("3 forward diagonal") << 3 << 1 << 1;
+}
+
+// The 16 x 16 tile of a composite of two lithologies: lines of the foreground colour in the
+// hatch's direction on the background colour, nothing else.
+void TstBmiLithology::hatches()
+{
+    QFETCH(int, style);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    TstModels m;
+    LithologyManagerBase catalogue;
+    tstCatalogue(&catalogue);
+    const PdmSharedCurveGroup patterns = tstGroup(&m.dm, m.project, QStringLiteral("P"), {0.0},
+                                                  {{QStringLiteral("Background"), {1.0}},
+                                                   {QStringLiteral("Foreground"), {2.0}},
+                                                   {QStringLiteral("Style"), {double(style)}}},
+                                                  {{QStringLiteral("Name"), {"Mix_10050"}}});
+    QString error;
+    QVERIFY(bmiRegisterModelPatterns(&catalogue, patterns, true, error));
+    const QImage image = catalogue.pattern(QStringLiteral("Mix_10050"))->image();
+    QCOMPARE(image.size(), QSize(16, 16));
+    const QRgb fore = QColor(Qt::blue).rgb();
+    const QRgb back = QColor(Qt::white).rgb();
+    int hatched = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            QVERIFY2(pixel == fore || pixel == back, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            if (pixel != fore)
+                continue;
+            ++hatched;
+            // Each hatch pixel continues along its line, across the tile's edge too.
+            QCOMPARE(image.pixel((x + dx + 16) % 16, (y + dy + 16) % 16), fore);
+        }
+    }
+    // Lines, not a fill: between one pixel in eight and one in two.
+    QVERIFY2(hatched >= 32 && hatched <= 128, qPrintable(QString::number(hatched)));
 }
 
 void TstBmiLithology::onlyTheModelsOwnEntries_data()

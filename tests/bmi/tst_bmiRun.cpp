@@ -19,7 +19,12 @@
 #include "pdmuUndoManager.h"
 #include "zornaTestUnits.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QCryptographicHash>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
 #include <QTest>
 
 #include <memory>
@@ -197,6 +202,7 @@ private slots:
     void exactName();
     void failures_data();
     void failures();
+    void inputWaitsForTheRun();
 };
 
 void TstBmiRun::initTestCase()
@@ -399,6 +405,74 @@ void TstBmiRun::failures()
     QCOMPARE(r.hash(), before);
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
     QVERIFY(!bmiRunInProgress());
+}
+
+namespace {
+
+class TstEventWidget : public QWidget
+{
+public:
+    int paints = 0;
+    int keys = 0;
+    int closes = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+    void keyPressEvent(QKeyEvent *) override { ++keys; }
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closes;
+        event->ignore();
+    }
+};
+
+} // namespace
+
+// Events posted from a timer while the engine runs (a key, a close request, an action that
+// waits for the run) act only after it; paints still arrive, and undo is off meanwhile.
+void TstBmiRun::inputWaitsForTheRun()
+{
+    TstRun r;
+    TstEventWidget widget;
+    widget.resize(40, 40);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QCoreApplication::processEvents();
+    int paintsBefore = -1, paintsDuring = -1, keysDuring = -1, closesDuring = -1, calls = 0, callsDuring = -1;
+    bool undoEnabledDuring = true;
+    QTimer timer;
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, &widget, [&] {
+        if (!bmiRunInProgress())
+            return;
+        if (paintsBefore < 0) {
+            paintsBefore = widget.paints;
+            QCoreApplication::postEvent(&widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier));
+            QCoreApplication::postEvent(&widget, new QCloseEvent());
+            bmiAfterRun([&calls] { ++calls; });
+            widget.update();
+            return;
+        }
+        paintsDuring = widget.paints;
+        keysDuring = widget.keys;
+        closesDuring = widget.closes;
+        callsDuring = calls;
+        undoEnabledDuring = PdmuUndoManager::instance()->undoAction()->isEnabled();
+    });
+    PdmuUndoManager::instance()->undoStack()->push(new PdmuUndoCommand(QStringLiteral("antes")));
+    timer.start();
+    QVERIFY(r.run());
+    timer.stop();
+    QVERIFY2(paintsBefore >= 0 && paintsDuring >= 0, "the run let no timer through");
+    QVERIFY(paintsDuring > paintsBefore);
+    QCOMPARE(keysDuring, 0);
+    QCOMPARE(closesDuring, 0);
+    QCOMPARE(callsDuring, 0);
+    QVERIFY(!undoEnabledDuring);
+    QVERIFY(PdmuUndoManager::instance()->undoAction()->isEnabled());
+    QTRY_COMPARE(widget.keys, 1);
+    QTRY_COMPARE(widget.closes, 1);
+    QTRY_COMPARE(calls, 1);
 }
 
 QTEST_MAIN(TstBmiRun)

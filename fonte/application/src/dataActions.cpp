@@ -1,5 +1,6 @@
 #include "dataActions.h"
 
+#include "bmiRun.h"
 #include "callStack.h"
 #include "dataActionDialogs.h"
 #include "displayOrg.h"
@@ -37,6 +38,7 @@
 #include "pdmuUpdMarker.h"
 
 #include <QAction>
+#include <QPointer>
 
 #include <memory>
 
@@ -287,6 +289,15 @@ void DataActions::removeTriggered(const QtActionData &data, bool)
     CALL_STACK_SCOPE("DataActions::removeTriggered");
     if (!m_project || !m_project->dataManager())
         return;
+    // Nothing leaves the project under a running simulation: the removal waits for its end.
+    if (bmiRunInProgress()) {
+        QPointer<DataActions> guard(this);
+        bmiAfterRun([guard, data] {
+            if (guard)
+                guard->removeTriggered(data, false);
+        });
+        return;
+    }
     PdmDataManager *dm = m_project->dataManager();
     DataActionDialogs *dialogs = DataActionDialogs::instance();
     const QString key = QStringLiteral("DATAACTIONS_REMOVETRIGGERED");

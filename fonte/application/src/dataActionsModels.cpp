@@ -17,26 +17,44 @@
 #include "project.h"
 #include "projectTreeItemType.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace {
 
-// The model actions wait for the end of a run (they could reach them from a timer meanwhile).
-bool modelActionsAllowed()
+// During a run the model actions wait for its end (a timer could reach them meanwhile): the
+// slot is called again afterwards.
+template <class Slot>
+bool deferDuringRun(DataActions *actions, Slot slot, const QtActionData &data)
 {
-    return !bmiRunInProgress();
+    if (!bmiRunInProgress())
+        return false;
+    QPointer<DataActions> guard(actions);
+    bmiAfterRun([guard, slot, data] {
+        if (guard)
+            (guard.data()->*slot)(data, false);
+    });
+    return true;
+}
+
+// The name of a new model; false when cancelled or left empty.
+bool askModelName(QString *name)
+{
+    return DataActionDialogs::instance()->getText(DataActions::tr("Novo modelo"), DataActions::tr("Nome do modelo"),
+                                                  QStringList(), name)
+           && !name->isEmpty();
 }
 
 } // namespace
 
-void DataActions::createModelTriggered(const QtActionData &, bool)
+void DataActions::createModelTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::createModelTriggered");
-    if (!m_project || !modelActionsAllowed())
+    if (!m_project || deferDuringRun(this, &DataActions::createModelTriggered, data))
         return;
-    DataActionDialogs *dialogs = DataActionDialogs::instance();
     QString name;
-    if (!dialogs->getText(tr("Novo modelo"), tr("Nome do modelo"), QStringList(), &name) || name.isEmpty())
+    if (!askModelName(&name))
         return;
     QString error;
     const PdmSharedProject project = m_project->pdmProject();
@@ -46,17 +64,16 @@ void DataActions::createModelTriggered(const QtActionData &, bool)
         PdmuUndoManager::instance()->pushCommand(new BmiCommandAddDelModel(
             false, m_project->dataManager(), m_project->lithologyManager(), project, name, tables));
     if (!error.isEmpty())
-        dialogs->warning(tr("Aviso:"), error);
+        DataActionDialogs::instance()->warning(tr("Aviso:"), error);
 }
 
-void DataActions::createMultiModelTriggered(const QtActionData &, bool)
+void DataActions::createMultiModelTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::createMultiModelTriggered");
-    if (!m_project || !modelActionsAllowed())
+    if (!m_project || deferDuringRun(this, &DataActions::createMultiModelTriggered, data))
         return;
-    DataActionDialogs *dialogs = DataActionDialogs::instance();
     QString name;
-    if (!dialogs->getText(tr("Novo modelo"), tr("Nome do modelo"), QStringList(), &name) || name.isEmpty())
+    if (!askModelName(&name))
         return;
     QString error;
     const PdmSharedProject project = m_project->pdmProject();
@@ -65,13 +82,13 @@ void DataActions::createMultiModelTriggered(const QtActionData &, bool)
         PdmuUndoManager::instance()->pushCommand(
             new BmiCommandAddDelMultiModel(false, m_project->dataManager(), project, name, tables));
     if (!error.isEmpty())
-        dialogs->warning(tr("Aviso:"), error);
+        DataActionDialogs::instance()->warning(tr("Aviso:"), error);
 }
 
 void DataActions::executeModelTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::executeModelTriggered");
-    if (!m_project || !modelActionsAllowed())
+    if (!m_project || deferDuringRun(this, &DataActions::executeModelTriggered, data))
         return;
     if (maskOf(data) != dataItemTypeBit(ModelItemType)) {
         DataActionDialogs::instance()->warning(
@@ -90,7 +107,7 @@ void DataActions::executeModelTriggered(const QtActionData &data, bool)
 void DataActions::executeAllModelsTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::executeAllModelsTriggered");
-    if (!m_project || !modelActionsAllowed())
+    if (!m_project || deferDuringRun(this, &DataActions::executeAllModelsTriggered, data))
         return;
     if (data.parameters.isEmpty()) {
         DataActionDialogs::instance()->warning(tr("Aviso:"), tr("Execução inválida."));
@@ -105,7 +122,7 @@ void DataActions::executeAllModelsTriggered(const QtActionData &data, bool)
 void DataActions::associateModelTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::associateModelTriggered");
-    if (!m_project || !modelActionsAllowed())
+    if (!m_project || deferDuringRun(this, &DataActions::associateModelTriggered, data))
         return;
     const PdmSharedProject project = m_project->pdmProject();
     QStringList texts{tr("-- Nenhum --")};
@@ -142,7 +159,7 @@ void DataActions::synchronizeModelTriggered(const QtActionData &data, bool)
 void DataActions::selectMultiModelsTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::selectMultiModelsTriggered");
-    if (!m_project || !modelActionsAllowed())
+    if (!m_project || deferDuringRun(this, &DataActions::selectMultiModelsTriggered, data))
         return;
     const QList<QSharedPointer<BmiMulti1D::SessionModelGroups>> multis = objectsOf<BmiMulti1D::SessionModelGroups>(data);
     if (multis.isEmpty())

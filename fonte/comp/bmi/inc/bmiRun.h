@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -121,8 +122,10 @@ private:
     BmiLithologySnapshot m_after;
 };
 
-// True while a run is going on: the model actions refuse to act.
+// True while a run is going on: the model actions wait for its end.
 BMI_EXPORT bool bmiRunInProgress();
+// Calls now, or after the run that is going on (from the event loop).
+BMI_EXPORT void bmiAfterRun(const std::function<void()> &call);
 
 // Simulates one model and records it as one undo step "Execução da simulação". Every failure
 // has been shown (pdmLuaWarn) when it returns false, and the project is as it was.

@@ -28,9 +28,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -771,8 +774,8 @@ void bmiCollectPrint(void *userData, const QString &text)
     static_cast<QStringList *>(userData)->append(text);
 }
 
-// While the engine runs only the Stop of the progress display takes input; a close request
-// waits for the end of the run.
+// While the engine runs only the Stop area takes input; the rest of the input and the close
+// requests wait and act after the run, in the order they came. Paints and timers go on.
 class BmiRunInputFilter : public QObject
 {
 public:
@@ -786,37 +789,45 @@ public:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            return !isStop(watched);
+            if (isStop(watched))
+                return false;
+            defer(watched, event);
+            return true;
         case QEvent::Wheel:
         case QEvent::Shortcut:
         case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            defer(watched, event);
+            return true;
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-        case QEvent::ContextMenu:
         case QEvent::Drop:
-            return true;
-        case QEvent::Close:
-            if (watched->isWidgetType() && !m_closeLater.contains(watched))
-                m_closeLater.append(watched);
-            event->ignore();
             return true;
         default:
             return false;
         }
     }
 
-    // The close requests that arrived meanwhile, posted again.
-    void repostCloses()
+    void repostDeferred()
     {
-        for (const QPointer<QObject> &o : m_closeLater) {
-            if (o)
-                QCoreApplication::postEvent(o, new QEvent(QEvent::Close));
+        const auto deferred = std::move(m_deferred);
+        m_deferred.clear();
+        for (const auto &d : deferred) {
+            if (d.first)
+                QCoreApplication::postEvent(d.first, d.second->clone());
         }
-        m_closeLater.clear();
     }
 
 private:
+    void defer(QObject *watched, QEvent *event)
+    {
+        if (event->type() == QEvent::Close)
+            event->ignore();
+        m_deferred.push_back({QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone())});
+    }
+
     bool isStop(QObject *watched) const
     {
         if (!m_stopArea)
@@ -829,8 +840,15 @@ private:
     }
 
     QPointer<QWidget> m_stopArea;
-    QList<QPointer<QObject>> m_closeLater;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_deferred;
 };
+
+// Callbacks that waited for the end of the run.
+QList<std::function<void()>> &bmiAfterRunQueue()
+{
+    static QList<std::function<void()>> queue;
+    return queue;
+}
 
 // Undo, redo and the model actions are off for the run's duration.
 class BmiRunScope
@@ -847,20 +865,26 @@ public:
             }
         }
         m_previousFilter = luaRunInputFilter();
-        QCoreApplication::instance()->installEventFilter(&m_filter);
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->installEventFilter(&m_filter);
         luaSetRunInputFilter(&m_filter);
     }
 
     ~BmiRunScope()
     {
         luaSetRunInputFilter(m_previousFilter);
-        QCoreApplication::instance()->removeEventFilter(&m_filter);
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(&m_filter);
         for (const auto &a : m_actions) {
             if (a.first)
                 a.first->setEnabled(a.second);
         }
         bmiRunFlag() = false;
-        m_filter.repostCloses();
+        m_filter.repostDeferred();
+        const QList<std::function<void()>> waiting = std::move(bmiAfterRunQueue());
+        bmiAfterRunQueue().clear();
+        for (const auto &call : waiting)
+            QTimer::singleShot(0, QCoreApplication::instance(), call);
     }
 
 private:
@@ -885,6 +909,14 @@ void bmiTakeBack(LuaEnv *env, PdmLuaUndo *record, const BmiLithologySnapshot &be
 bool bmiRunInProgress()
 {
     return bmiRunFlag();
+}
+
+void bmiAfterRun(const std::function<void()> &call)
+{
+    if (bmiRunFlag())
+        bmiAfterRunQueue().append(call);
+    else
+        call();
 }
 
 BmiRunHooks &bmiRunHooks()
