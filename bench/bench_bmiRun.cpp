@@ -82,13 +82,17 @@ QString fakeProjectCode(const BenchLayers &layers)
             parts << QString::number(v.at(i), 'g', 17);
         return QStringLiteral("{") + parts.join(QLatin1Char(',')) + QStringLiteral("}");
     };
-    QStringList names;
-    for (int i = 0; i < kLayers; ++i)
+    QStringList names, styles, empties;
+    for (int i = 0; i < kLayers; ++i) {
         names << QLatin1Char('\'') + layers.names.at(i) + QLatin1Char('\'');
+        styles << QStringLiteral("'s'");
+        empties << QStringLiteral("''");
+    }
     return QStringLiteral(
                "project = bmfProject({"
                "bmfGroup('Modeling_Stratigraphic_Data_M', 'numeric', %1, {Name = {%2}, Lithology = %3, "
-               "['Deposition Age Begin'] = %4, ['Deposition Age End'] = %5}),"
+               "['Deposition Age Begin'] = %4, ['Deposition Age End'] = %5, Style = {%6}, Element = {%7}, "
+               "Kinetics = {%7}, ['Eroded Thickness'] = %8, ['Erosion Age Begin'] = %8, ['Erosion Age End'] = %8}),"
                "bmfGroup('LithologyTable', 'numeric', {1, 2}, {Name = {'Sh', 'Ss'}, rho = {2700, 2650}, "
                "phi0 = {0.6, 0.45}, phic = {0.0006, 0.0004}, cond = {2, 3}, specHeat = {850, 800}, radHeat = {1.5, 0.8}}),"
                "bmfGroup('Modeling_PWD_Data_M', 'numeric', {0}, {PWD = {0}}),"
@@ -98,7 +102,8 @@ QString fakeProjectCode(const BenchLayers &layers)
                "bmfGroup('Modeling_LayerOutput_Data_M', 'sequential', {}, {}),"
                "bmfGroup('Modeling_GeohistoryOutput_Data_M', 'numeric', {}, {})}, nil)")
         .arg(list(layers.tops, kLayers + 1), names.join(QLatin1Char(',')), list(layers.litho, kLayers),
-             list(layers.begin, kLayers), list(layers.end, kLayers));
+             list(layers.begin, kLayers), list(layers.end, kLayers), styles.join(QLatin1Char(',')),
+             empties.join(QLatin1Char(',')), list(QVector<double>(kLayers, 0.0), kLayers));
 }
 
 } // namespace
@@ -127,9 +132,11 @@ int main(int argc, char **argv)
     catalogue.saveTable(QStringLiteral("LithologyTable"), error);
     const QList<PdmSharedCurveGroup> tables = bmiCreateModelGroups(project, dm.get(), &catalogue, QStringLiteral("M"), error);
     delete new BmiCommandAddDelModel(false, dm.get(), &catalogue, project, QStringLiteral("M"), tables);
+    const QVector<double> zeros(kLayers + 1, 0.0);
     fill(tables.at(BmiStratigraphy), layers.tops,
-         {{"Deposition Age Begin", layers.begin}, {"Deposition Age End", layers.end}, {"Lithology", layers.litho}},
-         {{"Name", layers.names}});
+         {{"Deposition Age Begin", layers.begin}, {"Deposition Age End", layers.end}, {"Lithology", layers.litho},
+          {"Eroded Thickness", zeros}, {"Erosion Age Begin", zeros}, {"Erosion Age End", zeros}},
+         {{"Name", layers.names}, {"Style", QVector<QString>(kLayers + 1, QStringLiteral("s"))}});
     fill(tables.at(BmiPaleoBathymetry), {0.0}, {{"PWD", {0}}}, {});
     fill(tables.at(BmiSurfaceTemperature), {0.0, 200.0}, {{"SWIT", {10, 20}}}, {});
     fill(tables.at(BmiHeatFlow), {0.0, 200.0}, {{"HF", {60, 70}}}, {});
