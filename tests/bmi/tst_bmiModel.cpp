@@ -11,6 +11,7 @@
 #include "pdmIndex.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
+#include "unit.h"
 #include "pdmdbSQLite.h"
 #include "pdmdbTestProject.h"
 #include "pdmuSnapshot.h"
@@ -102,6 +103,8 @@ private slots:
     void associateAndRenameCommands_data();
     void associateAndRenameCommands();
     void fileRoundTrip();
+    void unitSymbols_data();
+    void unitSymbols();
 };
 
 void TstBmiModel::initTestCase()
@@ -608,6 +611,28 @@ void TstBmiModel::fileRoundTrip()
     QVERIFY(bmiRegisterAllModelLithologies(read, &catalogue, true, error));
     QCOMPARE(Lithology::nextCalcId(-1), 10001);
     QCOMPARE(bmiLargestStoredLithologyId(read), 0);
+}
+
+void TstBmiModel::unitSymbols_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("same");
+    QTest::newRow("activation energy") << "kJ/mole" << "kJ/mol";
+    QTest::newRow("conversion rate") << "V/V/M.yr" << "1/(1e6 a)";
+    QTest::newRow("hydrocarbon mass per carbon") << "mgHC/gTOC" << "1e-3";
+    QTest::newRow("conductivity") << "W/(m.K)" << "W.m-1.K-1";
+    QTest::newRow("radiogenic heat") << "uW/m3" << "1e-6 W/m3";
+    QTest::newRow("heat flow") << "mW/m2" << "1e-3 W/m2";
+}
+
+// The symbols the model tables and the engine's output name are known to the unit database.
+void TstBmiModel::unitSymbols()
+{
+    QFETCH(QString, symbol);
+    QFETCH(QString, same);
+    const Unit unit(symbol, false);
+    QVERIFY2(unit.isKnown(), qPrintable(symbol));
+    QVERIFY2(unit == Unit(same, false), qPrintable(unit.definition() + " / " + Unit(same, false).definition()));
 }
 
 QTEST_MAIN(TstBmiModel)
