@@ -15,6 +15,8 @@
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
+#include "pdmdbSQLite.h"
+#include "pdmdbTestProject.h"
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
 #include "zornaTestUnits.h"
@@ -25,6 +27,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -203,6 +206,7 @@ private slots:
     void failures_data();
     void failures();
     void inputWaitsForTheRun();
+    void runSavedAndReopened();
 };
 
 void TstBmiRun::initTestCase()
@@ -473,6 +477,43 @@ void TstBmiRun::inputWaitsForTheRun()
     QTRY_COMPARE(widget.keys, 1);
     QTRY_COMPARE(widget.closes, 1);
     QTRY_COMPARE(calls, 1);
+}
+
+// A run saved and reopened: the outputs, the flags and the report come back, the composite is in
+// the catalogue again with its pattern, and the next composite id goes on after it.
+void TstBmiRun::runSavedAndReopened()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("modelo.zdb"));
+    QString report;
+    QStringList geohistory;
+    {
+        TstRun r;
+        QVERIFY(r.run());
+        report = bmiModelAttribute(r.project, "A", "ModelSimulationReport").toString();
+        geohistory = r.table(BmiGeohistoryOutput)->curveNames();
+        PdmDbSQLite db(file, r.dm.get());
+        QString error;
+        QVERIFY2(pdmdbSaveNew(db, r.project, error), qPrintable(error));
+    }
+    bmiInstallLithologyRoutines();
+    PdmDataManager loaded;
+    PdmDbSQLite db(file, &loaded);
+    QString error;
+    const PdmSharedProject read = db.loadDatabase(false, error);
+    QVERIFY2(read, qPrintable(error));
+    LithologyManager catalogue(&loaded);
+    catalogue.setupComponent(read, nullptr, nullptr, QString(), false, error);
+    LithologyManager::setModelLithologiesRoutine(LithologyManager::ModelLithologiesRoutine());
+    QCOMPARE(bmiModelGroupIds(read, "A").size(), 14);
+    QVERIFY(bmiModelSimulated(read, "A"));
+    QCOMPARE(bmiModelAttribute(read, "A", "ModelSimulationReport").toString(), report);
+    const PdmSharedCurveGroup geo = bmiModelGroup(read, "A", BmiGeohistoryOutput);
+    QVERIFY(geo && geo->loadData(&error));
+    QCOMPARE(geo->curveNames(), geohistory);
+    QCOMPARE(catalogue.lithology(10001).name(), QStringLiteral("Are60%_Fol40%"));
+    QVERIFY(catalogue.patterns().contains(QStringLiteral("Mix_10001")));
+    QCOMPARE(Lithology::nextCalcId(-1), 10002);
 }
 
 QTEST_MAIN(TstBmiRun)
