@@ -89,7 +89,7 @@ struct BmiColumn
 };
 
 // The index of a new table: numeric with a name, unit and title, or sequential.
-struct BmiIndexSpec
+struct BmiIndexShape
 {
     const char *name;
     bool sequential;
@@ -130,17 +130,17 @@ PdmSharedCurve bmiNewColumn(PdmDataManager *dm, const BmiColumn &c, QString &err
 
 // A new group with its owner tag and its index; null with the message when a step fails.
 PdmSharedCurveGroup bmiNewTable(PdmDataManager *dm, const QString &name, const QString &owner,
-                                const BmiIndexSpec &spec, QString &errorText)
+                                const BmiIndexShape &shape, QString &errorText)
 {
     PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(name));
     group->addObjectAttribute(bmiOwnerKey(), owner);
     PdmSharedIndex index;
-    if (spec.sequential) {
-        index = dm->createShared<PdmIndex>(new PdmSequentialIndex(QString::fromLatin1(spec.name), PdmId()));
+    if (shape.sequential) {
+        index = dm->createShared<PdmIndex>(new PdmSequentialIndex(QString::fromLatin1(shape.name), PdmId()));
     } else {
-        auto *numeric = new PdmNumericIndex(QString::fromLatin1(spec.name), dm);
-        if (spec.unit)
-            numeric->setUnit(bmiUnit(spec.unit));
+        auto *numeric = new PdmNumericIndex(QString::fromLatin1(shape.name), dm);
+        if (shape.unit)
+            numeric->setUnit(bmiUnit(shape.unit));
         index = dm->createShared<PdmIndex>(numeric);
     }
     QString own;
@@ -148,8 +148,8 @@ PdmSharedCurveGroup bmiNewTable(PdmDataManager *dm, const QString &name, const Q
         errorText += own;
         return PdmSharedCurveGroup();
     }
-    if (spec.title)
-        index->addObjectAttribute(bmiKey(kBmiTitleKey), QString::fromUtf8(spec.title));
+    if (shape.title)
+        index->addObjectAttribute(bmiKey(kBmiTitleKey), QString::fromUtf8(shape.title));
     return group;
 }
 
@@ -199,13 +199,13 @@ PdmSharedCurveGroup bmiBuildTable(PdmDataManager *dm, LithologyManagerBase *lith
                                        {"Config", true, nullptr, true, 0.0, nullptr}};
     struct Layout
     {
-        BmiIndexSpec index;
+        BmiIndexShape index;
         const BmiColumn *columns;
         int count;
     };
-    const BmiIndexSpec age = {"Age", false, "Myr", "Idade"};
-    const BmiIndexSpec depth = {"Depth", false, "m", "Profundidade"};
-    const BmiIndexSpec top = {"Top", false, "m", nullptr};
+    const BmiIndexShape age = {"Age", false, "Myr", "Idade"};
+    const BmiIndexShape depth = {"Depth", false, "m", "Profundidade"};
+    const BmiIndexShape top = {"Top", false, "m", nullptr};
     Layout layout = {top, nullptr, 0};
     switch (kind) {
     case BmiStratigraphy: layout = {top, strati, int(std::size(strati))}; break;
@@ -703,7 +703,7 @@ QList<PdmSharedCurveGroup> bmiCreateMultiModelTables(const PdmSharedProject &pro
         errorText = bmiExistsText(name, project);
         return {};
     }
-    const BmiIndexSpec sequential = {"index", true, nullptr, nullptr};
+    const BmiIndexShape sequential = {"index", true, nullptr, nullptr};
     const BmiColumn mapId = {"MapId", true, "m", true, kBmiNa, nullptr};
     const BmiColumn mapConfig = {"MapConfig", false, nullptr, true, 0, nullptr};
     QList<PdmSharedCurveGroup> tables;
