@@ -264,7 +264,7 @@ void TestProjectTreeDock::keepsExpansionState()
     tree->expand(path(QStringLiteral("Poços")));
     tree->expand(path(QStringLiteral("Poços/W1")));
     const QString state = m_dock->treeState();
-    QCOMPARE(state, QStringLiteral("1(1(00000000)0)00000"));
+    QCOMPARE(state, QStringLiteral("1(1(00000000)0)0000000"));
     tree->collapseAll();
     QVERIFY(m_dock->restoreTreeState(state));
     QCOMPARE(m_dock->treeState(), state);
@@ -479,7 +479,7 @@ void TestProjectTreeDock::restoresWithoutEvents()
     lazy->bridge->onLoad = [&allowedAtLoad]() { allowedAtLoad << PdmDbProcessEventsAllowed(); };
     m_dock->setProject(lazy->project.get());
     PdmDbSetProcessEventsAllowed(true);
-    QVERIFY(m_dock->restoreTreeState(QStringLiteral("1(00)00000")));
+    QVERIFY(m_dock->restoreTreeState(QStringLiteral("1(00)0000000")));
     QCOMPARE(allowedAtLoad, (QList<bool>{false, false}));
     QVERIFY(PdmDbProcessEventsAllowed());
     m_dock->setProject(nullptr);

@@ -102,7 +102,8 @@ void TestProjectTreeModel::showsFoldersAndChildrenInOrder()
     m_fixture = buildProjectTreeFixture(false);
     ProjectTreeModel model(m_fixture->project.get(), nullptr, nullptr, nullptr, false);
     QCOMPARE(childTexts(&model, QModelIndex()),
-             (QStringList{"Poços", "Seções", "Dados Geográficos", "Imagens", "Marcadores", "Camadas"}));
+             (QStringList{"Poços", "Seções", "Dados Geográficos", "Imagens", "Marcadores", "Camadas", "Modelos",
+                          "Modelos Multi-1D"}));
     const QModelIndex w1 = pathIndex(&model, QStringLiteral("Poços/W1"));
     QCOMPARE(childTexts(&model, w1), (QStringList{"RUN1", "DEEP", "RUN2", "INT", "Zonas petrofísicas", "Imagens",
                                                  "Marcadores", "Camadas"}));

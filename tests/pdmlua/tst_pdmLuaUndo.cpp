@@ -240,6 +240,10 @@ void tst_PdmLuaUndo::steps_data()
            "local c = createCurve('novo', 'numeric') c:insert(1) g:addCurve(c) g:curve('b'):setName('b2') "
            "g:setWell(project:well(2)) g:beginUpdate() g:endUpdate()";
     QTest::newRow("clear rows") << "project:well(1):curveGroup(1):clearRows()";
+    QTest::newRow("new curves filled after rows were added")
+        << "local g = project:well(1):curveGroup(1) local n = createCurve('novo', 'numeric') "
+           "local t = createCurve('nome', 'text') g:addCurve(n) g:addCurve(t) g:addRows(1, 2) "
+           "n:replace(1, 7.5) n:replace(2, 8.5) t:replace(2, 'x')";
     QTest::newRow("new index on a group") << "local i = createIndex('N', 'numeric') i:insert(5) "
                                              "project:curveGroup(1):setIndex(i)";
     QTest::newRow("curve properties")

@@ -40,10 +40,10 @@ inline QByteArray fileHash(const QString &path)
 
 // The snapshot without what lives in memory only: the group's row-id counter, and the NA
 // number of a curve that has no NA value (the file keeps no number then).
-inline QStringList storedState(PdmDataManager *dm, const PdmSharedProject &project)
+inline QStringList storedState(PdmDataManager *dm, const PdmSharedBaseObject &root, bool registryTail = true)
 {
     static const QRegularExpression unusedNa(QStringLiteral("hasNa 0 na \\S+"));
-    QStringList lines = pdmuSnapshot(dm, project);
+    QStringList lines = pdmuSnapshot(dm, root, registryTail);
     for (QString &line : lines) {
         const int at = line.indexOf(QLatin1String(" nextLineId "));
         if (at >= 0)

@@ -63,6 +63,11 @@ public:
     // A question with buttons of its own; the number of the button chosen (the default one
     // when the box is closed).
     virtual int choice(const QString &title, const QString &text, const QStringList &buttons, int defaultButton);
+    // One entry of a list (not editable), current preselected; false when cancelled.
+    virtual bool chooseItem(const QString &title, const QString &label, const QStringList &items, int current,
+                            int *chosen);
+    // Entries to check and uncheck, checked holding their states; false when cancelled.
+    virtual bool checkItems(const QString &title, const QStringList &items, QList<bool> *checked);
 
     // The semantic chooser "Semântica" over the rows (mode 0 attributes, 1 curves, 2 indexes, 3
     // both); on accept it has written the chosen semantic and units into the rows. Without

@@ -116,6 +116,9 @@ private:
     // The kind mask of the action data: the first int parameter; -1 when there is none.
     static int maskOf(const QtActionData &data);
     static QList<PdmId> idsOf(const QtActionData &data);
+    // A 1-D or Multi-1D model asked for and removed under removal; false when id is neither.
+    bool removeModel(const PdmId &id, const std::function<bool(const QString &)> &ask,
+                     const std::function<void(const QString &)> &addName, PdmuUndoCommand *removal);
     // The curves among the ids, in order.
     QList<PdmSharedCurve> curvesOf(const QtActionData &data) const;
     // A GIS data set (removed under removal) or an image (removed by its own step) of the

@@ -33,6 +33,9 @@
 #include <QPushButton>
 
 #include <QInputDialog>
+#include <QVBoxLayout>
+#include <QListWidget>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 
 namespace {
@@ -74,6 +77,42 @@ bool DataActionDialogs::getText(const QString &title, const QString &label, cons
     if (ok)
         *text = answer;
     return ok;
+}
+
+bool DataActionDialogs::chooseItem(const QString &title, const QString &label, const QStringList &items, int current,
+                                   int *chosen)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::chooseItem");
+    bool ok = false;
+    const QString answer = QInputDialog::getItem(nullptr, title, label, items, current, false, &ok);
+    if (ok)
+        *chosen = int(items.indexOf(answer));
+    return ok && *chosen >= 0;
+}
+
+bool DataActionDialogs::checkItems(const QString &title, const QStringList &items, QList<bool> *checked)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::checkItems");
+    QDialog dialog;
+    dialog.setWindowTitle(title);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *list = new QListWidget(&dialog);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *entry = new QListWidgetItem(items.at(i), list);
+        entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+        entry->setCheckState(checked->value(i) ? Qt::Checked : Qt::Unchecked);
+    }
+    layout->addWidget(list);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    checked->clear();
+    for (int i = 0; i < list->count(); ++i)
+        checked->append(list->item(i)->checkState() == Qt::Checked);
+    return true;
 }
 
 bool DataActionDialogs::openDialog(const QString &name, const QVariantList &objects)

@@ -1,5 +1,6 @@
 #include "dataActions.h"
 
+#include "bmiRun.h"
 #include "callStack.h"
 #include "dataActionDialogs.h"
 #include "displayOrg.h"
@@ -37,6 +38,7 @@
 #include "pdmuUpdMarker.h"
 
 #include <QAction>
+#include <QPointer>
 
 #include <memory>
 
@@ -287,6 +289,15 @@ void DataActions::removeTriggered(const QtActionData &data, bool)
     CALL_STACK_SCOPE("DataActions::removeTriggered");
     if (!m_project || !m_project->dataManager())
         return;
+    // Nothing leaves the project under a running simulation: the removal waits for its end.
+    if (bmiRunInProgress()) {
+        QPointer<DataActions> guard(this);
+        bmiAfterRun([guard, data] {
+            if (guard)
+                guard->removeTriggered(data, false);
+        });
+        return;
+    }
     PdmDataManager *dm = m_project->dataManager();
     DataActionDialogs *dialogs = DataActionDialogs::instance();
     const QString key = QStringLiteral("DATAACTIONS_REMOVETRIGGERED");
@@ -332,6 +343,8 @@ void DataActions::removeTriggered(const QtActionData &data, bool)
             removeRowReference(ref, ask, addName, removal.get());
         } else if (const auto zone = dm->typedObject<PdmZone>(id)) {
             addOnce(zones, zone);
+        } else {
+            removeModel(id, ask, addName, removal.get());
         }
     }
 
@@ -438,48 +451,6 @@ void DataActions::layersFromMarkersTriggered(const QtActionData &data, bool)
         if (ref->kind() == 1 && ref->well())
             PdmuLayerGeneration::createLayersFromMarkers(markers->layerManager(), ref->typeName(), ref->well());
     }
-}
-
-void DataActions::createModelTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::createModelTriggered");
-    notAvailable(tr("Criar modelo"), data);
-}
-
-void DataActions::executeModelTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::executeModelTriggered");
-    notAvailable(tr("Executar simulação"), data);
-}
-
-void DataActions::executeAllModelsTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::executeAllModelsTriggered");
-    notAvailable(tr("Executar simulações"), data);
-}
-
-void DataActions::associateModelTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::associateModelTriggered");
-    notAvailable(tr("Associar poço"), data);
-}
-
-void DataActions::synchronizeModelTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::synchronizeModelTriggered");
-    notAvailable(tr("Sincronizar"), data);
-}
-
-void DataActions::createMultiModelTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::createMultiModelTriggered");
-    notAvailable(tr("Criar modelo Multi-1D"), data);
-}
-
-void DataActions::selectMultiModelsTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::selectMultiModelsTriggered");
-    notAvailable(tr("Selecionar modelos"), data);
 }
 
 void DataActions::configureMultiMapsTriggered(const QtActionData &data, bool)

@@ -7,6 +7,7 @@
 #include "projectTreeImageRootItem.h"
 #include "projectTreeItem.h"
 #include "projectTreeMarkerRootItem.h"
+#include "projectTreeModelItem.h"
 #include "projectTreeSectionRootItem.h"
 #include "projectTreeStaticItem.h"
 #include "projectTreeStaticSelection.h"
@@ -43,6 +44,10 @@ ProjectTreeModel::ProjectTreeModel(Project *project, const bool *visibleTypes,
         m_rootItem->appendChild(ProjectTreeMarkerRootItem::markerFolder(project, this, m_rootItem));
     if (m_visibleTypes[LayerRootItemType])
         m_rootItem->appendChild(ProjectTreeMarkerRootItem::layerFolder(project, this, m_rootItem));
+    if (m_visibleTypes[ModelRootItemType])
+        m_rootItem->appendChild(new ProjectTreeModelRootItem(project, this, m_rootItem));
+    if (m_visibleTypes[MultiModelRootItemType])
+        m_rootItem->appendChild(new ProjectTreeMultiModelRootItem(project, this, m_rootItem));
 }
 
 ProjectTreeModel::~ProjectTreeModel()

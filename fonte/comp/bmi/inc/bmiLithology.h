@@ -3,6 +3,7 @@
 
 #include "bmiExport.h"
 
+#include "bmiModel.h"
 #include "pdm.h"
 
 #include <QString>
@@ -14,19 +15,21 @@ class LithologyManagerBase;
 // tables by position, and their mixed lithologies and patterns brought into the catalogue
 // (mode true) or taken out of it again (mode false).
 
-// The project's "Modeling::ModelNames" split at ";", empty parts dropped.
-BMI_EXPORT QStringList bmiModelNames(const PdmSharedProject &project);
-// The table at a position of the model's "GroupIds" (0 "Modeling_Stratigraphic_Data" to 13
-// "Modeling_EventChart_Data"); null when the model or the table is missing.
-BMI_EXPORT PdmSharedCurveGroup bmiModelGroup(const PdmSharedProject &project, const QString &modelName, int position);
-BMI_EXPORT bool bmiPatternGroupToCatalogue(LithologyManagerBase *catalogue, const PdmSharedCurveGroup &group, bool mode,
-                                           QString &error);
-BMI_EXPORT bool bmiLithologyGroupToCatalogue(LithologyManagerBase *catalogue, const PdmSharedCurveGroup &group, bool mode,
-                                             QString &error);
-// Every model in turn; then the counter of computed ids goes on after the largest reserved id
-// left (10000 at least). True when error is empty at the end.
-BMI_EXPORT bool bmiModelLithologiesToCatalogue(const PdmSharedProject &project, LithologyManagerBase *catalogue,
+// Only the model's own entries move: rows of reserved ids (10000 and up) and patterns named
+// "Mix_<id>"; a catalogue lithology or pattern of the user is never replaced or removed.
+// False with the load error when the table's values cannot be loaded.
+BMI_EXPORT bool bmiRegisterModelPatterns(LithologyManagerBase *catalogue, const PdmSharedCurveGroup &group, bool mode,
+                                         QString &error);
+BMI_EXPORT bool bmiRegisterModelLithologies(LithologyManagerBase *catalogue, const PdmSharedCurveGroup &group,
+                                            bool mode, QString &error);
+// Every model in turn (a model whose tables fail is reported and passed); the stored tables
+// stay as they are. Then, always, the counter of computed ids goes on after the largest
+// reserved id of the catalogue and of the stored tables (10000 at least). True when error is
+// empty at the end.
+BMI_EXPORT bool bmiRegisterAllModelLithologies(const PdmSharedProject &project, LithologyManagerBase *catalogue,
                                                bool mode, QString &error);
+// The largest reserved id among the index values of all models' lithology tables (0: none).
+BMI_EXPORT int bmiLargestStoredLithologyId(const PdmSharedProject &project);
 // Makes the project's lithology manager use the routine above (once, at start-up).
 BMI_EXPORT void bmiInstallLithologyRoutines();
 

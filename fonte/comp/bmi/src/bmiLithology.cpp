@@ -14,8 +14,10 @@
 
 namespace {
 
-const int kBmiLithoPosition = 8;
-const int kBmiPatternPosition = 9;
+bool bmiIsModelPattern(const QString &name)
+{
+    return name.startsWith(QLatin1String("Mix_"));
+}
 
 PdmNumericCurve *bmiNumeric(const PdmSharedCurveGroup &group, const char *name)
 {
@@ -58,41 +60,10 @@ bool bmiLoad(const PdmSharedCurveGroup &group, QString &error)
 
 } // namespace
 
-QStringList bmiModelNames(const PdmSharedProject &project)
-{
-    CALL_STACK_SCOPE("bmiModelNames");
-    if (!project)
-        return QStringList();
-    return project->objectAttribute(QStringLiteral("Modeling::ModelNames"))
-        .toString()
-        .split(QLatin1Char(';'), Qt::SkipEmptyParts);
-}
-
-PdmSharedCurveGroup bmiModelGroup(const PdmSharedProject &project, const QString &modelName, int position)
-{
-    CALL_STACK_SCOPE("bmiModelGroup");
-    if (!project)
-        return PdmSharedCurveGroup();
-    const QSharedPointer<PdmBaseObject> model =
-        project->objectAttributeGroup(QStringLiteral("Modeling::Model::") + modelName);
-    if (!model)
-        return PdmSharedCurveGroup();
-    // Decimal ids each followed by ";": position i holds the table of kind i.
-    const QStringList ids = model->objectAttribute(QStringLiteral("GroupIds")).toString().split(QLatin1Char(';'));
-    if (position < 0 || position >= ids.size())
-        return PdmSharedCurveGroup();
-    bool ok = false;
-    const quint32 id = ids.at(position).trimmed().toUInt(&ok);
-    if (!ok || id == 0)
-        return PdmSharedCurveGroup();
-    QString ignored;
-    return project->curveGroupById(PdmId(id), &ignored);
-}
-
-bool bmiPatternGroupToCatalogue(LithologyManagerBase *catalogue, const PdmSharedCurveGroup &group, bool mode,
+bool bmiRegisterModelPatterns(LithologyManagerBase *catalogue, const PdmSharedCurveGroup &group, bool mode,
                                 QString &error)
 {
-    CALL_STACK_SCOPE("bmiPatternGroupToCatalogue");
+    CALL_STACK_SCOPE("bmiRegisterModelPatterns");
     if (!catalogue || !bmiLoad(group, error))
         return false;
     PdmTextCurve *names = bmiText(group, "Name");
@@ -104,7 +75,7 @@ bool bmiPatternGroupToCatalogue(LithologyManagerBase *catalogue, const PdmShared
     static const Qt::BrushStyle brushes[4] = {Qt::HorPattern, Qt::BDiagPattern, Qt::VerPattern, Qt::FDiagPattern};
     for (qsizetype row = 0; row < names->size(); ++row) {
         const QString name = bmiTextAt(names, row);
-        if (name.isEmpty())
+        if (!bmiIsModelPattern(name))
             continue;
         if (!mode) {
             catalogue->removePattern(name);
@@ -136,10 +107,10 @@ bool bmiPatternGroupToCatalogue(LithologyManagerBase *catalogue, const PdmShared
     return true;
 }
 
-bool bmiLithologyGroupToCatalogue(LithologyManagerBase *catalogue, const PdmSharedCurveGroup &group, bool mode,
+bool bmiRegisterModelLithologies(LithologyManagerBase *catalogue, const PdmSharedCurveGroup &group, bool mode,
                                   QString &error)
 {
-    CALL_STACK_SCOPE("bmiLithologyGroupToCatalogue");
+    CALL_STACK_SCOPE("bmiRegisterModelLithologies");
     if (!catalogue || !bmiLoad(group, error))
         return false;
     auto *index = qobject_cast<PdmNumericIndex *>(group->index().data());
@@ -152,7 +123,7 @@ bool bmiLithologyGroupToCatalogue(LithologyManagerBase *catalogue, const PdmShar
         values << bmiNumeric(group, p.key);
     for (qsizetype row = 0; row < index->size(); ++row) {
         int id = -1;
-        if (!index->isValid(row) || !bmiId(index->value(row), &id))
+        if (!index->isValid(row) || !bmiId(index->value(row), &id) || !Lithology::isReserved(id))
             continue;
         if (!mode) {
             catalogue->removeLithology(id);
@@ -166,31 +137,45 @@ bool bmiLithologyGroupToCatalogue(LithologyManagerBase *catalogue, const PdmShar
     return true;
 }
 
-bool bmiModelLithologiesToCatalogue(const PdmSharedProject &project, LithologyManagerBase *catalogue, bool mode,
-                                    QString &error)
+int bmiLargestStoredLithologyId(const PdmSharedProject &project)
 {
-    CALL_STACK_SCOPE("bmiModelLithologiesToCatalogue");
+    CALL_STACK_SCOPE("bmiLargestStoredLithologyId");
+    int largest = 0;
     for (const QString &model : bmiModelNames(project)) {
-        const PdmSharedCurveGroup litho = bmiModelGroup(project, model, kBmiLithoPosition);
-        const PdmSharedCurveGroup patterns = bmiModelGroup(project, model, kBmiPatternPosition);
-        // The patterns first: the mixed lithologies name them.
-        if (!bmiPatternGroupToCatalogue(catalogue, patterns, mode, error)
-            || !bmiLithologyGroupToCatalogue(catalogue, litho, mode, error))
-            return false;
-        if (!mode) {
-            QString own;
-            if (!litho->loadData(&own) || !patterns->loadData(&own)) {
-                error += QCoreApplication::translate("bmiLithology", "Erro ao carregar grupos do banco de dados");
-                return false;
-            }
-            for (const PdmSharedCurveGroup &group : {litho, patterns}) {
-                const int rows = group->index() ? group->index()->numValues() : 0;
-                if (rows > 0)
-                    group->removeRows(0, rows);
-            }
+        const PdmSharedCurveGroup litho = bmiModelGroup(project, model, BmiLithologies);
+        QString ignored;
+        if (!litho || !litho->loadData(&ignored))
+            continue;
+        auto *index = qobject_cast<PdmNumericIndex *>(litho->index().data());
+        for (qsizetype row = 0; index && row < index->size(); ++row) {
+            int id = 0;
+            if (index->isValid(row) && bmiId(index->value(row), &id) && Lithology::isReserved(id))
+                largest = qMax(largest, id);
         }
     }
-    int largest = 10000;
+    return largest;
+}
+
+bool bmiRegisterAllModelLithologies(const PdmSharedProject &project, LithologyManagerBase *catalogue, bool mode,
+                                    QString &error)
+{
+    CALL_STACK_SCOPE("bmiRegisterAllModelLithologies");
+    if (!catalogue)
+        return false;
+    for (const QString &model : bmiModelNames(project)) {
+        const PdmSharedCurveGroup litho = bmiModelGroup(project, model, BmiLithologies);
+        const PdmSharedCurveGroup patterns = bmiModelGroup(project, model, BmiPatterns);
+        QString own;
+        // The patterns first: the mixed lithologies name them. A damaged model is reported
+        // and the next one still comes in.
+        if (!litho || !patterns || !bmiRegisterModelPatterns(catalogue, patterns, mode, own)
+            || !bmiRegisterModelLithologies(catalogue, litho, mode, own))
+            error += QCoreApplication::translate("bmiLithology", "Erro ao carregar as litologias do modelo %1. %2")
+                         .arg(model, own)
+                         .trimmed()
+                   + QLatin1Char('\n');
+    }
+    int largest = qMax(10000, bmiLargestStoredLithologyId(project));
     for (auto it = catalogue->lithologyMap().cbegin(); it != catalogue->lithologyMap().cend(); ++it)
         largest = qMax(largest, it.key());
     Lithology::nextCalcId(largest);
@@ -200,5 +185,5 @@ bool bmiModelLithologiesToCatalogue(const PdmSharedProject &project, LithologyMa
 void bmiInstallLithologyRoutines()
 {
     CALL_STACK_SCOPE("bmiInstallLithologyRoutines");
-    LithologyManager::setModelLithologiesRoutine(&bmiModelLithologiesToCatalogue);
+    LithologyManager::setModelLithologiesRoutine(&bmiRegisterAllModelLithologies);
 }

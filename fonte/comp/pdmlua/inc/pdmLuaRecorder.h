@@ -47,9 +47,13 @@ public:
     // Before a write to a data vector: the first write since the last other step keeps the
     // vector's whole content (values, validity flags and NA value, shared until the model
     // changes it); the segment's later state is taken when another step comes or the run ends.
-    // Many value writes thus cost one copy, not one step each.
-    void noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner);
-    void noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner);
+    // Many value writes thus cost one copy, not one step each. A vector of an object the script
+    // made is kept as bookkeeping (alone nothing to undo): a recorded change of rows of its
+    // group, undone and redone, would otherwise leave it with the rows' fill values.
+    void noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner,
+                         bool bookkeeping = false);
+    void noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner,
+                         bool bookkeeping = false);
     // Whether a write to vector is already covered by an open segment (noteVectorWrite would
     // keep nothing more).
     Q_ALWAYS_INLINE bool isNoted(const void *vector) const
@@ -76,7 +80,7 @@ private:
         Action redo;
     };
     template <class V>
-    void openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner);
+    void openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner, bool bookkeeping);
     bool isOpenSegment(const void *vector) const;
 
     static quint64 s_attachStamp;

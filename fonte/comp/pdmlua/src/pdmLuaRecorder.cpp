@@ -63,7 +63,7 @@ void PdmLuaRecorder::addBookkeeping(Action undo, Action redo)
 }
 
 template <class V>
-void PdmLuaRecorder::openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner)
+void PdmLuaRecorder::openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner, bool bookkeeping)
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::openSegment");
     if (!vector || m_openSegments.contains(vector))
@@ -85,7 +85,8 @@ void PdmLuaRecorder::openSegment(V *vector, const QSharedPointer<PdmBaseObject> 
                                    *segment->vector = *segment->after;
                            }});
     m_bytes += qint64(vector->size()) * qint64(sizeof(typename std::decay<decltype(vector->data().constFirst())>::type)) + vector->size() / 8 + 64;
-    ++m_changes;
+    if (!bookkeeping)
+        ++m_changes;
     m_openSegments.insert(vector, [segment]() { segment->after.reset(new V(*segment->vector)); });
     m_lastOpened = vector;
 }
@@ -96,16 +97,16 @@ bool PdmLuaRecorder::isOpenSegment(const void *vector) const
     return m_openSegments.contains(vector);
 }
 
-void PdmLuaRecorder::noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner)
+void PdmLuaRecorder::noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner, bool bookkeeping)
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::noteVectorWrite");
-    openSegment(vector, owner);
+    openSegment(vector, owner, bookkeeping);
 }
 
-void PdmLuaRecorder::noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner)
+void PdmLuaRecorder::noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner, bool bookkeeping)
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::noteVectorWrite");
-    openSegment(vector, owner);
+    openSegment(vector, owner, bookkeeping);
 }
 
 void PdmLuaRecorder::finish()

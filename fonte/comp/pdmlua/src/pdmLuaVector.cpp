@@ -332,7 +332,8 @@ int pdmLuaVectorIteratorRefusal(lua_State *L)
     return pdmLuaRaiseKeptError(L);
 }
 
-// A write to a vector of an object the script did not make keeps the vector's content first.
+// A write to a vector keeps the vector's content first; of an object the script made, as
+// bookkeeping only (its values must survive an undone and redone change of its group's rows).
 template <class V>
 void pdmLuaVectorNote(PdmLuaCall &c, V *vector, const PdmSharedBaseObject &owner, const QString &key)
 {
@@ -340,9 +341,9 @@ void pdmLuaVectorNote(PdmLuaCall &c, V *vector, const PdmSharedBaseObject &owner
     if (!owner)
         return;
     PdmLuaRecorder *recorder = c.recorder();
-    if (!recorder || recorder->isNoted(vector) || c.isCreatedByScript(owner->id()) || c.isCreatedKey(key))
+    if (!recorder || recorder->isNoted(vector))
         return;
-    recorder->noteVectorWrite(vector, owner);
+    recorder->noteVectorWrite(vector, owner, c.isCreatedByScript(owner->id()) || c.isCreatedKey(key));
 }
 
 // The note of a direct entry point's write, with the access upvalues of its closure (5 and 6).

@@ -1,0 +1,159 @@
+#ifndef PROJECTTREEMODELITEM_H
+#define PROJECTTREEMODELITEM_H
+
+#include "zornaappExport.h"
+
+#include "pdm.h"
+#include "projectTreeStaticItem.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QVariant>
+
+class PdmDataManager;
+class Project;
+class BmiSessionModelGroupsBase;
+namespace BmiMain {
+class SessionModelGroups;
+}
+namespace BmiMulti1D {
+class SessionModelGroups;
+}
+
+// "Modelos": the 1-D basin models of the project, in the order of its name list.
+class ZORNAAPP_EXPORT ProjectTreeModelRootItem : public ProjectTreeStaticItem
+{
+    Q_OBJECT
+
+public:
+    ProjectTreeModelRootItem(Project *project, ProjectTreeModel *model, ProjectTreeItem *parent);
+
+    int itemType() const override;
+    bool hasChildren() override;
+    bool loadChildren() override;
+
+private slots:
+    void projectAttrChanged(const QString &name);
+
+private:
+    PdmDataManager *m_dataManager;
+    PdmSharedProject m_project;
+};
+
+// One 1-D model: under "Modelos" with its ten tables, under a Multi-1D model alone.
+class ZORNAAPP_EXPORT ProjectTreeModelItem : public ProjectTreeItem
+{
+    Q_OBJECT
+
+public:
+    ProjectTreeModelItem(PdmDataManager *dataManager, const PdmSharedProject &project, const QString &name,
+                         ProjectTreeModel *model, ProjectTreeItem *parent);
+
+    int itemType() const override;
+    bool hasChildren() override;
+    bool loadChildren() override;
+    QString text() const override;
+    // Refused (false) when blank, with ";", unchanged or taken; else one undo step.
+    bool setName(const QString &name) override;
+    QIcon icon() const override;
+    QFont font() const override;
+    QSharedPointer<PdmBaseObject> pdmObject() const override;
+    QString name() const;
+
+private slots:
+    void modelNameChanged(const QString &oldName, const QString &newName);
+    void modelAttrChanged(const QString &name);
+    void wellNameChanged();
+
+private:
+    void followAttributes();
+    bool hasWell() const;
+
+    PdmDataManager *m_dataManager;
+    PdmSharedProject m_project;
+    QString m_name;
+    QSharedPointer<BmiMain::SessionModelGroups> m_groups;
+    QPointer<QObject> m_attributes;
+};
+
+// One table of a 1-D model: a view on some of its curve groups.
+class ZORNAAPP_EXPORT ProjectTreeModelUiItem : public ProjectTreeItem
+{
+    Q_OBJECT
+
+public:
+    ProjectTreeModelUiItem(int tableKind, const QSharedPointer<BmiMain::SessionModelGroups> &groups,
+                           ProjectTreeModel *model, ProjectTreeItem *parent);
+
+    int itemType() const override;
+    bool hasChildren() override;
+    QString text() const override;
+    Qt::ItemFlags flags() const override;
+    QSharedPointer<PdmBaseObject> pdmObject() const override;
+    virtual QSharedPointer<BmiMain::SessionModelGroups> modelGroups() const;
+    int tableKind() const;
+
+    // The caption, tag and whether the table is model input, by table kind (0 to 17).
+    static QString tableCaption(int kind);
+    static QString tableTag(int kind);
+    static bool tableIsInput(int kind);
+
+private:
+    QSharedPointer<BmiMain::SessionModelGroups> m_groups;
+    int m_tableKind;
+};
+
+// "Modelos Multi-1D": the Multi-1D models of the project.
+class ZORNAAPP_EXPORT ProjectTreeMultiModelRootItem : public ProjectTreeStaticItem
+{
+    Q_OBJECT
+
+public:
+    ProjectTreeMultiModelRootItem(Project *project, ProjectTreeModel *model, ProjectTreeItem *parent);
+
+    int itemType() const override;
+    bool hasChildren() override;
+    bool loadChildren() override;
+
+private slots:
+    void projectAttrChanged(const QString &name);
+
+private:
+    PdmDataManager *m_dataManager;
+    PdmSharedProject m_project;
+};
+
+// One Multi-1D model, with the 1-D models it is made of.
+class ZORNAAPP_EXPORT ProjectTreeMultiModelItem : public ProjectTreeItem
+{
+    Q_OBJECT
+
+public:
+    ProjectTreeMultiModelItem(PdmDataManager *dataManager, const PdmSharedProject &project, const QString &name,
+                              ProjectTreeModel *model, ProjectTreeItem *parent);
+
+    int itemType() const override;
+    bool hasChildren() override;
+    bool loadChildren() override;
+    QString text() const override;
+    bool setName(const QString &name) override;
+    QSharedPointer<PdmBaseObject> pdmObject() const override;
+    QString name() const;
+
+private slots:
+    void modelNameChanged(const QString &oldName, const QString &newName);
+    void membersChanged(const QString &name);
+
+private:
+    void followAttributes();
+
+    PdmDataManager *m_dataManager;
+    PdmSharedProject m_project;
+    QString m_name;
+    QSharedPointer<BmiMulti1D::SessionModelGroups> m_groups;
+    QPointer<QObject> m_attributes;
+};
+
+#endif

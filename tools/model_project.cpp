@@ -1,0 +1,139 @@
+// Writes a project for trying the basin-model road in the program: well W1 with an interval
+// lithology curve (Arenito and Folhelho of the catalogue, 60 % and 40 % of 1000-1200 m) and the
+// 1-D model "A" on it, whose lower layer is to be composed from the well. The model's input is
+// written here because the program has no input tables viewer for models yet.
+//   model_project <folder>   (writes <folder>/campo.zrn)
+#include "bmiCommands.h"
+#include "bmiModel.h"
+#include "lithologyManager.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmProject.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmfmAppFolders.h"
+#include "project.h"
+#include "projectManager.h"
+#include "toolNewProject.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+void fill(const PdmSharedCurveGroup &g, const QVector<double> &index, const QMap<QString, QVector<double>> &numbers,
+          const QMap<QString, QVector<QString>> &texts)
+{
+    QString error;
+    g->loadData(&error);
+    g->appendRows(int(index.size()), -99999.0, QString(), &error);
+    PdmCurveGroupUpdateBlock block(g);
+    qobject_cast<PdmNumericIndex *>(g->index().data())->setData(index);
+    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
+        qobject_cast<PdmNumericCurve *>(g->curve(it.key()).data())->setData(it.value());
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        qobject_cast<PdmTextCurve *>(g->curve(it.key()).data())->setData(it.value());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::printf("usage: model_project <folder>\n");
+        return 2;
+    }
+    QString message;
+    if (!PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message)) {
+        std::printf("%s\n", qPrintable(message));
+        return 1;
+    }
+    PdmfmAppFolders folders;
+    ProjectManager manager(&folders);
+    QString file;
+    if (!toolNewProject(&manager, QString::fromLocal8Bit(argv[1]), &file, &message)) {
+        std::printf("%s\n", qPrintable(message));
+        return 1;
+    }
+    Project *project = manager.project();
+    PdmDataManager *dm = project->dataManager();
+    const PdmSharedProject root = project->pdmProject();
+    LithologyManager *catalogue = project->lithologyManager();
+    // Without the application's configuration folder the catalogue starts empty.
+    if (catalogue->lithologyMap().isEmpty()) {
+        const struct
+        {
+            int id;
+            const char *name;
+            const char *shortName;
+            double values[6];
+            QColor colour;
+        } rocks[] = {{3, "Arenito", "Are", {0.45, 0.0004, 2650, 3.0, 800, 0.8}, QColor(Qt::yellow)},
+                     {7, "Folhelho", "", {0.6, 0.0006, 2700, 2.0, 850, 1.5}, QColor(Qt::darkGreen)}};
+        for (const auto &rock : rocks) {
+            Lithology l(rock.id, -1, QString::fromUtf8(rock.name), QString::fromUtf8(rock.shortName), QString(),
+                        rock.colour);
+            for (int p = 0; p < 6; ++p)
+                l.setPhysicalPropertyValue(p, rock.values[p]);
+            catalogue->addLithology(l, true);
+        }
+        QString stored;
+        catalogue->saveTable(QStringLiteral("LithologyTable"), stored);
+    }
+    int sand = -1, shale = -1;
+    for (auto it = catalogue->lithologyMap().cbegin(); it != catalogue->lithologyMap().cend(); ++it) {
+        if (sand < 0 && it->name().startsWith(QStringLiteral("Arenito")))
+            sand = it.key();
+        if (shale < 0 && it->name().startsWith(QStringLiteral("Folhelho")))
+            shale = it.key();
+    }
+    if (sand < 0 || shale < 0) {
+        std::printf("the catalogue (%d lithologies) has no Arenito or Folhelho\n", int(catalogue->lithologyMap().size()));
+        return 1;
+    }
+    const PdmSharedWell well = dm->createShared(new PdmWell());
+    well->setName(QStringLiteral("W1"));
+    root->addWell(PdmWellHandle(well));
+    const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("Litologias")));
+    auto *intervals = new PdmIntervalIndex(QStringLiteral("Prof"), dm);
+    intervals->setUnit(Unit(QStringLiteral("m")));
+    QString error;
+    group->setIndex(dm->createShared<PdmIndex>(intervals), group, &error);
+    auto *codes = new PdmNumericCurve(QStringLiteral("LITO"), dm);
+    codes->setNaValue(true, -999.0);
+    const PdmSharedCurve curve = dm->createShared<PdmCurve>(codes);
+    curve->setSemantic(dm->semanticManager()->semanticByTag(lithologyInternalCodeTag()));
+    group->addCurve(curve, group, &error);
+    group->loadData(&error);
+    {
+        PdmCurveGroupUpdateBlock block(group);
+        intervals->topVector()->setData({900.0, 1000.0, 1120.0});
+        intervals->baseVector()->setData({1000.0, 1120.0, 1200.0});
+        codes->setData({double(shale), double(sand), double(shale)});
+    }
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    const QList<PdmSharedCurveGroup> tables = bmiCreateModelGroups(root, dm, catalogue, QStringLiteral("A"), error);
+    delete new BmiCommandAddDelModel(false, dm, catalogue, root, QStringLiteral("A"), tables);
+    bmiSetModelWell(root, QStringLiteral("A"), well);
+    fill(tables.at(BmiStratigraphy), {0.0, 1000.0, 1200.0},
+         {{"Deposition Age Begin", {20, 50, -99999}}, {"Deposition Age End", {0, 20, -99999}},
+          {"Lithology", {double(sand), 10000, -99999}}, {"Eroded Thickness", {0, 0, -99999}},
+          {"Erosion Age Begin", {0, 0, -99999}}, {"Erosion Age End", {0, 0, -99999}}},
+         {{"Name", {"Superior", "Inferior", ""}}, {"Style", {"s", "s", ""}}});
+    fill(tables.at(BmiPaleoBathymetry), {0.0}, {{"PWD", {0}}}, {});
+    fill(tables.at(BmiSurfaceTemperature), {0.0}, {{"SWIT", {20}}}, {});
+    fill(tables.at(BmiHeatFlow), {0.0}, {{"HF", {60}}}, {});
+    fill(tables.at(BmiSeaLevel), {0.0}, {{"SLV", {0}}}, {});
+    if (!manager.saveProject(message)) {
+        std::printf("%s\n", qPrintable(message));
+        return 1;
+    }
+    manager.closeProject(true);
+    std::printf("%s\n", qPrintable(file));
+    return 0;
+}

@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+  <context>
+    <name>BmiMain</name>
+    <message>
+      <source>Estratigrafia</source>
+      <translation>Stratigraphy</translation>
+    </message>
+    <message>
+      <source>Paleobatimetria</source>
+      <translation>Paleobathymetry</translation>
+    </message>
+    <message>
+      <source>Fluxo térmico</source>
+      <translation>Heat flow</translation>
+    </message>
+    <message>
+      <source>Temperatura na superfície</source>
+      <translation>Surface temperature</translation>
+    </message>
+    <message>
+      <source>Vitrinita observada</source>
+      <translation>Observed vitrinite</translation>
+    </message>
+    <message>
+      <source>Temperatura no poço</source>
+      <translation>Borehole temperature</translation>
+    </message>
+    <message>
+      <source>Geohistória</source>
+      <translation>Geohistory</translation>
+    </message>
+    <message>
+      <source>Internal use only</source>
+      <translation>Internal use only</translation>
+    </message>
+    <message>
+      <source>Variação do nível do mar</source>
+      <translation>Sea-level variation</translation>
+    </message>
+    <message>
+      <source>Cinética</source>
+      <translation>Kinetics</translation>
+    </message>
+    <message>
+      <source>Parâmetros globais</source>
+      <translation>Global parameters</translation>
+    </message>
+    <message>
+      <source>Carta de Eventos</source>
+      <translation>Events chart</translation>
+    </message>
+    <message>
+      <source>Desconhecido</source>
+      <translation>Unknown</translation>
+    </message>
+    <message>
+      <source>
+O modelo %1 já existe no projeto %2
+</source>
+      <translation>
+The model %1 already exists in the project %2
+</translation>
+    </message>
+    <message>
+      <source>O nome do modelo não pode ficar em branco.</source>
+      <translation>The model name cannot be blank.</translation>
+    </message>
+    <message>
+      <source>O nome do modelo não pode conter &quot;;&quot;.</source>
+      <translation>The model name cannot contain &quot;;&quot;.</translation>
+    </message>
+    <message>
+      <source>Erro criando a tabela %1 do modelo %2.</source>
+      <translation>Error creating the table %1 of the model %2.</translation>
+    </message>
+    <message>
+      <source>Remoção de Modelo no Projeto</source>
+      <translation>Removal of a model from the project</translation>
+    </message>
+    <message>
+      <source>Criação de Modelo no Projeto</source>
+      <translation>Creation of a model in the project</translation>
+    </message>
+    <message>
+      <source>Remoção de Modelo Multi-1D</source>
+      <translation>Removal of a Multi-1D model</translation>
+    </message>
+    <message>
+      <source>Criação de Modelo Multi-1D</source>
+      <translation>Creation of a Multi-1D model</translation>
+    </message>
+    <message>
+      <source>Seleção dos modelos do modelo Multi-1D</source>
+      <translation>Selection of the models of the Multi-1D model</translation>
+    </message>
+    <message>
+      <source>Associação de Modelo no Poço</source>
+      <translation>Association of a model with a well</translation>
+    </message>
+    <message>
+      <source>Renomeação de Modelo</source>
+      <translation>Renaming of a model</translation>
+    </message>
+  </context>
+  <context>
+    <name>CommandModelingReportWrite</name>
+    <message>
+      <source>Escritura do relatório de simulação</source>
+      <translation>Writing of the simulation report</translation>
+    </message>
+  </context>
+  <context>
+    <name>bmiLithology</name>
+    <message>
+      <source>Erro ao carregar as litologias do modelo %1. %2</source>
+      <translation>Error loading the lithologies of the model %1. %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>BmiRun</name>
+    <message>
+      <source>Aviso...</source>
+      <translation>Warning...</translation>
+    </message>
+    <message>
+      <source>Erro: celula da linha %1 e coluna '%2' esta vazia!</source>
+      <translation>Error: the cell of row %1 and column '%2' is empty!</translation>
+    </message>
+    <message>
+      <source>Dado faltante: celula da linha %1 e coluna '%2' esta vazia!</source>
+      <translation>Missing data: the cell of row %1 and column '%2' is empty!</translation>
+    </message>
+    <message>
+      <source>Tabela do modelo não encontrada.</source>
+      <translation>Model table not found.</translation>
+    </message>
+    <message>
+      <source>Erro: ordem crescente não respeitado na coluna '%3' entre as celulas das linhas %1 e %2.</source>
+      <translation>Error: increasing order not respected in the column '%3' between the cells of rows %1 and %2.</translation>
+    </message>
+    <message>
+      <source>Dado faltante: precisa ter pelo menos uma (1) camada cadastrada na tabela para criar um modelo!</source>
+      <translation>Missing data: the table needs at least one (1) layer to create a model!</translation>
+    </message>
+    <message>
+      <source>Dado inconsistente: na linha %3, '%2' deve ser maior do que '%1'.</source>
+      <translation>Inconsistent data: in row %3, '%2' must be greater than '%1'.</translation>
+    </message>
+    <message>
+      <source>Dado inconsistente: '%1' da linha %3 deve ser menor do que '%2' da linha %4. </source>
+      <translation>Inconsistent data: '%1' of row %3 must be less than '%2' of row %4. </translation>
+    </message>
+    <message>
+      <source>Dado inconsistente: '%1' não pode ser do tipo misturada numa camada de espessura nula (linha %2)</source>
+      <translation>Inconsistent data: '%1' cannot be of mixed type in a layer of zero thickness (row %2)</translation>
+    </message>
+    <message>
+      <source>Dado faltante: precisa ter pelo menos uma (1) linha cadastrada na tabela!</source>
+      <translation>Missing data: the table needs at least one (1) row!</translation>
+    </message>
+    <message>
+      <source>Dado inconsistente: valores duplicados na coluna '%3' (linhas %1 e %2)</source>
+      <translation>Inconsistent data: duplicated values in the column '%3' (rows %1 and %2)</translation>
+    </message>
+    <message>
+      <source>Erro verificando a tabela de estatrigrafia do modelo %1:
+%2
+</source>
+      <translation>Error checking the stratigraphy table of the model %1:
+%2
+</translation>
+    </message>
+    <message>
+      <source>Erro verificando a tabela de condições de contorno do modelo %1:
+%2
+</source>
+      <translation>Error checking the boundary-condition table of the model %1:
+%2
+</translation>
+    </message>
+    <message>
+      <source>A proporção de litologia informada entre %1 e %2 não é suficiente (&lt;%3%) para calcular a litologia misturada na camada %4.</source>
+      <translation>The lithology proportion given between %1 and %2 is not enough (&lt;%3%) to compute the mixed lithology of the layer %4.</translation>
+    </message>
+    <message>
+      <source>O catálogo de litologias não mistura litologias.</source>
+      <translation>The lithology catalogue does not mix lithologies.</translation>
+    </message>
+    <message>
+      <source>Erro compondo litologias:
+%1
+</source>
+      <translation>Error composing lithologies:
+%1
+</translation>
+    </message>
+    <message>
+      <source>Nenhum poço associado ao modelo '%1'.</source>
+      <translation>No well associated with the model '%1'.</translation>
+    </message>
+    <message>
+      <source>Nenhuma curva de litologias encontrada no poço '%1'.</source>
+      <translation>No lithology curve found in the well '%1'.</translation>
+    </message>
+    <message>
+      <source>A curva de litologias do poço '%1' não é uma curva numérica de intervalos.</source>
+      <translation>The lithology curve of the well '%1' is not a numeric interval curve.</translation>
+    </message>
+    <message>
+      <source>As tabelas de litologias compostas do modelo %1 estão danificadas.</source>
+      <translation>The composite lithology tables of the model %1 are damaged.</translation>
+    </message>
+    <message>
+      <source>As unidades da profundidade da tabela de estratigrafia e do índice da litologia não são compatíveis.</source>
+      <translation>The depth units of the stratigraphy table and of the lithology index are not compatible.</translation>
+    </message>
+    <message>
+      <source>Erro ao executar Undo:
+%1</source>
+      <translation>Error running Undo:
+%1</translation>
+    </message>
+    <message>
+      <source>Erro ao executar Redo:
+%1</source>
+      <translation>Error running Redo:
+%1</translation>
+    </message>
+    <message>
+      <source>Erro criando as litologias compostas do modelo %1:
+%2
+</source>
+      <translation>Error creating the composite lithologies of the model %1:
+%2
+</translation>
+    </message>
+    <message>
+      <source>Erro preparando ambiente Lua para execução do modelo %1:
+%2
+</source>
+      <translation>Error preparing the Lua environment to run the model %1:
+%2
+</translation>
+    </message>
+    <message>
+      <source>Script de simulação</source>
+      <translation>Simulation script</translation>
+    </message>
+    <message>
+      <source>Erro ao executar o script de simulação para modelo %1:
+%2
+</source>
+      <translation>Error running the simulation script for the model %1:
+%2
+</translation>
+    </message>
+    <message>
+      <source>A execução não registrou alterações.</source>
+      <translation>The run recorded no change.</translation>
+    </message>
+    <message>
+      <source>Erro ao obter script de Undo da execução do modelo %1. Operação não estará disponível.
+Erro:
+%2.</source>
+      <translation>Error obtaining the Undo script of the run of the model %1. The operation will not be available.
+Error:
+%2.</translation>
+    </message>
+    <message>
+      <source>Execução da simulação</source>
+      <translation>Simulation run</translation>
+    </message>
+    <message>
+      <source>Simulação do modelo %1</source>
+      <translation>Simulation of the model %1</translation>
+    </message>
+  </context>
+</TS>

@@ -1,0 +1,152 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+  <context>
+    <name>DataActions</name>
+    <message>
+      <source>Novo modelo</source>
+      <translation>New model</translation>
+    </message>
+    <message>
+      <source>Nome do modelo</source>
+      <translation>Model name</translation>
+    </message>
+    <message>
+      <source>Aviso:</source>
+      <translation>Warning:</translation>
+    </message>
+    <message>
+      <source>Por favor selecione na árvore de projeto
+o(s) modelo(s) a ser(em) executado(s).</source>
+      <translation>Please select in the project tree
+the model(s) to run.</translation>
+    </message>
+    <message>
+      <source>Execução inválida.</source>
+      <translation>Invalid run.</translation>
+    </message>
+    <message>
+      <source>-- Nenhum --</source>
+      <translation>-- None --</translation>
+    </message>
+    <message>
+      <source>Poço associado</source>
+      <translation>Associated well</translation>
+    </message>
+    <message>
+      <source>Selecionar o poço</source>
+      <translation>Select the well</translation>
+    </message>
+    <message>
+      <source>Associação de modelo global a modelo(s) de poço</source>
+      <translation>Association of global model(s) with a well</translation>
+    </message>
+    <message>
+      <source>Selecionar os modelos</source>
+      <translation>Select the models</translation>
+    </message>
+    <message>
+      <source>Seleção dos modelos do modelo Multi-1D</source>
+      <translation>Selection of the models of the Multi-1D model</translation>
+    </message>
+    <message>
+      <source>Deseja realmente remover o modelo '%1'?
+Todos os dados pertencentes ao modelo também serão removidos.</source>
+      <translation>Do you really want to remove the model '%1'?
+All the data of the model will be removed too.</translation>
+    </message>
+    <message>
+      <source>Sincronizar</source>
+      <translation>Synchronise</translation>
+    </message>
+  </context>
+  <context>
+    <name>ProjectTreeModelRootItem</name>
+    <message>
+      <source>Modelos</source>
+      <translation>Models</translation>
+    </message>
+  </context>
+  <context>
+    <name>ProjectTreeMultiModelRootItem</name>
+    <message>
+      <source>Modelos Multi-1D</source>
+      <translation>Multi-1D models</translation>
+    </message>
+  </context>
+  <context>
+    <name>ProjectTreeModelUiItem</name>
+    <message>
+      <source>Entrada: Nível do mar</source>
+      <translation>Input: Sea level</translation>
+    </message>
+    <message>
+      <source>Entrada: Cinética das rochas geradoras</source>
+      <translation>Input: Source-rock kinetics</translation>
+    </message>
+    <message>
+      <source>Entrada: Parâmetros globais</source>
+      <translation>Input: Global parameters</translation>
+    </message>
+    <message>
+      <source>Entrada: Estratigrafia</source>
+      <translation>Input: Stratigraphy</translation>
+    </message>
+    <message>
+      <source>Entrada: Condições de Contorno</source>
+      <translation>Input: Boundary conditions</translation>
+    </message>
+    <message>
+      <source>Paleobatimetria</source>
+      <translation>Paleobathymetry</translation>
+    </message>
+    <message>
+      <source>Temperatura na superfície</source>
+      <translation>Surface temperature</translation>
+    </message>
+    <message>
+      <source>Fluxo térmico</source>
+      <translation>Heat flow</translation>
+    </message>
+    <message>
+      <source>Entrada: Calibração</source>
+      <translation>Input: Calibration</translation>
+    </message>
+    <message>
+      <source>Vitrinita observada</source>
+      <translation>Observed vitrinite</translation>
+    </message>
+    <message>
+      <source>Temperatura no poço</source>
+      <translation>Borehole temperature</translation>
+    </message>
+    <message>
+      <source>Saida: Geohistória</source>
+      <translation>Output: Geohistory</translation>
+    </message>
+    <message>
+      <source>Saida: Temperatura</source>
+      <translation>Output: Temperature</translation>
+    </message>
+    <message>
+      <source>Saida: Vitrinita</source>
+      <translation>Output: Vitrinite</translation>
+    </message>
+    <message>
+      <source>Saida: Geração</source>
+      <translation>Output: Generation</translation>
+    </message>
+    <message>
+      <source>Saida: Relatório</source>
+      <translation>Output: Report</translation>
+    </message>
+    <message>
+      <source>Saida: Carta de Eventos</source>
+      <translation>Output: Events chart</translation>
+    </message>
+    <message>
+      <source>Relatório Multi-1D</source>
+      <translation>Multi-1D report</translation>
+    </message>
+  </context>
+</TS>
