@@ -12,6 +12,7 @@
 #include "luaRef.h"
 #include "maskArea.h"
 #include "pdmGroupIndexRef.h"
+#include "imageFixture.h"
 #include "pdmfmImageManager.h"
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
@@ -133,7 +134,7 @@ private:
     PdmvImageTrack *imageTrack(int *column);
     QString writePicture(int width, int height);
     // An image of W1 with its file and its limits in unit, measured from the display's datum.
-    PdmSharedGroupIndexRef addImage(const QString &name, const QString &file, double top, double bottom,
+    QString addImage(const QString &name, const QString &file, double top, double bottom,
                                     const QString &unit = QStringLiteral("m"));
 
     std::unique_ptr<ProjectTreeFixture> m_f;
@@ -539,18 +540,18 @@ PdmvImageTrack *TstDisplayViewerMultiWellView::imageTrack(int *column)
 void TstDisplayViewerMultiWellView::imagesOfATrack()
 {
     showViewer(2);
-    addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
+    const QString core = addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
     int column = -1;
     PdmvImageTrack *track = imageTrack(&column);
     QVERIFY(track);
     QStringList asked;
     display()->setImageChooser([&](const PdmSharedWell &well, const QStringList &shown) {
         asked << well->name() + ":" + shown.join(',');
-        return QStringList({"core"});
+        return QStringList({core});
     });
     QVERIFY(display()->updateTrackImages(0, column));
     QCOMPARE(asked, QStringList({"W1:"}));
-    QCOMPARE(track->imageIds(), QStringList({"core"}));
+    QCOMPARE(track->imageIds(), QStringList({core}));
     QVERIFY(m_warnings.isEmpty());
     // As wide as the picture, within the track's limits.
     double desired = 0, minimum = 0, maximum = 0;
@@ -560,7 +561,7 @@ void TstDisplayViewerMultiWellView::imagesOfATrack()
     QVERIFY2(std::abs(display()->base()->trackSize(0, column) - expected) < 1e-6,
              qPrintable(QStringLiteral("%1 / %2 [%3, %4]").arg(display()->base()->trackSize(0, column)).arg(mm)
                             .arg(minimum).arg(maximum)));
-    SgPolygon *series = display()->imageScaleSeries(QStringLiteral("core"));
+    SgPolygon *series = display()->imageScaleSeries(core);
     QVERIFY(series);
     QCOMPARE(series->name(), std::string("ScaleMapSeries"));
     const auto &computed = display()->masterAxe()->calcSeries();
@@ -572,7 +573,7 @@ void TstDisplayViewerMultiWellView::imagesOfATrack()
     display()->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList(); });
     QVERIFY(display()->updateTrackImages(0, column));
     QVERIFY(track->imageIds().isEmpty());
-    QVERIFY(!display()->imageScaleSeries(QStringLiteral("core")));
+    QVERIFY(!display()->imageScaleSeries(core));
     QCOMPARE(std::find(computed.begin(), computed.end(), series), computed.end());
     // Not an image track.
     QVERIFY(!display()->updateTrackImages(0, 0));
@@ -585,16 +586,15 @@ void TstDisplayViewerMultiWellView::badLimitsInOneWarning()
     PdmfmImageManager *images = m_f->project->imageManager();
     const QString file = writePicture(40, 100);
     // "a" has no limits, "b" its bottom above its top.
-    images->setImageFilePath(images->addImage(QStringLiteral("a"), m_f->w1), file);
-    addImage(QStringLiteral("b"), file, 1100.0, 1050.0);
-    addImage(QStringLiteral("good"), file, 1010.0, 1030.0);
+    const QString a = addImage(QStringLiteral("a"), file, -999.0, -999.0);
+    const QString b = addImage(QStringLiteral("b"), file, 1100.0, 1050.0);
+    const QString good = addImage(QStringLiteral("good"), file, 1010.0, 1030.0);
     int column = -1;
     PdmvImageTrack *track = imageTrack(&column);
     QVERIFY(track);
-    display()->setImageChooser(
-        [](const PdmSharedWell &, const QStringList &) { return QStringList({"a", "b", "good"}); });
+    display()->setImageChooser([&](const PdmSharedWell &, const QStringList &) { return QStringList({a, b, good}); });
     QVERIFY(display()->updateTrackImages(0, column));
-    QCOMPARE(track->imageIds(), QStringList({"good"}));
+    QCOMPARE(track->imageIds(), QStringList({good}));
     QCOMPARE(m_warnings.size(), 1);
     QCOMPARE(m_warnings.first(),
              QStringLiteral("Aviso|Erro ao inserir imagem (a, b): os limites da imagem selecionada estão incorretos.\n\n"
@@ -602,21 +602,17 @@ void TstDisplayViewerMultiWellView::badLimitsInOneWarning()
                             "ser compatíveis com o gráfico."));
 }
 
-PdmSharedGroupIndexRef TstDisplayViewerMultiWellView::addImage(const QString &name, const QString &file, double top,
-                                                                double bottom, const QString &unit)
+QString TstDisplayViewerMultiWellView::addImage(const QString &name, const QString &file, double top, double bottom,
+                                                 const QString &unit)
 {
     PdmfmImageManager *images = m_f->project->imageManager();
-    const PdmSharedGroupIndexRef ref = images->addImage(name, m_f->w1);
-    images->setImageFilePath(ref, file);
-    PdmfmImageManager::ImageData placement;
-    placement.path = file;
-    placement.hasLimits = true;
-    placement.top = top;
-    placement.bottom = bottom;
-    placement.limitUnit = unit;
-    placement.limitDatum = display()->styleManager()->indexWorkDatum();
-    images->setImageData(ref, placement);
-    return ref;
+    // The manager names an image after its file.
+    const QString named = QFileInfo(file).dir().filePath(name + QStringLiteral(".png"));
+    if (named != file && !QFile::copy(file, named))
+        return QString();
+    const QString id = tstImportImage(images, named, m_f->w1);
+    tstPlaceImage(images, id, top, bottom, unit, display()->styleManager()->indexWorkDatum().datum());
+    return id;
 }
 
 // The band of the picture (0 red, 1 green, 2 blue, 3 yellow) of a pixel, -1 for none: the
@@ -687,29 +683,29 @@ void TstDisplayViewerMultiWellView::imagePlacement()
     }
     const QString file = m_dir->filePath(QStringLiteral("bands.png"));
     QVERIFY(picture.save(file));
-    const PdmSharedGroupIndexRef ref = addImage(QStringLiteral("core"), file, top, bottom, unit);
+    const QString core = addImage(QStringLiteral("core"), file, top, bottom, unit);
     PdmfmImageManager *images = m_f->project->imageManager();
-    PdmfmImageManager::ImageData placement = images->imageData(QStringLiteral("core"));
-    placement.topCut = cut.at(0);
-    placement.bottomCut = cut.at(1);
-    placement.leftCut = cut.at(2);
-    placement.rightCut = cut.at(3);
+    PdmfmImageProperties placement = images->imageData(core);
+    placement.topToPixelCutImage = cut.at(0);
+    placement.baseToPixelCutImage = cut.at(1);
+    placement.leftToPixelCutImage = cut.at(2);
+    placement.rightToPixelCutImage = cut.at(3);
     placement.horizontalLog = horizontalLog;
     placement.verticalLog = true;
-    images->setImageData(ref, placement);
+    images->setImageProperties(core, placement);
     int column = -1;
     PdmvImageTrack *track = imageTrack(&column);
     QVERIFY(track);
     display()->masterAxe()->setLimits(1080, 1000);
-    display()->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList({"core"}); });
+    display()->setImageChooser([&](const PdmSharedWell &, const QStringList &) { return QStringList({core}); });
     QVERIFY(display()->updateTrackImages(0, column));
     QCOMPARE(m_warnings.join(QStringLiteral("; ")), warning);
-    QCOMPARE(track->imageIds(), QStringList({"core"}));
+    QCOMPARE(track->imageIds(), QStringList({core}));
 
     // The scale series spans the limits in the display's unit.
     double first = 0, last = 0, y = 0;
-    display()->imageScaleSeries(QStringLiteral("core"))->data()->values(0, &first, &y);
-    display()->imageScaleSeries(QStringLiteral("core"))->data()->values(1, &last, &y);
+    display()->imageScaleSeries(core)->data()->values(0, &first, &y);
+    display()->imageScaleSeries(core)->data()->values(1, &last, &y);
     QVERIFY2(std::abs(first - 1020.0) < 1e-6 && std::abs(last - 1060.0) < 1e-6,
              qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
 
@@ -756,18 +752,18 @@ void TstDisplayViewerMultiWellView::imagePlacement()
 void TstDisplayViewerMultiWellView::imagesFollowTheWorkUnit()
 {
     showViewer(1, 520, 520);
-    addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
+    const QString core = addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
     int column = -1;
     PdmvImageTrack *track = imageTrack(&column);
     QVERIFY(track);
-    display()->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList({"core"}); });
+    display()->setImageChooser([&](const PdmSharedWell &, const QStringList &) { return QStringList({core}); });
     QVERIFY(display()->updateTrackImages(0, column));
     PdmvStyleManager *styles = display()->styleManager();
     QVERIFY(styles && !styles->indexStyles().isEmpty());
     for (PdmvStyleIndexStyle *style : styles->indexStyles())
         style->setWorkUnit(QStringLiteral("ft"));
     QCOMPARE(styles->indexWorkUnit().symbol(), QStringLiteral("ft"));
-    QCOMPARE(track->imageIds(), QStringList({"core"}));
+    QCOMPARE(track->imageIds(), QStringList({core}));
     LuaEnv *env = track->luaObject()->env();
     LuaStackGuard guard(env);
     lua_State *L = env->state();
@@ -784,11 +780,11 @@ void TstDisplayViewerMultiWellView::imagesFollowTheWorkUnit()
 void TstDisplayViewerMultiWellView::imageTrackRender()
 {
     showViewer(1, 520, 520);
-    addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
+    const QString core = addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
     int column = -1;
     QVERIFY(imageTrack(&column));
     display()->masterAxe()->setLimits(1080, 1000);
-    display()->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList({"core"}); });
+    display()->setImageChooser([&](const PdmSharedWell &, const QStringList &) { return QStringList({core}); });
     QVERIFY(display()->updateTrackImages(0, column));
     QString error;
     QVERIFY2(ZornaTest::compareWithGolden(screen(), QStringLiteral(ZORNA_TEST_DATA "/displayviewer/mwImageTrack.png"),

@@ -1477,13 +1477,20 @@ void PdmvMultiCrossPlotDisplay::setImageManager(PdmfmImageManager *manager)
     if (!manager)
         return;
     m_imageSource = std::make_shared<PdmvCrossPlotImageManagerSource<PdmfmImageManager>>(manager);
-    connect(manager, &PdmfmImageManager::removeImageRequested, this, [this](const auto &, const QString &name) {
-        if (!m_backgroundImages.count(name))
+    connect(manager, &PdmfmImageManager::imageRemoved, this, [this](const QString &imageId) {
+        if (!m_backgroundImages.count(imageId))
             return;
-        removeBackgroundImage(name);
+        removeBackgroundImage(imageId);
         if (host())
             host()->refresh(true);
     });
+    // A changed or moved picture is placed anew.
+    const auto replace = [this](const QString &imageId) {
+        if (m_backgroundImages.count(imageId) && refreshBackgroundImages(backgroundImageIds()) && host())
+            host()->refresh(true);
+    };
+    connect(manager, &PdmfmImageManager::imagePropertiesChanged, this, replace);
+    connect(manager, &PdmfmImageManager::imageWellChanged, this, replace);
     connect(manager, &PdmfmImageManager::imageListChanged, this, [this] {
         if (refreshBackgroundImages(backgroundImageIds()) && host())
             host()->refresh(true);
