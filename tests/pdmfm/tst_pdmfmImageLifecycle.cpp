@@ -278,7 +278,9 @@ void TstPdmfmImageLifecycle::propertiesUndoneFieldByField()
     QCOMPARE(images->imageData(id).x1ToPixelImage, old.x1ToPixelImage);
 }
 
-// The images leave with their well (signals and all) and come back with it, registered anew.
+// The images leave with their well (signals and all) and come back with it. Deliberately not
+// as first specified (registered anew): their pictures stay registered meanwhile, so that a save
+// in between keeps a picture copied into the project folder.
 void TstPdmfmImageLifecycle::wellLeavesAndComesBack()
 {
     PdmfmImageManager *images = m_p->images.get();
@@ -294,16 +296,14 @@ void TstPdmfmImageLifecycle::wellLeavesAndComesBack()
     QCOMPARE(left, (QStringList{"imageRemoved(1)", "imageRemoved(2)", "removeImageRequested(a)",
                                 "removeImageRequested(b)"}));
     QVERIFY(!images->containsImage(a));
-    QVERIFY(m_p->files->files(0, QStringList{QStringLiteral("ImageFile")}).isEmpty());
+    QCOMPARE(m_p->files->files(0, QStringList{QStringLiteral("ImageFile")}), tagsBefore);
     m_p->project->addWell(PdmWellHandle(well));
     QStringList back = seen.take();
     back.sort();
     QCOMPARE(back, (QStringList{"addNewImage(a)", "addNewImage(b)"}));
     QCOMPARE(images->wellImages(well).size(), 2);
-    const QStringList tagsAfter = m_p->files->files(0, QStringList{QStringLiteral("ImageFile")});
-    QCOMPARE(tagsAfter.size(), 2);
-    for (const QString &tag : tagsAfter)
-        QVERIFY(!tagsBefore.contains(tag));
+    QCOMPARE(m_p->files->files(0, QStringList{QStringLiteral("ImageFile")}), tagsBefore);
+    QVERIFY(QFileInfo::exists(images->imageFilePath(b)));
 }
 
 // Deliberately not as first specified (where a save in between lost them): the rows of a

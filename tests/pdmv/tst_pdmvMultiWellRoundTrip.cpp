@@ -849,7 +849,9 @@ void TstPdmvMultiWellRoundTrip::missingObjectsLeftOutTheRestShown()
             for (const QString &entry : it.value().toString().split(QLatin1Char(';'), Qt::SkipEmptyParts))
                 QVERIFY2(entry.section(QLatin1Char(':'), 0, 0) != rhob, qPrintable(it.key()));
         }
-        QVERIFY2(it.value().toString() != QLatin1String("1"), qPrintable(it.key()));
+        // The removed picture (id 1) is named by no image entry.
+        if (it.key().contains(QStringLiteral("image"), Qt::CaseInsensitive))
+            QVERIFY2(it.value().toString() != QLatin1String("1"), qPrintable(it.key()));
     }
     int images = 0, layerColumns = 0;
     for (int t = 1; t <= again.value(QStringLiteral("well1_nTrack")).toInt(); ++t) {

@@ -163,6 +163,9 @@ private:
     void setNumber(int column, int row, double value);
     void setNumberById(const QString &imageId, int column, double value);
     void takeFromWellMap(const PdmSharedGroupIndexRef &ref);
+    // The halves of removal with or without the picture's registration (a well's images keep it).
+    void dropImage(const PdmSharedGroupIndexRef &ref, bool unregister);
+    void restoreImage(const PdmSharedGroupIndexRef &ref, const QString &path, bool registerAgain);
     void notifyProperties(const QString &imageId);
     QString uniqueName(const QString &base) const;
 

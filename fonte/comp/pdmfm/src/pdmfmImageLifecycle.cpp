@@ -85,6 +85,11 @@ void PdmfmImageManager::removeImage(const PdmSharedGroupIndexRef &ref)
 
 void PdmfmImageManager::dropImage(const PdmSharedGroupIndexRef &ref)
 {
+    dropImage(ref, true);
+}
+
+void PdmfmImageManager::dropImage(const PdmSharedGroupIndexRef &ref, bool unregister)
+{
     CALL_STACK_SCOPE("PdmfmImageManager::dropImage");
     const int row = rowOf(ref);
     if (row < 0)
@@ -92,7 +97,7 @@ void PdmfmImageManager::dropImage(const PdmSharedGroupIndexRef &ref)
     const QString tag = text(FileTagColumn, row);
     const QString name = text(ImageNameColumn, row);
     const QString id = text(ImageIdColumn, row);
-    if (m_files && !tag.isEmpty())
+    if (unregister && m_files && !tag.isEmpty())
         m_files->removeFile(tag, false);
     takeFromWellMap(ref);
     if (m_idMap.value(id) == ref)
@@ -104,11 +109,16 @@ void PdmfmImageManager::dropImage(const PdmSharedGroupIndexRef &ref)
 
 void PdmfmImageManager::restoreImage(const PdmSharedGroupIndexRef &ref, const QString &path)
 {
+    restoreImage(ref, path, true);
+}
+
+void PdmfmImageManager::restoreImage(const PdmSharedGroupIndexRef &ref, const QString &path, bool registerAgain)
+{
     CALL_STACK_SCOPE("PdmfmImageManager::restoreImage");
     const int row = rowOf(ref);
     if (row < 0)
         return;
-    if (m_files && !path.isEmpty()) {
+    if (registerAgain && m_files && !path.isEmpty()) {
         QString unused;
         setText(FileTagColumn, row, m_files->registerFile(path, QStringLiteral("ImageFile"), &unused, false));
     }
@@ -129,7 +139,8 @@ void PdmfmImageManager::wellRemovedSlot(const PdmWellHandle &handle)
         if (rowOf(ref) < 0)
             continue;
         m_putAside[key].append(qMakePair(ref, imageFilePath(ref)));
-        dropImage(ref);
+        // The picture stays registered: a save meanwhile must not delete it.
+        dropImage(ref, false);
     }
 }
 
@@ -140,11 +151,12 @@ void PdmfmImageManager::wellAddedSlot(const PdmWellHandle &handle)
     if (!well)
         return;
     for (const auto &entry : m_putAside.take(well->id().toString()))
-        restoreImage(entry.first, entry.second);
+        restoreImage(entry.first, entry.second, false);
 }
 
-// The rows of images put aside with their well stay through the save, so that undoing the
-// well's removal still brings them back; only the images removed by image commands go.
+// The rows (and picture files) of images put aside with their well stay through the save, so
+// that undoing the well's removal still brings them back; only the images removed by image
+// commands go.
 void PdmfmImageManager::purgeRemovedImages()
 {
     CALL_STACK_SCOPE("PdmfmImageManager::purgeRemovedImages");

@@ -211,12 +211,16 @@ void PdmfmImageManager::rebuildIndexes()
     m_idMap.clear();
     m_namesInUse.clear();
     const int rows = m_group && m_group->index() ? m_group->index()->numValues() : 0;
+    // By the handles: a well of an opened project may not be loaded yet.
+    QSet<QString> wells;
+    for (const PdmWellHandle &handle : m_project->wells())
+        wells.insert(handle.id().toString());
     for (int row = 0; row < rows; ++row) {
         const PdmSharedGroupIndexRef ref = m_dataManager->createShared(new PdmGroupIndexRef(m_group, row));
         const QString wellText = text(WellIdColumn, row);
         m_namesInUse.insert(text(ImageNameColumn, row));
         // Images of a well that is not in the project wait for it (a well removed before a save).
-        if (!wellText.isEmpty() && !m_dataManager->typedObject<PdmWell>(PdmId::fromString(wellText))) {
+        if (!wellText.isEmpty() && !wells.contains(wellText)) {
             m_putAside[wellText].append(qMakePair(ref, QString()));
             continue;
         }
@@ -283,8 +287,16 @@ PdmSharedWell PdmfmImageManager::imageWell(const PdmSharedGroupIndexRef &ref) co
 {
     CALL_STACK_SCOPE("PdmfmImageManager::imageWell");
     const QString wellText = text(WellIdColumn, rowOf(ref));
-    return wellText.isEmpty() || !m_dataManager ? PdmSharedWell()
-                                                : m_dataManager->typedObject<PdmWell>(PdmId::fromString(wellText));
+    if (wellText.isEmpty() || !m_dataManager)
+        return PdmSharedWell();
+    if (const PdmSharedWell loaded = m_dataManager->typedObject<PdmWell>(PdmId::fromString(wellText)))
+        return loaded;
+    // A well of the project not loaded yet comes through its handle.
+    for (const PdmWellHandle &handle : m_project ? m_project->wells() : QList<PdmWellHandle>()) {
+        if (handle.id().toString() == wellText)
+            return handle.data();
+    }
+    return PdmSharedWell();
 }
 
 bool PdmfmImageManager::isLiveImage(const PdmSharedGroupIndexRef &ref) const
