@@ -102,16 +102,32 @@ bool PdmfmImageManager::imageHorizontalLimits(const QString &imageId, const Unit
     return pdmfmPlaceLimits(found, first, second, na, own, unit, nullptr, left, right, error);
 }
 
+namespace {
+
+// Reads a picture under the allocation limit, only the part clip keeps when it is not empty.
+QImage pdmfmReadPicture(const QString &path, const QRect &clip, QString *error)
+{
+    QImageReader reader(path);
+    // Never 0 (unlimited): a crafted or huge picture must not exhaust memory.
+    reader.setAllocationLimit(PdmfmImageManager::pictureAllocationLimit);
+    // The cut is decoded alone (or clipped by the reader): the whole picture is never held twice.
+    if (!clip.isEmpty()) {
+        const QSize size = reader.size();
+        reader.setClipRect(size.isValid() ? clip.intersected(QRect(QPoint(0, 0), size)) : clip);
+    }
+    const QImage picture = reader.read();
+    if (picture.isNull() && error)
+        *error = QCoreApplication::translate("PdmfmImageManager", "Não foi possível ler a imagem %1: %2")
+                     .arg(QFileInfo(path).fileName(), reader.errorString());
+    return picture;
+}
+
+} // namespace
+
 QImage PdmfmImageManager::readPicture(const QString &path, QString *error)
 {
     CALL_STACK_SCOPE("PdmfmImageManager::readPicture");
-    QImageReader reader(path);
-    // Never 0 (unlimited): a crafted or huge picture must not exhaust memory.
-    reader.setAllocationLimit(pictureAllocationLimit);
-    const QImage picture = reader.read();
-    if (picture.isNull() && error)
-        *error = tr("Não foi possível ler a imagem %1: %2").arg(QFileInfo(path).fileName(), reader.errorString());
-    return picture;
+    return pdmfmReadPicture(path, QRect(), error);
 }
 
 QSharedPointer<QImage> PdmfmImageManager::loadImage(const QString &imageId, QString *error, bool applyCut) const
@@ -122,16 +138,14 @@ QSharedPointer<QImage> PdmfmImageManager::loadImage(const QString &imageId, QStr
         *error = tr("Não foi possivel localizar a imagem");
         return QSharedPointer<QImage>::create();
     }
-    QImage picture = readPicture(path, error);
-    if (picture.isNull() || !applyCut)
-        return QSharedPointer<QImage>::create(picture);
-    int top = 0, base = 0, left = 0, right = 0;
-    cutImagePosition(imageId, top, base, left, right);
-    const QRect kept(left, top, right - left, base - top);
     // A rectangle without area keeps the whole picture.
-    if (kept.isEmpty())
-        return QSharedPointer<QImage>::create(picture);
-    return QSharedPointer<QImage>::create(picture.copy(kept));
+    QRect kept;
+    if (applyCut) {
+        int top = 0, base = 0, left = 0, right = 0;
+        cutImagePosition(imageId, top, base, left, right);
+        kept = QRect(left, top, right - left, base - top);
+    }
+    return QSharedPointer<QImage>::create(pdmfmReadPicture(path, kept, error));
 }
 
 QString PdmfmImageManager::selectImage(QString *imageId, const PdmSharedWell &well, bool infoMode, QObject *parent)
