@@ -241,4 +241,19 @@
 </translation>
     </message>
 </context>
+<context>
+    <name>PdmfmEditImageDlg</name>
+    <message>
+        <source>Editar imagem</source>
+        <translation>Edit image</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

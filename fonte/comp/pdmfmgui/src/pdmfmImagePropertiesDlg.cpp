@@ -4,6 +4,7 @@
 #include "pdmGroupIndexRef.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
+#include "pdmfmEditImageDlg.h"
 #include "pdmfmImageManager.h"
 #include "pdmfmUndoImage.h"
 #include "pdmuTexts.h"
@@ -192,6 +193,7 @@ PdmfmImagePropertiesWidget::PdmfmImagePropertiesWidget(const PdmSharedProject &p
     }
     connect(datumCombo, &QComboBox::currentIndexChanged, this,
             &PdmfmImagePropertiesWidget::on_datumCombo_currentIndexChanged);
+    connect(editImageButton, &QPushButton::clicked, this, &PdmfmImagePropertiesWidget::openEditImageDialog);
     loadValues();
     unitChanged();
 }
@@ -295,6 +297,20 @@ void PdmfmImagePropertiesWidget::on_datumCombo_currentIndexChanged(int index)
     offsetLabel->setVisible(offset);
     datumOffset->setVisible(offset);
     datumOffsetUnit->setVisible(offset);
+}
+
+void PdmfmImagePropertiesWidget::openEditImageDialog()
+{
+    CALL_STACK_SCOPE("PdmfmImagePropertiesWidget::openEditImageDialog");
+    PdmfmEditImageDlg dialog(m_manager, m_record, imageIdAt(0), this);
+    connect(&dialog, &PdmfmEditImageDlg::cutImagePositionChanged, this,
+            &PdmfmImagePropertiesWidget::cutImagePositionChanged);
+    connect(&dialog, &PdmfmEditImageDlg::pixelsPointsChanged, this, &PdmfmImagePropertiesWidget::pixelPointsChanged);
+    connect(&dialog, &PdmfmEditImageDlg::horizontalLimitsChanged, this,
+            &PdmfmImagePropertiesWidget::horizontalLimitsChanged);
+    connect(&dialog, &PdmfmEditImageDlg::verticalLimitsChanged, this, &PdmfmImagePropertiesWidget::verticalLimitsChanged);
+    connect(&dialog, &PdmfmEditImageDlg::imageModified, this, &PdmfmImagePropertiesWidget::imageModified);
+    dialog.exec();
 }
 
 void PdmfmImagePropertiesWidget::horizontalLimitsChanged(double leftLimit, double rightLimit)
