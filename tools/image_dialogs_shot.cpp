@@ -1,17 +1,20 @@
 // The image dialogs as a user sees them, one per run, over a small project with pictures on two
 // wells: "select" (Seleção de Imagem, information mode, one image chosen), "properties"
-// (Propriedades of one image), "edit" (Editar imagem over a stored cut). The window stays up for
+// (Propriedades of one image), "limits" (Editar limites da imagem with two marks and the band),
+// "edit" (Editar imagem over a stored cut). The window stays up for
 // the seconds given so that a screenshot can be taken (xvfb-run ... import -window root).
 #include "imageFixture.h"
 #include "pdmGroupIndexRef.h"
 #include "pdmfmEditImageDlg.h"
 #include "pdmfmImagePropertiesDlg.h"
 #include "pdmfmSelectImageDlg.h"
+#include "pdmfmSelectImageLimitsDlg.h"
 #include "pdmuUndoManager.h"
 #include "settingsSandbox.h"
 #include "zornaTestUnits.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPainter>
 #include <QTimer>
 #include <QTreeWidget>
@@ -77,6 +80,14 @@ int main(int argc, char **argv)
     if (which == QLatin1String("properties")) {
         auto *d = new PdmfmImagePropertiesDlg(p.project, images, {images->imageRef(core)});
         d->setupPages();
+        dialog.reset(d);
+    } else if (which == QLatin1String("limits")) {
+        auto *d = new PdmfmSelectImageLimitsDlg(images, images->imageRef(core));
+        d->setRelativeVerticalLimits(1000, 1200);
+        d->setRelativeHorizontalLimits(0, 150);
+        d->setUnits(Unit(QStringLiteral("gAPI")), Unit(QStringLiteral("m")));
+        d->setPixelPoints(30, 60, 230, 460);
+        d->findChild<QCheckBox *>(QStringLiteral("viewRegionCheckBox"))->setChecked(true);
         dialog.reset(d);
     } else if (which == QLatin1String("edit")) {
         dialog = std::make_unique<PdmfmEditImageDlg>(images, images->imageData(core), core);

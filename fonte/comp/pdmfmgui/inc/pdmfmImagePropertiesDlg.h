@@ -69,6 +69,7 @@ public slots:
     void relativeVerticalLimitsChanged(double relativeUpperLimit, double relativeLowerLimit);
     void relativeHorizontalLimitsChanged(double relativeLeftLimit, double relativeRightLimit);
     void pixelPointsChanged(const QPoint &point1, const QPoint &point2);
+    void openSelectedLimitsDialog();
     void openEditImageDialog();
     void cutImagePositionChanged(int top, int base, int left, int right);
     void imageModified(const QSharedPointer<QImage> &image);

@@ -6,6 +6,7 @@
 #include "pdmWell.h"
 #include "pdmfmEditImageDlg.h"
 #include "pdmfmImageManager.h"
+#include "pdmfmSelectImageLimitsDlg.h"
 #include "pdmfmUndoImage.h"
 #include "pdmuTexts.h"
 #include "pdmuUndoManager.h"
@@ -194,6 +195,7 @@ PdmfmImagePropertiesWidget::PdmfmImagePropertiesWidget(const PdmSharedProject &p
     connect(datumCombo, &QComboBox::currentIndexChanged, this,
             &PdmfmImagePropertiesWidget::on_datumCombo_currentIndexChanged);
     connect(editImageButton, &QPushButton::clicked, this, &PdmfmImagePropertiesWidget::openEditImageDialog);
+    connect(relativeLimitsBtn, &QPushButton::clicked, this, &PdmfmImagePropertiesWidget::openSelectedLimitsDialog);
     loadValues();
     unitChanged();
 }
@@ -297,6 +299,34 @@ void PdmfmImagePropertiesWidget::on_datumCombo_currentIndexChanged(int index)
     offsetLabel->setVisible(offset);
     datumOffset->setVisible(offset);
     datumOffsetUnit->setVisible(offset);
+}
+
+void PdmfmImagePropertiesWidget::openSelectedLimitsDialog()
+{
+    CALL_STACK_SCOPE("PdmfmImagePropertiesWidget::openSelectedLimitsDialog");
+    PdmfmSelectImageLimitsDlg dialog(m_manager, m_images.first(), this);
+    if (m_cutImage)
+        dialog.setImage(m_cutImage);
+    if (m_record.leftToLimit != -999.0 && m_record.rightToLimit != -999.0)
+        dialog.setRelativeHorizontalLimits(m_record.leftToLimit, m_record.rightToLimit);
+    if (m_record.upperToLimit != -999.0 && m_record.lowerToLimit != -999.0)
+        dialog.setRelativeVerticalLimits(m_record.upperToLimit, m_record.lowerToLimit);
+    dialog.setUnits(m_horizontalUnit->unit(), m_verticalUnit->unit());
+    if (m_record.y1ToPixelImage != -999 && m_record.y2ToPixelImage != -999)
+        dialog.setPixelPoints(m_record.x1ToPixelImage, m_record.y1ToPixelImage, m_record.x2ToPixelImage,
+                              m_record.y2ToPixelImage);
+    connect(&dialog, &PdmfmSelectImageLimitsDlg::horizontalLimitsChanged, this,
+            &PdmfmImagePropertiesWidget::horizontalLimitsChanged);
+    connect(&dialog, &PdmfmSelectImageLimitsDlg::verticalLimitsChanged, this,
+            &PdmfmImagePropertiesWidget::verticalLimitsChanged);
+    connect(&dialog, &PdmfmSelectImageLimitsDlg::unitsChanged, this, &PdmfmImagePropertiesWidget::unitsLimitsChanged);
+    connect(&dialog, &PdmfmSelectImageLimitsDlg::relativeVerticalLimitsChanged, this,
+            &PdmfmImagePropertiesWidget::relativeVerticalLimitsChanged);
+    connect(&dialog, &PdmfmSelectImageLimitsDlg::relativeHorizontalLimitsChanged, this,
+            &PdmfmImagePropertiesWidget::relativeHorizontalLimitsChanged);
+    connect(&dialog, &PdmfmSelectImageLimitsDlg::pixelsPointsChanged, this,
+            &PdmfmImagePropertiesWidget::pixelPointsChanged);
+    dialog.exec();
 }
 
 void PdmfmImagePropertiesWidget::openEditImageDialog()
