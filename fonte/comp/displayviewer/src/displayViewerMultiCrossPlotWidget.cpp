@@ -117,6 +117,8 @@ bool DisplayViewerMultiCrossPlotWidget::buildDisplay(int crossPlotType, const QL
         m_canvas = nullptr;
         return false;
     }
+    // The project's pictures as backgrounds, restored ones included.
+    m_display->setImageManager(m_imageManager);
     if (!state.isEmpty()) {
         QList<PdmSharedObject> objects;
         for (const PdmSharedConstWorkCurve &curve : curves)
