@@ -112,6 +112,7 @@ private slots:
     void imagePlacement();
     void imageTrackRender();
     void imagesFollowTheWorkUnit();
+    void imageInFeetFromSeaLevel();
     void savedImageShowsTheHeaderOnce();
     void zoomStateChanged_data();
     void zoomStateChanged();
@@ -775,6 +776,71 @@ void TstDisplayViewerMultiWellView::imagesFollowTheWorkUnit()
     const double upper = lua_tonumber(L, -2), lower = lua_tonumber(L, -1);
     QVERIFY2(std::abs(upper - 1020.0 / 0.3048) < 1e-6 && std::abs(lower - 1060.0 / 0.3048) < 1e-6,
              qPrintable(QStringLiteral("%1 %2").arg(upper).arg(lower)));
+}
+
+// An image of 1000-1200 m below the rotary table (45 m above the sea) in a display in feet below
+// sea level: its top edge is drawn at the row of (1000 - 45) m in feet, within a row.
+void TstDisplayViewerMultiWellView::imageInFeetFromSeaLevel()
+{
+    showViewer(1, 520, 520);
+    m_f->w1->setIsLand(true);
+    m_f->w1->setRotaryTable(45, Unit(QStringLiteral("m")));
+    m_f->w1->setGroundElevation(20, Unit(QStringLiteral("m")));
+    QImage picture(200, 800, QImage::Format_RGB32);
+    const QColor bands[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, bands[y / 200]);
+    const QString file = m_dir->filePath(QStringLiteral("core.png"));
+    QVERIFY(picture.save(file));
+    const QString core = tstImportImage(m_f->project->imageManager(), file, m_f->w1);
+    tstPlaceImage(m_f->project->imageManager(), core, 1000, 1200, QStringLiteral("m"), 8);
+    PdmvStyleManager *styles = display()->styleManager();
+    for (PdmvStyleIndexStyle *style : styles->indexStyles()) {
+        style->setWorkUnit(QStringLiteral("ft"));
+        style->setWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, true));
+    }
+    int column = -1;
+    QVERIFY(imageTrack(&column));
+    display()->setImageChooser([&](const PdmSharedWell &, const QStringList &) { return QStringList({core}); });
+    QVERIFY(display()->updateTrackImages(0, column));
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+    // The picture's limits in the display's unit and datum.
+    const double top = (1000.0 - 45.0) / 0.3048, bottom = (1200.0 - 45.0) / 0.3048;
+    double first = 0, last = 0, y = 0;
+    display()->imageScaleSeries(core)->data()->values(0, &first, &y);
+    display()->imageScaleSeries(core)->data()->values(1, &last, &y);
+    QVERIFY2(std::abs(first - top) < 1e-6 && std::abs(last - bottom) < 1e-6,
+             qPrintable(QStringLiteral("%1 %2").arg(first, 0, 'f', 4).arg(last, 0, 'f', 4)));
+    // Drawn at that place: with 3000 to 4000 ft shown, the picture's edges are at the rows of
+    // those depths, within a row (rows counted from the area's own top row in the shot).
+    display()->masterAxe()->setLimits(4000, 3000, true);
+    const QImage shot = screen();
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(shot, QStringLiteral(ZORNA_TEST_DATA "/displayviewer/mwImageFeetSeaLevel.png"),
+                                          &error),
+             qPrintable(error));
+    SgArea *area = display()->track(0, column)->plotArea();
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int x = x1 + (x2 - x1) / 2;
+    int from = -1, to = -1;
+    for (int row = 0; row < shot.height(); ++row) {
+        bool dark = false;
+        if (tstBand(shot.pixel(x, row), &dark) >= 0) {
+            if (from < 0)
+                from = row;
+            to = row;
+        }
+    }
+    QVERIFY(from >= 0);
+    const double rowsPerFoot = double(y2 - y1 + 1) / 1000.0;
+    QVERIFY2(std::abs((to - from + 1) - (bottom - top) * rowsPerFoot) <= 1.0,
+             qPrintable(QStringLiteral("%1 rows for %2").arg(to - from + 1).arg((bottom - top) * rowsPerFoot)));
+    // The area's top row in the shot is where 3000 ft is: the picture's top sits at its depth.
+    const double areaTop = from - (top - 3000.0) * rowsPerFoot;
+    const double areaBottom = areaTop + (y2 - y1 + 1);
+    QVERIFY2(areaTop >= 0 && areaBottom <= shot.height() + 1, qPrintable(QStringLiteral("%1").arg(areaTop)));
 }
 
 void TstDisplayViewerMultiWellView::imageTrackRender()
