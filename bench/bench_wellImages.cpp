@@ -10,7 +10,9 @@
 #include "settingsSandbox.h"
 #include "zornaTestUnits.h"
 
-#include <QGuiApplication>
+#include "pdmfmSelectImageLimitsDlg.h"
+
+#include <QApplication>
 #include <QImageReader>
 #include <QPainter>
 
@@ -18,7 +20,7 @@
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     TestSettingsSandbox sandbox;
     QString message;
     if (!zornaTestInitUnits(&message)) {
@@ -94,6 +96,25 @@ int main(int argc, char **argv)
         PdmuUndoManager::instance()->pushCommand(parent);
     });
     std::printf("setImageProperties for 500 images in one apply: %.1f ms (< 100)\n", apply / 1e6);
+
+    // One repaint of the limits dialog (marks and band on a 4000 x 2000 scan) against one bare
+    // drawImage of that picture at zoom 1.
+    QImage scan(4000, 2000, QImage::Format_RGB32);
+    scan.fill(QColor(230, 220, 200));
+    const QString scanPath = p.path(QStringLiteral("carta.png"));
+    scan.save(scanPath);
+    const QString scanId = tstImportImage(images, scanPath, PdmSharedWell(), &message);
+    PdmfmSelectImageLimitsDlg limits(images, images->imageRef(scanId));
+    limits.setPixelPoints(100, 200, 3900, 1800);
+    limits.paintImage();
+    const qint64 repaint = benchBestOf(5, [&] { limits.paintImage(); });
+    QImage target(4000, 2000, QImage::Format_RGB32);
+    const qint64 draw = benchBestOf(5, [&] {
+        QPainter painter(&target);
+        painter.drawImage(0, 0, scan);
+    });
+    std::printf("limits dialog repaint %.1f ms; bare drawImage %.1f ms; ratio %.2f (<= 2)\n", repaint / 1e6,
+                draw / 1e6, double(repaint) / double(draw));
     PdmuUndoManager::instance()->clear();
     return 0;
 }
