@@ -278,8 +278,8 @@ void TstPdmfmImageLifecycle::propertiesUndoneFieldByField()
     QCOMPARE(images->imageData(id).x1ToPixelImage, old.x1ToPixelImage);
 }
 
-// The images leave with their well (signals and all) and come back with it. Deliberately not
-// as first specified (registered anew): their pictures stay registered meanwhile, so that a save
+// The images leave with their well (signals and all) and come back with it. Deliberately, their
+// pictures stay registered meanwhile (not registered anew), so that a save
 // in between keeps a picture copied into the project folder.
 void TstPdmfmImageLifecycle::wellLeavesAndComesBack()
 {
@@ -306,7 +306,7 @@ void TstPdmfmImageLifecycle::wellLeavesAndComesBack()
     QVERIFY(QFileInfo::exists(images->imageFilePath(b)));
 }
 
-// Deliberately not as first specified (where a save in between lost them): the rows of a
+// Deliberately (a save in between would otherwise lose them): the rows of a
 // well's images stay through the save, so that undoing the well's removal still brings them.
 void TstPdmfmImageLifecycle::wellImagesKeptThroughASave()
 {
