@@ -129,15 +129,26 @@ int main(int argc, char **argv)
     track.save(trackPath);
 
     PdmDataManager dataManager;
-    PdmfmImageManager images(&dataManager);
-    QStringList chosen{legendPath, trackPath};
-    PdmfmImageManager::setImageChooser([&chosen](const PdmfmImageManager *, QString *name, QObject *) {
-        if (chosen.isEmpty())
-            return QString();
-        const QString path = chosen.takeFirst();
-        *name = QFileInfo(path).baseName();
-        return path;
-    });
+    PdmfmImageManager images;
+    // The two pictures, taken from disk in turn.
+    struct Chooser : PdmfmImageDialogs
+    {
+        QStringList chosen;
+        QString selectImage(PdmfmImageManager *, QString *imageId, const PdmSharedWell &, bool, QObject *) override
+        {
+            if (imageId)
+                imageId->clear();
+            return chosen.isEmpty() ? QString() : chosen.takeFirst();
+        }
+        QStringList selectImages(PdmfmImageManager *, const PdmSharedWell &, bool, const QStringList &ticked,
+                                 QObject *) override
+        {
+            return ticked;
+        }
+        void warning(const QString &, const QString &) override {}
+    } chooser;
+    chooser.chosen = QStringList{legendPath, trackPath};
+    PdmfmImageManager::setDialogs(&chooser);
     LiInputDlg dialog(&dataManager, &images, &catalogue, dataManager.semanticManager());
     dialog.resize(1180, 740);
     dialog.show();

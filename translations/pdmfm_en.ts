@@ -155,4 +155,78 @@ Do you want to overwrite it?</translation>
         <translation>The file &apos;%1&apos; cannot be imported because it is already registered in the project.</translation>
     </message>
 </context>
+<context>
+    <name>PdmfmImageManager</name>
+    <message>
+        <source>O projeto não tem registro de arquivos.</source>
+        <translation>The project has no file registry.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não pôde ser registrado.</source>
+        <translation>The file %1 could not be registered.</translation>
+    </message>
+    <message>
+        <source>Erro ao adicionar imagem</source>
+        <translation>Error adding image</translation>
+    </message>
+    <message>
+        <source>Importação de imagem ao projeto</source>
+        <translation>Import of an image into the project</translation>
+    </message>
+    <message>
+        <source>Remoção de imagem</source>
+        <translation>Image removal</translation>
+    </message>
+    <message>
+        <source>Projeto inválido para as imagens.</source>
+        <translation>Invalid project for the images.</translation>
+    </message>
+    <message>
+        <source>O grupo de imagens %1 não tem índice sequencial.</source>
+        <translation>The image group %1 has no sequential index.</translation>
+    </message>
+    <message>
+        <source>A coluna %1 do grupo de imagens tem tipo inválido.</source>
+        <translation>The column %1 of the image group has an invalid type.</translation>
+    </message>
+    <message>
+        <source>os limites da imagem não formam intervalos</source>
+        <translation>the image limits do not form an interval</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a imagem %1: %2</source>
+        <translation>Could not read the image %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possivel localizar a imagem</source>
+        <translation>Could not find the image</translation>
+    </message>
+    <message>
+        <source>A imagem desta ação não existe mais no projeto; a ação foi retirada da lista de desfazer.</source>
+        <translation>The image of this action is no longer in the project; the action was taken off the undo list.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Importação de uma imagem</source>
+        <translation>Import of an image</translation>
+    </message>
+    <message>
+        <source>Remoção de uma imagem</source>
+        <translation>Removal of an image</translation>
+    </message>
+    <message>
+        <source>Alteração do nome de uma imagem</source>
+        <translation>Change of an image name</translation>
+    </message>
+    <message>
+        <source>Atualização dos dados de uma imagem</source>
+        <translation>Update of an image data</translation>
+    </message>
+</context>
 </TS>

@@ -145,7 +145,7 @@ void TestDataActionsRemove::asksForGisAndImagesFirst()
     GeoData *geo = m_f->project->geoData();
     PdmfmImageManager *images = m_f->project->imageManager();
     const PdmSharedGroupIndexRef map = geo->getGroupRefAt(0);
-    const PdmSharedGroupIndexRef photo = images->imagesOfWell(m_f->w1).first().first;
+    const PdmSharedGroupIndexRef photo = images->wellImages(m_f->w1).first().first;
     m_actions->removeTriggered(actionData({m_f->w2, map, photo}), false);
     QCOMPARE(m_dialogs->asked,
              (QStringList{QStringLiteral("Atenção|Deseja realmente remover o dado geográfico 'Mapa topo'?"),
@@ -159,11 +159,11 @@ void TestDataActionsRemove::asksForGisAndImagesFirst()
     QCOMPARE(geo->count(), 2);
     QCOMPARE(m_f->root->wells().size(), 2);
     // Undoing the removal step does not bring the image back: it has its own step.
-    QCOMPARE(images->imagesOfWell(m_f->w1).size(), 1);
+    QCOMPARE(images->wellImages(m_f->w1).size(), 1);
 
     // Images alone: no removal step of objects.
     PdmuUndoManager::instance()->clear();
-    m_actions->removeTriggered(actionData({images->imagesOfWell(m_f->w1).first().first}), false);
+    m_actions->removeTriggered(actionData({images->wellImages(m_f->w1).first().first}), false);
     QCOMPARE(treeOpsUndoTexts(), QStringList{QStringLiteral("- Remoção de imagem")});
 }
 

@@ -1,6 +1,8 @@
 #include "propertiesDlgTestHelpers.h"
 
+#include "imageFixture.h"
 #include "imagePropertiesDlg.h"
+#include "pdmfmImagePropertiesDlg.h"
 #include "pdmDataManager.h"
 #include "pdmGroupIndexRef.h"
 #include "pdmProject.h"
@@ -13,6 +15,7 @@
 #include "propertiesDialogFactory.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -33,6 +36,7 @@ private:
     static PdmuUndoStack *stack() { return PdmuUndoManager::instance()->undoStack(); }
 
     PdmfmAppFolders m_folders;
+    QTemporaryDir m_pictures;
     std::unique_ptr<Project> m_project;
     PdmSharedGroupIndexRef m_logo, m_core;
     std::unique_ptr<PropertiesDlg> m_dialog;
@@ -46,9 +50,13 @@ void TstImagePropertiesDlg::init()
     m_project->setProject(root);
     PdmfmImageManager *images = m_project->imageManager();
     QVERIFY(images);
-    m_logo = images->addImage(QStringLiteral("Logo"), PdmSharedWell());
-    m_core = images->addImage(QStringLiteral("Testemunho"), PdmSharedWell());
+    QString message;
+    QVERIFY2(tstBindImages(images, root, m_project->dataManager(), m_project->fileManager(), QString(), &message),
+             qPrintable(message));
+    m_logo = images->imageRef(tstAddImage(images, m_pictures.path(), QStringLiteral("Logo"), PdmSharedWell()));
+    m_core = images->imageRef(tstAddImage(images, m_pictures.path(), QStringLiteral("Testemunho"), PdmSharedWell()));
     QVERIFY(m_logo && m_core);
+    PdmuUndoManager::instance()->clear();
 }
 
 void TstImagePropertiesDlg::cleanup()
@@ -86,10 +94,10 @@ void TstImagePropertiesDlg::nameChecks()
     QVERIFY(open({m_logo}));
     QCOMPARE(propertiesTabTexts(m_dialog.get()), QStringList{"Gerais"});
     auto *page = static_cast<ImagePropertiesDlg *>(m_dialog.get())->imagePage();
-    page->nameLed->setText(typed);
+    page->nameLineEdit->setText(typed);
     QCOMPARE(pressPropertiesOk(m_dialog.get()), QStringList{message});
     QCOMPARE(stack()->count(), 0);
-    QCOMPARE(m_project->imageManager()->nameOf(m_logo), QStringLiteral("Logo"));
+    QCOMPARE(m_project->imageManager()->imageName(m_logo), QStringLiteral("Logo"));
 }
 
 void TstImagePropertiesDlg::renameIsTheImagePagesOwnStep()
@@ -100,18 +108,18 @@ void TstImagePropertiesDlg::renameIsTheImagePagesOwnStep()
     QCOMPARE(stack()->count(), 0);
     QVERIFY(open({m_logo}));
     page = static_cast<ImagePropertiesDlg *>(m_dialog.get())->imagePage();
-    page->nameLed->setText(QStringLiteral(" Logo da empresa "));
+    page->nameLineEdit->setText(QStringLiteral(" Logo da empresa "));
     QCOMPARE(pressPropertiesOk(m_dialog.get()), QStringList());
     QCOMPARE(stack()->count(), 1);
     QCOMPARE(stack()->command(0)->text(), QStringLiteral("- Alteração das propriedades das imagens."));
-    QCOMPARE(m_project->imageManager()->nameOf(m_logo), QStringLiteral("Logo da empresa"));
+    QCOMPARE(m_project->imageManager()->imageName(m_logo), QStringLiteral("Logo da empresa"));
     stack()->undo();
-    QCOMPARE(m_project->imageManager()->nameOf(m_logo), QStringLiteral("Logo"));
+    QCOMPARE(m_project->imageManager()->imageName(m_logo), QStringLiteral("Logo"));
     // Several images: the name is shown in common and cannot be given to all.
     QVERIFY(open({m_logo, m_core}));
     page = static_cast<ImagePropertiesDlg *>(m_dialog.get())->imagePage();
-    QVERIFY(page->nameLed->isReadOnly());
-    QCOMPARE(page->nameLed->text(), QStringLiteral("(valores diferentes)"));
+    QVERIFY(page->nameLineEdit->isReadOnly());
+    QCOMPARE(page->nameLineEdit->text(), QStringLiteral("(valores diferentes)"));
 }
 
 QTEST_MAIN(TstImagePropertiesDlg)

@@ -24,7 +24,9 @@
 #include "geoData.h"
 #include "lithologyManager.h"
 #include "pdmMarkerManager.h"
+#include "imageFixture.h"
 #include "pdmfmImageManager.h"
+#include "pdmfmSelectImageDlg.h"
 #include "projectDAO.h"
 #include "projectTree.h"
 #include "projectTreeDock.h"
@@ -1447,8 +1449,9 @@ void TestMainDlg::wellSelection()
     window->form().projectCloseAct->trigger();
 }
 
-// Projeto -> Importar -> "Imagem..." keeps a picture with its name and well among the project's
-// images, and the interpreter's image chooser offers it by name.
+// Projeto -> Importar -> "Imagem..." copies a picture into the project's image folder, names the
+// image after the file and puts it on the well chosen; the selection dialog then offers it, and
+// the project keeps it through a save.
 void TestMainDlg::importImageAndChooseIt()
 {
     QTemporaryDir dir;
@@ -1468,32 +1471,34 @@ void TestMainDlg::importImageAndChooseIt()
         if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
             files->selectFile(picture);
             QMetaObject::invokeMethod(files, "accept");
-        } else if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
-            if (input->comboBoxItems().isEmpty())
-                input->setTextValue(QStringLiteral("Coluna A"));
-            input->accept();
         } else if (dialog->objectName() == QLatin1String("WellSelectionDlg")) {
             chooseWellRow(dialog, 0);
+            dialog->accept();
+        } else if (auto *select = qobject_cast<PdmfmSelectImageDlg *>(dialog)) {
+            QTreeWidgetItem *wellItem = select->treeWidget->topLevelItem(0);
+            select->treeWidget->setCurrentItem(wellItem ? wellItem->child(0) : nullptr);
             dialog->accept();
         } else {
             dialog->reject();
         }
     };
     window->form().projectImportImageAct->trigger();
-    QCOMPARE(shown, (QStringList{"QFileDialog", "QInputDialog", "WellSelectionDlg"}));
+    QCOMPARE(shown, (QStringList{"QFileDialog", "WellSelectionDlg"}));
     PdmfmImageManager *images = prj->imageManager();
-    const PdmSharedGroupIndexRef ref = images->imageRef(QStringLiteral("Coluna A"));
-    QVERIFY(ref);
-    QCOMPARE(images->wellOf(ref), well);
-    QCOMPARE(images->imagePath(QStringLiteral("Coluna A")), picture);
+    QCOMPARE(images->imageIds().size(), 1);
+    const QString id = images->imageIds().first();
+    PdmSharedWell owner;
+    images->imageWell(id, owner);
+    QCOMPARE(owner, well);
+    QCOMPARE(images->imageData(id).imageName, QStringLiteral("coluna"));
+    const QString copy = images->imageFilePath(id);
+    QVERIFY2(copy.endsWith(QLatin1String("/Image/coluna.png")), qPrintable(copy));
+    QVERIFY(QFileInfo::exists(copy));
     QVERIFY(answerer.texts.isEmpty());
-    // The same name again is refused.
-    window->form().projectImportImageAct->trigger();
-    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Já existe uma imagem com o nome Coluna A.")});
-    QCOMPARE(images->images().size(), 1);
-    QString name;
-    QCOMPARE(images->selectImage(&name, window.get()), picture);
-    QCOMPARE(name, QStringLiteral("Coluna A"));
+    QString chosen;
+    QCOMPARE(images->selectImage(&chosen, PdmSharedWell(), false, window.get()), copy);
+    QCOMPARE(chosen, id);
+    QCOMPARE(shown.last(), QStringLiteral("PdmfmSelectImageDlg"));
     // Saved with the project and read back when it opens again.
     const PdmId wellId = well->id();
     window->form().projectSaveAct->trigger();
@@ -1502,11 +1507,11 @@ void TestMainDlg::importImageAndChooseIt()
     prj = m_projectManager->project();
     QVERIFY(prj);
     images = prj->imageManager();
-    const PdmSharedGroupIndexRef reopened = images->imageRef(QStringLiteral("Coluna A"));
-    QVERIFY(reopened);
-    QCOMPARE(images->imagePath(QStringLiteral("Coluna A")), picture);
-    QVERIFY(images->wellOf(reopened));
-    QCOMPARE(images->wellOf(reopened)->id(), wellId);
+    QVERIFY(images->containsImage(id));
+    QCOMPARE(images->imageFilePath(id), copy);
+    images->imageWell(id, owner);
+    QVERIFY(owner);
+    QCOMPARE(owner->id(), wellId);
     window->form().projectCloseAct->trigger();
 }
 
@@ -1536,11 +1541,8 @@ void TestMainDlg::interpretedGroupReachesTheWell()
     well->addCurveGroup(PdmCurveGroupHandle(prj->dataManager()->createShared(new PdmCurveGroup(QStringLiteral("Litologia")))),
                         well);
     window->setCommandRecorder([](const MainDlgCommand &) { return false; });
-    QStringList pictures{legendPath, trackPath};
-    PdmfmImageManager::setImageChooser([&pictures](const PdmfmImageManager *, QString *name, QObject *) {
-        *name = QFileInfo(pictures.first()).baseName();
-        return pictures.takeFirst();
-    });
+    TstImageDialogs chooser;
+    chooser.chosenPaths = QStringList{legendPath, trackPath};
     int wellDialogs = 0;
     answerer.dialogHandler = [&](QDialog *dialog) {
         if (auto *interpreter = qobject_cast<LiInputDlg *>(dialog)) {
@@ -1566,7 +1568,6 @@ void TestMainDlg::interpretedGroupReachesTheWell()
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     const int before = stack->count();
     window->form().interpretLitoImageAct->trigger();
-    PdmfmImageManager::setImageChooser(PdmfmImageManager::ImageChooser());
     QCOMPARE(wellDialogs, 2);
     QCOMPARE(answerer.texts, QStringList{QStringLiteral("O poço não foi encontrado.")});
     QCOMPARE(well->curveGroups().size(), 2);

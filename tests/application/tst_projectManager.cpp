@@ -239,6 +239,7 @@ private slots:
     void versionChecks();
     void modelUpdateConverts();
     void modelUpdateStopsOnDataItCannotConvert();
+    void oldModelImagesOpen();
     void modelUpdateRenamesLithologyPatterns();
     void newProjectGetsTheShippedLithologies();
     void oldModelWithCataloguesOpens();
@@ -602,29 +603,87 @@ void TstProjectManager::modelUpdateConverts()
 void TstProjectManager::modelUpdateStopsOnDataItCannotConvert()
 {
     auto manager = makeManager();
-    const QString file = m_dir->filePath(QStringLiteral("Imagens.zrn"));
+    const QString file = m_dir->filePath(QStringLiteral("Mapas.zrn"));
     QString message;
-    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Imagens")), message), qPrintable(message));
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Mapas")), message), qPrintable(message));
     PdmDataManager *dm = manager->project()->dataManager();
-    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("ImageData")));
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("geoData")));
     auto index = dm->createShared(new PdmNumericIndex(QStringLiteral("ID"), PdmId()));
     index->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(QVector<double>{1.0}, false, 0.0))));
     group->setIndex(index, group);
     manager->project()->pdmProject()->addCurveGroup(PdmCurveGroupHandle(group));
     QVERIFY2(manager->saveProject(message), qPrintable(message));
     manager->closeProject(true);
-    const QString dbFile = m_dir->filePath(QStringLiteral("Imagens/Imagens.zdb"));
-    QVERIFY(tstPmSetVersions(dbFile, {{"MODEL_VERSION", "1.25"}}, {}));
+    const QString dbFile = m_dir->filePath(QStringLiteral("Mapas/Mapas.zdb"));
+    QVERIFY(tstPmSetVersions(dbFile, {{"MODEL_VERSION", "1.02"}}, {}));
     const QByteArray before = tstPmHash(dbFile);
 
     ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
     boxes.push(QMessageBox::Yes);
     QVERIFY(!manager->openProject(file, message));
-    QVERIFY2(message.startsWith(QStringLiteral("Erro executando script dbUpdateScripts/model_1.25_to_1.26.lua:\n")),
+    QVERIFY2(message.startsWith(QStringLiteral("Erro executando script dbUpdateScripts/model_1.02_to_1.03.lua:\n")),
              qPrintable(message));
-    QVERIFY(message.contains(QLatin1String("ImageData")));
+    QVERIFY(message.contains(QLatin1String("geoData")));
     QVERIFY(!manager->project());
     QCOMPARE(tstPmHash(dbFile), before);
+}
+
+// The images of a data model 1.01 project: the update scripts add the columns it lacks (unset),
+// give each image an identity and map the old datum codes; the project opens with its images.
+void TstProjectManager::oldModelImagesOpen()
+{
+    auto manager = makeManager();
+    const QString file = m_dir->filePath(QStringLiteral("Fotos.zrn"));
+    QString message;
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Fotos")), message), qPrintable(message));
+    PdmDataManager *dm = manager->project()->dataManager();
+    const PdmSharedProject root = manager->project()->pdmProject();
+    // The image group as that model had it: no identities, marks, cut nor log scales.
+    PdmSharedCurveGroup group;
+    for (const PdmCurveGroupHandle &handle : root->curveGroups()) {
+        if (handle.data() && handle.data()->name() == QLatin1String("ImageData"))
+            group = handle.data();
+    }
+    QVERIFY(group);
+    for (const QString &column : {"imageId", "upperToLimit", "lowerToLimit", "rightToLimit", "leftToLimit",
+                                  "x1ToPixelImage", "x2ToPixelImage", "y1ToPixelImage", "y2ToPixelImage",
+                                  "topToPixelCutImage", "baseToPixelCutImage", "leftToPixelCutImage",
+                                  "rightToPixelCutImage", "verticalLog", "horizontalLog"})
+        QVERIFY2(group->removeCurve(column, dm), qPrintable(column));
+    QVERIFY(group->addRows(0, 2, -999.0, QString()));
+    auto text = [&](const char *column) { return qobject_cast<PdmTextCurve *>(group->curve(QLatin1String(column)).data()); };
+    auto number = [&](const char *column) {
+        return qobject_cast<PdmNumericCurve *>(group->curve(QLatin1String(column)).data());
+    };
+    text("imageName")->replace(0, QStringLiteral("perfil"));
+    text("imageName")->replace(1, QStringLiteral("testemunho"));
+    number("upperLimit")->replace(0, 1000);
+    // The old code of sea level.
+    number("datumVertical")->replace(1, 8);
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QVERIFY(tstPmSetVersions(m_dir->filePath(QStringLiteral("Fotos/Fotos.zdb")), {{"MODEL_VERSION", "1.01"}}, {}));
+
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+    boxes.push(QMessageBox::Yes);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    PdmfmImageManager *images = manager->project()->imageManager();
+    QCOMPARE(images->group()->curveCount(), 27);
+    for (const QString &column : PdmfmImageManager::storedColumns())
+        QVERIFY2(images->group()->curve(column), qPrintable(column));
+    const QStringList ids = images->imageIds();
+    QCOMPARE(ids.size(), 2);
+    QVERIFY(ids.first() != ids.last() && !ids.first().isEmpty());
+    const PdmfmImageProperties first = images->imageData(ids.first());
+    QCOMPARE(first.imageName, QStringLiteral("perfil"));
+    QCOMPARE(first.upperLimit, 1000.0);
+    QCOMPARE(first.upperToLimit, -999.0);
+    QCOMPARE(first.topToPixelCutImage, 0);
+    QVERIFY(!first.verticalLog);
+    QCOMPARE(images->imageData(ids.last()).datumVertical, 4);
+    auto *cut = qobject_cast<PdmNumericCurve *>(images->group()->curve(QStringLiteral("baseToPixelCutImage")).data());
+    QCOMPARE(cut->value(1), -999.0);
+    manager->closeProject(true);
 }
 
 // The stored lithology table of an older model gets the patterns' English names; a name of

@@ -501,7 +501,7 @@ void TestProjectTreeDrop::movesImagesOnly()
     ProjectTreeModel model(m_f->project.get(), nullptr, nullptr, nullptr, false);
     m_tree->setModel(&model);
     PdmfmImageManager *images = m_f->project->imageManager();
-    const PdmSharedGroupIndexRef photo = images->imagesOfWell(m_f->w1).first().first;
+    const PdmSharedGroupIndexRef photo = images->wellImages(m_f->w1).first().first;
     const QList<PdmId> dragged{photo->id(), curve(QStringLiteral("W1::RUN1::GR"))->id()};
     const QStringList before = snapshot();
 
@@ -522,10 +522,10 @@ void TestProjectTreeDrop::movesImagesOnly()
     QCOMPARE(m_dialogs->keys, QStringList{QStringLiteral("IMAGE_ERROR")});
     QCOMPARE(m_dialogs->asked,
              QStringList{QStringLiteral("Atenção|Ao menos um objeto selecionado não é uma imagem.\nDeseja seguir a operação?")});
-    QCOMPARE(images->wellOf(photo), m_f->w2);
+    QCOMPARE(images->imageWell(photo), m_f->w2);
     QVERIFY(m_f->run1->curve(QStringLiteral("GR")));
     PdmuUndoManager::instance()->undoStack()->undo();
-    QCOMPARE(images->wellOf(photo), m_f->w1);
+    QCOMPARE(images->imageWell(photo), m_f->w1);
     m_tree->setModel(nullptr);
 }
 

@@ -195,9 +195,10 @@ void TestProjectTreeModel::followsTheModelUnderTester()
     QCOMPARE(childTexts(&model, pathIndex(&model, QStringLiteral("Poços/W3/Zonas petrofísicas"))), QStringList{"Z3"});
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(childTexts(&model, pathIndex(&model, QStringLiteral("Poços/W3/Zonas petrofísicas"))), QStringList());
-    PdmSharedGroupIndexRef image = m_fixture->project->imageManager()->addImage(QStringLiteral("Foto 3"), w3);
+    PdmfmImageManager *images = m_fixture->project->imageManager();
+    const QString imageId = tstAddImage(images, m_fixture->pictures->path(), QStringLiteral("Foto 3"), w3);
     QCOMPARE(childTexts(&model, pathIndex(&model, QStringLiteral("Poços/W3/Imagens"))), QStringList{"Foto 3"});
-    m_fixture->project->imageManager()->removeImageRow(image);
+    images->removeImage(images->imageRef(imageId));
     QCOMPARE(childTexts(&model, pathIndex(&model, QStringLiteral("Poços/W3/Imagens"))), QStringList());
     PdmSharedGroupIndexRef map = m_fixture->project->geoData()->addGeoData(1, QStringLiteral("Novo"), QString(), QString(),
                                                                              QStringList(), QString(), 4, QString(), QString());
@@ -501,8 +502,8 @@ void TestProjectTreeModel::movesImagesToAWell()
     model.rowCount(w1Images);
     auto *folder = static_cast<ProjectTreeImageRootItem *>(model.getItem(w1Images));
     PdmfmImageManager *images = m_fixture->project->imageManager();
-    const PdmSharedGroupIndexRef own = images->imagesOfWell(m_fixture->w1).first().first;
-    const PdmSharedGroupIndexRef logo = images->imagesOfWell(PdmSharedWell()).first().first;
+    const PdmSharedGroupIndexRef own = images->wellImages(m_fixture->w1).first().first;
+    const PdmSharedGroupIndexRef logo = images->wellImages(PdmSharedWell()).first().first;
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     folder->moveImagesHere({own});
     QCOMPARE(stack->count(), 0);

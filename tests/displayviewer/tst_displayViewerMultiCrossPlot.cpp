@@ -3,6 +3,8 @@
 // change, the pointer position in the axes' decimals, the side panel toggled, the display events,
 // the work datum, and the per-well depths of selected points that a layer is made of.
 #include "crossPlotViewerFixture.h"
+#include "imageFixture.h"
+#include "pdmuUndoManager.h"
 #include "modalAnswerer.h"
 #include "zornaTestUnits.h"
 
@@ -22,6 +24,7 @@
 
 #include <QAction>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -62,6 +65,7 @@ private slots:
     void createLayerWithoutSelection();
     void dataGoesAwayWhileShown_data();
     void dataGoesAwayWhileShown();
+    void backgroundImagesChosen();
 
 private:
     std::unique_ptr<DisplayViewerMultiCrossPlotWidget> viewer(int kind, const QStringList &curves,
@@ -435,6 +439,43 @@ void TstDisplayViewerMultiCrossPlot::dataGoesAwayWhileShown()
     QCOMPARE(depthTexts(), depths);
     v->display()->selectionManager()->selectionDone();
     v->repaint();
+}
+
+// "Adicionar imagem de fundo" asks the project's image selection with the shown images ticked
+// and shows exactly the ids chosen there, placed at their limits on both axes.
+void TstDisplayViewerMultiCrossPlot::backgroundImagesChosen()
+{
+    PdmfmImageManager *images = m_f->project->imageManager();
+    QString message;
+    QVERIFY2(tstBindImages(images, m_f->root, m_f->dm, m_f->project->fileManager(), QString(), &message),
+             qPrintable(message));
+    QTemporaryDir pictures;
+    const QString chart = tstAddImage(images, pictures.path(), QStringLiteral("carta"), PdmSharedWell());
+    const QString other = tstAddImage(images, pictures.path(), QStringLiteral("outra"), PdmSharedWell());
+    for (const QString &id : {chart, other}) {
+        PdmfmImageProperties p = images->imageData(id);
+        p.upperLimit = 0;
+        p.lowerLimit = 200;
+        p.leftLimit = 0;
+        p.rightLimit = 150;
+        images->setImageProperties(id, p);
+    }
+    PdmuUndoManager::instance()->clear();
+    auto v = std::make_unique<DisplayViewerMultiCrossPlotWidget>(0, works(*m_f, {"W1:RHOB", "W1:NPHI"}), QVariantMap(), m_f->root,
+                                                                 m_f->dm, nullptr, nullptr, images, nullptr);
+    TstImageDialogs chooser;
+    chooser.chosenIds = QStringList{other};
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
+    v->addImage();
+    QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
+    QCOMPARE(chooser.tickedSeen, QStringList());
+    QCOMPARE(v->display()->backgroundImageIds(), QSet<QString>{other});
+    chooser.chosenIds = QStringList{chart, other};
+    v->addImage();
+    QCOMPARE(chooser.tickedSeen, QStringList{other});
+    QCOMPARE(v->display()->backgroundImageIds(), (QSet<QString>{chart, other}));
+    v.reset();
+    PdmuUndoManager::instance()->clear();
 }
 
 QTEST_MAIN(TstDisplayViewerMultiCrossPlot)

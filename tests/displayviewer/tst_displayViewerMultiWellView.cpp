@@ -12,6 +12,7 @@
 #include "luaRef.h"
 #include "maskArea.h"
 #include "pdmGroupIndexRef.h"
+#include "imageFixture.h"
 #include "pdmfmImageManager.h"
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
@@ -111,6 +112,7 @@ private slots:
     void imagePlacement();
     void imageTrackRender();
     void imagesFollowTheWorkUnit();
+    void imageInFeetFromSeaLevel();
     void savedImageShowsTheHeaderOnce();
     void zoomStateChanged_data();
     void zoomStateChanged();
@@ -133,7 +135,7 @@ private:
     PdmvImageTrack *imageTrack(int *column);
     QString writePicture(int width, int height);
     // An image of W1 with its file and its limits in unit, measured from the display's datum.
-    PdmSharedGroupIndexRef addImage(const QString &name, const QString &file, double top, double bottom,
+    QString addImage(const QString &name, const QString &file, double top, double bottom,
                                     const QString &unit = QStringLiteral("m"));
 
     std::unique_ptr<ProjectTreeFixture> m_f;
@@ -539,18 +541,18 @@ PdmvImageTrack *TstDisplayViewerMultiWellView::imageTrack(int *column)
 void TstDisplayViewerMultiWellView::imagesOfATrack()
 {
     showViewer(2);
-    addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
+    const QString core = addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
     int column = -1;
     PdmvImageTrack *track = imageTrack(&column);
     QVERIFY(track);
     QStringList asked;
     display()->setImageChooser([&](const PdmSharedWell &well, const QStringList &shown) {
         asked << well->name() + ":" + shown.join(',');
-        return QStringList({"core"});
+        return QStringList({core});
     });
     QVERIFY(display()->updateTrackImages(0, column));
     QCOMPARE(asked, QStringList({"W1:"}));
-    QCOMPARE(track->imageIds(), QStringList({"core"}));
+    QCOMPARE(track->imageIds(), QStringList({core}));
     QVERIFY(m_warnings.isEmpty());
     // As wide as the picture, within the track's limits.
     double desired = 0, minimum = 0, maximum = 0;
@@ -560,7 +562,7 @@ void TstDisplayViewerMultiWellView::imagesOfATrack()
     QVERIFY2(std::abs(display()->base()->trackSize(0, column) - expected) < 1e-6,
              qPrintable(QStringLiteral("%1 / %2 [%3, %4]").arg(display()->base()->trackSize(0, column)).arg(mm)
                             .arg(minimum).arg(maximum)));
-    SgPolygon *series = display()->imageScaleSeries(QStringLiteral("core"));
+    SgPolygon *series = display()->imageScaleSeries(core);
     QVERIFY(series);
     QCOMPARE(series->name(), std::string("ScaleMapSeries"));
     const auto &computed = display()->masterAxe()->calcSeries();
@@ -572,7 +574,7 @@ void TstDisplayViewerMultiWellView::imagesOfATrack()
     display()->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList(); });
     QVERIFY(display()->updateTrackImages(0, column));
     QVERIFY(track->imageIds().isEmpty());
-    QVERIFY(!display()->imageScaleSeries(QStringLiteral("core")));
+    QVERIFY(!display()->imageScaleSeries(core));
     QCOMPARE(std::find(computed.begin(), computed.end(), series), computed.end());
     // Not an image track.
     QVERIFY(!display()->updateTrackImages(0, 0));
@@ -585,16 +587,15 @@ void TstDisplayViewerMultiWellView::badLimitsInOneWarning()
     PdmfmImageManager *images = m_f->project->imageManager();
     const QString file = writePicture(40, 100);
     // "a" has no limits, "b" its bottom above its top.
-    images->setImageFilePath(images->addImage(QStringLiteral("a"), m_f->w1), file);
-    addImage(QStringLiteral("b"), file, 1100.0, 1050.0);
-    addImage(QStringLiteral("good"), file, 1010.0, 1030.0);
+    const QString a = addImage(QStringLiteral("a"), file, -999.0, -999.0);
+    const QString b = addImage(QStringLiteral("b"), file, 1100.0, 1050.0);
+    const QString good = addImage(QStringLiteral("good"), file, 1010.0, 1030.0);
     int column = -1;
     PdmvImageTrack *track = imageTrack(&column);
     QVERIFY(track);
-    display()->setImageChooser(
-        [](const PdmSharedWell &, const QStringList &) { return QStringList({"a", "b", "good"}); });
+    display()->setImageChooser([&](const PdmSharedWell &, const QStringList &) { return QStringList({a, b, good}); });
     QVERIFY(display()->updateTrackImages(0, column));
-    QCOMPARE(track->imageIds(), QStringList({"good"}));
+    QCOMPARE(track->imageIds(), QStringList({good}));
     QCOMPARE(m_warnings.size(), 1);
     QCOMPARE(m_warnings.first(),
              QStringLiteral("Aviso|Erro ao inserir imagem (a, b): os limites da imagem selecionada estão incorretos.\n\n"
@@ -602,21 +603,17 @@ void TstDisplayViewerMultiWellView::badLimitsInOneWarning()
                             "ser compatíveis com o gráfico."));
 }
 
-PdmSharedGroupIndexRef TstDisplayViewerMultiWellView::addImage(const QString &name, const QString &file, double top,
-                                                                double bottom, const QString &unit)
+QString TstDisplayViewerMultiWellView::addImage(const QString &name, const QString &file, double top, double bottom,
+                                                 const QString &unit)
 {
     PdmfmImageManager *images = m_f->project->imageManager();
-    const PdmSharedGroupIndexRef ref = images->addImage(name, m_f->w1);
-    images->setImageFilePath(ref, file);
-    PdmfmImageManager::ImageData placement;
-    placement.path = file;
-    placement.hasLimits = true;
-    placement.top = top;
-    placement.bottom = bottom;
-    placement.limitUnit = unit;
-    placement.limitDatum = display()->styleManager()->indexWorkDatum();
-    images->setImageData(ref, placement);
-    return ref;
+    // The manager names an image after its file.
+    const QString named = QFileInfo(file).dir().filePath(name + QStringLiteral(".png"));
+    if (named != file && !QFile::copy(file, named))
+        return QString();
+    const QString id = tstImportImage(images, named, m_f->w1);
+    tstPlaceImage(images, id, top, bottom, unit, display()->styleManager()->indexWorkDatum().datum());
+    return id;
 }
 
 // The band of the picture (0 red, 1 green, 2 blue, 3 yellow) of a pixel, -1 for none: the
@@ -687,29 +684,29 @@ void TstDisplayViewerMultiWellView::imagePlacement()
     }
     const QString file = m_dir->filePath(QStringLiteral("bands.png"));
     QVERIFY(picture.save(file));
-    const PdmSharedGroupIndexRef ref = addImage(QStringLiteral("core"), file, top, bottom, unit);
+    const QString core = addImage(QStringLiteral("core"), file, top, bottom, unit);
     PdmfmImageManager *images = m_f->project->imageManager();
-    PdmfmImageManager::ImageData placement = images->imageData(QStringLiteral("core"));
-    placement.topCut = cut.at(0);
-    placement.bottomCut = cut.at(1);
-    placement.leftCut = cut.at(2);
-    placement.rightCut = cut.at(3);
+    PdmfmImageProperties placement = images->imageData(core);
+    placement.topToPixelCutImage = cut.at(0);
+    placement.baseToPixelCutImage = cut.at(1);
+    placement.leftToPixelCutImage = cut.at(2);
+    placement.rightToPixelCutImage = cut.at(3);
     placement.horizontalLog = horizontalLog;
     placement.verticalLog = true;
-    images->setImageData(ref, placement);
+    images->setImageProperties(core, placement);
     int column = -1;
     PdmvImageTrack *track = imageTrack(&column);
     QVERIFY(track);
     display()->masterAxe()->setLimits(1080, 1000);
-    display()->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList({"core"}); });
+    display()->setImageChooser([&](const PdmSharedWell &, const QStringList &) { return QStringList({core}); });
     QVERIFY(display()->updateTrackImages(0, column));
     QCOMPARE(m_warnings.join(QStringLiteral("; ")), warning);
-    QCOMPARE(track->imageIds(), QStringList({"core"}));
+    QCOMPARE(track->imageIds(), QStringList({core}));
 
     // The scale series spans the limits in the display's unit.
     double first = 0, last = 0, y = 0;
-    display()->imageScaleSeries(QStringLiteral("core"))->data()->values(0, &first, &y);
-    display()->imageScaleSeries(QStringLiteral("core"))->data()->values(1, &last, &y);
+    display()->imageScaleSeries(core)->data()->values(0, &first, &y);
+    display()->imageScaleSeries(core)->data()->values(1, &last, &y);
     QVERIFY2(std::abs(first - 1020.0) < 1e-6 && std::abs(last - 1060.0) < 1e-6,
              qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
 
@@ -756,18 +753,18 @@ void TstDisplayViewerMultiWellView::imagePlacement()
 void TstDisplayViewerMultiWellView::imagesFollowTheWorkUnit()
 {
     showViewer(1, 520, 520);
-    addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
+    const QString core = addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
     int column = -1;
     PdmvImageTrack *track = imageTrack(&column);
     QVERIFY(track);
-    display()->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList({"core"}); });
+    display()->setImageChooser([&](const PdmSharedWell &, const QStringList &) { return QStringList({core}); });
     QVERIFY(display()->updateTrackImages(0, column));
     PdmvStyleManager *styles = display()->styleManager();
     QVERIFY(styles && !styles->indexStyles().isEmpty());
     for (PdmvStyleIndexStyle *style : styles->indexStyles())
         style->setWorkUnit(QStringLiteral("ft"));
     QCOMPARE(styles->indexWorkUnit().symbol(), QStringLiteral("ft"));
-    QCOMPARE(track->imageIds(), QStringList({"core"}));
+    QCOMPARE(track->imageIds(), QStringList({core}));
     LuaEnv *env = track->luaObject()->env();
     LuaStackGuard guard(env);
     lua_State *L = env->state();
@@ -781,14 +778,79 @@ void TstDisplayViewerMultiWellView::imagesFollowTheWorkUnit()
              qPrintable(QStringLiteral("%1 %2").arg(upper).arg(lower)));
 }
 
+// An image of 1000-1200 m below the rotary table (45 m above the sea) in a display in feet below
+// sea level: its top edge is drawn at the row of (1000 - 45) m in feet, within a row.
+void TstDisplayViewerMultiWellView::imageInFeetFromSeaLevel()
+{
+    showViewer(1, 520, 520);
+    m_f->w1->setIsLand(true);
+    m_f->w1->setRotaryTable(45, Unit(QStringLiteral("m")));
+    m_f->w1->setGroundElevation(20, Unit(QStringLiteral("m")));
+    QImage picture(200, 800, QImage::Format_RGB32);
+    const QColor bands[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, bands[y / 200]);
+    const QString file = m_dir->filePath(QStringLiteral("core.png"));
+    QVERIFY(picture.save(file));
+    const QString core = tstImportImage(m_f->project->imageManager(), file, m_f->w1);
+    tstPlaceImage(m_f->project->imageManager(), core, 1000, 1200, QStringLiteral("m"), 8);
+    PdmvStyleManager *styles = display()->styleManager();
+    for (PdmvStyleIndexStyle *style : styles->indexStyles()) {
+        style->setWorkUnit(QStringLiteral("ft"));
+        style->setWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, true));
+    }
+    int column = -1;
+    QVERIFY(imageTrack(&column));
+    display()->setImageChooser([&](const PdmSharedWell &, const QStringList &) { return QStringList({core}); });
+    QVERIFY(display()->updateTrackImages(0, column));
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+    // The picture's limits in the display's unit and datum.
+    const double top = (1000.0 - 45.0) / 0.3048, bottom = (1200.0 - 45.0) / 0.3048;
+    double first = 0, last = 0, y = 0;
+    display()->imageScaleSeries(core)->data()->values(0, &first, &y);
+    display()->imageScaleSeries(core)->data()->values(1, &last, &y);
+    QVERIFY2(std::abs(first - top) < 1e-6 && std::abs(last - bottom) < 1e-6,
+             qPrintable(QStringLiteral("%1 %2").arg(first, 0, 'f', 4).arg(last, 0, 'f', 4)));
+    // Drawn at that place: with 3000 to 4000 ft shown, the picture's edges are at the rows of
+    // those depths, within a row (rows counted from the area's own top row in the shot).
+    display()->masterAxe()->setLimits(4000, 3000, true);
+    const QImage shot = screen();
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(shot, QStringLiteral(ZORNA_TEST_DATA "/displayviewer/mwImageFeetSeaLevel.png"),
+                                          &error),
+             qPrintable(error));
+    SgArea *area = display()->track(0, column)->plotArea();
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int x = x1 + (x2 - x1) / 2;
+    int from = -1, to = -1;
+    for (int row = 0; row < shot.height(); ++row) {
+        bool dark = false;
+        if (tstBand(shot.pixel(x, row), &dark) >= 0) {
+            if (from < 0)
+                from = row;
+            to = row;
+        }
+    }
+    QVERIFY(from >= 0);
+    const double rowsPerFoot = double(y2 - y1 + 1) / 1000.0;
+    QVERIFY2(std::abs((to - from + 1) - (bottom - top) * rowsPerFoot) <= 1.0,
+             qPrintable(QStringLiteral("%1 rows for %2").arg(to - from + 1).arg((bottom - top) * rowsPerFoot)));
+    // The area's top row in the shot is where 3000 ft is: the picture's top sits at its depth.
+    const double areaTop = from - (top - 3000.0) * rowsPerFoot;
+    const double areaBottom = areaTop + (y2 - y1 + 1);
+    QVERIFY2(areaTop >= 0 && areaBottom <= shot.height() + 1, qPrintable(QStringLiteral("%1").arg(areaTop)));
+}
+
 void TstDisplayViewerMultiWellView::imageTrackRender()
 {
     showViewer(1, 520, 520);
-    addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
+    const QString core = addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
     int column = -1;
     QVERIFY(imageTrack(&column));
     display()->masterAxe()->setLimits(1080, 1000);
-    display()->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList({"core"}); });
+    display()->setImageChooser([&](const PdmSharedWell &, const QStringList &) { return QStringList({core}); });
     QVERIFY(display()->updateTrackImages(0, column));
     QString error;
     QVERIFY2(ZornaTest::compareWithGolden(screen(), QStringLiteral(ZORNA_TEST_DATA "/displayviewer/mwImageTrack.png"),

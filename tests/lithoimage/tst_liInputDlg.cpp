@@ -18,7 +18,9 @@
 #include "pdmInit.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
+#include "imageFixture.h"
 #include "pdmfmImageManager.h"
+#include "pdmuUndoManager.h"
 #include "semanticCatalogueFixture.h"
 #include "zornaTestUnits.h"
 
@@ -98,19 +100,36 @@ private:
     std::unique_ptr<LithologyPromptRecorder> m_prompts;
     std::unique_ptr<LiInputDlg> m_dialog;
     QStringList m_chosen; // path, then image name, for each selectImage
+    // Images of the project by name; a name not there is a file from disk.
+    QMap<QString, QString> m_ids;
+    // The project's image chooser: the pictures of m_chosen in turn.
+    struct Chooser : PdmfmImageDialogs
+    {
+        TstLiInputDlg *test = nullptr;
+        QString selectImage(PdmfmImageManager *, QString *imageId, const PdmSharedWell &, bool, QObject *) override
+        {
+            if (test->m_chosen.size() < 2)
+                return QString();
+            const QString path = test->m_chosen.takeFirst();
+            const QString name = test->m_chosen.takeFirst();
+            if (imageId)
+                *imageId = test->m_ids.value(name);
+            return path;
+        }
+        QStringList selectImages(PdmfmImageManager *, const PdmSharedWell &, bool, const QStringList &ticked,
+                                 QObject *) override
+        {
+            return ticked;
+        }
+        void warning(const QString &, const QString &) override {}
+    } m_chooser;
 };
 
 void TstLiInputDlg::initTestCase()
 {
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
-    PdmfmImageManager::setImageChooser([this](const PdmfmImageManager *, QString *name, QObject *) {
-        if (m_chosen.size() < 2)
-            return QString();
-        const QString path = m_chosen.takeFirst();
-        *name = m_chosen.takeFirst();
-        return path;
-    });
+    PdmfmImageManager::setDialogs(&m_chooser);
 }
 
 void TstLiInputDlg::init()
@@ -120,7 +139,9 @@ void TstLiInputDlg::init()
     buildSemanticCatalogueFixture(m_dm.get());
     semanticCatalogueAdd(m_dm.get(), QStringLiteral("Código de litologia"), PdmSemantic::Number,
                          lithologyInternalCodeTag());
-    m_images.reset(new PdmfmImageManager(m_dm.get()));
+    m_images.reset(new PdmfmImageManager);
+    m_chooser.test = this;
+    m_ids.clear();
     m_catalogue.reset(new LithologyManagerBase);
     lithologyFillCatalogue(m_catalogue.get());
     m_prompts.reset(new LithologyPromptRecorder);
@@ -132,6 +153,7 @@ void TstLiInputDlg::cleanup()
     m_dialog.reset();
     m_prompts.reset();
     m_catalogue.reset();
+    PdmuUndoManager::instance()->clear();
     m_images.reset();
     m_dm.reset();
 }
@@ -524,13 +546,14 @@ void TstLiInputDlg::mappingFileLegend()
 
 void TstLiInputDlg::storedLimitsFillTheFields()
 {
-    const PdmSharedGroupIndexRef ref = m_images->addImage(QStringLiteral("perfil"), PdmSharedWell());
-    PdmfmImageManager::ImageData data;
-    data.hasLimits = true;
-    data.top = 1234.5;
-    data.bottom = 1500;
-    data.limitUnit = QStringLiteral("ft");
-    m_images->setImageData(ref, data);
+    const PdmSharedProject project = m_dm->createShared(new PdmProject);
+    PdmfmFileManager files(project, m_dm.get(), nullptr);
+    QString message;
+    QVERIFY2(tstBindImages(m_images.get(), project, m_dm.get(), &files, QString(), &message), qPrintable(message));
+    const QString id = tstAddImage(m_images.get(), m_dir->path(), QStringLiteral("guardada"), PdmSharedWell(), &message);
+    QVERIFY2(!id.isEmpty(), qPrintable(message));
+    tstPlaceImage(m_images.get(), id, 1234.5, 1500, QStringLiteral("ft"));
+    m_ids.insert(QStringLiteral("perfil"), id);
     LiInputDlg *dialog = openDialog();
     loadStandardPictures(dialog);
     QCOMPARE(child<QLineEdit>(dialog, "upperLimitLed")->text(), QStringLiteral("1234.5"));

@@ -10,6 +10,7 @@
 #include "modalAnswerer.h"
 #include "pdmDataManager.h"
 #include "pdmfmEditImageWdg.h"
+#include "imageFixture.h"
 #include "pdmfmImageManager.h"
 #include "zornaTestUnits.h"
 
@@ -30,17 +31,15 @@ struct TstInterpreter
 {
     explicit TstInterpreter(const QString &picture)
     {
-        PdmfmImageManager::setImageChooser([picture](const PdmfmImageManager *, QString *name, QObject *) {
-            *name = QFileInfo(picture).baseName();
-            return picture;
-        });
+        chooser.chosenPath = picture;
         dialog.show();
     }
-    ~TstInterpreter() { PdmfmImageManager::setImageChooser(PdmfmImageManager::ImageChooser()); }
+
+    TstImageDialogs chooser;
 
     LithologyPromptRecorder prompts;
     PdmDataManager dm;
-    PdmfmImageManager images{&dm};
+    PdmfmImageManager images;
     LithologyManagerBase catalogue;
     LiInputDlg dialog{&dm, &images, &catalogue, dm.semanticManager()};
 };

@@ -8,7 +8,11 @@
 #include "pdmvCrossPlotImageSource.h"
 #include "pdmvImageManagerSource.h"
 
+#include "imageFixture.h"
+#include <QFile>
 #include "pdmfmImageManager.h"
+#include "pdmuUndoManager.h"
+#include "settingsSandbox.h"
 #include "pdmGroupIndexRef.h"
 #include "pdmvInit.h"
 #include "pdmvStateList.h"
@@ -69,29 +73,6 @@ public:
     void imageLogStatus(const QString &, bool *vertical, bool *horizontal) const override
     {
         *vertical = *horizontal = false;
-    }
-};
-
-// An image manager of the project's interface that also keeps horizontal limits.
-struct PdmvTstHorizontalManager
-{
-    QString path;
-    PdmfmImageManager::ImageData record;
-    bool hasImage(const QString &name) const { return name == QLatin1String("carta"); }
-    QString imagePath(const QString &) const { return path; }
-    PdmfmImageManager::ImageData imageData(const QString &) const { return record; }
-    bool imageLimits(const QString &, const Unit &, const PdmDepthVisualizationMode &, double *top, double *bottom,
-                     QString *) const
-    {
-        *top = 2000;
-        *bottom = 2100;
-        return true;
-    }
-    bool imageHorizontalLimits(const QString &, const Unit &, double *left, double *right, QString *) const
-    {
-        *left = 60;
-        *right = 100;
-        return true;
     }
 };
 
@@ -266,54 +247,60 @@ void TstPdmvCrossPlotImages::frameOnTheLimits()
 void TstPdmvCrossPlotImages::projectImageManager_data()
 {
     QTest::addColumn<bool>("horizontal");
-    QTest::newRow("the project's manager: no horizontal limits") << false;
-    QTest::newRow("a manager with horizontal limits") << true;
+    QTest::addColumn<QString>("error");
+    QTest::newRow("horizontal limits") << true << QString();
+    QTest::newRow("no horizontal limits")
+        << false << QStringLiteral("Falha ao adicionar imagem 'carta': os limites da imagem não estão definidos.");
 }
 
-// The project's image manager answers through the adapter: a manager without horizontal limits
-// refuses with a reason of its own; the record's cuts and log scales reach the picture; an image
-// the manager removes leaves the plot.
+// The project's image manager answers through the adapter: its limits on both axes place the
+// picture, with its cut and log scales; an image without horizontal limits is refused with the
+// manager's reason; an image removed from the project leaves the plot, a changed one moves.
 void TstPdmvCrossPlotImages::projectImageManager()
 {
     QFETCH(bool, horizontal);
-    PdmfmImageManager manager(m_h->model.dm.get());
-    const PdmSharedGroupIndexRef ref = manager.addImage(QStringLiteral("carta"), m_well);
-    QVERIFY(ref);
-    PdmfmImageManager::ImageData record;
-    record.path = m_dir.filePath(QStringLiteral("foto.png"));
-    record.hasLimits = true;
-    record.top = 2000;
-    record.bottom = 2100;
-    record.limitUnit = QStringLiteral("m");
-    record.topCut = 3;
-    record.rightCut = 5;
-    record.horizontalLog = true;
-    manager.setImageData(ref, record);
-    manager.setImageFilePath(ref, record.path);
-    m_h->display->setImageManager(&manager);
-    QString error;
-    if (!horizontal) {
-        QVERIFY(!m_h->display->addBackgroundImage(QStringLiteral("carta"), &error));
-        QCOMPARE(error, QStringLiteral("Falha ao adicionar imagem 'carta': a imagem não possui limites horizontais."));
-        QVERIFY(!m_h->display->addBackgroundImage(QStringLiteral("outra"), &error));
-        QCOMPARE(error, QStringLiteral("Falha ao adicionar imagem: não foi possível encontrar imagem selecionada."));
-        return;
+    QFETCH(QString, error);
+    TestSettingsSandbox sandbox;
+    TstImageProject p;
+    QString message;
+    QVERIFY2(p.open(&message), qPrintable(message));
+    PdmfmImageManager *manager = p.images.get();
+    QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("foto.png")), p.path(QStringLiteral("carta.png"))));
+    const QString id = tstImportImage(manager, p.path(QStringLiteral("carta.png")), PdmSharedWell(), &message);
+    QVERIFY2(!id.isEmpty(), qPrintable(message));
+    PdmfmImageProperties record = manager->imageData(id);
+    record.upperLimit = 2000;
+    record.lowerLimit = 2100;
+    record.verticalUnit = Unit(QStringLiteral("m"));
+    if (horizontal) {
+        record.leftLimit = 60;
+        record.rightLimit = 100;
     }
-    auto other = std::make_shared<PdmvTstHorizontalManager>();
-    other->path = record.path;
-    other->record = record;
-    auto source = std::make_shared<PdmvCrossPlotImageManagerSource<PdmvTstHorizontalManager>>(other.get());
-    m_h->display->setImageSource(source);
-    QVERIFY2(m_h->display->addBackgroundImage(QStringLiteral("carta"), &error), qPrintable(error));
-    SgImage *image = m_h->display->backgroundImage(QStringLiteral("carta"));
+    record.topToPixelCutImage = 3;
+    record.rightToPixelCutImage = 5;
+    record.horizontalLog = true;
+    manager->setImageProperties(id, record);
+    m_h->display->setImageManager(manager);
+    QVERIFY(!m_h->display->addBackgroundImage(QStringLiteral("99"), &message));
+    QCOMPARE(message, QStringLiteral("Falha ao adicionar imagem: não foi possível encontrar imagem selecionada."));
+    const bool added = m_h->display->addBackgroundImage(id, &message);
+    QCOMPARE(message, error);
+    QCOMPARE(added, horizontal);
+    if (!horizontal)
+        return;
+    SgImage *image = m_h->display->backgroundImage(id);
     QCOMPARE(image->xleft(), 60.0);
+    QCOMPARE(image->xright(), 100.0);
     QCOMPARE(image->ytop(), 2000.0);
     QCOMPARE(image->ytopCut(), 3);
     QCOMPARE(image->xrightCut(), 5);
+    manager->setLeftLimit(id, 70);
+    QCOMPARE(m_h->display->backgroundImage(id)->xleft(), 70.0);
     QSignalSpy removed(m_h->display.get(), &PdmvMultiCrossPlotDisplay::backgroundImageRemoved);
-    emit manager.removeImageRequested(ref, QStringLiteral("carta"));
+    manager->removeImage(manager->imageRef(id));
     QCOMPARE(removed.count(), 1);
     QVERIFY(m_h->display->backgroundImageIds().isEmpty());
+    PdmuUndoManager::instance()->clear();
 }
 
 QTEST_MAIN(TstPdmvCrossPlotImages)

@@ -13,6 +13,8 @@
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmProject.h"
+#include "imageFixture.h"
+#include "pdmuUndoManager.h"
 #include "pdmfmImageManager.h"
 #include "pdmvCanvas.h"
 #include "pdmvFillInfo.h"
@@ -152,6 +154,7 @@ private:
     std::vector<PdmvTstWell> m_wells;
     PdmSharedProject m_project;
     std::unique_ptr<PdmMarkerManager> m_markers;
+    std::unique_ptr<PdmfmFileManager> m_files;
     std::unique_ptr<PdmfmImageManager> m_images;
     std::unique_ptr<LithologyManager> m_lithology;
     std::unique_ptr<PdmvCanvas> m_canvas;
@@ -329,18 +332,14 @@ void TstPdmvMultiWellRoundTrip::init()
             picture.setPixel(x, y, qRgb(250, 230, 60));
     const QString file = m_dir.filePath(QStringLiteral("core1.png"));
     QVERIFY(picture.save(file));
-    m_images = std::make_unique<PdmfmImageManager>(dm);
-    m_image = m_images->addImage(QStringLiteral("core1"), m_wells[0].well);
-    QVERIFY(m_image);
-    PdmfmImageManager::ImageData data;
-    data.path = file;
-    data.hasLimits = true;
-    data.top = 1040;
-    data.bottom = 1100;
-    data.limitUnit = QStringLiteral("m");
-    data.limitDatum = PdmDepthVisualizationMode(PdmDepthVisualizationMode::MeasuredData, false);
-    m_images->setImageData(m_image, data);
-    m_images->setImageFilePath(m_image, file);
+    m_files = std::make_unique<PdmfmFileManager>(m_project, dm, nullptr);
+    m_images = std::make_unique<PdmfmImageManager>();
+    QString bound;
+    QVERIFY2(tstBindImages(m_images.get(), m_project, dm, m_files.get(), QString(), &bound), qPrintable(bound));
+    const QString id = tstImportImage(m_images.get(), file, m_wells[0].well, &bound);
+    QCOMPARE(id, QStringLiteral("1"));
+    m_image = m_images->imageRef(id);
+    tstPlaceImage(m_images.get(), id, 1040, 1100, QStringLiteral("m"));
 
     m_curves.clear();
     for (const PdmvTstWell &w : m_wells)
@@ -355,7 +354,9 @@ void TstPdmvMultiWellRoundTrip::cleanup()
     m_display.reset();
     m_host.reset();
     m_canvas.reset();
+    PdmuUndoManager::instance()->clear();
     m_images.reset();
+    m_files.reset();
     m_lithology.reset();
     m_markers.reset();
     m_project.reset();
@@ -415,7 +416,7 @@ bool TstPdmvMultiWellRoundTrip::buildEveryKind(QString *error)
         if (track && track->type() == PdmvTrack::ImageType)
             imageColumn = t;
     }
-    d->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList({"core1"}); });
+    d->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList({"1"}); });
     if (!d->updateTrackImages(0, imageColumn)) {
         *error = QStringLiteral("image not inserted");
         return false;
@@ -591,7 +592,7 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
     }
     held.sort();
     QCOMPARE(held, QStringList({"dims=0", "dims=2", "fillMode=1", "fillMode=1", "fillMode=3", "fillMode=4", "filter=",
-                                "filter=", "filter=A", "filter=T", "hasMaster=true", "imageId=core1", "patternTag=bricks",
+                                "filter=", "filter=A", "filter=T", "hasMaster=true", "imageId=1", "patternTag=bricks",
                                 "rangeFilter=0", "rangeFilter=0", "rangeFilter=3", "rangeFilter=7", "styleMode=0",
                                 "styleMode=1", "styleMode=3", "styleMode=4"}));
     // And the lithology curve shown, the subtitles and the colours given.
@@ -636,7 +637,7 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
     QCOMPARE(saved.value(gr + QStringLiteral("axe0_axeTextMargin")).toInt(), 3);
     const QImage first = render();
     // The picture's depths on the master axis.
-    const SgPolygon *scale = m_display->imageScaleSeries(QStringLiteral("core1"));
+    const SgPolygon *scale = m_display->imageScaleSeries(QStringLiteral("1"));
     QVERIFY(scale && scale->data());
     double scaleTop = 0, scaleBottom = 0;
     QVERIFY(scale->data()->domain(&scaleTop, &scaleBottom));
@@ -672,7 +673,7 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
             }
         }
     }
-    QCOMPARE(shown, QStringList({"core1"}));
+    QCOMPARE(shown, QStringList({"1"}));
 
     const QImage second = render();
     const double fraction = tstRtDifferingFraction(first, second);
@@ -821,7 +822,7 @@ void TstPdmvMultiWellRoundTrip::missingObjectsLeftOutTheRestShown()
     // Well 2, the picture and RHOB of the first well are gone from the project.
     PdmDataManager *dm = m_wells[0].dm.get();
     QVERIFY(m_project->removeWell(PdmWellHandle(m_wells[1].well), dm));
-    m_images->removeImageRow(m_image);
+    m_images->removeImage(m_image);
     QVERIFY(m_wells[0].group->removeCurveObject(m_wells[0].rhob, dm));
     dm->removeObjectFromMap(m_wells[0].rhob->id());
     m_curves.removeAll(m_wells[0].rhob);
@@ -848,7 +849,9 @@ void TstPdmvMultiWellRoundTrip::missingObjectsLeftOutTheRestShown()
             for (const QString &entry : it.value().toString().split(QLatin1Char(';'), Qt::SkipEmptyParts))
                 QVERIFY2(entry.section(QLatin1Char(':'), 0, 0) != rhob, qPrintable(it.key()));
         }
-        QVERIFY2(it.value().toString() != QLatin1String("core1"), qPrintable(it.key()));
+        // The removed picture (id 1) is named by no image entry.
+        if (it.key().contains(QStringLiteral("image"), Qt::CaseInsensitive))
+            QVERIFY2(it.value().toString() != QLatin1String("1"), qPrintable(it.key()));
     }
     int images = 0, layerColumns = 0;
     for (int t = 1; t <= again.value(QStringLiteral("well1_nTrack")).toInt(); ++t) {
@@ -890,18 +893,18 @@ void TstPdmvMultiWellRoundTrip::insertImage_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     const QString prefix = QStringLiteral("Erro ao inserir imagem (%1): ");
-    QTest::newRow("into the image track") << "" << "core1" << "";
-    QTest::newRow("not an image track") << "depth" << "core1"
+    QTest::newRow("into the image track") << "" << "1" << "";
+    QTest::newRow("not an image track") << "depth" << "1"
                                         << prefix.arg("core1") + "a trilha escolhida não é uma trilha de imagens.";
-    QTest::newRow("limits not set") << "noLimits" << "core1"
+    QTest::newRow("limits not set") << "noLimits" << "1"
                                     << prefix.arg("core1") + "os limites da imagem não estão definidos.";
     QTest::newRow("limits in seconds")
-        << "seconds" << "core1"
+        << "seconds" << "1"
         << prefix.arg("core1") + "os limites da imagem não estão definidos em unidades compatíveis com as do gráfico.";
     QTest::newRow("unknown image") << "" << "foto9" << prefix.arg("foto9") + "imagem não encontrada.";
-    QTest::newRow("unreadable file") << "file" << "core1"
+    QTest::newRow("unreadable file") << "file" << "1"
                                      << prefix.arg("core1") + "Não foi possível ler o arquivo /nao/existe.png.";
-    QTest::newRow("already shown") << "twice" << "core1"
+    QTest::newRow("already shown") << "twice" << "1"
                                    << prefix.arg("core1") + "A imagem selecionada já se encontra adicionada.";
 }
 
@@ -916,13 +919,14 @@ void TstPdmvMultiWellRoundTrip::insertImage()
     QVERIFY2(m_display, qPrintable(error));
     const int column = m_display->numTracks(0);
     QVERIFY(m_display->addTrack(0, QStringLiteral("ImageTrack"), column));
-    PdmfmImageManager::ImageData data = m_images->imageData(QStringLiteral("core1"));
+    PdmfmImageProperties data = m_images->imageData(QStringLiteral("1"));
     if (change == QLatin1String("noLimits"))
-        data.hasLimits = false;
+        data.upperLimit = -999;
     if (change == QLatin1String("seconds"))
-        data.limitUnit = QStringLiteral("s");
-    m_images->setImageData(m_image, data);
-    const QString file = change == QLatin1String("file") ? QStringLiteral("/nao/existe.png") : data.path;
+        data.verticalUnit = Unit(QStringLiteral("s"));
+    m_images->setImageProperties(QStringLiteral("1"), data);
+    const QString file =
+        change == QLatin1String("file") ? QStringLiteral("/nao/existe.png") : m_images->imageFilePath(QStringLiteral("1"));
     if (change == QLatin1String("twice"))
         QVERIFY2(m_display->insertImage(0, column, name, file, &error), qPrintable(error));
     error.clear();

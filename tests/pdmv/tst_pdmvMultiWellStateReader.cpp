@@ -182,21 +182,20 @@ public:
 // The calls the adapter makes of the project's image manager, answered for one image.
 struct TstMwsManager
 {
-    struct ImageData
+    bool containsImage(const QString &id) const { return id == QLatin1String("core1"); }
+    QString imageFilePath(const QString &id) const { return QStringLiteral("/p/%1.jpg").arg(id); }
+    void cutImagePosition(const QString &, int &top, int &base, int &left, int &right) const
     {
-        int topCut = 0;
-        int bottomCut = 0;
-        int leftCut = 0;
-        int rightCut = 0;
-    };
-    bool hasImage(const QString &name) const { return name == QLatin1String("core1"); }
-    QString imagePath(const QString &name) const { return QStringLiteral("/p/%1.jpg").arg(name); }
-    ImageData imageData(const QString &) const { return {7, 8, 9, 10}; }
-    bool imageLimits(const QString &, const Unit &, const PdmDepthVisualizationMode &, double *top, double *bottom,
+        top = 7;
+        base = 8;
+        left = 9;
+        right = 10;
+    }
+    bool imageLimits(const QString &, const Unit &, const PdmDepthVisualizationMode &, double &upper, double &lower,
                      QString *message) const
     {
-        *top = 1;
-        *bottom = 2;
+        upper = 1;
+        lower = 2;
         if (message)
             *message = QStringLiteral("ok");
         return true;

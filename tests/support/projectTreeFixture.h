@@ -16,7 +16,9 @@
 #include "pdmSemantic.h"
 #include "pdmWell.h"
 #include "pdmZone.h"
+#include "imageFixture.h"
 #include "pdmfmImageManager.h"
+#include "pdmuUndoManager.h"
 #include "project.h"
 #include "unit.h"
 
@@ -24,6 +26,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QVector>
 
@@ -149,6 +152,8 @@ struct ProjectTreeFixture
     PdmSharedSemantic depth, lith, gamma;
     std::unique_ptr<ProjectTreeCountingBridge> bridge;
     std::unique_ptr<ProjectTreeCountingBridgeOf<PdmCurveGroup>> groupBridge;
+    // The pictures of the fixture's images.
+    std::unique_ptr<QTemporaryDir> pictures;
 };
 
 inline PdmSharedCurve projectTreeFixtureCurve(PdmDataManager *dm, const PdmSharedCurveGroup &group, PdmCurve *raw)
@@ -261,9 +266,15 @@ inline std::unique_ptr<ProjectTreeFixture> buildProjectTreeFixture(bool withBrid
     geo->addGeoData(PdmGeoDataList::ShapeFileData, QStringLiteral("Contorno"), QString(), QString(), QStringList(),
                     QString(), 3, QString(), QString());
     PdmfmImageManager *images = f->project->imageManager();
-    images->addImage(QStringLiteral("Foto 1"), f->w1);
-    images->addImage(QStringLiteral("Foto 2"), f->w1);
-    images->addImage(QStringLiteral("Logo"), PdmSharedWell());
+    f->pictures = std::make_unique<QTemporaryDir>();
+    QString message;
+    if (tstBindImages(images, f->root, dm, f->project->fileManager(), QString(), &message)) {
+        tstAddImage(images, f->pictures->path(), QStringLiteral("Foto 1"), f->w1);
+        tstAddImage(images, f->pictures->path(), QStringLiteral("Foto 2"), f->w1);
+        tstAddImage(images, f->pictures->path(), QStringLiteral("Logo"), PdmSharedWell());
+    }
+    // The imports are the fixture's, not the test's steps.
+    PdmuUndoManager::instance()->clear();
     if (withBridge) {
         f->bridge = std::make_unique<ProjectTreeCountingBridge>(dm);
         for (const PdmSharedWell &well : {f->w1, f->w2}) {

@@ -1,5 +1,7 @@
 #include "multiWellViewDemo.h"
 
+#include "imageFixture.h"
+
 #include "displayViewerMultiWellWidget.h"
 #include "pdmGroupIndexRef.h"
 #include "pdmfmImageManager.h"
@@ -51,20 +53,12 @@ bool multiWellViewDemo(DisplayViewerMultiWellWidget *viewer, const QStringList &
     const QString imageFile = demoViewArg(args, QStringLiteral("--image"));
     if (!imageFile.isEmpty()) {
         display->setImageManager(images);
-        const PdmSharedGroupIndexRef ref = images->addImage(QStringLiteral("testemunho"), display->well(0));
-        images->setImageFilePath(ref, imageFile);
         // Between 1300 and 1500 m in the display's datum, the picture whole.
-        PdmfmImageManager::ImageData placement;
-        placement.path = imageFile;
-        placement.hasLimits = true;
-        placement.top = 1300;
-        placement.bottom = 1500;
-        placement.limitUnit = QStringLiteral("m");
-        placement.limitDatum = display->styleManager()->indexWorkDatum();
-        images->setImageData(ref, placement);
-        display->setImageChooser([](const PdmSharedWell &, const QStringList &) {
-            return QStringList({QStringLiteral("testemunho")});
-        });
+        const QString id = tstImportImage(images, imageFile, display->well(0), message);
+        if (id.isEmpty())
+            return false;
+        tstPlaceImage(images, id, 1300, 1500, QStringLiteral("m"), display->styleManager()->indexWorkDatum().datum());
+        display->setImageChooser([id](const PdmSharedWell &, const QStringList &) { return QStringList({id}); });
         if (!display->addTrack(0, QStringLiteral("ImageTrack"), 1) || !display->updateTrackImages(0, 1)) {
             *message = QStringLiteral("the image was not shown");
             return false;

@@ -7,35 +7,12 @@
 #include "propertiesDlg.h"
 
 #include <QList>
-#include <QString>
-#include <QWidget>
 
 class PdmfmImageManager;
-class QLineEdit;
+class PdmfmImagePropertiesWidget;
 
-// "Gerais" of images: the name of one image. Its apply pushes its own undo step.
-class ZORNAAPP_EXPORT PdmfmImagePropertiesWidget : public QWidget
-{
-    Q_OBJECT
-
-public:
-    PdmfmImagePropertiesWidget(const PdmSharedProject &project, PdmfmImageManager *manager,
-                               const QList<PdmSharedGroupIndexRef> &images, QWidget *parent = nullptr);
-    ~PdmfmImagePropertiesWidget() override;
-
-    bool checkProperties(QString &error);
-    void applyProperties();
-
-    QLineEdit *nameLed = nullptr;
-
-private:
-    PdmSharedProject m_project;
-    PdmfmImageManager *m_manager;
-    QList<PdmSharedGroupIndexRef> m_images;
-    QString m_initialName;
-};
-
-// "Propriedades" of images: "Gerais" only.
+// "Propriedades" of images: "Gerais" is the image properties form; its apply pushes one undo
+// step for all the images.
 class ZORNAAPP_EXPORT ImagePropertiesDlg : public PropertiesDlg
 {
     Q_OBJECT

@@ -434,10 +434,10 @@ void DataActions::removeRowReference(const PdmSharedGroupIndexRef &ref, const st
         return;
     }
     PdmfmImageManager *images = m_project->imageManager();
-    if (!images || !images->images().contains(ref))
+    if (!images || !images->isLiveImage(ref))
         return;
-    if (ask(tr("Deseja realmente remover a imagem '%1'?").arg(images->nameOf(ref))))
-        images->removeImageRow(ref);
+    if (ask(tr("Deseja realmente remover a imagem '%1'?").arg(images->imageName(ref))))
+        images->removeImage(ref);
 }
 
 void DataActions::layersFromMarkersTriggered(const QtActionData &data, bool)

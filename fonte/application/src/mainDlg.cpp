@@ -57,6 +57,7 @@
 #include "lithologyManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmfmImageManager.h"
+#include "pdmfmImageWidgetDialogs.h"
 #include "projectTreeDock.h"
 #include "qtBusyProgressBar.h"
 #include "qtOptionalMessageBox.h"
@@ -78,10 +79,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-
-namespace {
-QString mainDlgChooseImage(const PdmfmImageManager *images, QString *name, QObject *parent);
-}
 
 MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, const QString &projectFile,
                  bool noAutoLoad, bool loadSavedState, bool clearSavedState, QWidget *parent,
@@ -130,7 +127,7 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
     connect(toolsLithologyManagerAct, &QAction::triggered, this, &MainDlg::toolsLithologyManager);
     connect(toolsKineticsManagerAct, &QAction::triggered, this, &MainDlg::toolsKineticsManager);
     connect(interpretLitoImageAct, &QAction::triggered, this, &MainDlg::interpretLitoImage);
-    PdmfmImageManager::setImageChooser(mainDlgChooseImage);
+    PdmfmImageManager::setDialogs(PdmfmImageWidgetDialogs::instance());
     connect(helpAboutAct, &QAction::triggered, this, &MainDlg::helpAbout);
     connect(helpTutorialAct, &QAction::triggered, this, &MainDlg::helpTutorial);
     connect(helpManualAct, &QAction::triggered, this, &MainDlg::helpManual);
@@ -727,35 +724,8 @@ MAINDLG_IMPORT_COMMAND(projectImportMapFile, projectImportMapAct, "ImportMap")
 
 #undef MAINDLG_IMPORT_COMMAND
 
-namespace {
-
-// The project's image chooser until the image selection dialog comes: the images by name.
-QString mainDlgChooseImage(const PdmfmImageManager *images, QString *name, QObject *parent)
-{
-    auto *widget = qobject_cast<QWidget *>(parent);
-    QStringList names;
-    for (const PdmSharedGroupIndexRef &ref : images->images())
-        names << images->nameOf(ref);
-    names.sort(Qt::CaseInsensitive);
-    if (names.isEmpty()) {
-        QMessageBox::information(widget, MainDlg::tr("Imagens"), MainDlg::tr("O projeto não possui imagens."),
-                                 QMessageBox::Ok);
-        return QString();
-    }
-    bool ok = false;
-    const QString chosen =
-        QInputDialog::getItem(widget, MainDlg::tr("Seleção de imagem"), MainDlg::tr("Imagem:"), names, 0, false, &ok);
-    if (!ok || chosen.isEmpty())
-        return QString();
-    const QString path = images->imagePath(chosen);
-    *name = chosen;
-    return path.isEmpty() ? images->imageFilePath(images->imageRef(chosen)) : path;
-}
-
-} // namespace
-
-// Projeto -> Importar -> "Imagem...": a picture file, its name and its well, kept with the
-// project's images.
+// Projeto -> Importar -> "Imagem...": a picture file and its well, kept with the project's
+// images under the file's name.
 void MainDlg::projectImportImageFile()
 {
     CALL_STACK_SCOPE("MainDlg::projectImportImageFile");
@@ -771,26 +741,12 @@ void MainDlg::projectImportImageFile()
         QFileDialog::getOpenFileName(this, tr("Importar imagem"), QString(), imageFileFilter(true, true));
     if (path.isEmpty())
         return;
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Importar imagem"), tr("Nome da imagem:"), QLineEdit::Normal,
-                                               QFileInfo(path).completeBaseName(), &ok)
-                             .trimmed();
-    if (!ok || name.isEmpty())
-        return;
-    if (images->imageNameExists(name)) {
-        QMessageBox::critical(this, tr("Erro!"), tr("Já existe uma imagem com o nome %1.").arg(name), QMessageBox::Ok);
-        return;
-    }
     WellSelectionDlg wells(prj, this);
     if (wells.exec() != QDialog::Accepted)
         return;
-    const PdmSharedGroupIndexRef ref = images->addImage(name, wells.selectedWell());
-    if (!ref)
-        return;
-    PdmfmImageManager::ImageData data;
-    data.path = path;
-    images->setImageData(ref, data);
-    images->setImageFilePath(ref, path);
+    // Copied into the project's image folder; a refusal is shown by the manager.
+    QString error;
+    images->importImage(path, PdmfmAppFolders::ProjectLocation, wells.selectedWell(), error);
 }
 
 void MainDlg::projectImportFromProject()

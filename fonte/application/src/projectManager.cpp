@@ -324,6 +324,9 @@ bool ProjectManager::saveProject(QString &message)
         if (result != QDialog::Accepted)
             return false;
     }
+    // Removed images leave the model before the save is announced and the database written.
+    if (PdmfmImageManager *images = m_project->imageManager())
+        images->purgeRemovedImages();
     emit projectAboutToBeSaved(m_project);
     if (!m_project->checkOrigin(message))
         return false;
@@ -366,6 +369,8 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     }
     // Listeners write their part before anything is written; the display state waits for the
     // new folder (it is written there on projectSaved).
+    if (PdmfmImageManager *images = m_project->imageManager())
+        images->purgeRemovedImages();
     m_savingAs = true;
     emit projectAboutToBeSaved(m_project);
     m_savingAs = false;
@@ -491,7 +496,8 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
         }
     }
     if (PdmfmImageManager *images = project->imageManager()) {
-        if (!images->setupComponent(project->pdmProject(), project->fileManager(), &message))
+        if (!images->setupComponent(project->pdmProject(), project->dataManager(), project->fileManager(), newProject,
+                                    message))
             return false;
     }
     if (PdmMarkerManager *markers = project->markerManager()) {

@@ -124,7 +124,7 @@ bool ProjectTree::dropImages(const QList<PdmId> &ids, ProjectTreeItem *folder)
     for (const PdmId &id : ids) {
         const PdmSharedGroupIndexRef ref = m_dataManager->typedObject<PdmGroupIndexRef>(id);
         // Only rows of the image group are images (GIS rows are row references too).
-        if (ref && ref->row() >= 0 && imageFolder->imageManager() && imageFolder->imageManager()->images().contains(ref))
+        if (imageFolder->imageManager() && imageFolder->imageManager()->isLiveImage(ref))
             images.append(ref);
         else
             mixed = true;

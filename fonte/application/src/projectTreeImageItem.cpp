@@ -45,8 +45,8 @@ bool ProjectTreeImageItem::setName(const QString &name)
     // A taken name is refused, not silently accepted: the model shows the duplicate message.
     if (manager->imageNameExists(name))
         return false;
-    auto *parent = new PdmuUndoCommand(tr("Alteração do nome da imagem."));
-    new PdmfmUndoImage::updateImageName(manager, name, manager->nameOf(m_ref), m_ref, parent);
+    auto *parent = new PdmfmUndoImage::group(tr("Alteração do nome da imagem."));
+    new PdmfmUndoImage::updateImageName(manager, name, manager->imageName(m_ref), m_ref, parent);
     PdmuUndoManager::instance()->pushCommand(parent);
     return true;
 }

@@ -52,7 +52,7 @@ bool ProjectTreeImageRootItem::hasChildren()
     CALL_STACK_SCOPE("ProjectTreeImageRootItem::hasChildren");
     if (m_childrenLoaded)
         return ProjectTreeItem::hasChildren();
-    return m_imageManager && !m_imageManager->imagesOfWell(folderWell()).isEmpty();
+    return m_imageManager && !m_imageManager->wellImages(folderWell()).isEmpty();
 }
 
 bool ProjectTreeImageRootItem::loadChildren()
@@ -60,7 +60,7 @@ bool ProjectTreeImageRootItem::loadChildren()
     CALL_STACK_SCOPE("ProjectTreeImageRootItem::loadChildren");
     if (m_insertingChild || m_childrenLoaded || !m_imageManager)
         return true;
-    for (const PdmfmImageEntry &entry : m_imageManager->imagesOfWell(folderWell()))
+    for (const PdmfmImageEntry &entry : m_imageManager->wellImages(folderWell()))
         appendAcceptedChild(new ProjectTreeImageItem(entry.second, entry.first, m_model, this));
     return true;
 }
@@ -81,7 +81,7 @@ void ProjectTreeImageRootItem::imageListUpdate()
 {
     CALL_STACK_SCOPE("ProjectTreeImageRootItem::imageListUpdate");
     QList<ProjectTreeItem *> items;
-    for (const PdmfmImageEntry &entry : m_imageManager->imagesOfWell(folderWell()))
+    for (const PdmfmImageEntry &entry : m_imageManager->wellImages(folderWell()))
         items.append(new ProjectTreeImageItem(entry.second, entry.first, m_model, this));
     replaceChildrenAnnounced(items);
 }
@@ -89,7 +89,7 @@ void ProjectTreeImageRootItem::imageListUpdate()
 void ProjectTreeImageRootItem::addNewImage(const PdmSharedGroupIndexRef &ref, const QString &name)
 {
     CALL_STACK_SCOPE("ProjectTreeImageRootItem::addNewImage");
-    const QList<PdmfmImageEntry> mine = m_imageManager->imagesOfWell(folderWell());
+    const QList<PdmfmImageEntry> mine = m_imageManager->wellImages(folderWell());
     bool ours = false;
     for (const PdmfmImageEntry &entry : mine)
         ours = ours || entry.first == ref;
@@ -122,7 +122,7 @@ void ProjectTreeImageRootItem::moveImagesHere(const QList<PdmSharedGroupIndexRef
     const QString targetKey = target ? target->id().toString() : QString();
     PdmfmImageWells previous;
     for (const PdmSharedGroupIndexRef &ref : images) {
-        const PdmSharedWell owner = m_imageManager->wellOf(ref);
+        const PdmSharedWell owner = m_imageManager->imageWell(ref);
         const QString ownerKey = owner ? owner->id().toString() : QString();
         if (ownerKey != targetKey)
             previous.append(qMakePair(ref, owner));
@@ -130,7 +130,7 @@ void ProjectTreeImageRootItem::moveImagesHere(const QList<PdmSharedGroupIndexRef
     if (previous.isEmpty())
         return;
     childCount();
-    auto *parent = new PdmuUndoCommand(tr("Alteração da localização de imagens."));
+    auto *parent = new PdmfmUndoImage::group(tr("Alteração da localização de imagens."));
     new PdmfmUndoImage::moveImages(m_imageManager, previous, target, parent);
     PdmuUndoManager::instance()->pushCommand(parent);
 }

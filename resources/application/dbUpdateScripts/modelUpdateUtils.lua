@@ -20,6 +20,25 @@ function U.refuseGroup(groupName, step)
     end
 end
 
+-- Adds a column that the image group lacks; row i gets valueOf(i). Numeric columns carry the
+-- NA marker -999 ("not set").
+function U.addImageColumn(name, kind, valueOf)
+    local g = project:curveGroupByName("ImageData")
+    if not g or g:curve(name) then return end
+    local index = g:index()
+    local rows = index and index:size() or 0
+    local c = createCurve(name, kind)
+    if kind == "numeric" then c:setNaValue(-999) else c:setNaValue("") end
+    for i = 1, rows do c:insert(valueOf(i)) end
+    g:addCurve(c)
+end
+
+function U.unsetImageColumns(names)
+    for _, name in ipairs(names) do
+        U.addImageColumn(name, "numeric", function() return -999 end)
+    end
+end
+
 -- The project's file registry (group "FileManagerData"): its four columns as value vectors.
 function U.registryColumns(g)
     local tag, path, kind, loc = g:curve("Tag"), g:curve("Path"), g:curve("Type"), g:curve("Loc")

@@ -27,4 +27,15 @@ U.eachIndex(function(index, g)
         print(string.format("Erro de conversão: índice do grupo %s com código de datum %s.", g:name(), tostring(value)))
     end
 end)
-U.refuseGroup("ImageData", "1.05")
+-- The images' vertical datum: created when missing, old codes mapped to the datum kinds.
+U.addImageColumn("datumVertical", "numeric", function() return -999 end)
+local images = project:curveGroupByName("ImageData")
+local datum = images and images:curve("datumVertical")
+if datum then
+    for i = 1, datum:size() do
+        local code = datum:at(i)
+        if code and code ~= -999 and indexMap[code] and indexMap[code] ~= code then
+            datum:replace(i, indexMap[code])
+        end
+    end
+end

@@ -117,6 +117,8 @@ bool DisplayViewerMultiCrossPlotWidget::buildDisplay(int crossPlotType, const QL
         m_canvas = nullptr;
         return false;
     }
+    // The project's pictures as backgrounds, restored ones included.
+    m_display->setImageManager(m_imageManager);
     if (!state.isEmpty()) {
         QList<PdmSharedObject> objects;
         for (const PdmSharedConstWorkCurve &curve : curves)
@@ -408,29 +410,13 @@ void DisplayViewerMultiCrossPlotWidget::addImage()
     if (!m_display || !m_imageManager)
         return;
     const QSet<QString> current = m_display->backgroundImageIds();
-    // The project's images, the shown ones ticked.
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Adicionar imagem de fundo..."));
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *list = new QListWidget(&dialog);
-    list->setObjectName(QStringLiteral("imageList"));
-    layout->addWidget(list);
-    for (const PdmSharedGroupIndexRef &ref : m_imageManager->images()) {
-        const QString name = m_imageManager->nameOf(ref);
-        auto *item = new QListWidgetItem(name, list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(current.contains(name) ? Qt::Checked : Qt::Unchecked);
-    }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted)
+    QStringList ticked(current.cbegin(), current.cend());
+    ticked.sort();
+    // The project's images in the selection dialog, the shown ones ticked.
+    const QStringList ids = m_imageManager->selectImages(PdmSharedWell(), false, ticked, this);
+    const QSet<QString> chosen(ids.cbegin(), ids.cend());
+    if (chosen == current)
         return;
-    QSet<QString> chosen;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked)
-            chosen.insert(list->item(i)->text());
     QStringList messages;
     m_display->setBackgroundImages(chosen, &messages);
     dvCrossPlotWarn(this, messages);

@@ -236,8 +236,7 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
     if (PdmProject *root = m_project.data())
         connect(root, &PdmProject::wellRemoved, this, &DisplayViewerMultiWellWidget::wellRemoved);
     if (m_imageManager) {
-        connect(m_imageManager, &PdmfmImageManager::removeImageRequested, this,
-                [this](const PdmSharedGroupIndexRef &, const QString &name) { imageRemoved(name); });
+        connect(m_imageManager, &PdmfmImageManager::imageRemoved, this, &DisplayViewerMultiWellWidget::imageRemoved);
     }
     if (m_display) {
         m_display->readState(state);

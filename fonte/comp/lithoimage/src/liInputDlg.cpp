@@ -310,8 +310,7 @@ LiSharedImage LiInputDlg::loadPicture(const QString &path, const QString &failur
 
 void LiInputDlg::selectLegend_clicked()
 {
-    QString name;
-    const QString path = m_imageManager ? m_imageManager->selectImage(&name, this) : QString();
+    const QString path = m_imageManager ? m_imageManager->selectImage(nullptr, PdmSharedWell(), false, this) : QString();
     if (path.isEmpty())
         return;
     // A failed load leaves the null picture held: "Classificar" refuses it.
@@ -347,19 +346,18 @@ void LiInputDlg::updateLegend()
 
 void LiInputDlg::selectTrack_clicked()
 {
-    QString name;
-    const QString path = m_imageManager ? m_imageManager->selectImage(&name, this) : QString();
+    QString imageId;
+    const QString path = m_imageManager ? m_imageManager->selectImage(&imageId, PdmSharedWell(), false, this) : QString();
     if (path.isEmpty())
         return;
-    const PdmSharedGroupIndexRef ref = m_imageManager->imageRef(name);
     m_trackPicture = loadPicture(path, tr("Erro carregando arquivo com o perfil de litologias: \n %1 \n"));
     if (m_trackPicture->isNull())
         return;
-    if (ref) {
+    if (!imageId.isEmpty()) {
         double upper = -999;
         double lower = -999;
         Unit unit;
-        if (m_imageManager->storedLimits(m_imageManager->nameOf(ref), &upper, &lower, &unit, nullptr)) {
+        if (m_imageManager->verticalProperties(imageId, &upper, &lower, &unit, nullptr)) {
             m_upperLimit = upper;
             m_lowerLimit = lower;
             m_depthUnit = unit;

@@ -32,6 +32,11 @@ public:
     void setImage(const QSharedPointer<QImage> &image, bool visible);
     // The kept part, in the picture's pixels.
     QRect cut() const { return m_cut; }
+    // Starts from a kept part [left, right) x [top, base): a right or base of 0 or less is the
+    // picture's full width or height, a left or top below 0 is 0.
+    void setSelection(int left, int right, int top, int base);
+    // For a host dialog with buttons of its own.
+    void hideDialogButtons();
 
 signals:
     void canceled();

@@ -79,6 +79,27 @@ void PdmfmEditImageWdg::setImage(const QSharedPointer<QImage> &image, bool visib
     setVisible(visible);
 }
 
+void PdmfmEditImageWdg::setSelection(int left, int right, int top, int base)
+{
+    CALL_STACK_SCOPE("PdmfmEditImageWdg::setSelection");
+    if (!m_image)
+        return;
+    const QRect whole = m_image->rect();
+    const int l = std::max(0, left);
+    const int t = std::max(0, top);
+    const int r = right <= 0 ? whole.width() : right;
+    const int b = base <= 0 ? whole.height() : base;
+    const QRect kept = QRect(l, t, r - l, b - t).intersected(whole);
+    m_cut = kept.isEmpty() ? whole : kept;
+    redraw();
+}
+
+void PdmfmEditImageWdg::hideDialogButtons()
+{
+    m_cancel->hide();
+    m_confirm->hide();
+}
+
 void PdmfmEditImageWdg::cutAt(const QPoint &pixel)
 {
     if (!m_image || !m_image->rect().contains(pixel))

@@ -181,6 +181,9 @@ void PdmuUndoStack::undo()
     --m_index;
     m_commands.at(m_index)->undo();
     announce(true);
+    // A command that found nothing left to undo leaves the history, as in QUndoStack.
+    if (m_commands.at(m_index)->isObsolete())
+        removeCommands({m_index});
 }
 
 void PdmuUndoStack::redo()
@@ -191,6 +194,8 @@ void PdmuUndoStack::redo()
     m_commands.at(m_index)->redo();
     ++m_index;
     announce(true);
+    if (m_commands.at(m_index - 1)->isObsolete())
+        removeCommands({m_index - 1});
 }
 
 void PdmuUndoStack::setIndex(int idx)

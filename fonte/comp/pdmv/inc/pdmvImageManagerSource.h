@@ -4,13 +4,8 @@
 #include "pdmvCrossPlotImageSource.h"
 #include "pdmvStateImageSource.h"
 
-#include <QCoreApplication>
-
-#include <type_traits>
-#include <utility>
-
-// The project's image manager as the state readers ask it: an image known by name, its file,
-// its depth limits and its cuts (the manager's image record). A null manager knows no image.
+// The project's image manager as the state readers ask it: an image known by its id, its file,
+// its depth limits and its cut positions. A null manager knows no image.
 // Manager is the project's image manager class (a template so that this layer needs no more of
 // it than these calls); Base the source kind answered (the cross plot's asks for more).
 template <class Manager, class Base = PdmvStateImageSource>
@@ -19,48 +14,33 @@ class PdmvImageManagerSource : public Base
 public:
     explicit PdmvImageManagerSource(const Manager *manager) : m_manager(manager) {}
 
-    bool hasImage(const QString &imageId) const override { return m_manager && m_manager->hasImage(imageId); }
+    bool hasImage(const QString &imageId) const override { return m_manager && m_manager->containsImage(imageId); }
     QString imagePath(const QString &imageId) const override
     {
-        return m_manager ? m_manager->imagePath(imageId) : QString();
+        return hasImage(imageId) ? m_manager->imageFilePath(imageId) : QString();
     }
     PdmvStateImageSource::Cuts imageCuts(const QString &imageId) const override
     {
         PdmvStateImageSource::Cuts cuts;
-        if (!m_manager)
-            return cuts;
-        const auto data = m_manager->imageData(imageId);
-        cuts.top = data.topCut;
-        cuts.bottom = data.bottomCut;
-        cuts.left = data.leftCut;
-        cuts.right = data.rightCut;
+        if (hasImage(imageId))
+            m_manager->cutImagePosition(imageId, cuts.top, cuts.bottom, cuts.left, cuts.right);
         return cuts;
     }
     bool imageLimits(const QString &imageId, const Unit &unit, const PdmDepthVisualizationMode &datum, double *top,
                      double *bottom, QString *message) const override
     {
-        return m_manager && m_manager->imageLimits(imageId, unit, datum, top, bottom, message);
+        double upper = 0.0, lower = 0.0;
+        const bool placed = m_manager && m_manager->imageLimits(imageId, unit, datum, upper, lower, message);
+        *top = upper;
+        *bottom = lower;
+        return placed;
     }
 
 protected:
     const Manager *m_manager;
 };
 
-// Whether the manager keeps horizontal limits of its images.
-template <class Manager, class = void>
-struct PdmvHasHorizontalImageLimits : std::false_type
-{
-};
-template <class Manager>
-struct PdmvHasHorizontalImageLimits<
-    Manager, std::void_t<decltype(std::declval<const Manager &>().imageHorizontalLimits(
-                 QString(), std::declval<const Unit &>(), (double *)nullptr, (double *)nullptr, (QString *)nullptr))>>
-    : std::true_type
-{
-};
-
-// The project's image manager as a cross plot asks it: by name, with the record's log scales.
-// A manager that keeps no horizontal limits cannot place an image across a plot, and says so.
+// The project's image manager as a cross plot asks it: by id, with the record's log scales.
 template <class Manager>
 class PdmvCrossPlotImageManagerSource : public PdmvImageManagerSource<Manager, PdmvCrossPlotImageSource>
 {
@@ -70,27 +50,24 @@ public:
     {
     }
 
-    QString imageName(const QString &imageId) const override { return imageId; }
+    QString imageName(const QString &imageId) const override
+    {
+        return this->hasImage(imageId) ? this->m_manager->imageName(this->m_manager->imageRef(imageId)) : QString();
+    }
     bool imageHorizontalLimits(const QString &imageId, const Unit &unit, double *left, double *right,
                                QString *message) const override
     {
-        if constexpr (PdmvHasHorizontalImageLimits<Manager>::value) {
-            return this->m_manager && this->m_manager->imageHorizontalLimits(imageId, unit, left, right, message);
-        } else {
-            Q_UNUSED(imageId);
-            Q_UNUSED(unit);
-            Q_UNUSED(left);
-            Q_UNUSED(right);
-            if (message)
-                *message = QCoreApplication::translate("PdmvMultiCrossPlotDisplay",
-                                                       "a imagem não possui limites horizontais");
-            return false;
-        }
+        double first = 0.0, second = 0.0;
+        const bool placed =
+            this->m_manager && this->m_manager->imageHorizontalLimits(imageId, unit, first, second, message);
+        *left = first;
+        *right = second;
+        return placed;
     }
     void imageLogStatus(const QString &imageId, bool *verticalLog, bool *horizontalLog) const override
     {
         bool vertical = false, horizontal = false;
-        if (this->m_manager) {
+        if (this->hasImage(imageId)) {
             const auto data = this->m_manager->imageData(imageId);
             vertical = data.verticalLog;
             horizontal = data.horizontalLog;

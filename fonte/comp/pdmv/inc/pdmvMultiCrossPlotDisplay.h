@@ -30,6 +30,7 @@
 
 class LithologyManagerBase;
 class PdmDataManager;
+class PdmfmImageListListener;
 class PdmfmImageManager;
 class PdmLayerManager;
 class PdmvAxeController;
@@ -385,6 +386,8 @@ private:
 
     std::shared_ptr<const PdmvCrossPlotImageSource> m_imageSource;
     QPointer<PdmfmImageManager> m_imageManager;
+    // Follows the shown backgrounds: their removal, changes, moves and their wells' datum.
+    QPointer<PdmfmImageListListener> m_imageListener;
     std::map<QString, std::unique_ptr<SgImage>> m_backgroundImages;
     PdmvCrossPlotTemplate m_currentTemplate;
     std::unique_ptr<SgImage> m_templateImage;

@@ -311,6 +311,7 @@ private:
     bool placeImage(int well, int column, PdmvImageTrack *image, const QString &name, const QString &path,
                     QString *reason, bool *badLimits);
     // The picture's depths in the display's index unit and datum; false with the reason.
+    QString imageTitle(const QString &imageId) const;
     bool imageDepths(const QString &name, double *top, double *bottom, Unit *unit, QString *reason) const;
     // The picture's depths as a series of the master axis, whose limits then reach them.
     void addImageScaleSeries(const QString &name, double top, double bottom, const Unit &unit);

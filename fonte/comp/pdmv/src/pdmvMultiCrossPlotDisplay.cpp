@@ -21,6 +21,7 @@
 #include "callStack.h"
 #include "lithologyManagerBase.h"
 #include "pdmLayerManager.h"
+#include "pdmfmImageListListener.h"
 #include "pdmfmImageManager.h"
 #include "pdmGroupIndexRef.h"
 #include "luaRef.h"
@@ -1463,6 +1464,8 @@ bool PdmvMultiCrossPlotDisplay::addBackgroundImage(const QString &imageId, QStri
     m_plotArea->addObject(image.get(), false, false, m_hAxe, m_vAxe, false, false);
     ++pdmvCrossPlotImageCounter;
     m_backgroundImages[imageId] = std::move(image);
+    if (m_imageListener)
+        m_imageListener->addImage(imageId);
     emit backgroundImageAdded(imageId);
     return true;
 }
@@ -1472,18 +1475,28 @@ void PdmvMultiCrossPlotDisplay::setImageManager(PdmfmImageManager *manager)
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setImageManager");
     if (m_imageManager)
         m_imageManager->disconnect(this);
+    delete m_imageListener;
     m_imageManager = manager;
     m_imageSource.reset();
     if (!manager)
         return;
     m_imageSource = std::make_shared<PdmvCrossPlotImageManagerSource<PdmfmImageManager>>(manager);
-    connect(manager, &PdmfmImageManager::removeImageRequested, this, [this](const auto &, const QString &name) {
-        if (!m_backgroundImages.count(name))
-            return;
-        removeBackgroundImage(name);
+    m_imageListener = new PdmfmImageListListener(manager, this);
+    for (const QString &id : backgroundImageIds())
+        m_imageListener->addImage(id);
+    connect(m_imageListener, &PdmfmImageListListener::illImageRemoved, this, [this](const QString &imageId) {
+        removeBackgroundImage(imageId);
         if (host())
             host()->refresh(true);
     });
+    // A changed or moved picture, or a new datum of its well, places it anew.
+    const auto replace = [this] {
+        if (refreshBackgroundImages(backgroundImageIds()) && host())
+            host()->refresh(true);
+    };
+    connect(m_imageListener, &PdmfmImageListListener::illImagePropertiesChanged, this, replace);
+    connect(m_imageListener, &PdmfmImageListListener::illImageWellChanged, this, replace);
+    connect(m_imageListener, &PdmfmImageListListener::illWellDatumChanged, this, replace);
     connect(manager, &PdmfmImageManager::imageListChanged, this, [this] {
         if (refreshBackgroundImages(backgroundImageIds()) && host())
             host()->refresh(true);
@@ -1500,6 +1513,8 @@ void PdmvMultiCrossPlotDisplay::removeBackgroundImage(const QString &imageId)
         return;
     m_plotArea->removeObject(it->second.get());
     m_backgroundImages.erase(it);
+    if (m_imageListener)
+        m_imageListener->removeImage(imageId);
     emit backgroundImageRemoved(imageId);
 }
 

@@ -26,11 +26,7 @@
 #include "unit.h"
 
 #include <QCoreApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QImage>
-#include <QListWidget>
-#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSet>
@@ -45,32 +41,6 @@ PdmvWellTaskZoom *pdmvMwvZoomTask(PdmvGraphic *host)
 }
 
 // The modal choice of the images of a well, those shown ticked.
-QStringList pdmvMwvSelectImages(const QList<PdmfmImageEntry> &images, const QStringList &shown)
-{
-    QDialog dialog;
-    dialog.setWindowTitle(QCoreApplication::translate("PdmvMultiWellDisplay", "Selecionar imagens"));
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *list = new QListWidget(&dialog);
-    for (const PdmfmImageEntry &entry : images) {
-        auto *item = new QListWidgetItem(entry.second, list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(shown.contains(entry.second) ? Qt::Checked : Qt::Unchecked);
-    }
-    layout->addWidget(list);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted)
-        return shown;
-    QStringList chosen;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->checkState() == Qt::Checked)
-            chosen << list->item(i)->text();
-    }
-    return chosen;
-}
-
 } // namespace
 
 void PdmvMultiWellDisplay::setFixedHeader(bool on, SgArea *selectionArea)
@@ -202,6 +172,14 @@ void PdmvMultiWellDisplay::removeImageScaleSeries(const QString &name)
     delete series;
 }
 
+QString PdmvMultiWellDisplay::imageTitle(const QString &imageId) const
+{
+    // The user knows an image by its name; an image the manager does not know, by its key.
+    const QString name =
+        m_imageManager ? m_imageManager->imageName(m_imageManager->imageRef(imageId)) : QString();
+    return name.isEmpty() ? imageId : name;
+}
+
 bool PdmvMultiWellDisplay::imageDepths(const QString &name, double *top, double *bottom, Unit *unit,
                                        QString *reason) const
 {
@@ -259,7 +237,7 @@ bool PdmvMultiWellDisplay::placeImage(int well, int column, PdmvImageTrack *imag
         return false;
     }
     SgPainter *painter = host() && host()->graphic() ? host()->graphic()->painter() : nullptr;
-    const QImage picture(path);
+    const QImage picture = PdmfmImageManager::readPicture(path, nullptr);
     if (painter && !picture.isNull()) {
         double desired = 0, minimum = 0, maximum = 0;
         image->widthLimits(&desired, &minimum, &maximum);
@@ -280,13 +258,13 @@ bool PdmvMultiWellDisplay::placeImage(int well, int column, PdmvImageTrack *imag
         return false;
     }
     image->setImageLimits(name, top, bottom, error, false);
-    if (m_imageManager) {
-        const PdmfmImageManager::ImageData placement = m_imageManager->imageData(name);
+    if (m_imageManager && m_imageManager->containsImage(name)) {
+        const PdmfmImageProperties placement = m_imageManager->imageData(name);
         // The track's depth axis is never logarithmic: only the horizontal state is the picture's.
         image->setAxeLogStatus(name, false, placement.horizontalLog);
         error.clear();
-        if (!image->setCutImagePosition(name, placement.topCut, placement.bottomCut, placement.leftCut,
-                                        placement.rightCut, error))
+        if (!image->setCutImagePosition(name, placement.topToPixelCutImage, placement.baseToPixelCutImage,
+                                        placement.leftToPixelCutImage, placement.rightToPixelCutImage, error))
             *reason = error;
     }
     addImageScaleSeries(name, top, bottom, unit);
@@ -311,7 +289,7 @@ bool PdmvMultiWellDisplay::insertImage(int well, int column, const QString &key,
         if (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
         if (errorText)
-            *errorText = tr("Erro ao inserir imagem (%1): %2.").arg(key, reason);
+            *errorText = tr("Erro ao inserir imagem (%1): %2.").arg(imageTitle(key), reason);
         return false;
     }
     emit actionAdded(tr("Inserir imagem"));
@@ -330,7 +308,7 @@ bool PdmvMultiWellDisplay::updateTrackImages(int well, int column)
     if (m_imageChooser)
         chosen = m_imageChooser(this->well(well), shown);
     else if (m_imageManager)
-        chosen = pdmvMwvSelectImages(m_imageManager->imagesOfWell(this->well(well)), shown);
+        chosen = m_imageManager->selectImages(this->well(well), false, shown, this);
     else
         return false;
     const QSet<QString> shownSet(shown.cbegin(), shown.cend());
@@ -347,15 +325,15 @@ bool PdmvMultiWellDisplay::updateTrackImages(int well, int column)
             continue;
         QString reason;
         bool bad = false;
-        if (placeImage(well, column, image, name, m_imageManager->imageFilePath(ref), &reason, &bad)) {
+        if (placeImage(well, column, image, name, m_imageManager->imageFilePath(name), &reason, &bad)) {
             changed = true;
             // Placed whole: its cut did not fit.
             if (!reason.isEmpty())
-                errors << tr("Erro ao inserir imagem (%1): %2.").arg(name, reason);
+                errors << tr("Erro ao inserir imagem (%1): %2.").arg(imageTitle(name), reason);
         } else if (bad)
-            badLimits << name;
+            badLimits << imageTitle(name);
         else
-            errors << tr("Erro ao inserir imagem (%1): %2.").arg(name, reason);
+            errors << tr("Erro ao inserir imagem (%1): %2.").arg(imageTitle(name), reason);
     }
     bool removed = false;
     for (const QString &name : shown) {

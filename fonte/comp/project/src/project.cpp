@@ -39,7 +39,7 @@ Project::Project(PdmfmAppFolders *appFolders, ProjectManager *projectManager)
       m_dataManager(new PdmDataManager),
       m_lithologyManager(new LithologyManager(m_dataManager)),
       m_geoData(new GeoData(m_dataManager)),
-      m_imageManager(new PdmfmImageManager(m_dataManager)),
+      m_imageManager(new PdmfmImageManager),
       m_markerManager(new PdmMarkerManager),
       m_appFolders(appFolders)
 {
