@@ -13,6 +13,7 @@
 class LithologyManagerBase;
 class PdmvDisplay;
 class PdmvGraphic;
+class PdmvStatsDisplay;
 class PdmxuLabelTemplateEvaluator;
 class QAction;
 class QTabWidget;
@@ -44,6 +45,8 @@ public:
     int chartCount() const { return int(m_charts.size()); }
     // Null for a chart that could not be made.
     PdmvDisplay *chart(int i) const;
+    // The histogram of chart i; null when it could not be made.
+    PdmvStatsDisplay *statsChart(int i) const;
     // What stands for chart i: its canvas, or the label with the reason it is missing.
     QWidget *chartWidget(int i) const;
     QTabWidget *tabWidget() const { return m_tabWidget; }

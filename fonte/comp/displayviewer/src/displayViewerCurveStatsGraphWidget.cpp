@@ -10,6 +10,7 @@
 #include "pdmvDisplay.h"
 #include "pdmvGraphic.h"
 #include "pdmvSaveImage.h"
+#include "pdmvStatsDisplay.h"
 #include "pdmvTaskManagerBase.h"
 #include "pdmxuLabelTemplates.h"
 #include "sgGraphic.h"
@@ -185,8 +186,10 @@ std::unique_ptr<DisplayViewerCurveStatsGraphWidget::Chart> DisplayViewerCurveSta
     entry->canvas = new PdmvCanvas(this);
     entry->graphic = std::make_unique<PdmvGraphic>(entry->canvas);
     QString error;
+    const DisplayViewerCurveStatsBaseData::Statistics statistics = statsData()->statistics(row);
     PdmvDisplay *made = entry->graphic->createStatsDisplay(
-        [](PdmvGraphic *host, LuaRef *table) { return new PdmvDisplay(host, table, nullptr); }, &error);
+        [statistics](PdmvGraphic *host, LuaRef *table) { return new PdmvStatsDisplay(host, table, statistics); },
+        &error);
     if (!made) {
         entry->graphic.reset();
         delete entry->canvas;
@@ -381,8 +384,16 @@ void DisplayViewerCurveStatsGraphWidget::refreshDataStructure(const QList<int> &
 void DisplayViewerCurveStatsGraphWidget::refreshData(const QList<int> &changedItems, int)
 {
     for (int i : changedItems)
-        if (i >= 0 && i < chartCount())
+        if (i >= 0 && i < chartCount()) {
             applyTitles(i, true);
+            if (PdmvStatsDisplay *display = statsChart(i))
+                display->reset();
+        }
+}
+
+PdmvStatsDisplay *DisplayViewerCurveStatsGraphWidget::statsChart(int i) const
+{
+    return qobject_cast<PdmvStatsDisplay *>(chart(i));
 }
 
 void DisplayViewerCurveStatsGraphWidget::refreshHeaderNames()
@@ -431,6 +442,13 @@ void DisplayViewerCurveStatsGraphWidget::applyTitles(int i, bool withTabText)
     Chart *entry = m_charts.at(i).get();
     entry->shown = {titleText(i, Title, true), titleText(i, Subtitle, true), titleText(i, VAxisTitle, true),
                     titleText(i, HAxisTitle, true)};
+    if (PdmvStatsDisplay *display = statsChart(i)) {
+        display->setTitle(entry->shown.at(0));
+        display->setSubtitle(entry->shown.at(1));
+        display->setVAxeTitle(entry->shown.at(2));
+        display->setHAxeTitle(entry->shown.at(3));
+        display->resetTitles();
+    }
     if (withTabText && m_tabMode && i < m_tabWidget->count())
         m_tabWidget->setTabText(i, statsData()->statisticsLabel(statsData()->statistics(i), false));
 }
@@ -457,6 +475,8 @@ void DisplayViewerCurveStatsGraphWidget::setNormalizedHistogram(bool checked)
     if (m_currentIndex < 0)
         return;
     m_charts.at(m_currentIndex)->normalized = checked;
+    if (PdmvStatsDisplay *display = statsChart(m_currentIndex))
+        display->setNormalizedHistogram(checked);
     applyTitles(m_currentIndex, true);
     emit displayChanged();
 }
@@ -466,6 +486,8 @@ void DisplayViewerCurveStatsGraphWidget::configStatsView(bool checked)
     if (m_currentIndex < 0)
         return;
     m_charts.at(m_currentIndex)->showStats = checked;
+    if (PdmvStatsDisplay *display = statsChart(m_currentIndex))
+        display->setShowStats(checked);
     emit displayChanged();
 }
 
@@ -487,6 +509,8 @@ void DisplayViewerCurveStatsGraphWidget::saveStateAttributes(QVariantMap &state)
     const QStringList prefixes = statePrefixes();
     for (int i = 0; i < prefixes.size(); ++i) {
         const Chart *entry = m_charts.at(i).get();
+        if (const PdmvStatsDisplay *display = statsChart(i))
+            display->saveState(prefixes.at(i), state);
         state.insert(prefixes.at(i) + QStringLiteral("Normalized"), entry->normalized);
         state.insert(prefixes.at(i) + QStringLiteral("ShowStats"), entry->showStats);
         for (int j = 0; j < 4; ++j)
@@ -507,7 +531,14 @@ void DisplayViewerCurveStatsGraphWidget::restoreStateAttributes(const QVariantMa
         if (state.contains(p + QStringLiteral("Title0")))
             for (int j = 0; j < 4; ++j)
                 entry->titles[j] = state.value(p + QStringLiteral("Title%1").arg(j)).toString();
+        if (PdmvStatsDisplay *display = statsChart(i)) {
+            display->restoreState(p, state);
+            display->setNormalizedHistogram(entry->normalized);
+            display->setShowStats(entry->showStats);
+        }
         applyTitles(i, true);
+        if (PdmvStatsDisplay *display = statsChart(i))
+            display->reset();
     }
 }
 

@@ -26,10 +26,9 @@ PdmvAxeMarkerList::~PdmvAxeMarkerList()
 {
     CALL_STACK_SCOPE("PdmvAxeMarkerList::~PdmvAxeMarkerList");
     for (const Entry &entry : m_entries) {
-        if (m_legend && entry.legendItem) {
+        // The legend area owns its items: removing one deletes it.
+        if (m_legend && entry.legendItem)
             m_legend->removeItem(entry.legendItem);
-            delete entry.legendItem;
-        }
     }
 }
 
@@ -75,7 +74,15 @@ int PdmvAxeMarkerList::addExistingMarker(SgAxeMarker *marker, int kind, bool use
     CALL_STACK_SCOPE("PdmvAxeMarkerList::addExistingMarker");
     if (marker && marker->axe() && marker->axe() != m_axe)
         observe(marker->axe(), EV_LIMITS);
-    m_entries.push_back({marker, kind, userDefined, nullptr});
+    // A list with a legend shows the script's markers there too, under their shown names.
+    SgUserLegendItem *item = nullptr;
+    if (m_legend && marker) {
+        item = new SgUserLegendItem(marker->style(), marker->nameExt().empty() ? marker->name() : marker->nameExt(),
+                                    false);
+        item->setVisible(marker->visible());
+        m_legend->addItem(item);
+    }
+    m_entries.push_back({marker, kind, userDefined, item});
     return int(m_entries.size()) - 1;
 }
 
@@ -86,10 +93,8 @@ void PdmvAxeMarkerList::removeMarker(int index)
         return;
     const Entry entry = m_entries[size_t(index)];
     m_entries.erase(m_entries.begin() + index);
-    if (m_legend && entry.legendItem) {
+    if (m_legend && entry.legendItem)
         m_legend->removeItem(entry.legendItem);
-        delete entry.legendItem;
-    }
     if (m_area && entry.marker)
         m_area->removeObject(entry.marker);
 }
