@@ -63,6 +63,8 @@ public:
     SgPlotArea *plotArea() const { return m_plotArea; }
     SgAxe *hAxe() const { return m_hAxe; }
     SgAxe *vAxe() const { return m_vAxe; }
+    SgAxeController *hAxeController() const { return m_hAxeController; }
+    SgAxeController *vAxeController() const { return m_vAxeController; }
     SgHistSeries *series() const { return m_series.get(); }
     SgVectorDataSrc *dataSource() const { return m_dataSrc.get(); }
     SgLegendArea *statisticsLegendArea() const { return m_legendArea; }
