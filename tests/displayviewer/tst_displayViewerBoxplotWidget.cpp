@@ -74,6 +74,7 @@ private slots:
         QFETCH(bool, layers);
         QFETCH(int, boxes);
         MarkerTestProject p;
+        CurveStatsRealStyles styles;
         QList<PdmSharedCurve> curves;
         curveStatsTestGroup(p, p.w1, {"GR:gAPI"}, &curves, 11, indexUnit);
         QStringList keys;
@@ -123,6 +124,7 @@ private slots:
         QString message;
         QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
         MarkerTestProject p;
+        CurveStatsRealStyles styles;
         QList<PdmSharedCurve> curves;
         curveStatsTestGroup(p, p.w1, {"GR:gAPI"}, &curves, 11, QStringLiteral("m"));
         ModalAnswerer answerer;
@@ -151,6 +153,7 @@ private slots:
         QFETCH(QStringList, kept);
         QFETCH(bool, warned);
         MarkerTestProject p;
+        CurveStatsRealStyles styles;
         QList<PdmSharedCurve> curves;
         curveStatsTestGroup(p, p.w1, specs, &curves);
         ModalAnswerer answerer;
@@ -177,6 +180,7 @@ private slots:
     void position()
     {
         MarkerTestProject p;
+        CurveStatsRealStyles styles;
         QList<PdmSharedCurve> curves;
         curveStatsTestGroup(p, p.w1, {"A:m", "B:m"}, &curves);
         B viewer(p.project, p.markers.get(), &p.dm, nullptr, curves, {});
@@ -195,6 +199,7 @@ private slots:
     {
         m_script.write("x = 1\n");
         MarkerTestProject p;
+        CurveStatsRealStyles styles;
         QList<PdmSharedCurve> curves;
         curveStatsTestGroup(p, p.w1, {"A:m", "B:m"}, &curves);
         ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);

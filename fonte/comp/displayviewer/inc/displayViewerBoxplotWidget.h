@@ -9,7 +9,9 @@
 #include <memory>
 
 class LithologyManagerBase;
+class PdmvBoxplotDisplay;
 class PdmvCanvas;
+class PdmxuLabelTemplateEvaluator;
 class PdmvDisplay;
 class PdmvGraphic;
 
@@ -31,6 +33,8 @@ public:
     void saveStateAttributes(QVariantMap &state) override;
     // The chart, null when it could not be made.
     PdmvDisplay *chart() const { return m_display.get(); }
+    // The box-plot chart; null when it could not be made.
+    PdmvBoxplotDisplay *boxplot() const;
     // The statistics the chart draws.
     const QList<DisplayViewerCurveStatsBaseData::Statistics> &shownStatistics() const { return m_statistics; }
     // The templates of the box labels and of the titles.
@@ -67,6 +71,8 @@ private:
     std::unique_ptr<PdmvGraphic> m_graphic;
     std::unique_ptr<PdmvDisplay> m_display;
     QList<DisplayViewerCurveStatsBaseData::Statistics> m_statistics;
+    // The box labels and titles of the chart.
+    std::unique_ptr<PdmxuLabelTemplateEvaluator> m_labels;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "lithologyManagerBase.h"
 #include "pdmCurve.h"
 #include "pdmvCanvas.h"
+#include "pdmvChartTipTasks.h"
 #include "pdmvDefaultActionsController.h"
 #include "pdmvDisplay.h"
 #include "pdmvGraphic.h"
@@ -211,6 +212,10 @@ std::unique_ptr<DisplayViewerCurveStatsGraphWidget::Chart> DisplayViewerCurveSta
     if (m_lithologyManager && graphic && graphic->painter())
         graphic->painter()->setPatternTable(m_lithologyManager->patternTable());
     if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(graphic ? graphic->taskManager() : nullptr)) {
+        // Over a bar: its range and height.
+        tasks->setTask(1, new PdmvTaskStatsNone(graphic, graphic->painter(), statistics));
+        if (auto *histogram = qobject_cast<PdmvStatsDisplay *>(made))
+            connect(tasks, &PdmvTaskManagerBase::zoomAction, histogram, &PdmvStatsDisplay::axeLimitsChanged);
         connect(tasks, &PdmvTaskManagerBase::zoomAction, this, &DisplayViewerWidget::displayChanged);
         connect(tasks, &PdmvTaskManagerBase::stackStateChanged, m_tools,
                 &PdmvDefaultActionsController::stackZoomChanged);
