@@ -1022,6 +1022,8 @@ function BoxplotDisplay()
   local plotBottom = SgFixedGuideline:new(g, BottomMarginGuide, 10)
 
   local plot = chartPlot(d, plotLeft, plotRight, plotBottom, plotTop)
+  -- Room on both sides so that the marks at the ends of the values show whole.
+  d.hAxe:setAdjustMode(BEGIN_OFFSET + END_OFFSET, 0.05, 0.05)
 
   d.TitleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, titleBottom, TopMarginGuide, "")
   d.SubTitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, subtitleBottom, titleBottom, "")

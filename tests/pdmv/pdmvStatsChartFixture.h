@@ -10,6 +10,7 @@
 #include "pdmData.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmProject.h"
 #include "pdmWell.h"
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
@@ -31,6 +32,7 @@
 struct PdmvTstStatsWell
 {
     PdmDataManager dm;
+    PdmSharedProject project;
     PdmSharedWell well;
     PdmSharedCurveGroup group;
     PdmSharedIndex index;
@@ -39,7 +41,9 @@ struct PdmvTstStatsWell
     explicit PdmvTstStatsWell(const QString &wellName = QStringLiteral("P-1"),
                               const QString &groupName = QStringLiteral("run1"))
     {
+        project = dm.createShared(new PdmProject());
         well = dm.createShared(new PdmWell(wellName));
+        project->addWell(PdmWellHandle(well));
         group = dm.createShared(new PdmCurveGroup(groupName));
         auto *numeric = new PdmNumericIndex(QStringLiteral("DEPT"), &dm);
         index = dm.createShared<PdmIndex>(numeric);

@@ -45,12 +45,6 @@
 
 namespace {
 
-template <class T>
-T *boxplotObject(LuaRef *table, const char *field, const char *type)
-{
-    return table ? static_cast<T *>(pdmvToolkitField(*table, nullptr, field, type)) : nullptr;
-}
-
 SgPolygon *boxplotPolygon(const char *name, const std::vector<double> &x, const std::vector<double> &y, bool open)
 {
     auto *source = new SgPolygonDataSrc(name, x, "", y, "");
@@ -83,19 +77,19 @@ PdmvBoxplotDisplay::PdmvBoxplotDisplay(PdmvGraphic *host, LuaRef *displayTable, 
     m_actionsController = new PdmvDefaultActionsController(host, this);
     m_titleTemplates = QStringList(3, QStringLiteral("%default%"));
     LuaRef *table = displayTable;
-    m_vAxe = boxplotObject<SgAxe>(table, "vAxe", "SgAxe");
-    m_hAxe = boxplotObject<SgAxe>(table, "hAxe", "SgAxe");
-    m_titleArea = boxplotObject<SgTextArea>(table, "TitleArea", "SgTextArea");
-    m_subtitleArea = boxplotObject<SgTextArea>(table, "SubTitleArea", "SgTextArea");
-    m_vAxeTitleArea = boxplotObject<SgTextArea>(table, "vAxeTitleArea", "SgTextArea");
-    m_plotArea = boxplotObject<SgPlotArea>(table, "plotArea", "SgPlotArea");
+    m_vAxe = pdmvToolkitField<SgAxe>(table, "vAxe", "SgAxe");
+    m_hAxe = pdmvToolkitField<SgAxe>(table, "hAxe", "SgAxe");
+    m_titleArea = pdmvToolkitField<SgTextArea>(table, "TitleArea", "SgTextArea");
+    m_subtitleArea = pdmvToolkitField<SgTextArea>(table, "SubTitleArea", "SgTextArea");
+    m_vAxeTitleArea = pdmvToolkitField<SgTextArea>(table, "vAxeTitleArea", "SgTextArea");
+    m_plotArea = pdmvToolkitField<SgPlotArea>(table, "plotArea", "SgPlotArea");
     build();
-    m_vAxeArea = boxplotObject<SgAxeArea>(table, "vAxeArea", "SgAxeArea");
-    m_hAxeArea = boxplotObject<SgAxeArea>(table, "hAxeArea", "SgAxeArea");
-    m_vAxeController = boxplotObject<SgAxeController>(table, "vAxeController", "SgAxeController");
-    m_hAxeController = boxplotObject<SgAxeController>(table, "hAxeController", "SgAxeController");
-    m_gridX = boxplotObject<SgGrid>(table, "gridX", "SgGrid");
-    m_gridY = boxplotObject<SgGrid>(table, "gridY", "SgGrid");
+    m_vAxeArea = pdmvToolkitField<SgAxeArea>(table, "vAxeArea", "SgAxeArea");
+    m_hAxeArea = pdmvToolkitField<SgAxeArea>(table, "hAxeArea", "SgAxeArea");
+    m_vAxeController = pdmvToolkitField<SgAxeController>(table, "vAxeController", "SgAxeController");
+    m_hAxeController = pdmvToolkitField<SgAxeController>(table, "hAxeController", "SgAxeController");
+    m_gridX = pdmvToolkitField<SgGrid>(table, "gridX", "SgGrid");
+    m_gridY = pdmvToolkitField<SgGrid>(table, "gridY", "SgGrid");
     m_horizontalMarkers =
         std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Horizontais"), m_plotArea, m_hAxe, nullptr, -1);
     for (SgGrid *grid : {m_gridY, m_gridX})
@@ -182,10 +176,10 @@ void PdmvBoxplotDisplay::build()
         return;
     }
     LuaRef *table = displayTable();
-    auto *left = boxplotObject<SgGuideline>(table, "glv_left_legend", "SgGuideline");
-    auto *right = boxplotObject<SgGuideline>(table, "glv_right_legend", "SgGuideline");
-    auto *bottom = boxplotObject<SgLegendGuideline>(table, "glh_bottom_legend", "SgLegendGuideline");
-    auto *top = boxplotObject<SgGuideline>(table, "glh_top_legend", "SgGuideline");
+    auto *left = pdmvToolkitField<SgGuideline>(table, "glv_left_legend", "SgGuideline");
+    auto *right = pdmvToolkitField<SgGuideline>(table, "glv_right_legend", "SgGuideline");
+    auto *bottom = pdmvToolkitField<SgLegendGuideline>(table, "glh_bottom_legend", "SgLegendGuideline");
+    auto *top = pdmvToolkitField<SgGuideline>(table, "glh_top_legend", "SgGuideline");
     SgGraphic *graphic = host() ? host()->graphic() : nullptr;
     if (!m_legendArea && graphic && left && right && bottom && top)
         m_legendArea = new SgLegendArea(graphic, "boxplotLegendArea", left, right, bottom, top, 0, 1);
@@ -331,7 +325,9 @@ QString PdmvBoxplotDisplay::expandTitle(QString text, int kind)
         text.replace(placeholder, QString(), Qt::CaseInsensitive);
     else
         text.replace(placeholder, QStringLiteral("%unit%"), Qt::CaseInsensitive);
-    return m_titles ? m_titles->expandLabel(text, 0, -1, *m_unit) : text;
+    if (m_titles)
+        return m_titles->expandLabel(text, 0, -1, *m_unit);
+    return text.replace(QStringLiteral("%unit%"), m_unit->symbol(), Qt::CaseInsensitive);
 }
 
 void PdmvBoxplotDisplay::applyTitle(int kind)

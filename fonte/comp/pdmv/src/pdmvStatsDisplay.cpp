@@ -35,12 +35,6 @@
 
 namespace {
 
-template <class T>
-T *statsDisplayObject(LuaRef *table, const char *field, const char *type)
-{
-    return table ? static_cast<T *>(pdmvToolkitField(*table, nullptr, field, type)) : nullptr;
-}
-
 // The unit of the analysed data (of its dimension for a multiple curve).
 Unit statsCurveUnit(const PdmxuCurveStatistics *statistics)
 {
@@ -65,28 +59,28 @@ PdmvStatsDisplay::PdmvStatsDisplay(PdmvGraphic *host, LuaRef *displayTable, cons
 {
     CALL_STACK_SCOPE("PdmvStatsDisplay::PdmvStatsDisplay");
     LuaRef *table = displayTable;
-    m_plotArea = statsDisplayObject<SgPlotArea>(table, "plotArea", "SgPlotArea");
-    m_hAxe = statsDisplayObject<SgAxe>(table, "hAxe", "SgAxe");
-    m_vAxe = statsDisplayObject<SgAxe>(table, "vAxe", "SgAxe");
-    m_titleArea = statsDisplayObject<SgTextArea>(table, "titleArea", "SgTextArea");
-    m_subtitleArea = statsDisplayObject<SgTextArea>(table, "subtitleArea", "SgTextArea");
-    m_hAxeTitleArea = statsDisplayObject<SgTextArea>(table, "hAxeTitleArea", "SgTextArea");
-    m_vAxeTitleArea = statsDisplayObject<SgTextArea>(table, "vAxeTitleArea", "SgTextArea");
-    m_hAxeArea = statsDisplayObject<SgAxeArea>(table, "hAxeArea", "SgAxeArea");
-    m_vAxeArea = statsDisplayObject<SgAxeArea>(table, "vAxeArea", "SgAxeArea");
-    m_gridX = statsDisplayObject<SgGrid>(table, "gridX", "SgGrid");
-    m_gridY = statsDisplayObject<SgGrid>(table, "gridY", "SgGrid");
-    m_titleMiddle = statsDisplayObject<SgRelativeGuideline>(table, "glh_title_middle", "SgRelativeGuideline");
-    m_titleBottom = statsDisplayObject<SgLimitedGuideline>(table, "glh_title_bottom", "SgLimitedGuideline");
-    m_topStats = statsDisplayObject<SgLimitedGuideline>(table, "glh_top_stats", "SgLimitedGuideline");
-    m_bottomStats = statsDisplayObject<SgLimitedGuideline>(table, "glh_bottom_stats", "SgLimitedGuideline");
-    m_legendTop = statsDisplayObject<SgLegendGuideline>(table, "glh_legend_top", "SgLegendGuideline");
+    m_plotArea = pdmvToolkitField<SgPlotArea>(table, "plotArea", "SgPlotArea");
+    m_hAxe = pdmvToolkitField<SgAxe>(table, "hAxe", "SgAxe");
+    m_vAxe = pdmvToolkitField<SgAxe>(table, "vAxe", "SgAxe");
+    m_titleArea = pdmvToolkitField<SgTextArea>(table, "titleArea", "SgTextArea");
+    m_subtitleArea = pdmvToolkitField<SgTextArea>(table, "subtitleArea", "SgTextArea");
+    m_hAxeTitleArea = pdmvToolkitField<SgTextArea>(table, "hAxeTitleArea", "SgTextArea");
+    m_vAxeTitleArea = pdmvToolkitField<SgTextArea>(table, "vAxeTitleArea", "SgTextArea");
+    m_hAxeArea = pdmvToolkitField<SgAxeArea>(table, "hAxeArea", "SgAxeArea");
+    m_vAxeArea = pdmvToolkitField<SgAxeArea>(table, "vAxeArea", "SgAxeArea");
+    m_gridX = pdmvToolkitField<SgGrid>(table, "gridX", "SgGrid");
+    m_gridY = pdmvToolkitField<SgGrid>(table, "gridY", "SgGrid");
+    m_titleMiddle = pdmvToolkitField<SgRelativeGuideline>(table, "glh_title_middle", "SgRelativeGuideline");
+    m_titleBottom = pdmvToolkitField<SgLimitedGuideline>(table, "glh_title_bottom", "SgLimitedGuideline");
+    m_topStats = pdmvToolkitField<SgLimitedGuideline>(table, "glh_top_stats", "SgLimitedGuideline");
+    m_bottomStats = pdmvToolkitField<SgLimitedGuideline>(table, "glh_bottom_stats", "SgLimitedGuideline");
+    m_legendTop = pdmvToolkitField<SgLegendGuideline>(table, "glh_legend_top", "SgLegendGuideline");
     createSeries();
     refreshTitles();
     refreshSeriesData();
     redraw(false);
-    m_hAxeController = statsDisplayObject<SgAxeController>(table, "hAxeController", "SgAxeController");
-    m_vAxeController = statsDisplayObject<SgAxeController>(table, "vAxeController", "SgAxeController");
+    m_hAxeController = pdmvToolkitField<SgAxeController>(table, "hAxeController", "SgAxeController");
+    m_vAxeController = pdmvToolkitField<SgAxeController>(table, "vAxeController", "SgAxeController");
 }
 
 PdmvStatsDisplay::~PdmvStatsDisplay()
@@ -112,7 +106,7 @@ void PdmvStatsDisplay::createSeries()
     m_series = std::make_unique<SgHistSeries>("HistoSerie", m_dataSrc.get(), SgHistSeries::HIST_BEGIN);
     if (m_plotArea)
         m_plotArea->addSeries(m_series.get(), m_vAxe, false);
-    m_legendArea = statsDisplayObject<SgLegendArea>(displayTable(), "statisticsLegendArea", "SgLegendArea");
+    m_legendArea = pdmvToolkitField<SgLegendArea>(displayTable(), "statisticsLegendArea", "SgLegendArea");
     m_verticalMarkers = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Verticais"), m_plotArea, m_hAxe,
                                                             m_legendArea, -1);
     m_horizontalMarkers = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Horizontais"), m_plotArea, m_vAxe,
@@ -129,12 +123,12 @@ void PdmvStatsDisplay::createSeries()
                      {"stdDev3Marker", PdmvAxeMarkerList::Band}, {"iqrMarker", PdmvAxeMarkerList::Band},
                      {"p5Marker", PdmvAxeMarkerList::Band},      {"p1Marker", PdmvAxeMarkerList::Band}};
     for (int i = 0; i < kStatisticMarkers; ++i) {
-        auto *marker = statsDisplayObject<SgAxeMarker>(displayTable(), statistic[i].field, "SgAxeMarker");
+        auto *marker = pdmvToolkitField<SgAxeMarker>(displayTable(), statistic[i].field, "SgAxeMarker");
         m_statisticPositions[i] = marker ? m_statisticsMarkers->addExistingMarker(marker, statistic[i].kind, false) : -1;
     }
     const char *outliers[] = {"lowerOutliersMarker", "upperOutliersMarker"};
     for (int side = 0; side < 2; ++side) {
-        auto *marker = statsDisplayObject<SgAxeMarker>(displayTable(), outliers[side], "SgAxeMarker");
+        auto *marker = pdmvToolkitField<SgAxeMarker>(displayTable(), outliers[side], "SgAxeMarker");
         m_outlierPositions[side] =
             marker ? m_verticalMarkers->addExistingMarker(
                          marker, side == 0 ? PdmvAxeMarkerList::FromMinimum : PdmvAxeMarkerList::ToMaximum, false)
