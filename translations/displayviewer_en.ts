@@ -2483,6 +2483,10 @@ Do you want to continue?</translation>
     <context>
         <name>DisplayViewerCurveStatsGraphWidget</name>
         <message>
+            <source>Configurar largura das barras...</source>
+            <translation>Configure bar width...</translation>
+        </message>
+        <message>
             <source>{Intervalo: }</source>
             <translation>{Interval: }</translation>
         </message>

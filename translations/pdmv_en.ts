@@ -19,6 +19,13 @@
     </message>
 </context>
 <context>
+    <name>PdmvBoxplotDisplay</name>
+    <message>
+        <source>Marcadores Horizontais</source>
+        <translation>Horizontal markers</translation>
+    </message>
+</context>
+<context>
     <name>PdmvLithologyCurveDlg</name>
     <message>
         <source>Litologia</source>
@@ -96,6 +103,104 @@
     <message>
         <source>Unidade de índice incompatível com o display</source>
         <translation>Index unit incompatible with the display</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvStatsBinSizeDlg</name>
+    <message>
+        <source>Configurar barras...</source>
+        <translation>Configure bars...</translation>
+    </message>
+    <message>
+        <source> Largura de cada barra: </source>
+        <translation> Width of each bar: </translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Número de barras definido pelo usuário:</source>
+        <translation>Number of bars set by the user:</translation>
+    </message>
+    <message>
+        <source>Largura definida pelo usuário: </source>
+        <translation>Width set by the user: </translation>
+    </message>
+    <message>
+        <source> Início: </source>
+        <translation> Start: </translation>
+    </message>
+    <message>
+        <source>Valor mínimo</source>
+        <translation>Minimum value</translation>
+    </message>
+    <message>
+        <source>Posição definida pelo usuário: </source>
+        <translation>Position set by the user: </translation>
+    </message>
+    <message>
+        <source> Configuração: </source>
+        <translation> Configuration: </translation>
+    </message>
+    <message>
+        <source>Valor mínimo:</source>
+        <translation>Minimum value:</translation>
+    </message>
+    <message>
+        <source>Valor máximo:</source>
+        <translation>Maximum value:</translation>
+    </message>
+    <message>
+        <source>Limite inicial:</source>
+        <translation>First limit:</translation>
+    </message>
+    <message>
+        <source>Limite final: </source>
+        <translation>Last limit: </translation>
+    </message>
+    <message>
+        <source>Número de barras: </source>
+        <translation>Number of bars: </translation>
+    </message>
+    <message>
+        <source>Largura das barras: </source>
+        <translation>Width of the bars: </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Erro:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Largura inválida.</source>
+        <translation>Invalid width.</translation>
+    </message>
+    <message>
+        <source>Posição inicial inválida.</source>
+        <translation>Invalid start position.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvStatsDisplay</name>
+    <message>
+        <source>Marcadores Verticais</source>
+        <translation>Vertical markers</translation>
+    </message>
+    <message>
+        <source>Marcadores Horizontais</source>
+        <translation>Horizontal markers</translation>
+    </message>
+    <message>
+        <source>Marcadores de Estatísticas</source>
+        <translation>Statistics markers</translation>
     </message>
 </context>
 <context>

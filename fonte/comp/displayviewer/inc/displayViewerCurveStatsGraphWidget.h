@@ -61,11 +61,14 @@ public:
     bool isStatisticsShown(int i) const;
     QAction *normalizedAction() const { return m_normalizedAction; }
     QAction *statsViewAction() const { return m_statsViewAction; }
+    QAction *binSizeAction() const { return m_binSizeAction; }
     PdmxuLabelTemplateEvaluator *labelEvaluator() const { return m_labelEvaluator.get(); }
 
 public slots:
     void setNormalizedHistogram(bool checked);
     void configStatsView(bool checked);
+    // "Configurar barras..." on the current chart.
+    void configBinSize();
 
 private slots:
     void currentTabChanged(int index);
@@ -104,6 +107,7 @@ private:
     QVBoxLayout *m_layout = nullptr;
     QAction *m_normalizedAction = nullptr;
     QAction *m_statsViewAction = nullptr;
+    QAction *m_binSizeAction = nullptr;
     std::vector<std::unique_ptr<Chart>> m_charts;
     std::unique_ptr<PdmxuLabelTemplateEvaluator> m_labelEvaluator;
     class Tools;

@@ -11,6 +11,7 @@
 #include "pdmvDisplay.h"
 #include "pdmvGraphic.h"
 #include "pdmvSaveImage.h"
+#include "pdmvStatsBinSizeDlg.h"
 #include "pdmvStatsDisplay.h"
 #include "pdmvTaskManagerBase.h"
 #include "pdmxuLabelTemplates.h"
@@ -136,6 +137,10 @@ void DisplayViewerCurveStatsGraphWidget::addViewerActions()
         addViewerAction(it.value());
     addViewerSeparator();
     addViewerAction(configureAction());
+    m_binSizeAction = new QAction(QIcon(QStringLiteral(":/Pdmv/globals/images/statBinSize.png")),
+                                  tr("Configurar largura das barras..."), this);
+    connect(m_binSizeAction, &QAction::triggered, this, &DisplayViewerCurveStatsGraphWidget::configBinSize);
+    addViewerAction(m_binSizeAction);
     m_statsViewAction =
         new QAction(QIcon(QStringLiteral(":/Pdmv/globals/images/statHeader.png")), tr("Visualizar estatísticas"), this);
     m_statsViewAction->setCheckable(true);
@@ -484,6 +489,16 @@ void DisplayViewerCurveStatsGraphWidget::setNormalizedHistogram(bool checked)
         display->setNormalizedHistogram(checked);
     applyTitles(m_currentIndex, true);
     emit displayChanged();
+}
+
+void DisplayViewerCurveStatsGraphWidget::configBinSize()
+{
+    PdmvStatsDisplay *display = statsChart(m_currentIndex);
+    if (!display)
+        return;
+    PdmvStatsBinSizeDlg dialog(display, this);
+    connect(&dialog, &PdmvStatsBinSizeDlg::displayChanged, this, &DisplayViewerWidget::displayChanged);
+    dialog.exec();
 }
 
 void DisplayViewerCurveStatsGraphWidget::configStatsView(bool checked)

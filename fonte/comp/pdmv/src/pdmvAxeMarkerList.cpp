@@ -3,7 +3,10 @@
 #include "callStack.h"
 #include "sgAxe.h"
 #include "sgAxeMarker.h"
+#include "sgBrush.h"
+#include "sgFont.h"
 #include "sgLegendArea.h"
+#include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgScale.h"
 #include "sgStyle.h"
@@ -280,7 +283,15 @@ void PdmvAxeMarkerList::restoreState(const QString &prefix, const QVariantMap &m
         }
         // Read by the sandboxed style reader.
         const std::unique_ptr<SgStyle> style(sgStyleFromLua(map.value(p + QStringLiteral("Style")).toString()));
-        if (style && marker(index) && marker(index)->style())
-            marker(index)->style()->update(style.get(), true);
+        // Part by part: a marker's style has no font, and reading one back must not give it one.
+        SgStyle *target = marker(index) ? marker(index)->style() : nullptr;
+        if (style && target) {
+            if (target->pen() && style->pen())
+                target->pen()->update(*style->pen(), true);
+            if (target->brush() && style->brush())
+                target->brush()->update(*style->brush(), true);
+            if (target->font() && style->font())
+                target->font()->update(*style->font(), true);
+        }
     }
 }

@@ -366,7 +366,7 @@ void PdmvBoxplotDisplay::saveState(QVariantMap &map) const
         map.insert(QStringLiteral("subtitle"), QString::fromStdString(m_subtitleArea->text()));
     if (m_titleArea)
         map.insert(QStringLiteral("title"), QString::fromStdString(m_titleArea->text()));
-    m_horizontalMarkers->saveState(QStringLiteral("vMarkerList_"), map);
+    m_horizontalMarkers->saveState(QStringLiteral("vMarkerList"), map);
     for (int i = 0; i < m_titleTemplates.size(); ++i)
         map.insert(QStringLiteral("Title%1").arg(i), m_titleTemplates.at(i));
 }
@@ -403,7 +403,7 @@ void PdmvBoxplotDisplay::restoreState(const QVariantMap &saved)
         restoreSgAreaState(m_titleArea, QStringLiteral("titleFont"), map);
     if (map.contains(QStringLiteral("subtitleFontStyle")))
         restoreSgAreaState(m_subtitleArea, QStringLiteral("subtitleFont"), map);
-    m_horizontalMarkers->restoreState(QStringLiteral("vMarkerList_"), map);
+    m_horizontalMarkers->restoreState(QStringLiteral("vMarkerList"), map);
     if (map.contains(QStringLiteral("Title0")))
         for (int i = 0; i < m_titleTemplates.size(); ++i)
             m_titleTemplates[i] = map.value(QStringLiteral("Title%1").arg(i)).toString();

@@ -432,9 +432,9 @@ void PdmvStatsDisplay::saveState(const QString &prefix, QVariantMap &map) const
     map.insert(prefix + QStringLiteral("BarWidth"), m_barWidth);
     map.insert(prefix + QStringLiteral("StartAtMin"), m_startAtMin);
     map.insert(prefix + QStringLiteral("StartPos"), m_startPos);
-    m_verticalMarkers->saveState(prefix + QStringLiteral("hAxeMarker_"), map);
-    m_horizontalMarkers->saveState(prefix + QStringLiteral("vAxeMarker_"), map);
-    m_statisticsMarkers->saveState(prefix + QStringLiteral("sAxeMarker_"), map);
+    m_verticalMarkers->saveState(prefix + QStringLiteral("hAxeMarker"), map);
+    m_horizontalMarkers->saveState(prefix + QStringLiteral("vAxeMarker"), map);
+    m_statisticsMarkers->saveState(prefix + QStringLiteral("sAxeMarker"), map);
 }
 
 void PdmvStatsDisplay::restoreState(const QString &prefix, const QVariantMap &saved)
@@ -474,7 +474,7 @@ void PdmvStatsDisplay::restoreState(const QString &prefix, const QVariantMap &sa
             start = 0.0;
         setBinning(bars, width, map.value(key("StartAtMin"), true).toBool(), start);
     }
-    m_verticalMarkers->restoreState(key("hAxeMarker_"), map);
-    m_horizontalMarkers->restoreState(key("vAxeMarker_"), map);
-    m_statisticsMarkers->restoreState(key("sAxeMarker_"), map);
+    m_verticalMarkers->restoreState(key("hAxeMarker"), map);
+    m_horizontalMarkers->restoreState(key("vAxeMarker"), map);
+    m_statisticsMarkers->restoreState(key("sAxeMarker"), map);
 }
