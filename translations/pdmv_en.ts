@@ -19,6 +19,89 @@
     </message>
 </context>
 <context>
+    <name>PdmvAxeMarkerConfigWidget</name>
+    <message>
+        <source>Adiciona novo marcador ao eixo selecionado</source>
+        <translation>Adds a new marker to the selected axis</translation>
+    </message>
+    <message>
+        <source>Remove marcador selecionado</source>
+        <translation>Removes the selected marker</translation>
+    </message>
+    <message>
+        <source> Marcador: </source>
+        <translation> Marker: </translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Área até esquerda/base</source>
+        <translation>Area to the left/bottom</translation>
+    </message>
+    <message>
+        <source>Área até direita/topo</source>
+        <translation>Area to the right/top</translation>
+    </message>
+    <message>
+        <source>Posição: </source>
+        <translation>Position: </translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Visível no gráfico</source>
+        <translation>Visible in the chart</translation>
+    </message>
+    <message>
+        <source>Visível na legenda</source>
+        <translation>Visible in the legend</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Posição do marcador não foi preenchida.</source>
+        <translation>The marker position was not filled in.</translation>
+    </message>
+    <message>
+        <source>A posição do marcador contém valor &lt;= 0.0, incompatível
+com a escala logarítmica de seu eixo.  O marcador não será
+mostrado no gráfico.
+
+Deseja continuar?</source>
+        <translation>The marker position holds a value &lt;= 0.0, incompatible
+with the logarithmic scale of its axis.  The marker will not
+be shown in the chart.
+
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Marker</translation>
+    </message>
+</context>
+<context>
     <name>PdmvBoxplotDisplay</name>
     <message>
         <source>Marcadores Horizontais</source>
