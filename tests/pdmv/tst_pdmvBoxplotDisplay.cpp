@@ -5,6 +5,8 @@
 
 #include "goldenImage.h"
 #include "pdmvAxeMarkerList.h"
+#include "pdmvAxeMarkerPage.h"
+#include "pdmvBoxPlotDisplayConfigDlg.h"
 #include "pdmvBoxplotDisplay.h"
 #include "pdmvChartTipTasks.h"
 #include "pdmvInit.h"
@@ -106,6 +108,8 @@ private slots:
     void tips_data();
     void tips();
     void renderedBoxes();
+    void displaySet();
+    void configDialog();
 };
 
 void TstPdmvBoxplotDisplay::initTestCase()
@@ -436,6 +440,61 @@ void TstPdmvBoxplotDisplay::renderedBoxes()
     QVERIFY(qAbs((boxCentres.at(0) - boxCentres.at(1)) - (boxCentres.at(1) - boxCentres.at(2))) <= 2);
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/statsBoxplot.png"), &message),
              qPrintable(message));
+}
+
+// What the generic dialog reads and writes through the box plot's set: templates, not their
+// expansions; one value-axis title; the script's grids.
+void TstPdmvBoxplotDisplay::displaySet()
+{
+    PdmvTstStatsWell well;
+    const PdmSharedCurve gr = well.addCurve(QStringLiteral("GR"), {1, 2, 3, 4, 5});
+    TstBoxplot b;
+    b.statistics << well.statistics(gr);
+    PdmxuCurveStatisticsListListener listener(well.project, &well.dm, 11);
+    listener.appendObject(b.statistics.first());
+    PdmxuLabelTemplateEvaluator labels(&listener, nullptr, {});
+    QString message;
+    PdmvBoxplotDisplay *display = b.build(&message, &labels);
+    QVERIFY2(display, qPrintable(message));
+    BoxPlotDisplaySet set(display);
+    QCOMPARE(set.titleArea, display->titleArea());
+    QCOMPARE(set.subtitleArea, display->subtitleArea());
+    QCOMPARE(set.axeAreas.size(), 1);
+    set.setTitle(QStringLiteral("%default% e mais"));
+    QCOMPARE(set.title(), QStringLiteral("%default% e mais"));
+    QCOMPARE(QString::fromStdString(display->titleArea()->text()), QStringLiteral("GR e mais"));
+    set.setSubtitle(QStringLiteral("[%default%]"));
+    QCOMPARE(QString::fromStdString(display->subtitleArea()->text()), QStringLiteral("[]"));
+    set.setAxisTitle(0, QStringLiteral("Valor %default%"));
+    QCOMPARE(set.axisTitle(0), QStringLiteral("Valor %default%"));
+    QCOMPARE(set.axisTitleText(0), QStringLiteral("Valor gAPI"));
+    QCOMPARE(QString::fromStdString(display->valueAxisTitleArea()->text()), QStringLiteral("Valor gAPI"));
+    // Index 1 is no axis of the box plot.
+    set.setAxisTitle(1, QStringLiteral("nada"));
+    QCOMPARE(set.axisTitle(1), QString());
+    QCOMPARE(set.axisTitleText(1), QString());
+    QCOMPARE(set.axisDesiredTextSize(1), 0);
+    QCOMPARE(display->titleTemplates().at(B::ValueAxisTitle), QStringLiteral("Valor %default%"));
+    set.setAxisTextSize(0, 14, 7);
+    QCOMPARE(set.axisDesiredTextSize(0), 14);
+    QCOMPARE(set.axisMinimumTextSize(0), 7);
+    QCOMPARE(set.horizontalGrid(), display->gridX());
+    QCOMPARE(set.verticalGrid(), display->gridY());
+}
+
+void TstPdmvBoxplotDisplay::configDialog()
+{
+    PdmvTstStatsWell well;
+    const PdmSharedCurve gr = well.addCurve(QStringLiteral("GR"), {1, 2, 3, 4, 5});
+    TstBoxplot b;
+    b.statistics << well.statistics(gr);
+    QString message;
+    PdmvBoxplotDisplay *display = b.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    display->horizontalMarkers()->addMarker(QStringLiteral("corte"), 0, true, true, false, 3, 3);
+    pdmvBoxPlotDisplayConfigDlg dialog(display, display->horizontalMarkers(), nullptr);
+    QVERIFY(dialog.markerPage());
+    QVERIFY(dialog.configWidget());
 }
 
 QTEST_MAIN(TstPdmvBoxplotDisplay)

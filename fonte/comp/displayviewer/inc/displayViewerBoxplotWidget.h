@@ -9,6 +9,7 @@
 #include <memory>
 
 class LithologyManagerBase;
+class QAction;
 class PdmvBoxplotDisplay;
 class PdmvCanvas;
 class PdmxuLabelTemplateEvaluator;
@@ -40,8 +41,12 @@ public:
     // The templates of the box labels and of the titles.
     static QStringList boxLabelTemplates();
 
+    // "Configurar gráfico...", null without a chart.
+    QAction *chartConfigAction() const { return m_chartConfigAction; }
+
 public slots:
     void enterEventSlot() override;
+    void openDisplayConfigDlg();
     // "y = %1" in the first curve's semantic; empty without values.
     void setCurrentPositionProperty(double x, std::vector<double> values) override;
 
@@ -73,6 +78,7 @@ private:
     QList<DisplayViewerCurveStatsBaseData::Statistics> m_statistics;
     // The box labels and titles of the chart.
     std::unique_ptr<PdmxuLabelTemplateEvaluator> m_labels;
+    QAction *m_chartConfigAction = nullptr;
 };
 
 #endif

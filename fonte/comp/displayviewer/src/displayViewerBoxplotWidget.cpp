@@ -11,7 +11,10 @@
 #include "pdmSemantic.h"
 #include "pdmStyleUtils.h"
 #include "pdmuTexts.h"
+#include "pdmvBoxPlotDisplayConfigDlg.h"
 #include "pdmvBoxplotDisplay.h"
+#include "pdmvDefaultActionsController.h"
+#include "pdmvDisplayConfigAction.h"
 #include "pdmvCanvas.h"
 #include "pdmvDisplay.h"
 #include "pdmvGraphic.h"
@@ -21,6 +24,8 @@
 #include "sgGraphic.h"
 #include "sgPainter.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QMessageBox>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -186,16 +191,34 @@ void DisplayViewerBoxplotWidget::createChart(const QVariantMap &state)
         m_graphic->graphic()->painter()->setPatternTable(m_lithologyManager->patternTable());
 }
 
-// "Configurar gráfico..." comes with the box-plot chart's configuration dialog; until then
-// the bar holds the chart tools' place and "Configurar dados...".
+// The chart's tools, then "Configurar dados..." and "Configurar gráfico...".
 void DisplayViewerBoxplotWidget::setToolBarAndMenu()
 {
     CALL_STACK_SCOPE("DisplayViewerBoxplotWidget::setToolBarAndMenu");
     toolBar()->removeAction(configureAction());
     menu()->removeAction(configureAction());
+    if (PdmvBoxplotDisplay *chart = boxplot())
+        if (PdmvDefaultActionsController *tools = chart->actionsController()) {
+            const QMap<int, QAction *> actions = tools->mainActions();
+            for (auto it = actions.constBegin(); it != actions.constEnd(); ++it)
+                addViewerAction(it.value());
+        }
     addViewerSeparator();
     addViewerAction(configureAction());
+    m_chartConfigAction = createDisplayConfigAction(this, SLOT(openDisplayConfigDlg()));
+    addViewerAction(m_chartConfigAction);
     updateActionsEnabled();
+}
+
+void DisplayViewerBoxplotWidget::openDisplayConfigDlg()
+{
+    CALL_STACK_SCOPE("DisplayViewerBoxplotWidget::openDisplayConfigDlg");
+    PdmvBoxplotDisplay *chart = boxplot();
+    if (!chart)
+        return;
+    pdmvBoxPlotDisplayConfigDlg dialog(chart, chart->horizontalMarkers(), statsData()->listener(), this);
+    connect(&dialog, &PdmvDisplayConfigDlg::displayChanged, this, &DisplayViewerWidget::displayChanged);
+    dialog.exec();
 }
 
 void DisplayViewerBoxplotWidget::saveStateAttributes(QVariantMap &state)
