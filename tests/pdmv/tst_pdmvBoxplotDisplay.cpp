@@ -61,6 +61,26 @@ struct TstBoxplot
     }
 };
 
+// One box of GR 1..5, with or without label expanders over its list.
+struct TstGrBox
+{
+    PdmvTstStatsWell well;
+    TstBoxplot b;
+    std::unique_ptr<PdmxuCurveStatisticsListListener> listener;
+    std::unique_ptr<PdmxuLabelTemplateEvaluator> labels;
+
+    PdmvBoxplotDisplay *build(QString *message, bool withLabels = false)
+    {
+        b.statistics << well.statistics(well.addCurve(QStringLiteral("GR"), {1, 2, 3, 4, 5}));
+        if (withLabels) {
+            listener = std::make_unique<PdmxuCurveStatisticsListListener>(well.project, &well.dm, 11);
+            listener->appendObject(b.statistics.first());
+            labels = std::make_unique<PdmxuLabelTemplateEvaluator>(listener.get(), nullptr, QStringList());
+        }
+        return b.build(message, labels.get());
+    }
+};
+
 Values polygonX(SgSeries *series)
 {
     Values out;
@@ -302,12 +322,9 @@ void TstPdmvBoxplotDisplay::stateRestore()
 {
     QFETCH(bool, withTemplates);
     QFETCH(bool, withYMode);
-    PdmvTstStatsWell well;
-    const PdmSharedCurve gr = well.addCurve(QStringLiteral("GR"), {1, 2, 3, 4, 5});
-    TstBoxplot b;
-    b.statistics << well.statistics(gr);
+    TstGrBox box;
     QString message;
-    PdmvBoxplotDisplay *display = b.build(&message);
+    PdmvBoxplotDisplay *display = box.build(&message);
     QVERIFY2(display, qPrintable(message));
     display->setTitleTemplate(B::Title, QStringLiteral("antes"));
     display->valueAxisTitleArea()->setAngle(0);
@@ -326,12 +343,10 @@ void TstPdmvBoxplotDisplay::stateRestore()
 
 void TstPdmvBoxplotDisplay::stateRoundTrip()
 {
-    PdmvTstStatsWell well;
-    const PdmSharedCurve gr = well.addCurve(QStringLiteral("GR"), {1, 2, 3, 4, 5});
-    TstBoxplot b;
-    b.statistics << well.statistics(gr);
+    TstGrBox box;
+    TstBoxplot &b = box.b;
     QString message;
-    PdmvBoxplotDisplay *display = b.build(&message);
+    PdmvBoxplotDisplay *display = box.build(&message);
     QVERIFY2(display, qPrintable(message));
     display->setTitleTemplate(B::Subtitle, QStringLiteral("sub"));
     display->gridX()->setVisible(true);
@@ -446,15 +461,9 @@ void TstPdmvBoxplotDisplay::renderedBoxes()
 // expansions; one value-axis title; the script's grids.
 void TstPdmvBoxplotDisplay::displaySet()
 {
-    PdmvTstStatsWell well;
-    const PdmSharedCurve gr = well.addCurve(QStringLiteral("GR"), {1, 2, 3, 4, 5});
-    TstBoxplot b;
-    b.statistics << well.statistics(gr);
-    PdmxuCurveStatisticsListListener listener(well.project, &well.dm, 11);
-    listener.appendObject(b.statistics.first());
-    PdmxuLabelTemplateEvaluator labels(&listener, nullptr, {});
+    TstGrBox box;
     QString message;
-    PdmvBoxplotDisplay *display = b.build(&message, &labels);
+    PdmvBoxplotDisplay *display = box.build(&message, true);
     QVERIFY2(display, qPrintable(message));
     BoxPlotDisplaySet set(display);
     QCOMPARE(set.titleArea, display->titleArea());
@@ -484,12 +493,9 @@ void TstPdmvBoxplotDisplay::displaySet()
 
 void TstPdmvBoxplotDisplay::configDialog()
 {
-    PdmvTstStatsWell well;
-    const PdmSharedCurve gr = well.addCurve(QStringLiteral("GR"), {1, 2, 3, 4, 5});
-    TstBoxplot b;
-    b.statistics << well.statistics(gr);
+    TstGrBox box;
     QString message;
-    PdmvBoxplotDisplay *display = b.build(&message);
+    PdmvBoxplotDisplay *display = box.build(&message);
     QVERIFY2(display, qPrintable(message));
     display->horizontalMarkers()->addMarker(QStringLiteral("corte"), 0, true, true, false, 3, 3);
     pdmvBoxPlotDisplayConfigDlg dialog(display, display->horizontalMarkers(), nullptr);
