@@ -23,6 +23,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QTest>
+#include <QVector>
 
 #include <algorithm>
 #include <memory>
@@ -78,13 +79,17 @@ struct PdmvTstStatsWell
         rows = 0;
         for (const auto &entry : m_pending)
             rows = std::max(rows, int(entry.second.size()));
-        group->addRows(0, rows, -999.25, QString());
-        auto *numeric = static_cast<PdmNumericIndex *>(index.data());
+        // Whole vectors at once: a value at a time signals every change (slow for a million).
+        QVector<double> depths(rows);
         for (int row = 0; row < rows; ++row)
-            numeric->dataVector()->replace(row, 1000.0 + row);
-        for (const auto &entry : m_pending)
+            depths[row] = 1000.0 + row;
+        static_cast<PdmNumericIndex *>(index.data())->dataVector()->setData(depths);
+        for (const auto &entry : m_pending) {
+            QVector<double> values(rows, -999.25);
             for (int row = 0; row < int(entry.second.size()); ++row)
-                entry.first->replace(row, entry.second[size_t(row)]);
+                values[row] = entry.second[size_t(row)];
+            entry.first->dataHandle().data()->vector()->setData(values);
+        }
     }
 
     QSharedPointer<PdmxuCurveStatistics> statistics(const PdmSharedCurve &curve, const QString &displayUnit = QString())

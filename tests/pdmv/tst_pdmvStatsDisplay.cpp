@@ -131,19 +131,26 @@ void TstPdmvStatsDisplay::bars_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<bool>("normalized");
     QTest::addColumn<QString>("displayUnit");
+    QTest::addColumn<QString>("curveUnit");
     QTest::addColumn<Values>("x");
     QTest::addColumn<Values>("y");
     const Values samples{0, 1, 1.5, 4.5, 6, 7, 8};
     // [0,2) 3, [2,4) none, [4,6) 1, [6,8] 3 (the last edge goes into the last bar).
-    QTest::newRow("four bars, one empty") << samples << 4 << 0.0 << false << QString() << Values{0, 2, 4, 6, 8}
+    const QString m = QStringLiteral("m");
+    QTest::newRow("four bars, one empty") << samples << 4 << 0.0 << false << QString() << m << Values{0, 2, 4, 6, 8}
                                           << Values{3, tstNo, 1, 3, tstNo};
-    QTest::newRow("normalised") << samples << 4 << 0.0 << true << QString() << Values{0, 2, 4, 6, 8}
+    QTest::newRow("normalised") << samples << 4 << 0.0 << true << QString() << m << Values{0, 2, 4, 6, 8}
                                 << Values{3.0 / 7, tstNo, 1.0 / 7, 3.0 / 7, tstNo};
-    QTest::newRow("a width") << samples << 0 << 4.0 << false << QString() << Values{0, 4, 8} << Values{3, 4, tstNo};
+    QTest::newRow("a width") << samples << 0 << 4.0 << false << QString() << m << Values{0, 4, 8}
+                             << Values{3, 4, tstNo};
     // The width is given in the display unit: 4 ft of a curve in m.
     const double ft = 0.3048;
     QTest::newRow("display unit ft") << Values{0, 1 * ft, 5 * ft, 7 * ft} << 0 << 4.0 << false << QStringLiteral("ft")
-                                     << Values{0, 4, 8} << Values{2, 2, tstNo};
+                                     << m << Values{0, 4, 8} << Values{2, 2, tstNo};
+    // A width of 18 degF is 10 degC: a difference, converted without the units' offset.
+    QTest::newRow("width in degF of a curve in degC")
+        << Values{0, 5, 10, 15, 20} << 0 << 18.0 << false << QStringLiteral("degF") << QStringLiteral("degC")
+        << Values{32, 50, 68} << Values{2, 3, tstNo};
 }
 
 void TstPdmvStatsDisplay::bars()
@@ -153,9 +160,10 @@ void TstPdmvStatsDisplay::bars()
     QFETCH(double, width);
     QFETCH(bool, normalized);
     QFETCH(QString, displayUnit);
+    QFETCH(QString, curveUnit);
     QFETCH(Values, x);
     QFETCH(Values, y);
-    TstHistogram h(values, displayUnit);
+    TstHistogram h(values, displayUnit, curveUnit);
     QString message;
     PdmvStatsDisplay *display = h.build(&message);
     QVERIFY2(display, qPrintable(message));

@@ -110,11 +110,15 @@ private:
     // Completes a request in the curve's unit; false without an analysed range.
     bool completeBinning(int numBars, double width, bool startAtMin, double start, double *binStart, double *binWidth,
                          int *binCount) const;
-    double toCurveUnit(double value) const;
-    double toDisplayUnit(double value) const;
+    // The display and curve units of this rebuild, read once.
+    void updateUnits() const;
+    double toCurveUnit(double value, bool difference) const;
+    double toDisplayUnit(double value, bool difference) const;
     void redraw(bool relayout);
 
     Statistics m_statistics;
+    std::unique_ptr<Unit> m_displayUnit;
+    std::unique_ptr<Unit> m_curveUnit;
     bool m_normalized = false;
     bool m_autoLimits = true;
     QString m_title, m_subtitle, m_hAxeTitle, m_vAxeTitle;

@@ -55,7 +55,8 @@ double statsConvert(double value, const Unit &from, const Unit &to)
 
 PdmvStatsDisplay::PdmvStatsDisplay(PdmvGraphic *host, LuaRef *displayTable, const Statistics &statistics,
                                    QObject *parent)
-    : PdmvDisplay(host, displayTable, parent), m_statistics(statistics)
+    : PdmvDisplay(host, displayTable, parent), m_statistics(statistics), m_displayUnit(std::make_unique<Unit>()),
+      m_curveUnit(std::make_unique<Unit>())
 {
     CALL_STACK_SCOPE("PdmvStatsDisplay::PdmvStatsDisplay");
     LuaRef *table = displayTable;
@@ -209,14 +210,23 @@ int PdmvStatsDisplay::consideredCount() const
     return int(m_statistics->value(PdmxuCurveStatistics::NumConsideredPoints, false));
 }
 
-double PdmvStatsDisplay::toCurveUnit(double value) const
+void PdmvStatsDisplay::updateUnits() const
 {
-    return statsConvert(value, Unit(m_statistics->unitName()), statsCurveUnit(m_statistics.get()));
+    *m_displayUnit = m_statistics ? Unit(m_statistics->unitName()) : Unit();
+    *m_curveUnit = statsCurveUnit(m_statistics.get());
 }
 
-double PdmvStatsDisplay::toDisplayUnit(double value) const
+// A width is a difference: a unit with an offset (degC to degF) scales it without the offset.
+double PdmvStatsDisplay::toCurveUnit(double value, bool difference) const
 {
-    return statsConvert(value, statsCurveUnit(m_statistics.get()), Unit(m_statistics->unitName()));
+    const double converted = statsConvert(value, *m_displayUnit, *m_curveUnit);
+    return difference ? converted - statsConvert(0.0, *m_displayUnit, *m_curveUnit) : converted;
+}
+
+double PdmvStatsDisplay::toDisplayUnit(double value, bool difference) const
+{
+    const double converted = statsConvert(value, *m_curveUnit, *m_displayUnit);
+    return difference ? converted - statsConvert(0.0, *m_curveUnit, *m_displayUnit) : converted;
 }
 
 bool PdmvStatsDisplay::completeBinning(int numBars, double width, bool startAtMin, double start, double *binStart,
@@ -224,8 +234,9 @@ bool PdmvStatsDisplay::completeBinning(int numBars, double width, bool startAtMi
 {
     if (consideredCount() <= 0)
         return false;
-    *binWidth = width == 0.0 ? 0.0 : toCurveUnit(width);
-    *binStart = startAtMin ? 0.0 : toCurveUnit(start);
+    updateUnits();
+    *binWidth = width == 0.0 ? 0.0 : toCurveUnit(width, true);
+    *binStart = startAtMin ? 0.0 : toCurveUnit(start, false);
     *binCount = std::max(0, numBars);
     m_statistics->histogramParameters(startAtMin, *binStart, *binWidth, *binCount, false);
     return true;
@@ -258,7 +269,7 @@ void PdmvStatsDisplay::refreshSeriesData()
         return;
     }
     std::vector<double> y(counts.begin(), counts.end());
-    x.push_back(toDisplayUnit(width) * count + toDisplayUnit(start));
+    x.push_back(toDisplayUnit(start + width * count, false));
     y.push_back(0.0);
     for (double &value : y) {
         if (value == 0.0)
@@ -296,7 +307,7 @@ void PdmvStatsDisplay::refreshSeriesData()
         const bool found = side == 0 ? m_statistics->vectorStatistics().lowOutlierLimit(limit)
                                      : m_statistics->vectorStatistics().highOutlierLimit(limit);
         if (found) {
-            const double value = toDisplayUnit(limit);
+            const double value = toDisplayUnit(limit, false);
             m_verticalMarkers->setMarkerValues(position, value, value);
         }
         m_verticalMarkers->setVisible(position, found);
@@ -384,8 +395,9 @@ void PdmvStatsDisplay::binLimits(int numBars, double width, bool startAtMin, dou
     int count = 0;
     if (!completeBinning(numBars, width, startAtMin, start, &binStart, &binWidth, &count))
         count = 0;
-    const double shownStart = toDisplayUnit(binStart);
-    const double shownWidth = toDisplayUnit(binWidth);
+    updateUnits();
+    const double shownStart = toDisplayUnit(binStart, false);
+    const double shownWidth = toDisplayUnit(binWidth, true);
     const Unit unit(m_statistics ? m_statistics->unitName() : QString());
     const PdmSharedCurve curve = m_statistics ? m_statistics->curve() : PdmSharedCurve();
     const int dimension = m_statistics ? m_statistics->dimension() : 0;
@@ -396,7 +408,7 @@ void PdmvStatsDisplay::binLimits(int numBars, double width, bool startAtMin, dou
     if (startText)
         *startText = text(shownStart);
     if (endText)
-        *endText = text(count * shownWidth + shownStart);
+        *endText = text(toDisplayUnit(binStart + count * binWidth, false));
     if (widthText)
         *widthText = text(shownWidth);
     if (numBarsText)
