@@ -890,6 +890,14 @@ wells?</translation>
 <context>
     <name>PdmvFontConfigDlg</name>
     <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Tamanho mínimo da fonte deve ser menor ou igual ao tamanho.</source>
+        <translation>The minimum font size must be less than or equal to the size.</translation>
+    </message>
+    <message>
         <source>Fonte</source>
         <translation>Font</translation>
     </message>
