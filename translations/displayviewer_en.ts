@@ -29,6 +29,13 @@
         </message>
     </context>
     <context>
+        <name>DisplayViewerCurveStatsStyleDlg</name>
+        <message>
+            <source>Estilo</source>
+            <translation>Style</translation>
+        </message>
+    </context>
+    <context>
         <name>DisplayViewerGenericTableModel</name>
         <message>
             <source>Erro</source>

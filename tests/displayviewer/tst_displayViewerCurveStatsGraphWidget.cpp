@@ -10,6 +10,9 @@
 
 #include "displayViewerCurveStatsBaseData.h"
 #include "displayViewerCurveStatsGraphWidget.h"
+#include "displayViewerCurveStatsStyleDlg.h"
+#include "pdmvAxeMarkerPage.h"
+#include "sgTextArea.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
@@ -362,6 +365,38 @@ private slots:
         QVERIFY(!restored.statsChart(0)->statsVisible());
         QVERIFY(restored.statsChart(1)->statsVisible());
         QCOMPARE(restored.statsChart(0)->dataSource()->count(), 4);
+    }
+
+    // "Configurar gráfico..." on the second tab edits only that chart's templates: an empty title
+    // hides the chart's title and is saved empty; "%default%" on the vertical axis follows the
+    // normalised switch; the markers page holds the chart's three lists.
+    void styleDialog()
+    {
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI", "RHOB:g/cm3"});
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, curves, QVariantMap());
+        QVERIFY(viewer.styleAction());
+        QVERIFY(viewer.toolBar()->actions().contains(viewer.styleAction()));
+        viewer.tabWidget()->setCurrentIndex(1);
+        viewer.normalizedAction()->trigger();
+        DisplayViewerCurveStatsStyleDlg dialog(&viewer, nullptr, 1);
+        QVERIFY(dialog.markerPage());
+        QVERIFY(dialog.styleEditor());
+        StatsDisplaySet set(viewer.statsChart(1), &viewer, 1);
+        QCOMPARE(set.title(), QStringLiteral("%default%"));
+        set.setTitle(QString());
+        set.setAxisTitle(0, QStringLiteral("%default%"));
+        QCOMPARE(set.axisTitleText(0), QStringLiteral("Frequência normalizada"));
+        QCOMPARE(viewer.titleText(0, G::Title, false), QStringLiteral("%default%"));
+        QVERIFY(viewer.statsChart(1)->title().isEmpty());
+        QVERIFY(!viewer.statsChart(1)->areas().at(0)->visible());
+        QCOMPARE(QString::fromStdString(viewer.statsChart(1)->axeTitleArea(false)->text()),
+                 QStringLiteral("Frequência normalizada"));
+        QVariantMap state;
+        viewer.saveStateAttributes(state);
+        const QString second = QStringLiteral("Histo%1_1_").arg(curves.at(1)->id().toString());
+        QCOMPARE(state.value(second + QStringLiteral("Title0")).toString(), QString());
+        QVERIFY(state.contains(second + QStringLiteral("Title0")));
     }
 
 private:

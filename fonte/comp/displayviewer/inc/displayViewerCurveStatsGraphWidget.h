@@ -62,6 +62,7 @@ public:
     QAction *normalizedAction() const { return m_normalizedAction; }
     QAction *statsViewAction() const { return m_statsViewAction; }
     QAction *binSizeAction() const { return m_binSizeAction; }
+    QAction *styleAction() const { return m_styleAction; }
     PdmxuLabelTemplateEvaluator *labelEvaluator() const { return m_labelEvaluator.get(); }
 
 public slots:
@@ -69,6 +70,8 @@ public slots:
     void configStatsView(bool checked);
     // "Configurar barras..." on the current chart.
     void configBinSize();
+    // "Configurar gráfico..." on the current chart.
+    void configStyle();
 
 private slots:
     void currentTabChanged(int index);
@@ -108,6 +111,7 @@ private:
     QAction *m_normalizedAction = nullptr;
     QAction *m_statsViewAction = nullptr;
     QAction *m_binSizeAction = nullptr;
+    QAction *m_styleAction = nullptr;
     std::vector<std::unique_ptr<Chart>> m_charts;
     std::unique_ptr<PdmxuLabelTemplateEvaluator> m_labelEvaluator;
     class Tools;

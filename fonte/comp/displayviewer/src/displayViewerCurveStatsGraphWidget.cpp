@@ -1,6 +1,7 @@
 #include "displayViewerCurveStatsGraphWidget.h"
 
 #include "displayViewerCurveStatsBaseData.h"
+#include "displayViewerCurveStatsStyleDlg.h"
 
 #include "callStack.h"
 #include "lithologyManagerBase.h"
@@ -8,6 +9,7 @@
 #include "pdmvCanvas.h"
 #include "pdmvChartTipTasks.h"
 #include "pdmvDefaultActionsController.h"
+#include "pdmvDisplayConfigAction.h"
 #include "pdmvDisplay.h"
 #include "pdmvGraphic.h"
 #include "pdmvSaveImage.h"
@@ -137,6 +139,8 @@ void DisplayViewerCurveStatsGraphWidget::addViewerActions()
         addViewerAction(it.value());
     addViewerSeparator();
     addViewerAction(configureAction());
+    m_styleAction = createDisplayConfigAction(this, SLOT(configStyle()));
+    addViewerAction(m_styleAction);
     m_binSizeAction = new QAction(QIcon(QStringLiteral(":/Pdmv/globals/images/statBinSize.png")),
                                   tr("Configurar largura das barras..."), this);
     connect(m_binSizeAction, &QAction::triggered, this, &DisplayViewerCurveStatsGraphWidget::configBinSize);
@@ -489,6 +493,15 @@ void DisplayViewerCurveStatsGraphWidget::setNormalizedHistogram(bool checked)
         display->setNormalizedHistogram(checked);
     applyTitles(m_currentIndex, true);
     emit displayChanged();
+}
+
+void DisplayViewerCurveStatsGraphWidget::configStyle()
+{
+    if (!statsChart(m_currentIndex))
+        return;
+    DisplayViewerCurveStatsStyleDlg dialog(this, m_lithologyManager, m_currentIndex);
+    connect(&dialog, &PdmvDisplayConfigDlg::displayChanged, this, &DisplayViewerWidget::displayChanged);
+    dialog.exec();
 }
 
 void DisplayViewerCurveStatsGraphWidget::configBinSize()
