@@ -10,6 +10,7 @@
 
 #include "displayViewerBoxplotWidget.h"
 #include "displayViewerCurveStatsBaseData.h"
+#include "pdmvBoxplotDisplay.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
@@ -46,17 +47,18 @@ private slots:
         QString error;
         QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
         QVERIFY(m_script.isValid());
-        m_script.write("function BoxplotDisplay() return {} end\n");
+        useShippedScript();
     }
 
     void cleanup()
     {
         QtOptionalMessageBox::resetMessage(QString());
-        m_script.write("function BoxplotDisplay() return {} end\n");
+        useShippedScript();
     }
 
     // One box per layer of the well, in layer order, with the layer's depths in the index's
-    // unit (ft too); no split when restored, on rows, or without layer types.
+    // unit (ft too); no split when restored, on rows, or without layer types. The charts are those
+    // of the shipped display script.
     void layerSplit_data()
     {
         QTest::addColumn<QString>("indexUnit");
@@ -92,6 +94,11 @@ private slots:
         DisplayViewerCurveStatsBaseData *data = viewer.statsData();
         QCOMPARE(data->count(), boxes);
         QCOMPARE(viewer.shownStatistics().size(), boxes);
+        // The chart draws a box per statistics object, labelled by the viewer's labels.
+        QVERIFY(viewer.boxplot());
+        QCOMPARE(viewer.boxplot()->boxCount(), boxes);
+        QCOMPARE(viewer.boxplot()->boxLabels().size(), boxes);
+        QVERIFY(viewer.chartConfigAction());
         if (boxes == 3) {
             const Unit unit(indexUnit);
             for (int i = 0; i < 3; ++i) {
@@ -227,6 +234,13 @@ private slots:
 
 private:
     typedef DisplayViewerCurveStatsBaseData::Statistics D_Stats;
+
+    // The charts of the shipped display script.
+    void useShippedScript()
+    {
+        QString message;
+        QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    }
 
     TestSettingsSandbox m_settings;
     CurveStatsScriptDir m_script;
