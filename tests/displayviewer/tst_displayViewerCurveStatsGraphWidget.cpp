@@ -12,6 +12,9 @@
 #include "displayViewerCurveStatsGraphWidget.h"
 #include "displayViewerCurveStatsStyleDlg.h"
 #include "pdmvAxeMarkerPage.h"
+#include "pdmvGraphic.h"
+#include "pdmvTaskManagerBase.h"
+#include "sgGraphic.h"
 #include "sgTextArea.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -397,6 +400,32 @@ private slots:
         const QString second = QStringLiteral("Histo%1_1_").arg(curves.at(1)->id().toString());
         QCOMPARE(state.value(second + QStringLiteral("Title0")).toString(), QString());
         QVERIFY(state.contains(second + QStringLiteral("Title0")));
+    }
+
+    // The tool in use carries over to the tab shown, from the first tab as from any other.
+    void toolCarriesOver_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::newRow("from the first tab") << 0;
+        QTest::newRow("from the second tab") << 1;
+    }
+
+    void toolCarriesOver()
+    {
+        QFETCH(int, from);
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI", "RHOB:g/cm3", "DT:us/ft"});
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, curves, QVariantMap());
+        viewer.tabWidget()->setCurrentIndex(from);
+        const auto tasks = [&viewer](int i) {
+            return dynamic_cast<PdmvTaskManagerBase *>(viewer.chart(i)->host()->graphic()->taskManager());
+        };
+        QVERIFY(tasks(from));
+        tasks(from)->setInteraction(3);
+        QCOMPARE(tasks(from)->currentMode(), 3);
+        const int to = from == 0 ? 2 : 0;
+        viewer.tabWidget()->setCurrentIndex(to);
+        QCOMPARE(tasks(to)->currentMode(), 3);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "pdmCurve.h"
 #include "pdmvCanvas.h"
 #include "pdmvChartTipTasks.h"
+#include "pdmvCurveStatsActionsController.h"
 #include "pdmvDefaultActionsController.h"
 #include "pdmvDisplayConfigAction.h"
 #include "pdmvDisplay.h"
@@ -60,11 +61,11 @@ struct DisplayViewerCurveStatsGraphWidget::Chart
 };
 
 // The standard tools acting on the current chart, whose image "Salvar Imagem..." saves.
-class DisplayViewerCurveStatsGraphWidget::Tools : public PdmvDefaultActionsController
+class DisplayViewerCurveStatsGraphWidget::Tools : public PdmvCurveStatsActionsController
 {
 public:
     explicit Tools(DisplayViewerCurveStatsGraphWidget *viewer)
-        : PdmvDefaultActionsController(nullptr, viewer), m_viewer(viewer)
+        : PdmvCurveStatsActionsController(viewer), m_viewer(viewer)
     {
     }
 
@@ -236,6 +237,7 @@ std::unique_ptr<DisplayViewerCurveStatsGraphWidget::Chart> DisplayViewerCurveSta
 void DisplayViewerCurveStatsGraphWidget::insertCurveDisplay(int i)
 {
     m_charts.insert(m_charts.begin() + i, createCurveDisplay(i));
+    m_tools->insertGraphic(i, m_charts.at(i)->graphic.get());
     applyTitles(i, false);
     addDisplayToLayout(i);
 }
@@ -307,6 +309,7 @@ void DisplayViewerCurveStatsGraphWidget::removeCurve(int i)
     CALL_STACK_SCOPE("DisplayViewerCurveStatsGraphWidget::removeCurve");
     std::unique_ptr<Chart> entry = std::move(m_charts.at(i));
     m_charts.erase(m_charts.begin() + i);
+    m_tools->removeGraphic(i);
     if (m_tabMode) {
         const QSignalBlocker block(m_tabWidget);
         const int current = m_tabWidget->currentIndex();
@@ -351,6 +354,7 @@ void DisplayViewerCurveStatsGraphWidget::moveCurveDisplay(int from, int to)
     std::unique_ptr<Chart> entry = std::move(m_charts.at(from));
     m_charts.erase(m_charts.begin() + from);
     m_charts.insert(m_charts.begin() + to, std::move(entry));
+    m_tools->moveGraphic(from, to);
 }
 
 void DisplayViewerCurveStatsGraphWidget::refreshDataStructure(const QList<int> &changeVector,
@@ -470,9 +474,8 @@ void DisplayViewerCurveStatsGraphWidget::applyTitles(int i, bool withTabText)
 void DisplayViewerCurveStatsGraphWidget::setCurrent(int i)
 {
     m_currentIndex = i >= 0 && i < chartCount() ? i : -1;
-    PdmvGraphic *host = currentHost();
-    SgGraphic *graphic = host ? host->graphic() : nullptr;
-    m_tools->setTaskManager(dynamic_cast<PdmvTaskManagerBase *>(graphic ? graphic->taskManager() : nullptr));
+    // The tool in use carries over to the chart now shown.
+    m_tools->setCurrentIndex(m_currentIndex);
     if (m_currentIndex < 0)
         return;
     m_normalizedAction->setChecked(m_charts.at(m_currentIndex)->normalized);
