@@ -950,6 +950,8 @@ function StatsDisplay()
   local plotLeft = SgFixedGuideline:new(g, vTitleRight, 14)
 
   local plot = chartPlot(d, plotLeft, RightMarginGuide, d.glh_bottom_stats, plotTop)
+  -- Frequencies from 0, so that the lowest bar shows, with a little room above the highest.
+  d.vAxe:setAdjustMode(BEGIN_FIXED + END_OFFSET, 0, 0.05)
   d.svAxe = OwnedAxe("svAxe", Y_AXE, VERTICAL, false)
 
   d.titleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, d.glh_title_middle, TopMarginGuide, "")
@@ -963,7 +965,7 @@ function StatsDisplay()
   d.vAxeTitleArea:setAngle(90)
 
   d.statisticsLegendArea = SgLegendArea:new(g, "statisticsLegendArea", plotLeft, RightMarginGuide,
-                                            BottomMarginGuide, d.glh_legend_top, 0, 4, nil)
+                                            BottomMarginGuide, d.glh_legend_top, 0, 2, nil)
   d.glh_legend_top:addArea(d.statisticsLegendArea)
 
   -- Statistic markers: lines for the mean and the median, bands (outlined) for the ranges.
@@ -1020,6 +1022,8 @@ function BoxplotDisplay()
   local plotBottom = SgFixedGuideline:new(g, BottomMarginGuide, 10)
 
   local plot = chartPlot(d, plotLeft, plotRight, plotBottom, plotTop)
+  -- Room on both sides so that the marks at the ends of the values show whole.
+  d.hAxe:setAdjustMode(BEGIN_OFFSET + END_OFFSET, 0.05, 0.05)
 
   d.TitleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, titleBottom, TopMarginGuide, "")
   d.SubTitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, subtitleBottom, titleBottom, "")

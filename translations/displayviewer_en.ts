@@ -29,6 +29,13 @@
         </message>
     </context>
     <context>
+        <name>DisplayViewerCurveStatsStyleDlg</name>
+        <message>
+            <source>Estilo</source>
+            <translation>Style</translation>
+        </message>
+    </context>
+    <context>
         <name>DisplayViewerGenericTableModel</name>
         <message>
             <source>Erro</source>
@@ -2482,6 +2489,10 @@ Do you want to continue?</translation>
     </context>
     <context>
         <name>DisplayViewerCurveStatsGraphWidget</name>
+        <message>
+            <source>Configurar largura das barras...</source>
+            <translation>Configure bar width...</translation>
+        </message>
         <message>
             <source>{Intervalo: }</source>
             <translation>{Interval: }</translation>

@@ -19,6 +19,96 @@
     </message>
 </context>
 <context>
+    <name>PdmvAxeMarkerConfigWidget</name>
+    <message>
+        <source>Adiciona novo marcador ao eixo selecionado</source>
+        <translation>Adds a new marker to the selected axis</translation>
+    </message>
+    <message>
+        <source>Remove marcador selecionado</source>
+        <translation>Removes the selected marker</translation>
+    </message>
+    <message>
+        <source> Marcador: </source>
+        <translation> Marker: </translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Área até esquerda/base</source>
+        <translation>Area to the left/bottom</translation>
+    </message>
+    <message>
+        <source>Área até direita/topo</source>
+        <translation>Area to the right/top</translation>
+    </message>
+    <message>
+        <source>Posição: </source>
+        <translation>Position: </translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Visível no gráfico</source>
+        <translation>Visible in the chart</translation>
+    </message>
+    <message>
+        <source>Visível na legenda</source>
+        <translation>Visible in the legend</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Posição do marcador não foi preenchida.</source>
+        <translation>The marker position was not filled in.</translation>
+    </message>
+    <message>
+        <source>A posição do marcador contém valor &lt;= 0.0, incompatível
+com a escala logarítmica de seu eixo.  O marcador não será
+mostrado no gráfico.
+
+Deseja continuar?</source>
+        <translation>The marker position holds a value &lt;= 0.0, incompatible
+with the logarithmic scale of its axis.  The marker will not
+be shown in the chart.
+
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Marker</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvBoxplotDisplay</name>
+    <message>
+        <source>Marcadores Horizontais</source>
+        <translation>Horizontal markers</translation>
+    </message>
+</context>
+<context>
     <name>PdmvLithologyCurveDlg</name>
     <message>
         <source>Litologia</source>
@@ -96,6 +186,104 @@
     <message>
         <source>Unidade de índice incompatível com o display</source>
         <translation>Index unit incompatible with the display</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvStatsBinSizeDlg</name>
+    <message>
+        <source>Configurar barras...</source>
+        <translation>Configure bars...</translation>
+    </message>
+    <message>
+        <source> Largura de cada barra: </source>
+        <translation> Width of each bar: </translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Número de barras definido pelo usuário:</source>
+        <translation>Number of bars set by the user:</translation>
+    </message>
+    <message>
+        <source>Largura definida pelo usuário: </source>
+        <translation>Width set by the user: </translation>
+    </message>
+    <message>
+        <source> Início: </source>
+        <translation> Start: </translation>
+    </message>
+    <message>
+        <source>Valor mínimo</source>
+        <translation>Minimum value</translation>
+    </message>
+    <message>
+        <source>Posição definida pelo usuário: </source>
+        <translation>Position set by the user: </translation>
+    </message>
+    <message>
+        <source> Configuração: </source>
+        <translation> Configuration: </translation>
+    </message>
+    <message>
+        <source>Valor mínimo:</source>
+        <translation>Minimum value:</translation>
+    </message>
+    <message>
+        <source>Valor máximo:</source>
+        <translation>Maximum value:</translation>
+    </message>
+    <message>
+        <source>Limite inicial:</source>
+        <translation>First limit:</translation>
+    </message>
+    <message>
+        <source>Limite final: </source>
+        <translation>Last limit: </translation>
+    </message>
+    <message>
+        <source>Número de barras: </source>
+        <translation>Number of bars: </translation>
+    </message>
+    <message>
+        <source>Largura das barras: </source>
+        <translation>Width of the bars: </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Erro:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Largura inválida.</source>
+        <translation>Invalid width.</translation>
+    </message>
+    <message>
+        <source>Posição inicial inválida.</source>
+        <translation>Invalid start position.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvStatsDisplay</name>
+    <message>
+        <source>Marcadores Verticais</source>
+        <translation>Vertical markers</translation>
+    </message>
+    <message>
+        <source>Marcadores Horizontais</source>
+        <translation>Horizontal markers</translation>
+    </message>
+    <message>
+        <source>Marcadores de Estatísticas</source>
+        <translation>Statistics markers</translation>
     </message>
 </context>
 <context>
@@ -701,6 +889,14 @@ wells?</translation>
 </context>
 <context>
     <name>PdmvFontConfigDlg</name>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Tamanho mínimo da fonte deve ser menor ou igual ao tamanho.</source>
+        <translation>The minimum font size must be less than or equal to the size.</translation>
+    </message>
     <message>
         <source>Fonte</source>
         <translation>Font</translation>

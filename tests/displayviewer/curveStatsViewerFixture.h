@@ -4,6 +4,7 @@
 // What the statistics chart viewers' tests share: a group of curves in a well, and the display
 // script of the charts in a folder of the test's own.
 #include "markerCatalogueFixture.h"
+#include "markerStyleTextEvaluator.h"
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -13,6 +14,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+// The marker fixture's stand-in styles are no toolkit objects, and the box plot draws a box in
+// its layer's style: while one of these lives, style texts are read for real.
+class CurveStatsRealStyles
+{
+public:
+    CurveStatsRealStyles() : m_previous(PdmStyleTextEvaluator::installed()) { PdmStyleTextEvaluator::install(&m_evaluator); }
+    ~CurveStatsRealStyles() { PdmStyleTextEvaluator::install(m_previous); }
+    CurveStatsRealStyles(const CurveStatsRealStyles &) = delete;
+    CurveStatsRealStyles &operator=(const CurveStatsRealStyles &) = delete;
+
+private:
+    MarkerStyleTextEvaluator m_evaluator;
+    const PdmStyleTextEvaluator *m_previous;
+};
 
 // A group of rows every 10 m from 1000 m (in ft when asked, or numbered rows for an empty
 // unit) with the curves named with their units ("GR:gAPI"), reading 1, 2, 3...

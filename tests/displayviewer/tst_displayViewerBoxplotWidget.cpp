@@ -10,6 +10,7 @@
 
 #include "displayViewerBoxplotWidget.h"
 #include "displayViewerCurveStatsBaseData.h"
+#include "pdmvBoxplotDisplay.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
@@ -46,17 +47,18 @@ private slots:
         QString error;
         QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
         QVERIFY(m_script.isValid());
-        m_script.write("function BoxplotDisplay() return {} end\n");
+        useShippedScript();
     }
 
     void cleanup()
     {
         QtOptionalMessageBox::resetMessage(QString());
-        m_script.write("function BoxplotDisplay() return {} end\n");
+        useShippedScript();
     }
 
     // One box per layer of the well, in layer order, with the layer's depths in the index's
-    // unit (ft too); no split when restored, on rows, or without layer types.
+    // unit (ft too); no split when restored, on rows, or without layer types. The charts are those
+    // of the shipped display script.
     void layerSplit_data()
     {
         QTest::addColumn<QString>("indexUnit");
@@ -74,6 +76,7 @@ private slots:
         QFETCH(bool, layers);
         QFETCH(int, boxes);
         MarkerTestProject p;
+        CurveStatsRealStyles styles;
         QList<PdmSharedCurve> curves;
         curveStatsTestGroup(p, p.w1, {"GR:gAPI"}, &curves, 11, indexUnit);
         QStringList keys;
@@ -91,6 +94,11 @@ private slots:
         DisplayViewerCurveStatsBaseData *data = viewer.statsData();
         QCOMPARE(data->count(), boxes);
         QCOMPARE(viewer.shownStatistics().size(), boxes);
+        // The chart draws a box per statistics object, labelled by the viewer's labels.
+        QVERIFY(viewer.boxplot());
+        QCOMPARE(viewer.boxplot()->boxCount(), boxes);
+        QCOMPARE(viewer.boxplot()->boxLabels().size(), boxes);
+        QVERIFY(viewer.chartConfigAction());
         if (boxes == 3) {
             const Unit unit(indexUnit);
             for (int i = 0; i < 3; ++i) {
@@ -123,6 +131,7 @@ private slots:
         QString message;
         QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
         MarkerTestProject p;
+        CurveStatsRealStyles styles;
         QList<PdmSharedCurve> curves;
         curveStatsTestGroup(p, p.w1, {"GR:gAPI"}, &curves, 11, QStringLiteral("m"));
         ModalAnswerer answerer;
@@ -151,6 +160,7 @@ private slots:
         QFETCH(QStringList, kept);
         QFETCH(bool, warned);
         MarkerTestProject p;
+        CurveStatsRealStyles styles;
         QList<PdmSharedCurve> curves;
         curveStatsTestGroup(p, p.w1, specs, &curves);
         ModalAnswerer answerer;
@@ -177,6 +187,7 @@ private slots:
     void position()
     {
         MarkerTestProject p;
+        CurveStatsRealStyles styles;
         QList<PdmSharedCurve> curves;
         curveStatsTestGroup(p, p.w1, {"A:m", "B:m"}, &curves);
         B viewer(p.project, p.markers.get(), &p.dm, nullptr, curves, {});
@@ -195,6 +206,7 @@ private slots:
     {
         m_script.write("x = 1\n");
         MarkerTestProject p;
+        CurveStatsRealStyles styles;
         QList<PdmSharedCurve> curves;
         curveStatsTestGroup(p, p.w1, {"A:m", "B:m"}, &curves);
         ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
@@ -222,6 +234,13 @@ private slots:
 
 private:
     typedef DisplayViewerCurveStatsBaseData::Statistics D_Stats;
+
+    // The charts of the shipped display script.
+    void useShippedScript()
+    {
+        QString message;
+        QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    }
 
     TestSettingsSandbox m_settings;
     CurveStatsScriptDir m_script;

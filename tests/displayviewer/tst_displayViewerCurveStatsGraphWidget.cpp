@@ -1,4 +1,4 @@
-// The histogram viewer over the display framework's generic chart: one chart alone, tabs from
+// The histogram viewer over its histogram charts: one chart alone, tabs from
 // two on with every chart in the tab of its own position, the title templates and their
 // expansions, the normalised switch per chart, the saved state per chart, and a chart that
 // cannot be made keeping its row's place.
@@ -10,16 +10,32 @@
 
 #include "displayViewerCurveStatsBaseData.h"
 #include "displayViewerCurveStatsGraphWidget.h"
+#include "displayViewerCurveStatsStyleDlg.h"
+#include "pdmvAxeMarkerPage.h"
+#include "pdmvGraphic.h"
+#include "pdmvTaskManagerBase.h"
+#include "sgGraphic.h"
+#include "sgTextArea.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmvInit.h"
+#include "pdmvStatsBinSizeDlg.h"
+#include "pdmvStatsDisplay.h"
+#include "sgVectorDataSrc.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QFile>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -61,7 +77,12 @@ private slots:
         QVERIFY(m_script.isValid());
     }
 
-    void init() { m_script.write("function StatsDisplay() return {} end\n"); }
+    // The shipped display script: the charts are the real histograms.
+    void init()
+    {
+        QString message;
+        QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    }
 
     // Alone, then tabs: the chart shown so far takes the tab of its position, wherever the new
     // one goes; removing the current tab shows the previous one; one left drops the tabs.
@@ -291,6 +312,120 @@ private slots:
             if (!action->isSeparator())
                 QCOMPARE(action->isEnabled(), action == empty.configureAction());
         QCOMPARE(empty.property("solo").toString(), QStringLiteral("Visualizador gráfico de estatísticas"));
+    }
+
+    // Each chart is the histogram of its own statistics: the switches reach it, "Configurar
+    // largura das barras..." sets its bars, and its keys go into the viewer's state under the
+    // chart's prefix and come back.
+    void histogramCharts()
+    {
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI", "RHOB:g/cm3"});
+        auto viewer = std::make_unique<G>(p.project, &p.dm, p.markers.get(), nullptr, curves, QVariantMap());
+        QCOMPARE(viewer->chartCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            PdmvStatsDisplay *chart = viewer->statsChart(i);
+            QVERIFY(chart);
+            QCOMPARE(chart->statistics(), viewer->statsData()->statistics(i));
+            QVERIFY(chart->dataSource()->enabled());
+        }
+        // The title templates reach the chart expanded.
+        QCOMPARE(viewer->statsChart(0)->title(), viewer->shownTitles(0).at(0));
+        viewer->normalizedAction()->trigger();
+        QVERIFY(viewer->statsChart(0)->isNormalized());
+        QVERIFY(!viewer->statsChart(1)->isNormalized());
+        viewer->statsViewAction()->trigger();
+        QVERIFY(!viewer->statsChart(0)->statsVisible());
+        QVERIFY(viewer->binSizeAction());
+        QVERIFY(viewer->toolBar()->actions().contains(viewer->binSizeAction()));
+        QSignalSpy changed(viewer.get(), &DisplayViewerWidget::displayChanged);
+        ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
+        bool opened = false;
+        QTimer::singleShot(0, viewer.get(), [&] {
+            auto *dialog = qobject_cast<PdmvStatsBinSizeDlg *>(QApplication::activeModalWidget());
+            opened = dialog != nullptr;
+            if (!dialog)
+                return;
+            dialog->findChild<QRadioButton *>(QStringLiteral("widthNumBarsRdb"))->click();
+            dialog->findChild<QSpinBox *>(QStringLiteral("widthNumBarsSpb"))->setValue(3);
+            dialog->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+        });
+        viewer->binSizeAction()->trigger();
+        QVERIFY(opened);
+        QCOMPARE(viewer->statsChart(0)->numBars(), 3);
+        QVERIFY(changed.count() >= 1);
+        // Normalised bars of 3 bins and the end entry.
+        QCOMPARE(viewer->statsChart(0)->dataSource()->count(), 4);
+        QVariantMap state;
+        viewer->saveStateAttributes(state);
+        const QString prefix = QStringLiteral("Histo%1_1_").arg(curves.at(0)->id().toString());
+        QCOMPARE(state.value(prefix + QStringLiteral("NumBars")).toInt(), 3);
+        QVERIFY(state.contains(prefix + QStringLiteral("hAxeMarker_NumMarkers")));
+        QCOMPARE(state.value(prefix + QStringLiteral("Normalized")).toBool(), true);
+        G restored(p.project, &p.dm, p.markers.get(), nullptr, curves, state);
+        QCOMPARE(restored.statsChart(0)->numBars(), 3);
+        QVERIFY(restored.statsChart(0)->isNormalized());
+        QVERIFY(!restored.statsChart(0)->statsVisible());
+        QVERIFY(restored.statsChart(1)->statsVisible());
+        QCOMPARE(restored.statsChart(0)->dataSource()->count(), 4);
+    }
+
+    // "Configurar gráfico..." on the second tab edits only that chart's templates: an empty title
+    // hides the chart's title and is saved empty; "%default%" on the vertical axis follows the
+    // normalised switch; the markers page holds the chart's three lists.
+    void styleDialog()
+    {
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI", "RHOB:g/cm3"});
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, curves, QVariantMap());
+        QVERIFY(viewer.styleAction());
+        QVERIFY(viewer.toolBar()->actions().contains(viewer.styleAction()));
+        viewer.tabWidget()->setCurrentIndex(1);
+        viewer.normalizedAction()->trigger();
+        DisplayViewerCurveStatsStyleDlg dialog(&viewer, nullptr, 1);
+        QVERIFY(dialog.markerPage());
+        QVERIFY(dialog.styleEditor());
+        StatsDisplaySet set(viewer.statsChart(1), &viewer, 1);
+        QCOMPARE(set.title(), QStringLiteral("%default%"));
+        set.setTitle(QString());
+        set.setAxisTitle(0, QStringLiteral("%default%"));
+        QCOMPARE(set.axisTitleText(0), QStringLiteral("Frequência normalizada"));
+        QCOMPARE(viewer.titleText(0, G::Title, false), QStringLiteral("%default%"));
+        QVERIFY(viewer.statsChart(1)->title().isEmpty());
+        QVERIFY(!viewer.statsChart(1)->areas().at(0)->visible());
+        QCOMPARE(QString::fromStdString(viewer.statsChart(1)->axeTitleArea(false)->text()),
+                 QStringLiteral("Frequência normalizada"));
+        QVariantMap state;
+        viewer.saveStateAttributes(state);
+        const QString second = QStringLiteral("Histo%1_1_").arg(curves.at(1)->id().toString());
+        QCOMPARE(state.value(second + QStringLiteral("Title0")).toString(), QString());
+        QVERIFY(state.contains(second + QStringLiteral("Title0")));
+    }
+
+    // The tool in use carries over to the tab shown, from the first tab as from any other.
+    void toolCarriesOver_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::newRow("from the first tab") << 0;
+        QTest::newRow("from the second tab") << 1;
+    }
+
+    void toolCarriesOver()
+    {
+        QFETCH(int, from);
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI", "RHOB:g/cm3", "DT:us/ft"});
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, curves, QVariantMap());
+        viewer.tabWidget()->setCurrentIndex(from);
+        const auto tasks = [&viewer](int i) {
+            return dynamic_cast<PdmvTaskManagerBase *>(viewer.chart(i)->host()->graphic()->taskManager());
+        };
+        QVERIFY(tasks(from));
+        tasks(from)->setInteraction(3);
+        QCOMPARE(tasks(from)->currentMode(), 3);
+        const int to = from == 0 ? 2 : 0;
+        viewer.tabWidget()->setCurrentIndex(to);
+        QCOMPARE(tasks(to)->currentMode(), 3);
     }
 
 private:

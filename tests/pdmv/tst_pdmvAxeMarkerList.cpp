@@ -6,6 +6,7 @@
 #include "sgAxe.h"
 #include "sgAxeMarker.h"
 #include "sgColor.h"
+#include "sgLegendArea.h"
 #include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgStyle.h"
@@ -41,6 +42,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void restoreSkipsWhatItCannotPlace();
+    void legendItems_data();
+    void legendItems();
 };
 
 void TstPdmvAxeMarkerList::kindsFollowTheAxis_data()
@@ -154,3 +157,33 @@ void TstPdmvAxeMarkerList::restoreSkipsWhatItCannotPlace()
 
 QTEST_GUILESS_MAIN(TstPdmvAxeMarkerList)
 #include "tst_pdmvAxeMarkerList.moc"
+
+void TstPdmvAxeMarkerList::legendItems_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new marker") << false;
+    QTest::newRow("the chart's own marker") << true;
+}
+
+// The legend area owns the items the list puts there: removing a marker, and the list going,
+// take them out once (a second delete crashed the chart closing with a legend).
+void TstPdmvAxeMarkerList::legendItems()
+{
+    QFETCH(bool, existing);
+    MarkerChart c;
+    SgLegendArea legend(nullptr, "legend", nullptr, nullptr, nullptr, nullptr, 0, 4);
+    {
+        PdmvAxeMarkerList list(QStringLiteral("Marcadores"), c.area.get(), c.x, &legend, 0);
+        auto *own = new SgAxeMarker("own", c.area.get(), c.x, 3.0);
+        own->setNameExt("Média");
+        const int first = existing ? list.addExistingMarker(own, 0, false)
+                                   : list.addMarker(QStringLiteral("a"), 0, true, true, true, 1.0, 1.0);
+        list.addMarker(QStringLiteral("b"), 0, true, true, true, 2.0, 2.0);
+        QCOMPARE(int(legend.items().size()), 2);
+        QVERIFY(list.isInLegend(first));
+        list.removeMarker(first);
+        QCOMPARE(int(legend.items().size()), 1);
+        QCOMPARE(list.markerNames(), QStringList{QStringLiteral("b")});
+    }
+    QVERIFY(legend.items().empty());
+}

@@ -550,6 +550,8 @@ void TstPdmvDisplayConfigDlg::markerPageBehindInterface()
     TstConfig t;
     QString error;
     QVERIFY2(t.build(&error), qPrintable(error));
+    // Without a factory (PdmvInit installs the charts' page) there is no page.
+    PdmvAxeMarkerPage::setFactory({});
     QVERIFY(!t.dialog->addMarkersTab({}, nullptr, false));
     QVERIFY(!t.dialog->markerPage());
 

@@ -3,6 +3,8 @@
 // an "Ok" without edits leaves it as it was, and a family the machine resolves to another one
 // (or does not have) is kept unless the user picks a family.
 #include "pdmvFontConfigDlg.h"
+#include "modalAnswerer.h"
+#include "sgDefs.h"
 #include "sgFont.h"
 #include "sgFontEditionWgt.h"
 
@@ -21,6 +23,9 @@ private slots:
     void okWithoutEditKeepsFont_data();
     void okWithoutEditKeepsFont();
     void chosenFamilyIsWritten();
+    void minimumSize_data();
+    void minimumSize();
+    void unstyledFontIsWrittenPlain();
 };
 
 void TstPdmvFontConfigDlg::writesOnOkOnly_data()
@@ -96,6 +101,52 @@ void TstPdmvFontConfigDlg::chosenFamilyIsWritten()
     QCOMPARE(QString::fromStdString(font.family()), families->itemText(other));
     QVERIFY(font.hasChanges());
     QCOMPARE(font.size(), 12);
+}
+
+void TstPdmvFontConfigDlg::minimumSize_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("minimum above the size") << 8 << 10 << false;
+    QTest::newRow("equal sizes") << 10 << 10 << true;
+    QTest::newRow("minimum below the size") << 12 << 6 << true;
+}
+
+void TstPdmvFontConfigDlg::minimumSize()
+{
+    QFETCH(int, size);
+    QFETCH(int, minimum);
+    QFETCH(bool, accepted);
+    SgFont font("Arial", 12);
+    int desired = 12, least = 6;
+    PdmvFontConfigDlg dialog(&font, &desired, &least);
+    dialog.desiredSizeSpinBox()->setValue(size);
+    dialog.minimumSizeSpinBox()->setValue(minimum);
+    ModalAnswerer answerer;
+    dialog.accept();
+    QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(answerer.texts, accepted ? QStringList()
+                                      : QStringList{QStringLiteral("Tamanho mínimo da fonte deve ser menor ou igual ao tamanho.")});
+    if (!accepted)
+        QCOMPARE(answerer.titles, QStringList{QStringLiteral("Erro...")});
+    QCOMPARE(desired, accepted ? size : 12);
+    QCOMPARE(least, accepted ? minimum : 6);
+    // Without a minimum size there is no check and no minimum editor.
+    int only = 3;
+    PdmvFontConfigDlg single(&font, &only, nullptr);
+    QVERIFY(!single.minimumSizeSpinBox()->isVisibleTo(&single));
+    single.accept();
+    QCOMPARE(single.result(), int(QDialog::Accepted));
+}
+
+void TstPdmvFontConfigDlg::unstyledFontIsWrittenPlain()
+{
+    SgFont font("Arial", 12);
+    font.setStyle(TS_NOTEXT);
+    PdmvFontConfigDlg dialog(&font, nullptr, nullptr);
+    dialog.accept();
+    QCOMPARE(font.style(), int(TS_PLAIN));
 }
 
 QTEST_MAIN(TstPdmvFontConfigDlg)

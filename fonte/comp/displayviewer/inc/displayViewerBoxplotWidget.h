@@ -9,7 +9,10 @@
 #include <memory>
 
 class LithologyManagerBase;
+class QAction;
+class PdmvBoxplotDisplay;
 class PdmvCanvas;
+class PdmxuLabelTemplateEvaluator;
 class PdmvDisplay;
 class PdmvGraphic;
 
@@ -31,13 +34,19 @@ public:
     void saveStateAttributes(QVariantMap &state) override;
     // The chart, null when it could not be made.
     PdmvDisplay *chart() const { return m_display.get(); }
+    // The box-plot chart; null when it could not be made.
+    PdmvBoxplotDisplay *boxplot() const;
     // The statistics the chart draws.
     const QList<DisplayViewerCurveStatsBaseData::Statistics> &shownStatistics() const { return m_statistics; }
     // The templates of the box labels and of the titles.
     static QStringList boxLabelTemplates();
 
+    // "Configurar gráfico...", null without a chart.
+    QAction *chartConfigAction() const { return m_chartConfigAction; }
+
 public slots:
     void enterEventSlot() override;
+    void openDisplayConfigDlg();
     // "y = %1" in the first curve's semantic; empty without values.
     void setCurrentPositionProperty(double x, std::vector<double> values) override;
 
@@ -67,6 +76,9 @@ private:
     std::unique_ptr<PdmvGraphic> m_graphic;
     std::unique_ptr<PdmvDisplay> m_display;
     QList<DisplayViewerCurveStatsBaseData::Statistics> m_statistics;
+    // The box labels and titles of the chart.
+    std::unique_ptr<PdmxuLabelTemplateEvaluator> m_labels;
+    QAction *m_chartConfigAction = nullptr;
 };
 
 #endif

@@ -13,6 +13,7 @@
 class LithologyManagerBase;
 class PdmvDisplay;
 class PdmvGraphic;
+class PdmvStatsDisplay;
 class PdmxuLabelTemplateEvaluator;
 class QAction;
 class QTabWidget;
@@ -44,6 +45,8 @@ public:
     int chartCount() const { return int(m_charts.size()); }
     // Null for a chart that could not be made.
     PdmvDisplay *chart(int i) const;
+    // The histogram of chart i; null when it could not be made.
+    PdmvStatsDisplay *statsChart(int i) const;
     // What stands for chart i: its canvas, or the label with the reason it is missing.
     QWidget *chartWidget(int i) const;
     QTabWidget *tabWidget() const { return m_tabWidget; }
@@ -58,11 +61,17 @@ public:
     bool isStatisticsShown(int i) const;
     QAction *normalizedAction() const { return m_normalizedAction; }
     QAction *statsViewAction() const { return m_statsViewAction; }
+    QAction *binSizeAction() const { return m_binSizeAction; }
+    QAction *styleAction() const { return m_styleAction; }
     PdmxuLabelTemplateEvaluator *labelEvaluator() const { return m_labelEvaluator.get(); }
 
 public slots:
     void setNormalizedHistogram(bool checked);
     void configStatsView(bool checked);
+    // "Configurar barras..." on the current chart.
+    void configBinSize();
+    // "Configurar gráfico..." on the current chart.
+    void configStyle();
 
 private slots:
     void currentTabChanged(int index);
@@ -101,6 +110,8 @@ private:
     QVBoxLayout *m_layout = nullptr;
     QAction *m_normalizedAction = nullptr;
     QAction *m_statsViewAction = nullptr;
+    QAction *m_binSizeAction = nullptr;
+    QAction *m_styleAction = nullptr;
     std::vector<std::unique_ptr<Chart>> m_charts;
     std::unique_ptr<PdmxuLabelTemplateEvaluator> m_labelEvaluator;
     class Tools;

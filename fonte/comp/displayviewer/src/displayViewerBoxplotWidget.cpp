@@ -11,14 +11,21 @@
 #include "pdmSemantic.h"
 #include "pdmStyleUtils.h"
 #include "pdmuTexts.h"
+#include "pdmvBoxPlotDisplayConfigDlg.h"
+#include "pdmvBoxplotDisplay.h"
+#include "pdmvDefaultActionsController.h"
+#include "pdmvDisplayConfigAction.h"
 #include "pdmvCanvas.h"
 #include "pdmvDisplay.h"
 #include "pdmvGraphic.h"
 #include "pdmvTaskManagerBase.h"
+#include "pdmxuLabelTemplates.h"
 #include "qtOptionalMessageBox.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QMessageBox>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -33,6 +40,7 @@ DisplayViewerBoxplotWidget::DisplayViewerBoxplotWidget(const PdmSharedProject &p
 {
     CALL_STACK_SCOPE("DisplayViewerBoxplotWidget::DisplayViewerBoxplotWidget");
     setDialogFlags(true, true);
+    m_labels = std::make_unique<PdmxuLabelTemplateEvaluator>(statsData()->listener(), markerManager, QStringList());
     const QList<PdmSharedCurve> list = curList();
     const bool fresh = state.isEmpty();
     if (list.size() == 1) {
@@ -57,6 +65,11 @@ DisplayViewerBoxplotWidget::~DisplayViewerBoxplotWidget()
     // The chart before its host, the host before its canvas.
     m_display.reset();
     m_graphic.reset();
+}
+
+PdmvBoxplotDisplay *DisplayViewerBoxplotWidget::boxplot() const
+{
+    return qobject_cast<PdmvBoxplotDisplay *>(m_display.get());
 }
 
 QStringList DisplayViewerBoxplotWidget::boxLabelTemplates()
@@ -133,14 +146,20 @@ bool DisplayViewerBoxplotWidget::dropIncompatibleUnits()
     return true;
 }
 
-void DisplayViewerBoxplotWidget::createChart(const QVariantMap &)
+void DisplayViewerBoxplotWidget::createChart(const QVariantMap &state)
 {
     CALL_STACK_SCOPE("DisplayViewerBoxplotWidget::createChart");
     m_canvas = new PdmvCanvas(this);
     m_graphic = std::make_unique<PdmvGraphic>(m_canvas);
     QString error;
+    PdmMarkerManager *markers = markerManager();
+    PdmLayerManager *layers = markers ? markers->layerManager() : nullptr;
+    PdmxuLabelTemplateEvaluator *labels = m_labels.get();
     PdmvDisplay *made = m_graphic->createBoxplotDisplay(
-        [](PdmvGraphic *host, LuaRef *table) { return new PdmvDisplay(host, table, nullptr); }, {}, &error);
+        [this, labels, layers](PdmvGraphic *host, LuaRef *table) {
+            return new PdmvBoxplotDisplay(host, table, &m_statistics, nullptr, labels, labels, layers);
+        },
+        {}, &error);
     if (!made) {
         m_graphic.reset();
         delete m_canvas;
@@ -152,6 +171,13 @@ void DisplayViewerBoxplotWidget::createChart(const QVariantMap &)
         return;
     }
     m_display.reset(made);
+    if (PdmvBoxplotDisplay *chart = boxplot()) {
+        chart->initTasks();
+        if (!state.isEmpty()) {
+            chart->restoreState(state);
+            chart->reset(&m_statistics, m_labels.get());
+        }
+    }
     if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(m_graphic->graphic() ? m_graphic->graphic()->taskManager()
                                                                                 : nullptr)) {
         connect(tasks, &PdmvTaskManagerBase::zoomAction, this, &DisplayViewerWidget::displayChanged);
@@ -165,16 +191,34 @@ void DisplayViewerBoxplotWidget::createChart(const QVariantMap &)
         m_graphic->graphic()->painter()->setPatternTable(m_lithologyManager->patternTable());
 }
 
-// "Configurar gráfico..." comes with the box-plot chart's configuration dialog; until then
-// the bar holds the chart tools' place and "Configurar dados...".
+// The chart's tools, then "Configurar dados..." and "Configurar gráfico...".
 void DisplayViewerBoxplotWidget::setToolBarAndMenu()
 {
     CALL_STACK_SCOPE("DisplayViewerBoxplotWidget::setToolBarAndMenu");
     toolBar()->removeAction(configureAction());
     menu()->removeAction(configureAction());
+    if (PdmvBoxplotDisplay *chart = boxplot())
+        if (PdmvDefaultActionsController *tools = chart->actionsController()) {
+            const QMap<int, QAction *> actions = tools->mainActions();
+            for (auto it = actions.constBegin(); it != actions.constEnd(); ++it)
+                addViewerAction(it.value());
+        }
     addViewerSeparator();
     addViewerAction(configureAction());
+    m_chartConfigAction = createDisplayConfigAction(this, SLOT(openDisplayConfigDlg()));
+    addViewerAction(m_chartConfigAction);
     updateActionsEnabled();
+}
+
+void DisplayViewerBoxplotWidget::openDisplayConfigDlg()
+{
+    CALL_STACK_SCOPE("DisplayViewerBoxplotWidget::openDisplayConfigDlg");
+    PdmvBoxplotDisplay *chart = boxplot();
+    if (!chart)
+        return;
+    pdmvBoxPlotDisplayConfigDlg dialog(chart, chart->horizontalMarkers(), statsData()->listener(), this);
+    connect(&dialog, &PdmvDisplayConfigDlg::displayChanged, this, &DisplayViewerWidget::displayChanged);
+    dialog.exec();
 }
 
 void DisplayViewerBoxplotWidget::saveStateAttributes(QVariantMap &state)
@@ -182,6 +226,8 @@ void DisplayViewerBoxplotWidget::saveStateAttributes(QVariantMap &state)
     if (!m_display)
         return;
     DisplayViewerCurveStatsBase::saveStateAttributes(state);
+    if (PdmvBoxplotDisplay *chart = boxplot())
+        chart->saveState(state);
 }
 
 void DisplayViewerBoxplotWidget::resetChart()
@@ -189,6 +235,8 @@ void DisplayViewerBoxplotWidget::resetChart()
     m_statistics.clear();
     for (int i = 0; i < statsData()->count(); ++i)
         m_statistics << statsData()->statistics(i);
+    if (PdmvBoxplotDisplay *chart = boxplot())
+        chart->reset(&m_statistics, m_labels.get());
 }
 
 void DisplayViewerBoxplotWidget::refreshData(const QList<int> &, int)

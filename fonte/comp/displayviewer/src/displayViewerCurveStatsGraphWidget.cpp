@@ -1,15 +1,21 @@
 #include "displayViewerCurveStatsGraphWidget.h"
 
 #include "displayViewerCurveStatsBaseData.h"
+#include "displayViewerCurveStatsStyleDlg.h"
 
 #include "callStack.h"
 #include "lithologyManagerBase.h"
 #include "pdmCurve.h"
 #include "pdmvCanvas.h"
+#include "pdmvChartTipTasks.h"
+#include "pdmvCurveStatsActionsController.h"
 #include "pdmvDefaultActionsController.h"
+#include "pdmvDisplayConfigAction.h"
 #include "pdmvDisplay.h"
 #include "pdmvGraphic.h"
 #include "pdmvSaveImage.h"
+#include "pdmvStatsBinSizeDlg.h"
+#include "pdmvStatsDisplay.h"
 #include "pdmvTaskManagerBase.h"
 #include "pdmxuLabelTemplates.h"
 #include "sgGraphic.h"
@@ -55,11 +61,11 @@ struct DisplayViewerCurveStatsGraphWidget::Chart
 };
 
 // The standard tools acting on the current chart, whose image "Salvar Imagem..." saves.
-class DisplayViewerCurveStatsGraphWidget::Tools : public PdmvDefaultActionsController
+class DisplayViewerCurveStatsGraphWidget::Tools : public PdmvCurveStatsActionsController
 {
 public:
     explicit Tools(DisplayViewerCurveStatsGraphWidget *viewer)
-        : PdmvDefaultActionsController(nullptr, viewer), m_viewer(viewer)
+        : PdmvCurveStatsActionsController(viewer), m_viewer(viewer)
     {
     }
 
@@ -134,6 +140,12 @@ void DisplayViewerCurveStatsGraphWidget::addViewerActions()
         addViewerAction(it.value());
     addViewerSeparator();
     addViewerAction(configureAction());
+    m_styleAction = createDisplayConfigAction(this, SLOT(configStyle()));
+    addViewerAction(m_styleAction);
+    m_binSizeAction = new QAction(QIcon(QStringLiteral(":/Pdmv/globals/images/statBinSize.png")),
+                                  tr("Configurar largura das barras..."), this);
+    connect(m_binSizeAction, &QAction::triggered, this, &DisplayViewerCurveStatsGraphWidget::configBinSize);
+    addViewerAction(m_binSizeAction);
     m_statsViewAction =
         new QAction(QIcon(QStringLiteral(":/Pdmv/globals/images/statHeader.png")), tr("Visualizar estatísticas"), this);
     m_statsViewAction->setCheckable(true);
@@ -185,8 +197,10 @@ std::unique_ptr<DisplayViewerCurveStatsGraphWidget::Chart> DisplayViewerCurveSta
     entry->canvas = new PdmvCanvas(this);
     entry->graphic = std::make_unique<PdmvGraphic>(entry->canvas);
     QString error;
+    const DisplayViewerCurveStatsBaseData::Statistics statistics = statsData()->statistics(row);
     PdmvDisplay *made = entry->graphic->createStatsDisplay(
-        [](PdmvGraphic *host, LuaRef *table) { return new PdmvDisplay(host, table, nullptr); }, &error);
+        [statistics](PdmvGraphic *host, LuaRef *table) { return new PdmvStatsDisplay(host, table, statistics); },
+        &error);
     if (!made) {
         entry->graphic.reset();
         delete entry->canvas;
@@ -208,6 +222,10 @@ std::unique_ptr<DisplayViewerCurveStatsGraphWidget::Chart> DisplayViewerCurveSta
     if (m_lithologyManager && graphic && graphic->painter())
         graphic->painter()->setPatternTable(m_lithologyManager->patternTable());
     if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(graphic ? graphic->taskManager() : nullptr)) {
+        // Over a bar: its range and height.
+        tasks->setTask(1, new PdmvTaskStatsNone(graphic, graphic->painter(), statistics));
+        if (auto *histogram = qobject_cast<PdmvStatsDisplay *>(made))
+            connect(tasks, &PdmvTaskManagerBase::zoomAction, histogram, &PdmvStatsDisplay::axeLimitsChanged);
         connect(tasks, &PdmvTaskManagerBase::zoomAction, this, &DisplayViewerWidget::displayChanged);
         connect(tasks, &PdmvTaskManagerBase::stackStateChanged, m_tools,
                 &PdmvDefaultActionsController::stackZoomChanged);
@@ -219,6 +237,7 @@ std::unique_ptr<DisplayViewerCurveStatsGraphWidget::Chart> DisplayViewerCurveSta
 void DisplayViewerCurveStatsGraphWidget::insertCurveDisplay(int i)
 {
     m_charts.insert(m_charts.begin() + i, createCurveDisplay(i));
+    m_tools->insertGraphic(i, m_charts.at(i)->graphic.get());
     applyTitles(i, false);
     addDisplayToLayout(i);
 }
@@ -290,6 +309,7 @@ void DisplayViewerCurveStatsGraphWidget::removeCurve(int i)
     CALL_STACK_SCOPE("DisplayViewerCurveStatsGraphWidget::removeCurve");
     std::unique_ptr<Chart> entry = std::move(m_charts.at(i));
     m_charts.erase(m_charts.begin() + i);
+    m_tools->removeGraphic(i);
     if (m_tabMode) {
         const QSignalBlocker block(m_tabWidget);
         const int current = m_tabWidget->currentIndex();
@@ -334,6 +354,7 @@ void DisplayViewerCurveStatsGraphWidget::moveCurveDisplay(int from, int to)
     std::unique_ptr<Chart> entry = std::move(m_charts.at(from));
     m_charts.erase(m_charts.begin() + from);
     m_charts.insert(m_charts.begin() + to, std::move(entry));
+    m_tools->moveGraphic(from, to);
 }
 
 void DisplayViewerCurveStatsGraphWidget::refreshDataStructure(const QList<int> &changeVector,
@@ -381,8 +402,16 @@ void DisplayViewerCurveStatsGraphWidget::refreshDataStructure(const QList<int> &
 void DisplayViewerCurveStatsGraphWidget::refreshData(const QList<int> &changedItems, int)
 {
     for (int i : changedItems)
-        if (i >= 0 && i < chartCount())
+        if (i >= 0 && i < chartCount()) {
             applyTitles(i, true);
+            if (PdmvStatsDisplay *display = statsChart(i))
+                display->reset();
+        }
+}
+
+PdmvStatsDisplay *DisplayViewerCurveStatsGraphWidget::statsChart(int i) const
+{
+    return qobject_cast<PdmvStatsDisplay *>(chart(i));
 }
 
 void DisplayViewerCurveStatsGraphWidget::refreshHeaderNames()
@@ -431,6 +460,13 @@ void DisplayViewerCurveStatsGraphWidget::applyTitles(int i, bool withTabText)
     Chart *entry = m_charts.at(i).get();
     entry->shown = {titleText(i, Title, true), titleText(i, Subtitle, true), titleText(i, VAxisTitle, true),
                     titleText(i, HAxisTitle, true)};
+    if (PdmvStatsDisplay *display = statsChart(i)) {
+        display->setTitle(entry->shown.at(0));
+        display->setSubtitle(entry->shown.at(1));
+        display->setVAxeTitle(entry->shown.at(2));
+        display->setHAxeTitle(entry->shown.at(3));
+        display->resetTitles();
+    }
     if (withTabText && m_tabMode && i < m_tabWidget->count())
         m_tabWidget->setTabText(i, statsData()->statisticsLabel(statsData()->statistics(i), false));
 }
@@ -438,9 +474,8 @@ void DisplayViewerCurveStatsGraphWidget::applyTitles(int i, bool withTabText)
 void DisplayViewerCurveStatsGraphWidget::setCurrent(int i)
 {
     m_currentIndex = i >= 0 && i < chartCount() ? i : -1;
-    PdmvGraphic *host = currentHost();
-    SgGraphic *graphic = host ? host->graphic() : nullptr;
-    m_tools->setTaskManager(dynamic_cast<PdmvTaskManagerBase *>(graphic ? graphic->taskManager() : nullptr));
+    // The tool in use carries over to the chart now shown.
+    m_tools->setCurrentIndex(m_currentIndex);
     if (m_currentIndex < 0)
         return;
     m_normalizedAction->setChecked(m_charts.at(m_currentIndex)->normalized);
@@ -457,8 +492,29 @@ void DisplayViewerCurveStatsGraphWidget::setNormalizedHistogram(bool checked)
     if (m_currentIndex < 0)
         return;
     m_charts.at(m_currentIndex)->normalized = checked;
+    if (PdmvStatsDisplay *display = statsChart(m_currentIndex))
+        display->setNormalizedHistogram(checked);
     applyTitles(m_currentIndex, true);
     emit displayChanged();
+}
+
+void DisplayViewerCurveStatsGraphWidget::configStyle()
+{
+    if (!statsChart(m_currentIndex))
+        return;
+    DisplayViewerCurveStatsStyleDlg dialog(this, m_lithologyManager, m_currentIndex);
+    connect(&dialog, &PdmvDisplayConfigDlg::displayChanged, this, &DisplayViewerWidget::displayChanged);
+    dialog.exec();
+}
+
+void DisplayViewerCurveStatsGraphWidget::configBinSize()
+{
+    PdmvStatsDisplay *display = statsChart(m_currentIndex);
+    if (!display)
+        return;
+    PdmvStatsBinSizeDlg dialog(display, this);
+    connect(&dialog, &PdmvStatsBinSizeDlg::displayChanged, this, &DisplayViewerWidget::displayChanged);
+    dialog.exec();
 }
 
 void DisplayViewerCurveStatsGraphWidget::configStatsView(bool checked)
@@ -466,6 +522,8 @@ void DisplayViewerCurveStatsGraphWidget::configStatsView(bool checked)
     if (m_currentIndex < 0)
         return;
     m_charts.at(m_currentIndex)->showStats = checked;
+    if (PdmvStatsDisplay *display = statsChart(m_currentIndex))
+        display->setShowStats(checked);
     emit displayChanged();
 }
 
@@ -487,6 +545,8 @@ void DisplayViewerCurveStatsGraphWidget::saveStateAttributes(QVariantMap &state)
     const QStringList prefixes = statePrefixes();
     for (int i = 0; i < prefixes.size(); ++i) {
         const Chart *entry = m_charts.at(i).get();
+        if (const PdmvStatsDisplay *display = statsChart(i))
+            display->saveState(prefixes.at(i), state);
         state.insert(prefixes.at(i) + QStringLiteral("Normalized"), entry->normalized);
         state.insert(prefixes.at(i) + QStringLiteral("ShowStats"), entry->showStats);
         for (int j = 0; j < 4; ++j)
@@ -507,7 +567,14 @@ void DisplayViewerCurveStatsGraphWidget::restoreStateAttributes(const QVariantMa
         if (state.contains(p + QStringLiteral("Title0")))
             for (int j = 0; j < 4; ++j)
                 entry->titles[j] = state.value(p + QStringLiteral("Title%1").arg(j)).toString();
+        if (PdmvStatsDisplay *display = statsChart(i)) {
+            display->restoreState(p, state);
+            display->setNormalizedHistogram(entry->normalized);
+            display->setShowStats(entry->showStats);
+        }
         applyTitles(i, true);
+        if (PdmvStatsDisplay *display = statsChart(i))
+            display->reset();
     }
 }
 

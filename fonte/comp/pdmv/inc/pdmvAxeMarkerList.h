@@ -30,6 +30,9 @@ public:
     ~PdmvAxeMarkerList() override;
 
     QString title() const { return m_title; }
+    SgPlotArea *plotArea() const { return m_area; }
+    SgAxe *axe() const { return m_axe; }
+    SgLegendArea *legendArea() const { return m_legend; }
     int count() const { return int(m_entries.size()); }
     int addMarker(const QString &name, int kind, bool userDefined, bool visible, bool inLegend, double value1,
                   double value2);
@@ -40,6 +43,7 @@ public:
     QString markerName(int index) const;
     void setMarkerName(int index, const QString &name);
     QStringList markerNames() const;
+    bool isUserDefined(int index) const { return valid(index) && m_entries[size_t(index)].userDefined; }
     bool isVisible(int index) const;
     void setVisible(int index, bool on);
     bool isInLegend(int index) const;

@@ -56,4 +56,11 @@ PDMV_EXPORT void *pdmvToolkitGlobal(LuaEnv *env, const char *name, const char *t
 // or of another type, the latter logged with the field's name. The stack is left as found.
 PDMV_EXPORT void *pdmvToolkitField(const LuaRef &ref, const char *table, const char *field, const char *type);
 
+// The same from a display's table as the class asked for; null without a table.
+template <class T>
+T *pdmvToolkitField(const LuaRef *ref, const char *field, const char *type)
+{
+    return ref ? static_cast<T *>(pdmvToolkitField(*ref, nullptr, field, type)) : nullptr;
+}
+
 #endif

@@ -3,7 +3,10 @@
 #include "callStack.h"
 #include "sgAxe.h"
 #include "sgAxeMarker.h"
+#include "sgBrush.h"
+#include "sgFont.h"
 #include "sgLegendArea.h"
+#include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgScale.h"
 #include "sgStyle.h"
@@ -26,10 +29,9 @@ PdmvAxeMarkerList::~PdmvAxeMarkerList()
 {
     CALL_STACK_SCOPE("PdmvAxeMarkerList::~PdmvAxeMarkerList");
     for (const Entry &entry : m_entries) {
-        if (m_legend && entry.legendItem) {
+        // The legend area owns its items: removing one deletes it.
+        if (m_legend && entry.legendItem)
             m_legend->removeItem(entry.legendItem);
-            delete entry.legendItem;
-        }
     }
 }
 
@@ -75,7 +77,15 @@ int PdmvAxeMarkerList::addExistingMarker(SgAxeMarker *marker, int kind, bool use
     CALL_STACK_SCOPE("PdmvAxeMarkerList::addExistingMarker");
     if (marker && marker->axe() && marker->axe() != m_axe)
         observe(marker->axe(), EV_LIMITS);
-    m_entries.push_back({marker, kind, userDefined, nullptr});
+    // A list with a legend shows the script's markers there too, under their shown names.
+    SgUserLegendItem *item = nullptr;
+    if (m_legend && marker) {
+        item = new SgUserLegendItem(marker->style(), marker->nameExt().empty() ? marker->name() : marker->nameExt(),
+                                    false);
+        item->setVisible(marker->visible());
+        m_legend->addItem(item);
+    }
+    m_entries.push_back({marker, kind, userDefined, item});
     return int(m_entries.size()) - 1;
 }
 
@@ -86,10 +96,8 @@ void PdmvAxeMarkerList::removeMarker(int index)
         return;
     const Entry entry = m_entries[size_t(index)];
     m_entries.erase(m_entries.begin() + index);
-    if (m_legend && entry.legendItem) {
+    if (m_legend && entry.legendItem)
         m_legend->removeItem(entry.legendItem);
-        delete entry.legendItem;
-    }
     if (m_area && entry.marker)
         m_area->removeObject(entry.marker);
 }
@@ -275,7 +283,15 @@ void PdmvAxeMarkerList::restoreState(const QString &prefix, const QVariantMap &m
         }
         // Read by the sandboxed style reader.
         const std::unique_ptr<SgStyle> style(sgStyleFromLua(map.value(p + QStringLiteral("Style")).toString()));
-        if (style && marker(index) && marker(index)->style())
-            marker(index)->style()->update(style.get(), true);
+        // Part by part: a marker's style has no font, and reading one back must not give it one.
+        SgStyle *target = marker(index) ? marker(index)->style() : nullptr;
+        if (style && target) {
+            if (target->pen() && style->pen())
+                target->pen()->update(*style->pen(), true);
+            if (target->brush() && style->brush())
+                target->brush()->update(*style->brush(), true);
+            if (target->font() && style->font())
+                target->font()->update(*style->font(), true);
+        }
     }
 }

@@ -1,10 +1,13 @@
 #include "pdmvFontConfigDlg.h"
 
 #include "callStack.h"
+#include "sgDefs.h"
+#include "sgFont.h"
 #include "sgFontEditionWgt.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -30,6 +33,9 @@ PdmvFontConfigDlg::PdmvFontConfigDlg(SgFont *font, int *desiredSize, int *minimu
     auto *sizes = new QFormLayout;
     sizes->addRow(tr("Tamanho desejado:"), m_desired);
     sizes->addRow(tr("Tamanho mínimo:"), m_minimum);
+    // Without a minimum size to edit, its row is not shown.
+    if (!minimumSize)
+        sizes->setRowVisible(m_minimum, false);
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole);
     buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
@@ -50,8 +56,17 @@ PdmvFontConfigDlg::~PdmvFontConfigDlg()
 void PdmvFontConfigDlg::accept()
 {
     CALL_STACK_SCOPE("PdmvFontConfigDlg::accept");
-    if (m_font)
+    if (m_desiredSize && m_minimumSize && m_desired->value() < m_minimum->value()) {
+        QMessageBox::warning(nullptr, tr("Erro..."), tr("Tamanho mínimo da fonte deve ser menor ou igual ao tamanho."),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (m_font) {
         m_editor->updateFontFromInterface();
+        // A font without text style that the user left unstyled is written plain.
+        if (m_font->style() == TS_NOTEXT)
+            m_font->setStyle(TS_PLAIN);
+    }
     if (m_desiredSize)
         *m_desiredSize = m_desired->value();
     if (m_minimumSize)

@@ -1,0 +1,490 @@
+// The histogram of a curve's statistics built over the shipped display script: bars of the
+// binning with empty bars and the closing entry not drawn, the normalised mode, automatic
+// limits, the statistic and outlier markers, the flat state, and the painted bars.
+#include "pdmvStatsChartFixture.h"
+
+#include "goldenImage.h"
+#include "pdmvAxeMarkerList.h"
+#include "pdmvInit.h"
+#include "pdmvStatsDisplay.h"
+#include "sgAxe.h"
+#include "sgAxeController.h"
+#include "sgAxeMarker.h"
+#include "sgPlotArea.h"
+#include "sgTransformation.h"
+#include "sgLegendArea.h"
+#include "sgTextArea.h"
+#include "sgVectorDataSrc.h"
+#include "zornaTestUnits.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+using Values = std::vector<double>;
+Q_DECLARE_METATYPE(Values)
+
+namespace {
+
+constexpr double tstNo = PdmvStatsDisplay::kNoValue;
+
+struct TstHistogram
+{
+    PdmvTstStatsWell well;
+    PdmSharedCurve curve;
+    QSharedPointer<PdmxuCurveStatistics> statistics;
+    PdmvTstChartCanvas<PdmvStatsDisplay> chart;
+
+    explicit TstHistogram(const Values &values, const QString &displayUnit = QString(),
+                          const QString &curveUnit = QStringLiteral("m"))
+    {
+        curve = well.addCurve(QStringLiteral("GR"), values, curveUnit);
+        statistics = well.statistics(curve, displayUnit);
+    }
+
+    PdmvStatsDisplay *build(QString *message)
+    {
+        const auto statisticsShared = statistics;
+        PdmvDisplay *made = chart.graphic.createStatsDisplay(
+            [statisticsShared](PdmvGraphic *host, LuaRef *table) {
+                host->graphic()->painter()->setResolution(96, 96);
+                return new PdmvStatsDisplay(host, table, statisticsShared);
+            },
+            message);
+        chart.display.reset(static_cast<PdmvStatsDisplay *>(made));
+        return chart.display.get();
+    }
+
+    Values x() const { return column(true); }
+    Values y() const { return column(false); }
+
+    Values column(bool xs) const
+    {
+        Values out;
+        SgVectorDataSrc *source = chart.display->dataSource();
+        for (int i = 0; i < source->count(); ++i) {
+            double x = 0, y = 0;
+            source->values(i, &x, &y);
+            out.push_back(xs ? x : y);
+        }
+        return out;
+    }
+};
+
+bool sameValues(const Values &a, const Values &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i] - b[i]) > 1e-9 * std::max(1.0, std::fabs(b[i])))
+            return false;
+    return true;
+}
+
+QString valuesText(const Values &values)
+{
+    QStringList texts;
+    for (double v : values)
+        texts << QString::number(v, 'g', 10);
+    return texts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TstPdmvStatsDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bars_data();
+    void bars();
+    void normalisedToggle();
+    void emptyStatistics();
+    void autoLimits_data();
+    void autoLimits();
+    void outlierMarkers();
+    void statisticMarkersInTheDisplayUnit();
+    void titleBand_data();
+    void titleBand();
+    void stateRoundTrip_data();
+    void stateRoundTrip();
+    void stateNumbersAreClamped();
+    void binLimitsPreview();
+    void renderedBars();
+};
+
+void TstPdmvStatsDisplay::initTestCase()
+{
+    QString message;
+    QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+}
+
+void TstPdmvStatsDisplay::bars_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<int>("numBars");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("normalized");
+    QTest::addColumn<QString>("displayUnit");
+    QTest::addColumn<QString>("curveUnit");
+    QTest::addColumn<Values>("x");
+    QTest::addColumn<Values>("y");
+    const Values samples{0, 1, 1.5, 4.5, 6, 7, 8};
+    // [0,2) 3, [2,4) none, [4,6) 1, [6,8] 3 (the last edge goes into the last bar).
+    const QString m = QStringLiteral("m");
+    QTest::newRow("four bars, one empty") << samples << 4 << 0.0 << false << QString() << m << Values{0, 2, 4, 6, 8}
+                                          << Values{3, tstNo, 1, 3, tstNo};
+    QTest::newRow("normalised") << samples << 4 << 0.0 << true << QString() << m << Values{0, 2, 4, 6, 8}
+                                << Values{3.0 / 7, tstNo, 1.0 / 7, 3.0 / 7, tstNo};
+    QTest::newRow("a width") << samples << 0 << 4.0 << false << QString() << m << Values{0, 4, 8}
+                             << Values{3, 4, tstNo};
+    // The width is given in the display unit: 4 ft of a curve in m.
+    const double ft = 0.3048;
+    QTest::newRow("display unit ft") << Values{0, 1 * ft, 5 * ft, 7 * ft} << 0 << 4.0 << false << QStringLiteral("ft")
+                                     << m << Values{0, 4, 8} << Values{2, 2, tstNo};
+    // A width of 18 degF is 10 degC: a difference, converted without the units' offset.
+    QTest::newRow("width in degF of a curve in degC")
+        << Values{0, 5, 10, 15, 20} << 0 << 18.0 << false << QStringLiteral("degF") << QStringLiteral("degC")
+        << Values{32, 50, 68} << Values{2, 3, tstNo};
+}
+
+void TstPdmvStatsDisplay::bars()
+{
+    QFETCH(Values, values);
+    QFETCH(int, numBars);
+    QFETCH(double, width);
+    QFETCH(bool, normalized);
+    QFETCH(QString, displayUnit);
+    QFETCH(QString, curveUnit);
+    QFETCH(Values, x);
+    QFETCH(Values, y);
+    TstHistogram h(values, displayUnit, curveUnit);
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    display->setBinning(numBars, width, true, 0.0);
+    display->setNormalizedHistogram(normalized);
+    display->reset();
+    QVERIFY(display->dataSource()->enabled());
+    QVERIFY2(sameValues(h.x(), x), qPrintable(valuesText(h.x())));
+    QVERIFY2(sameValues(h.y(), y), qPrintable(valuesText(h.y())));
+    // The bars of no value never draw: the source reports them invalid.
+    for (int i = 0; i < int(y.size()); ++i)
+        QCOMPARE(display->dataSource()->values(i, nullptr, nullptr), y[size_t(i)] != tstNo);
+}
+
+void TstPdmvStatsDisplay::normalisedToggle()
+{
+    TstHistogram h({0, 1, 1.5, 4.5, 6, 7, 8});
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    display->setBinning(4, 0.0, true, 0.0);
+    display->reset();
+    const Values counts = h.y();
+    display->setNormalizedHistogram(true);
+    QVERIFY(display->isNormalized());
+    const Values fractions = h.y();
+    // Asking for the mode in force changes nothing.
+    display->setNormalizedHistogram(true);
+    QCOMPARE(h.y(), fractions);
+    display->setNormalizedHistogram(false);
+    QCOMPARE(h.y(), counts);
+    // A new binning while normalised stays normalised.
+    display->setNormalizedHistogram(true);
+    display->setBinning(2, 0.0, true, 0.0);
+    display->reset();
+    QVERIFY2(sameValues(h.y(), Values{3.0 / 7, 4.0 / 7, tstNo}), qPrintable(valuesText(h.y())));
+}
+
+// Equal values give no width, hence no bars: the source goes off and the markers stay.
+void TstPdmvStatsDisplay::emptyStatistics()
+{
+    TstHistogram h({5, 5, 5, 5});
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    QVERIFY(!display->dataSource()->enabled());
+    SgAxeMarker *mean = display->statisticsMarkers()->marker(0);
+    QVERIFY(mean);
+    const double before = mean->val();
+    display->reset();
+    QCOMPARE(mean->val(), before);
+    display->setNormalizedHistogram(true);
+    QVERIFY(!display->dataSource()->enabled());
+}
+
+void TstPdmvStatsDisplay::autoLimits_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    Values spread;
+    for (int i = 0; i <= 100; ++i)
+        spread.push_back(i);
+    // NaN: the statistics' own P1 and P99.
+    QTest::newRow("P1 and P99") << spread << std::nan("") << std::nan("");
+    // P1 = P99 = v while the values are not all equal.
+    const auto around = [](double v) {
+        Values values(998, v);
+        values.push_back(v - 1);
+        values.push_back(v + 1);
+        return values;
+    };
+    QTest::newRow("v = 0") << around(0) << -0.1 << 0.1;
+    QTest::newRow("v = 10") << around(10) << 9.5 << 10.475;
+    // Negative: the same figures with |v|, so the axis does not flip.
+    QTest::newRow("v = -10") << around(-10) << -10.5 << -9.475;
+}
+
+void TstPdmvStatsDisplay::autoLimits()
+{
+    QFETCH(Values, values);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    TstHistogram h(values);
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    if (std::isnan(lower)) {
+        lower = h.statistics->value(PdmxuCurveStatistics::Percentile1, true);
+        upper = h.statistics->value(PdmxuCurveStatistics::Percentile99, true);
+        QVERIFY(lower > 0 && lower < 2 && upper > 98 && upper < 100);
+    }
+    double first = 0, last = 0;
+    display->hAxe()->limits(&first, &last);
+    QVERIFY2(std::fabs(first - lower) < 1e-9 && std::fabs(last - upper) < 1e-9,
+             qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
+    QVERIFY(first < last);
+}
+
+void TstPdmvStatsDisplay::outlierMarkers()
+{
+    Values values{10, 11, 12, 13, 14, 15, 16, 100};
+    TstHistogram h(values);
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    PdmvAxeMarkerList *list = display->verticalMarkers();
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->markerType(0), int(PdmvAxeMarkerList::FromMinimum));
+    QCOMPARE(list->markerType(1), int(PdmvAxeMarkerList::ToMaximum));
+    QVERIFY(!list->isVisible(0));
+    QVERIFY(list->isVisible(1));
+    QCOMPARE(list->marker(1)->values().front(), 100.0);
+    QCOMPARE(list->marker(1)->level(), -100);
+    QCOMPARE(display->statisticsMarkers()->count(), 8);
+}
+
+void TstPdmvStatsDisplay::statisticMarkersInTheDisplayUnit()
+{
+    TstHistogram h({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, QStringLiteral("cm"));
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    PdmvAxeMarkerList *list = display->statisticsMarkers();
+    QCOMPARE(list->marker(0)->val(), 550.0);
+    const double s = h.statistics->value(PdmxuCurveStatistics::StdDeviation, true);
+    QVERIFY(s > 100.0);
+    QCOMPARE(list->marker(2)->values().front(), 550.0 - s);
+    QCOMPARE(list->marker(2)->values().back(), 550.0 + s);
+    QCOMPARE(h.x().front(), 100.0);
+}
+
+void TstPdmvStatsDisplay::titleBand_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<bool>("titleShown");
+    QTest::addColumn<bool>("subtitleShown");
+    QTest::newRow("both") << QStringLiteral("P-1") << QStringLiteral("Intervalo") << true << true;
+    QTest::newRow("title") << QStringLiteral("P-1") << QString() << true << false;
+    QTest::newRow("subtitle") << QString() << QStringLiteral("Intervalo") << false << true;
+    QTest::newRow("none") << QString() << QString() << false << false;
+}
+
+void TstPdmvStatsDisplay::titleBand()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, subtitle);
+    QFETCH(bool, titleShown);
+    QFETCH(bool, subtitleShown);
+    TstHistogram h({1, 2, 3});
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    display->setTitle(title);
+    display->setSubtitle(subtitle);
+    display->setHAxeTitle(QStringLiteral("GR (gAPI)"));
+    display->resetTitles();
+    const QList<SgArea *> areas = display->areas();
+    QCOMPARE(areas.size(), 5);
+    QCOMPARE(areas.at(0)->visible(), titleShown);
+    QCOMPARE(areas.at(1)->visible(), subtitleShown);
+    QCOMPARE(QString::fromStdString(static_cast<SgTextArea *>(areas.at(0))->text()), title);
+    QCOMPARE(QString::fromStdString(display->axeTitleArea(true)->text()), QStringLiteral("GR (gAPI)"));
+}
+
+void TstPdmvStatsDisplay::stateRoundTrip_data()
+{
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("automatic limits") << false;
+    QTest::newRow("after a zoom") << true;
+}
+
+void TstPdmvStatsDisplay::stateRoundTrip()
+{
+    QFETCH(bool, zoomed);
+    const Values values{0, 1, 1.5, 4.5, 6, 7, 8};
+    TstHistogram h(values);
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    display->setBinning(4, 0.0, false, -2.0);
+    display->setNormalizedHistogram(true);
+    display->setShowStats(false);
+    display->horizontalMarkers()->addMarker(QStringLiteral("corte"), 0, true, true, true, 0.5, 0.5);
+    if (zoomed) {
+        // The zoom fixes the value axis at 2..6.
+        display->axeLimitsChanged();
+        display->hAxeController()->setAutoMode(false);
+        display->hAxeController()->setLimits(2, 6);
+    }
+    QVariantMap state;
+    display->saveState(QStringLiteral("Histo1_"), state);
+    QCOMPARE(state.value(QStringLiteral("Histo1_NumBars")).toInt(), 4);
+    QCOMPARE(state.contains(QStringLiteral("Histo1_XAxe_mode")), zoomed);
+    QVERIFY(state.contains(QStringLiteral("Histo1_Style")));
+
+    TstHistogram other(values);
+    PdmvStatsDisplay *restored = other.build(&message);
+    QVERIFY2(restored, qPrintable(message));
+    restored->restoreState(QStringLiteral("Histo1_"), state);
+    QCOMPARE(restored->autoLimits(), !zoomed);
+    QVERIFY(restored->isNormalized());
+    QVERIFY(!restored->statsVisible());
+    QCOMPARE(restored->numBars(), 4);
+    QCOMPARE(restored->startAtMin(), false);
+    QCOMPARE(restored->startPos(), -2.0);
+    QCOMPARE(restored->horizontalMarkers()->markerNames(), QStringList{QStringLiteral("corte")});
+    restored->reset();
+    QVERIFY2(sameValues(other.x(), Values{-2, 0.5, 3, 5.5, 8}), qPrintable(valuesText(other.x())));
+    if (zoomed) {
+        double first = 0, last = 0;
+        restored->hAxe()->limits(&first, &last);
+        QCOMPARE(first, 2.0);
+        QCOMPARE(last, 6.0);
+    }
+    // A state without the binning leaves it alone.
+    state.remove(QStringLiteral("Histo1_NumBars"));
+    restored->setBinning(3, 0.0, true, 0.0);
+    restored->restoreState(QStringLiteral("Histo1_"), state);
+    QCOMPARE(restored->numBars(), 3);
+}
+
+void TstPdmvStatsDisplay::stateNumbersAreClamped()
+{
+    TstHistogram h({0, 1, 2, 3});
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    QVariantMap state{{QStringLiteral("p_NumBars"), 2000000000},
+                      {QStringLiteral("p_BarWidth"), -5.0},
+                      {QStringLiteral("p_StartAtMin"), true},
+                      {QStringLiteral("p_StartPos"), std::nan("")}};
+    display->restoreState(QStringLiteral("p_"), state);
+    QCOMPARE(display->numBars(), PdmvStatsDisplay::kMaxBars);
+    QCOMPARE(display->barWidth(), 0.0);
+    QCOMPARE(display->startPos(), 0.0);
+    display->reset();
+    QCOMPARE(int(h.x().size()), PdmvStatsDisplay::kMaxBars + 1);
+}
+
+void TstPdmvStatsDisplay::binLimitsPreview()
+{
+    TstHistogram h({0, 1, 1.5, 4.5, 6, 7, 8});
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    QString start, end, count, width;
+    display->binLimits(4, 0.0, true, 0.0, &start, &end, &count, &width);
+    QCOMPARE(start, QStringLiteral("0.0000 m"));
+    QCOMPARE(end, QStringLiteral("8.0000 m"));
+    QCOMPARE(count, QStringLiteral("4"));
+    QCOMPARE(width, QStringLiteral("2.0000 m"));
+    display->binLimits(0, 3.0, false, -1.0, &start, &end, &count, &width);
+    QCOMPARE(start, QStringLiteral("-1.0000 m"));
+    QCOMPARE(count, QStringLiteral("3"));
+    QCOMPARE(end, QStringLiteral("8.0000 m"));
+}
+
+// A normal sample in 20 bins: the painted bar heights rank like the counts, and an empty bin
+// (a gap made in the sample) paints no bar.
+void TstPdmvStatsDisplay::renderedBars()
+{
+    std::mt19937 generator(7);
+    std::normal_distribution<double> normal(50.0, 10.0);
+    Values values;
+    while (values.size() < 2000) {
+        const double v = normal(generator);
+        // The seventh bin of [20, 80) by 3 stays empty.
+        if (v >= 20 && v < 80 && !(v >= 38 && v < 41))
+            values.push_back(v);
+    }
+    values.push_back(20.0);
+    values.push_back(80.0);
+    TstHistogram h(values);
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    display->setBinning(20, 0.0, true, 0.0);
+    display->setTitle(QStringLiteral("GR"));
+    display->reset();
+    display->hAxe()->setAutoMode(false);
+    display->hAxe()->setLimits(20, 80, true);
+    display->axeLimitsChanged();
+    const Values counts = h.y();
+    QCOMPARE(counts.at(6), tstNo);
+    const QImage image = h.chart.render();
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(640, 480));
+    // Bar columns: the centre of each bin in pixels, from the plot area's pixel mapping.
+    SgPlotArea *plot = display->plotArea();
+    QVERIFY(plot);
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    plot->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const QRect rect = QRect(QPoint(x1, 0), QPoint(x2, image.height() - 1));
+    QVERIFY2(rect.width() > 300, qPrintable(QString::number(rect.width())));
+    // A bar's height: its fill pixels in the column, the median over seven columns around the
+    // bin's centre (a marker line, the median's in the bars' blue, may cross one or two).
+    const QRgb fill = qRgb(0, 0, 255);
+    QList<int> heights;
+    for (int bin = 0; bin < 20; ++bin) {
+        const int centre = rect.left() + int((bin + 0.5) * rect.width() / 20.0);
+        std::vector<int> columns;
+        for (int x = centre - 3; x <= centre + 3; ++x) {
+            int column = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                column += image.pixel(x, y) == fill;
+            columns.push_back(column);
+        }
+        std::sort(columns.begin(), columns.end());
+        heights << columns[3];
+    }
+    QVERIFY2(heights.at(6) == 0, qPrintable(QStringLiteral("%1 in %2,%3 %4x%5").arg(heights.at(6)).arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height())));
+    for (int a = 0; a < 20; ++a)
+        for (int b = 0; b < 20; ++b)
+            if (counts[size_t(a)] != tstNo && counts[size_t(b)] != tstNo && counts[size_t(a)] > counts[size_t(b)] + 5)
+                QVERIFY2(heights.at(a) > heights.at(b),
+                         qPrintable(QStringLiteral("bins %1 %2: %3 %4").arg(a).arg(b).arg(heights.at(a)).arg(heights.at(b))));
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/statsHistogram.png"), &message),
+             qPrintable(message));
+}
+
+QTEST_MAIN(TstPdmvStatsDisplay)
+#include "tst_pdmvStatsDisplay.moc"
