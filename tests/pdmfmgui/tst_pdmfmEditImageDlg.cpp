@@ -270,6 +270,14 @@ void TstPdmfmEditImageDlg::renderOverAStoredCut()
     QVERIFY(label);
     const QImage shown = label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(400, 300));
+    // The kept part [100, 350) x [50, 250) is untouched at its corners; just outside it is tinted blue.
+    const QImage uncut = m_p->images->loadImage(m_id, nullptr, false)->convertToFormat(QImage::Format_RGB32);
+    for (const QPoint &inside : {QPoint(100, 50), QPoint(349, 50), QPoint(100, 249), QPoint(349, 249), QPoint(200, 120)})
+        QCOMPARE(shown.pixel(inside), uncut.pixel(inside));
+    for (const QPoint &outside : {QPoint(98, 120), QPoint(352, 120), QPoint(200, 48), QPoint(200, 252), QPoint(0, 0)}) {
+        const QColor c = shown.pixelColor(outside);
+        QVERIFY2(c.blue() > c.red() + 40 && c != uncut.pixelColor(outside), qPrintable(QString::number(outside.x())));
+    }
     QString error;
     QVERIFY2(ZornaTest::compareWithGolden(shown, QStringLiteral(ZORNA_TEST_DATA "/pdmfmgui/editImageStoredCut.png"),
                                           &error),

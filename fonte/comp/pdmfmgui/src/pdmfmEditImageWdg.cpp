@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -170,15 +171,22 @@ void PdmfmEditImageWdg::redraw()
         return;
     }
     QImage shown = m_image->convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&shown);
-    // What the cut drops is veiled; its edges are red.
-    QRegion dropped(shown.rect());
-    dropped -= QRegion(m_cut);
-    for (const QRect &r : dropped)
-        painter.fillRect(r, QColor(0, 0, 0, 110));
-    painter.setPen(QPen(Qt::red, 1));
-    painter.drawRect(m_cut.adjusted(0, 0, -1, -1));
-    painter.end();
+    // The whole picture less the kept part (widened by a pixel on the sides that are cut): the
+    // odd-even fill shades exactly what the cut drops.
+    if (m_cut != shown.rect()) {
+        const int left = m_cut.left(), top = m_cut.top();
+        const int right = m_cut.left() + m_cut.width(), base = m_cut.top() + m_cut.height();
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addRect(shown.rect());
+        path.addRect(left > 0 ? left - 1 : 0, top > 0 ? top - 1 : 0, left > 0 ? right - left + 2 : right,
+                     top > 0 ? base - top + 2 : base);
+        const QColor shade(0, 0, 255, 100);
+        QPainter painter(&shown);
+        painter.setPen(QPen(shade, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(shade);
+        painter.drawPath(path);
+    }
     m_picture->setPixmap(QPixmap::fromImage(shown));
 }
 
