@@ -12,12 +12,58 @@
         <translation>Right</translation>
     </message>
     <message>
-        <source>Topo</source>
+        <source>Opção de recorte:</source>
+        <translation>Cut option:</translation>
+    </message>
+    <message>
+        <source>Seleciona para Esquerda</source>
+        <translation>Selects to the left</translation>
+    </message>
+    <message>
+        <source>Seleciona para Direita</source>
+        <translation>Selects to the right</translation>
+    </message>
+    <message>
+        <source>Superior</source>
         <translation>Top</translation>
     </message>
     <message>
-        <source>Base</source>
-        <translation>Base</translation>
+        <source>Seleciona para Cima</source>
+        <translation>Selects upwards</translation>
+    </message>
+    <message>
+        <source>Inferior</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Seleciona para Baixo</source>
+        <translation>Selects downwards</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Corta Porção Selecionada</source>
+        <translation>Cuts the selected part</translation>
+    </message>
+    <message>
+        <source>Limpar </source>
+        <translation>Clear </translation>
+    </message>
+    <message>
+        <source>Limpa toda a área selecionada para corte</source>
+        <translation>Clears the whole area selected for cutting</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Seleção inválida. Parte da imagem deve ser preservada.
+</source>
+        <translation>Invalid selection. Part of the picture must be kept.
+</translation>
     </message>
     <message>
         <source>Cancelar</source>

@@ -834,6 +834,28 @@ void TstDisplayViewerMultiWellView::imageInFeetFromSeaLevel()
         }
     }
     QVERIFY(from >= 0);
+    // The row of the picture's top depth through the display's own axes of the drawn picture in
+    // this area (device y upwards from the canvas's last row), moved into the shot.
+    auto *plot = dynamic_cast<SgPlotArea *>(area);
+    QVERIFY(plot);
+    const SgPlotArea::Entry *entry = nullptr;
+    for (const SgPlotArea::Entry &e : plot->entries())
+        if (e.object && e.object->inherits("SgImage"))
+            entry = &e;
+    QVERIFY(entry);
+    SgTransformation axes;
+    axes.copyDeviceRect(*area->transformation());
+    SgPlotArea::updateTransformationFromAxes(entry->xAxe, entry->yAxe, &axes, entry->isotropic);
+    SgPainter *painter = graphic()->painter();
+    SgTransformation *current = painter->transformation();
+    painter->setTransformation(&axes);
+    int topX = 0, topY = 0;
+    painter->toPixels(0.0, top, &topX, &topY);
+    painter->setTransformation(current);
+    const QPoint canvasInShot = painter->widget()->mapTo(scroll()->viewport(), QPoint(0, 0));
+    const int topRow = canvasInShot.y() + painter->deviceTop() - topY;
+    QVERIFY2(std::abs(from - topRow) <= 1,
+             qPrintable(QStringLiteral("top edge at row %1, computed %2").arg(from).arg(topRow)));
     const double rowsPerFoot = double(y2 - y1 + 1) / 1000.0;
     QVERIFY2(std::abs((to - from + 1) - (bottom - top) * rowsPerFoot) <= 1.0,
              qPrintable(QStringLiteral("%1 rows for %2").arg(to - from + 1).arg((bottom - top) * rowsPerFoot)));

@@ -11,6 +11,8 @@
 #include "zornaTestUnits.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -26,6 +28,8 @@ private slots:
     void extrapolation();
     void cutReported_data();
     void cutReported();
+    void composedCuts_data();
+    void composedCuts();
     void renderOverAStoredCut();
 
 private:
@@ -33,6 +37,18 @@ private:
     std::unique_ptr<TstImageProject> m_p;
     QString m_id;
 };
+
+namespace {
+
+QList<int> tstInts(const QList<QVariant> &arguments)
+{
+    QList<int> ints;
+    for (const QVariant &v : arguments)
+        ints << v.toInt();
+    return ints;
+}
+
+} // namespace
 
 void TstPdmfmEditImageDlg::initTestCase()
 {
@@ -136,10 +152,7 @@ void TstPdmfmEditImageDlg::cutReported()
     dialog.onOk_clicked();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(cuts.count(), 1);
-    QList<int> got;
-    for (const QVariant &v : cuts.first())
-        got << v.toInt();
-    QCOMPARE(got, cut);
+    QCOMPARE(tstInts(cuts.first()), cut);
     QCOMPARE(points.count(), 1);
     QCOMPARE(points.first().at(0).toPoint().y(), marks.at(0));
     QCOMPARE(points.first().at(1).toPoint().y(), marks.at(1));
@@ -150,6 +163,99 @@ void TstPdmfmEditImageDlg::cutReported()
     QVERIFY(std::abs(upper - (1000 - slope * marks.at(0))) < 1e-9);
     QVERIFY(std::abs(lower - (1100 + slope * (picture.height() - marks.at(1)))) < 1e-9);
     QCOMPARE(modified.first().at(0).value<QSharedPointer<QImage>>()->size(), picture);
+}
+
+void TstPdmfmEditImageDlg::composedCuts_data()
+{
+    QTest::addColumn<QList<int>>("stored");  // top, base, left, right; 0 not set
+    QTest::addColumn<QStringList>("steps");  // "edge:pixel" clicks (the base and right pixel kept), "cut", "clear"
+    QTest::addColumn<QList<int>>("cut");     // reported top, base, left, right
+    QTest::addColumn<QList<int>>("mark");    // the marks (uncut rows 100 and 300) after
+    const QList<int> none{0, 0, 0, 0};
+    // Rows 50-250, then rows 10-110 of that: rows 60-160 of the uncut picture.
+    QTest::newRow("two cuts of rows") << none << QStringList{"top:50", "base:249", "cut", "top:10", "base:109", "cut"}
+                                      << QList<int>{60, 160, -999, 400} << QList<int>{40, 100};
+    // Columns 100-300, then columns 10-200 of that: 110-300.
+    QTest::newRow("two cuts of columns")
+        << none << QStringList{"left:100", "right:299", "cut", "left:10", "right:199", "cut"}
+        << QList<int>{-999, 300, 110, 300} << QList<int>{100, 300};
+    QTest::newRow("rows then columns") << none << QStringList{"top:50", "base:249", "cut", "left:20", "right:219", "cut"}
+                                       << QList<int>{50, 250, 20, 220} << QList<int>{50, 200};
+    // A selection left pending at Ok is cut too.
+    QTest::newRow("a cut and a pending edge") << none << QStringList{"top:50", "base:249", "cut", "left:20"}
+                                              << QList<int>{50, 250, 20, 400} << QList<int>{50, 200};
+    QTest::newRow("Limpar after a cut keeps the cut") << none << QStringList{"top:50", "cut", "top:20", "clear"}
+                                                      << QList<int>{50, 300, -999, 400} << QList<int>{50, 250};
+    QTest::newRow("Limpar on the uncut picture") << none << QStringList{"top:50", "clear"}
+                                                 << QList<int>{-999, -999, -999, -999} << QList<int>{100, 300};
+    // The stored cut is the selection at start: moving its top and cutting starts from it.
+    QTest::newRow("over a stored cut, its top moved")
+        << QList<int>{50, 250, 0, 0} << QStringList{"top:60", "cut", "top:10", "cut"}
+        << QList<int>{70, 250, -999, 400} << QList<int>{30, 180};
+    QTest::newRow("over a stored cut, Limpar removes it") << QList<int>{50, 250, 0, 0} << QStringList{"clear"}
+                                                          << QList<int>{-999, -999, -999, -999} << QList<int>{100, 300};
+    QTest::newRow("over a stored cut, left alone") << QList<int>{50, 250, 100, 350} << QStringList()
+                                                   << QList<int>{50, 250, 100, 350} << QList<int>{50, 200};
+}
+
+// The steps played on the dialog's own buttons and picture; the reported cut, the carried marks
+// and the picture handed over agree with the hand-computed part of the uncut picture.
+void TstPdmfmEditImageDlg::composedCuts()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, cut);
+    QFETCH(QList<int>, mark);
+    PdmfmImageProperties record = m_p->images->imageData(m_id);
+    record.topToPixelCutImage = stored.at(0);
+    record.baseToPixelCutImage = stored.at(1);
+    record.leftToPixelCutImage = stored.at(2);
+    record.rightToPixelCutImage = stored.at(3);
+    record.y1ToPixelImage = 100 - stored.at(0);
+    record.y2ToPixelImage = 300 - stored.at(0);
+    PdmfmEditImageDlg dialog(m_p->images.get(), record, m_id);
+    dialog.resize(900, 700);
+    PdmfmEditImageWdg *editor = dialog.editor();
+    auto *label = editor->findChild<QLabel *>(QStringLiteral("cutPicture"));
+    auto *cutButton = editor->findChild<QPushButton *>(QStringLiteral("cutImage"));
+    QVERIFY(label && cutButton);
+    QCOMPARE(cutButton->text(), QStringLiteral("Cortar"));
+    QVERIFY(!cutButton->isEnabled());
+    const QMap<QString, QString> edges{{"left", "cutLeftRdb"}, {"right", "cutRightRdb"}, {"top", "cutTopRdb"},
+                                       {"base", "cutBaseRdb"}};
+    for (const QString &step : steps) {
+        if (step == QLatin1String("cut")) {
+            QVERIFY(cutButton->isEnabled());
+            cutButton->click();
+            QVERIFY(!cutButton->isEnabled());
+            continue;
+        }
+        if (step == QLatin1String("clear")) {
+            editor->findChild<QPushButton *>(QStringLiteral("clearButton"))->click();
+            continue;
+        }
+        const QString edge = step.section(QLatin1Char(':'), 0, 0);
+        const int pixel = step.section(QLatin1Char(':'), 1).toInt();
+        editor->findChild<QRadioButton *>(edges.value(edge))->click();
+        const bool across = edge == QLatin1String("left") || edge == QLatin1String("right");
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, across ? QPoint(pixel, 1) : QPoint(1, pixel));
+    }
+    QSignalSpy cuts(&dialog, &PdmfmEditImageDlg::cutImagePositionChanged);
+    QSignalSpy points(&dialog, &PdmfmEditImageDlg::pixelsPointsChanged);
+    QSignalSpy modified(&dialog, &PdmfmEditImageDlg::imageModified);
+    dialog.okButton->click();
+    QCOMPARE(cuts.count(), 1);
+    QCOMPARE(tstInts(cuts.first()), cut);
+    QCOMPARE(points.count(), 1);
+    QCOMPARE(points.first().at(0).toPoint().y(), mark.at(0));
+    QCOMPARE(points.first().at(1).toPoint().y(), mark.at(1));
+    // The picture handed over is that part of the uncut picture.
+    const QRect part(QPoint(cut.at(2) == -999 ? 0 : cut.at(2), cut.at(0) == -999 ? 0 : cut.at(0)),
+                     QPoint((cut.at(3) == -999 ? 400 : cut.at(3)) - 1, (cut.at(1) == -999 ? 300 : cut.at(1)) - 1));
+    const QImage uncut = *m_p->images->loadImage(m_id, nullptr, false);
+    const QImage result = *modified.first().at(0).value<QSharedPointer<QImage>>();
+    QCOMPARE(result.size(), part.size());
+    QCOMPARE(result, uncut.copy(part));
 }
 
 void TstPdmfmEditImageDlg::renderOverAStoredCut()
@@ -164,6 +270,14 @@ void TstPdmfmEditImageDlg::renderOverAStoredCut()
     QVERIFY(label);
     const QImage shown = label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(400, 300));
+    // The kept part [100, 350) x [50, 250) is untouched at its corners; just outside it is tinted blue.
+    const QImage uncut = m_p->images->loadImage(m_id, nullptr, false)->convertToFormat(QImage::Format_RGB32);
+    for (const QPoint &inside : {QPoint(100, 50), QPoint(349, 50), QPoint(100, 249), QPoint(349, 249), QPoint(200, 120)})
+        QCOMPARE(shown.pixel(inside), uncut.pixel(inside));
+    for (const QPoint &outside : {QPoint(98, 120), QPoint(352, 120), QPoint(200, 48), QPoint(200, 252), QPoint(0, 0)}) {
+        const QColor c = shown.pixelColor(outside);
+        QVERIFY2(c.blue() > c.red() + 40 && c != uncut.pixelColor(outside), qPrintable(QString::number(outside.x())));
+    }
     QString error;
     QVERIFY2(ZornaTest::compareWithGolden(shown, QStringLiteral(ZORNA_TEST_DATA "/pdmfmgui/editImageStoredCut.png"),
                                           &error),

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSharedPointer>
 #include <QString>
 
@@ -19,9 +20,11 @@ class QPushButton;
 // smaller position, value2 to the larger; on return they are the values at 0 and at size.
 PDMFMGUI_EXPORT void PdmfmExtrapolateLimits(double &value1, double &value2, int position1, int position2, int size);
 
-// "Editar imagem": the uncut picture with the stored cut as selection. Ok reports the cut (in
-// the uncut picture, -999 for no cut on a side), the marks carried into the cut picture and the
-// edge values recomputed from them, and the cut picture. The picture file is never written.
+// "Editar imagem": the uncut picture with the stored cut as selection. Each "Cortar" cuts the
+// picture as cut so far; Ok composes those cuts and the selection still pending into one cut of
+// the uncut picture and reports it (-999 for no cut on a side), the marks carried into the cut
+// picture with the edge values recomputed from them, and the cut picture. The picture file is
+// never written.
 class PDMFMGUI_EXPORT PdmfmEditImageDlg : public QDialog
 {
     Q_OBJECT
@@ -44,6 +47,7 @@ signals:
 
 public slots:
     void onOk_clicked();
+    void imageEdited(int top, int base, int left, int right);
 
 private:
     PdmfmImageManager *m_manager;
@@ -51,6 +55,8 @@ private:
     QString m_imageId;
     QSharedPointer<QImage> m_uncut;
     PdmfmEditImageWdg *m_editor = nullptr;
+    // The part of the uncut picture that the cuts made so far keep.
+    QRect m_kept;
 };
 
 #endif

@@ -15,7 +15,9 @@ class QRadioButton;
 class QScrollArea;
 
 // Cuts a picture at its left, right, top and base: the user picks an edge and clicks where the
-// kept part starts or ends; "Confirmar" hands over a new picture of the kept part.
+// kept part starts or ends; "Cortar" cuts the working picture to the kept part (and may be
+// repeated on the result), "Limpar " drops the pending selection; "Confirmar" hands over the
+// working picture cut to the selection still pending.
 class PDMFMGUI_EXPORT PdmfmEditImageWdg : public QWidget
 {
     Q_OBJECT
@@ -37,10 +39,15 @@ public:
     void setSelection(int left, int right, int top, int base);
     // For a host dialog with buttons of its own.
     void hideDialogButtons();
+    // The working picture: the picture as handed in, replaced by each "Cortar".
+    QSharedPointer<QImage> currentImage() const { return m_image; }
 
 signals:
     void canceled();
     void confirmed(QSharedPointer<QImage> image);
+    // One "Cortar": the kept part [left, right) x [top, base) in the picture before this cut;
+    // four zeros for "Limpar " on a picture that was never cut.
+    void imageEdited(int top, int base, int left, int right);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,6 +56,8 @@ private:
     void cutAt(const QPoint &pixel);
     void redraw();
     void confirm();
+    void cutImage();
+    void clearSelectionCut();
 
     QSharedPointer<QImage> m_image;
     QRect m_cut;
@@ -57,6 +66,9 @@ private:
     QLabel *m_picture;
     QPushButton *m_cancel;
     QPushButton *m_confirm;
+    QPushButton *m_cutImage;
+    QPushButton *m_clear;
+    QSize m_givenSize;
 };
 
 #endif

@@ -77,20 +77,46 @@ PdmfmEditImageDlg::PdmfmEditImageDlg(PdmfmImageManager *manager, const PdmfmImag
     QString error;
     m_uncut = m_manager ? m_manager->loadImage(m_imageId, &error, false) : QSharedPointer<QImage>::create();
     m_editor->setImage(m_uncut, true);
+    m_kept = m_uncut ? m_uncut->rect() : QRect();
     m_editor->setSelection(record.leftToPixelCutImage, record.rightToPixelCutImage, record.topToPixelCutImage,
                            record.baseToPixelCutImage);
     holder->addWidget(m_editor);
+    connect(m_editor, &PdmfmEditImageWdg::imageEdited, this, &PdmfmEditImageDlg::imageEdited);
     connect(okButton, &QPushButton::clicked, this, &PdmfmEditImageDlg::onOk_clicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 PdmfmEditImageDlg::~PdmfmEditImageDlg() = default;
 
+namespace {
+
+// A cut [left, right) x [top, base) of the picture that `kept` (in the uncut picture) shows, as a
+// part of the uncut picture.
+QRect pdmfmComposeCut(const QRect &kept, int top, int base, int left, int right)
+{
+    return QRect(kept.left() + left, kept.top() + top, right - left, base - top);
+}
+
+} // namespace
+
+void PdmfmEditImageDlg::imageEdited(int top, int base, int left, int right)
+{
+    CALL_STACK_SCOPE("PdmfmEditImageDlg::imageEdited");
+    // "Limpar " on the uncut picture: nothing was cut.
+    if (top == 0 && base == 0 && left == 0 && right == 0)
+        return;
+    m_kept = pdmfmComposeCut(m_kept, top, base, left, right);
+}
+
 void PdmfmEditImageDlg::onOk_clicked()
 {
     CALL_STACK_SCOPE("PdmfmEditImageDlg::onOk_clicked");
     const QRect whole = m_uncut ? m_uncut->rect() : QRect();
-    const QRect kept = m_editor->cut();
+    // The selection still pending (at first the stored cut) counts as one more cut.
+    const QRect pending = m_editor->cut();
+    const QRect kept = pending.isEmpty() ? m_kept
+                                         : pdmfmComposeCut(m_kept, pending.top(), pending.top() + pending.height(),
+                                                           pending.left(), pending.left() + pending.width());
     auto set = [](int value) { return value == 0 ? pdmfmUnset : value; };
     int cutTop = pdmfmUnset, cutBase = pdmfmUnset, cutLeft = pdmfmUnset, cutRight = pdmfmUnset;
     // The whole picture kept: no cut at all.

@@ -4,8 +4,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -16,17 +18,35 @@ PdmfmEditImageWdg::PdmfmEditImageWdg(QWidget *parent)
 {
     CALL_STACK_SCOPE("PdmfmEditImageWdg::PdmfmEditImageWdg");
     auto *options = new QHBoxLayout;
-    const std::pair<int, QString> edges[] = {{CutLeft, tr("Esquerda")}, {CutRight, tr("Direita")},
-                                             {CutTop, tr("Topo")},     {CutBase, tr("Base")}};
-    const char *const names[] = {"cutLeftRdb", "cutRightRdb", "cutTopRdb", "cutBaseRdb"};
-    int n = 0;
-    for (const auto &[flag, text] : edges) {
-        auto *button = new QRadioButton(text, this);
-        button->setObjectName(QLatin1String(names[n++]));
+    options->addWidget(new QLabel(tr("Opção de recorte:"), this));
+    struct Edge
+    {
+        int flag;
+        QString text;
+        QString tip;
+        const char *name;
+    };
+    const Edge edges[] = {{CutLeft, tr("Esquerda"), tr("Seleciona para Esquerda"), "cutLeftRdb"},
+                          {CutRight, tr("Direita"), tr("Seleciona para Direita"), "cutRightRdb"},
+                          {CutTop, tr("Superior"), tr("Seleciona para Cima"), "cutTopRdb"},
+                          {CutBase, tr("Inferior"), tr("Seleciona para Baixo"), "cutBaseRdb"}};
+    for (const Edge &edge : edges) {
+        auto *button = new QRadioButton(edge.text, this);
+        button->setObjectName(QLatin1String(edge.name));
+        button->setToolTip(edge.tip);
         options->addWidget(button);
-        m_options.insert(flag, button);
+        m_options.insert(edge.flag, button);
     }
+    m_cutImage = new QPushButton(tr("Cortar"), this);
+    m_cutImage->setObjectName(QStringLiteral("cutImage"));
+    m_cutImage->setToolTip(tr("Corta Porção Selecionada"));
+    m_cutImage->setEnabled(false);
+    options->addWidget(m_cutImage);
     options->addStretch(1);
+    m_clear = new QPushButton(tr("Limpar "), this);
+    m_clear->setObjectName(QStringLiteral("clearButton"));
+    m_clear->setToolTip(tr("Limpa toda a área selecionada para corte"));
+    options->addWidget(m_clear);
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("cutScrollArea"));
     m_scroll->setWidgetResizable(true);
@@ -51,6 +71,8 @@ PdmfmEditImageWdg::PdmfmEditImageWdg(QWidget *parent)
         emit canceled();
     });
     connect(m_confirm, &QPushButton::clicked, this, &PdmfmEditImageWdg::confirm);
+    connect(m_cutImage, &QPushButton::clicked, this, &PdmfmEditImageWdg::cutImage);
+    connect(m_clear, &QPushButton::clicked, this, &PdmfmEditImageWdg::clearSelectionCut);
     setCutOptions(CutLeft | CutRight | CutTop | CutBase);
 }
 
@@ -74,7 +96,10 @@ void PdmfmEditImageWdg::setImage(const QSharedPointer<QImage> &image, bool visib
 {
     CALL_STACK_SCOPE("PdmfmEditImageWdg::setImage");
     m_image = image;
+    m_givenSize = image ? image->size() : QSize();
     m_cut = image ? image->rect() : QRect();
+    m_cutImage->setEnabled(false);
+    m_clear->setEnabled(true);
     redraw();
     setVisible(visible);
 }
@@ -105,17 +130,38 @@ void PdmfmEditImageWdg::cutAt(const QPoint &pixel)
     if (!m_image || !m_image->rect().contains(pixel))
         return;
     // An edge never passes the opposite one: the kept part keeps at least one pixel.
+    bool refused = false;
     for (auto it = m_options.constBegin(); it != m_options.constEnd(); ++it) {
-        if (!it.value()->isVisible() || !it.value()->isChecked())
+        if (it.value()->isHidden() || !it.value()->isChecked())
             continue;
         switch (it.key()) {
-        case CutLeft: m_cut.setLeft(std::min(pixel.x(), m_cut.right())); break;
-        case CutRight: m_cut.setRight(std::max(pixel.x(), m_cut.left())); break;
-        case CutTop: m_cut.setTop(std::min(pixel.y(), m_cut.bottom())); break;
-        case CutBase: m_cut.setBottom(std::max(pixel.y(), m_cut.top())); break;
+        case CutLeft:
+            refused = pixel.x() > m_cut.right();
+            if (!refused)
+                m_cut.setLeft(pixel.x());
+            break;
+        case CutRight:
+            refused = pixel.x() < m_cut.left();
+            if (!refused)
+                m_cut.setRight(pixel.x());
+            break;
+        case CutTop:
+            refused = pixel.y() > m_cut.bottom();
+            if (!refused)
+                m_cut.setTop(pixel.y());
+            break;
+        case CutBase:
+            refused = pixel.y() < m_cut.top();
+            if (!refused)
+                m_cut.setBottom(pixel.y());
+            break;
         }
     }
+    if (refused)
+        QMessageBox::critical(this, tr("Erro"), tr("Seleção inválida. Parte da imagem deve ser preservada.\n"));
     redraw();
+    m_cutImage->setEnabled(true);
+    m_clear->setEnabled(true);
 }
 
 void PdmfmEditImageWdg::redraw()
@@ -125,16 +171,51 @@ void PdmfmEditImageWdg::redraw()
         return;
     }
     QImage shown = m_image->convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&shown);
-    // What the cut drops is veiled; its edges are red.
-    QRegion dropped(shown.rect());
-    dropped -= QRegion(m_cut);
-    for (const QRect &r : dropped)
-        painter.fillRect(r, QColor(0, 0, 0, 110));
-    painter.setPen(QPen(Qt::red, 1));
-    painter.drawRect(m_cut.adjusted(0, 0, -1, -1));
-    painter.end();
+    // The whole picture less the kept part (widened by a pixel on the sides that are cut): the
+    // odd-even fill shades exactly what the cut drops.
+    if (m_cut != shown.rect()) {
+        const int left = m_cut.left(), top = m_cut.top();
+        const int right = m_cut.left() + m_cut.width(), base = m_cut.top() + m_cut.height();
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addRect(shown.rect());
+        path.addRect(left > 0 ? left - 1 : 0, top > 0 ? top - 1 : 0, left > 0 ? right - left + 2 : right,
+                     top > 0 ? base - top + 2 : base);
+        const QColor shade(0, 0, 255, 100);
+        QPainter painter(&shown);
+        painter.setPen(QPen(shade, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(shade);
+        painter.drawPath(path);
+    }
     m_picture->setPixmap(QPixmap::fromImage(shown));
+}
+
+void PdmfmEditImageWdg::cutImage()
+{
+    CALL_STACK_SCOPE("PdmfmEditImageWdg::cutImage");
+    if (!m_image || m_image->isNull() || m_cut.isEmpty())
+        return;
+    const QRect kept = m_cut;
+    // A new picture: the one handed in stays as it was.
+    m_image = QSharedPointer<QImage>::create(m_image->copy(kept));
+    emit imageEdited(kept.top(), kept.top() + kept.height(), kept.left(), kept.left() + kept.width());
+    m_cut = m_image->rect();
+    m_confirm->setEnabled(true);
+    m_cutImage->setEnabled(false);
+    m_clear->setEnabled(false);
+    redraw();
+}
+
+void PdmfmEditImageWdg::clearSelectionCut()
+{
+    CALL_STACK_SCOPE("PdmfmEditImageWdg::clearSelectionCut");
+    m_cut = m_image ? m_image->rect() : QRect();
+    redraw();
+    m_cutImage->setEnabled(false);
+    m_clear->setEnabled(false);
+    m_confirm->setEnabled(true);
+    if (m_image && m_image->size() == m_givenSize)
+        emit imageEdited(0, 0, 0, 0);
 }
 
 void PdmfmEditImageWdg::confirm()
