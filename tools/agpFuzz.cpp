@@ -1,10 +1,11 @@
-// A seeded mutation loop over the AGP reader: every input from the seed files, mutated, is parsed
-// from a file; every record's columns must agree in length, and every tenth input is built into
-// curve groups under a command.
+// A seeded mutation loop over the AGP reader: every input from the seed files (by default reports
+// holding every section), mutated, is parsed from a file; every record's columns must agree in
+// length, and every tenth input is built into curve groups under a command.
 // Usage: agpFuzz [-seed N] [-iterations N] [-seconds S] file...
 // Exits 0 after the loop; a crash, a broken rule (abort) or a sanitizer report is the failure.
 #include "agpCurveGroupBuilder.h"
 #include "agpImporter.h"
+#include "agpRecordCheck.h"
 
 #include "pdmDataManager.h"
 #include "pdmuUndoCommand.h"
@@ -27,7 +28,11 @@ const char *const kAgpFuzzTokens[] = {
     "REVESTIMENTOS", "OBJETIVOS E RESULTADOS", "TESTES DE FORMACAO", "litologia  -", "HISTORICO DA RECLASSIFICACAO -",
     "POCO", "SIGLA", "----------------------------------------", "-------------------", "1", "\n1 ---------------\n",
     ":", " : ", "(", ")", "/", "9 5/8", "13 3/0", "1234.5", "  ", "\t", "\n", "\r\n", "\xC3\xA7", "\xE7", "\x00",
-    "\xEF\xBB\xBF", "\xFF\xFE", "\xD7\x90"};
+    "\xEF\xBB\xBF", "\xFF\xFE", "\xD7\x90", "INDICIOS DE HIDROCARBONETOS", "UNID.VERTICALIZADAS",
+    "LITOLOGIA - *** VALORES VERTICALIZADOS ***", "INTERVALOS TAMPONEADOS", "TESTEMUNHOS",
+    "PERFIS: DADOS DE REFERENCIA SISMICA", "PERDAS DE CIRCULACAO", "PERFIS: REGISTRO DE DADOS DE TEMPERATURA EXTRAPOLADA",
+    "@@@@@@@@@@", "** NUMERO DE CAMADAS =", "= % M", "TOTAL/AMARELO/CLARO  I/A", "METAMOR.NAO", "MUITO", "MEDIO",
+    "DISCORDANCIA", "12/03/1999", "(-", " 0 ", "CALCARIO CRISTAL"};
 
 QByteArray agpFuzzMutate(const QByteArray &input, std::mt19937 &random)
 {
@@ -76,6 +81,9 @@ void agpFuzzCheck(bool ok)
         std::abort();
 }
 
+// The digest of every input's records and messages, equal for equal runs.
+quint64 agpFuzzDigest = 0;
+
 void agpFuzzRun(const QString &path, bool build)
 {
     AgpImporter importer;
@@ -84,16 +92,8 @@ void agpFuzzRun(const QString &path, bool build)
     const std::unique_ptr<AgpData> data(importer.parse(path, errors, warnings));
     if (!data)
         return;
-    const AgpRevestimentosRecord &c = data->revestimentos;
-    for (const qsizetype n : {c.depth.size(), c.depthSecondNegated.size(), c.diameter.size(), c.recoveryIndex.size()})
-        agpFuzzCheck(n == c.type.size());
-    const AgpObjetivosRecord &o = data->objetivos;
-    for (const qsizetype n : {o.code.size(), o.unitName.size(), o.initialStatus.size(), o.result.size()})
-        agpFuzzCheck(n == o.sequence.size());
-    const AgpAtributosRecord &a = data->atributos;
-    for (const qsizetype n : {a.leftValues.size(), a.rightNames.size(), a.rightValues.size()})
-        agpFuzzCheck(n == a.leftNames.size());
-    agpFuzzCheck(a.historyNames.size() == a.historyValues.size());
+    agpFuzzCheck(agpUnequalColumns(*data).isEmpty());
+    agpFuzzDigest = agpFuzzDigest * 31 + agpRecordDigest(*data) + qHash(warnings);
     if (!build)
         return;
     std::unique_ptr<PdmDataManager> dm(new PdmDataManager);
@@ -128,9 +128,11 @@ int main(int argc, char **argv)
         }
     }
     if (seeds.isEmpty()) {
-        QFile file(QStringLiteral(ZORNA_TEST_DATA "/import/agp/poco_casings_objectives.agp"));
-        if (file.open(QIODevice::ReadOnly))
-            seeds << file.readAll();
+        for (const char *name : {"poco_casings_objectives.agp", "poco_all_sections.agp"}) {
+            QFile file(QStringLiteral(ZORNA_TEST_DATA "/import/agp/") + QLatin1String(name));
+            if (file.open(QIODevice::ReadOnly))
+                seeds << file.readAll();
+        }
         seeds << QByteArray("POCO 1\n----\nREVESTIMENTOS\n----\nCONDUTOR    30.0(  12.0)   30   BOM\n");
     }
     QTemporaryDir dir;
@@ -149,7 +151,7 @@ int main(int argc, char **argv)
         }
         agpFuzzRun(path, done % 10 == 0);
     }
-    std::printf("agpFuzz: %lld inputs in %.1f s (seed %u, %d seed files)\n", done, timer.elapsed() / 1000.0, seed,
-                int(seeds.size()));
+    std::printf("agpFuzz: %lld inputs in %.1f s (seed %u, %d seed files), digest %016llx\n", done,
+                timer.elapsed() / 1000.0, seed, int(seeds.size()), (unsigned long long)agpFuzzDigest);
     return 0;
 }

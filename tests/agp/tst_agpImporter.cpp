@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "agpImporter.h"
+#include "agpRecordCheck.h"
 
 #include <memory>
 
@@ -70,7 +71,8 @@ void TstAgpImporter::sectionTitles_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("id");
     QTest::newRow("casings") << "REVESTIMENTOS" << 1;
-    QTest::newRow("lower case, indented, doubled blanks") << "   litologia   -  descricao" << 16;
+    QTest::newRow("lower case, indented, doubled blanks") << "   litologia   -  descricao" << 17;
+    QTest::newRow("vertical lithology table") << "LITOLOGIA - *** VALORES VERTICALIZADOS ***" << 16;
     QTest::newRow("accented") << "INDÍCIOS DE HIDROCARBONETOS" << -1;
     QTest::newRow("no parser") << "TESTES DE FORMACAO" << 8;
     QTest::newRow("long key") << "PERFIS: REGISTRO DE DADOS DE TEMPERATURA EXTRAPOLADA (C)" << 15;
@@ -277,19 +279,45 @@ void TstAgpImporter::malformedLines_data()
 {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("line");
-    const QStringList sections{QStringLiteral("REVESTIMENTOS"), QStringLiteral("OBJETIVOS E RESULTADOS"),
+    const QStringList sections{QStringLiteral("REVESTIMENTOS"),
+                               QStringLiteral("OBJETIVOS E RESULTADOS"),
+                               QStringLiteral("INDICIOS DE HIDROCARBONETOS"),
+                               QStringLiteral("UNID.VERTICALIZADAS"),
+                               QStringLiteral("LITOLOGIA - DESCRICAO"),
+                               QStringLiteral("INTERVALOS TAMPONEADOS"),
+                               QStringLiteral("TESTEMUNHOS"),
+                               QStringLiteral("PERFIS: DADOS DE REFERENCIA SISMICA"),
+                               QStringLiteral("PERDAS DE CIRCULACAO"),
+                               QStringLiteral("PERFIS: REGISTRO DE DADOS DE TEMPERATURA EXTRAPOLADA"),
                                QString()};
-    const QStringList lines{QStringLiteral("x"), QStringLiteral("7"), QStringLiteral("1234567890"), QStringLiteral("("),
-                            QStringLiteral(")"), QStringLiteral("\t\t1\t("), QStringLiteral(":"),
-                            QStringLiteral("a : b : c : d"), QStringLiteral("9 9/9/9 ((( )))"),
-                            QString(10000, QLatin1Char('9')), QString(10000, QLatin1Char(' ')) + QStringLiteral("x"),
-                            QStringLiteral("HISTORICO DA RECLASSIFICACAO - - - - -")};
+    const QStringList lines{QStringLiteral("x"),
+                            QStringLiteral("7"),
+                            QStringLiteral("1234567890"),
+                            QStringLiteral("("),
+                            QStringLiteral(")"),
+                            QStringLiteral("\t\t1\t("),
+                            QStringLiteral(":"),
+                            QStringLiteral("a : b : c : d"),
+                            QStringLiteral("9 9/9/9 ((( )))"),
+                            QString(10000, QLatin1Char('9')),
+                            QString(10000, QLatin1Char(' ')) + QStringLiteral("x"),
+                            QStringLiteral("HISTORICO DA RECLASSIFICACAO - - - - -"),
+                            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                            QStringLiteral("  O L C 1.0(2.0) 3.0(4.0) S / 5 TOTAL/AMARELO/CLARO  I/ 0 0"),
+                            QStringLiteral("////////"),
+                            QStringLiteral("  1.0(  2.0(  3.0)  4.0)  METAMOR.NAO  MUITO  MEDIO  MUITO"),
+                            QStringLiteral("  1.0(-2.0)  A  MISTA  B  1/2/3/4"),
+                            QStringLiteral("  1.0(-2.0)  3.0(-4.0)  A 1 B 2 C 3"),
+                            QStringLiteral("-a-b/c-d(e)f.g"),
+                            QStringLiteral("CIMENTO 2 3 4"),
+                            QString(3000, QLatin1Char('(')) + QString(3000, QLatin1Char('/'))};
     for (const QString &s : sections) {
         for (int i = 0; i < lines.size(); ++i)
-            QTest::addRow("%s %d", s.isEmpty() ? "attributes" : qPrintable(s.left(6)), i) << s << lines.at(i);
+            QTest::addRow("%s %d", s.isEmpty() ? "attributes" : qPrintable(s.left(12)), i) << s << lines.at(i);
     }
 }
 
+// Every parser ends quickly on a malformed line and gives one element per column and line.
 void TstAgpImporter::malformedLines()
 {
     QFETCH(QString, section);
@@ -306,16 +334,7 @@ void TstAgpImporter::malformedLines()
     const std::unique_ptr<AgpData> data = parseText(text, &warnings);
     QVERIFY(timer.elapsed() < 1000);
     QVERIFY(data);
-    const AgpRevestimentosRecord &c = data->revestimentos;
-    for (const qsizetype n : {c.depth.size(), c.depthSecondNegated.size(), c.diameter.size(), c.recoveryIndex.size()})
-        QCOMPARE(n, c.type.size());
-    const AgpObjetivosRecord &o = data->objetivos;
-    for (const qsizetype n : {o.code.size(), o.unitName.size(), o.initialStatus.size(), o.result.size()})
-        QCOMPARE(n, o.sequence.size());
-    const AgpAtributosRecord &a = data->atributos;
-    for (const qsizetype n : {a.leftValues.size(), a.rightNames.size(), a.rightValues.size()})
-        QCOMPARE(n, a.leftNames.size());
-    QCOMPARE(a.historyNames.size(), a.historyValues.size());
+    QCOMPARE(agpUnequalColumns(*data), QString());
     // No message twice.
     const QStringList messages = warnings.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(QSet<QString>(messages.begin(), messages.end()).size(), messages.size());

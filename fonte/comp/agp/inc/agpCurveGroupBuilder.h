@@ -32,6 +32,14 @@ public:
 
     bool buildRevestimentos(PdmSharedCurveGroup &group, QString &warnings, QString &errors);
     bool buildObjetivos(PdmSharedCurveGroup &group, QString &warnings, QString &errors);
+    bool buildIndicios(PdmSharedCurveGroup &group, QString &warnings, QString &errors);
+    bool buildUnidades(PdmSharedCurveGroup &group, QString &warnings, QString &errors);
+    bool buildLitologia(PdmSharedCurveGroup &group, QString &warnings, QString &errors);
+    bool buildTamponados(PdmSharedCurveGroup &group, QString &warnings, QString &errors);
+    bool buildTestemunhos(PdmSharedCurveGroup &group, QString &warnings, QString &errors);
+    bool buildSismica(PdmSharedCurveGroup &group, QString &warnings, QString &errors);
+    bool buildPerdas(PdmSharedCurveGroup &group, QString &warnings, QString &errors);
+    bool buildTemperatura(PdmSharedCurveGroup &group, QString &warnings, QString &errors);
 
     // No value smaller than the one before it, pairs holding the missing value skipped.
     static bool isAscendingIgnoringNa(const QVector<double> &values);
@@ -46,9 +54,18 @@ private:
     void addNumericCurve(const PdmSharedCurveGroup &group, const QString &name, const QVector<double> &values,
                          const QString &unit, const PdmSharedSemantic &semantic, QString &warnings);
     void addTextCurve(const PdmSharedCurveGroup &group, const QString &name, const QVector<QString> &values,
-                      QString &warnings);
+                      QString &warnings, const PdmSharedSemantic &semantic = PdmSharedSemantic());
     bool finishSequential(const PdmSharedCurveGroup &group, int rows, QString &errors);
     bool finishDepth(const PdmSharedCurveGroup &group, const QVector<double> &depths, QString &errors);
+    // A numeric index of the given name, unit and semantic (none when null).
+    bool finishNumericIndex(const PdmSharedCurveGroup &group, const QString &name, const QVector<double> &values,
+                            const QString &unit, const PdmSharedSemantic &semantic, QString &errors);
+    // The interval index "Profundidade" when the tops and bases make intervals; else the
+    // sequential index with the curves of the tops (named topName) and of the bases, and the
+    // warning.
+    bool finishTopBase(const PdmSharedCurveGroup &group, const QVector<double> &tops, const QVector<double> &bases,
+                       const QString &topName, QString &warnings, QString &errors);
+    PdmSharedSemantic semantic(const char *tag) const;
 
     QList<PdmSharedCurveGroup> m_results;
     PdmDataManager *m_dataManager = nullptr;

@@ -11,7 +11,7 @@ constexpr double kAgpNa = -99999.25;
 constexpr int kAgpIntNa = -99999;
 
 // One record per importable section of an AGP report: parallel columns, one element per data
-// line. The records of the sections read so far; the others come with their parsers.
+// line.
 struct AgpAtributosRecord
 {
     QVector<QString> leftNames, leftValues, rightNames, rightValues, historyNames, historyValues;
@@ -27,6 +27,60 @@ struct AgpObjetivosRecord
     QVector<int> sequence;
     QVector<double> code;
     QVector<QString> unitName, initialStatus, result;
+};
+struct AgpIndiciosRecord
+{
+    QVector<QString> type, origin, sample;
+    QVector<double> top, topSecondNegated, base, baseSecondNegated;
+    QVector<QString> mode, rock;
+    QVector<double> percentage;
+    QVector<QString> tctType, tctColour, tctShade, cutSpeed, cutMode;
+    QVector<double> ugt, ugp;
+};
+struct AgpUnidadesRecord
+{
+    QVector<QString> type, quality, name;
+    QVector<double> code, top, topSecondNegated;
+    QVector<QString> topDescription;
+    QVector<double> base, baseSecondNegated;
+    QVector<QString> baseDescription, method;
+    // Never filled; kept for the column order of the section.
+    QVector<QString> extra;
+    QVector<QString> source;
+    QVector<double> day, month, year;
+};
+struct AgpLitologiaRecord
+{
+    QVector<double> top, topSecondNegated, base, baseSecondNegated, code;
+    QVector<QString> rock, colour, shade, grainSize, rounding;
+};
+struct AgpTamponadosRecord
+{
+    QVector<double> topSecondNegated, top, baseSecondNegated, base;
+    QVector<QString> plugType;
+};
+struct AgpTestemunhosRecord
+{
+    QVector<QString> coreType;
+    QVector<double> number, topSecondNegated, top, baseSecondNegated, base, recovery, existenceFlag;
+    QVector<QString> coreStore;
+};
+struct AgpSismicaRecord
+{
+    QVector<double> runNumber, logType;
+    QVector<QString> toolDescent;
+    QVector<double> meanDepth, meanDepthSecondNegated, seismicTime;
+};
+struct AgpPerdasRecord
+{
+    QVector<QString> type;
+    QVector<double> topSecondNegated, top, baseSecondNegated, base, lossValue;
+};
+struct AgpTemperaturaRecord
+{
+    QVector<double> run;
+    QVector<QString> method;
+    QVector<double> temperature, chartDepth, chartDepthSecondNegated, gradient;
 };
 
 // A parsed AGP report: a record per section and a presence flag per section that can become a
@@ -59,6 +113,14 @@ public:
     AgpAtributosRecord atributos;
     AgpRevestimentosRecord revestimentos;
     AgpObjetivosRecord objetivos;
+    AgpIndiciosRecord indicios;
+    AgpUnidadesRecord unidades;
+    AgpLitologiaRecord litologia;
+    AgpTamponadosRecord tamponados;
+    AgpTestemunhosRecord testemunhos;
+    AgpSismicaRecord sismica;
+    AgpPerdasRecord perdas;
+    AgpTemperaturaRecord temperatura;
 
 private:
     bool m_present[SectionCount] = {};

@@ -39,7 +39,8 @@ public:
         const char *key;
         SectionParser parser;
     };
-    static const SectionRow kSectionTable[20];
+    static constexpr int kSectionCount = 21;
+    static const SectionRow kSectionTable[kSectionCount];
 
     AgpImporter() = default;
 
@@ -58,11 +59,24 @@ public:
     bool readAttributes(AgpFileType type, AgpData &data, int titleLine, int lastLine, QString &warnings);
     bool readRevestimentos(AgpFileType type, AgpData &data, int titleLine, int lastLine, QString &warnings);
     bool readObjetivos(AgpFileType type, AgpData &data, int titleLine, int lastLine, QString &warnings);
+    bool readIndicios(AgpFileType type, AgpData &data, int titleLine, int lastLine, QString &warnings);
+    bool readUnidades(AgpFileType type, AgpData &data, int titleLine, int lastLine, QString &warnings);
+    bool readLitologia(AgpFileType type, AgpData &data, int titleLine, int lastLine, QString &warnings);
+    bool readTamponados(AgpFileType type, AgpData &data, int titleLine, int lastLine, QString &warnings);
+    bool readTestemunhos(AgpFileType type, AgpData &data, int titleLine, int lastLine, QString &warnings);
+    bool readSismica(AgpFileType type, AgpData &data, int titleLine, int lastLine, QString &warnings);
+    bool readPerdas(AgpFileType type, AgpData &data, int titleLine, int lastLine, QString &warnings);
+    bool readTemperatura(AgpFileType type, AgpData &data, int titleLine, int lastLine, QString &warnings);
+
+    // Lines to skip at a page break (0 when the line is none).
+    static int pageBreakSkip(const QString &line);
 
 private:
     void findFileType(QString &warnings);
-    // Lines to skip at a page break (0 when the line is none).
-    static int pageBreakSkip(const QString &line);
+    // One reading of a plugged-interval line into the row's values; false when its plug type
+    // asks for a second reading.
+    struct TamponadosState;
+    bool readTamponadosLine(const QString &line, TamponadosState &state, bool second, QString &warnings);
 
     QStringList m_lines;
     AgpFileType m_fileType = AgpUnrecognised;

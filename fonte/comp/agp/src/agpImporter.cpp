@@ -1,6 +1,6 @@
 #include "agpImporter.h"
 
-#include "spsNumberText.h"
+#include "agpParse.h"
 #include "spsTextDecoder.h"
 #include "spsTextFileReader.h"
 
@@ -11,85 +11,31 @@
 
 namespace {
 
-// Beyond a line's end a position reads as a blank.
-QChar agpAt(const QString &line, qsizetype i)
-{
-    return i >= 0 && i < line.size() ? line.at(i) : QChar(QLatin1Char(' '));
-}
-
-bool agpBlank(QChar c)
-{
-    return c.isSpace();
-}
-
-bool agpHasDigit(QStringView text)
-{
-    for (const QChar c : text) {
-        if (c.isDigit())
-            return true;
-    }
-    return false;
-}
-
-// A number as the report writes it: a point for decimals, no groups.
-bool agpNumber(QStringView text, double *value)
-{
-    bool ok = false;
-    *value = Sps::textToNumber(text, QLatin1Char('.'), QChar(), &ok);
-    return ok;
-}
-
-bool agpWhole(QStringView text, int *value)
-{
-    bool ok = false;
-    *value = text.toInt(&ok, 10);
-    return ok;
-}
-
-int agpWordCount(QStringView text)
-{
-    return int(text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
-}
-
-// Text that needs no complex script layout.
-bool agpSimpleText(QStringView text)
-{
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x0590 && u <= 0x10FF) || u >= 0xFB10)
-            return false;
-    }
-    return true;
-}
-
-// Whether a learned column end falls inside a word of the line.
-bool agpEndInsideWord(const QString &line, qsizetype end)
-{
-    return !agpBlank(agpAt(line, end)) && !agpBlank(agpAt(line, end - 1));
-}
-
 const QString kAgpHistoryTitle = QStringLiteral("HISTORICO DA RECLASSIFICACAO -");
 
 } // namespace
 
-const AgpImporter::SectionRow AgpImporter::kSectionTable[20] = {
+const AgpImporter::SectionRow AgpImporter::kSectionTable[kSectionCount] = {
     {"__ATRIBUTOS__", &AgpImporter::readAttributes},
     {"REVESTIMENTOS", &AgpImporter::readRevestimentos},
-    {"PERDAS DE CIRCULACAO", nullptr},
-    {"INTERVALOS TAMPONEADOS", nullptr},
-    {"UNID.VERTICALIZADAS", nullptr},
-    {"INDICIOS DE HIDROCARBONETOS", nullptr},
-    {"TESTEMUNHOS", nullptr},
+    {"PERDAS DE CIRCULACAO", &AgpImporter::readPerdas},
+    {"INTERVALOS TAMPONEADOS", &AgpImporter::readTamponados},
+    {"UNID.VERTICALIZADAS", &AgpImporter::readUnidades},
+    {"INDICIOS DE HIDROCARBONETOS", &AgpImporter::readIndicios},
+    {"TESTEMUNHOS", &AgpImporter::readTestemunhos},
     {"OBJETIVOS E RESULTADOS", &AgpImporter::readObjetivos},
     {"TESTES DE FORMACAO", nullptr},
     {"PERFIS: REGISTRO DE CABECALHO DE PERFIS", nullptr},
     {"PERFIS: AQUISICAO/PROCESSAMENTO", nullptr},
-    {"PERFIS: DADOS DE REFERENCIA SISMICA", nullptr},
+    {"PERFIS: DADOS DE REFERENCIA SISMICA", &AgpImporter::readSismica},
     {"PERFIS: DADOS GERAIS DE TESTE A CABO", nullptr},
     {"PERFIS: DADOS DE PRE-TESTES (TOMADAS DE PRESSAO)", nullptr},
     {"PERFIS: REGISTRO DE OBSERVACOES DE TESTE/PRE-TESTE", nullptr},
-    {"PERFIS: REGISTRO DE DADOS DE TEMPERATURA EXTRAPOLADA", nullptr},
-    {"LITOLOGIA -", nullptr},
+    {"PERFIS: REGISTRO DE DADOS DE TEMPERATURA EXTRAPOLADA", &AgpImporter::readTemperatura},
+    // The vertical table after the lithology one: its own title, so that it ends the lithology
+    // section instead of being read into it (first match wins, so it stands before).
+    {"LITOLOGIA - *** VALORES VERTICALIZADOS ***", nullptr},
+    {"LITOLOGIA -", &AgpImporter::readLitologia},
     {"DICIONARIO DE CODIGOS", nullptr},
     {"DICIONARIO DE UNIDADES ESTRATIGRAFICAS", nullptr},
     {"DICIONARIO DE INDICIOS DE HIDROCARBONETOS", nullptr}};
@@ -148,8 +94,13 @@ int AgpImporter::sectionIdOf(const QString &title)
     // The title upper-cased and simplified, compared with each key as it goes: no copy is made
     // of the many lines that are no title.
     const QStringView text = QStringView(title).trimmed();
-    for (int id = 0; id < 20; ++id) {
+    if (text.isEmpty())
+        return -1;
+    const QChar first = text.at(0).toUpper();
+    for (int id = 0; id < kSectionCount; ++id) {
         const char *key = kSectionTable[id].key;
+        if (first != QLatin1Char(key[0]))
+            continue;
         qsizetype i = 0;
         bool matched = true;
         for (const char *k = key; *k; ++k) {
@@ -402,7 +353,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 w1 = learnType(line);
                 continue;
             } else if (!agpHasDigit(t)) {
-                record.type.append(t.toString());
+                agpAppendText(record.type, t);
             } else if (r1) {
                 r1 = false;
                 w1 = learnType(line);
@@ -520,7 +471,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
             addMessageOnce(warnings, tr("Dado inesperado para Indice de Recuperação em Revestimentos."));
             record.recoveryIndex.append(QString());
         } else {
-            record.recoveryIndex.append(rest.toString());
+            agpAppendText(record.recoveryIndex, rest);
         }
         ++k;
     }
@@ -658,7 +609,7 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
                     learn(column, line, pos);
                     continue;
                 } else if (simple) {
-                    target.append(t.toString());
+                    agpAppendText(target, t);
                 } else {
                     addMessageOnce(warnings,
                                    column == 2
@@ -677,7 +628,7 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
             addMessageOnce(warnings, tr("Dado inesperado para Resultado do Objetivo em Objetivos e Resultados."));
             record.result.append(QString());
         } else {
-            record.result.append(rest.toString());
+            agpAppendText(record.result, rest);
         }
         ++k;
     }

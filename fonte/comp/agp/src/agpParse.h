@@ -1,0 +1,232 @@
+#ifndef AGPPARSE_H
+#define AGPPARSE_H
+
+// Character and field helpers shared by the AGP section parsers. Every scan is bounded by the
+// line, so no position outside it is ever read.
+
+#include "spsNumberText.h"
+
+#include <QString>
+#include <QStringView>
+#include <QVector>
+
+// Beyond a line's end a position reads as a blank.
+inline QChar agpAt(const QString &line, qsizetype i)
+{
+    return i >= 0 && i < line.size() ? line.at(i) : QChar(QLatin1Char(' '));
+}
+
+inline bool agpBlank(QChar c)
+{
+    return c.isSpace();
+}
+
+// A position outside the line counts as no white space (and as no letter or digit).
+inline bool agpNonBlankAt(const QString &line, qsizetype i)
+{
+    return i < 0 || i >= line.size() || !line.at(i).isSpace();
+}
+
+inline bool agpLetterAt(const QString &line, qsizetype i)
+{
+    return i >= 0 && i < line.size() && line.at(i).isLetter();
+}
+
+inline bool agpHasDigit(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.isDigit())
+            return true;
+    }
+    return false;
+}
+
+// A number as the report writes it: a point for decimals, no groups.
+inline bool agpNumber(QStringView text, double *value)
+{
+    bool ok = false;
+    *value = Sps::textToNumber(text, QLatin1Char('.'), QChar(), &ok);
+    return ok;
+}
+
+inline bool agpWhole(QStringView text, int *value)
+{
+    bool ok = false;
+    *value = text.toInt(&ok, 10);
+    return ok;
+}
+
+// The parts of the text split at single blanks, empty parts dropped.
+inline int agpWordCount(QStringView text)
+{
+    int words = 0;
+    bool inWord = false;
+    for (const QChar c : text) {
+        const bool blank = c == QLatin1Char(' ');
+        if (!blank && !inWord)
+            ++words;
+        inWord = !blank;
+    }
+    return words;
+}
+
+// Text that needs no complex script layout.
+inline bool agpSimpleText(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x0590 && u <= 0x10FF) || u >= 0xFB10)
+            return false;
+    }
+    return true;
+}
+
+// Whether a learned column end falls inside a word of the line.
+inline bool agpEndInsideWord(const QString &line, qsizetype end)
+{
+    return !agpBlank(agpAt(line, end)) && !agpBlank(agpAt(line, end - 1));
+}
+
+// The characters from pos, n long, cut at the line's end; empty when pos lies beyond it.
+inline QStringView agpSlice(const QString &line, qsizetype pos, qsizetype n)
+{
+    if (pos < 0 || pos >= line.size() || n <= 0)
+        return QStringView();
+    return QStringView(line).mid(pos, qMin(n, line.size() - pos));
+}
+
+inline QStringView agpField(const QString &line, qsizetype pos, qsizetype n)
+{
+    return agpSlice(line, pos, n).trimmed();
+}
+
+inline QStringView agpRest(const QString &line, qsizetype pos)
+{
+    return pos < 0 || pos >= line.size() ? QStringView() : QStringView(line).mid(pos).trimmed();
+}
+
+// Appends the text, sharing the row before's copy when it is the same (columns of codes and
+// names repeat), so that a repeated value costs no new string.
+inline void agpAppendText(QVector<QString> &column, QStringView text)
+{
+    if (text.isEmpty()) {
+        column.append(QString());
+    } else if (!column.isEmpty() && column.constLast() == text) {
+        const QString last = column.constLast();
+        column.append(last);
+    } else {
+        column.append(text.toString());
+    }
+}
+
+// Moves p on while it is below limit and the character there passes the test.
+template<typename Test>
+inline qsizetype agpTake(const QString &line, qsizetype p, qsizetype limit, Test test)
+{
+    while (p < limit && p < line.size() && test(line.at(p)))
+        ++p;
+    return p;
+}
+
+inline qsizetype agpTakeOne(const QString &line, qsizetype p, qsizetype limit, QChar c)
+{
+    return p < limit && p < line.size() && line.at(p) == c ? p + 1 : p;
+}
+
+// The end of a depth group measured from p: twice, no digits, digits, one ".", digits, one ")".
+inline qsizetype agpMeasureDepth(const QString &line, qsizetype p, qsizetype limit)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        p = agpTake(line, p, limit, [](QChar c) { return !c.isDigit(); });
+        p = agpTake(line, p, limit, [](QChar c) { return c.isDigit(); });
+        p = agpTakeOne(line, p, limit, QLatin1Char('.'));
+        p = agpTake(line, p, limit, [](QChar c) { return c.isDigit(); });
+        p = agpTakeOne(line, p, limit, QLatin1Char(')'));
+    }
+    return p;
+}
+
+inline qsizetype agpBlanksAt(const QString &line, qsizetype p, qsizetype limit)
+{
+    return agpTake(line, p, limit, [](QChar c) { return c.isSpace(); }) - p;
+}
+
+// A depth group "a(b)" split at its bracket: the first number and the second with its sign
+// reversed.
+struct AgpDepthPair
+{
+    bool twoParts = false;
+    bool firstOk = false;
+    bool secondOk = false;
+    double first = 0;
+    double second = 0;
+};
+
+inline AgpDepthPair agpSplitDepth(QStringView field)
+{
+    AgpDepthPair pair;
+    // Split at "(", empty parts dropped: exactly two parts.
+    QStringView parts[2];
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= field.size(); ++i) {
+        if (i < field.size() && field.at(i) != QLatin1Char('('))
+            continue;
+        if (i > start) {
+            if (count == 2)
+                return pair;
+            parts[count++] = field.mid(start, i - start);
+        }
+        start = i + 1;
+    }
+    if (count != 2)
+        return pair;
+    pair.twoParts = true;
+    pair.firstOk = agpNumber(parts[0].trimmed(), &pair.first);
+    // Every ")" taken out of the second part; a copy only when one stands inside it.
+    QStringView second = parts[1].trimmed();
+    while (second.endsWith(QLatin1Char(')')))
+        second.chop(1);
+    if (second.contains(QLatin1Char(')'))) {
+        QString copy = second.toString();
+        copy.remove(QLatin1Char(')'));
+        pair.secondOk = agpNumber(QStringView(copy).trimmed(), &pair.second);
+    } else {
+        pair.secondOk = agpNumber(second.trimmed(), &pair.second);
+    }
+    if (pair.secondOk)
+        pair.second = -pair.second;
+    return pair;
+}
+
+// The text split at every c, empty parts kept, into at most n parts; the count of parts the
+// whole split would give.
+inline int agpSplitKeep(QStringView text, QChar c, QStringView *parts, int n)
+{
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) != c)
+            continue;
+        if (count < n)
+            parts[count] = text.mid(start, i - start);
+        ++count;
+        start = i + 1;
+    }
+    return count;
+}
+
+template<size_t N>
+inline bool agpInList(QStringView text, const char *const (&list)[N])
+{
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.at(0);
+    for (const char *entry : list) {
+        if (first == QLatin1Char(entry[0]) && text == QLatin1String(entry))
+            return true;
+    }
+    return false;
+}
+
+#endif
