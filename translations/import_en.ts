@@ -148,6 +148,53 @@ Do you want to change the curve&apos;s unit to the semantic&apos;s default unit?
     </message>
 </context>
 <context>
+    <name>ImportTextFileDlg</name>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data/Hora</source>
+        <translation>Date/Time</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>É necessário definir um poço para cada arquivo selecionado.</source>
+        <translation>A well must be defined for each selected file.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O tipo da coluna é incompatível com a semântica escolhida.</source>
+        <translation>The column type is incompatible with the chosen semantic.</translation>
+    </message>
+    <message>
+        <source>A unidade da coluna é incompatível com a semântica escolhida.
+Deseja alterar a unidade da coluna para a unidade padrão da semântica?</source>
+        <translation>The column unit is incompatible with the chosen semantic.
+Do you want to change the column unit to the semantic&apos;s default unit?</translation>
+    </message>
+    <message>
+        <source>Importação de arquivo(s) de texto</source>
+        <translation>Text file(s) import</translation>
+    </message>
+    <message>
+        <source>Não foi possível importar o(s) arquivo(s): %1.
+Houve falha na carga dos dados do poço associado a cada arquivo.</source>
+        <translation>Could not import the file(s): %1.
+Loading the data of the well associated with each file failed.</translation>
+    </message>
+</context>
+<context>
     <name>ImportLASDlg</name>
     <message>
         <source>Importação de arquivos LAS</source>
