@@ -148,7 +148,79 @@ Do you want to change the curve&apos;s unit to the semantic&apos;s default unit?
     </message>
 </context>
 <context>
+    <name>ImportIntoGroupModel</name>
+    <message>
+        <source>Grupo importado</source>
+        <translation>Imported group</translation>
+    </message>
+    <message>
+        <source>Poço de destino</source>
+        <translation>Destination well</translation>
+    </message>
+    <message>
+        <source>Grupo de destino</source>
+        <translation>Destination group</translation>
+    </message>
+</context>
+<context>
+    <name>NoDestGroupStr</name>
+    <message>
+        <source>Não importar</source>
+        <translation>Do not import</translation>
+    </message>
+</context>
+<context>
+    <name>ImportIntoGroupDlg</name>
+    <message>
+        <source>Importação em grupos existentes</source>
+        <translation>Import into existing groups</translation>
+    </message>
+    <message>
+        <source>Importar curvas mesmo que não existentes no grupo de destino</source>
+        <translation>Import curves even when missing in the destination group</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Grupo de destino selecionado mais que uma vez.</source>
+        <translation>Destination group selected more than once.</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de destino selecionado</source>
+        <translation>No destination group selected</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja continuar sem nenhum grupo de destino selecionado?</source>
+        <translation>Are you sure you want to continue without any destination group selected?</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileImportRunner</name>
+    <message>
+        <source>Erro de importação do arquivo %1 em %2, %3:
+</source>
+        <translation>Error importing the file %1 into %2, %3:
+</translation>
+    </message>
+    <message>
+        <source>Aviso(s) de importação do arquivo %1 em %2, %3:
+</source>
+        <translation>Warning(s) importing the file %1 into %2, %3:
+</translation>
+    </message>
+</context>
+<context>
     <name>ImportTextFileDlg</name>
+    <message>
+        <source>Log da combinação</source>
+        <translation>Combination log</translation>
+    </message>
     <message>
         <source>Número</source>
         <translation>Number</translation>

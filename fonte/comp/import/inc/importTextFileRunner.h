@@ -2,6 +2,7 @@
 #define IMPORTTEXTFILERUNNER_H
 
 #include "importExport.h"
+#include "importIntoGroupDlg.h"
 #include "pdm.h"
 #include "spsConvertedContent.h"
 
@@ -29,6 +30,8 @@ struct IMPORT_EXPORT TextFileImportOptions
     QList<PdmSharedSemantic> semantics;
     QString lithologyMapping;
     int lithologyMode = 0;
+    // Into existing groups: each file is built in a detached well of its destination's name.
+    bool merge = false;
 };
 
 // Turns converted text files into curve groups of wells: one new group per file, named
@@ -48,6 +51,12 @@ public:
                                    const TextFileImportOptions &options, PdmuUndoCommand *macro);
     // The files whose well could not be loaded (nothing was made of them).
     const QStringList &failedFiles() const { return m_failedFiles; }
+    // Merge mode: per file, its name, the detached well and the project's well.
+    const QList<ImportIntoGroupItem> &mergeItems() const { return m_mergeItems; }
+    // Combines each imported group into its destination under macro; the error and warning
+    // blocks of the combination log, in order.
+    static QStringList combine(const QList<ImportIntoGroupItem> &pairs, bool createMissingCurves,
+                               PdmDataManager *dataManager, PdmuUndoCommand *macro, QList<bool> *errorLines);
 
     // The value a semantic is tried with for a column type: 10, today or "---".
     static QVariant sampleValueOfType(int type);
@@ -66,6 +75,7 @@ private:
     PdmSharedProject m_project;
     LithologyManager *m_lithology;
     QStringList m_failedFiles;
+    QList<ImportIntoGroupItem> m_mergeItems;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "importTextFileDlg.h"
 
 #include "callStack.h"
+#include "importIntoGroupDlg.h"
 #include "importPrompts.h"
 #include "importTextFileFirstPage.h"
 #include "importTextFileSemanticPage.h"
@@ -12,6 +13,7 @@
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
+#include "qtListSelectionDlg.h"
 #include "semanticTreeProxy.h"
 #include "unit.h"
 #include "unitComboBox.h"
@@ -350,9 +352,11 @@ TextFileImportOptions ImportTextFileDlg::importOptions() const
     options.wellByFile = m_wellByFile;
     options.numberNull = reader.numberNullValue();
     options.textNull = reader.textNullValue();
+    options.merge = m_firstPage->importToOldCurveGroup();
     if (currentPage != kTextImportSemanticPage)
         return options;
-    options.lithologyMapping = m_semanticPage->lithologyMappingName();
+    if (!options.merge)
+        options.lithologyMapping = m_semanticPage->lithologyMappingName();
     options.lithologyMode = m_semanticPage->lithologyMappingMode();
     options.useSemanticTable = otherFiles.isEmpty() || sameColumnStructureChk->isChecked();
     if (options.useSemanticTable) {
@@ -381,6 +385,24 @@ bool ImportTextFileDlg::importWells()
             tr("Não foi possível importar o(s) arquivo(s): %1.\nHouve falha na carga dos dados do poço associado a "
                "cada arquivo.")
                 .arg(runner.failedFiles().join(QStringLiteral(", "))));
+    QList<ImportIntoGroupItem> pairs;
+    bool createMissing = false;
+    if (!runner.mergeItems().isEmpty()
+        && runImportIntoGroupDlg(this, m_project->dataManager(), runner.mergeItems(), &pairs, &createMissing)) {
+        QList<bool> errors;
+        const QStringList lines =
+            TextFileImportRunner::combine(pairs, createMissing, m_project->dataManager(), macro, &errors);
+        if (!lines.isEmpty()) {
+            QtLogDlg log(tr("Log da combinação"), this);
+            for (int i = 0; i < lines.size(); ++i) {
+                if (errors.value(i))
+                    log.appendError(lines.at(i));
+                else
+                    log.appendWarning(lines.at(i));
+            }
+            ImportPrompts::current()->exec(&log);
+        }
+    }
     if (macro->childCount() == 0) {
         delete macro;
         return false;

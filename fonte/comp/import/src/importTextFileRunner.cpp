@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "importDataVectors.h"
+#include "importIntoGroupDlg.h"
 #include "importUtils.h"
 #include "nextNumberedName.h"
 #include "pdmCurve.h"
@@ -15,6 +16,7 @@
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
 #include "pdmuAddCommands.h"
+#include "pdmxuCurveOperations.h"
 #include "pdmuOriginControl.h"
 #include "pdmuUndoCommand.h"
 #include "uniqueNameGenerator.h"
@@ -51,6 +53,38 @@ QVector<T> textImportOrdered(const SpsConvertedContent &content, const Source &v
         break;
     }
     return out;
+}
+
+// Registered objects in the normal mode; in the merge mode plain ones that never reach the
+// registry, so that what the user does not combine is simply released.
+template <class T>
+QSharedPointer<T> textImportShare(PdmDataManager *dm, T *object)
+{
+    return dm ? dm->createShared(object) : QSharedPointer<T>(object);
+}
+
+// The identity of what is built: none yet (the registry gives one), or a working copy's.
+PdmId textImportId(PdmDataManager *dm)
+{
+    return dm ? PdmId() : PdmId(PdmWorkingCopyId);
+}
+
+PdmNumericDataHandle textImportNumbers(PdmDataManager *dm, const QVector<double> &values, bool hasNa)
+{
+    return PdmNumericDataHandle(
+        textImportShare(dm, new PdmNumericData(values, hasNa, importInvalidValue, textImportId(dm))));
+}
+
+template <class T>
+QSharedPointer<PdmIndex> textImportIndex(PdmDataManager *dm, T *raw)
+{
+    return dm ? dm->createShared<PdmIndex>(raw) : QSharedPointer<PdmIndex>(raw);
+}
+
+template <class T>
+QSharedPointer<PdmCurve> textImportCurve(PdmDataManager *dm, T *raw)
+{
+    return dm ? dm->createShared<PdmCurve>(raw) : QSharedPointer<PdmCurve>(raw);
 }
 
 } // namespace
@@ -112,23 +146,36 @@ QList<PdmSharedCurveGroup> TextFileImportRunner::run(const QList<SpsConvertedCon
 {
     CALL_STACK_SCOPE("TextFileImportRunner::run");
     m_failedFiles.clear();
+    m_mergeItems.clear();
     QList<PdmSharedCurveGroup> built;
     if (!m_dataManager || !m_project || !macro)
         return built;
     for (int i = 0; i < contents.size(); ++i) {
         const SpsConvertedContent &content = contents.at(i);
         const QString key = i < keys.size() ? keys.at(i) : content.fileName();
+        const QString wellName = options.wellByFile.value(key);
         QSet<QString> groupNames;
-        const PdmSharedWell well =
-            ImportUtils::findOrCreateWell(content.fileName(), ImportUtils::TextFile, options.wellByFile.value(key),
-                                          m_dataManager, m_project, &groupNames, macro);
+        PdmSharedWell well;
+        PdmSharedWell destination;
+        if (options.merge) {
+            QString error;
+            destination = wellName.isEmpty() ? PdmSharedWell() : m_project->wellByName(wellName, &error);
+            if (destination)
+                well = PdmSharedWell(new PdmWell(wellName, PdmId(PdmWorkingCopyId)));
+        } else {
+            well = ImportUtils::findOrCreateWell(content.fileName(), ImportUtils::TextFile, wellName, m_dataManager,
+                                                 m_project, &groupNames, macro);
+        }
         if (!well) {
             m_failedFiles << content.fileName();
             continue;
         }
         const PdmSharedCurveGroup group = buildGroup(content, well, groupNames, options, macro);
-        if (group)
-            built << group;
+        if (!group)
+            continue;
+        built << group;
+        if (options.merge)
+            m_mergeItems << ImportIntoGroupItem{content.fileName(), well, destination};
     }
     return built;
 }
@@ -139,15 +186,22 @@ PdmSharedCurveGroup TextFileImportRunner::buildGroup(const SpsConvertedContent &
                                                      PdmuUndoCommand *macro)
 {
     CALL_STACK_SCOPE("TextFileImportRunner::buildGroup");
-    PdmDataManager *dm = m_dataManager;
-    const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(nextNumberedName(groupNames, QStringLiteral("Grupo"))));
-    const PdmuOriginControl::AttributeList originEntries = {
-        qMakePair(PdmuOriginControl::srcTypeImportedFile(), QVariant(content.fileName()))};
-    const PdmSharedOrigin origin = PdmuOriginControl::makeOriginCommand(
-        dm, group, 1, ImportUtils::TextFile, macro, PdmSharedOrigin(), originEntries);
-    const PdmHandle<PdmOrigin> originHandle(origin);
+    PdmDataManager *dm = options.merge ? nullptr : m_dataManager;
+    const PdmSharedCurveGroup group =
+        textImportShare(dm, new PdmCurveGroup(nextNumberedName(groupNames, QStringLiteral("Grupo")), textImportId(dm)));
+    PdmHandle<PdmOrigin> originHandle;
+    if (dm) {
+        const PdmuOriginControl::AttributeList originEntries = {
+            qMakePair(PdmuOriginControl::srcTypeImportedFile(), QVariant(content.fileName()))};
+        originHandle = PdmHandle<PdmOrigin>(PdmuOriginControl::makeOriginCommand(
+            dm, group, 1, ImportUtils::TextFile, macro, PdmSharedOrigin(), originEntries));
+    }
+    auto setOrigin = [&](PdmObject *object) {
+        if (dm)
+            object->setOrigin(originHandle);
+    };
 
-    PdmSemanticManager *catalogue = dm->semanticManager();
+    PdmSemanticManager *catalogue = m_dataManager->semanticManager();
     QSet<QString> names;
     bool indexMade = false;
     const QList<SpsConvertedField> &fields = content.fields();
@@ -178,29 +232,29 @@ PdmSharedCurveGroup TextFileImportRunner::buildGroup(const SpsConvertedContent &
                 bases.reserve(intervals.size());
                 for (const SpsConvertedField::Interval &v : intervals)
                     bases.append(v.second);
-                auto *interval = new PdmIntervalIndex(name, PdmId());
-                interval->setData(importNumericData(dm, tops, false, false), importNumericData(dm, bases, false, false));
+                auto *interval = new PdmIntervalIndex(name, textImportId(dm));
+                interval->setData(textImportNumbers(dm, tops, false), textImportNumbers(dm, bases, false));
                 if (!unit.isEmpty())
                     interval->setUnit(Unit(unit));
                 raw = interval;
             } else {
-                auto *numeric = new PdmNumericIndex(name, PdmId());
-                numeric->setData(importNumericData(dm, tops, false, false));
+                auto *numeric = new PdmNumericIndex(name, textImportId(dm));
+                numeric->setData(textImportNumbers(dm, tops, false));
                 if (!unit.isEmpty())
                     numeric->setUnit(Unit(unit));
                 raw = numeric;
             }
             if (semantic)
                 raw->setSemantic(semantic);
-            raw->setOrigin(originHandle);
-            const PdmSharedIndex index = dm->createShared<PdmIndex>(raw);
+            setOrigin(raw);
+            const PdmSharedIndex index = textImportIndex(dm, raw);
             group->setIndex(index, group); // a refusal leaves the group without this index
             continue;
         }
         PdmCurve *raw = nullptr;
         if (field.type == SpsFieldNumber) {
-            auto *curve = new PdmNumericCurve(name, PdmId());
-            curve->setData(importNumericData(dm, textImportOrdered<double>(content, field.numberValues()), false));
+            auto *curve = new PdmNumericCurve(name, textImportId(dm));
+            curve->setData(textImportNumbers(dm, textImportOrdered<double>(content, field.numberValues()), true));
             curve->setNaValue(true, options.numberNull);
             if (!unit.isEmpty())
                 curve->setUnit(Unit(unit));
@@ -217,8 +271,8 @@ PdmSharedCurveGroup TextFileImportRunner::buildGroup(const SpsConvertedContent &
             } else {
                 texts = textImportOrdered<QString>(content, field.textValues());
             }
-            auto *curve = new PdmTextCurve(name, PdmId());
-            const PdmSharedTextData data = dm->createShared(new PdmTextData(true, QString()));
+            auto *curve = new PdmTextCurve(name, textImportId(dm));
+            const PdmSharedTextData data = textImportShare(dm, new PdmTextData(true, QString(), textImportId(dm)));
             data->vector()->rawSetData(texts);
             curve->setData(PdmTextDataHandle(data));
             curve->setNaValue(true, na);
@@ -226,17 +280,57 @@ PdmSharedCurveGroup TextFileImportRunner::buildGroup(const SpsConvertedContent &
         }
         if (semantic)
             raw->setSemantic(semantic);
-        raw->setOrigin(originHandle);
-        group->addCurve(dm->createShared<PdmCurve>(raw), group);
+        setOrigin(raw);
+        group->addCurve(textImportCurve(dm, raw), group);
     }
     if (!indexMade) {
-        auto *raw = new PdmSequentialIndex(makeUniqueName(names, QStringLiteral("Indice")), PdmId());
+        auto *raw = new PdmSequentialIndex(makeUniqueName(names, QStringLiteral("Indice")), textImportId(dm));
         raw->setNumPoints(content.rowCount());
-        raw->setOrigin(originHandle);
-        group->setIndex(dm->createShared<PdmIndex>(raw), group);
+        setOrigin(raw);
+        group->setIndex(textImportIndex(dm, raw), group);
+    }
+    if (!dm) {
+        well->addCurveGroup(PdmCurveGroupHandle(group), well);
+        return group;
     }
     new PdmuAddCurveGroupCommand(dm, well, group, macro);
     if (!options.lithologyMapping.isEmpty())
         ImportUtils::doLithoMapping(m_lithology, options.lithologyMapping, group, macro, options.lithologyMode);
     return group;
+}
+
+QStringList TextFileImportRunner::combine(const QList<ImportIntoGroupItem> &pairs, bool createMissingCurves,
+                                          PdmDataManager *dataManager, PdmuUndoCommand *macro, QList<bool> *errorLines)
+{
+    CALL_STACK_SCOPE("TextFileImportRunner::combine");
+    QStringList lines;
+    if (errorLines)
+        errorLines->clear();
+    for (const ImportIntoGroupItem &pair : pairs) {
+        const PdmSharedCurveGroup imported = pair.first.dynamicCast<PdmCurveGroup>();
+        const PdmSharedCurveGroup destination = pair.second.dynamicCast<PdmCurveGroup>();
+        if (!imported || !destination)
+            continue;
+        QString error, warning;
+        PdmxuCurveOperations::combineCurveGroups(imported, destination, dataManager, error, warning, macro,
+                                                 createMissingCurves);
+        const PdmSharedWell well = destination->well();
+        const QString wellName = well ? well->name() : QString();
+        const QString rule = QStringLiteral("----------------------------------------\n");
+        if (!error.isEmpty()) {
+            lines << (rule + tr("Erro de importação do arquivo %1 em %2, %3:\n") + rule + QStringLiteral("%6\n\n"))
+                         .arg(pair.text, wellName, destination->name())
+                         .arg(error);
+            if (errorLines)
+                *errorLines << true;
+        }
+        if (!warning.isEmpty()) {
+            lines << (rule + tr("Aviso(s) de importação do arquivo %1 em %2, %3:\n") + rule + QStringLiteral("%6\n\n"))
+                         .arg(pair.text, wellName, destination->name())
+                         .arg(warning);
+            if (errorLines)
+                *errorLines << false;
+        }
+    }
+    return lines;
 }
