@@ -218,6 +218,12 @@ Do you want to change the curve&apos;s unit to the semantic&apos;s default unit?
 <context>
     <name>ImportTextFileDlg</name>
     <message>
+        <source>Falha ao executar script de pós-importação:
+%1</source>
+        <translation>Failed to run the post-import script:
+%1</translation>
+    </message>
+    <message>
         <source>Log da combinação</source>
         <translation>Combination log</translation>
     </message>

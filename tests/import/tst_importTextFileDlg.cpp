@@ -3,6 +3,7 @@
 // undo step that undo takes back byte for byte.
 
 #include "importTestFixture.h"
+#include "importPostScript.h"
 #include "importTextFileDlg.h"
 #include "importTextFileFirstPage.h"
 #include "importTextFileSemanticPage.h"
@@ -13,6 +14,7 @@
 #include "pdmSemantic.h"
 #include "pdmWell.h"
 #include "pdmuSnapshot.h"
+#include "pdmuUpdGeneralPropertiesCommand.h"
 #include "pdmuUndoManager.h"
 #include "spsFinishFileImportDlg.h"
 #include "spsWizardPrompts.h"
@@ -57,6 +59,29 @@ QStringList tstSemanticRows(const QTableWidget *table)
     return rows;
 }
 
+// A post-import script that renames the first imported curve under the import's command, or
+// fails after doing so.
+class TstPostScript : public ImportPostScript
+{
+public:
+    TstPostScript() { ImportPostScript::install(this); }
+    bool run(Project *, const QString &scriptFile, const QList<PdmSharedCurveGroup> &groups, PdmuUndoCommand *parent,
+             QString *error) override
+    {
+        ran << scriptFile;
+        if (!groups.isEmpty()) {
+            const PdmSharedCurve curve = groups.first()->curveList().value(0);
+            new PdmuUpdGeneralPropertiesCommand::SetName<PdmSharedCurve>(QStringLiteral("rename"), QStringLiteral("RENAMED"),
+                                                                       curve, parent);
+        }
+        if (fail)
+            *error = QStringLiteral("boom");
+        return !fail;
+    }
+    QStringList ran;
+    bool fail = false;
+};
+
 } // namespace
 
 class TestImportTextFileDlg : public QObject
@@ -76,6 +101,8 @@ private slots:
     void associate();
     void importUndoRedo();
     void finishOnColumnPageTakesAutomaticSemantics();
+    void postImportScript_data();
+    void postImportScript();
 
 private:
     QString writeFile(const QString &name, const QByteArray &text);
@@ -350,6 +377,48 @@ void TestImportTextFileDlg::finishOnColumnPageTakesAutomaticSemantics()
     QVERIFY(group);
     QVERIFY(group->curve(QStringLiteral("GR"))->semantic());
     QCOMPARE(group->curve(QStringLiteral("GR"))->semantic()->tag(), QStringLiteral("gammaray"));
+}
+
+void TestImportTextFileDlg::postImportScript_data()
+{
+    QTest::addColumn<bool>("fail");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("renames a curve") << false << QStringList();
+    QTest::newRow("fails, the import is kept")
+        << true << QStringList{"Erro|Falha ao executar script de pós-importação:\nboom"};
+}
+
+// The script's change joins the import's one command: undone with it, redone with it.
+void TestImportTextFileDlg::postImportScript()
+{
+    QFETCH(bool, fail);
+    QFETCH(QStringList, warnings);
+    TstPostScript post;
+    post.fail = fail;
+    const QStringList before = pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false);
+    SpsWizardPrompts prompts;
+    prompts.answer = true; // no index column: go on with a sequential one
+    TstTextDlg dialog(m_project.get());
+    QVERIFY(toPage(dialog, prompts, {writeFile(QStringLiteral("w.csv"), "A;B\nm;m\n1;2\n3;4\n")}, 0));
+    const QString script = writeFile(QStringLiteral("pos.lua"), "-- script\n");
+    dialog.firstPage()->setPostImportScript(script);
+    QVERIFY(toPage(dialog, prompts, {}, 4) || dialog.currentPage == 4);
+    dialog.finishBtn->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.importWells());
+    QCOMPARE(post.ran, QStringList{script});
+    QCOMPARE(prompts.warnings, warnings);
+    const PdmSharedCurveGroup group = importedGroup(QStringLiteral("w"));
+    QVERIFY(group);
+    QCOMPARE(group->curveNames(), (QStringList{"B", "RENAMED"}));
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    const QStringList imported = pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false);
+    stack->undo();
+    QCOMPARE(pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false), before);
+    stack->redo();
+    QCOMPARE(pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false), imported);
+    ImportPostScript::install(nullptr);
 }
 
 QTEST_MAIN(TestImportTextFileDlg)

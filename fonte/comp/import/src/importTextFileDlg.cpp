@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "importIntoGroupDlg.h"
+#include "importPostScript.h"
 #include "importPrompts.h"
 #include "importTextFileFirstPage.h"
 #include "importTextFileSemanticPage.h"
@@ -378,13 +379,20 @@ bool ImportTextFileDlg::importWells()
         return false;
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) de texto"));
     TextFileImportRunner runner(m_project->dataManager(), m_project->pdmProject(), m_project->lithologyManager());
-    runner.run(contents(), contentPaths(), importOptions(), macro);
+    const QList<PdmSharedCurveGroup> groups = runner.run(contents(), contentPaths(), importOptions(), macro);
     if (!runner.failedFiles().isEmpty())
         ImportPrompts::current()->warning(
             nullptr, tr("Erro..."),
             tr("Não foi possível importar o(s) arquivo(s): %1.\nHouve falha na carga dos dados do poço associado a "
                "cada arquivo.")
                 .arg(runner.failedFiles().join(QStringLiteral(", "))));
+    const QString script = m_firstPage->postImportScript();
+    ImportPostScript *post = ImportPostScript::current();
+    QString scriptError;
+    if (!script.isEmpty() && post && !groups.isEmpty()
+        && !post->run(m_project, script, groups, macro, &scriptError))
+        ImportPrompts::current()->warning(this, tr("Erro"),
+                                          tr("Falha ao executar script de pós-importação:\n%1").arg(scriptError));
     QList<ImportIntoGroupItem> pairs;
     bool createMissing = false;
     if (!runner.mergeItems().isEmpty()
