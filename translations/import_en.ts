@@ -218,6 +218,14 @@ Do you want to change the curve&apos;s unit to the semantic&apos;s default unit?
 <context>
     <name>ImportTextFileDlg</name>
     <message>
+        <source>Importando arquivo(s)...</source>
+        <translation>Importing file(s)...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Falha ao executar script de pós-importação:
 %1</source>
         <translation>Failed to run the post-import script:

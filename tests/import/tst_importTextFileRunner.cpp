@@ -108,6 +108,8 @@ private slots:
     void columns();
     void wellNotLoaded();
     void undoRedo();
+    void cancel_data();
+    void cancel();
 
 private:
     PdmSharedWell addWell(const QString &name, const QStringList &groups);
@@ -280,6 +282,39 @@ void TestImportTextFileRunner::undoRedo()
     QCOMPARE(pdmuSnapshot(m_dm.get(), m_project, false), before);
     undo->undoStack()->redo();
     QCOMPARE(pdmuSnapshot(m_dm.get(), m_project, false), imported);
+}
+
+void TestImportTextFileRunner::cancel_data()
+{
+    QTest::addColumn<int>("stopAt");
+    QTest::newRow("before the second file") << 1;
+    QTest::newRow("after the last file") << 2;
+}
+
+// A stop asked by the progress: undoing the command gives the project and the registry back.
+void TestImportTextFileRunner::cancel()
+{
+    QFETCH(int, stopAt);
+    addWell(QStringLiteral("OLD"), {QStringLiteral("Grupo01")});
+    const QStringList before = pdmuSnapshot(m_dm.get(), m_project, true);
+    auto *macro = new PdmuUndoCommand(QStringLiteral("import"));
+    TextFileImportRunner runner(m_dm.get(), m_project);
+    TextFileImportOptions options;
+    options.wellByFile.insert(QStringLiteral("/a/x.csv"), QStringLiteral("OLD"));
+    options.wellByFile.insert(QStringLiteral("/b/x.csv"), QStringLiteral("NEW"));
+    QList<int> calls;
+    options.progress = [&](int done, int total) {
+        calls << done;
+        return total == 2 && done < stopAt;
+    };
+    const SpsConvertedContent content = tstContent(QStringLiteral("x.csv"), {QStringLiteral("GR:n=3;4")});
+    QVERIFY(runner.run({content, content}, {QStringLiteral("/a/x.csv"), QStringLiteral("/b/x.csv")}, options, macro)
+                .isEmpty());
+    QVERIFY(runner.cancelled());
+    QCOMPARE(calls.last(), stopAt);
+    macro->undo();
+    delete macro;
+    QCOMPARE(pdmuSnapshot(m_dm.get(), m_project, true), before);
 }
 
 QTEST_MAIN(TestImportTextFileRunner)

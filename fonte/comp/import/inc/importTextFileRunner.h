@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class LithologyManager;
 class PdmDataManager;
 class PdmSemanticManager;
@@ -32,6 +34,8 @@ struct IMPORT_EXPORT TextFileImportOptions
     int lithologyMode = 0;
     // Into existing groups: each file is built in a detached well of its destination's name.
     bool merge = false;
+    // Called before each file (done, total) and at the end; false stops the run.
+    std::function<bool(int, int)> progress;
 };
 
 // Turns converted text files into curve groups of wells: one new group per file, named
@@ -51,6 +55,8 @@ public:
                                    const TextFileImportOptions &options, PdmuUndoCommand *macro);
     // The files whose well could not be loaded (nothing was made of them).
     const QStringList &failedFiles() const { return m_failedFiles; }
+    // The progress asked to stop: the caller undoes and drops the command.
+    bool cancelled() const { return m_cancelled; }
     // Merge mode: per file, its name, the detached well and the project's well.
     const QList<ImportIntoGroupItem> &mergeItems() const { return m_mergeItems; }
     // Combines each imported group into its destination under macro; the error and warning
@@ -76,6 +82,7 @@ private:
     LithologyManager *m_lithology;
     QStringList m_failedFiles;
     QList<ImportIntoGroupItem> m_mergeItems;
+    bool m_cancelled = false;
 };
 
 #endif

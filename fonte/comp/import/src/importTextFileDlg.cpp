@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QPair>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -379,7 +381,24 @@ bool ImportTextFileDlg::importWells()
         return false;
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) de texto"));
     TextFileImportRunner runner(m_project->dataManager(), m_project->pdmProject(), m_project->lithologyManager());
-    const QList<PdmSharedCurveGroup> groups = runner.run(contents(), contentPaths(), importOptions(), macro);
+    TextFileImportOptions options = importOptions();
+    QProgressDialog progress(tr("Importando arquivo(s)..."), tr("Cancelar"), 0, int(contents().size()), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    options.progress = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    const QList<PdmSharedCurveGroup> groups = runner.run(contents(), contentPaths(), options, macro);
+    progress.close();
+    if (runner.cancelled()) {
+        // What was built is taken back; nothing reaches the undo stack.
+        macro->undo();
+        delete macro;
+        return false;
+    }
     if (!runner.failedFiles().isEmpty())
         ImportPrompts::current()->warning(
             nullptr, tr("Erro..."),

@@ -147,10 +147,17 @@ QList<PdmSharedCurveGroup> TextFileImportRunner::run(const QList<SpsConvertedCon
     CALL_STACK_SCOPE("TextFileImportRunner::run");
     m_failedFiles.clear();
     m_mergeItems.clear();
+    m_cancelled = false;
     QList<PdmSharedCurveGroup> built;
     if (!m_dataManager || !m_project || !macro)
         return built;
+    const int total = int(contents.size());
     for (int i = 0; i < contents.size(); ++i) {
+        if (options.progress && !options.progress(i, total)) {
+            m_cancelled = true;
+            m_mergeItems.clear();
+            return {};
+        }
         const SpsConvertedContent &content = contents.at(i);
         const QString key = i < keys.size() ? keys.at(i) : content.fileName();
         const QString wellName = options.wellByFile.value(key);
@@ -176,6 +183,11 @@ QList<PdmSharedCurveGroup> TextFileImportRunner::run(const QList<SpsConvertedCon
         built << group;
         if (options.merge)
             m_mergeItems << ImportIntoGroupItem{content.fileName(), well, destination};
+    }
+    if (options.progress && !options.progress(total, total)) {
+        m_cancelled = true;
+        m_mergeItems.clear();
+        return {};
     }
     return built;
 }
