@@ -3,6 +3,7 @@
 // undo step that undo takes back byte for byte.
 
 #include "importTestFixture.h"
+#include "importIntoGroupDlg.h"
 #include "importPostScript.h"
 #include "importTextFileDlg.h"
 #include "importTextFileFirstPage.h"
@@ -101,6 +102,7 @@ private slots:
     void associate();
     void importUndoRedo();
     void finishOnColumnPageTakesAutomaticSemantics();
+    void mergeIntoExistingGroup();
     void postImportScript_data();
     void postImportScript();
 
@@ -377,6 +379,64 @@ void TestImportTextFileDlg::finishOnColumnPageTakesAutomaticSemantics()
     QVERIFY(group);
     QVERIFY(group->curve(QStringLiteral("GR"))->semantic());
     QCOMPARE(group->curve(QStringLiteral("GR"))->semantic()->tag(), QStringLiteral("gammaray"));
+}
+
+// Merge mode through the wizard: the import-into-group dialog offers the well's group, the
+// file's rows are combined into it under the one command; undo gives the project back.
+void TestImportTextFileDlg::mergeIntoExistingGroup()
+{
+    {
+        SpsWizardPrompts prompts;
+        TstTextDlg first(m_project.get());
+        QVERIFY(toPage(first, prompts, {writeFile(QStringLiteral("w.csv"), kTstCsv)}, 4));
+        prompts.run = [](QDialog *shown) {
+            if (auto *finish = qobject_cast<SpsFinishFileImportDlg *>(shown))
+                finish->selectAllPossibleBtn->click();
+            return int(QDialog::Accepted);
+        };
+        first.finishBtn->click();
+        QVERIFY(first.importWells());
+    }
+    const PdmSharedCurveGroup target = importedGroup(QStringLiteral("w"));
+    QVERIFY(target);
+    const QStringList before = pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    const int commands = stack->count();
+
+    SpsWizardPrompts prompts;
+    TstTextDlg dialog(m_project.get());
+    QVERIFY(toPage(dialog, prompts,
+                   {writeFile(QStringLiteral("w.more.csv"), "DEPT;GR;NOME\nm;gAPI;txt\n40;4;d\n50;5;e\n")}, 0));
+    dialog.firstPage()->importToOldCGChk->setChecked(true);
+    QVERIFY(toPage(dialog, prompts, {}, 4) || dialog.currentPage == 4);
+    dialog.nextBtn->click();
+    QVERIFY(!dialog.semanticPage()->additionalSettingsGrb->isVisibleTo(dialog.semanticPage()));
+    dialog.finishBtn->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QStringList offered;
+    prompts.run = [&](QDialog *shown) {
+        auto *choose = qobject_cast<ImportIntoGroupDlg *>(shown);
+        if (!choose)
+            return int(QDialog::Rejected);
+        ImportIntoGroupModel *model = choose->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            offered << model->index(r, 0).data().toString() + QLatin1Char('|') + model->index(r, 1).data().toString();
+        model->setData(model->index(1, 2), QVariant::fromValue(target->id()), Qt::UserRole + 1);
+        choose->okBtn->click();
+        return choose->result();
+    };
+    QVERIFY(dialog.importWells());
+    QCOMPARE(offered, (QStringList{"w.more.csv|", "Grupo01|w"}));
+    QCOMPARE(stack->count(), commands + 1);
+    QCOMPARE(importedGroup(QStringLiteral("w")), target);
+    const auto *gr = dynamic_cast<const PdmNumericCurve *>(target->curve(QStringLiteral("GR")).data());
+    QVERIFY(gr);
+    QCOMPARE(gr->dataHandle().data()->vector()->size(), qsizetype(5));
+    const QStringList combined = pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false);
+    stack->undo();
+    QCOMPARE(pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false), before);
+    stack->redo();
+    QCOMPARE(pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false), combined);
 }
 
 void TestImportTextFileDlg::postImportScript_data()
