@@ -148,6 +148,139 @@ Do you want to change the curve&apos;s unit to the semantic&apos;s default unit?
     </message>
 </context>
 <context>
+    <name>ImportIntoGroupModel</name>
+    <message>
+        <source>Grupo importado</source>
+        <translation>Imported group</translation>
+    </message>
+    <message>
+        <source>Poço de destino</source>
+        <translation>Destination well</translation>
+    </message>
+    <message>
+        <source>Grupo de destino</source>
+        <translation>Destination group</translation>
+    </message>
+</context>
+<context>
+    <name>NoDestGroupStr</name>
+    <message>
+        <source>Não importar</source>
+        <translation>Do not import</translation>
+    </message>
+</context>
+<context>
+    <name>ImportIntoGroupDlg</name>
+    <message>
+        <source>Importação em grupos existentes</source>
+        <translation>Import into existing groups</translation>
+    </message>
+    <message>
+        <source>Importar curvas mesmo que não existentes no grupo de destino</source>
+        <translation>Import curves even when missing in the destination group</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Grupo de destino selecionado mais que uma vez.</source>
+        <translation>Destination group selected more than once.</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de destino selecionado</source>
+        <translation>No destination group selected</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja continuar sem nenhum grupo de destino selecionado?</source>
+        <translation>Are you sure you want to continue without any destination group selected?</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileImportRunner</name>
+    <message>
+        <source>Erro de importação do arquivo %1 em %2, %3:
+</source>
+        <translation>Error importing the file %1 into %2, %3:
+</translation>
+    </message>
+    <message>
+        <source>Aviso(s) de importação do arquivo %1 em %2, %3:
+</source>
+        <translation>Warning(s) importing the file %1 into %2, %3:
+</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTextFileDlg</name>
+    <message>
+        <source>Importando arquivo(s)...</source>
+        <translation>Importing file(s)...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Falha ao executar script de pós-importação:
+%1</source>
+        <translation>Failed to run the post-import script:
+%1</translation>
+    </message>
+    <message>
+        <source>Log da combinação</source>
+        <translation>Combination log</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data/Hora</source>
+        <translation>Date/Time</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>É necessário definir um poço para cada arquivo selecionado.</source>
+        <translation>A well must be defined for each selected file.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O tipo da coluna é incompatível com a semântica escolhida.</source>
+        <translation>The column type is incompatible with the chosen semantic.</translation>
+    </message>
+    <message>
+        <source>A unidade da coluna é incompatível com a semântica escolhida.
+Deseja alterar a unidade da coluna para a unidade padrão da semântica?</source>
+        <translation>The column unit is incompatible with the chosen semantic.
+Do you want to change the column unit to the semantic&apos;s default unit?</translation>
+    </message>
+    <message>
+        <source>Importação de arquivo(s) de texto</source>
+        <translation>Text file(s) import</translation>
+    </message>
+    <message>
+        <source>Não foi possível importar o(s) arquivo(s): %1.
+Houve falha na carga dos dados do poço associado a cada arquivo.</source>
+        <translation>Could not import the file(s): %1.
+Loading the data of the well associated with each file failed.</translation>
+    </message>
+</context>
+<context>
     <name>ImportLASDlg</name>
     <message>
         <source>Importação de arquivos LAS</source>

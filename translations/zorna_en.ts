@@ -4118,6 +4118,14 @@ Do you want to make a copy of this project anyway?</translation>
 <context>
     <name>QObject</name>
     <message>
+        <source>Executando script de pós-importação...</source>
+        <translation>Running the post-import script...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>%1 garbage collector chamado sobre objeto incorreto.</source>
         <translation>%1 garbage collector called on the wrong object.</translation>
     </message>

@@ -121,6 +121,7 @@ private slots:
     void commandTargets();
     void commandsWithoutRecorder();
     void semanticManagerOpensEditor();
+    void textImportOpensWizard();
     void interpreterOpensItsDialog();
     void lithologyManagerTakesClipboard();
     void scriptEditorOfProject();
@@ -915,6 +916,27 @@ void TestMainDlg::semanticManagerOpensEditor()
     window->findChild<QAction *>(QStringLiteral("toolsSemanticManagerAct"))->trigger();
     QCOMPARE(shown, QStringList{QStringLiteral("PdmStyleSemanticManagerDlg|Gerenciador de Semântica")});
     QCOMPARE(answerer.texts, QStringList());
+    window->form().projectCloseAct->trigger();
+}
+
+// Projeto -> Importar -> "Arquivo de texto..." runs the text wizard; cancelled, it changes nothing.
+void TestMainDlg::textImportOpensWizard()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    window->setCommandRecorder([](const MainDlgCommand &) { return false; });
+    const int commands = PdmuUndoManager::instance()->undoStack()->count();
+    QStringList shown;
+    answerer.dialogHandler = [&shown](QDialog *dialog) {
+        shown << QString::fromLatin1(dialog->metaObject()->className());
+        dialog->reject();
+    };
+    window->form().projectImportTextFileAct->trigger();
+    QCOMPARE(shown, QStringList{QStringLiteral("ImportTextFileDlg")});
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), commands);
     window->form().projectCloseAct->trigger();
 }
 

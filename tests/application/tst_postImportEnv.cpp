@@ -95,7 +95,7 @@ void TstPostImportEnv::doubledCurveUndoneAndRedone()
     const QString script = writeScript(QStringLiteral(
         "local c = importedCurveGroupTable[0]:curve('GR')\n"
         "for i = 1, c:size() do c:replace(i, c:at(i) * 2) end\n"
-        "assert(os.time() and os.date('%Y'))\n"));
+        "assert(os == nil and io == nil and loadstring == nil and require == nil)\n"));
     QString error;
     QVERIFY2(env.runPostImportScript(script, nullptr, &error), qPrintable(error));
     QCOMPARE(values(), QVector<double>({20, 41, -6}));
@@ -140,7 +140,12 @@ void TstPostImportEnv::refusals_data()
     QTest::newRow("no groups, no file needed") << false << QString() << QString();
     QTest::newRow("missing file") << true << QString() << QStringLiteral("Falha ao abrir arquivo \"%1\".");
     QTest::newRow("blanks only") << true << QStringLiteral(" \n\t\n") << QStringLiteral("Arquivo \"%1\" está vazio ou não foi lido corretamente.");
-    QTest::newRow("os.remove is gone") << true << QStringLiteral("os.remove('x')") << QStringLiteral("field 'remove'");
+    // A user script over the data model: no os, io, loaders or modules.
+    QTest::newRow("os is gone") << true << QStringLiteral("os.remove('x')") << QStringLiteral("global 'os'");
+    QTest::newRow("os.date is gone too") << true << QStringLiteral("local d = os.date('%Y')") << QStringLiteral("global 'os'");
+    QTest::newRow("io is gone") << true << QStringLiteral("io.open('/tmp/x', 'w')") << QStringLiteral("global 'io'");
+    QTest::newRow("no loader") << true << QStringLiteral("loadstring('return 1')()") << QStringLiteral("global 'loadstring'");
+    QTest::newRow("no modules") << true << QStringLiteral("require('os')") << QStringLiteral("global 'require'");
 }
 
 void TstPostImportEnv::refusals()

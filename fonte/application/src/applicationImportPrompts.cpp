@@ -1,7 +1,9 @@
 #include "applicationImportPrompts.h"
 
 #include "callStack.h"
+#include "importPostScript.h"
 #include "importUtils.h"
+#include "postImportEnv.h"
 #include "qtOptionalMessageBox.h"
 
 #include <QApplication>
@@ -59,11 +61,32 @@ bool ApplicationImportPrompts::chooseItem(QWidget *parent, const QString &title,
     return ok;
 }
 
+namespace {
+
+// The imports' post-import scripts run in the data model's sandboxed script environment.
+class ApplicationPostImportScript : public ImportPostScript
+{
+public:
+    bool run(Project *project, const QString &scriptFile, const QList<PdmSharedCurveGroup> &groups,
+             PdmuUndoCommand *parent, QString *error) override
+    {
+        CALL_STACK_SCOPE("ApplicationPostImportScript::run");
+        PostImportEnv env(project);
+        for (const PdmSharedCurveGroup &group : groups)
+            env.addCurveGroup(group);
+        return env.runPostImportScript(scriptFile, parent, error);
+    }
+};
+
+} // namespace
+
 void ApplicationImportPrompts::installOnce()
 {
     CALL_STACK_SCOPE("ApplicationImportPrompts::installOnce");
     static ApplicationImportPrompts prompts;
     ImportPrompts::install(&prompts);
+    static ApplicationPostImportScript postScript;
+    ImportPostScript::install(&postScript);
     ImportUtils::setWarningSink([](const QString &title, const QString &text) {
         ImportPrompts::current()->warning(nullptr, title, text);
     });

@@ -32,6 +32,7 @@
 #include "importLASDlg.h"
 #include "importDLISDlg.h"
 #include "importLISDlg.h"
+#include "importTextFileDlg.h"
 #include "lithologyClipboardInterface.h"
 #include "lithologyManagerDlg.h"
 #include "liInputDlg.h"
@@ -717,7 +718,6 @@ void MainDlg::projectPropertiesRequested()
         commandTarget(action, mainDlgCommand(QStringLiteral(target), prj, this));                         \
     }
 
-MAINDLG_IMPORT_COMMAND(projectImportTextFile, projectImportTextFileAct, "ImportTextFileDlg")
 MAINDLG_IMPORT_COMMAND(projectImportAGPFile, projectImportAGPFileAct, "ImportAGPDlg")
 MAINDLG_IMPORT_COMMAND(projectImportShapeFile, projectImportShapeAct, "ImportShape")
 MAINDLG_IMPORT_COMMAND(projectImportMapFile, projectImportMapAct, "ImportMap")
@@ -1020,3 +1020,16 @@ MAINDLG_IMPORT_WIZARD(projectImportLISFile, "ImportLISDlg", ImportLISDlg)
 MAINDLG_IMPORT_WIZARD(projectImportDLISFile, "ImportDLISDlg", ImportDLISDlg)
 
 #undef MAINDLG_IMPORT_WIZARD
+
+// The text wizard only gathers the files; the import runs once it is accepted.
+void MainDlg::projectImportTextFile()
+{
+    CALL_STACK_SCOPE("MainDlg::projectImportTextFile");
+    Project *prj = m_projectManager->project();
+    if (!prj || commandRecorded(mainDlgCommand(QStringLiteral("ImportTextFileDlg"), prj, this)))
+        return;
+    ApplicationImportPrompts::installOnce();
+    ImportTextFileDlg dialog(prj, this);
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.importWells();
+}

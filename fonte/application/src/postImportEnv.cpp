@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "luaEnv.h"
+#include "luaSandbox.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmLuaLib.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProgressDialog>
 
 PostImportEnv::PostImportEnv(Project *project) : project(project)
 {
@@ -54,9 +56,15 @@ bool PostImportEnv::runPostImportScript(const QString &scriptFile, PdmuUndoComma
     const int rights = undoable ? 3 : 4;
     const QString envScript = QStringLiteral("zornaProject.lua");
     try {
-        LuaEnv env(315);
-        env.clearNames({QStringLiteral("os.execute"), QStringLiteral("os.exit"), QStringLiteral("os.remove"),
-                        QStringLiteral("os.rename")});
+        // A user script over the data model: no io, os, loaders or bytecode, and the count hook
+        // keeps the window answering so that "Cancelar" stops it.
+        SandboxedLuaEnv env(LuaSandboxProfile::Analysis);
+        env.setProcessEvents(true);
+        QProgressDialog progress(QCoreApplication::translate("QObject", "Executando script de pós-importação..."),
+                                 QCoreApplication::translate("QObject", "Cancelar"), 0, 0);
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(500);
+        QObject::connect(&progress, &QProgressDialog::canceled, [&env]() { env.requestStop(); });
         {
             LuaStackGuard guard(&env);
             if (!PdmLuaSetupEnvironment(&env, project->pdmProject(), project->dataManager(), rights, envScript,

@@ -1,0 +1,63 @@
+#ifndef IMPORTTEXTFILEDLG_H
+#define IMPORTTEXTFILEDLG_H
+
+#include "importExport.h"
+#include "importTextFileRunner.h"
+#include "pdm.h"
+#include "spsImportTextFileDlg.h"
+
+#include <QMap>
+#include <QString>
+
+class ImportTextFileFirstPage;
+class ImportTextFileSemanticPage;
+class Project;
+class QModelIndex;
+class UnitComboBox;
+
+// The text-file import into wells: the destination page in front of the generic wizard's
+// pages and the semantic page after them; importWells turns the accepted files into curve
+// groups as one undo step.
+class IMPORT_EXPORT ImportTextFileDlg : public SpsImportTextFileDlg
+{
+    Q_OBJECT
+
+public:
+    ImportTextFileDlg(Project *project, QWidget *parent = nullptr);
+
+    ImportTextFileFirstPage *firstPage() const { return m_firstPage; }
+    ImportTextFileSemanticPage *semanticPage() const { return m_semanticPage; }
+    const QMap<QString, QString> &wellByFile() const { return m_wellByFile; }
+
+    bool checkCompatibility(const SpsFieldMetadata &column, const PdmSharedSemantic &semantic) const;
+    PdmSharedSemantic findCompatibleSemantic(const SpsFieldMetadata &column, QString *unit) const;
+    // The options of the accepted dialog for the import.
+    TextFileImportOptions importOptions() const;
+    // Builds the accepted files into wells and pushes the one command; false when nothing was
+    // changed.
+    bool importWells();
+
+protected slots:
+    void nextPageRequested() override;
+    void previousPageRequested() override;
+
+private slots:
+    void zornaOpenTextFileRequested();
+    void reloadSemanticTree(int currentRow, int currentColumn, int previousRow, int previousColumn);
+    void reloadSemanticDetails(const QModelIndex &current, const QModelIndex &previous);
+    void associateSemantic();
+    void disassociateSemantic();
+    void showOnlyCompatible(int state);
+
+private:
+    void fillSemanticTable();
+    void showCurrentPage();
+
+    Project *m_project;
+    ImportTextFileFirstPage *m_firstPage;
+    ImportTextFileSemanticPage *m_semanticPage;
+    QMap<QString, QString> m_wellByFile;
+    UnitComboBox *m_unitEditor;
+};
+
+#endif
