@@ -170,10 +170,7 @@ function LogTrack:destroy()
 end
 
 function LogTrack:setLogAxeTitle(index, title)
-  if index == 0 then
-    self.indexTitle = title
-    return
-  end
+  if index == 0 then return Base.setLogAxeTitle(self, index, title) end
   local a = self:axe(index)
   if a then a:setNameExt(title) end
 end

@@ -25,7 +25,11 @@
 #include "sgFont.h"
 #include "sgScale.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QScopeGuard>
 #include <QLocale>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -104,6 +108,8 @@ private slots:
     void formatDecimals_data();
     void formatDecimals();
     void treeAndRecords();
+    void indexAxisItem_data();
+    void indexAxisItem();
     void validation_data();
     void validation();
     void verticalLimitsAreSwapped();
@@ -292,6 +298,58 @@ void TstPdmvLogConfigDlg::treeAndRecords()
         all |= mark;
     }
     QCOMPARE(marks.size(), 25);
+}
+
+void TstPdmvLogConfigDlg::indexAxisItem_data()
+{
+    QTest::addColumn<bool>("multiWell");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>("longTitle");
+    QTest::newRow("single well") << false << 0 << QString();
+    QTest::newRow("multi-well") << true << 0 << QString();
+    // A desktop's larger font or a long title with its unit: the tree widens with its items.
+    QTest::newRow("single well, 12 pt") << false << 12 << QString();
+    QTest::newRow("multi-well, 12 pt") << true << 12 << QString();
+    QTest::newRow("single well, long title") << false << 0 << QStringLiteral("Tempo de trânsito (us/ft)");
+    QTest::newRow("single well, 12 pt, long title") << false << 12 << QStringLiteral("Tempo de trânsito (us/ft)");
+}
+
+// The vertical axis item bears the index axis' title (the first log names it), and the tree
+// is wide enough for its items without a horizontal scroll bar.
+void TstPdmvLogConfigDlg::indexAxisItem()
+{
+    QFETCH(bool, multiWell);
+    QFETCH(int, pointSize);
+    QFETCH(QString, longTitle);
+    if (!longTitle.isEmpty())
+        m_scene->display->track(2).objectCast<PdmvLogTrack>()->yAxe(2)->setNameExt(longTitle.toStdString());
+    const QFont font = QApplication::font();
+    const auto restore = qScopeGuard([font]() { QApplication::setFont(font); });
+    if (pointSize > 0) {
+        QFont larger = font;
+        larger.setPointSize(pointSize);
+        QApplication::setFont(larger);
+    }
+    QString error;
+    QSharedPointer<PdmvMultiWellDisplay> multi;
+    if (multiWell) {
+        multi = openMulti(&error);
+        QVERIFY2(multi, qPrintable(error));
+    }
+    const std::unique_ptr<PdmvLogConfigDlg> dialog =
+        multiWell ? std::make_unique<PdmvLogConfigDlg>(multi, PdmSharedWell(), nullptr, -2, QStringList())
+                  : openSingle();
+    QTreeWidget *tree = dialog->limitsTree;
+    QTreeWidgetItem *vertical = tree->topLevelItem(0);
+    QCOMPARE(vertical->text(0), QStringLiteral("Eixo vertical"));
+    QCOMPARE(vertical->child(0)->text(0), QStringLiteral("Indice"));
+    QCOMPARE(dialog->limitsRecords(0).at(0).title, QStringLiteral("Indice"));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(!tree->horizontalScrollBar()->isVisible());
+    const int needed = static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0);
+    QVERIFY2(needed <= tree->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(tree->viewport()->width())));
 }
 
 void TstPdmvLogConfigDlg::validation_data()

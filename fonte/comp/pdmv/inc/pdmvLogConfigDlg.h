@@ -100,6 +100,7 @@ private:
     void fillWellCombo();
     void readAll();
     void fillAllTrees();
+    static void fitTreeWidth(QTreeWidget *tree);
     void clearWellData();
     bool validateAll();
     void storeAllPages();

@@ -15,6 +15,7 @@
 
 #include <QDoubleValidator>
 #include <QMenu>
+#include <QStyle>
 #include <QMessageBox>
 
 QMap<int, QString> PdmvLogConfigDlg::trackTypeNames;
@@ -248,9 +249,25 @@ void PdmvLogConfigDlg::fillAllTrees()
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::fillAllTrees");
     for (const TabSteps &tab : m_tabs) {
-        if (tab.fill)
+        if (tab.fill) {
             tab.fill();
+            fitTreeWidth(tab.tree);
+        }
     }
+}
+
+void PdmvLogConfigDlg::fitTreeWidth(QTreeWidget *tree)
+{
+    // Wide enough for its items (titles with units, a desktop's larger font) without a
+    // horizontal scroll bar, yet never taking the page's room.
+    const int minimum = 140;
+    const int maximum = 260;
+    tree->ensurePolished();
+    const int items = static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0);
+    const int needed = items + 2 * tree->frameWidth() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    const int width = qBound(minimum, needed, maximum);
+    tree->setMinimumWidth(width);
+    tree->setMaximumWidth(qMax(width, 180));
 }
 
 void PdmvLogConfigDlg::clearWellData()
