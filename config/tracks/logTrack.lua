@@ -438,7 +438,7 @@ function LogTrack:setGridVisible(vertical, visible) self:grid(vertical):setVisib
 local function setGridPen(p, pen)
   p:setColor(SgColor(pen:color():r(), pen:color():g(), pen:color():b()))
   p:setLineStyle(pen:lineStyle())
-  p:setWidth(pen:width())
+  p:setWidth(pen:width(), pen:widthUnit())
 end
 function LogTrack:setGridMajorLineStyle(vertical, pen, flag) setGridPen(self:grid(vertical):style():pen(), pen) end
 function LogTrack:setGridMinorLineStyle(vertical, pen, flag) setGridPen(self:grid(vertical):minorStyle():pen(), pen) end
@@ -473,6 +473,8 @@ return function(display, column, options)
                               display.xaxe, track.gridAxe, false)
   area:changeStyle(OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
   track.plotArea = track:addArea(area)
+  -- The grid axis is the area's regular value axis: the program edits its divisions.
+  area:addRegularAxes(display.xaxe, track.gridAxe, false)
   track.hGrid = SgGrid:new("hGrid", display.xaxe, area)
   track.vGrid = SgGrid:new("vGrid", track.gridAxe, area)
   track.hGrid:style():pen():setColor(SgColor(200, 200, 200))

@@ -23,6 +23,9 @@
 #include "pdmvWellDisplay.h"
 #include "sgAxe.h"
 #include "sgFont.h"
+#include "sgGrid.h"
+#include "sgPen.h"
+#include "sgStyle.h"
 #include "sgScale.h"
 
 #include <QApplication>
@@ -110,6 +113,9 @@ private slots:
     void treeAndRecords();
     void indexAxisItem_data();
     void indexAxisItem();
+    void gridsTreeAndPage();
+    void gridsApply_data();
+    void gridsApply();
     void validation_data();
     void validation();
     void verticalLimitsAreSwapped();
@@ -245,11 +251,13 @@ void TstPdmvLogConfigDlg::treeAndRecords()
 {
     const auto dialog = openSingle(2);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Configuração de perfis"));
-    // Single-well: no well row, no "Aplicar a todos"; only the limits tab in the tab widget.
+    // Single-well: no well row, no "Aplicar a todos"; the tabs with their steps.
     QVERIFY(dialog->wellFrame->isHidden());
     QVERIFY(dialog->applyToAllBtn->isHidden());
-    QCOMPARE(dialog->tabWidget->count(), 1);
-    QCOMPARE(dialog->tabWidget->tabText(0), QStringLiteral("Limites"));
+    QStringList tabs;
+    for (int i = 0; i < dialog->tabWidget->count(); ++i)
+        tabs << dialog->tabWidget->tabText(i);
+    QCOMPARE(tabs, (QStringList{QStringLiteral("Limites"), QStringLiteral("Grids")}));
     QTreeWidget *tree = dialog->limitsTree;
     QStringList tops;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -350,6 +358,119 @@ void TstPdmvLogConfigDlg::indexAxisItem()
     const int needed = static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0);
     QVERIFY2(needed <= tree->viewport()->width(),
              qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(tree->viewport()->width())));
+}
+
+// One horizontal grid for the well's log tracks, then one vertical grid per log track under its
+// column; the divisions only for a vertical grid on its track's regular axis.
+void TstPdmvLogConfigDlg::gridsTreeAndPage()
+{
+    const auto dialog = openSingle();
+    const QList<GridRecord> records = dialog->gridRecords(0);
+    QCOMPARE(records.size(), 3);
+    QList<int> columns;
+    QStringList names;
+    for (const GridRecord &r : records) {
+        columns << r.column;
+        names << r.name;
+        QCOMPARE(r.changes, 0u);
+    }
+    QCOMPARE(columns, (QList<int>{1, 1, 2}));
+    QCOMPARE(names, (QStringList{QStringLiteral("Indice"), QStringLiteral("Coluna 2"), QStringLiteral("Coluna 3")}));
+    QVERIFY(!records.at(0).hasDivisions);
+    QVERIFY(records.at(1).hasDivisions);
+    // The grid axis runs 0-10 by 1: nine divisions inside, no minor lines.
+    QCOMPARE(records.at(1).divisions, 9);
+    QCOMPARE(records.at(1).subdivisions, 0);
+    QTreeWidget *tree = dialog->gridsTree;
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Grids horizontais"));
+    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Grids verticais"));
+    QCOMPARE(tree->topLevelItem(1)->childCount(), 2);
+    dialog->tabWidget->setCurrentWidget(dialog->gridsTab);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(dialog->gridsMajorDivisionsSpb->isHidden());
+    tree->setCurrentItem(tree->topLevelItem(1)->child(1));
+    QVERIFY(!dialog->gridsMajorDivisionsSpb->isHidden());
+    QCOMPARE(dialog->gridsMajorDivisionsSpb->value(), 9);
+    dialog->gridsVisibleChk->setChecked(false);
+    QVERIFY(!dialog->gridsMajorGrp->isEnabled());
+    QVERIFY(!dialog->gridsMinorGrp->isEnabled());
+    QVERIFY(dialog->applyBtn->isEnabled());
+    // A top-level item passes the selection to its first grid.
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(0)->child(0));
+    QVERIFY(dialog->gridsMajorDivisionsSpb->isHidden());
+}
+
+void TstPdmvLogConfigDlg::gridsApply_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("horizontal hidden") << 0 << QStringLiteral("hide");
+    QTest::newRow("horizontal dashed 3 px") << 0 << QStringLiteral("dashed");
+    QTest::newRow("vertical of column 3 hidden") << 2 << QStringLiteral("hide");
+    QTest::newRow("vertical of column 3 in four divisions") << 2 << QStringLiteral("divisions");
+    QTest::newRow("vertical of column 3 on a logarithmic axis") << 2 << QStringLiteral("log divisions");
+}
+
+// An edit of the horizontal grid reaches every log track; one of a vertical grid its own track
+// only; divisions are written only on a linear grid axis; a second "Aplicar" writes nothing.
+void TstPdmvLogConfigDlg::gridsApply()
+{
+    QFETCH(int, record);
+    QFETCH(QString, edit);
+    const QSharedPointer<PdmvLogTrack> logs[2] = {m_scene->display->track(1).objectCast<PdmvLogTrack>(),
+                                                  m_scene->display->track(2).objectCast<PdmvLogTrack>()};
+    if (edit == QStringLiteral("log divisions")) {
+        SgAxe *axe = logs[1]->vGrid()->axe();
+        axe->setLimits(1.0, 10.0, false);
+        axe->setStep(1.0, 0.0);
+        QVERIFY(axe->setLog(true));
+    }
+    const auto dialog = openSingle();
+    QTreeWidget *tree = dialog->gridsTree;
+    tree->setCurrentItem(record == 0 ? tree->topLevelItem(0)->child(0) : tree->topLevelItem(1)->child(record - 1));
+    if (edit == QStringLiteral("hide")) {
+        dialog->gridsVisibleChk->setChecked(false);
+    } else if (edit == QStringLiteral("dashed")) {
+        dialog->gridsMajorLineStyleCmb->setCurrentIndex(LS_DASHED);
+        dialog->gridsMajorLineWidthSpb->setValue(3);
+    } else {
+        dialog->gridsMajorDivisionsSpb->setValue(4);
+    }
+    const double stepsBefore[2] = {logs[0]->vGrid()->axe()->scale()->majorStep(),
+                                   logs[1]->vGrid()->axe()->scale()->majorStep()};
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    for (int t = 0; t < 2; ++t) {
+        const bool reached = record == 0 || t == 1;
+        SgGrid *grid = record == 0 ? logs[t]->hGrid() : logs[t]->vGrid();
+        SgPen *pen = grid->style()->pen();
+        QCOMPARE(grid->visible(), !(reached && edit == QStringLiteral("hide")));
+        if (reached && edit == QStringLiteral("dashed")) {
+            QCOMPARE(pen->lineStyle(), int(LS_DASHED));
+            QCOMPARE(pen->width(), 3.0);
+            QCOMPARE(pen->widthUnit(), int(PIXELS));
+        } else {
+            QVERIFY(pen->lineStyle() != int(LS_DASHED));
+        }
+        const double step = logs[t]->vGrid()->axe()->scale()->majorStep();
+        QCOMPARE(step, reached && edit == QStringLiteral("divisions") ? 2.0 : stepsBefore[t]);
+    }
+    // Nothing left to write: a second apply leaves the toolkit's change marks clear.
+    for (const QSharedPointer<PdmvLogTrack> &log : logs) {
+        log->hGrid()->clearChanges();
+        log->vGrid()->clearChanges();
+        log->vGrid()->axe()->clearChanges();
+    }
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    QTest::keyClick(dialog->limitsTitleLed, Qt::Key_Backspace);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    for (const QSharedPointer<PdmvLogTrack> &log : logs) {
+        QVERIFY(!log->hGrid()->hasChanges());
+        QVERIFY(!log->vGrid()->hasChanges());
+        QVERIFY(!log->vGrid()->axe()->hasChanges());
+    }
 }
 
 void TstPdmvLogConfigDlg::validation_data()

@@ -370,20 +370,9 @@ void PdmvLogConfigDlg::limitsAxeSelectionChanged(const QItemSelection &selected,
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::limitsAxeSelectionChanged");
     QItemSelectionModel *model = limitsTree->selectionModel();
-    if (selected.indexes().isEmpty()) {
-        if (!deselected.indexes().isEmpty()) {
-            const QSignalBlocker blocker(model);
-            model->select(deselected, QItemSelectionModel::Select);
-            model->setCurrentIndex(deselected.indexes().first(), QItemSelectionModel::Select);
-        }
-        return;
-    }
-    QTreeWidgetItem *item = limitsTree->itemFromIndex(selected.indexes().first());
-    if (!item)
-        return;
-    const QVariant data = item->data(0, Qt::UserRole);
-    const int position = data.isValid() ? data.toInt() : -2;
-    if (position == currentLimitsRecord)
+    int position = -2;
+    QTreeWidgetItem *item = selectedTreeItem(limitsTree, selected, deselected, &position);
+    if (!item || position == currentLimitsRecord)
         return;
     if (currentLimitsRecord != -1) {
         if (!validateLimitsPage()) {
