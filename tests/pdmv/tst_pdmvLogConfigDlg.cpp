@@ -131,6 +131,8 @@ private slots:
     void wellChangeAnsweredNo();
     void wellChangeYesWithInvalidPage();
     void applyToAllNestsTwoGroups();
+    void applyToAllCarriesMarks_data();
+    void applyToAllCarriesMarks();
     void appliedScalesRender();
     void alignedAxisFollowsItsMaster();
 
@@ -907,6 +909,79 @@ void TstPdmvLogConfigDlg::applyToAllNestsTwoGroups()
     QCOMPARE(applied.size(), 0);
     QCOMPARE(changed.size(), 1);
     QVERIFY(changed.at(0).at(1).value<PdmSharedWell>().isNull());
+}
+
+void TstPdmvLogConfigDlg::applyToAllCarriesMarks_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("title") << QStringLiteral("title") << true;
+    QTest::newRow("horizontal grid hidden") << QStringLiteral("grid") << true;
+    // The interval alone is the current well's.
+    QTest::newRow("interval alone") << QStringLiteral("interval") << false;
+}
+
+// "Aplicar a todos" writes a marked value to the corresponding track of the other well and then
+// forgets the marks: a second press writes nothing there.
+void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, carried);
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = openMulti(&error);
+    QVERIFY2(display, qPrintable(error));
+    // One catalogue of semantics, as in a project: the wells' log tracks correspond.
+    m_row[1].gr->setSemantic(m_row[0].gr->semantic());
+    m_row[1].rhob->setSemantic(m_row[0].rhob->semantic());
+    QList<QSharedPointer<PdmvLogTrack>> otherLogs;
+    for (const QSharedPointer<PdmvTrack> &track : display->trackListByTemplate(1, QString())) {
+        if (const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>())
+            otherLogs << log;
+    }
+    QVERIFY(!otherLogs.isEmpty());
+    SgAxe *otherAxe = otherLogs.first()->yAxe(0);
+    const std::string titleBefore = otherAxe->nameExt();
+    PdmvLogConfigDlg dialog(display, PdmSharedWell(), nullptr, -2, QStringList());
+    ModalAnswerer answerer;
+    dialog.limitsTree->setCurrentItem(dialog.limitsTree->topLevelItem(1)->child(0));
+    const QString title = dialog.limitsTitleLed->text();
+    if (edit == QStringLiteral("title")) {
+        QTest::keyClicks(dialog.limitsTitleLed, QStringLiteral("Z"));
+    } else if (edit == QStringLiteral("interval")) {
+        dialog._scaleManualRdb->setChecked(true);
+        dialog.limitsIntervalLed->setText(QStringLiteral("7"));
+    } else {
+        dialog.gridsTree->setCurrentItem(dialog.gridsTree->topLevelItem(0)->child(0));
+        dialog.gridsVisibleChk->setChecked(false);
+    }
+    QVERIFY(dialog.applyBtn->isEnabled());
+    QTest::mouseClick(dialog.applyToAllBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    const bool titled = otherAxe->nameExt() == (title + QStringLiteral("Z")).toStdString();
+    QCOMPARE(titled, carried && edit == QStringLiteral("title"));
+    if (edit != QStringLiteral("title"))
+        QCOMPARE(otherAxe->nameExt(), titleBefore);
+    // The current well's step is written once, to its own axis only.
+    const QStringList log = pdmvCallLog(m_multiHost->luaEnv());
+    QCOMPARE(entriesNamed(log, QStringLiteral("setLogAxeManualSpacerLimits")).size(),
+             edit == QStringLiteral("interval") ? 1 : 0);
+    QCOMPARE(entriesNamed(log, QStringLiteral("setLogAxeTitle")).size(), edit == QStringLiteral("title") ? 2 : 0);
+    for (const QSharedPointer<PdmvLogTrack> &log : otherLogs)
+        QCOMPARE(log->hGrid()->visible(), !(carried && edit == QStringLiteral("grid")));
+    // A second press without an edit writes nothing to either well.
+    for (const QSharedPointer<PdmvLogTrack> &log : otherLogs) {
+        log->hGrid()->clearChanges();
+        log->vGrid()->clearChanges();
+    }
+    setLuaGlobal(m_multiHost->luaEnv(), "CallLog = {}");
+    QTest::mouseClick(dialog.applyToAllBtn, Qt::LeftButton);
+    for (const QString &entry : pdmvCallLog(m_multiHost->luaEnv()))
+        QVERIFY2(entry.startsWith(QStringLiteral("beginGroup(")) || entry.startsWith(QStringLiteral("endGroup(")),
+                 qPrintable(entry));
+    for (const QSharedPointer<PdmvLogTrack> &log : otherLogs) {
+        QVERIFY(!log->hGrid()->hasChanges());
+        QVERIFY(!log->vGrid()->hasChanges());
+    }
 }
 
 void TstPdmvLogConfigDlg::buildGrRtScene()

@@ -24,6 +24,7 @@ class PdmvMultiWellDisplay;
 class PdmvWellDisplay;
 class QtLineComponent;
 class SgAxe;
+class SgGrid;
 class SgPen;
 class SgFont;
 class Unit;
@@ -153,6 +154,17 @@ private:
                              unsigned earlier);
     void refreshGridsPage();
     void reloadGridsPage();
+    // "Aplicar a todos".
+    bool applyToAllWells();
+    void clearChangeMarks();
+    bool carryLimits(int well);
+    bool carryGrids(int well, bool horizontal);
+    // The track of the well that corresponds to the current well's column (by the display's
+    // table of corresponding tracks, else by position when the table is empty).
+    QSharedPointer<PdmvTrack> correspondingTrack(int well, int column);
+    QSharedPointer<PdmvTrack> findLimitsTarget(int well, int record, SgAxe **axe);
+    QSharedPointer<PdmvTrack> findGridTarget(int well, int record, SgGrid **grid);
+    static bool axesCorrespond(SgAxe *a, SgAxe *b);
     // The number of major divisions and of subdivisions the axis' scale now draws.
     static void presentDivisions(SgAxe *axe, int *divisions, int *subdivisions);
 

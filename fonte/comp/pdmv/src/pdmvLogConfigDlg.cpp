@@ -427,7 +427,13 @@ void PdmvLogConfigDlg::applyToAllPressed()
     storeAllPages();
     applyAll();
     applyBtn->setEnabled(false);
-    // Carrying the marked settings to the other wells joins here with its own step.
+    PdmvGraphic *host = shown ? shown->host() : nullptr;
+    if (applyToAllWells() && host) {
+        host->refresh(true);
+        host->relayout();
+    }
+    // What was carried is carried: a second press has nothing to write.
+    clearChangeMarks();
     if (stack)
         stack->endGroup();
     refreshPages();

@@ -34,6 +34,13 @@ bool onRegularAxe(const GridRecord &record)
     return record.grid && area && record.grid->axe() && record.grid->axe() == area->yRegularAxe();
 }
 
+// The pens read the same on the page (whole pixels from 1 to 20).
+bool samePen(const SgPen &a, const SgPen &b)
+{
+    const auto shown = [](const SgPen &pen) { return qBound(1, int(pen.width()), 20); };
+    return a.color() == b.color() && a.lineStyle() == b.lineStyle() && shown(a) == shown(b);
+}
+
 } // namespace
 
 SgPen *PdmvLogConfigDlg::penInPixels(const SgPen *pen) const
@@ -234,16 +241,20 @@ void PdmvLogConfigDlg::storeGridsPage()
         record.visible = gridsVisibleChk->isChecked();
         record.changes |= GridRecord::VisibleChanged;
     }
-    // Fresh pens from the page: their pixel widths differ from the toolkit default, so both
-    // line styles are written when the record is applied.
-    auto *major = new SgPen;
-    gridsMajorLineComponent->applyToPen(major);
-    record.majorPen.reset(major);
-    record.changes |= GridRecord::MajorPenChanged;
-    auto *minor = new SgPen;
-    gridsMinorLineComponent->applyToPen(minor);
-    record.minorPen.reset(minor);
-    record.changes |= GridRecord::MinorPenChanged;
+    // A pen is replaced (and marked) only when the page shows another line: a page stored
+    // again unchanged has nothing to write, here or in the other wells.
+    const auto storePen = [&record](QtLineComponent *component, QSharedPointer<SgPen> *pen, unsigned mark) {
+        auto *edited = new SgPen;
+        component->applyToPen(edited);
+        if (*pen && samePen(**pen, *edited)) {
+            delete edited;
+            return;
+        }
+        pen->reset(edited);
+        record.changes |= mark;
+    };
+    storePen(gridsMajorLineComponent, &record.majorPen, GridRecord::MajorPenChanged);
+    storePen(gridsMinorLineComponent, &record.minorPen, GridRecord::MinorPenChanged);
     if (record.hasDivisions) {
         if (record.divisions != gridsMajorDivisionsSpb->value()) {
             record.divisions = gridsMajorDivisionsSpb->value();
