@@ -473,8 +473,6 @@ return function(display, column, options)
                               display.xaxe, track.gridAxe, false)
   area:changeStyle(OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
   track.plotArea = track:addArea(area)
-  -- The grid axis is the area's regular value axis: the program edits its divisions.
-  area:addRegularAxes(display.xaxe, track.gridAxe, false)
   track.hGrid = SgGrid:new("hGrid", display.xaxe, area)
   track.vGrid = SgGrid:new("vGrid", track.gridAxe, area)
   track.hGrid:style():pen():setColor(SgColor(200, 200, 200))

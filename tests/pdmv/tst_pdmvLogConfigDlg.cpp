@@ -25,6 +25,7 @@
 #include "sgFont.h"
 #include "sgGrid.h"
 #include "sgPen.h"
+#include "sgPlotArea.h"
 #include "sgStyle.h"
 #include "sgScale.h"
 
@@ -96,6 +97,16 @@ QTreeWidgetItem *axisItem(PdmvLogConfigDlg *dialog, const QString &column, const
         }
     }
     return nullptr;
+}
+
+// Makes each log track's vertical grid axis its plot area's regular value axis, the case in
+// which the grids page edits divisions.
+void makeGridAxesRegular(const QList<QSharedPointer<PdmvTrack>> &tracks)
+{
+    for (const QSharedPointer<PdmvTrack> &track : tracks) {
+        if (const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>())
+            log->plotArea()->addRegularAxes(log->xAxe(), log->vGrid()->axe(), false);
+    }
 }
 
 } // namespace
@@ -366,6 +377,12 @@ void TstPdmvLogConfigDlg::indexAxisItem()
 // column; the divisions only for a vertical grid on its track's regular axis.
 void TstPdmvLogConfigDlg::gridsTreeAndPage()
 {
+    {
+        // Without a regular axis, no divisions.
+        const auto plain = openSingle();
+        QVERIFY(!plain->gridRecords(0).at(1).hasDivisions);
+    }
+    makeGridAxesRegular(m_scene->display->trackListByTemplate(QString()));
     const auto dialog = openSingle();
     const QList<GridRecord> records = dialog->gridRecords(0);
     QCOMPARE(records.size(), 3);
@@ -424,6 +441,7 @@ void TstPdmvLogConfigDlg::gridsApply()
     QFETCH(QString, edit);
     const QSharedPointer<PdmvLogTrack> logs[2] = {m_scene->display->track(1).objectCast<PdmvLogTrack>(),
                                                   m_scene->display->track(2).objectCast<PdmvLogTrack>()};
+    makeGridAxesRegular(m_scene->display->trackListByTemplate(QString()));
     if (edit == QStringLiteral("log divisions")) {
         SgAxe *axe = logs[1]->vGrid()->axe();
         axe->setLimits(1.0, 10.0, false);
