@@ -12,6 +12,7 @@
 #include "zornaTestUnits.h"
 
 #include "luaRef.h"
+#include "pdmStyleScaleConfigDlg.h"
 #include "pdmvAlignmentLogDlg.h"
 #include "pdmvCanvas.h"
 #include "pdmvChangeStack.h"
@@ -935,6 +936,7 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks_data()
     QTest::addColumn<bool>("carried");
     QTest::newRow("title") << QStringLiteral("title") << true;
     QTest::newRow("horizontal grid hidden") << QStringLiteral("grid") << true;
+    QTest::newRow("header scale text margin") << QStringLiteral("scale header") << true;
     // The interval alone is the current well's.
     QTest::newRow("interval alone") << QStringLiteral("interval") << false;
 }
@@ -968,10 +970,21 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
     } else if (edit == QStringLiteral("interval")) {
         dialog._scaleManualRdb->setChecked(true);
         dialog.limitsIntervalLed->setText(QStringLiteral("7"));
+    } else if (edit == QStringLiteral("scale header")) {
+        answerer.dialogHandler = [](QDialog *shown) {
+            if (auto *scale = qobject_cast<PdmStyleScaleConfigDlg *>(shown)) {
+                scale->scaleConfig.textMargin = 7;
+                scale->changesAccepted = true;
+                scale->accept();
+            }
+        };
+        QTest::mouseClick(dialog.scaleHeaderConfigBtn, Qt::LeftButton);
+        answerer.dialogHandler = nullptr;
     } else {
         dialog.gridsTree->setCurrentItem(dialog.gridsTree->topLevelItem(0)->child(0));
         dialog.gridsVisibleChk->setChecked(false);
     }
+    const double marginBefore = otherAxe->textMargin();
     QVERIFY(dialog.applyBtn->isEnabled());
     QTest::mouseClick(dialog.applyToAllBtn, Qt::LeftButton);
     QCOMPARE(answerer.texts, QStringList());
@@ -986,6 +999,7 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
     QCOMPARE(entriesNamed(log, QStringLiteral("setLogAxeTitle")).size(), edit == QStringLiteral("title") ? 2 : 0);
     for (const QSharedPointer<PdmvLogTrack> &log : otherLogs)
         QCOMPARE(log->hGrid()->visible(), !(carried && edit == QStringLiteral("grid")));
+    QCOMPARE(otherAxe->textMargin(), edit == QStringLiteral("scale header") ? 7.0 : marginBefore);
     // A second press without an edit writes nothing to either well.
     for (const QSharedPointer<PdmvLogTrack> &log : otherLogs) {
         log->hGrid()->clearChanges();

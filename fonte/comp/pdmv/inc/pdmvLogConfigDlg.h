@@ -133,6 +133,8 @@ private:
     void storeLimitsPage();
     bool applyLimits();
     bool applyLimitsRecord(LimitsRecord &record, bool shown);
+    // The header scale settings on the axis and on its backup axis in the track's header.
+    static void applyScaleHeader(const ScaleHeaderSettings &settings, SgAxe *axe, PdmvTrack *track);
     void refreshLimitsPage();
     void reloadLimitsPage();
     // The tip format the display shows for the record's axis; false when it has none.

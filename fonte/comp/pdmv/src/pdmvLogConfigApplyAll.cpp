@@ -160,6 +160,8 @@ bool PdmvLogConfigDlg::carryLimits(int well)
                 }
             }
         }
+        if ((marks & LimitsRecord::ScaleHeaderChanged) && r.scaleHeader)
+            applyScaleHeader(*r.scaleHeader, axe, track.data());
         if (marks & LimitsRecord::ShowSubdivisionsChanged)
             track->setLogAxeShowMinor(axe, r.showSubdivisions);
         if (marks & LimitsRecord::LogarithmicChanged)
