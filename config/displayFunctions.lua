@@ -486,6 +486,8 @@ local function fillLogTrack(track, t)
   eachEntry(t, function(e)
     if e.dataSrc and track:addLog(e.dataSrc, e.dim or 0, e.id, e.semantic, true) then
       local pos = #track.logs
+      -- As when the program adds a track's first log: it names an untitled index axis.
+      if pos == 1 and track.xaxe and track.xaxe:nameExt() == "" then track:setLogAxeTitle(0, "Indice") end
       -- The header names the curve, not its identity, and the unit its values are drawn in.
       if e.dataSrc.name then
         local title, unit = e.dataSrc:name(), e.dataSrc.unitY and e.dataSrc:unitY() or ""

@@ -2338,5 +2338,13 @@ Check the scale / backup limits and the series values.</translation>
         <source>profundidade</source>
         <translation>depth</translation>
     </message>
+    <message>
+        <source>Grids horizontais</source>
+        <translation>Horizontal grids</translation>
+    </message>
+    <message>
+        <source>Grids verticais</source>
+        <translation>Vertical grids</translation>
+    </message>
 </context>
 </TS>

@@ -170,10 +170,7 @@ function LogTrack:destroy()
 end
 
 function LogTrack:setLogAxeTitle(index, title)
-  if index == 0 then
-    self.indexTitle = title
-    return
-  end
+  if index == 0 then return Base.setLogAxeTitle(self, index, title) end
   local a = self:axe(index)
   if a then a:setNameExt(title) end
 end
@@ -441,7 +438,7 @@ function LogTrack:setGridVisible(vertical, visible) self:grid(vertical):setVisib
 local function setGridPen(p, pen)
   p:setColor(SgColor(pen:color():r(), pen:color():g(), pen:color():b()))
   p:setLineStyle(pen:lineStyle())
-  p:setWidth(pen:width())
+  p:setWidth(pen:width(), pen:widthUnit())
 end
 function LogTrack:setGridMajorLineStyle(vertical, pen, flag) setGridPen(self:grid(vertical):style():pen(), pen) end
 function LogTrack:setGridMinorLineStyle(vertical, pen, flag) setGridPen(self:grid(vertical):minorStyle():pen(), pen) end

@@ -112,7 +112,15 @@ function TrackBase:setLogAxeLimits(index, first, last) local a = self:axe(index)
 function TrackBase:setLogAxeStep(index, major, minor) local a = self:axe(index) if a then a:setStep(major, minor) end end
 function TrackBase:setLogAxeShowMinor(index, show) local a = self:axe(index) if a then a:setShowMinor(show) end end
 function TrackBase:setLogAxeLogMode(index, on) return false end
-function TrackBase:setLogAxeTitle(index, title) if index == 0 then self.indexTitle = title end end
+-- The index axis is shared by the well's tracks (and, on a multi-well display, follows the
+-- display's master axis): its title names both, so the log configuration shows it.
+function TrackBase:setLogAxeTitle(index, title)
+  if index ~= 0 then return end
+  self.indexTitle = title
+  if self.xaxe then self.xaxe:setNameExt(title) end
+  local owner = self.display and self.display.owner
+  if owner and owner.xaxe then owner.xaxe:setNameExt(title) end
+end
 function TrackBase:setLogAxeUnit(index, unit)
   local a = self:axe(index) if a then a:setUnit(unit) self:styleSet("WORK_UNIT", a, unit) end
 end

@@ -12,6 +12,7 @@
 #include "zornaTestUnits.h"
 
 #include "luaRef.h"
+#include "pdmStyleScaleConfigDlg.h"
 #include "pdmvAlignmentLogDlg.h"
 #include "pdmvCanvas.h"
 #include "pdmvChangeStack.h"
@@ -23,9 +24,17 @@
 #include "pdmvWellDisplay.h"
 #include "sgAxe.h"
 #include "sgFont.h"
+#include "sgGrid.h"
+#include "sgPen.h"
+#include "sgPlotArea.h"
+#include "sgStyle.h"
 #include "sgScale.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QScopeGuard>
 #include <QLocale>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -91,6 +100,16 @@ QTreeWidgetItem *axisItem(PdmvLogConfigDlg *dialog, const QString &column, const
     return nullptr;
 }
 
+// Makes each log track's vertical grid axis its plot area's regular value axis, the case in
+// which the grids page edits divisions.
+void makeGridAxesRegular(const QList<QSharedPointer<PdmvTrack>> &tracks)
+{
+    for (const QSharedPointer<PdmvTrack> &track : tracks) {
+        if (const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>())
+            log->plotArea()->addRegularAxes(log->xAxe(), log->vGrid()->axe(), false);
+    }
+}
+
 } // namespace
 
 class TstPdmvLogConfigDlg : public QObject
@@ -104,6 +123,11 @@ private slots:
     void formatDecimals_data();
     void formatDecimals();
     void treeAndRecords();
+    void indexAxisItem_data();
+    void indexAxisItem();
+    void gridsTreeAndPage();
+    void gridsApply_data();
+    void gridsApply();
     void validation_data();
     void validation();
     void verticalLimitsAreSwapped();
@@ -119,6 +143,8 @@ private slots:
     void wellChangeAnsweredNo();
     void wellChangeYesWithInvalidPage();
     void applyToAllNestsTwoGroups();
+    void applyToAllCarriesMarks_data();
+    void applyToAllCarriesMarks();
     void appliedScalesRender();
     void alignedAxisFollowsItsMaster();
 
@@ -239,11 +265,13 @@ void TstPdmvLogConfigDlg::treeAndRecords()
 {
     const auto dialog = openSingle(2);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Configuração de perfis"));
-    // Single-well: no well row, no "Aplicar a todos"; only the limits tab in the tab widget.
+    // Single-well: no well row, no "Aplicar a todos"; the tabs with their steps.
     QVERIFY(dialog->wellFrame->isHidden());
     QVERIFY(dialog->applyToAllBtn->isHidden());
-    QCOMPARE(dialog->tabWidget->count(), 1);
-    QCOMPARE(dialog->tabWidget->tabText(0), QStringLiteral("Limites"));
+    QStringList tabs;
+    for (int i = 0; i < dialog->tabWidget->count(); ++i)
+        tabs << dialog->tabWidget->tabText(i);
+    QCOMPARE(tabs, (QStringList{QStringLiteral("Limites"), QStringLiteral("Grids")}));
     QTreeWidget *tree = dialog->limitsTree;
     QStringList tops;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -292,6 +320,178 @@ void TstPdmvLogConfigDlg::treeAndRecords()
         all |= mark;
     }
     QCOMPARE(marks.size(), 25);
+}
+
+void TstPdmvLogConfigDlg::indexAxisItem_data()
+{
+    QTest::addColumn<bool>("multiWell");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>("longTitle");
+    QTest::newRow("single well") << false << 0 << QString();
+    QTest::newRow("multi-well") << true << 0 << QString();
+    // A desktop's larger font or a long title with its unit: the tree widens with its items.
+    QTest::newRow("single well, 12 pt") << false << 12 << QString();
+    QTest::newRow("multi-well, 12 pt") << true << 12 << QString();
+    QTest::newRow("single well, long title") << false << 0 << QStringLiteral("Tempo de trânsito (us/ft)");
+    QTest::newRow("single well, 12 pt, long title") << false << 12 << QStringLiteral("Tempo de trânsito (us/ft)");
+}
+
+// The vertical axis item bears the index axis' title (the first log names it), and the tree
+// is wide enough for its items without a horizontal scroll bar.
+void TstPdmvLogConfigDlg::indexAxisItem()
+{
+    QFETCH(bool, multiWell);
+    QFETCH(int, pointSize);
+    QFETCH(QString, longTitle);
+    if (!longTitle.isEmpty())
+        m_scene->display->track(2).objectCast<PdmvLogTrack>()->yAxe(2)->setNameExt(longTitle.toStdString());
+    const QFont font = QApplication::font();
+    const auto restore = qScopeGuard([font]() { QApplication::setFont(font); });
+    if (pointSize > 0) {
+        QFont larger = font;
+        larger.setPointSize(pointSize);
+        QApplication::setFont(larger);
+    }
+    QString error;
+    QSharedPointer<PdmvMultiWellDisplay> multi;
+    if (multiWell) {
+        multi = openMulti(&error);
+        QVERIFY2(multi, qPrintable(error));
+    }
+    const std::unique_ptr<PdmvLogConfigDlg> dialog =
+        multiWell ? std::make_unique<PdmvLogConfigDlg>(multi, PdmSharedWell(), nullptr, -2, QStringList())
+                  : openSingle();
+    QTreeWidget *tree = dialog->limitsTree;
+    QTreeWidgetItem *vertical = tree->topLevelItem(0);
+    QCOMPARE(vertical->text(0), QStringLiteral("Eixo vertical"));
+    QCOMPARE(vertical->child(0)->text(0), QStringLiteral("Indice"));
+    QCOMPARE(dialog->limitsRecords(0).at(0).title, QStringLiteral("Indice"));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(!tree->horizontalScrollBar()->isVisible());
+    const int needed = static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0);
+    QVERIFY2(needed <= tree->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(tree->viewport()->width())));
+}
+
+// One horizontal grid for the well's log tracks, then one vertical grid per log track under its
+// column; the divisions only for a vertical grid on its track's regular axis.
+void TstPdmvLogConfigDlg::gridsTreeAndPage()
+{
+    {
+        // Without a regular axis, no divisions.
+        const auto plain = openSingle();
+        QVERIFY(!plain->gridRecords(0).at(1).hasDivisions);
+    }
+    makeGridAxesRegular(m_scene->display->trackListByTemplate(QString()));
+    const auto dialog = openSingle();
+    const QList<GridRecord> records = dialog->gridRecords(0);
+    QCOMPARE(records.size(), 3);
+    QList<int> columns;
+    QStringList names;
+    for (const GridRecord &r : records) {
+        columns << r.column;
+        names << r.name;
+        QCOMPARE(r.changes, 0u);
+    }
+    QCOMPARE(columns, (QList<int>{1, 1, 2}));
+    QCOMPARE(names, (QStringList{QStringLiteral("Indice"), QStringLiteral("Coluna 2"), QStringLiteral("Coluna 3")}));
+    QVERIFY(!records.at(0).hasDivisions);
+    QVERIFY(records.at(1).hasDivisions);
+    // The grid axis runs 0-10 by 1: nine divisions inside, no minor lines.
+    QCOMPARE(records.at(1).divisions, 9);
+    QCOMPARE(records.at(1).subdivisions, 0);
+    QTreeWidget *tree = dialog->gridsTree;
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Grids horizontais"));
+    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Grids verticais"));
+    QCOMPARE(tree->topLevelItem(1)->childCount(), 2);
+    dialog->tabWidget->setCurrentWidget(dialog->gridsTab);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(dialog->gridsMajorDivisionsSpb->isHidden());
+    tree->setCurrentItem(tree->topLevelItem(1)->child(1));
+    QVERIFY(!dialog->gridsMajorDivisionsSpb->isHidden());
+    QCOMPARE(dialog->gridsMajorDivisionsSpb->value(), 9);
+    dialog->gridsVisibleChk->setChecked(false);
+    QVERIFY(!dialog->gridsMajorGrp->isEnabled());
+    QVERIFY(!dialog->gridsMinorGrp->isEnabled());
+    QVERIFY(dialog->applyBtn->isEnabled());
+    // A top-level item passes the selection to its first grid.
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(0)->child(0));
+    QVERIFY(dialog->gridsMajorDivisionsSpb->isHidden());
+}
+
+void TstPdmvLogConfigDlg::gridsApply_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("horizontal hidden") << 0 << QStringLiteral("hide");
+    QTest::newRow("horizontal dashed 3 px") << 0 << QStringLiteral("dashed");
+    QTest::newRow("vertical of column 3 hidden") << 2 << QStringLiteral("hide");
+    QTest::newRow("vertical of column 3 in four divisions") << 2 << QStringLiteral("divisions");
+    QTest::newRow("vertical of column 3 on a logarithmic axis") << 2 << QStringLiteral("log divisions");
+}
+
+// An edit of the horizontal grid reaches every log track; one of a vertical grid its own track
+// only; divisions are written only on a linear grid axis; a second "Aplicar" writes nothing.
+void TstPdmvLogConfigDlg::gridsApply()
+{
+    QFETCH(int, record);
+    QFETCH(QString, edit);
+    const QSharedPointer<PdmvLogTrack> logs[2] = {m_scene->display->track(1).objectCast<PdmvLogTrack>(),
+                                                  m_scene->display->track(2).objectCast<PdmvLogTrack>()};
+    makeGridAxesRegular(m_scene->display->trackListByTemplate(QString()));
+    if (edit == QStringLiteral("log divisions")) {
+        SgAxe *axe = logs[1]->vGrid()->axe();
+        axe->setLimits(1.0, 10.0, false);
+        axe->setStep(1.0, 0.0);
+        QVERIFY(axe->setLog(true));
+    }
+    const auto dialog = openSingle();
+    QTreeWidget *tree = dialog->gridsTree;
+    tree->setCurrentItem(record == 0 ? tree->topLevelItem(0)->child(0) : tree->topLevelItem(1)->child(record - 1));
+    if (edit == QStringLiteral("hide")) {
+        dialog->gridsVisibleChk->setChecked(false);
+    } else if (edit == QStringLiteral("dashed")) {
+        dialog->gridsMajorLineStyleCmb->setCurrentIndex(LS_DASHED);
+        dialog->gridsMajorLineWidthSpb->setValue(3);
+    } else {
+        dialog->gridsMajorDivisionsSpb->setValue(4);
+    }
+    const double stepsBefore[2] = {logs[0]->vGrid()->axe()->scale()->majorStep(),
+                                   logs[1]->vGrid()->axe()->scale()->majorStep()};
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    for (int t = 0; t < 2; ++t) {
+        const bool reached = record == 0 || t == 1;
+        SgGrid *grid = record == 0 ? logs[t]->hGrid() : logs[t]->vGrid();
+        SgPen *pen = grid->style()->pen();
+        QCOMPARE(grid->visible(), !(reached && edit == QStringLiteral("hide")));
+        if (reached && edit == QStringLiteral("dashed")) {
+            QCOMPARE(pen->lineStyle(), int(LS_DASHED));
+            QCOMPARE(pen->width(), 3.0);
+            QCOMPARE(pen->widthUnit(), int(PIXELS));
+        } else {
+            QVERIFY(pen->lineStyle() != int(LS_DASHED));
+        }
+        const double step = logs[t]->vGrid()->axe()->scale()->majorStep();
+        QCOMPARE(step, reached && edit == QStringLiteral("divisions") ? 2.0 : stepsBefore[t]);
+    }
+    // Nothing left to write: a second apply leaves the toolkit's change marks clear.
+    for (const QSharedPointer<PdmvLogTrack> &log : logs) {
+        log->hGrid()->clearChanges();
+        log->vGrid()->clearChanges();
+        log->vGrid()->axe()->clearChanges();
+    }
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    QTest::keyClick(dialog->limitsTitleLed, Qt::Key_Backspace);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    for (const QSharedPointer<PdmvLogTrack> &log : logs) {
+        QVERIFY(!log->hGrid()->hasChanges());
+        QVERIFY(!log->vGrid()->hasChanges());
+        QVERIFY(!log->vGrid()->axe()->hasChanges());
+    }
 }
 
 void TstPdmvLogConfigDlg::validation_data()
@@ -728,6 +928,92 @@ void TstPdmvLogConfigDlg::applyToAllNestsTwoGroups()
     QCOMPARE(applied.size(), 0);
     QCOMPARE(changed.size(), 1);
     QVERIFY(changed.at(0).at(1).value<PdmSharedWell>().isNull());
+}
+
+void TstPdmvLogConfigDlg::applyToAllCarriesMarks_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("title") << QStringLiteral("title") << true;
+    QTest::newRow("horizontal grid hidden") << QStringLiteral("grid") << true;
+    QTest::newRow("header scale text margin") << QStringLiteral("scale header") << true;
+    // The interval alone is the current well's.
+    QTest::newRow("interval alone") << QStringLiteral("interval") << false;
+}
+
+// "Aplicar a todos" writes a marked value to the corresponding track of the other well and then
+// forgets the marks: a second press writes nothing there.
+void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, carried);
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = openMulti(&error);
+    QVERIFY2(display, qPrintable(error));
+    // One catalogue of semantics, as in a project: the wells' log tracks correspond.
+    m_row[1].gr->setSemantic(m_row[0].gr->semantic());
+    m_row[1].rhob->setSemantic(m_row[0].rhob->semantic());
+    QList<QSharedPointer<PdmvLogTrack>> otherLogs;
+    for (const QSharedPointer<PdmvTrack> &track : display->trackListByTemplate(1, QString())) {
+        if (const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>())
+            otherLogs << log;
+    }
+    QVERIFY(!otherLogs.isEmpty());
+    SgAxe *otherAxe = otherLogs.first()->yAxe(0);
+    const std::string titleBefore = otherAxe->nameExt();
+    PdmvLogConfigDlg dialog(display, PdmSharedWell(), nullptr, -2, QStringList());
+    ModalAnswerer answerer;
+    dialog.limitsTree->setCurrentItem(dialog.limitsTree->topLevelItem(1)->child(0));
+    const QString title = dialog.limitsTitleLed->text();
+    if (edit == QStringLiteral("title")) {
+        QTest::keyClicks(dialog.limitsTitleLed, QStringLiteral("Z"));
+    } else if (edit == QStringLiteral("interval")) {
+        dialog._scaleManualRdb->setChecked(true);
+        dialog.limitsIntervalLed->setText(QStringLiteral("7"));
+    } else if (edit == QStringLiteral("scale header")) {
+        answerer.dialogHandler = [](QDialog *shown) {
+            if (auto *scale = qobject_cast<PdmStyleScaleConfigDlg *>(shown)) {
+                scale->scaleConfig.textMargin = 7;
+                scale->changesAccepted = true;
+                scale->accept();
+            }
+        };
+        QTest::mouseClick(dialog.scaleHeaderConfigBtn, Qt::LeftButton);
+        answerer.dialogHandler = nullptr;
+    } else {
+        dialog.gridsTree->setCurrentItem(dialog.gridsTree->topLevelItem(0)->child(0));
+        dialog.gridsVisibleChk->setChecked(false);
+    }
+    const double marginBefore = otherAxe->textMargin();
+    QVERIFY(dialog.applyBtn->isEnabled());
+    QTest::mouseClick(dialog.applyToAllBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    const bool titled = otherAxe->nameExt() == (title + QStringLiteral("Z")).toStdString();
+    QCOMPARE(titled, carried && edit == QStringLiteral("title"));
+    if (edit != QStringLiteral("title"))
+        QCOMPARE(otherAxe->nameExt(), titleBefore);
+    // The current well's step is written once, to its own axis only.
+    const QStringList log = pdmvCallLog(m_multiHost->luaEnv());
+    QCOMPARE(entriesNamed(log, QStringLiteral("setLogAxeManualSpacerLimits")).size(),
+             edit == QStringLiteral("interval") ? 1 : 0);
+    QCOMPARE(entriesNamed(log, QStringLiteral("setLogAxeTitle")).size(), edit == QStringLiteral("title") ? 2 : 0);
+    for (const QSharedPointer<PdmvLogTrack> &log : otherLogs)
+        QCOMPARE(log->hGrid()->visible(), !(carried && edit == QStringLiteral("grid")));
+    QCOMPARE(otherAxe->textMargin(), edit == QStringLiteral("scale header") ? 7.0 : marginBefore);
+    // A second press without an edit writes nothing to either well.
+    for (const QSharedPointer<PdmvLogTrack> &log : otherLogs) {
+        log->hGrid()->clearChanges();
+        log->vGrid()->clearChanges();
+    }
+    setLuaGlobal(m_multiHost->luaEnv(), "CallLog = {}");
+    QTest::mouseClick(dialog.applyToAllBtn, Qt::LeftButton);
+    for (const QString &entry : pdmvCallLog(m_multiHost->luaEnv()))
+        QVERIFY2(entry.startsWith(QStringLiteral("beginGroup(")) || entry.startsWith(QStringLiteral("endGroup(")),
+                 qPrintable(entry));
+    for (const QSharedPointer<PdmvLogTrack> &log : otherLogs) {
+        QVERIFY(!log->hGrid()->hasChanges());
+        QVERIFY(!log->vGrid()->hasChanges());
+    }
 }
 
 void TstPdmvLogConfigDlg::buildGrRtScene()

@@ -4,6 +4,7 @@
 #include "pdmvExport.h"
 
 #include "pdm.h"
+#include "pdmvGridRecord.h"
 #include "pdmvLimitsRecord.h"
 
 #include "ui_pdmvLogConfigDlg.h"
@@ -21,6 +22,10 @@ class LithologyManager;
 class PdmvDisplay;
 class PdmvMultiWellDisplay;
 class PdmvWellDisplay;
+class QtLineComponent;
+class SgAxe;
+class SgGrid;
+class SgPen;
 class SgFont;
 class Unit;
 class UnitMenu;
@@ -55,6 +60,7 @@ public:
     int currentWellPosition() const { return currentWellIndex; }
     QList<LimitsRecord> limitsRecords(int well) const { return limitsMap.value(well); }
     int currentLimitsPosition() const { return currentLimitsRecord; }
+    QList<GridRecord> gridRecords(int well) const { return gridsMap.value(well); }
 
 signals:
     void dataChanged(PdmvSharedDisplay display, PdmSharedWell well);
@@ -79,6 +85,8 @@ private slots:
     void axesSpacerAutoModeChanged(bool on);
     void scaleHeaderConfig();
     void headerEnableFieldsPresentation();
+    void gridsGridSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void gridsVisibleChanged(bool on);
 
 private:
     // What the frame runs for each tab, in tab order; a tab without a step leaves it empty.
@@ -100,6 +108,11 @@ private:
     void fillWellCombo();
     void readAll();
     void fillAllTrees();
+    static void fitTreeWidth(QTreeWidget *tree);
+    // The item a tree's selection moved to and its record position (-2 for a group item);
+    // null when the selection was emptied, which is then restored.
+    static QTreeWidgetItem *selectedTreeItem(QTreeWidget *tree, const QItemSelection &selected,
+                                             const QItemSelection &deselected, int *position);
     void clearWellData();
     bool validateAll();
     void storeAllPages();
@@ -120,12 +133,42 @@ private:
     void storeLimitsPage();
     bool applyLimits();
     bool applyLimitsRecord(LimitsRecord &record, bool shown);
+    // The header scale settings on the axis and on its backup axis in the track's header.
+    static void applyScaleHeader(const ScaleHeaderSettings &settings, SgAxe *axe, PdmvTrack *track);
     void refreshLimitsPage();
     void reloadLimitsPage();
     // The tip format the display shows for the record's axis; false when it has none.
     bool presentTipFormat(const LimitsRecord &record, QString *format) const;
     double majorStep(const LimitsRecord &record) const;
     static SgFont *copyFont(const SgFont *font);
+    // A copy of the pen with its width in the display's pixels; null for a null pen.
+    SgPen *penInPixels(const SgPen *pen) const;
+
+    // Grids tab.
+    QList<GridRecord> readGrids(int well);
+    void fillGridsTree();
+    void clearGridsPage();
+    void loadGridsPage();
+    void updateGridsPage();
+    void storeGridsPage();
+    bool applyGrids();
+    unsigned applyGridRecord(const QSharedPointer<PdmvTrack> &track, SgGrid *grid, const GridRecord &record,
+                             unsigned earlier);
+    void refreshGridsPage();
+    void reloadGridsPage();
+    // "Aplicar a todos".
+    bool applyToAllWells();
+    void clearChangeMarks();
+    bool carryLimits(int well);
+    bool carryGrids(int well, bool horizontal);
+    // The track of the well that corresponds to the current well's column (by the display's
+    // table of corresponding tracks, else by position when the table is empty).
+    QSharedPointer<PdmvTrack> correspondingTrack(int well, int column);
+    QSharedPointer<PdmvTrack> findLimitsTarget(int well, int record, SgAxe **axe);
+    QSharedPointer<PdmvTrack> findGridTarget(int well, int record, SgGrid **grid);
+    static bool axesCorrespond(SgAxe *a, SgAxe *b);
+    // The number of major divisions and of subdivisions the axis' scale now draws.
+    static void presentDivisions(SgAxe *axe, int *divisions, int *subdivisions);
 
     QSharedPointer<PdmvMultiWellDisplay> multiWellDisplay;
     QSharedPointer<PdmvWellDisplay> wellDisplay;
@@ -144,6 +187,10 @@ private:
     LithologyManager *lithologyManager = nullptr;
     QMap<int, QList<LimitsRecord>> limitsMap;
     QList<TabSteps> m_tabs;
+    QMap<int, QList<GridRecord>> gridsMap;
+    int currentGridsRecord = -1;
+    QtLineComponent *gridsMajorLineComponent = nullptr;
+    QtLineComponent *gridsMinorLineComponent = nullptr;
 
     static QMap<int, QString> trackTypeNames;
 };

@@ -9,12 +9,14 @@
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTrack.h"
 #include "pdmvWellDisplay.h"
+#include "qtLineComponent.h"
 #include "qtNumberText.h"
 #include "unit.h"
 #include "unitMenu.h"
 
 #include <QDoubleValidator>
 #include <QMenu>
+#include <QStyle>
 #include <QMessageBox>
 
 QMap<int, QString> PdmvLogConfigDlg::trackTypeNames;
@@ -64,11 +66,17 @@ void PdmvLogConfigDlg::setUpTabs()
     limits.apply = [this](bool *, bool *) { return applyLimits(); };
     limits.refresh = [this]() { refreshLimitsPage(); };
     m_tabs << limits;
+    TabSteps grids;
+    grids.read = [this](int well) { gridsMap[well] = readGrids(well); };
+    grids.fill = [this]() { fillGridsTree(); };
+    grids.store = [this]() { storeGridsPage(); };
+    grids.apply = [this](bool *, bool *) { return applyGrids(); };
+    grids.refresh = [this]() { refreshGridsPage(); };
     // The other tabs are laid out in the form; each joins the tab widget with its steps.
     const QList<QPair<QWidget *, QTreeWidget *>> later = {
         {styleTab, styleTree}, {gridsTab, gridsTree}, {colorsTab, colorsTree}, {headerTab, headerTree}};
     for (const auto &tab : later) {
-        TabSteps steps;
+        TabSteps steps = tab.first == gridsTab ? grids : TabSteps();
         steps.page = tab.first;
         steps.tree = tab.second;
         m_tabs << steps;
@@ -81,6 +89,12 @@ void PdmvLogConfigDlg::init(bool multiWell)
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::init");
     setupUi(this);
+    gridsMajorLineComponent = new QtLineComponent(gridsMajorLineStyleCmb, gridsMajorLineWidthSpb,
+                                                  gridsMajorLineColorPicker, nullptr, nullptr, nullptr, nullptr);
+    gridsMajorLineComponent->setParent(this);
+    gridsMinorLineComponent = new QtLineComponent(gridsMinorLineStyleCmb, gridsMinorLineWidthSpb,
+                                                  gridsMinorLineColorPicker, nullptr, nullptr, nullptr, nullptr);
+    gridsMinorLineComponent->setParent(this);
     setUpTabs();
     if (trackTypeNames.isEmpty()) {
         trackTypeNames.insert(0, tr("profundidade"));
@@ -150,6 +164,9 @@ void PdmvLogConfigDlg::init(bool multiWell)
     connect(tabWidget, &QTabWidget::currentChanged, this, &PdmvLogConfigDlg::tabChanged);
     connect(limitsTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PdmvLogConfigDlg::limitsAxeSelectionChanged);
+    connect(gridsTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PdmvLogConfigDlg::gridsGridSelectionChanged);
+    connect(gridsVisibleChk, &QCheckBox::toggled, this, &PdmvLogConfigDlg::gridsVisibleChanged);
     if (selectedLimitsItem) {
         // Nothing was typed on the first page yet: it is left without checking or storing it.
         currentLimitsRecord = -1;
@@ -248,9 +265,44 @@ void PdmvLogConfigDlg::fillAllTrees()
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::fillAllTrees");
     for (const TabSteps &tab : m_tabs) {
-        if (tab.fill)
+        if (tab.fill) {
             tab.fill();
+            fitTreeWidth(tab.tree);
+        }
     }
+}
+
+QTreeWidgetItem *PdmvLogConfigDlg::selectedTreeItem(QTreeWidget *tree, const QItemSelection &selected,
+                                                    const QItemSelection &deselected, int *position)
+{
+    // A tree always keeps one item selected: an emptied selection is restored.
+    if (selected.indexes().isEmpty()) {
+        if (!deselected.indexes().isEmpty()) {
+            QItemSelectionModel *model = tree->selectionModel();
+            const QSignalBlocker blocker(model);
+            model->select(deselected, QItemSelectionModel::Select);
+            model->setCurrentIndex(deselected.indexes().first(), QItemSelectionModel::Select);
+        }
+        return nullptr;
+    }
+    QTreeWidgetItem *item = tree->itemFromIndex(selected.indexes().first());
+    const QVariant data = item ? item->data(0, Qt::UserRole) : QVariant();
+    *position = data.isValid() ? data.toInt() : -2;
+    return item;
+}
+
+void PdmvLogConfigDlg::fitTreeWidth(QTreeWidget *tree)
+{
+    // Wide enough for its items (titles with units, a desktop's larger font) without a
+    // horizontal scroll bar, yet never taking the page's room.
+    const int minimum = 140;
+    const int maximum = 260;
+    tree->ensurePolished();
+    const int items = static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0);
+    const int needed = items + 2 * tree->frameWidth() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    const int width = qBound(minimum, needed, maximum);
+    tree->setMinimumWidth(width);
+    tree->setMaximumWidth(qMax(width, 180));
 }
 
 void PdmvLogConfigDlg::clearWellData()
@@ -261,6 +313,9 @@ void PdmvLogConfigDlg::clearWellData()
         it->clear();
     currentLimitsRecord = -1;
     selectedLimitsItem = nullptr;
+    for (auto it = gridsMap.begin(); it != gridsMap.end(); ++it)
+        it->clear();
+    currentGridsRecord = -1;
 }
 
 bool PdmvLogConfigDlg::validateAll()
@@ -372,7 +427,13 @@ void PdmvLogConfigDlg::applyToAllPressed()
     storeAllPages();
     applyAll();
     applyBtn->setEnabled(false);
-    // Carrying the marked settings to the other wells joins here with its own step.
+    PdmvGraphic *host = shown ? shown->host() : nullptr;
+    if (applyToAllWells() && host) {
+        host->refresh(true);
+        host->relayout();
+    }
+    // What was carried is carried: a second press has nothing to write.
+    clearChangeMarks();
     if (stack)
         stack->endGroup();
     refreshPages();

@@ -370,20 +370,9 @@ void PdmvLogConfigDlg::limitsAxeSelectionChanged(const QItemSelection &selected,
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::limitsAxeSelectionChanged");
     QItemSelectionModel *model = limitsTree->selectionModel();
-    if (selected.indexes().isEmpty()) {
-        if (!deselected.indexes().isEmpty()) {
-            const QSignalBlocker blocker(model);
-            model->select(deselected, QItemSelectionModel::Select);
-            model->setCurrentIndex(deselected.indexes().first(), QItemSelectionModel::Select);
-        }
-        return;
-    }
-    QTreeWidgetItem *item = limitsTree->itemFromIndex(selected.indexes().first());
-    if (!item)
-        return;
-    const QVariant data = item->data(0, Qt::UserRole);
-    const int position = data.isValid() ? data.toInt() : -2;
-    if (position == currentLimitsRecord)
+    int position = -2;
+    QTreeWidgetItem *item = selectedTreeItem(limitsTree, selected, deselected, &position);
+    if (!item || position == currentLimitsRecord)
         return;
     if (currentLimitsRecord != -1) {
         if (!validateLimitsPage()) {
@@ -844,52 +833,57 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
     }
     // 13. Header scale, written straight to the axes at every apply.
     if (record.scaleHeader) {
-        const ScaleHeaderSettings &settings = *record.scaleHeader;
-        auto applyScale = [](SgAxe *target, bool showMinor, bool automatic, bool logarithmic,
-                             const QByteArray &interval, int subdivisions, int margin, bool direct,
-                             PdmvTrack *owner) {
-            SgScale *targetScale = target->scale();
-            if (showMinor != target->showMinor()) {
-                if (direct || !owner)
-                    target->setShowMinor(showMinor);
-                else
-                    owner->setLogAxeShowMinor(target, showMinor);
-            }
-            if (targetScale && automatic != targetScale->autoMode())
-                targetScale->setAutoMode(automatic);
-            if (logarithmic != target->log())
-                target->setLog(logarithmic);
-            if (automatic || logarithmic) {
-                if (targetScale)
-                    targetScale->setAutoMode(automatic);
-            } else {
-                double value = 0.0;
-                qtReadNumber(QString::fromLatin1(interval), &value);
-                double s = std::fabs(value);
-                double a = 0.0, b = 0.0;
-                target->limits(&a, &b);
-                if (a > b)
-                    s = -s;
-                if (s != 0.0)
-                    target->setStep(s, subdivisions == 0 ? 0.0 : s / (subdivisions + 1));
-            }
-            if (int(target->textMargin()) != margin)
-                target->setTextMargin(margin);
-        };
-        applyScale(axe, settings.showSubdivisions, settings.automatic, settings.logarithmic, settings.interval,
-                   settings.subdivisions, settings.textMargin, false, track);
+        applyScaleHeader(*record.scaleHeader, axe, track);
         marked = true;
-        if (settings.hasBackup) {
-            SgArea *header = nullptr;
-            track->headerType(&header);
-            auto *logArea = dynamic_cast<SglLogAxeArea *>(header);
-            if (SgAxe *backup = logArea ? logArea->backupAxe(axe) : nullptr)
-                applyScale(backup, settings.backupShowSubdivisions, settings.backupAutomatic,
-                           settings.backupLogarithmic, settings.backupInterval, settings.backupSubdivisions,
-                           settings.backupTextMargin, true, nullptr);
-        }
     }
     return marked;
+}
+
+void PdmvLogConfigDlg::applyScaleHeader(const ScaleHeaderSettings &settings, SgAxe *axe, PdmvTrack *track)
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::applyScaleHeader");
+    auto applyScale = [](SgAxe *target, bool showMinor, bool automatic, bool logarithmic,
+                         const QByteArray &interval, int subdivisions, int margin, bool direct,
+                         PdmvTrack *owner) {
+        SgScale *targetScale = target->scale();
+        if (showMinor != target->showMinor()) {
+            if (direct || !owner)
+                target->setShowMinor(showMinor);
+            else
+                owner->setLogAxeShowMinor(target, showMinor);
+        }
+        if (targetScale && automatic != targetScale->autoMode())
+            targetScale->setAutoMode(automatic);
+        if (logarithmic != target->log())
+            target->setLog(logarithmic);
+        if (automatic || logarithmic) {
+            if (targetScale)
+                targetScale->setAutoMode(automatic);
+        } else {
+            double value = 0.0;
+            qtReadNumber(QString::fromLatin1(interval), &value);
+            double s = std::fabs(value);
+            double a = 0.0, b = 0.0;
+            target->limits(&a, &b);
+            if (a > b)
+                s = -s;
+            if (s != 0.0)
+                target->setStep(s, subdivisions == 0 ? 0.0 : s / (subdivisions + 1));
+        }
+        if (int(target->textMargin()) != margin)
+            target->setTextMargin(margin);
+    };
+    applyScale(axe, settings.showSubdivisions, settings.automatic, settings.logarithmic, settings.interval,
+               settings.subdivisions, settings.textMargin, false, track);
+    if (settings.hasBackup) {
+        SgArea *header = nullptr;
+        track->headerType(&header);
+        auto *logArea = dynamic_cast<SglLogAxeArea *>(header);
+        if (SgAxe *backup = logArea ? logArea->backupAxe(axe) : nullptr)
+            applyScale(backup, settings.backupShowSubdivisions, settings.backupAutomatic,
+                       settings.backupLogarithmic, settings.backupInterval, settings.backupSubdivisions,
+                       settings.backupTextMargin, true, nullptr);
+    }
 }
 
 void PdmvLogConfigDlg::refreshLimitsPage()
