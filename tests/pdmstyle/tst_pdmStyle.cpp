@@ -123,6 +123,9 @@ private slots:
     void resolution();
     void dimensionsKeepApart();
     void writeAndRemove();
+    void typedValues_data();
+    void typedValues();
+    void typedStores();
     void constructionAndChanges();
     void catalogueRemoval();
     void catalogueRemovalOfAnother();
@@ -386,6 +389,95 @@ void tst_PdmStyle::dimensionsKeepApart()
     QCOMPARE(level, int(PdmStyle::BuiltInLevel));
     QCOMPARE(style.attributeValue(PdmStyle::LimitsFirst, QStringLiteral("2"), &level), QVariant(2.0));
     QCOMPARE(style.dimensionCount(), 3);
+}
+
+void tst_PdmStyle::typedValues_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("storeDimension");
+    QTest::addColumn<int>("readDimension");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<bool>("flag");
+
+    QTest::newRow("nothing stored") << QVariant() << 0 << 0 << false << 0.0 << false;
+    QTest::newRow("double") << QVariant(2.75) << 0 << 0 << true << 2.75 << true;
+    QTest::newRow("stored zero") << QVariant(0.0) << 0 << 0 << true << 0.0 << false;
+    QTest::newRow("stored false") << QVariant(false) << 0 << 0 << true << 0.0 << false;
+    QTest::newRow("stored true") << QVariant(true) << 0 << 0 << true << 1.0 << true;
+    QTest::newRow("number text") << QVariant(QStringLiteral("2.5")) << 0 << 0 << true << 2.5
+                                 << true;
+    QTest::newRow("other text") << QVariant(QStringLiteral("abc")) << 0 << 0 << true << 0.0
+                                << true;
+    QTest::newRow("byte array") << QVariant(QByteArray("\x01\x02", 2)) << 0 << 0 << true << 0.0
+                                << true;
+    QTest::newRow("dimension -1 is dimension 0") << QVariant(4.0) << -1 << 0 << true << 4.0
+                                                 << true;
+    QTest::newRow("dimension 0 read as -1") << QVariant(4.0) << 0 << -1 << true << 4.0 << true;
+    QTest::newRow("dimension 1 apart from 0") << QVariant(4.0) << 0 << 1 << false << 0.0
+                                              << false;
+    QTest::newRow("dimension 1") << QVariant(6.0) << 1 << 1 << true << 6.0 << true;
+    QTest::newRow("dimension 2 apart from 1") << QVariant(6.0) << 2 << 1 << false << 0.0
+                                              << false;
+}
+
+void tst_PdmStyle::typedValues()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, storeDimension);
+    QFETCH(int, readDimension);
+    QFETCH(bool, found);
+    QFETCH(double, number);
+    QFETCH(bool, flag);
+
+    TstStyleModel model;
+    PdmStyleObject<PdmCurve> style(model.curve.staticCast<PdmCurve>(), QStringLiteral("D"),
+                                   QString(), &model.manager, 3, false);
+    if (stored.isValid())
+        style.setStyleValue(PdmStyle::LimitsFirst, PdmStyle::subKey(storeDimension), stored,
+                            PdmStyle::ContextLevel);
+    bool wasFound = !found;
+    QCOMPARE(style.doubleAttribute(PdmStyle::LimitsFirst, readDimension, &wasFound), number);
+    QCOMPARE(wasFound, found);
+    wasFound = !found;
+    QCOMPARE(style.boolAttribute(PdmStyle::LimitsFirst, readDimension, &wasFound), flag);
+    QCOMPARE(wasFound, found);
+    // No found pointer: the value all the same.
+    QCOMPARE(style.doubleAttribute(PdmStyle::LimitsFirst, readDimension, nullptr), number);
+    QCOMPARE(style.boolAttribute(PdmStyle::LimitsFirst, readDimension, nullptr), flag);
+}
+
+void tst_PdmStyle::typedStores()
+{
+    TstStyleModel model;
+    PdmStyleObject<PdmCurve> style(model.curve.staticCast<PdmCurve>(), QStringLiteral("D"),
+                                   QString(), &model.manager, 3, false);
+    // A double on a bool attribute stays a double; a byte array on any attribute a byte array.
+    style.setDoubleAttribute(PdmStyle::LimitsLog, 2, 1.5, PdmStyle::ObjectLevel);
+    const QVariant onCurve = model.curve->objectAttribute(QStringLiteral("pdmSLimitsLog2"));
+    QCOMPARE(onCurve.typeId(), int(QMetaType::Double));
+    QCOMPARE(onCurve.toDouble(), 1.5);
+    const QByteArray pen("\x00\x01pen", 5);
+    style.setByteArrayAttribute(PdmStyle::StyleLinePen, 0, pen, PdmStyle::SemanticLevel);
+    const QVariant onSemantic = model.semantic->objectAttribute(QStringLiteral("pdmSStyleLinePen"));
+    QCOMPARE(onSemantic.typeId(), int(QMetaType::QByteArray));
+    QCOMPARE(onSemantic.toByteArray(), pen);
+
+    QSignalSpy changed(&style, &PdmStyle::styleAttributeChanged);
+    style.setDoubleAttribute(PdmStyle::LimitsFirst, -3, 7.0, PdmStyle::ContextLevel);
+    bool found = false;
+    QCOMPARE(style.doubleAttribute(PdmStyle::LimitsFirst, 0, &found), 7.0);
+    QVERIFY(found);
+    QVERIFY(changed.count() > 0);
+    style.setDoubleAttribute(PdmStyle::LimitsLast, 0, 9.0, PdmStyle::ContextDefaultLevel);
+    QCOMPARE(style.doubleAttribute(PdmStyle::LimitsLast, 0, &found), 9.0);
+
+    // A level outside 0 to 3 stores nothing.
+    style.setDoubleAttribute(PdmStyle::LimitsRightBackup, 0, 5.0, PdmStyle::Level(7));
+    style.setByteArrayAttribute(PdmStyle::StyleMarkPen, 0, pen, PdmStyle::BuiltInLevel);
+    style.doubleAttribute(PdmStyle::LimitsRightBackup, 0, &found);
+    QVERIFY(!found);
+    QVERIFY(!style.attributeValue(PdmStyle::StyleMarkPen, QString(), nullptr).isValid());
 }
 
 void tst_PdmStyle::writeAndRemove()

@@ -10,6 +10,7 @@
 #include "pdmStyleInterface.h"
 #include "pdmStyleSemanticWrapper.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QPointer>
 #include <QSharedPointer>
@@ -97,6 +98,11 @@ public:
     void setBoolAttribute(PdmStyle::Style attribute, bool value, PdmStyle::Level level);
     void setBoolAttribute(PdmStyle::Style attribute, int dimension, bool value,
                           PdmStyle::Level level);
+    // Stored as a double or a byte array whatever type the attribute table gives.
+    void setDoubleAttribute(PdmStyle::Style attribute, int dimension, double value,
+                            PdmStyle::Level level);
+    void setByteArrayAttribute(PdmStyle::Style attribute, int dimension, const QByteArray &value,
+                               PdmStyle::Level level);
     void removeIndexedAttribute(PdmStyle::Style attribute, int dimension, PdmStyle::Level level);
 
 private:

@@ -441,6 +441,22 @@ void PdmStyleObject<T>::setBoolAttribute(PdmStyle::Style attribute, int dimensio
 }
 
 template <class T>
+void PdmStyleObject<T>::setDoubleAttribute(PdmStyle::Style attribute, int dimension, double value,
+                                           PdmStyle::Level level)
+{
+    CALL_STACK_SCOPE("PdmStyleObject::setDoubleAttribute");
+    setStyleValue(attribute, PdmStyle::subKey(dimension), QVariant(value), level);
+}
+
+template <class T>
+void PdmStyleObject<T>::setByteArrayAttribute(PdmStyle::Style attribute, int dimension,
+                                              const QByteArray &value, PdmStyle::Level level)
+{
+    CALL_STACK_SCOPE("PdmStyleObject::setByteArrayAttribute");
+    setStyleValue(attribute, PdmStyle::subKey(dimension), QVariant(value), level);
+}
+
+template <class T>
 void PdmStyleObject<T>::removeIndexedAttribute(PdmStyle::Style attribute, int dimension,
                                                PdmStyle::Level level)
 {

@@ -1,0 +1,211 @@
+#ifndef BMGEOHISTORYFIXTURE_H
+#define BMGEOHISTORYFIXTURE_H
+
+// The two output groups of a 1-D basin model as the model run lays them out, built from a small
+// description: "Modeling_GeohistoryOutput_Data" (index: ages, present day first) and
+// "Modeling_LayerOutput_Data" (one row per layer). Layers are listed top to bottom; a layer
+// exists at the ages up to its deposition age. Depths are below the paleo sea level.
+#include "pdm.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+#include <cmath>
+#include <memory>
+
+struct BmTstLayer
+{
+    QString name;
+    double depositionAge = 0.0;
+    double thickness = 100.0;
+    int litho = 0;
+    QString type;
+    QString style;
+};
+
+struct BmTstGeohistory
+{
+    std::unique_ptr<PdmDataManager> dm;
+    PdmSharedCurveGroup geohistory;
+    PdmSharedCurveGroup layerOutput;
+    QVector<double> ages;
+    QList<BmTstLayer> layers;
+
+    static constexpr double na = PdmDefaultNaValue;
+    static double bathymetry(double age) { return 100.0 + 2.0 * age; }
+    static double seaLevelVariation(double age) { return 10.0 * std::sin(age / 10.0); }
+    static double surfaceTemperature(double age) { return 20.0 + 0.05 * age; }
+    // Temperature and vitrinite reflectance grow with the burial below the sea floor.
+    static double temperature(double age, double depth)
+    {
+        return surfaceTemperature(age) + 0.03 * (depth - bathymetry(age));
+    }
+    static double easyRo(double age, double depth) { return 0.2 + 0.0004 * (depth - bathymetry(age)); }
+
+    bool existsAt(int layer, double age) const { return layers.at(layer).depositionAge >= age; }
+    // The base of a layer at an age, NA when it is not deposited yet.
+    double baseAt(int layer, double age) const
+    {
+        if (!existsAt(layer, age))
+            return na;
+        double depth = bathymetry(age);
+        for (int j = 0; j <= layer; ++j) {
+            if (existsAt(j, age))
+                depth += layers.at(j).thickness;
+        }
+        return depth;
+    }
+};
+
+inline PdmSharedCurve bmTstNumeric(BmTstGeohistory *m, const PdmSharedCurveGroup &group,
+                                   const QString &name, const QString &unit,
+                                   const QVector<double> &values)
+{
+    auto *raw = new PdmNumericCurve(name, m->dm.get());
+    const PdmSharedCurve curve = m->dm->createShared<PdmCurve>(raw);
+    curve->loadData(nullptr);
+    raw->setUnit(Unit(unit));
+    raw->setNaValue(true, BmTstGeohistory::na);
+    raw->setData(values);
+    group->addCurve(curve, group);
+    return curve;
+}
+
+inline PdmSharedCurve bmTstText(BmTstGeohistory *m, const PdmSharedCurveGroup &group,
+                                const QString &name, const QVector<QString> &values)
+{
+    auto *raw = new PdmTextCurve(name, m->dm.get());
+    const PdmSharedCurve curve = m->dm->createShared<PdmCurve>(raw);
+    curve->loadData(nullptr);
+    raw->setData(values);
+    group->addCurve(curve, group);
+    return curve;
+}
+
+// One dimension per name; value(d, ageIndex) gives each sample.
+template <class Value>
+PdmSharedCurve bmTstMultiple(BmTstGeohistory *m, const QString &name, const QString &unit,
+                             const QStringList &dimensions, Value value)
+{
+    auto *raw = new PdmMultipleNumericCurve(int(dimensions.size()), name, m->dm.get());
+    const PdmSharedCurve curve = m->dm->createShared<PdmCurve>(raw);
+    curve->loadData(nullptr);
+    for (int d = 0; d < dimensions.size(); ++d) {
+        raw->setUnit(d, Unit(unit));
+        raw->setNaValue(d, true, BmTstGeohistory::na);
+        raw->setDimName(d, dimensions.at(d));
+        QVector<double> values;
+        for (int k = 0; k < m->ages.size(); ++k)
+            values.append(value(d, k));
+        raw->setCurrentDimension(d);
+        raw->setData(values);
+    }
+    raw->setCurrentDimension(0);
+    m->geohistory->addCurve(curve, m->geohistory);
+    return curve;
+}
+
+inline BmTstGeohistory bmTstMakeGeohistory(const QVector<double> &ages,
+                                           const QList<BmTstLayer> &layers)
+{
+    BmTstGeohistory m;
+    m.dm = std::make_unique<PdmDataManager>();
+    m.ages = ages;
+    m.layers = layers;
+    BmTstGeohistory *p = &m;
+
+    m.geohistory = m.dm->createShared(new PdmCurveGroup(QStringLiteral("Modeling_GeohistoryOutput_Data")));
+    auto *index = new PdmNumericIndex(QStringLiteral("Age"), m.dm.get());
+    const PdmSharedIndex shared = m.dm->createShared<PdmIndex>(index);
+    shared->loadData(nullptr);
+    index->setUnit(Unit(QStringLiteral("Myr")));
+    index->setData(ages);
+    m.geohistory->setIndex(shared, m.geohistory);
+
+    QVector<double> bathymetry, zeros, variation, swit, heatFlow;
+    for (double age : ages) {
+        bathymetry.append(BmTstGeohistory::bathymetry(age));
+        zeros.append(0.0);
+        variation.append(BmTstGeohistory::seaLevelVariation(age));
+        swit.append(BmTstGeohistory::surfaceTemperature(age));
+        heatFlow.append(60.0);
+    }
+    bmTstNumeric(p, m.geohistory, QStringLiteral("Bathymetry"), QStringLiteral("m"), bathymetry);
+    bmTstNumeric(p, m.geohistory, QStringLiteral("SeaLevel"), QStringLiteral("m"), zeros);
+    bmTstNumeric(p, m.geohistory, QStringLiteral("SeaLevelVar"), QStringLiteral("m"), variation);
+    bmTstNumeric(p, m.geohistory, QStringLiteral("SWIT"), QStringLiteral("degC"), swit);
+    bmTstNumeric(p, m.geohistory, QStringLiteral("PaleoHeatFlow"), QStringLiteral("mW/m2"), heatFlow);
+
+    QStringList names;
+    for (const BmTstLayer &layer : layers)
+        names << layer.name;
+    auto base = [p](int d, int k) { return p->baseAt(d, p->ages.at(k)); };
+    auto top = [p](int d, int k) {
+        const double b = p->baseAt(d, p->ages.at(k));
+        return b == BmTstGeohistory::na ? b : b - p->layers.at(d).thickness;
+    };
+    // Values at the middle of the layer, NA where it does not exist.
+    auto middle = [p, top, base](int d, int k, double (*f)(double, double)) {
+        const double b = base(d, k);
+        return b == BmTstGeohistory::na ? b : f(p->ages.at(k), (b + top(d, k)) / 2.0);
+    };
+    bmTstMultiple(p, QStringLiteral("Bottoms"), QStringLiteral("m"), names, base);
+    bmTstMultiple(p, QStringLiteral("Tops"), QStringLiteral("m"), names, top);
+    bmTstMultiple(p, QStringLiteral("Temperature"), QStringLiteral("degC"), names,
+                  [middle](int d, int k) { return middle(d, k, BmTstGeohistory::temperature); });
+    bmTstMultiple(p, QStringLiteral("EasyRo"), QStringLiteral("%"), names,
+                  [middle](int d, int k) { return middle(d, k, BmTstGeohistory::easyRo); });
+    bmTstMultiple(p, QStringLiteral("HeatFlow"), QStringLiteral("mW/m2"), names,
+                  [base](int d, int k) { return base(d, k) == BmTstGeohistory::na ? base(d, k) : 60.0; });
+    bmTstMultiple(p, QStringLiteral("Porosity"), QStringLiteral("v/v"), names,
+                  [base](int d, int k) {
+                      return base(d, k) == BmTstGeohistory::na ? base(d, k) : 0.4 - 0.05 * d;
+                  });
+    bmTstMultiple(p, QStringLiteral("Conductivity"), QStringLiteral("W/m/K"), names,
+                  [base](int d, int k) {
+                      return base(d, k) == BmTstGeohistory::na ? base(d, k) : 2.0 + 0.1 * d;
+                  });
+    bmTstMultiple(p, QStringLiteral("Subsidence"), QStringLiteral("m"),
+                  {QStringLiteral("Airy"), QStringLiteral("Airy No Slv"), QStringLiteral("Loaded"),
+                   QStringLiteral("Loaded No Slv")},
+                  [p](int d, int k) { return (1.0 + 0.1 * d) * 5.0 * p->ages.at(k); });
+
+    m.layerOutput = m.dm->createShared(new PdmCurveGroup(QStringLiteral("Modeling_LayerOutput_Data")));
+    auto *rows = new PdmNumericIndex(QStringLiteral("Index"), m.dm.get());
+    const PdmSharedIndex rowIndex = m.dm->createShared<PdmIndex>(rows);
+    rowIndex->loadData(nullptr);
+    QVector<double> rowNumbers, litho;
+    QVector<QString> layerNames, styles, types, kinetics;
+    for (int j = 0; j < layers.size(); ++j) {
+        rowNumbers.append(j);
+        litho.append(layers.at(j).litho);
+        layerNames.append(layers.at(j).name);
+        styles.append(layers.at(j).style);
+        types.append(layers.at(j).type);
+        kinetics.append(QString());
+    }
+    rows->setData(rowNumbers);
+    m.layerOutput->setIndex(rowIndex, m.layerOutput);
+    bmTstText(p, m.layerOutput, QStringLiteral("Name"), layerNames);
+    bmTstText(p, m.layerOutput, QStringLiteral("Style"), styles);
+    bmTstNumeric(p, m.layerOutput, QStringLiteral("Litho"), QString(), litho);
+    bmTstText(p, m.layerOutput, QStringLiteral("Type"), types);
+    bmTstText(p, m.layerOutput, QStringLiteral("Kinetic"), kinetics);
+    return m;
+}
+
+// The synthetic three-layer model of the chart's tests and renders.
+inline BmTstGeohistory bmTstThreeLayerModel()
+{
+    return bmTstMakeGeohistory({0, 10, 20, 30, 40, 50, 60},
+                               {{QStringLiteral("Topo"), 20, 300, 1, QStringLiteral("seal"), QString()},
+                                {QStringLiteral("Meio"), 45, 500, 2, QStringLiteral("reservoir"), QString()},
+                                {QStringLiteral("Base"), 60, 700, 3, QStringLiteral("generator"), QString()}});
+}
+
+#endif
