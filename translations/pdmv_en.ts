@@ -902,12 +902,40 @@ wells?</translation>
         <translation>Font</translation>
     </message>
     <message>
-        <source>Tamanho desejado:</source>
-        <translation>Desired size:</translation>
+        <source>Estilo: </source>
+        <translation>Style: </translation>
     </message>
     <message>
-        <source>Tamanho mínimo:</source>
-        <translation>Minimum size:</translation>
+        <source>Fonte: </source>
+        <translation>Font: </translation>
+    </message>
+    <message>
+        <source>Tamanho: </source>
+        <translation>Size: </translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Tamanho mínimo: </source>
+        <translation>Minimum size: </translation>
+    </message>
+    <message>
+        <source>Cor: </source>
+        <translation>Colour: </translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Previsão: </source>
+        <translation>Preview: </translation>
     </message>
     <message>
         <source>Ok</source>

@@ -222,6 +222,39 @@ private slots:
         QVERIFY(!plain.isNormalized(1));
     }
 
+    // The statistics switch shows whether each chart's panel is visible, also when the display
+    // script creates the panel hidden: at construction, on a tab change and in the saved state.
+    void statsSwitchFollowsPanel()
+    {
+        QFile shipped(QStringLiteral(ZORNA_CONFIG_DIR "/displayFunctions.lua"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        m_script.write(shipped.readAll()
+                       + "\nlocal shippedStatsDisplay = StatsDisplay\n"
+                         "function StatsDisplay(...)\n"
+                         "  local d = shippedStatsDisplay(...)\n"
+                         "  d.statisticsLegendArea:setVisible(false)\n"
+                         "  return d\n"
+                         "end\n");
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI", "RHOB:g/cm3"});
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, curves, QVariantMap());
+        QCOMPARE(viewer.chartCount(), 2);
+        QVERIFY(!viewer.statsChart(0)->statsVisible());
+        QVERIFY(!viewer.statsViewAction()->isChecked());
+        QVERIFY(!viewer.isStatisticsShown(0));
+        viewer.statsViewAction()->trigger();
+        QVERIFY(viewer.statsChart(0)->statsVisible());
+        viewer.tabWidget()->setCurrentIndex(1);
+        QVERIFY(!viewer.statsViewAction()->isChecked());
+        viewer.tabWidget()->setCurrentIndex(0);
+        QVERIFY(viewer.statsViewAction()->isChecked());
+        QVariantMap state;
+        viewer.saveStateAttributes(state);
+        const QString prefix = QStringLiteral("Histo%1_1_");
+        QCOMPARE(state.value(prefix.arg(curves.at(0)->id().toString()) + QStringLiteral("ShowStats")).toBool(), true);
+        QCOMPARE(state.value(prefix.arg(curves.at(1)->id().toString()) + QStringLiteral("ShowStats")).toBool(), false);
+    }
+
     // A chart the script cannot make: one critical box naming the curve, the script's error as
     // plain text, and an error label in that row's place; the charts after it keep their rows
     // for titles, tabs and state, and later edits do not crash.

@@ -4,6 +4,7 @@
 #include "modalAnswerer.h"
 #include "zornaTestUnits.h"
 
+#include "pdmvCurveStatsActionsController.h"
 #include "pdmvDefaultActionsController.h"
 #include "pdmvDefaultActionsFactory.h"
 #include "pdmvDisplayConfigAction.h"
@@ -14,7 +15,10 @@
 #include "pdmvTaskManagerBase.h"
 #include "qtComboButton.h"
 #include "sgGraphic.h"
+#include "sgInteractionMode.h"
 #include "sgPainter.h"
+#include "sgtZoomState.h"
+#include "sgtZoomTask.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -55,6 +59,15 @@ QStringList tstScaleItems(QComboBox *combo)
     return out;
 }
 
+// A zoom-history entry that records a change and applies nothing.
+class TstZoomStep : public SgtZoomState
+{
+public:
+    void redo() override {}
+    void undo() override {}
+    bool changed() override { return true; }
+};
+
 } // namespace
 
 class TstPdmvDefaultActions : public QObject
@@ -80,6 +93,8 @@ private slots:
     void zoomHistoryEnablesViews_data();
     void zoomHistoryEnablesViews();
     void followsOnlyTheNewTaskManager();
+    void tabChangeFollowsZoomHistory_data();
+    void tabChangeFollowsZoomHistory();
     void displayConfigAction();
 
     void scaleItems();
@@ -358,6 +373,52 @@ void TstPdmvDefaultActions::followsOnlyTheNewTaskManager()
     controller.mainActions().value(1)->trigger();
     QCOMPARE(m_tasks->currentMode(), 1);
     QVERIFY(controller.mainActions().value(1)->isChecked());
+}
+
+void TstPdmvDefaultActions::tabChangeFollowsZoomHistory_data()
+{
+    QTest::addColumn<QList<int>>("tabs");
+    QTest::addColumn<bool>("previousEnabled");
+    QTest::newRow("to an untouched tab") << QList<int>{1} << false;
+    QTest::newRow("back to the zoomed tab") << QList<int>{1, 0} << true;
+    QTest::newRow("between untouched tabs") << QList<int>{1, 2} << false;
+}
+
+void TstPdmvDefaultActions::tabChangeFollowsZoomHistory()
+{
+    QFETCH(QList<int>, tabs);
+    QFETCH(bool, previousEnabled);
+    // Tab 0 is the fixture's graphic with one zoom step; tabs 1 and 2 are untouched graphics.
+    std::vector<std::unique_ptr<PdmvScrollCanvas>> canvases;
+    std::vector<std::unique_ptr<PdmvGraphic>> hosts;
+    PdmvCurveStatsActionsController controller(m_owner.get());
+    controller.createMainActions({3}, false, false);
+    controller.insertGraphic(0, m_host.get());
+    for (int i = 1; i <= 2; ++i) {
+        canvases.emplace_back(new PdmvScrollCanvas(m_owner.get()));
+        hosts.emplace_back(new PdmvGraphic(canvases.back().get()));
+        QString message;
+        QVERIFY2(hosts.back()->loadScript(QStringLiteral("displayFunctions.lua"), &message), qPrintable(message));
+        SgGraphic *g = hosts.back()->graphic();
+        canvases.back()->setGraphic(g);
+        g->setTaskManager(new PdmvTaskManagerBase(hosts.back().get(), true));
+        controller.insertGraphic(i, hosts.back().get());
+    }
+    controller.setCurrentIndex(0);
+    auto *zoom = dynamic_cast<SgtZoomTask *>(m_tasks->taskFor(Sg::IM_ZOOM_IN));
+    QVERIFY(zoom);
+    zoom->pushZoomState(new TstZoomStep);
+    zoom->updateStackState();
+    QAction *previous = controller.mainActions().value(10);
+    QVERIFY(previous->isEnabled());
+    for (int tab : tabs)
+        controller.setCurrentIndex(tab);
+    QCOMPARE(previous->isEnabled(), previousEnabled);
+    QVERIFY(!controller.mainActions().value(11)->isEnabled());
+    controller.removeGraphic(2);
+    controller.removeGraphic(1);
+    controller.removeGraphic(0);
+    controller.setTaskManager(nullptr);
 }
 
 void TstPdmvDefaultActions::displayConfigAction()

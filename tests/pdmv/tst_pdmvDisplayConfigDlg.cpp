@@ -352,7 +352,9 @@ void TstPdmvDisplayConfigDlg::displayKeepsNewFontAndPenObjects()
     answerer.dialogHandler = [&size](QDialog *d) {
         auto *fonts = qobject_cast<PdmvFontConfigDlg *>(d);
         QVERIFY(fonts);
-        fonts->fontEditor()->sizeSpinBox()->setValue(size);
+        // Equal sizes: the font's own size follows them.
+        fonts->desiredSizeSpinBox()->setValue(size);
+        fonts->minimumSizeSpinBox()->setValue(size);
         d->accept();
     };
     SgFont *original = t.chart.title->style()->font();

@@ -1,4 +1,5 @@
 #include "sgAxeScenes.h"
+#include "sgFixedLabelScale.h"
 #include "sgLabelFormat.h"
 #include "sgNumericScale.h"
 
@@ -35,9 +36,14 @@ public:
     void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
     void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
     void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
-    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        texts << item.text();
+        points << p;
+    }
     Type type() const override { return QPaintEngine::User; }
     QStringList texts;
+    QList<QPointF> points;
 };
 
 // A 96 dpi device of the scene's size over that engine.
@@ -47,6 +53,7 @@ public:
     TstTextDevice(int w, int h) : m_w(w), m_h(h) {}
     QPaintEngine *paintEngine() const override { return &m_engine; }
     QStringList texts() const { return m_engine.texts; }
+    QList<QPointF> points() const { return m_engine.points; }
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -70,8 +77,9 @@ private:
     mutable TstTextEngine m_engine;
 };
 
-// The labels the axis of a scene draws, in the order it draws them (end labels first).
-QStringList tstAxisLabels(SgAxeScene &s)
+// The labels the axis of a scene draws, in the order it draws them (end labels first), and
+// where each was drawn.
+QStringList tstAxisLabels(SgAxeScene &s, QList<QPointF> *points = nullptr)
 {
     const QImage img = s.render();
     TstTextDevice device(img.width(), img.height());
@@ -79,6 +87,8 @@ QStringList tstAxisLabels(SgAxeScene &s)
     painter->beginOnDevice(&device);
     s.graphic->areas().front()->draw(painter);
     painter->qPainter()->end();
+    if (points)
+        *points = device.points();
     return device.texts();
 }
 
@@ -114,6 +124,8 @@ private slots:
     void stride();
     void distinct_data();
     void distinct();
+    void multiLineLabels_data();
+    void multiLineLabels();
 };
 
 void TstSgAxeLabels::initTestCase()
@@ -246,6 +258,43 @@ void TstSgAxeLabels::distinct()
     std::string out;
     sgFormatDistinct(value, neighbour, format.toStdString(), precision, out);
     QCOMPARE(QString::fromStdString(out), text);
+}
+
+void TstSgAxeLabels::multiLineLabels_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("multiLine");
+    QTest::newRow("vertical, multi-line") << true << true;
+    QTest::newRow("horizontal, multi-line") << false << true;
+    QTest::newRow("vertical, one line") << true << false;
+}
+
+void TstSgAxeLabels::multiLineLabels()
+{
+    QFETCH(bool, vertical);
+    QFETCH(bool, multiLine);
+    // Labels of a fixed label scale at 1 and 2, as the box plot names its boxes.
+    auto *axe = new SgAxe("boxes", vertical ? SgAxe::Y_AXE : SgAxe::X_AXE,
+                          vertical ? SgAxe::VERTICAL : SgAxe::HORIZONTAL, false);
+    axe->setLimits(0, 3);
+    axe->setScale(new SgFixedLabelScale({"A\nCurva completa", "B"}));
+    axe->setMultiLine(multiLine);
+    axe->setTextSize(8, 6);
+    SgAxeScene s = vertical ? sgMakeAxeScene(axe, 60, 80, 60) : sgMakeAxeScene(axe, 80, 30, 60);
+    QList<QPointF> points;
+    const QStringList texts = tstAxisLabels(s, &points);
+    if (!multiLine) {
+        // The flag off: one text, the lines not stacked.
+        QVERIFY2(!texts.contains(QStringLiteral("A")), qPrintable(texts.join('|')));
+        return;
+    }
+    const int a = texts.indexOf(QStringLiteral("A"));
+    const int rest = texts.indexOf(QStringLiteral("Curva completa"));
+    QVERIFY2(a >= 0 && rest >= 0, qPrintable(texts.join('|')));
+    QVERIFY(texts.contains(QStringLiteral("B")));
+    // The second line sits one line below the first (Qt's y grows downward).
+    const double gap = points[rest].y() - points[a].y();
+    QVERIFY2(gap > 5 && gap < 30, qPrintable(QString::number(gap)));
 }
 
 QTEST_MAIN(TstSgAxeLabels)

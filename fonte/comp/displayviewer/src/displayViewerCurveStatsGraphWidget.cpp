@@ -218,6 +218,9 @@ std::unique_ptr<DisplayViewerCurveStatsGraphWidget::Chart> DisplayViewerCurveSta
         return entry;
     }
     entry->display.reset(made);
+    // The switch starts as the script left the statistics panel.
+    if (auto *histogram = qobject_cast<PdmvStatsDisplay *>(made))
+        entry->showStats = histogram->statsVisible();
     SgGraphic *graphic = entry->graphic->graphic();
     if (m_lithologyManager && graphic && graphic->painter())
         graphic->painter()->setPatternTable(m_lithologyManager->patternTable());
@@ -563,7 +566,9 @@ void DisplayViewerCurveStatsGraphWidget::restoreStateAttributes(const QVariantMa
         Chart *entry = m_charts.at(i).get();
         const QString &p = prefixes.at(i);
         entry->normalized = curveStatsGraphFlag(state, p + QStringLiteral("Normalized"), false);
-        entry->showStats = curveStatsGraphFlag(state, p + QStringLiteral("ShowStats"), true);
+        // Without a saved switch the panel stays as the script made it.
+        if (state.contains(p + QStringLiteral("ShowStats")))
+            entry->showStats = curveStatsGraphFlag(state, p + QStringLiteral("ShowStats"), true);
         if (state.contains(p + QStringLiteral("Title0")))
             for (int j = 0; j < 4; ++j)
                 entry->titles[j] = state.value(p + QStringLiteral("Title%1").arg(j)).toString();

@@ -5,6 +5,9 @@
 
 #include "callStack.h"
 #include "sgGraphic.h"
+#include "sgInteractionMode.h"
+#include "sgtDefaultZoomStack.h"
+#include "sgtZoomTask.h"
 
 PdmvCurveStatsActionsController::PdmvCurveStatsActionsController(QObject *parent)
     : PdmvDefaultActionsController(nullptr, parent)
@@ -64,6 +67,17 @@ void PdmvCurveStatsActionsController::activate(int key)
     CALL_STACK_SCOPE("PdmvCurveStatsActionsController::activate");
     PdmvTaskManagerBase *tasks = m_current >= 0 ? tasksOf(m_current) : nullptr;
     setTaskManager(tasks);
-    if (tasks && tasks->currentMode() != key)
+    if (!tasks)
+        return;
+    if (tasks->currentMode() != key)
         tasks->setInteraction(key);
+    // Previous and next view follow the new tab's zoom history: its remembered state is reset and
+    // the current one reported, even when it matches the reset (an untouched history), so the
+    // last tab's history does not stay on the actions.
+    if (auto *zoom = dynamic_cast<SgtZoomTask *>(tasks->taskFor(Sg::IM_ZOOM_IN))) {
+        zoom->invalidateStackState();
+        zoom->updateStackState();
+        if (zoom->history()->atFirst() && zoom->history()->atLast())
+            zoom->emitStackState();
+    }
 }

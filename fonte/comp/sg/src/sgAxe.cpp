@@ -933,7 +933,36 @@ bool SgAxe::drawLabel(SgPainter *painter, double *end, double *limit, int mode, 
     const double y = m_direction == VERTICAL ? value : cross;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     const SgFont *font = painter->font();
-    const std::string key = std::to_string(font ? font->alignment() : 0) + '\n' + text;
+    // Multi-line labels stack their lines one text height apart as a block aligned like one line.
+    std::vector<std::string> lines;
+    if (m_multiLine && text.find('\n') != std::string::npos) {
+        size_t from = 0;
+        while (from <= text.size()) {
+            size_t to = text.find('\n', from);
+            if (to == std::string::npos)
+                to = text.size();
+            lines.push_back(text.substr(from, to - from));
+            from = to + 1;
+        }
+    }
+    int lineHeight = 0;
+    if (lines.size() > 1)
+        painter->textSize(text, nullptr, &lineHeight);
+    const int alignment = font ? font->alignment() : BASE_LEFT;
+    auto lineAnchor = [&](size_t i, double *lx, double *ly) {
+        const int n = int(lines.size()), k = int(i);
+        int offset; // pixels upward from the anchor
+        if (alignment == NORTH || alignment == NORTH_EAST || alignment == NORTH_WEST)
+            offset = -k * lineHeight;
+        else if (alignment == EAST || alignment == WEST || alignment == CENTER)
+            offset = ((n - 1) * lineHeight) / 2 - k * lineHeight;
+        else
+            offset = (n - 1 - k) * lineHeight;
+        int px, py;
+        painter->toPixels(x, y, &px, &py);
+        painter->fromPixels(px, py + offset, lx, ly);
+    };
+    const std::string key = std::to_string(alignment) + '\n' + text;
     auto cached = m_boundsCache.find(key);
     if (cached != m_boundsCache.end()) {
         xMin = x + cached->second[0];
@@ -941,7 +970,21 @@ bool SgAxe::drawLabel(SgPainter *painter, double *end, double *limit, int mode, 
         yMin = y + cached->second[2];
         yMax = y + cached->second[3];
     } else {
-        painter->textBounds(x, y, text, &xMin, &xMax, &yMin, &yMax);
+        if (lines.size() > 1) {
+            xMin = yMin = HUGE_VAL;
+            xMax = yMax = -HUGE_VAL;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                double lx, ly, a, b, c, d;
+                lineAnchor(i, &lx, &ly);
+                painter->textBounds(lx, ly, lines[i], &a, &b, &c, &d);
+                xMin = std::min({xMin, a, b});
+                xMax = std::max({xMax, a, b});
+                yMin = std::min({yMin, c, d});
+                yMax = std::max({yMax, c, d});
+            }
+        } else {
+            painter->textBounds(x, y, text, &xMin, &xMax, &yMin, &yMax);
+        }
         if (m_boundsCache.size() > 4096)
             m_boundsCache.clear();
         m_boundsCache.emplace(key, std::array<double, 4>{xMin - x, xMax - x, yMin - y, yMax - y});
@@ -963,7 +1006,15 @@ bool SgAxe::drawLabel(SgPainter *painter, double *end, double *limit, int mode, 
     } else {
         *end = farEdge + gap;
     }
-    painter->drawTextWorld(x, y, text);
+    if (lines.size() > 1) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            double lx, ly;
+            lineAnchor(i, &lx, &ly);
+            painter->drawTextWorld(lx, ly, lines[i]);
+        }
+    } else {
+        painter->drawTextWorld(x, y, text);
+    }
     return true;
 }
 
