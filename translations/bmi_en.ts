@@ -277,4 +277,79 @@ Error:
       <translation>Simulation of the model %1</translation>
     </message>
   </context>
+  <context>
+    <name>BmiSynchronizeInputDlg</name>
+    <message>
+      <source>Sincronizar a entrada</source>
+      <translation>Synchronise the input</translation>
+    </message>
+    <message>
+      <source>Sem sincronização</source>
+      <translation>No synchronisation</translation>
+    </message>
+    <message>
+      <source>Sincronizar a partir do modelo</source>
+      <translation>Synchronise from the model</translation>
+    </message>
+    <message>
+      <source>Sincronizar a partir de perfis do poço</source>
+      <translation>Synchronise from well logs</translation>
+    </message>
+    <message>
+      <source>Vitrinita</source>
+      <translation>Vitrinite</translation>
+    </message>
+    <message>
+      <source>Temperatura</source>
+      <translation>Temperature</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+    <message>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>Nenhum outro modelo encontrado</source>
+      <translation>No other model found</translation>
+    </message>
+    <message>
+      <source>Nenhuma curva compatível encontrada</source>
+      <translation>No compatible curve found</translation>
+    </message>
+    <message>
+      <source>Sincronizado parcialmente</source>
+      <translation>Partly synchronised</translation>
+    </message>
+    <message>
+      <source>Sincronizado</source>
+      <translation>Synchronised</translation>
+    </message>
+    <message>
+      <source> a partir do modelo %1</source>
+      <translation> from the model %1</translation>
+    </message>
+    <message>
+      <source> a partir dos modelos %1</source>
+      <translation> from the models %1</translation>
+    </message>
+    <message>
+      <source> a partir da curva %1</source>
+      <translation> from the curve %1</translation>
+    </message>
+    <message>
+      <source> a partir das curvas %1</source>
+      <translation> from the curves %1</translation>
+    </message>
+    <message>
+      <source> e da curva %1</source>
+      <translation> and the curve %1</translation>
+    </message>
+    <message>
+      <source> e das curvas %1</source>
+      <translation> and the curves %1</translation>
+    </message>
+  </context>
 </TS>

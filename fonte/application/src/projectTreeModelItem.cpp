@@ -3,6 +3,7 @@
 #include "bmiCommands.h"
 #include "bmiModel.h"
 #include "bmiSession.h"
+#include "bmiSynchronizeInputDlg.h"
 #include "callStack.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -308,8 +309,35 @@ ProjectTreeModelUiItem::ProjectTreeModelUiItem(int tableKind, const QSharedPoint
     : ProjectTreeItem(model, parent), m_groups(groups), m_tableKind(tableKind)
 {
     addTag(tableTag(tableKind));
-    if (tableIsInput(tableKind))
-        addTag(QStringLiteral("ModelInput"));
+    if (!tableIsInput(tableKind))
+        return;
+    addTag(QStringLiteral("ModelInput"));
+    // A new source of a table changes its tool tip.
+    for (const PdmId id : m_groups ? m_groups->groups() : QMap<int, PdmId>()) {
+        const PdmSharedCurveGroup group = m_groups->project() ? m_groups->project()->curveGroup(id) : PdmSharedCurveGroup();
+        if (!group)
+            continue;
+        connect(group.data(), &PdmBaseObject::objectAttributeAdded, this,
+                [this](const QString &name, const QVariant &) { groupAttrChanged(name); });
+        connect(group.data(), &PdmBaseObject::objectAttributeRemoved, this, &ProjectTreeModelUiItem::groupAttrChanged);
+    }
+}
+
+void ProjectTreeModelUiItem::groupAttrChanged(const QString &name)
+{
+    if (name == QLatin1String("Modeling::MasterId"))
+        m_model->itemChanged(this);
+}
+
+QString ProjectTreeModelUiItem::toolTip() const
+{
+    CALL_STACK_SCOPE("ProjectTreeModelUiItem::toolTip");
+    if (!m_groups || !m_groups->project() || !tableIsInput(m_tableKind))
+        return QString();
+    QList<PdmSharedCurveGroup> tables;
+    for (const PdmId id : m_groups->groups())
+        tables.append(m_groups->project()->curveGroup(id));
+    return bmiSynchronizationText(m_groups->project(), tables);
 }
 
 int ProjectTreeModelUiItem::itemType() const
