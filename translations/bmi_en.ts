@@ -352,4 +352,87 @@ Error:
       <translation> and the curves %1</translation>
     </message>
   </context>
+  <context>
+    <name>BmiKinetics</name>
+    <message>
+      <source>Importação das cinéticas do arquivo %1:
+</source>
+      <translation>Import of the kinetics of the file %1:
+</translation>
+    </message>
+    <message>
+      <source>Tabela kinectics não encontrada.</source>
+      <translation>Table kinectics not found.</translation>
+    </message>
+    <message>
+      <source>%1 não é uma tabela.</source>
+      <translation>%1 is not a table.</translation>
+    </message>
+    <message>
+      <source>%1 não contém campo 'name'.</source>
+      <translation>%1 has no field 'name'.</translation>
+    </message>
+    <message>
+      <source>%1[components] não é uma tabela.</source>
+      <translation>%1[components] is not a table.</translation>
+    </message>
+    <message>
+      <source>%1 não contém campo 'proportion'.</source>
+      <translation>%1 has no field 'proportion'.</translation>
+    </message>
+    <message>
+      <source>%1 contém um valor no campo 'proportion' negativo.</source>
+      <translation>%1 has a negative value in the field 'proportion'.</translation>
+    </message>
+    <message>
+      <source>%1: campo 'freqFact' é obrigatório.</source>
+      <translation>%1: the field 'freqFact' is required.</translation>
+    </message>
+    <message>
+      <source>%1 não contém campo 'color'. Usando cor padrão (cinza).</source>
+      <translation>%1 has no field 'color'. Using the default colour (grey).</translation>
+    </message>
+    <message>
+      <source>%1[data] não é uma tabela.</source>
+      <translation>%1[data] is not a table.</translation>
+    </message>
+    <message>
+      <source>Importação dos templates de cinéticas do arquivo %1:
+</source>
+      <translation>Import of the kinetics templates of the file %1:
+</translation>
+    </message>
+    <message>
+      <source>Tabela kineticsTemplates não encontrada.</source>
+      <translation>Table kineticsTemplates not found.</translation>
+    </message>
+    <message>
+      <source>%1[data]: parâmetro 3 (fator de frequência) é obrigado pois não foi setado no componente.</source>
+      <translation>%1[data]: parameter 3 (frequency factor) is required because the component does not set it.</translation>
+    </message>
+    <message>
+      <source>%1[data]: a tabela deve ser ordenada pelo parâmetro 1 (energia de ativação).</source>
+      <translation>%1[data]: the table must be sorted by parameter 1 (activation energy).</translation>
+    </message>
+    <message>
+      <source>O arquivo não pode ser lido.</source>
+      <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+      <source>O ambiente Lua não pode ser criado.</source>
+      <translation>The Lua environment cannot be created.</translation>
+    </message>
+    <message>
+      <source>Importação das cinéticas do arquivo %1:
+Error ao criar o grupo de cinética (%2)</source>
+      <translation>Import of the kinetics of the file %1:
+Error while creating the kinetics group (%2)</translation>
+    </message>
+    <message>
+      <source>Importação dos templates de cinéticas do arquivo %1:
+Error ao criar o grupo de template (%2)</source>
+      <translation>Import of the kinetics templates of the file %1:
+Error while creating the template group (%2)</translation>
+    </message>
+  </context>
 </TS>
