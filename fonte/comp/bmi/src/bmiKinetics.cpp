@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QVector>
 
+#include <functional>
+
 #include <lua.hpp>
 
 namespace {
@@ -53,66 +55,43 @@ struct Template
 // Reads the tables of one file; every check of its shape is made here, before any write.
 class Reader
 {
+    Q_DECLARE_TR_FUNCTIONS(BmiKinetics)
+
 public:
     Reader(lua_State *L, const QString &fileName) : m_L(L), m_file(QFileInfo(fileName).fileName()) {}
 
     bool models(QList<Model> *out, QString *error)
     {
-        const QString head = QCoreApplication::translate("BmiKinetics", "Importação das cinéticas do arquivo %1:\n").arg(m_file);
-        lua_getglobal(m_L, "kinectics");
-        if (!lua_istable(m_L, -1))
-            return fail(error, head + QCoreApplication::translate("BmiKinetics", "Tabela kinectics não encontrada."));
-        const int table = lua_gettop(m_L);
-        const int n = int(lua_objlen(m_L, table));
-        for (int i = 1; i <= n; ++i) {
-            lua_rawgeti(m_L, table, i);
-            const int entry = lua_gettop(m_L);
-            const QString at = QStringLiteral("kinectics[%1]").arg(i);
+        const QString head = tr("Importação das cinéticas do arquivo %1:\n").arg(m_file);
+        return entries("kinectics", head, tr("Tabela kinectics não encontrada."), error,
+                       [&](int entry, const QString &at, const QString &name) {
             Model model;
-            if (!lua_istable(m_L, entry))
-                return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1 não é uma tabela.").arg(at));
-            model.name = text(entry, "name");
-            if (model.name.isEmpty())
-                return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1 não contém campo 'name'.").arg(at));
+            model.name = name;
             for (size_t f = 0; f < std::size(kFieldNames); ++f)
                 model.fields[f] = value(entry, kFieldNames[f]);
             lua_getfield(m_L, entry, "compFreqFact");
             model.compFreqFact = lua_toboolean(m_L, -1);
-            lua_pop(m_L, 1);
-            lua_getfield(m_L, entry, "components");
-            const int components = lua_gettop(m_L);
-            if (!lua_istable(m_L, components))
-                return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1[components] não é uma tabela.").arg(at));
-            const int count = int(lua_objlen(m_L, components));
-            for (int j = 1; j <= count; ++j) {
-                lua_rawgeti(m_L, components, j);
-                const int c = lua_gettop(m_L);
-                const QString cat = at + QStringLiteral("[components][%1]").arg(j);
-                Component component;
-                if (!lua_istable(m_L, c))
-                    return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1 não é uma tabela.").arg(cat));
-                component.name = text(c, "name");
-                if (component.name.isEmpty())
-                    return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1 não contém campo 'name'.").arg(cat));
+            const bool read = components(entry, at, head, head, error, [&](int c, const QString &cat, Component *component) {
                 bool ok = false;
-                component.proportion = value(c, "proportion").toDouble(&ok);
-                if (!ok || lua_type(m_L, -1) == LUA_TNONE)
-                    return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1 não contém campo 'proportion'.").arg(cat));
-                if (component.proportion < 0 && component.proportion != kNa)
-                    return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1 contém um valor no campo 'proportion' negativo.").arg(cat));
+                component->proportion = value(c, "proportion").toDouble(&ok);
+                if (!ok)
+                    return fail(error, head + tr("%1 não contém campo 'proportion'.").arg(cat));
+                if (component->proportion < 0 && component->proportion != kNa)
+                    return fail(error, head + tr("%1 contém um valor no campo 'proportion' negativo.").arg(cat));
                 const double freq = number(c, "freqFact", &ok);
                 if (model.compFreqFact && !ok)
-                    return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1: campo 'freqFact' é obrigatório.").arg(cat));
-                component.freqFact = model.compFreqFact ? freq : kNa;
-                component.color = color(c, head + QCoreApplication::translate("BmiKinetics", "%1 não contém campo 'color'. Usando cor padrão (cinza).").arg(cat));
-                model.components.append(component);
-                lua_settop(m_L, components);
-            }
+                    return fail(error, head + tr("%1: campo 'freqFact' é obrigatório.").arg(cat));
+                component->freqFact = model.compFreqFact ? freq : kNa;
+                model.components.append(*component);
+                return true;
+            });
+            if (!read)
+                return false;
             lua_settop(m_L, entry);
             lua_getfield(m_L, entry, "data");
             const int data = lua_gettop(m_L);
             if (!lua_istable(m_L, data))
-                return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1[data] não é uma tabela.").arg(at));
+                return fail(error, head + tr("%1[data] não é uma tabela.").arg(at));
             for (Component &component : model.components) {
                 lua_getfield(m_L, data, component.name.toUtf8().constData());
                 const int rows = lua_gettop(m_L);
@@ -120,57 +99,28 @@ public:
                     return false;
                 lua_settop(m_L, data);
             }
-            lua_settop(m_L, table);
             out->append(model);
-        }
-        lua_settop(m_L, 0);
-        return true;
+            return true;
+        });
     }
 
     bool templates(QList<Template> *out, QString *error)
     {
-        const QString head = QCoreApplication::translate("BmiKinetics", "Importação dos templates de cinéticas do arquivo %1:\n").arg(m_file);
-        lua_getglobal(m_L, "kineticsTemplates");
-        if (!lua_istable(m_L, -1))
-            return fail(error, head + QCoreApplication::translate("BmiKinetics", "Tabela kineticsTemplates não encontrada."));
-        const int table = lua_gettop(m_L);
-        const int n = int(lua_objlen(m_L, table));
-        for (int i = 1; i <= n; ++i) {
-            lua_rawgeti(m_L, table, i);
-            const int entry = lua_gettop(m_L);
-            const QString at = QStringLiteral("kineticsTemplates[%1]").arg(i);
-            if (!lua_istable(m_L, entry))
-                return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1 não é uma tabela.").arg(at));
+        const QString head = tr("Importação dos templates de cinéticas do arquivo %1:\n").arg(m_file);
+        // The colour's warning names the kinetics import, as the models' does.
+        const QString colorHead = tr("Importação das cinéticas do arquivo %1:\n").arg(m_file);
+        return entries("kineticsTemplates", head, tr("Tabela kineticsTemplates não encontrada."), error,
+                       [&](int entry, const QString &at, const QString &name) {
             Template item;
-            item.name = text(entry, "name");
-            if (item.name.isEmpty())
-                return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1 não contém campo 'name'.").arg(at));
-            lua_getfield(m_L, entry, "components");
-            const int components = lua_gettop(m_L);
-            if (!lua_istable(m_L, components))
-                return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1[components] não é uma tabela.").arg(at));
-            const int count = int(lua_objlen(m_L, components));
-            for (int j = 1; j <= count; ++j) {
-                lua_rawgeti(m_L, components, j);
-                const int c = lua_gettop(m_L);
-                const QString cat = at + QStringLiteral("[components][%1]").arg(j);
-                if (!lua_istable(m_L, c))
-                    return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1 não é uma tabela.").arg(cat));
-                Component component;
-                component.name = text(c, "name");
-                if (component.name.isEmpty())
-                    return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1 não contém campo 'name'.").arg(cat));
-                component.color = color(
-                    c, QCoreApplication::translate("BmiKinetics", "Importação das cinéticas do arquivo %1:\n").arg(m_file)
-                           + QCoreApplication::translate("BmiKinetics", "%1 não contém campo 'color'. Usando cor padrão (cinza).").arg(cat));
-                item.components.append(component);
-                lua_settop(m_L, components);
-            }
-            lua_settop(m_L, table);
-            out->append(item);
-        }
-        lua_settop(m_L, 0);
-        return true;
+            item.name = name;
+            const bool read = components(entry, at, head, colorHead, error, [&](int, const QString &, Component *component) {
+                item.components.append(*component);
+                return true;
+            });
+            if (read)
+                out->append(item);
+            return read;
+        });
     }
 
 private:
@@ -180,6 +130,63 @@ private:
         if (error)
             *error = message;
         return false;
+    }
+
+    // Each entry of a global sequence that is a table with a name; the stack is restored after
+    // each one.
+    bool entries(const char *global, const QString &head, const QString &notFound, QString *error,
+                 const std::function<bool(int, const QString &, const QString &)> &each)
+    {
+        lua_settop(m_L, 0);
+        lua_getglobal(m_L, global);
+        if (!lua_istable(m_L, -1))
+            return fail(error, head + notFound);
+        const int table = lua_gettop(m_L);
+        const int n = int(lua_objlen(m_L, table));
+        for (int i = 1; i <= n; ++i) {
+            lua_rawgeti(m_L, table, i);
+            const int entry = lua_gettop(m_L);
+            const QString at = QStringLiteral("%1[%2]").arg(QString::fromLatin1(global)).arg(i);
+            if (!lua_istable(m_L, entry))
+                return fail(error, head + tr("%1 não é uma tabela.").arg(at));
+            const QString name = this->name(entry);
+            if (name.isEmpty())
+                return fail(error, head + tr("%1 não contém campo 'name'.").arg(at));
+            if (!each(entry, at, name))
+                return false;
+            lua_settop(m_L, table);
+        }
+        lua_settop(m_L, 0);
+        return true;
+    }
+
+    // Each component of an entry: a table with a name; its colour, grey with a warning when it
+    // has none.
+    bool components(int entry, const QString &at, const QString &head, const QString &colorHead, QString *error,
+                    const std::function<bool(int, const QString &, Component *)> &each)
+    {
+        lua_settop(m_L, entry);
+        lua_getfield(m_L, entry, "components");
+        const int table = lua_gettop(m_L);
+        if (!lua_istable(m_L, table))
+            return fail(error, head + tr("%1[components] não é uma tabela.").arg(at));
+        const int count = int(lua_objlen(m_L, table));
+        for (int j = 1; j <= count; ++j) {
+            lua_rawgeti(m_L, table, j);
+            const int c = lua_gettop(m_L);
+            const QString cat = at + QStringLiteral("[components][%1]").arg(j);
+            if (!lua_istable(m_L, c))
+                return fail(error, head + tr("%1 não é uma tabela.").arg(cat));
+            Component component;
+            component.name = name(c);
+            if (component.name.isEmpty())
+                return fail(error, head + tr("%1 não contém campo 'name'.").arg(cat));
+            component.color = color(c, colorHead + tr("%1 não contém campo 'color'. Usando cor padrão (cinza).").arg(cat));
+            if (!each(c, cat, &component))
+                return false;
+            lua_settop(m_L, table);
+        }
+        return true;
     }
 
     // Leaves the field on the stack (the caller's settop removes it).
@@ -193,11 +200,16 @@ private:
         return QVariant();
     }
 
-    QString text(int table, const char *field)
+    QString fieldText(int table, const char *field)
     {
         const QVariant v = value(table, field);
         lua_pop(m_L, 1);
         return v.typeId() == QMetaType::QString ? v.toString() : QString();
+    }
+
+    QString name(int table)
+    {
+        return fieldText(table, "name");
     }
 
     double number(int table, const char *field, bool *ok)
@@ -211,7 +223,7 @@ private:
 
     QString color(int table, const QString &warning)
     {
-        const QString name = text(table, "color");
+        const QString name = fieldText(table, "color");
         const QColor colour(name);
         if (name.isEmpty() || !colour.isValid()) {
             qDebug().noquote() << warning;
@@ -236,12 +248,12 @@ private:
                 lua_rawgeti(m_L, row, 3);
                 const bool hasFreq = lua_type(m_L, -1) == LUA_TNUMBER;
                 if (!compFreqFact && !hasFreq)
-                    return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1[data]: parâmetro 3 (fator de frequência) é obrigado pois não foi "
+                    return fail(error, head + tr("%1[data]: parâmetro 3 (fator de frequência) é obrigado pois não foi "
                                                  "setado no componente.")
                                                   .arg(at));
                 freq = compFreqFact ? component->freqFact : lua_tonumber(m_L, -1);
                 if (!component->energies.isEmpty() && !(energy > component->energies.last()))
-                    return fail(error, head + QCoreApplication::translate("BmiKinetics", "%1[data]: a tabela deve ser ordenada pelo parâmetro 1 (energia de "
+                    return fail(error, head + tr("%1[data]: a tabela deve ser ordenada pelo parâmetro 1 (energia de "
                                                  "ativação).")
                                                   .arg(at));
             }
