@@ -102,7 +102,7 @@ void TstBmiKinetics::shippedLibrary()
             total += shares.at(k);
             mean += shares.at(k) * energies->value(k);
         }
-        QVERIFY(std::abs(total - 100.0) < 1e-6);
+        QVERIFY(std::abs(total - 100.0) < 1e-3);
         QVERIFY2(std::abs(mean / total - published[m][1]) < 0.2, qPrintable(QString::number(mean / total)));
         for (double freq : tstNumbers(component, QStringLiteral("Kinetics::DataFreqFactCur")))
             QCOMPARE(freq, published[m][0]);

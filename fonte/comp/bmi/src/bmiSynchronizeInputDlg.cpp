@@ -17,7 +17,6 @@
 #include "ui_bmiSynchronizeInputDlg.h"
 
 #include <QCoreApplication>
-#include <QSet>
 
 namespace {
 
