@@ -454,6 +454,18 @@ void TestProjectTreeBasinModels::synchronizeInput()
         QCOMPARE(masters(), expected);
         QCOMPARE(table.data(Qt::ToolTipRole).toString(), toolTip);
     }
+    // The manager keeps its registrations in memory only: a tree built on the reopened project
+    // follows the recorded sources again.
+    if (!sourceOfA.isEmpty()) {
+        for (const PdmSharedCurve &curve : {ro, bht})
+            sync->desynchronize(curve);
+        m_tester.reset();
+        m_model = std::make_unique<ProjectTreeModel>(m_f->project.get(), nullptr, nullptr, nullptr, false);
+        QVERIFY(calibration(QStringLiteral("A")).isValid());
+        QVERIFY(sync->masterCurve(ro));
+        QCOMPARE(!sync->masterCurve(bht), sourceOfA == QLatin1String("RO1"));
+        QCOMPARE(masters(), expected);
+    }
 }
 
 QTEST_MAIN(TestProjectTreeBasinModels)

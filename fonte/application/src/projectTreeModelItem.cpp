@@ -8,6 +8,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
+#include "pdmSyncManager.h"
 #include "pdmWell.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
@@ -312,14 +313,29 @@ ProjectTreeModelUiItem::ProjectTreeModelUiItem(int tableKind, const QSharedPoint
     if (!tableIsInput(tableKind))
         return;
     addTag(QStringLiteral("ModelInput"));
-    // A new source of a table changes its tool tip.
+    // The manager keeps synchronisations in memory only: the sources a table records are
+    // followed again each time its item is built (the same source again changes nothing).
+    PdmSyncManager *sync = model && model->project() ? model->project()->syncManager() : nullptr;
+    const PdmSharedProject project = m_groups ? m_groups->project() : PdmSharedProject();
     for (const PdmId id : m_groups ? m_groups->groups() : QMap<int, PdmId>()) {
-        const PdmSharedCurveGroup group = m_groups->project() ? m_groups->project()->curveGroup(id) : PdmSharedCurveGroup();
+        const PdmSharedCurveGroup group = project ? project->curveGroup(id) : PdmSharedCurveGroup();
         if (!group)
             continue;
+        // A new source of a table changes its tool tip.
         connect(group.data(), &PdmBaseObject::objectAttributeAdded, this,
                 [this](const QString &name, const QVariant &) { groupAttrChanged(name); });
         connect(group.data(), &PdmBaseObject::objectAttributeRemoved, this, &ProjectTreeModelUiItem::groupAttrChanged);
+        if (!sync)
+            continue;
+        if (const PdmSharedCurveGroup master = bmiMasterCurveGroup(project, group.data())) {
+            for (const PdmSharedCurve &curve : group->curveList()) {
+                if (const PdmSharedCurve from = master->curve(curve->name()))
+                    sync->synchronize(curve, from, nullptr, 14);
+            }
+        } else if (const PdmSharedCurve well = bmiMasterCurve(project, group.data())) {
+            if (!group->curveList().isEmpty())
+                sync->synchronize(group->curveList().first(), well, nullptr, 8);
+        }
     }
 }
 
