@@ -1,7 +1,8 @@
 // Writes a project for trying the basin-model road in the program: well W1 with an interval
 // lithology curve (Arenito and Folhelho of the catalogue, 60 % and 40 % of 1000-1200 m) and the
-// 1-D model "A" on it, whose lower layer is to be composed from the well. The model's input is
-// written here because the program has no input tables viewer for models yet.
+// 1-D model "A" on it, whose lower layer is to be composed from the well; a vitrinite log RO1
+// that A's input can follow and a second, empty model "B". The model's input is written here
+// because the program has no input tables viewer for models yet.
 //   model_project <folder>   (writes <folder>/campo.zrn)
 #include "bmiCommands.h"
 #include "bmiModel.h"
@@ -117,6 +118,20 @@ int main(int argc, char **argv)
         codes->setData({double(shale), double(sand), double(shale)});
     }
     well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    // A vitrinite log that the model's observed-vitrinite table can follow.
+    well->setRotaryTable(10.0, Unit(QStringLiteral("m")));
+    well->setBathymetry(100.0, Unit(QStringLiteral("m")));
+    const PdmSharedCurveGroup logs = dm->createShared(new PdmCurveGroup(QStringLiteral("Vitrinita")));
+    auto *depths = new PdmNumericIndex(QStringLiteral("DEPT"), dm);
+    depths->setUnit(Unit(QStringLiteral("m")));
+    logs->setIndex(dm->createShared<PdmIndex>(depths), logs, &error);
+    auto *ro = new PdmNumericCurve(QStringLiteral("RO1"), dm);
+    ro->setUnit(Unit(QStringLiteral("%")));
+    const PdmSharedCurve roCurve = dm->createShared<PdmCurve>(ro);
+    roCurve->setSemantic(dm->semanticManager()->semanticByTag(QStringLiteral("ro")));
+    logs->addCurve(roCurve, logs, &error);
+    fill(logs, {900.0, 1100.0}, {{"RO1", {0.5, 0.7}}}, {});
+    well->addCurveGroup(PdmCurveGroupHandle(logs), well);
     const QList<PdmSharedCurveGroup> tables = bmiCreateModelGroups(root, dm, catalogue, QStringLiteral("A"), error);
     delete new BmiCommandAddDelModel(false, dm, catalogue, root, QStringLiteral("A"), tables);
     bmiSetModelWell(root, QStringLiteral("A"), well);
@@ -129,6 +144,9 @@ int main(int argc, char **argv)
     fill(tables.at(BmiSurfaceTemperature), {0.0}, {{"SWIT", {20}}}, {});
     fill(tables.at(BmiHeatFlow), {0.0}, {{"HF", {60}}}, {});
     fill(tables.at(BmiSeaLevel), {0.0}, {{"SLV", {0}}}, {});
+    // A second model, a source for the first one's input.
+    const QList<PdmSharedCurveGroup> second = bmiCreateModelGroups(root, dm, catalogue, QStringLiteral("B"), error);
+    delete new BmiCommandAddDelModel(false, dm, catalogue, root, QStringLiteral("B"), second);
     if (!manager.saveProject(message)) {
         std::printf("%s\n", qPrintable(message));
         return 1;

@@ -277,4 +277,162 @@ Error:
       <translation>Simulation of the model %1</translation>
     </message>
   </context>
+  <context>
+    <name>BmiSynchronizeInputDlg</name>
+    <message>
+      <source>Sincronizar a entrada</source>
+      <translation>Synchronise the input</translation>
+    </message>
+    <message>
+      <source>Sem sincronização</source>
+      <translation>No synchronisation</translation>
+    </message>
+    <message>
+      <source>Sincronizar a partir do modelo</source>
+      <translation>Synchronise from the model</translation>
+    </message>
+    <message>
+      <source>Sincronizar a partir de perfis do poço</source>
+      <translation>Synchronise from well logs</translation>
+    </message>
+    <message>
+      <source>Vitrinita</source>
+      <translation>Vitrinite</translation>
+    </message>
+    <message>
+      <source>Temperatura</source>
+      <translation>Temperature</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+    <message>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>Nenhum outro modelo encontrado</source>
+      <translation>No other model found</translation>
+    </message>
+    <message>
+      <source>Nenhuma curva compatível encontrada</source>
+      <translation>No compatible curve found</translation>
+    </message>
+    <message>
+      <source>Sincronizado parcialmente</source>
+      <translation>Partly synchronised</translation>
+    </message>
+    <message>
+      <source>Sincronizado</source>
+      <translation>Synchronised</translation>
+    </message>
+    <message>
+      <source> a partir do modelo %1</source>
+      <translation> from the model %1</translation>
+    </message>
+    <message>
+      <source> a partir dos modelos %1</source>
+      <translation> from the models %1</translation>
+    </message>
+    <message>
+      <source> a partir da curva %1</source>
+      <translation> from the curve %1</translation>
+    </message>
+    <message>
+      <source> a partir das curvas %1</source>
+      <translation> from the curves %1</translation>
+    </message>
+    <message>
+      <source> e da curva %1</source>
+      <translation> and the curve %1</translation>
+    </message>
+    <message>
+      <source> e das curvas %1</source>
+      <translation> and the curves %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>BmiKinetics</name>
+    <message>
+      <source>Importação das cinéticas do arquivo %1:
+</source>
+      <translation>Import of the kinetics of the file %1:
+</translation>
+    </message>
+    <message>
+      <source>Tabela kinectics não encontrada.</source>
+      <translation>Table kinectics not found.</translation>
+    </message>
+    <message>
+      <source>%1 não é uma tabela.</source>
+      <translation>%1 is not a table.</translation>
+    </message>
+    <message>
+      <source>%1 não contém campo 'name'.</source>
+      <translation>%1 has no field 'name'.</translation>
+    </message>
+    <message>
+      <source>%1[components] não é uma tabela.</source>
+      <translation>%1[components] is not a table.</translation>
+    </message>
+    <message>
+      <source>%1 não contém campo 'proportion'.</source>
+      <translation>%1 has no field 'proportion'.</translation>
+    </message>
+    <message>
+      <source>%1 contém um valor no campo 'proportion' negativo.</source>
+      <translation>%1 has a negative value in the field 'proportion'.</translation>
+    </message>
+    <message>
+      <source>%1: campo 'freqFact' é obrigatório.</source>
+      <translation>%1: the field 'freqFact' is required.</translation>
+    </message>
+    <message>
+      <source>%1 não contém campo 'color'. Usando cor padrão (cinza).</source>
+      <translation>%1 has no field 'color'. Using the default colour (grey).</translation>
+    </message>
+    <message>
+      <source>%1[data] não é uma tabela.</source>
+      <translation>%1[data] is not a table.</translation>
+    </message>
+    <message>
+      <source>Importação dos templates de cinéticas do arquivo %1:
+</source>
+      <translation>Import of the kinetics templates of the file %1:
+</translation>
+    </message>
+    <message>
+      <source>Tabela kineticsTemplates não encontrada.</source>
+      <translation>Table kineticsTemplates not found.</translation>
+    </message>
+    <message>
+      <source>%1[data]: parâmetro 3 (fator de frequência) é obrigado pois não foi setado no componente.</source>
+      <translation>%1[data]: parameter 3 (frequency factor) is required because the component does not set it.</translation>
+    </message>
+    <message>
+      <source>%1[data]: a tabela deve ser ordenada pelo parâmetro 1 (energia de ativação).</source>
+      <translation>%1[data]: the table must be sorted by parameter 1 (activation energy).</translation>
+    </message>
+    <message>
+      <source>O arquivo não pode ser lido.</source>
+      <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+      <source>O ambiente Lua não pode ser criado.</source>
+      <translation>The Lua environment cannot be created.</translation>
+    </message>
+    <message>
+      <source>Importação das cinéticas do arquivo %1:
+Error ao criar o grupo de cinética (%2)</source>
+      <translation>Import of the kinetics of the file %1:
+Error while creating the kinetics group (%2)</translation>
+    </message>
+    <message>
+      <source>Importação dos templates de cinéticas do arquivo %1:
+Error ao criar o grupo de template (%2)</source>
+      <translation>Import of the kinetics templates of the file %1:
+Error while creating the template group (%2)</translation>
+    </message>
+  </context>
 </TS>

@@ -4,6 +4,18 @@
   <context>
     <name>DataActions</name>
     <message>
+      <source>Sincronização de entrada do modelo</source>
+      <translation>Synchronisation of the model's input</translation>
+    </message>
+    <message>
+      <source>Erro ao tentar carregar os grupos do modelo %1 (%2)</source>
+      <translation>Error while loading the groups of the model %1 (%2)</translation>
+    </message>
+    <message>
+      <source>A sincronização não pode ser estabelecida pois criaria um ciclo.</source>
+      <translation>The synchronisation cannot be made because it would create a cycle.</translation>
+    </message>
+    <message>
       <source>Novo modelo</source>
       <translation>New model</translation>
     </message>

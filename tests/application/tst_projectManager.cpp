@@ -30,6 +30,9 @@
 #include "pdmfmFileManager.h"
 #include "saveAsOptionsDlg.h"
 #include "applicationBody.h"
+#include "bmiKinetics.h"
+#include "bmiModel.h"
+#include "pdmCurveGroup.h"
 #include "project.h"
 #include "bmiInstance.h"
 #include "geoData.h"
@@ -744,11 +747,19 @@ void TstProjectManager::newProjectGetsTheShippedLithologies()
     QCOMPARE(lithology->lithology(0).name(), QStringLiteral("Litologia Padrão"));
     QCOMPARE(lithology->pattern(QStringLiteral("sandstone"))->location(), QStringLiteral("sistema"));
     QVERIFY(lithology->propertyUnitGetUnit(2).isKnown());
+    // And the shipped kinetics library, kept when the project is opened again.
+    const QString kinetics = QStringLiteral("Pepper & Corvi (1995) A");
+    QVERIFY(bmiKineticsLookup(manager.project()->pdmProject(), kinetics));
     const QStringList before = dump();
     QVERIFY2(manager.saveProject(message), qPrintable(message));
     manager.closeProject(true);
     QVERIFY2(manager.openProject(file, message), qPrintable(message));
     QCOMPARE(dump(), before);
+    const PdmSharedCurveGroup reopened = bmiKineticsLookup(manager.project()->pdmProject(), kinetics);
+    QVERIFY(reopened);
+    QCOMPARE(bmiNameListFromText(
+                 manager.project()->pdmProject()->objectAttribute(QStringLiteral("Kinetics::NameList")).toString()),
+             (QStringList{kinetics, QStringLiteral("Pepper & Corvi (1995) B")}));
     QCOMPARE(Lithology::nextId(-1), manager.project()->lithologyManager()->lithologyMap().lastKey() + 1);
     manager.closeProject(true);
     for (const ModalAnswerer::Seen &seen : boxes.seen())

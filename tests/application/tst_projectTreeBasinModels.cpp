@@ -5,6 +5,13 @@
 #include "bmiCommands.h"
 #include "bmiModel.h"
 #include "bmiSession.h"
+#include "dialogScript.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+#include "pdmSyncManager.h"
 #include "dataActions.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
@@ -17,6 +24,9 @@
 #include "zornaTestUnits.h"
 
 #include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -67,6 +77,8 @@ private slots:
     void associateWithAWell();
     void multiModels();
     void runNeedsModels();
+    void synchronizeInput_data();
+    void synchronizeInput();
 
 private:
     QtActionData actionData(int mask, const QList<PdmSharedBaseObject> &objects) const;
@@ -306,6 +318,154 @@ void TestProjectTreeBasinModels::runNeedsModels()
     m_actions->executeAllModelsTriggered(QtActionData(), false);
     QCOMPARE(m_dialogs->shown.last(), QStringLiteral("Aviso:|Execução inválida."));
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+}
+
+void TestProjectTreeBasinModels::synchronizeInput_data()
+{
+    // Each step: on the calibration table of A or B, the radio button pressed (or "cancel"),
+    // the model chosen. After the steps: the undo entries, A's sources and the table's tool tip.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("pushed");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("sourceOfA");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("cancelled") << QStringList{"A:cancel"} << 0 << QString() << QString() << QString();
+    QTest::newRow("from the well's logs")
+        << QStringList{"A:logRb"} << 1 << QString() << "RO1"
+        << "Sincronizado parcialmente a partir da curva RO1";
+    QTest::newRow("from another model") << QStringList{"A:modelRb:B"} << 1 << QString() << "B"
+                                        << "Sincronizado a partir do modelo B";
+    QTest::newRow("ended") << QStringList{"A:modelRb:B", "A:desyncRb"} << 2 << QString() << QString() << QString();
+    QTest::newRow("nothing to end") << QStringList{"A:desyncRb"} << 0 << QString() << QString() << QString();
+    // B already follows A: A cannot follow B; nothing of the refused step remains.
+    QTest::newRow("loop refused") << QStringList{"B:modelRb:A", "A:modelRb:B"} << 1
+                                  << "Aviso|A sincronização não pode ser estabelecida pois criaria um ciclo." << QString()
+                                  << QString();
+}
+
+void TestProjectTreeBasinModels::synchronizeInput()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, pushed);
+    QFETCH(QString, warning);
+    QFETCH(QString, sourceOfA);
+    QFETCH(QString, toolTip);
+
+    PdmDataManager *dm = m_f->dm;
+    for (const char *tag : {"ro", "wtep"}) {
+        if (!dm->semanticManager()->semanticByTag(QString::fromLatin1(tag)))
+            dm->addSemantic(new PdmSemantic(QString::fromLatin1(tag), PdmSemantic::Number, QString::fromLatin1(tag),
+                                            false, false, 1, PdmId()));
+    }
+    m_f->w1->setRotaryTable(10.0, Unit(QStringLiteral("m")));
+    m_f->w1->setBathymetry(100.0, Unit(QStringLiteral("m")));
+    const PdmSharedCurveGroup logs = projectTreeFixtureGroup(dm, m_f->w1, QStringLiteral("Ro"), PdmIndex::NumericKind,
+                                                             1000.0, 1200.0, 100.0);
+    projectTreeFixtureNumericCurves(dm, logs, {QStringLiteral("RO1")}, QStringLiteral("%"));
+    const PdmSharedCurve ro1 = logs->curve(QStringLiteral("RO1"));
+    ro1->setSemantic(dm->semanticManager()->semanticByTag(QStringLiteral("ro")));
+    qobject_cast<PdmNumericCurve *>(ro1.data())->setData(QVector<double>{0.5, 0.6, 0.7});
+    m_dialogs->answers = {QStringLiteral("A"), QStringLiteral("B")};
+    m_actions->createModelTriggered(QtActionData(), false);
+    m_actions->createModelTriggered(QtActionData(), false);
+    for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")})
+        bmiSetModelWell(m_f->root, name, m_f->w1);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    const int before = stack->count();
+    const auto calibration = [this](const QString &name) {
+        const QModelIndex item = model(QStringLiteral("%1 (%2)").arg(name, m_f->w1->name()));
+        for (int row = 0; row < m_model->rowCount(item); ++row) {
+            const QModelIndex child = m_model->index(row, 0, item);
+            if (child.data().toString() == QStringLiteral("Entrada: Calibração"))
+                return child;
+        }
+        return QModelIndex();
+    };
+    const QList<int> kinds{BmiVitrinite, BmiBoreholeTemperature};
+    const auto masters = [this, &kinds] {
+        QStringList ids;
+        for (int kind : kinds)
+            ids << bmiModelGroup(m_f->root, QStringLiteral("A"), kind)->objectAttribute("Modeling::MasterId").toString();
+        return ids;
+    };
+    const QStringList unsynced = masters();
+    QVERIFY(calibration(QStringLiteral("A")).isValid());
+
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(QLatin1Char(':'));
+        DialogScript script;
+        script.push([parts](QDialog *dialog) {
+            if (parts.at(1) == QLatin1String("cancel")) {
+                dialog->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click();
+                return;
+            }
+            dialog->findChild<QRadioButton *>(parts.at(1))->click();
+            if (parts.size() > 2) {
+                auto *box = dialog->findChild<QComboBox *>(QStringLiteral("modelCmb"));
+                box->setCurrentIndex(box->findText(parts.at(2)));
+            }
+            dialog->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+        });
+        const QModelIndex table = calibration(parts.at(0));
+        m_actions->synchronizeModelTriggered(actionData(0, {objectAt(table)}), false);
+        QCOMPARE(script.seen(), QStringList{"BmiSynchronizeInputDlg"});
+    }
+    QCOMPARE(stack->count() - before, pushed);
+    QCOMPARE(m_dialogs->shown, warning.isEmpty() ? QStringList() : QStringList{warning});
+    if (pushed > 0)
+        QCOMPARE(stack->undoText(), QStringLiteral("- Sincronização de entrada do modelo"));
+    const QModelIndex table = calibration(QStringLiteral("A"));
+    QCOMPARE(table.data(Qt::ToolTipRole).toString(), toolTip);
+
+    PdmSyncManager *sync = m_f->project->syncManager();
+    const PdmSharedCurve ro = bmiModelGroup(m_f->root, QStringLiteral("A"), BmiVitrinite)->curve(QStringLiteral("Ro"));
+    const PdmSharedCurve bht =
+        bmiModelGroup(m_f->root, QStringLiteral("A"), BmiBoreholeTemperature)->curve(QStringLiteral("BHT"));
+    QStringList expected;
+    if (sourceOfA == QLatin1String("RO1")) {
+        expected = QStringList{QStringLiteral("%1;%2;%3").arg(m_f->w1->id().toString(), logs->id().toString(),
+                                                              ro1->id().toString()),
+                               QString()};
+        QCOMPARE(sync->masterCurve(ro), ro1);
+        QVERIFY(!sync->masterCurve(bht));
+    } else if (sourceOfA == QLatin1String("B")) {
+        for (int kind : kinds)
+            expected << bmiModelGroup(m_f->root, QStringLiteral("B"), kind)->id().toString();
+        QCOMPARE(sync->masterCurve(ro),
+                 bmiModelGroup(m_f->root, QStringLiteral("B"), BmiVitrinite)->curve(QStringLiteral("Ro")));
+        QCOMPARE(sync->masterCurve(bht),
+                 bmiModelGroup(m_f->root, QStringLiteral("B"), BmiBoreholeTemperature)->curve(QStringLiteral("BHT")));
+    } else {
+        expected = unsynced;
+        QVERIFY(!sync->masterCurve(ro) && !sync->masterCurve(bht));
+    }
+    QCOMPARE(masters(), expected);
+    // Undone and done again, thrice: one step each way.
+    if (pushed == 0)
+        return;
+    for (int round = 0; round < 3; ++round) {
+        stack->undo();
+        if (pushed == 1 && steps.size() == 1) {
+            QCOMPARE(masters(), unsynced);
+            QVERIFY(!sync->masterCurve(ro) && !sync->masterCurve(bht));
+            QCOMPARE(table.data(Qt::ToolTipRole).toString(), QString());
+        }
+        stack->redo();
+        QCOMPARE(masters(), expected);
+        QCOMPARE(table.data(Qt::ToolTipRole).toString(), toolTip);
+    }
+    // The manager keeps its registrations in memory only: a tree built on the reopened project
+    // follows the recorded sources again.
+    if (!sourceOfA.isEmpty()) {
+        for (const PdmSharedCurve &curve : {ro, bht})
+            sync->desynchronize(curve);
+        m_tester.reset();
+        m_model = std::make_unique<ProjectTreeModel>(m_f->project.get(), nullptr, nullptr, nullptr, false);
+        QVERIFY(calibration(QStringLiteral("A")).isValid());
+        QVERIFY(sync->masterCurve(ro));
+        QCOMPARE(!sync->masterCurve(bht), sourceOfA == QLatin1String("RO1"));
+        QCOMPARE(masters(), expected);
+    }
 }
 
 QTEST_MAIN(TestProjectTreeBasinModels)

@@ -92,6 +92,8 @@ public:
     QString text() const override;
     Qt::ItemFlags flags() const override;
     QSharedPointer<PdmBaseObject> pdmObject() const override;
+    // An input table: how it follows its sources; empty otherwise.
+    QString toolTip() const override;
     virtual QSharedPointer<BmiMain::SessionModelGroups> modelGroups() const;
     int tableKind() const;
 
@@ -101,6 +103,8 @@ public:
     static bool tableIsInput(int kind);
 
 private:
+    void groupAttrChanged(const QString &name);
+
     QSharedPointer<BmiMain::SessionModelGroups> m_groups;
     int m_tableKind;
 };

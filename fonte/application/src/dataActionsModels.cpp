@@ -5,18 +5,25 @@
 #include "bmiModel.h"
 #include "bmiRun.h"
 #include "bmiSession.h"
+#include "bmiSynchronizeInputDlg.h"
 #include "callStack.h"
 #include "dataActionDialogs.h"
 #include "lithologyManager.h"
 #include "luaBusyProgress.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmSyncManager.h"
 #include "pdmWell.h"
+#include "pdmuObjectAttributeCommands.h"
+#include "pdmuSyncCommands.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "projectTreeItemType.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include <memory>
@@ -153,7 +160,111 @@ void DataActions::associateModelTriggered(const QtActionData &data, bool)
 void DataActions::synchronizeModelTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::synchronizeModelTriggered");
-    notAvailable(tr("Sincronizar"), data);
+    if (!m_project || deferDuringRun(this, &DataActions::synchronizeModelTriggered, data))
+        return;
+    const QList<QSharedPointer<BmiMain::SessionModelGroups>> selected = objectsOf<BmiMain::SessionModelGroups>(data);
+    if (selected.isEmpty())
+        return;
+    const QSharedPointer<BmiMain::SessionModelGroups> table = selected.first();
+    PdmSyncManager *sync = m_project->syncManager();
+    const PdmSharedProject project = m_project->pdmProject();
+    int mode = 0;
+    QString source;
+    bool vitriniteUsable = false, temperatureUsable = false;
+    QString vitrinitePath, temperaturePath;
+    {
+        BmiSynchronizeInputDlg dialog(m_project->dataManager(), project, table, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        mode = dialog.syncMode();
+        source = dialog.selectedModel();
+        vitrinitePath = dialog.vitriniteCurveIds(&vitriniteUsable);
+        temperaturePath = dialog.temperatureCurveIds(&temperatureUsable);
+    }
+    auto parent = std::make_unique<PdmuUndoCommand>(tr("Sincronização de entrada do modelo"));
+    const QString masterKey = QStringLiteral("Modeling::MasterId");
+    const QMap<int, PdmId> &groups = table->groups();
+    if (mode == 0) {
+        for (const PdmId id : groups) {
+            const PdmSharedCurveGroup group = project->curveGroup(id);
+            if (!group)
+                continue;
+            QList<PdmSharedCurve> synced;
+            for (const PdmSharedCurve &curve : group->curveList()) {
+                if (sync->masterCurve(curve))
+                    synced.append(curve);
+            }
+            if (synced.isEmpty())
+                continue;
+            group->loadData();
+            new PdmuDesynchronizeCurvesCommand(sync, synced, parent.get());
+            new PdmuAddObjectAttributeCommand(group, masterKey, QVariant(), parent.get());
+        }
+    } else if (mode == 1) {
+        const QMap<int, PdmId> sources = bmiModelGroupMap(project, source);
+        QMap<int, PdmSharedCurveGroup> loaded;
+        for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+            QString error;
+            const PdmSharedCurveGroup group = project->curveGroupById(it.value(), &error);
+            if (!group) {
+                DataActionDialogs::instance()->warning(
+                    tr("Aviso"), tr("Erro ao tentar carregar os grupos do modelo %1 (%2)").arg(source, error));
+                return;
+            }
+            loaded.insert(it.key(), group);
+        }
+        // Every pair is checked before any command is built: a refused loop leaves nothing behind.
+        struct Pairs
+        {
+            PdmSharedCurveGroup target, master;
+            QList<PdmSharedCurve> curves, masters;
+        };
+        QList<Pairs> all;
+        for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+            Pairs pairs{project->curveGroup(it.value()), loaded.value(it.key()), {}, {}};
+            if (!pairs.target || !pairs.master)
+                continue;
+            for (const PdmSharedCurve &curve : pairs.target->curveList()) {
+                const PdmSharedCurve from = pairs.master->curve(curve->name());
+                if (!from)
+                    continue;
+                // The source following this table, directly or through others, would close a loop.
+                if (from == curve || sync->syncChainContains(curve, from)) {
+                    DataActionDialogs::instance()->warning(
+                        tr("Aviso"), tr("A sincronização não pode ser estabelecida pois criaria um ciclo."));
+                    return;
+                }
+                pairs.curves.append(curve);
+                pairs.masters.append(from);
+            }
+            all.append(pairs);
+        }
+        for (const Pairs &pairs : all) {
+            new PdmuSynchronizeCurvesCommand(sync, pairs.curves, pairs.masters, 14, parent.get());
+            new PdmuAddObjectAttributeCommand(pairs.target, masterKey, pairs.master->id().toString(), parent.get());
+        }
+    } else if (mode == 2 && !groups.isEmpty()) {
+        const struct
+        {
+            int kind;
+            bool usable;
+            QString path;
+            const char *column;
+        } logs[] = {{BmiVitrinite, vitriniteUsable, vitrinitePath, "Ro"},
+                    {BmiBoreholeTemperature, temperatureUsable, temperaturePath, "BHT"}};
+        for (const auto &log : logs) {
+            const PdmSharedCurveGroup group =
+                groups.value(log.kind).isNull() ? PdmSharedCurveGroup() : project->curveGroup(groups.value(log.kind));
+            const PdmSharedCurve master = bmiCurveFromIdPath(project, log.path);
+            const PdmSharedCurve curve = group ? group->curve(QString::fromLatin1(log.column)) : PdmSharedCurve();
+            if (!log.usable || !master || !curve)
+                continue;
+            new PdmuSynchronizeCurvesCommand(sync, {curve}, {master}, 8, parent.get());
+            new PdmuAddObjectAttributeCommand(group, masterKey, log.path, parent.get());
+        }
+    }
+    if (parent->childCount() > 0)
+        PdmuUndoManager::instance()->pushCommand(parent.release());
 }
 
 void DataActions::selectMultiModelsTriggered(const QtActionData &data, bool)

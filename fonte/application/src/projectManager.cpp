@@ -11,6 +11,7 @@
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "bmiInstance.h"
+#include "bmiKinetics.h"
 #include "geoData.h"
 #include "lithologyManager.h"
 #include "pdmMarkerManager.h"
@@ -507,6 +508,13 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
         markers->declareType(tr("Zonas"));
         markers->declareType(tr("Intrusões magmáticas"));
     }
+    // Last: a new project takes the kinetics library of the configuration folder (a program
+    // run without one has nothing to import).
+    PdmfmAppFolders *folders = project->appFolders();
+    if (folders && !folders->configDir().isEmpty())
+        return bmiSetupProjectKinetics(project->pdmProject(), project->dataManager(),
+                                       QDir(folders->configDir()).filePath(QStringLiteral("kinetics.lua")), nullptr,
+                                       newProject, &message);
     return true;
 }
 

@@ -3,10 +3,12 @@
 #include "bmiCommands.h"
 #include "bmiModel.h"
 #include "bmiSession.h"
+#include "bmiSynchronizeInputDlg.h"
 #include "callStack.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
+#include "pdmSyncManager.h"
 #include "pdmWell.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
@@ -308,8 +310,50 @@ ProjectTreeModelUiItem::ProjectTreeModelUiItem(int tableKind, const QSharedPoint
     : ProjectTreeItem(model, parent), m_groups(groups), m_tableKind(tableKind)
 {
     addTag(tableTag(tableKind));
-    if (tableIsInput(tableKind))
-        addTag(QStringLiteral("ModelInput"));
+    if (!tableIsInput(tableKind))
+        return;
+    addTag(QStringLiteral("ModelInput"));
+    // The manager keeps synchronisations in memory only: the sources a table records are
+    // followed again each time its item is built (the same source again changes nothing).
+    PdmSyncManager *sync = model && model->project() ? model->project()->syncManager() : nullptr;
+    const PdmSharedProject project = m_groups ? m_groups->project() : PdmSharedProject();
+    for (const PdmId id : m_groups ? m_groups->groups() : QMap<int, PdmId>()) {
+        const PdmSharedCurveGroup group = project ? project->curveGroup(id) : PdmSharedCurveGroup();
+        if (!group)
+            continue;
+        // A new source of a table changes its tool tip.
+        connect(group.data(), &PdmBaseObject::objectAttributeAdded, this,
+                [this](const QString &name, const QVariant &) { groupAttrChanged(name); });
+        connect(group.data(), &PdmBaseObject::objectAttributeRemoved, this, &ProjectTreeModelUiItem::groupAttrChanged);
+        if (!sync)
+            continue;
+        if (const PdmSharedCurveGroup master = bmiMasterCurveGroup(project, group.data())) {
+            for (const PdmSharedCurve &curve : group->curveList()) {
+                if (const PdmSharedCurve from = master->curve(curve->name()))
+                    sync->synchronize(curve, from, nullptr, 14);
+            }
+        } else if (const PdmSharedCurve well = bmiMasterCurve(project, group.data())) {
+            if (!group->curveList().isEmpty())
+                sync->synchronize(group->curveList().first(), well, nullptr, 8);
+        }
+    }
+}
+
+void ProjectTreeModelUiItem::groupAttrChanged(const QString &name)
+{
+    if (name == QLatin1String("Modeling::MasterId"))
+        m_model->itemChanged(this);
+}
+
+QString ProjectTreeModelUiItem::toolTip() const
+{
+    CALL_STACK_SCOPE("ProjectTreeModelUiItem::toolTip");
+    if (!m_groups || !m_groups->project() || !tableIsInput(m_tableKind))
+        return QString();
+    QList<PdmSharedCurveGroup> tables;
+    for (const PdmId id : m_groups->groups())
+        tables.append(m_groups->project()->curveGroup(id));
+    return bmiSynchronizationText(m_groups->project(), tables);
 }
 
 int ProjectTreeModelUiItem::itemType() const

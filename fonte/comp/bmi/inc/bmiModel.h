@@ -83,6 +83,8 @@ BMI_EXPORT bool bmiAddModelAttributeGroup(const PdmSharedProject &project, PdmDa
 BMI_EXPORT QList<PdmId> bmiMasterIds(const PdmBaseObject *object);
 BMI_EXPORT PdmSharedCurveGroup bmiMasterCurveGroup(const PdmSharedProject &project, const PdmBaseObject *table);
 BMI_EXPORT PdmSharedCurve bmiMasterCurve(const PdmSharedProject &project, const PdmBaseObject *table);
+// The well curve of a path "well;group;curve" of ids; null when any part is missing.
+BMI_EXPORT PdmSharedCurve bmiCurveFromIdPath(const PdmSharedProject &project, const QString &path);
 BMI_EXPORT bool bmiHasMaster(const PdmSharedProject &project, const PdmBaseObject *table);
 
 // Changing 1-D models; false and nothing changed when a precondition fails.

@@ -533,7 +533,13 @@ PdmSharedCurveGroup bmiMasterCurveGroup(const PdmSharedProject &project, const P
 
 PdmSharedCurve bmiMasterCurve(const PdmSharedProject &project, const PdmBaseObject *table)
 {
-    const QList<PdmId> ids = bmiMasterIds(table);
+    return table ? bmiCurveFromIdPath(project, table->objectAttribute(QStringLiteral("Modeling::MasterId")).toString())
+                 : PdmSharedCurve();
+}
+
+PdmSharedCurve bmiCurveFromIdPath(const PdmSharedProject &project, const QString &path)
+{
+    const QList<PdmId> ids = bmiIdListFromText(path);
     if (!project || ids.size() != 3 || ids.at(0).isNull())
         return PdmSharedCurve();
     const PdmSharedWell well = project->wellById(ids.at(0));
