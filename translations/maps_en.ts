@@ -4,6 +4,22 @@
 <context>
     <name>GeoData</name>
     <message>
+        <source>Sem Projeção!</source>
+        <translation>No projection!</translation>
+    </message>
+    <message>
+        <source>Parametros invalidos em GeoData::buildProjection. Uma projecao vazia sera utilizada.
+</source>
+        <translation>Invalid parameters in GeoData::buildProjection. An empty projection will be used.
+</translation>
+    </message>
+    <message>
+        <source>Projeção não reconhecida em GeoData::getProjectionParams.
+</source>
+        <translation>Projection not recognised in GeoData::getProjectionParams.
+</translation>
+    </message>
+    <message>
         <source>Datum EPSG %1 inválido.</source>
         <translation>Invalid EPSG datum %1.</translation>
     </message>

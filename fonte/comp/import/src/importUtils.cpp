@@ -478,7 +478,7 @@ void setWellPositionFromAttributes(const PdmSharedWell &well, const PdmSharedPro
     if (lat && lon && importNumber(lat->value(), &latitude)
         && importNumber(lon->value(), &longitude) && longitude >= -180 && longitude <= 180
         && latitude >= -90 && latitude <= 90) {
-        apply(GeoData::buildProjection(epsg, 24, QList<QVariant>()), longitude, latitude);
+        apply(GeoData::buildProjection(epsg, 24, QList<double>()), longitude, latitude);
         return;
     }
 
@@ -506,7 +506,7 @@ void setWellPositionFromAttributes(const PdmSharedWell &well, const PdmSharedPro
     if (zone < 1 || zone > 60 || !importNumber(xAttr->value(), &x)
         || !importNumber(yAttr->value(), &y) || x < 0 || x > 1000000 || y < 0 || y > 10000000)
         return;
-    const QList<QVariant> parameters = {QVariant(zone), QVariant(project->defaultHemisphere() ? 1 : 0)};
+    const QList<double> parameters = {double(zone), project->defaultHemisphere() ? 1.0 : 0.0};
     apply(GeoData::buildProjection(epsg, 40, parameters), x, y);
 }
 

@@ -7,6 +7,8 @@
 #include "pdmGeoDataList.h"
 
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -56,15 +58,21 @@ public:
                                       const QString &description, int id = -1) override;
     void removeGeoData(const PdmSharedGroupIndexRef &ref) override;
 
-    // Projection numbers: the datum alone (0, 24) or UTM (40) with the parameters (zone 1-60,
-    // hemisphere: 1 north, 0 south). Bad parameters give message and an empty reference.
-    static OGRSpatialReference buildProjection(int epsgDatum, int projection,
-                                               const QList<QVariant> &parameters,
+    // The reference a projection definition names ("1;code;…" or "0;datum;name;projection;p1|p2|…"),
+    // owned by the caller; null when the text names none, or when an import or a setter fails.
+    static OGRSpatialReference *calculateProjection(const QString &definition);
+    // The number of a projection by any of its names; -1 for a name of no projection.
+    static int defineProjectionNumber(const QString &name);
+    // The datum alone (0, 24) or UTM (40, parameters zone and north). A datum code that is not a
+    // geographic system, or bad parameters, give message and an empty reference.
+    static OGRSpatialReference buildProjection(int epsgDatum, int projection, const QList<double> &parameters,
                                                QString *message = nullptr);
     // The well's position, from its own projection into the reference; the raw coordinates when
     // either has no projection. x and y are 0 for a null well; false when it cannot be converted.
     static bool wellPositionIn(const PdmSharedWell &well, const OGRSpatialReference &reference, double *x,
                                double *y);
+    // The projection parameters of a projected system of one of the known projection groups.
+    static QMap<QString, double> getProjectionParams(const OGRSpatialReference &reference);
     // For each item that names a row of the list, the reference of that row's projection text;
     // items without a row add nothing.
     void spatialReferencesOf(const QList<PdmSharedGroupIndexRef> &items,
@@ -90,23 +98,52 @@ private:
     int m_nextId = 1;
 };
 
-// The WKT text of the reference; a null text when it is empty or cannot be exported.
+// The WKT (WKT1, UTF-8) of the reference; a null text when it is empty or cannot be exported.
 MAPS_EXPORT QString spatialReferenceToWkt(const OGRSpatialReference &reference);
-// The reference of a WKT text (or any definition GDAL reads), x as easting; empty for an empty
-// or unreadable text.
+// The reference of a WKT text (or of a short "EPSG:<code>" text), x as easting; empty for an
+// empty or unreadable text. Nothing else is read: no files, no addresses.
 MAPS_EXPORT OGRSpatialReference spatialReferenceFromWkt(const QString &wkt);
-// The texts that describe a reference: the projection's name ("Lat/Long" for a geographic one
-// without a projection), with " (code)" for a projected one whose code is known, and the datum's
-// name with its code when known. Both empty for an empty reference.
-MAPS_EXPORT void spatialReferenceTexts(const OGRSpatialReference &reference, QString *projection,
-                                       QString *datum);
+// The WKT of the reference a projection definition names; empty when there is none.
+MAPS_EXPORT QString projectionDefinitionToWkt(const QString &definition);
+// A reference from PROJ's database, x as easting; empty for an unknown code.
+MAPS_EXPORT OGRSpatialReference spatialReferenceFromEpsg(int code);
 // Whether both describe the same system, whatever axis order either was given.
 MAPS_EXPORT bool spatialReferencesSame(const OGRSpatialReference &a, const OGRSpatialReference &b);
 // Gives container a new grid layout that holds child alone.
 MAPS_EXPORT void embedInGridLayout(QWidget *container, QWidget *child);
-// Moves the point from one reference into the other; unchanged when either is empty or both are
-// the same. On failure the point is left as given and false returned.
+// Moves the point from one reference into the other: true and the point unchanged when either is
+// empty or both are the same; false, the point as given, when no transformation can be made or
+// the point cannot be moved.
 MAPS_EXPORT bool transformPoint(double *x, double *y, const OGRSpatialReference &from,
                                 const OGRSpatialReference &to);
+// The same with separate outputs, which start as the inputs; either reference may be null.
+MAPS_EXPORT bool transformPointTo(const OGRSpatialReference *from, double x, double y, const OGRSpatialReference *to,
+                                  double *outX, double *outY);
+// The normalised projection parameter of that name; the largest double when there is none.
+MAPS_EXPORT double projectionParameter(const OGRSpatialReference &reference, const QString &name);
+// The first of the names' parameters the reference has; the largest double when none.
+MAPS_EXPORT double firstProjectionParameter(const OGRSpatialReference &reference, const QStringList &names);
+
+// What a reference is: 0 empty, 1 projected (or other), 2 geographic.
+enum SpatialReferenceKind { SpatialReferenceEmpty = 0, SpatialReferenceProjected = 1, SpatialReferenceGeographic = 2 };
+// The projection's name ("Lat/Long" for a geographic system without one), the datum's name and
+// the EPSG codes of the projected and of the geographic system (empty when not EPSG).
+MAPS_EXPORT void describeSpatialReference(const OGRSpatialReference &reference, int *kind, QString *projection,
+                                          QString *projcsCode, QString *datum, QString *geogcsCode);
+// The projection and datum names, each followed by " (code)" when its system's code is known.
+MAPS_EXPORT void spatialReferenceDisplayNames(const OGRSpatialReference &reference, int *kind, QString *projection,
+                                              QString *datum);
+MAPS_EXPORT void collectSpatialReferenceFacts(const QList<OGRSpatialReference> &references, QSet<int> *kinds,
+                                              QSet<QString> *projections, QSet<QString> *projcsCodes,
+                                              QSet<QString> *datums, QSet<QString> *geogcsCodes);
+MAPS_EXPORT void collectSpatialReferenceNames(const QList<OGRSpatialReference> &references, QSet<int> *kinds,
+                                              QSet<QString> *projections, QSet<QString> *datums);
+
+// Degrees, minutes and seconds to decimal degrees: negative when negative is set or any of the
+// three is below zero (fractions of a second included, so -0.5" stays negative).
+MAPS_EXPORT double dmsToDecimal(int degrees, int minutes, double seconds, bool negative = false);
+// Decimal degrees to degrees, minutes and seconds; degrees carry the sign, and negative tells it
+// also for values between -1 and 0, whose degrees are 0.
+MAPS_EXPORT void decimalToDms(double value, int *degrees, int *minutes, double *seconds, bool *negative = nullptr);
 
 #endif

@@ -42,15 +42,6 @@ const std::vector<GeoDataCrsEntry> &geoDataCrsList()
     return list;
 }
 
-OGRSpatialReference geoDataEpsg(int code)
-{
-    OGRSpatialReference reference;
-    if (reference.importFromEPSG(code) != OGRERR_NONE)
-        return OGRSpatialReference();
-    reference.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    return reference;
-}
-
 int geoDataTypeOf(const OGRSpatialReference &reference)
 {
     if (reference.IsEmpty())
@@ -228,7 +219,7 @@ int GeoDataCoordEditorWidget::addProjection(const OGRSpatialReference &reference
 QString GeoDataCoordEditorWidget::wktOfEpsg(int code)
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::wktOfEpsg");
-    return spatialReferenceToWkt(geoDataEpsg(code));
+    return spatialReferenceToWkt(spatialReferenceFromEpsg(code));
 }
 
 int GeoDataCoordEditorWidget::findEpsgCode(const QString &codeOrName, QString *name)
@@ -271,8 +262,9 @@ void GeoDataCoordEditorWidget::projectionChosen(int index)
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::projectionChosen");
     const OGRSpatialReference chosen = spatialReference();
+    int kind = 0;
     QString projection, datum;
-    spatialReferenceTexts(chosen, &projection, &datum);
+    spatialReferenceDisplayNames(chosen, &kind, &projection, &datum);
     m_datum->setText(datum.isEmpty() ? QString() : tr("Datum: %1").arg(datum));
     if (m_updating || index < 0 || m_projection->itemData(index).toInt() == -2)
         return;
@@ -307,7 +299,7 @@ OGRSpatialReference GeoDataCoordEditorWidget::spatialReference() const
         return OGRSpatialReference();
     const int code = m_projection->itemData(index).toInt();
     if (m_choices.at(index).IsEmpty() && code > 0)
-        const_cast<GeoDataCoordEditorWidget *>(this)->m_choices[index] = geoDataEpsg(code);
+        const_cast<GeoDataCoordEditorWidget *>(this)->m_choices[index] = spatialReferenceFromEpsg(code);
     return m_choices.at(index);
 }
 
