@@ -83,4 +83,30 @@
         <translation>A projection must be defined for the coordinate type &quot;%1&quot;</translation>
     </message>
 </context>
+<context>
+    <name>DatumModel</name>
+    <message>
+        <source>Código EPSG</source>
+        <translation>EPSG code</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectionModel</name>
+    <message>
+        <source>Código EPSG</source>
+        <translation>EPSG code</translation>
+    </message>
+    <message>
+        <source>Projeção</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "geoDataCoordEditorWidget.h"
 
 #include "callStack.h"
+#include "epsgCrsList.h"
 #include "geoData.h"
 #include "qtNumberText.h"
 
@@ -9,39 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cpl_conv.h>
-#include <ogr_srs_api.h>
 
-#include <vector>
 
 namespace {
-struct GeoDataCrsEntry
-{
-    int code;
-    QString name;
-};
-
-// PROJ's list of EPSG systems, read once.
-const std::vector<GeoDataCrsEntry> &geoDataCrsList()
-{
-    static const std::vector<GeoDataCrsEntry> list = [] {
-        std::vector<GeoDataCrsEntry> entries;
-        int count = 0;
-        OSRCRSInfo **infos = OSRGetCRSInfoListFromDatabase("EPSG", nullptr, &count);
-        for (int i = 0; infos && i < count; ++i) {
-            if (!infos[i] || infos[i]->bDeprecated || !infos[i]->pszCode)
-                continue;
-            bool ok = false;
-            const int code = QByteArray(infos[i]->pszCode).toInt(&ok);
-            if (ok)
-                entries.push_back({code, QString::fromUtf8(infos[i]->pszName)});
-        }
-        OSRDestroyCRSInfoList(infos);
-        return entries;
-    }();
-    return list;
-}
-
 int geoDataTypeOf(const OGRSpatialReference &reference)
 {
     if (reference.IsEmpty())
@@ -232,7 +203,7 @@ int GeoDataCoordEditorWidget::findEpsgCode(const QString &codeOrName, QString *n
         return 0;
     bool isCode = false;
     const int code = text.toInt(&isCode);
-    for (const GeoDataCrsEntry &entry : geoDataCrsList()) {
+    for (const EpsgCrsEntry &entry : epsgCrsList()) {
         if (isCode ? entry.code == code : entry.name.contains(text, Qt::CaseInsensitive)) {
             if (name)
                 *name = entry.name;

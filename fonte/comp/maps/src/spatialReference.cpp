@@ -265,8 +265,10 @@ OGRSpatialReference GeoData::buildProjection(int epsgDatum, int projection, cons
     const bool whole = parameters.size() == 2 && std::trunc(parameters.at(0)) == parameters.at(0)
                        && std::trunc(parameters.at(1)) == parameters.at(1);
     const int zone = whole ? int(parameters.at(0)) : 0;
-    if (!whole || zone < 1 || zone > 60 || reference.SetProjCS("Proj_UTM") != OGRERR_NONE
-        || reference.SetUTM(zone, int(parameters.at(1)) != 0) != OGRERR_NONE) {
+    const bool north = whole && int(parameters.at(1)) != 0;
+    const QByteArray name = QStringLiteral("UTM zone %1%2").arg(zone).arg(north ? 'N' : 'S').toUtf8();
+    if (!whole || zone < 1 || zone > 60 || reference.SetProjCS(name.constData()) != OGRERR_NONE
+        || reference.SetUTM(zone, north) != OGRERR_NONE) {
         printLatin1(QCoreApplication::translate(
             "GeoData", "Parametros invalidos em GeoData::buildProjection. Uma projecao vazia sera utilizada.\n"));
         return fail(QCoreApplication::translate("GeoData", "Parâmetros da projeção UTM inválidos."));
