@@ -498,7 +498,7 @@ void TstWellPropertiesDlg::projectionCodes()
     const PdmSharedGroupIndexRef map = geo->addGeoData(0, QStringLiteral("Mapa"), wkt, QString(), {}, QString(), 0,
                                                        QString(), QString());
     QList<OGRSpatialReference> references;
-    geo->spatialReferencesOf({map, PdmSharedGroupIndexRef()}, &references);
+    geo->getProjectionsOf({map, PdmSharedGroupIndexRef()}, &references);
     QCOMPARE(references.size(), 1);
     QVERIFY(spatialReferencesSame(references.first(), spatialReferenceFromWkt(stored)));
     QCOMPARE(projection, QStringLiteral("Lat/Long"));

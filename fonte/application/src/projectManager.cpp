@@ -490,6 +490,11 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
                                           tr("Erro configurando litologias."), error, QMessageBox::Ok);
         }
     }
+    if (GeoData *geoData = project->geoData()) {
+        if (!geoData->initGeoData(project->pdmProject(), project->dataManager(), project->fileManager(), dao->dataDir(),
+                                  &message))
+            return false;
+    }
     if (PdmfmImageManager *images = project->imageManager()) {
         if (!images->setupComponent(project->pdmProject(), project->fileManager(), &message))
             return false;

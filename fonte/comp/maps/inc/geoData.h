@@ -18,9 +18,13 @@
 class PdmDataManager;
 class QWidget;
 
-// The project's GIS data sets, one row of the "geoData" row group each; the row references
-// follow their data sets while others are added or removed. Kept in memory for now.
-// Projections: every reference it builds keeps x as longitude (easting).
+class OGRLayer;
+class OGRCoordinateTransformation;
+
+// The project's GIS data sets, one row each of the project curve group "geoData", stored with
+// the project and changed through the GIS undo commands; the row references follow their rows
+// while others are added or removed. Projections: every reference it builds keeps x as
+// longitude (easting).
 class MAPS_EXPORT GeoData : public PdmGeoDataList
 {
     Q_OBJECT
@@ -29,29 +33,53 @@ public:
     explicit GeoData(PdmDataManager *dataManager = nullptr, QObject *parent = nullptr);
     ~GeoData() override;
 
+    // Binds the list to an opened project: finds or creates "geoData", upgrades an older layout
+    // once and loads the rows. False with the reason when the group's data cannot be loaded.
+    bool initGeoData(const PdmSharedProject &project, PdmDataManager *dataManager, PdmFileRegistry *files,
+                     const QString &loaderText, QString *message = nullptr);
+
     int size() const;
     int count() const override;
+    // -1 for a position outside the list.
     int getIdAt(int position) const override;
+    // Defaults for an invalid row: data type 0, geometry type 3, empty texts.
     int getDataTypeAt(int position) const override;
-    // Empty for a position outside the list (a reference whose row is gone gives -1).
     QString getNameAt(int position) const override;
     QString getWktProjectionAt(int position) const override;
+    OGRSpatialReference getProjectionAt(int position) const;
     int getGeomTypeAt(int position) const override;
+    // The stored style, or the default style of the row when none is stored.
     QString getDrawingStyleAt(int position) const override;
+    // Points: a circle mark; lines: a pen; polygons: a translucent blue brush; maps: the file.
+    QString getDefaultDrawingStyleAt(int position) const;
     QString getUnitAt(int position) const override;
     QString getDescriptionAt(int position) const override;
     QString getTagAt(int position) const override;
     QStringList getOtherTagsAt(int position) const override;
     int getPosInGeoDataGroupByID(int id) const override;
+    int getPosInGeoDataGroupByTag(const QString &tag) const;
     PdmSharedGroupIndexRef getGroupRefAt(int position) const override;
     QList<PdmSharedGroupIndexRef> groupRefs() const;
     // The names of all data sets, in row order.
-    QStringList names() const;
+    QStringList allNames() const;
+    // For each item that names a row of the list, the reference of that row's projection text;
+    // items without a row add nothing.
+    void getProjectionsOf(const QList<PdmSharedGroupIndexRef> &items, QList<OGRSpatialReference> *references) const;
+
+    static const QStringList &getShapeExtensions();
+    static const QStringList &getGTiffExtensions();
+    // 1 points, 2 lines, 3 polygons, 0 anything else or no layer.
+    static int getLayerGeomType(OGRLayer *layer);
+    // False for no transformation; else whether the point moved.
+    static bool calculateTransformation(OGRCoordinateTransformation *transformation, double *x, double *y,
+                                        double *z = nullptr);
 
     void setNameAt(int position, const QString &name) override;
     void setWktProjectionAt(int position, const QString &wkt) override;
+    void setWktProjectionAt(int position, const OGRSpatialReference &reference);
     void setDrawingStyleAt(int position, const QString &style) override;
 
+    // The name is made unique among the rows ("_2", "_3"...); id -1 takes a new id.
     PdmSharedGroupIndexRef addGeoData(int dataType, const QString &name, const QString &wktProjection,
                                       const QString &mainTag, const QStringList &otherTags,
                                       const QString &drawingStyle, int geomType, const QString &unit,
@@ -73,29 +101,35 @@ public:
                                double *y);
     // The projection parameters of a projected system of one of the known projection groups.
     static QMap<QString, double> getProjectionParams(const OGRSpatialReference &reference);
-    // For each item that names a row of the list, the reference of that row's projection text;
-    // items without a row add nothing.
-    void spatialReferencesOf(const QList<PdmSharedGroupIndexRef> &items,
-                             QList<OGRSpatialReference> *references) const;
-
 signals:
     void geoNameChanged(int row, const QString &name);
+    void geoNameChanged(const QString &geoDataTag);
+    void geoProjectionChanged(const QString &geoDataTag, bool cached);
+    void geoStyleChanged(const QString &geoDataTag, const QString &newStyle);
+    void geoStyleChanged(const QString &geoDataTag);
+    void viewerVisibleGeoDataListRequested();
+    void removeViewerVisibleGeoDataRequested(const QString &geoDataTag);
+    void addViewerVisibleGeoDataRequested(const QString &geoDataTag);
+    void mapObjectReloaded(const QString &geoDataTag);
+
+private slots:
+    void reloadAllCachedDataSrc();
+    void reloadAllViewerVisibleGeoData();
 
 private:
-    struct Entry {
-        PdmSharedGroupIndexRef ref;
-        int id = 0;
-        int dataType = 0;
-        int geomType = 0;
-        QString name, wkt, tag, style, unit, description;
-        QStringList otherTags;
-    };
     bool valid(int position) const;
+    QString textAt(const char *curve, int position) const;
+    void setTextAt(const char *curve, int position, const QString &text);
+    int newId();
+    bool ensureGroup();
+    void upgradeLayout(QString *message);
 
+    PdmSharedProject m_project;
     PdmDataManager *m_dataManager;
+    PdmFileRegistry *m_files = nullptr;
+    QString m_loaderText;
     PdmSharedCurveGroup m_group;
-    QList<Entry> m_entries;
-    int m_nextId = 1;
+    QList<PdmSharedGroupIndexRef> m_refs;
 };
 
 // The WKT (WKT1, UTF-8) of the reference; a null text when it is empty or cannot be exported.
