@@ -109,4 +109,99 @@
         <translation>Datum</translation>
     </message>
 </context>
+<context>
+    <name>GeoDataMapLoader</name>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>não conhecida</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Driver: %1/%2
+</source>
+        <translation>Driver: %1/%2
+</translation>
+    </message>
+    <message>
+        <source>Driver supports Create() method.
+</source>
+        <translation>Driver supports Create() method.
+</translation>
+    </message>
+    <message>
+        <source>Driver supports CreateCopy() method.
+</source>
+        <translation>Driver supports CreateCopy() method.
+</translation>
+    </message>
+    <message>
+        <source>Size is %1x%2x%3
+</source>
+        <translation>Size is %1x%2x%3
+</translation>
+    </message>
+    <message>
+        <source>Projection is `%1&apos;
+</source>
+        <translation>Projection is `%1&apos;
+</translation>
+    </message>
+    <message>
+        <source>Origin = (%1,%2)
+</source>
+        <translation>Origin = (%1,%2)
+</translation>
+    </message>
+    <message>
+        <source>Pixel Size = (%1,%2)
+</source>
+        <translation>Pixel Size = (%1,%2)
+</translation>
+    </message>
+    <message>
+        <source>Link quebrado: o arquivo &apos;%1&apos; não foi encontrado.</source>
+        <translation>Broken link: the file &apos;%1&apos; was not found.</translation>
+    </message>
+    <message>
+        <source>
+Por consequencia, não sera possível visualizar o mapa.</source>
+        <translation>
+As a consequence, the map cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Não foi possível recuperar o dado de georeferencia do dado geográfico &apos;%1&apos;.</source>
+        <translation>The georeferencing of the GIS data &apos;%1&apos; could not be read.</translation>
+    </message>
+    <message>
+        <source>Não foi possivel determinar a reprojeção do dado geográfico &apos;%1&apos;.</source>
+        <translation>The reprojection of the GIS data &apos;%1&apos; could not be determined.</translation>
+    </message>
+    <message>
+        <source>
+- projeção de origem:		%1</source>
+        <translation>
+- source projection:		%1</translation>
+    </message>
+    <message>
+        <source>
+- projeção de destino:		%1</source>
+        <translation>
+- target projection:		%1</translation>
+    </message>
+    <message>
+        <source>Falha ao criar diretório para armazenar arquivos.</source>
+        <translation>Failed to create the folder for the files.</translation>
+    </message>
+    <message>
+        <source>Falha ao criar o dataset da imagem.</source>
+        <translation>Failed to create the image data set.</translation>
+    </message>
+    <message>
+        <source>Carregando dados:</source>
+        <translation>Loading data:</translation>
+    </message>
+</context>
 </TS>
