@@ -4,6 +4,30 @@
 <context>
     <name>GeoData</name>
     <message>
+        <source>O caminho do arquivo shape &apos;%1&apos; está inválido.</source>
+        <translation>The path of the shape file &apos;%1&apos; is invalid.</translation>
+    </message>
+    <message>
+        <source>O link está quebrado: o arquivo &apos;%1&apos; não foi encontrado.</source>
+        <translation>The link is broken: the file &apos;%1&apos; was not found.</translation>
+    </message>
+    <message>
+        <source>O caminho do arquivo de mapa &apos;%1&apos; está inválido.</source>
+        <translation>The path of the map file &apos;%1&apos; is invalid.</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar o dado geográfico &apos;%1&apos;.
+%2</source>
+        <translation>The GIS data &apos;%1&apos; could not be loaded.
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível recarregar o dado geográfico &apos;%1&apos;.
+%2</source>
+        <translation>The GIS data &apos;%1&apos; could not be reloaded.
+%2</translation>
+    </message>
+    <message>
         <source>Sem Projeção!</source>
         <translation>No projection!</translation>
     </message>
@@ -202,6 +226,13 @@ As a consequence, the map cannot be shown.</translation>
     <message>
         <source>Carregando dados:</source>
         <translation>Loading data:</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Recarregando dado(s) geográfico(s) [%1/%2]:</source>
+        <translation>Reloading GIS data [%1/%2]:</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 
 #include "mapsExport.h"
 
+#include "geoDataMapLoader.h"
+
 #include "pdm.h"
 #include "pdmGeoDataList.h"
 
@@ -13,12 +15,18 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 #include <ogr_spatialref.h>
 
 class PdmDataManager;
 class QWidget;
 
+class MapImage;
 class OGRLayer;
+class QtBusyProgressBar;
+class SgPointDataSrc;
+class SgSeries;
 class OGRCoordinateTransformation;
 
 // The project's GIS data sets, one row each of the project curve group "geoData", stored with
@@ -101,6 +109,30 @@ public:
                                double *y);
     // The projection parameters of a projected system of one of the known projection groups.
     static QMap<QString, double> getProjectionParams(const OGRSpatialReference &reference);
+    // Drawable objects, built once per data set and project projection and rebuilt in place:
+    // the series of a shape (new objects for the caller, over cached data sources) and a new image
+    // of a map (sharing the cached loader); failures are shown and give nothing.
+    QList<SgSeries *> getSeries(const QString &tag);
+    MapImage *getMapImg(const QString &tag);
+    QStringList cachedShapeTags() const;
+    QStringList cachedMapTags() const;
+    GeoDataMapLoaderPtr cachedMapLoader(const QString &tag) const;
+    void appendViewerVisibleTag(const QString &tag);
+    // The busy bar handed to every map loader (none by default).
+    void setProgressBar(QtBusyProgressBar *bar);
+    // Whether the cached object of the tag was built for another project projection (or, for a
+    // map, another style).
+    bool needsReload(const QString &tag) const;
+    // Rebuild the cached shape sources in place / the cached map loader; false when it failed
+    // (the old objects stay).
+    bool reloadShapeDataSources(const QString &tag);
+    bool reloadMapImage(const QString &tag);
+    // For series a viewer holds outside the cache: their data sources are updated in place.
+    void reprojectSeries(const QString &tag, const QList<SgSeries *> &series);
+    // For a loader a viewer holds outside the cache: the new loader, which the viewer puts in
+    // its entry (the old one when the reload failed).
+    GeoDataMapLoaderPtr reloadViewerMapImage(const QString &tag, const GeoDataMapLoaderPtr &loader);
+
 signals:
     void geoNameChanged(int row, const QString &name);
     void geoNameChanged(const QString &geoDataTag);
@@ -124,12 +156,32 @@ private:
     bool ensureGroup();
     void upgradeLayout(QString *message);
 
+    struct ShapeSource
+    {
+        QString name;
+        SgPointDataSrc *source = nullptr;
+        std::vector<double> *x = nullptr, *y = nullptr; // the values of a point source (it owns them)
+    };
+    using ShapeSources = QList<ShapeSource>;
+    QString loadShapeDataSources(const QString &tag, ShapeSources *list);
+    bool reloadShapeSources(const QString &tag, ShapeSources *list);
+    GeoDataMapLoaderPtr loadMapImage(const QString &tag, QString *error);
+    bool replaceMapLoader(const QString &tag, GeoDataMapLoaderPtr *loader);
+    void dropCaches(const QString &tag);
+    QString projectWkt() const;
+
     PdmSharedProject m_project;
     PdmDataManager *m_dataManager;
     PdmFileRegistry *m_files = nullptr;
     QString m_loaderText;
     PdmSharedCurveGroup m_group;
     QList<PdmSharedGroupIndexRef> m_refs;
+    QMap<QString, ShapeSources> m_shapeCache;
+    QMap<QString, GeoDataMapLoaderPtr> m_mapCache;
+    QMap<QString, QString> m_projectionUsed;
+    QMap<QString, QString> m_styleUsed;
+    QStringList m_viewerVisible;
+    QtBusyProgressBar *m_progressBar = nullptr;
 };
 
 // The WKT (WKT1, UTF-8) of the reference; a null text when it is empty or cannot be exported.

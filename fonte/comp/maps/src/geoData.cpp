@@ -160,6 +160,8 @@ GeoData::GeoData(PdmDataManager *dataManager, QObject *parent)
 GeoData::~GeoData()
 {
     CALL_STACK_SCOPE("GeoData::~GeoData");
+    for (const QString &tag : m_shapeCache.keys())
+        dropCaches(tag);
 }
 
 bool GeoData::initGeoData(const PdmSharedProject &project, PdmDataManager *dataManager, PdmFileRegistry *files,
@@ -174,6 +176,9 @@ bool GeoData::initGeoData(const PdmSharedProject &project, PdmDataManager *dataM
     m_loaderText = loaderText;
     m_group.reset();
     m_refs.clear();
+    for (const QString &tag : m_shapeCache.keys())
+        dropCaches(tag);
+    m_mapCache.clear();
     // How GDAL reads ESRI projection files from here on.
     CPLSetConfigOption("GDAL_FIX_ESRI_WKT", "GEOGCS");
     if (!m_project || !m_dataManager)
@@ -555,8 +560,13 @@ void GeoData::setWktProjectionAt(int position, const QString &wkt)
         return;
     if (wkt != getWktProjectionAt(position))
         setTextAt("WKTProjection", position, wkt);
-    // No drawable objects are cached yet: nothing was rebuilt.
-    emit geoProjectionChanged(getTagAt(position), false);
+    const QString tag = getTagAt(position);
+    bool cached = false;
+    if (m_shapeCache.contains(tag))
+        cached = reloadShapeDataSources(tag) || cached;
+    if (m_mapCache.contains(tag))
+        cached = reloadMapImage(tag) || cached;
+    emit geoProjectionChanged(tag, cached);
 }
 
 void GeoData::setWktProjectionAt(int position, const OGRSpatialReference &reference)
@@ -617,6 +627,7 @@ void GeoData::removeGeoData(const PdmSharedGroupIndexRef &ref)
     if (position < 0 || !ref)
         return;
     emit geoDataRemoved(ref);
+    dropCaches(getTagAt(position));
     if (m_files) {
         m_files->removeFile(getTagAt(position), false);
         for (const QString &tag : getOtherTagsAt(position))
@@ -624,14 +635,4 @@ void GeoData::removeGeoData(const PdmSharedGroupIndexRef &ref)
     }
     m_group->removeRows(position, 1);
     m_refs.removeAt(position);
-}
-
-void GeoData::reloadAllCachedDataSrc()
-{
-    CALL_STACK_SCOPE("GeoData::reloadAllCachedDataSrc");
-}
-
-void GeoData::reloadAllViewerVisibleGeoData()
-{
-    CALL_STACK_SCOPE("GeoData::reloadAllViewerVisibleGeoData");
 }
