@@ -214,6 +214,8 @@ QString GeoDataMapLoader::nextCopyPath() const
 bool GeoDataMapLoader::load()
 {
     CALL_STACK_SCOPE("GeoDataMapLoader::load");
+    // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
+    const GeoDataErrorCatcher quiet;
     QString reason;
     GeoDataDataset source = geoDataOpenRaster(m_sourcePath, &reason);
     if (!source) {
@@ -377,6 +379,8 @@ void GeoDataMapLoader::reportProgress(double fraction)
 
 bool GeoDataMapLoader::isSingleBand() const
 {
+    // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
+    const GeoDataErrorCatcher quiet;
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(m_sourcePath, &reason);
     return dataset && dataset->GetRasterCount() == 1;
@@ -384,6 +388,8 @@ bool GeoDataMapLoader::isSingleBand() const
 
 bool GeoDataMapLoader::isRgb() const
 {
+    // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
+    const GeoDataErrorCatcher quiet;
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(m_sourcePath, &reason);
     return dataset && dataset->GetRasterCount() == 3;
@@ -391,6 +397,8 @@ bool GeoDataMapLoader::isRgb() const
 
 bool GeoDataMapLoader::valueAt(int column, int line, double *value) const
 {
+    // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
+    const GeoDataErrorCatcher quiet;
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(m_sourcePath, &reason);
     if (!dataset || dataset->GetRasterCount() != 1 || column < 0 || line < 0 || column >= dataset->GetRasterXSize()
@@ -401,6 +409,8 @@ bool GeoDataMapLoader::valueAt(int column, int line, double *value) const
 
 bool GeoDataMapLoader::colorAt(int column, int line, QColor *color) const
 {
+    // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
+    const GeoDataErrorCatcher quiet;
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(m_sourcePath, &reason);
     if (!dataset || dataset->GetRasterCount() != 3 || column < 0 || line < 0 || column >= dataset->GetRasterXSize()
@@ -418,6 +428,8 @@ bool GeoDataMapLoader::colorAt(int column, int line, QColor *color) const
 
 bool GeoDataMapLoader::noDataValue(int band, double *value) const
 {
+    // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
+    const GeoDataErrorCatcher quiet;
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(m_sourcePath, &reason);
     if (!dataset || band < 1 || band > dataset->GetRasterCount())
@@ -435,6 +447,8 @@ bool GeoDataMapLoader::isTextGrid() const
 
 bool GeoDataMapLoader::extentOf(const QString &path, double *minX, double *maxX, double *minY, double *maxY) const
 {
+    // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
+    const GeoDataErrorCatcher quiet;
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(path, &reason);
     double t[6];

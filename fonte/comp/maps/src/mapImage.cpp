@@ -40,6 +40,7 @@ MapImage::~MapImage()
 void MapImage::draw(SgPainter *painter)
 {
     CALL_STACK_SCOPE("MapImage::draw");
+    const GeoDataErrorCatcher quiet;
     SgTransformation *t = painter ? painter->transformation() : nullptr;
     if (!t || !visible() || !m_loader || m_maxX <= m_minX || m_maxY <= m_minY)
         return;
