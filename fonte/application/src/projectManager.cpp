@@ -491,7 +491,11 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
         }
     }
     if (GeoData *geoData = project->geoData()) {
-        if (!geoData->initGeoData(project->pdmProject(), project->dataManager(), project->fileManager(), dao->dataDir(),
+        // Copies of reprojected or coloured maps go to the project's folder for map files.
+        const QString maps = project->appFolders() ? project->appFolders()->locationDir(
+                                 QStringLiteral("MapFile"), PdmfmAppFolders::ProjectLocation, dao->dataDir(), false)
+                                                   : QString();
+        if (!geoData->initGeoData(project->pdmProject(), project->dataManager(), project->fileManager(), maps,
                                   &message))
             return false;
     }

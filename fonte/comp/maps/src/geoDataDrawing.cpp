@@ -283,7 +283,8 @@ GeoDataMapLoaderPtr GeoData::loadMapImage(const QString &tag, QString *error)
         return GeoDataMapLoaderPtr();
     }
     const QString style = getDrawingStyleAt(row);
-    const QString mapFolder = m_loaderText.isEmpty() ? QString() : QDir(m_loaderText).filePath(QStringLiteral("MapFile"));
+    // The loader text is the project's folder for map files (given when the project opened).
+    const QString mapFolder = m_loaderText;
     bool ok = false;
     GeoDataMapLoaderPtr loader(new GeoDataMapLoader(getNameAt(row), path, getWktProjectionAt(row), projectWkt(), style,
                                                     m_dataManager, mapFolder, m_progressBar, &ok));

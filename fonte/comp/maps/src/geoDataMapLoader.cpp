@@ -347,6 +347,9 @@ bool GeoDataMapLoader::load()
                                                                                         : mapLoadingCaption(),
                                                           0, 100);
         GeoDataErrorCatcher catcher;
+        // What the source does not cover stays white, as no-data does.
+        for (int b = 1; b <= 3; ++b)
+            output->GetRasterBand(b)->Fill(255);
         GDALReprojectImage(warpSource, fromWkt.constData(), output.get(), toWkt.constData(), GRA_Lanczos, 0.0, 0.0,
                            warpProgress, this, nullptr);
         if (started)
