@@ -487,21 +487,22 @@ void TstWellPropertiesDlg::projectionCodes()
     QString name;
     QCOMPARE(GeoDataCoordEditorWidget::findEpsgCode(QStringLiteral("sirgas 2000 / utm zone 23s"), &name), 31983);
 
+    int kind = 0;
     QString projection, datumText;
-    spatialReferenceTexts(spatialReferenceFromWkt(wkt), &projection, &datumText);
+    spatialReferenceDisplayNames(spatialReferenceFromWkt(wkt), &kind, &projection, &datumText);
     QCOMPARE(projection, QStringLiteral("Transverse_Mercator (31984)"));
-    QVERIFY(datumText.endsWith(QStringLiteral("(6674)")));
-    spatialReferenceTexts(spatialReferenceFromWkt(GeoDataCoordEditorWidget::wktOfEpsg(4326)), &projection, &datumText);
+    QVERIFY(datumText.endsWith(QStringLiteral("(4674)")));
+    spatialReferenceDisplayNames(spatialReferenceFromWkt(GeoDataCoordEditorWidget::wktOfEpsg(4326)), &kind, &projection, &datumText);
     // The references of GIS data rows; an item without a row adds nothing.
     GeoData *geo = m_project->geoData();
     const PdmSharedGroupIndexRef map = geo->addGeoData(0, QStringLiteral("Mapa"), wkt, QString(), {}, QString(), 0,
                                                        QString(), QString());
     QList<OGRSpatialReference> references;
-    geo->spatialReferencesOf({map, PdmSharedGroupIndexRef()}, &references);
+    geo->getProjectionsOf({map, PdmSharedGroupIndexRef()}, &references);
     QCOMPARE(references.size(), 1);
     QVERIFY(spatialReferencesSame(references.first(), spatialReferenceFromWkt(stored)));
     QCOMPARE(projection, QStringLiteral("Lat/Long"));
-    QCOMPARE(datumText, QStringLiteral("WGS_1984 (6326)"));
+    QCOMPARE(datumText, QStringLiteral("WGS_1984 (4326)"));
 }
 
 void TstWellPropertiesDlg::attributeGroupSaves()

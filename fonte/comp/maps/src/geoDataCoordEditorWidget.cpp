@@ -1,6 +1,7 @@
 #include "geoDataCoordEditorWidget.h"
 
 #include "callStack.h"
+#include "epsgCrsList.h"
 #include "geoData.h"
 #include "qtNumberText.h"
 
@@ -9,48 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cpl_conv.h>
-#include <ogr_srs_api.h>
 
-#include <vector>
 
 namespace {
-struct GeoDataCrsEntry
-{
-    int code;
-    QString name;
-};
-
-// PROJ's list of EPSG systems, read once.
-const std::vector<GeoDataCrsEntry> &geoDataCrsList()
-{
-    static const std::vector<GeoDataCrsEntry> list = [] {
-        std::vector<GeoDataCrsEntry> entries;
-        int count = 0;
-        OSRCRSInfo **infos = OSRGetCRSInfoListFromDatabase("EPSG", nullptr, &count);
-        for (int i = 0; infos && i < count; ++i) {
-            if (!infos[i] || infos[i]->bDeprecated || !infos[i]->pszCode)
-                continue;
-            bool ok = false;
-            const int code = QByteArray(infos[i]->pszCode).toInt(&ok);
-            if (ok)
-                entries.push_back({code, QString::fromUtf8(infos[i]->pszName)});
-        }
-        OSRDestroyCRSInfoList(infos);
-        return entries;
-    }();
-    return list;
-}
-
-OGRSpatialReference geoDataEpsg(int code)
-{
-    OGRSpatialReference reference;
-    if (reference.importFromEPSG(code) != OGRERR_NONE)
-        return OGRSpatialReference();
-    reference.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    return reference;
-}
-
 int geoDataTypeOf(const OGRSpatialReference &reference)
 {
     if (reference.IsEmpty())
@@ -228,7 +190,7 @@ int GeoDataCoordEditorWidget::addProjection(const OGRSpatialReference &reference
 QString GeoDataCoordEditorWidget::wktOfEpsg(int code)
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::wktOfEpsg");
-    return spatialReferenceToWkt(geoDataEpsg(code));
+    return spatialReferenceToWkt(spatialReferenceFromEpsg(code));
 }
 
 int GeoDataCoordEditorWidget::findEpsgCode(const QString &codeOrName, QString *name)
@@ -241,7 +203,7 @@ int GeoDataCoordEditorWidget::findEpsgCode(const QString &codeOrName, QString *n
         return 0;
     bool isCode = false;
     const int code = text.toInt(&isCode);
-    for (const GeoDataCrsEntry &entry : geoDataCrsList()) {
+    for (const EpsgCrsEntry &entry : epsgCrsList()) {
         if (isCode ? entry.code == code : entry.name.contains(text, Qt::CaseInsensitive)) {
             if (name)
                 *name = entry.name;
@@ -271,8 +233,9 @@ void GeoDataCoordEditorWidget::projectionChosen(int index)
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::projectionChosen");
     const OGRSpatialReference chosen = spatialReference();
+    int kind = 0;
     QString projection, datum;
-    spatialReferenceTexts(chosen, &projection, &datum);
+    spatialReferenceDisplayNames(chosen, &kind, &projection, &datum);
     m_datum->setText(datum.isEmpty() ? QString() : tr("Datum: %1").arg(datum));
     if (m_updating || index < 0 || m_projection->itemData(index).toInt() == -2)
         return;
@@ -307,7 +270,7 @@ OGRSpatialReference GeoDataCoordEditorWidget::spatialReference() const
         return OGRSpatialReference();
     const int code = m_projection->itemData(index).toInt();
     if (m_choices.at(index).IsEmpty() && code > 0)
-        const_cast<GeoDataCoordEditorWidget *>(this)->m_choices[index] = geoDataEpsg(code);
+        const_cast<GeoDataCoordEditorWidget *>(this)->m_choices[index] = spatialReferenceFromEpsg(code);
     return m_choices.at(index);
 }
 
