@@ -59,6 +59,110 @@
 <context>
     <name>GeoDataCoordEditorWidget</name>
     <message>
+        <source>Minutos: informar um inteiro positivo menor que 60</source>
+        <translation>Minutes: enter a positive integer below 60</translation>
+    </message>
+    <message>
+        <source>Segundos: informar um real positivo menor que 60</source>
+        <translation>Seconds: enter a positive real below 60</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Graus decimais</source>
+        <translation>Decimal degrees</translation>
+    </message>
+    <message>
+        <source>Graus, minutos e segundos</source>
+        <translation>Degrees, minutes and seconds</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>Coord. X:</source>
+        <translation>X coord.:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Coord. Y:</source>
+        <translation>Y coord.:</translation>
+    </message>
+    <message>
+        <source>
+
+O sinal deste campo indica o hemisfério:
+  * Positivo: Leste
+  * Negativo: Oeste</source>
+        <translation>
+
+The sign of this field gives the hemisphere:
+  * Positive: East
+  * Negative: West</translation>
+    </message>
+    <message>
+        <source>
+
+O sinal deste campo indica o hemisfério:
+  * Positivo: Norte
+  * Negativo: Sul</source>
+        <translation>
+
+The sign of this field gives the hemisphere:
+  * Positive: North
+  * Negative: South</translation>
+    </message>
+    <message>
+        <source>Graus: informar um inteiro maior que -180 e menor que 180</source>
+        <translation>Degrees: enter an integer greater than -180 and less than 180</translation>
+    </message>
+    <message>
+        <source>Graus: informar um inteiro maior que -90 e menor que 90</source>
+        <translation>Degrees: enter an integer greater than -90 and less than 90</translation>
+    </message>
+    <message>
+        <source>Longitude: informar um real entre -180 e 180</source>
+        <translation>Longitude: enter a real between -180 and 180</translation>
+    </message>
+    <message>
+        <source>Latitude: informar um real entre -90 e 90</source>
+        <translation>Latitude: enter a real between -90 and 90</translation>
+    </message>
+    <message>
+        <source>Latitude deve estar entre -90 e 90.</source>
+        <translation>Latitude must lie between -90 and 90.</translation>
+    </message>
+    <message>
+        <source>Longitude deve estar entre -180 e 180.</source>
+        <translation>Longitude must lie between -180 and 180.</translation>
+    </message>
+    <message>
+        <source>Longitude inválida: </source>
+        <translation>Invalid longitude: </translation>
+    </message>
+    <message>
+        <source>Latitude inválida: </source>
+        <translation>Invalid latitude: </translation>
+    </message>
+    <message>
+        <source>&quot;graus&quot; deve ser um inteiro maior que -%1 e menor que %1.</source>
+        <translation>&quot;degrees&quot; must be an integer greater than -%1 and less than %1.</translation>
+    </message>
+    <message>
+        <source>&quot;minutos&quot; deve ser um inteiro positivo menor que 60.</source>
+        <translation>&quot;minutes&quot; must be a positive integer below 60.</translation>
+    </message>
+    <message>
+        <source>&quot;segundos&quot; deve ser um real positivo menor que 60.</source>
+        <translation>&quot;seconds&quot; must be a positive real below 60.</translation>
+    </message>
+    <message>
         <source>Projetada</source>
         <translation>Projected</translation>
     </message>
