@@ -1,7 +1,6 @@
 #ifndef PDMVGEOGRAPHICSCALE_H
 #define PDMVGEOGRAPHICSCALE_H
 
-#include "pdm.h"
 #include "pdmvExport.h"
 #include "sgObject.h"
 
@@ -46,7 +45,7 @@ public:
     void setPosition(int position);
     // The project whose projection the map shows (observed, not owned).
     void setProject(PdmProject *project);
-    PdmProject *project() const { return m_project; }
+    PdmProject *project() const;
     const QString &unitLabel() const { return m_layout.unit; }
     const Layout &lastLayout() const { return m_layout; }
 

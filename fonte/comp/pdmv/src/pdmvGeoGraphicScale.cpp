@@ -64,6 +64,12 @@ void PdmvGeoGraphicScale::setProject(PdmProject *project)
     m_project = project;
 }
 
+PdmProject *PdmvGeoGraphicScale::project() const
+{
+    CALL_STACK_SCOPE("PdmvGeoGraphicScale::project");
+    return m_project;
+}
+
 int PdmvGeoGraphicScale::barValue(int g)
 {
     CALL_STACK_SCOPE("PdmvGeoGraphicScale::barValue");
