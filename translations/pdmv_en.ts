@@ -888,6 +888,13 @@ wells?</translation>
     </message>
 </context>
 <context>
+    <name>PdmvGeoGraphicScale</name>
+    <message>
+        <source>Unidades</source>
+        <translation>Units</translation>
+    </message>
+</context>
+<context>
     <name>PdmvFontConfigDlg</name>
     <message>
         <source>Erro...</source>

@@ -3528,6 +3528,12 @@ Do you want to make a copy of this project anyway?</translation>
 <context>
     <name>ProjectPropertiesDlg</name>
     <message>
+        <source>Informações sobre a projeção estão incompletas.
+</source>
+        <translation>The projection is incomplete.
+</translation>
+    </message>
+    <message>
         <source>Atributos</source>
         <translation>Attributes</translation>
     </message>

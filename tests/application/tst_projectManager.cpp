@@ -246,6 +246,7 @@ private slots:
     void modelUpdateRenamesLithologyPatterns();
     void newProjectGetsTheShippedLithologies();
     void oldModelWithCataloguesOpens();
+    void geoDataKeptAndOldStylesConverted();
     void saveAsSwitchesOnlyOnSuccess();
     void saveAsFailures_data();
     void saveAsFailures();
@@ -882,9 +883,48 @@ void TstProjectManager::oldModelWithCataloguesOpens()
                                      "config/geochemistry.lua", "config/stratigraphyAndGeochemistry.lua",
                                      "config/resultPetrophysicalAnalysisTemplate.lua"}));
 
+
     const PdmSharedWell well = project->pdmProject()->wells().first().data();
     const PdmSharedIndex index = well->curveGroups().first().data()->index();
     QCOMPARE(index->measureDatum(), int(PdmDepthVisualizationMode::SeaLevel));
+    manager->closeProject(true);
+}
+
+// GIS data sets are saved with the project; a model 1.02 project's styles of them are converted
+// on open instead of refusing the project.
+void TstProjectManager::geoDataKeptAndOldStylesConverted()
+{
+    auto manager = makeManager();
+    const QString file = m_dir->filePath(QStringLiteral("Mapas.zrn"));
+    QString message;
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Mapas")), message), qPrintable(message));
+    GeoData *geo = manager->project()->geoData();
+    const QString wkt = spatialReferenceToWkt(spatialReferenceFromEpsg(31983));
+    geo->addGeoData(0, QStringLiteral("Costa"), wkt, QStringLiteral("ft9"), {}, QStringLiteral("return SgStyle(nil, nil, nil)"),
+                    2, QString(), QString());
+    geo->addGeoData(1, QStringLiteral("Mapa"), QString(), QStringLiteral("ft10"), {}, QString(), 4, QString(), QString());
+    const int id = geo->getIdAt(1);
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    geo = manager->project()->geoData();
+    QCOMPARE(geo->allNames(), (QStringList{"Costa", "Mapa"}));
+    QCOMPARE(geo->getWktProjectionAt(0), wkt);
+    QCOMPARE(geo->getIdAt(1), id);
+    QCOMPARE(geo->getGroupRefAt(1)->row(), 1);
+    manager->closeProject(true);
+
+    QVERIFY(tstPmSetVersions(m_dir->filePath(QStringLiteral("Mapas/Mapas.zdb")), {{"MODEL_VERSION", "1.02"}}, {}));
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+    boxes.push(QMessageBox::Yes);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    geo = manager->project()->geoData();
+    QCOMPARE(geo->size(), 2);
+    QCOMPARE(geo->getDrawingStyleAt(0), QStringLiteral("return SgStyle:new(nil, nil, nil)"));
+    QCOMPARE(geo->getNameAt(1), QStringLiteral("Mapa"));
     manager->closeProject(true);
 }
 

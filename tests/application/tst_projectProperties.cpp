@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "projectPassword.h"
 #include "projectPropertiesDlg.h"
 #include "commandUpdProjectProperties.h"
+#include "geoDataCoordEditorWidget.h"
 
 class TstProjectProperties : public QObject
 {
@@ -237,8 +239,12 @@ void TstProjectProperties::changeIsOneUndoableCommand_data()
     QTest::newRow("change author") << "changeAuthorLed" << "Revisor" << false << QString() << 1;
     QTest::newRow("north on a project that never stored one") << "northRdb" << QString() << false << QString() << 1;
     QTest::newRow("south on a project stored north") << "southRdb" << QString() << true << QString() << 1;
-    QTest::newRow("first projection") << "projectionTed" << "GEOGCS[\"WGS 84\"]" << false << QString() << 1;
-    QTest::newRow("projection removed") << "projectionTed" << QString() << false << "GEOGCS[\"SAD69\"]" << 1;
+    // Combos of the coordinate editor take their item data: an EPSG code or a coordinate type.
+    QTest::newRow("first projection") << "projectionCmb" << "4326" << false << QString() << 1;
+    QTest::newRow("projection removed") << "typeCmb" << QString::number(GeoDataCoordEditorWidget::NoProjection)
+                                        << false << GeoDataCoordEditorWidget::wktOfEpsg(4618) << 1;
+    QTest::newRow("another projection") << "projectionCmb" << "31983" << false
+                                        << GeoDataCoordEditorWidget::wktOfEpsg(4618) << 1;
     QTest::newRow("name and hemisphere") << "nameLed+northRdb" << "Bacia Norte" << false << QString() << 2;
 }
 
@@ -261,6 +267,8 @@ void TstProjectProperties::changeIsOneUndoableCommand()
             line->setText(text);
         else if (auto *edit = qobject_cast<QPlainTextEdit *>(target))
             edit->setPlainText(text);
+        else if (auto *combo = qobject_cast<QComboBox *>(target))
+            combo->setCurrentIndex(combo->findData(text.toInt()));
         else
             qobject_cast<QRadioButton *>(target)->setChecked(true);
     }
@@ -286,8 +294,10 @@ void TstProjectProperties::changeIsOneUndoableCommand()
     }
     if (widget.contains(QLatin1String("Rdb")))
         QCOMPARE(project->pdmProject()->defaultHemisphere(), widget.contains(QLatin1String("north")));
-    if (widget == QLatin1String("projectionTed"))
-        QCOMPARE(project->pdmProject()->projection(), text);
+    if (widget == QLatin1String("projectionCmb"))
+        QCOMPARE(project->pdmProject()->projection(), GeoDataCoordEditorWidget::wktOfEpsg(text.toInt()));
+    if (widget == QLatin1String("typeCmb"))
+        QVERIFY(project->pdmProject()->projection().isEmpty());
 
     stack()->undo();
     QCOMPARE(modelOf(project.get()), before);
@@ -303,11 +313,15 @@ void TstProjectProperties::okWithoutChangePushesNothing_data()
     QTest::addColumn<QString>("projection");
     QTest::addColumn<bool>("password");
     QTest::addColumn<bool>("readOnly");
+    // An EPSG code chosen again in the coordinate editor before "Ok"; 0 chooses nothing.
+    QTest::addColumn<int>("chosen");
 
-    QTest::newRow("plain project") << false << QString() << false << false;
-    QTest::newRow("north with projection") << true << "GEOGCS[\"WGS 84\"]" << false << false;
-    QTest::newRow("protected") << false << QString() << true << false;
-    QTest::newRow("protected, read-only allowed") << false << QString() << true << true;
+    QTest::newRow("plain project") << false << QString() << false << false << 0;
+    QTest::newRow("north with projection") << true << "GEOGCS[\"WGS 84\"]" << false << false << 0;
+    QTest::newRow("protected") << false << QString() << true << false << 0;
+    QTest::newRow("protected, read-only allowed") << false << QString() << true << true << 0;
+    QTest::newRow("the project's projection chosen again")
+        << false << GeoDataCoordEditorWidget::wktOfEpsg(31983) << false << false << 31983;
 }
 
 void TstProjectProperties::okWithoutChangePushesNothing()
@@ -316,6 +330,7 @@ void TstProjectProperties::okWithoutChangePushesNothing()
     QFETCH(QString, projection);
     QFETCH(bool, password);
     QFETCH(bool, readOnly);
+    QFETCH(int, chosen);
     auto project = makeProject(north, projection);
     if (password) {
         project->setAccessibility(ProjectPassword::legacyDigest(QStringLiteral("abc")));
@@ -328,6 +343,11 @@ void TstProjectProperties::okWithoutChangePushesNothing()
              ProjectPropertiesDlg::protectionText(project->accessibility(), readOnly));
     QVERIFY(!dialog.findChild<QLineEdit *>(QStringLiteral("creationDateLed"))->isEnabled());
     QVERIFY(!dialog.findChild<QLineEdit *>(QStringLiteral("changeDateLed"))->isEnabled());
+    if (chosen) {
+        auto *systems = dialog.findChild<QComboBox *>(QStringLiteral("projectionCmb"));
+        systems->setCurrentIndex(systems->findData(chosen));
+        QCOMPARE(systems->currentData().toInt(), chosen);
+    }
     dialog.findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(stack()->count(), 0);
@@ -338,23 +358,37 @@ void TstProjectProperties::missingFieldsAreRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("author");
+    QTest::addColumn<int>("type");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("name of spaces") << "   " << "Geóloga" << "Campos obrigatórios não preenchidos:\n  Nome\n";
-    QTest::newRow("no author") << "Bacia" << " " << "Campos obrigatórios não preenchidos:\n  Criado por\n";
-    QTest::newRow("both") << "" << "" << "Campos obrigatórios não preenchidos:\n  Nome\n  Criado por\n";
+    const int none = -1, projected = GeoDataCoordEditorWidget::Projected;
+    QTest::newRow("name of spaces") << "   " << "Geóloga" << none << "Campos obrigatórios não preenchidos:\n  Nome\n";
+    QTest::newRow("no author") << "Bacia" << " " << none << "Campos obrigatórios não preenchidos:\n  Criado por\n";
+    QTest::newRow("both") << "" << "" << none << "Campos obrigatórios não preenchidos:\n  Nome\n  Criado por\n";
+    QTest::newRow("projected without a system")
+        << "Bacia" << "Geóloga" << projected
+        << "Informações sobre a projeção estão incompletas.\nUma projeção deve ser definida para o tipo de "
+           "coordenadas \"Projetada\"";
+    // The editor's check runs only when nothing is missing.
+    QTest::newRow("missing name before the projection") << "" << "Geóloga" << projected
+                                                        << "Campos obrigatórios não preenchidos:\n  Nome\n";
 }
 
 void TstProjectProperties::missingFieldsAreRefused()
 {
     QFETCH(QString, name);
     QFETCH(QString, author);
+    QFETCH(int, type);
     QFETCH(QString, message);
     auto project = makeProject();
     ProjectPropertiesDlg dialog(project.get(), ProjectStorageInfo());
     QVERIFY(dialog.loadProjectData());
     dialog.findChild<QLineEdit *>(QStringLiteral("nameLed"))->setText(name);
     dialog.findChild<QLineEdit *>(QStringLiteral("creationAuthorLed"))->setText(author);
+    if (type >= 0) {
+        auto *types = dialog.findChild<QComboBox *>(QStringLiteral("typeCmb"));
+        types->setCurrentIndex(types->findData(type));
+    }
     ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     dialog.findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
     QCOMPARE(answerer.seen().size(), 1);

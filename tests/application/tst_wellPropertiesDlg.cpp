@@ -76,6 +76,8 @@ private slots:
     void severalWellsDatum();
     void bareWellDatum();
     void projectionCodes();
+    void degMinSecToggleKeepsPosition_data();
+    void degMinSecToggleKeepsPosition();
     void attributeGroupSaves();
     void curveGroupAttributeSaves();
     void attributeAddedThroughTheDialog();
@@ -424,6 +426,47 @@ void TstWellPropertiesDlg::bareWellDatum()
     QCOMPARE(unit.symbol(), QStringLiteral("ft"));
 }
 
+void TstWellPropertiesDlg::degMinSecToggleKeepsPosition_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("toggles");
+    // Between -1 and 0 degrees the sign must survive the toggles.
+    QTest::newRow("-0.5 -0.25 twice") << -0.5 << -0.25 << 2;
+    QTest::newRow("-0.5 -0.25 left in DMS") << -0.5 << -0.25 << 3;
+    QTest::newRow("-43.2 -22.9 left in DMS") << -43.2 << -22.9 << 1;
+}
+
+void TstWellPropertiesDlg::degMinSecToggleKeepsPosition()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, toggles);
+    const PdmSharedWell p1 = addWell(QStringLiteral("P1"));
+    p1->setProjection(GeoDataCoordEditorWidget::wktOfEpsg(4674));
+    p1->setPos(x, y);
+    WellPropertiesDlg *dialog = open({p1});
+    GeoDataCoordEditorWidget *editor = dialog->wellPage()->coordEditor;
+    QCOMPARE(editor->type(), int(GeoDataCoordEditorWidget::LatLong));
+    for (int i = 0; i < toggles; ++i)
+        (i % 2 ? editor->decimalButton() : editor->degMinSecButton())->setChecked(true);
+    QCOMPARE(pressOk(dialog), QStringList());
+    QCOMPARE(p1->x(), x);
+    QCOMPARE(p1->y(), y);
+    QCOMPARE(stack()->count(), 0);
+
+    // A typed minute in DMS moves the well on its own side of the equator.
+    dialog = open({p1});
+    editor = dialog->wellPage()->coordEditor;
+    editor->degMinSecButton()->setChecked(true);
+    editor->minutesEdit(true)->setText(QStringLiteral("0"));
+    editor->secondsEdit(true)->setText(QStringLiteral("36"));
+    QCOMPARE(pressOk(dialog), QStringList());
+    QCOMPARE(p1->x(), x);
+    QVERIFY(p1->y() < 0);
+    QVERIFY(std::fabs(p1->y() - (std::trunc(y) - 0.01)) < 1e-9);
+}
+
 void TstWellPropertiesDlg::projectionCodes()
 {
     // A text as an older program wrote it: re-exporting it would change the text.
@@ -477,8 +520,13 @@ void TstWellPropertiesDlg::projectionCodes()
     emit editor->searchEdit()->editingFinished();
     QCOMPARE(editor->projectionCombo()->currentData().toInt(), 4674);
     QCOMPARE(editor->typeCombo()->currentText(), QStringLiteral("Lat/Long"));
+    // The projected values as they stand are no longitude and latitude: refused until retyped.
     QString checked;
-    QVERIFY(editor->checkCoordinates(checked));
+    QVERIFY(!editor->checkCoordinates(checked));
+    QCOMPARE(checked, QStringLiteral("Longitude deve estar entre -180 e 180."));
+    editor->coordinateEdit(false)->setText(QStringLiteral("-43,2"));
+    editor->coordinateEdit(true)->setText(QStringLiteral("-22,9"));
+    QVERIFY2(editor->checkCoordinates(checked), qPrintable(checked));
     editor->searchEdit()->setText(QStringLiteral("22523"));
     emit editor->searchEdit()->editingFinished();
     QCOMPARE(editor->projectionCombo()->currentData().toInt(), 22523);
@@ -487,21 +535,22 @@ void TstWellPropertiesDlg::projectionCodes()
     QString name;
     QCOMPARE(GeoDataCoordEditorWidget::findEpsgCode(QStringLiteral("sirgas 2000 / utm zone 23s"), &name), 31983);
 
+    int kind = 0;
     QString projection, datumText;
-    spatialReferenceTexts(spatialReferenceFromWkt(wkt), &projection, &datumText);
+    spatialReferenceDisplayNames(spatialReferenceFromWkt(wkt), &kind, &projection, &datumText);
     QCOMPARE(projection, QStringLiteral("Transverse_Mercator (31984)"));
-    QVERIFY(datumText.endsWith(QStringLiteral("(6674)")));
-    spatialReferenceTexts(spatialReferenceFromWkt(GeoDataCoordEditorWidget::wktOfEpsg(4326)), &projection, &datumText);
+    QVERIFY(datumText.endsWith(QStringLiteral("(4674)")));
+    spatialReferenceDisplayNames(spatialReferenceFromWkt(GeoDataCoordEditorWidget::wktOfEpsg(4326)), &kind, &projection, &datumText);
     // The references of GIS data rows; an item without a row adds nothing.
     GeoData *geo = m_project->geoData();
     const PdmSharedGroupIndexRef map = geo->addGeoData(0, QStringLiteral("Mapa"), wkt, QString(), {}, QString(), 0,
                                                        QString(), QString());
     QList<OGRSpatialReference> references;
-    geo->spatialReferencesOf({map, PdmSharedGroupIndexRef()}, &references);
+    geo->getProjectionsOf({map, PdmSharedGroupIndexRef()}, &references);
     QCOMPARE(references.size(), 1);
     QVERIFY(spatialReferencesSame(references.first(), spatialReferenceFromWkt(stored)));
     QCOMPARE(projection, QStringLiteral("Lat/Long"));
-    QCOMPARE(datumText, QStringLiteral("WGS_1984 (6326)"));
+    QCOMPARE(datumText, QStringLiteral("WGS_1984 (4326)"));
 }
 
 void TstWellPropertiesDlg::attributeGroupSaves()

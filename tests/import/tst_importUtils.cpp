@@ -394,15 +394,15 @@ void TestImportUtils::projections_data()
 {
     QTest::addColumn<int>("epsg");
     QTest::addColumn<int>("projection");
-    QTest::addColumn<QVariantList>("parameters");
+    QTest::addColumn<QList<double>>("parameters");
     QTest::addColumn<bool>("built");
-    QTest::newRow("datum") << 4618 << 24 << QVariantList() << true;
-    QTest::newRow("datum 0") << 4326 << 0 << QVariantList() << true;
-    QTest::newRow("utm 23 south") << 4618 << 40 << QVariantList{23, 0} << true;
-    QTest::newRow("zone 61") << 4618 << 40 << QVariantList{61, 0} << false;
-    QTest::newRow("no hemisphere") << 4618 << 40 << QVariantList{23} << false;
-    QTest::newRow("not a datum") << 31983 << 24 << QVariantList() << false;
-    QTest::newRow("unknown projection") << 4618 << 7 << QVariantList() << false;
+    QTest::newRow("datum") << 4618 << 24 << QList<double>() << true;
+    QTest::newRow("datum 0") << 4326 << 0 << QList<double>() << true;
+    QTest::newRow("utm 23 south") << 4618 << 40 << QList<double>{23, 0} << true;
+    QTest::newRow("zone 61") << 4618 << 40 << QList<double>{61, 0} << false;
+    QTest::newRow("no hemisphere") << 4618 << 40 << QList<double>{23} << false;
+    QTest::newRow("not a datum") << 31983 << 24 << QList<double>() << false;
+    QTest::newRow("unknown projection") << 4618 << 7 << QList<double>() << false;
 }
 
 // A reference that cannot be built gives no WKT, so the position step builds no command.
@@ -410,7 +410,7 @@ void TestImportUtils::projections()
 {
     QFETCH(int, epsg);
     QFETCH(int, projection);
-    QFETCH(QVariantList, parameters);
+    QFETCH(QList<double>, parameters);
     QFETCH(bool, built);
     QString message;
     const OGRSpatialReference reference =

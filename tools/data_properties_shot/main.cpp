@@ -2,7 +2,8 @@
 // EPSG:4674 at lon -43.2, lat -22.9), P2 and P3, a section S1 through P1 and P2 with a free
 // vertex, a layer with a lithology pattern fill and a GIS data set. The tree's properties action
 // is run on the object --object names; the dialog stays open for --seconds and --grab saves the
-// whole screen.
+// whole screen; --object well opens the well P1 and --dms shows its coordinates in degrees,
+// minutes and seconds.
 #include "dataActions.h"
 #include "geoData.h"
 #include "geoDataCoordEditorWidget.h"
@@ -49,6 +50,8 @@ int main(int argc, char **argv)
     int seconds = 1;
     QString grab;
     QString object = QStringLiteral("section");
+    // The well page's coordinates shown in degrees, minutes and seconds.
+    const bool dms = args.contains(QLatin1String("--dms"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--seconds"))
             seconds = args.at(i + 1).toInt();
@@ -129,6 +132,10 @@ int main(int argc, char **argv)
         } else {
             dialog->resize(480, 200);
         }
+        if (dms) {
+            if (auto *button = dialog->findChild<QAbstractButton *>(QStringLiteral("degMinSecRdb")))
+                button->click();
+        }
         QTimer::singleShot(seconds * 1000, [&, dialog]() {
             if (!grab.isEmpty())
                 QGuiApplication::primaryScreen()->grabWindow(0).save(grab);
@@ -139,7 +146,9 @@ int main(int argc, char **argv)
     QTimer::singleShot(300, [&]() {
         // What the tree's "Propriedades..." gives the action: the kind, then the ids.
         QtActionData data;
-        if (object == QLatin1String("layer") && layer)
+        if (object == QLatin1String("well"))
+            data.parameters = {dataItemTypeBit(WellItemType), QVariant::fromValue(wells.first()->id())};
+        else if (object == QLatin1String("layer") && layer)
             data.parameters = {dataItemTypeBit(LayerItemType), QVariant::fromValue(layer->id())};
         else if (object == QLatin1String("geodata") && geo)
             data.parameters = {dataItemTypeBit(GeoDataItemType), QVariant::fromValue(geo->id())};

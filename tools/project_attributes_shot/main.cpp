@@ -1,7 +1,7 @@
 // A new project made through "Novo projeto", given three global attributes; then the menu
 // "Projeto" is opened, "Propriedades..." chosen and the "Atributos" tab brought to the front.
 // The dialog stays open for --seconds (a screenshot can be taken from outside); --grab saves
-// the whole screen before it closes.
+// the whole screen before it closes; --tab 0 shows the general page instead.
 #include "applicationBody.h"
 #include "attributeEditorWidget.h"
 #include "commandLineOptions.h"
@@ -34,8 +34,12 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     int seconds = 1;
     QString grab;
+    // The tab brought to the front: 1 "Atributos"; 0 the general page with the coordinate editor.
+    int tab = 1;
     for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--seconds"))
+        if (args.at(i) == QLatin1String("--tab"))
+            tab = args.at(i + 1).toInt();
+        else if (args.at(i) == QLatin1String("--seconds"))
             seconds = args.at(i + 1).toInt();
         else if (args.at(i) == QLatin1String("--grab"))
             grab = args.at(i + 1);
@@ -107,7 +111,7 @@ int main(int argc, char **argv)
         shown = true;
         properties->move(60, 60);
         properties->resize(720, 520);
-        properties->findChild<QTabWidget *>(QStringLiteral("propertiesTab"))->setCurrentIndex(1);
+        properties->findChild<QTabWidget *>(QStringLiteral("propertiesTab"))->setCurrentIndex(tab);
         properties->attributeEditor()->showLegend();
         QTimer::singleShot(seconds * 1000, [&, properties]() {
             if (!grab.isEmpty())

@@ -11,6 +11,7 @@
 #include "ui_projectPropertiesDlg.h"
 
 class AttributeEditorWidget;
+class GeoDataCoordEditorWidget;
 class PdmuUndoCommand;
 class Project;
 class ProjectFileViewer;
@@ -57,7 +58,7 @@ private:
     PdmuUndoCommand *m_changeCommand;
     bool m_ownsChangeCommand = true;
     // The projection's WKT text; empty means none.
-    QPlainTextEdit *m_projectionEditor = nullptr;
+    GeoDataCoordEditorWidget *m_coordEditor = nullptr;
     SecurityDefinerDlg *m_protectionDlg;
     QButtonGroup *m_hemisphereGroup;
     ProjectFileViewer *m_fileViewer = nullptr;

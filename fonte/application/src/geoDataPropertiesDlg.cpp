@@ -61,7 +61,7 @@ GeoDataPropertiesDlg::GeoDataPropertiesDlg(GeoData *geoData, const QList<PdmShar
     setTabOrder(okBtn, cancelBtn);
 
     if (m_geoData)
-        m_geoData->spatialReferencesOf(m_items, &m_itemReferences);
+        m_geoData->getProjectionsOf(m_items, &m_itemReferences);
     if (m_items.size() < 2) {
         const PdmSharedGroupIndexRef first = m_items.value(0);
         geoDataNameLed->setText(m_geoData && first ? m_geoData->getNameAt(first->row()) : QString());
@@ -90,7 +90,7 @@ bool GeoDataPropertiesDlg::checkData(QString &message)
         message = tr("Campos obrigatórios não preenchidos:\n") + tr("   Nome\n");
         return false;
     }
-    if (m_items.size() == 1 && name != m_loadedName && m_geoData && m_geoData->names().contains(name)) {
+    if (m_items.size() == 1 && name != m_loadedName && m_geoData && m_geoData->allNames().contains(name)) {
         message = tr("Nome inválido: %1\nJá existe outro dado geográfico com este mesmo nome.").arg(name);
         return false;
     }

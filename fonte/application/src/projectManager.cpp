@@ -496,6 +496,15 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
                                           tr("Erro configurando litologias."), error, QMessageBox::Ok);
         }
     }
+    if (GeoData *geoData = project->geoData()) {
+        // Copies of reprojected or coloured maps go to the project's folder for map files.
+        const QString maps = project->appFolders() ? project->appFolders()->locationDir(
+                                 QStringLiteral("MapFile"), PdmfmAppFolders::ProjectLocation, dao->dataDir(), false)
+                                                   : QString();
+        if (!geoData->initGeoData(project->pdmProject(), project->dataManager(), project->fileManager(), maps,
+                                  &message))
+            return false;
+    }
     if (PdmfmImageManager *images = project->imageManager()) {
         if (!images->setupComponent(project->pdmProject(), project->dataManager(), project->fileManager(), newProject,
                                     message))

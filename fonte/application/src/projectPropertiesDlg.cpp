@@ -1,5 +1,8 @@
 #include "projectPropertiesDlg.h"
 
+#include "geoData.h"
+#include "geoDataCoordEditorWidget.h"
+
 #include "selectSemanticDlg.h"
 
 #include "attributeEditorWidget.h"
@@ -79,11 +82,10 @@ bool ProjectPropertiesDlg::loadProjectData()
     changeDateLed->setText(displayDateTime(m_project->changeDate()));
     descriptionTed->setPlainText(m_project->description());
     (root && root->defaultHemisphere() ? northRdb : southRdb)->setChecked(true);
-    m_projectionEditor = new QPlainTextEdit(projectionGrb);
-    m_projectionEditor->setObjectName(QStringLiteral("projectionTed"));
-    m_projectionEditor->setPlainText(root ? root->projection() : QString());
-    static_cast<QBoxLayout *>(projectionGrb->layout())->insertWidget(0, m_projectionEditor);
-    QWidget::setTabOrder(changeDateLed, m_projectionEditor);
+    m_coordEditor = new GeoDataCoordEditorWidget(changeDateLed, m_project->appFolders(),
+                                                 QList<QString>{root ? root->projection() : QString()}, projectionGrb);
+    m_coordEditor->setObjectName(QStringLiteral("coordEditor"));
+    static_cast<QBoxLayout *>(projectionGrb->layout())->insertWidget(0, m_coordEditor);
     creationDateLed->setEnabled(false);
     changeDateLed->setEnabled(false);
 
@@ -147,9 +149,14 @@ void ProjectPropertiesDlg::okRequested()
         missing += tr("  Nome\n");
     if (creationAuthor.isEmpty())
         missing += tr("  Criado por\n");
-    if (!missing.isEmpty()) {
-        QMessageBox::information(this, tr("Erro validando dados."),
-                                 tr("Campos obrigatórios não preenchidos:\n") + missing, QMessageBox::Ok);
+    QString message;
+    QString projectionError;
+    if (!missing.isEmpty())
+        message = tr("Campos obrigatórios não preenchidos:\n") + missing;
+    else if (!m_coordEditor->checkCoordinates(projectionError))
+        message = tr("Informações sobre a projeção estão incompletas.\n") + projectionError;
+    if (!message.isEmpty()) {
+        QMessageBox::information(this, tr("Erro validando dados."), message, QMessageBox::Ok);
         return;
     }
 
@@ -164,9 +171,13 @@ void ProjectPropertiesDlg::okRequested()
         || m_pendingReadOnly != m_project->readOnlyWithoutPassword())
         new SetSecurity(m_project, m_pendingDigest, m_pendingReadOnly, m_changeCommand);
     const PdmSharedProject root = m_project->pdmProject();
-    const QString wkt = m_projectionEditor->toPlainText().trimmed();
-    if (root && wkt != root->projection().trimmed())
-        new SetProjection(m_project, wkt, m_changeCommand);
+    const QList<int> codes = m_coordEditor->referenceCodes();
+    const int code = codes.isEmpty() ? int(GeoDataCoordEditorWidget::KeepReference) : codes.first();
+    // Choosing the projection the project already has makes no command.
+    if (root && code == GeoDataCoordEditorWidget::ClearReference)
+        new SetProjection(m_project, spatialReferenceToWkt(OGRSpatialReference()), m_changeCommand);
+    else if (root && code == GeoDataCoordEditorWidget::SetReference)
+        new SetProjection(m_project, m_coordEditor->projectionWkt(), m_changeCommand);
     if (root && northRdb->isChecked() != root->defaultHemisphere())
         new SetDefaultHemisphere(m_project, northRdb->isChecked(), m_changeCommand);
     m_attributeEditor->apply();

@@ -14,7 +14,7 @@ ProjectTreeGeoDataItem::ProjectTreeGeoDataItem(GeoData *geoData, const PdmShared
     : ProjectTreeItem(model, parent), m_ref(ref), m_geoData(geoData)
 {
     CALL_STACK_SCOPE("ProjectTreeGeoDataItem::ProjectTreeGeoDataItem");
-    connect(geoData, &GeoData::geoNameChanged, this, &ProjectTreeGeoDataItem::nameChanged);
+    connect(geoData, qOverload<int, const QString &>(&GeoData::geoNameChanged), this, &ProjectTreeGeoDataItem::nameChanged);
 }
 
 int ProjectTreeGeoDataItem::currentRow() const

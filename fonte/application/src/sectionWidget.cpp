@@ -370,8 +370,9 @@ void SectionWidget::loadProperties()
         m_loadedDescription = descriptionTEd->toPlainText();
         return;
     }
+    int kind = 0;
     QString datumText;
-    spatialReferenceTexts(m_projectReference, &m_projectionText, &datumText);
+    spatialReferenceDisplayNames(m_projectReference, &kind, &m_projectionText, &datumText);
     projectionLEd->setText(m_projectionText);
     datumLEd->setText(datumText);
     if (m_projectionText == latLongText)

@@ -1,6 +1,7 @@
 #include "importUtils.h"
 
 #include "callStack.h"
+#include "epsgCrsList.h"
 #include "geoData.h"
 #include "lithologyManager.h"
 #include "luaSandbox.h"
@@ -32,7 +33,6 @@
 #include <QWidget>
 
 #include <lua.hpp>
-#include <ogr_srs_api.h>
 
 #include <cmath>
 #include <string>
@@ -402,24 +402,11 @@ void loadDatumTable()
     QMap<QString, QPair<int, QString>> &table = importDatums();
     if (!table.isEmpty())
         return;
-    int count = 0;
-    OSRCRSInfo **list = OSRGetCRSInfoListFromDatabase("EPSG", nullptr, &count);
-    if (!list)
-        return;
-    for (int i = 0; i < count; ++i) {
-        const OSRCRSInfo *info = list[i];
-        if (!info || info->bDeprecated || info->eType != OSR_CRS_TYPE_GEOGRAPHIC_2D)
-            continue;
-        bool ok = false;
-        const int code = QString::fromLatin1(info->pszCode).toInt(&ok);
-        if (!ok)
-            continue;
-        const QString name = QString::fromUtf8(info->pszName);
-        QString key = name;
+    for (const EpsgCrsEntry &entry : epsgCrsList(EpsgCrsEntry::Geographic2D)) {
+        QString key = entry.name;
         normalizeDatumName(&key);
-        table.insert(key, qMakePair(code, name));
+        table.insert(key, qMakePair(entry.code, entry.name));
     }
-    OSRDestroyCRSInfoList(list);
 }
 
 QMap<QString, QPair<int, QString>> datumTable()
@@ -478,7 +465,7 @@ void setWellPositionFromAttributes(const PdmSharedWell &well, const PdmSharedPro
     if (lat && lon && importNumber(lat->value(), &latitude)
         && importNumber(lon->value(), &longitude) && longitude >= -180 && longitude <= 180
         && latitude >= -90 && latitude <= 90) {
-        apply(GeoData::buildProjection(epsg, 24, QList<QVariant>()), longitude, latitude);
+        apply(GeoData::buildProjection(epsg, 24, QList<double>()), longitude, latitude);
         return;
     }
 
@@ -506,7 +493,7 @@ void setWellPositionFromAttributes(const PdmSharedWell &well, const PdmSharedPro
     if (zone < 1 || zone > 60 || !importNumber(xAttr->value(), &x)
         || !importNumber(yAttr->value(), &y) || x < 0 || x > 1000000 || y < 0 || y > 10000000)
         return;
-    const QList<QVariant> parameters = {QVariant(zone), QVariant(project->defaultHemisphere() ? 1 : 0)};
+    const QList<double> parameters = {double(zone), project->defaultHemisphere() ? 1.0 : 0.0};
     apply(GeoData::buildProjection(epsg, 40, parameters), x, y);
 }
 

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QRadioButton;
 class QLineEdit;
 class PdmfmAppFolders;
 
@@ -46,7 +47,12 @@ public:
     bool checkCoordinates(QString &error) const;
     // Whether the user typed a value for the coordinate (false: the first, true: the second).
     bool hasCoordinateValue(bool second) const;
+    // Whether the shown value differs from the one first shown (one object only).
+    bool isCoordinateModified(bool second) const;
+    // Decimal degrees for geographic coordinates typed in degrees, minutes and seconds.
     double coordinateValue(bool second) const;
+    // The WKT the single edited object ends up with; null for several objects or none.
+    QString resultingProjectionWkt() const;
     // One code per reference given at construction.
     QList<int> referenceCodes() const;
     // The chosen projection; empty when none is chosen.
@@ -58,6 +64,12 @@ public:
     // Finds a system of PROJ's list by EPSG code or (a part of) its name.
     QLineEdit *searchEdit() const { return m_search; }
     QLineEdit *coordinateEdit(bool second) const { return second ? m_y : m_x; }
+    QLineEdit *minutesEdit(bool second) const { return m_axes[second ? 1 : 0].minutes; }
+    QLineEdit *secondsEdit(bool second) const { return m_axes[second ? 1 : 0].seconds; }
+    QRadioButton *decimalButton() const { return m_decimal; }
+    QRadioButton *degMinSecButton() const { return m_degMinSec; }
+    // Whether degrees, minutes and seconds are shown.
+    bool showsDegMinSec() const;
 
     // The WKT of an EPSG code; empty when GDAL does not know it.
     static QString wktOfEpsg(int code);
@@ -69,11 +81,26 @@ private slots:
     void projectionChosen(int index);
     void typeChosen(int index);
     void searchProjection();
+    void geoCoordFormatChanged(bool checked);
 
 private:
     void build(QWidget *previousInTabOrder, const QList<QPair<double, double>> &coordinates);
     int addProjection(const OGRSpatialReference &reference, const QString &label);
     void setCoordinateText(QLineEdit *edit, const QList<double> &values);
+    // One axis's degree, minute and second fields with the texts last shown in each format.
+    struct Axis
+    {
+        QLineEdit *degrees = nullptr;
+        QLineEdit *minutes = nullptr;
+        QLineEdit *seconds = nullptr;
+        QList<QWidget *> dmsWidgets;
+        QString decimalText, degreesText, minutesText, secondsText;
+    };
+    void convertAxis(Axis &axis);
+    void updateWidgets();
+    bool checkDegMinSec(const Axis &axis, double limit, QString &error) const;
+    static void splitDecimal(const QString &decimal, QString *degrees, QString *minutes, QString *seconds);
+    static double degMinSecValue(const QString &degrees, const QString &minutes, const QString &seconds);
 
     QList<OGRSpatialReference> m_references;
     // One reference per entry of the projection combo (entry 0: none).
@@ -86,6 +113,14 @@ private:
     QLineEdit *m_y = nullptr;
     QString m_initialX, m_initialY;
     bool m_hasCoordinates = false;
+    // Degrees, minutes and seconds only for one object.
+    bool m_singlePair = false;
+    Axis m_axes[2];
+    QRadioButton *m_decimal = nullptr;
+    QRadioButton *m_degMinSec = nullptr;
+    QLabel *m_formatLabel = nullptr;
+    QLabel *m_xLabel = nullptr;
+    QLabel *m_yLabel = nullptr;
     bool m_updating = false;
 };
 

@@ -1,56 +1,21 @@
 #include "geoDataCoordEditorWidget.h"
 
 #include "callStack.h"
+#include "epsgCrsList.h"
 #include "geoData.h"
 #include "qtNumberText.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
-#include <cpl_conv.h>
-#include <ogr_srs_api.h>
-
-#include <vector>
+#include <cmath>
 
 namespace {
-struct GeoDataCrsEntry
-{
-    int code;
-    QString name;
-};
-
-// PROJ's list of EPSG systems, read once.
-const std::vector<GeoDataCrsEntry> &geoDataCrsList()
-{
-    static const std::vector<GeoDataCrsEntry> list = [] {
-        std::vector<GeoDataCrsEntry> entries;
-        int count = 0;
-        OSRCRSInfo **infos = OSRGetCRSInfoListFromDatabase("EPSG", nullptr, &count);
-        for (int i = 0; infos && i < count; ++i) {
-            if (!infos[i] || infos[i]->bDeprecated || !infos[i]->pszCode)
-                continue;
-            bool ok = false;
-            const int code = QByteArray(infos[i]->pszCode).toInt(&ok);
-            if (ok)
-                entries.push_back({code, QString::fromUtf8(infos[i]->pszName)});
-        }
-        OSRDestroyCRSInfoList(infos);
-        return entries;
-    }();
-    return list;
-}
-
-OGRSpatialReference geoDataEpsg(int code)
-{
-    OGRSpatialReference reference;
-    if (reference.importFromEPSG(code) != OGRERR_NONE)
-        return OGRSpatialReference();
-    reference.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    return reference;
-}
-
 int geoDataTypeOf(const OGRSpatialReference &reference)
 {
     if (reference.IsEmpty())
@@ -166,18 +131,51 @@ void GeoDataCoordEditorWidget::build(QWidget *previousInTabOrder, const QList<QP
     projectionChosen(m_projection->currentIndex());
 
     m_hasCoordinates = !coordinates.isEmpty();
+    m_singlePair = coordinates.size() == 1;
     m_x = new QLineEdit(this);
     m_x->setObjectName(QStringLiteral("xLed"));
     m_y = new QLineEdit(this);
     m_y->setObjectName(QStringLiteral("yLed"));
-    m_x->setValidator(new QtNumberValidator(m_x));
-    m_y->setValidator(new QtNumberValidator(m_y));
-    auto *xLabel = new QLabel(tr("X:"), this);
-    auto *yLabel = new QLabel(tr("Y:"), this);
-    layout->addWidget(xLabel, 4, 0);
-    layout->addWidget(m_x, 4, 1);
-    layout->addWidget(yLabel, 5, 0);
-    layout->addWidget(m_y, 5, 1);
+    m_xLabel = new QLabel(this);
+    m_yLabel = new QLabel(this);
+    for (int i = 0; i < 2; ++i) {
+        Axis &axis = m_axes[i];
+        axis.degrees = i ? m_y : m_x;
+        axis.minutes = new QLineEdit(this);
+        axis.minutes->setObjectName(i ? QStringLiteral("yCoordMinLed") : QStringLiteral("xCoordMinLed"));
+        axis.minutes->setToolTip(tr("Minutos: informar um inteiro positivo menor que 60"));
+        axis.seconds = new QLineEdit(this);
+        axis.seconds->setObjectName(i ? QStringLiteral("yCoordSecLed") : QStringLiteral("xCoordSecLed"));
+        axis.seconds->setToolTip(tr("Segundos: informar um real positivo menor que 60"));
+        auto *row = new QHBoxLayout;
+        row->addWidget(axis.degrees);
+        axis.dmsWidgets << new QLabel(QStringLiteral("<b>º</b>"), this) << axis.minutes
+                        << new QLabel(QStringLiteral("<b>'</b>"), this) << axis.seconds
+                        << new QLabel(QStringLiteral("<b>''</b>"), this);
+        for (QWidget *w : axis.dmsWidgets) {
+            row->addWidget(w);
+            if (auto *label = qobject_cast<QLabel *>(w))
+                label->setMaximumWidth(15);
+        }
+        for (QLineEdit *edit : {axis.degrees, axis.minutes, axis.seconds})
+            edit->setValidator(new QtNumberValidator(edit));
+        layout->addWidget(i ? m_yLabel : m_xLabel, 4 + i, 0);
+        layout->addLayout(row, 4 + i, 1);
+    }
+    m_formatLabel = new QLabel(tr("Formato:"), this);
+    m_decimal = new QRadioButton(tr("Graus decimais"), this);
+    m_decimal->setObjectName(QStringLiteral("decimalRdb"));
+    m_degMinSec = new QRadioButton(tr("Graus, minutos e segundos"), this);
+    m_degMinSec->setObjectName(QStringLiteral("degMinSecRdb"));
+    m_decimal->setChecked(true);
+    auto *formats = new QButtonGroup(this);
+    formats->addButton(m_decimal);
+    formats->addButton(m_degMinSec);
+    auto *formatRow = new QHBoxLayout;
+    formatRow->addWidget(m_decimal);
+    formatRow->addWidget(m_degMinSec);
+    layout->addWidget(m_formatLabel, 6, 0);
+    layout->addLayout(formatRow, 6, 1);
     if (m_hasCoordinates) {
         QList<double> xs, ys;
         for (const auto &pair : coordinates) {
@@ -189,9 +187,12 @@ void GeoDataCoordEditorWidget::build(QWidget *previousInTabOrder, const QList<QP
     }
     m_initialX = m_x->text();
     m_initialY = m_y->text();
-    for (QWidget *w : {static_cast<QWidget *>(xLabel), static_cast<QWidget *>(yLabel),
+    for (QWidget *w : {static_cast<QWidget *>(m_xLabel), static_cast<QWidget *>(m_yLabel),
                        static_cast<QWidget *>(m_x), static_cast<QWidget *>(m_y)})
         w->setVisible(m_hasCoordinates);
+    updateWidgets();
+    connect(m_decimal, &QRadioButton::toggled, this, &GeoDataCoordEditorWidget::geoCoordFormatChanged);
+    connect(m_degMinSec, &QRadioButton::toggled, this, &GeoDataCoordEditorWidget::geoCoordFormatChanged);
 
     connect(m_projection, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &GeoDataCoordEditorWidget::projectionChosen);
@@ -202,7 +203,117 @@ void GeoDataCoordEditorWidget::build(QWidget *previousInTabOrder, const QList<QP
     QWidget::setTabOrder(m_type, m_projection);
     QWidget::setTabOrder(m_projection, m_search);
     QWidget::setTabOrder(m_search, m_x);
-    QWidget::setTabOrder(m_x, m_y);
+    QWidget::setTabOrder(m_x, m_axes[0].minutes);
+    QWidget::setTabOrder(m_axes[0].minutes, m_axes[0].seconds);
+    QWidget::setTabOrder(m_axes[0].seconds, m_y);
+    QWidget::setTabOrder(m_y, m_axes[1].minutes);
+    QWidget::setTabOrder(m_axes[1].minutes, m_axes[1].seconds);
+    QWidget::setTabOrder(m_axes[1].seconds, m_decimal);
+    QWidget::setTabOrder(m_decimal, m_degMinSec);
+}
+
+bool GeoDataCoordEditorWidget::showsDegMinSec() const
+{
+    CALL_STACK_SCOPE("GeoDataCoordEditorWidget::showsDegMinSec");
+    return m_singlePair && type() == LatLong && m_degMinSec->isChecked();
+}
+
+void GeoDataCoordEditorWidget::splitDecimal(const QString &decimal, QString *degrees, QString *minutes,
+                                            QString *seconds)
+{
+    CALL_STACK_SCOPE("GeoDataCoordEditorWidget::splitDecimal");
+    double value = 0;
+    if (!qtReadNumber(decimal, &value)) {
+        *degrees = decimal;
+        minutes->clear();
+        seconds->clear();
+        return;
+    }
+    int d = 0, m = 0;
+    double sec = 0;
+    bool negative = false;
+    decimalToDms(value, &d, &m, &sec, &negative);
+    // Between -1 and 0 the degrees are 0: the field keeps the sign as "-0".
+    *degrees = negative && d == 0 ? QStringLiteral("-0") : QString::number(d);
+    *minutes = QString::number(m);
+    *seconds = QString::number(sec, 'f', 6);
+    if (*seconds == QLatin1String("60.000000"))
+        *seconds = QStringLiteral("59.999999");
+}
+
+double GeoDataCoordEditorWidget::degMinSecValue(const QString &degrees, const QString &minutes,
+                                                const QString &seconds)
+{
+    CALL_STACK_SCOPE("GeoDataCoordEditorWidget::degMinSecValue");
+    const QString d = degrees.trimmed();
+    double sec = 0;
+    qtReadNumber(seconds, &sec);
+    return dmsToDecimal(d.toInt(), minutes.trimmed().toInt(), sec, d.startsWith(QLatin1Char('-')));
+}
+
+void GeoDataCoordEditorWidget::convertAxis(Axis &axis)
+{
+    CALL_STACK_SCOPE("GeoDataCoordEditorWidget::convertAxis");
+    // The minutes field is hidden while the axis shows decimal degrees.
+    const bool shownAsDms = !axis.minutes->isHidden();
+    const bool wantDms = showsDegMinSec();
+    if (wantDms && !shownAsDms) {
+        const QString decimal = axis.degrees->text();
+        if (decimal != axis.decimalText) {
+            axis.decimalText = decimal;
+            splitDecimal(decimal, &axis.degreesText, &axis.minutesText, &axis.secondsText);
+        }
+        axis.degrees->setText(axis.degreesText);
+        axis.minutes->setText(axis.minutesText);
+        axis.seconds->setText(axis.secondsText);
+    } else if (!wantDms && shownAsDms) {
+        const QString d = axis.degrees->text(), m = axis.minutes->text(), sec = axis.seconds->text();
+        if (d != axis.degreesText || m != axis.minutesText || sec != axis.secondsText) {
+            axis.degreesText = d;
+            axis.minutesText = m;
+            axis.secondsText = sec;
+            axis.decimalText = QString::number(degMinSecValue(d, m, sec), 'f', 6);
+        }
+        axis.degrees->setText(axis.decimalText);
+    }
+}
+
+void GeoDataCoordEditorWidget::updateWidgets()
+{
+    CALL_STACK_SCOPE("GeoDataCoordEditorWidget::updateWidgets");
+    const bool latLong = type() == LatLong;
+    const bool formatShown = m_singlePair && latLong;
+    m_formatLabel->setVisible(formatShown);
+    m_decimal->setVisible(formatShown);
+    m_degMinSec->setVisible(formatShown);
+    const bool dms = showsDegMinSec();
+    for (const Axis &axis : m_axes)
+        for (QWidget *w : axis.dmsWidgets)
+            w->setVisible(dms);
+    m_xLabel->setText(latLong ? tr("Longitude:") : tr("Coord. X:"));
+    m_yLabel->setText(latLong ? tr("Latitude:") : tr("Coord. Y:"));
+    const QString east = tr("\n\nO sinal deste campo indica o hemisfério:\n  * Positivo: Leste\n  * Negativo: Oeste");
+    const QString north = tr("\n\nO sinal deste campo indica o hemisfério:\n  * Positivo: Norte\n  * Negativo: Sul");
+    if (formatShown && dms) {
+        m_x->setToolTip(tr("Graus: informar um inteiro maior que -180 e menor que 180") + east);
+        m_y->setToolTip(tr("Graus: informar um inteiro maior que -90 e menor que 90") + north);
+    } else if (formatShown) {
+        m_x->setToolTip(tr("Longitude: informar um real entre -180 e 180") + east);
+        m_y->setToolTip(tr("Latitude: informar um real entre -90 e 90") + north);
+    } else {
+        m_x->setToolTip(QString());
+        m_y->setToolTip(QString());
+    }
+}
+
+void GeoDataCoordEditorWidget::geoCoordFormatChanged(bool checked)
+{
+    CALL_STACK_SCOPE("GeoDataCoordEditorWidget::geoCoordFormatChanged");
+    if (!checked || !m_singlePair)
+        return;
+    convertAxis(m_axes[0]);
+    convertAxis(m_axes[1]);
+    updateWidgets();
 }
 
 void GeoDataCoordEditorWidget::setCoordinateText(QLineEdit *edit, const QList<double> &values)
@@ -228,7 +339,7 @@ int GeoDataCoordEditorWidget::addProjection(const OGRSpatialReference &reference
 QString GeoDataCoordEditorWidget::wktOfEpsg(int code)
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::wktOfEpsg");
-    return spatialReferenceToWkt(geoDataEpsg(code));
+    return spatialReferenceToWkt(spatialReferenceFromEpsg(code));
 }
 
 int GeoDataCoordEditorWidget::findEpsgCode(const QString &codeOrName, QString *name)
@@ -241,7 +352,7 @@ int GeoDataCoordEditorWidget::findEpsgCode(const QString &codeOrName, QString *n
         return 0;
     bool isCode = false;
     const int code = text.toInt(&isCode);
-    for (const GeoDataCrsEntry &entry : geoDataCrsList()) {
+    for (const EpsgCrsEntry &entry : epsgCrsList()) {
         if (isCode ? entry.code == code : entry.name.contains(text, Qt::CaseInsensitive)) {
             if (name)
                 *name = entry.name;
@@ -271,8 +382,9 @@ void GeoDataCoordEditorWidget::projectionChosen(int index)
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::projectionChosen");
     const OGRSpatialReference chosen = spatialReference();
+    int kind = 0;
     QString projection, datum;
-    spatialReferenceTexts(chosen, &projection, &datum);
+    spatialReferenceDisplayNames(chosen, &kind, &projection, &datum);
     m_datum->setText(datum.isEmpty() ? QString() : tr("Datum: %1").arg(datum));
     if (m_updating || index < 0 || m_projection->itemData(index).toInt() == -2)
         return;
@@ -285,6 +397,11 @@ void GeoDataCoordEditorWidget::projectionChosen(int index)
 void GeoDataCoordEditorWidget::typeChosen(int)
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::typeChosen");
+    if (m_singlePair) {
+        convertAxis(m_axes[0]);
+        convertAxis(m_axes[1]);
+    }
+    updateWidgets();
     if (m_updating || type() != NoProjection)
         return;
     m_updating = true;
@@ -307,7 +424,7 @@ OGRSpatialReference GeoDataCoordEditorWidget::spatialReference() const
         return OGRSpatialReference();
     const int code = m_projection->itemData(index).toInt();
     if (m_choices.at(index).IsEmpty() && code > 0)
-        const_cast<GeoDataCoordEditorWidget *>(this)->m_choices[index] = geoDataEpsg(code);
+        const_cast<GeoDataCoordEditorWidget *>(this)->m_choices[index] = spatialReferenceFromEpsg(code);
     return m_choices.at(index);
 }
 
@@ -320,20 +437,6 @@ QString GeoDataCoordEditorWidget::projectionWkt() const
 bool GeoDataCoordEditorWidget::checkCoordinates(QString &error) const
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::checkCoordinates");
-    if (m_hasCoordinates) {
-        for (const QLineEdit *edit : {m_x, m_y}) {
-            const QString text = edit->text().trimmed();
-            if (text.isEmpty()) {
-                error = tr("O valor das coordenadas deve ser definido.");
-                return false;
-            }
-            // A typed text must be a number: never a silent 0.
-            if (text != (edit == m_x ? m_initialX : m_initialY) && !qtReadNumber(text, nullptr)) {
-                error = tr("O valor das coordenadas deve ser um número.");
-                return false;
-            }
-        }
-    }
     const int t = type();
     if (t == LatLong || t == Projected) {
         const int code = m_projection->currentData().toInt();
@@ -345,22 +448,114 @@ bool GeoDataCoordEditorWidget::checkCoordinates(QString &error) const
             return false;
         }
     }
+    if (!m_hasCoordinates)
+        return true;
+    const bool dms = showsDegMinSec();
+    for (const Axis &axis : m_axes) {
+        QList<const QLineEdit *> fields{axis.degrees};
+        if (dms)
+            fields << axis.minutes << axis.seconds;
+        for (const QLineEdit *edit : fields) {
+            if (edit->text().trimmed().isEmpty()) {
+                error = tr("O valor das coordenadas deve ser definido.");
+                return false;
+            }
+        }
+    }
+    if (dms) {
+        return checkDegMinSec(m_axes[0], 180, error) && checkDegMinSec(m_axes[1], 90, error);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const QLineEdit *edit = m_axes[i].degrees;
+        const QString text = edit->text().trimmed();
+        // Several objects keep their values unless one is typed over them.
+        if (!m_singlePair && text == (i ? m_initialY : m_initialX))
+            continue;
+        // Never a silent 0: a half-typed text such as "-" is refused.
+        double value = 0;
+        if (!qtReadNumber(text, &value)) {
+            error = tr("O valor das coordenadas deve ser definido.");
+            return false;
+        }
+        if (t == LatLong && std::fabs(value) > (i ? 90.0 : 180.0)) {
+            error = i ? tr("Latitude deve estar entre -90 e 90.") : tr("Longitude deve estar entre -180 e 180.");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GeoDataCoordEditorWidget::checkDegMinSec(const Axis &axis, double limit, QString &error) const
+{
+    CALL_STACK_SCOPE("GeoDataCoordEditorWidget::checkDegMinSec");
+    const QString prefix = limit > 90 ? tr("Longitude inválida: ") : tr("Latitude inválida: ");
+    bool ok = false;
+    const int degrees = axis.degrees->text().trimmed().toInt(&ok);
+    if (!ok || degrees <= -limit || degrees >= limit) {
+        error = prefix + tr("\"graus\" deve ser um inteiro maior que -%1 e menor que %1.").arg(limit);
+        return false;
+    }
+    const int minutes = axis.minutes->text().trimmed().toInt(&ok);
+    if (!ok || minutes < 0 || minutes > 59) {
+        error = prefix + tr("\"minutos\" deve ser um inteiro positivo menor que 60.");
+        return false;
+    }
+    double seconds = 0;
+    if (!qtReadNumber(axis.seconds->text(), &seconds) || seconds < 0 || seconds >= 60) {
+        error = prefix + tr("\"segundos\" deve ser um real positivo menor que 60.");
+        return false;
+    }
     return true;
 }
 
 bool GeoDataCoordEditorWidget::hasCoordinateValue(bool second) const
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::hasCoordinateValue");
+    if (!m_hasCoordinates)
+        return false;
+    if (showsDegMinSec())
+        return isCoordinateModified(second);
     const QLineEdit *edit = second ? m_y : m_x;
-    return m_hasCoordinates && edit->text() != (second ? m_initialY : m_initialX) && qtReadNumber(edit->text(), nullptr);
+    return edit->text() != (second ? m_initialY : m_initialX) && qtReadNumber(edit->text(), nullptr);
+}
+
+bool GeoDataCoordEditorWidget::isCoordinateModified(bool second) const
+{
+    CALL_STACK_SCOPE("GeoDataCoordEditorWidget::isCoordinateModified");
+    if (!m_singlePair)
+        return false;
+    const Axis &axis = m_axes[second ? 1 : 0];
+    const QString &initial = second ? m_initialY : m_initialX;
+    if (showsDegMinSec()) {
+        QString d, m, sec;
+        splitDecimal(initial, &d, &m, &sec);
+        return d != axis.degrees->text() || m != axis.minutes->text() || sec != axis.seconds->text();
+    }
+    return axis.degrees->text().trimmed() != initial;
 }
 
 double GeoDataCoordEditorWidget::coordinateValue(bool second) const
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::coordinateValue");
+    const Axis &axis = m_axes[second ? 1 : 0];
+    if (showsDegMinSec())
+        return degMinSecValue(axis.degrees->text(), axis.minutes->text(), axis.seconds->text());
     double value = 0;
-    qtReadNumber((second ? m_y : m_x)->text(), &value);
+    qtReadNumber(axis.degrees->text(), &value);
     return value;
+}
+
+QString GeoDataCoordEditorWidget::resultingProjectionWkt() const
+{
+    CALL_STACK_SCOPE("GeoDataCoordEditorWidget::resultingProjectionWkt");
+    const QList<int> codes = referenceCodes();
+    if (codes.size() != 1)
+        return QString();
+    if (codes.first() == KeepReference)
+        return spatialReferenceToWkt(m_references.first());
+    if (codes.first() == ClearReference)
+        return QString();
+    return projectionWkt();
 }
 
 QList<int> GeoDataCoordEditorWidget::referenceCodes() const

@@ -46,6 +46,9 @@ public:
     // Inserts before i (i may equal the count).
     virtual bool insertPoint(int i, double x, double y);
     virtual bool addPoint(double x, double y);
+    // Replaces every vertex (the shorter list decides the count), then dataChanged: the polygons
+    // drawing it follow a reprojection without being rebuilt.
+    void setValues(const std::vector<double> &xValues, const std::vector<double> &yValues);
     virtual bool isOpen() const;
     virtual void setOpen(bool on);
     virtual bool secondFlag() const;

@@ -227,6 +227,15 @@ bool SgPolygonDataSrc::addPoint(double x, double y)
     return true;
 }
 
+void SgPolygonDataSrc::setValues(const std::vector<double> &xValues, const std::vector<double> &yValues)
+{
+    CALL_STACK_SCOPE("SgPolygonDataSrc::setValues");
+    const size_t n = std::min(xValues.size(), yValues.size());
+    m_x.assign(xValues.begin(), xValues.begin() + std::ptrdiff_t(n));
+    m_y.assign(yValues.begin(), yValues.begin() + std::ptrdiff_t(n));
+    dataChanged();
+}
+
 bool SgPolygonDataSrc::isOpen() const
 {
     CALL_STACK_SCOPE("SgPolygonDataSrc::isOpen");

@@ -1,0 +1,102 @@
+#ifndef GEODATAMAPLOADER_H
+#define GEODATAMAPLOADER_H
+
+#include "mapsExport.h"
+
+#include <QColor>
+#include <QEnableSharedFromThis>
+#include <QSharedPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class PdmDataManager;
+class QtBusyProgressBar;
+class SgColorGradient;
+class SgColorScale;
+
+// Where the GIS code shows its warnings ("Erro..." boxes): a message box with no parent unless
+// another sink was installed (the tests record them).
+using GeoDataWarningSink = std::function<void(const QString &title, const QString &text)>;
+MAPS_EXPORT void setGeoDataWarningSink(const GeoDataWarningSink &sink);
+MAPS_EXPORT void geoDataWarning(const QString &text);
+
+// Turns a map's drawing style text into a colour gradient (owned by the caller) and its alpha;
+// installed by the program (gradient scripts run in its sandbox). Without it every map uses the
+// toolkit's default gradient.
+using GeoDataGradientEvaluator = std::function<SgColorGradient *(const QString &style, int *alpha)>;
+MAPS_EXPORT void setGeoDataGradientEvaluator(const GeoDataGradientEvaluator &evaluator);
+
+// Makes one raster map (GeoTIFF or a grid GDAL reads) displayable: in the project's projection,
+// three bands of colour. When the map must be reprojected or coloured, a GeoTIFF copy is written
+// into the map folder and lives as long as the loader. The load runs in the constructor.
+class MapImage;
+
+class MAPS_EXPORT GeoDataMapLoader : public QEnableSharedFromThis<GeoDataMapLoader>
+{
+public:
+    GeoDataMapLoader(const QString &name, const QString &sourcePath, const QString &sourceWkt,
+                     const QString &projectWkt, const QString &style, PdmDataManager *dataManager,
+                     const QString &mapFolder, QtBusyProgressBar *progressBar, bool *ok);
+    ~GeoDataMapLoader();
+    GeoDataMapLoader(const GeoDataMapLoader &) = delete;
+    GeoDataMapLoader &operator=(const GeoDataMapLoader &) = delete;
+
+    // A new image of the displayed file (the caller owns it), sharing this loader; null for a
+    // loader that is not held by a GeoDataMapLoaderPtr or whose load failed.
+    MapImage *createMapImage();
+
+    QString name() const { return m_name; }
+    QString sourcePath() const { return m_sourcePath; }
+    // The source or the cached copy; empty until a load succeeded.
+    QString displayedPath() const { return m_displayedPath; }
+    int alpha() const { return m_alpha; }
+    bool reprojected() const { return m_reproject; }
+    bool coloured() const { return m_colour; }
+
+    bool isSingleBand() const;
+    bool isRgb() const;
+    bool valueAt(int column, int line, double *value) const;
+    bool colorAt(int column, int line, QColor *color) const;
+    bool noDataValue(int band, double *value) const;
+    bool isTextGrid() const;
+    bool sourceExtent(double *minX, double *maxX, double *minY, double *maxY) const;
+    bool displayedExtent(double *minX, double *maxX, double *minY, double *maxY) const;
+
+    // The largest raster a map may have (pixels, per side and in all); larger ones are refused.
+    static constexpr int maxSide = 100000;
+    static constexpr qint64 maxPixels = qint64(1) << 31;
+    // The file name of a copy: the map's name reduced to letters, digits, "_" and "-".
+    static QString copyBaseName(const QString &name);
+
+    // The progress of the reprojection on the program's busy bar (no-op without one).
+    void reportProgress(double fraction);
+    // The caption of the progress while the list reloads all maps; empty: "Carregando dados:".
+    static void setMapLoadingCaption(const QString &caption);
+    static QString mapLoadingCaption();
+
+private:
+    bool load();
+    QString nextCopyPath() const;
+    bool extentOf(const QString &path, double *minX, double *maxX, double *minY, double *maxY) const;
+
+    QString m_name;
+    QString m_sourcePath;
+    QString m_sourceWkt;
+    QString m_projectWkt;
+    QString m_displayedPath;
+    QString m_mapFolder;
+    PdmDataManager *m_dataManager;
+    QtBusyProgressBar *m_progressBar;
+    std::unique_ptr<SgColorScale> m_scale;
+    int m_alpha = 255;
+    bool m_reproject = false;
+    bool m_colour = false;
+    bool m_loaded = false;
+};
+
+// Loaders are shared by the cache, the viewers and the map images, so none keeps a deleted one.
+using GeoDataMapLoaderPtr = QSharedPointer<GeoDataMapLoader>;
+
+#endif

@@ -1,0 +1,39 @@
+#ifndef MAPIMAGE_H
+#define MAPIMAGE_H
+
+#include "mapsExport.h"
+
+#include "geoDataMapLoader.h"
+#include "sgImage.h"
+
+#include <memory>
+
+class SgPointSeries;
+
+// A raster map as a toolkit image: each draw reads, through GDAL, only the part of the displayed
+// file that is visible, at about the resolution it is drawn (GDAL takes the overviews), so the
+// whole picture is never scaled at every paint. It shares its loader, which therefore outlives it.
+class MAPS_EXPORT MapImage : public SgImage
+{
+public:
+    MapImage(const std::string &name, const GeoDataMapLoaderPtr &loader);
+    ~MapImage() override;
+
+    GeoDataMapLoaderPtr loader() const { return m_loader; }
+    // The map's extent as a series of its two corners (the map display takes its extent from it).
+    SgPointSeries *boundingSeries() const { return m_bounding.get(); }
+    void draw(SgPainter *painter) override;
+    // The size of the last read, in pixels of the buffer (tests and the benchmark).
+    int lastReadWidth() const { return m_readWidth; }
+    int lastReadHeight() const { return m_readHeight; }
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+    GeoDataMapLoaderPtr m_loader;
+    std::unique_ptr<SgPointSeries> m_bounding;
+    double m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
+    int m_readWidth = 0, m_readHeight = 0;
+};
+
+#endif

@@ -1,0 +1,430 @@
+// The drawing side of the GIS data list: shape data sources read through OGR and reprojected,
+// map loaders, their caches and their reloads in place.
+#include "geoData.h"
+
+#include "callStack.h"
+#include "geoDataFiles.h"
+#include "mapImage.h"
+#include "pdmProject.h"
+#include "sgBrush.h"
+#include "sgFont.h"
+#include "sgMarkStyle.h"
+#include "sgPen.h"
+#include "sgPointSeries.h"
+#include "sgPolygon.h"
+#include "sgPolygonDataSrc.h"
+#include "sgStyle.h"
+#include "sgStyleText.h"
+#include "sgVectorDataSrc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <ogrsf_frmts.h>
+
+#include <memory>
+
+namespace {
+
+struct GeoDataTransform
+{
+    std::unique_ptr<OGRCoordinateTransformation> transformation;
+    void apply(double *x, double *y) const
+    {
+        double tx = *x, ty = *y;
+        // A point that cannot be moved stays as read.
+        if (GeoData::calculateTransformation(transformation.get(), &tx, &ty)) {
+            *x = tx;
+            *y = ty;
+        }
+    }
+};
+
+// The points of a line with more than one point, transformed.
+bool geoDataLinePoints(const OGRLineString *line, const GeoDataTransform &t, std::vector<double> *xs,
+                       std::vector<double> *ys)
+{
+    if (!line || line->getNumPoints() < 2)
+        return false;
+    xs->resize(size_t(line->getNumPoints()));
+    ys->resize(size_t(line->getNumPoints()));
+    for (int i = 0; i < line->getNumPoints(); ++i) {
+        double x = line->getX(i), y = line->getY(i);
+        t.apply(&x, &y);
+        (*xs)[size_t(i)] = x;
+        (*ys)[size_t(i)] = y;
+    }
+    return true;
+}
+
+void geoDataResetSource(SgPointDataSrc *source)
+{
+    if (auto *polygon = dynamic_cast<SgPolygonDataSrc *>(source))
+        polygon->setValues({0.0}, {0.0});
+}
+
+// The style text applied to a series: pen, brush and font where both have them, mark type and
+// size where both are marks. Style texts are evaluated in the toolkit's sandbox only.
+void geoDataApplyStyle(const SgStyle *from, SgSeries *series)
+{
+    SgStyle *to = series->style();
+    if (!from || !to)
+        return;
+    if (from->pen() && to->pen())
+        *to->pen() = *from->pen();
+    if (from->brush() && to->brush())
+        *to->brush() = *from->brush();
+    if (from->font() && to->font())
+        *to->font() = *from->font();
+    const auto *fromMark = dynamic_cast<const SgMarkStyle *>(from);
+    auto *toMark = dynamic_cast<SgMarkStyle *>(to);
+    if (fromMark && toMark) {
+        toMark->setType(fromMark->type());
+        toMark->setSize(fromMark->size(), fromMark->sizeUnit());
+    }
+}
+
+} // namespace
+
+QString GeoData::projectWkt() const
+{
+    return m_project ? m_project->projection() : QString();
+}
+
+QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list)
+{
+    CALL_STACK_SCOPE("GeoData::loadShapeDataSources");
+    const int row = getPosInGeoDataGroupByTag(tag);
+    const QString wkt = row >= 0 ? getWktProjectionAt(row) : QString();
+    const QString path = m_files ? m_files->filePath(tag) : QString();
+    if (path.isEmpty() || !path.endsWith(QLatin1String(".shp"), Qt::CaseInsensitive))
+        return QCoreApplication::translate("GeoData", "O caminho do arquivo shape '%1' está inválido.").arg(path);
+    QString reason;
+    const GeoDataDataset shape = geoDataOpenShape(path, &reason);
+    OGRLayer *layer = shape && shape->GetLayerCount() > 0 ? shape->GetLayer(0) : nullptr;
+    if (!layer) {
+        QString text = QCoreApplication::translate("GeoData", "O link está quebrado: o arquivo '%1' não foi encontrado.")
+                           .arg(path);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        return text;
+    }
+    const QString target = projectWkt();
+    const OGRSpatialReference from = spatialReferenceFromWkt(wkt), to = spatialReferenceFromWkt(target);
+    GeoDataTransform transform;
+    if (!from.IsEmpty() && !to.IsEmpty() && !spatialReferencesSame(from, to)) {
+        GeoDataErrorCatcher catcher;
+        transform.transformation.reset(OGRCreateCoordinateTransformation(&from, &to));
+    }
+    layer->ResetReading();
+    const bool fresh = list->isEmpty();
+    const std::string base = tag.toStdString();
+    GeoDataErrorCatcher catcher;
+    const int kind = getLayerGeomType(layer);
+    if (kind == 1) {
+        auto *xs = new std::vector<double>, *ys = new std::vector<double>;
+        for (OGRFeatureUniquePtr feature(layer->GetNextFeature()); feature; feature.reset(layer->GetNextFeature())) {
+            const OGRGeometry *geometry = feature->GetGeometryRef();
+            if (!geometry)
+                continue;
+            auto addPoint = [&](const OGRPoint *point) {
+                double x = point->getX(), y = point->getY();
+                transform.apply(&x, &y);
+                xs->push_back(x);
+                ys->push_back(y);
+            };
+            if (geometry->getGeometryType() == wkbPoint) {
+                addPoint(geometry->toPoint());
+            } else if (geometry->getGeometryType() == wkbMultiPoint) {
+                for (const OGRPoint *point : *geometry->toMultiPoint())
+                    addPoint(point);
+            }
+        }
+        if (fresh) {
+            auto *source = new SgVectorDataSrc(base, xs, "m", ys, "m", true, true, true, 0.0, false);
+            list->append({tag, source, xs, ys});
+        } else {
+            ShapeSource &first = (*list)[0];
+            if (first.x && first.y) {
+                first.x->swap(*xs);
+                first.y->swap(*ys);
+                first.source->dataChanged();
+            }
+            delete xs;
+            delete ys;
+            for (int i = first.x ? 1 : 0; i < list->size(); ++i)
+                geoDataResetSource(list->at(i).source);
+        }
+    } else if (kind == 2 || kind == 3) {
+        int position = 0;
+        int number = 0;
+        auto addLine = [&](const OGRLineString *line, const std::string &name, bool open) {
+            std::vector<double> xs, ys;
+            if (!geoDataLinePoints(line, transform, &xs, &ys))
+                return;
+            if (fresh) {
+                auto *source = new SgPolygonDataSrc(name, xs, "m", ys, "m");
+                source->setOpen(open);
+                list->append({QString::fromStdString(name), source});
+            } else if (position < list->size()) {
+                if (auto *polygon = dynamic_cast<SgPolygonDataSrc *>(list->at(position).source))
+                    polygon->setValues(xs, ys);
+                ++position;
+            }
+        };
+        for (OGRFeatureUniquePtr feature(layer->GetNextFeature()); feature; feature.reset(layer->GetNextFeature())) {
+            ++number;
+            const OGRGeometry *geometry = feature->GetGeometryRef();
+            if (!geometry)
+                continue;
+            const std::string single = base + "_" + std::to_string(number);
+            switch (geometry->getGeometryType()) {
+            case wkbLineString:
+                addLine(geometry->toLineString(), single, true);
+                break;
+            case wkbMultiLineString: {
+                int part = 0;
+                for (const OGRLineString *line : *geometry->toMultiLineString())
+                    addLine(line, single + "_" + std::to_string(part++), true);
+                break;
+            }
+            case wkbPolygon:
+                addLine(geometry->toPolygon()->getExteriorRing(), single, false);
+                break;
+            case wkbMultiPolygon: {
+                int part = 0;
+                for (const OGRPolygon *polygon : *geometry->toMultiPolygon())
+                    addLine(polygon->getExteriorRing(), single + "_" + std::to_string(part++), false);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        for (int i = position; !fresh && i < list->size(); ++i)
+            geoDataResetSource(list->at(i).source);
+    }
+    m_projectionUsed.insert(tag, target);
+    return QString();
+}
+
+QList<SgSeries *> GeoData::getSeries(const QString &tag)
+{
+    CALL_STACK_SCOPE("GeoData::getSeries");
+    const int row = getPosInGeoDataGroupByTag(tag);
+    if (!m_shapeCache.contains(tag)) {
+        ShapeSources list;
+        const QString error = loadShapeDataSources(tag, &list);
+        if (!error.isEmpty()) {
+            geoDataWarning(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2").arg(getNameAt(row), error));
+            for (const ShapeSource &entry : list)
+                delete entry.source;
+            return {};
+        }
+        m_shapeCache.insert(tag, list);
+    } else if (needsReload(tag)) {
+        reloadShapeDataSources(tag);
+    }
+    QList<SgSeries *> series;
+    for (const ShapeSource &entry : m_shapeCache.value(tag)) {
+        if (auto *polygon = dynamic_cast<SgPolygonDataSrc *>(entry.source))
+            series.append(new SgPolygon(entry.name.toStdString(), polygon, false, true));
+        else if (entry.source)
+            series.append(new SgPointSeries(entry.name.toStdString(), entry.source, false));
+    }
+    if (!series.isEmpty()) {
+        const std::unique_ptr<SgStyle> style(sgStyleFromLua(getDrawingStyleAt(row)));
+        for (SgSeries *one : series)
+            geoDataApplyStyle(style.get(), one);
+    }
+    return series;
+}
+
+bool GeoData::reloadShapeSources(const QString &tag, ShapeSources *list)
+{
+    CALL_STACK_SCOPE("GeoData::reloadShapeSources");
+    const QString error = loadShapeDataSources(tag, list);
+    if (error.isEmpty())
+        return true;
+    geoDataWarning(QCoreApplication::translate("GeoData", "Não foi possível recarregar o dado geográfico '%1'.\n%2")
+                       .arg(getNameAt(getPosInGeoDataGroupByTag(tag)), error));
+    return false;
+}
+
+bool GeoData::reloadShapeDataSources(const QString &tag)
+{
+    CALL_STACK_SCOPE("GeoData::reloadShapeDataSources");
+    auto entry = m_shapeCache.find(tag);
+    return entry != m_shapeCache.end() && !entry->isEmpty() && reloadShapeSources(tag, &*entry);
+}
+
+void GeoData::reprojectSeries(const QString &tag, const QList<SgSeries *> &series)
+{
+    CALL_STACK_SCOPE("GeoData::reprojectSeries");
+    ShapeSources list;
+    for (SgSeries *one : series) {
+        if (one && one->rawData())
+            list.append({QString::fromStdString(one->name()), one->rawData()});
+    }
+    // A point source not from the cache has no values of ours to refill: only polygons follow.
+    if (!list.isEmpty())
+        reloadShapeSources(tag, &list);
+}
+
+GeoDataMapLoaderPtr GeoData::loadMapImage(const QString &tag, QString *error)
+{
+    CALL_STACK_SCOPE("GeoData::loadMapImage");
+    error->clear();
+    const int row = getPosInGeoDataGroupByTag(tag);
+    const QString path = m_files ? m_files->filePath(tag) : QString();
+    const QString suffix = path.section(QLatin1Char('.'), -1).toLower();
+    if (path.isEmpty() || !QStringList{"gxf", "dat", "xyz", "e00", "tif"}.contains(suffix)) {
+        *error = QCoreApplication::translate("GeoData", "O caminho do arquivo de mapa '%1' está inválido.").arg(path);
+        return GeoDataMapLoaderPtr();
+    }
+    const QString style = getDrawingStyleAt(row);
+    // The loader text is the project's folder for map files (given when the project opened).
+    const QString mapFolder = m_loaderText;
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader(getNameAt(row), path, getWktProjectionAt(row), projectWkt(), style,
+                                                    m_dataManager, mapFolder, m_progressBar, &ok));
+    if (!ok)
+        return GeoDataMapLoaderPtr();
+    m_projectionUsed.insert(tag, projectWkt());
+    m_styleUsed.insert(tag, style);
+    return loader;
+}
+
+MapImage *GeoData::getMapImg(const QString &tag)
+{
+    CALL_STACK_SCOPE("GeoData::getMapImg");
+    if (!m_mapCache.contains(tag)) {
+        QString error;
+        const GeoDataMapLoaderPtr loader = loadMapImage(tag, &error);
+        if (!error.isEmpty()) {
+            geoDataWarning(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2")
+                               .arg(getNameAt(getPosInGeoDataGroupByTag(tag)), error));
+            return nullptr;
+        }
+        if (!loader)
+            return nullptr;
+        m_mapCache.insert(tag, loader);
+        return loader->createMapImage();
+    }
+    if (needsReload(tag))
+        reloadMapImage(tag);
+    const GeoDataMapLoaderPtr loader = m_mapCache.value(tag);
+    return loader ? loader->createMapImage() : nullptr;
+}
+
+bool GeoData::replaceMapLoader(const QString &tag, GeoDataMapLoaderPtr *loader)
+{
+    CALL_STACK_SCOPE("GeoData::replaceMapLoader");
+    QString error;
+    const GeoDataMapLoaderPtr fresh = loadMapImage(tag, &error);
+    if (!error.isEmpty()) {
+        geoDataWarning(QCoreApplication::translate("GeoData", "Não foi possível recarregar o dado geográfico '%1'.\n%2")
+                           .arg(getNameAt(getPosInGeoDataGroupByTag(tag)), error));
+        return false;
+    }
+    // Images made by the old loader keep it (and its copy) until they go.
+    *loader = fresh;
+    emit mapObjectReloaded(tag);
+    return true;
+}
+
+bool GeoData::reloadMapImage(const QString &tag)
+{
+    CALL_STACK_SCOPE("GeoData::reloadMapImage");
+    auto entry = m_mapCache.find(tag);
+    if (entry == m_mapCache.end())
+        return false;
+    GeoDataMapLoaderPtr loader = *entry;
+    if (!replaceMapLoader(tag, &loader))
+        return false;
+    if (loader)
+        m_mapCache.insert(tag, loader);
+    else
+        m_mapCache.remove(tag);
+    return true;
+}
+
+GeoDataMapLoaderPtr GeoData::reloadViewerMapImage(const QString &tag, const GeoDataMapLoaderPtr &loader)
+{
+    CALL_STACK_SCOPE("GeoData::reloadViewerMapImage");
+    GeoDataMapLoaderPtr result = loader;
+    if (loader && !replaceMapLoader(tag, &result))
+        return loader;
+    return result;
+}
+
+bool GeoData::needsReload(const QString &tag) const
+{
+    CALL_STACK_SCOPE("GeoData::needsReload");
+    if (m_projectionUsed.value(tag) != projectWkt())
+        return true;
+    const int row = getPosInGeoDataGroupByTag(tag);
+    return getDataTypeAt(row) == 1 && m_styleUsed.value(tag) != getDrawingStyleAt(row);
+}
+
+void GeoData::dropCaches(const QString &tag)
+{
+    CALL_STACK_SCOPE("GeoData::dropCaches");
+    for (const ShapeSource &entry : m_shapeCache.take(tag))
+        delete entry.source;
+    m_mapCache.remove(tag);
+    m_projectionUsed.remove(tag);
+    m_styleUsed.remove(tag);
+}
+
+QStringList GeoData::cachedShapeTags() const
+{
+    return m_shapeCache.keys();
+}
+
+QStringList GeoData::cachedMapTags() const
+{
+    return m_mapCache.keys();
+}
+
+GeoDataMapLoaderPtr GeoData::cachedMapLoader(const QString &tag) const
+{
+    return m_mapCache.value(tag);
+}
+
+void GeoData::appendViewerVisibleTag(const QString &tag)
+{
+    if (!m_viewerVisible.contains(tag))
+        m_viewerVisible.append(tag);
+}
+
+void GeoData::setProgressBar(QtBusyProgressBar *bar)
+{
+    m_progressBar = bar;
+}
+
+void GeoData::reloadAllCachedDataSrc()
+{
+    CALL_STACK_SCOPE("GeoData::reloadAllCachedDataSrc");
+    for (const QString &tag : m_shapeCache.keys())
+        reloadShapeDataSources(tag);
+}
+
+void GeoData::reloadAllViewerVisibleGeoData()
+{
+    CALL_STACK_SCOPE("GeoData::reloadAllViewerVisibleGeoData");
+    m_viewerVisible.clear();
+    emit viewerVisibleGeoDataListRequested();
+    const QStringList tags = m_viewerVisible;
+    for (const QString &tag : tags)
+        emit removeViewerVisibleGeoDataRequested(tag);
+    for (int j = 0; j < tags.size(); ++j) {
+        GeoDataMapLoader::setMapLoadingCaption(QObject::tr("Recarregando dado(s) geográfico(s) [%1/%2]:")
+                                                   .arg(j + 1)
+                                                   .arg(tags.size()));
+        if (m_mapCache.contains(tags.at(j)))
+            reloadMapImage(tags.at(j));
+        emit addViewerVisibleGeoDataRequested(tags.at(j));
+    }
+    GeoDataMapLoader::setMapLoadingCaption(QString());
+}

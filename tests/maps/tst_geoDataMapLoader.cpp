@@ -1,0 +1,354 @@
+// The raster map loader against GDAL with small rasters written by GDAL in the test: displayed
+// as they are, coloured, mirrored, reprojected; copies named in the map folder and deleted with
+// their loader; broken and refused files give the program's message and no map.
+#include "geoData.h"
+#include "geoDataMapLoader.h"
+
+#include "pdmDataManager.h"
+#include "sgColorGradient.h"
+#include "sgColorScale.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gdal_priv.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+struct Warnings
+{
+    QStringList texts;
+    Warnings()
+    {
+        setGeoDataWarningSink([this](const QString &title, const QString &text) { texts << title + '|' + text; });
+    }
+    ~Warnings() { setGeoDataWarningSink(nullptr); }
+};
+
+QString wktOf(int code)
+{
+    return spatialReferenceToWkt(spatialReferenceFromEpsg(code));
+}
+
+// A GeoTIFF of the given bands (values band-major, line by line) at origin (x0, y0), 10 m pixels.
+QString writeTiff(const QString &path, int width, int height, int bands, const QVector<double> &values, int epsgCode,
+                  double x0, double y0, const double *noData = nullptr)
+{
+    GDALAllRegister();
+    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+    GDALDataset *dataset = driver->Create(QFile::encodeName(path).constData(), width, height, bands,
+                                          bands == 3 ? GDT_Byte : GDT_Float32, nullptr);
+    double transform[6] = {x0, 10, 0, y0, 0, -10};
+    dataset->SetGeoTransform(transform);
+    const QByteArray wkt = wktOf(epsgCode).toUtf8();
+    dataset->SetProjection(wkt.constData());
+    for (int b = 0; b < bands; ++b) {
+        QVector<double> band = values.mid(b * width * height, width * height);
+        GDALRasterBand *raster = dataset->GetRasterBand(b + 1);
+        if (noData)
+            raster->SetNoDataValue(*noData);
+        raster->RasterIO(GF_Write, 0, 0, width, height, band.data(), width, height, GDT_Float64, 0, 0);
+    }
+    GDALClose(dataset);
+    return path;
+}
+
+// The colour of a pixel of a three-band file.
+QColor pixelOf(const QString &path, int x, int y)
+{
+    GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_ReadOnly));
+    int rgb[3] = {0, 0, 0};
+    for (int b = 0; b < 3 && dataset; ++b)
+        dataset->GetRasterBand(b + 1)->RasterIO(GF_Read, x, y, 1, 1, &rgb[b], 1, 1, GDT_Int32, 0, 0);
+    const int bands = dataset ? dataset->GetRasterCount() : 0;
+    GDALClose(dataset);
+    return bands == 3 ? QColor(rgb[0], rgb[1], rgb[2]) : QColor();
+}
+
+QColor gradientEnd(bool last)
+{
+    const SgColorScale scale;
+    const SgColorGradient *gradient = scale.gradient();
+    const SgColor c = gradient->colorAt(last ? gradient->numColors() - 1 : 0);
+    return QColor(c.r(), c.g(), c.b());
+}
+
+} // namespace
+
+class TstGeoDataMapLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void threeBandsShownAsTheyAre();
+    void singleBandColoured();
+    void copiesGetDistinctNumbers();
+    void copyNameStaysInTheFolder_data();
+    void copyNameStaysInTheFolder();
+    void textGridMirrored();
+    void reprojected();
+    void refusedAndBroken_data();
+    void refusedAndBroken();
+    void reportOnStandardOutput();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_maps;
+};
+
+void TstGeoDataMapLoader::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_maps = m_dir->filePath(QStringLiteral("MapFile"));
+}
+
+void TstGeoDataMapLoader::threeBandsShownAsTheyAre()
+{
+    Warnings warnings;
+    QVector<double> values(3 * 4 * 4, 100);
+    const QString path = writeTiff(m_dir->filePath("rgb.tif"), 4, 4, 3, values, 31983, 500000, 7400000);
+    bool ok = false;
+    {
+        GeoDataMapLoader loader("Foto", path, wktOf(31983), wktOf(31983), QString(), nullptr, m_maps, nullptr, &ok);
+        QVERIFY(ok);
+        QCOMPARE(loader.displayedPath(), path);
+        QVERIFY(!loader.reprojected() && !loader.coloured());
+        QVERIFY(loader.isRgb());
+        QColor color;
+        QVERIFY(loader.colorAt(1, 1, &color));
+        QCOMPARE(color, QColor(100, 100, 100));
+        double minX, maxX, minY, maxY;
+        QVERIFY(loader.displayedExtent(&minX, &maxX, &minY, &maxY));
+        QCOMPARE(minX, 500000.0);
+        QCOMPARE(maxX, 500040.0);
+        QCOMPARE(maxY, 7400000.0);
+        QCOMPARE(minY, 7399960.0);
+    }
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QDir(m_maps).exists() || QDir(m_maps).isEmpty());
+    QVERIFY(warnings.texts.isEmpty());
+}
+
+// No-data white; the lowest value takes the gradient's first colour, the highest its last.
+void TstGeoDataMapLoader::singleBandColoured()
+{
+    Warnings warnings;
+    const double noData = -9999;
+    QVector<double> values;
+    for (int i = 0; i < 16; ++i)
+        values << i;
+    values[5] = noData;
+    const QString path = writeTiff(m_dir->filePath("grade.tif"), 4, 4, 1, values, 31983, 500000, 7400000, &noData);
+    PdmDataManager dm;
+    QString copy;
+    {
+        bool ok = false;
+        GeoDataMapLoader loader("Grade", path, wktOf(31983), wktOf(31983), QString(), &dm, m_maps, nullptr, &ok);
+        QVERIFY(ok);
+        QVERIFY(loader.coloured());
+        QVERIFY(!loader.reprojected());
+        copy = loader.displayedPath();
+        QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(m_maps).absoluteFilePath());
+        QCOMPARE(QFileInfo(copy).fileName(), QStringLiteral("Grade_1.tif"));
+        QCOMPARE(pixelOf(copy, 1, 1), QColor(Qt::white));
+        QCOMPARE(pixelOf(copy, 0, 0), gradientEnd(false));
+        QCOMPARE(pixelOf(copy, 3, 3), gradientEnd(true));
+        double value = 0;
+        QVERIFY(loader.valueAt(2, 0, &value));
+        QCOMPARE(value, 2.0);
+        QVERIFY(loader.noDataValue(1, &value));
+        QCOMPARE(value, noData);
+        QVERIFY(loader.isSingleBand());
+    }
+    QVERIFY(!QFile::exists(copy));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(warnings.texts.isEmpty());
+}
+
+void TstGeoDataMapLoader::copiesGetDistinctNumbers()
+{
+    Warnings warnings;
+    const QString path = writeTiff(m_dir->filePath("g.tif"), 2, 2, 1, {1, 2, 3, 4}, 31983, 0, 0);
+    QDir().mkpath(m_maps);
+    // A file already holding the next number is skipped.
+    QFile taken(QDir(m_maps).filePath("Mapa_2.tif"));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    PdmDataManager dm;
+    bool ok1 = false, ok2 = false;
+    GeoDataMapLoader first("Mapa", path, QString(), QString(), QString(), &dm, m_maps, nullptr, &ok1);
+    GeoDataMapLoader second("Mapa", path, QString(), QString(), QString(), &dm, m_maps, nullptr, &ok2);
+    QVERIFY(ok1 && ok2);
+    QCOMPARE(QFileInfo(first.displayedPath()).fileName(), QStringLiteral("Mapa_1.tif"));
+    QCOMPARE(QFileInfo(second.displayedPath()).fileName(), QStringLiteral("Mapa_3.tif"));
+}
+
+void TstGeoDataMapLoader::copyNameStaysInTheFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("parent folders") << "../../fora" << "______fora_1.tif";
+    QTest::newRow("absolute") << "/tmp/x" << "_tmp_x_1.tif";
+    QTest::newRow("accents and spaces") << QString::fromUtf8("Bacia de Santos ç") << "Bacia_de_Santos___1.tif";
+    QTest::newRow("empty") << "" << "mapa_1.tif";
+}
+
+// A map's name never makes the copy, or its deletion, leave the map folder.
+void TstGeoDataMapLoader::copyNameStaysInTheFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    Warnings warnings;
+    const QString path = writeTiff(m_dir->filePath("g.tif"), 2, 2, 1, {1, 2, 3, 4}, 31983, 0, 0);
+    PdmDataManager dm;
+    bool ok = false;
+    GeoDataMapLoader loader(name, path, QString(), QString(), QString(), &dm, m_maps, nullptr, &ok);
+    QVERIFY(ok);
+    QCOMPARE(QFileInfo(loader.displayedPath()).absolutePath(), QFileInfo(m_maps).absoluteFilePath());
+    QCOMPARE(QFileInfo(loader.displayedPath()).fileName(), file);
+}
+
+// A text grid's lines run bottom up: its first line is painted last, and its extent's origin is
+// its minimum y.
+void TstGeoDataMapLoader::textGridMirrored()
+{
+    Warnings warnings;
+    const QString path = m_dir->filePath("grade.xyz");
+    QFile text(path);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    // Rows of increasing y (the driver then reads them bottom up).
+    text.write("0 0 1\n10 0 1\n20 0 1\n0 10 5\n10 10 5\n20 10 5\n0 20 9\n10 20 9\n20 20 9\n");
+    text.close();
+    bool ok = false;
+    GeoDataMapLoader loader("Xyz", path, QString(), QString(), QString(), nullptr, m_maps, nullptr, &ok);
+    QVERIFY2(ok, qPrintable(warnings.texts.join('\n')));
+    QVERIFY(loader.isTextGrid());
+    double v0 = 0, v2 = 0;
+    QVERIFY(loader.valueAt(0, 0, &v0));
+    QVERIFY(loader.valueAt(0, 2, &v2));
+    // Line 0 of the source goes to the last line of the copy.
+    const QColor top = pixelOf(loader.displayedPath(), 0, 0), bottom = pixelOf(loader.displayedPath(), 0, 2);
+    QVERIFY(v0 != v2);
+    QCOMPARE(top, gradientEnd(v2 > v0));
+    QCOMPARE(bottom, gradientEnd(v0 > v2));
+    double minX, maxX, minY, maxY;
+    QVERIFY(loader.sourceExtent(&minX, &maxX, &minY, &maxY));
+    GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_ReadOnly));
+    double t[6];
+    dataset->GetGeoTransform(t);
+    GDALClose(dataset);
+    QCOMPARE(minY, t[3]);
+}
+
+// SAD69 / UTM 23S into SIRGAS 2000 / UTM 23S: the outline moves by the datum shift (tens of m).
+void TstGeoDataMapLoader::reprojected()
+{
+    Warnings warnings;
+    QVector<double> values;
+    for (int i = 0; i < 100 * 100; ++i)
+        values << (i % 100) + (i / 100);
+    const QString path = writeTiff(m_dir->filePath("sad.tif"), 100, 100, 1, values, 29193, 500000, 7400000);
+    PdmDataManager dm;
+    bool ok = false;
+    GeoDataMapLoader loader("Sad", path, wktOf(29193), wktOf(31983), QString(), &dm, m_maps, nullptr, &ok);
+    QVERIFY2(ok, qPrintable(warnings.texts.join('\n')));
+    QVERIFY(loader.reprojected() && loader.coloured());
+    double sx0, sx1, sy0, sy1, dx0, dx1, dy0, dy1;
+    QVERIFY(loader.sourceExtent(&sx0, &sx1, &sy0, &sy1));
+    QVERIFY(loader.displayedExtent(&dx0, &dx1, &dy0, &dy1));
+    const double shiftX = dx0 - sx0, shiftY = dy1 - sy1;
+    QVERIFY2(qAbs(shiftX) < 200 && qAbs(shiftY) > 10 && qAbs(shiftY) < 200,
+             qPrintable(QStringLiteral("%1 %2").arg(shiftX).arg(shiftY)));
+    QVERIFY(pixelOf(loader.displayedPath(), 50, 50).isValid());
+    // Only the displayed copy is left in the folder (the coloured intermediate is gone).
+    QCOMPARE(QDir(m_maps).entryList({"*.tif"}, QDir::Files).size(), 1);
+}
+
+void TstGeoDataMapLoader::refusedAndBroken_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing" << QString::fromUtf8("Link quebrado: o arquivo '%1' não foi encontrado.");
+    QTest::newRow("vsi") << "vsi" << QString::fromUtf8("Link quebrado: o arquivo '%1' não foi encontrado.");
+    QTest::newRow("truncated") << "truncated" << QString::fromUtf8("Link quebrado: o arquivo '%1' não foi encontrado.");
+    QTest::newRow("not georeferenced") << "plain"
+                                       << QString::fromUtf8("Não foi possível recuperar o dado de georeferencia do "
+                                                            "dado geográfico 'M'.\nPor consequencia, não sera "
+                                                            "possível visualizar o mapa.");
+    QTest::newRow("no map folder") << "folder" << QString::fromUtf8("Falha ao criar diretório para armazenar arquivos.");
+}
+
+void TstGeoDataMapLoader::refusedAndBroken()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    Warnings warnings;
+    QString path = m_dir->filePath("m.tif");
+    QString folder = m_maps;
+    if (kind == "vsi") {
+        path = QStringLiteral("/vsicurl/http://127.0.0.1:9/m.tif");
+    } else if (kind == "truncated") {
+        writeTiff(path, 64, 64, 1, QVector<double>(64 * 64, 1), 31983, 0, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(100));
+    } else if (kind == "plain") {
+        GDALAllRegister();
+        GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
+            QFile::encodeName(path).constData(), 2, 2, 1, GDT_Byte, nullptr);
+        GDALClose(dataset);
+    } else if (kind == "folder") {
+        writeTiff(path, 2, 2, 1, {1, 2, 3, 4}, 31983, 0, 0);
+        // A file where the folder should be.
+        QFile blocker(m_dir->filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        folder = m_dir->filePath("blocker/MapFile");
+    }
+    bool ok = true;
+    GeoDataMapLoader loader("M", path, QString(), QString(), QString(), nullptr, folder, nullptr, &ok);
+    QVERIFY(!ok);
+    QVERIFY(loader.displayedPath().isEmpty());
+    QCOMPARE(warnings.texts.size(), 1);
+    const QString expected = QStringLiteral("Erro...|") + (message.contains("%1") ? message.arg(path) : message);
+    QVERIFY2(warnings.texts.first().startsWith(expected), qPrintable(warnings.texts.first()));
+    if (kind == "truncated")
+        QVERIFY2(warnings.texts.first().size() > expected.size(), "GDAL's reason follows");
+    double value;
+    QVERIFY(!loader.displayedExtent(&value, &value, &value, &value));
+}
+
+void TstGeoDataMapLoader::reportOnStandardOutput()
+{
+    Warnings warnings;
+    const QString path = writeTiff(m_dir->filePath("r.tif"), 4, 3, 1, QVector<double>(12, 1), 31983, 500000, 7400000);
+    std::fflush(stdout);
+    const int saved = dup(fileno(stdout));
+    FILE *capture = std::tmpfile();
+    dup2(fileno(capture), fileno(stdout));
+    bool ok = false;
+    {
+        GeoDataMapLoader loader("R", path, QString(), QString(), QString(), nullptr, m_maps, nullptr, &ok);
+    }
+    std::fflush(stdout);
+    dup2(saved, fileno(stdout));
+    close(saved);
+    std::rewind(capture);
+    QByteArray out(4096, 0);
+    out.resize(qsizetype(std::fread(out.data(), 1, size_t(out.size()), capture)));
+    std::fclose(capture);
+    QVERIFY(ok);
+    QVERIFY2(out.startsWith("Driver: GTiff/GeoTIFF\n"), out.constData());
+    QVERIFY(out.contains("Driver supports Create() method.\nDriver supports CreateCopy() method.\n"));
+    QVERIFY(out.contains("Size is 4x3x1\n"));
+    QVERIFY(out.contains("Origin = (500000,7.4e+06)\nPixel Size = (10,-10)\n"));
+}
+
+QTEST_GUILESS_MAIN(TstGeoDataMapLoader)
+#include "tst_geoDataMapLoader.moc"

@@ -1,0 +1,202 @@
+// A seeded mutation loop over shape-file and GeoTIFF fixtures through the loaders: every damaged
+// file gives either well-formed objects or one message, never a crash or a half-built cache entry.
+// Run under AddressSanitizer too (ZORNA_ASAN=1 build): GDAL's reading is the input surface here.
+#include "geoData.h"
+#include "geoDataMapLoader.h"
+#include "mapImage.h"
+
+#include "../sg/sgTestCanvas.h"
+#include "pdmAttributeGroup.h"
+#include "pdmDataManager.h"
+#include "pdmProject.h"
+#include "sgSeries.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+namespace {
+
+class Registry : public PdmFileRegistry
+{
+public:
+    QMap<QString, QString> paths;
+    QString filePath(const QString &tag) const override { return paths.value(tag); }
+    QString registerFile(const QString &, const QString &, QString *, bool) override { return QString(); }
+    bool removeFile(const QString &tag, bool) override { return paths.remove(tag) > 0; }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+// Flips, overwrites with extreme values, truncates or duplicates parts of the bytes.
+QByteArray mutate(QByteArray bytes, QRandomGenerator &random)
+{
+    if (bytes.isEmpty())
+        return bytes;
+    const int edits = 1 + int(random.bounded(4));
+    for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
+        const int at = int(random.bounded(quint32(bytes.size())));
+        switch (random.bounded(5)) {
+        case 0:
+            bytes[at] = char(bytes.at(at) ^ char(1 << random.bounded(8)));
+            break;
+        case 1:
+            for (int i = 0; i < 4 && at + i < bytes.size(); ++i)
+                bytes[at + i] = char(0xff);
+            break;
+        case 2:
+            for (int i = 0; i < 4 && at + i < bytes.size(); ++i)
+                bytes[at + i] = char(random.bounded(256));
+            break;
+        case 3:
+            bytes.truncate(at);
+            break;
+        default:
+            bytes.insert(at, bytes.mid(at, 16));
+            break;
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+class TstGeoDataMutations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shapes();
+    void rasters();
+
+private:
+    QTemporaryDir m_dir;
+    QMap<QString, QByteArray> m_shape;
+    QByteArray m_tiff;
+};
+
+void TstGeoDataMutations::initTestCase()
+{
+    GDALAllRegister();
+    const QString base = m_dir.filePath("fixture");
+    GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile")->Create(
+        QFile::encodeName(base + ".shp").constData(), 0, 0, 0, GDT_Unknown, nullptr);
+    OGRSpatialReference sirgas = spatialReferenceFromEpsg(4674);
+    OGRLayer *layer = dataset->CreateLayer("fixture", &sirgas, wkbPolygon, nullptr);
+    OGRFieldDefn field("nome", OFTString);
+    layer->CreateField(&field);
+    for (const char *wkt : {"POLYGON ((-45 -23,-44 -23,-44 -22,-45 -23))",
+                            "MULTIPOLYGON (((-43 -23,-42 -23,-42 -22,-43 -23)),((-41 -23,-40 -23,-40 -22,-41 -23)))"}) {
+        OGRFeature *feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
+        feature->SetField("nome", "costa");
+        OGRGeometry *geometry = nullptr;
+        OGRGeometryFactory::createFromWkt(wkt, nullptr, &geometry);
+        feature->SetGeometryDirectly(geometry);
+        layer->CreateFeature(feature);
+        OGRFeature::DestroyFeature(feature);
+    }
+    GDALClose(dataset);
+    for (const char *suffix : {".shp", ".shx", ".dbf", ".prj"})
+        m_shape.insert(suffix, readAll(base + suffix));
+    const QString tif = m_dir.filePath("fixture.tif");
+    GDALDataset *raster = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(QFile::encodeName(tif).constData(),
+                                                                                   16, 16, 1, GDT_Float32, nullptr);
+    double transform[6] = {500000, 10, 0, 7400000, 0, -10};
+    raster->SetGeoTransform(transform);
+    const QByteArray wkt = spatialReferenceToWkt(spatialReferenceFromEpsg(31983)).toUtf8();
+    raster->SetProjection(wkt.constData());
+    std::vector<float> values(256);
+    for (int i = 0; i < 256; ++i)
+        values[size_t(i)] = float(i);
+    raster->GetRasterBand(1)->SetNoDataValue(0);
+    raster->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 16, 16, values.data(), 16, 16, GDT_Float32, 0, 0);
+    GDALClose(raster);
+    m_tiff = readAll(tif);
+    QVERIFY(!m_tiff.isEmpty() && !m_shape.value(".shp").isEmpty());
+}
+
+void TstGeoDataMutations::shapes()
+{
+    QRandomGenerator random(92);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    int drawn = 0, refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        const QString base = m_dir.filePath(QStringLiteral("s%1").arg(round));
+        const QStringList suffixes = m_shape.keys();
+        const QString damaged = suffixes.at(int(random.bounded(quint32(suffixes.size()))));
+        for (const QString &suffix : suffixes)
+            writeAll(base + suffix, suffix == damaged ? mutate(m_shape.value(suffix), random) : m_shape.value(suffix));
+        PdmDataManager dm;
+        const PdmSharedProject project = dm.createShared(new PdmProject());
+        project->setAttributeGroup(PdmAttributeGroupHandle(dm.createShared(new PdmAttributeGroup())));
+        project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(31983)));
+        Registry registry;
+        registry.paths.insert("t", base + ".shp");
+        GeoData geo(&dm);
+        QVERIFY(geo.initGeoData(project, &dm, &registry, m_dir.path()));
+        geo.addGeoData(0, "costa", spatialReferenceToWkt(spatialReferenceFromEpsg(4674)), "t", {}, QString(), 3,
+                       QString(), QString());
+        warnings.clear();
+        const QList<SgSeries *> series = geo.getSeries("t");
+        QVERIFY(warnings.size() <= 1);
+        if (series.isEmpty() && !warnings.isEmpty()) {
+            ++refused;
+            QVERIFY(geo.cachedShapeTags().isEmpty());
+        } else {
+            ++drawn;
+        }
+        qDeleteAll(series);
+        // A reload of what was read, under another projection, stays sound too.
+        project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(31984)));
+    }
+    setGeoDataWarningSink(nullptr);
+    qInfo("shapes: %d drawn, %d refused", drawn, refused);
+    QVERIFY(refused > 0);
+}
+
+void TstGeoDataMutations::rasters()
+{
+    QRandomGenerator random(92);
+    int shown = 0, refused = 0;
+    setGeoDataWarningSink([&](const QString &, const QString &) { ++refused; });
+    const QString wkt = spatialReferenceToWkt(spatialReferenceFromEpsg(31983));
+    for (int round = 0; round < 300; ++round) {
+        const QString path = m_dir.filePath(QStringLiteral("r%1.tif").arg(round));
+        writeAll(path, mutate(m_tiff, random));
+        bool ok = false;
+        GeoDataMapLoaderPtr loader(new GeoDataMapLoader("r", path, wkt, round % 2 ? wkt : QString(), QString(), nullptr,
+                                                        m_dir.filePath("maps"), nullptr, &ok));
+        if (!ok)
+            continue;
+        ++shown;
+        std::unique_ptr<MapImage> image(loader->createMapImage());
+        QVERIFY(image);
+        SgTestCanvas canvas(32, 32, 500000, 500160, 7399840, 7400000);
+        image->draw(canvas.painter.get());
+        double value = 0;
+        loader->valueAt(3, 3, &value);
+    }
+    setGeoDataWarningSink(nullptr);
+    qInfo("rasters: %d shown, %d refused", shown, refused);
+    QVERIFY(refused > 0);
+}
+
+QTEST_MAIN(TstGeoDataMutations)
+#include "tst_geoDataMutations.moc"

@@ -1,0 +1,330 @@
+// Shapes and maps drawn from the GIS data list: series named by feature and part, exterior rings
+// only, points reprojected; caches rebuilt in place when the project's projection changes, with
+// the viewers' remove/add protocol and its caption; broken files give the program's message.
+#include "geoData.h"
+#include "geoDataMapLoader.h"
+#include "mapImage.h"
+
+#include "pdmAttributeGroup.h"
+#include "pdmDataManager.h"
+#include "pdmProject.h"
+#include "sgBrush.h"
+#include "sgPolygon.h"
+#include "sgPolygonDataSrc.h"
+#include "sgSeries.h"
+#include "sgStyle.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+namespace {
+
+class Registry : public PdmFileRegistry
+{
+public:
+    QMap<QString, QString> paths;
+    QString filePath(const QString &tag) const override { return paths.value(tag); }
+    QString registerFile(const QString &, const QString &, QString *, bool) override { return QString(); }
+    bool removeFile(const QString &tag, bool) override { return paths.remove(tag) > 0; }
+};
+
+// A shape file of the given WKT geometries in SIRGAS 2000.
+QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringList &wkts)
+{
+    GDALAllRegister();
+    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile");
+    driver->Delete(QFile::encodeName(path).constData());
+    GDALDataset *dataset = driver->Create(QFile::encodeName(path).constData(), 0, 0, 0, GDT_Unknown, nullptr);
+    OGRSpatialReference sirgas = spatialReferenceFromEpsg(4674);
+    OGRLayer *layer = dataset->CreateLayer("layer", &sirgas, type, nullptr);
+    for (const QString &wkt : wkts) {
+        OGRFeature *feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
+        OGRGeometry *geometry = nullptr;
+        if (!wkt.isEmpty()) {
+            const QByteArray bytes = wkt.toLatin1();
+            OGRGeometryFactory::createFromWkt(bytes.constData(), nullptr, &geometry);
+            feature->SetGeometryDirectly(geometry);
+        }
+        layer->CreateFeature(feature);
+        OGRFeature::DestroyFeature(feature);
+    }
+    GDALClose(dataset);
+    return path;
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    PdmDataManager dm;
+    PdmSharedProject project = dm.createShared(new PdmProject());
+    Registry registry;
+    GeoData geo{&dm};
+    QStringList warnings;
+    Fixture()
+    {
+        project->setAttributeGroup(PdmAttributeGroupHandle(dm.createShared(new PdmAttributeGroup())));
+        project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(4674)));
+        geo.initGeoData(project, &dm, &registry, dir.path());
+        setGeoDataWarningSink([this](const QString &, const QString &text) { warnings << text; });
+    }
+    ~Fixture() { setGeoDataWarningSink(nullptr); }
+    QString add(const QString &tag, const QString &file, int dataType, int geomType, const QString &style = QString())
+    {
+        registry.paths.insert(tag, file);
+        geo.addGeoData(dataType, tag, spatialReferenceToWkt(spatialReferenceFromEpsg(4674)), tag, {}, style, geomType,
+                       QString(), QString());
+        return tag;
+    }
+};
+
+QStringList namesOf(const QList<SgSeries *> &series)
+{
+    QStringList names;
+    for (SgSeries *one : series)
+        names << QString::fromStdString(one->name());
+    return names;
+}
+
+int pointCount(SgSeries *series)
+{
+    int n = 0;
+    double x, y;
+    while (series->rawData()->values(n, &x, &y))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+class TstGeoDataShapes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void seriesNames_data();
+    void seriesNames();
+    void exteriorRingOnlyAndStyle();
+    void reprojectedInPlace();
+    void fewerFeaturesResetSurplus();
+    void viewerProtocol();
+    void mapCacheAndReload();
+    void brokenFiles_data();
+    void brokenFiles();
+};
+
+void TstGeoDataShapes::seriesNames_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("wkts");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::newRow("points") << int(wkbPoint) << QStringList{"POINT (-45 -23)", "POINT (-44 -22)", ""}
+                            << QStringList{"t"} << QList<int>{2};
+    QTest::newRow("lines with parts")
+        << int(wkbLineString)
+        << QStringList{"LINESTRING (-45 -23,-44 -23)", "MULTILINESTRING ((-45 -22,-44 -22),(-45 -21,-44 -21,-43 -21))",
+                       "LINESTRING (-45 -20,-45 -20)", "", "LINESTRING (-45 -19,-44 -19)"}
+        << QStringList{"t_1", "t_2_0", "t_2_1", "t_3", "t_5"} << QList<int>{2, 2, 3, 2, 2};
+    QTest::newRow("multipolygon parts")
+        << int(wkbPolygon)
+        << QStringList{"MULTIPOLYGON (((-45 -23,-44 -23,-44 -22,-45 -23)),((-40 -23,-39 -23,-39 -22,-40 -23)))"}
+        << QStringList{"t_1_0", "t_1_1"} << QList<int>{4, 4};
+    // 2.5-D features are not drawn (the layer still counts as points).
+    QTest::newRow("2.5-D points") << int(wkbPoint25D) << QStringList{"POINT Z (-45 -23 10)"} << QStringList{"t"}
+                                  << QList<int>{0};
+}
+
+void TstGeoDataShapes::seriesNames()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, wkts);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, counts);
+    Fixture f;
+    const QString path = writeShape(f.dir.filePath("s.shp"), OGRwkbGeometryType(type), wkts);
+    f.add("t", path, 0, 2);
+    const QList<SgSeries *> series = f.geo.getSeries("t");
+    QCOMPARE(namesOf(series), names);
+    for (int i = 0; i < series.size(); ++i)
+        QCOMPARE(pointCount(series.at(i)), counts.at(i));
+    QVERIFY(f.warnings.isEmpty());
+    qDeleteAll(series);
+}
+
+void TstGeoDataShapes::exteriorRingOnlyAndStyle()
+{
+    Fixture f;
+    const QString path = writeShape(f.dir.filePath("p.shp"), wkbPolygon,
+                                    {"POLYGON ((-45 -23,-40 -23,-40 -18,-45 -18,-45 -23),(-44 -22,-43 -22,-43 -21,-44 -22))"});
+    f.add("p", path, 0, 3);
+    const QList<SgSeries *> series = f.geo.getSeries("p");
+    QCOMPARE(series.size(), 1);
+    QCOMPARE(pointCount(series.first()), 5);
+    auto *polygon = dynamic_cast<SgPolygon *>(series.first());
+    QVERIFY(polygon);
+    QVERIFY(!polygon->polygonSource()->isOpen());
+    // The default polygon style: a translucent blue brush.
+    QCOMPARE(int(series.first()->style()->brush()->alpha()), 75);
+    qDeleteAll(series);
+}
+
+// The project's projection changes: the same data sources now hold the moved points.
+void TstGeoDataShapes::reprojectedInPlace()
+{
+    Fixture f;
+    const QString path = writeShape(f.dir.filePath("l.shp"), wkbLineString, {"LINESTRING (-45 -23,-44 -23)"});
+    f.add("l", path, 0, 2);
+    const QList<SgSeries *> series = f.geo.getSeries("l");
+    SgPointDataSrc *source = series.first()->rawData();
+    double x = 0, y = 0;
+    QVERIFY(source->values(0, &x, &y));
+    QCOMPARE(x, -45.0);
+    f.project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(31983)));
+    QCOMPARE(series.first()->rawData(), source);
+    QVERIFY(source->values(0, &x, &y));
+    QVERIFY2(qAbs(x - 500000) < 1e-3, qPrintable(QString::number(x, 'f', 3)));
+    QVERIFY(y > 7400000 && y < 7500000);
+    QVERIFY(!f.geo.needsReload("l"));
+    qDeleteAll(series);
+}
+
+void TstGeoDataShapes::fewerFeaturesResetSurplus()
+{
+    Fixture f;
+    const QString path = f.dir.filePath("l.shp");
+    writeShape(path, wkbLineString, {"LINESTRING (-45 -23,-44 -23)", "LINESTRING (-45 -22,-44 -22)"});
+    f.add("l", path, 0, 2);
+    const QList<SgSeries *> series = f.geo.getSeries("l");
+    QCOMPARE(series.size(), 2);
+    writeShape(path, wkbLineString, {"LINESTRING (-40 -23,-39 -23,-38 -23)"});
+    QVERIFY(f.geo.reloadShapeDataSources("l"));
+    QCOMPARE(pointCount(series.at(0)), 3);
+    QCOMPARE(pointCount(series.at(1)), 1);
+    double x = 1, y = 1;
+    QVERIFY(series.at(1)->rawData()->values(0, &x, &y));
+    QCOMPARE(x, 0.0);
+    QCOMPARE(y, 0.0);
+    qDeleteAll(series);
+}
+
+// A recording viewer: the list asked for, every shown data set taken off, then each put back with
+// the caption counting, the maps among them reloaded; the caption empty at the end.
+void TstGeoDataShapes::viewerProtocol()
+{
+    Fixture f;
+    const QString line = writeShape(f.dir.filePath("l.shp"), wkbLineString, {"LINESTRING (-45 -23,-44 -23)"});
+    f.add("a", line, 0, 2);
+    GDALAllRegister();
+    const QString tif = f.dir.filePath("g.tif");
+    GDALDataset *raster = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(QFile::encodeName(tif).constData(),
+                                                                                   4, 4, 1, GDT_Float32, nullptr);
+    double transform[6] = {-45, 0.01, 0, -23, 0, -0.01};
+    raster->SetGeoTransform(transform);
+    GDALClose(raster);
+    f.add("m", tif, 1, 4);
+    const QList<SgSeries *> series = f.geo.getSeries("a");
+    std::unique_ptr<MapImage> image(f.geo.getMapImg("m"));
+    QVERIFY(image);
+    const GeoDataMapLoaderPtr before = f.geo.cachedMapLoader("m");
+    QStringList log;
+    connect(&f.geo, &GeoData::viewerVisibleGeoDataListRequested, this, [&] {
+        log << "list";
+        f.geo.appendViewerVisibleTag("a");
+        f.geo.appendViewerVisibleTag("m");
+        f.geo.appendViewerVisibleTag("a");
+    });
+    connect(&f.geo, &GeoData::removeViewerVisibleGeoDataRequested, this,
+            [&](const QString &tag) { log << "remove " + tag; });
+    connect(&f.geo, &GeoData::addViewerVisibleGeoDataRequested, this,
+            [&](const QString &tag) { log << "add " + tag + " " + GeoDataMapLoader::mapLoadingCaption(); });
+    connect(&f.geo, &GeoData::mapObjectReloaded, this, [&](const QString &tag) { log << "reloaded " + tag; });
+    f.project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(31983)));
+    QCOMPARE(log, (QStringList{"list", "remove a", "remove m",
+                               QString::fromUtf8("add a Recarregando dado(s) geográfico(s) [1/2]:"), "reloaded m",
+                               QString::fromUtf8("add m Recarregando dado(s) geográfico(s) [2/2]:")}));
+    QVERIFY(GeoDataMapLoader::mapLoadingCaption().isEmpty());
+    QVERIFY(f.geo.cachedMapLoader("m") != before);
+    // The old image still holds its own loader.
+    QCOMPARE(image->loader(), before);
+    qDeleteAll(series);
+}
+
+void TstGeoDataShapes::mapCacheAndReload()
+{
+    Fixture f;
+    f.add("x", f.dir.filePath("mapa.png"), 1, 4);
+    QVERIFY(!f.geo.getMapImg("x"));
+    QCOMPARE(f.warnings.size(), 1);
+    QCOMPARE(f.warnings.first(), QString::fromUtf8("Não foi possível carregar o dado geográfico 'x'.\nO caminho do "
+                                                   "arquivo de mapa '%1' está inválido.")
+                                     .arg(f.dir.filePath("mapa.png")));
+    // A .tif the loader cannot read: the loader's message only.
+    f.add("y", f.dir.filePath("falta.tif"), 1, 4);
+    QVERIFY(!f.geo.getMapImg("y"));
+    QCOMPARE(f.warnings.size(), 2);
+    QVERIFY(f.warnings.last().startsWith(QString::fromUtf8("Link quebrado")));
+    QVERIFY(f.geo.cachedMapTags().isEmpty());
+    // Removing a data set drops its caches.
+    const QString line = writeShape(f.dir.filePath("l.shp"), wkbLineString, {"LINESTRING (-45 -23,-44 -23)"});
+    f.add("z", line, 0, 2);
+    qDeleteAll(f.geo.getSeries("z"));
+    QCOMPARE(f.geo.cachedShapeTags(), QStringList{"z"});
+    f.geo.removeGeoData(f.geo.getGroupRefAt(f.geo.getPosInGeoDataGroupByTag("z")));
+    QVERIFY(f.geo.cachedShapeTags().isEmpty());
+}
+
+void TstGeoDataShapes::brokenFiles_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QString>("reason"); // GDAL's, after the program's message
+    QTest::newRow("truncated .shp") << ".shp" << false << ".shp file is unreadable, or corrupt.";
+    QTest::newRow("truncated .shx") << ".shx" << false << ".shx file is unreadable, or corrupt.";
+    // The attributes are not drawn: the geometries still are.
+    QTest::newRow("truncated .dbf") << ".dbf" << true << "";
+    QTest::newRow("missing .shx") << "missing .shx" << false << "Unable to open";
+    QTest::newRow("not a .shp") << "name" << false << "";
+}
+
+// A damaged file: one warning in the program's words, no series, no cache entry, no crash.
+void TstGeoDataShapes::brokenFiles()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, drawn);
+    QFETCH(QString, reason);
+    Fixture f;
+    QString path = writeShape(f.dir.filePath("b.shp"), wkbLineString,
+                              {"LINESTRING (-45 -23,-44 -23)", "LINESTRING (-45 -22,-44 -22,-43 -22)"});
+    const QString base = path.chopped(4);
+    if (damage == "missing .shx") {
+        QFile::remove(base + ".shx");
+    } else if (damage == "name") {
+        path = base + ".txt";
+    } else {
+        QFile file(base + damage);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2 > 60 ? 60 : file.size() / 2));
+    }
+    f.add("b", path, 0, 2);
+    const QList<SgSeries *> series = f.geo.getSeries("b");
+    QCOMPARE(!series.isEmpty(), drawn);
+    if (drawn) {
+        QVERIFY(f.warnings.isEmpty());
+        for (SgSeries *one : series)
+            QVERIFY(pointCount(one) >= 2);
+        qDeleteAll(series);
+        return;
+    }
+    QCOMPARE(f.warnings.size(), 1);
+    QVERIFY2(reason.isEmpty() || f.warnings.first().contains(reason), qPrintable(f.warnings.first()));
+    QVERIFY2(f.warnings.first().startsWith(QString::fromUtf8("Não foi possível carregar o dado geográfico 'b'.\n")),
+             qPrintable(f.warnings.first()));
+    QVERIFY(f.geo.cachedShapeTags().isEmpty());
+}
+
+QTEST_MAIN(TstGeoDataShapes)
+#include "tst_geoDataShapes.moc"
