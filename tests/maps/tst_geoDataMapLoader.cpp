@@ -89,6 +89,7 @@ private slots:
     void threeBandsShownAsTheyAre();
     void singleBandColoured();
     void copiesGetDistinctNumbers();
+    void styleGivesGradientAndAlpha();
     void copyNameStaysInTheFolder_data();
     void copyNameStaysInTheFolder();
     void textGridMirrored();
@@ -169,6 +170,37 @@ void TstGeoDataMapLoader::singleBandColoured()
     QVERIFY(!QFile::exists(copy));
     QVERIFY(QFile::exists(path));
     QVERIFY(warnings.texts.isEmpty());
+}
+
+// The drawing style goes to the program's gradient evaluator; a style naming an existing file
+// (a map's default style is its own file) does not.
+void TstGeoDataMapLoader::styleGivesGradientAndAlpha()
+{
+    Warnings warnings;
+    QStringList asked;
+    setGeoDataGradientEvaluator([&](const QString &style, int *alpha) {
+        asked << style;
+        auto *gradient = new SgColorGradient("teste");
+        gradient->addColor(SgColor(255, 0, 0));
+        gradient->addColor(SgColor(0, 0, 255));
+        *alpha = 128;
+        return gradient;
+    });
+    const QString path = writeTiff(m_dir->filePath("g.tif"), 2, 1, 1, {1, 2}, 31983, 0, 0);
+    bool ok = false;
+    {
+        GeoDataMapLoader loader("G", path, QString(), QString(), QStringLiteral("return gradiente"), nullptr, m_maps,
+                                nullptr, &ok);
+        QVERIFY(ok);
+        QCOMPARE(loader.alpha(), 128);
+        QCOMPARE(pixelOf(loader.displayedPath(), 0, 0), QColor(255, 0, 0));
+        QCOMPARE(pixelOf(loader.displayedPath(), 1, 0), QColor(0, 0, 255));
+    }
+    GeoDataMapLoader own("G", path, QString(), QString(), path, nullptr, m_maps, nullptr, &ok);
+    QVERIFY(ok);
+    QCOMPARE(own.alpha(), 255);
+    setGeoDataGradientEvaluator(nullptr);
+    QCOMPARE(asked, QStringList{"return gradiente"});
 }
 
 void TstGeoDataMapLoader::copiesGetDistinctNumbers()

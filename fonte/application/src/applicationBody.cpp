@@ -5,6 +5,7 @@
 #include "callStack.h"
 #include "commandLineOptions.h"
 #include "crashLog.h"
+#include "geoDataMapLoader.h"
 #include "helpAbout.h"
 #include "mainDlg.h"
 #include "markerNoticeSink.h"
@@ -18,6 +19,7 @@
 #include "pdmfmFileCopier.h"
 #include "pdmfmFileCopyDlg.h"
 #include "pdmfmFileManager.h"
+#include "pdmxuGradientListManager.h"
 #include "projectManager.h"
 #include "projectWarning.h"
 #include "qtOptionalMessageBox.h"
@@ -226,6 +228,8 @@ bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
     PdmStyleTextEvaluator::install(&markerStyles);
     static MarkerNoticeSink markerNotices;
     PdmMarkerNoticeSink::install(&markerNotices);
+    // A map's drawing style is a gradient script, run where the program's gradients run.
+    setGeoDataGradientEvaluator([](const QString &style, int *alpha) { return gradientFromLuaScript(style, alpha); });
     // The display scripts' folder: the setting, or the configuration folder when it is empty. A
     // folder that is set but missing is named in the message.
     QString displayDir = folders->libraryPath(QStringLiteral("PdmvLib"));

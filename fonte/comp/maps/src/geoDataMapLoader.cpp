@@ -350,7 +350,9 @@ bool GeoDataMapLoader::load()
         // What the source does not cover stays white, as no-data does.
         for (int b = 1; b <= 3; ++b)
             output->GetRasterBand(b)->Fill(255);
-        GDALReprojectImage(warpSource, fromWkt.constData(), output.get(), toWkt.constData(), GRA_Lanczos, 0.0, 0.0,
+        // An eighth of a pixel of approximation (gdalwarp's default) instead of an exact
+        // transformation of every pixel: three times faster, and no visible difference.
+        GDALReprojectImage(warpSource, fromWkt.constData(), output.get(), toWkt.constData(), GRA_Lanczos, 0.0, 0.125,
                            warpProgress, this, nullptr);
         if (started)
             m_progressBar->stopRange();

@@ -81,7 +81,8 @@ void MapImage::draw(SgPainter *painter)
     unsigned char *parts[3] = {red, green, blue};
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
-    extra.eResampleAlg = GRIORA_Average;
+    // Nearest: a decimated read of a file without overviews then reads only the lines it needs.
+    extra.eResampleAlg = GRIORA_NearestNeighbour;
     bool read = true;
     for (int b = 0; b < 3 && read; ++b) {
         // Bottom row first, as the channels keep it: a negative line step from the last line.
