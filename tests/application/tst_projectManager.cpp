@@ -607,27 +607,28 @@ void TstProjectManager::modelUpdateConverts()
 void TstProjectManager::modelUpdateStopsOnDataItCannotConvert()
 {
     auto manager = makeManager();
-    const QString file = m_dir->filePath(QStringLiteral("Mapas.zrn"));
+    const QString file = m_dir->filePath(QStringLiteral("Modelos.zrn"));
     QString message;
-    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Mapas")), message), qPrintable(message));
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Modelos")), message), qPrintable(message));
     PdmDataManager *dm = manager->project()->dataManager();
-    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("geoData")));
-    auto index = dm->createShared(new PdmNumericIndex(QStringLiteral("ID"), PdmId()));
-    index->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(QVector<double>{1.0}, false, 0.0))));
-    group->setIndex(index, group);
-    manager->project()->pdmProject()->addCurveGroup(PdmCurveGroupHandle(group));
+    // A well whose globals name basin models of the 1.09 layout: their conversion is not built yet.
+    PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("7-BM-1")));
+    PdmSharedAttributeGroup globals = dm->createShared(new PdmAttributeGroup(QStringLiteral("Grupo de Atributos Globais")));
+    QVERIFY(globals->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("Modeling::ModelNames"), QStringLiteral("A"), Unit()))));
+    well->setGlobalAttributeGroup(PdmAttributeGroupHandle(globals));
+    manager->project()->pdmProject()->addWell(PdmWellHandle(well));
     QVERIFY2(manager->saveProject(message), qPrintable(message));
     manager->closeProject(true);
-    const QString dbFile = m_dir->filePath(QStringLiteral("Mapas/Mapas.zdb"));
-    QVERIFY(tstPmSetVersions(dbFile, {{"MODEL_VERSION", "1.02"}}, {}));
+    const QString dbFile = m_dir->filePath(QStringLiteral("Modelos/Modelos.zdb"));
+    QVERIFY(tstPmSetVersions(dbFile, {{"MODEL_VERSION", "1.09"}}, {}));
     const QByteArray before = tstPmHash(dbFile);
 
     ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
     boxes.push(QMessageBox::Yes);
     QVERIFY(!manager->openProject(file, message));
-    QVERIFY2(message.startsWith(QStringLiteral("Erro executando script dbUpdateScripts/model_1.02_to_1.03.lua:\n")),
+    QVERIFY2(message.startsWith(QStringLiteral("Erro executando script dbUpdateScripts/model_1.09_to_1.10.lua:\n")),
              qPrintable(message));
-    QVERIFY(message.contains(QLatin1String("geoData")));
+    QVERIFY2(message.contains(QLatin1String("7-BM-1")), qPrintable(message));
     QVERIFY(!manager->project());
     QCOMPARE(tstPmHash(dbFile), before);
 }
