@@ -339,14 +339,25 @@ function WellDisplay:trackAutoSize(i)
   return t ~= nil and t.autoSize == true
 end
 
+-- -1 asks for the track's automatic width (the one it was made with); other sizes are kept
+-- within the track's limits, and a size that is not above 0 changes nothing.
 function WellDisplay:setTrackSize(i, size)
   local t = self.tracks[i]
-  if not t then return end
-  local old = t.width.desired
-  t.width.desired = math.max(t.width.min, math.min(t.width.max, size))
+  if not t or type(size) ~= "number" or size ~= size then return end
+  local newSize, newAuto
+  if size == -1 then
+    newSize, newAuto = t.width.auto or t.width.desired, true
+  elseif size > 0 then
+    newSize, newAuto = math.max(t.width.min, math.min(t.width.max, size)), nil
+  else
+    return
+  end
+  local oldSize, oldAuto = t.width.desired, t.autoSize
+  t.width.desired, t.autoSize = newSize, newAuto
   self:layout()
-  History:record("Largura de trilha alterada", function() t.width.desired = old self:layout() end,
-                 function() t.width.desired = size self:layout() end)
+  History:record("Largura de trilha alterada",
+                 function() t.width.desired, t.autoSize = oldSize, oldAuto self:layout() end,
+                 function() t.width.desired, t.autoSize = newSize, newAuto self:layout() end)
 end
 
 function WellDisplay:loadData()

@@ -111,12 +111,20 @@ Do you want to continue?</translation>
 <context>
     <name>PdmvLithologyCurveDlg</name>
     <message>
-        <source>Litologia</source>
-        <translation>Lithology</translation>
+        <source>Seleção de Curva de Litologia</source>
+        <translation>Lithology Curve Selection</translation>
     </message>
     <message>
-        <source>Selecione a curva de litologia:</source>
-        <translation>Choose the lithology curve:</translation>
+        <source>Selecione a Curva de Litologia</source>
+        <translation>Select the Lithology Curve</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

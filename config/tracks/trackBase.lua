@@ -30,6 +30,7 @@ function TrackBase.init(track, display, column, options)
   track.name = options.name or ""
   track.templateName = options.templateName or ""
   track.width = {desired = options.width or 25, min = 10, max = 120}
+  track.width.auto = track.width.desired
   track.subtitleGuide = SgFixedGuideline:new(g, BottomHeaderGuide, TrackBase.subtitleHeight)
   local title = SgTextArea:new(g, "Header", column.left, column.right, track.subtitleGuide, TitleGuide, track.name)
   title:changeStyle(titleStyle)

@@ -260,7 +260,10 @@ void TstDisplayViewerMultiWellDatumDlg::fewerThanTwoDropsTheDatum()
     display->setVerticalDatum({1000.0, 1010.0, 1020.0}, 0);
     runDialog(v.get(), [&](PdmvDatumEditDlg *dialog) {
         tstType(dialog, 0, QString());
+        // A typo leaves the cell as it was; only emptying it takes the depth away.
         tstType(dialog, 1, QStringLiteral("x"));
+        [&] { QCOMPARE(tstCells(dialog).at(1), QStringLiteral("1010")); }();
+        tstType(dialog, 1, QString());
         dialog->accept();
         return dialog->result();
     });

@@ -213,8 +213,8 @@ void TstDisplayViewerMultiWellDialogs::logsOfATrackOfTheSelectedWell()
     };
     v->viewerAction(DisplayViewerMultiWellWidget::ManageLogsAct)->trigger();
     QCOMPARE(m_opened, 1);
-    // The curves of W3 only (W1 has NPHI, DT...).
-    QCOMPARE(offered, (QStringList{QStringLiteral("GR (RUN1)"), QStringLiteral("RHOB (RUN1)")}));
+    // The curves of W3 only (W1 has NPHI, DT...), less the GR the track draws.
+    QCOMPARE(offered, (QStringList{QStringLiteral("RHOB (RUN1)")}));
     QCOMPARE(tstMwLogNames(display, 1, 1), (QStringList{QStringLiteral("GR"), QStringLiteral("RHOB")}));
     QCOMPARE(tstMwLogNames(display, 0, 1), firstWell);
     QVERIFY(changed.size() >= 1);

@@ -55,6 +55,8 @@ private slots:
     void cleanup();
 
     void logsOfATrack();
+    void logsNeverOffered_data();
+    void logsNeverOffered();
     void trackWidths();
     void logScale_data();
     void logScale();
@@ -100,19 +102,28 @@ void TstDisplayViewerWellDialogs::logsOfATrack()
     QCOMPARE(logNames(track.data()), QStringList{QStringLiteral("GR:0")});
     PdmvLogColumnConfigurationDlg dialog(m_viewer->wellDisplay().data(), track.data());
     QSignalSpy changed(&dialog, &PdmvLogColumnConfigurationDlg::graphChanged);
-    // The well's drawable curves: its text curve is not offered, the one shown is greyed.
+    // The well's drawable curves not yet drawn, sorted, one row per dimension of a multiple
+    // curve: its text curve and the drawn GR are not offered.
     QListWidget *available = dialog.availableList();
     QCOMPARE(rowOf(available, QStringLiteral("LITH")), -1);
-    const int gr = rowOf(available, QStringLiteral("GR"));
-    QVERIFY(gr >= 0);
-    QVERIFY(!(available->item(gr)->flags() & Qt::ItemIsEnabled));
+    QCOMPARE(rowOf(available, QStringLiteral("GR")), -1);
+    QStringList texts;
+    for (int row = 0; row < available->count(); ++row)
+        texts << available->item(row)->text();
+    QStringList sorted = texts;
+    sorted.sort();
+    QCOMPARE(texts, sorted);
+    const int perm = rowOf(available, QStringLiteral("PERM"));
+    QVERIFY(perm >= 0 && perm + 1 < available->count());
+    QVERIFY(available->item(perm)->text().endsWith(QStringLiteral("[0]")));
+    QVERIFY(available->item(perm + 1)->text().endsWith(QStringLiteral("[1]")));
 
     available->item(rowOf(available, QStringLiteral("NPHI")))->setSelected(true);
-    available->item(rowOf(available, QStringLiteral("PERM")))->setSelected(true);
-    available->item(gr)->setSelected(true);
+    available->item(perm + 1)->setSelected(true);
+    available->item(perm)->setSelected(true);
     dialog.addSelected();
     QCOMPARE(changed.size(), 1);
-    // Both dimensions of the multiple curve; the greyed one is not added twice.
+    // Each selected row gives its own dimension, in the list's order.
     QCOMPARE(logNames(track.data()), (QStringList{QStringLiteral("GR:0"), QStringLiteral("NPHI:0"),
                                                   QStringLiteral("PERM:0"), QStringLiteral("PERM:1")}));
     QCOMPARE(dialog.trackList()->count(), 4);
@@ -132,8 +143,37 @@ void TstDisplayViewerWellDialogs::logsOfATrack()
     QCOMPARE(logNames(track.data()), (QStringList{QStringLiteral("GR:0"), QStringLiteral("PERM:0"), QStringLiteral("PERM:1")}));
     QCOMPARE(changed.size(), 3);
     // The removed curve is offered again.
-    QVERIFY(dialog.availableList()->item(rowOf(dialog.availableList(), QStringLiteral("NPHI")))->flags()
-            & Qt::ItemIsEnabled);
+    QVERIFY(rowOf(dialog.availableList(), QStringLiteral("NPHI")) >= 0);
+    QCOMPARE(rowOf(dialog.availableList(), QStringLiteral("PERM")), -1);
+}
+
+void TstDisplayViewerWellDialogs::logsNeverOffered_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QStringList>("hidden");
+    // Curves of a sequential index (V1) and text curves (LITH) are never offered.
+    QTest::newRow("as built") << 0 << QStringList{"DT", "RHOB", "NPHI"} << QStringList{"V1", "LITH"};
+    QTest::newRow("basin model group") << 1 << QStringList{"RHOB", "NPHI"} << QStringList{"DT", "V1"};
+    QTest::newRow("lithology semantic") << 2 << QStringList{"DT", "NPHI"} << QStringList{"RHOB", "V1"};
+}
+
+void TstDisplayViewerWellDialogs::logsNeverOffered()
+{
+    QFETCH(int, change);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, hidden);
+    if (change == 1)
+        QVERIFY(m_f->deep->addObjectAttribute(QStringLiteral("Modeling::ModelName"), QStringLiteral("M1")));
+    if (change == 2)
+        m_f->run1->curve(QStringLiteral("RHOB"))->setSemantic(m_f->lith);
+    const QSharedPointer<PdmvLogTrack> track = logTrack(1);
+    QVERIFY(track);
+    PdmvLogColumnConfigurationDlg dialog(m_viewer->wellDisplay().data(), track.data());
+    for (const QString &name : std::as_const(offered))
+        QVERIFY2(rowOf(dialog.availableList(), name + QLatin1Char(' ')) >= 0, qPrintable(name));
+    for (const QString &name : std::as_const(hidden))
+        QVERIFY2(rowOf(dialog.availableList(), name + QLatin1Char(' ')) < 0, qPrintable(name));
 }
 
 void TstDisplayViewerWellDialogs::trackWidths()

@@ -176,6 +176,16 @@ void TstPdmvDisplayScripts::addMoveAndRemoveTracks_data()
     QTest::newRow("sizes within the limits")
         << "D:setTrackSize(1, 500) assert(D:trackSize(1) == 40) D:setTrackSize(1, 12) assert(D:trackSize(1) == 12)"
         << 1 << QStringList({"depth"});
+    QTest::newRow("-1 is the automatic width")
+        << "D:setTrackSize(1, 30) assert(not D:trackAutoSize(1)) D:setTrackSize(1, -1)"
+           " assert(D:trackSize(1) == 18) assert(D:trackAutoSize(1))"
+           " D:setTrackSize(1, 25) assert(D:trackSize(1) == 25) assert(not D:trackAutoSize(1))"
+        << 1 << QStringList({"depth"});
+    QTest::newRow("no width at or below 0 but -1")
+        << "D:setTrackSize(1, 30) D:setTrackSize(1, 0) assert(D:trackSize(1) == 30)"
+           " D:setTrackSize(1, -2) assert(D:trackSize(1) == 30) D:setTrackSize(1, 0/0) assert(D:trackSize(1) == 30)"
+           " assert(not D:trackAutoSize(1))"
+        << 1 << QStringList({"depth"});
 }
 
 void TstPdmvDisplayScripts::addMoveAndRemoveTracks()
@@ -232,7 +242,13 @@ void TstPdmvDisplayScripts::historyGroupsAndUndoes()
                                             " assert(History:undo() and D:trackSize(1) == 35)"
                                             " assert(History:undo() and D:trackSize(1) == 18)"
                                             " assert(not History:undo())"
-                                            " assert(History:redo() and D:trackSize(1) == 35)"),
+                                            " assert(History:redo() and D:trackSize(1) == 35)"
+                                            // Redo gives the width that was set, not the one asked.
+                                            " D:setTrackSize(1, 500)"
+                                            " assert(History:undo() and History:redo() and D:trackSize(1) == 40)"
+                                            " D:setTrackSize(1, -1)"
+                                            " assert(History:undo() and not D:trackAutoSize(1) and D:trackSize(1) == 40)"
+                                            " assert(History:redo() and D:trackAutoSize(1) and D:trackSize(1) == 18)"),
                              QStringLiteral("test"), &message),
              qPrintable(message));
     m_env->setTop(top);

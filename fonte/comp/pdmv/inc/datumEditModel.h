@@ -18,7 +18,7 @@ struct PDMV_EXPORT DatumRow
 };
 
 // The datum depths of a multi-well display, transposed: one row ("Profundidade"), one column per
-// well. Text that is no number becomes no depth.
+// well. An emptied cell is no depth; text that is no number keeps the depth the cell had.
 class PDMV_EXPORT DatumEditModel : public QAbstractTableModel
 {
     Q_OBJECT

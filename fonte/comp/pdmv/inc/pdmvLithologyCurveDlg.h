@@ -8,24 +8,39 @@
 #include <QList>
 
 class QComboBox;
+class QGroupBox;
+class QPushButton;
 
-// Which lithology curve of a well to show: one item per candidate, shown by the curve's name
-// and its group's name, carrying the curve's identity.
+// Which lithology curve of a well to show: one entry per candidate, in the caller's order, shown
+// by the curve's name with its group's name as item data, and carrying the curve's identity so
+// that two curves of one name in two groups stay apart.
 class PDMV_EXPORT PdmvLithologyCurveDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    PdmvLithologyCurveDlg(const QList<PdmSharedCurve> &curves, QWidget *parent = nullptr);
+    PdmvLithologyCurveDlg(const QList<PdmSharedCurve> &curves, QWidget *parent = nullptr,
+                          Qt::WindowFlags flags = Qt::WindowFlags());
     ~PdmvLithologyCurveDlg() override;
 
-    QComboBox *combo() const { return m_combo; }
-    QString chosenCurveName() const;
-    QString chosenGroupName() const;
+    QComboBox *combo() const { return m_lithologyCmb; }
+    QPushButton *okButton() const { return m_okBtn; }
+    QPushButton *cancelButton() const { return m_cancelBtn; }
+    QString selectedCurveName() const;
+    QString selectedGroupName() const;
     PdmId chosenCurveId() const;
 
+public slots:
+    void okPressed();
+    void cancelPressed();
+
 private:
-    QComboBox *m_combo;
+    QGroupBox *m_groupBox = nullptr;
+    QComboBox *m_lithologyCmb = nullptr;
+    QPushButton *m_okBtn = nullptr;
+    QPushButton *m_cancelBtn = nullptr;
+    // Kept alive while the choice is open, never changed.
+    QList<PdmSharedCurve> m_curves;
 };
 
 #endif

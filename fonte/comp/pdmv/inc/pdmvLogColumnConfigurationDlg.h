@@ -35,8 +35,8 @@ signals:
     void graphChanged();
 
 public slots:
-    // The selected available curves become logs of the track (every dimension of a multiple
-    // curve); a curve the track refuses is named in one warning.
+    // The selected available rows (one per dimension of a multiple curve) become logs of the
+    // track; a curve the track refuses is named in one warning.
     void addSelected();
     void removeSelected();
     void moveUp();
@@ -52,7 +52,7 @@ private:
     PdmvLogTrack *m_track;
     QListWidget *m_available;
     QListWidget *m_logs;
-    QList<PdmSharedCurve> m_curves;
+    QList<PdmvCurveDim> m_candidates;
     QList<PdmvCurveDim> m_shown;
 };
 

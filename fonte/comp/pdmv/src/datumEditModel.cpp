@@ -1,6 +1,7 @@
 #include "datumEditModel.h"
 
 #include "callStack.h"
+#include "qtNumberText.h"
 
 #include <cmath>
 
@@ -30,7 +31,8 @@ QVariant DatumEditModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (role == Qt::TextAlignmentRole)
         return QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
-    if (role != Qt::DisplayRole)
+    // The editor starts from the shown depth, not from an empty field.
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QVariant();
     const double depth = m_rows.at(index.column()).depth;
     if (depth == DatumRow::noDepth())
@@ -65,11 +67,19 @@ bool DatumEditModel::setData(const QModelIndex &index, const QVariant &value, in
         return false;
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return false;
-    bool ok = false;
-    double depth = value.toString().trimmed().toDouble(&ok);
-    if (!ok)
-        depth = value.toDouble(&ok);
-    m_rows[index.column()].depth = ok && std::isfinite(depth) ? depth : DatumRow::noDepth();
+    double depth = DatumRow::noDepth();
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float
+        || value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+        depth = value.toDouble();
+        if (!std::isfinite(depth))
+            return false;
+    } else {
+        // Only an emptied cell means no depth; a typo keeps the depth it had.
+        const QString text = value.toString().trimmed();
+        if (!text.isEmpty() && !qtReadNumber(text, &depth))
+            return false;
+    }
+    m_rows[index.column()].depth = depth;
     emit dataChanged(index, index);
     return true;
 }

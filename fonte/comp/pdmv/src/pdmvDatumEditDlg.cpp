@@ -7,6 +7,7 @@
 #include "pdmWell.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleManager.h"
+#include "qtNumberText.h"
 #include "unit.h"
 
 #include <QCheckBox>
@@ -14,10 +15,48 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTableView>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+namespace {
+
+// Edits a depth as text: every decimal it has, no range, either decimal separator.
+class PdmvDatumDepthDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *editor = new QLineEdit(parent);
+        editor->setObjectName(QStringLiteral("depthEdit"));
+        editor->setValidator(new QtNumberValidator(editor));
+        return editor;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line)
+            return;
+        const QVariant value = index.data(Qt::EditRole);
+        line->setText(value.isValid() ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
+                                      : QString());
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            model->setData(index, line->text(), Qt::EditRole);
+    }
+};
+
+} // namespace
 
 PdmvDatumEditDlg::PdmvDatumEditDlg(const QSharedPointer<PdmvMultiWellDisplay> &display,
                                    PdmMarkerManager *markerManager, QWidget *parent)
@@ -92,6 +131,7 @@ PdmvDatumEditDlg::PdmvDatumEditDlg(const QSharedPointer<PdmvMultiWellDisplay> &d
     }
     m_model = new DatumEditModel(rows);
     m_depthsTbl->setModel(m_model);
+    m_depthsTbl->setItemDelegate(new PdmvDatumDepthDelegate(m_depthsTbl));
     fitColumns();
     connect(m_markerCb, &QCheckBox::stateChanged, this, &PdmvDatumEditDlg::markerCbChanged);
     connect(m_markerCmb, qOverload<int>(&QComboBox::currentIndexChanged), this, &PdmvDatumEditDlg::markerCmbChanged);

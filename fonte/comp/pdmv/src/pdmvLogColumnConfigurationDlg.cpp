@@ -5,9 +5,12 @@
 #include "pdmCurveGroup.h"
 #include "pdmHandle.h"
 #include "pdmIndex.h"
+#include "pdmSemantic.h"
 #include "pdmWell.h"
 #include "pdmvLogTrack.h"
+#include "pdmvDisplay.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvStyleManager.h"
 #include "pdmvWellDisplay.h"
 
 #include <QGridLayout>
@@ -18,7 +21,15 @@
 
 namespace {
 
-bool pdmvLogColumnDrawable(const PdmSharedCurve &curve)
+const int kPdmvLogCandidateRole = Qt::UserRole;
+
+// Groups made by basin models hold no logs to draw.
+bool pdmvLogColumnModelGroup(const PdmSharedCurveGroup &group)
+{
+    return group && group->objectAttribute(QStringLiteral("Modeling::ModelName")).isValid();
+}
+
+bool pdmvLogColumnDrawable(const PdmSharedCurve &curve, const PdmvLogTrack *track)
 {
     if (!curve)
         return false;
@@ -26,9 +37,19 @@ bool pdmvLogColumnDrawable(const PdmSharedCurve &curve)
     if (type != PdmCurve::NumericCurveType && type != PdmCurve::ScriptedNumericCurveType
         && type != PdmCurve::MultipleNumericCurveType)
         return false;
+    const PdmSharedSemantic semantic = curve->semantic();
+    const QString tag = semantic ? semantic->tag().toLower() : QString();
+    if (tag == QLatin1String("lithologyexternaldata") || tag == QLatin1String("lithologyinternalcode"))
+        return false;
     const PdmSharedCurveGroup group = curve->group();
+    if (pdmvLogColumnModelGroup(group))
+        return false;
     const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
-    return index && index->kind() == PdmIndex::NumericKind;
+    if (!index || index->kind() != PdmIndex::NumericKind)
+        return false;
+    // A display that shows an index takes only one whose unit converts to it.
+    PdmvStyleManager *styles = track && track->display() ? track->display()->styleManager() : nullptr;
+    return !styles || styles->isIndexCompatible(index);
 }
 
 QString pdmvLogColumnText(const PdmSharedCurve &curve, int dimension, bool withDimension)
@@ -96,22 +117,24 @@ PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(const PdmSharedWell
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     grid->addWidget(close, 5, 2, Qt::AlignRight);
 
-    // The well's drawable curves, group by group; else the display's own.
+    // The well's drawable curves, group by group (else the display's own), one candidate per
+    // dimension; built once, so a row's candidate index stays valid.
+    QList<PdmSharedCurve> curves;
     if (well) {
         for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
             const PdmSharedCurveGroup group = handle.data();
-            if (!group)
+            if (!group || !group->loadData())
                 continue;
-            for (const PdmSharedCurve &curve : group->curveList()) {
-                if (pdmvLogColumnDrawable(curve))
-                    m_curves.append(curve);
-            }
+            curves << group->curveList();
         }
     } else {
-        for (const PdmSharedCurve &curve : displayCurves) {
-            if (pdmvLogColumnDrawable(curve))
-                m_curves.append(curve);
-        }
+        curves = displayCurves;
+    }
+    for (const PdmSharedCurve &curve : std::as_const(curves)) {
+        if (!pdmvLogColumnDrawable(curve, m_track))
+            continue;
+        for (int d = 0; d < pdmvLogColumnDimensions(curve); ++d)
+            m_candidates.append(PdmvCurveDim{curve, d});
     }
     fillLists();
 }
@@ -145,15 +168,19 @@ void PdmvLogColumnConfigurationDlg::fillLists()
         else
             m_logs->addItem(QString());
     }
-    for (const PdmSharedCurve &curve : std::as_const(m_curves)) {
-        auto *item = new QListWidgetItem(pdmvLogColumnText(curve, 0, false), m_available);
-        bool inTrack = false;
-        for (const PdmvCurveDim &log : std::as_const(m_shown))
-            inTrack = inTrack || log.curve == curve;
-        // Shown curves stay listed, greyed: a curve is a log of a track once.
-        if (inTrack)
-            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    // Sorting off while the rows fill: a sorted list would move a row before its data is set.
+    m_available->setSortingEnabled(false);
+    for (int i = 0; i < m_candidates.size(); ++i) {
+        const PdmvCurveDim &candidate = m_candidates.at(i);
+        if (m_shown.contains(candidate))
+            continue;
+        auto *item = new QListWidgetItem(
+            pdmvLogColumnText(candidate.curve, candidate.dimension, pdmvLogColumnDimensions(candidate.curve) > 1));
+        item->setData(kPdmvLogCandidateRole, i);
+        m_available->addItem(item);
     }
+    m_available->setSortingEnabled(true);
+    m_available->sortItems();
 }
 
 void PdmvLogColumnConfigurationDlg::addSelected()
@@ -165,16 +192,20 @@ void PdmvLogColumnConfigurationDlg::addSelected()
     bool changed = false;
     for (int row = 0; row < m_available->count(); ++row) {
         QListWidgetItem *item = m_available->item(row);
-        if (!item->isSelected() || !(item->flags() & Qt::ItemIsEnabled))
+        if (!item->isSelected())
             continue;
-        const PdmSharedCurve curve = m_curves.value(row);
-        for (int d = 0; curve && d < pdmvLogColumnDimensions(curve); ++d) {
-            QString error;
-            if (m_track->addLog(curve, d, &error))
-                changed = true;
-            else
-                refused << (error.isEmpty() ? curve->name() : QStringLiteral("%1: %2").arg(curve->name(), error));
-        }
+        // The row's own (curve, dimension), whatever the list's order.
+        bool known = false;
+        const int index = item->data(kPdmvLogCandidateRole).toInt(&known);
+        const PdmvCurveDim candidate = known ? m_candidates.value(index) : PdmvCurveDim();
+        if (!candidate.curve)
+            continue;
+        QString error;
+        if (m_track->addLog(candidate.curve, candidate.dimension, &error))
+            changed = true;
+        else
+            refused << (error.isEmpty() ? candidate.curve->name()
+                                        : QStringLiteral("%1: %2").arg(candidate.curve->name(), error));
     }
     fillLists();
     if (changed)
