@@ -734,8 +734,12 @@ void SgPainter::applyBrush()
             static const Qt::BrushStyle styles[] = {
                 Qt::NoBrush,      Qt::SolidPattern, Qt::HorPattern,   Qt::VerPattern,
                 Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-            m_qBrush = QBrush(m_brush->fgColor().toQColor(m_brush->alpha()),
-                              fs >= 0 && fs <= FS_DIAGCROSS ? styles[fs] : Qt::SolidPattern);
+            const QBrush fresh(m_brush->fgColor().toQColor(m_brush->alpha()),
+                               fs >= 0 && fs <= FS_DIAGCROSS ? styles[fs] : Qt::SolidPattern);
+            // An equal brush is kept: Qt compares brushes by their shared data and would set
+            // up its fill again for a copy (once a polygon where each series has its style).
+            if (!(fresh == m_qBrush))
+                m_qBrush = fresh;
         }
     }
     if (!m_painter->isActive())
@@ -1028,6 +1032,35 @@ void SgPainter::endPolygon(bool antialias)
         }
         m_painter->setRenderHint(QPainter::Antialiasing, false);
     }
+    m_points.clear();
+    m_polygonPending = false;
+    m_dirty = true;
+}
+
+// One Qt call fills and then strokes, the same pixels as two calls, at half the state changes
+// (pen, brush and hints cost Qt more than a small polygon's pixels). A dashed pen (its gaps follow
+// the background mode a hatch sets) and a pattern's opacity (it would fade the pen too) keep two.
+void SgPainter::endFilledOutline(bool antialias)
+{
+    if (!m_polygonPending)
+        return;
+    const bool together = m_pen && m_brush && m_pen->lineStyle() == LS_CONTINUOUS && m_brush->fillStyle() != FS_PATTERN;
+    if (!together || !m_painter->isActive() || m_points.isEmpty()) {
+        const QPolygon points = m_points;
+        m_polygonKind = Filled;
+        endPolygon(antialias);
+        m_points = points;
+        m_polygonPending = true;
+        m_polygonKind = ClosedOutline;
+        endPolygon(antialias);
+        return;
+    }
+    CALL_STACK_SCOPE("SgPainter::endFilledOutline");
+    m_painter->setRenderHint(QPainter::Antialiasing, antialias);
+    applyPen();
+    applyBrush(); // last: a hatch's background mode is the fill's
+    m_painter->drawPolygon(m_points);
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_points.clear();
     m_polygonPending = false;
     m_dirty = true;
