@@ -690,16 +690,17 @@ void SgPainter::applyPen()
         static const Qt::PenStyle styles[] = {Qt::NoPen,  Qt::SolidLine,   Qt::DashLine,
                                               Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
         const int ls = m_pen->lineStyle();
-        m_qPen.setStyle(ls >= 0 && ls <= LS_DASH_DOT_DOT ? styles[ls] : Qt::SolidLine);
-        m_qPen.setColor(m_pen->color().toQColor());
         const int w = m_pen->widthUnit() == MM ? mmToPixelsX(m_pen->width())
                                                : sgCoord(m_pen->width());
-        m_qPen.setWidth(qBound(0, w, 10000));
         static const Qt::PenJoinStyle joins[] = {Qt::MiterJoin, Qt::BevelJoin, Qt::RoundJoin};
         static const Qt::PenCapStyle caps[] = {Qt::FlatCap, Qt::SquareCap, Qt::RoundCap};
         const int j = m_pen->joinStyle(), c = m_pen->capStyle();
-        m_qPen.setJoinStyle(j >= 0 && j <= 2 ? joins[j] : Qt::MiterJoin);
-        m_qPen.setCapStyle(c >= 0 && c <= 2 ? caps[c] : Qt::FlatCap);
+        const QPen fresh(m_pen->color().toQColor(), qBound(0, w, 10000),
+                         ls >= 0 && ls <= LS_DASH_DOT_DOT ? styles[ls] : Qt::SolidLine,
+                         c >= 0 && c <= 2 ? caps[c] : Qt::FlatCap, j >= 0 && j <= 2 ? joins[j] : Qt::MiterJoin);
+        // An equal pen is kept (as the brush): no copy of the painter's pen to detach.
+        if (!(fresh == m_qPen))
+            m_qPen = fresh;
         m_penFast = m_qPen.style() == Qt::SolidLine && m_qPen.width() == 0
             && m_qPen.capStyle() != Qt::RoundCap;
         m_penSquareCap = m_qPen.capStyle() == Qt::SquareCap;
