@@ -98,6 +98,8 @@ private slots:
     void polygonEvenOdd_data();
     void polygonEvenOdd();
     void polygonDrawsEvenOdd();
+    void polygonFillAndOutlineAsTwoCalls_data();
+    void polygonFillAndOutlineAsTwoCalls();
     void polygonClosingEdge_data();
     void polygonClosingEdge();
     void comparisonsBeyondTolerance();
@@ -500,6 +502,60 @@ void TstSgLineSeries::polygonDrawsEvenOdd()
     p.draw(open.painter.get());
     QCOMPARE(open.at(2, 5), QColor(Qt::white));
     QVERIFY(open.inked(0, 5));
+}
+
+void TstSgLineSeries::polygonFillAndOutlineAsTwoCalls_data()
+{
+    QTest::addColumn<double>("penWidth");
+    QTest::addColumn<int>("lineStyle");
+    QTest::addColumn<int>("fillStyle");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<bool>("antialiased");
+    QTest::newRow("hairline, see-through fill") << 0.0 << int(LS_CONTINUOUS) << int(FS_SOLID) << 75 << true;
+    QTest::newRow("2 px, solid fill") << 2.0 << int(LS_CONTINUOUS) << int(FS_SOLID) << 255 << true;
+    QTest::newRow("5 px, see-through, aliased") << 5.0 << int(LS_CONTINUOUS) << int(FS_SOLID) << 120 << false;
+    QTest::newRow("2 px over a hatch") << 2.0 << int(LS_CONTINUOUS) << int(FS_DIAGCROSS) << 255 << true;
+    QTest::newRow("dashed over a hatch") << 1.0 << int(LS_DASHED) << int(FS_HORIZONTAL) << 255 << true;
+}
+
+// A filled and outlined polygon draws the pixels of a fill and then an outline, each its own
+// painter call; the second of two polygons in different colours keeps its own brush.
+void TstSgLineSeries::polygonFillAndOutlineAsTwoCalls()
+{
+    QFETCH(double, penWidth);
+    QFETCH(int, lineStyle);
+    QFETCH(int, fillStyle);
+    QFETCH(int, alpha);
+    QFETCH(bool, antialiased);
+    const std::vector<double> xs = {1, 9, 8.3, 1.5, 1}, ys = {1, 1.4, 8.7, 7, 1};
+    std::vector<std::unique_ptr<SgPolygon>> shapes;
+    for (int i = 0; i < 2; ++i) {
+        std::vector<double> shifted = xs;
+        for (double &x : shifted)
+            x += i * 5;
+        shapes.push_back(std::make_unique<SgPolygon>("p", new SgPolygonDataSrc("v", shifted, "", ys, ""), true,
+                                                     antialiased));
+        SgStyle *style = shapes.back()->style();
+        style->pen()->setWidth(penWidth, PIXELS);
+        style->pen()->setLineStyle(lineStyle);
+        style->pen()->setColor(i == 0 ? SgColor::black : SgColor::red);
+        style->brush()->setFillStyle(fillStyle);
+        style->brush()->setFgColor(i == 0 ? SgColor::blue : SgColor::green);
+        style->brush()->setAlpha(static_cast<unsigned char>(alpha));
+        style->brush()->setTransparent(false);
+        shapes.back()->markerStyle()->setType(0);
+    }
+    TstCanvas together(160, 100, 0, 16, 0, 10), apart(160, 100, 0, 16, 0, 10);
+    for (const auto &shape : shapes)
+        shape->draw(together.painter.get());
+    for (const auto &shape : shapes) {
+        for (const int kind : {int(SgPainter::Filled), int(SgPainter::ClosedOutline)})
+            shape->drawPolygon(apart.painter.get(), 0, 4, 1, kind);
+    }
+    const QImage &a = *together.painter->screenImage(), &b = *apart.painter->screenImage();
+    QCOMPARE(a, b);
+    const TstCanvas blank(160, 100, 0, 16, 0, 10);
+    QVERIFY(a != *blank.painter->screenImage());
 }
 
 void TstSgLineSeries::polygonClosingEdge_data()

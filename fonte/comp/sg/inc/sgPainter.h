@@ -157,6 +157,8 @@ public:
     void addPoint(double x, double y);
     void addDevicePoint(int x, int y);
     void endPolygon(bool antialias = false);
+    // The points added since beginPolygon filled with the brush, then outlined with the pen.
+    void endFilledOutline(bool antialias = false);
     void drawArc(double x, double y, double rx, double ry, double start, double span);
     void drawCircleArc(double x, double y, double r, double start, double span);
     void drawArcDevice(int cx, int cy, int r, double start, double span);

@@ -690,16 +690,17 @@ void SgPainter::applyPen()
         static const Qt::PenStyle styles[] = {Qt::NoPen,  Qt::SolidLine,   Qt::DashLine,
                                               Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
         const int ls = m_pen->lineStyle();
-        m_qPen.setStyle(ls >= 0 && ls <= LS_DASH_DOT_DOT ? styles[ls] : Qt::SolidLine);
-        m_qPen.setColor(m_pen->color().toQColor());
         const int w = m_pen->widthUnit() == MM ? mmToPixelsX(m_pen->width())
                                                : sgCoord(m_pen->width());
-        m_qPen.setWidth(qBound(0, w, 10000));
         static const Qt::PenJoinStyle joins[] = {Qt::MiterJoin, Qt::BevelJoin, Qt::RoundJoin};
         static const Qt::PenCapStyle caps[] = {Qt::FlatCap, Qt::SquareCap, Qt::RoundCap};
         const int j = m_pen->joinStyle(), c = m_pen->capStyle();
-        m_qPen.setJoinStyle(j >= 0 && j <= 2 ? joins[j] : Qt::MiterJoin);
-        m_qPen.setCapStyle(c >= 0 && c <= 2 ? caps[c] : Qt::FlatCap);
+        const QPen fresh(m_pen->color().toQColor(), qBound(0, w, 10000),
+                         ls >= 0 && ls <= LS_DASH_DOT_DOT ? styles[ls] : Qt::SolidLine,
+                         c >= 0 && c <= 2 ? caps[c] : Qt::FlatCap, j >= 0 && j <= 2 ? joins[j] : Qt::MiterJoin);
+        // An equal pen is kept (as the brush): no copy of the painter's pen to detach.
+        if (!(fresh == m_qPen))
+            m_qPen = fresh;
         m_penFast = m_qPen.style() == Qt::SolidLine && m_qPen.width() == 0
             && m_qPen.capStyle() != Qt::RoundCap;
         m_penSquareCap = m_qPen.capStyle() == Qt::SquareCap;
@@ -734,8 +735,12 @@ void SgPainter::applyBrush()
             static const Qt::BrushStyle styles[] = {
                 Qt::NoBrush,      Qt::SolidPattern, Qt::HorPattern,   Qt::VerPattern,
                 Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-            m_qBrush = QBrush(m_brush->fgColor().toQColor(m_brush->alpha()),
-                              fs >= 0 && fs <= FS_DIAGCROSS ? styles[fs] : Qt::SolidPattern);
+            const QBrush fresh(m_brush->fgColor().toQColor(m_brush->alpha()),
+                               fs >= 0 && fs <= FS_DIAGCROSS ? styles[fs] : Qt::SolidPattern);
+            // An equal brush is kept: Qt compares brushes by their shared data and would set
+            // up its fill again for a copy (once a polygon where each series has its style).
+            if (!(fresh == m_qBrush))
+                m_qBrush = fresh;
         }
     }
     if (!m_painter->isActive())
@@ -1028,6 +1033,35 @@ void SgPainter::endPolygon(bool antialias)
         }
         m_painter->setRenderHint(QPainter::Antialiasing, false);
     }
+    m_points.clear();
+    m_polygonPending = false;
+    m_dirty = true;
+}
+
+// One Qt call fills and then strokes, the same pixels as two calls, at half the state changes
+// (pen, brush and hints cost Qt more than a small polygon's pixels). A dashed pen (its gaps follow
+// the background mode a hatch sets) and a pattern's opacity (it would fade the pen too) keep two.
+void SgPainter::endFilledOutline(bool antialias)
+{
+    if (!m_polygonPending)
+        return;
+    const bool together = m_pen && m_brush && m_pen->lineStyle() == LS_CONTINUOUS && m_brush->fillStyle() != FS_PATTERN;
+    if (!together || !m_painter->isActive() || m_points.isEmpty()) {
+        const QPolygon points = m_points;
+        m_polygonKind = Filled;
+        endPolygon(antialias);
+        m_points = points;
+        m_polygonPending = true;
+        m_polygonKind = ClosedOutline;
+        endPolygon(antialias);
+        return;
+    }
+    CALL_STACK_SCOPE("SgPainter::endFilledOutline");
+    m_painter->setRenderHint(QPainter::Antialiasing, antialias);
+    applyPen();
+    applyBrush(); // last: a hatch's background mode is the fill's
+    m_painter->drawPolygon(m_points);
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_points.clear();
     m_polygonPending = false;
     m_dirty = true;

@@ -15,6 +15,11 @@
 #include <cmath>
 #include <utility>
 
+namespace {
+// The fill and the outline in one painter call (the caller checked both are drawn).
+constexpr int FilledOutline = SgPainter::NoPolygon + 1;
+} // namespace
+
 SgPolygon::SgPolygon(const std::string &name, SgPolygonDataSrc *source, bool ownsSource, bool antialiased)
     : SgLineSeries(name, source, ownsSource), m_antialiased(antialiased)
 {
@@ -108,9 +113,15 @@ void SgPolygon::draw(SgPainter *painter)
     }
     const bool open = polygonSource()->isOpen();
     const SgBrush *brush = style()->brush();
-    if (!open && brush && brush->fillStyle() != FS_NOFILL)
-        drawPolygon(painter, first, last, step, SgPainter::Filled);
-    drawPolygon(painter, first, last, step, open ? SgPainter::Polyline : SgPainter::ClosedOutline);
+    const SgPen *pen = style()->pen();
+    if (!open && brush && brush->fillStyle() != FS_NOFILL && pen && pen->lineStyle() != LS_NOLINE) {
+        // Both in one painter call: Qt's state changes cost more than a small polygon's pixels.
+        drawPolygon(painter, first, last, step, FilledOutline);
+    } else {
+        if (!open && brush && brush->fillStyle() != FS_NOFILL)
+            drawPolygon(painter, first, last, step, SgPainter::Filled);
+        drawPolygon(painter, first, last, step, open ? SgPainter::Polyline : SgPainter::ClosedOutline);
+    }
     if (limited)
         painter->popClip();
 }
@@ -126,7 +137,7 @@ void SgPolygon::drawPolygon(SgPainter *painter, int first, int last, int step, i
     if (!source || step == 0)
         return;
     painter->setStyle(s);
-    painter->beginPolygon(kind);
+    painter->beginPolygon(kind == FilledOutline ? SgPainter::Filled : kind);
     const bool vertical = direction() == 1;
     for (int i = first;; i += step) {
         double x = 0, y = 0;
@@ -139,7 +150,10 @@ void SgPolygon::drawPolygon(SgPainter *painter, int first, int last, int step, i
         if (i == last)
             break;
     }
-    painter->endPolygon(m_antialiased);
+    if (kind == FilledOutline)
+        painter->endFilledOutline(m_antialiased);
+    else
+        painter->endPolygon(m_antialiased);
 }
 
 bool SgPolygon::containsValue(double x, double y) const
