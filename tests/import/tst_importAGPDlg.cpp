@@ -14,6 +14,9 @@
 #include "pdmProject.h"
 #include "pdmWell.h"
 #include "pdmuSnapshot.h"
+#include "markerCatalogueDump.h"
+#include "pdmLayerManager.h"
+#include "pdmMarkerManager.h"
 #include "pdmuUndoManager.h"
 
 #include <QCheckBox>
@@ -90,6 +93,7 @@ private slots:
     void existingWellUndoneExactly_data();
     void existingWellUndoneExactly();
     void sameFileNameTwoFolders();
+    void unitMarkersAndLayers();
 
 private:
     QString copyReport(const QString &name, const QString &source = QStringLiteral("poco_casings_objectives.agp"));
@@ -400,6 +404,37 @@ void TestImportAGPDlg::sameFileNameTwoFolders()
     QVERIFY(well(QStringLiteral("B")));
     QCOMPARE(well(QStringLiteral("A"))->curveGroups().size(), 2);
     QCOMPARE(well(QStringLiteral("B"))->curveGroups().size(), 2);
+}
+
+// The rows A, A and B of the vertical units give the markers A, A(1) and B with "_Topo" and
+// "_Base" and the layers A, A(1) and B; undo takes them away.
+void TestImportAGPDlg::unitMarkersAndLayers()
+{
+    QFile source(QStringLiteral(ZORNA_TEST_DATA "/import/agp/poco_all_sections.agp"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray report = source.readAll();
+    report.replace("  L  B  FM.TESTE  101", "  L  B  A         101");
+    report.replace("  D  R  FM.OUTRA  102   1610.0(-1585.0)  FALHADA       1700.0(-1675.0)  MISTA  B  GEOLOGO XYZ  15/04/2000\n",
+                   "  D  R  A         102   1610.0(-1585.0)  FALHADA       1700.0(-1675.0)  MISTA  B  GEOLOGO XYZ  15/04/2000\n"
+                   "  D  R  B         103   1700.0(-1675.0)  FALHADA       1800.0(-1775.0)  MISTA  B  GEOLOGO XYZ  15/04/2000\n");
+    PdmMarkerManager *markers = m_project->markerManager();
+    QString message;
+    QVERIFY2(markers->setupComponent(m_project->pdmProject(), m_project->dataManager(), nullptr, &message),
+             qPrintable(message));
+    QVERIFY(markers->layerManager());
+    const QSet<QString> markersBefore = markers->objectsByName();
+    const QSet<QString> layersBefore = markers->layerManager()->objectsByName();
+    ImportAGPDlg dialog(m_project.get());
+    toTree(dialog, {writeReport(QStringLiteral("uni.agp"), report)}, {"U"});
+    dialog.concludeButton()->click();
+    QVERIFY2(!m_prompts.logs.join('\n').contains(QStringLiteral("Unidades Verticalizadas")),
+             qPrintable(m_prompts.logs.join('\n')));
+    QCOMPARE(markers->objectsByName() - markersBefore,
+             (QSet<QString>{"A_Topo", "A(1)_Topo", "B_Topo", "A_Base", "A(1)_Base", "B_Base"}));
+    QCOMPARE(markers->layerManager()->objectsByName() - layersBefore, (QSet<QString>{"A", "A(1)", "B"}));
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(markers->objectsByName(), markersBefore);
+    QCOMPARE(markers->layerManager()->objectsByName(), layersBefore);
 }
 
 QTEST_MAIN(TestImportAGPDlg)

@@ -73,6 +73,9 @@ private:
                    QString &errorReport, QString &warningReport, PdmSharedWell *well);
     void postProcess(const PdmSharedWell &well, const QString &mapping, bool overwrite, PdmuUndoCommand *parent,
                      QStringList &markerNames, QStringList &layerNames, QString &errorReport);
+    // Top and base markers and a layer per row of a vertical-units group.
+    void addUnitMarkersAndLayers(const PdmSharedWell &well, const PdmSharedCurveGroup &group, PdmuUndoCommand *parent,
+                                 QStringList &markerNames, QStringList &layerNames);
 
     Project *m_project;
     PdmDataManager *m_dataManager;

@@ -16,6 +16,13 @@
 #include "pdmIndex.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
+#include "pdmCurve.h"
+#include "pdmData.h"
+#include "pdmLayerManager.h"
+#include "pdmMarkerManager.h"
+#include "pdmuLayerCommand.h"
+#include "pdmuUpdMarker.h"
+#include "pdmVector.h"
 #include "pdmfmAppFolders.h"
 #include "pdmuAddCommands.h"
 #include "pdmuIndexCommands.h"
@@ -501,8 +508,6 @@ void ImportAGPDlg::postProcess(const PdmSharedWell &well, const QString &mapping
                                QString &errorReport)
 {
     CALL_STACK_SCOPE("ImportAGPDlg::postProcess");
-    Q_UNUSED(markerNames);
-    Q_UNUSED(layerNames);
     QList<PdmSharedCurveGroup> groups;
     for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
         const PdmSharedCurveGroup group = handle.data();
@@ -530,6 +535,50 @@ void ImportAGPDlg::postProcess(const PdmSharedWell &well, const QString &mapping
         if (lon && lat && qtReadNumber(lon->value().toString(), &x) && qtReadNumber(lat->value().toString(), &y))
             new PdmuUpdWellPropertiesCommand::SetPos(well, x, y, parent);
         ImportUtils::associatePropertiesSemantics(global, m_dataManager->semanticManager(), parent);
+    }
+    for (const PdmSharedCurveGroup &group : groups) {
+        if (group->name() == AgpCurveGroupBuilder::tr("Unidades Verticalizadas"))
+            addUnitMarkersAndLayers(well, group, parent, markerNames, layerNames);
+    }
+}
+
+void ImportAGPDlg::addUnitMarkersAndLayers(const PdmSharedWell &well, const PdmSharedCurveGroup &group,
+                                           PdmuUndoCommand *parent, QStringList &markerNames, QStringList &layerNames)
+{
+    CALL_STACK_SCOPE("ImportAGPDlg::addUnitMarkersAndLayers");
+    PdmMarkerManager *markers = m_project->markerManager();
+    PdmLayerManager *layers = markers ? markers->layerManager() : nullptr;
+    const auto *nameCurve = dynamic_cast<const PdmTextCurve *>(group->curve(AgpCurveGroupBuilder::tr("Nome")).data());
+    const PdmSharedIntervalIndex index = group->index().objectCast<PdmIntervalIndex>();
+    if (!layers || !nameCurve || !index || !nameCurve->dataHandle().data() || !index->topVector()
+        || !index->baseVector())
+        return;
+    const QVector<QString> &units = nameCurve->dataHandle().data()->vector()->data();
+    const QVector<double> &tops = index->topVector()->data();
+    const QVector<double> &bases = index->baseVector()->data();
+    const int rows = int(qMin(units.size(), qMin(tops.size(), bases.size())));
+    const QString type = tr("Unidades Verticalizadas");
+    QStringList topNames;
+    QStringList baseNames;
+    for (int k = 0; k < rows; ++k) {
+        QString name = units.at(k);
+        appendUniqueName(name, markerNames);
+        topNames << name + PdmMarkerManager::topSuffix();
+        baseNames << name + PdmMarkerManager::baseSuffix();
+    }
+    const Unit metre(QStringLiteral("m"));
+    const QVector<QMap<QString, QString>> noStyles;
+    new PdmuUpdMarker::createNewMarkers(markers, type, topNames, well, QList<double>(tops.begin(), tops.begin() + rows),
+                                        metre, index->measureDatum(), noStyles, parent);
+    new PdmuUpdMarker::createNewMarkers(markers, type, baseNames, well,
+                                        QList<double>(bases.begin(), bases.begin() + rows), metre,
+                                        index->measureDatum(), noStyles, parent);
+    for (int k = 0; k < rows; ++k) {
+        QString name = units.at(k);
+        appendUniqueName(name, layerNames);
+        new PdmuLayerCommand::createLayer(layers, name, type, QMap<QString, QString>(), parent);
+        new PdmuLayerCommand::SetMarkerByName(layers, true, name, topNames.at(k), parent);
+        new PdmuLayerCommand::SetMarkerByName(layers, false, name, baseNames.at(k), parent);
     }
 }
 
@@ -592,6 +641,11 @@ void ImportAGPDlg::conclude()
     }
     QStringList markerNames;
     QStringList layerNames;
+    if (PdmMarkerManager *markers = m_project->markerManager()) {
+        markerNames = markers->objectsByName().values();
+        if (markers->layerManager())
+            layerNames = markers->layerManager()->objectsByName().values();
+    }
     for (const PdmSharedWell &well : newWells) {
         if (!errorReport.isEmpty())
             break;
