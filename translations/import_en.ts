@@ -115,6 +115,10 @@
         <source>Relatório da Importação:</source>
         <translation>Import report:</translation>
     </message>
+    <message>
+        <source>Unidades Verticalizadas</source>
+        <translation>Unidades Verticalizadas</translation>
+    </message>
 </context>
 <context>
     <name>ImportBaseDlg</name>

@@ -94,6 +94,7 @@ private slots:
     void existingWellUndoneExactly();
     void sameFileNameTwoFolders();
     void unitMarkersAndLayers();
+    void unreadableReport();
 
 private:
     QString copyReport(const QString &name, const QString &source = QStringLiteral("poco_casings_objectives.agp"));
@@ -435,6 +436,28 @@ void TestImportAGPDlg::unitMarkersAndLayers()
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(markers->objectsByName(), markersBefore);
     QCOMPARE(markers->layerManager()->objectsByName(), layersBefore);
+}
+
+// A report that cannot be read (gone since it was chosen): its error at the tree, then the
+// run's report names its well, and nothing is created or pushed.
+void TestImportAGPDlg::unreadableReport()
+{
+    ImportAGPDlg dialog(m_project.get());
+    toTree(dialog, {m_dir->filePath(QStringLiteral("x.agp"))}, {"X"});
+    QCOMPARE(dialog.tree()->topLevelItemCount(), 0);
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QVERIFY2(m_prompts.warnings.first().startsWith(QStringLiteral("Erro|Erro(s) na importação do poço 'x.agp':\n")),
+             qPrintable(m_prompts.warnings.first()));
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    const int count = stack->count();
+    const QStringList before = pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false);
+    dialog.concludeButton()->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_prompts.logs.size(), 1);
+    QVERIFY2(m_prompts.logs.first().contains(QStringLiteral("Erro(s) com poço 'X':")), qPrintable(m_prompts.logs.first()));
+    QVERIFY(!well(QStringLiteral("X")));
+    QCOMPARE(stack->count(), count);
+    QCOMPARE(pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false), before);
 }
 
 QTEST_MAIN(TestImportAGPDlg)
