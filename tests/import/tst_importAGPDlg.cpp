@@ -95,6 +95,7 @@ private slots:
     void sameFileNameTwoFolders();
     void unitMarkersAndLayers();
     void unreadableReport();
+    void existingWellTakesLastFilesHeader();
 
 private:
     QString copyReport(const QString &name, const QString &source = QStringLiteral("poco_casings_objectives.agp"));
@@ -458,6 +459,31 @@ void TestImportAGPDlg::unreadableReport()
     QVERIFY(!well(QStringLiteral("X")));
     QCOMPARE(stack->count(), count);
     QCOMPARE(pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false), before);
+}
+
+// Three reports of one existing well with overwriting on: the file with the highest index gives
+// the attributes; undo gives the well back.
+void TestImportAGPDlg::existingWellTakesLastFilesHeader()
+{
+    PdmDataManager *dm = m_project->dataManager();
+    const PdmSharedWell old = dm->createShared(new PdmWell(QStringLiteral("OLD")));
+    m_project->pdmProject()->addWell(PdmWellHandle(old));
+    QFile source(QStringLiteral(ZORNA_TEST_DATA "/import/agp/poco_header.agp"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray text = source.readAll();
+    QStringList files;
+    for (const char *rig : {"R-0", "R-1", "R-2"})
+        files << writeReport(QStringLiteral("%1.agp").arg(QLatin1String(rig)),
+                             QByteArray(text).replace("SONDA   : SC-12", QByteArray("SONDA   : ") + rig));
+    const QStringList before = pdmuSnapshot(dm, m_project->pdmProject(), false);
+    ImportAGPDlg dialog(m_project.get());
+    toTree(dialog, files, {"OLD", "OLD", "OLD"});
+    dialog.overwriteCheck()->setChecked(true);
+    dialog.concludeButton()->click();
+    QCOMPARE(agpAttributeText(old, QStringLiteral("SONDA")), QStringLiteral("R-2"));
+    QCOMPARE(int(old->curveGroups().size()), 6);
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(pdmuSnapshot(dm, m_project->pdmProject(), false), before);
 }
 
 QTEST_MAIN(TestImportAGPDlg)
