@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>ImportAGPDlg</name>
+    <message>
+        <source>Importação de arquivo AGP</source>
+        <translation>AGP file import</translation>
+    </message>
+    <message>
+        <source>Grupos de curvas encontrados:</source>
+        <translation>Curve groups found:</translation>
+    </message>
+    <message>
+        <source>Configurações adicionais</source>
+        <translation>Additional settings</translation>
+    </message>
+    <message>
+        <source>Sobrescrever atributos de Poços com os valores encontrados no arquivo</source>
+        <translation>Overwrite well attributes with the values found in the file</translation>
+    </message>
+    <message>
+        <source>Mapeamentos de litologias:</source>
+        <translation>Lithology mappings:</translation>
+    </message>
+    <message>
+        <source>&lt; Voltar</source>
+        <translation>&lt; Back</translation>
+    </message>
+    <message>
+        <source>Próximo &gt;</source>
+        <translation>Next &gt;</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Concluir</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Arquivos AGP (*.agp)</source>
+        <translation>AGP files (*.agp)</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Se algum mapeamento estiver selecionado, curvas associadas a semântica Litologia serão automaticamente mapeadas durante a importação. Ou seja, será criada uma nova curva de litologia.</source>
+        <translation>If a mapping is selected, curves associated with the Lithology semantic are mapped automatically during the import, that is, a new lithology curve is created.</translation>
+    </message>
+    <message>
+        <source>Aviso(s):</source>
+        <translation>Warning(s):</translation>
+    </message>
+    <message>
+        <source>Poços/Grupos de curvas</source>
+        <translation>Wells/Curve groups</translation>
+    </message>
+    <message>
+        <source>Erro(s) na importação do poço &apos;%1&apos;:
+</source>
+        <translation>Error(s) importing well &apos;%1&apos;:
+</translation>
+    </message>
+    <message>
+        <source>Aviso(s) sobre a importação do poço &apos;%1&apos;:
+</source>
+        <translation>Warning(s) about importing well &apos;%1&apos;:
+</translation>
+    </message>
+    <message>
+        <source>Houve problemas na criação ou na busca pelo poço %1.
+</source>
+        <translation>There were problems creating or finding well %1.
+</translation>
+    </message>
+    <message>
+        <source>Erro(s) com poço &apos;%1&apos;:
+</source>
+        <translation>Error(s) with well &apos;%1&apos;:
+</translation>
+    </message>
+    <message>
+        <source>%1
+
+</source>
+        <translation>%1
+
+</translation>
+    </message>
+    <message>
+        <source>Aviso(s) relativo(s) ao poço &apos;%1&apos;:
+</source>
+        <translation>Warning(s) about well &apos;%1&apos;:
+</translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation>%1
+</translation>
+    </message>
+    <message>
+        <source>Importação de arquivo(s) AGP</source>
+        <translation>AGP file(s) import</translation>
+    </message>
+    <message>
+        <source>Relatório da Importação:</source>
+        <translation>Import report:</translation>
+    </message>
+    <message>
+        <source>Unidades Verticalizadas</source>
+        <translation>Unidades Verticalizadas</translation>
+    </message>
+</context>
+<context>
     <name>ImportBaseDlg</name>
     <message>
         <source>&lt; Voltar</source>

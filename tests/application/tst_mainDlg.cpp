@@ -121,6 +121,7 @@ private slots:
     void commandTargets();
     void commandsWithoutRecorder();
     void semanticManagerOpensEditor();
+    void textImportOpensWizard_data();
     void textImportOpensWizard();
     void interpreterOpensItsDialog();
     void lithologyManagerTakesClipboard();
@@ -874,7 +875,7 @@ void TestMainDlg::commandsWithoutRecorder()
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     window->setCommandRecorder([](const MainDlgCommand &) { return false; });
-    window->form().projectImportAGPFileAct->trigger();
+    window->form().projectImportShapeAct->trigger();
     window->form().toolsKineticsManagerAct->trigger();
     QCOMPARE(answerer.titles, (QStringList{"Zorna", "Zorna"}));
     QCOMPARE(answerer.texts.size(), 2);
@@ -919,9 +920,20 @@ void TestMainDlg::semanticManagerOpensEditor()
     window->form().projectCloseAct->trigger();
 }
 
-// Projeto -> Importar -> "Arquivo de texto..." runs the text wizard; cancelled, it changes nothing.
+void TestMainDlg::textImportOpensWizard_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialogClass");
+    QTest::newRow("text file") << "projectImportTextFileAct" << "ImportTextFileDlg";
+    QTest::newRow("AGP file") << "projectImportAGPFileAct" << "ImportAGPDlg";
+}
+
+// Projeto -> Importar -> "Arquivo de texto..." and "Arquivo AGP..." run their dialogs instead
+// of the notice; cancelled, they change nothing.
 void TestMainDlg::textImportOpensWizard()
 {
+    QFETCH(QString, action);
+    QFETCH(QString, dialogClass);
     QTemporaryDir dir;
     std::unique_ptr<MainDlg> window(makeWindow());
     ModalAnswerer answerer;
@@ -933,8 +945,10 @@ void TestMainDlg::textImportOpensWizard()
         shown << QString::fromLatin1(dialog->metaObject()->className());
         dialog->reject();
     };
-    window->form().projectImportTextFileAct->trigger();
-    QCOMPARE(shown, QStringList{QStringLiteral("ImportTextFileDlg")});
+    QAction *trigger = window->findChild<QAction *>(action);
+    QVERIFY(trigger);
+    trigger->trigger();
+    QCOMPARE(shown, QStringList{dialogClass});
     QCOMPARE(answerer.texts, QStringList());
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), commands);
     window->form().projectCloseAct->trigger();

@@ -14,6 +14,9 @@
 #include "pdmuUndoManager.h"
 #include "project.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -68,6 +71,17 @@ inline void importTestCloseProject(std::unique_ptr<Project> &project)
 {
     PdmuUndoManager::instance()->clear();
     project.reset();
+}
+
+// Writes the text to the named file of the folder (sub-folders made); its path.
+inline QString importTestWriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
+{
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+    return path;
 }
 
 #endif

@@ -141,12 +141,7 @@ void TestImportTextFileDlg::cleanupTestCase()
 
 QString TestImportTextFileDlg::writeFile(const QString &name, const QByteArray &text)
 {
-    const QString path = m_dir->filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(text);
-    return path;
+    return importTestWriteFile(*m_dir, name, text);
 }
 
 bool TestImportTextFileDlg::toPage(TstTextDlg &dialog, SpsWizardPrompts &prompts, const QStringList &files, int page)

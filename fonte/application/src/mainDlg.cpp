@@ -29,6 +29,7 @@
 #include "projectPropertiesDlg.h"
 #include "docManager.h"
 #include "helpAbout.h"
+#include "importAGPDlg.h"
 #include "importLASDlg.h"
 #include "importDLISDlg.h"
 #include "importLISDlg.h"
@@ -718,7 +719,6 @@ void MainDlg::projectPropertiesRequested()
         commandTarget(action, mainDlgCommand(QStringLiteral(target), prj, this));                         \
     }
 
-MAINDLG_IMPORT_COMMAND(projectImportAGPFile, projectImportAGPFileAct, "ImportAGPDlg")
 MAINDLG_IMPORT_COMMAND(projectImportShapeFile, projectImportShapeAct, "ImportShape")
 MAINDLG_IMPORT_COMMAND(projectImportMapFile, projectImportMapAct, "ImportMap")
 
@@ -1018,6 +1018,7 @@ void MainDlg::removeUselessCommands(QObject *destroyedObject)
 MAINDLG_IMPORT_WIZARD(projectImportLASFile, "ImportLASDlg", ImportLASDlg)
 MAINDLG_IMPORT_WIZARD(projectImportLISFile, "ImportLISDlg", ImportLISDlg)
 MAINDLG_IMPORT_WIZARD(projectImportDLISFile, "ImportDLISDlg", ImportDLISDlg)
+MAINDLG_IMPORT_WIZARD(projectImportAGPFile, "ImportAGPDlg", ImportAGPDlg)
 
 #undef MAINDLG_IMPORT_WIZARD
 
