@@ -1029,3 +1029,41 @@ function BoxplotDisplay()
   d.vAxeTitleArea:setAngle(90)
   return d
 end
+
+------------------------------------------------------------------------------------------------
+-- Burial-history chart of a basin model (modelName): title and subtitle on top, the depth axis
+-- (depth grows downwards) on the left, the age axis (oldest on the left, the present day at
+-- the right end) below, and a band on the right for the lithology bar, its formation scale and
+-- the legends, which the chart builds between "glv_litho_left"/"glv_litho_right" and
+-- "glv_legend_left"/RightMarginGuide. Names and classes: "plotArea" SgPlotArea; "hAxe",
+-- "vAxe" SgAxe; "hAxeController", "vAxeController" SgAxeController; "titleArea",
+-- "subtitleArea" SgTextArea; "hAxeArea", "vAxeArea" SgAxeArea; "gridX", "gridY" SgGrid;
+-- "glh_title_bottom", "glh_title_middle", "glh_plot_top", "glh_plot_bottom",
+-- "glv_litho_left", "glv_litho_right", "glv_legend_left" SgGuideline. The plot area owns its
+-- axes; the session frees the two controllers.
+------------------------------------------------------------------------------------------------
+function HistoDisplay(modelName)
+  local d = {kind = "HistoDisplay", modelName = modelName}
+  d.glh_title_bottom = SgFixedGuideline:new(g, TopMarginGuide, -14)
+  d.glh_title_middle = SgRelativeGuideline:new(g, TopMarginGuide, d.glh_title_bottom, 0.6)
+  d.glh_plot_top = SgFixedGuideline:new(g, d.glh_title_bottom, -4)
+  d.glh_plot_bottom = SgFixedGuideline:new(g, BottomMarginGuide, 14)
+  d.glv_legend_left = SgFixedGuideline:new(g, RightMarginGuide, -40)
+  d.glv_litho_right = SgFixedGuideline:new(g, d.glv_legend_left, -4)
+  d.glv_litho_left = SgFixedGuideline:new(g, d.glv_litho_right, -18)
+  local plotRight = SgFixedGuideline:new(g, d.glv_litho_left, -2)
+  local plotLeft = SgFixedGuideline:new(g, LeftMarginGuide, 22)
+
+  local plot = chartPlot(d, plotLeft, plotRight, d.glh_plot_bottom, d.glh_plot_top)
+  d.hAxe:setInv(true)
+  d.vAxe:setInv(true)
+
+  d.titleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, d.glh_title_middle, TopMarginGuide, "")
+  d.subtitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, d.glh_title_bottom,
+                                  d.glh_title_middle, "")
+  d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, plotRight, BottomMarginGuide, d.glh_plot_bottom,
+                             d.hAxeController)
+  d.vAxeArea = SgAxeArea:new(g, "vAxeArea", LeftMarginGuide, plotLeft, d.glh_plot_bottom, d.glh_plot_top,
+                             d.vAxeController)
+  return d
+end

@@ -30,6 +30,21 @@
     </message>
 </context>
 <context>
+    <name>PdmvHistoDisplay</name>
+    <message>
+        <source>Curvas não encontradas.
+Tente executar a simulação novamente.</source>
+        <translation>Curves not found.
+Try running the simulation again.</translation>
+    </message>
+    <message>
+        <source>Litologias não encontradas.
+Tente executar a simulação novamente.</source>
+        <translation>Lithologies not found.
+Try running the simulation again.</translation>
+    </message>
+</context>
+<context>
     <name>PdmvGraphic</name>
     <message>
         <source>Script &apos;%1&apos; não encontrado!</source>

@@ -1,0 +1,96 @@
+#ifndef PDMVHISTODISPLAY_H
+#define PDMVHISTODISPLAY_H
+
+#include "pdmvExport.h"
+#include "pdm.h"
+#include "pdmvDisplay.h"
+#include "pdmvHistoDisplayReference.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+class LithologyManagerBase;
+class LuaRef;
+class PdmvGraphic;
+class PdmvHistoDisplayDataItem;
+class PdmvHistoDisplayMesh;
+class SgAxe;
+class SgAxeController;
+class SgPlotArea;
+class SgTextArea;
+
+typedef int PdmvHistoDisplayVerticalReference;
+
+// The burial-history chart of a 1-D basin model: layer bases and tops, water, sea level and
+// its variation, subsidence, the layer fills and the vertical references over the model's
+// geohistory and layer output groups.
+class PDMV_EXPORT PdmvHistoDisplay : public PdmvDisplay
+{
+    Q_OBJECT
+public:
+    PdmvHistoDisplay(const PdmSharedCurveGroup &layerGroup, const PdmSharedCurveGroup &geohistory,
+                     PdmvGraphic *host, LuaRef *displayTable, QObject *context,
+                     LithologyManagerBase *lithologyManager);
+    ~PdmvHistoDisplay() override;
+
+    bool initialize(QString *errorText);
+
+    int verticalReference() const { return m_reference; }
+    const QList<PdmvHistoDisplayDataItem *> &seaLevelItems() const { return m_seaLevel; }
+    const QList<PdmvHistoDisplayDataItem *> &bathymetryItems() const { return m_bathymetry; }
+    const QList<PdmvHistoDisplayDataItem *> &seaLevelVariationItems() const { return m_seaLevelVar; }
+    const QList<PdmvHistoDisplayDataItem *> &layerBaseItems() const { return m_bases; }
+    const QList<PdmvHistoDisplayDataItem *> &layerTopItems() const { return m_tops; }
+    const QList<PdmvHistoDisplayDataItem *> &subsidenceItems() const { return m_subsidence; }
+    const QMap<double, QList<double>> &depthsByAge() const { return m_depthsByAge; }
+    PdmvHistoDisplayMesh *mesh() const { return m_mesh; }
+    SgAxe *vAxe() const { return m_vAxe; }
+    SgAxe *hAxe() const { return m_hAxe; }
+    SgPlotArea *plotArea() const { return m_plotArea; }
+
+public slots:
+    void rebuildAll();
+    void redraw();
+    void setVerticalReference(PdmvHistoDisplayVerticalReference reference);
+    void axeLimitsChanged() { m_axesAtDefault = false; }
+
+signals:
+    void displayChanged();
+    void graphUpdated();
+
+private:
+    bool loadData(QString *errorText);
+    void createLayerFills(const PdmSharedNumericCurve &litho, const PdmSharedTextCurve &type,
+                          const PdmSharedTextCurve &style);
+    void buildDepthsByAge(const PdmSharedMultipleNumericCurve &bottoms,
+                          const PdmSharedNumericCurve &bathymetry);
+    void takeItemsOut();
+    void deleteItems();
+
+    PdmSharedCurveGroup m_layerGroup;
+    PdmSharedCurveGroup m_geohistory;
+    QList<PdmvHistoDisplayDataItem *> m_seaLevel;
+    QList<PdmvHistoDisplayDataItem *> m_bathymetry;
+    QList<PdmvHistoDisplayDataItem *> m_seaLevelVar;
+    QList<PdmvHistoDisplayDataItem *> m_bases;
+    QList<PdmvHistoDisplayDataItem *> m_tops;
+    QList<PdmvHistoDisplayDataItem *> m_subsidence;
+    QMap<double, QList<double>> m_depthsByAge;
+    PdmvHistoDisplayMesh *m_mesh = nullptr;
+    int m_reference = PdmvHistoDisplayReference::SeaLevel;
+    PdmvHistoDisplayReference::Offsets m_offsets;
+    LithologyManagerBase *m_lithologyManager;
+    SgAxe *m_vAxe = nullptr;
+    SgAxe *m_hAxe = nullptr;
+    SgAxeController *m_hAxeController = nullptr;
+    SgAxeController *m_vAxeController = nullptr;
+    SgTextArea *m_titleArea = nullptr;
+    SgTextArea *m_subtitleArea = nullptr;
+    SgPlotArea *m_plotArea = nullptr;
+    bool m_carryingOver = false;
+    bool m_axesAtDefault = true;
+};
+
+#endif

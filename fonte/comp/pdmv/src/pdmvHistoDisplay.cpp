@@ -1,0 +1,327 @@
+#include "pdmvHistoDisplay.h"
+
+#include "lithologyManagerBase.h"
+#include "luaRef.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
+#include "pdmStyleTextEvaluator.h"
+#include "pdmvGraphic.h"
+#include "pdmvHistoDisplayDataItem.h"
+#include "pdmvHistoDisplayDataSrc.h"
+#include "pdmvHistoDisplayLayerFiller.h"
+#include "pdmvHistoDisplayMesh.h"
+#include "pdmvToolkitLua.h"
+#include "sgAxe.h"
+#include "sgAxeController.h"
+#include "sgBrush.h"
+#include "sgGraphic.h"
+#include "sgLineSeries.h"
+#include "sgPainter.h"
+#include "sgPlotArea.h"
+#include "sgStyle.h"
+#include "sgTextArea.h"
+
+#include <cmath>
+
+namespace Ref = PdmvHistoDisplayReference;
+
+namespace {
+const QString kStyleContext = QStringLiteral("HistoDisplay");
+
+template <class T>
+T *pdmvHistoField(LuaRef *table, const char *name, const char *type)
+{
+    return table ? static_cast<T *>(pdmvToolkitField(*table, nullptr, name, type)) : nullptr;
+}
+
+QVector<double> pdmvHistoNumbers(const PdmSharedNumericCurve &curve)
+{
+    QVector<double> values;
+    const qsizetype rows = curve ? curve->size() : 0;
+    values.reserve(rows);
+    for (qsizetype row = 0; row < rows; ++row)
+        values.append(curve->value(row));
+    return values;
+}
+} // namespace
+
+PdmvHistoDisplay::PdmvHistoDisplay(const PdmSharedCurveGroup &layerGroup,
+                                   const PdmSharedCurveGroup &geohistory, PdmvGraphic *host,
+                                   LuaRef *displayTable, QObject *context,
+                                   LithologyManagerBase *lithologyManager)
+    : PdmvDisplay(host, displayTable, context),
+      m_layerGroup(layerGroup),
+      m_geohistory(geohistory),
+      m_lithologyManager(lithologyManager)
+{
+    m_vAxe = pdmvHistoField<SgAxe>(displayTable, "vAxe", "SgAxe");
+    m_hAxe = pdmvHistoField<SgAxe>(displayTable, "hAxe", "SgAxe");
+    m_titleArea = pdmvHistoField<SgTextArea>(displayTable, "titleArea", "SgTextArea");
+    m_subtitleArea = pdmvHistoField<SgTextArea>(displayTable, "subtitleArea", "SgTextArea");
+    m_plotArea = pdmvHistoField<SgPlotArea>(displayTable, "plotArea", "SgPlotArea");
+    // The display session frees the controllers a display function makes.
+    m_hAxeController = pdmvHistoField<SgAxeController>(displayTable, "hAxeController", "SgAxeController");
+    m_vAxeController = pdmvHistoField<SgAxeController>(displayTable, "vAxeController", "SgAxeController");
+    SgGraphic *graphic = host ? host->graphic() : nullptr;
+    if (m_lithologyManager && graphic && graphic->painter())
+        graphic->painter()->setPatternTable(m_lithologyManager->patternTable());
+}
+
+PdmvHistoDisplay::~PdmvHistoDisplay()
+{
+    deleteItems();
+}
+
+bool PdmvHistoDisplay::initialize(QString *errorText)
+{
+    if (!m_vAxe || !m_hAxe || !m_plotArea) {
+        if (errorText)
+            *errorText = tr("Curvas não encontradas.\nTente executar a simulação novamente.");
+        return false;
+    }
+    if (m_lithologyManager)
+        m_lithologyManager->updatePatterns();
+    if (!loadData(errorText))
+        return false;
+    m_vAxe->setAdjustMode(SgAxe::BEGIN_OFFSET, 0.05, 0.0);
+    if (m_lithologyManager) {
+        connect(m_lithologyManager, &LithologyManagerBase::lithologiesChanged, this, &PdmvHistoDisplay::rebuildAll);
+        connect(m_lithologyManager, &LithologyManagerBase::patternsDataChanged, this, &PdmvHistoDisplay::rebuildAll);
+        connect(m_lithologyManager, &LithologyManagerBase::patternsUpdated, this, &PdmvHistoDisplay::rebuildAll);
+    }
+    redraw();
+    return true;
+}
+
+bool PdmvHistoDisplay::loadData(QString *errorText)
+{
+    QString error;
+    if (!m_layerGroup || !m_geohistory) {
+        if (errorText)
+            *errorText = tr("Curvas não encontradas.\nTente executar a simulação novamente.");
+        return false;
+    }
+    if (!m_layerGroup->loadData(&error) || !m_geohistory->loadData(&error)) {
+        if (errorText)
+            *errorText = error;
+        return false;
+    }
+    const auto numeric = [](const PdmSharedCurveGroup &g, const char *name) {
+        return g->curve(QLatin1String(name)).objectCast<PdmNumericCurve>();
+    };
+    const auto multiple = [this](const char *name) {
+        return m_geohistory->curve(QLatin1String(name)).objectCast<PdmMultipleNumericCurve>();
+    };
+    const PdmSharedNumericCurve bathymetry = numeric(m_geohistory, "Bathymetry");
+    const PdmSharedNumericCurve seaLevel = numeric(m_geohistory, "SeaLevel");
+    const PdmSharedNumericCurve seaLevelVar = numeric(m_geohistory, "SeaLevelVar");
+    const PdmSharedMultipleNumericCurve bottoms = multiple("Bottoms");
+    const PdmSharedMultipleNumericCurve tops = multiple("Tops");
+    const PdmSharedMultipleNumericCurve subsidence = multiple("Subsidence");
+    const PdmSharedNumericCurve litho = numeric(m_layerGroup, "Litho");
+    const auto type = m_layerGroup->curve(QStringLiteral("Type")).objectCast<PdmTextCurve>();
+    const auto style = m_layerGroup->curve(QStringLiteral("Style")).objectCast<PdmTextCurve>();
+    if (!bathymetry || !seaLevel || !seaLevelVar || !bottoms || !tops || !subsidence || !litho || !type
+        || !style) {
+        if (errorText)
+            *errorText = tr("Curvas não encontradas.\nTente executar a simulação novamente.");
+        return false;
+    }
+    for (qsizetype i = 0; i < litho->size(); ++i) {
+        const double value = litho->value(i);
+        if (!std::isfinite(value))
+            continue;
+        // Truncated toward zero before both the NA comparison and the lookup.
+        const double code = std::trunc(value);
+        if (litho->hasNa() && code == litho->naValue())
+            continue;
+        if (!m_lithologyManager || std::fabs(code) > 2e9
+            || !m_lithologyManager->lithologyMap().contains(int(code))) {
+            if (errorText)
+                *errorText = tr("Litologias não encontradas.\nTente executar a simulação novamente.");
+            return false;
+        }
+    }
+    // Styles are looked up by curve name in the chart's context.
+    PdmDataManager *owner = nullptr;
+    PdmvGraphic *graphic = host();
+    const auto track = [this](PdmvHistoDisplayDataItem *item) {
+        connect(item, &PdmvHistoDisplayDataItem::dataItemChanged, this, &PdmvHistoDisplay::redraw);
+        return item;
+    };
+    m_bathymetry.append(track(new PdmvHistoDisplayDataItem(bathymetry, true, kStyleContext, m_plotArea,
+                                                           m_vAxe, graphic, owner)));
+    m_seaLevelVar.append(track(new PdmvHistoDisplayDataItem(seaLevelVar, false, kStyleContext, m_plotArea,
+                                                            m_vAxe, graphic, owner)));
+    m_seaLevel.append(track(new PdmvHistoDisplayDataItem(seaLevel, true, kStyleContext, m_plotArea, m_vAxe,
+                                                         graphic, owner)));
+    const struct {
+        PdmSharedMultipleNumericCurve curve;
+        QList<PdmvHistoDisplayDataItem *> *list;
+        bool visible;
+    } multi[] = {{bottoms, &m_bases, true}, {tops, &m_tops, false}, {subsidence, &m_subsidence, false}};
+    for (const auto &entry : multi) {
+        for (int d = 0; d < entry.curve->dimensions(); ++d)
+            entry.list->append(track(new PdmvHistoDisplayDataItem(entry.curve, d, entry.visible, kStyleContext,
+                                                                  m_plotArea, m_vAxe, graphic, owner)));
+    }
+    createLayerFills(litho, type, style);
+    m_offsets = Ref::createReferenceOffsets(pdmvHistoNumbers(bathymetry), pdmvHistoNumbers(seaLevelVar));
+    // The sea-level variation is drawn negated.
+    m_seaLevelVar.first()->dataSrc()->setYTransform(-1.0, nullptr);
+    m_reference = Ref::SeaLevel;
+    buildDepthsByAge(bottoms, bathymetry);
+    delete m_mesh;
+    m_mesh = new PdmvHistoDisplayMesh(&m_depthsByAge);
+    return true;
+}
+
+void PdmvHistoDisplay::createLayerFills(const PdmSharedNumericCurve &litho, const PdmSharedTextCurve &type,
+                                        const PdmSharedTextCurve &style)
+{
+    for (int i = 0; i < m_bases.size() && i < m_tops.size(); ++i) {
+        const double raw = i < litho->size() ? litho->value(i) : litho->naValue();
+        const int code = std::isfinite(raw) && std::fabs(raw) < 2e9 ? int(std::trunc(raw)) : -1;
+        const QString elementType = i < type->size() ? type->value(i) : QString();
+        // A missing, NA or unreadable style draws dark grey without a pattern.
+        SgColor color(128, 128, 128);
+        std::string tag;
+        const bool naStyle = i >= style->size() || (style->hasNa() && style->value(i) == style->naValue());
+        if (!naStyle) {
+            // Style texts are read only through the style sandbox.
+            const PdmSharedSgStyle read = sharedSgStyleFromLuaText(style->value(i));
+            if (read && read->brush()) {
+                color = read->brush()->fgColor();
+                tag = read->brush()->patternTag();
+            }
+        }
+        m_bases.at(i)->setLayerFill(m_tops.at(i)->series(), m_hAxe, code, elementType, color, tag, false);
+        if (PdmvHistoDisplayLayerFiller *filler = m_bases.at(i)->filler()) {
+            filler->setFillStyle(1);
+            filler->setAlpha(192);
+        }
+    }
+    // Water: between the sea level and the sea floor.
+    auto *floor = new SgLineSeries("seaLevelBottom", m_bathymetry.first()->dataSrc());
+    floor->setType(SgLineSeries::LINE_PLOT);
+    m_plotArea->addSeries(floor, m_vAxe);
+    m_seaLevel.first()->setLayerFill(floor, m_hAxe, -1, QString(), SgColor(0, 0, 255), std::string(), true);
+    if (PdmvHistoDisplayLayerFiller *filler = m_seaLevel.first()->filler()) {
+        filler->setFillStyle(5);
+        filler->setAlpha(128);
+    }
+}
+
+void PdmvHistoDisplay::buildDepthsByAge(const PdmSharedMultipleNumericCurve &bottoms,
+                                        const PdmSharedNumericCurve &bathymetry)
+{
+    const PdmSharedIndex index = m_geohistory->index();
+    const int rows = index ? int(index->numValues()) : 0;
+    const auto ages = index.objectCast<PdmNumericIndex>();
+    const int current = bottoms->currentDimension();
+    for (int k = 0; k < rows && k < bathymetry->size(); ++k) {
+        const double s = bathymetry->value(k);
+        QList<double> depths{s};
+        for (int h = 0; h < bottoms->dimensions(); ++h) {
+            bottoms->setCurrentDimension(h);
+            if (k >= bottoms->size())
+                continue;
+            const double u = bottoms->value(k);
+            if ((bottoms->hasNa(h) && u == bottoms->naValue(h)) || std::fabs(u - s) < 1e-12
+                || std::fabs(u - s) <= 1e-8 * std::max(std::fabs(u), std::fabs(s)))
+                continue;
+            depths.append(u);
+        }
+        m_depthsByAge.insert(ages ? ages->value(k) : double(k), depths);
+    }
+    bottoms->setCurrentDimension(current);
+}
+
+void PdmvHistoDisplay::setVerticalReference(PdmvHistoDisplayVerticalReference reference)
+{
+    if (reference == m_reference || reference < Ref::Burial || reference > Ref::PresentSeaLevel)
+        return;
+    const QVector<double> *depth = Ref::depthOffsets(m_offsets, reference);
+    const QVector<double> *variation = Ref::seaLevelVariationOffsets(m_offsets, reference);
+    if (!m_bathymetry.isEmpty())
+        m_bathymetry.first()->dataSrc()->setYTransform(1.0, depth);
+    if (!m_seaLevel.isEmpty())
+        m_seaLevel.first()->dataSrc()->setYTransform(1.0, depth);
+    if (!m_seaLevelVar.isEmpty())
+        m_seaLevelVar.first()->dataSrc()->setYTransform(-1.0, variation);
+    for (int i = 0; i < m_bases.size(); ++i) {
+        m_bases.at(i)->dataSrc()->setYTransform(1.0, depth);
+        if (i < m_tops.size())
+            m_tops.at(i)->dataSrc()->setYTransform(1.0, depth);
+    }
+    if (m_mesh)
+        m_mesh->setVerticalOffsets(depth);
+    m_reference = reference;
+    redraw();
+}
+
+void PdmvHistoDisplay::takeItemsOut()
+{
+    for (auto *list : {&m_seaLevel, &m_bathymetry, &m_seaLevelVar, &m_bases, &m_tops, &m_subsidence}) {
+        for (PdmvHistoDisplayDataItem *item : *list)
+            item->removeFromArea();
+    }
+}
+
+void PdmvHistoDisplay::deleteItems()
+{
+    for (auto *list : {&m_seaLevel, &m_bathymetry, &m_seaLevelVar, &m_bases, &m_tops, &m_subsidence}) {
+        qDeleteAll(*list);
+        list->clear();
+    }
+    delete m_mesh;
+    m_mesh = nullptr;
+    m_depthsByAge.clear();
+}
+
+void PdmvHistoDisplay::rebuildAll()
+{
+    const int reference = m_reference;
+    QList<PdmvHistoDisplayDataItem *> old[6] = {m_seaLevel, m_bathymetry, m_seaLevelVar,
+                                               m_bases, m_tops, m_subsidence};
+    takeItemsOut();
+    for (auto *list : {&m_seaLevel, &m_bathymetry, &m_seaLevelVar, &m_bases, &m_tops, &m_subsidence})
+        list->clear();
+    PdmvHistoDisplayMesh *oldMesh = m_mesh;
+    m_mesh = nullptr;
+    m_depthsByAge.clear();
+    m_offsets = {};
+    // A failure leaves an empty chart without a message.
+    if (loadData(nullptr)) {
+        m_carryingOver = true;
+        setVerticalReference(reference);
+        QList<PdmvHistoDisplayDataItem *> *now[6] = {&m_seaLevel, &m_bathymetry, &m_seaLevelVar,
+                                                    &m_bases, &m_tops, &m_subsidence};
+        for (int l = 0; l < 6; ++l) {
+            for (PdmvHistoDisplayDataItem *before : old[l]) {
+                for (PdmvHistoDisplayDataItem *after : *now[l]) {
+                    if (after->displayName() == before->displayName()) {
+                        after->setVisible(before->isVisible());
+                        break;
+                    }
+                }
+            }
+        }
+        m_carryingOver = false;
+    }
+    redraw();
+    for (auto &list : old)
+        qDeleteAll(list);
+    delete oldMesh;
+    emit graphUpdated();
+}
+
+void PdmvHistoDisplay::redraw()
+{
+    if (m_carryingOver || !host())
+        return;
+    host()->relayout();
+    if (SgGraphic *graphic = host()->graphic())
+        graphic->redraw();
+}

@@ -1,0 +1,254 @@
+// The burial-history chart over a synthetic three-layer model: built by its display function,
+// the load refusing models without the curves or with lithologies outside the catalogue, the
+// layer fills and their colours from style texts read through the style sandbox, and the
+// vertical references, which give every drawn value back exactly on the way back.
+#include "bmGeohistoryFixture.h"
+#include "lithologyCatalogueFixture.h"
+#include "zornaTestUnits.h"
+
+#include "pdmStyleTextEvaluator.h"
+#include "pdmvCanvas.h"
+#include "pdmvGraphic.h"
+#include "pdmvHistoDisplay.h"
+#include "pdmvHistoDisplayDataItem.h"
+#include "pdmvHistoDisplayDataSrc.h"
+#include "pdmvHistoDisplayLayerFiller.h"
+#include "pdmvHistoDisplayMesh.h"
+#include "pdmvInit.h"
+#include "sgBrush.h"
+#include "sgFont.h"
+#include "sgLineSeries.h"
+#include "sgPen.h"
+#include "sgStyle.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Gives a red brush with pattern "p" for the text "ok" and nothing for any other text.
+class PdmvTstStyleSandbox : public PdmStyleTextEvaluator
+{
+public:
+    PdmSharedSgStyle evaluate(const QString &text) const override
+    {
+        if (text != QLatin1String("ok"))
+            return {};
+        auto *brush = new SgBrush(SgColor(200, 10, 10));
+        brush->setPatternTag("p");
+        return PdmSharedSgStyle(new SgStyle(new SgPen(), brush, new SgFont()));
+    }
+};
+
+struct PdmvTstHistoHost
+{
+    PdmvCanvas canvas;
+    PdmvGraphic graphic{&canvas};
+    LithologyManagerBase catalogue;
+    std::unique_ptr<PdmvHistoDisplay> chart;
+    QString error;
+
+    explicit PdmvTstHistoHost(const BmTstGeohistory &model)
+    {
+        lithologyFillCatalogue(&catalogue);
+        chart.reset(graphic.createHistoDisplay(QStringLiteral("modelo"), model.layerOutput, model.geohistory,
+                                               &catalogue, &error));
+    }
+};
+
+// One row of a curve's values replaced.
+template <class Curve, class T>
+void pdmvTstReplace(Curve *curve, qsizetype row, const T &value)
+{
+    QVector<T> values;
+    for (qsizetype i = 0; i < curve->size(); ++i)
+        values.append(curve->value(i));
+    values[row] = value;
+    curve->setData(values);
+}
+
+QList<PdmvHistoDisplayDataItem *> pdmvTstAllItems(const PdmvHistoDisplay *chart)
+{
+    return chart->seaLevelItems() + chart->bathymetryItems() + chart->seaLevelVariationItems()
+           + chart->layerBaseItems() + chart->layerTopItems() + chart->subsidenceItems();
+}
+
+QList<QPointF> pdmvTstPoints(const PdmvHistoDisplay *chart)
+{
+    QList<QPointF> points;
+    for (const PdmvHistoDisplayDataItem *item : pdmvTstAllItems(chart)) {
+        for (int i = 0;; ++i) {
+            double x = 0.0, y = 0.0;
+            if (!item->dataSrc()->values(i, &x, &y))
+                break;
+            points.append(QPointF(x, y));
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+class TstPdmvHistoDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void builds();
+    void refusedModels_data();
+    void refusedModels();
+    void layerFills_data();
+    void layerFills();
+    void referencesGiveValuesBack_data();
+    void referencesGiveValuesBack();
+};
+
+void TstPdmvHistoDisplay::initTestCase()
+{
+    QString message;
+    QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+}
+
+void TstPdmvHistoDisplay::builds()
+{
+    const BmTstGeohistory model = bmTstThreeLayerModel();
+    PdmvTstHistoHost host(model);
+    QVERIFY2(host.chart, qPrintable(host.error));
+    QCOMPARE(host.chart->verticalReference(), 1);
+    QCOMPARE(host.chart->seaLevelItems().size(), 1);
+    QCOMPARE(host.chart->bathymetryItems().size(), 1);
+    QCOMPARE(host.chart->seaLevelVariationItems().size(), 1);
+    QCOMPARE(host.chart->layerBaseItems().size(), 3);
+    QCOMPARE(host.chart->layerTopItems().size(), 3);
+    // One per subsidence kind, not per layer.
+    QCOMPARE(host.chart->subsidenceItems().size(), 4);
+    QVERIFY(host.chart->bathymetryItems().first()->isVisible());
+    QVERIFY(!host.chart->seaLevelVariationItems().first()->isVisible());
+    QVERIFY(!host.chart->subsidenceItems().first()->isVisible());
+    QVERIFY(host.chart->mesh());
+    // Present day: sea floor and the three bases; at 50 only the oldest layer.
+    QCOMPARE(host.chart->depthsByAge().value(0.0).size(), 4);
+    QCOMPARE(host.chart->depthsByAge().value(50.0).size(), 2);
+    // Water is a blue fill between the sea level and the sea floor.
+    const PdmvHistoDisplayLayerFiller *water = host.chart->seaLevelItems().first()->filler();
+    QVERIFY(water);
+    QCOMPARE(water->layerColor(), SgColor(0, 0, 255));
+}
+
+void TstPdmvHistoDisplay::refusedModels_data()
+{
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<bool>("fromLayers");
+    QTest::addColumn<double>("litho");
+    QTest::addColumn<QString>("error");
+    const QString curves = QStringLiteral("Curvas não encontradas.\nTente executar a simulação novamente.");
+    const QString lithologies = QStringLiteral("Litologias não encontradas.\nTente executar a simulação novamente.");
+    for (const char *name : {"Bathymetry", "SeaLevel", "SeaLevelVar", "Bottoms", "Tops", "Subsidence"})
+        QTest::addRow("no %s", name) << QString::fromLatin1(name) << false << 1.0 << curves;
+    for (const char *name : {"Litho", "Type", "Style"})
+        QTest::addRow("no layer %s", name) << QString::fromLatin1(name) << true << 1.0 << curves;
+    QTest::newRow("lithology outside the catalogue") << QString() << false << 7.0 << lithologies;
+    // Truncated toward zero before the lookup: 2.9 is 2, -0.5 is 0.
+    QTest::newRow("fraction truncated") << QString() << false << 2.9 << QString();
+    QTest::newRow("negative fraction truncated") << QString() << false << -0.5 << QString();
+    QTest::newRow("NA not looked up") << QString() << false << double(BmTstGeohistory::na) << QString();
+}
+
+void TstPdmvHistoDisplay::refusedModels()
+{
+    QFETCH(QString, removed);
+    QFETCH(bool, fromLayers);
+    QFETCH(double, litho);
+    QFETCH(QString, error);
+    BmTstGeohistory model = bmTstThreeLayerModel();
+    if (!removed.isEmpty())
+        QVERIFY((fromLayers ? model.layerOutput : model.geohistory)->removeCurve(removed));
+    const auto codes = model.layerOutput->curve(QStringLiteral("Litho")).objectCast<PdmNumericCurve>();
+    if (codes)
+        pdmvTstReplace(codes.get(), 1, litho);
+    PdmvTstHistoHost host(model);
+    if (error.isEmpty()) {
+        QVERIFY2(host.chart, qPrintable(host.error));
+    } else {
+        QVERIFY(!host.chart);
+        QCOMPARE(host.error, error);
+    }
+}
+
+void TstPdmvHistoDisplay::layerFills_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<SgColor>("color");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("read through the sandbox") << "ok" << SgColor(200, 10, 10) << "p";
+    QTest::newRow("empty") << "" << SgColor(128, 128, 128) << "";
+    QTest::newRow("unreadable") << "SgStyle:new(" << SgColor(128, 128, 128) << "";
+    QTest::newRow("script, not a style") << "os.exit(1)" << SgColor(128, 128, 128) << "";
+}
+
+void TstPdmvHistoDisplay::layerFills()
+{
+    QFETCH(QString, style);
+    QFETCH(SgColor, color);
+    QFETCH(QString, tag);
+    PdmvTstStyleSandbox sandbox;
+    PdmStyleTextEvaluator::install(&sandbox);
+    BmTstGeohistory model = bmTstThreeLayerModel();
+    const auto styles = model.layerOutput->curve(QStringLiteral("Style")).objectCast<PdmTextCurve>();
+    QVERIFY(styles);
+    pdmvTstReplace(styles.get(), 0, style);
+    PdmvTstHistoHost host(model);
+    PdmStyleTextEvaluator::install(nullptr);
+    QVERIFY2(host.chart, qPrintable(host.error));
+    const PdmvHistoDisplayLayerFiller *filler = host.chart->layerBaseItems().first()->filler();
+    QVERIFY(filler);
+    QCOMPARE(filler->layerColor(), color);
+    QCOMPARE(QString::fromStdString(filler->patternTag()), tag);
+    QCOMPARE(filler->elementType(), QStringLiteral("seal"));
+    QCOMPARE(host.chart->layerBaseItems().first()->fillPartner(),
+             static_cast<SgSeries *>(host.chart->layerTopItems().first()->series()));
+}
+
+void TstPdmvHistoDisplay::referencesGiveValuesBack_data()
+{
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<double>("presentSeaFloor");
+    QTest::newRow("burial") << 0 << 0.0;
+    QTest::newRow("present sea level") << 2 << BmTstGeohistory::bathymetry(0.0) - BmTstGeohistory::seaLevelVariation(0.0);
+}
+
+void TstPdmvHistoDisplay::referencesGiveValuesBack()
+{
+    QFETCH(int, reference);
+    QFETCH(double, presentSeaFloor);
+    const BmTstGeohistory model = bmTstThreeLayerModel();
+    PdmvTstHistoHost host(model);
+    QVERIFY2(host.chart, qPrintable(host.error));
+    const QList<QPointF> before = pdmvTstPoints(host.chart.get());
+    QVERIFY(!before.isEmpty());
+    host.chart->setVerticalReference(reference);
+    QCOMPARE(host.chart->verticalReference(), reference);
+    double x = 0.0, y = 0.0;
+    QVERIFY(host.chart->bathymetryItems().first()->dataSrc()->values(0, &x, &y));
+    QCOMPARE(y, presentSeaFloor);
+    QVERIFY(pdmvTstPoints(host.chart.get()) != before);
+    host.chart->setVerticalReference(1);
+    const QList<QPointF> after = pdmvTstPoints(host.chart.get());
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i) {
+        // Exactly, not within a tolerance.
+        QVERIFY2(after.at(i).y() == before.at(i).y(), qPrintable(QString::number(i)));
+    }
+    // A rebuild keeps the reference.
+    host.chart->setVerticalReference(reference);
+    host.chart->rebuildAll();
+    QCOMPARE(host.chart->verticalReference(), reference);
+    QVERIFY(host.chart->bathymetryItems().first()->dataSrc()->values(0, &x, &y));
+    QCOMPARE(y, presentSeaFloor);
+}
+
+QTEST_MAIN(TstPdmvHistoDisplay)
+#include "tst_pdmvHistoDisplay.moc"
