@@ -123,6 +123,30 @@ void TstPdmvChartScripts::namesAndClasses_data()
     for (const auto &entry : boxplot)
         QTest::addRow("BoxplotDisplay %s", entry.name)
             << int(PdmvGraphic::BoxplotKind) << QString::fromLatin1(entry.name) << QString::fromLatin1(entry.className);
+    const struct {
+        const char *name;
+        const char *className;
+    } histo[] = {{"plotArea", "SgPlotArea"},
+                 {"hAxe", "SgAxe"},
+                 {"vAxe", "SgAxe"},
+                 {"hAxeController", "SgAxeController"},
+                 {"vAxeController", "SgAxeController"},
+                 {"titleArea", "SgTextArea"},
+                 {"subtitleArea", "SgTextArea"},
+                 {"hAxeArea", "SgAxeArea"},
+                 {"vAxeArea", "SgAxeArea"},
+                 {"gridX", "SgGrid"},
+                 {"gridY", "SgGrid"},
+                 {"glh_title_bottom", "SgGuideline"},
+                 {"glh_title_middle", "SgRelativeGuideline"},
+                 {"glh_plot_top", "SgGuideline"},
+                 {"glh_plot_bottom", "SgGuideline"},
+                 {"glv_litho_left", "SgGuideline"},
+                 {"glv_litho_right", "SgGuideline"},
+                 {"glv_legend_left", "SgGuideline"}};
+    for (const auto &entry : histo)
+        QTest::addRow("HistoDisplay %s", entry.name)
+            << int(PdmvGraphic::HistoKind) << QString::fromLatin1(entry.name) << QString::fromLatin1(entry.className);
 }
 
 void TstPdmvChartScripts::namesAndClasses()
@@ -132,9 +156,13 @@ void TstPdmvChartScripts::namesAndClasses()
     QFETCH(QString, className);
     PdmvTstChartHost host;
     QString message;
-    PdmvDisplay *made = kind == PdmvGraphic::StatsKind
-                            ? host.graphic.createStatsDisplay(&pdmvMakeTestDisplay, &message)
-                            : host.graphic.createBoxplotDisplay(&pdmvMakeTestDisplay, {}, &message);
+    PdmvDisplay *made = nullptr;
+    if (kind == PdmvGraphic::StatsKind)
+        made = host.graphic.createStatsDisplay(&pdmvMakeTestDisplay, &message);
+    else if (kind == PdmvGraphic::BoxplotKind)
+        made = host.graphic.createBoxplotDisplay(&pdmvMakeTestDisplay, {}, &message);
+    else
+        made = host.graphic.createHistoDisplay(QStringLiteral("modelo"), &pdmvMakeTestDisplay, {}, &message);
     QVERIFY2(made, qPrintable(message));
     host.display.reset(made);
     const QByteArray field = name.toLatin1();
