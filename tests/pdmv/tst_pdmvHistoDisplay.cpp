@@ -103,6 +103,8 @@ private slots:
     void layerFills();
     void referencesGiveValuesBack_data();
     void referencesGiveValuesBack();
+    void lithologyColumn_data();
+    void lithologyColumn();
 };
 
 void TstPdmvHistoDisplay::initTestCase()
@@ -248,6 +250,56 @@ void TstPdmvHistoDisplay::referencesGiveValuesBack()
     QCOMPARE(host.chart->verticalReference(), reference);
     QVERIFY(host.chart->bathymetryItems().first()->dataSrc()->values(0, &x, &y));
     QCOMPARE(y, presentSeaFloor);
+}
+
+void TstPdmvHistoDisplay::lithologyColumn_data()
+{
+    using M = BmTstGeohistory;
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<double>("age");
+    QTest::addColumn<QVector<double>>("depths");
+    QTest::addColumn<QVector<double>>("codes");
+    const QVector<double> present{M::bathymetry(0), M::bathymetry(0) + 300, M::bathymetry(0) + 800,
+                                  M::bathymetry(0) + 1500};
+    QTest::newRow("present, sea level") << 1 << -1.0 << present << QVector<double>{1, 1, 2, 3};
+    QVector<double> burial = present;
+    for (double &d : burial)
+        d -= M::bathymetry(0);
+    QTest::newRow("present, burial") << 0 << -1.0 << burial << QVector<double>{1, 1, 2, 3};
+    // At 50 only the oldest layer is deposited; past the oldest age the column is that of 60.
+    QTest::newRow("age 50") << 1 << 50.0 << QVector<double>{M::bathymetry(50), M::bathymetry(50) + 700}
+                            << QVector<double>{3, 3};
+    QTest::newRow("beyond the data") << 1 << 1000.0
+                                     << QVector<double>{M::bathymetry(60), M::bathymetry(60) + 700}
+                                     << QVector<double>{3, 3};
+    QTest::newRow("age 50, burial") << 0 << 50.0 << QVector<double>{0.0, 700.0} << QVector<double>{3, 3};
+}
+
+void TstPdmvHistoDisplay::lithologyColumn()
+{
+    QFETCH(int, reference);
+    QFETCH(double, age);
+    QFETCH(QVector<double>, depths);
+    QFETCH(QVector<double>, codes);
+    const BmTstGeohistory model = bmTstThreeLayerModel();
+    PdmvTstHistoHost host(model);
+    QVERIFY2(host.chart, qPrintable(host.error));
+    QVERIFY(host.chart->lithologyColumnSource());
+    QVERIFY(host.chart->layerLithologySource());
+    if (age >= 0.0)
+        host.chart->updateLithologyColumn(age);
+    const std::vector<double> stored = host.chart->columnDepths();
+    host.chart->setVerticalReference(reference);
+    const std::vector<double> &shown = host.chart->columnDepths();
+    QCOMPARE(int(shown.size()), depths.size());
+    for (int i = 0; i < depths.size(); ++i)
+        QVERIFY2(qFuzzyCompare(1.0 + shown.at(i), 1.0 + depths.at(i)), qPrintable(QString::number(i)));
+    QCOMPARE(QVector<double>(host.chart->columnLithologies().cbegin(), host.chart->columnLithologies().cend()), codes);
+    // Back to the sea level: the stored depths exactly.
+    host.chart->setVerticalReference(2);
+    host.chart->setVerticalReference(0);
+    host.chart->setVerticalReference(1);
+    QVERIFY(host.chart->columnDepths() == stored);
 }
 
 QTEST_MAIN(TstPdmvHistoDisplay)

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 class LithologyManagerBase;
 class LuaRef;
 class PdmvGraphic;
@@ -20,6 +22,7 @@ class SgAxe;
 class SgAxeController;
 class SgPlotArea;
 class SgTextArea;
+class SgVectorDataSrc;
 
 typedef int PdmvHistoDisplayVerticalReference;
 
@@ -49,12 +52,21 @@ public:
     SgAxe *vAxe() const { return m_vAxe; }
     SgAxe *hAxe() const { return m_hAxe; }
     SgPlotArea *plotArea() const { return m_plotArea; }
+    // The lithology column at the age at the end of the age axis (depth x, code y), under the
+    // current reference; the codes of every layer for the lithology legend.
+    SgVectorDataSrc *lithologyColumnSource() const { return m_columnSource; }
+    SgVectorDataSrc *layerLithologySource() const { return m_layerSource; }
+    const std::vector<double> &columnDepths() const { return m_columnDepths; }
+    const std::vector<double> &columnLithologies() const { return m_columnLithologies; }
+    // Recomputes the column at the age, brought into the age axis's data range.
+    void updateLithologyColumn(double age);
 
 public slots:
     void rebuildAll();
     void redraw();
     void setVerticalReference(PdmvHistoDisplayVerticalReference reference);
     void axeLimitsChanged() { m_axesAtDefault = false; }
+    void zoomScaleChanged();
 
 signals:
     void displayChanged();
@@ -66,6 +78,11 @@ private:
                           const PdmSharedTextCurve &style);
     void buildDepthsByAge(const PdmSharedMultipleNumericCurve &bottoms,
                           const PdmSharedNumericCurve &bathymetry);
+    void buildLithologyColumn(const PdmSharedNumericCurve &litho, const PdmSharedNumericCurve &bathymetry,
+                              const PdmSharedMultipleNumericCurve &bottoms);
+    void setColumn(const QVector<double> &storedDepths, const QVector<double> &lithologies, double bathymetry,
+                   double seaLevelVariation);
+    void clearColumn();
     void takeItemsOut();
     void deleteItems();
 
@@ -79,6 +96,23 @@ private:
     QList<PdmvHistoDisplayDataItem *> m_subsidence;
     QMap<double, QList<double>> m_depthsByAge;
     PdmvHistoDisplayMesh *m_mesh = nullptr;
+    // Geohistory ages, bathymetry, sea-level variation, layer bases and codes, for the column.
+    QVector<double> m_ages;
+    QVector<double> m_bathymetryValues;
+    QVector<double> m_seaLevelVarValues;
+    QList<PdmvHistoDisplayReference::LayerBase> m_layerBases;
+    QVector<double> m_lithologyCodes;
+    // The column as stored (sea-level reference) and its age's values; the drawn column is
+    // computed from it so that a return to the sea level gives the stored depths exactly.
+    QVector<double> m_storedColumnDepths;
+    double m_columnBathymetry = 0.0;
+    double m_columnSeaLevelVar = 0.0;
+    std::vector<double> m_columnDepths;
+    std::vector<double> m_columnLithologies;
+    std::vector<double> m_layerPositions;
+    std::vector<double> m_layerLithologies;
+    SgVectorDataSrc *m_columnSource = nullptr;
+    SgVectorDataSrc *m_layerSource = nullptr;
     int m_reference = PdmvHistoDisplayReference::SeaLevel;
     PdmvHistoDisplayReference::Offsets m_offsets;
     LithologyManagerBase *m_lithologyManager;

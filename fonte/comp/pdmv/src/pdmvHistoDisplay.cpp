@@ -21,6 +21,7 @@
 #include "sgPlotArea.h"
 #include "sgStyle.h"
 #include "sgTextArea.h"
+#include "sgVectorDataSrc.h"
 
 #include <cmath>
 
@@ -167,11 +168,14 @@ bool PdmvHistoDisplay::loadData(QString *errorText)
                                                                   m_plotArea, m_vAxe, graphic, owner)));
     }
     createLayerFills(litho, type, style);
-    m_offsets = Ref::createReferenceOffsets(pdmvHistoNumbers(bathymetry), pdmvHistoNumbers(seaLevelVar));
+    m_bathymetryValues = pdmvHistoNumbers(bathymetry);
+    m_seaLevelVarValues = pdmvHistoNumbers(seaLevelVar);
+    m_offsets = Ref::createReferenceOffsets(m_bathymetryValues, m_seaLevelVarValues);
     // The sea-level variation is drawn negated.
     m_seaLevelVar.first()->dataSrc()->setYTransform(-1.0, nullptr);
     m_reference = Ref::SeaLevel;
     buildDepthsByAge(bottoms, bathymetry);
+    buildLithologyColumn(litho, bathymetry, bottoms);
     delete m_mesh;
     m_mesh = new PdmvHistoDisplayMesh(&m_depthsByAge);
     return true;
@@ -233,9 +237,92 @@ void PdmvHistoDisplay::buildDepthsByAge(const PdmSharedMultipleNumericCurve &bot
                 continue;
             depths.append(u);
         }
-        m_depthsByAge.insert(ages ? ages->value(k) : double(k), depths);
+        const double age = ages ? ages->value(k) : double(k);
+        m_ages.append(age);
+        m_depthsByAge.insert(age, depths);
     }
     bottoms->setCurrentDimension(current);
+}
+
+void PdmvHistoDisplay::buildLithologyColumn(const PdmSharedNumericCurve &litho,
+                                            const PdmSharedNumericCurve &bathymetry,
+                                            const PdmSharedMultipleNumericCurve &bottoms)
+{
+    m_lithologyCodes = pdmvHistoNumbers(litho);
+    m_layerBases.clear();
+    const int current = bottoms->currentDimension();
+    for (int h = 0; h < bottoms->dimensions(); ++h) {
+        bottoms->setCurrentDimension(h);
+        Ref::LayerBase layer;
+        for (qsizetype k = 0; k < bottoms->size(); ++k)
+            layer.depths.append(bottoms->value(k));
+        layer.hasNa = bottoms->hasNa(h);
+        layer.na = bottoms->naValue(h);
+        m_layerBases.append(layer);
+    }
+    bottoms->setCurrentDimension(current);
+    const double present = m_bathymetryValues.isEmpty() ? 0.0 : m_bathymetryValues.first();
+    QVector<double> depths{present};
+    QVector<double> codes;
+    m_layerPositions = {present};
+    m_layerLithologies.clear();
+    for (int i = 0; i < m_layerBases.size(); ++i) {
+        const double code = i < m_lithologyCodes.size() ? m_lithologyCodes.at(i) : 0.0;
+        if (m_layerBases.at(i).validAt(0)) {
+            depths.append(m_layerBases.at(i).depths.first());
+            codes.append(code);
+        }
+        m_layerPositions.push_back(0.0);
+        m_layerLithologies.push_back(code);
+    }
+    // A model without layers leaves the codes empty: nothing to repeat.
+    if (!codes.isEmpty())
+        codes.prepend(codes.first());
+    if (!m_layerLithologies.empty())
+        m_layerLithologies.insert(m_layerLithologies.begin(), m_layerLithologies.front());
+    const std::string name = litho->name().toStdString();
+    m_columnSource = new SgVectorDataSrc(name, &m_columnDepths, std::string(), &m_columnLithologies, std::string(),
+                                         false, false, false, 0.0, false);
+    m_layerSource = new SgVectorDataSrc(name, &m_layerPositions, std::string(), &m_layerLithologies, std::string(),
+                                        false, false, false, 0.0, false);
+    setColumn(depths, codes, present, m_seaLevelVarValues.isEmpty() ? 0.0 : m_seaLevelVarValues.first());
+}
+
+void PdmvHistoDisplay::setColumn(const QVector<double> &storedDepths, const QVector<double> &lithologies,
+                                 double bathymetry, double seaLevelVariation)
+{
+    m_storedColumnDepths = storedDepths;
+    m_columnBathymetry = bathymetry;
+    m_columnSeaLevelVar = seaLevelVariation;
+    const QVector<double> shown = Ref::shiftedDepths(storedDepths, m_reference, bathymetry, seaLevelVariation);
+    m_columnDepths.assign(shown.cbegin(), shown.cend());
+    m_columnLithologies.assign(lithologies.cbegin(), lithologies.cend());
+    if (m_columnSource)
+        m_columnSource->dataChanged();
+}
+
+void PdmvHistoDisplay::updateLithologyColumn(double age)
+{
+    if (!m_hAxe || !m_columnSource)
+        return;
+    double first = 0.0, second = 0.0;
+    m_hAxe->autoLimits(&first, &second);
+    // Brought back into the automatic limits of the age axis, whichever way they run.
+    const double low = std::min(first, second), high = std::max(first, second);
+    const double a = std::max(low, std::min(age, high));
+    const Ref::AgeValues at = Ref::valuesAtAge(m_ages, m_bathymetryValues, m_seaLevelVarValues, a);
+    const Ref::Column column = Ref::columnAt(m_layerBases, m_lithologyCodes, at);
+    setColumn(column.depths, column.lithologies, at.bathymetry, at.seaLevelVariation);
+}
+
+void PdmvHistoDisplay::zoomScaleChanged()
+{
+    if (!m_hAxe)
+        return;
+    double first = 0.0, second = 0.0;
+    m_hAxe->limits(&first, &second);
+    updateLithologyColumn(second);
+    redraw();
 }
 
 void PdmvHistoDisplay::setVerticalReference(PdmvHistoDisplayVerticalReference reference)
@@ -258,6 +345,9 @@ void PdmvHistoDisplay::setVerticalReference(PdmvHistoDisplayVerticalReference re
     if (m_mesh)
         m_mesh->setVerticalOffsets(depth);
     m_reference = reference;
+    // The column is recomputed from its stored depths at its own age.
+    setColumn(m_storedColumnDepths, QVector<double>(m_columnLithologies.cbegin(), m_columnLithologies.cend()),
+              m_columnBathymetry, m_columnSeaLevelVar);
     redraw();
 }
 
@@ -278,6 +368,25 @@ void PdmvHistoDisplay::deleteItems()
     delete m_mesh;
     m_mesh = nullptr;
     m_depthsByAge.clear();
+    clearColumn();
+}
+
+void PdmvHistoDisplay::clearColumn()
+{
+    delete m_columnSource;
+    m_columnSource = nullptr;
+    delete m_layerSource;
+    m_layerSource = nullptr;
+    m_ages.clear();
+    m_bathymetryValues.clear();
+    m_seaLevelVarValues.clear();
+    m_layerBases.clear();
+    m_lithologyCodes.clear();
+    m_storedColumnDepths.clear();
+    m_columnDepths.clear();
+    m_columnLithologies.clear();
+    m_layerPositions.clear();
+    m_layerLithologies.clear();
 }
 
 void PdmvHistoDisplay::rebuildAll()
@@ -291,6 +400,7 @@ void PdmvHistoDisplay::rebuildAll()
     PdmvHistoDisplayMesh *oldMesh = m_mesh;
     m_mesh = nullptr;
     m_depthsByAge.clear();
+    clearColumn();
     m_offsets = {};
     // A failure leaves an empty chart without a message.
     if (loadData(nullptr)) {
