@@ -32,6 +32,10 @@
 <context>
     <name>PdmvHistoDisplay</name>
     <message>
+        <source>Barra de litologias</source>
+        <translation>Lithology bar</translation>
+    </message>
+    <message>
         <source>Curvas não encontradas.
 Tente executar a simulação novamente.</source>
         <translation>Curves not found.

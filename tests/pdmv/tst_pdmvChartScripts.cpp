@@ -137,13 +137,20 @@ void TstPdmvChartScripts::namesAndClasses_data()
                  {"vAxeArea", "SgAxeArea"},
                  {"gridX", "SgGrid"},
                  {"gridY", "SgGrid"},
-                 {"glh_title_bottom", "SgGuideline"},
-                 {"glh_title_middle", "SgRelativeGuideline"},
-                 {"glh_plot_top", "SgGuideline"},
-                 {"glh_plot_bottom", "SgGuideline"},
-                 {"glv_litho_left", "SgGuideline"},
-                 {"glv_litho_right", "SgGuideline"},
-                 {"glv_legend_left", "SgGuideline"}};
+                 {"glhTitleBottom", "SgRelativeGuideline"},
+                 {"glhAgeAreaTop", "SgLimitedGuideline"},
+                 {"glvLithoAreaLeft", "SgGuideline"},
+                 {"glvLithoAreaRight", "SgGuideline"},
+                 {"glhLithoAreaBottom", "SgGuideline"},
+                 {"glhLithoAreaTop", "SgGuideline"},
+                 {"glvFormationScaleLeft", "SgGuideline"},
+                 {"glvFormationScaleRight", "SgGuideline"},
+                 {"glhFormationScaleBottom", "SgGuideline"},
+                 {"glhFormationScaleTop", "SgGuideline"},
+                 {"glvLithoLegendLeft", "SgGuideline"},
+                 {"glvLithoLegendRight", "SgGuideline"},
+                 {"glhLithoLegendTop", "SgGuideline"},
+                 {"glhLithoLegendBottom", "SgLegendGuideline"}};
     for (const auto &entry : histo)
         QTest::addRow("HistoDisplay %s", entry.name)
             << int(PdmvGraphic::HistoKind) << QString::fromLatin1(entry.name) << QString::fromLatin1(entry.className);

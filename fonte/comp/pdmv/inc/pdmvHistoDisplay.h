@@ -19,10 +19,15 @@ class PdmvGraphic;
 class PdmvHistoDisplayDataItem;
 class PdmvHistoDisplayMesh;
 class SgAxe;
+class SgGuideline;
 class SgAxeController;
 class SgPlotArea;
 class SgTextArea;
 class SgVectorDataSrc;
+class SgAxeArea;
+class SgLegendArea;
+class SglLitoArea;
+class SglLitoLegendArea;
 
 typedef int PdmvHistoDisplayVerticalReference;
 
@@ -58,6 +63,12 @@ public:
     SgVectorDataSrc *layerLithologySource() const { return m_layerSource; }
     const std::vector<double> &columnDepths() const { return m_columnDepths; }
     const std::vector<double> &columnLithologies() const { return m_columnLithologies; }
+    SglLitoArea *lithologyBar() const { return m_litoArea; }
+    SgAxeArea *formationScaleArea() const { return m_formationArea; }
+    SglLitoLegendArea *lithologyLegend() const { return m_lithoLegend; }
+    SgLegendArea *layerLegend() const { return m_layerLegend; }
+    // Shows the title and subtitle areas that have text and sizes the title band to them.
+    void updateTitleLayout();
     // Recomputes the column at the age, brought into the age axis's data range.
     void updateLithologyColumn(double age);
 
@@ -83,6 +94,11 @@ private:
     void setColumn(const QVector<double> &storedDepths, const QVector<double> &lithologies, double bathymetry,
                    double seaLevelVariation);
     void clearColumn();
+    void createLithologyArea();
+    void removeLithologyArea();
+    void updateLithologyLegend();
+    void updateLayerLegend();
+    SgGuideline *guideline(const char *name, const char *type = "SgGuideline") const;
     void takeItemsOut();
     void deleteItems();
 
@@ -113,6 +129,12 @@ private:
     std::vector<double> m_layerLithologies;
     SgVectorDataSrc *m_columnSource = nullptr;
     SgVectorDataSrc *m_layerSource = nullptr;
+    QVector<QString> m_layerNames;
+    // Registered with the graphic, which owns them; the bar and its scale are remade by a rebuild.
+    SglLitoArea *m_litoArea = nullptr;
+    SgAxeArea *m_formationArea = nullptr;
+    SglLitoLegendArea *m_lithoLegend = nullptr;
+    SgLegendArea *m_layerLegend = nullptr;
     int m_reference = PdmvHistoDisplayReference::SeaLevel;
     PdmvHistoDisplayReference::Offsets m_offsets;
     LithologyManagerBase *m_lithologyManager;

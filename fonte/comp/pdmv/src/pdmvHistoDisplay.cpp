@@ -22,6 +22,22 @@
 #include "sgStyle.h"
 #include "sgTextArea.h"
 #include "sgVectorDataSrc.h"
+#include "sgAxeArea.h"
+#include "sgDefs.h"
+#include "sgFixedScale.h"
+#include "sgLegendArea.h"
+#include "sgLegendGuideline.h"
+#include "sgLimitedGuideline.h"
+#include "sgPalette.h"
+#include "sgPen.h"
+#include "sgRelativeGuideline.h"
+#include "sgUserLegendItem.h"
+#include "sglInit.h"
+#include "sglLitoArea.h"
+#include "sglLitoLegendArea.h"
+#include "sglLitoLegendItem.h"
+
+#include <map>
 
 #include <cmath>
 
@@ -67,10 +83,13 @@ PdmvHistoDisplay::PdmvHistoDisplay(const PdmSharedCurveGroup &layerGroup,
     SgGraphic *graphic = host ? host->graphic() : nullptr;
     if (m_lithologyManager && graphic && graphic->painter())
         graphic->painter()->setPatternTable(m_lithologyManager->patternTable());
+    updateTitleLayout();
 }
 
 PdmvHistoDisplay::~PdmvHistoDisplay()
 {
+    // The bar and its scale read the column source, which goes with the chart.
+    removeLithologyArea();
     deleteItems();
 }
 
@@ -85,6 +104,9 @@ bool PdmvHistoDisplay::initialize(QString *errorText)
         m_lithologyManager->updatePatterns();
     if (!loadData(errorText))
         return false;
+    createLithologyArea();
+    updateLithologyLegend();
+    updateLayerLegend();
     m_vAxe->setAdjustMode(SgAxe::BEGIN_OFFSET, 0.05, 0.0);
     if (m_lithologyManager) {
         connect(m_lithologyManager, &LithologyManagerBase::lithologiesChanged, this, &PdmvHistoDisplay::rebuildAll);
@@ -166,6 +188,11 @@ bool PdmvHistoDisplay::loadData(QString *errorText)
         for (int d = 0; d < entry.curve->dimensions(); ++d)
             entry.list->append(track(new PdmvHistoDisplayDataItem(entry.curve, d, entry.visible, kStyleContext,
                                                                   m_plotArea, m_vAxe, graphic, owner)));
+    }
+    m_layerNames.clear();
+    if (const auto names = m_layerGroup->curve(QStringLiteral("Name")).objectCast<PdmTextCurve>()) {
+        for (qsizetype i = 0; i < names->size(); ++i)
+            m_layerNames.append(names->value(i));
     }
     createLayerFills(litho, type, style);
     m_bathymetryValues = pdmvHistoNumbers(bathymetry);
@@ -400,10 +427,14 @@ void PdmvHistoDisplay::rebuildAll()
     PdmvHistoDisplayMesh *oldMesh = m_mesh;
     m_mesh = nullptr;
     m_depthsByAge.clear();
+    removeLithologyArea();
     clearColumn();
     m_offsets = {};
     // A failure leaves an empty chart without a message.
     if (loadData(nullptr)) {
+        createLithologyArea();
+        updateLithologyLegend();
+        updateLayerLegend();
         m_carryingOver = true;
         setVerticalReference(reference);
         QList<PdmvHistoDisplayDataItem *> *now[6] = {&m_seaLevel, &m_bathymetry, &m_seaLevelVar,
@@ -434,4 +465,137 @@ void PdmvHistoDisplay::redraw()
     host()->relayout();
     if (SgGraphic *graphic = host()->graphic())
         graphic->redraw();
+}
+
+SgGuideline *PdmvHistoDisplay::guideline(const char *name, const char *type) const
+{
+    return pdmvHistoField<SgGuideline>(displayTable(), name, type);
+}
+
+void PdmvHistoDisplay::createLithologyArea()
+{
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    if (!graphic || !m_vAxe || !m_columnSource)
+        return;
+    m_litoArea = new SglLitoArea(graphic, "litoArea", guideline("glvLithoAreaLeft"), guideline("glvLithoAreaRight"),
+                                 guideline("glhLithoAreaBottom"), guideline("glhLithoAreaTop"), m_vAxe,
+                                 m_columnSource);
+    m_litoArea->setNameExt(tr("Barra de litologias").toStdString());
+    m_litoArea->setShowNames(true);
+    // Marks on the layer boundaries, over the depth axis's range.
+    auto *formationAxe = new SgAxe("formationAxe", m_vAxe->type(), SgAxe::VERTICAL, m_vAxe->inv(), "", nullptr,
+                                   new SgFixedScale(m_columnSource, false));
+    double first = 0.0, second = 0.0;
+    m_vAxe->limits(&first, &second);
+    formationAxe->setLimits(first, second);
+    formationAxe->setTextNoWrap(false);
+    formationAxe->setAxeInvScale(true);
+    formationAxe->setTextDrawBounds(false);
+    formationAxe->setSyncAxe(m_vAxe);
+    m_formationArea = new SgAxeArea(graphic, "formationAxeArea", guideline("glvFormationScaleLeft"),
+                                    guideline("glvFormationScaleRight"), guideline("glhFormationScaleBottom"),
+                                    guideline("glhFormationScaleTop"), formationAxe, true);
+}
+
+void PdmvHistoDisplay::removeLithologyArea()
+{
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    for (SgArea *area : {static_cast<SgArea *>(m_litoArea), static_cast<SgArea *>(m_formationArea)}) {
+        if (!area)
+            continue;
+        if (graphic)
+            graphic->removeArea(area);
+        delete area;
+    }
+    m_litoArea = nullptr;
+    m_formationArea = nullptr;
+}
+
+void PdmvHistoDisplay::updateLithologyLegend()
+{
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    auto *bottom = static_cast<SgLegendGuideline *>(guideline("glhLithoLegendBottom", "SgLegendGuideline"));
+    if (!m_lithoLegend) {
+        if (!graphic || !m_layerSource)
+            return;
+        m_lithoLegend = new SglLitoLegendArea(graphic, "lithoLegendArea", guideline("glvLithoLegendLeft"),
+                                              guideline("glvLithoLegendRight"), bottom,
+                                              guideline("glhLithoLegendTop"), 0, 1, m_layerSource);
+        if (m_lithoLegend->style() && m_lithoLegend->style()->pen())
+            m_lithoLegend->style()->pen()->setLineStyle(LS_CONTINUOUS);
+        m_lithoLegend->setNameExt("Lithology Legend");
+        m_lithoLegend->setItemLimit(1);
+        if (bottom)
+            bottom->addArea(m_lithoLegend);
+        m_lithoLegend->setVisible(false);
+        return;
+    }
+    m_lithoLegend->clearItems();
+    // Each code once, ordered by name in byte order; a name met again goes before its equal.
+    QList<QPair<QByteArray, int>> codes;
+    for (double value : m_layerLithologies) {
+        if (!std::isfinite(value) || std::fabs(value) > 2e9)
+            continue;
+        const int code = int(std::trunc(value));
+        if (std::any_of(codes.cbegin(), codes.cend(), [code](const auto &entry) { return entry.second == code; }))
+            continue;
+        const QByteArray name = sglLithologyPalette
+                                    ? QByteArray::fromStdString(sglLithologyPalette->itemName(code))
+                                    : QByteArray();
+        int at = 0;
+        while (at < codes.size() && codes.at(at).first < name)
+            ++at;
+        codes.insert(at, qMakePair(name, code));
+    }
+    for (const auto &entry : codes)
+        m_lithoLegend->addItem(new SglLitoLegendItem(entry.second));
+}
+
+void PdmvHistoDisplay::updateLayerLegend()
+{
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    auto *bottom = static_cast<SgLegendGuideline *>(guideline("glhLithoLegendBottom", "SgLegendGuideline"));
+    if (!m_layerLegend) {
+        if (!graphic)
+            return;
+        m_layerLegend = new SgLegendArea(graphic, "layerLegendArea", guideline("glvLithoLegendLeft"),
+                                         guideline("glvLithoLegendRight"), bottom, guideline("glhLithoLegendTop"), 0,
+                                         int(m_lithologyCodes.size()));
+        m_layerLegend->setItemLimit(1);
+        if (m_layerLegend->style() && m_layerLegend->style()->pen())
+            m_layerLegend->style()->pen()->setLineStyle(LS_CONTINUOUS);
+        if (bottom)
+            bottom->addArea(m_layerLegend);
+        m_layerLegend->setVisible(true);
+    } else {
+        m_layerLegend->clearItems();
+    }
+    for (int i = 0; i < m_lithologyCodes.size(); ++i) {
+        const double value = m_lithologyCodes.at(i);
+        const int code = std::isfinite(value) && std::fabs(value) < 2e9 ? int(std::trunc(value)) : -1;
+        auto *style = new SgStyle(new SgPen(), new SgBrush(FS_PATTERN, SgColor::black), nullptr);
+        if (sglLithologyPalette)
+            sglLithologyPalette->prepareBrush(code, style->brush(), false);
+        const QString name = i < m_layerNames.size() ? m_layerNames.at(i) : QString();
+        m_layerLegend->addItem(new SgUserLegendItem(style, name.toStdString(), true));
+    }
+}
+
+void PdmvHistoDisplay::updateTitleLayout()
+{
+    const bool title = m_titleArea && !m_titleArea->text().empty();
+    const bool subtitle = m_subtitleArea && !m_subtitleArea->text().empty();
+    if (m_titleArea)
+        m_titleArea->setVisible(title);
+    if (m_subtitleArea)
+        m_subtitleArea->setVisible(subtitle);
+    if (auto *middle = static_cast<SgRelativeGuideline *>(guideline("glhTitleBottom", "SgRelativeGuideline"))) {
+        if (title || subtitle)
+            middle->setOffset(title && subtitle ? 0.6 : (title ? 1.0 : 0.0));
+    }
+    if (auto *top = static_cast<SgLimitedGuideline *>(guideline("glhAgeAreaTop", "SgLimitedGuideline"))) {
+        const double share = title && subtitle ? 1.0 : (title ? 0.6 : (subtitle ? 0.4 : 0.0));
+        top->setPos(-12.0 * share, -22.0 * share, 100.0, 200.0, 1);
+    }
+    redraw();
 }
