@@ -17,6 +17,14 @@
 #include "pdmvInit.h"
 #include "sgBrush.h"
 #include "sgFont.h"
+#include "sgGraphic.h"
+#include "sgLegendArea.h"
+#include "sgRelativeGuideline.h"
+#include "sgTextArea.h"
+#include "sglLitoArea.h"
+#include "sglLitoLegendArea.h"
+#include "pdmvToolkitLua.h"
+#include "luaRef.h"
 #include "sgLineSeries.h"
 #include "sgPen.h"
 #include "sgStyle.h"
@@ -105,6 +113,9 @@ private slots:
     void referencesGiveValuesBack();
     void lithologyColumn_data();
     void lithologyColumn();
+    void areasAndLegends();
+    void titleLayout_data();
+    void titleLayout();
 };
 
 void TstPdmvHistoDisplay::initTestCase()
@@ -300,6 +311,62 @@ void TstPdmvHistoDisplay::lithologyColumn()
     host.chart->setVerticalReference(0);
     host.chart->setVerticalReference(1);
     QVERIFY(host.chart->columnDepths() == stored);
+}
+
+void TstPdmvHistoDisplay::areasAndLegends()
+{
+    const BmTstGeohistory model = bmTstThreeLayerModel();
+    PdmvTstHistoHost host(model);
+    QVERIFY2(host.chart, qPrintable(host.error));
+    SgGraphic *graphic = host.graphic.graphic();
+    QVERIFY(host.chart->lithologyBar());
+    QCOMPARE(graphic->findArea("litoArea"), static_cast<SgArea *>(host.chart->lithologyBar()));
+    QVERIFY(graphic->findArea("formationAxeArea"));
+    // The lithology legend starts hidden, the layer legend shown with one item per layer.
+    QVERIFY(host.chart->lithologyLegend() && !host.chart->lithologyLegend()->visible());
+    QVERIFY(host.chart->layerLegend() && host.chart->layerLegend()->visible());
+    QCOMPARE(int(host.chart->layerLegend()->items().size()), 3);
+    // A rebuild remakes the bar and refills the legends once.
+    host.chart->rebuildAll();
+    QVERIFY(host.chart->lithologyBar());
+    QCOMPARE(graphic->findArea("litoArea"), static_cast<SgArea *>(host.chart->lithologyBar()));
+    QCOMPARE(int(host.chart->layerLegend()->items().size()), 3);
+    QCOMPARE(int(host.chart->lithologyLegend()->items().size()), 3);
+    QCOMPARE(host.chart->columnDepths().size(), size_t(4));
+}
+
+void TstPdmvHistoDisplay::titleLayout_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<double>("fraction");
+    QTest::newRow("both") << "Bacia" << "Poço 1" << 0.6;
+    QTest::newRow("title only") << "Bacia" << "" << 1.0;
+    QTest::newRow("subtitle only") << "" << "Poço 1" << 0.0;
+    // Neither: the guideline keeps the script's fraction.
+    QTest::newRow("neither") << "" << "" << 0.6;
+}
+
+void TstPdmvHistoDisplay::titleLayout()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, subtitle);
+    QFETCH(double, fraction);
+    const BmTstGeohistory model = bmTstThreeLayerModel();
+    PdmvTstHistoHost host(model);
+    QVERIFY2(host.chart, qPrintable(host.error));
+    const LuaRef &table = *host.chart->displayTable();
+    auto *titleArea = static_cast<SgTextArea *>(pdmvToolkitField(table, nullptr, "titleArea", "SgTextArea"));
+    auto *subtitleArea = static_cast<SgTextArea *>(pdmvToolkitField(table, nullptr, "subtitleArea", "SgTextArea"));
+    auto *bottom = static_cast<SgRelativeGuideline *>(
+        pdmvToolkitField(table, nullptr, "glhTitleBottom", "SgRelativeGuideline"));
+    QVERIFY(titleArea && subtitleArea && bottom);
+    titleArea->setText(title.toStdString());
+    subtitleArea->setText(subtitle.toStdString());
+    host.chart->updateTitleLayout();
+    QCOMPARE(titleArea->visible(), !title.isEmpty());
+    QCOMPARE(subtitleArea->visible(), !subtitle.isEmpty());
+    QCOMPARE(bottom->fraction(), fraction);
 }
 
 QTEST_MAIN(TstPdmvHistoDisplay)
