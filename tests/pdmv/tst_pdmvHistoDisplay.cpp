@@ -116,6 +116,8 @@ private slots:
     void areasAndLegends();
     void titleLayout_data();
     void titleLayout();
+    void degenerateModels_data();
+    void degenerateModels();
 };
 
 void TstPdmvHistoDisplay::initTestCase()
@@ -367,6 +369,42 @@ void TstPdmvHistoDisplay::titleLayout()
     QCOMPARE(titleArea->visible(), !title.isEmpty());
     QCOMPARE(subtitleArea->visible(), !subtitle.isEmpty());
     QCOMPARE(bottom->fraction(), fraction);
+}
+
+void TstPdmvHistoDisplay::degenerateModels_data()
+{
+    QTest::addColumn<QVector<double>>("ages");
+    QTest::addColumn<int>("layers");
+    QTest::addColumn<int>("columnSize");
+    QTest::newRow("one age") << QVector<double>{0} << 2 << 3;
+    QTest::newRow("equal ages") << QVector<double>{0, 0, 0} << 2 << 3;
+    QTest::newRow("no layers") << QVector<double>{0, 10, 20} << 0 << 1;
+    QTest::newRow("one age, no layers") << QVector<double>{0} << 0 << 1;
+}
+
+// Every reference, a column at ages in and out of the data and a rebuild, reading no index
+// outside the model's vectors.
+void TstPdmvHistoDisplay::degenerateModels()
+{
+    QFETCH(QVector<double>, ages);
+    QFETCH(int, layers);
+    QFETCH(int, columnSize);
+    QList<BmTstLayer> list;
+    for (int i = 0; i < layers; ++i)
+        list.append({QStringLiteral("C%1").arg(i), 100.0, 100.0, i + 1, QStringLiteral("seal"), QString()});
+    const BmTstGeohistory model = bmTstMakeGeohistory(ages, list);
+    PdmvTstHistoHost host(model);
+    QVERIFY2(host.chart, qPrintable(host.error));
+    QCOMPARE(int(host.chart->columnDepths().size()), columnSize);
+    QCOMPARE(host.chart->layerBaseItems().size(), layers);
+    for (int reference : {0, 2, 1, 0}) {
+        host.chart->setVerticalReference(reference);
+        for (double age : {-5.0, 0.0, 5.0, 1e6})
+            host.chart->updateLithologyColumn(age);
+    }
+    host.chart->rebuildAll();
+    QCOMPARE(host.chart->verticalReference(), 0);
+    QCOMPARE(host.chart->layerBaseItems().size(), layers);
 }
 
 QTEST_MAIN(TstPdmvHistoDisplay)
