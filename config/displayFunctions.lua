@@ -1046,3 +1046,51 @@ function BoxplotDisplay()
   d.vAxeTitleArea:setAngle(90)
   return d
 end
+
+------------------------------------------------------------------------------------------------
+-- Burial-history chart of a basin model (modelName): title and subtitle on top, the depth axis
+-- (depth grows downwards) on the left, the age axis (oldest on the left, the present day at
+-- the right end) below; on the right the lithology bar, its formation scale and the main
+-- legend, which the chart makes on these guidelines. The chart sizes the title band
+-- ("glhTitleBottom", "glhAgeAreaTop"); the figures here are those of a title and a subtitle.
+-- Names and classes: "plotArea" SgPlotArea; "hAxe", "vAxe" SgAxe; "hAxeController",
+-- "vAxeController" SgAxeController; "titleArea", "subtitleArea" SgTextArea; "hAxeArea",
+-- "vAxeArea" SgAxeArea; "gridX", "gridY" SgGrid; "glhTitleBottom" SgRelativeGuideline;
+-- "glhAgeAreaTop" SgLimitedGuideline; "glvLithoAreaLeft", "glvLithoAreaRight",
+-- "glhLithoAreaBottom", "glhLithoAreaTop", "glvFormationScaleLeft", "glvFormationScaleRight",
+-- "glhFormationScaleBottom", "glhFormationScaleTop", "glvLithoLegendLeft",
+-- "glvLithoLegendRight", "glhLithoLegendTop" SgGuideline; "glhLithoLegendBottom"
+-- SgLegendGuideline. The plot area owns its axes; the session frees the two controllers.
+------------------------------------------------------------------------------------------------
+function HistoDisplay(modelName)
+  local d = {kind = "HistoDisplay", modelName = modelName}
+  d.glhAgeAreaTop = SgLimitedGuideline:new(g, TopMarginGuide, -12, -22, 100, 200, MM)
+  d.glhTitleBottom = SgRelativeGuideline:new(g, TopMarginGuide, d.glhAgeAreaTop, 0.6)
+  local plotTop = SgFixedGuideline:new(g, d.glhAgeAreaTop, -4)
+  local plotBottom = SgFixedGuideline:new(g, BottomMarginGuide, 14)
+  d.glvLithoLegendRight = SgFixedGuideline:new(g, RightMarginGuide, 0)
+  d.glvLithoLegendLeft = SgFixedGuideline:new(g, RightMarginGuide, -36)
+  d.glhLithoLegendTop = SgFixedGuideline:new(g, plotTop, 0)
+  d.glhLithoLegendBottom = SgLegendGuideline:new(g, d.glhLithoLegendTop, -6, -11, 1, 2, MM)
+  d.glvFormationScaleRight = SgFixedGuideline:new(g, d.glvLithoLegendLeft, -4)
+  d.glvFormationScaleLeft = SgFixedGuideline:new(g, d.glvFormationScaleRight, -16)
+  d.glhFormationScaleTop = SgFixedGuideline:new(g, plotTop, 0)
+  d.glhFormationScaleBottom = SgFixedGuideline:new(g, plotBottom, 0)
+  d.glvLithoAreaRight = SgFixedGuideline:new(g, d.glvFormationScaleLeft, 0)
+  d.glvLithoAreaLeft = SgFixedGuideline:new(g, d.glvLithoAreaRight, -14)
+  d.glhLithoAreaTop = SgFixedGuideline:new(g, plotTop, 0)
+  d.glhLithoAreaBottom = SgFixedGuideline:new(g, plotBottom, 0)
+  local plotRight = SgFixedGuideline:new(g, d.glvLithoAreaLeft, -2)
+  local plotLeft = SgFixedGuideline:new(g, LeftMarginGuide, 22)
+
+  local plot = chartPlot(d, plotLeft, plotRight, plotBottom, plotTop)
+  d.hAxe:setInv(true)
+  d.vAxe:setInv(true)
+
+  d.titleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, d.glhTitleBottom, TopMarginGuide, "")
+  d.subtitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, d.glhAgeAreaTop,
+                                  d.glhTitleBottom, "")
+  d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, plotRight, BottomMarginGuide, plotBottom, d.hAxeController)
+  d.vAxeArea = SgAxeArea:new(g, "vAxeArea", LeftMarginGuide, plotLeft, plotBottom, plotTop, d.vAxeController)
+  return d
+end

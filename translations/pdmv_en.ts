@@ -128,6 +128,25 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>PdmvHistoDisplay</name>
+    <message>
+        <source>Barra de litologias</source>
+        <translation>Lithology bar</translation>
+    </message>
+    <message>
+        <source>Curvas não encontradas.
+Tente executar a simulação novamente.</source>
+        <translation>Curves not found.
+Try running the simulation again.</translation>
+    </message>
+    <message>
+        <source>Litologias não encontradas.
+Tente executar a simulação novamente.</source>
+        <translation>Lithologies not found.
+Try running the simulation again.</translation>
+    </message>
+</context>
+<context>
     <name>PdmvGraphic</name>
     <message>
         <source>Script &apos;%1&apos; não encontrado!</source>

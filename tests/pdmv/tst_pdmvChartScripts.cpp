@@ -123,6 +123,37 @@ void TstPdmvChartScripts::namesAndClasses_data()
     for (const auto &entry : boxplot)
         QTest::addRow("BoxplotDisplay %s", entry.name)
             << int(PdmvGraphic::BoxplotKind) << QString::fromLatin1(entry.name) << QString::fromLatin1(entry.className);
+    const struct {
+        const char *name;
+        const char *className;
+    } histo[] = {{"plotArea", "SgPlotArea"},
+                 {"hAxe", "SgAxe"},
+                 {"vAxe", "SgAxe"},
+                 {"hAxeController", "SgAxeController"},
+                 {"vAxeController", "SgAxeController"},
+                 {"titleArea", "SgTextArea"},
+                 {"subtitleArea", "SgTextArea"},
+                 {"hAxeArea", "SgAxeArea"},
+                 {"vAxeArea", "SgAxeArea"},
+                 {"gridX", "SgGrid"},
+                 {"gridY", "SgGrid"},
+                 {"glhTitleBottom", "SgRelativeGuideline"},
+                 {"glhAgeAreaTop", "SgLimitedGuideline"},
+                 {"glvLithoAreaLeft", "SgGuideline"},
+                 {"glvLithoAreaRight", "SgGuideline"},
+                 {"glhLithoAreaBottom", "SgGuideline"},
+                 {"glhLithoAreaTop", "SgGuideline"},
+                 {"glvFormationScaleLeft", "SgGuideline"},
+                 {"glvFormationScaleRight", "SgGuideline"},
+                 {"glhFormationScaleBottom", "SgGuideline"},
+                 {"glhFormationScaleTop", "SgGuideline"},
+                 {"glvLithoLegendLeft", "SgGuideline"},
+                 {"glvLithoLegendRight", "SgGuideline"},
+                 {"glhLithoLegendTop", "SgGuideline"},
+                 {"glhLithoLegendBottom", "SgLegendGuideline"}};
+    for (const auto &entry : histo)
+        QTest::addRow("HistoDisplay %s", entry.name)
+            << int(PdmvGraphic::HistoKind) << QString::fromLatin1(entry.name) << QString::fromLatin1(entry.className);
 }
 
 void TstPdmvChartScripts::namesAndClasses()
@@ -132,9 +163,13 @@ void TstPdmvChartScripts::namesAndClasses()
     QFETCH(QString, className);
     PdmvTstChartHost host;
     QString message;
-    PdmvDisplay *made = kind == PdmvGraphic::StatsKind
-                            ? host.graphic.createStatsDisplay(&pdmvMakeTestDisplay, &message)
-                            : host.graphic.createBoxplotDisplay(&pdmvMakeTestDisplay, {}, &message);
+    PdmvDisplay *made = nullptr;
+    if (kind == PdmvGraphic::StatsKind)
+        made = host.graphic.createStatsDisplay(&pdmvMakeTestDisplay, &message);
+    else if (kind == PdmvGraphic::BoxplotKind)
+        made = host.graphic.createBoxplotDisplay(&pdmvMakeTestDisplay, {}, &message);
+    else
+        made = host.graphic.createHistoDisplay(QStringLiteral("modelo"), &pdmvMakeTestDisplay, {}, &message);
     QVERIFY2(made, qPrintable(message));
     host.display.reset(made);
     const QByteArray field = name.toLatin1();

@@ -5,6 +5,7 @@
 #include "goldenImage.h"
 #include "lithologyColumnFixture.h"
 #include "lithologyManager.h"
+#include "lithologyShippedFixture.h"
 #include "lithologyTreeModel.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
@@ -20,35 +21,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-struct TstShipped
-{
-    QTemporaryDir dir;
-    PdmfmAppFolders folders{dir.path()};
-    PdmDataManager dm;
-    PdmSharedProject project = dm.createShared(new PdmProject());
-    std::unique_ptr<LithologyManager> manager;
-
-    // The shipped table and patterns, the patterns as the project's own so that saves write.
-    bool setUp(QString *error)
-    {
-        const QString patterns = dir.filePath(QStringLiteral("prj/Patterns"));
-        QDir().mkpath(patterns);
-        for (const QFileInfo &png : QDir(QStringLiteral(ZORNA_CONFIG_DIR "/Patterns")).entryInfoList({"*.png"}))
-            QFile::copy(png.absoluteFilePath(), patterns + QLatin1Char('/') + png.fileName());
-        QString message;
-        folders.findConfigDir(QStringLiteral(ZORNA_CONFIG_DIR), message);
-        folders.registerFileType(QStringLiteral("LitoPattern"), QStringLiteral("Padrão litológico"), QStringLiteral("Patterns"),
-                                 QString(), PdmfmAppFolders::ProjectLocation, QString());
-        manager = std::make_unique<LithologyManager>(&dm);
-        return manager->setupComponent(project, nullptr, &folders, dir.filePath(QStringLiteral("prj")), true, *error)
-               && error->isEmpty();
-    }
-};
-
-} // namespace
 
 class TstPdmvLithologySwatches : public QObject
 {

@@ -33,6 +33,7 @@ class PdmvDisplayOverlay;
 class PdmvDisplaySession;
 class PdmvLuaOwnedGlobal;
 class PdmvMultiCrossPlotDisplay;
+class PdmvHistoDisplay;
 class PdmvMultiWellDisplay;
 class PdmvScrollCanvas;
 class PdmvToolkitPool;
@@ -113,6 +114,11 @@ public:
     PdmvDisplay *createGeoDisplay(const DisplayMaker &makeDisplay, QString *errorText);
     PdmvDisplay *createHistoDisplay(const QString &first, const DisplayMaker &makeDisplay, const LastStep &lastStep,
                                     QString *errorText);
+    // The burial-history chart of the model over its two output groups, initialized; null with
+    // the message when the script or the data fail.
+    PdmvHistoDisplay *createHistoDisplay(const QString &modelName, const PdmSharedCurveGroup &layerGroup,
+                                         const PdmSharedCurveGroup &geohistory,
+                                         LithologyManagerBase *lithologyManager, QString *errorText);
     PdmvDisplay *createPlotDisplay(const QString &first, const QString &second, const DisplayMaker &makeDisplay,
                                    const LastStep &lastStep, QString *errorText);
     PdmvDisplay *createStatsDisplay(const DisplayMaker &makeDisplay, QString *errorText);

@@ -1,4 +1,5 @@
 #include "pdmvGraphic.h"
+#include "pdmvHistoDisplay.h"
 #include "pdmvAxeController.h"
 #include "pdmvMultiCrossPlotDisplay.h"
 #include "pdmvMultiCrossPlotSelectTasks.h"
@@ -345,7 +346,25 @@ PdmvDisplay *PdmvGraphic::createHistoDisplay(const QString &first, const Display
                                              const LastStep &lastStep, QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::createHistoDisplay");
-    return buildDisplay(HistoKind, {first}, makeDisplay, lastStep, errorText);
+    return buildDisplay(HistoKind, {first}, chartMaker(makeDisplay), lastStep, errorText);
+}
+
+PdmvHistoDisplay *PdmvGraphic::createHistoDisplay(const QString &modelName, const PdmSharedCurveGroup &layerGroup,
+                                                  const PdmSharedCurveGroup &geohistory,
+                                                  LithologyManagerBase *lithologyManager, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createHistoDisplay");
+    PdmvDisplay *made = createHistoDisplay(
+        modelName,
+        [&](PdmvGraphic *host, LuaRef *table) -> PdmvDisplay * {
+            return new PdmvHistoDisplay(layerGroup, geohistory, host, table, nullptr, lithologyManager);
+        },
+        [](PdmvDisplay *display, QString *error) {
+            auto *chart = qobject_cast<PdmvHistoDisplay *>(display);
+            return chart && chart->initialize(error);
+        },
+        errorText);
+    return qobject_cast<PdmvHistoDisplay *>(made);
 }
 
 PdmvDisplay *PdmvGraphic::createPlotDisplay(const QString &first, const QString &second,

@@ -1,0 +1,80 @@
+// The burial-history chart of the synthetic three-layer model drawn at 96 dpi under each
+// vertical reference, against goldens: the layers filled by lithology, the water above the
+// sea floor, and the sea floor at depth 0 throughout under the burial reference.
+#include "bmGeohistoryFixture.h"
+#include "goldenImage.h"
+#include "lithologyShippedFixture.h"
+#include "pdmvPatternBinding.h"
+#include "zornaTestUnits.h"
+
+#include "pdmvCanvas.h"
+#include "pdmvGraphic.h"
+#include "pdmvHistoDisplay.h"
+#include "pdmvInit.h"
+#include "sgGraphic.h"
+#include "sgPainter.h"
+#include "sglInit.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+class TstPdmvHistoDisplayRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void references_data();
+    void references();
+};
+
+void TstPdmvHistoDisplayRender::initTestCase()
+{
+    QString message;
+    QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    // The lithology fills come from the process's lithology palette.
+    SglInit();
+    PdmvPatternBinding::install();
+}
+
+void TstPdmvHistoDisplayRender::references_data()
+{
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("burial") << 0 << "histoBurial.png";
+    QTest::newRow("sea level") << 1 << "histoSeaLevel.png";
+    QTest::newRow("present sea level") << 2 << "histoPresentSeaLevel.png";
+}
+
+void TstPdmvHistoDisplayRender::references()
+{
+    QFETCH(int, reference);
+    QFETCH(QString, golden);
+    const BmTstGeohistory model = bmTstThreeLayerModel();
+    TstShipped shipped;
+    QString error;
+    QVERIFY2(shipped.setUp(&error), qPrintable(error));
+    PdmvCanvas canvas;
+    canvas.resize(800, 500);
+    PdmvGraphic host(&canvas);
+    std::unique_ptr<PdmvHistoDisplay> chart(host.createHistoDisplay(
+        QStringLiteral("modelo"), model.layerOutput, model.geohistory, shipped.manager.get(), &error));
+    QVERIFY2(chart, qPrintable(error));
+    host.graphic()->painter()->setResolution(96, 96);
+    chart->setVerticalReference(reference);
+    canvas.show();
+    host.relayout();
+    QApplication::processEvents();
+    canvas.repaint();
+    const QImage image = host.graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &error, 24,
+                                          0.01),
+             qPrintable(error));
+}
+
+QTEST_MAIN(TstPdmvHistoDisplayRender)
+#include "tst_pdmvHistoDisplayRender.moc"
