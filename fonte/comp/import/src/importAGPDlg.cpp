@@ -456,7 +456,7 @@ void ImportAGPDlg::applyReportToWell(const PdmSharedWell &well, AgpCurveGroupBui
     else if (datum == QLatin1String("SAD-69"))
         epsg = 4291;
     if (epsg) {
-        const QString wkt = spatialReferenceToWkt(GeoData::buildProjection(epsg, 24, QList<QVariant>()));
+        const QString wkt = spatialReferenceToWkt(GeoData::buildProjection(epsg, 24, QList<double>()));
         if (!wkt.isEmpty())
             new PdmuUpdWellPropertiesCommand::SetProjection(well, wkt, parent);
     }
