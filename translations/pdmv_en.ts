@@ -2147,6 +2147,14 @@ Check the scale / backup limits and the series values.</translation>
         <translation>Horizontal grids</translation>
     </message>
     <message>
+        <source>Gráfico de pontos</source>
+        <translation>Point plot</translation>
+    </message>
+    <message>
+        <source>Cor da borda:</source>
+        <translation>Border colour:</translation>
+    </message>
+    <message>
         <source>Grids verticais</source>
         <translation>Vertical grids</translation>
     </message>

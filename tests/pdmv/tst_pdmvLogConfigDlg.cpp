@@ -22,7 +22,11 @@
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvWellDisplay.h"
+#include "pdmStyleBaseDrawWidget.h"
 #include "sgAxe.h"
+#include "sgBrush.h"
+#include "sgLineSeries.h"
+#include "sgMarkStyle.h"
 #include "sgFont.h"
 #include "sgGrid.h"
 #include "sgPen.h"
@@ -125,6 +129,10 @@ private slots:
     void treeAndRecords();
     void indexAxisItem_data();
     void indexAxisItem();
+    void styleTreeAndPage();
+    void styleApply_data();
+    void styleApply();
+    void styleEditKeptAcrossSelection();
     void gridsTreeAndPage();
     void gridsApply_data();
     void gridsApply();
@@ -271,7 +279,7 @@ void TstPdmvLogConfigDlg::treeAndRecords()
     QStringList tabs;
     for (int i = 0; i < dialog->tabWidget->count(); ++i)
         tabs << dialog->tabWidget->tabText(i);
-    QCOMPARE(tabs, (QStringList{QStringLiteral("Limites"), QStringLiteral("Grids")}));
+    QCOMPARE(tabs, (QStringList{QStringLiteral("Limites"), QStringLiteral("Estilo"), QStringLiteral("Grids")}));
     QTreeWidget *tree = dialog->limitsTree;
     QStringList tops;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -421,6 +429,144 @@ void TstPdmvLogConfigDlg::gridsTreeAndPage()
     tree->setCurrentItem(tree->topLevelItem(0));
     QCOMPARE(tree->currentItem(), tree->topLevelItem(0)->child(0));
     QVERIFY(dialog->gridsMajorDivisionsSpb->isHidden());
+}
+
+void TstPdmvLogConfigDlg::styleTreeAndPage()
+{
+    const auto dialog = openSingle();
+    const QList<StyleRecord> records = dialog->styleRecords(0);
+    QCOMPARE(records.size(), 4);
+    QList<int> columns;
+    QStringList names;
+    for (const StyleRecord &r : records) {
+        columns << r.column;
+        names << r.name;
+        QCOMPARE(r.changes, 0u);
+        QCOMPARE(int(r.kind), int(StyleRecord::LineSeries));
+        QVERIFY(r.linePen && r.markPen && r.markBrush);
+        QCOMPARE(r.linePen->widthUnit(), int(PIXELS));
+    }
+    QCOMPARE(columns, (QList<int>{1, 2, 2, 2}));
+    QCOMPARE(names, (QStringList{QStringLiteral("GR"), QStringLiteral("RHOB"), QStringLiteral("NPHI"),
+                                 QStringLiteral("DT")}));
+    QTreeWidget *tree = dialog->styleTree;
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Coluna 2"));
+    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Coluna 3"));
+    QCOMPARE(tree->topLevelItem(1)->childCount(), 3);
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(0)->child(0));
+    // A line series offers the four plot types; the layer filter follows the colouring box.
+    QCOMPARE(dialog->styleTypeCmb->count(), 4);
+    QVERIFY(dialog->styleLineStyleCmb->isEnabled());
+    QVERIFY(dialog->interpolateChk->isEnabled());
+    dialog->classifyChk->setChecked(false);
+    QVERIFY(!dialog->classifyFilterCmb->isEnabled());
+    dialog->classifyChk->setChecked(true);
+    QVERIFY(dialog->classifyFilterCmb->isEnabled());
+    // A top-level item passes the selection to its first curve.
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(1)->child(0));
+}
+
+void TstPdmvLogConfigDlg::styleApply_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("looked at only") << QString() << QString();
+    QTest::newRow("step plot") << QStringLiteral("type") << QStringLiteral("setLogDisplayType");
+    QTest::newRow("red 3 px line") << QStringLiteral("line") << QStringLiteral("setLogLineStyle");
+    QTest::newRow("bigger marks") << QStringLiteral("marker") << QStringLiteral("setLogMarkerStyle");
+    QTest::newRow("interpolation toggled") << QStringLiteral("interpolate") << QStringLiteral("setLogInterpMode");
+    QTest::newRow("coloured by layers") << QStringLiteral("classify") << QStringLiteral("setLogClassifyMode");
+    QTest::newRow("layer filter") << QStringLiteral("filter") << QStringLiteral("setLogClassifyFilter");
+}
+
+// Each edit of the page writes its own command for the edited curve only, and reaches the
+// series; a curve merely looked at writes nothing; a second apply writes nothing.
+void TstPdmvLogConfigDlg::styleApply()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, command);
+    const QSharedPointer<PdmvLogTrack> gr = m_scene->display->track(1).objectCast<PdmvLogTrack>();
+    auto *series = dynamic_cast<SgLineSeries *>(gr->yAxe(0)->series().front());
+    QVERIFY(series);
+    const bool interpolated = series->interpolationMode();
+    const auto dialog = std::make_unique<PdmvLogConfigDlg>(m_scene->display, nullptr, -2,
+                                                           QStringList{QStringLiteral("Formação")});
+    dialog->tabWidget->setCurrentWidget(dialog->styleTab);
+    QTreeWidget *tree = dialog->styleTree;
+    // Every curve is looked at, the GR curve shown last.
+    tree->setCurrentItem(tree->topLevelItem(1)->child(2));
+    tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    if (edit == QStringLiteral("type")) {
+        dialog->styleTypeCmb->setCurrentIndex(1);
+    } else if (edit == QStringLiteral("line")) {
+        dialog->styleLineColorPicker->setCurrentColor(Qt::red);
+        dialog->styleLineWidthSpb->setValue(3);
+    } else if (edit == QStringLiteral("marker")) {
+        dialog->styleMarkSizeSpb->setValue(dialog->styleMarkSizeSpb->value() + 4);
+    } else if (edit == QStringLiteral("interpolate")) {
+        dialog->interpolateChk->setChecked(!interpolated);
+    } else if (edit == QStringLiteral("classify")) {
+        dialog->classifyChk->setChecked(!dialog->classifyChk->isChecked());
+    } else if (edit == QStringLiteral("filter")) {
+        dialog->classifyFilterCmb->setCurrentIndex(1);
+    }
+    clearLog();
+    // "Aplicar" enabled even when nothing was edited on this page.
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    QTest::keyClick(dialog->limitsTitleLed, Qt::Key_Backspace);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    const QStringList log = callLog();
+    for (const char *name : {"setLogDisplayType", "setLogLineStyle", "setLogMarkerStyle", "setLogInterpMode",
+                             "setLogClassifyMode", "setLogClassifyFilter"}) {
+        const QStringList entries = entriesNamed(log, QString::fromLatin1(name));
+        const bool expected = command == QLatin1String(name);
+        QVERIFY2(entries.size() == (expected ? 1 : 0), qPrintable(QString::fromLatin1(name) + ": " + log.join('\n')));
+        // The GR track's first curve is position 1.
+        if (expected)
+            QVERIFY2(entries.first().startsWith(QString::fromLatin1(name) + QStringLiteral("(1")),
+                     qPrintable(entries.first()));
+    }
+    if (edit == QStringLiteral("type"))
+        QCOMPARE(plotTypeToIndex(series->type()), 1);
+    if (edit == QStringLiteral("line")) {
+        SgPen *pen = series->style()->pen();
+        QCOMPARE(pen->color(), SgColor::red);
+        QCOMPARE(pen->width(), 3.0);
+    }
+    if (edit == QStringLiteral("interpolate"))
+        QCOMPARE(series->interpolationMode(), !interpolated);
+    if (edit == QStringLiteral("marker")) {
+        // The size is kept in pixels, as the page shows it.
+        QCOMPARE(series->markerStyle()->sizeUnit(), int(PIXELS));
+        QCOMPARE(int(series->markerStyle()->size()), dialog->styleMarkSizeSpb->value());
+    }
+    if (edit == QStringLiteral("filter"))
+        QVERIFY2(entriesNamed(log, QStringLiteral("setLogClassifyFilter")).first().contains(QStringLiteral("Formação")),
+                 qPrintable(log.join('\n')));
+    clearLog();
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    QTest::keyClick(dialog->limitsTitleLed, Qt::Key_Backspace);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    for (const char *name : {"setLogDisplayType", "setLogLineStyle", "setLogMarkerStyle", "setLogInterpMode"})
+        QVERIFY2(entriesNamed(callLog(), QString::fromLatin1(name)).isEmpty(), qPrintable(callLog().join('\n')));
+}
+
+// An edited value stays in the record: going to another curve and back shows it, not the
+// display's.
+void TstPdmvLogConfigDlg::styleEditKeptAcrossSelection()
+{
+    const auto dialog = openSingle();
+    QTreeWidget *tree = dialog->styleTree;
+    const bool interpolated = dialog->interpolateChk->isChecked();
+    dialog->interpolateChk->setChecked(!interpolated);
+    tree->setCurrentItem(tree->topLevelItem(1)->child(1));
+    QCOMPARE(dialog->interpolateChk->isChecked(), interpolated);
+    QCOMPARE(dialog->styleRecords(0).at(0).changes, unsigned(StyleRecord::InterpolateChanged));
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    QCOMPARE(dialog->interpolateChk->isChecked(), !interpolated);
 }
 
 void TstPdmvLogConfigDlg::gridsApply_data()

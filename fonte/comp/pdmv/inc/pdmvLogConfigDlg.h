@@ -6,6 +6,7 @@
 #include "pdm.h"
 #include "pdmvGridRecord.h"
 #include "pdmvLimitsRecord.h"
+#include "pdmvStyleRecord.h"
 
 #include "ui_pdmvLogConfigDlg.h"
 
@@ -23,6 +24,7 @@ class PdmvDisplay;
 class PdmvMultiWellDisplay;
 class PdmvWellDisplay;
 class QtLineComponent;
+class QtMarkerComponent;
 class SgAxe;
 class SgGrid;
 class SgPen;
@@ -61,6 +63,7 @@ public:
     QList<LimitsRecord> limitsRecords(int well) const { return limitsMap.value(well); }
     int currentLimitsPosition() const { return currentLimitsRecord; }
     QList<GridRecord> gridRecords(int well) const { return gridsMap.value(well); }
+    QList<StyleRecord> styleRecords(int well) const { return styleMap.value(well); }
 
 signals:
     void dataChanged(PdmvSharedDisplay display, PdmSharedWell well);
@@ -81,6 +84,7 @@ private slots:
     void limitsFontChangeRequested();
     void unitChanged(const Unit &unit);
     void styleClassifyModeChanged(int state);
+    void styleLogSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void alignmentLog();
     void axesSpacerAutoModeChanged(bool on);
     void scaleHeaderConfig();
@@ -113,6 +117,12 @@ private:
     // null when the selection was emptied, which is then restored.
     static QTreeWidgetItem *selectedTreeItem(QTreeWidget *tree, const QItemSelection &selected,
                                              const QItemSelection &deselected, int *position);
+    // Follows a tab's tree to the record selected in it, storing the record left; a group item
+    // passes the selection to its first child.
+    void followRecordSelection(QTreeWidget *tree, const QItemSelection &selected, const QItemSelection &deselected,
+                               int *current, const std::function<void()> &store, const std::function<void()> &reload);
+    // Shows the current record of a page; showing a record is no edit.
+    void reloadRecordPage(const std::function<void()> &load, const std::function<void()> &update);
     void clearWellData();
     bool validateAll();
     void storeAllPages();
@@ -143,6 +153,19 @@ private:
     static SgFont *copyFont(const SgFont *font);
     // A copy of the pen with its width in the display's pixels; null for a null pen.
     SgPen *penInPixels(const SgPen *pen) const;
+
+    // Style tab.
+    QList<StyleRecord> readStyle(int well);
+    void fillStyleTree();
+    void clearStylePage();
+    void loadStylePage();
+    void updateStylePage();
+    void reloadStylePage();
+    void storeStylePage();
+    bool applyStyle();
+    int sizeToPixels(double size, bool inMillimetres) const;
+    // The pens read the same on a page (whole pixels from 1 to 20).
+    static bool samePagePen(const SgPen &a, const SgPen &b);
 
     // Grids tab.
     QList<GridRecord> readGrids(int well);
@@ -191,6 +214,10 @@ private:
     int currentGridsRecord = -1;
     QtLineComponent *gridsMajorLineComponent = nullptr;
     QtLineComponent *gridsMinorLineComponent = nullptr;
+    QMap<int, QList<StyleRecord>> styleMap;
+    int currentStyleRecord = -1;
+    QtLineComponent *styleLineComponent = nullptr;
+    QtMarkerComponent *styleMarkerComponent = nullptr;
 
     static QMap<int, QString> trackTypeNames;
 };
