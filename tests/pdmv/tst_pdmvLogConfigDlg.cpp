@@ -1083,6 +1083,7 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks_data()
     QTest::newRow("title") << QStringLiteral("title") << true;
     QTest::newRow("horizontal grid hidden") << QStringLiteral("grid") << true;
     QTest::newRow("header scale text margin") << QStringLiteral("scale header") << true;
+    QTest::newRow("curve line red 3 px") << QStringLiteral("style") << true;
     // The interval alone is the current well's.
     QTest::newRow("interval alone") << QStringLiteral("interval") << false;
 }
@@ -1126,6 +1127,10 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
         };
         QTest::mouseClick(dialog.scaleHeaderConfigBtn, Qt::LeftButton);
         answerer.dialogHandler = nullptr;
+    } else if (edit == QStringLiteral("style")) {
+        dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(0)->child(0));
+        dialog.styleLineColorPicker->setCurrentColor(Qt::red);
+        dialog.styleLineWidthSpb->setValue(3);
     } else {
         dialog.gridsTree->setCurrentItem(dialog.gridsTree->topLevelItem(0)->child(0));
         dialog.gridsVisibleChk->setChecked(false);
@@ -1146,6 +1151,12 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
     for (const QSharedPointer<PdmvLogTrack> &log : otherLogs)
         QCOMPARE(log->hGrid()->visible(), !(carried && edit == QStringLiteral("grid")));
     QCOMPARE(otherAxe->textMargin(), edit == QStringLiteral("scale header") ? 7.0 : marginBefore);
+    QCOMPARE(entriesNamed(log, QStringLiteral("setLogLineStyle")).size(), edit == QStringLiteral("style") ? 2 : 0);
+    if (edit == QStringLiteral("style")) {
+        SgPen *pen = otherAxe->series().front()->style()->pen();
+        QCOMPARE(pen->color(), SgColor::red);
+        QCOMPARE(pen->width(), 3.0);
+    }
     // A second press without an edit writes nothing to either well.
     for (const QSharedPointer<PdmvLogTrack> &log : otherLogs) {
         log->hGrid()->clearChanges();

@@ -28,6 +28,7 @@ class QtMarkerComponent;
 class SgAxe;
 class SgGrid;
 class SgPen;
+class SgSeries;
 class SgFont;
 class Unit;
 class UnitMenu;
@@ -183,13 +184,16 @@ private:
     bool applyToAllWells();
     void clearChangeMarks();
     bool carryLimits(int well);
+    bool carryStyle(int well);
     bool carryGrids(int well, bool horizontal);
     // The track of the well that corresponds to the current well's column (by the display's
     // table of corresponding tracks, else by position when the table is empty).
     QSharedPointer<PdmvTrack> correspondingTrack(int well, int column);
     QSharedPointer<PdmvTrack> findLimitsTarget(int well, int record, SgAxe **axe);
     QSharedPointer<PdmvTrack> findGridTarget(int well, int record, SgGrid **grid);
+    QSharedPointer<PdmvTrack> findStyleTarget(int well, int record, SgSeries **series);
     static bool axesCorrespond(SgAxe *a, SgAxe *b);
+    static bool seriesCorrespond(SgSeries *a, SgSeries *b);
     // The number of major divisions and of subdivisions the axis' scale now draws.
     static void presentDivisions(SgAxe *axe, int *divisions, int *subdivisions);
 
