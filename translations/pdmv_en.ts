@@ -2151,6 +2151,10 @@ Check the scale / backup limits and the series values.</translation>
         <translation>Point plot</translation>
     </message>
     <message>
+        <source>Não foi possível definir o valor da altura do cabeçalho. (Valor inaceitável)</source>
+        <translation>The header height could not be set. (Unacceptable value)</translation>
+    </message>
+    <message>
         <source>Cor da borda:</source>
         <translation>Border colour:</translation>
     </message>

@@ -32,6 +32,8 @@
 #include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgStyle.h"
+#include "sgTextArea.h"
+#include "sglLogAxeArea.h"
 #include "sgScale.h"
 
 #include <QApplication>
@@ -133,6 +135,9 @@ private slots:
     void styleApply_data();
     void styleApply();
     void styleEditKeptAcrossSelection();
+    void headerTreeAndPage();
+    void headerApply_data();
+    void headerApply();
     void gridsTreeAndPage();
     void gridsApply_data();
     void gridsApply();
@@ -279,7 +284,8 @@ void TstPdmvLogConfigDlg::treeAndRecords()
     QStringList tabs;
     for (int i = 0; i < dialog->tabWidget->count(); ++i)
         tabs << dialog->tabWidget->tabText(i);
-    QCOMPARE(tabs, (QStringList{QStringLiteral("Limites"), QStringLiteral("Estilo"), QStringLiteral("Grids")}));
+    QCOMPARE(tabs, (QStringList{QStringLiteral("Limites"), QStringLiteral("Estilo"), QStringLiteral("Grids"),
+                                QStringLiteral("Cabeçalho")}));
     QTreeWidget *tree = dialog->limitsTree;
     QStringList tops;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -567,6 +573,94 @@ void TstPdmvLogConfigDlg::styleEditKeptAcrossSelection()
     QCOMPARE(dialog->styleRecords(0).at(0).changes, unsigned(StyleRecord::InterpolateChanged));
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     QCOMPARE(dialog->interpolateChk->isChecked(), !interpolated);
+}
+
+void TstPdmvLogConfigDlg::headerTreeAndPage()
+{
+    const auto dialog = openSingle();
+    const QList<PdmvLogConfigDlg::HeaderRecord> records = dialog->headerRecords(0);
+    // The depth column gives one entry, each log track one per axis.
+    QCOMPARE(records.size(), 5);
+    QCOMPARE(records.at(0).axisIndex, -1);
+    QCOMPARE(records.at(0).presentation, -1);
+    QCOMPARE(records.at(4).axisIndex, 2);
+    for (const PdmvLogConfigDlg::HeaderRecord &r : records)
+        QCOMPARE(r.changes, 0);
+    const PdmvLogConfigDlg::HeaderHeightRecord height = dialog->headerHeightRecord(0);
+    QCOMPARE(height.logTracks.size(), 2);
+    auto *area = dynamic_cast<SglLogAxeArea *>(m_scene->display->track(1)->headerArea());
+    QVERIFY(area);
+    QCOMPARE(height.height, QString::number(area->height(), 'g', 15));
+    QTreeWidget *tree = dialog->headerTree;
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("profundidade"));
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(0)->child(0));
+    // A non-log column: no presentation, a vertical title.
+    QVERIFY(!dialog->headerPresentationCmb->isEnabled());
+    QVERIFY(dialog->headerTitleVerticalChk->isEnabled());
+    QVERIFY(dialog->headerHeightLed->isEnabled());
+    tree->setCurrentItem(tree->topLevelItem(2));
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(2)->child(0));
+    QVERIFY(dialog->headerPresentationCmb->isEnabled());
+}
+
+void TstPdmvLogConfigDlg::headerApply_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("limits presentation") << QStringLiteral("presentation") << QString() << false;
+    QTest::newRow("vertical title") << QStringLiteral("vertical") << QString() << false;
+    QTest::newRow("depth header vertical") << QStringLiteral("depth vertical") << QString() << false;
+    QTest::newRow("height 40 mm") << QString() << QStringLiteral("40") << false;
+    QTest::newRow("height 40,5 mm") << QString() << QStringLiteral("40,5") << false;
+    QTest::newRow("height 10 mm refused") << QString() << QStringLiteral("10") << true;
+}
+
+// Each edit reaches the header areas; a height goes to every log track's header, a refused one
+// gives the message and leaves the headers as they were.
+void TstPdmvLogConfigDlg::headerApply()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, height);
+    QFETCH(bool, refused);
+    const QSharedPointer<PdmvLogTrack> log = m_scene->display->track(2).objectCast<PdmvLogTrack>();
+    auto *area = dynamic_cast<SglLogAxeArea *>(log->headerArea());
+    auto *other = dynamic_cast<SglLogAxeArea *>(m_scene->display->track(1)->headerArea());
+    QVERIFY(area && other);
+    SgAxe *axe = log->yAxe(1);
+    const int presentation = area->headerPresentation(axe);
+    const bool vertical = area->titleVertical(axe);
+    const double heights[2] = {other->height(), area->height()};
+    auto *depthText = dynamic_cast<SgTextArea *>(m_scene->display->track(0)->headerArea());
+    const double depthAngle = depthText ? depthText->angle() : 0.0;
+    const auto dialog = openSingle();
+    ModalAnswerer answerer;
+    QTreeWidget *tree = dialog->headerTree;
+    tree->setCurrentItem(edit == QStringLiteral("depth vertical") ? tree->topLevelItem(0)->child(0)
+                                                                    : tree->topLevelItem(2)->child(1));
+    if (edit == QStringLiteral("presentation"))
+        dialog->headerPresentationCmb->setCurrentIndex(presentation == 2 ? 3 : 2);
+    else if (edit == QStringLiteral("vertical") || edit == QStringLiteral("depth vertical"))
+        dialog->headerTitleVerticalChk->setChecked(!dialog->headerTitleVerticalChk->isChecked());
+    if (!height.isEmpty())
+        dialog->headerHeightLed->setText(height);
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    QTest::keyClick(dialog->limitsTitleLed, Qt::Key_Backspace);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts,
+             refused ? QStringList{QStringLiteral("Não foi possível definir o valor da altura do cabeçalho. "
+                                                  "(Valor inaceitável)")}
+                     : QStringList());
+    QCOMPARE(area->headerPresentation(axe), edit == QStringLiteral("presentation") ? (presentation == 2 ? 3 : 2)
+                                                                                   : presentation);
+    QCOMPARE(area->titleVertical(axe), edit == QStringLiteral("vertical") ? !vertical : vertical);
+    if (depthText)
+        QCOMPARE(depthText->angle(), edit == QStringLiteral("depth vertical") ? (depthAngle == 0.0 ? 90.0 : 0.0)
+                                                                              : depthAngle);
+    const double wanted = height == QStringLiteral("40") ? 40.0 : height == QStringLiteral("40,5") ? 40.5 : -1.0;
+    QCOMPARE(other->height(), wanted > 0 ? wanted : heights[0]);
+    QCOMPARE(area->height(), wanted > 0 ? wanted : heights[1]);
 }
 
 void TstPdmvLogConfigDlg::gridsApply_data()

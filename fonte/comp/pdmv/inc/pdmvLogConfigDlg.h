@@ -59,12 +59,32 @@ public:
     static int formatDecimals(const QString &format, double value);
     static QString formatForDecimals(int decimals);
 
+    // One header entry: a log track's axis, or the whole header of another column.
+    struct HeaderRecord
+    {
+        enum Change { PresentationChanged = 1, TitleVerticalChanged = 2 };
+        int presentation = -1;
+        QSharedPointer<PdmvTrack> track;
+        int column = 0;
+        int axisIndex = -1;
+        bool titleVertical = false;
+        int changes = 0;
+    };
+    // The one header height (mm, as text) of a well's log tracks.
+    struct HeaderHeightRecord
+    {
+        QList<QSharedPointer<PdmvTrack>> logTracks;
+        QString height;
+    };
+
     // Read-only views for the program's tests and benchmarks.
     int currentWellPosition() const { return currentWellIndex; }
     QList<LimitsRecord> limitsRecords(int well) const { return limitsMap.value(well); }
     int currentLimitsPosition() const { return currentLimitsRecord; }
     QList<GridRecord> gridRecords(int well) const { return gridsMap.value(well); }
     QList<StyleRecord> styleRecords(int well) const { return styleMap.value(well); }
+    QList<HeaderRecord> headerRecords(int well) const { return headerMap.value(well); }
+    HeaderHeightRecord headerHeightRecord(int well) const { return headerHeightMap.value(well); }
 
 signals:
     void dataChanged(PdmvSharedDisplay display, PdmSharedWell well);
@@ -90,6 +110,7 @@ private slots:
     void axesSpacerAutoModeChanged(bool on);
     void scaleHeaderConfig();
     void headerEnableFieldsPresentation();
+    void headerSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void gridsGridSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void gridsVisibleChanged(bool on);
 
@@ -132,6 +153,8 @@ private:
     void emitDataChanged();
     void updateScaleFieldsState();
     PdmvDisplay *display() const;
+    // The tracks of the well at that position, in column order.
+    QList<QSharedPointer<PdmvTrack>> wellTracks(int well) const;
     int wellCount() const;
 
     // Limits tab.
@@ -167,6 +190,14 @@ private:
     int sizeToPixels(double size, bool inMillimetres) const;
     // The pens read the same on a page (whole pixels from 1 to 20).
     static bool samePagePen(const SgPen &a, const SgPen &b);
+
+    // Header tab.
+    QList<HeaderRecord> readHeader(int well, HeaderHeightRecord &heightRecord);
+    void fillHeaderTree();
+    void loadHeaderPage();
+    void updateHeaderFieldsState();
+    void storeHeaderPage();
+    bool applyHeader(bool *relayout);
 
     // Grids tab.
     QList<GridRecord> readGrids(int well);
@@ -219,6 +250,9 @@ private:
     QtLineComponent *gridsMajorLineComponent = nullptr;
     QtLineComponent *gridsMinorLineComponent = nullptr;
     QMap<int, QList<StyleRecord>> styleMap;
+    QMap<int, QList<HeaderRecord>> headerMap;
+    QMap<int, HeaderHeightRecord> headerHeightMap;
+    int currentHeaderRecord = -1;
     int currentStyleRecord = -1;
     QtLineComponent *styleLineComponent = nullptr;
     QtMarkerComponent *styleMarkerComponent = nullptr;

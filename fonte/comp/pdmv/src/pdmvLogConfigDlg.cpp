@@ -72,6 +72,14 @@ void PdmvLogConfigDlg::setUpTabs()
     style.fill = [this]() { fillStyleTree(); };
     style.store = [this]() { storeStylePage(); };
     style.apply = [this](bool *, bool *) { return applyStyle(); };
+    TabSteps header;
+    header.read = [this](int well) {
+        headerHeightMap[well] = HeaderHeightRecord();
+        headerMap[well] = readHeader(well, headerHeightMap[well]);
+    };
+    header.fill = [this]() { fillHeaderTree(); };
+    header.store = [this]() { storeHeaderPage(); };
+    header.apply = [this](bool *relayout, bool *) { return applyHeader(relayout); };
     TabSteps grids;
     grids.read = [this](int well) { gridsMap[well] = readGrids(well); };
     grids.fill = [this]() { fillGridsTree(); };
@@ -82,7 +90,8 @@ void PdmvLogConfigDlg::setUpTabs()
     const QList<QPair<QWidget *, QTreeWidget *>> later = {
         {styleTab, styleTree}, {gridsTab, gridsTree}, {colorsTab, colorsTree}, {headerTab, headerTree}};
     for (const auto &tab : later) {
-        TabSteps steps = tab.first == gridsTab ? grids : tab.first == styleTab ? style : TabSteps();
+        TabSteps steps = tab.first == gridsTab ? grids : tab.first == styleTab ? style
+                                                          : tab.first == headerTab ? header : TabSteps();
         steps.page = tab.first;
         steps.tree = tab.second;
         m_tabs << steps;
@@ -180,6 +189,8 @@ void PdmvLogConfigDlg::init(bool multiWell)
             &PdmvLogConfigDlg::gridsGridSelectionChanged);
     connect(styleTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PdmvLogConfigDlg::styleLogSelectionChanged);
+    connect(headerTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PdmvLogConfigDlg::headerSelectionChanged);
     connect(gridsVisibleChk, &QCheckBox::toggled, this, &PdmvLogConfigDlg::gridsVisibleChanged);
     if (selectedLimitsItem) {
         // Nothing was typed on the first page yet: it is left without checking or storing it.
@@ -233,6 +244,15 @@ PdmvDisplay *PdmvLogConfigDlg::display() const
     if (multiWellDisplay)
         return multiWellDisplay.data();
     return wellDisplay.data();
+}
+
+QList<QSharedPointer<PdmvTrack>> PdmvLogConfigDlg::wellTracks(int well) const
+{
+    if (multiWellDisplay)
+        return multiWellDisplay->trackListByTemplate(well, QString());
+    if (wellDisplay)
+        return wellDisplay->trackListByTemplate(QString());
+    return QList<QSharedPointer<PdmvTrack>>();
 }
 
 int PdmvLogConfigDlg::wellCount() const

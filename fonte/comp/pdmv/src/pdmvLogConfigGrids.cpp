@@ -76,11 +76,7 @@ QList<GridRecord> PdmvLogConfigDlg::readGrids(int well)
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::readGrids");
     QList<GridRecord> records;
-    QList<QSharedPointer<PdmvTrack>> tracks;
-    if (multiWellDisplay)
-        tracks = multiWellDisplay->trackListByTemplate(well, QString());
-    else if (wellDisplay)
-        tracks = wellDisplay->trackListByTemplate(QString());
+    const QList<QSharedPointer<PdmvTrack>> tracks = wellTracks(well);
     for (int column = 0; column < tracks.size(); ++column) {
         auto *log = qobject_cast<PdmvLogTrack *>(tracks.at(column).data());
         if (!log || log->type() != 1)

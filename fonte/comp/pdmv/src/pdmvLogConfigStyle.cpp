@@ -3,6 +3,7 @@
 #include "pdmvLogConfigDlg.h"
 
 #include "callStack.h"
+#include "pdmCurve.h"
 #include "pdmStyleBaseDrawWidget.h"
 #include "pdmvCurveDim.h"
 #include "pdmvGraphic.h"
@@ -60,11 +61,7 @@ QList<StyleRecord> PdmvLogConfigDlg::readStyle(int well)
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::readStyle");
     QList<StyleRecord> records;
-    QList<QSharedPointer<PdmvTrack>> tracks;
-    if (multiWellDisplay)
-        tracks = multiWellDisplay->trackListByTemplate(well, QString());
-    else if (wellDisplay)
-        tracks = wellDisplay->trackListByTemplate(QString());
+    const QList<QSharedPointer<PdmvTrack>> tracks = wellTracks(well);
     for (int column = 0; column < tracks.size(); ++column) {
         auto *log = qobject_cast<PdmvLogTrack *>(tracks.at(column).data());
         if (!log || log->type() != 1)
