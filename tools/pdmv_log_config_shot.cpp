@@ -1,6 +1,6 @@
 // A synthetic well (depth track, GR in one log track, RHOB and NPHI in another) beside the log
 // configuration dialog open on one tab (for screenshots):
-// pdmv_log_config_shot [--tab limits|style|grids] [--large-font] [--grab out.png]. Without --grab the
+// pdmv_log_config_shot [--tab limits|style|grids|header] [--large-font] [--grab out.png]. Without --grab the
 // windows stay open.
 #include "pdmvInit.h"
 #include "pdmvLogConfigDlg.h"
@@ -59,6 +59,10 @@ int main(int argc, char **argv)
     if (tab == QStringLiteral("style")) {
         dialog.tabWidget->setCurrentWidget(dialog.styleTab);
         dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(dialog.styleTree->topLevelItemCount() - 1)->child(0));
+    }
+    if (tab == QStringLiteral("header")) {
+        dialog.tabWidget->setCurrentWidget(dialog.headerTab);
+        dialog.headerTree->setCurrentItem(dialog.headerTree->topLevelItem(dialog.headerTree->topLevelItemCount() - 1)->child(0));
     }
     dialog.move(460, 10);
     dialog.show();

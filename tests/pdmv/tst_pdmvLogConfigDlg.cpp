@@ -594,6 +594,9 @@ void TstPdmvLogConfigDlg::headerTreeAndPage()
     QTreeWidget *tree = dialog->headerTree;
     QCOMPARE(tree->topLevelItemCount(), 3);
     QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("profundidade"));
+    // The axis titles without their curve's unit.
+    QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), QStringLiteral("GR"));
+    QCOMPARE(tree->topLevelItem(2)->child(2)->text(0), QStringLiteral("DT"));
     QCOMPARE(tree->currentItem(), tree->topLevelItem(0)->child(0));
     // A non-log column: no presentation, a vertical title.
     QVERIFY(!dialog->headerPresentationCmb->isEnabled());

@@ -192,6 +192,8 @@ private:
     static bool samePagePen(const SgPen &a, const SgPen &b);
 
     // Header tab.
+    // The axis' display name without a trailing " (unit)" of its first curve's unit.
+    static QString axisTitleWithoutUnit(SgAxe *axe);
     QList<HeaderRecord> readHeader(int well, HeaderHeightRecord &heightRecord);
     void fillHeaderTree();
     void loadHeaderPage();

@@ -92,7 +92,7 @@ void PdmvLogConfigDlg::fillHeaderTree()
         }
         QString text;
         if (SgAxe *axe = entryAxe(record))
-            text = QString::fromStdString(axe->nameExt().empty() ? axe->name() : axe->nameExt());
+            text = axisTitleWithoutUnit(axe);
         else
             text = trackTypeNames.value(record.track ? record.track->type() : -1);
         auto *child = new QTreeWidgetItem(top, QStringList{text});
