@@ -1181,6 +1181,7 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks_data()
     QTest::newRow("horizontal grid hidden") << QStringLiteral("grid") << true;
     QTest::newRow("header scale text margin") << QStringLiteral("scale header") << true;
     QTest::newRow("curve line red 3 px") << QStringLiteral("style") << true;
+    QTest::newRow("header vertical title") << QStringLiteral("header") << true;
     // The interval alone is the current well's.
     QTest::newRow("interval alone") << QStringLiteral("interval") << false;
 }
@@ -1224,6 +1225,9 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
         };
         QTest::mouseClick(dialog.scaleHeaderConfigBtn, Qt::LeftButton);
         answerer.dialogHandler = nullptr;
+    } else if (edit == QStringLiteral("header")) {
+        dialog.headerTree->setCurrentItem(dialog.headerTree->topLevelItem(1)->child(0));
+        dialog.headerTitleVerticalChk->setChecked(!dialog.headerTitleVerticalChk->isChecked());
     } else if (edit == QStringLiteral("style")) {
         dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(0)->child(0));
         dialog.styleLineColorPicker->setCurrentColor(Qt::red);
@@ -1233,6 +1237,10 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
         dialog.gridsVisibleChk->setChecked(false);
     }
     const double marginBefore = otherAxe->textMargin();
+    auto *otherHeader = dynamic_cast<SglLogAxeArea *>(otherLogs.first()->headerArea());
+    QVERIFY(otherHeader);
+    const bool verticalBefore = otherHeader->titleVertical(otherAxe);
+    const int presentationBefore = otherHeader->headerPresentation(otherAxe);
     QVERIFY(dialog.applyBtn->isEnabled());
     QTest::mouseClick(dialog.applyToAllBtn, Qt::LeftButton);
     QCOMPARE(answerer.texts, QStringList());
@@ -1249,6 +1257,8 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
         QCOMPARE(log->hGrid()->visible(), !(carried && edit == QStringLiteral("grid")));
     QCOMPARE(otherAxe->textMargin(), edit == QStringLiteral("scale header") ? 7.0 : marginBefore);
     QCOMPARE(entriesNamed(log, QStringLiteral("setLogLineStyle")).size(), edit == QStringLiteral("style") ? 2 : 0);
+    QCOMPARE(otherHeader->titleVertical(otherAxe), edit == QStringLiteral("header") ? !verticalBefore : verticalBefore);
+    QCOMPARE(otherHeader->headerPresentation(otherAxe), presentationBefore);
     if (edit == QStringLiteral("style")) {
         SgPen *pen = otherAxe->series().front()->style()->pen();
         QCOMPARE(pen->color(), SgColor::red);

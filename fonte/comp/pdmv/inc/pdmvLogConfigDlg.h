@@ -218,6 +218,7 @@ private:
     void clearChangeMarks();
     bool carryLimits(int well);
     bool carryStyle(int well);
+    bool carryHeader(int well);
     bool carryGrids(int well, bool horizontal);
     // The track of the well that corresponds to the current well's column (by the display's
     // table of corresponding tracks, else by position when the table is empty).

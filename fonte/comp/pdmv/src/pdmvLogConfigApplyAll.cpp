@@ -13,6 +13,7 @@
 #include "qtNumberText.h"
 #include "sgAxe.h"
 #include "sgSeries.h"
+#include "sglLogAxeArea.h"
 
 #include <cmath>
 
@@ -157,6 +158,32 @@ bool PdmvLogConfigDlg::carryStyle(int well)
     return carried;
 }
 
+bool PdmvLogConfigDlg::carryHeader(int well)
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::carryHeader");
+    bool carried = false;
+    for (const HeaderRecord &r : headerMap[currentWellIndex]) {
+        // Other columns' entries and the height stay the current well's.
+        if (!r.changes || !r.track || r.track->type() != 1 || r.axisIndex < 0)
+            continue;
+        const QSharedPointer<PdmvTrack> target = correspondingTrack(well, r.column);
+        auto *log = qobject_cast<PdmvLogTrack *>(target.data());
+        if (!log || log->type() != 1 || target->headerType() != r.track->headerType())
+            continue;
+        auto *area = dynamic_cast<SglLogAxeArea *>(target->headerArea());
+        SgAxe *axe = log->yAxe(r.axisIndex);
+        if (!area || !axe)
+            continue;
+        carried = true;
+        // Only what was edited goes to the other wells.
+        if (r.changes & HeaderRecord::PresentationChanged)
+            area->setHeaderPresentation(axe, r.presentation);
+        if (r.changes & HeaderRecord::TitleVerticalChanged)
+            area->setTitleVertical(axe, r.titleVertical);
+    }
+    return carried;
+}
+
 bool PdmvLogConfigDlg::carryLimits(int well)
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::carryLimits");
@@ -278,6 +305,7 @@ bool PdmvLogConfigDlg::applyToAllWells()
         carried = carryLimits(w) || carried;
         carried = carryStyle(w) || carried;
         carried = carryGrids(w, true) || carried;
+        carried = carryHeader(w) || carried;
         carried = carryGrids(w, false) || carried;
     }
     return carried;
@@ -296,6 +324,10 @@ void PdmvLogConfigDlg::clearChangeMarks()
     }
     for (auto it = styleMap.begin(); it != styleMap.end(); ++it) {
         for (StyleRecord &r : *it)
+            r.changes = 0;
+    }
+    for (auto it = headerMap.begin(); it != headerMap.end(); ++it) {
+        for (HeaderRecord &r : *it)
             r.changes = 0;
     }
 }
