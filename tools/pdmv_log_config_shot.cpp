@@ -1,6 +1,6 @@
 // A synthetic well (depth track, GR in one log track, RHOB and NPHI in another) beside the log
 // configuration dialog open on one tab (for screenshots):
-// pdmv_log_config_shot [--tab limits|grids] [--large-font] [--grab out.png]. Without --grab the
+// pdmv_log_config_shot [--tab limits|style|grids|header] [--large-font] [--grab out.png]. Without --grab the
 // windows stay open.
 #include "pdmvInit.h"
 #include "pdmvLogConfigDlg.h"
@@ -51,10 +51,18 @@ int main(int argc, char **argv)
         return 1;
     }
     scene.scroll->move(10, 10);
-    PdmvLogConfigDlg dialog(scene.display, nullptr, 2, QStringList());
+    PdmvLogConfigDlg dialog(scene.display, nullptr, 2, QStringList{QStringLiteral("Formação")});
     if (tab == QStringLiteral("grids")) {
         dialog.tabWidget->setCurrentWidget(dialog.gridsTab);
         dialog.gridsTree->setCurrentItem(dialog.gridsTree->topLevelItem(1)->child(1));
+    }
+    if (tab == QStringLiteral("style")) {
+        dialog.tabWidget->setCurrentWidget(dialog.styleTab);
+        dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(dialog.styleTree->topLevelItemCount() - 1)->child(0));
+    }
+    if (tab == QStringLiteral("header")) {
+        dialog.tabWidget->setCurrentWidget(dialog.headerTab);
+        dialog.headerTree->setCurrentItem(dialog.headerTree->topLevelItem(dialog.headerTree->topLevelItemCount() - 1)->child(0));
     }
     dialog.move(460, 10);
     dialog.show();

@@ -2405,6 +2405,18 @@ Check the scale / backup limits and the series values.</translation>
         <translation>Horizontal grids</translation>
     </message>
     <message>
+        <source>Gráfico de pontos</source>
+        <translation>Point plot</translation>
+    </message>
+    <message>
+        <source>Não foi possível definir o valor da altura do cabeçalho. (Valor inaceitável)</source>
+        <translation>The header height could not be set. (Unacceptable value)</translation>
+    </message>
+    <message>
+        <source>Cor da borda:</source>
+        <translation>Border colour:</translation>
+    </message>
+    <message>
         <source>Grids verticais</source>
         <translation>Vertical grids</translation>
     </message>

@@ -321,7 +321,8 @@ function LogTrack:logStyleSet(pos, key, value)
   return l
 end
 function LogTrack:setLogDisplayType(pos, kind)
-  local l = self:logStyleSet(pos, "PLOT_TYPE", kind) if l then l.displayType = kind end
+  local l = self:logStyleSet(pos, "PLOT_TYPE", kind)
+  if l then l.displayType = kind l.series:setType(kind) end
 end
 function LogTrack:setLogInterpMode(pos, on)
   local l = self:logStyleSet(pos, "INTERP_MODE", on) if l then l.series:setInterpolationMode(on) end
@@ -348,7 +349,8 @@ function LogTrack:setLogMarkerStyle(pos, pen, brush, kind, size, n, flag)
   self:styleSet("MARK_TYPE", l.series, kind)
   self:styleSet("MARK_SIZE", l.series, size)
   local c = brush:fgColor()
-  l.series:changeMarkerStyle(SgMarkStyle:new(kind, size, 1, copyPen(pen),
+  -- The size comes in pixels, like the pens.
+  l.series:changeMarkerStyle(SgMarkStyle:new(kind, size, 0, copyPen(pen),
                                              SgBrush:new(brush:fillStyle(), SgColor(c:r(), c:g(), c:b()))))
 end
 

@@ -22,12 +22,18 @@
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvWellDisplay.h"
+#include "pdmStyleBaseDrawWidget.h"
 #include "sgAxe.h"
+#include "sgBrush.h"
+#include "sgLineSeries.h"
+#include "sgMarkStyle.h"
 #include "sgFont.h"
 #include "sgGrid.h"
 #include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgStyle.h"
+#include "sgTextArea.h"
+#include "sglLogAxeArea.h"
 #include "sgScale.h"
 
 #include <QApplication>
@@ -125,6 +131,13 @@ private slots:
     void treeAndRecords();
     void indexAxisItem_data();
     void indexAxisItem();
+    void styleTreeAndPage();
+    void styleApply_data();
+    void styleApply();
+    void styleEditKeptAcrossSelection();
+    void headerTreeAndPage();
+    void headerApply_data();
+    void headerApply();
     void gridsTreeAndPage();
     void gridsApply_data();
     void gridsApply();
@@ -271,7 +284,8 @@ void TstPdmvLogConfigDlg::treeAndRecords()
     QStringList tabs;
     for (int i = 0; i < dialog->tabWidget->count(); ++i)
         tabs << dialog->tabWidget->tabText(i);
-    QCOMPARE(tabs, (QStringList{QStringLiteral("Limites"), QStringLiteral("Grids")}));
+    QCOMPARE(tabs, (QStringList{QStringLiteral("Limites"), QStringLiteral("Estilo"), QStringLiteral("Grids"),
+                                QStringLiteral("Cabeçalho")}));
     QTreeWidget *tree = dialog->limitsTree;
     QStringList tops;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -421,6 +435,235 @@ void TstPdmvLogConfigDlg::gridsTreeAndPage()
     tree->setCurrentItem(tree->topLevelItem(0));
     QCOMPARE(tree->currentItem(), tree->topLevelItem(0)->child(0));
     QVERIFY(dialog->gridsMajorDivisionsSpb->isHidden());
+}
+
+void TstPdmvLogConfigDlg::styleTreeAndPage()
+{
+    const auto dialog = openSingle();
+    const QList<StyleRecord> records = dialog->styleRecords(0);
+    QCOMPARE(records.size(), 4);
+    QList<int> columns;
+    QStringList names;
+    for (const StyleRecord &r : records) {
+        columns << r.column;
+        names << r.name;
+        QCOMPARE(r.changes, 0u);
+        QCOMPARE(int(r.kind), int(StyleRecord::LineSeries));
+        QVERIFY(r.linePen && r.markPen && r.markBrush);
+        QCOMPARE(r.linePen->widthUnit(), int(PIXELS));
+    }
+    QCOMPARE(columns, (QList<int>{1, 2, 2, 2}));
+    QCOMPARE(names, (QStringList{QStringLiteral("GR"), QStringLiteral("RHOB"), QStringLiteral("NPHI"),
+                                 QStringLiteral("DT")}));
+    QTreeWidget *tree = dialog->styleTree;
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Coluna 2"));
+    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Coluna 3"));
+    QCOMPARE(tree->topLevelItem(1)->childCount(), 3);
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(0)->child(0));
+    // A line series offers the four plot types; the layer filter follows the colouring box.
+    QCOMPARE(dialog->styleTypeCmb->count(), 4);
+    QVERIFY(dialog->styleLineStyleCmb->isEnabled());
+    QVERIFY(dialog->interpolateChk->isEnabled());
+    dialog->classifyChk->setChecked(false);
+    QVERIFY(!dialog->classifyFilterCmb->isEnabled());
+    dialog->classifyChk->setChecked(true);
+    QVERIFY(dialog->classifyFilterCmb->isEnabled());
+    // A top-level item passes the selection to its first curve.
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(1)->child(0));
+}
+
+void TstPdmvLogConfigDlg::styleApply_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("looked at only") << QString() << QString();
+    QTest::newRow("step plot") << QStringLiteral("type") << QStringLiteral("setLogDisplayType");
+    QTest::newRow("red 3 px line") << QStringLiteral("line") << QStringLiteral("setLogLineStyle");
+    QTest::newRow("bigger marks") << QStringLiteral("marker") << QStringLiteral("setLogMarkerStyle");
+    QTest::newRow("interpolation toggled") << QStringLiteral("interpolate") << QStringLiteral("setLogInterpMode");
+    QTest::newRow("coloured by layers") << QStringLiteral("classify") << QStringLiteral("setLogClassifyMode");
+    QTest::newRow("layer filter") << QStringLiteral("filter") << QStringLiteral("setLogClassifyFilter");
+}
+
+// Each edit of the page writes its own command for the edited curve only, and reaches the
+// series; a curve merely looked at writes nothing; a second apply writes nothing.
+void TstPdmvLogConfigDlg::styleApply()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, command);
+    const QSharedPointer<PdmvLogTrack> gr = m_scene->display->track(1).objectCast<PdmvLogTrack>();
+    auto *series = dynamic_cast<SgLineSeries *>(gr->yAxe(0)->series().front());
+    QVERIFY(series);
+    const bool interpolated = series->interpolationMode();
+    const auto dialog = std::make_unique<PdmvLogConfigDlg>(m_scene->display, nullptr, -2,
+                                                           QStringList{QStringLiteral("Formação")});
+    dialog->tabWidget->setCurrentWidget(dialog->styleTab);
+    QTreeWidget *tree = dialog->styleTree;
+    // Every curve is looked at, the GR curve shown last.
+    tree->setCurrentItem(tree->topLevelItem(1)->child(2));
+    tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    if (edit == QStringLiteral("type")) {
+        dialog->styleTypeCmb->setCurrentIndex(1);
+    } else if (edit == QStringLiteral("line")) {
+        dialog->styleLineColorPicker->setCurrentColor(Qt::red);
+        dialog->styleLineWidthSpb->setValue(3);
+    } else if (edit == QStringLiteral("marker")) {
+        dialog->styleMarkSizeSpb->setValue(dialog->styleMarkSizeSpb->value() + 4);
+    } else if (edit == QStringLiteral("interpolate")) {
+        dialog->interpolateChk->setChecked(!interpolated);
+    } else if (edit == QStringLiteral("classify")) {
+        dialog->classifyChk->setChecked(!dialog->classifyChk->isChecked());
+    } else if (edit == QStringLiteral("filter")) {
+        dialog->classifyFilterCmb->setCurrentIndex(1);
+    }
+    clearLog();
+    // "Aplicar" enabled even when nothing was edited on this page.
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    QTest::keyClick(dialog->limitsTitleLed, Qt::Key_Backspace);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    const QStringList log = callLog();
+    for (const char *name : {"setLogDisplayType", "setLogLineStyle", "setLogMarkerStyle", "setLogInterpMode",
+                             "setLogClassifyMode", "setLogClassifyFilter"}) {
+        const QStringList entries = entriesNamed(log, QString::fromLatin1(name));
+        const bool expected = command == QLatin1String(name);
+        QVERIFY2(entries.size() == (expected ? 1 : 0), qPrintable(QString::fromLatin1(name) + ": " + log.join('\n')));
+        // The GR track's first curve is position 1.
+        if (expected)
+            QVERIFY2(entries.first().startsWith(QString::fromLatin1(name) + QStringLiteral("(1")),
+                     qPrintable(entries.first()));
+    }
+    if (edit == QStringLiteral("type"))
+        QCOMPARE(plotTypeToIndex(series->type()), 1);
+    if (edit == QStringLiteral("line")) {
+        SgPen *pen = series->style()->pen();
+        QCOMPARE(pen->color(), SgColor::red);
+        QCOMPARE(pen->width(), 3.0);
+    }
+    if (edit == QStringLiteral("interpolate"))
+        QCOMPARE(series->interpolationMode(), !interpolated);
+    if (edit == QStringLiteral("marker")) {
+        // The size is kept in pixels, as the page shows it.
+        QCOMPARE(series->markerStyle()->sizeUnit(), int(PIXELS));
+        QCOMPARE(int(series->markerStyle()->size()), dialog->styleMarkSizeSpb->value());
+    }
+    if (edit == QStringLiteral("filter"))
+        QVERIFY2(entriesNamed(log, QStringLiteral("setLogClassifyFilter")).first().contains(QStringLiteral("Formação")),
+                 qPrintable(log.join('\n')));
+    clearLog();
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    QTest::keyClick(dialog->limitsTitleLed, Qt::Key_Backspace);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    for (const char *name : {"setLogDisplayType", "setLogLineStyle", "setLogMarkerStyle", "setLogInterpMode"})
+        QVERIFY2(entriesNamed(callLog(), QString::fromLatin1(name)).isEmpty(), qPrintable(callLog().join('\n')));
+}
+
+// An edited value stays in the record: going to another curve and back shows it, not the
+// display's.
+void TstPdmvLogConfigDlg::styleEditKeptAcrossSelection()
+{
+    const auto dialog = openSingle();
+    QTreeWidget *tree = dialog->styleTree;
+    const bool interpolated = dialog->interpolateChk->isChecked();
+    dialog->interpolateChk->setChecked(!interpolated);
+    tree->setCurrentItem(tree->topLevelItem(1)->child(1));
+    QCOMPARE(dialog->interpolateChk->isChecked(), interpolated);
+    QCOMPARE(dialog->styleRecords(0).at(0).changes, unsigned(StyleRecord::InterpolateChanged));
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    QCOMPARE(dialog->interpolateChk->isChecked(), !interpolated);
+}
+
+void TstPdmvLogConfigDlg::headerTreeAndPage()
+{
+    const auto dialog = openSingle();
+    const QList<PdmvLogConfigDlg::HeaderRecord> records = dialog->headerRecords(0);
+    // The depth column gives one entry, each log track one per axis.
+    QCOMPARE(records.size(), 5);
+    QCOMPARE(records.at(0).axisIndex, -1);
+    QCOMPARE(records.at(0).presentation, -1);
+    QCOMPARE(records.at(4).axisIndex, 2);
+    for (const PdmvLogConfigDlg::HeaderRecord &r : records)
+        QCOMPARE(r.changes, 0);
+    const PdmvLogConfigDlg::HeaderHeightRecord height = dialog->headerHeightRecord(0);
+    QCOMPARE(height.logTracks.size(), 2);
+    auto *area = dynamic_cast<SglLogAxeArea *>(m_scene->display->track(1)->headerArea());
+    QVERIFY(area);
+    QCOMPARE(height.height, QString::number(area->height(), 'g', 15));
+    QTreeWidget *tree = dialog->headerTree;
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("profundidade"));
+    // The axis titles without their curve's unit.
+    QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), QStringLiteral("GR"));
+    QCOMPARE(tree->topLevelItem(2)->child(2)->text(0), QStringLiteral("DT"));
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(0)->child(0));
+    // A non-log column: no presentation, a vertical title.
+    QVERIFY(!dialog->headerPresentationCmb->isEnabled());
+    QVERIFY(dialog->headerTitleVerticalChk->isEnabled());
+    QVERIFY(dialog->headerHeightLed->isEnabled());
+    tree->setCurrentItem(tree->topLevelItem(2));
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(2)->child(0));
+    QVERIFY(dialog->headerPresentationCmb->isEnabled());
+}
+
+void TstPdmvLogConfigDlg::headerApply_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("limits presentation") << QStringLiteral("presentation") << QString() << false;
+    QTest::newRow("vertical title") << QStringLiteral("vertical") << QString() << false;
+    QTest::newRow("depth header vertical") << QStringLiteral("depth vertical") << QString() << false;
+    QTest::newRow("height 40 mm") << QString() << QStringLiteral("40") << false;
+    QTest::newRow("height 40,5 mm") << QString() << QStringLiteral("40,5") << false;
+    QTest::newRow("height 10 mm refused") << QString() << QStringLiteral("10") << true;
+}
+
+// Each edit reaches the header areas; a height goes to every log track's header, a refused one
+// gives the message and leaves the headers as they were.
+void TstPdmvLogConfigDlg::headerApply()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, height);
+    QFETCH(bool, refused);
+    const QSharedPointer<PdmvLogTrack> log = m_scene->display->track(2).objectCast<PdmvLogTrack>();
+    auto *area = dynamic_cast<SglLogAxeArea *>(log->headerArea());
+    auto *other = dynamic_cast<SglLogAxeArea *>(m_scene->display->track(1)->headerArea());
+    QVERIFY(area && other);
+    SgAxe *axe = log->yAxe(1);
+    const int presentation = area->headerPresentation(axe);
+    const bool vertical = area->titleVertical(axe);
+    const double heights[2] = {other->height(), area->height()};
+    auto *depthText = dynamic_cast<SgTextArea *>(m_scene->display->track(0)->headerArea());
+    const double depthAngle = depthText ? depthText->angle() : 0.0;
+    const auto dialog = openSingle();
+    ModalAnswerer answerer;
+    QTreeWidget *tree = dialog->headerTree;
+    tree->setCurrentItem(edit == QStringLiteral("depth vertical") ? tree->topLevelItem(0)->child(0)
+                                                                    : tree->topLevelItem(2)->child(1));
+    if (edit == QStringLiteral("presentation"))
+        dialog->headerPresentationCmb->setCurrentIndex(presentation == 2 ? 3 : 2);
+    else if (edit == QStringLiteral("vertical") || edit == QStringLiteral("depth vertical"))
+        dialog->headerTitleVerticalChk->setChecked(!dialog->headerTitleVerticalChk->isChecked());
+    if (!height.isEmpty())
+        dialog->headerHeightLed->setText(height);
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral(" "));
+    QTest::keyClick(dialog->limitsTitleLed, Qt::Key_Backspace);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts,
+             refused ? QStringList{QStringLiteral("Não foi possível definir o valor da altura do cabeçalho. "
+                                                  "(Valor inaceitável)")}
+                     : QStringList());
+    QCOMPARE(area->headerPresentation(axe), edit == QStringLiteral("presentation") ? (presentation == 2 ? 3 : 2)
+                                                                                   : presentation);
+    QCOMPARE(area->titleVertical(axe), edit == QStringLiteral("vertical") ? !vertical : vertical);
+    if (depthText)
+        QCOMPARE(depthText->angle(), edit == QStringLiteral("depth vertical") ? (depthAngle == 0.0 ? 90.0 : 0.0)
+                                                                              : depthAngle);
+    const double wanted = height == QStringLiteral("40") ? 40.0 : height == QStringLiteral("40,5") ? 40.5 : -1.0;
+    QCOMPARE(other->height(), wanted > 0 ? wanted : heights[0]);
+    QCOMPARE(area->height(), wanted > 0 ? wanted : heights[1]);
 }
 
 void TstPdmvLogConfigDlg::gridsApply_data()
@@ -937,6 +1180,8 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks_data()
     QTest::newRow("title") << QStringLiteral("title") << true;
     QTest::newRow("horizontal grid hidden") << QStringLiteral("grid") << true;
     QTest::newRow("header scale text margin") << QStringLiteral("scale header") << true;
+    QTest::newRow("curve line red 3 px") << QStringLiteral("style") << true;
+    QTest::newRow("header vertical title") << QStringLiteral("header") << true;
     // The interval alone is the current well's.
     QTest::newRow("interval alone") << QStringLiteral("interval") << false;
 }
@@ -980,11 +1225,22 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
         };
         QTest::mouseClick(dialog.scaleHeaderConfigBtn, Qt::LeftButton);
         answerer.dialogHandler = nullptr;
+    } else if (edit == QStringLiteral("header")) {
+        dialog.headerTree->setCurrentItem(dialog.headerTree->topLevelItem(1)->child(0));
+        dialog.headerTitleVerticalChk->setChecked(!dialog.headerTitleVerticalChk->isChecked());
+    } else if (edit == QStringLiteral("style")) {
+        dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(0)->child(0));
+        dialog.styleLineColorPicker->setCurrentColor(Qt::red);
+        dialog.styleLineWidthSpb->setValue(3);
     } else {
         dialog.gridsTree->setCurrentItem(dialog.gridsTree->topLevelItem(0)->child(0));
         dialog.gridsVisibleChk->setChecked(false);
     }
     const double marginBefore = otherAxe->textMargin();
+    auto *otherHeader = dynamic_cast<SglLogAxeArea *>(otherLogs.first()->headerArea());
+    QVERIFY(otherHeader);
+    const bool verticalBefore = otherHeader->titleVertical(otherAxe);
+    const int presentationBefore = otherHeader->headerPresentation(otherAxe);
     QVERIFY(dialog.applyBtn->isEnabled());
     QTest::mouseClick(dialog.applyToAllBtn, Qt::LeftButton);
     QCOMPARE(answerer.texts, QStringList());
@@ -1000,6 +1256,14 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
     for (const QSharedPointer<PdmvLogTrack> &log : otherLogs)
         QCOMPARE(log->hGrid()->visible(), !(carried && edit == QStringLiteral("grid")));
     QCOMPARE(otherAxe->textMargin(), edit == QStringLiteral("scale header") ? 7.0 : marginBefore);
+    QCOMPARE(entriesNamed(log, QStringLiteral("setLogLineStyle")).size(), edit == QStringLiteral("style") ? 2 : 0);
+    QCOMPARE(otherHeader->titleVertical(otherAxe), edit == QStringLiteral("header") ? !verticalBefore : verticalBefore);
+    QCOMPARE(otherHeader->headerPresentation(otherAxe), presentationBefore);
+    if (edit == QStringLiteral("style")) {
+        SgPen *pen = otherAxe->series().front()->style()->pen();
+        QCOMPARE(pen->color(), SgColor::red);
+        QCOMPARE(pen->width(), 3.0);
+    }
     // A second press without an edit writes nothing to either well.
     for (const QSharedPointer<PdmvLogTrack> &log : otherLogs) {
         log->hGrid()->clearChanges();

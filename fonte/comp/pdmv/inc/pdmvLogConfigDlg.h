@@ -6,6 +6,7 @@
 #include "pdm.h"
 #include "pdmvGridRecord.h"
 #include "pdmvLimitsRecord.h"
+#include "pdmvStyleRecord.h"
 
 #include "ui_pdmvLogConfigDlg.h"
 
@@ -23,9 +24,11 @@ class PdmvDisplay;
 class PdmvMultiWellDisplay;
 class PdmvWellDisplay;
 class QtLineComponent;
+class QtMarkerComponent;
 class SgAxe;
 class SgGrid;
 class SgPen;
+class SgSeries;
 class SgFont;
 class Unit;
 class UnitMenu;
@@ -56,11 +59,32 @@ public:
     static int formatDecimals(const QString &format, double value);
     static QString formatForDecimals(int decimals);
 
+    // One header entry: a log track's axis, or the whole header of another column.
+    struct HeaderRecord
+    {
+        enum Change { PresentationChanged = 1, TitleVerticalChanged = 2 };
+        int presentation = -1;
+        QSharedPointer<PdmvTrack> track;
+        int column = 0;
+        int axisIndex = -1;
+        bool titleVertical = false;
+        int changes = 0;
+    };
+    // The one header height (mm, as text) of a well's log tracks.
+    struct HeaderHeightRecord
+    {
+        QList<QSharedPointer<PdmvTrack>> logTracks;
+        QString height;
+    };
+
     // Read-only views for the program's tests and benchmarks.
     int currentWellPosition() const { return currentWellIndex; }
     QList<LimitsRecord> limitsRecords(int well) const { return limitsMap.value(well); }
     int currentLimitsPosition() const { return currentLimitsRecord; }
     QList<GridRecord> gridRecords(int well) const { return gridsMap.value(well); }
+    QList<StyleRecord> styleRecords(int well) const { return styleMap.value(well); }
+    QList<HeaderRecord> headerRecords(int well) const { return headerMap.value(well); }
+    HeaderHeightRecord headerHeightRecord(int well) const { return headerHeightMap.value(well); }
 
 signals:
     void dataChanged(PdmvSharedDisplay display, PdmSharedWell well);
@@ -81,10 +105,12 @@ private slots:
     void limitsFontChangeRequested();
     void unitChanged(const Unit &unit);
     void styleClassifyModeChanged(int state);
+    void styleLogSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void alignmentLog();
     void axesSpacerAutoModeChanged(bool on);
     void scaleHeaderConfig();
     void headerEnableFieldsPresentation();
+    void headerSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void gridsGridSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void gridsVisibleChanged(bool on);
 
@@ -113,6 +139,12 @@ private:
     // null when the selection was emptied, which is then restored.
     static QTreeWidgetItem *selectedTreeItem(QTreeWidget *tree, const QItemSelection &selected,
                                              const QItemSelection &deselected, int *position);
+    // Follows a tab's tree to the record selected in it, storing the record left; a group item
+    // passes the selection to its first child.
+    void followRecordSelection(QTreeWidget *tree, const QItemSelection &selected, const QItemSelection &deselected,
+                               int *current, const std::function<void()> &store, const std::function<void()> &reload);
+    // Shows the current record of a page; showing a record is no edit.
+    void reloadRecordPage(const std::function<void()> &load, const std::function<void()> &update);
     void clearWellData();
     bool validateAll();
     void storeAllPages();
@@ -121,6 +153,8 @@ private:
     void emitDataChanged();
     void updateScaleFieldsState();
     PdmvDisplay *display() const;
+    // The tracks of the well at that position, in column order.
+    QList<QSharedPointer<PdmvTrack>> wellTracks(int well) const;
     int wellCount() const;
 
     // Limits tab.
@@ -144,6 +178,29 @@ private:
     // A copy of the pen with its width in the display's pixels; null for a null pen.
     SgPen *penInPixels(const SgPen *pen) const;
 
+    // Style tab.
+    QList<StyleRecord> readStyle(int well);
+    void fillStyleTree();
+    void clearStylePage();
+    void loadStylePage();
+    void updateStylePage();
+    void reloadStylePage();
+    void storeStylePage();
+    bool applyStyle();
+    int sizeToPixels(double size, bool inMillimetres) const;
+    // The pens read the same on a page (whole pixels from 1 to 20).
+    static bool samePagePen(const SgPen &a, const SgPen &b);
+
+    // Header tab.
+    // The axis' display name without a trailing " (unit)" of its first curve's unit.
+    static QString axisTitleWithoutUnit(SgAxe *axe);
+    QList<HeaderRecord> readHeader(int well, HeaderHeightRecord &heightRecord);
+    void fillHeaderTree();
+    void loadHeaderPage();
+    void updateHeaderFieldsState();
+    void storeHeaderPage();
+    bool applyHeader(bool *relayout);
+
     // Grids tab.
     QList<GridRecord> readGrids(int well);
     void fillGridsTree();
@@ -160,13 +217,17 @@ private:
     bool applyToAllWells();
     void clearChangeMarks();
     bool carryLimits(int well);
+    bool carryStyle(int well);
+    bool carryHeader(int well);
     bool carryGrids(int well, bool horizontal);
     // The track of the well that corresponds to the current well's column (by the display's
     // table of corresponding tracks, else by position when the table is empty).
     QSharedPointer<PdmvTrack> correspondingTrack(int well, int column);
     QSharedPointer<PdmvTrack> findLimitsTarget(int well, int record, SgAxe **axe);
     QSharedPointer<PdmvTrack> findGridTarget(int well, int record, SgGrid **grid);
+    QSharedPointer<PdmvTrack> findStyleTarget(int well, int record, SgSeries **series);
     static bool axesCorrespond(SgAxe *a, SgAxe *b);
+    static bool seriesCorrespond(SgSeries *a, SgSeries *b);
     // The number of major divisions and of subdivisions the axis' scale now draws.
     static void presentDivisions(SgAxe *axe, int *divisions, int *subdivisions);
 
@@ -191,6 +252,13 @@ private:
     int currentGridsRecord = -1;
     QtLineComponent *gridsMajorLineComponent = nullptr;
     QtLineComponent *gridsMinorLineComponent = nullptr;
+    QMap<int, QList<StyleRecord>> styleMap;
+    QMap<int, QList<HeaderRecord>> headerMap;
+    QMap<int, HeaderHeightRecord> headerHeightMap;
+    int currentHeaderRecord = -1;
+    int currentStyleRecord = -1;
+    QtLineComponent *styleLineComponent = nullptr;
+    QtMarkerComponent *styleMarkerComponent = nullptr;
 
     static QMap<int, QString> trackTypeNames;
 };

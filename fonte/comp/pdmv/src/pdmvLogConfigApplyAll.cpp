@@ -5,6 +5,7 @@
 #include "callStack.h"
 #include "pdmCurve.h"
 #include "pdmSemantic.h"
+#include "pdmStyleBaseDrawWidget.h"
 #include "pdmvLogDataSrc.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
@@ -12,6 +13,7 @@
 #include "qtNumberText.h"
 #include "sgAxe.h"
 #include "sgSeries.h"
+#include "sglLogAxeArea.h"
 
 #include <cmath>
 
@@ -37,16 +39,22 @@ double textNumber(const QString &text)
 
 } // namespace
 
+bool PdmvLogConfigDlg::seriesCorrespond(SgSeries *a, SgSeries *b)
+{
+    if (!a || !b)
+        return false;
+    const PdmSharedSemantic semantic = seriesSemantic(a);
+    const PdmSharedSemantic other = seriesSemantic(b);
+    return semantic ? (other && other->name() == semantic->name()) : (!other && displayName(a) == displayName(b));
+}
+
 bool PdmvLogConfigDlg::axesCorrespond(SgAxe *a, SgAxe *b)
 {
     if (!a || !b)
         return false;
     SgSeries *last = a->series().empty() ? nullptr : a->series().back();
-    const QString name = last ? displayName(last) : QString();
-    const PdmSharedSemantic semantic = seriesSemantic(last);
     for (SgSeries *series : b->series()) {
-        const PdmSharedSemantic other = seriesSemantic(series);
-        if (semantic ? (other && other->name() == semantic->name()) : (!other && displayName(series) == name))
+        if (seriesCorrespond(last, series))
             return true;
     }
     return false;
@@ -92,6 +100,88 @@ QSharedPointer<PdmvTrack> PdmvLogConfigDlg::findGridTarget(int well, int record,
         return QSharedPointer<PdmvTrack>();
     *grid = log->vGrid();
     return *grid ? target : QSharedPointer<PdmvTrack>();
+}
+
+QSharedPointer<PdmvTrack> PdmvLogConfigDlg::findStyleTarget(int well, int record, SgSeries **series)
+{
+    *series = nullptr;
+    const StyleRecord &own = styleMap[currentWellIndex].at(record);
+    const QSharedPointer<PdmvTrack> target = correspondingTrack(well, own.column);
+    if (!target || !own.track || target->type() != own.track->type() || target->type() != 1
+        || target->headerType() != own.track->headerType())
+        return QSharedPointer<PdmvTrack>();
+    // The target's own curves, in the order of the well's records.
+    auto *log = qobject_cast<PdmvLogTrack *>(target.data());
+    for (int a = 0; log && a < log->numYAxes(); ++a) {
+        SgAxe *axe = log->yAxe(a);
+        for (SgSeries *candidate : axe ? axe->series() : std::list<SgSeries *>()) {
+            if (seriesCorrespond(own.series, candidate)) {
+                *series = candidate;
+                return target;
+            }
+        }
+    }
+    return QSharedPointer<PdmvTrack>();
+}
+
+bool PdmvLogConfigDlg::carryStyle(int well)
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::carryStyle");
+    bool carried = false;
+    const QList<StyleRecord> &records = styleMap[currentWellIndex];
+    for (int i = 0; i < records.size(); ++i) {
+        const StyleRecord &r = records.at(i);
+        const unsigned marks = r.changes;
+        if (!marks)
+            continue;
+        SgSeries *series = nullptr;
+        const QSharedPointer<PdmvLogTrack> log = findStyleTarget(well, i, &series).objectCast<PdmvLogTrack>();
+        if (!log)
+            continue;
+        carried = true;
+        if ((marks & StyleRecord::MarkerChanged) && r.markPen && r.markBrush)
+            log->setLogMarkerStyle(series, r.markPen.data(), r.markBrush.data(), r.markStyle, double(r.markSize), 0,
+                                   false);
+        if (r.kind != StyleRecord::LineSeries)
+            continue;
+        if (marks & StyleRecord::PlotTypeChanged)
+            log->setLogDisplayType(series, indexToPlotType(r.plotType));
+        if ((marks & StyleRecord::LinePenChanged) && r.linePen)
+            log->setLogLineStyle(series, r.linePen.data(), false);
+        if (marks & StyleRecord::InterpolateChanged)
+            log->setLogInterpMode(series, r.interpolate);
+        if (marks & StyleRecord::ClassifyChanged)
+            log->setLogClassifyMode(series, r.classify);
+        if (marks & StyleRecord::FilterChanged)
+            log->setLogClassifyFilter(series, r.filter);
+    }
+    return carried;
+}
+
+bool PdmvLogConfigDlg::carryHeader(int well)
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::carryHeader");
+    bool carried = false;
+    for (const HeaderRecord &r : headerMap[currentWellIndex]) {
+        // Other columns' entries and the height stay the current well's.
+        if (!r.changes || !r.track || r.track->type() != 1 || r.axisIndex < 0)
+            continue;
+        const QSharedPointer<PdmvTrack> target = correspondingTrack(well, r.column);
+        auto *log = qobject_cast<PdmvLogTrack *>(target.data());
+        if (!log || log->type() != 1 || target->headerType() != r.track->headerType())
+            continue;
+        auto *area = dynamic_cast<SglLogAxeArea *>(target->headerArea());
+        SgAxe *axe = log->yAxe(r.axisIndex);
+        if (!area || !axe)
+            continue;
+        carried = true;
+        // Only what was edited goes to the other wells.
+        if (r.changes & HeaderRecord::PresentationChanged)
+            area->setHeaderPresentation(axe, r.presentation);
+        if (r.changes & HeaderRecord::TitleVerticalChanged)
+            area->setTitleVertical(axe, r.titleVertical);
+    }
+    return carried;
 }
 
 bool PdmvLogConfigDlg::carryLimits(int well)
@@ -213,7 +303,9 @@ bool PdmvLogConfigDlg::applyToAllWells()
         if (w == currentWellIndex)
             continue;
         carried = carryLimits(w) || carried;
+        carried = carryStyle(w) || carried;
         carried = carryGrids(w, true) || carried;
+        carried = carryHeader(w) || carried;
         carried = carryGrids(w, false) || carried;
     }
     return carried;
@@ -228,6 +320,14 @@ void PdmvLogConfigDlg::clearChangeMarks()
     }
     for (auto it = gridsMap.begin(); it != gridsMap.end(); ++it) {
         for (GridRecord &r : *it)
+            r.changes = 0;
+    }
+    for (auto it = styleMap.begin(); it != styleMap.end(); ++it) {
+        for (StyleRecord &r : *it)
+            r.changes = 0;
+    }
+    for (auto it = headerMap.begin(); it != headerMap.end(); ++it) {
+        for (HeaderRecord &r : *it)
             r.changes = 0;
     }
 }

@@ -10,6 +10,7 @@
 #include "pdmvTrack.h"
 #include "pdmvWellDisplay.h"
 #include "qtLineComponent.h"
+#include "qtMarkerComponent.h"
 #include "qtNumberText.h"
 #include "unit.h"
 #include "unitMenu.h"
@@ -66,6 +67,19 @@ void PdmvLogConfigDlg::setUpTabs()
     limits.apply = [this](bool *, bool *) { return applyLimits(); };
     limits.refresh = [this]() { refreshLimitsPage(); };
     m_tabs << limits;
+    TabSteps style;
+    style.read = [this](int well) { styleMap[well] = readStyle(well); };
+    style.fill = [this]() { fillStyleTree(); };
+    style.store = [this]() { storeStylePage(); };
+    style.apply = [this](bool *, bool *) { return applyStyle(); };
+    TabSteps header;
+    header.read = [this](int well) {
+        headerHeightMap[well] = HeaderHeightRecord();
+        headerMap[well] = readHeader(well, headerHeightMap[well]);
+    };
+    header.fill = [this]() { fillHeaderTree(); };
+    header.store = [this]() { storeHeaderPage(); };
+    header.apply = [this](bool *relayout, bool *) { return applyHeader(relayout); };
     TabSteps grids;
     grids.read = [this](int well) { gridsMap[well] = readGrids(well); };
     grids.fill = [this]() { fillGridsTree(); };
@@ -76,7 +90,8 @@ void PdmvLogConfigDlg::setUpTabs()
     const QList<QPair<QWidget *, QTreeWidget *>> later = {
         {styleTab, styleTree}, {gridsTab, gridsTree}, {colorsTab, colorsTree}, {headerTab, headerTree}};
     for (const auto &tab : later) {
-        TabSteps steps = tab.first == gridsTab ? grids : TabSteps();
+        TabSteps steps = tab.first == gridsTab ? grids : tab.first == styleTab ? style
+                                                          : tab.first == headerTab ? header : TabSteps();
         steps.page = tab.first;
         steps.tree = tab.second;
         m_tabs << steps;
@@ -95,6 +110,12 @@ void PdmvLogConfigDlg::init(bool multiWell)
     gridsMinorLineComponent = new QtLineComponent(gridsMinorLineStyleCmb, gridsMinorLineWidthSpb,
                                                   gridsMinorLineColorPicker, nullptr, nullptr, nullptr, nullptr);
     gridsMinorLineComponent->setParent(this);
+    styleLineComponent = new QtLineComponent(styleLineStyleCmb, styleLineWidthSpb, styleLineColorPicker, nullptr,
+                                             nullptr, nullptr, nullptr);
+    styleLineComponent->setParent(this);
+    styleMarkerComponent = new QtMarkerComponent(styleMarkStyleCmb, styleMarkSizeSpb, styleMarkBorderColorPicker,
+                                                 styleMarkFillColorPicker);
+    styleMarkerComponent->setParent(this);
     setUpTabs();
     if (trackTypeNames.isEmpty()) {
         trackTypeNames.insert(0, tr("profundidade"));
@@ -166,6 +187,10 @@ void PdmvLogConfigDlg::init(bool multiWell)
             &PdmvLogConfigDlg::limitsAxeSelectionChanged);
     connect(gridsTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PdmvLogConfigDlg::gridsGridSelectionChanged);
+    connect(styleTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PdmvLogConfigDlg::styleLogSelectionChanged);
+    connect(headerTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PdmvLogConfigDlg::headerSelectionChanged);
     connect(gridsVisibleChk, &QCheckBox::toggled, this, &PdmvLogConfigDlg::gridsVisibleChanged);
     if (selectedLimitsItem) {
         // Nothing was typed on the first page yet: it is left without checking or storing it.
@@ -219,6 +244,15 @@ PdmvDisplay *PdmvLogConfigDlg::display() const
     if (multiWellDisplay)
         return multiWellDisplay.data();
     return wellDisplay.data();
+}
+
+QList<QSharedPointer<PdmvTrack>> PdmvLogConfigDlg::wellTracks(int well) const
+{
+    if (multiWellDisplay)
+        return multiWellDisplay->trackListByTemplate(well, QString());
+    if (wellDisplay)
+        return wellDisplay->trackListByTemplate(QString());
+    return QList<QSharedPointer<PdmvTrack>>();
 }
 
 int PdmvLogConfigDlg::wellCount() const
@@ -506,6 +540,33 @@ void PdmvLogConfigDlg::tabChanged(int index)
         m_tabs.at(tab).tree->findItems(wanted, Qt::MatchExactly | Qt::MatchRecursive, 0);
     if (!found.isEmpty())
         m_tabs.at(tab).tree->setCurrentItem(found.first());
+}
+
+void PdmvLogConfigDlg::followRecordSelection(QTreeWidget *tree, const QItemSelection &selected,
+                                             const QItemSelection &deselected, int *current,
+                                             const std::function<void()> &store, const std::function<void()> &reload)
+{
+    int position = -2;
+    QTreeWidgetItem *item = selectedTreeItem(tree, selected, deselected, &position);
+    if (!item || position == *current)
+        return;
+    if (*current != -1)
+        store();
+    if (item->parent()) {
+        *current = position;
+        reload();
+    } else if (item->childCount() > 0) {
+        tree->setCurrentItem(item->child(0));
+    }
+}
+
+void PdmvLogConfigDlg::reloadRecordPage(const std::function<void()> &load, const std::function<void()> &update)
+{
+    const bool loading = loadingPage;
+    loadingPage = true;
+    load();
+    loadingPage = loading;
+    update();
 }
 
 void PdmvLogConfigDlg::updateScaleFieldsState()

@@ -34,14 +34,13 @@ bool onRegularAxe(const GridRecord &record)
     return record.grid && area && record.grid->axe() && record.grid->axe() == area->yRegularAxe();
 }
 
-// The pens read the same on the page (whole pixels from 1 to 20).
-bool samePen(const SgPen &a, const SgPen &b)
+} // namespace
+
+bool PdmvLogConfigDlg::samePagePen(const SgPen &a, const SgPen &b)
 {
     const auto shown = [](const SgPen &pen) { return qBound(1, int(pen.width()), 20); };
     return a.color() == b.color() && a.lineStyle() == b.lineStyle() && shown(a) == shown(b);
 }
-
-} // namespace
 
 SgPen *PdmvLogConfigDlg::penInPixels(const SgPen *pen) const
 {
@@ -77,11 +76,7 @@ QList<GridRecord> PdmvLogConfigDlg::readGrids(int well)
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::readGrids");
     QList<GridRecord> records;
-    QList<QSharedPointer<PdmvTrack>> tracks;
-    if (multiWellDisplay)
-        tracks = multiWellDisplay->trackListByTemplate(well, QString());
-    else if (wellDisplay)
-        tracks = wellDisplay->trackListByTemplate(QString());
+    const QList<QSharedPointer<PdmvTrack>> tracks = wellTracks(well);
     for (int column = 0; column < tracks.size(); ++column) {
         auto *log = qobject_cast<PdmvLogTrack *>(tracks.at(column).data());
         if (!log || log->type() != 1)
@@ -169,29 +164,14 @@ void PdmvLogConfigDlg::fillGridsTree()
 
 void PdmvLogConfigDlg::reloadGridsPage()
 {
-    // Showing a record is no edit.
-    const bool loading = loadingPage;
-    loadingPage = true;
-    loadGridsPage();
-    loadingPage = loading;
-    updateGridsPage();
+    reloadRecordPage([this]() { loadGridsPage(); }, [this]() { updateGridsPage(); });
 }
 
 void PdmvLogConfigDlg::gridsGridSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::gridsGridSelectionChanged");
-    int position = -2;
-    QTreeWidgetItem *item = selectedTreeItem(gridsTree, selected, deselected, &position);
-    if (!item || position == currentGridsRecord)
-        return;
-    if (currentGridsRecord != -1)
-        storeGridsPage();
-    if (item->parent()) {
-        currentGridsRecord = position;
-        reloadGridsPage();
-    } else if (item->childCount() > 0) {
-        gridsTree->setCurrentItem(item->child(0));
-    }
+    followRecordSelection(gridsTree, selected, deselected, &currentGridsRecord, [this]() { storeGridsPage(); },
+                          [this]() { reloadGridsPage(); });
 }
 
 void PdmvLogConfigDlg::loadGridsPage()
@@ -246,7 +226,7 @@ void PdmvLogConfigDlg::storeGridsPage()
     const auto storePen = [&record](QtLineComponent *component, QSharedPointer<SgPen> *pen, unsigned mark) {
         auto *edited = new SgPen;
         component->applyToPen(edited);
-        if (*pen && samePen(**pen, *edited)) {
+        if (*pen && samePagePen(**pen, *edited)) {
             delete edited;
             return;
         }

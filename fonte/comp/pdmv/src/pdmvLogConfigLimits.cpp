@@ -110,6 +110,17 @@ template <typename T> void setChanged(T *field, T value, unsigned mark, unsigned
 
 } // namespace
 
+QString PdmvLogConfigDlg::axisTitleWithoutUnit(SgAxe *axe)
+{
+    SgSeries *first = axe->series().empty() ? nullptr : axe->series().front();
+    QString unit;
+    if (PdmvDataSrcInterface *source = modelSource(first))
+        unit = source->unitY().symbol();
+    if (unit.isEmpty() && first && first->data())
+        unit = QString::fromStdString(first->data()->unitY());
+    return titleWithoutUnit(axe, unit);
+}
+
 int PdmvLogConfigDlg::formatDecimals(const QString &format, double value)
 {
     if (format.contains(QLatin1Char('M')))

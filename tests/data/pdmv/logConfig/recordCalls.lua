@@ -1,5 +1,5 @@
--- Test double of the log configuration tests: RecordCalls(object) wraps the axis and header
--- setters of a track, or the groups of a change stack, so that every call is appended to the
+-- Test double of the log configuration tests: RecordCalls(object) wraps the axis, curve style
+-- and header setters of a track, or the groups of a change stack, so that every call is appended to the
 -- global CallLog as {name, arguments...} before it reaches the real method. With the global
 -- RefuseLogMode set, "setLogAxeLogMode" is logged and refused without reaching the track.
 CallLog = CallLog or {}
@@ -8,7 +8,8 @@ local recorded = {
   "setLogAxeAutoLimits", "setLogAxeManualLimits", "setLogAxeInv", "setLogAxeLimits", "setLogAxeStep",
   "setLogAxeShowMinor", "setLogAxeLogMode", "setLogAxeTitle", "setLogAxeUnit", "setLogAxeManualSpacerLimits",
   "setLogAxeFormat", "setLogAxeTipFormat", "setLogAxeBackup", "setHeaderTitleFont", "setHeaderTitleSize",
-  "beginGroup", "endGroup",
+  "setLogDisplayType", "setLogLineStyle", "setLogMarkerStyle", "setLogInterpMode", "setLogClassifyMode",
+  "setLogClassifyFilter", "beginGroup", "endGroup",
 }
 
 function RecordCalls(object)
