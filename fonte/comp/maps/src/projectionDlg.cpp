@@ -684,7 +684,7 @@ void ProjectionDlg::initText()
         m_helpTexts[help.number] = tr("<strong>Projeção:</strong> %1<br /><strong>Classificação</strong><br />"
                                       "<strong>Superfície de Projeção:</strong> %2<br />"
                                       "<strong>Propriedades:</strong> %3<br />")
-                                       .arg(QString::fromUtf8(help.name), tr(help.surface), tr(help.property));
+                                       .arg(QString::fromUtf8(help.name), QString::fromUtf8(help.surface), QString::fromUtf8(help.property));
     }
     for (int number : {12, 35, 38, 42})
         m_helpTexts[number] = tr("<strong>Projeção:</strong> %1").arg(QString::fromLatin1(entryOfNumber(number)->text));
