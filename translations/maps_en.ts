@@ -59,6 +59,10 @@
 <context>
     <name>GeoDataCoordEditorWidget</name>
     <message>
+        <source>Definir Projeção/Datum</source>
+        <translation>Define Projection/Datum</translation>
+    </message>
+    <message>
         <source>Minutos: informar um inteiro positivo menor que 60</source>
         <translation>Minutes: enter a positive integer below 60</translation>
     </message>

@@ -3,9 +3,14 @@
 // codes and the resulting WKT.
 #include "geoData.h"
 #include "geoDataCoordEditorWidget.h"
+#include "modalAnswerer.h"
+#include "projectionDlg.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QRadioButton>
 #include <QTest>
 
@@ -40,7 +45,58 @@ private slots:
     void decimalChecks();
     void formatRowOnlyForGeographic();
     void noProjectionCodes();
+    void defineButtonOpensDialog_data();
+    void defineButtonOpensDialog();
 };
+
+void TstGeoDataCoordEditor::defineButtonOpensDialog_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("pages"); // pages the dialog offers: datum only for geographic
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("expectedCode");
+    QTest::newRow("geographic, datum chosen") << int(GeoDataCoordEditorWidget::LatLong) << 1 << true << 4674;
+    QTest::newRow("projected, cancelled") << int(GeoDataCoordEditorWidget::Projected) << 2 << false << 0;
+}
+
+void TstGeoDataCoordEditor::defineButtonOpensDialog()
+{
+    QFETCH(int, type);
+    QFETCH(int, pages);
+    QFETCH(bool, accept);
+    QFETCH(int, expectedCode);
+    GeoDataCoordEditorWidget editor(nullptr, nullptr, QList<OGRSpatialReference>{});
+    editor.typeCombo()->setCurrentIndex(editor.typeCombo()->findData(type));
+    const QString before = editor.projectionWkt();
+    ModalAnswerer answerer;
+    int seenPages = -1;
+    answerer.dialogHandler = [&](QDialog *dialog) {
+        auto *projectionDlg = qobject_cast<ProjectionDlg *>(dialog);
+        if (!projectionDlg) {
+            dialog->reject();
+            return;
+        }
+        seenPages = projectionDlg->projectionDlgTab->count();
+        if (!accept) {
+            projectionDlg->cancelBtn->click();
+            return;
+        }
+        QTableView *table = projectionDlg->datumEPSGTable;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            if (table->model()->index(row, 0).data().toString() == QString::number(expectedCode))
+                table->selectRow(row);
+        projectionDlg->okBtn->click();
+    };
+    editor.defineButton()->click();
+    QCOMPARE(seenPages, pages);
+    if (!accept) {
+        QCOMPARE(editor.projectionWkt(), before);
+        return;
+    }
+    const OGRSpatialReference chosen = editor.spatialReference();
+    QVERIFY(chosen.IsGeographic());
+    QCOMPARE(QString::fromLatin1(chosen.GetAuthorityCode(nullptr)), QString::number(expectedCode));
+}
 
 void TstGeoDataCoordEditor::degMinSecToggle_data()
 {

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "epsgCrsList.h"
 #include "geoData.h"
+#include "projectionDlg.h"
 #include "qtNumberText.h"
 
 #include <QButtonGroup>
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <cmath>
@@ -95,6 +97,9 @@ void GeoDataCoordEditorWidget::build(QWidget *previousInTabOrder, const QList<QP
     layout->addWidget(m_type, 0, 1);
     layout->addWidget(new QLabel(tr("Projeção:"), this), 1, 0);
     layout->addWidget(m_projection, 1, 1);
+    m_define = new QPushButton(tr("Definir Projeção/Datum"), this);
+    m_define->setObjectName(QStringLiteral("defineProjectionBtn"));
+    layout->addWidget(m_define, 1, 2);
     layout->addWidget(m_search, 2, 1);
     layout->addWidget(m_datum, 3, 1);
 
@@ -198,6 +203,7 @@ void GeoDataCoordEditorWidget::build(QWidget *previousInTabOrder, const QList<QP
             &GeoDataCoordEditorWidget::projectionChosen);
     connect(m_type, qOverload<int>(&QComboBox::currentIndexChanged), this, &GeoDataCoordEditorWidget::typeChosen);
     connect(m_search, &QLineEdit::editingFinished, this, &GeoDataCoordEditorWidget::searchProjection);
+    connect(m_define, &QPushButton::clicked, this, &GeoDataCoordEditorWidget::defineProjection);
     if (previousInTabOrder)
         QWidget::setTabOrder(previousInTabOrder, m_type);
     QWidget::setTabOrder(m_type, m_projection);
@@ -376,6 +382,25 @@ void GeoDataCoordEditorWidget::searchProjection()
         index = m_projection->count() - 1;
     }
     m_projection->setCurrentIndex(index);
+}
+
+void GeoDataCoordEditorWidget::defineProjection()
+{
+    CALL_STACK_SCOPE("GeoDataCoordEditorWidget::defineProjection");
+    // A geographic type asks for a datum alone; any other for a projected system.
+    ProjectionDlg dialog(nullptr, m_references, type() == LatLong ? 2 : 1, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const OGRSpatialReference chosen = dialog.spatialReference();
+    if (chosen.IsEmpty())
+        return;
+    int kind = 0;
+    QString projection, datum;
+    spatialReferenceDisplayNames(chosen, &kind, &projection, &datum);
+    const QString label = kind == SpatialReferenceGeographic || projection.isEmpty()
+                              ? datum
+                              : QStringLiteral("%1 / %2").arg(datum, projection);
+    m_projection->setCurrentIndex(addProjection(chosen, label));
 }
 
 void GeoDataCoordEditorWidget::projectionChosen(int index)
