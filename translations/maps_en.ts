@@ -59,6 +59,10 @@
 <context>
     <name>GeoDataCoordEditorWidget</name>
     <message>
+        <source>Tipos diferentes</source>
+        <translation>Different types</translation>
+    </message>
+    <message>
         <source>Definir Projeção/Datum</source>
         <translation>Define Projection/Datum</translation>
     </message>

@@ -45,9 +45,53 @@ private slots:
     void decimalChecks();
     void formatRowOnlyForGeographic();
     void noProjectionCodes();
+    void typeButtons_data();
+    void typeButtons();
     void defineButtonOpensDialog_data();
     void defineButtonOpensDialog();
 };
+
+void TstGeoDataCoordEditor::typeButtons_data()
+{
+    QTest::addColumn<QList<int>>("codes"); // 0: no reference
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<bool>("multiVisible");
+    QTest::addColumn<bool>("defineEnabled");
+    using E = GeoDataCoordEditorWidget;
+    QTest::newRow("one projected") << QList<int>{31983} << int(E::Projected) << false << true;
+    QTest::newRow("one geographic") << QList<int>{4674} << int(E::LatLong) << false << true;
+    QTest::newRow("none") << QList<int>{0} << int(E::NoProjection) << false << false;
+    QTest::newRow("types differ") << QList<int>{31983, 4674} << int(E::DifferentTypes) << true << false;
+}
+
+void TstGeoDataCoordEditor::typeButtons()
+{
+    QFETCH(QList<int>, codes);
+    QFETCH(int, checked);
+    QFETCH(bool, multiVisible);
+    QFETCH(bool, defineEnabled);
+    QList<OGRSpatialReference> references;
+    for (int code : codes) {
+        OGRSpatialReference reference;
+        if (code)
+            reference.importFromEPSG(code);
+        references << reference;
+    }
+    GeoDataCoordEditorWidget editor(nullptr, nullptr, references);
+    editor.show();
+    QCOMPARE(editor.type(), checked);
+    QVERIFY(editor.typeButton(checked)->isChecked());
+    QCOMPARE(editor.typeButton(GeoDataCoordEditorWidget::DifferentTypes)->isVisible(), multiVisible);
+    QCOMPARE(editor.defineButton()->isEnabled(), defineEnabled);
+    // Choosing another type by its button changes the type; "Tipos diferentes" stays offered.
+    editor.typeButton(GeoDataCoordEditorWidget::LatLong)->click();
+    QCOMPARE(editor.type(), int(GeoDataCoordEditorWidget::LatLong));
+    QVERIFY(editor.defineButton()->isEnabled());
+    QCOMPARE(editor.typeButton(GeoDataCoordEditorWidget::DifferentTypes)->isVisible(), multiVisible);
+    editor.typeButton(GeoDataCoordEditorWidget::NoProjection)->click();
+    QCOMPARE(editor.type(), int(GeoDataCoordEditorWidget::NoProjection));
+    QVERIFY(!editor.defineButton()->isEnabled());
+}
 
 void TstGeoDataCoordEditor::defineButtonOpensDialog_data()
 {
@@ -66,7 +110,8 @@ void TstGeoDataCoordEditor::defineButtonOpensDialog()
     QFETCH(bool, accept);
     QFETCH(int, expectedCode);
     GeoDataCoordEditorWidget editor(nullptr, nullptr, QList<OGRSpatialReference>{});
-    editor.typeCombo()->setCurrentIndex(editor.typeCombo()->findData(type));
+    editor.typeButton(type)->click();
+    QCOMPARE(editor.type(), type);
     const QString before = editor.projectionWkt();
     ModalAnswerer answerer;
     int seenPages = -1;

@@ -4,6 +4,7 @@
 #include "mapsExport.h"
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QWidget>
@@ -65,6 +66,7 @@ public:
     // Finds a system of PROJ's list by EPSG code or (a part of) its name.
     QLineEdit *searchEdit() const { return m_search; }
     QPushButton *defineButton() const { return m_define; }
+    QRadioButton *typeButton(int typeCode) const { return m_typeButtons.value(typeCode); }
     QLineEdit *coordinateEdit(bool second) const { return second ? m_y : m_x; }
     QLineEdit *minutesEdit(bool second) const { return m_axes[second ? 1 : 0].minutes; }
     QLineEdit *secondsEdit(bool second) const { return m_axes[second ? 1 : 0].seconds; }
@@ -113,6 +115,8 @@ private:
     QComboBox *m_projection = nullptr;
     QLineEdit *m_search = nullptr;
     QPushButton *m_define = nullptr;
+    // The type radio buttons by type code.
+    QMap<int, QRadioButton *> m_typeButtons;
     QLabel *m_datum = nullptr;
     QLineEdit *m_x = nullptr;
     QLineEdit *m_y = nullptr;
