@@ -5,6 +5,8 @@
 #include "projectionDlg.h"
 
 #include <QAbstractItemModelTester>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -386,6 +388,15 @@ void TestProjectionDlg::catalogueNumbersAndTexts()
                  qPrintable(entry));
     }
     QVERIFY(!dialog.projectionPropertiesGrb->isHidden());
+    // Every picture is among the resources at its size; entries without one show the default.
+    for (const QString &entry : ProjectionDlg::catalogueEntries()) {
+        chooseEntry(dialog, entry);
+        const QString resource = dialog.imageResource().isEmpty()
+                                     ? QStringLiteral(":/projection/geoData_icons/projectionImg/defaultProjectionImage.png")
+                                     : dialog.imageResource();
+        QCOMPARE(QImage(resource).size(), QSize(242, 156));
+        QCOMPARE(dialog.imageLbl->pixmap().size(), QSize(242, 156));
+    }
     chooseEntry(dialog, QStringLiteral("Wagner"));
     QVERIFY(dialog.field("meridianoLed")->isHidden());
     QVERIFY(!dialog.field("variationLed")->isHidden());
