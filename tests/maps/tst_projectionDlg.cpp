@@ -309,7 +309,14 @@ void TestProjectionDlg::epsgModeWritesRow()
 {
     ProjectionDlg dialog(nullptr, {}, 1);
     QCOMPARE(dialog.projectionDlgTab->count(), 2);
+    dialog.show();
+    // Only the pages of the mode are shown; the others do not lie over them.
+    QVERIFY(dialog.projectionTab->isVisible());
+    QVERIFY(!dialog.projectionDatumTab->isVisible());
     dialog.autoRdb->setChecked(true);
+    QVERIFY(dialog.projectionDatumTab->isVisible());
+    QVERIFY(!dialog.projectionTab->isVisible());
+    QVERIFY(!dialog.datumTab->isVisible());
     QCOMPARE(dialog.projectionDlgTab->count(), 1);
     QCOMPARE(dialog.projectionDlgTab->tabText(0), QStringLiteral("Projeção / Datum"));
     dialog.projNameLed->setText(QStringLiteral("zone 23"));

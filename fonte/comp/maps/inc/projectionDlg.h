@@ -62,6 +62,7 @@ private slots:
 private:
     void buildForm();
     void initProjectionDlg(int kind);
+    void removeAllPages();
     void configureProjection(const QString &entry);
     void setProjection(const QString &entry);
     void clearSelection();

@@ -203,8 +203,7 @@ ProjectionDlg::ProjectionDlg(PdmfmAppFolders *folders, const QList<OGRSpatialRef
     Q_UNUSED(folders);
     buildForm();
     projectionPropertiesGrb->hide();
-    while (projectionDlgTab->count() > 0)
-        projectionDlgTab->removeTab(0);
+    removeAllPages();
     clearSelection();
     initText();
     m_projectionNumber = 0;
@@ -432,8 +431,7 @@ void ProjectionDlg::initProjectionDlg(int kind)
         projectionModeChange(true);
     } else {
         projectionGrb->hide();
-        while (projectionDlgTab->count() > 0)
-            projectionDlgTab->removeTab(0);
+        removeAllPages();
         if (kind != 2)
             return;
         projectionDlgTab->addTab(datumTab, tr("Datum"));
@@ -542,17 +540,24 @@ QString ProjectionDlg::listNameOfOgrProjection(const QString &ogrName)
     return table.value(ogrName);
 }
 
+// A page out of the tab widget is still its child: hidden, so it does not cover the shown page.
+void ProjectionDlg::removeAllPages()
+{
+    while (projectionDlgTab->count() > 0)
+        projectionDlgTab->removeTab(0);
+    for (QWidget *page : {projectionTab, datumTab, projectionDatumTab})
+        page->hide();
+}
+
 void ProjectionDlg::projectionModeChange(bool)
 {
     if (manualRdb->isChecked()) {
-        while (projectionDlgTab->count() > 0)
-            projectionDlgTab->removeTab(0);
+        removeAllPages();
         projectionDlgTab->addTab(projectionTab, tr("Projeção"));
         projectionDlgTab->addTab(datumTab, tr("Datum"));
         projectionDlgTab->setCurrentIndex(0);
     } else if (autoRdb->isChecked()) {
-        while (projectionDlgTab->count() > 0)
-            projectionDlgTab->removeTab(0);
+        removeAllPages();
         projectionDlgTab->addTab(projectionDatumTab, tr("Projeção / Datum"));
         projectionDlgTab->setCurrentIndex(0);
     }
