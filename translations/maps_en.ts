@@ -59,6 +59,14 @@
 <context>
     <name>GeoDataCoordEditorWidget</name>
     <message>
+        <source>Tipos diferentes</source>
+        <translation>Different types</translation>
+    </message>
+    <message>
+        <source>Definir Projeção/Datum</source>
+        <translation>Define Projection/Datum</translation>
+    </message>
+    <message>
         <source>Minutos: informar um inteiro positivo menor que 60</source>
         <translation>Minutes: enter a positive integer below 60</translation>
     </message>
@@ -337,6 +345,205 @@ As a consequence, the map cannot be shown.</translation>
     <message>
         <source>Recarregando dado(s) geográfico(s) [%1/%2]:</source>
         <translation>Reloading GIS data [%1/%2]:</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectionDlg</name>
+    <message>
+        <source>Projeção e Datum</source>
+        <translation>Projection and Datum</translation>
+    </message>
+    <message>
+        <source>Projeção</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Definir projeção e Datum individualmente</source>
+        <translation>Define projection and datum separately</translation>
+    </message>
+    <message>
+        <source>Definir projeção e Datum via código EPSG</source>
+        <translation>Define projection and datum by EPSG code</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Lat: </source>
+        <translation>Lat: </translation>
+    </message>
+    <message>
+        <source>Zona:</source>
+        <translation>Zone:</translation>
+    </message>
+    <message>
+        <source>Escala:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Paralelos Padrão</source>
+        <translation>Standard Parallels</translation>
+    </message>
+    <message>
+        <source>Prim:</source>
+        <translation>First:</translation>
+    </message>
+    <message>
+        <source>Seg:</source>
+        <translation>Second:</translation>
+    </message>
+    <message>
+        <source>Azimute:</source>
+        <translation>Azimuth:</translation>
+    </message>
+    <message>
+        <source>RectToSkew:</source>
+        <translation>RectToSkew:</translation>
+    </message>
+    <message>
+        <source>Coordenada Inicial</source>
+        <translation>Start Coordinate</translation>
+    </message>
+    <message>
+        <source>Lat:</source>
+        <translation>Lat:</translation>
+    </message>
+    <message>
+        <source>Long:</source>
+        <translation>Long:</translation>
+    </message>
+    <message>
+        <source>Coordenada Final</source>
+        <translation>End Coordinate</translation>
+    </message>
+    <message>
+        <source>Meridiano:</source>
+        <translation>Meridian:</translation>
+    </message>
+    <message>
+        <source>Variação:</source>
+        <translation>Variation:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>False</translation>
+    </message>
+    <message>
+        <source>Easting:</source>
+        <translation>Easting:</translation>
+    </message>
+    <message>
+        <source>Northing:</source>
+        <translation>Northing:</translation>
+    </message>
+    <message>
+        <source>Hemisfério</source>
+        <translation>Hemisphere</translation>
+    </message>
+    <message>
+        <source>Sul</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Norte</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>Propriedades da projeção</source>
+        <translation>Projection properties</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Código EPSG:</source>
+        <translation>EPSG code:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Projeção:</source>
+        <translation>Projection:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Projeção / Datum</source>
+        <translation>Projection / Datum</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Projeção:&lt;/strong&gt; %1&lt;br /&gt;&lt;strong&gt;Classificação&lt;/strong&gt;&lt;br /&gt;&lt;strong&gt;Superfície de Projeção:&lt;/strong&gt; %2&lt;br /&gt;&lt;strong&gt;Propriedades:&lt;/strong&gt; %3&lt;br /&gt;</source>
+        <translation>&lt;strong&gt;Projection:&lt;/strong&gt; %1&lt;br /&gt;&lt;strong&gt;Classification&lt;/strong&gt;&lt;br /&gt;&lt;strong&gt;Projection surface:&lt;/strong&gt; %2&lt;br /&gt;&lt;strong&gt;Properties:&lt;/strong&gt; %3&lt;br /&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Projeção:&lt;/strong&gt; %1</source>
+        <translation>&lt;strong&gt;Projection:&lt;/strong&gt; %1</translation>
+    </message>
+    <message>
+        <source>campo não preenchido!</source>
+        <translation>field not filled in!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um valor válido!</source>
+        <translation>&quot;%1&quot; is not a valid value!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; excede o limite de &quot;%2&quot;!</source>
+        <translation>&quot;%1&quot; exceeds the limit of &quot;%2&quot;!</translation>
+    </message>
+    <message>
+        <source>valor &quot;%1&quot; da zona excede o limite(1 a 60)!</source>
+        <translation>zone value &quot;%1&quot; exceeds the limit (1 to 60)!</translation>
+    </message>
+    <message>
+        <source>Selecione uma projeção da tabela de projeção e datum!</source>
+        <translation>Select a projection from the projection and datum table!</translation>
+    </message>
+    <message>
+        <source>Selecione um datum!</source>
+        <translation>Select a datum!</translation>
+    </message>
+    <message>
+        <source>Selecione uma projeção!</source>
+        <translation>Select a projection!</translation>
+    </message>
+    <message>
+        <source>Selecione um Datum na aba de Datum!</source>
+        <translation>Select a datum on the Datum tab!</translation>
+    </message>
+    <message>
+        <source>Hemisfério: nenhum hemisfério está selecionado!</source>
+        <translation>Hemisphere: no hemisphere is selected!</translation>
+    </message>
+    <message>
+        <source>Para definir uma projeção Mercator válida, a Latitude de Origem deve ser igual a zero ou a Escala igual 1.</source>
+        <translation>For a valid Mercator projection, the latitude of origin must be zero or the scale must be 1.</translation>
+    </message>
+    <message>
+        <source>Falha ao validar os seguintes campos da aba &quot;Projeção&quot;:
+
+</source>
+        <translation>The following fields of the &quot;Projection&quot; tab failed validation:
+
+</translation>
     </message>
 </context>
 </TS>

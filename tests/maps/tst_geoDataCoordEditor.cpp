@@ -3,9 +3,14 @@
 // codes and the resulting WKT.
 #include "geoData.h"
 #include "geoDataCoordEditorWidget.h"
+#include "modalAnswerer.h"
+#include "projectionDlg.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QRadioButton>
 #include <QTest>
 
@@ -40,7 +45,103 @@ private slots:
     void decimalChecks();
     void formatRowOnlyForGeographic();
     void noProjectionCodes();
+    void typeButtons_data();
+    void typeButtons();
+    void defineButtonOpensDialog_data();
+    void defineButtonOpensDialog();
 };
+
+void TstGeoDataCoordEditor::typeButtons_data()
+{
+    QTest::addColumn<QList<int>>("codes"); // 0: no reference
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<bool>("multiVisible");
+    QTest::addColumn<bool>("defineEnabled");
+    using E = GeoDataCoordEditorWidget;
+    QTest::newRow("one projected") << QList<int>{31983} << int(E::Projected) << false << true;
+    QTest::newRow("one geographic") << QList<int>{4674} << int(E::LatLong) << false << true;
+    QTest::newRow("none") << QList<int>{0} << int(E::NoProjection) << false << false;
+    QTest::newRow("types differ") << QList<int>{31983, 4674} << int(E::DifferentTypes) << true << false;
+}
+
+void TstGeoDataCoordEditor::typeButtons()
+{
+    QFETCH(QList<int>, codes);
+    QFETCH(int, checked);
+    QFETCH(bool, multiVisible);
+    QFETCH(bool, defineEnabled);
+    QList<OGRSpatialReference> references;
+    for (int code : codes) {
+        OGRSpatialReference reference;
+        if (code)
+            reference.importFromEPSG(code);
+        references << reference;
+    }
+    GeoDataCoordEditorWidget editor(nullptr, nullptr, references);
+    editor.show();
+    QCOMPARE(editor.type(), checked);
+    QVERIFY(editor.typeButton(checked)->isChecked());
+    QCOMPARE(editor.typeButton(GeoDataCoordEditorWidget::DifferentTypes)->isVisible(), multiVisible);
+    QCOMPARE(editor.defineButton()->isEnabled(), defineEnabled);
+    // Choosing another type by its button changes the type; "Tipos diferentes" stays offered.
+    editor.typeButton(GeoDataCoordEditorWidget::LatLong)->click();
+    QCOMPARE(editor.type(), int(GeoDataCoordEditorWidget::LatLong));
+    QVERIFY(editor.defineButton()->isEnabled());
+    QCOMPARE(editor.typeButton(GeoDataCoordEditorWidget::DifferentTypes)->isVisible(), multiVisible);
+    editor.typeButton(GeoDataCoordEditorWidget::NoProjection)->click();
+    QCOMPARE(editor.type(), int(GeoDataCoordEditorWidget::NoProjection));
+    QVERIFY(!editor.defineButton()->isEnabled());
+}
+
+void TstGeoDataCoordEditor::defineButtonOpensDialog_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("pages"); // pages the dialog offers: datum only for geographic
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("expectedCode");
+    QTest::newRow("geographic, datum chosen") << int(GeoDataCoordEditorWidget::LatLong) << 1 << true << 4674;
+    QTest::newRow("projected, cancelled") << int(GeoDataCoordEditorWidget::Projected) << 2 << false << 0;
+}
+
+void TstGeoDataCoordEditor::defineButtonOpensDialog()
+{
+    QFETCH(int, type);
+    QFETCH(int, pages);
+    QFETCH(bool, accept);
+    QFETCH(int, expectedCode);
+    GeoDataCoordEditorWidget editor(nullptr, nullptr, QList<OGRSpatialReference>{});
+    editor.typeButton(type)->click();
+    QCOMPARE(editor.type(), type);
+    const QString before = editor.projectionWkt();
+    ModalAnswerer answerer;
+    int seenPages = -1;
+    answerer.dialogHandler = [&](QDialog *dialog) {
+        auto *projectionDlg = qobject_cast<ProjectionDlg *>(dialog);
+        if (!projectionDlg) {
+            dialog->reject();
+            return;
+        }
+        seenPages = projectionDlg->projectionDlgTab->count();
+        if (!accept) {
+            projectionDlg->cancelBtn->click();
+            return;
+        }
+        QTableView *table = projectionDlg->datumEPSGTable;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            if (table->model()->index(row, 0).data().toString() == QString::number(expectedCode))
+                table->selectRow(row);
+        projectionDlg->okBtn->click();
+    };
+    editor.defineButton()->click();
+    QCOMPARE(seenPages, pages);
+    if (!accept) {
+        QCOMPARE(editor.projectionWkt(), before);
+        return;
+    }
+    const OGRSpatialReference chosen = editor.spatialReference();
+    QVERIFY(chosen.IsGeographic());
+    QCOMPARE(QString::fromLatin1(chosen.GetAuthorityCode(nullptr)), QString::number(expectedCode));
+}
 
 void TstGeoDataCoordEditor::degMinSecToggle_data()
 {

@@ -1,7 +1,9 @@
 // A new project made through "Novo projeto", given three global attributes; then the menu
 // "Projeto" is opened, "Propriedades..." chosen and the "Atributos" tab brought to the front.
 // The dialog stays open for --seconds (a screenshot can be taken from outside); --grab saves
-// the whole screen before it closes; --tab 0 shows the general page instead.
+// the whole screen before it closes; --tab 0 shows the general page instead. --projection manual
+// or epsg presses the coordinate editor's "Definir Projeção/Datum" and shows "Projeção e Datum"
+// on "Transverse Mercator" or, in EPSG mode, filtered by "zone 23".
 #include "applicationBody.h"
 #include "attributeEditorWidget.h"
 #include "commandLineOptions.h"
@@ -15,10 +17,15 @@
 #include "project.h"
 #include "projectManager.h"
 #include "projectPropertiesDlg.h"
+#include "projectionDlg.h"
 #include "shotProgram.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -36,11 +43,14 @@ int main(int argc, char **argv)
     QString grab;
     // The tab brought to the front: 1 "Atributos"; 0 the general page with the coordinate editor.
     int tab = 1;
+    QString projectionMode;
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--tab"))
             tab = args.at(i + 1).toInt();
         else if (args.at(i) == QLatin1String("--seconds"))
             seconds = args.at(i + 1).toInt();
+        else if (args.at(i) == QLatin1String("--projection"))
+            projectionMode = args.at(i + 1);
         else if (args.at(i) == QLatin1String("--grab"))
             grab = args.at(i + 1);
     }
@@ -113,6 +123,44 @@ int main(int argc, char **argv)
         properties->resize(720, 520);
         properties->findChild<QTabWidget *>(QStringLiteral("propertiesTab"))->setCurrentIndex(tab);
         properties->attributeEditor()->showLegend();
+        if (!projectionMode.isEmpty()) {
+            properties->findChild<QTabWidget *>(QStringLiteral("propertiesTab"))->setCurrentIndex(0);
+            auto *button = properties->findChild<QPushButton *>(QStringLiteral("projectionBtn"));
+            if (!button)
+                return;
+            // The dialog is modal: it is set up from a timer while its own loop runs.
+            auto *findDialog = new QTimer(&app);
+            findDialog->setInterval(100);
+            QObject::connect(findDialog, &QTimer::timeout, [&, findDialog, properties]() {
+                auto *dialog = qobject_cast<ProjectionDlg *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                findDialog->stop();
+                dialog->move(300, 40);
+                if (projectionMode == QLatin1String("epsg")) {
+                    dialog->autoRdb->setChecked(true);
+                    dialog->projNameLed->setText(QStringLiteral("zone 23"));
+                } else {
+                    const auto items = dialog->projectionLsw->findItems(QStringLiteral("Transverse Mercator"),
+                                                                        Qt::MatchExactly);
+                    if (!items.isEmpty())
+                        dialog->projectionLsw->setCurrentItem(items.first());
+                    dialog->projectionLsw->scrollToItem(dialog->projectionLsw->currentItem());
+                }
+                QTimer::singleShot(seconds * 1000, [&, dialog, properties]() {
+                    if (!grab.isEmpty())
+                        QGuiApplication::primaryScreen()->grabWindow(0).save(grab);
+                    dialog->reject();
+                    properties->reject();
+                });
+            });
+            findDialog->start();
+            // A new project has no projection: the user first chooses "Projetada".
+            if (auto *projected = properties->findChild<QRadioButton *>(QStringLiteral("projectedRdb")))
+                projected->click();
+            QTimer::singleShot(0, button, &QPushButton::click);
+            return;
+        }
         QTimer::singleShot(seconds * 1000, [&, properties]() {
             if (!grab.isEmpty())
                 QGuiApplication::primaryScreen()->grabWindow(0).save(grab);
@@ -120,7 +168,7 @@ int main(int argc, char **argv)
         });
     });
     poll.start();
-    QTimer::singleShot(1000 + seconds * 1000 + 3000, &app, &QApplication::quit);
+    QTimer::singleShot(1000 + seconds * 1000 + 6000, &app, &QApplication::quit);
     app.exec();
     poll.stop();
     return shown ? 0 : 1;

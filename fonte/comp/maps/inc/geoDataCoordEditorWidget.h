@@ -4,6 +4,7 @@
 #include "mapsExport.h"
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <ogr_spatialref.h>
 
 class QComboBox;
+class QPushButton;
 class QLabel;
 class QRadioButton;
 class QLineEdit;
@@ -63,6 +65,8 @@ public:
     QComboBox *projectionCombo() const { return m_projection; }
     // Finds a system of PROJ's list by EPSG code or (a part of) its name.
     QLineEdit *searchEdit() const { return m_search; }
+    QPushButton *defineButton() const { return m_define; }
+    QRadioButton *typeButton(int typeCode) const { return m_typeButtons.value(typeCode); }
     QLineEdit *coordinateEdit(bool second) const { return second ? m_y : m_x; }
     QLineEdit *minutesEdit(bool second) const { return m_axes[second ? 1 : 0].minutes; }
     QLineEdit *secondsEdit(bool second) const { return m_axes[second ? 1 : 0].seconds; }
@@ -81,6 +85,8 @@ private slots:
     void projectionChosen(int index);
     void typeChosen(int index);
     void searchProjection();
+    // Opens "Projeção e Datum" over the current references; its choice becomes the projection.
+    void defineProjection();
     void geoCoordFormatChanged(bool checked);
 
 private:
@@ -108,6 +114,9 @@ private:
     QComboBox *m_type = nullptr;
     QComboBox *m_projection = nullptr;
     QLineEdit *m_search = nullptr;
+    QPushButton *m_define = nullptr;
+    // The type radio buttons by type code.
+    QMap<int, QRadioButton *> m_typeButtons;
     QLabel *m_datum = nullptr;
     QLineEdit *m_x = nullptr;
     QLineEdit *m_y = nullptr;

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "epsgCrsList.h"
 #include "geoData.h"
+#include "projectionDlg.h"
 #include "qtNumberText.h"
 
 #include <QButtonGroup>
@@ -10,8 +11,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -91,10 +95,33 @@ void GeoDataCoordEditorWidget::build(QWidget *previousInTabOrder, const QList<QP
     m_search->setPlaceholderText(tr("Código EPSG ou nome"));
     m_datum = new QLabel(this);
     m_datum->setObjectName(QStringLiteral("datumLbl"));
-    layout->addWidget(new QLabel(tr("Tipo:"), this), 0, 0);
-    layout->addWidget(m_type, 0, 1);
+    // The type is chosen with radio buttons; the combo behind them stays the one state.
+    m_type->hide();
+    auto *typeGroup = new QGroupBox(tr("Tipo:"), this);
+    typeGroup->setObjectName(QStringLiteral("typeGrb"));
+    auto *typeRow = new QHBoxLayout(typeGroup);
+    const QList<QPair<int, QString>> typeButtons = {{int(DifferentTypes), tr("Tipos diferentes")},
+                                                    {int(Projected), tr("Projetada")},
+                                                    {int(LatLong), tr("Lat/Long")},
+                                                    {int(NoProjection), tr("Sem projeção")}};
+    static const char *const typeNames[] = {"multiTypesRdb", "projectedRdb", "latlongRdb", "noProjectionRdb"};
+    for (int i = 0; i < typeButtons.size(); ++i) {
+        auto *button = new QRadioButton(typeButtons.at(i).second, typeGroup);
+        button->setObjectName(QString::fromLatin1(typeNames[i]));
+        typeRow->addWidget(button);
+        const int code = typeButtons.at(i).first;
+        m_typeButtons.insert(code, button);
+        connect(button, &QRadioButton::toggled, this, [this, code](bool on) {
+            if (on && type() != code && m_type->findData(code) >= 0)
+                m_type->setCurrentIndex(m_type->findData(code));
+        });
+    }
+    layout->addWidget(typeGroup, 0, 0, 1, 3);
     layout->addWidget(new QLabel(tr("Projeção:"), this), 1, 0);
     layout->addWidget(m_projection, 1, 1);
+    m_define = new QPushButton(tr("Definir Projeção/Datum"), this);
+    m_define->setObjectName(QStringLiteral("projectionBtn"));
+    layout->addWidget(m_define, 1, 2);
     layout->addWidget(m_search, 2, 1);
     layout->addWidget(m_datum, 3, 1);
 
@@ -198,6 +225,7 @@ void GeoDataCoordEditorWidget::build(QWidget *previousInTabOrder, const QList<QP
             &GeoDataCoordEditorWidget::projectionChosen);
     connect(m_type, qOverload<int>(&QComboBox::currentIndexChanged), this, &GeoDataCoordEditorWidget::typeChosen);
     connect(m_search, &QLineEdit::editingFinished, this, &GeoDataCoordEditorWidget::searchProjection);
+    connect(m_define, &QPushButton::clicked, this, &GeoDataCoordEditorWidget::defineProjection);
     if (previousInTabOrder)
         QWidget::setTabOrder(previousInTabOrder, m_type);
     QWidget::setTabOrder(m_type, m_projection);
@@ -280,6 +308,14 @@ void GeoDataCoordEditorWidget::convertAxis(Axis &axis)
 
 void GeoDataCoordEditorWidget::updateWidgets()
 {
+    const int current = type();
+    for (auto it = m_typeButtons.cbegin(); it != m_typeButtons.cend(); ++it) {
+        const QSignalBlocker blocker(it.value());
+        it.value()->setChecked(it.key() == current);
+    }
+    // "Tipos diferentes" only for objects whose types differ, and it stays once shown.
+    m_typeButtons.value(int(DifferentTypes))->setVisible(m_type->findData(int(DifferentTypes)) >= 0);
+    m_define->setEnabled(current != DifferentTypes && current != NoProjection);
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::updateWidgets");
     const bool latLong = type() == LatLong;
     const bool formatShown = m_singlePair && latLong;
@@ -376,6 +412,25 @@ void GeoDataCoordEditorWidget::searchProjection()
         index = m_projection->count() - 1;
     }
     m_projection->setCurrentIndex(index);
+}
+
+void GeoDataCoordEditorWidget::defineProjection()
+{
+    CALL_STACK_SCOPE("GeoDataCoordEditorWidget::defineProjection");
+    // A geographic type asks for a datum alone; any other for a projected system.
+    ProjectionDlg dialog(nullptr, m_references, type() == LatLong ? 2 : 1, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const OGRSpatialReference chosen = dialog.spatialReference();
+    if (chosen.IsEmpty())
+        return;
+    int kind = 0;
+    QString projection, datum;
+    spatialReferenceDisplayNames(chosen, &kind, &projection, &datum);
+    const QString label = kind == SpatialReferenceGeographic || projection.isEmpty()
+                              ? datum
+                              : QStringLiteral("%1 / %2").arg(datum, projection);
+    m_projection->setCurrentIndex(addProjection(chosen, label));
 }
 
 void GeoDataCoordEditorWidget::projectionChosen(int index)
