@@ -10,7 +10,15 @@
 
 #include "displayViewerBoxplotWidget.h"
 #include "displayViewerCurveStatsBaseData.h"
+#include "goldenImage.h"
 #include "pdmvBoxplotDisplay.h"
+#include "pdmvCanvas.h"
+#include "pdmvGraphic.h"
+#include "sgAxe.h"
+#include "sgGraphic.h"
+#include "sgPainter.h"
+#include "sgPlotArea.h"
+#include "sgTransformation.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
@@ -122,6 +130,94 @@ private slots:
         B restored(p.project, p.markers.get(), &p.dm, nullptr, curves, state);
         QCOMPARE(restored.statsData()->count(), boxes);
         QCOMPARE(restored.statsData()->statistics(boxes - 1)->topName(), data->statistics(boxes - 1)->topName());
+    }
+
+    // The viewer as it paints: one curve over three layers gives three boxes labelled by the
+    // layers; 1..10 and 100 gives the box [1, 3, 6, 9, 10] with 100 an extreme, found in the
+    // image through the value axis' mapping.
+    void rendered_data()
+    {
+        QTest::addColumn<bool>("layers");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("three layers") << true << QStringLiteral("boxplotViewerLayers.png");
+        QTest::newRow("an extreme") << false << QStringLiteral("boxplotViewerExtreme.png");
+    }
+
+    void rendered()
+    {
+        QFETCH(bool, layers);
+        QFETCH(QString, golden);
+        MarkerTestProject p;
+        CurveStatsRealStyles styles;
+        QList<PdmSharedCurve> curves;
+        curveStatsTestGroup(p, p.w1, {"GR:gAPI"}, &curves, 11);
+        if (layers) {
+            p.layer(QStringLiteral("L1"), QStringLiteral("L"), 1000.0, 1020.0);
+            p.layer(QStringLiteral("L2"), QStringLiteral("L"), 1020.0, 1040.0);
+            p.layer(QStringLiteral("L3"), QStringLiteral("L"), 1040.0, 1060.0);
+        } else {
+            static_cast<PdmNumericCurve *>(curves.at(0).data())->replace(10, 100.0);
+        }
+        ModalAnswerer answerer;
+        B viewer(p.project, p.markers.get(), &p.dm, nullptr, curves, {});
+        PdmvBoxplotDisplay *chart = viewer.boxplot();
+        QVERIFY(chart);
+        const int boxes = layers ? 3 : 1;
+        QCOMPARE(chart->boxCount(), boxes);
+        if (layers) {
+            for (int i = 0; i < 3; ++i)
+                QVERIFY2(chart->boxLabels().value(i).contains(QStringLiteral("L%1").arg(i + 1)),
+                         qPrintable(chart->boxLabels().join(QLatin1Char('|'))));
+        }
+        chart->host()->graphic()->painter()->setResolution(96, 96);
+        auto *canvas = viewer.findChild<PdmvCanvas *>();
+        QVERIFY(canvas);
+        viewer.resize(640, 480);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        chart->host()->relayout();
+        canvas->setFullRepaint(true);
+        canvas->repaint();
+        SgPainter *painter = chart->host()->graphic()->painter();
+        QVERIFY(painter->screenImage());
+        const QImage image = painter->screenImage()->convertToFormat(QImage::Format_RGB32);
+        if (!layers) {
+            std::vector<double> box, mild, extreme;
+            viewer.statsData()->statistics(0)->boxplot(true, box, mild, extreme, false);
+            QCOMPARE(box, (std::vector<double>{1, 3, 6, 9, 10}));
+            QVERIFY(mild.empty());
+            QCOMPARE(extreme, std::vector<double>{100});
+            int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            chart->plotArea()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+            double w1 = 0, w2 = 0;
+            chart->hAxe()->limits(&w1, &w2);
+            QVERIFY(w2 > w1);
+            auto column = [&](double value) { return x1 + int((value - w1) / (w2 - w1) * (x2 - x1)); };
+            // The box outline crosses the median's column at the box's top and bottom edges.
+            const QRgb grey = qRgb(128, 128, 128);
+            QList<int> rows;
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(column(6.0), y) == grey)
+                    rows << y;
+            QVERIFY2(rows.size() >= 2, qPrintable(QString::number(column(6.0))));
+            const int centre = (rows.first() + rows.last()) / 2;
+            // The box's sides stand at 3 and 9; the extreme's mark covers its column at 100.
+            auto foundNear = [&](int x, int y, auto accept) {
+                for (int dx = -2; dx <= 2; ++dx)
+                    for (int dy = -2; dy <= 2; ++dy)
+                        if (accept(image.pixel(x + dx, y + dy)))
+                            return true;
+                return false;
+            };
+            const int inBox = (rows.first() + centre) / 2;
+            QVERIFY(foundNear(column(3.0), inBox, [&](QRgb c) { return c == grey; }));
+            QVERIFY(foundNear(column(9.0), inBox, [&](QRgb c) { return c == grey; }));
+            QVERIFY(!foundNear(column(50.0), centre, [](QRgb c) { return c != qRgb(255, 255, 255); }));
+            QVERIFY(foundNear(column(100.0), centre, [](QRgb c) { return c != qRgb(255, 255, 255); }));
+        }
+        QString message;
+        QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/displayviewer/") + golden, &message),
+                 qPrintable(message));
     }
 
     // Over the shipped display script the chart is made, and the viewer closes (a memory checker

@@ -12,7 +12,13 @@
 #include "displayViewerCurveStatsGraphWidget.h"
 #include "displayViewerCurveStatsStyleDlg.h"
 #include "pdmvAxeMarkerPage.h"
+#include "goldenImage.h"
+#include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
+#include "sgAxe.h"
+#include "sgPainter.h"
+#include "sgPlotArea.h"
+#include "sgTransformation.h"
 #include "pdmvTaskManagerBase.h"
 #include "sgGraphic.h"
 #include "sgTextArea.h"
@@ -180,6 +186,87 @@ private slots:
         QCOMPARE(viewer.shownTitles(1).value(0), QStringLiteral("RHOB!"));
         QCOMPARE(viewer.titleText(1, G::Title, false), QStringLiteral("%name%!"));
         QCOMPARE(viewer.shownTitles(0).value(0), QStringLiteral("W1"));
+    }
+
+    // The histogram of 1..10 in 4 bars as the viewer paints it: equal bins of 2.25 from 1 hold
+    // {1,2,3}, {4,5}, {6,7} and {8,9,10} (the last edge in the last bar): bars of 3, 2, 2 and 3
+    // in the series colour at each bin's centre, with the well as title and the axis titles.
+    void renderedHistogram_data()
+    {
+        QTest::addColumn<bool>("normalized");
+        QTest::addColumn<QString>("vTitle");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("counts") << false << QStringLiteral("Frequência") << QStringLiteral("statsViewerHistogram.png");
+        QTest::newRow("normalised") << true << QStringLiteral("Frequência normalizada")
+                                    << QStringLiteral("statsViewerHistogramNormalized.png");
+    }
+
+    void renderedHistogram()
+    {
+        QFETCH(bool, normalized);
+        QFETCH(QString, vTitle);
+        QFETCH(QString, golden);
+        MarkerTestProject p;
+        const QList<PdmSharedCurve> curves = tstGraphCurves(p, {"GR:gAPI"});
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, curves, {});
+        PdmvStatsDisplay *chart = viewer.statsChart(0);
+        QVERIFY(chart);
+        if (normalized)
+            viewer.normalizedAction()->trigger();
+        QCOMPARE(viewer.shownTitles(0), (QStringList{"W1", QString(), vTitle, QStringLiteral("GR (gAPI)")}));
+        chart->setBinning(4, 0.0, true, 0.0);
+        chart->reset();
+        PdmvGraphic *host = chart->host();
+        QVERIFY(host);
+        auto *canvas = qobject_cast<PdmvCanvas *>(viewer.chartWidget(0));
+        QVERIFY(canvas);
+        host->graphic()->painter()->setResolution(96, 96);
+        viewer.resize(640, 480);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        host->relayout();
+        canvas->setFullRepaint(true);
+        canvas->repaint();
+        SgPainter *painter = host->graphic()->painter();
+        QVERIFY(painter->screenImage());
+        const QImage image = painter->screenImage()->convertToFormat(QImage::Format_RGB32);
+        // Bin edges and counts from the chart's source; the bin centres through the axis mapping.
+        std::vector<double> edges, counts;
+        for (int i = 0; i < chart->dataSource()->count(); ++i) {
+            double x = 0, y = 0;
+            chart->dataSource()->values(i, &x, &y);
+            edges.push_back(x);
+            counts.push_back(y);
+        }
+        QCOMPARE(int(edges.size()), 5);
+        const double total = normalized ? 10.0 : 1.0;
+        const std::vector<double> expected{3, 2, 2, 3};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(counts[size_t(i)] * total, expected[size_t(i)]);
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        chart->plotArea()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        double w1 = 0, w2 = 0;
+        chart->hAxe()->limits(&w1, &w2);
+        QVERIFY(w2 > w1);
+        const QRgb fill = qRgb(0, 0, 255);
+        std::vector<int> heights;
+        for (int i = 0; i < 4; ++i) {
+            const double mid = (edges[size_t(i)] + edges[size_t(i) + 1]) / 2;
+            // Beside the centre: the median marker crosses the middle of the range.
+            const int x = x1 + int((mid - w1) / (w2 - w1) * (x2 - x1)) + 5;
+            int column = 0;
+            for (int y = 0; y < image.height(); ++y)
+                column += image.pixel(x, y) == fill;
+            heights.push_back(column);
+        }
+        QVERIFY2(heights[0] > 20, qPrintable(QString::number(heights[0])));
+        // 3:2 within a pixel or two.
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(qAbs(heights[size_t(i)] * 3 - heights[0] * int(expected[size_t(i)])) <= 6,
+                     qPrintable(QStringLiteral("bar %1: %2 of %3").arg(i).arg(heights[size_t(i)]).arg(heights[0])));
+        QString message;
+        QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/displayviewer/") + golden, &message),
+                 qPrintable(message));
     }
 
     // Two charts of one curve save under occurrences 1 and 2 and read back in that order;

@@ -83,7 +83,9 @@ void TstPdmvCrossPlotConfigDlg::pages()
         labels << dialog.configWidget()->tabText(i);
     QVERIFY2(labels.contains(QStringLiteral("Estilo")), qPrintable(labels.join(QLatin1Char('|'))));
     QVERIFY(labels.contains(QStringLiteral("Regressão linear")));
-    QCOMPARE(labels.contains(QStringLiteral("Marcadores")), dialog.markerPage() != nullptr);
+    // The program's start installs the markers page: every cross plot's dialog has it.
+    QVERIFY(dialog.markerPage());
+    QVERIFY(labels.contains(QStringLiteral("Marcadores")));
     // The pages show the display as it is; nothing is changed yet.
     QVERIFY(dialog.stylePage()->geometryButton(0)->isChecked());
     QVERIFY(dialog.stylePage()->fillButton(0)->isChecked());
