@@ -350,6 +350,238 @@ As a consequence, the map cannot be shown.</translation>
 <context>
     <name>ProjectionDlg</name>
     <message>
+        <source>Snyder, J. P. (1987) &quot;Map Projections: A Working Manual&quot;, USGS Professional Paper 1395.</source>
+        <translation>Snyder, J. P. (1987) &quot;Map Projections: A Working Manual&quot;, USGS Professional Paper 1395.</translation>
+    </message>
+    <message>
+        <source>Snyder, J. P. (1987) &quot;Map Projections: A Working Manual&quot;, USGS Professional Paper 1395; Snyder, J. P. e Voxland, P. M. (1989) &quot;An Album of Map Projections&quot;, USGS Professional Paper 1453.</source>
+        <translation>Snyder, J. P. (1987) &quot;Map Projections: A Working Manual&quot;, USGS Professional Paper 1395; Snyder, J. P. and Voxland, P. M. (1989) &quot;An Album of Map Projections&quot;, USGS Professional Paper 1453.</translation>
+    </message>
+    <message>
+        <source>IOGP (2019) &quot;Geomatics Guidance Note 7-2: Coordinate Conversions and Transformations including Formulas&quot;; Snyder, J. P. (1987) &quot;Map Projections: A Working Manual&quot;, USGS Professional Paper 1395.</source>
+        <translation>IOGP (2019) &quot;Geomatics Guidance Note 7-2: Coordinate Conversions and Transformations including Formulas&quot;; Snyder, J. P. (1987) &quot;Map Projections: A Working Manual&quot;, USGS Professional Paper 1395.</translation>
+    </message>
+    <message>
+        <source>Heinrich Christian Albers, 1805.</source>
+        <translation>Heinrich Christian Albers, 1805.</translation>
+    </message>
+    <message>
+        <source>Preserva as áreas; as distorções de forma e de escala são pequenas entre os dois paralelos-padrão. Muito usada em mapas de regiões extensas no sentido leste-oeste, como os Estados Unidos e o Brasil.</source>
+        <translation>Preserves areas; shape and scale distortions are small between the two standard parallels. Widely used for maps of regions extending east-west, such as the United States and Brazil.</translation>
+    </message>
+    <message>
+        <source>Johann Heinrich Lambert, 1772.</source>
+        <translation>Johann Heinrich Lambert, 1772.</translation>
+    </message>
+    <message>
+        <source>Preserva as áreas; as formas ficam muito distorcidas perto dos polos. Usada em mapas-múndi de distribuição e em mapas de regiões próximas ao Equador.</source>
+        <translation>Preserves areas; shapes are strongly distorted near the poles. Used for world distribution maps and for maps of regions near the Equator.</translation>
+    </message>
+    <message>
+        <source>Preserva os ângulos e as formas locais; a escala é exata ao longo de um ou de dois paralelos-padrão. Usada em cartas aeronáuticas e em mapas de regiões de latitudes médias extensas no sentido leste-oeste.</source>
+        <translation>Preserves angles and local shapes; scale is true along one or two standard parallels. Used for aeronautical charts and for maps of mid-latitude regions extending east-west.</translation>
+    </message>
+    <message>
+        <source>Gerardus Mercator, 1569.</source>
+        <translation>Gerardus Mercator, 1569.</translation>
+    </message>
+    <message>
+        <source>Preserva os ângulos: as linhas de rumo constante (loxodromias) são retas. As áreas crescem muito em direção aos polos. Usada na navegação e em cartas náuticas.</source>
+        <translation>Preserves angles: lines of constant bearing (rhumb lines) are straight. Areas grow greatly towards the poles. Used in navigation and for nautical charts.</translation>
+    </message>
+    <message>
+        <source>Ferdinand Rudolph Hassler, cerca de 1820.</source>
+        <translation>Ferdinand Rudolph Hassler, about 1820.</translation>
+    </message>
+    <message>
+        <source>Não preserva ângulos nem áreas, mas as distorções são pequenas perto do meridiano central. Foi usada nos mapas topográficos dos Estados Unidos e em mapas do Brasil.</source>
+        <translation>Preserves neither angles nor areas, but distortions are small near the central meridian. Was used for the topographic maps of the United States and for maps of Brazil.</translation>
+    </message>
+    <message>
+        <source>Corpo de Engenheiros do Exército dos Estados Unidos, década de 1940.</source>
+        <translation>United States Army Corps of Engineers, 1940s.</translation>
+    </message>
+    <message>
+        <source>Divide a Terra em 60 fusos de 6° de longitude, cada um numa transversa de Mercator com fator de escala 0,9996 no meridiano central. Preserva os ângulos. Usada no mapeamento sistemático e topográfico, inclusive no Brasil.</source>
+        <translation>Divides the Earth into 60 zones of 6° of longitude, each one a transverse Mercator with scale factor 0.9996 on the central meridian. Preserves angles. Used for systematic and topographic mapping, Brazil included.</translation>
+    </message>
+    <message>
+        <source>Guillaume Postel.</source>
+        <translation>Guillaume Postel.</translation>
+    </message>
+    <message>
+        <source>As distâncias e as direções a partir do ponto central são verdadeiras. Usada em mapas de rotas aéreas, de sismologia e de radiocomunicação.</source>
+        <translation>Distances and directions from the centre point are true. Used for maps of air routes, seismology and radio communication.</translation>
+    </message>
+    <message>
+        <source>Rigobert Bonne, 1752.</source>
+        <translation>Rigobert Bonne, 1752.</translation>
+    </message>
+    <message>
+        <source>César-François Cassini de Thury, 1745; Johann Georg von Soldner, 1810.</source>
+        <translation>César-François Cassini de Thury, 1745; Johann Georg von Soldner, 1810.</translation>
+    </message>
+    <message>
+        <source>As distâncias são verdadeiras ao longo do meridiano central e das linhas perpendiculares a ele. Foi usada em mapas topográficos de regiões estreitas no sentido norte-sul.</source>
+        <translation>Distances are true along the central meridian and along the lines perpendicular to it. Was used for topographic maps of regions extending north-south.</translation>
+    </message>
+    <message>
+        <source>Max Eckert, 1906.</source>
+        <translation>Max Eckert, 1906.</translation>
+    </message>
+    <message>
+        <source>Cláudio Ptolomeu (forma simples).</source>
+        <translation>Claudius Ptolemy (simple form).</translation>
+    </message>
+    <message>
+        <source>As distâncias são verdadeiras ao longo de todos os meridianos e de um ou de dois paralelos-padrão. Usada em atlas, em mapas de países de latitudes médias.</source>
+        <translation>Distances are true along all meridians and along one or two standard parallels. Used in atlases for maps of mid-latitude countries.</translation>
+    </message>
+    <message>
+        <source>James Gall, 1855.</source>
+        <translation>James Gall, 1855.</translation>
+    </message>
+    <message>
+        <source>Perspectiva sobre um cilindro secante nos paralelos de 45°, com distorções de área nas altas latitudes menores que as da Mercator. Usada em mapas-múndi gerais.</source>
+        <translation>Perspective onto a cylinder secant at the 45° parallels, with smaller area distortion at high latitudes than the Mercator. Used for general world maps.</translation>
+    </message>
+    <message>
+        <source>Carl Friedrich Gauss; Oskar Schreiber.</source>
+        <translation>Carl Friedrich Gauss; Oskar Schreiber.</translation>
+    </message>
+    <message>
+        <source>Transversa de Mercator conforme obtida projetando o elipsoide primeiro sobre a esfera. Preserva os ângulos; a escala é exata ao longo do meridiano central. Usada no mapeamento de regiões estreitas no sentido norte-sul.</source>
+        <translation>Conformal transverse Mercator obtained by projecting the ellipsoid onto the sphere first. Preserves angles; scale is true along the central meridian. Used for mapping regions extending north-south.</translation>
+    </message>
+    <message>
+        <source>Tales de Mileto.</source>
+        <translation>Thales of Miletus.</translation>
+    </message>
+    <message>
+        <source>Todos os círculos máximos são retas, de modo que o caminho mais curto entre dois pontos é um segmento de reta. Usada na navegação marítima e aérea para traçar rotas ortodrômicas.</source>
+        <translation>All great circles are straight lines, so the shortest path between two points is a straight segment. Used in sea and air navigation to plot great-circle routes.</translation>
+    </message>
+    <message>
+        <source>John Paul Goode, 1923.</source>
+        <translation>John Paul Goode, 1923.</translation>
+    </message>
+    <message>
+        <source>Preserva as áreas. Une a sinusoidal nas latitudes baixas à Mollweide nas altas, interrompida sobre os oceanos para reduzir a distorção dos continentes. Usada em mapas-múndi de distribuição.</source>
+        <translation>Preserves areas. Joins the sinusoidal at low latitudes to the Mollweide at high ones, interrupted over the oceans to reduce the distortion of the continents. Used for world distribution maps.</translation>
+    </message>
+    <message>
+        <source>Charles Lallemand, 1909.</source>
+        <translation>Charles Lallemand, 1909.</translation>
+    </message>
+    <message>
+        <source>Policônica modificada em que cada folha tem dois paralelos-padrão e meridianos retos. Usada nas folhas da Carta Internacional do Mundo ao Milionésimo (1:1.000.000).</source>
+        <translation>Modified polyconic in which each sheet has two standard parallels and straight meridians. Used for the sheets of the International Map of the World at 1:1,000,000.</translation>
+    </message>
+    <message>
+        <source>Josef Křovák, 1922.</source>
+        <translation>Josef Křovák, 1922.</translation>
+    </message>
+    <message>
+        <source>Preserva os ângulos, sobre um cone oblíquo ajustado ao território. Usada no mapeamento oficial da República Tcheca e da Eslováquia.</source>
+        <translation>Preserves angles, on an oblique cone fitted to the territory. Used for the official mapping of the Czech Republic and Slovakia.</translation>
+    </message>
+    <message>
+        <source>Osborn Maitland Miller, 1942.</source>
+        <translation>Osborn Maitland Miller, 1942.</translation>
+    </message>
+    <message>
+        <source>Carl Brandan Mollweide, 1805.</source>
+        <translation>Carl Brandan Mollweide, 1805.</translation>
+    </message>
+    <message>
+        <source>Preserva as áreas; o mundo cabe numa elipse, com os paralelos retos. Usada em mapas-múndi de distribuição e em mapas do céu.</source>
+        <translation>Preserves areas; the world fits in an ellipse, with straight parallels. Used for world distribution maps and for sky maps.</translation>
+    </message>
+    <message>
+        <source>Hiparco.</source>
+        <translation>Hipparchus.</translation>
+    </message>
+    <message>
+        <source>Aspecto oblíquo da estereográfica: preserva os ângulos e leva círculos em círculos. Usada no mapeamento de regiões aproximadamente circulares, como nos Países Baixos.</source>
+        <translation>Oblique aspect of the stereographic: preserves angles and maps circles to circles. Used for mapping roughly circular regions, as in the Netherlands.</translation>
+    </message>
+    <message>
+        <source>Perspectiva a partir do infinito: mostra um hemisfério como a Terra vista do espaço. Não preserva ângulos nem áreas. Usada em ilustrações e em mapas pictóricos do globo.</source>
+        <translation>Perspective from infinity: shows a hemisphere as the Earth seen from space. Preserves neither angles nor areas. Used for illustrations and pictorial maps of the globe.</translation>
+    </message>
+    <message>
+        <source>Aspecto polar da estereográfica: preserva os ângulos. Usada no mapeamento das regiões polares, como no sistema UPS.</source>
+        <translation>Polar aspect of the stereographic: preserves angles. Used for mapping the polar regions, as in the UPS system.</translation>
+    </message>
+    <message>
+        <source>Arthur H. Robinson, 1963.</source>
+        <translation>Arthur H. Robinson, 1963.</translation>
+    </message>
+    <message>
+        <source>Compromisso que não preserva ângulos nem áreas, mas mantém as distorções pequenas. Usada em mapas-múndi gerais, como os da National Geographic Society de 1988 a 1998.</source>
+        <translation>A compromise that preserves neither angles nor areas but keeps distortions small. Used for general world maps, such as those of the National Geographic Society from 1988 to 1998.</translation>
+    </message>
+    <message>
+        <source>Jean Cossin; Nicolas Sanson; John Flamsteed.</source>
+        <translation>Jean Cossin; Nicolas Sanson; John Flamsteed.</translation>
+    </message>
+    <message>
+        <source>Preserva as áreas; os paralelos são retos, igualmente espaçados, e as distâncias ao longo deles são verdadeiras. Usada em mapas da América do Sul e da África e em produtos de sensoriamento remoto.</source>
+        <translation>Preserves areas; parallels are straight and equally spaced, and distances along them are true. Used for maps of South America and Africa and for remote sensing products.</translation>
+    </message>
+    <message>
+        <source>Preserva os ângulos e leva círculos em círculos. Usada em mapas de regiões polares e em geologia estrutural e cristalografia.</source>
+        <translation>Preserves angles and maps circles to circles. Used for maps of polar regions and in structural geology and crystallography.</translation>
+    </message>
+    <message>
+        <source>Johann Heinrich Lambert, 1772; Carl Friedrich Gauss; Louis Krüger, 1912.</source>
+        <translation>Johann Heinrich Lambert, 1772; Carl Friedrich Gauss; Louis Krüger, 1912.</translation>
+    </message>
+    <message>
+        <source>Preserva os ângulos; a escala é exata ao longo do meridiano central. Usada no mapeamento topográfico de regiões estreitas no sentido norte-sul e como base do sistema UTM.</source>
+        <translation>Preserves angles; scale is true along the central meridian. Used for topographic mapping of regions extending north-south and as the basis of the UTM system.</translation>
+    </message>
+    <message>
+        <source>Hans Maurer, 1919.</source>
+        <translation>Hans Maurer, 1919.</translation>
+    </message>
+    <message>
+        <source>As distâncias a partir de cada um dos dois pontos escolhidos são verdadeiras. Usada em mapas de um continente e de rotas entre dois lugares.</source>
+        <translation>Distances from each of the two chosen points are true. Used for maps of a continent and of routes between two places.</translation>
+    </message>
+    <message>
+        <source>Alphons J. van der Grinten, 1904.</source>
+        <translation>Alphons J. van der Grinten, 1904.</translation>
+    </message>
+    <message>
+        <source>Mostra o mundo inteiro num círculo; não preserva ângulos nem áreas. Foi usada nos mapas-múndi da National Geographic Society de 1922 a 1988.</source>
+        <translation>Shows the whole world in a circle; preserves neither angles nor areas. Was used for the world maps of the National Geographic Society from 1922 to 1988.</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Autor/Ano:&lt;/strong&gt; %1</source>
+        <translation>&lt;strong&gt;Author/Year:&lt;/strong&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Classificação&lt;/strong&gt;</source>
+        <translation>&lt;strong&gt;Classification&lt;/strong&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Superfície de Projeção:&lt;/strong&gt; %1</source>
+        <translation>&lt;strong&gt;Projection surface:&lt;/strong&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Propriedades:&lt;/strong&gt; %1</source>
+        <translation>&lt;strong&gt;Properties:&lt;/strong&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Características:&lt;/strong&gt; %1</source>
+        <translation>&lt;strong&gt;Characteristics:&lt;/strong&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Fonte:&lt;/strong&gt; %1</source>
+        <translation>&lt;strong&gt;Source:&lt;/strong&gt; %1</translation>
+    </message>
+    <message>
         <source>Projeção e Datum</source>
         <translation>Projection and Datum</translation>
     </message>
@@ -488,10 +720,6 @@ As a consequence, the map cannot be shown.</translation>
     <message>
         <source>Projeção / Datum</source>
         <translation>Projection / Datum</translation>
-    </message>
-    <message>
-        <source>&lt;strong&gt;Projeção:&lt;/strong&gt; %1&lt;br /&gt;&lt;strong&gt;Classificação&lt;/strong&gt;&lt;br /&gt;&lt;strong&gt;Superfície de Projeção:&lt;/strong&gt; %2&lt;br /&gt;&lt;strong&gt;Propriedades:&lt;/strong&gt; %3&lt;br /&gt;</source>
-        <translation>&lt;strong&gt;Projection:&lt;/strong&gt; %1&lt;br /&gt;&lt;strong&gt;Classification&lt;/strong&gt;&lt;br /&gt;&lt;strong&gt;Projection surface:&lt;/strong&gt; %2&lt;br /&gt;&lt;strong&gt;Properties:&lt;/strong&gt; %3&lt;br /&gt;</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Projeção:&lt;/strong&gt; %1</source>

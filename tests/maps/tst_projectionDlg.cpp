@@ -89,6 +89,8 @@ private slots:
     void preselection();
     void filteredTablesAreSound();
     void catalogueNumbersAndTexts();
+    void helpTexts_data();
+    void helpTexts();
 };
 
 void TestProjectionDlg::definitionReadBack_data()
@@ -408,6 +410,83 @@ void TestProjectionDlg::catalogueNumbersAndTexts()
     QVERIFY(dialog.field("meridianoLed")->isHidden());
     QVERIFY(!dialog.field("variationLed")->isHidden());
     QCOMPARE(dialog.helpText(0), QString());
+}
+
+void TestProjectionDlg::helpTexts_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("surface");
+    QTest::addColumn<QString>("property");
+    // name: only the first line; classification: up to the property; sources: no characteristics; full: all.
+    QTest::addColumn<QString>("form");
+    QTest::newRow("Albers") << QStringLiteral("Albers") << QStringLiteral("Albers Conic Equal Area") << QStringLiteral("Cônica.") << QStringLiteral("Equivalente (Equal-area).") << QStringLiteral("full");
+    QTest::newRow("Cylindrical") << QStringLiteral("Cylindrical") << QStringLiteral("Cylindrical Equal Area") << QStringLiteral("Cilíndrica.") << QStringLiteral("Equivalente (Equal-area).") << QStringLiteral("full");
+    QTest::newRow("Lambert 1SP") << QStringLiteral("Lambert 1SP") << QStringLiteral("Lambert Conformal Conic") << QStringLiteral("Cônica") << QStringLiteral("Conforme") << QStringLiteral("full");
+    QTest::newRow("Lambert 2SP") << QStringLiteral("Lambert 2SP") << QStringLiteral("Lambert Conformal Conic") << QStringLiteral("Cônica") << QStringLiteral("Conforme") << QStringLiteral("full");
+    QTest::newRow("Mercator") << QStringLiteral("Mercator") << QStringLiteral("Mercator") << QStringLiteral("Cilíndrica.") << QStringLiteral("Conforme.") << QStringLiteral("full");
+    QTest::newRow("Polyconic") << QStringLiteral("Polyconic") << QStringLiteral("Polyconic") << QStringLiteral("Diversos cones (Pseudo conic).") << QStringLiteral("Afilática (não se encaixa em Conforme ou Equivalente).") << QStringLiteral("full");
+    QTest::newRow("UTM") << QStringLiteral("UTM") << QStringLiteral("UTM - Universal Transversa de Mercator") << QStringLiteral("Cilíndrica.") << QStringLiteral("Conforme.") << QStringLiteral("full");
+    QTest::newRow("Azimuthal") << QStringLiteral("Azimuthal") << QStringLiteral("Azimuthal Equidistant") << QStringLiteral("Plana (Azimuthal).") << QStringLiteral("Equidistante.") << QStringLiteral("full");
+    QTest::newRow("Bonne") << QStringLiteral("Bonne") << QStringLiteral("Bonne") << QStringLiteral("Diversos cones (Pseudoconic).") << QStringLiteral("Equivalente (Equal-area).") << QStringLiteral("sources");
+    QTest::newRow("Cassini") << QStringLiteral("Cassini") << QStringLiteral("Cassini Soldner") << QStringLiteral("Cilíndrica.") << QStringLiteral("Equidistante.") << QStringLiteral("full");
+    QTest::newRow("Eckert") << QStringLiteral("Eckert") << QStringLiteral("Ecket I-VI") << QStringLiteral("Vários cilindros (Pseudocylindrical).") << QStringLiteral("Equidistante.") << QStringLiteral("classification");
+    QTest::newRow("Equidistant Conic") << QStringLiteral("Equidistant Conic") << QStringLiteral("Equidistant Conic") << QStringLiteral("Cônica.") << QStringLiteral("Equidistante.") << QStringLiteral("full");
+    QTest::newRow("Gall Stereograpic") << QStringLiteral("Gall Stereograpic") << QStringLiteral("Gall Stereograpic") << QStringLiteral("Cilíndrica.") << QStringLiteral("Equidistante.") << QStringLiteral("full");
+    QTest::newRow("Gauss") << QStringLiteral("Gauss") << QStringLiteral("Gauss Schreiber Transverse Mercator") << QStringLiteral("Cilíndrica") << QStringLiteral("Conforme") << QStringLiteral("full");
+    QTest::newRow("Gnomonic") << QStringLiteral("Gnomonic") << QStringLiteral("Gnomonic") << QStringLiteral("Plana (Azimuthal)") << QStringLiteral("Perspectiva (a partir do centro da Terra num plano tangente)") << QStringLiteral("full");
+    QTest::newRow("Goode Homolosine") << QStringLiteral("Goode Homolosine") << QStringLiteral("Goode Homolosine") << QStringLiteral("Vários cilindros (Pseudocylindrical).") << QStringLiteral("Equivalente.") << QStringLiteral("full");
+    QTest::newRow("International Map of the World Polyconic") << QStringLiteral("International Map of the World Polyconic") << QStringLiteral("International Map of the World Polyconic") << QStringLiteral("Diversos cones (Pseudo conic).") << QStringLiteral("Afilática (não se encaixa em Conforme ou Equivalente).") << QStringLiteral("full");
+    QTest::newRow("Krovak Oblique Conic Conformal") << QStringLiteral("Krovak Oblique Conic Conformal") << QStringLiteral("Krovak Oblique Conic Conformal") << QStringLiteral("Cônica.") << QStringLiteral("Conforme.") << QStringLiteral("full");
+    QTest::newRow("Miller") << QStringLiteral("Miller") << QStringLiteral("Miller Cylindrical") << QStringLiteral("Cilíndrica.") << QStringLiteral("Afilática.") << QStringLiteral("sources");
+    QTest::newRow("Mollweide") << QStringLiteral("Mollweide") << QStringLiteral("Mollweide") << QStringLiteral("Pseudocilíndrica.") << QStringLiteral("Equivalente (Equal-area).") << QStringLiteral("full");
+    QTest::newRow("Oblique Stereographic") << QStringLiteral("Oblique Stereographic") << QStringLiteral("Oblique Stereographic") << QStringLiteral("Plana (Azimuthal).") << QStringLiteral("Conforme.") << QStringLiteral("full");
+    QTest::newRow("Orthographic") << QStringLiteral("Orthographic") << QStringLiteral("Orthographic") << QStringLiteral("Plana (Azimuthal).") << QStringLiteral("Afilática.") << QStringLiteral("full");
+    QTest::newRow("Polar Stereographic") << QStringLiteral("Polar Stereographic") << QStringLiteral("Polar Stereographic") << QStringLiteral("Plana (Azimuthal).") << QStringLiteral("Conforme.") << QStringLiteral("full");
+    QTest::newRow("Robinson") << QStringLiteral("Robinson") << QStringLiteral("Robinson") << QStringLiteral("Pseudocilíndrica.") << QStringLiteral("Afilática.") << QStringLiteral("full");
+    QTest::newRow("Sinusoidal") << QStringLiteral("Sinusoidal") << QStringLiteral("Sinusoidal") << QStringLiteral("Pseudocilíndrica.") << QStringLiteral("Equivalente (Equal-area).") << QStringLiteral("full");
+    QTest::newRow("Stereographic") << QStringLiteral("Stereographic") << QStringLiteral("Stereographic") << QStringLiteral("Plana (Azimuthal).") << QStringLiteral("Conforme.") << QStringLiteral("full");
+    QTest::newRow("Transverse Mercator") << QStringLiteral("Transverse Mercator") << QStringLiteral("Transverse Mercator (ou Gauss-Krüger Transversa de Mercator)") << QStringLiteral("Cilíndrica.") << QStringLiteral("Conforme.") << QStringLiteral("full");
+    QTest::newRow("Two Point Equidistant") << QStringLiteral("Two Point Equidistant") << QStringLiteral("Two Point Equidistant") << QStringLiteral("Plana modificada.") << QStringLiteral("Equidistante.") << QStringLiteral("full");
+    QTest::newRow("VanDerGrinten") << QStringLiteral("VanDerGrinten") << QStringLiteral("Van Der Grinten") << QStringLiteral("Outro / Círculo.") << QStringLiteral("Afilática.") << QStringLiteral("full");
+    QTest::newRow("Geostationary Satellite") << QStringLiteral("Geostationary Satellite") << QStringLiteral("Geostationary Satellite") << QStringLiteral("") << QStringLiteral("") << QStringLiteral("name");
+    QTest::newRow("Swiss Oblique Cylindrical") << QStringLiteral("Swiss Oblique Cylindrical") << QStringLiteral("Swiss Oblique Cylindrical") << QStringLiteral("") << QStringLiteral("") << QStringLiteral("name");
+    QTest::newRow("Tunisia Mining Grid") << QStringLiteral("Tunisia Mining Grid") << QStringLiteral("Tunisia Mining Grid") << QStringLiteral("") << QStringLiteral("") << QStringLiteral("name");
+    QTest::newRow("Wagner") << QStringLiteral("Wagner") << QStringLiteral("Wagner") << QStringLiteral("") << QStringLiteral("") << QStringLiteral("name");
+}
+
+// The labelled lines of each entry's help text, in order, with no line left empty but the separator.
+void TestProjectionDlg::helpTexts()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    QFETCH(QString, surface);
+    QFETCH(QString, property);
+    QFETCH(QString, form);
+    ProjectionDlg dialog(nullptr, {}, 1);
+    chooseEntry(dialog, entry);
+    const QStringList lines = dialog.helpText(dialog.projectionNumber()).split(QStringLiteral("<br />"));
+    QStringList expected{QStringLiteral("<strong>Projeção:</strong> ") + name};
+    if (form != QLatin1String("name")) {
+        expected << QStringLiteral("<strong>Autor/Ano:</strong> ") << QStringLiteral("<strong>Classificação</strong>")
+                 << QStringLiteral("<strong>Superfície de Projeção:</strong> ") + surface
+                 << QStringLiteral("<strong>Propriedades:</strong> ") + property;
+        if (form != QLatin1String("classification"))
+            expected << QString();
+        if (form == QLatin1String("full"))
+            expected << QStringLiteral("<strong>Características:</strong> ");
+        if (form != QLatin1String("classification"))
+            expected << QStringLiteral("<strong>Fonte:</strong> ");
+    }
+    QCOMPARE(lines.size(), expected.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY2(lines.at(i).startsWith(expected.at(i)), qPrintable(lines.at(i)));
+        // The prose lines carry text after their label.
+        if (expected.at(i).endsWith(QLatin1String(":</strong> ")))
+            QVERIFY2(lines.at(i).size() > expected.at(i).size() + 1, qPrintable(lines.at(i)));
+        else
+            QCOMPARE(lines.at(i), expected.at(i));
+    }
 }
 
 QTEST_MAIN(TestProjectionDlg)

@@ -643,54 +643,166 @@ void ProjectionDlg::showCommonParameters(const QMap<QString, QSet<QString>> &val
 
 void ProjectionDlg::initText()
 {
+    static const char *const snyder =
+        QT_TR_NOOP("Snyder, J. P. (1987) \"Map Projections: A Working Manual\", USGS Professional Paper 1395.");
+    static const char *const album = QT_TR_NOOP(
+        "Snyder, J. P. (1987) \"Map Projections: A Working Manual\", USGS Professional Paper 1395; Snyder, J. P. e "
+        "Voxland, P. M. (1989) \"An Album of Map Projections\", USGS Professional Paper 1453.");
+    static const char *const iogp = QT_TR_NOOP(
+        "IOGP (2019) \"Geomatics Guidance Note 7-2: Coordinate Conversions and Transformations including "
+        "Formulas\"; Snyder, J. P. (1987) \"Map Projections: A Working Manual\", USGS Professional Paper 1395.");
     struct Help
     {
         int number;
         const char *name;
+        const char *author;
         const char *surface;
         const char *property;
+        const char *characteristics; // null: no such line
+        const char *sources;         // null: no such line
     };
     static const Help helps[] = {
-        {1, "Albers Conic Equal Area", "Cônica.", "Equivalente (Equal-area)."},
-        {5, "Cylindrical Equal Area", "Cilíndrica.", "Equivalente (Equal-area)."},
-        {21, "Lambert Conformal Conic", "Cônica", "Conforme"},
-        {22, "Lambert Conformal Conic", "Cônica", "Conforme"},
-        {25, "Mercator", "Cilíndrica.", "Conforme."},
-        {30, "Polyconic", "Diversos cones (Pseudo conic).", "Afilática (não se encaixa em Conforme ou Equivalente)."},
-        {40, "UTM - Universal Transversa de Mercator", "Cilíndrica.", "Conforme."},
-        {2, "Azimuthal Equidistant", "Plana (Azimuthal).", "Equidistante."},
-        {3, "Bonne", "Diversos cones (Pseudoconic).", "Equivalente (Equal-area)."},
-        {4, "Cassini Soldner", "Cilíndrica.", "Equidistante."},
-        {6, "Ecket I-VI", "Vários cilindros (Pseudocylindrical).", "Equidistante."},
-        {7, "Equidistant Conic", "Cônica.", "Equidistante."},
-        {10, "Gall Stereograpic", "Cilíndrica.", "Equidistante."},
-        {11, "Gauss Schreiber Transverse Mercator", "Cilíndrica", "Conforme"},
-        {13, "Gnomonic", "Plana (Azimuthal)", "Perspectiva (a partir do centro da Terra num plano tangente)"},
-        {14, "Goode Homolosine", "Vários cilindros (Pseudocylindrical).", "Equivalente."},
-        {18, "International Map of the World Polyconic", "Diversos cones (Pseudo conic).",
-         "Afilática (não se encaixa em Conforme ou Equivalente)."},
-        {19, "Krovak Oblique Conic Conformal", "Cônica.", "Conforme."},
-        {26, "Miller Cylindrical", "Cilíndrica.", "Afilática."},
-        {27, "Mollweide", "Pseudocilíndrica.", "Equivalente (Equal-area)."},
-        {28, "Oblique Stereographic", "Plana (Azimuthal).", "Conforme."},
-        {29, "Orthographic", "Plana (Azimuthal).", "Afilática."},
-        {31, "Polar Stereographic", "Plana (Azimuthal).", "Conforme."},
-        {32, "Robinson", "Pseudocilíndrica.", "Afilática."},
-        {33, "Sinusoidal", "Pseudocilíndrica.", "Equivalente (Equal-area)."},
-        {34, "Stereographic", "Plana (Azimuthal).", "Conforme."},
-        {36, "Transverse Mercator (ou Gauss-Krüger Transversa de Mercator)", "Cilíndrica.", "Conforme."},
-        {39, "Two Point Equidistant", "Plana modificada.", "Equidistante."},
-        {41, "Van Der Grinten", "Outro / Círculo.", "Afilática."},
+        {1, "Albers Conic Equal Area", QT_TR_NOOP("Heinrich Christian Albers, 1805."), "Cônica.",
+         "Equivalente (Equal-area).",
+         QT_TR_NOOP("Preserva as áreas; as distorções de forma e de escala são pequenas entre os dois paralelos-padrão. "
+                    "Muito usada em mapas de regiões extensas no sentido leste-oeste, como os Estados Unidos e o Brasil."),
+         snyder},
+        {5, "Cylindrical Equal Area", QT_TR_NOOP("Johann Heinrich Lambert, 1772."), "Cilíndrica.",
+         "Equivalente (Equal-area).",
+         QT_TR_NOOP("Preserva as áreas; as formas ficam muito distorcidas perto dos polos. "
+                    "Usada em mapas-múndi de distribuição e em mapas de regiões próximas ao Equador."),
+         snyder},
+        {21, "Lambert Conformal Conic", QT_TR_NOOP("Johann Heinrich Lambert, 1772."), "Cônica", "Conforme",
+         QT_TR_NOOP("Preserva os ângulos e as formas locais; a escala é exata ao longo de um ou de dois paralelos-padrão. "
+                    "Usada em cartas aeronáuticas e em mapas de regiões de latitudes médias extensas no sentido "
+                    "leste-oeste."),
+         snyder},
+        {25, "Mercator", QT_TR_NOOP("Gerardus Mercator, 1569."), "Cilíndrica.", "Conforme.",
+         QT_TR_NOOP("Preserva os ângulos: as linhas de rumo constante (loxodromias) são retas. As áreas crescem muito "
+                    "em direção aos polos. Usada na navegação e em cartas náuticas."),
+         snyder},
+        {30, "Polyconic", QT_TR_NOOP("Ferdinand Rudolph Hassler, cerca de 1820."), "Diversos cones (Pseudo conic).",
+         "Afilática (não se encaixa em Conforme ou Equivalente).",
+         QT_TR_NOOP("Não preserva ângulos nem áreas, mas as distorções são pequenas perto do meridiano central. "
+                    "Foi usada nos mapas topográficos dos Estados Unidos e em mapas do Brasil."),
+         snyder},
+        {40, "UTM - Universal Transversa de Mercator",
+         QT_TR_NOOP("Corpo de Engenheiros do Exército dos Estados Unidos, década de 1940."), "Cilíndrica.", "Conforme.",
+         QT_TR_NOOP("Divide a Terra em 60 fusos de 6° de longitude, cada um numa transversa de Mercator com fator de "
+                    "escala 0,9996 no meridiano central. Preserva os ângulos. Usada no mapeamento sistemático e "
+                    "topográfico, inclusive no Brasil."),
+         snyder},
+        {2, "Azimuthal Equidistant", QT_TR_NOOP("Guillaume Postel."), "Plana (Azimuthal).", "Equidistante.",
+         QT_TR_NOOP("As distâncias e as direções a partir do ponto central são verdadeiras. Usada em mapas de rotas "
+                    "aéreas, de sismologia e de radiocomunicação."),
+         snyder},
+        {3, "Bonne", QT_TR_NOOP("Rigobert Bonne, 1752."), "Diversos cones (Pseudoconic).", "Equivalente (Equal-area).",
+         nullptr, snyder},
+        {4, "Cassini Soldner", QT_TR_NOOP("César-François Cassini de Thury, 1745; Johann Georg von Soldner, 1810."),
+         "Cilíndrica.", "Equidistante.",
+         QT_TR_NOOP("As distâncias são verdadeiras ao longo do meridiano central e das linhas perpendiculares a ele. "
+                    "Foi usada em mapas topográficos de regiões estreitas no sentido norte-sul."),
+         snyder},
+        {6, "Ecket I-VI", QT_TR_NOOP("Max Eckert, 1906."), "Vários cilindros (Pseudocylindrical).", "Equidistante.",
+         nullptr, nullptr},
+        {7, "Equidistant Conic", QT_TR_NOOP("Cláudio Ptolomeu (forma simples)."), "Cônica.", "Equidistante.",
+         QT_TR_NOOP("As distâncias são verdadeiras ao longo de todos os meridianos e de um ou de dois paralelos-padrão. "
+                    "Usada em atlas, em mapas de países de latitudes médias."),
+         snyder},
+        {10, "Gall Stereograpic", QT_TR_NOOP("James Gall, 1855."), "Cilíndrica.", "Equidistante.",
+         QT_TR_NOOP("Perspectiva sobre um cilindro secante nos paralelos de 45°, com distorções de área nas altas "
+                    "latitudes menores que as da Mercator. Usada em mapas-múndi gerais."),
+         album},
+        {11, "Gauss Schreiber Transverse Mercator", QT_TR_NOOP("Carl Friedrich Gauss; Oskar Schreiber."), "Cilíndrica",
+         "Conforme",
+         QT_TR_NOOP("Transversa de Mercator conforme obtida projetando o elipsoide primeiro sobre a esfera. Preserva os "
+                    "ângulos; a escala é exata ao longo do meridiano central. Usada no mapeamento de regiões estreitas "
+                    "no sentido norte-sul."),
+         iogp},
+        {13, "Gnomonic", QT_TR_NOOP("Tales de Mileto."), "Plana (Azimuthal)",
+         "Perspectiva (a partir do centro da Terra num plano tangente)",
+         QT_TR_NOOP("Todos os círculos máximos são retas, de modo que o caminho mais curto entre dois pontos é um "
+                    "segmento de reta. Usada na navegação marítima e aérea para traçar rotas ortodrômicas."),
+         snyder},
+        {14, "Goode Homolosine", QT_TR_NOOP("John Paul Goode, 1923."), "Vários cilindros (Pseudocylindrical).",
+         "Equivalente.",
+         QT_TR_NOOP("Preserva as áreas. Une a sinusoidal nas latitudes baixas à Mollweide nas altas, interrompida sobre "
+                    "os oceanos para reduzir a distorção dos continentes. Usada em mapas-múndi de distribuição."),
+         album},
+        {18, "International Map of the World Polyconic", QT_TR_NOOP("Charles Lallemand, 1909."),
+         "Diversos cones (Pseudo conic).", "Afilática (não se encaixa em Conforme ou Equivalente).",
+         QT_TR_NOOP("Policônica modificada em que cada folha tem dois paralelos-padrão e meridianos retos. Usada nas "
+                    "folhas da Carta Internacional do Mundo ao Milionésimo (1:1.000.000)."),
+         snyder},
+        {19, "Krovak Oblique Conic Conformal", QT_TR_NOOP("Josef Křovák, 1922."), "Cônica.", "Conforme.",
+         QT_TR_NOOP("Preserva os ângulos, sobre um cone oblíquo ajustado ao território. Usada no mapeamento oficial da "
+                    "República Tcheca e da Eslováquia."),
+         iogp},
+        {26, "Miller Cylindrical", QT_TR_NOOP("Osborn Maitland Miller, 1942."), "Cilíndrica.", "Afilática.", nullptr,
+         snyder},
+        {27, "Mollweide", QT_TR_NOOP("Carl Brandan Mollweide, 1805."), "Pseudocilíndrica.", "Equivalente (Equal-area).",
+         QT_TR_NOOP("Preserva as áreas; o mundo cabe numa elipse, com os paralelos retos. Usada em mapas-múndi de "
+                    "distribuição e em mapas do céu."),
+         album},
+        {28, "Oblique Stereographic", QT_TR_NOOP("Hiparco."), "Plana (Azimuthal).", "Conforme.",
+         QT_TR_NOOP("Aspecto oblíquo da estereográfica: preserva os ângulos e leva círculos em círculos. Usada no "
+                    "mapeamento de regiões aproximadamente circulares, como nos Países Baixos."),
+         iogp},
+        {29, "Orthographic", QT_TR_NOOP("Hiparco."), "Plana (Azimuthal).", "Afilática.",
+         QT_TR_NOOP("Perspectiva a partir do infinito: mostra um hemisfério como a Terra vista do espaço. Não preserva "
+                    "ângulos nem áreas. Usada em ilustrações e em mapas pictóricos do globo."),
+         snyder},
+        {31, "Polar Stereographic", QT_TR_NOOP("Hiparco."), "Plana (Azimuthal).", "Conforme.",
+         QT_TR_NOOP("Aspecto polar da estereográfica: preserva os ângulos. Usada no mapeamento das regiões polares, "
+                    "como no sistema UPS."),
+         snyder},
+        {32, "Robinson", QT_TR_NOOP("Arthur H. Robinson, 1963."), "Pseudocilíndrica.", "Afilática.",
+         QT_TR_NOOP("Compromisso que não preserva ângulos nem áreas, mas mantém as distorções pequenas. Usada em "
+                    "mapas-múndi gerais, como os da National Geographic Society de 1988 a 1998."),
+         album},
+        {33, "Sinusoidal", QT_TR_NOOP("Jean Cossin; Nicolas Sanson; John Flamsteed."), "Pseudocilíndrica.",
+         "Equivalente (Equal-area).",
+         QT_TR_NOOP("Preserva as áreas; os paralelos são retos, igualmente espaçados, e as distâncias ao longo deles são "
+                    "verdadeiras. Usada em mapas da América do Sul e da África e em produtos de sensoriamento remoto."),
+         snyder},
+        {34, "Stereographic", QT_TR_NOOP("Hiparco."), "Plana (Azimuthal).", "Conforme.",
+         QT_TR_NOOP("Preserva os ângulos e leva círculos em círculos. Usada em mapas de regiões polares e em "
+                    "geologia estrutural e cristalografia."),
+         snyder},
+        {36, "Transverse Mercator (ou Gauss-Krüger Transversa de Mercator)",
+         QT_TR_NOOP("Johann Heinrich Lambert, 1772; Carl Friedrich Gauss; Louis Krüger, 1912."), "Cilíndrica.",
+         "Conforme.",
+         QT_TR_NOOP("Preserva os ângulos; a escala é exata ao longo do meridiano central. Usada no mapeamento "
+                    "topográfico de regiões estreitas no sentido norte-sul e como base do sistema UTM."),
+         snyder},
+        {39, "Two Point Equidistant", QT_TR_NOOP("Hans Maurer, 1919."), "Plana modificada.", "Equidistante.",
+         QT_TR_NOOP("As distâncias a partir de cada um dos dois pontos escolhidos são verdadeiras. Usada em mapas de "
+                    "um continente e de rotas entre dois lugares."),
+         snyder},
+        {41, "Van Der Grinten", QT_TR_NOOP("Alphons J. van der Grinten, 1904."), "Outro / Círculo.", "Afilática.",
+         QT_TR_NOOP("Mostra o mundo inteiro num círculo; não preserva ângulos nem áreas. Foi usada nos mapas-múndi da "
+                    "National Geographic Society de 1922 a 1988."),
+         album},
     };
     m_helpTexts.clear();
     for (int number = 0; number <= 42; ++number)
         m_helpTexts.insert(number, QString());
     for (const Help &help : helps) {
-        m_helpTexts[help.number] = tr("<strong>Projeção:</strong> %1<br /><strong>Classificação</strong><br />"
-                                      "<strong>Superfície de Projeção:</strong> %2<br />"
-                                      "<strong>Propriedades:</strong> %3<br />")
-                                       .arg(QString::fromUtf8(help.name), QString::fromUtf8(help.surface), QString::fromUtf8(help.property));
+        QStringList lines{tr("<strong>Projeção:</strong> %1").arg(QString::fromUtf8(help.name)),
+                          tr("<strong>Autor/Ano:</strong> %1").arg(tr(help.author)),
+                          tr("<strong>Classificação</strong>"),
+                          tr("<strong>Superfície de Projeção:</strong> %1").arg(QString::fromUtf8(help.surface)),
+                          tr("<strong>Propriedades:</strong> %1").arg(QString::fromUtf8(help.property))};
+        if (help.characteristics || help.sources)
+            lines << QString();
+        if (help.characteristics)
+            lines << tr("<strong>Características:</strong> %1").arg(tr(help.characteristics));
+        if (help.sources)
+            lines << tr("<strong>Fonte:</strong> %1").arg(tr(help.sources));
+        m_helpTexts[help.number] = lines.join(QStringLiteral("<br />"));
     }
+    // Both Lambert entries share one text.
+    m_helpTexts[22] = m_helpTexts.value(21);
     for (int number : {12, 35, 38, 42})
         m_helpTexts[number] = tr("<strong>Projeção:</strong> %1").arg(QString::fromLatin1(entryOfNumber(number)->text));
 }
