@@ -69,6 +69,25 @@ OGRSpatialReference utm(int code)
 {
     return spatialReferenceFromEpsg(code);
 }
+
+// A projected reference on SIRGAS 2000 without an EPSG code, from "utm:zone:N|S",
+// "tm:origin:meridian:scale:easting:northing" or "albers:first:second:origin:meridian:easting:northing".
+OGRSpatialReference referenceWithoutCode(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    QList<double> numbers;
+    for (int i = 1; i < parts.size(); ++i)
+        numbers << parts.at(i).toDouble();
+    OGRSpatialReference reference = spatialReferenceFromEpsg(4674);
+    reference.SetProjCS("hand-made");
+    if (parts.first() == QLatin1String("utm"))
+        reference.SetUTM(parts.at(1).toInt(), parts.at(2) == QLatin1String("N"));
+    else if (parts.first() == QLatin1String("tm"))
+        reference.SetTM(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4]);
+    else
+        reference.SetACEA(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
+    return reference;
+}
 } // namespace
 
 class TestProjectionDlg : public QObject
@@ -87,6 +106,8 @@ private slots:
     void epsgModeWritesRow();
     void preselection_data();
     void preselection();
+    void preselectionWithoutCode_data();
+    void preselectionWithoutCode();
     void filteredTablesAreSound();
     void catalogueNumbersAndTexts();
     void helpTexts_data();
@@ -366,6 +387,48 @@ void TestProjectionDlg::preselection()
     QCOMPARE(selectedCode(dialog.projectionEPSGTable), projectedRow);
     QCOMPARE(selectedCode(dialog.datumEPSGTable), datumRow);
     QCOMPARE(dialog.projectionLsw->currentItem() ? dialog.projectionLsw->currentItem()->text() : QString(), current);
+}
+
+void TestProjectionDlg::preselectionWithoutCode_data()
+{
+    QTest::addColumn<QString>("references"); // comma-separated, see referenceWithoutCode
+    QTest::addColumn<QString>("current");    // current list entry
+    QTest::addColumn<QString>("fields");     // field=text of the filled form
+    QTest::addColumn<QString>("hemisphere"); // N, S or none
+    QTest::newRow("UTM zones differ") << "utm:23:S,utm:24:S" << "UTM" << "zoneLed=(valores diferentes)" << "S";
+    QTest::newRow("UTM one zone") << "utm:23:S,utm:23:S" << "UTM" << "zoneLed=23" << "S";
+    QTest::newRow("UTM hemispheres differ") << "utm:23:N,utm:23:S" << "UTM" << "zoneLed=23" << "none";
+    QTest::newRow("Transverse Mercator")
+        << "tm:0:-45:1:200000:0,tm:0:-45:1:200000:5000000" << "Transverse Mercator"
+        << "latorigLed=0,meridianoLed=-45,scaleLed=1,xoffsetLed=200000,yoffsetLed=(valores diferentes)" << "none";
+    QTest::newRow("Albers") << "albers:-5:-25:-10:-50:0:0,albers:-5:-20:-10:-50:0:0" << "Albers"
+                            << "firstParLed=-5,secParLed=(valores diferentes),latorigLed=-10,meridianoLed=-50,"
+                               "xoffsetLed=0,yoffsetLed=0"
+                            << "none";
+}
+
+// References without a code open the manual form filled with what they share.
+void TestProjectionDlg::preselectionWithoutCode()
+{
+    QFETCH(QString, references);
+    QFETCH(QString, current);
+    QFETCH(QString, fields);
+    QFETCH(QString, hemisphere);
+    QList<OGRSpatialReference> list;
+    for (const QString &text : references.split(QLatin1Char(',')))
+        list << referenceWithoutCode(text);
+    ProjectionDlg dialog(nullptr, list, 1);
+    QVERIFY(dialog.manualRdb->isChecked());
+    QVERIFY(dialog.projectionLsw->currentItem());
+    QCOMPARE(dialog.projectionLsw->currentItem()->text(), current);
+    const QMap<QString, QString> expected = pairs(fields);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        QLineEdit *edit = dialog.field(it.key());
+        QVERIFY2(edit && !edit->isHidden(), qPrintable(it.key()));
+        QCOMPARE(edit->text(), it.value());
+    }
+    QCOMPARE(dialog.northRdb->isChecked(), hemisphere == QLatin1String("N"));
+    QCOMPARE(dialog.southRdb->isChecked(), hemisphere == QLatin1String("S"));
 }
 
 void TestProjectionDlg::filteredTablesAreSound()
