@@ -94,6 +94,8 @@ private slots:
     void linesMatchQt_data();
     void linesMatchQt();
     void rectangles();
+    void filledRectsMatchFillThenOutline_data();
+    void filledRectsMatchFillThenOutline();
     void marks_data();
     void marks();
     void arrowPointsOutwards();
@@ -196,6 +198,51 @@ void TstSgPainter::rectangles()
     QCOMPARE(img.pixel(20, 19), qRgb(0, 0, 0));
     QCOMPARE(img.pixel(21, 19), qRgb(255, 255, 255));
     QCOMPARE(img.pixel(15, 15), qRgb(255, 255, 255));
+}
+
+void TstSgPainter::filledRectsMatchFillThenOutline_data()
+{
+    QTest::addColumn<bool>("clipped");
+    QTest::addColumn<int>("fillAlpha");
+    QTest::newRow("whole image") << false << 255;
+    QTest::newRow("clipped") << true << 255;
+    QTest::newRow("half-transparent fill") << false << 128;
+}
+
+// A filled and outlined rectangle has the pixels of its fill followed by its outline, whether it
+// lies inside the unclipped area, across a clip, off the image or is one pixel thin.
+void TstSgPainter::filledRectsMatchFillThenOutline()
+{
+    QFETCH(bool, clipped);
+    QFETCH(int, fillAlpha);
+    SgCanvas together(120, 90), apart(120, 90);
+    SgTransformation area;
+    area.setDeviceRect(20, 99, 15, 74);
+    area.setWorldWindow(20, 99, 15, 74);
+    // A style each: a painter resets the style's changed flag when it applies it.
+    SgPen pens[2] = {SgPen(SgColor(0, 0, 128), LS_CONTINUOUS, 0, PIXELS), SgPen(SgColor(0, 0, 128), LS_CONTINUOUS, 0, PIXELS)};
+    SgBrush brushes[2] = {SgBrush(SgColor(200, 30, 40)), SgBrush(SgColor(200, 30, 40))};
+    SgCanvas *canvases[2] = {&together, &apart};
+    for (int k = 0; k < 2; ++k) {
+        brushes[k].setAlpha(fillAlpha);
+        if (clipped)
+            canvases[k]->painter->pushTransformation(&area);
+        canvases[k]->painter->setPen(&pens[k]);
+        canvases[k]->painter->setBrush(&brushes[k]);
+    }
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> xs(-10, 129), ys(-10, 99), d(0, 25);
+    for (int i = 0; i < 400; ++i) {
+        const int x1 = xs(random), y1 = ys(random);
+        const int x2 = i % 9 ? x1 + d(random) : x1, y2 = i % 13 ? y1 + d(random) : y1 + 1;
+        together.painter->drawFilledRect(x1, x2, y1, y2);
+        apart.painter->fillRect(x1, x2, y1, y2);
+        apart.painter->drawRect(x1, x2, y1, y2);
+    }
+    QCOMPARE(together.image(), apart.image());
+    if (fillAlpha == 255)
+        QVERIFY(sgCountColor(together.image(), qRgb(200, 30, 40)) > 1000);
+    QVERIFY(sgCountColor(together.image(), qRgb(0, 0, 128)) > 1000);
 }
 
 void TstSgPainter::marks_data()

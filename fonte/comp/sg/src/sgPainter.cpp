@@ -972,6 +972,37 @@ void SgPainter::fillRect(double x1, double x2, double y1, double y2)
 
 void SgPainter::drawFilledRect(double x1, double x2, double y1, double y2)
 {
+    // An opaque solid fill under a thin solid outline (every bar of a histogram) is painted with
+    // colour fills of the same pixels: no pen and brush swapped on the painter for each rectangle.
+    QPoint a, b;
+    if (m_painter->isActive() && m_pen && m_brush && !m_xorMode && m_brush->fillStyle() == FS_SOLID
+        && m_brush->alpha() == 255 && !m_painter->testRenderHint(QPainter::Antialiasing)
+        && worldToQtChecked(x1, y1, &a) && worldToQtChecked(x2, y2, &b)) {
+        applyPen();
+        const QRect fill = sgCornerRect(a, b);
+        const int r = fill.right(), bo = fill.bottom();
+        if (m_penFast && m_qPen.color().alpha() == 255 && r - fill.left() > 1 && bo - fill.top() > 1) {
+            const QColor inside = m_brush->fgColor().toQColor();
+            const QColor edge = m_qPen.color();
+            // Wholly inside the unclipped image, opaque pixels are written as they are: Qt's
+            // raster fill pays per row of a tall narrow bar.
+            if (m_fastArea.contains(fill) && m_painter->opacity() == 1.0 && m_painter->transform().isIdentity()) {
+                const quint32 in = inside.rgba(), out = edge.rgba();
+                for (int y = fill.top(); y <= bo; ++y) {
+                    quint32 *row = m_targetBits + y * m_targetStride;
+                    if (y == fill.top() || y == bo) {
+                        std::fill(row + fill.left(), row + r + 1, out);
+                    } else {
+                        row[fill.left()] = out;
+                        std::fill(row + fill.left() + 1, row + r, in);
+                        row[r] = out;
+                    }
+                }
+                m_dirty = true;
+                return;
+            }
+        }
+    }
     fillRect(x1, x2, y1, y2);
     drawRect(x1, x2, y1, y2);
 }
