@@ -1011,8 +1011,8 @@ function StatsDisplay()
 end
 
 ------------------------------------------------------------------------------------------------
--- Box plot: title and subtitle on top, the boxes' axis (one label per box) on the left with the
--- value-axis title beside it, the value axis below, and the legend of the outlier and extreme
+-- Box plot: title and subtitle on top, the boxes' axis (one label per box) on the left, the
+-- value axis below with its title (the unit) under it, and the legend of the outlier and extreme
 -- marks at the top right, which the chart makes between the four legend guidelines (the
 -- bottom one follows its items). Names and classes: "vAxe", "hAxe" SgAxe; "vAxeArea",
 -- "hAxeArea" SgAxeArea; "TitleArea", "SubTitleArea", "vAxeTitleArea" SgTextArea; "plotArea"
@@ -1030,9 +1030,10 @@ function BoxplotDisplay()
   d.glh_top_legend = SgFixedGuideline:new(g, subtitleBottom, -4)
   d.glh_bottom_legend = SgLegendGuideline:new(g, d.glh_top_legend, -6, -11, 1, 2, MM)
   local plotRight = SgFixedGuideline:new(g, d.glv_left_legend, -4)
-  local vTitleRight = SgFixedGuideline:new(g, LeftMarginGuide, 8)
-  local plotLeft = SgFixedGuideline:new(g, vTitleRight, 30)
-  local plotBottom = SgFixedGuideline:new(g, BottomMarginGuide, 10)
+  local plotLeft = SgFixedGuideline:new(g, LeftMarginGuide, 38)
+  -- The value-axis title (the unit) goes under the value axis, not beside the box labels.
+  local vTitleTop = SgFixedGuideline:new(g, BottomMarginGuide, 7)
+  local plotBottom = SgFixedGuideline:new(g, vTitleTop, 10)
 
   local plot = chartPlot(d, plotLeft, plotRight, plotBottom, plotTop)
   -- Room on both sides so that the marks at the ends of the values show whole.
@@ -1040,10 +1041,9 @@ function BoxplotDisplay()
 
   d.TitleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, titleBottom, TopMarginGuide, "")
   d.SubTitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, subtitleBottom, titleBottom, "")
-  d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, plotRight, BottomMarginGuide, plotBottom, d.hAxeController)
-  d.vAxeArea = SgAxeArea:new(g, "vAxeArea", vTitleRight, plotLeft, plotBottom, plotTop, d.vAxeController)
-  d.vAxeTitleArea = SgTextArea:new(g, "vAxeTitle", LeftMarginGuide, vTitleRight, plotBottom, plotTop, "")
-  d.vAxeTitleArea:setAngle(90)
+  d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, plotRight, vTitleTop, plotBottom, d.hAxeController)
+  d.vAxeArea = SgAxeArea:new(g, "vAxeArea", LeftMarginGuide, plotLeft, plotBottom, plotTop, d.vAxeController)
+  d.vAxeTitleArea = SgTextArea:new(g, "vAxeTitle", plotLeft, plotRight, BottomMarginGuide, vTitleTop, "")
   return d
 end
 

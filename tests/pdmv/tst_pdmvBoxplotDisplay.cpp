@@ -327,7 +327,7 @@ void TstPdmvBoxplotDisplay::stateRestore()
     PdmvBoxplotDisplay *display = box.build(&message);
     QVERIFY2(display, qPrintable(message));
     display->setTitleTemplate(B::Title, QStringLiteral("antes"));
-    display->valueAxisTitleArea()->setAngle(0);
+    display->valueAxisTitleArea()->setAngle(90);
     QVariantMap state{{QStringLiteral("YAxe_showMin"), true}, {QStringLiteral("YAxe_first"), 0.5},
                       {QStringLiteral("YAxe_last"), 1.5}};
     if (withYMode)
@@ -338,7 +338,8 @@ void TstPdmvBoxplotDisplay::stateRestore()
     display->restoreState(state);
     QCOMPARE(display->titleTemplates().at(0), withTemplates ? QStringLiteral("modelo 0") : QStringLiteral("antes"));
     QCOMPARE(display->vAxeController()->autoMode(), !withYMode);
-    QCOMPARE(display->valueAxisTitleArea()->angle(), 90.0);
+    // The value axis is horizontal: its title reads level after any restore.
+    QCOMPARE(display->valueAxisTitleArea()->angle(), 0.0);
 }
 
 void TstPdmvBoxplotDisplay::stateRoundTrip()
@@ -453,6 +454,14 @@ void TstPdmvBoxplotDisplay::renderedBoxes()
     // Box 1 is lowest on the screen (y grows downwards), box 3 highest, equally spaced.
     QVERIFY(boxCentres.at(0) > boxCentres.at(1) && boxCentres.at(1) > boxCentres.at(2));
     QVERIFY(qAbs((boxCentres.at(0) - boxCentres.at(1)) - (boxCentres.at(1) - boxCentres.at(2))) <= 2);
+    // The boxes' axis names its boxes only: no number is written left of its two ends.
+    for (int y : {y1, y2}) {
+        int ink = 0;
+        for (int row = qMax(0, y - 8); row <= qMin(image.height() - 1, y + 8); ++row)
+            for (int x = 4; x < x1 - 12; ++x) // inside the frame of the picture
+                ink += qGray(image.pixel(x, row)) < 128;
+        QVERIFY2(ink == 0, qPrintable(QStringLiteral("text at the axis end of row %1").arg(y)));
+    }
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/statsBoxplot.png"), &message),
              qPrintable(message));
 }

@@ -283,6 +283,8 @@ void TstSgAxeLabels::multiLineLabels()
     SgAxeScene s = vertical ? sgMakeAxeScene(axe, 60, 80, 60) : sgMakeAxeScene(axe, 80, 30, 60);
     QList<QPointF> points;
     const QStringList texts = tstAxisLabels(s, &points);
+    // A category axis names its boxes only: its ends carry no number.
+    QVERIFY2(!texts.contains(QStringLiteral("0")) && !texts.contains(QStringLiteral("3")), qPrintable(texts.join('|')));
     if (!multiLine) {
         // The flag off: one text, the lines not stacked.
         QVERIFY2(!texts.contains(QStringLiteral("A")), qPrintable(texts.join('|')));

@@ -389,7 +389,7 @@ void PdmvBoxplotDisplay::restoreState(const QVariantMap &saved)
     if (m_vAxeTitleArea) {
         if (map.contains(QStringLiteral("XAxeTitle")))
             m_vAxeTitleArea->setText(map.value(QStringLiteral("XAxeTitle")).toString().toStdString());
-        m_vAxeTitleArea->setAngle(90);
+        m_vAxeTitleArea->setAngle(0); // the value axis is horizontal: its title reads level
     }
     if (map.contains(QStringLiteral("HGridvisible")))
         restoreGridState(m_gridX, QStringLiteral("HGrid"), map);

@@ -1,7 +1,9 @@
 #include "sgAxe.h"
+#include "sgFixedLabelScale.h"
 
 #include "callStack.h"
 #include "sgClipRecord.h"
+#include "sgFixedLabelScale.h"
 #include "sgNumericScale.h"
 #include "sgPainter.h"
 #include "sgPointDataSrc.h"
@@ -1125,7 +1127,8 @@ void SgAxe::drawLabels(SgPainter *painter)
     }
     const double origin = m_scale->majorMark(0);
     // End labels carry the decimals that tell them from the mark next to them.
-    auto *numeric = dynamic_cast<SgNumericScale *>(m_scale);
+    // A category scale names its marks itself: its ends carry no number.
+    auto *numeric = dynamic_cast<SgFixedLabelScale *>(m_scale) ? nullptr : dynamic_cast<SgNumericScale *>(m_scale);
     auto endText = [&](double bound) -> std::string {
         if (!numeric)
             return m_scale->formatNumber(bound);
