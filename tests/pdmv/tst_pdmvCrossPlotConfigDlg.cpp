@@ -9,16 +9,21 @@
 
 #include "pdmvDisplayConfigWgt.h"
 #include "pdmvInit.h"
+#include "pdmvAxeMarkerConfigWidget.h"
+#include "pdmvAxeMarkerList.h"
 #include "pdmvMultiCrossPlotDisplayConfigDlg.h"
 
 #include "pdmLayerManager.h"
 #include "sgFont.h"
+#include "sgGraphic.h"
 #include "sgLineSeries.h"
+#include "sgPainter.h"
 #include "sgPen.h"
 #include "sgStyle.h"
 #include "sgStyleEditionWgt.h"
 #include "sgTextArea.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,6 +31,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 // A pair display of one pair; twoWells puts its Y curve in another well.
@@ -63,6 +70,8 @@ private slots:
     void editingTheLayerFilter();
     void regressionLine();
     void cancelKeepsPenAndFont();
+    void appliedMarkerIsDrawn_data();
+    void appliedMarkerIsDrawn();
 };
 
 void TstPdmvCrossPlotConfigDlg::initTestCase()
@@ -252,6 +261,66 @@ void TstPdmvCrossPlotConfigDlg::cancelKeepsPenAndFont()
     QCOMPARE(h.display->linearRegression()->style()->pen(), pen);
     QCOMPARE(h.display->linearTitleArea()->style()->font(), font);
     QCOMPARE(pen->width(), width);
+}
+
+void TstPdmvCrossPlotConfigDlg::appliedMarkerIsDrawn_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::newRow("Aplicar, between grid lines") << false << QStringLiteral("2,35") << 2.35;
+    QTest::newRow("Ok, on a grid line") << true << QStringLiteral("2,4") << 2.4;
+}
+
+// A horizontal line typed with a decimal comma shows on the drawn chart along its whole row, over
+// the grid lines it crosses or lies on.
+void TstPdmvCrossPlotConfigDlg::appliedMarkerIsDrawn()
+{
+    QFETCH(bool, ok);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(showPair(&h, false, &error), qPrintable(error));
+    h.host.canvas.resize(400, 300);
+    h.host.canvas.show();
+    h.host.graphic.relayout();
+    QApplication::processEvents();
+    PdmvMultiCrossPlotDisplayConfigDlg dialog(h.display.get());
+    auto *page = qobject_cast<PdmvAxeMarkerConfigWidget *>(dialog.markerPage());
+    QVERIFY(page);
+    QTreeWidgetItem *horizontal = page->tree()->topLevelItem(0);
+    QCOMPARE(horizontal->text(0), QStringLiteral("Marcadores Horizontais"));
+    page->tree()->clearSelection();
+    page->tree()->setCurrentItem(horizontal);
+    horizontal->setSelected(true);
+    page->findChild<QToolButton *>(QStringLiteral("addUserMarkerBtn"))->click();
+    auto *position = page->findChild<QLineEdit *>(QStringLiteral("markerStartPosLed"));
+    position->clear();
+    QTest::keyClicks(position, typed);
+    if (ok)
+        dialog.okButton()->click();
+    else
+        dialog.applyButton()->click();
+    QCOMPARE(h.display->hAxeMarkerList()->count(), 1);
+    QApplication::processEvents();
+    const QImage image = h.host.canvas.grab().toImage();
+    int height = 0;
+    h.host.graphic.graphic()->painter()->deviceSize(nullptr, &height);
+    const QPoint left = h.display->toPixels(65, value).toPoint(), right = h.display->toPixels(75, value).toPoint();
+    const int row = height - 1 - left.y();
+    // Every column between the two points is dark on the marker's row, within a pixel.
+    int dark = 0, columns = 0;
+    for (int x = left.x(); x <= right.x(); ++x, ++columns)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QColor c = image.pixelColor(x, row + dy);
+            if (c.red() < 110 && c.green() < 110 && c.blue() < 110) {
+                ++dark;
+                break;
+            }
+        }
+    QVERIFY(columns > 10);
+    QCOMPARE(dark, columns);
 }
 
 QTEST_MAIN(TstPdmvCrossPlotConfigDlg)

@@ -14,6 +14,7 @@
 class SgAxe;
 class SgAxeMarker;
 class SgLegendArea;
+class SgObject;
 class SgPlotArea;
 class SgUserLegendItem;
 
@@ -33,6 +34,10 @@ public:
     SgPlotArea *plotArea() const { return m_area; }
     SgAxe *axe() const { return m_axe; }
     SgLegendArea *legendArea() const { return m_legend; }
+    int level() const { return m_level; }
+    // Puts object (a grid of the same plot) below the markers this list creates: a grid line drawn
+    // later would hide a marker at its value.
+    void drawUnderMarkers(SgObject *object) const;
     int count() const { return int(m_entries.size()); }
     int addMarker(const QString &name, int kind, bool userDefined, bool visible, bool inLegend, double value1,
                   double value2);

@@ -52,6 +52,12 @@ void PdmvAxeMarkerList::axisLimits(double *min, double *max)
     m_updating = false;
 }
 
+void PdmvAxeMarkerList::drawUnderMarkers(SgObject *object) const
+{
+    if (object && object->level() >= m_level)
+        object->setLevel(m_level - 1);
+}
+
 int PdmvAxeMarkerList::addMarker(const QString &name, int kind, bool userDefined, bool visible, bool inLegend,
                                  double value1, double value2)
 {

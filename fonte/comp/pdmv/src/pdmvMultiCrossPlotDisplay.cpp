@@ -294,6 +294,8 @@ bool PdmvMultiCrossPlotDisplay::readObjects(QString *error)
             &PdmvMultiCrossPlotDisplay::drawSelection);
     m_hAxeMarkerList = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Horizontais"), m_plotArea, m_vAxe, nullptr, -1);
     m_vAxeMarkerList = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Verticais"), m_plotArea, m_hAxe, nullptr, -1);
+    for (SgGrid *grid : {m_gridX, m_gridY})
+        m_hAxeMarkerList->drawUnderMarkers(grid);
     // Depth grows downwards.
     if (m_crossPlotType == CurveIndex && m_vAxe->autoMode())
         m_vAxe->setInv(true);

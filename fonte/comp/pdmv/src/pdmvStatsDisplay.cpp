@@ -114,6 +114,8 @@ void PdmvStatsDisplay::createSeries()
                                                               m_legendArea, -1);
     m_statisticsMarkers = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores de Estatísticas"), nullptr, nullptr,
                                                               m_legendArea, 0);
+    for (SgGrid *grid : {m_gridX, m_gridY})
+        m_verticalMarkers->drawUnderMarkers(grid);
     // Positions 0 to 7 of the statistics list, then 0 and 1 of the vertical one, as far as the
     // script gives the markers: the display remembers where each one went.
     const struct {
