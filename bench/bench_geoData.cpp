@@ -215,7 +215,13 @@ int main(int argc, char **argv)
                     Canvas canvas(x1, x2, y1, y2);
                     SgPolygon::drawAll(canvas.painter.get(), series);
                 });
-                report("the 100,000 polygons drawn as one run into 1280 x 800", drawNs);
+                Canvas each(x1, x2, y1, y2), run(x1, x2, y1, y2);
+                for (SgSeries *one : series)
+                    one->draw(each.painter.get());
+                SgPolygon::drawAll(run.painter.get(), series);
+                const bool same = *each.painter->screenImage() == *run.painter->screenImage();
+                report("the 100,000 polygons drawn as one run into 1280 x 800", drawNs,
+                       same ? QStringLiteral("(the same pixels)") : QStringLiteral("(OTHER PIXELS)"));
                 qDeleteAll(series);
             }
         }
