@@ -18,6 +18,7 @@ class LuaRef;
 class PdmvGraphic;
 class PdmvHistoDisplayDataItem;
 class PdmvHistoDisplayMesh;
+class PdmvHistoDisplayOverlayItem;
 class SgAxe;
 class SgGuideline;
 class SgAxeController;
@@ -54,6 +55,10 @@ public:
     const QList<PdmvHistoDisplayDataItem *> &subsidenceItems() const { return m_subsidence; }
     const QMap<double, QList<double>> &depthsByAge() const { return m_depthsByAge; }
     PdmvHistoDisplayMesh *mesh() const { return m_mesh; }
+    // Temperature, HeatFlow, Porosity, Conductivity and EasyRo (owned); the Temperature, HeatFlow
+    // and EasyRo items of that list offer isolines.
+    const QList<PdmvHistoDisplayOverlayItem *> &isobandOverlays() const { return m_isobandOverlays; }
+    const QList<PdmvHistoDisplayOverlayItem *> &isolineOverlays() const { return m_isolineOverlays; }
     SgAxe *vAxe() const { return m_vAxe; }
     SgAxe *hAxe() const { return m_hAxe; }
     SgPlotArea *plotArea() const { return m_plotArea; }
@@ -87,8 +92,8 @@ private:
     bool loadData(QString *errorText);
     void createLayerFills(const PdmSharedNumericCurve &litho, const PdmSharedTextCurve &type,
                           const PdmSharedTextCurve &style);
-    void buildDepthsByAge(const PdmSharedMultipleNumericCurve &bottoms,
-                          const PdmSharedNumericCurve &bathymetry);
+    void createOverlays(const PdmSharedMultipleNumericCurve &bottoms, const PdmSharedNumericCurve &bathymetry);
+    void updateOverlaysForReference();
     void buildLithologyColumn(const PdmSharedNumericCurve &litho, const PdmSharedNumericCurve &bathymetry,
                               const PdmSharedMultipleNumericCurve &bottoms);
     void setColumn(const QVector<double> &storedDepths, const QVector<double> &lithologies, double bathymetry,
@@ -112,6 +117,8 @@ private:
     QList<PdmvHistoDisplayDataItem *> m_subsidence;
     QMap<double, QList<double>> m_depthsByAge;
     PdmvHistoDisplayMesh *m_mesh = nullptr;
+    QList<PdmvHistoDisplayOverlayItem *> m_isobandOverlays;
+    QList<PdmvHistoDisplayOverlayItem *> m_isolineOverlays;
     // Geohistory ages, bathymetry, sea-level variation, layer bases and codes, for the column.
     QVector<double> m_ages;
     QVector<double> m_bathymetryValues;
