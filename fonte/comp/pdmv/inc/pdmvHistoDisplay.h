@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVariantMap>
 #include <QVector>
 
 #include <vector>
@@ -26,6 +27,8 @@ class SgPlotArea;
 class SgTextArea;
 class SgVectorDataSrc;
 class SgAxeArea;
+class SgArea;
+class SgGrid;
 class SgLegendArea;
 class SglLitoArea;
 class SglLitoLegendArea;
@@ -76,6 +79,15 @@ public:
     void updateTitleLayout();
     // Recomputes the column at the age, brought into the age axis's data range.
     void updateLithologyColumn(double age);
+    // Title, subtitle, plot area, then the depth and age axis areas.
+    QList<SgArea *> configAreas() const;
+    SgAxeArea *axeArea(const char *name) const;
+    SgGrid *grid(const char *name) const;
+    bool axesAtDefault() const { return m_axesAtDefault; }
+
+    // The view as "HistoDisplay_" keys; a restore keeps what a missing or unreadable key names.
+    void saveState(QVariantMap &map) const;
+    void restoreState(const QVariantMap &map);
 
 public slots:
     void rebuildAll();
