@@ -93,6 +93,7 @@ public slots:
     void rebuildAll();
     void redraw();
     void setVerticalReference(PdmvHistoDisplayVerticalReference reference);
+    void openDisplayConfigDlg();
     void axeLimitsChanged() { m_axesAtDefault = false; }
     void zoomScaleChanged();
 

@@ -7,6 +7,7 @@
 #include "pdmIndex.h"
 #include "pdmStyleTextEvaluator.h"
 #include "pdmvGraphic.h"
+#include "pdmvHistoDisplayConfigDlg.h"
 #include "pdmvHistoDisplayDataItem.h"
 #include "pdmvHistoDisplayDataSrc.h"
 #include "pdmvHistoDisplayLayerFiller.h"
@@ -555,6 +556,13 @@ void PdmvHistoDisplay::rebuildAll()
     qDeleteAll(oldIsobands);
     delete oldMesh;
     emit graphUpdated();
+}
+
+void PdmvHistoDisplay::openDisplayConfigDlg()
+{
+    HistoDisplayConfigDlg dialog(this);
+    connect(&dialog, &HistoDisplayConfigDlg::displayChanged, this, &PdmvHistoDisplay::displayChanged);
+    dialog.exec();
 }
 
 void PdmvHistoDisplay::redraw()
