@@ -357,8 +357,11 @@ void TstPdmvHistoDisplayOverlay::rebuildCarriesOverlays()
     PdmvTstOverlayHost host;
     QVERIFY2(host.chart, qPrintable(host.error));
     host.overlay("Temperature")->setIsobandsVisible(true);
+    host.overlay("Temperature")->setBandCount(5);
     host.overlay("Temperature")->rebuildIsobands();
     host.overlay("EasyRo")->setIsolinesVisible(true);
+    host.overlay("EasyRo")->setCustomIsolines(true);
+    host.overlay("EasyRo")->setCustomIsoline(0.25, QColor(9, 9, 9), QStringLiteral("janela"));
     host.overlay("EasyRo")->rebuildIsolines();
     host.chart->rebuildAll();
     PdmvHistoDisplayOverlayItem *temperature = host.overlay("Temperature");
@@ -369,6 +372,11 @@ void TstPdmvHistoDisplayOverlay::rebuildCarriesOverlays()
     QVERIFY(easyRo->isolinesVisible());
     QVERIFY(easyRo->hasIsolines());
     QVERIFY(!host.overlay("HeatFlow")->isobandsVisible());
+    // The options go along: a rebuild (a new catalogue, a new run) keeps what the user chose.
+    QCOMPARE(temperature->bandCount(), 5);
+    QCOMPARE(temperature->bands().size(), 5);
+    QCOMPARE(easyRo->customNames().value(0.25), QStringLiteral("janela"));
+    QVERIFY(easyRo->serieSet()->series().count(0.25) > 0);
     QCOMPARE(temperature->mesh(), host.chart->mesh());
     // One legend of each kind in the graphic: the old overlays took theirs along.
     int isobandLegends = 0;

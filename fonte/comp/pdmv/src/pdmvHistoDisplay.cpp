@@ -13,6 +13,7 @@
 #include "pdmvHistoDisplayLayerFiller.h"
 #include "pdmvHistoDisplayMesh.h"
 #include "pdmvHistoDisplayOverlayItem.h"
+#include "pdmvHistoDisplayState.h"
 #include "pdmvToolkitLua.h"
 #include "sgAxe.h"
 #include "sgAxeController.h"
@@ -38,6 +39,8 @@
 #include "sglLitoArea.h"
 #include "sglLitoLegendArea.h"
 #include "sglLitoLegendItem.h"
+
+#include <QScopedValueRollback>
 
 #include <map>
 
@@ -122,6 +125,8 @@ bool PdmvHistoDisplay::initialize(QString *errorText)
 
 bool PdmvHistoDisplay::loadData(QString *errorText)
 {
+    // Every new fill and item asks for a redraw: the caller draws once at the end.
+    const QScopedValueRollback<bool> quiet(m_carryingOver, true);
     QString error;
     if (!m_layerGroup || !m_geohistory) {
         if (errorText)
@@ -535,9 +540,16 @@ void PdmvHistoDisplay::rebuildAll()
                 }
             }
         }
-        // Overlays by position; what is shown is drawn at once.
+        // Overlays by position, with their options; what is shown is drawn at once.
         for (int i = 0; i < m_isobandOverlays.size() && i < oldIsobands.size(); ++i) {
             PdmvHistoDisplayOverlayItem *overlay = m_isobandOverlays.at(i);
+            QVariantMap options;
+            saveIsobandOptions(options, QString(), oldIsobands.at(i));
+            saveIsolineOptions(options, QString(), oldIsobands.at(i));
+            restoreIsobandOptions(options, QString(), overlay);
+            restoreIsolineOptions(options, QString(), overlay);
+            overlay->setIsobandsLegendVisible(oldIsobands.at(i)->isobandsLegendVisible());
+            overlay->setIsolinesLegendVisible(oldIsobands.at(i)->isolinesLegendVisible());
             overlay->setIsobandsVisible(oldIsobands.at(i)->isobandsVisible());
             if (overlay->isobandsVisible() && !overlay->hasIsobands())
                 overlay->rebuildIsobands();
