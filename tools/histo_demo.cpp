@@ -81,8 +81,6 @@ int main(int argc, char **argv)
     QObject::connect(panel, &PdmvHistoControlWidget::verticalReferenceChanged, shown,
                      &PdmvHistoDisplay::setVerticalReference);
     QObject::connect(panel, &PdmvHistoControlWidget::displayChanged, shown, &PdmvHistoDisplay::redraw);
-    QObject::connect(shown, &PdmvHistoDisplay::graphUpdated, panel,
-                     [panel, shown]() { panel->setData(shown->verticalReference(), shown); });
     QToolBar *tools = window.addToolBar(QStringLiteral("histo"));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QAction *toggle = tools->addAction(QStringLiteral("Painel"));

@@ -156,9 +156,13 @@ void TstPdmvHistoControlWidget::modelIsSound()
     host.find("Overlays|Isofaixas|Porosity")->setCheckState(Qt::Checked);
     host.find("Referência vertical|Nível do mar atual")->setCheckState(Qt::Checked);
     host.find("Curvas|Camadas (base)|Meio")->setCheckState(Qt::Unchecked);
-    // Rebuilt after a rebuild of the chart: a new model, sound as well.
+    // A rebuild of the chart replaces its items: the panel follows with a new model.
+    const QStandardItemModel *before = host.panel->model();
     host.chart->rebuildAll();
-    host.panel->setData(host.chart->verticalReference(), host.chart.get());
+    QVERIFY(host.panel->model() != before);
+    QCOMPARE(host.find("Curvas|Camadas (base)|Meio")->data(PdmvHistoControlWidget::PayloadRole)
+                 .value<PdmvHistoDisplayDataItemPtr>(),
+             host.chart->layerBaseItems().at(1));
     QAbstractItemModelTester again(host.panel->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(host.find("Overlays|Isofaixas|Porosity")->checkState(), Qt::Checked);
     QCOMPARE(host.find("Curvas|Camadas (base)|Meio")->checkState(), Qt::Unchecked);

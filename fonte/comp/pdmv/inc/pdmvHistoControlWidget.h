@@ -85,6 +85,7 @@ private slots:
     void mousePressed(const QModelIndex &index);
     void fillActionTriggered(QAction *action);
     void fillActionMenuRequested();
+    void chartRebuilt();
 
 private:
     QAction *makeAction(const char *name, const QString &text, const QString &tip, const QString &icon);

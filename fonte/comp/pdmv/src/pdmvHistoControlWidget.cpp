@@ -217,8 +217,14 @@ QAction *PdmvHistoControlWidget::action(const char *objectName) const
 
 void PdmvHistoControlWidget::setData(PdmvHistoDisplayVerticalReference reference, PdmvHistoDisplay *chart)
 {
+    if (m_chart && m_chart != chart)
+        disconnect(m_chart, &PdmvHistoDisplay::graphUpdated, this, &PdmvHistoControlWidget::chartRebuilt);
     m_reference = reference;
     m_chart = chart;
+    // The rows point at the chart's items: a rebuild of the chart replaces them.
+    if (chart)
+        connect(chart, &PdmvHistoDisplay::graphUpdated, this, &PdmvHistoControlWidget::chartRebuilt,
+                Qt::UniqueConnection);
     QStandardItemModel *old = m_model;
     QItemSelectionModel *oldSelection = m_view->selectionModel();
     m_model = buildModel(reference);
@@ -240,6 +246,12 @@ void PdmvHistoControlWidget::setData(PdmvHistoDisplayVerticalReference reference
                 expand(sub);
         }
     }
+}
+
+void PdmvHistoControlWidget::chartRebuilt()
+{
+    if (m_chart)
+        setData(m_chart->verticalReference(), m_chart);
 }
 
 void PdmvHistoControlWidget::prepareIsobands(PdmvHistoDisplayOverlayItem *overlay)

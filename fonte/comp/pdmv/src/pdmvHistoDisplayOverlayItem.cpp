@@ -164,6 +164,7 @@ PdmvHistoDisplayOverlayItem::~PdmvHistoDisplayOverlayItem()
         delete m_isolinesLegend;
         m_isolinesLegend = nullptr;
     }
+    delete m_colorScale;
     delete m_polygonSet;
     delete m_serieSet;
 }
