@@ -1,6 +1,6 @@
 // The burial-history chart of the synthetic three-layer basin model in one window, over the
 // shipped lithology catalogue (until the basin-modelling viewer hosts it):
-// histo_demo [--reference 0|1|2] [--overlays] [--no-panel] [--grab out.png]. The side panel sits
+// histo_demo [--reference 0|1|2] [--overlays] [--dialogs] [--no-panel] [--grab out.png]. The side panel sits
 // beside the chart; the tool bar holds the fill menu, the overlay dialogs and the chart dialog.
 #include "bmGeohistoryFixture.h"
 #include "lithologyShippedFixture.h"
@@ -10,6 +10,7 @@
 #include "pdmvGraphic.h"
 #include "pdmvHistoControlWidget.h"
 #include "pdmvHistoDisplay.h"
+#include "pdmvHistoDisplayOverlayDlg.h"
 #include "pdmvHistoDisplayOverlayItem.h"
 #include "pdmvInit.h"
 #include "pdmvPatternBinding.h"
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("reference"), QStringLiteral("vertical reference (0, 1, 2)"), QStringLiteral("n"),
                       QStringLiteral("1")});
     parser.addOption({QStringLiteral("overlays"), QStringLiteral("show Temperature isobands and EasyRo isolines")});
+    parser.addOption({QStringLiteral("dialogs"), QStringLiteral("open the isoband and isoline dialogs of the overlays shown")});
     parser.addOption({QStringLiteral("no-panel"), QStringLiteral("start with the side panel hidden")});
     parser.addOption({QStringLiteral("grab"), QStringLiteral("save the window as PNG and quit"), QStringLiteral("file")});
     parser.process(app);
@@ -93,6 +95,12 @@ int main(int argc, char **argv)
     QObject::connect(configure, &QAction::triggered, shown, &PdmvHistoDisplay::openDisplayConfigDlg);
     window.show();
     host.relayout();
+    if (parser.isSet(QStringLiteral("dialogs"))) {
+        panel->isobandsDialog()->move(window.x() + 60, window.y() + 80);
+        panel->isobandsDialog()->show();
+        panel->isolinesDialog()->move(window.x() + 520, window.y() + 80);
+        panel->isolinesDialog()->show();
+    }
 
     const QString grab = parser.value(QStringLiteral("grab"));
     if (!grab.isEmpty()) {
