@@ -2421,4 +2421,286 @@ Check the scale / backup limits and the series values.</translation>
         <translation>Vertical grids</translation>
     </message>
 </context>
+<context>
+    <name>HistoDisplayConfigDlg</name>
+    <message>
+        <source>Legenda principal:</source>
+        <translation>Main legend:</translation>
+    </message>
+    <message>
+        <source>com nome das camadas</source>
+        <translation>with layer names</translation>
+    </message>
+    <message>
+        <source>com nome das litologias</source>
+        <translation>with lithology names</translation>
+    </message>
+    <message>
+        <source>não mostrar</source>
+        <translation>do not show</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvHistoControlWidget</name>
+    <message>
+        <source>Sem preenchimento</source>
+        <translation>No fill</translation>
+    </message>
+    <message>
+        <source>Camadas sem preenchimento</source>
+        <translation>Layers without fill</translation>
+    </message>
+    <message>
+        <source>Preencher com litologia</source>
+        <translation>Fill with lithology</translation>
+    </message>
+    <message>
+        <source>Preencher camadas com litologia</source>
+        <translation>Fill layers with lithology</translation>
+    </message>
+    <message>
+        <source>Preencher com cor da litologia</source>
+        <translation>Fill with lithology colour</translation>
+    </message>
+    <message>
+        <source>Preencher camadas com a cor de fundo da litologia</source>
+        <translation>Fill layers with the lithology's background colour</translation>
+    </message>
+    <message>
+        <source>Preenche com símbolo da litologia</source>
+        <translation>Fills with lithology symbol</translation>
+    </message>
+    <message>
+        <source>Preenche camada com o símbolo da litologia.</source>
+        <translation>Fills the layer with the lithology symbol.</translation>
+    </message>
+    <message>
+        <source>Preencher com tipo de rocha</source>
+        <translation>Fill with rock type</translation>
+    </message>
+    <message>
+        <source>Preencher camada com cor do tipo de rocha</source>
+        <translation>Fill layer with the rock type colour</translation>
+    </message>
+    <message>
+        <source>Preencher com cor da camada</source>
+        <translation>Fill with layer colour</translation>
+    </message>
+    <message>
+        <source>Preencher camadas com cor da camada</source>
+        <translation>Fill layers with the layer colour</translation>
+    </message>
+    <message>
+        <source>Preencher com padrão do usuário</source>
+        <translation>Fill with user pattern</translation>
+    </message>
+    <message>
+        <source>Preencher camadas com padrão definido pelo usuário</source>
+        <translation>Fill layers with a user-defined pattern</translation>
+    </message>
+    <message>
+        <source>Estilo de preenchimento das camadas</source>
+        <translation>Layer fill style</translation>
+    </message>
+    <message>
+        <source>Configuração das isofaixas...</source>
+        <translation>Isoband settings...</translation>
+    </message>
+    <message>
+        <source>Configuração das isofaixas</source>
+        <translation>Isoband settings</translation>
+    </message>
+    <message>
+        <source>Configuração das isolinhas...</source>
+        <translation>Isoline settings...</translation>
+    </message>
+    <message>
+        <source>Configuração das isolinhas</source>
+        <translation>Isoline settings</translation>
+    </message>
+    <message>
+        <source>Subsidência</source>
+        <translation>Subsidence</translation>
+    </message>
+    <message>
+        <source>Configuração das isofaixas de </source>
+        <translation>Isoband settings of </translation>
+    </message>
+    <message>
+        <source>Configuração das isolinhas de </source>
+        <translation>Isoline settings of </translation>
+    </message>
+    <message>
+        <source>Sem</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Referência vertical</source>
+        <translation>Vertical reference</translation>
+    </message>
+    <message>
+        <source>Soterramento (superfície/fundo do mar)</source>
+        <translation>Burial (surface/sea floor)</translation>
+    </message>
+    <message>
+        <source>Nível do mar</source>
+        <translation>Sea level</translation>
+    </message>
+    <message>
+        <source>Nível do mar atual</source>
+        <translation>Present sea level</translation>
+    </message>
+    <message>
+        <source>Curvas</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Batimetria</source>
+        <translation>Bathymetry</translation>
+    </message>
+    <message>
+        <source>Variação do nível do mar</source>
+        <translation>Sea-level variation</translation>
+    </message>
+    <message>
+        <source>Camadas (base)</source>
+        <translation>Layers (base)</translation>
+    </message>
+    <message>
+        <source>Overlays</source>
+        <translation>Overlays</translation>
+    </message>
+    <message>
+        <source>Isofaixas</source>
+        <translation>Isobands</translation>
+    </message>
+    <message>
+        <source>Isolinhas</source>
+        <translation>Isolines</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvHistoDisplayCustomTable</name>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvHistoDisplayIsobandsDlg</name>
+    <message>
+        <source>Número de faixas:</source>
+        <translation>Number of bands:</translation>
+    </message>
+    <message>
+        <source>Transparência:</source>
+        <translation>Transparency:</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Style:</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvHistoDisplayIsolinesDlg</name>
+    <message>
+        <source>Número de linhas:</source>
+        <translation>Number of lines:</translation>
+    </message>
+    <message>
+        <source>Isolinhas regulares:</source>
+        <translation>Regular isolines:</translation>
+    </message>
+    <message>
+        <source>Isolinhas customizadas:</source>
+        <translation>Custom isolines:</translation>
+    </message>
+    <message>
+        <source>Obs: o valor da isolinha deve ficar dentro do intervalo ]%1 ; %2[ %3.</source>
+        <translation>Note: the isoline value must lie within the interval ]%1 ; %2[ %3.</translation>
+    </message>
+    <message>
+        <source>Valor [%1]</source>
+        <translation>Value [%1]</translation>
+    </message>
+    <message>
+        <source>Erro ao preencher a tabela...</source>
+        <translation>Error filling in the table...</translation>
+    </message>
+    <message>
+        <source>A isolinha customizada %1 não tem valor numérico.</source>
+        <translation>Custom isoline %1 has no numeric value.</translation>
+    </message>
+    <message>
+        <source>A isolinha customizada %1 esta fora do intervalo autorizado ]%2 ; %3[ %4.</source>
+        <translation>Custom isoline %1 is outside the allowed interval ]%2 ; %3[ %4.</translation>
+    </message>
+    <message>
+        <source>A isolinha customizada %1 não tem nome.</source>
+        <translation>Custom isoline %1 has no name.</translation>
+    </message>
+    <message>
+        <source>Existe pelo menos duas isolinhas com o mesmo valor.</source>
+        <translation>At least two isolines have the same value.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvHistoDisplayOverlayDlgBase</name>
+    <message>
+        <source>Cor intermediária:</source>
+        <translation>Intermediate colour:</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Trigonométrico</source>
+        <translation>Trigonometric</translation>
+    </message>
+    <message>
+        <source>Cor para o valor mínimo:</source>
+        <translation>Colour of the minimum value:</translation>
+    </message>
+    <message>
+        <source>Cor para o valor máximo:</source>
+        <translation>Colour of the maximum value:</translation>
+    </message>
+    <message>
+        <source>Interpolação das cores:   </source>
+        <translation>Colour interpolation:   </translation>
+    </message>
+    <message>
+        <source>Escala:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Esconder</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
 </TS>
