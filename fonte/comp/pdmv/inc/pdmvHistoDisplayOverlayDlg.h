@@ -2,13 +2,13 @@
 #define PDMVHISTODISPLAYOVERLAYDLG_H
 
 #include "pdmvExport.h"
+#include "pdmvHistoDisplayOverlayItem.h"
 #include "qtColorPicker.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QTableWidget>
 
-class PdmvHistoDisplayOverlayItem;
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
