@@ -30,6 +30,7 @@
 #include "docManager.h"
 #include "helpAbout.h"
 #include "importAGPDlg.h"
+#include "importGeo.h"
 #include "importLASDlg.h"
 #include "importDLISDlg.h"
 #include "importLISDlg.h"
@@ -709,20 +710,23 @@ void MainDlg::projectPropertiesRequested()
         dialog.exec();
 }
 
-#define MAINDLG_IMPORT_COMMAND(slot, action, target)                                                      \
-    void MainDlg::slot()                                                                                  \
-    {                                                                                                     \
-        CALL_STACK_SCOPE("MainDlg::" #slot);                                                              \
-        Project *prj = m_projectManager->project();                                                       \
-        if (!prj)                                                                                         \
-            return;                                                                                       \
-        commandTarget(action, mainDlgCommand(QStringLiteral(target), prj, this));                         \
+// Projeto -> Importar -> Dados geográficos: "Shapefile..." and "Arquivo de mapa...".
+#define MAINDLG_IMPORT_GEO(slot, target, Dialog)                                                 \
+    void MainDlg::slot()                                                                         \
+    {                                                                                            \
+        CALL_STACK_SCOPE("MainDlg::" #slot);                                                     \
+        Project *prj = m_projectManager->project();                                              \
+        if (!prj || commandRecorded(mainDlgCommand(QStringLiteral(target), prj, this)))          \
+            return;                                                                              \
+        ApplicationImportPrompts::installOnce();                                                 \
+        Dialog dialog(prj, this);                                                                \
+        dialog.exec();                                                                           \
     }
 
-MAINDLG_IMPORT_COMMAND(projectImportShapeFile, projectImportShapeAct, "ImportShape")
-MAINDLG_IMPORT_COMMAND(projectImportMapFile, projectImportMapAct, "ImportMap")
+MAINDLG_IMPORT_GEO(projectImportShapeFile, "ImportShape", ImportShape)
+MAINDLG_IMPORT_GEO(projectImportMapFile, "ImportMap", ImportMap)
 
-#undef MAINDLG_IMPORT_COMMAND
+#undef MAINDLG_IMPORT_GEO
 
 // Projeto -> Importar -> "Imagem...": a picture file and its well, kept with the project's
 // images under the file's name.
