@@ -710,24 +710,6 @@ void MainDlg::projectPropertiesRequested()
         dialog.exec();
 }
 
-// Projeto -> Importar -> Dados geográficos: "Shapefile..." and "Arquivo de mapa...".
-#define MAINDLG_IMPORT_GEO(slot, target, Dialog)                                                 \
-    void MainDlg::slot()                                                                         \
-    {                                                                                            \
-        CALL_STACK_SCOPE("MainDlg::" #slot);                                                     \
-        Project *prj = m_projectManager->project();                                              \
-        if (!prj || commandRecorded(mainDlgCommand(QStringLiteral(target), prj, this)))          \
-            return;                                                                              \
-        ApplicationImportPrompts::installOnce();                                                 \
-        Dialog dialog(prj, this);                                                                \
-        dialog.exec();                                                                           \
-    }
-
-MAINDLG_IMPORT_GEO(projectImportShapeFile, "ImportShape", ImportShape)
-MAINDLG_IMPORT_GEO(projectImportMapFile, "ImportMap", ImportMap)
-
-#undef MAINDLG_IMPORT_GEO
-
 // Projeto -> Importar -> "Imagem...": a picture file and its well, kept with the project's
 // images under the file's name.
 void MainDlg::projectImportImageFile()
@@ -1023,6 +1005,9 @@ MAINDLG_IMPORT_WIZARD(projectImportLASFile, "ImportLASDlg", ImportLASDlg)
 MAINDLG_IMPORT_WIZARD(projectImportLISFile, "ImportLISDlg", ImportLISDlg)
 MAINDLG_IMPORT_WIZARD(projectImportDLISFile, "ImportDLISDlg", ImportDLISDlg)
 MAINDLG_IMPORT_WIZARD(projectImportAGPFile, "ImportAGPDlg", ImportAGPDlg)
+// Projeto -> Importar -> Dados geográficos: "Shapefile..." and "Arquivo de mapa...".
+MAINDLG_IMPORT_WIZARD(projectImportShapeFile, "ImportShape", ImportShape)
+MAINDLG_IMPORT_WIZARD(projectImportMapFile, "ImportMap", ImportMap)
 
 #undef MAINDLG_IMPORT_WIZARD
 
