@@ -1,4 +1,5 @@
 #include "geoData.h"
+#include "gisProjectFixture.h"
 #include "importGeo.h"
 #include "modalAnswerer.h"
 #include "pdmDataManager.h"
@@ -109,43 +110,31 @@ private:
     static PdmuUndoStack *stack() { return PdmuUndoManager::instance()->undoStack(); }
 
     TestSettingsSandbox m_settings;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PdmfmAppFolders> m_folders;
-    std::unique_ptr<Project> m_project;
+    GisProjectFixture m_fixture;
+    QTemporaryDir *m_dir = nullptr;
+    Project *m_project = nullptr;
 };
 
 void TstImportGeo::init()
 {
     PdmuUndoManager::instance()->clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_folders = std::make_unique<PdmfmAppFolders>(m_dir->filePath(QStringLiteral("app")));
-    m_folders->registerFileType(QStringLiteral("MapFile"), QStringLiteral("Arquivo de Mapa"), QStringLiteral("GeoData"),
-                                QString(), PdmfmAppFolders::ProjectLocation, QString());
-    m_project = std::make_unique<Project>(m_folders.get(), nullptr);
-    PdmDataManager *dm = m_project->dataManager();
-    const PdmSharedProject root = dm->createShared(new PdmProject);
-    m_project->setProject(root);
     QString message;
-    QVERIFY2(m_project->fileManager()->setupComponent(true, m_dir->filePath(QStringLiteral("Bacia")), message),
-             qPrintable(message));
-    QVERIFY2(m_project->geoData()->initGeoData(root, dm, m_project->fileManager(), QString(), &message),
-             qPrintable(message));
+    QVERIFY2(m_fixture.setUp(&message), qPrintable(message));
+    m_dir = m_fixture.dir.get();
+    m_project = m_fixture.project.get();
 }
 
 void TstImportGeo::cleanup()
 {
     PdmuUndoManager::instance()->clear();
-    m_project.reset();
-    m_folders.reset();
-    m_dir.reset();
+    m_fixture.tearDown();
 }
 
 void TstImportGeo::shapeTravelsWithItsCompanions()
 {
     QVERIFY(writeShape(src("area.shp")));
     QVERIFY(writeText(src("area.shp.xml"), "<metadata/>"));
-    ImportShape dialog(m_project.get());
+    ImportShape dialog(m_project);
     QCOMPARE(dialog.windowTitle(), QString("Importar Shapefile"));
     QVERIFY(dialog.projectRdb->isChecked()); // the file type's default location
     dialog.setFiles({src("area.shp")});
@@ -184,7 +173,7 @@ void TstImportGeo::worldFilesFollowALowerCaseTif()
     QFETCH(QStringList, copies);
     QVERIFY(writeRaster(src(file), "GTiff", true, "TFW=YES"));
     QVERIFY(QFile::exists(src(QFileInfo(file).completeBaseName() + ".tfw")));
-    ImportMap dialog(m_project.get());
+    ImportMap dialog(m_project);
     dialog.setCopyMode(ImportGeo::CopyToProject);
     dialog.setFiles({src(file)});
     ModalAnswerer answerer;
@@ -199,7 +188,7 @@ void TstImportGeo::sameBaseNameGetsNewNumbers()
 {
     QVERIFY(writeRaster(src("a/topo.dat"), "ZMap", false));
     QVERIFY(writeRaster(src("b/topo.dat"), "ZMap", false));
-    ImportMap dialog(m_project.get());
+    ImportMap dialog(m_project);
     dialog.setCopyMode(ImportGeo::CopyToProject);
     dialog.setFiles({src("a/topo.dat"), src("b/topo.dat")});
     QCOMPARE(dialog.fileLed->text(), QString("topo.dat; topo.dat"));
@@ -216,7 +205,7 @@ void TstImportGeo::filesWithoutProjectionNamedOnce()
     QVERIFY(writeRaster(src("dois.asc"), "AAIGrid", false));
     QVERIFY(writeRaster(src("tres.dat"), "ZMap", false));
     QVERIFY(writeRaster(src("quatro.tif"), "GTiff", true));
-    ImportMap dialog(m_project.get());
+    ImportMap dialog(m_project);
     dialog.setCopyMode(ImportGeo::KeepLink);
     dialog.setFiles({src("um.dat"), src("dois.asc"), src("quatro.tif"), src("tres.dat")});
     ModalAnswerer answerer;
@@ -238,7 +227,7 @@ void TstImportGeo::failingFileIsDroppedOthersKept()
     QVERIFY(writeRaster(src("bom.tif"), "GTiff", true));
     QVERIFY(writeText(src("ruim.dat"), "isto não é um mapa\n"));
     QVERIFY(writeRaster(src("coração/poços.tif"), "GTiff", true));
-    ImportMap dialog(m_project.get());
+    ImportMap dialog(m_project);
     dialog.setCopyMode(ImportGeo::KeepLink);
     dialog.setFiles({src("bom.tif"), src("ruim.dat"), src("coração/poços.tif")});
     ModalAnswerer answerer;
@@ -257,7 +246,7 @@ void TstImportGeo::generatedMapNeedsNoDialog()
     QVERIFY(writeRaster(path, "ZMap", false));
     const QString style = gradientToLuaScript(SgColorGradient::defaultSequence(), 200);
     ModalAnswerer answerer;
-    QVERIFY(importGeneratedMapFile(m_project.get(), "Topo", path, ImportGeo::KeepLink, style, "m", "WKT-X"));
+    QVERIFY(importGeneratedMapFile(m_project, "Topo", path, ImportGeo::KeepLink, style, "m", "WKT-X"));
     QCOMPARE(answerer.texts, QStringList());
     GeoData *geo = m_project->geoData();
     QCOMPARE(geo->count(), 1);
@@ -274,7 +263,7 @@ void TstImportGeo::generatedMapNeedsNoDialog()
 
 void TstImportGeo::emptyFileListKeepsTheDialogOpen()
 {
-    ImportShape dialog(m_project.get());
+    ImportShape dialog(m_project);
     dialog.show();
     ModalAnswerer answerer;
     dialog.okRequested();
@@ -287,7 +276,7 @@ void TstImportGeo::emptyFileListKeepsTheDialogOpen()
 void TstImportGeo::missingFileRecordsNothing()
 {
     QVERIFY(writeRaster(src("bom.dat"), "ZMap", true));
-    ImportMap dialog(m_project.get());
+    ImportMap dialog(m_project);
     dialog.setCopyMode(ImportGeo::CopyToProject);
     dialog.setFiles({src("bom.dat"), src("sumiu.dat")});
     ModalAnswerer answerer;

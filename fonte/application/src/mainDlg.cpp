@@ -31,6 +31,7 @@
 #include "helpAbout.h"
 #include "importAGPDlg.h"
 #include "importGeo.h"
+#include "mapCreationDlg.h"
 #include "importLASDlg.h"
 #include "importDLISDlg.h"
 #include "importLISDlg.h"
@@ -763,7 +764,10 @@ void MainDlg::analysisCreateMap()
     Project *prj = m_projectManager->project();
     if (!prj)
         return;
-    commandTarget(analysisCreateMapAct, mainDlgCommand(QStringLiteral("MapCreationDlg"), prj, nullptr));
+    if (commandRecorded(mainDlgCommand(QStringLiteral("MapCreationDlg"), prj, nullptr)))
+        return;
+    MapCreationDlg dialog(prj, nullptr);
+    dialog.exec();
 }
 
 void MainDlg::analysisExecScript()
