@@ -26,6 +26,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -465,9 +466,10 @@ MapWellSelectionWgt::MapWellSelectionWgt(Project *project, QWidget *parent)
     _wellDeselectBtn = new QPushButton(QIcon(QStringLiteral(":/analysis/icons/analysisLeft.png")), QString(), this);
     _wellDeselectBtn->setObjectName(QStringLiteral("_wellDeselectBtn"));
     _wellDeselectBtn->setToolTip(tr("Remover"));
-    if (_wellSelectBtn->icon().isNull())
+    // Without the arrow pictures the buttons still say what they do.
+    if (!QFile::exists(QStringLiteral(":/analysis/icons/analysisRight.png")))
         _wellSelectBtn->setText(QStringLiteral(">"));
-    if (_wellDeselectBtn->icon().isNull())
+    if (!QFile::exists(QStringLiteral(":/analysis/icons/analysisLeft.png")))
         _wellDeselectBtn->setText(QStringLiteral("<"));
     auto *arrows = new QVBoxLayout;
     arrows->addStretch();
