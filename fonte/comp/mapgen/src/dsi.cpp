@@ -362,13 +362,33 @@ int DsiHarmonic::runSolver(double tolerance, int maxIterations, bool *converged,
     const double *il = invLambda.data();
     const double *il2 = invLambda2.data();
 
+    // r[b] = (sum of the neighbours of b) - Λ(b)·φ(b), kept up to date as values change, so that
+    // a node's update reads each neighbour once instead of each neighbour's neighbours.
+    std::vector<double> r(size_t(count) * size_t(g.attributeCount()), 0.0);
+    const auto refresh = [&]() {
+        for (int attr = 0; attr < g.attributeCount(); ++attr) {
+            const double *phi = g.values(attr);
+            double *ra = r.data() + size_t(attr) * size_t(count);
+            for (int n = 0; n < count; ++n) {
+                double sum = 0.0;
+                for (int i = off[n]; i < off[n + 1]; ++i)
+                    sum += phi[idx[i]];
+                ra[n] = sum - double(off[n + 1] - off[n]) * phi[n];
+            }
+        }
+    };
+
     int sweep = 0;
     while (sweep < maxIterations) {
+        // Fresh sums now and then bound the rounding drift of the running ones.
+        if (sweep % 32 == 0)
+            refresh();
         ++sweep;
         double D = 0.0;
         double T = 0.0;
         for (int attr = 0; attr < g.attributeCount(); ++attr) {
             double *phi = g.values(attr);
+            double *ra = r.data() + size_t(attr) * size_t(count);
             for (size_t k = 0; k < unknown.size(); ++k) {
                 const int a = unknown[k];
                 const int begin = off[a];
@@ -380,19 +400,20 @@ int DsiHarmonic::runSolver(double tolerance, int maxIterations, bool *converged,
                 double sumNeighbours = 0.0;
                 for (int j = begin; j < end; ++j) {
                     const int b = idx[j];
-                    const double phiB = phi[b];
-                    double sumB = 0.0;
-                    for (int i = off[b]; i < off[b + 1]; ++i)
-                        sumB += phi[idx[i]];
-                    const double lambdaB = double(off[b + 1] - off[b]);
-                    p += ((sumB - old) - lambdaB * phiB) * il2[b];
-                    sumNeighbours += phiB;
+                    // (S(b, a) - Λ(b)·φ(b)) / Λ(b)², S(b, a) being b's neighbour sum without a.
+                    p += (ra[b] - old) * il2[b];
+                    sumNeighbours += phi[b];
                 }
                 p -= sumNeighbours * il[a];
                 const double m = -p / q[k];
                 const double value = relaxed ? omega * m + (1.0 - omega) * old : m;
                 phi[a] = value;
-                const double d = old - value;
+                const double d = value - old;
+                if (d != 0.0) {
+                    ra[a] -= double(end - begin) * d;
+                    for (int j = begin; j < end; ++j)
+                        ra[idx[j]] += d;
+                }
                 D += d * d;
                 T += old * old;
             }
