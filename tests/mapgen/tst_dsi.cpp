@@ -1,5 +1,8 @@
 #include "dsi.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -26,6 +29,7 @@ private slots:
     void initialModes_data();
     void initialModes();
     void samplesOnOneNodeAreAveraged();
+    void diagnosticLog();
 };
 
 namespace {
@@ -375,6 +379,42 @@ void TstDsi::samplesOnOneNodeAreAveraged()
     QCOMPARE(g->value(4), 4.0);
     QCOMPARE(g->value(10), 8.0);
     QCOMPARE(g->value(12), 1.0);
+}
+
+// The log of a 3 x 2 grid with one sample inside the lower-left cell, every print option on.
+void TstDsi::diagnosticLog()
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("dsi.log"));
+    DsiGraph2dIrregularGrid *g = makeGraph(3, 2, {{0.5, 0.5, 4.0}});
+    DsiHarmonic dsi(g, new DsiHarmonic::Roughness(g));
+    dsi.setSolver(DsiHarmonic::Sor);
+    dsi.setLog(path.constData(), true, true, true, true, true);
+    int sweeps = 0;
+    QVERIFY(dsi.solve(1e-6, 1000, &sweeps));
+    QFile file(QString::fromLocal8Bit(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(file.readAll());
+    for (const char *line : {"DSI - Parâmetros:\n------------------------------\n",
+                             "Numero de nos                         : 7\n",
+                             "Numero de nos L (conhecidos)          : 1\n",
+                             "Numero de nos I (desconhecidos)       : 6\n",
+                             "Tipo de grafo                         : Regular 2d grid, with irregular samples\n",
+                             "Solver utilizado                      : SOR\n",
+                             "Modo de inicializacao utilizado       : Wave\n",
+                             "SOR omega                             : 1.50\n",
+                             "Tolerancia                            : 1e-06\n",
+                             "  6, [4.0000], 4, {  0,   1,   3,   4}\n",
+                             "  2, [4.0000], 2, {  1,   5}\n",
+                             "  1 - ",
+                             "*** --> DSI - Solucao alcancada em",
+                             "Resultado\n==============================\n\nAtributo 1\n-------------\n"})
+        QVERIFY2(log.contains(QString::fromUtf8(line)), line);
+    // Seconds of a steady clock: a tiny solve takes far below one.
+    const QRegularExpressionMatch total = QRegularExpression("Tempo total  = ([0-9.]+) s\n").match(log);
+    QVERIFY(total.hasMatch());
+    QVERIFY(total.captured(1).toDouble() < 1.0);
+    QVERIFY(log.contains("    4.0 ,     4.0 ,     4.0 , \n"));
 }
 
 QTEST_MAIN(TstDsi)

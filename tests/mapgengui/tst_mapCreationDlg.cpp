@@ -6,7 +6,12 @@
 #include "markerMapConfigSet.h"
 #include "markerStyleTextEvaluator.h"
 #include "modalAnswerer.h"
+#include "lithology.h"
+#include "lithologyManager.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmIndex.h"
 #include "pdmLayer.h"
 #include "pdmLayerManager.h"
 #include "pdmMarker.h"
@@ -94,6 +99,7 @@ private slots:
     void collectedValues();
     void configChecks_data();
     void configChecks();
+    void lithologyCurveWithoutIntervals();
 
 private:
     void selectType(MapCreationDlg *dlg, int type);
@@ -500,6 +506,46 @@ void TstMapCreationDlg::configChecks()
     QCOMPARE(set.checkData(&message), check.isEmpty());
     if (!check.isEmpty())
         QCOMPARE(message, check);
+}
+
+// A lithology curve sampled on a depth index has no intervals to measure a share with: refused,
+// naming the well and the curve, never read.
+void TstMapCreationDlg::lithologyCurveWithoutIntervals()
+{
+    PdmDataManager *dm = m_project->dataManager();
+    m_project->lithologyManager()->addLithology(Lithology(7, -1, "Arenito"), true);
+    const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup("Perfis"));
+    auto *depth = new PdmNumericIndex("DEPT", dm);
+    depth->setUnit(Unit("m"));
+    const PdmSharedIndex index = dm->createShared<PdmIndex>(depth);
+    index->loadData();
+    group->setIndex(index, group);
+    const PdmSharedCurve lito = dm->createShared<PdmCurve>(new PdmNumericCurve("LITO", dm));
+    lito->loadData();
+    group->addCurve(lito, group);
+    m_wells[2]->addCurveGroup(PdmCurveGroupHandle(group), m_wells[2]);
+
+    MarkerMapConfigSet set(utmWkt(), m_project->lithologyManager());
+    set.data().name = "M";
+    set.data().dataType = 10;
+    set.data().outputFormat = 3;
+    set.data().boundingBoxKind = 1;
+    set.data().rows = set.data().columns = 10;
+    set.wells = m_wells;
+    set.verticalLocation = 5;
+    set.referenceKind = 2;
+    set.reference = m_project->markerManager()->layerManager()->objectByName("Arenito");
+    set.lithologyId = 7;
+    set.lithologyCurveNames = QStringList{"", "", "LITO", "", ""};
+    QString message;
+    QVERIFY2(set.validate(&message), qPrintable(message));
+    QVERIFY(!set.checkData(&message));
+    QCOMPARE(message, QString("Erro: a curva de litologia 'LITO' do poço 'P3' não tem índice de intervalos."));
+    // Collection gives the well 0 instead of reading the curve through a missing interval view.
+    QList<double> x, y, v;
+    set.collectValues(&x, &y, &v);
+    QCOMPARE(v.size(), 5);
+    QCOMPARE(v[2], 0.0);
 }
 
 QTEST_MAIN(TstMapCreationDlg)
