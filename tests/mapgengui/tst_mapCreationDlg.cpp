@@ -100,6 +100,7 @@ private slots:
     void configChecks_data();
     void configChecks();
     void lithologyCurveWithoutIntervals();
+    void lithologyPercentage();
 
 private:
     void selectType(MapCreationDlg *dlg, int type);
@@ -546,6 +547,55 @@ void TstMapCreationDlg::lithologyCurveWithoutIntervals()
     set.collectValues(&x, &y, &v);
     QCOMPARE(v.size(), 5);
     QCOMPARE(v[2], 0.0);
+}
+
+// The chosen lithology covers half of the layer in one well: 50; a well without a curve name: 0.
+void TstMapCreationDlg::lithologyPercentage()
+{
+    PdmDataManager *dm = m_project->dataManager();
+    m_project->lithologyManager()->addLithology(Lithology(7, -1, "Arenito"), true);
+    const PdmSharedWell well = m_wells[2];
+    const QSharedPointer<PdmLayer> layer =
+        m_project->markerManager()->layerManager()->objectByName("Arenito").dynamicCast<PdmLayer>();
+    double top = 0, bottom = 0;
+    QVERIFY(layer->topDepth(well, &top, Unit("m"), PdmDepthVisualizationMode(PdmDepthVisualizationMode::MeasuredData)));
+    QVERIFY(layer->bottomDepth(well, &bottom, Unit("m"), PdmDepthVisualizationMode(PdmDepthVisualizationMode::MeasuredData)));
+    const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup("Litologia"));
+    auto *intervals = new PdmIntervalIndex("INT", dm);
+    intervals->setUnit(Unit("m"));
+    const PdmSharedIndex index = dm->createShared<PdmIndex>(intervals);
+    index->loadData();
+    group->setIndex(index, group);
+    auto *raw = new PdmNumericCurve("LITO", dm);
+    const PdmSharedCurve lito = dm->createShared<PdmCurve>(raw);
+    lito->loadData();
+    group->addCurve(lito, group);
+    group->addRows(0, 3, 0.0, QString());
+    // Above the layer, the upper half of the layer in lithology 7, the lower half in 3.
+    const double mid = (top + bottom) / 2;
+    const double rows[][3] = {{top - 20, top, 7}, {top, mid, 7}, {mid, bottom + 5, 3}};
+    for (int r = 0; r < 3; ++r) {
+        intervals->topVector()->replace(r, rows[r][0]);
+        intervals->baseVector()->replace(r, rows[r][1]);
+        raw->replace(r, rows[r][2]);
+    }
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+
+    MarkerMapConfigSet set(utmWkt(), m_project->lithologyManager());
+    set.data().dataType = 10;
+    set.wells = m_wells;
+    set.verticalLocation = 5;
+    set.referenceKind = 2;
+    set.reference = layer;
+    set.lithologyId = 7;
+    set.lithologyCurveNames = QStringList{"", "", "LITO", "", ""};
+    QString message;
+    QVERIFY2(set.checkMarkerData(&message), qPrintable(message));
+    QList<double> x, y, v;
+    set.collectValues(&x, &y, &v);
+    QCOMPARE(v.size(), 5);
+    QCOMPARE(v[2], 50.0);
+    QCOMPARE(v[0], 0.0);
 }
 
 QTEST_MAIN(TstMapCreationDlg)
