@@ -5,6 +5,8 @@
 #include "pdmDataManager.h"
 #include "pdmProject.h"
 #include "pdmfmAppFolders.h"
+#include "pdmfmCopyView.h"
+#include "pdmfmFileCopier.h"
 #include "pdmfmFileManager.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
@@ -13,6 +15,7 @@
 #include "sgGradientLuaScript.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -103,6 +106,7 @@ private slots:
     void generatedMapNeedsNoDialog();
     void emptyFileListKeepsTheDialogOpen();
     void missingFileRecordsNothing();
+    void cancelImportsNothing();
 
 private:
     QString src(const QString &name) const { return m_dir->filePath(QStringLiteral("fontes/") + name); }
@@ -286,6 +290,46 @@ void TstImportGeo::missingFileRecordsNothing()
     QCOMPARE(m_project->geoData()->count(), 0);
     QCOMPARE(m_project->fileManager()->files(0, {}).size(), 0);
     QVERIFY(!QDir(mapFolder()).exists() || QDir(mapFolder()).entryList(QDir::Files).isEmpty());
+}
+
+namespace {
+// The user's Cancel as soon as the copy window opens.
+class CancellingView : public PdmfmCopyView
+{
+public:
+    void run(PdmfmFileCopier *copier) override
+    {
+        copier->cancelRequested();
+        if (!copier->isFinished()) {
+            QEventLoop loop;
+            QObject::connect(copier, &PdmfmFileCopier::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    }
+    Answer askOverwrite(const QString &, const QString &) override { return No; }
+    void warning(const QString &, const QString &) override {}
+};
+} // namespace
+
+void TstImportGeo::cancelImportsNothing()
+{
+    QVERIFY(writeShape(src("area.shp")));
+    QVERIFY(writeRaster(src("mapa.tif"), "GTiff", true, "TFW=YES"));
+    PdmfmFileCopier::setViewFactory([] { return new CancellingView; });
+    ImportMap dialog(m_project);
+    dialog.setCopyMode(ImportGeo::CopyToProject);
+    dialog.setFiles({src("mapa.tif")});
+    ModalAnswerer answerer;
+    const bool recorded = dialog.importFiles();
+    PdmfmFileCopier::setViewFactory(PdmfmFileCopier::ViewFactory());
+    QVERIFY(!recorded);
+    QCOMPARE(answerer.titles, QStringList{"Importação cancelada"});
+    QCOMPARE(answerer.texts,
+             QStringList{"Importação de arquivos cancelada pelo usuário.\nNenhum arquivo foi importado."});
+    QCOMPARE(m_project->geoData()->count(), 0);
+    QCOMPARE(m_project->fileManager()->files(0, {}).size(), 0);
+    QVERIFY(!QDir(mapFolder()).exists() || QDir(mapFolder()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(stack()->count(), 0);
 }
 
 QTEST_MAIN(TstImportGeo)
