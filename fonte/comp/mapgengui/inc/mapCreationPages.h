@@ -75,6 +75,7 @@ public:
     QLabel *_stratiWellLbl = nullptr;
     QListWidget *_stratiListWgt = nullptr;
     QWidget *_lithologyGbx = nullptr;
+    QLabel *_lithologyPatternLbl = nullptr;
     QLabel *_lithologyNameLbl = nullptr;
     QPushButton *_lithologyBtn = nullptr;
 

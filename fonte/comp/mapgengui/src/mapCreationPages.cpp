@@ -35,6 +35,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QRadioButton>
@@ -194,12 +196,18 @@ MapDataSelectionWgt::MapDataSelectionWgt(Project *project, QWidget *parent) : QW
     _lithologyGbx = lithologyBox;
     auto *lithologyLayout = new QHBoxLayout(lithologyBox);
     lithologyLayout->addWidget(new QLabel(tr("Litologia selecionada:"), lithologyBox));
+    _lithologyPatternLbl = new QLabel(lithologyBox);
+    _lithologyPatternLbl->setObjectName(QStringLiteral("_lithologyPatternLbl"));
+    _lithologyPatternLbl->setAutoFillBackground(true);
+    _lithologyPatternLbl->setMargin(3);
     _lithologyNameLbl = new QLabel(lithologyBox);
     _lithologyNameLbl->setObjectName(QStringLiteral("_lithologyNameLbl"));
     _lithologyNameLbl->setAutoFillBackground(true);
     QPalette white = _lithologyNameLbl->palette();
     white.setColor(QPalette::Window, Qt::white);
     _lithologyNameLbl->setPalette(white);
+    _lithologyPatternLbl->setPalette(white);
+    lithologyLayout->addWidget(_lithologyPatternLbl);
     lithologyLayout->addWidget(_lithologyNameLbl, 1);
     _lithologyBtn = new QPushButton(tr("Selecionar..."), lithologyBox);
     _lithologyBtn->setObjectName(QStringLiteral("_lithologyBtn"));
@@ -428,6 +436,19 @@ void MapDataSelectionWgt::updateLithology()
     LithologyManager *lithologies = m_project ? m_project->lithologyManager() : nullptr;
     const bool known = lithologies && lithologies->lithologyMap().contains(m_lithologyId);
     _lithologyNameLbl->setText(known ? lithologies->lithologyMap().value(m_lithologyId).name() : QString());
+    // A 20 x 15 swatch of the lithology's pattern.
+    QPixmap swatch(20, 15);
+    swatch.fill(Qt::white);
+    if (known) {
+        const Lithology lithology = lithologies->lithologyMap().value(m_lithologyId);
+        const LithologyPattern *pattern = lithologies->pattern(lithology.patternName());
+        QPainter painter(&swatch);
+        if (pattern && !pattern->image().isNull())
+            painter.fillRect(QRect(0, 0, 20, 15), QBrush(pattern->image()));
+        else
+            painter.fillRect(QRect(0, 0, 20, 15), lithology.color());
+    }
+    _lithologyPatternLbl->setPixmap(swatch);
 }
 
 // ---------------------------------------------------------------------------------------------
