@@ -9,7 +9,14 @@
 #include "mapDataTypes.h"
 #include "mapGenerator.h"
 #include "markerMapConfigSet.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmLayer.h"
+#include "pdmLayerManager.h"
+#include "pdmSemanticManager.h"
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmProject.h"
@@ -22,6 +29,7 @@
 #include "unit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +64,7 @@ void grab(const QString &path)
 {
     QGuiApplication::primaryScreen()->grabWindow(0).save(path);
     std::printf("saved %s\n", qPrintable(path));
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -97,6 +106,32 @@ int main(int argc, char **argv)
         markers->setWellDepth(topo->key(), well, 0.002 * x + 0.001 * y, Unit(QStringLiteral("m")),
                               PdmDepthVisualizationMode::SeaLevel);
     }
+    // A layer "Arenito" from Topo to a marker 40 m below, and in every well a lithology curve on
+    // intervals, for the lithology-percentage path.
+    const PdmSharedMarker base = markers->createMarker("Base", "Estratigrafia", {}, QString(), &created, true);
+    const PdmSharedLayer layer =
+        markers->layerManager()->createLayer("Arenito", "Estratigrafia", QString(), {}, QString(), &created, true);
+    markers->layerManager()->setTopMarker(layer->key(), topo->key());
+    markers->layerManager()->setBottomMarker(layer->key(), base->key());
+    const PdmSharedSemantic code =
+        dm->semanticManager() ? dm->semanticManager()->semanticByTag(lithologyInternalCodeTag()) : PdmSharedSemantic();
+    for (const PdmWellHandle &handle : project->pdmProject()->wells()) {
+        const PdmSharedWell well = handle.data();
+        markers->setWellDepth(base->key(), well, 0.002 * well->x() + 0.001 * well->y() + 40, Unit(QStringLiteral("m")),
+                              PdmDepthVisualizationMode::SeaLevel);
+        const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("Litologia")));
+        auto *intervals = new PdmIntervalIndex(QStringLiteral("INT"), dm);
+        intervals->setUnit(Unit(QStringLiteral("m")));
+        const PdmSharedIndex index = dm->createShared<PdmIndex>(intervals);
+        index->loadData();
+        group->setIndex(index, group);
+        auto *raw = new PdmNumericCurve(QStringLiteral("LITO"), dm);
+        raw->setSemantic(code);
+        const PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
+        curve->loadData();
+        group->addCurve(curve, group);
+        well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    }
     if (QTreeView *tree = window.projectTreeDock()->findChild<QTreeView *>())
         tree->expandAll();
 
@@ -130,6 +165,30 @@ int main(int argc, char **argv)
         showGisData(window);
     };
     steps << [&]() { grab(QDir(out).filePath("tree_undo.png")); };
+    // Again for "Camada: Porcentagem de litologia": the layer and the lithology curves' page.
+    // From a timer of its own: the steps' timer does not fire while one of its steps runs a
+    // modal loop.
+    steps << [&]() { QTimer::singleShot(0, [&]() { window.form().analysisCreateMapAct->trigger(); }); };
+    steps << [&]() {
+        if (MapCreationDlg *w = wizard()) {
+            QComboBox *types = w->dataPage()->_mapDataTypeCmb;
+            types->setCurrentIndex(types->findData(MapDataLithologyPercentage));
+        }
+    };
+    steps << [&]() { grab(QDir(out).filePath("wizard_page0_lithology.png")); };
+    steps << [&]() {
+        if (MapCreationDlg *w = wizard())
+            w->nextButton()->click();
+    };
+    steps << [&]() {
+        if (MapCreationDlg *w = wizard())
+            w->nextButton()->click();
+    };
+    steps << [&]() { grab(QDir(out).filePath("wizard_page2.png")); };
+    steps << [&]() {
+        if (MapCreationDlg *w = wizard())
+            w->reject();
+    };
     steps << [&]() { app.exit(0); };
     int next = 0;
     QTimer timer;

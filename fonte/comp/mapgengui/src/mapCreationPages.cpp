@@ -40,6 +40,7 @@
 #include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -598,13 +599,26 @@ QList<PdmSharedWell> MapWellSelectionWgt::selectedWells() const
 
 // ---------------------------------------------------------------------------------------------
 
-MapLithologySelectionWgt::MapLithologySelectionWgt(QWidget *parent) : QWidget(parent), m_grid(new QWidget(this))
+// The rows of a page in a scroll area, so that many wells keep the wizard's buttons on screen.
+static QWidget *mapScrolledGrid(QWidget *page, QVBoxLayout *layout)
+{
+    auto *scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *grid = new QWidget(scroll);
+    auto *gridLayout = new QGridLayout(grid);
+    gridLayout->setAlignment(Qt::AlignTop);
+    scroll->setWidget(grid);
+    scroll->setMinimumHeight(200);
+    layout->addWidget(scroll, 1);
+    return grid;
+}
+
+MapLithologySelectionWgt::MapLithologySelectionWgt(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MapLithologySelectionWgt"));
     auto *layout = new QVBoxLayout(this);
-    new QGridLayout(m_grid);
-    layout->addWidget(m_grid);
-    layout->addStretch();
+    m_grid = mapScrolledGrid(this, layout);
 }
 
 void MapLithologySelectionWgt::setWells(const QList<PdmSharedWell> &wells, const PdmSharedSemantic &semantic)
@@ -652,12 +666,11 @@ QStringList MapLithologySelectionWgt::selectedCurveNames() const
 // ---------------------------------------------------------------------------------------------
 
 MapModelSelectionWgt::MapModelSelectionWgt(const PdmSharedProject &project, QWidget *parent)
-    : QWidget(parent), m_project(project), m_grid(new QWidget(this))
+    : QWidget(parent), m_project(project)
 {
     setObjectName(QStringLiteral("MapModelSelectionWgt"));
     auto *layout = new QVBoxLayout(this);
-    new QGridLayout(m_grid);
-    layout->addWidget(m_grid);
+    m_grid = mapScrolledGrid(this, layout);
     auto *ageRow = new QHBoxLayout;
     ageRow->addWidget(new QLabel(tr("Idade (Myr):"), this));
     m_age = new QSpinBox(this);
