@@ -1094,3 +1094,53 @@ function HistoDisplay(modelName)
   d.vAxeArea = SgAxeArea:new(g, "vAxeArea", LeftMarginGuide, plotLeft, plotBottom, plotTop, d.vAxeController)
   return d
 end
+
+------------------------------------------------------------------------------------------------
+-- Petroleum-system event chart of a basin model (modelName): title and subtitle on top, the
+-- element names on the left (one band of 1/8 each, "Rocha Geradora" at the top), the time axis
+-- in Myr below (oldest on the left). Names and classes: "plotArea" SgPlotArea (named
+-- "generalPlotAreaOverlay" in the graphic, where the mouse task looks for it); "hAxe", "vAxe"
+-- SgAxe; "hAxeArea" SgAxeArea; "titleArea", "subtitleArea" SgTextArea; "hAxeController"
+-- SgAxeController. The plot area owns its axes and the bars; the session frees the controller.
+------------------------------------------------------------------------------------------------
+function EventChartDisplay(modelName)
+  local d = {kind = "EventChartDisplay", modelName = modelName}
+  local titleBottom = SgFixedGuideline:new(g, TopMarginGuide, -8)
+  local subtitleBottom = SgFixedGuideline:new(g, titleBottom, -6)
+  local plotTop = SgFixedGuideline:new(g, subtitleBottom, -4)
+  local hTitleTop = SgFixedGuideline:new(g, BottomMarginGuide, 4)
+  local plotBottom = SgFixedGuideline:new(g, hTitleTop, 10)
+  local plotLeft = SgFixedGuideline:new(g, LeftMarginGuide, 40)
+
+  d.hAxe = SgAxe:new("hAxe", X_AXE, HORIZONTAL, false)
+  d.vAxe = SgAxe:new("vAxe", Y_AXE, VERTICAL, false)
+  d.hAxe:setInv(true)
+  d.hAxe:setNameExt("Myr")
+  -- Row 0 at the top: "above" a bar is the band of the row before it.
+  d.vAxe:setAutoMode(false)
+  d.vAxe:setLimits(0, 1)
+  d.vAxe:setInv(true)
+  d.hAxeController = SgAxeController:new(d.hAxe)
+  local plot = SgPlotArea:new(g, "generalPlotAreaOverlay", plotLeft, RightMarginGuide, plotBottom, plotTop,
+                              d.hAxe, d.vAxe, true)
+  plot:changeStyle(SgStyle:new(SgPen:new(black, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
+  d.plotArea = plot
+  d.gridX = SgGrid:new("gridX", d.hAxe, plot)
+  plot:addXObject(d.gridX)
+
+  d.titleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, titleBottom, TopMarginGuide, "")
+  d.subtitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, subtitleBottom, titleBottom, "")
+  d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, RightMarginGuide, hTitleTop, plotBottom, d.hAxeController)
+
+  local elements = {"Rocha Geradora", "Rocha Reservatório", "Rocha Selante", "Rocha Sobreposta",
+                    "From. Armadilhas", "Ger / Mig / Acum.", "Preservação", "Momento Crítico"}
+  local above = plotTop
+  for i, name in ipairs(elements) do
+    local below = SgRelativeGuideline:new(g, plotTop, plotBottom, i / 8)
+    local label = SgTextArea:new(g, "element" .. i, LeftMarginGuide, plotLeft, below, above, name)
+    label:changeStyle(SgStyle:new(SgPen:new(black, LS_CONTINUOUS, 0.1), SgBrush:new(FS_SOLID, SgColor(235, 235, 235)),
+                                  SgFont:new("Arial", 9, black, TS_BOLD, CENTER)))
+    above = below
+  end
+  return d
+end

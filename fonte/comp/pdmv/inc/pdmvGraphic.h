@@ -34,6 +34,7 @@ class PdmvDisplaySession;
 class PdmvLuaOwnedGlobal;
 class PdmvMultiCrossPlotDisplay;
 class PdmvHistoDisplay;
+class PdmvEventChartDisplay;
 class PdmvMultiWellDisplay;
 class PdmvScrollCanvas;
 class PdmvToolkitPool;
@@ -124,6 +125,12 @@ public:
     PdmvDisplay *createStatsDisplay(const DisplayMaker &makeDisplay, QString *errorText);
     PdmvDisplay *createBoxplotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep, QString *errorText);
     PdmvDisplay *createEventChartDisplay(const QString &first, const DisplayMaker &makeDisplay, QString *errorText);
+    // The event chart of the model over its event and stratigraphy tables, initialized; null
+    // with the message when the script or the tables fail.
+    PdmvEventChartDisplay *createEventChartDisplay(const QString &modelName, const QVariant &owner,
+                                                   LithologyManagerBase *lithologyManager,
+                                                   const PdmSharedCurveGroup &eventTable,
+                                                   const PdmSharedCurveGroup &stratigraphy, QString *errorText);
 
     // The single-well display of the well and curves, from the saved state, else the template,
     // else the plain data (a well alone shows every curve of its groups). Built in a new session

@@ -1,5 +1,6 @@
 #include "pdmvGraphic.h"
 #include "pdmvHistoDisplay.h"
+#include "pdmvEventChartDisplay.h"
 #include "pdmvAxeController.h"
 #include "pdmvMultiCrossPlotDisplay.h"
 #include "pdmvMultiCrossPlotSelectTasks.h"
@@ -403,6 +404,32 @@ PdmvDisplay *PdmvGraphic::createEventChartDisplay(const QString &first, const Di
 {
     CALL_STACK_SCOPE("PdmvGraphic::createEventChartDisplay");
     return buildDisplay(EventChartKind, {first}, makeDisplay, {}, errorText);
+}
+
+PdmvEventChartDisplay *PdmvGraphic::createEventChartDisplay(const QString &modelName, const QVariant &owner,
+                                                            LithologyManagerBase *lithologyManager,
+                                                            const PdmSharedCurveGroup &eventTable,
+                                                            const PdmSharedCurveGroup &stratigraphy,
+                                                            QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createEventChartDisplay");
+    PdmvDisplay *made = buildDisplay(
+        EventChartKind, {modelName},
+        chartMaker([&](PdmvGraphic *host, LuaRef *table) -> PdmvDisplay * {
+            return new PdmvEventChartDisplay(host, table, owner, lithologyManager, eventTable, stratigraphy);
+        }),
+        [](PdmvDisplay *display, QString *error) {
+            auto *chart = qobject_cast<PdmvEventChartDisplay *>(display);
+            QString message;
+            if (chart && chart->initialize(message))
+                return true;
+            if (error)
+                *error = message.isEmpty() ? tr("Erro ao carregar dados do display...")
+                                           : tr("Erro ao carregar dados do display...") + QLatin1Char('\n') + message;
+            return false;
+        },
+        errorText);
+    return qobject_cast<PdmvEventChartDisplay *>(made);
 }
 
 void PdmvGraphic::setScriptStateHook(const std::function<void(LuaEnv *env)> &hook)
