@@ -149,6 +149,10 @@ Try running the simulation again.</translation>
 <context>
     <name>PdmvGraphic</name>
     <message>
+        <source>Erro ao carregar dados do display...</source>
+        <translation>Error loading the display data...</translation>
+    </message>
+    <message>
         <source>Script &apos;%1&apos; não encontrado!</source>
         <translation>Script &apos;%1&apos; not found!</translation>
     </message>
@@ -2419,6 +2423,105 @@ Check the scale / backup limits and the series values.</translation>
     <message>
         <source>Grids verticais</source>
         <translation>Vertical grids</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvEventChartItemEditDlg</name>
+    <message>
+        <source>Rocha Geradora</source>
+        <translation>Source rock</translation>
+    </message>
+    <message>
+        <source>Rocha Reservatório</source>
+        <translation>Reservoir rock</translation>
+    </message>
+    <message>
+        <source>Rocha Selante</source>
+        <translation>Seal rock</translation>
+    </message>
+    <message>
+        <source>Rocha Sobreposta</source>
+        <translation>Overburden rock</translation>
+    </message>
+    <message>
+        <source>From. Armadilhas</source>
+        <translation>Trap formation</translation>
+    </message>
+    <message>
+        <source>Ger / Mig / Acum.</source>
+        <translation>Gen. / Mig. / Accum.</translation>
+    </message>
+    <message>
+        <source>Preservação</source>
+        <translation>Preservation</translation>
+    </message>
+    <message>
+        <source>Momento Crítico</source>
+        <translation>Critical moment</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Início do Evento:</source>
+        <translation>Event begin:</translation>
+    </message>
+    <message>
+        <source>Fim do Evento:</source>
+        <translation>Event end:</translation>
+    </message>
+    <message>
+        <source>Sist. Petrolífero:</source>
+        <translation>Petroleum system:</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>Posição do Texto:</source>
+        <translation>Text position:</translation>
+    </message>
+    <message>
+        <source>Interno</source>
+        <translation>Inside</translation>
+    </message>
+    <message>
+        <source>Acima</source>
+        <translation>Above</translation>
+    </message>
+    <message>
+        <source>Abaixo</source>
+        <translation>Below</translation>
+    </message>
+    <message>
+        <source>À esquerda</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>À direita</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Não apresentar o texto</source>
+        <translation>Do not show the text</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>
