@@ -1144,3 +1144,54 @@ function EventChartDisplay(modelName)
   end
   return d
 end
+
+------------------------------------------------------------------------------------------------
+-- Basin-modelling x-y plot (curves of one model group against its index, usually the age):
+-- title and subtitle on top, the geological age bar under them, the y axis on the left, the x
+-- axis below, and room on the right for the curve legend that the chart makes. The chart
+-- places "glhTitleBottom" and "glhAgeAreaTop" by the titles present, "glvLegendLeft" and
+-- "glvRight2" when it makes the legend. Names and classes: "plotArea" SgPlotArea; "xAxe",
+-- "yAxe" SgAxe; "xAxeController", "yAxeController" SgAxeController; "titleArea",
+-- "subtitleArea" SgTextArea; "xAxeArea", "yAxeArea" SgAxeArea; "ageArea" SglAgeBarArea;
+-- "glhTitleBottom" SgRelativeGuideline; "glhAgeAreaTop", "glvLegendLeft", "glvRight2"
+-- SgLimitedGuideline; "glvLegendRight", "glhLegendTop" SgFixedGuideline; "glhLegendBottom"
+-- SgLegendGuideline. The plot area owns its axes; the session frees the two controllers.
+------------------------------------------------------------------------------------------------
+function PlotDisplay(groupName, title)
+  local d = {kind = "PlotDisplay", groupName = groupName}
+  d.glhAgeAreaTop = SgLimitedGuideline:new(g, TopMarginGuide, -12, -22, 100, 200, MM)
+  d.glhTitleBottom = SgRelativeGuideline:new(g, TopMarginGuide, d.glhAgeAreaTop, 0.6)
+  local ageBottom = SgFixedGuideline:new(g, d.glhAgeAreaTop, -8)
+  local plotTop = SgFixedGuideline:new(g, ageBottom, -1)
+  local plotBottom = SgFixedGuideline:new(g, BottomMarginGuide, 14)
+  d.glvLegendRight = SgFixedGuideline:new(g, RightMarginGuide, 0)
+  d.glvLegendLeft = SgLimitedGuideline:new(g, RightMarginGuide, 0, 0, 100, 250, MM)
+  d.glvRight2 = SgLimitedGuideline:new(g, d.glvLegendLeft, 0, 0, 100, 250, MM)
+  d.glhLegendTop = SgFixedGuideline:new(g, plotTop, 0)
+  d.glhLegendBottom = SgLegendGuideline:new(g, d.glhLegendTop, -6, -11, 1, 2, MM)
+  local plotLeft = SgFixedGuideline:new(g, LeftMarginGuide, 22)
+
+  d.xAxe = SgAxe:new("xAxe", X_AXE, HORIZONTAL, false)
+  d.yAxe = SgAxe:new("yAxe", Y_AXE, VERTICAL, false)
+  d.xAxeController = SgAxeController:new(d.xAxe)
+  d.yAxeController = SgAxeController:new(d.yAxe)
+  local plot = SgPlotArea:new(g, "plotArea", plotLeft, d.glvRight2, plotBottom, plotTop, d.xAxe, d.yAxe, true)
+  plot:changeStyle(SgStyle:new(SgPen:new(black, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
+  d.plotArea = plot
+  d.gridX = SgGrid:new("gridX", d.xAxe, plot)
+  d.gridY = SgGrid:new("gridY", d.yAxe, plot)
+  plot:addXObject(d.gridX)
+  plot:addYObject(d.gridY, d.yAxe)
+
+  d.titleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, d.glhTitleBottom, TopMarginGuide,
+                               title or "")
+  d.subtitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, d.glhAgeAreaTop,
+                                  d.glhTitleBottom, "")
+  d.ageArea = SglAgeBarArea:new(g, "ageArea", plotLeft, d.glvRight2, ageBottom, d.glhAgeAreaTop, d.xAxe)
+  d.xAxeArea = SgAxeArea:new(g, "xAxeArea", plotLeft, d.glvRight2, BottomMarginGuide, plotBottom, d.xAxeController)
+  d.yAxeArea = SgAxeArea:new(g, "yAxeArea", LeftMarginGuide, plotLeft, plotBottom, plotTop, d.yAxeController)
+  -- The axis titles carry the curve names and units the chart writes.
+  d.xAxeArea:setShowTitles(true)
+  d.yAxeArea:setShowTitles(true)
+  return d
+end

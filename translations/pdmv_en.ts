@@ -2524,4 +2524,19 @@ Check the scale / backup limits and the series values.</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>PdmvPlotDisplay</name>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>Curvas não encontradas.</source>
+        <translation>Curves not found.</translation>
+    </message>
+    <message>
+        <source>Curvas com unidades diferentes: '%1' e '%2'</source>
+        <translation>Curves with different units: '%1' and '%2'</translation>
+    </message>
+</context>
 </TS>

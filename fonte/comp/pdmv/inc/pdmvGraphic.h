@@ -35,6 +35,7 @@ class PdmvLuaOwnedGlobal;
 class PdmvMultiCrossPlotDisplay;
 class PdmvHistoDisplay;
 class PdmvEventChartDisplay;
+class PdmvPlotDisplay;
 class PdmvMultiWellDisplay;
 class PdmvScrollCanvas;
 class PdmvToolkitPool;
@@ -122,6 +123,10 @@ public:
                                          LithologyManagerBase *lithologyManager, QString *errorText);
     PdmvDisplay *createPlotDisplay(const QString &first, const QString &second, const DisplayMaker &makeDisplay,
                                    const LastStep &lastStep, QString *errorText);
+    // The x-y plot of the group's curves (all numeric ones when the list is empty), loaded; null
+    // with the message when the script or the curves fail.
+    PdmvPlotDisplay *createPlotDisplay(const PdmSharedCurveGroup &group, const QStringList &curveNames,
+                                       const QString &title, PdmDataManager *owner, QString *errorText);
     PdmvDisplay *createStatsDisplay(const DisplayMaker &makeDisplay, QString *errorText);
     PdmvDisplay *createBoxplotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep, QString *errorText);
     PdmvDisplay *createEventChartDisplay(const QString &first, const DisplayMaker &makeDisplay, QString *errorText);

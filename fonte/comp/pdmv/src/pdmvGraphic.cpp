@@ -1,6 +1,8 @@
 #include "pdmvGraphic.h"
 #include "pdmvHistoDisplay.h"
 #include "pdmvEventChartDisplay.h"
+#include "pdmvPlotDisplay.h"
+#include "pdmCurveGroup.h"
 #include "pdmvAxeController.h"
 #include "pdmvMultiCrossPlotDisplay.h"
 #include "pdmvMultiCrossPlotSelectTasks.h"
@@ -105,7 +107,7 @@ void pdmvSessionTakesAxeControllers(PdmvDisplaySession *session, LuaEnv *env, co
     CALL_STACK_SCOPE("pdmvSessionTakesAxeControllers");
     if (!session || !env)
         return;
-    for (const char *field : {"hAxeController", "vAxeController"}) {
+    for (const char *field : {"hAxeController", "vAxeController", "xAxeController", "yAxeController"}) {
         auto *controller = static_cast<SgAxeController *>(pdmvToolkitField(table, nullptr, field, "SgAxeController"));
         if (!controller)
             continue;
@@ -374,6 +376,23 @@ PdmvDisplay *PdmvGraphic::createPlotDisplay(const QString &first, const QString 
 {
     CALL_STACK_SCOPE("PdmvGraphic::createPlotDisplay");
     return buildDisplay(PlotKind, {first, second}, makeDisplay, lastStep, errorText);
+}
+
+PdmvPlotDisplay *PdmvGraphic::createPlotDisplay(const PdmSharedCurveGroup &group, const QStringList &curveNames,
+                                                const QString &title, PdmDataManager *owner, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createPlotDisplay");
+    PdmvDisplay *made = createPlotDisplay(
+        group ? group->name() : QString(), title,
+        chartMaker([&](PdmvGraphic *host, LuaRef *table) -> PdmvDisplay * {
+            return new PdmvPlotDisplay(group, curveNames, host, table, owner);
+        }),
+        [](PdmvDisplay *display, QString *error) {
+            auto *plot = qobject_cast<PdmvPlotDisplay *>(display);
+            return plot && plot->init(error);
+        },
+        errorText);
+    return qobject_cast<PdmvPlotDisplay *>(made);
 }
 
 PdmvGraphic::DisplayMaker PdmvGraphic::chartMaker(const DisplayMaker &makeDisplay)
