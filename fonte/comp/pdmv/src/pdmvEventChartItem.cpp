@@ -9,11 +9,33 @@
 #include "sgStyleText.h"
 #include "sgTextBox.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
+// A table's rows mostly share a few style texts; each text is evaluated in the sandbox once
+// and the bars get copies. The sandbox runs every text in a fresh environment, so a text
+// always gives the same style. Bounded: emptied when full.
+std::unique_ptr<SgStyle> pdmvEventChartStyleFromText(const QString &text)
+{
+    static QHash<QString, std::shared_ptr<SgStyle>> cache;
+    auto it = cache.constFind(text);
+    if (it == cache.constEnd()) {
+        if (cache.size() >= 512)
+            cache.clear();
+        it = cache.insert(text, std::shared_ptr<SgStyle>(sgStyleFromLua(text)));
+    }
+    const SgStyle *prototype = it.value().get();
+    if (!prototype)
+        return nullptr;
+    auto copy = std::make_unique<SgStyle>(prototype->presence());
+    copy->update(prototype, true);
+    return copy;
+}
+
 void pdmvEventChartBold(SgStyle *style)
 {
     if (!style || !style->font())
@@ -141,7 +163,7 @@ void PdmvEventChartItem::buildStyles()
     m_widthFont = -1;
     // Style texts come with the project: they are read only through the sandboxed reader.
     if (!m_styleText.isEmpty())
-        m_barStyle.reset(sgStyleFromLua(m_styleText));
+        m_barStyle = pdmvEventChartStyleFromText(m_styleText);
     if (!m_barStyle) {
         // Also the fallback of a text that gives no style; the text itself is kept.
         auto *font = new SgFont(std::string(), 10, SgColor::black);
@@ -154,7 +176,7 @@ void PdmvEventChartItem::buildStyles()
             m_styleText = sgStyleToLua(m_barStyle.get(), 255);
     }
     pdmvEventChartBold(m_barStyle.get());
-    m_textStyle.reset(sgStyleFromLua(m_styleText));
+    m_textStyle = pdmvEventChartStyleFromText(m_styleText);
     if (!m_textStyle) {
         m_textStyle = std::make_unique<SgStyle>(SgStyle::PenPart | SgStyle::BrushPart | SgStyle::FontPart);
         m_textStyle->update(m_barStyle.get(), true);
