@@ -14,6 +14,7 @@
 #include "pdmvEventChartItem.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
+#include "pdmCurve.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgDefs.h"
@@ -120,6 +121,8 @@ private slots:
     void importStyleSwitch();
     void savedState();
     void fiveLayerScenario();
+    void loadFailure();
+    void undoAfterSynchronisation();
 };
 
 void TstPdmvEventChartDisplay::initTestCase()
@@ -255,7 +258,10 @@ void TstPdmvEventChartDisplay::commitAndUndo()
     QVERIFY(host.chart->userChangedData());
     QCOMPARE(host.stack()->count(), 2);
     QCOMPARE(host.stack()->undoText(), QStringLiteral("- Alteração da Carta de Eventos"));
-    QCOMPARE(host.rows().first(), QStringLiteral("1|Geradora X|0|120|100|9"));
+    // The row of the layer outside the chart stays where it was.
+    QCOMPARE(host.rows(), QStringList({QStringLiteral("1|Geradora X|0|120|100|9"),
+                                       QStringLiteral("2|Embasamento|-1|200|150|8"),
+                                       QStringLiteral("3|Sal|2|90|80|8")}));
     QCOMPARE(host.barNames().first(), QStringLiteral("Geradora X"));
     host.stack()->undo();
     QCOMPARE(host.rows(), before);
@@ -425,6 +431,45 @@ void TstPdmvEventChartDisplay::fiveLayerScenario()
     QVERIFY(host.chart->items().isEmpty());
     host.stack()->redo();
     QCOMPARE(host.rows(), created);
+}
+
+void TstPdmvEventChartDisplay::loadFailure()
+{
+    // A stratigraphy curve whose values cannot be read: nothing is written and no bar is drawn.
+    BmTstEventModel model = bmTstMakeEventModel(QStringLiteral("modelo"), pdmvTstThreeLayers());
+    model.stratigraphy->addCurve(model.dm->createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("Broken"), PdmId(77))),
+                                 model.stratigraphy);
+    PdmuUndoManager::instance()->clear();
+    PdmvCanvas canvas;
+    PdmvGraphic graphic(&canvas);
+    QString error;
+    std::unique_ptr<PdmvEventChartDisplay> chart(graphic.createEventChartDisplay(
+        QStringLiteral("modelo"), QVariant(), nullptr, model.events, model.stratigraphy, &error));
+    QVERIFY(!chart);
+    QVERIFY2(error.startsWith(QStringLiteral("Erro ao carregar dados do display...\n")), qPrintable(error));
+    QVERIFY(error.size() > QStringLiteral("Erro ao carregar dados do display...\n").size());
+    QCOMPARE(PdmuUpdEventChartCurveGroupCommand::readItems(model.events).size(), 0);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+}
+
+void TstPdmvEventChartDisplay::undoAfterSynchronisation()
+{
+    // An undo writes back the rows its command kept, dropping one a later synchronisation
+    // added; the next synchronisation adds it again.
+    PdmvTstEventHost host(pdmvTstThreeLayers());
+    QVERIFY2(host.chart, qPrintable(host.error));
+    host.chart->items().first()->setName(QStringLiteral("Geradora X"));
+    QVERIFY(host.chart->userChangedData());
+    QList<Layer> layers = pdmvTstThreeLayers();
+    layers << Layer{9, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 70, 60};
+    host.setLayers(layers);
+    QCOMPARE(host.rows().size(), 4);
+    host.stack()->undo();
+    QCOMPARE(host.rows().size(), 3);
+    QCOMPARE(host.barNames(), QStringList({QStringLiteral("Folhelho"), QStringLiteral("Sal")}));
+    QVERIFY(host.chart->stratiCurveDataChanged());
+    QCOMPARE(host.rows().last(), QStringLiteral("9|Arenito|1|70|60|0"));
+    QCOMPARE(host.chart->items().size(), 3);
 }
 
 QTEST_MAIN(TstPdmvEventChartDisplay)

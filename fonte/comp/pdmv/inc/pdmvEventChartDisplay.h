@@ -4,8 +4,10 @@
 #include "pdmvExport.h"
 #include "pdm.h"
 #include "pdmvDisplay.h"
+#include "pdmEventChartRow.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -99,6 +101,10 @@ private:
     bool m_importStyle = true;
     // Owned by the plot area; the list only refers to them.
     QList<PdmvEventChartItem *> m_items;
+    // The table's rows without a bar (negative element), each after the number of bars that
+    // came before it: a commit writes them back where they were, so that a user edit does not
+    // drop the events of layers outside the chart.
+    QList<QPair<int, PdmEventChartRow>> m_hiddenRows;
 };
 
 #endif

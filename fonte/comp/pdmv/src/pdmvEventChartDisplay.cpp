@@ -230,12 +230,19 @@ void PdmvEventChartDisplay::rebuildItems()
     const PdmvEventColumns c = pdmvEventTableColumns(m_events);
     std::vector<double> ages;
     const int rows = pdmvEventRows(m_events);
+    m_hiddenRows.clear();
     for (int i = 0; i < rows; ++i) {
         const int element = int(PdmvEventColumns::number(c.element, i, kNull));
-        if (element < 0)
-            continue;
         const double begin = PdmvEventColumns::number(c.ageBegin, i, kNull);
         const double end = PdmvEventColumns::number(c.ageEnd, i, kNull);
+        if (element < 0) {
+            m_hiddenRows.append({int(m_items.size()),
+                                 PdmEventChartRow(int(PdmvEventColumns::number(c.id, i, kNull)),
+                                                  PdmvEventColumns::text(c.name, i), element, begin, end,
+                                                  PdmvEventColumns::text(c.style, i),
+                                                  int(PdmvEventColumns::number(c.config, i, 0)), false)});
+            continue;
+        }
         addItem(new PdmvEventChartItem(int(PdmvEventColumns::number(c.id, i, kNull)), PdmvEventColumns::text(c.name, i),
                                        element, begin, end, PdmvEventColumns::text(c.style, i),
                                        int(PdmvEventColumns::number(c.config, i, 0)), true));
@@ -251,9 +258,15 @@ void PdmvEventChartDisplay::rebuildItems()
 void PdmvEventChartDisplay::commitItems()
 {
     QVector<PdmEventChartRow> rows;
-    rows.reserve(m_items.size());
-    for (const PdmvEventChartItem *item : std::as_const(m_items))
-        rows.append(item->tableRow());
+    rows.reserve(m_items.size() + m_hiddenRows.size());
+    auto hidden = m_hiddenRows.cbegin();
+    for (int k = 0; k < m_items.size(); ++k) {
+        for (; hidden != m_hiddenRows.cend() && hidden->first <= k; ++hidden)
+            rows.append(hidden->second);
+        rows.append(m_items.at(k)->tableRow());
+    }
+    for (; hidden != m_hiddenRows.cend(); ++hidden)
+        rows.append(hidden->second);
     PdmuUndoManager::instance()->pushCommand(
         new PdmuUpdEventChartCurveGroupCommand(m_owner, m_events, rows, nullptr, nullptr, true, int(kNull), QString()));
     // The manager signals undo and redo, not its own pushes: the bars are rebuilt from the
@@ -264,6 +277,8 @@ void PdmvEventChartDisplay::commitItems()
 void PdmvEventChartDisplay::createFromStratigraphy()
 {
     clearItems();
+    // Every layer becomes a bar here, those outside the chart too.
+    m_hiddenRows.clear();
     const PdmvEventColumns s = pdmvStratigraphyColumns(m_strati);
     std::vector<double> ages;
     const int rows = pdmvEventRows(m_strati);
