@@ -68,6 +68,7 @@ private slots:
     void savedState();
     void legendAndAction();
     void rebuild();
+    void configDialog();
     void render();
 };
 
@@ -237,6 +238,22 @@ void TstPdmvPlotDisplay::rebuild()
     // New items, their numbers going on from the earlier ones.
     QCOMPARE(host.keys(), QStringList({QStringLiteral("3:Temperature:Topo"), QStringLiteral("4:Temperature:Meio"),
                                        QStringLiteral("5:Temperature:Base")}));
+}
+
+void TstPdmvPlotDisplay::configDialog()
+{
+    PdmvTstPlotHost host;
+    host.build({QStringLiteral("Temperature")}, QStringLiteral("Temperaturas"));
+    QVERIFY2(host.plot, qPrintable(host.error));
+    PlotDisplaySet set(host.plot.get());
+    QCOMPARE(set.title(), QStringLiteral("Temperaturas"));
+    QCOMPARE(set.axeAreas.size(), 2);
+    PlotDisplayConfigDlg dlg(host.plot.get());
+    // A title emptied in the dialog frees its room once the dialog has applied it.
+    set.setTitle(QString());
+    QVERIFY(host.plot->titleArea()->visible());
+    dlg.applyOwnSettings();
+    QVERIFY(!host.plot->titleArea()->visible());
 }
 
 void TstPdmvPlotDisplay::render()
