@@ -381,6 +381,8 @@ void TstPdmvEventChartInteraction::render_data()
     QTest::addColumn<QString>("golden");
     QTest::newRow("names inside") << 0 << "eventChartInside.png";
     QTest::newRow("names on the older side") << 64 << "eventChartLeft.png";
+    // Row 0 at the top: "above" is the band of the row before (over the plot for row 0).
+    QTest::newRow("names above") << 16 << "eventChartAbove.png";
     QTest::newRow("no names") << 256 << "eventChartNoText.png";
 }
 
