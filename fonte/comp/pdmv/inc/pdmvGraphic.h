@@ -34,6 +34,8 @@ class PdmvDisplaySession;
 class PdmvLuaOwnedGlobal;
 class PdmvMultiCrossPlotDisplay;
 class PdmvHistoDisplay;
+class PdmvEventChartDisplay;
+class PdmvPlotDisplay;
 class PdmvMultiWellDisplay;
 class PdmvScrollCanvas;
 class PdmvToolkitPool;
@@ -121,9 +123,19 @@ public:
                                          LithologyManagerBase *lithologyManager, QString *errorText);
     PdmvDisplay *createPlotDisplay(const QString &first, const QString &second, const DisplayMaker &makeDisplay,
                                    const LastStep &lastStep, QString *errorText);
+    // The x-y plot of the group's curves (all numeric ones when the list is empty), loaded; null
+    // with the message when the script or the curves fail.
+    PdmvPlotDisplay *createPlotDisplay(const PdmSharedCurveGroup &group, const QStringList &curveNames,
+                                       const QString &title, PdmDataManager *owner, QString *errorText);
     PdmvDisplay *createStatsDisplay(const DisplayMaker &makeDisplay, QString *errorText);
     PdmvDisplay *createBoxplotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep, QString *errorText);
     PdmvDisplay *createEventChartDisplay(const QString &first, const DisplayMaker &makeDisplay, QString *errorText);
+    // The event chart of the model over its event and stratigraphy tables, initialized; null
+    // with the message when the script or the tables fail.
+    PdmvEventChartDisplay *createEventChartDisplay(const QString &modelName, const QVariant &owner,
+                                                   LithologyManagerBase *lithologyManager,
+                                                   const PdmSharedCurveGroup &eventTable,
+                                                   const PdmSharedCurveGroup &stratigraphy, QString *errorText);
 
     // The single-well display of the well and curves, from the saved state, else the template,
     // else the plain data (a well alone shows every curve of its groups). Built in a new session
