@@ -78,7 +78,8 @@ public:
                     const double freq = number(c, "freqFact", &ok);
                     if (perComponent && !ok)
                         return fail(error, head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1: campo 'freqFact' é obrigatório.")).arg(cat));
-                    if (!perComponent && ok)
+                    // The absent value is what the writer writes for a factor per row.
+                    if (!perComponent && ok && freq != BmiKinetics::kNa)
                         qDebug().noquote() << head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1: parâmetro 'freqFact' foi ignorado.")).arg(cat);
                     component->freqFact = perComponent ? freq : BmiKinetics::kNa;
                     for (const BmiKineticsCompInfo &earlier : std::as_const(model.components))
@@ -284,7 +285,8 @@ private:
             const double freq = numberAt(-1, &hasFreq);
             if (!perComponent && !hasFreq)
                 return fail(error, m_head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1[data]: parâmetro 3 (fator de frequência) é obrigado pois não foi setado no componente.")).arg(at));
-            if (perComponent && hasFreq)
+            // The writer repeats the component's factor in every row: only another value is ignored.
+            if (perComponent && hasFreq && freq != component.freqFact)
                 qDebug().noquote() << m_head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1[data]: parâmetro 3 (fator de frequência) foi ignorado.")).arg(at);
             if (k > 1 && !(energy > last))
                 return fail(error, m_head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1[data]: a tabela deve ser ordenada pelo parâmetro 1 (energia de ativação).")).arg(at));
@@ -528,18 +530,17 @@ bool BmiKinetics::importFile(PdmDataManager *dataManager, const PdmSharedProject
     const QString base = QFileInfo(fileName).fileName();
     QList<ParsedModel> models;
     QList<ParsedTemplate> templates;
-    if (parts & Models) {
-        SandboxedLuaEnv env;
-        const QString head = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Importação das cinéticas do arquivo %1:\n")).arg(base);
-        if (!runFile(&env, fileName, head, err) || !Reader(env.state(), fileName).models(&models, err))
-            return false;
-    }
-    if (parts & Templates) {
-        SandboxedLuaEnv env;
-        const QString head = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Importação dos templates de cinéticas do arquivo %1:\n")).arg(base);
-        if (!runFile(&env, fileName, head, err) || !Reader(env.state(), fileName).templates(&templates, err))
-            return false;
-    }
+    // One run of the file serves both readers: the state is fresh and only the two globals are
+    // read, the models' first, so a file without them fails on them as before.
+    SandboxedLuaEnv env;
+    const QString modelsHead = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Importação das cinéticas do arquivo %1:\n")).arg(base);
+    const QString templatesHead = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Importação dos templates de cinéticas do arquivo %1:\n")).arg(base);
+    if ((parts & (Models | Templates)) && !runFile(&env, fileName, (parts & Models) ? modelsHead : templatesHead, err))
+        return false;
+    if ((parts & Models) && !Reader(env.state(), fileName).models(&models, err))
+        return false;
+    if ((parts & Templates) && !Reader(env.state(), fileName).templates(&templates, err))
+        return false;
     models = lastOfEachName(models);
     templates = lastOfEachName(templates);
     if (!listsAgree(project, QStringLiteral("Kinetics"), err) ||
