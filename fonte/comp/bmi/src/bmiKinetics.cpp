@@ -159,7 +159,8 @@ private:
     bool entries(const char *global, const QString &notFound, QString *error, const Each &each)
     {
         lua_settop(m_L, 0);
-        lua_getfield(m_L, LUA_GLOBALSINDEX, global);
+        lua_pushstring(m_L, global);
+        lua_rawget(m_L, LUA_GLOBALSINDEX);
         if (!lua_istable(m_L, -1))
             return fail(error, m_head + notFound);
         const int table = lua_gettop(m_L);
