@@ -7,11 +7,15 @@
 #include "pdmDataManager.h"
 #include "pdmProject.h"
 #include "pdmuSnapshot.h"
+#include "pdmdbSQLite.h"
+#include "pdmdbTestProject.h"
 #include "pdmuUndoManager.h"
 #include "zornaTestUnits.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +113,7 @@ private slots:
     void replaceInPlace();
     void importIsOneUndoStep();
     void exportReplacesWholeFile();
+    void failedLoadKeepsOldFile();
 
 private:
     QTemporaryDir m_dir;
@@ -480,6 +485,39 @@ void TstBmiKineticsFiles::exportReplacesWholeFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), lib.text());
+}
+
+// A model whose table cannot be read from the project database: the export fails with the
+// loading error before the file is touched, so the old library file stays whole.
+void TstBmiKineticsFiles::failedLoadKeepsOldFile()
+{
+    const QString file = m_dir.filePath(QStringLiteral("lazy.zproj"));
+    QString error;
+    PdmId componentId;
+    {
+        TstLib lib;
+        lib.oneOfEach();
+        componentId = BmiKinetics::openKinetics(lib.project, "Tipo II")->component("Gás")->group->id();
+        PdmDbSQLite db(file, &lib.dm);
+        QVERIFY2(pdmdbSaveNew(db, lib.project, error), qPrintable(error));
+    }
+    PdmDataManager loaded;
+    PdmDbSQLite db(file, &loaded);
+    const PdmSharedProject read = db.loadDatabase(true, error);
+    QVERIFY2(read, qPrintable(error));
+    QSqlDatabase connection = db.getConnection(error);
+    int dropped = 0;
+    for (const QString &table : connection.tables())
+        if (table.contains(componentId.toString()) && QSqlQuery(connection).exec("DROP TABLE " + table))
+            ++dropped;
+    QVERIFY(dropped > 0);
+    const QString path = writeFile(m_dir, QStringLiteral("keep.lua"), "kinectics = {} -- old library");
+    error.clear();
+    QVERIFY(!BmiKinetics::exportFile(read, path, &error));
+    QVERIFY(!error.isEmpty());
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("kinectics = {} -- old library"));
 }
 
 QTEST_GUILESS_MAIN(TstBmiKineticsFiles)

@@ -484,7 +484,9 @@ void TstBmiKineticsEditorModel::rowsWithoutEnergy()
     QVERIFY(data.setData(data.index(bottom, 3), "12"));
     QCOMPARE(data.rowsWithoutEnergy(), QList<int>{bottom});
     BmiKineticsDataTables tables;
-    data.dataTables(tables);
+    QList<int> lost;
+    data.dataTables(tables, &lost);
+    QCOMPARE(lost, QList<int>{bottom});
     QCOMPARE(tables.value("B").size(), 1);
 }
 

@@ -96,9 +96,10 @@ public:
     void subtractRowFromTotals(int row);
     void removeRow(int row);
     void setTemplate(const BmiKineticsTemplatePtr &item);
-    void dataTables(BmiKineticsDataTables &tables) const;
+    // The tables to store; rows that hold values but no energy yet are left out, and named in
+    // withoutEnergy when it is given, so that the editor can warn before they are lost.
+    void dataTables(BmiKineticsDataTables &tables, QList<int> *withoutEnergy = nullptr) const;
     bool dataTablesIfChanged(BmiKineticsDataTables &tables) const;
-    // The rows that hold values but no energy yet: their values would be dropped on storing.
     QList<int> rowsWithoutEnergy() const;
     QMap<QString, double> totals() const;
     QMap<int, QString> displayUnits() const;

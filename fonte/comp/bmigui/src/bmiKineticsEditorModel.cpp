@@ -536,8 +536,10 @@ void BmiKineticsEditorDataModel::setTemplate(const BmiKineticsTemplatePtr &item)
     emit contentChanged();
 }
 
-void BmiKineticsEditorDataModel::dataTables(BmiKineticsDataTables &tables) const
+void BmiKineticsEditorDataModel::dataTables(BmiKineticsDataTables &tables, QList<int> *withoutEnergy) const
 {
+    if (withoutEnergy)
+        *withoutEnergy = rowsWithoutEnergy();
     tables.clear();
     for (const QString &name : m_names) {
         BmiKineticsDataTable &table = tables[name];
