@@ -44,4 +44,11 @@
         <translation>The data of the column &quot;Energia de ativação&quot; cannot be deleted.</translation>
     </message>
 </context>
+<context>
+    <name>BmiKineticsCreation</name>
+    <message>
+        <source>Erro na criação</source>
+        <translation>Creation error</translation>
+    </message>
+</context>
 </TS>
