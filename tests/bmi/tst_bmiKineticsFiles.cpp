@@ -376,6 +376,9 @@ void TstBmiKineticsFiles::hostileFiles_data()
     QTest::newRow("endless loop") << QByteArray("while true do end") << "";
     QTest::newRow("1 GB string") << QByteArray("local s = 'x' while true do s = s .. s end") << "";
     QTest::newRow("loadstring") << QByteArray("loadstring('x = 1')()\nkinectics = {}") << "loadstring";
+    QTest::newRow("setmetatable") << QByteArray("setmetatable({}, {})\nkinectics = {}") << "setmetatable";
+    QTest::newRow("collectgarbage") << QByteArray("collectgarbage('stop')\nkinectics = {}") << "collectgarbage";
+    QTest::newRow("require") << QByteArray("require('os')\nkinectics = {}") << "require";
     QTest::newRow("bytecode") << QByteArray("\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00", 12) << "";
 }
 
