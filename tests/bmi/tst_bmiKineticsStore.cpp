@@ -228,6 +228,12 @@ void TstBmiKineticsStore::renameModel()
     QCOMPARE(renamed->group, a);
     QCOMPARE(c->name(), QStringLiteral("Kinetics::A::Component::C1"));
     QCOMPARE(renamed->component(QStringLiteral("C1"))->group, c);
+    // A name that would split the list, or an empty one, leaves everything as it was.
+    QVERIFY(!renamed->rename(QStringLiteral("X;Y")));
+    renamed->setDescField(BmiKinetics::Name, QString());
+    QCOMPARE(BmiKinetics::kineticsNames(lib.project), (QStringList{"Cx", "B"}));
+    QCOMPARE(a->name(), QStringLiteral("Kinetics::Cx"));
+    QCOMPARE(renamed->name(), QStringLiteral("Cx"));
 }
 
 void TstBmiKineticsStore::renameTemplate()
@@ -245,6 +251,8 @@ void TstBmiKineticsStore::renameTemplate()
     item->setField(BmiKinetics::TemplateName, QStringLiteral("U"));
     QCOMPARE(BmiKinetics::templateNames(lib.project), QStringList{"U"});
     QCOMPARE(t->name(), QStringLiteral("KineticsTemplate::U"));
+    QVERIFY(!item->rename(QStringLiteral(";")));
+    QCOMPARE(BmiKinetics::templateNames(lib.project), QStringList{"U"});
 }
 
 void TstBmiKineticsStore::removeUnlistedName()

@@ -166,7 +166,8 @@ public:
     QVariant otherField(int field) const;
     void setDescField(int field, const QVariant &value);
     void setOtherField(int field, const QVariant &value);
-    void rename(const QString &name);
+    // False, and nothing changes, for a name that nameProblem refuses.
+    bool rename(const QString &name);
     PdmSharedCurve compCurve(int curve) const;
     BmiKineticsComponentPtr component(const QString &name) const;
     QList<BmiKineticsComponentPtr> components() const;
@@ -196,7 +197,8 @@ public:
     QString name() const;
     QVariant field(int field) const;
     void setField(int field, const QVariant &value);
-    void rename(const QString &name);
+    // False, and nothing changes, for a name that nameProblem refuses.
+    bool rename(const QString &name);
     PdmSharedCurve curve(int curve) const;
     bool loadData(QString *error) const;
 };

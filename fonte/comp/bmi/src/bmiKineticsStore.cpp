@@ -616,15 +616,30 @@ void BmiKineticsModel::setOtherField(int field, const QVariant &value)
         group->addObjectAttribute(key, value);
 }
 
-void BmiKineticsModel::rename(const QString &newName)
+namespace {
+
+// A name that would split the list into two entries is refused: the ids would pair wrongly.
+bool kinRenameRefused(const QString &newName)
 {
-    if (!group)
-        return;
+    const QString problem = BmiKinetics::nameProblem(newName);
+    if (problem.isEmpty())
+        return false;
+    qWarning().noquote() << "kinetics rename refused:" << problem;
+    return true;
+}
+
+} // namespace
+
+bool BmiKineticsModel::rename(const QString &newName)
+{
+    if (!group || kinRenameRefused(newName))
+        return false;
     const QString oldName = name();
     group->addObjectAttribute(BmiKinetics::descFieldKey(BmiKinetics::Name), newName);
     if (project)
         renameIn(project.data(), kineticsPrefix(), oldName, newName);
     group->setName(QStringLiteral("Kinetics::%1").arg(newName));
+    return true;
 }
 
 PdmSharedCurve BmiKineticsModel::compCurve(int curve) const
@@ -701,15 +716,18 @@ void BmiKineticsTemplate::setField(int field, const QVariant &value)
         rename(value.toString());
 }
 
-void BmiKineticsTemplate::rename(const QString &newName)
+bool BmiKineticsTemplate::rename(const QString &newName)
 {
     const QString oldName = name();
     if (!group || oldName == newName)
-        return;
+        return group != nullptr;
+    if (kinRenameRefused(newName))
+        return false;
     group->addObjectAttribute(BmiKinetics::templateFieldKey(BmiKinetics::TemplateName), newName);
     if (project)
         renameIn(project.data(), templatePrefix(), oldName, newName);
     group->setName(QStringLiteral("KineticsTemplate::%1").arg(newName));
+    return true;
 }
 
 PdmSharedCurve BmiKineticsTemplate::curve(int curve) const
