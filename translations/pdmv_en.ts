@@ -2413,6 +2413,26 @@ Check the scale / backup limits and the series values.</translation>
         <translation>The header height could not be set. (Unacceptable value)</translation>
     </message>
     <message>
+        <source>Coluna %1:	%2</source>
+        <translation>Column %1:	%2</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Mesclar&quot; não preenchido.</source>
+        <translation>Field &quot;Merge&quot; is empty.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Mesclar&quot; deve conter valor igual ou maior que 1.</source>
+        <translation>Field &quot;Merge&quot; must hold a value of 1 or more.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Altura (mm)&quot; deve conter um número maior que 0.</source>
+        <translation>Field &quot;Height (mm)&quot; must hold a number above 0.</translation>
+    </message>
+    <message>
+        <source>%1 já se encontra mesclada.</source>
+        <translation>%1 is already merged.</translation>
+    </message>
+    <message>
         <source>Cor da borda:</source>
         <translation>Border colour:</translation>
     </message>

@@ -33,6 +33,7 @@
 #include "sgPlotArea.h"
 #include "sgStyle.h"
 #include "sgTextArea.h"
+#include "sgTextAreaColspan.h"
 #include "sglLogAxeArea.h"
 #include "sgScale.h"
 
@@ -116,6 +117,17 @@ void makeGridAxesRegular(const QList<QSharedPointer<PdmvTrack>> &tracks)
     }
 }
 
+// The column of the first log track of the display's first well.
+int otherLogColumn(const QSharedPointer<PdmvMultiWellDisplay> &display)
+{
+    const QList<QSharedPointer<PdmvTrack>> tracks = display->trackListByTemplate(0, QString());
+    for (int i = 0; i < tracks.size(); ++i) {
+        if (tracks.at(i)->type() == 1)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TstPdmvLogConfigDlg : public QObject
@@ -141,6 +153,10 @@ private slots:
     void gridsTreeAndPage();
     void gridsApply_data();
     void gridsApply();
+    void colorsTreeAndPage();
+    void colorsValidation_data();
+    void colorsValidation();
+    void colorsApply();
     void validation_data();
     void validation();
     void verticalLimitsAreSwapped();
@@ -285,7 +301,7 @@ void TstPdmvLogConfigDlg::treeAndRecords()
     for (int i = 0; i < dialog->tabWidget->count(); ++i)
         tabs << dialog->tabWidget->tabText(i);
     QCOMPARE(tabs, (QStringList{QStringLiteral("Limites"), QStringLiteral("Estilo"), QStringLiteral("Grids"),
-                                QStringLiteral("Cabeçalho")}));
+                                QStringLiteral("Apresentação"), QStringLiteral("Cabeçalho")}));
     QTreeWidget *tree = dialog->limitsTree;
     QStringList tops;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -737,6 +753,163 @@ void TstPdmvLogConfigDlg::gridsApply()
     }
 }
 
+void TstPdmvLogConfigDlg::colorsTreeAndPage()
+{
+    const auto dialog = openSingle(1);
+    QTreeWidget *tree = dialog->colorsTree;
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        texts << tree->topLevelItem(i)->text(0);
+    // Three labels at most, and ", ...]" after the third even when no curve follows.
+    QCOMPARE(texts, (QStringList{QStringLiteral("Coluna 1:\tprofundidade"), QStringLiteral("Coluna 2:\tperfil [GR]"),
+                                 QStringLiteral("Coluna 3:\tperfil [RHOB, NPHI, DT, ...]")}));
+    // The depth track at the left end is listed but cannot be edited.
+    QVERIFY(tree->topLevelItem(0)->isDisabled());
+    QVERIFY(!tree->topLevelItem(1)->isDisabled());
+    // It is shown first, with its fields disabled.
+    QVERIFY(!dialog->colorsColumnGbx->isEnabled());
+    QVERIFY(!dialog->subTitleGbx->isEnabled());
+    // Another column: its values, and the record was read without marks.
+    const QSharedPointer<PdmvTrack> track = m_scene->display->track(1);
+    auto *subtitle = dynamic_cast<SgTextAreaColspan *>(track->subtitleArea());
+    QVERIFY(subtitle);
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QVERIFY(dialog->colorsColumnGbx->isEnabled());
+    QVERIFY(dialog->subTitleFontBtn->isEnabled());
+    QCOMPARE(dialog->subTitleColspanLed->text(), QStringLiteral("1"));
+    QCOMPARE(dialog->subTitleHeightLed->text(), QStringLiteral("%1").arg(subtitle->height(), 0, 'g', -1));
+    QCOMPARE(dialog->colorsColumnBackgroundPkr->currentColor(),
+             track->plotArea()->style()->brush()->fgColor().toQColor());
+    const PdmvLogConfigDlg::ColorsRecord record = dialog->colorsRecord(0);
+    QCOMPARE(record.columnCount, 3);
+    QCOMPARE(record.displayChanges, 0);
+    QCOMPARE(record.columnChanges, (QList<int>{0, 0, 0}));
+    QVERIFY(!dialog->applyBtn->isEnabled());
+}
+
+void TstPdmvLogConfigDlg::colorsValidation_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("colspan");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("thirdMergedUnderFirst");
+    QTest::addColumn<QString>("message");
+    const QString below = QStringLiteral("Campo \"Mesclar\" deve conter valor igual ou maior que 1.");
+    const QString height = QStringLiteral("Campo \"Altura (mm)\" deve conter um número maior que 0.");
+    QTest::newRow("merge empty") << "C" << "" << "" << false << QStringLiteral("Campo \"Mesclar\" não preenchido.");
+    QTest::newRow("merge 0") << "C" << "0" << "" << false << below;
+    QTest::newRow("merge -3") << "C" << "-3" << "" << false << below;
+    QTest::newRow("merge abc") << "C" << "abc" << "" << false << below;
+    QTest::newRow("merge 1") << "C" << "1" << "" << true << "";
+    QTest::newRow("merge 2") << "C" << "2" << "" << false << "";
+    QTest::newRow("merge past the last column") << "C" << "5" << "" << false << "";
+    QTest::newRow("merge over a column merged elsewhere")
+        << "C" << "2" << "" << true
+        << QStringLiteral("Coluna 3: perfil [RHOB, NPHI, DT, ...] já se encontra mesclada.");
+    QTest::newRow("height not a number") << "C" << "1" << "abc" << false << height;
+    QTest::newRow("height 0") << "pt_BR" << "1" << "0" << false << height;
+    QTest::newRow("height below 0") << "C" << "1" << "-2" << false << height;
+    QTest::newRow("height with a decimal comma") << "pt_BR" << "1" << "7,5" << false << "";
+    QTest::newRow("height with a decimal point") << "C" << "1" << "7.5" << false << "";
+}
+
+// The merge count and the subtitle height are refused with their messages; nothing is stored
+// or written and the page keeps what was typed.
+void TstPdmvLogConfigDlg::colorsValidation()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, colspan);
+    QFETCH(QString, height);
+    QFETCH(bool, thirdMergedUnderFirst);
+    QFETCH(QString, message);
+    QLocale::setDefault(QLocale(locale));
+    const QList<QSharedPointer<PdmvTrack>> tracks = m_scene->display->trackListByTemplate(QString());
+    auto *first = dynamic_cast<SgTextAreaColspan *>(tracks.at(0)->subtitleArea());
+    auto *third = dynamic_cast<SgTextAreaColspan *>(tracks.at(2)->subtitleArea());
+    QVERIFY(first && third);
+    if (thirdMergedUnderFirst)
+        third->setOwnerColspan(first);
+    const auto clearOwner = qScopeGuard([third]() { third->setOwnerColspan(nullptr); });
+    const auto dialog = openSingle(1);
+    dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(1));
+    auto *subtitle = dynamic_cast<SgTextAreaColspan *>(tracks.at(1)->subtitleArea());
+    const double heightBefore = subtitle->height();
+    dialog->subTitleColspanLed->setText(colspan);
+    if (!height.isEmpty())
+        dialog->subTitleHeightLed->setText(height);
+    QTest::keyClicks(dialog->headerSubtitleLed, QStringLiteral("Z"));
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(answerer.titles, message.isEmpty() ? QStringList() : QStringList{QStringLiteral("Erro...")});
+    const PdmvLogConfigDlg::ColorsRecord record = dialog->colorsRecord(0);
+    if (!message.isEmpty()) {
+        QCOMPARE(record.columnChanges.at(1), 0);
+        QCOMPARE(QString::fromStdString(subtitle->text()), QString());
+        QCOMPARE(dialog->subTitleColspanLed->text(), colspan);
+        QVERIFY(dialog->applyBtn->isEnabled());
+        // The tree stays on the column being edited.
+        dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(2));
+        QCOMPARE(dialog->colorsTree->currentItem(), dialog->colorsTree->topLevelItem(1));
+        QCOMPARE(subtitle->height(), heightBefore);
+        return;
+    }
+    QCOMPARE(QString::fromStdString(subtitle->text()), QStringLiteral("Z"));
+    QCOMPARE(subtitle->colspan(), colspan.toInt());
+    if (!height.isEmpty())
+        QCOMPARE(subtitle->height(), 7.5);
+}
+
+// Applying writes what the page changed, on the display and on the column's track, and a second
+// apply without an edit writes nothing.
+void TstPdmvLogConfigDlg::colorsApply()
+{
+    const QSharedPointer<PdmvTrack> track = m_scene->display->track(1);
+    auto *subtitle = dynamic_cast<SgTextAreaColspan *>(track->subtitleArea());
+    QVERIFY(subtitle);
+    const bool nameShown = m_scene->display->showWellName();
+    const auto dialog = openSingle(1);
+    dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(1));
+    dialog->colorsColumnBackgroundPkr->setCurrentColor(Qt::blue);
+    dialog->colorsColumnHeaderPkr->setCurrentColor(Qt::yellow);
+    dialog->colorsColumnSubTitlePkr->setCurrentColor(Qt::green);
+    dialog->colorsDisplayBackgroundPkr->setCurrentColor(QColor(200, 210, 220));
+    dialog->showWellNameChk->setChecked(!nameShown);
+    dialog->subTitleVerticalChk->setChecked(true);
+    QTest::keyClicks(dialog->headerSubtitleLed, QStringLiteral("Zona A"));
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    const PdmvLogConfigDlg::ColorsRecord record = dialog->colorsRecord(0);
+    QCOMPARE(record.displayChanges, 3);
+    QCOMPARE(record.columnChanges.at(1), 1 | 2 | 4 | 16 | 32);
+    QCOMPARE(track->plotArea()->style()->brush()->fgColor(), SgColor::blue);
+    QCOMPARE(track->headerArea()->style()->brush()->fgColor(), SgColor::yellow);
+    QCOMPARE(subtitle->style()->brush()->fgColor().toQColor(), QColor(Qt::green));
+    QCOMPARE(QString::fromStdString(subtitle->text()), QStringLiteral("Zona A"));
+    QVERIFY(subtitle->visible());
+    QCOMPARE(subtitle->angle(), 90.0);
+    QCOMPARE(m_scene->host->graphic()->style()->brush()->fgColor().toQColor(), QColor(200, 210, 220));
+    QCOMPARE(m_scene->display->showWellName(), !nameShown);
+    const QStringList log = callLog();
+    QCOMPARE(entriesNamed(log, QStringLiteral("setBackgroundColor")).size(), 1);
+    QCOMPARE(entriesNamed(log, QStringLiteral("setHeaderColor")).size(), 1);
+    // The marks stay, but what the display shows is not written again.
+    clearLog();
+    QTest::keyClicks(dialog->headerSubtitleLed, QStringLiteral(" "));
+    QTest::keyClick(dialog->headerSubtitleLed, Qt::Key_Backspace);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    for (const QString &entry : callLog())
+        QVERIFY2(entry.startsWith(QStringLiteral("beginGroup(")) || entry.startsWith(QStringLiteral("endGroup(")),
+                 qPrintable(entry));
+    // An emptied subtitle gives its row up and is hidden.
+    dialog->headerSubtitleLed->setText(QString());
+    dialog->applyBtn->setEnabled(true);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(subtitle->text()), QString());
+    QVERIFY(!subtitle->visible());
+}
+
 void TstPdmvLogConfigDlg::validation_data()
 {
     QTest::addColumn<QString>("locale");
@@ -1182,6 +1355,7 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks_data()
     QTest::newRow("header scale text margin") << QStringLiteral("scale header") << true;
     QTest::newRow("curve line red 3 px") << QStringLiteral("style") << true;
     QTest::newRow("header vertical title") << QStringLiteral("header") << true;
+    QTest::newRow("column background blue") << QStringLiteral("background") << true;
     // The interval alone is the current well's.
     QTest::newRow("interval alone") << QStringLiteral("interval") << false;
 }
@@ -1228,6 +1402,9 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
     } else if (edit == QStringLiteral("header")) {
         dialog.headerTree->setCurrentItem(dialog.headerTree->topLevelItem(1)->child(0));
         dialog.headerTitleVerticalChk->setChecked(!dialog.headerTitleVerticalChk->isChecked());
+    } else if (edit == QStringLiteral("background")) {
+        dialog.colorsTree->setCurrentItem(dialog.colorsTree->topLevelItem(otherLogColumn(display)));
+        dialog.colorsColumnBackgroundPkr->setCurrentColor(Qt::blue);
     } else if (edit == QStringLiteral("style")) {
         dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(0)->child(0));
         dialog.styleLineColorPicker->setCurrentColor(Qt::red);
@@ -1259,6 +1436,8 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
     QCOMPARE(entriesNamed(log, QStringLiteral("setLogLineStyle")).size(), edit == QStringLiteral("style") ? 2 : 0);
     QCOMPARE(otherHeader->titleVertical(otherAxe), edit == QStringLiteral("header") ? !verticalBefore : verticalBefore);
     QCOMPARE(otherHeader->headerPresentation(otherAxe), presentationBefore);
+    QCOMPARE(otherLogs.first()->plotArea()->style()->brush()->fgColor() == SgColor::blue,
+             edit == QStringLiteral("background"));
     if (edit == QStringLiteral("style")) {
         SgPen *pen = otherAxe->series().front()->style()->pen();
         QCOMPARE(pen->color(), SgColor::red);

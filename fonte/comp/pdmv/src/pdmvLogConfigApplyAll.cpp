@@ -307,6 +307,7 @@ bool PdmvLogConfigDlg::applyToAllWells()
         carried = carryGrids(w, true) || carried;
         carried = carryHeader(w) || carried;
         carried = carryGrids(w, false) || carried;
+        carried = carryColors(w) || carried;
     }
     return carried;
 }
@@ -329,5 +330,10 @@ void PdmvLogConfigDlg::clearChangeMarks()
     for (auto it = headerMap.begin(); it != headerMap.end(); ++it) {
         for (HeaderRecord &r : *it)
             r.changes = 0;
+    }
+    for (auto it = colorsMap.begin(); it != colorsMap.end(); ++it) {
+        it->displayChanges = 0;
+        for (int &marks : it->columnChanges)
+            marks = 0;
     }
 }
