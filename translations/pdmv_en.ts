@@ -2409,6 +2409,18 @@ Check the scale / backup limits and the series values.</translation>
         <translation>Point plot</translation>
     </message>
     <message>
+        <source>Símbolos centrados</source>
+        <translation>Centred symbols</translation>
+    </message>
+    <message>
+        <source>Símbolos alternados</source>
+        <translation>Alternated symbols</translation>
+    </message>
+    <message>
+        <source>Cor do símbolo:</source>
+        <translation>Symbol colour:</translation>
+    </message>
+    <message>
         <source>Não foi possível definir o valor da altura do cabeçalho. (Valor inaceitável)</source>
         <translation>The header height could not be set. (Unacceptable value)</translation>
     </message>

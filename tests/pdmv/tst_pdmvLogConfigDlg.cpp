@@ -5,6 +5,8 @@
 // axis, the alignment dialog's checks and the sharing of a record's font and header settings.
 #include "goldenImage.h"
 #include "modalAnswerer.h"
+#include "pdmvColumnDisplay.h"
+#include "pdmvColumnFixture.h"
 #include "pdmvLuaTestUtil.h"
 #include "pdmvSyntheticWell.h"
 #include "pdmvTestWellScene.h"
@@ -17,6 +19,7 @@
 #include "pdmvCanvas.h"
 #include "pdmvChangeStack.h"
 #include "pdmvGraphic.h"
+#include "pdmvIhcTrack.h"
 #include "pdmvInit.h"
 #include "pdmvLogConfigDlg.h"
 #include "pdmvLogTrack.h"
@@ -34,6 +37,8 @@
 #include "sgStyle.h"
 #include "sgTextArea.h"
 #include "sgTextAreaColspan.h"
+#include "sglIhcArea.h"
+#include "sglIhcSymbolSeries.h"
 #include "sglLogAxeArea.h"
 #include "sgScale.h"
 
@@ -147,6 +152,7 @@ private slots:
     void styleApply_data();
     void styleApply();
     void styleEditKeptAcrossSelection();
+    void ihcStylePageAndApply();
     void headerTreeAndPage();
     void headerApply_data();
     void headerApply();
@@ -589,6 +595,61 @@ void TstPdmvLogConfigDlg::styleEditKeptAcrossSelection()
     QCOMPARE(dialog->styleRecords(0).at(0).changes, unsigned(StyleRecord::InterpolateChanged));
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     QCOMPARE(dialog->interpolateChk->isChecked(), !interpolated);
+}
+
+// The symbols of an IHC track: their two draw modes, the symbol colour and size, no marker kind,
+// fill colour or fill; applied through the track's IHC commands, the size kept in millimetres.
+void TstPdmvLogConfigDlg::ihcStylePageAndApply()
+{
+    PdmvColumnWell w;
+    pdmvColumnSynthetic(w);
+    PdmvColumnDisplay d;
+    QString error;
+    QVERIFY2(d.build(w, {"IhcTrack"}, 100, 400, QSize(300, 300), &error), qPrintable(error));
+    const PdmvWellDisplay::SharedTrack track = d.display->track(0);
+    auto *ihc = qobject_cast<PdmvIhcTrack *>(track.data());
+    QVERIFY(ihc && ihc->ihcArea() && ihc->ihcArea()->dataSeries());
+    SglIhcSymbolSeries *series = ihc->ihcArea()->dataSeries();
+    SgMarkStyle *mark = series->markerStyle();
+    QVERIFY(mark);
+    const double sizeBefore = mark->size();
+    const int unitBefore = mark->sizeUnit();
+    const int drawBefore = series->drawMode();
+    // The fixture owns the display; the dialog only borrows it.
+    const QSharedPointer<PdmvWellDisplay> shared(d.display.get(), [](PdmvWellDisplay *) {});
+    PdmvLogConfigDlg dialog(shared, nullptr, -2, QStringList());
+    QVERIFY(dialog.styleTab->isEnabled());
+    QCOMPARE(dialog.styleTree->topLevelItemCount(), 1);
+    QCOMPARE(dialog.styleTree->topLevelItem(0)->text(0), QStringLiteral("Coluna 1"));
+    QCOMPARE(dialog.styleTree->topLevelItem(0)->childCount(), 1);
+    QCOMPARE(dialog.styleRecords(0).first().kind, StyleRecord::IhcSeries);
+    QStringList entries;
+    for (int i = 0; i < dialog.styleTypeCmb->count(); ++i)
+        entries << dialog.styleTypeCmb->itemText(i);
+    QCOMPARE(entries, (QStringList{QStringLiteral("Símbolos centrados"), QStringLiteral("Símbolos alternados")}));
+    QCOMPARE(dialog.styleTypeCmb->currentIndex(), drawBefore == 2 ? 1 : 0);
+    QCOMPARE(dialog.styleMarkBorderLbl->text(), QStringLiteral("Cor do símbolo:"));
+    for (QWidget *hidden : std::initializer_list<QWidget *>{dialog.styleMarkStyleCmb, dialog.styleMarkStyleLbl,
+                                                            dialog.styleMarkFillColorPicker, dialog.styleMarkFillLbl})
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    QVERIFY(!dialog.styleFillBtn->isEnabled());
+    QVERIFY(!dialog.interpolateChk->isEnabled());
+    QVERIFY(!dialog.classifyChk->isEnabled());
+    QVERIFY(dialog.styleLineWidthSpb->isEnabled());
+    // Nothing edited: nothing written.
+    QTest::mouseClick(dialog.okBtn, Qt::LeftButton);
+    QCOMPARE(series->drawMode(), drawBefore);
+    PdmvLogConfigDlg edit(shared, nullptr, -2, QStringList());
+    edit.styleTypeCmb->setCurrentIndex(drawBefore == 2 ? 0 : 1);
+    edit.styleMarkBorderColorPicker->setCurrentColor(Qt::blue);
+    QTest::mouseClick(edit.applyBtn, Qt::LeftButton);
+    QCOMPARE(series->drawMode(), drawBefore == 2 ? 1 : 2);
+    mark = series->markerStyle();
+    QVERIFY(mark && mark->pen());
+    QCOMPARE(mark->pen()->color(), SgColor::blue);
+    // The size went through whole pixels and came back in the track's own unit.
+    QCOMPARE(mark->sizeUnit(), unitBefore);
+    QVERIFY2(std::fabs(mark->size() - sizeBefore) < 0.3, qPrintable(QString::number(mark->size())));
 }
 
 void TstPdmvLogConfigDlg::headerTreeAndPage()

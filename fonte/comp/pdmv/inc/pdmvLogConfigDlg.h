@@ -234,6 +234,9 @@ private:
     void storeStylePage();
     bool applyStyle();
     int sizeToPixels(double size, bool inMillimetres) const;
+    double pixelsToMillimetres(int pixels) const;
+    // The draw mode, line and symbols of an IHC track's series; true when it wrote any.
+    bool applyIhcStyle(const StyleRecord &record);
     // The pens read the same on a page (whole pixels from 1 to 20).
     static bool samePagePen(const SgPen &a, const SgPen &b);
 

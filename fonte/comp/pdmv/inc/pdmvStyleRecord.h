@@ -9,11 +9,11 @@ class SgBrush;
 class SgPen;
 class SgSeries;
 
-// How one curve of a well's log tracks is drawn while the log configuration dialog edits it.
+// How one curve of a well's log tracks (or the symbols of an IHC track) is drawn while the log configuration dialog edits it.
 // Storing replaces the pens and the brush, so copies may share them.
 struct StyleRecord
 {
-    enum Kind { LineSeries, PointSeries };
+    enum Kind { LineSeries, PointSeries, IhcSeries };
     enum Change : unsigned {
         PlotTypeChanged = 0x1,
         LinePenChanged = 0x2,

@@ -6,6 +6,7 @@
 #include "pdmCurve.h"
 #include "pdmSemantic.h"
 #include "pdmStyleBaseDrawWidget.h"
+#include "pdmvIhcTrack.h"
 #include "pdmvLogDataSrc.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
@@ -13,6 +14,10 @@
 #include "qtNumberText.h"
 #include "sgAxe.h"
 #include "sgSeries.h"
+#include "sgMarkStyle.h"
+#include "sgPen.h"
+#include "sglIhcArea.h"
+#include "sglIhcSymbolSeries.h"
 #include "sglLogAxeArea.h"
 
 #include <cmath>
@@ -107,8 +112,14 @@ QSharedPointer<PdmvTrack> PdmvLogConfigDlg::findStyleTarget(int well, int record
     *series = nullptr;
     const StyleRecord &own = styleMap[currentWellIndex].at(record);
     const QSharedPointer<PdmvTrack> target = correspondingTrack(well, own.column);
-    if (!target || !own.track || target->type() != own.track->type() || target->type() != 1
-        || target->headerType() != own.track->headerType())
+    if (!target || !own.track || target->type() != own.track->type())
+        return QSharedPointer<PdmvTrack>();
+    if (auto *ihc = qobject_cast<PdmvIhcTrack *>(target.data())) {
+        SglIhcArea *area = ihc->ihcArea();
+        *series = area ? area->dataSeries() : nullptr;
+        return *series ? target : QSharedPointer<PdmvTrack>();
+    }
+    if (target->type() != 1 || target->headerType() != own.track->headerType())
         return QSharedPointer<PdmvTrack>();
     // The target's own curves, in the order of the well's records.
     auto *log = qobject_cast<PdmvLogTrack *>(target.data());
@@ -135,7 +146,21 @@ bool PdmvLogConfigDlg::carryStyle(int well)
         if (!marks)
             continue;
         SgSeries *series = nullptr;
-        const QSharedPointer<PdmvLogTrack> log = findStyleTarget(well, i, &series).objectCast<PdmvLogTrack>();
+        const QSharedPointer<PdmvTrack> target = findStyleTarget(well, i, &series);
+        if (const QSharedPointer<PdmvIhcTrack> ihc = target.objectCast<PdmvIhcTrack>()) {
+            carried = true;
+            if (marks & StyleRecord::PlotTypeChanged)
+                ihc->setIhcDrawMode(r.plotType == 1 ? 2 : 1);
+            if ((marks & StyleRecord::LinePenChanged) && r.linePen)
+                ihc->setIhcLineStyle(r.linePen.data(), false);
+            SgMarkStyle *mark = series->markerStyle();
+            if ((marks & StyleRecord::MarkerChanged) && r.markPen && mark) {
+                SgColor color = r.markPen->color();
+                ihc->setIhcMarkerStyle(&color, mark->type(), pixelsToMillimetres(r.markSize));
+            }
+            continue;
+        }
+        const QSharedPointer<PdmvLogTrack> log = target.objectCast<PdmvLogTrack>();
         if (!log)
             continue;
         carried = true;

@@ -7,6 +7,7 @@
 #include "pdmStyleBaseDrawWidget.h"
 #include "pdmvCurveDim.h"
 #include "pdmvGraphic.h"
+#include "pdmvIhcTrack.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTrack.h"
@@ -23,6 +24,8 @@
 #include "sgPen.h"
 #include "sgPointSeries.h"
 #include "sgStyle.h"
+#include "sglIhcArea.h"
+#include "sglIhcSymbolSeries.h"
 
 namespace {
 
@@ -47,6 +50,12 @@ bool sameMarker(const SgPen &pen, const SgBrush &brush, int type, int size, cons
            && shown(size) == shown(record.markSize);
 }
 
+// The IHC series' draw mode as an entry of the plot type combo: 1 for alternated symbols.
+int ihcEntry(const SglIhcSymbolSeries *series)
+{
+    return series->drawMode() == 2 ? 1 : 0;
+}
+
 } // namespace
 
 int PdmvLogConfigDlg::sizeToPixels(double size, bool inMillimetres) const
@@ -63,6 +72,27 @@ QList<StyleRecord> PdmvLogConfigDlg::readStyle(int well)
     QList<StyleRecord> records;
     const QList<QSharedPointer<PdmvTrack>> tracks = wellTracks(well);
     for (int column = 0; column < tracks.size(); ++column) {
+        if (auto *ihc = qobject_cast<PdmvIhcTrack *>(tracks.at(column).data())) {
+            SglIhcArea *area = ihc->type() == 5 ? ihc->ihcArea() : nullptr;
+            if (SglIhcSymbolSeries *series = area ? area->dataSeries() : nullptr) {
+                StyleRecord record;
+                record.series = series;
+                record.track = tracks.at(column);
+                record.column = column;
+                record.kind = StyleRecord::IhcSeries;
+                record.name = QString::fromStdString(series->nameExt().empty() ? series->name() : series->nameExt());
+                record.plotType = ihcEntry(series);
+                SgStyle *style = series->style();
+                record.linePen.reset(penInPixels(style ? style->pen() : nullptr));
+                if (SgMarkStyle *mark = series->markerStyle()) {
+                    record.markSize = sizeToPixels(mark->size(), mark->sizeUnit() == MM);
+                    record.markPen.reset(penInPixels(mark->pen()));
+                    record.markBrush.reset(copyBrush(mark->brush()));
+                }
+                records << record;
+            }
+            continue;
+        }
         auto *log = qobject_cast<PdmvLogTrack *>(tracks.at(column).data());
         if (!log || log->type() != 1)
             continue;
@@ -187,6 +217,9 @@ void PdmvLogConfigDlg::loadStylePage()
         classifyChk->setChecked(record.classify);
         const int entry = record.filter.isEmpty() ? -1 : classifyFilterCmb->findText(record.filter, Qt::MatchExactly);
         classifyFilterCmb->setCurrentIndex(entry < 0 ? 0 : entry);
+    } else if (record.kind == StyleRecord::IhcSeries) {
+        styleTypeCmb->addItem(tr("Símbolos centrados"));
+        styleTypeCmb->addItem(tr("Símbolos alternados"));
     } else {
         styleTypeCmb->addItem(tr("Gráfico de pontos"));
     }
@@ -195,7 +228,7 @@ void PdmvLogConfigDlg::loadStylePage()
     classifyFilterLbl->setEnabled(line && classifyChk->isChecked());
     classifyFilterCmb->setEnabled(line && classifyChk->isChecked());
     styleTypeCmb->setCurrentIndex(qBound(0, record.plotType, styleTypeCmb->count() - 1));
-    styleMarkBorderLbl->setText(tr("Cor da borda:"));
+    styleMarkBorderLbl->setText(record.kind == StyleRecord::IhcSeries ? tr("Cor do símbolo:") : tr("Cor da borda:"));
     if (record.linePen)
         styleLineComponent->setPen(*record.linePen);
     if (record.markPen && record.markBrush)
@@ -208,8 +241,13 @@ void PdmvLogConfigDlg::updateStylePage()
     const QList<StyleRecord> &records = styleMap[currentWellIndex];
     if (currentStyleRecord < 0 || currentStyleRecord >= records.size())
         return;
-    const bool line = records.at(currentStyleRecord).kind == StyleRecord::LineSeries;
-    styleLineComponent->setEnabled(line);
+    const StyleRecord::Kind kind = records.at(currentStyleRecord).kind;
+    const bool line = kind == StyleRecord::LineSeries;
+    styleLineComponent->setEnabled(line || kind == StyleRecord::IhcSeries);
+    // An IHC series draws each indication with its own symbol: only its colour and size.
+    for (QWidget *w : std::initializer_list<QWidget *>{styleMarkStyleCmb, styleMarkStyleLbl, styleMarkFillColorPicker,
+                                                       styleMarkFillLbl})
+        w->setVisible(kind != StyleRecord::IhcSeries);
     // The fill dialog is not offered from this tab yet.
     styleFillBtn->setEnabled(false);
 }
@@ -276,6 +314,10 @@ bool PdmvLogConfigDlg::applyStyle()
     CALL_STACK_SCOPE("PdmvLogConfigDlg::applyStyle");
     bool changed = false;
     for (const StyleRecord &record : styleMap[currentWellIndex]) {
+        if (record.kind == StyleRecord::IhcSeries) {
+            changed = applyIhcStyle(record) || changed;
+            continue;
+        }
         auto *log = qobject_cast<PdmvLogTrack *>(record.track.data());
         if (!record.changes || !log || !record.series)
             continue;
@@ -319,6 +361,41 @@ bool PdmvLogConfigDlg::applyStyle()
             log->setLogClassifyFilter(line, record.filter);
             changed = true;
         }
+    }
+    return changed;
+}
+
+double PdmvLogConfigDlg::pixelsToMillimetres(int pixels) const
+{
+    // The painter's own scale, over a length long enough for its rounding not to count.
+    const int perMetre = sizeToPixels(1000.0, true);
+    return perMetre > 0 ? pixels * 1000.0 / perMetre : double(pixels);
+}
+
+bool PdmvLogConfigDlg::applyIhcStyle(const StyleRecord &record)
+{
+    auto *ihc = qobject_cast<PdmvIhcTrack *>(record.track.data());
+    auto *series = dynamic_cast<SglIhcSymbolSeries *>(record.series);
+    if (!record.changes || !ihc || !series)
+        return false;
+    bool changed = false;
+    if (ihcEntry(series) != record.plotType) {
+        ihc->setIhcDrawMode(record.plotType == 1 ? 2 : 1);
+        changed = true;
+    }
+    if (record.linePen && record.linePen->hasChanges()) {
+        ihc->setIhcLineStyle(record.linePen.data(), true);
+        record.linePen->clearChanges();
+        changed = true;
+    }
+    SgMarkStyle *mark = series->markerStyle();
+    if (record.markPen && mark
+        && (record.markPen->hasChanges() || sizeToPixels(mark->size(), mark->sizeUnit() == MM) != record.markSize)) {
+        // The track keeps its symbols' size in millimetres and their kind its own.
+        SgColor color = record.markPen->color();
+        ihc->setIhcMarkerStyle(&color, mark->type(), pixelsToMillimetres(record.markSize));
+        record.markPen->clearChanges();
+        changed = true;
     }
     return changed;
 }
