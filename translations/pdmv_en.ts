@@ -2453,4 +2453,339 @@ Check the scale / backup limits and the series values.</translation>
         <translation>Vertical grids</translation>
     </message>
 </context>
+<context>
+    <name>PdmvLogFillConfigDlg</name>
+    <message>
+        <source> Estilo: </source>
+        <translation> Style: </translation>
+    </message>
+    <message>
+        <source> Modo de preenchimento: </source>
+        <translation> Fill mode: </translation>
+    </message>
+    <message>
+        <source>-- Nenhum perfil selecionado --</source>
+        <translation>-- No log selected --</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>Campo &quot;%1&quot; inválido.</source>
+        <translation>Field &quot;%1&quot; is invalid.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Valor 1&quot; deve ser preenchido para o
+filtro selecionado.</source>
+        <translation>Field &quot;Value 1&quot; must be filled for the
+selected filter.</translation>
+    </message>
+    <message>
+        <source>Campos &quot;Valor 1&quot; e &quot;Valor 2&quot; devem ser preenchidos
+para o filtro selecionado.</source>
+        <translation>Fields &quot;Value 1&quot; and &quot;Value 2&quot; must be filled
+for the selected filter.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cor de frente:</source>
+        <translation>Foreground colour:</translation>
+    </message>
+    <message>
+        <source>Cor de fundo: </source>
+        <translation>Background colour: </translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Eixo</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Eixo: </source>
+        <translation>Axis: </translation>
+    </message>
+    <message>
+        <source>Entre perfil e eixo</source>
+        <translation>Between log and axis</translation>
+    </message>
+    <message>
+        <source>Entre perfil e margem direita</source>
+        <translation>Between log and right margin</translation>
+    </message>
+    <message>
+        <source>Entre perfil e margem esquerda</source>
+        <translation>Between log and left margin</translation>
+    </message>
+    <message>
+        <source>Entre perfil e perfil adicional</source>
+        <translation>Between log and additional log</translation>
+    </message>
+    <message>
+        <source>Erro carregando dados da curva %1:
+%2</source>
+        <translation>Error loading the data of curve %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Estilo de preenchimento</source>
+        <translation>Fill style</translation>
+    </message>
+    <message>
+        <source>Gradiente</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Gradiente: </source>
+        <translation>Gradient: </translation>
+    </message>
+    <message>
+        <source>Hachurado</source>
+        <translation>Hatched</translation>
+    </message>
+    <message>
+        <source>Lim. Inferior</source>
+        <translation>Lower limit</translation>
+    </message>
+    <message>
+        <source>Lim. Inferior: </source>
+        <translation>Lower limit: </translation>
+    </message>
+    <message>
+        <source>Lim. superior</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>Lim. superior: </source>
+        <translation>Upper limit: </translation>
+    </message>
+    <message>
+        <source>Limites inferior e superior de preenchimento devem estar
+ambos preenchidos ou ambos vazios.</source>
+        <translation>Lower and upper fill limits must be
+both filled or both empty.</translation>
+    </message>
+    <message>
+        <source>Limites mínimo e máximo devem ser preenchidos para
+estilo &quot;gradiente&quot;</source>
+        <translation>Minimum and maximum limits must be filled for
+the &quot;gradient&quot; style</translation>
+    </message>
+    <message>
+        <source>Limites mínimo e máximo do gradiente devem ser diferentes.</source>
+        <translation>The gradient minimum and maximum must differ.</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Máximo: </source>
+        <translation>Maximum: </translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mínimo:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>O perfil %1 não tem valores válidos.</source>
+        <translation>The log %1 has no valid values.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Padrão:</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>Padrão: </source>
+        <translation>Pattern: </translation>
+    </message>
+    <message>
+        <source>Para o modo de preenchimento &quot;Entre perfil e eixo&quot;,
+o campo &quot;eixo&quot; deve ser preenchido.</source>
+        <translation>For the fill mode &quot;Between log and axis&quot;,
+the field &quot;axis&quot; must be filled.</translation>
+    </message>
+    <message>
+        <source>Para o modo de preenchimento &quot;Entre perfil e perfil adicional&quot;,
+o campo &quot;perfil adicional&quot; deve ser preenchido.</source>
+        <translation>For the fill mode &quot;Between log and additional log&quot;,
+the field &quot;additional log&quot; must be filled.</translation>
+    </message>
+    <message>
+        <source>Perfil adicional:</source>
+        <translation>Additional log:</translation>
+    </message>
+    <message>
+        <source>Perfil p/ estilo: </source>
+        <translation>Log for style: </translation>
+    </message>
+    <message>
+        <source>Perfil p/ filtro: </source>
+        <translation>Log for filter: </translation>
+    </message>
+    <message>
+        <source>Preenche Mínimo e Máximo com valores do perfil selecionado</source>
+        <translation>Fills Minimum and Maximum with values of the selected log</translation>
+    </message>
+    <message>
+        <source>Preencher:</source>
+        <translation>Fill:</translation>
+    </message>
+    <message>
+        <source>Quando perfil &lt; valor</source>
+        <translation>When log &lt; value</translation>
+    </message>
+    <message>
+        <source>Quando perfil &lt;= valor</source>
+        <translation>When log &lt;= value</translation>
+    </message>
+    <message>
+        <source>Quando perfil = valor</source>
+        <translation>When log = value</translation>
+    </message>
+    <message>
+        <source>Quando perfil &gt; valor</source>
+        <translation>When log &gt; value</translation>
+    </message>
+    <message>
+        <source>Quando perfil &gt;= valor</source>
+        <translation>When log &gt;= value</translation>
+    </message>
+    <message>
+        <source>Quando perfil diferente de valor</source>
+        <translation>When log differs from value</translation>
+    </message>
+    <message>
+        <source>Quando perfil entre valor 1 e valor 2</source>
+        <translation>When log between value 1 and value 2</translation>
+    </message>
+    <message>
+        <source>Região de preenchimento: </source>
+        <translation>Fill region: </translation>
+    </message>
+    <message>
+        <source>Selecione o perfil para o estilo &quot;gradiente&quot;.</source>
+        <translation>Select the log for the &quot;gradient&quot; style.</translation>
+    </message>
+    <message>
+        <source>Selecione o perfil para o filtro escolhido.</source>
+        <translation>Select the log for the chosen filter.</translation>
+    </message>
+    <message>
+        <source>Sem preenchimento</source>
+        <translation>No fill</translation>
+    </message>
+    <message>
+        <source>Sólido</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Todo o perfil</source>
+        <translation>Whole log</translation>
+    </message>
+    <message>
+        <source>Transparência:</source>
+        <translation>Transparency:</translation>
+    </message>
+    <message>
+        <source>Valor 1</source>
+        <translation>Value 1</translation>
+    </message>
+    <message>
+        <source>Valor 1: </source>
+        <translation>Value 1: </translation>
+    </message>
+    <message>
+        <source>Valor 2</source>
+        <translation>Value 2</translation>
+    </message>
+    <message>
+        <source>Valor 2: </source>
+        <translation>Value 2: </translation>
+    </message>
+</context>
+<context>
+    <name>PdmvWellLogModel</name>
+    <message>
+        <source>Espaçamento</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Prof. Final</source>
+        <translation>Last depth</translation>
+    </message>
+    <message>
+        <source>Prof. Inicial</source>
+        <translation>First depth</translation>
+    </message>
+    <message>
+        <source>Semántica</source>
+        <translation>Semantic</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Preparando curvas para preenchimento:</source>
+        <translation>Preparing curves for filling:</translation>
+    </message>
+</context>
 </TS>

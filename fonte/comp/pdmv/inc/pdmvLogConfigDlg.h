@@ -150,6 +150,7 @@ private slots:
     void unitChanged(const Unit &unit);
     void styleClassifyModeChanged(int state);
     void styleLogSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void styleFillChangeRequested();
     void alignmentLog();
     void axesSpacerAutoModeChanged(bool on);
     void scaleHeaderConfig();

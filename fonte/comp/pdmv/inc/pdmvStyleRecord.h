@@ -4,6 +4,7 @@
 #include <QSharedPointer>
 #include <QString>
 
+class PdmvFillInfo;
 class PdmvTrack;
 class SgBrush;
 class SgPen;
@@ -18,6 +19,7 @@ struct StyleRecord
         PlotTypeChanged = 0x1,
         LinePenChanged = 0x2,
         MarkerChanged = 0x4,
+        FillChanged = 0x8,
         InterpolateChanged = 0x10,
         ClassifyChanged = 0x20,
         FilterChanged = 0x40
@@ -34,6 +36,8 @@ struct StyleRecord
     QSharedPointer<SgBrush> markBrush;
     int markStyle = 0;
     int markSize = 1;
+    // The fill of a line series; null for the other kinds.
+    QSharedPointer<PdmvFillInfo> fillInfo;
     bool interpolate = false;
     bool classify = false;
     QString filter;

@@ -203,6 +203,7 @@ void PdmvLogConfigDlg::init(bool multiWell)
     connect(colorsTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PdmvLogConfigDlg::colorsColumnSelectionChanged);
     connect(subTitleFontBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::subTitleFontChangeRequested);
+    connect(styleFillBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::styleFillChangeRequested);
     if (selectedLimitsItem) {
         // Nothing was typed on the first page yet: it is left without checking or storing it.
         currentLimitsRecord = -1;

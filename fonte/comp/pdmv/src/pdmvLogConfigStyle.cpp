@@ -6,8 +6,11 @@
 #include "pdmCurve.h"
 #include "pdmStyleBaseDrawWidget.h"
 #include "pdmvCurveDim.h"
+#include "pdmvFillInfo.h"
 #include "pdmvGraphic.h"
 #include "pdmvIhcTrack.h"
+#include "pdmvLogDataSrc.h"
+#include "pdmvLogFillConfigDlg.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTrack.h"
@@ -119,6 +122,7 @@ QList<StyleRecord> PdmvLogConfigDlg::readStyle(int well)
                     mark = line->markerStyle();
                     record.interpolate = line->interpolationMode();
                     record.classify = line->palette() != nullptr;
+                    record.fillInfo.reset(new PdmvFillInfo(line->fillObject()));
                 } else if (auto *points = dynamic_cast<SgPointSeries *>(series)) {
                     record.kind = StyleRecord::PointSeries;
                     mark = points->markerStyle();
@@ -248,8 +252,7 @@ void PdmvLogConfigDlg::updateStylePage()
     for (QWidget *w : std::initializer_list<QWidget *>{styleMarkStyleCmb, styleMarkStyleLbl, styleMarkFillColorPicker,
                                                        styleMarkFillLbl})
         w->setVisible(kind != StyleRecord::IhcSeries);
-    // The fill dialog is not offered from this tab yet.
-    styleFillBtn->setEnabled(false);
+    styleFillBtn->setEnabled(line);
 }
 
 void PdmvLogConfigDlg::storeStylePage()
@@ -348,6 +351,12 @@ bool PdmvLogConfigDlg::applyStyle()
         }
         if (!line)
             continue;
+        if ((record.changes & StyleRecord::FillChanged) && record.fillInfo
+            && record.fillInfo->differsFrom(line->fillObject())) {
+            log->setLogFillStyle(line, *record.fillInfo, true);
+            record.fillInfo->clearBrushChanges();
+            changed = true;
+        }
         if (record.interpolate != line->interpolationMode()) {
             log->setLogInterpMode(line, record.interpolate);
             changed = true;
@@ -398,4 +407,31 @@ bool PdmvLogConfigDlg::applyIhcStyle(const StyleRecord &record)
         changed = true;
     }
     return changed;
+}
+
+void PdmvLogConfigDlg::styleFillChangeRequested()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::styleFillChangeRequested");
+    QList<StyleRecord> &records = styleMap[currentWellIndex];
+    if (currentStyleRecord < 0 || currentStyleRecord >= records.size())
+        return;
+    StyleRecord &record = records[currentStyleRecord];
+    auto *line = dynamic_cast<SgLineSeries *>(record.series);
+    auto *source = line ? dynamic_cast<PdmvLogDataSrc *>(line->data()) : nullptr;
+    if (!source)
+        return;
+    QList<SgLineSeries *> others;
+    for (int k = 0; k < records.size(); ++k) {
+        auto *other = dynamic_cast<SgLineSeries *>(records.at(k).series);
+        if (k != currentStyleRecord && other && records.at(k).track == record.track)
+            others << other;
+    }
+    // The dialog starts from what the display shows and edits its own copy.
+    QSharedPointer<PdmvFillInfo> edited(new PdmvFillInfo(line->fillObject()));
+    PdmvLogFillConfigDlg dialog(currentWell, edited.data(), source, &others, lithologyManager, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    record.fillInfo = edited;
+    record.changes |= StyleRecord::FillChanged;
+    setDataChanged();
 }
