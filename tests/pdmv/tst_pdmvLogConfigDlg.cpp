@@ -22,6 +22,7 @@
 #include "pdmvIhcTrack.h"
 #include "pdmvInit.h"
 #include "pdmvLogConfigDlg.h"
+#include "pdmvLogFillConfigDlg.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvWellDisplay.h"
@@ -29,6 +30,7 @@
 #include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgLineSeries.h"
+#include "sgLineSeriesFillObject.h"
 #include "sgMarkStyle.h"
 #include "sgFont.h"
 #include "sgGrid.h"
@@ -181,6 +183,7 @@ private slots:
     void applyToAllCarriesMarks_data();
     void applyToAllCarriesMarks();
     void appliedScalesRender();
+    void presentationRender();
     void alignedAxisFollowsItsMaster();
 
 private:
@@ -1570,6 +1573,94 @@ void TstPdmvLogConfigDlg::appliedScalesRender()
     QString error;
     QVERIFY2(ZornaTest::compareWithGolden(m_scene->image(), QStringLiteral(ZORNA_TEST_DATA "/pdmv/logConfigScales.png"),
                                           &error, 24, 0.01),
+             qPrintable(error));
+}
+
+// One dialog session over a depth track and two log tracks, rendered: GR in red at 3 px, filled
+// from the left in yellow where GR is between 50 and 150 API, a dashed horizontal grid in both
+// log tracks, a blue background in GR's column, one subtitle merged over the two log columns and
+// the four header presentations on the four axes.
+void TstPdmvLogConfigDlg::presentationRender()
+{
+    const auto dialog = openSingle(1);
+    ModalAnswerer answerer;
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("GR")));
+    setManualLimits(dialog.get(), QStringLiteral("0"), QStringLiteral("200"));
+    dialog->styleTree->setCurrentItem(dialog->styleTree->topLevelItem(0)->child(0));
+    QCOMPARE(dialog->styleTree->currentItem()->text(0), QStringLiteral("GR"));
+    dialog->styleLineColorPicker->setCurrentColor(Qt::red);
+    dialog->styleLineWidthSpb->setValue(3);
+    answerer.dialogHandler = [](QDialog *shown) {
+        auto *fill = qobject_cast<PdmvLogFillConfigDlg *>(shown);
+        if (!fill)
+            return;
+        fill->fillModeCmb->setCurrentIndex(1);
+        fill->filterModeCmb->setCurrentIndex(7);
+        fill->filterVal1Led->setText(QStringLiteral("50"));
+        fill->filterVal2Led->setText(QStringLiteral("150"));
+        fill->filterCurCmb->setCurrentIndex(fill->filterCurCmb->findText(QStringLiteral("GR")));
+        fill->styleModeCmb->setCurrentIndex(0);
+        fill->frontColorPicker->setCurrentColor(Qt::yellow);
+        QTest::mouseClick(fill->okBtn, Qt::LeftButton);
+    };
+    QVERIFY(dialog->styleFillBtn->isEnabled());
+    QTest::mouseClick(dialog->styleFillBtn, Qt::LeftButton);
+    answerer.dialogHandler = nullptr;
+    QVERIFY(dialog->styleRecords(0).first().changes & StyleRecord::FillChanged);
+    dialog->gridsTree->setCurrentItem(dialog->gridsTree->topLevelItem(0)->child(0));
+    dialog->gridsMajorLineStyleCmb->setCurrentIndex(LS_DASHED);
+    dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(1));
+    dialog->colorsColumnBackgroundPkr->setCurrentColor(Qt::blue);
+    dialog->headerSubtitleLed->setText(QStringLiteral("Zona A"));
+    dialog->subTitleColspanLed->setText(QStringLiteral("2"));
+    // Automático, Escala, Limite and Texto, one per axis.
+    QTreeWidget *header = dialog->headerTree;
+    const QList<QTreeWidgetItem *> axes = {header->topLevelItem(1)->child(0), header->topLevelItem(2)->child(0),
+                                           header->topLevelItem(2)->child(1), header->topLevelItem(2)->child(2)};
+    for (int p = 0; p < axes.size(); ++p) {
+        header->setCurrentItem(axes.at(p));
+        dialog->headerPresentationCmb->setCurrentIndex(p);
+    }
+    header->setCurrentItem(axes.first());
+    QVERIFY(dialog->applyBtn->isEnabled());
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(entriesNamed(callLog(), QStringLiteral("setLogFillStyle")).size(), 1);
+    const QSharedPointer<PdmvLogTrack> gr = m_scene->display->track(1).objectCast<PdmvLogTrack>();
+    auto *line = dynamic_cast<SgLineSeries *>(gr->yAxe(0)->series().front());
+    QVERIFY(line && line->fillObject());
+    for (int t : {1, 2}) {
+        const QSharedPointer<PdmvLogTrack> log = m_scene->display->track(t).objectCast<PdmvLogTrack>();
+        QVERIFY(log->hGrid()->visible());
+        QCOMPARE(log->hGrid()->style()->pen()->lineStyle(), int(LS_DASHED));
+    }
+    double v1 = 0.0, v2 = 0.0;
+    QCOMPARE(line->fillObject()->filter(&v1, &v2), int(SgLineSeriesFillObject::FILTER_BETWEEN));
+    QCOMPARE(v1, 50.0);
+    QCOMPARE(v2, 150.0);
+    QCOMPARE(line->fillObject()->mode(), int(SgLineSeries::FILL_LEFT));
+    auto *merged = dynamic_cast<SgTextAreaColspan *>(gr->subtitleArea());
+    auto *covered = dynamic_cast<SgTextAreaColspan *>(m_scene->display->track(2)->subtitleArea());
+    QVERIFY(merged && covered);
+    QCOMPARE(merged->colspan(), 2);
+    QCOMPARE(covered->ownerColspan(), merged);
+    QVERIFY(!covered->visible());
+    auto *area = dynamic_cast<SglLogAxeArea *>(m_scene->display->track(2)->headerArea());
+    QCOMPARE(area->headerPresentation(dynamic_cast<PdmvLogTrack *>(m_scene->display->track(2).data())->yAxe(2)), 3);
+    m_scene->host->relayout();
+    const QImage image = m_scene->image();
+    // The page's 3 px, not 3 mm: the red line is a few pixels across.
+    int red = 0;
+    const int row = image.height() * 3 / 5;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, row);
+        if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+            ++red;
+    }
+    QVERIFY2(red >= 2 && red <= 5, qPrintable(QString::number(red)));
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/logConfigPresentation.png"), &error,
+                                          24, 0.01),
              qPrintable(error));
 }
 

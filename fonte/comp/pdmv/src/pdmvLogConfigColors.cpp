@@ -87,6 +87,31 @@ void setBrushColor(SgArea *area, const QColor &color)
         brush->setFgColor(toSgColor(color));
 }
 
+// The subtitle of column c spans count columns: its right edge becomes that of the last one,
+// whose subtitles it covers (they are hidden and owned by it); columns it no longer covers get
+// their own subtitle back.
+void mergeSubtitles(const QList<QSharedPointer<PdmvTrack>> &tracks, int c, int count)
+{
+    SgTextAreaColspan *owner = mergeable(tracks.value(c));
+    if (!owner)
+        return;
+    const int last = qBound(c, c + count - 1, int(tracks.size()) - 1);
+    SgTextAreaColspan *end = mergeable(tracks.value(last));
+    owner->setColspanGuide(end ? end->originalRight() : owner->originalRight());
+    for (int k = c + 1; k < tracks.size(); ++k) {
+        SgTextAreaColspan *area = mergeable(tracks.at(k));
+        if (!area)
+            continue;
+        if (k <= last) {
+            area->setOwnerColspan(owner);
+            area->setVisible(false);
+        } else if (area->ownerColspan() == owner) {
+            area->setOwnerColspan(nullptr);
+            area->setVisible(!area->text().empty());
+        }
+    }
+}
+
 int mergeCount(const QString &text)
 {
     bool ok = false;
@@ -421,6 +446,7 @@ bool PdmvLogConfigDlg::applyColors(bool *relayout, bool *clearSelection)
         if (record.colspans.at(i) != area->colspan()) {
             record.tracks.at(i)->adjustColspan(record.colspans.at(i));
             area->setColspan(record.colspans.at(i));
+            mergeSubtitles(tracks, i, record.colspans.at(i));
             *relayout = true;
             *clearSelection = true;
             changed = true;
@@ -509,6 +535,7 @@ bool PdmvLogConfigDlg::carryColors(int well)
         if (marks & ColorsRecord::ColspanChanged) {
             track->adjustColspan(record.colspans.at(c));
             area->setColspan(record.colspans.at(c));
+            mergeSubtitles(target.tracks, position, record.colspans.at(c));
         }
         if (ownsItself(area))
             area->setVisible(!text.isEmpty());
