@@ -5,6 +5,7 @@
 
 #include "sgLineSeriesFillObject.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <string>
@@ -27,9 +28,12 @@ public:
     QtBusyProgressBar *busyController() const;
     bool isUpdating() const { return m_updating; }
 
+    static constexpr qint64 kEventsIntervalMs = 10;
+
 private:
     QPointer<QtBusyProgressBar> m_busy;
     bool m_updating = false;
+    QElapsedTimer m_sinceEvents;
 };
 
 #endif

@@ -30,6 +30,7 @@ bool PdmvLineSeriesFillObject::updateFill()
     if (!isDirty())
         return SgLineSeriesFillObject::updateFill();
     m_updating = true;
+    m_sinceEvents.invalidate();
     const auto done = qScopeGuard([this]() { m_updating = false; });
     WaitCursor wait;
     QtBusyProgressGuard guard(m_busy.data(), QObject::tr("Preparando curvas para preenchimento:"));
@@ -38,8 +39,14 @@ bool PdmvLineSeriesFillObject::updateFill()
 
 void PdmvLineSeriesFillObject::reportProgress()
 {
-    if (processEventsAllowed)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!processEventsAllowed)
+        return;
+    // The hook comes every 100 points: the event loop runs at its first call and then at most
+    // every few milliseconds, often enough to keep the program alive at little cost.
+    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kEventsIntervalMs)
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_sinceEvents.start();
 }
 
 QtBusyProgressBar *PdmvLineSeriesFillObject::busyController() const
