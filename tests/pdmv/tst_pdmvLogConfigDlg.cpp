@@ -19,6 +19,7 @@
 #include "pdmvCanvas.h"
 #include "pdmvChangeStack.h"
 #include "pdmvGraphic.h"
+#include "pdmvFillInfo.h"
 #include "pdmvIhcTrack.h"
 #include "pdmvInit.h"
 #include "pdmvLogConfigDlg.h"
@@ -33,7 +34,9 @@
 #include "sgLineSeriesFillObject.h"
 #include "sgMarkStyle.h"
 #include "sgFont.h"
+#include "sgGraphic.h"
 #include "sgGrid.h"
+#include "sgPainter.h"
 #include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgStyle.h"
@@ -184,6 +187,7 @@ private slots:
     void applyToAllCarriesMarks();
     void appliedScalesRender();
     void presentationRender();
+    void applyToAllRender();
     void alignedAxisFollowsItsMaster();
 
 private:
@@ -1420,6 +1424,7 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks_data()
     QTest::newRow("curve line red 3 px") << QStringLiteral("style") << true;
     QTest::newRow("header vertical title") << QStringLiteral("header") << true;
     QTest::newRow("column background blue") << QStringLiteral("background") << true;
+    QTest::newRow("fill right where GR > 60") << QStringLiteral("fill") << true;
     // The interval alone is the current well's.
     QTest::newRow("interval alone") << QStringLiteral("interval") << false;
 }
@@ -1466,6 +1471,19 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
     } else if (edit == QStringLiteral("header")) {
         dialog.headerTree->setCurrentItem(dialog.headerTree->topLevelItem(1)->child(0));
         dialog.headerTitleVerticalChk->setChecked(!dialog.headerTitleVerticalChk->isChecked());
+    } else if (edit == QStringLiteral("fill")) {
+        dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(0)->child(0));
+        answerer.dialogHandler = [](QDialog *shown) {
+            if (auto *fill = qobject_cast<PdmvLogFillConfigDlg *>(shown)) {
+                fill->fillModeCmb->setCurrentIndex(2);
+                fill->filterModeCmb->setCurrentIndex(3);
+                fill->filterVal1Led->setText(QStringLiteral("60"));
+                fill->filterCurCmb->setCurrentIndex(fill->filterCurCmb->findText(QStringLiteral("GR")));
+                QTest::mouseClick(fill->okBtn, Qt::LeftButton);
+            }
+        };
+        QTest::mouseClick(dialog.styleFillBtn, Qt::LeftButton);
+        answerer.dialogHandler = nullptr;
     } else if (edit == QStringLiteral("background")) {
         dialog.colorsTree->setCurrentItem(dialog.colorsTree->topLevelItem(otherLogColumn(display)));
         dialog.colorsColumnBackgroundPkr->setCurrentColor(Qt::blue);
@@ -1502,6 +1520,16 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
     QCOMPARE(otherHeader->headerPresentation(otherAxe), presentationBefore);
     QCOMPARE(otherLogs.first()->plotArea()->style()->brush()->fgColor() == SgColor::blue,
              edit == QStringLiteral("background"));
+    // The fill reaches the other well's GR, its filter on that well's own GR.
+    auto *otherGr = dynamic_cast<SgLineSeries *>(otherAxe->series().front());
+    QVERIFY(otherGr);
+    const PdmvFillInfo otherFill(otherGr->fillObject());
+    QCOMPARE(otherFill.mode == int(SgLineSeries::FILL_RIGHT) && otherFill.filter == SgLineSeriesFillObject::FILTER_GT,
+             edit == QStringLiteral("fill"));
+    if (edit == QStringLiteral("fill")) {
+        QCOMPARE(otherFill.filterValue1, 60.0);
+        QCOMPARE(otherFill.filterCurve, PdmSharedCurve(m_row[1].gr));
+    }
     if (edit == QStringLiteral("style")) {
         SgPen *pen = otherAxe->series().front()->style()->pen();
         QCOMPARE(pen->color(), SgColor::red);
@@ -1661,6 +1689,62 @@ void TstPdmvLogConfigDlg::presentationRender()
     QString error;
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/logConfigPresentation.png"), &error,
                                           24, 0.01),
+             qPrintable(error));
+}
+
+// "Aplicar a todos" on three wells, rendered: the first well's red 3 px GR line, GR title and
+// light blue GR column reach the two others.
+void TstPdmvLogConfigDlg::applyToAllRender()
+{
+    PdmvTstWell wells[3];
+    pdmvTstMakeWellRow(wells, 3, 50.0);
+    for (PdmvTstWell &w : wells) {
+        w.gr->setSemantic(wells[0].gr->semantic());
+        w.rhob->setSemantic(wells[0].rhob->semantic());
+    }
+    PdmvCanvas canvas(nullptr);
+    canvas.resize(1300, 400);
+    PdmvGraphic host(&canvas);
+    QList<PdmSharedCurve> curves;
+    for (const PdmvTstWell &w : wells)
+        curves << w.gr << w.rhob;
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = host.createMultiWellDisplay(
+        {wells[0].well, wells[1].well, wells[2].well}, {}, curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"),
+        PdmSharedProject(), wells[0].dm.get(), nullptr, QString(), nullptr, nullptr, &error);
+    QVERIFY2(display && display->numWells() == 3, qPrintable(error));
+    host.graphic()->painter()->setResolution(96, 96);
+    QVERIFY2(host.attachChangeStack(display.data(), &error), qPrintable(error));
+    {
+        PdmvLogConfigDlg dialog(display, PdmSharedWell(), nullptr, -2, QStringList());
+        ModalAnswerer answerer;
+        dialog.limitsTree->setCurrentItem(dialog.limitsTree->topLevelItem(1)->child(0));
+        dialog.limitsTitleLed->setText(QStringLiteral("GR Z"));
+        dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(0)->child(0));
+        dialog.styleLineColorPicker->setCurrentColor(Qt::red);
+        dialog.styleLineWidthSpb->setValue(3);
+        dialog.colorsTree->setCurrentItem(dialog.colorsTree->topLevelItem(otherLogColumn(display)));
+        dialog.colorsColumnBackgroundPkr->setCurrentColor(QColor(190, 215, 255));
+        dialog.applyBtn->setEnabled(true);
+        QTest::mouseClick(dialog.applyToAllBtn, Qt::LeftButton);
+        QCOMPARE(answerer.texts, QStringList());
+    }
+    for (int w = 0; w < 3; ++w) {
+        const QSharedPointer<PdmvLogTrack> gr = display->track(w, otherLogColumn(display)).objectCast<PdmvLogTrack>();
+        QVERIFY(gr);
+        QCOMPARE(gr->yAxe(0)->nameExt(), std::string("GR Z"));
+        QCOMPARE(gr->plotArea()->style()->brush()->fgColor().toQColor(), QColor(190, 215, 255));
+        SgPen *pen = gr->yAxe(0)->series().front()->style()->pen();
+        QCOMPARE(pen->color(), SgColor::red);
+    }
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    host.relayout();
+    canvas.setFullRepaint(true);
+    canvas.repaint();
+    const QImage image = host.graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/logConfigApplyToAll.png"),
+                                          &error, 24, 0.01),
              qPrintable(error));
 }
 

@@ -6,6 +6,8 @@
 #include "pdmCurve.h"
 #include "pdmSemantic.h"
 #include "pdmStyleBaseDrawWidget.h"
+#include "pdmWell.h"
+#include "pdmvFillInfo.h"
 #include "pdmvIhcTrack.h"
 #include "pdmvLogDataSrc.h"
 #include "pdmvLogTrack.h"
@@ -14,6 +16,7 @@
 #include "qtNumberText.h"
 #include "sgAxe.h"
 #include "sgSeries.h"
+#include "sgLineSeries.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
 #include "sglIhcArea.h"
@@ -40,6 +43,37 @@ double textNumber(const QString &text)
 {
     double value = 0.0;
     return qtReadNumber(text, &value) ? value : 0.0;
+}
+
+// The curve of that well named like the given one (for a multiple numeric curve, one with as many
+// dimensions); null when none.
+PdmSharedCurve curveInWell(const PdmSharedWell &well, const PdmSharedCurve &curve)
+{
+    if (!well || !curve)
+        return PdmSharedCurve();
+    QList<PdmSharedCurve> candidates;
+    well->curve(curve->name(), &candidates, false);
+    const auto *multiple = qobject_cast<const PdmMultipleNumericCurve *>(curve.data());
+    for (const PdmSharedCurve &candidate : candidates) {
+        const auto *other = qobject_cast<const PdmMultipleNumericCurve *>(candidate.data());
+        if (!multiple || (other && other->dimensions() == multiple->dimensions()))
+            return candidate;
+    }
+    return PdmSharedCurve();
+}
+
+// The line series of the track with the display name and kind of the given one; null when none.
+SgLineSeries *seriesByName(PdmvLogTrack *track, const SgSeries *series)
+{
+    for (int a = 0; series && a < track->numYAxes(); ++a) {
+        SgAxe *axe = track->yAxe(a);
+        for (SgSeries *candidate : axe ? axe->series() : std::list<SgSeries *>()) {
+            if (displayName(candidate) == displayName(series)
+                && std::string(candidate->className()) == series->className())
+                return dynamic_cast<SgLineSeries *>(candidate);
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -179,6 +213,28 @@ bool PdmvLogConfigDlg::carryStyle(int well)
             log->setLogClassifyMode(series, r.classify);
         if (marks & StyleRecord::FilterChanged)
             log->setLogClassifyFilter(series, r.filter);
+        if ((marks & StyleRecord::FillChanged) && r.fillInfo) {
+            // The fill's curves become the target well's; the record then gets its own back.
+            PdmvFillInfo &fill = *r.fillInfo;
+            const int mode = fill.mode;
+            SgLineSeries *cur = fill.cur;
+            const PdmSharedCurve filterCurve = fill.filterCurve, stylerCurve = fill.stylerCurve;
+            if (cur) {
+                fill.cur = seriesByName(log.data(), cur);
+                if (!fill.cur)
+                    fill.mode = SgLineSeries::FILL_LEFT;
+            }
+            const PdmSharedWell target = multiWellDisplay->well(well);
+            if (filterCurve)
+                fill.filterCurve = curveInWell(target, filterCurve);
+            if (stylerCurve)
+                fill.stylerCurve = curveInWell(target, stylerCurve);
+            log->setLogFillStyle(series, fill, false);
+            fill.mode = mode;
+            fill.cur = cur;
+            fill.filterCurve = filterCurve;
+            fill.stylerCurve = stylerCurve;
+        }
     }
     return carried;
 }
