@@ -16,9 +16,12 @@
 #include "sgLineSeriesFillObject.h"
 #include "sgStyle.h"
 
+#include "pdmCurveGroup.h"
+
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class TstPdmvLogFillConfigDlg : public QObject
@@ -40,6 +43,7 @@ private slots:
     void okWithoutEditRejects();
     void noFillKeepsMode();
     void curveLists();
+    void gradientLimits();
 
 private:
     std::unique_ptr<PdmvLogFillConfigDlg> open()
@@ -373,6 +377,47 @@ void TstPdmvLogFillConfigDlg::curveLists()
     QCOMPARE(m_info->cur, m_other.get());
     QCOMPARE(m_info->filterCurve, PdmSharedCurve(m_well.res));
     QCOMPARE(m_info->filterDim, 2);
+}
+
+// "..." fills the limits from the chosen curve (or the filled one); a curve without a valid
+// value warns and keeps the limits typed; equal limits are refused.
+void TstPdmvLogFillConfigDlg::gradientLimits()
+{
+    if (!m_well.group->curve(QStringLiteral("EMPTY")))
+        pdmvTstAddNumeric(&m_well, QStringLiteral("EMPTY"), QStringLiteral("gAPI"), QString(),
+                          [](double) { return 1.0; }, [](double) { return true; });
+    const auto dialog = open();
+    dialog->styleModeCmb->setCurrentIndex(3);
+    QVERIFY(dialog->setMinMaxBtn->isVisibleTo(dialog.get()));
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog->setMinMaxBtn, Qt::LeftButton);
+    double low = 1e300, high = -1e300;
+    for (qsizetype i = 0; i < m_well.gr->size(); ++i) {
+        if (m_well.gr->isValid(i) && !m_well.gr->isNa(i)) {
+            low = std::min(low, m_well.gr->value(i));
+            high = std::max(high, m_well.gr->value(i));
+        }
+    }
+    QCOMPARE(dialog->gradientMinLed->text(), QString::number(low, 'g', 6));
+    QCOMPARE(dialog->gradientMaxLed->text(), QString::number(high, 'g', 6));
+    selectCurve(dialog->styleCurCmb, QStringLiteral("EMPTY"));
+    dialog->gradientMinLed->setText(QStringLiteral("10"));
+    dialog->gradientMaxLed->setText(QStringLiteral("20"));
+    QTest::mouseClick(dialog->setMinMaxBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("O perfil EMPTY não tem valores válidos.")});
+    QCOMPARE(dialog->gradientMinLed->text(), QStringLiteral("10"));
+    QCOMPARE(dialog->gradientMaxLed->text(), QStringLiteral("20"));
+    dialog->gradientMaxLed->setText(QStringLiteral("10,0"));
+    QTest::mouseClick(dialog->okBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts.last(), QStringLiteral("Limites mínimo e máximo do gradiente devem ser diferentes."));
+    QCOMPARE(dialog->result(), 0);
+    dialog->gradientMaxLed->setText(QStringLiteral("30"));
+    QTest::mouseClick(dialog->okBtn, Qt::LeftButton);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_info->styleMode, int(PdmvFillInfo::ColorScaleStyle));
+    QCOMPARE(m_info->stylerMin, 10.0);
+    QCOMPARE(m_info->stylerMax, 30.0);
+    QCOMPARE(m_info->stylerCurve->name(), QStringLiteral("EMPTY"));
 }
 
 QTEST_MAIN(TstPdmvLogFillConfigDlg)

@@ -220,6 +220,8 @@ void TstPdmvWellDisplayBase::scriptFunctions_data()
     QTest::newRow("fill over an axis") << "CreateLineSeriesFillObject('f', SgAxe:new('a', X_AXE, VERTICAL, false))"
                                        << "Série inválida para createLineSeriesFillObject.";
     QTest::newRow("fill without a name") << "CreateLineSeriesFillObject({}, nil)" << "bad argument #1";
+    QTest::newRow("fill over a number") << "CreateLineSeriesFillObject('f', 5)"
+                                        << "Série inválida para createLineSeriesFillObject.";
 }
 
 void TstPdmvWellDisplayBase::scriptFunctions()

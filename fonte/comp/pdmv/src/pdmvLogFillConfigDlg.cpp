@@ -492,7 +492,8 @@ void PdmvLogFillConfigDlg::setGradientLimits()
     double low = std::numeric_limits<double>::max();
     double high = -std::numeric_limits<double>::max();
     for (qsizetype i = 0; i < values->size(); ++i) {
-        if (!values->isValid(i))
+        // Missing values are NA or masked; neither is a limit.
+        if (!values->isValid(i) || values->isNa(i))
             continue;
         const double v = values->value(i);
         if (!std::isfinite(v))
