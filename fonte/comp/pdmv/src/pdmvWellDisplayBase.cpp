@@ -6,6 +6,7 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmvDisplay.h"
+#include "qtBusyProgressBar.h"
 #include "pdmxuGradientListManager.h"
 #include "pdmvLineSeriesFillObject.h"
 #include "pdmvGraphic.h"
@@ -49,6 +50,9 @@ bool pdmvWellMakeFill(lua_State *L, PdmvDisplay *display)
     SgLineSeries *series = pdmvToolkit<SgLineSeries>(L, 2, "SgLineSeries");
     if (!series)
         return false;
+    // The display's busy bar, made once when its host lent none (it then belongs to the display).
+    if (display && !display->busyProgress())
+        display->setBusyProgress(new QtBusyProgressBar(nullptr, nullptr, display));
     PdmvLineSeriesFillObject *fill =
         new PdmvLineSeriesFillObject(lua_tostring(L, 1), series, display ? display->busyProgress() : nullptr);
     // Nil in a state without the fill class: the object has no one to belong to.
