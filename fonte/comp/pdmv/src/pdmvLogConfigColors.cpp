@@ -292,7 +292,8 @@ bool PdmvLogConfigDlg::validateColorsPage()
     CALL_STACK_SCOPE("PdmvLogConfigDlg::validateColorsPage");
     const ColorsRecord &record = colorsMap[currentWellIndex];
     const int c = currentColorsColumn;
-    if (c < 0 || c >= record.columnCount)
+    // A column without a mergeable subtitle has no merge count to check.
+    if (c < 0 || c >= record.columnCount || !mergeable(record.tracks.at(c)))
         return true;
     const QString text = subTitleColspanLed->text().trimmed();
     if (text.isEmpty()) {
