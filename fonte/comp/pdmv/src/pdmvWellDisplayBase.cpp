@@ -50,11 +50,15 @@ bool pdmvWellMakeFill(lua_State *L, PdmvDisplay *display)
     SgLineSeries *series = pdmvToolkit<SgLineSeries>(L, 2, "SgLineSeries");
     if (!series)
         return false;
-    // The display's busy bar, made once when its host lent none (it then belongs to the display).
-    if (display && !display->busyProgress())
-        display->setBusyProgress(new QtBusyProgressBar(nullptr, nullptr, display));
-    PdmvLineSeriesFillObject *fill =
-        new PdmvLineSeriesFillObject(lua_tostring(L, 1), series, display ? display->busyProgress() : nullptr);
+    // The bar the host's window lent, else the display's own, made once (it then belongs to the display).
+    QtBusyProgressBar *busy = display ? display->busyProgress() : nullptr;
+    if (!busy && display && display->host())
+        busy = display->host()->busyProgress();
+    if (!busy && display) {
+        busy = new QtBusyProgressBar(nullptr, nullptr, display);
+        display->setBusyProgress(busy);
+    }
+    PdmvLineSeriesFillObject *fill = new PdmvLineSeriesFillObject(lua_tostring(L, 1), series, busy);
     // Nil in a state without the fill class: the object has no one to belong to.
     if (!pdmvPushToolkit(L, static_cast<SgLineSeriesFillObject *>(fill), "SgLineSeriesFillObject"))
         delete fill;
