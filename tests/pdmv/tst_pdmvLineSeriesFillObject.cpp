@@ -68,6 +68,41 @@ public:
     size_t innerPieces = 0;
 };
 
+// Deletes its series when it receives the probe, as a queued deletion run mid-fill would.
+class SeriesDeleter : public QObject
+{
+public:
+    SgLineSeries *series = nullptr;
+    bool event(QEvent *e) override
+    {
+        if (e->type() != kProbe)
+            return QObject::event(e);
+        delete series;
+        series = nullptr;
+        return true;
+    }
+};
+
+// Posts the deletion of its series at the given progress call and has it processed there.
+class DeletingFill : public PdmvLineSeriesFillObject
+{
+public:
+    using PdmvLineSeriesFillObject::PdmvLineSeriesFillObject;
+
+    void reportProgress() override
+    {
+        if (++calls == deleteAt && deleter) {
+            QCoreApplication::postEvent(deleter, new QEvent(kProbe));
+            QCoreApplication::sendPostedEvents(deleter, kProbe);
+        }
+        PdmvLineSeriesFillObject::reportProgress();
+    }
+
+    SeriesDeleter *deleter = nullptr;
+    int deleteAt = 0;
+    int calls = 0;
+};
+
 class FlagProbe : public PdmvCanvasPreDraw
 {
 public:
@@ -94,6 +129,8 @@ private slots:
     void eventsOnlyWhenAllowed_data();
     void eventsOnlyWhenAllowed();
     void callFromInsideTheRebuildIsRefused();
+    void seriesDeletedMidFill_data();
+    void seriesDeletedMidFill();
     void canvasHoldsEventsWhilePainting();
 
 private:
@@ -222,6 +259,41 @@ void TstPdmvLineSeriesFillObject::canvasHoldsEventsWhilePainting()
     QVERIFY(probe.draws > 0);
     QVERIFY(!probe.allowedWhileDrawing);
     QVERIFY(processEventsAllowed);
+}
+
+void TstPdmvLineSeriesFillObject::seriesDeletedMidFill_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<int>("deleteAt");
+    // 0: the event is posted before the rebuild and delivered by the hook's first call.
+    QTest::newRow("posted before, no filter") << int(SgLineSeriesFillObject::FILTER_ALL) << 0;
+    QTest::newRow("posted before, between") << int(SgLineSeriesFillObject::FILTER_BETWEEN) << 0;
+    QTest::newRow("after the runs") << int(SgLineSeriesFillObject::FILTER_BETWEEN) << 3;
+    QTest::newRow("inside the filter search") << int(SgLineSeriesFillObject::FILTER_GT) << 5;
+    QTest::newRow("after the filter search") << int(SgLineSeriesFillObject::FILTER_BETWEEN) << 6;
+}
+
+// A series deleted by an event processed during the rebuild ends it without touching the freed
+// series or its data: nothing to draw, and the fill stays usable.
+void TstPdmvLineSeriesFillObject::seriesDeletedMidFill()
+{
+    QFETCH(int, filter);
+    QFETCH(int, deleteAt);
+    SeriesDeleter deleter;
+    deleter.series = series().release();
+    DeletingFill fill("f", deleter.series, nullptr);
+    fill.setFilter(filter, 60, 150);
+    if (deleteAt == 0)
+        QCoreApplication::postEvent(&deleter, new QEvent(kProbe));
+    else {
+        fill.deleter = &deleter;
+        fill.deleteAt = deleteAt;
+    }
+    QVERIFY(!fill.updateFill());
+    QVERIFY(!deleter.series);
+    QVERIFY(!fill.series());
+    QVERIFY(fill.pieces().empty());
+    QVERIFY(!fill.updateFill());
 }
 
 QTEST_MAIN(TstPdmvLineSeriesFillObject)
