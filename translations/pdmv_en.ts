@@ -2424,6 +2424,38 @@ Check the scale / backup limits and the series values.</translation>
       <source>Grids verticais</source>
       <translation>Vertical grids</translation>
     </message>
+    <message>
+      <source>Símbolos centrados</source>
+      <translation>Centred symbols</translation>
+    </message>
+    <message>
+      <source>Símbolos alternados</source>
+      <translation>Alternated symbols</translation>
+    </message>
+    <message>
+      <source>Cor do símbolo:</source>
+      <translation>Symbol colour:</translation>
+    </message>
+    <message>
+      <source>Coluna %1:	%2</source>
+      <translation>Column %1:	%2</translation>
+    </message>
+    <message>
+      <source>Campo "Mesclar" não preenchido.</source>
+      <translation>Field "Merge" is empty.</translation>
+    </message>
+    <message>
+      <source>Campo "Mesclar" deve conter valor igual ou maior que 1.</source>
+      <translation>Field "Merge" must hold a value of 1 or more.</translation>
+    </message>
+    <message>
+      <source>Campo "Altura (mm)" deve conter um número maior que 0.</source>
+      <translation>Field "Height (mm)" must hold a number above 0.</translation>
+    </message>
+    <message>
+      <source>%1 já se encontra mesclada.</source>
+      <translation>%1 is already merged.</translation>
+    </message>
   </context>
   <context>
     <name>HistoDisplayConfigDlg</name>
@@ -2819,6 +2851,341 @@ Check the scale / backup limits and the series values.</translation>
     <message>
       <source>Curvas com unidades diferentes: '%1' e '%2'</source>
       <translation>Curves with different units: '%1' and '%2'</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvLogFillConfigDlg</name>
+    <message>
+      <source> Estilo: </source>
+      <translation> Style: </translation>
+    </message>
+    <message>
+      <source> Modo de preenchimento: </source>
+      <translation> Fill mode: </translation>
+    </message>
+    <message>
+      <source>-- Nenhum perfil selecionado --</source>
+      <translation>-- No log selected --</translation>
+    </message>
+    <message>
+      <source>...</source>
+      <translation>...</translation>
+    </message>
+    <message>
+      <source>0%</source>
+      <translation>0%</translation>
+    </message>
+    <message>
+      <source>100%</source>
+      <translation>100%</translation>
+    </message>
+    <message>
+      <source>Aviso...</source>
+      <translation>Warning...</translation>
+    </message>
+    <message>
+      <source>Campo "%1" inválido.</source>
+      <translation>Field "%1" is invalid.</translation>
+    </message>
+    <message>
+      <source>Campo "Valor 1" deve ser preenchido para o
+filtro selecionado.</source>
+      <translation>Field "Value 1" must be filled for the
+selected filter.</translation>
+    </message>
+    <message>
+      <source>Campos "Valor 1" e "Valor 2" devem ser preenchidos
+para o filtro selecionado.</source>
+      <translation>Fields "Value 1" and "Value 2" must be filled
+for the selected filter.</translation>
+    </message>
+    <message>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>Cor de frente:</source>
+      <translation>Foreground colour:</translation>
+    </message>
+    <message>
+      <source>Cor de fundo: </source>
+      <translation>Background colour: </translation>
+    </message>
+    <message>
+      <source>Cor:</source>
+      <translation>Colour:</translation>
+    </message>
+    <message>
+      <source>Eixo</source>
+      <translation>Axis</translation>
+    </message>
+    <message>
+      <source>Eixo: </source>
+      <translation>Axis: </translation>
+    </message>
+    <message>
+      <source>Entre perfil e eixo</source>
+      <translation>Between log and axis</translation>
+    </message>
+    <message>
+      <source>Entre perfil e margem direita</source>
+      <translation>Between log and right margin</translation>
+    </message>
+    <message>
+      <source>Entre perfil e margem esquerda</source>
+      <translation>Between log and left margin</translation>
+    </message>
+    <message>
+      <source>Entre perfil e perfil adicional</source>
+      <translation>Between log and additional log</translation>
+    </message>
+    <message>
+      <source>Erro carregando dados da curva %1:
+%2</source>
+      <translation>Error loading the data of curve %1:
+%2</translation>
+    </message>
+    <message>
+      <source>Erro...</source>
+      <translation>Error...</translation>
+    </message>
+    <message>
+      <source>Estilo de preenchimento</source>
+      <translation>Fill style</translation>
+    </message>
+    <message>
+      <source>Gradiente</source>
+      <translation>Gradient</translation>
+    </message>
+    <message>
+      <source>Gradiente: </source>
+      <translation>Gradient: </translation>
+    </message>
+    <message>
+      <source>Hachurado</source>
+      <translation>Hatched</translation>
+    </message>
+    <message>
+      <source>Lim. Inferior</source>
+      <translation>Lower limit</translation>
+    </message>
+    <message>
+      <source>Lim. Inferior: </source>
+      <translation>Lower limit: </translation>
+    </message>
+    <message>
+      <source>Lim. superior</source>
+      <translation>Upper limit</translation>
+    </message>
+    <message>
+      <source>Lim. superior: </source>
+      <translation>Upper limit: </translation>
+    </message>
+    <message>
+      <source>Limites inferior e superior de preenchimento devem estar
+ambos preenchidos ou ambos vazios.</source>
+      <translation>Lower and upper fill limits must be
+both filled or both empty.</translation>
+    </message>
+    <message>
+      <source>Limites mínimo e máximo devem ser preenchidos para
+estilo "gradiente"</source>
+      <translation>Minimum and maximum limits must be filled for
+the "gradient" style</translation>
+    </message>
+    <message>
+      <source>Limites mínimo e máximo do gradiente devem ser diferentes.</source>
+      <translation>The gradient minimum and maximum must differ.</translation>
+    </message>
+    <message>
+      <source>Litologia</source>
+      <translation>Lithology</translation>
+    </message>
+    <message>
+      <source>Modo:</source>
+      <translation>Mode:</translation>
+    </message>
+    <message>
+      <source>Máximo</source>
+      <translation>Maximum</translation>
+    </message>
+    <message>
+      <source>Máximo: </source>
+      <translation>Maximum: </translation>
+    </message>
+    <message>
+      <source>Mínimo</source>
+      <translation>Minimum</translation>
+    </message>
+    <message>
+      <source>Mínimo:</source>
+      <translation>Minimum:</translation>
+    </message>
+    <message>
+      <source>O perfil %1 não tem valores válidos.</source>
+      <translation>The log %1 has no valid values.</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+    <message>
+      <source>Padrão</source>
+      <translation>Pattern</translation>
+    </message>
+    <message>
+      <source>Padrão:</source>
+      <translation>Pattern:</translation>
+    </message>
+    <message>
+      <source>Padrão: </source>
+      <translation>Pattern: </translation>
+    </message>
+    <message>
+      <source>Para o modo de preenchimento "Entre perfil e eixo",
+o campo "eixo" deve ser preenchido.</source>
+      <translation>For the fill mode "Between log and axis",
+the field "axis" must be filled.</translation>
+    </message>
+    <message>
+      <source>Para o modo de preenchimento "Entre perfil e perfil adicional",
+o campo "perfil adicional" deve ser preenchido.</source>
+      <translation>For the fill mode "Between log and additional log",
+the field "additional log" must be filled.</translation>
+    </message>
+    <message>
+      <source>Perfil adicional:</source>
+      <translation>Additional log:</translation>
+    </message>
+    <message>
+      <source>Perfil p/ estilo: </source>
+      <translation>Log for style: </translation>
+    </message>
+    <message>
+      <source>Perfil p/ filtro: </source>
+      <translation>Log for filter: </translation>
+    </message>
+    <message>
+      <source>Preenche Mínimo e Máximo com valores do perfil selecionado</source>
+      <translation>Fills Minimum and Maximum with values of the selected log</translation>
+    </message>
+    <message>
+      <source>Preencher:</source>
+      <translation>Fill:</translation>
+    </message>
+    <message>
+      <source>Quando perfil &lt; valor</source>
+      <translation>When log &lt; value</translation>
+    </message>
+    <message>
+      <source>Quando perfil &lt;= valor</source>
+      <translation>When log &lt;= value</translation>
+    </message>
+    <message>
+      <source>Quando perfil = valor</source>
+      <translation>When log = value</translation>
+    </message>
+    <message>
+      <source>Quando perfil &gt; valor</source>
+      <translation>When log &gt; value</translation>
+    </message>
+    <message>
+      <source>Quando perfil &gt;= valor</source>
+      <translation>When log &gt;= value</translation>
+    </message>
+    <message>
+      <source>Quando perfil diferente de valor</source>
+      <translation>When log differs from value</translation>
+    </message>
+    <message>
+      <source>Quando perfil entre valor 1 e valor 2</source>
+      <translation>When log between value 1 and value 2</translation>
+    </message>
+    <message>
+      <source>Região de preenchimento: </source>
+      <translation>Fill region: </translation>
+    </message>
+    <message>
+      <source>Selecione o perfil para o estilo "gradiente".</source>
+      <translation>Select the log for the "gradient" style.</translation>
+    </message>
+    <message>
+      <source>Selecione o perfil para o filtro escolhido.</source>
+      <translation>Select the log for the chosen filter.</translation>
+    </message>
+    <message>
+      <source>Sem preenchimento</source>
+      <translation>No fill</translation>
+    </message>
+    <message>
+      <source>Sólido</source>
+      <translation>Solid</translation>
+    </message>
+    <message>
+      <source>Tipo:</source>
+      <translation>Type:</translation>
+    </message>
+    <message>
+      <source>Todo o perfil</source>
+      <translation>Whole log</translation>
+    </message>
+    <message>
+      <source>Transparência:</source>
+      <translation>Transparency:</translation>
+    </message>
+    <message>
+      <source>Valor 1</source>
+      <translation>Value 1</translation>
+    </message>
+    <message>
+      <source>Valor 1: </source>
+      <translation>Value 1: </translation>
+    </message>
+    <message>
+      <source>Valor 2</source>
+      <translation>Value 2</translation>
+    </message>
+    <message>
+      <source>Valor 2: </source>
+      <translation>Value 2: </translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvWellLogModel</name>
+    <message>
+      <source>Espaçamento</source>
+      <translation>Spacing</translation>
+    </message>
+    <message>
+      <source>Grupo</source>
+      <translation>Group</translation>
+    </message>
+    <message>
+      <source>Perfil</source>
+      <translation>Log</translation>
+    </message>
+    <message>
+      <source>Prof. Final</source>
+      <translation>Last depth</translation>
+    </message>
+    <message>
+      <source>Prof. Inicial</source>
+      <translation>First depth</translation>
+    </message>
+    <message>
+      <source>Semántica</source>
+      <translation>Semantic</translation>
+    </message>
+    <message>
+      <source>Unidade</source>
+      <translation>Unit</translation>
+    </message>
+  </context>
+  <context>
+    <name>QObject</name>
+    <message>
+      <source>Preparando curvas para preenchimento:</source>
+      <translation>Preparing curves for filling:</translation>
     </message>
   </context>
 </TS>

@@ -161,7 +161,7 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
     PdmMarkerManager *markerManager, LithologyManager *lithologyManager, const QString &templatePath,
     const QList<PdmSharedWell> &wells, const QList<PdmSharedSection> &sections, const QList<PdmSharedCurve> &curves,
     const WellEntries &markers, const WellEntries &layers, const QVariantMap &state, int displayOption,
-    QWidget *parent, Qt::WindowFlags flags)
+    QWidget *parent, Qt::WindowFlags flags, QtBusyProgressBar *busyBar)
     : DisplayViewerWidget(parent, flags), m_dataManager(dataManager), m_imageManager(imageManager),
       m_markerManager(markerManager), m_lithologyManager(lithologyManager), m_project(project)
 {
@@ -169,6 +169,8 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
     setClassNameProperty(QStringLiteral("DisplayViewerMultiWellWidget"));
     m_canvas = new PdmvScrollCanvas(this);
     m_graphic = new PdmvGraphic(m_canvas);
+    // The display's fills show their progress on the window's bar.
+    m_graphic->setBusyProgress(busyBar);
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_hSplitter = new QSplitter(Qt::Horizontal);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMultiMap>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,7 @@ class PdmvPlotDisplay;
 class PdmvMultiWellDisplay;
 class PdmvScrollCanvas;
 class PdmvToolkitPool;
+class QtBusyProgressBar;
 class PdmvWellDisplay;
 class PdmWell;
 class SgFont;
@@ -88,6 +90,10 @@ public:
     explicit PdmvGraphic(PdmvCanvas *canvas);
     explicit PdmvGraphic(PdmvScrollCanvas *scrollCanvas);
     ~PdmvGraphic() override;
+
+    // The busy bar lent by the window that shows the host: the fills of its displays report there.
+    void setBusyProgress(QtBusyProgressBar *progress);
+    QtBusyProgressBar *busyProgress() const;
 
     // Finds the script in the configuration folder, makes a new session (graphic and Lua state;
     // the previous one lives on only in a display that shares it) and runs the script. On
@@ -310,6 +316,7 @@ private:
     bool m_creationCancelled = false;
     QString m_templateText;
     QList<QObject *> m_readerObjects;
+    QPointer<QtBusyProgressBar> m_busyProgress;
 };
 
 #endif

@@ -25,6 +25,7 @@
 #include "pdmvStyleManager.h"
 #include "pdmvTaskManagerBase.h"
 #include "pdmvToolkitLua.h"
+#include "qtBusyProgressBar.h"
 #include "sgFont.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -136,6 +137,18 @@ PdmvGraphic::~PdmvGraphic()
     // A display that still shares the session keeps it.
     releaseScript();
     qDeleteAll(m_readerObjects);
+}
+
+void PdmvGraphic::setBusyProgress(QtBusyProgressBar *progress)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::setBusyProgress");
+    m_busyProgress = progress;
+}
+
+QtBusyProgressBar *PdmvGraphic::busyProgress() const
+{
+    CALL_STACK_SCOPE("PdmvGraphic::busyProgress");
+    return m_busyProgress.data();
 }
 
 const PdmvGraphic::KindSpec &PdmvGraphic::kindSpec(DisplayKind kind)
