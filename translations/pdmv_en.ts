@@ -1006,24 +1006,147 @@ wells?</translation>
         <translation>Manage columns</translation>
     </message>
     <message>
-        <source>Trilha</source>
-        <translation>Track</translation>
+        <source>Inserir profundidade</source>
+        <translation>Insert depth</translation>
     </message>
     <message>
-        <source>Largura (mm)</source>
-        <translation>Width (mm)</translation>
+        <source>Inserir perfil</source>
+        <translation>Insert log</translation>
+    </message>
+    <message>
+        <source>Inserir litologia</source>
+        <translation>Insert lithology</translation>
+    </message>
+    <message>
+        <source>Inserir ihc</source>
+        <translation>Insert HCI</translation>
+    </message>
+    <message>
+        <source>Inserir marcadores</source>
+        <translation>Insert markers</translation>
+    </message>
+    <message>
+        <source>Inserir imagem</source>
+        <translation>Insert image</translation>
+    </message>
+    <message>
+        <source>Inserir bioestratigrafia</source>
+        <translation>Insert biostratigraphy</translation>
+    </message>
+    <message>
+        <source>Inserir camadas</source>
+        <translation>Insert layers</translation>
+    </message>
+    <message>
+        <source>profundidade</source>
+        <translation>depth</translation>
+    </message>
+    <message>
+        <source>perfil</source>
+        <translation>log</translation>
+    </message>
+    <message>
+        <source>litologia</source>
+        <translation>lithology</translation>
+    </message>
+    <message>
+        <source>ihc</source>
+        <translation>HCI</translation>
+    </message>
+    <message>
+        <source>marcador</source>
+        <translation>marker</translation>
+    </message>
+    <message>
+        <source>imagem</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>bioestratigrafia</source>
+        <translation>biostratigraphy</translation>
+    </message>
+    <message>
+        <source>camada</source>
+        <translation>layer</translation>
+    </message>
+    <message>
+        <source>Nova coluna adicionada</source>
+        <translation>New column added</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvTrackColumnsconfigurationDlg</name>
+    <message>
+        <source>Gerenciar colunas</source>
+        <translation>Manage columns</translation>
+    </message>
+    <message>
+        <source>Poço</source>
+        <translation>Well</translation>
+    </message>
+    <message>
+        <source>Define o poço cujas colunas serão editadas</source>
+        <translation>Sets the well whose columns are edited</translation>
+    </message>
+    <message>
+        <source>Aplicar em todos os poços</source>
+        <translation>Apply to all wells</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Se ativada, qualquer operação feita em uma track do poço atual será repercutida para tracks compatíveis.&lt;/p&gt;Por &quot;tracks compatíveis&quot; entendesse duas tracks em poços diferentes, mas que tenham ou a mesma semântica, ou o mesmo tipo ou nenhuma semântica, mas o mesmo nome.</source>
+        <translation>&lt;p&gt;When checked, every operation on a track of the current well is repeated on the compatible tracks.&lt;/p&gt;&quot;Compatible tracks&quot; are two tracks of different wells that have the same semantic, or the same kind, or no semantic but the same name.</translation>
+    </message>
+    <message>
+        <source>Trilhas</source>
+        <translation>Tracks</translation>
+    </message>
+    <message>
+        <source>Lista as trilhas que serão apresentadas no visualizador</source>
+        <translation>Lists the tracks shown in the viewer</translation>
+    </message>
+    <message>
+        <source>Adicionar trilha</source>
+        <translation>Add track</translation>
+    </message>
+    <message>
+        <source>Remover  trilha</source>
+        <translation>Remove  track</translation>
+    </message>
+    <message>
+        <source>Editar trilha</source>
+        <translation>Edit track</translation>
+    </message>
+    <message>
+        <source>Aumentar</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Diminuir</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Atual:</source>
+        <translation>Current:</translation>
+    </message>
+    <message>
+        <source>Definir largura para trilha atual</source>
+        <translation>Set the width of the current track</translation>
+    </message>
+    <message>
+        <source>Utilizar valor padrão para a largura da trilha</source>
+        <translation>Use the default width of the track</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Aplicar</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>

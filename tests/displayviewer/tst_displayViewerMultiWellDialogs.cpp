@@ -151,8 +151,10 @@ void TstDisplayViewerMultiWellDialogs::trackWidthsOfTheSelectedWell()
         auto *columns = qobject_cast<PdmvTrackColumnsConfigurationDlg *>(dialog);
         if (!columns)
             return int(QDialog::Rejected);
-        rows = columns->table()->rowCount();
-        columns->widthBox(1)->setValue(before.at(1) + 10.0);
+        rows = columns->tracksListWidget->count();
+        columns->tracksListWidget->setCurrentRow(1);
+        columns->currentWidthEdit->setText(QString::number(before.at(1) + 10.0));
+        QMetaObject::invokeMethod(columns->currentWidthEdit, "editingFinished");
         columns->accept();
         return int(QDialog::Accepted);
     };

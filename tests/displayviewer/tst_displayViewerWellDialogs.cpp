@@ -179,17 +179,20 @@ void TstDisplayViewerWellDialogs::logsNeverOffered()
 void TstDisplayViewerWellDialogs::trackWidths()
 {
     PdmvWellDisplay *display = m_viewer->wellDisplay().data();
-    PdmvTrackColumnsConfigurationDlg dialog(display);
+    PdmvTrackColumnsConfigurationDlg dialog(m_viewer->wellDisplay());
     QSignalSpy changed(&dialog, &PdmvTrackColumnsConfigurationDlg::statusChanged);
-    QCOMPARE(dialog.table()->rowCount(), display->numTracks());
+    QCOMPARE(dialog.tracksListWidget->count(), display->numTracks());
+    // A single-well display has no well to choose.
+    QVERIFY(dialog.groupWellCb->isHidden());
     const double before = display->trackSize(1);
-    dialog.apply();
-    QCOMPARE(changed.size(), 0);
-    dialog.widthBox(1)->setValue(before + 10.0);
-    dialog.apply();
+    const double other = display->trackSize(2);
+    dialog.tracksListWidget->setCurrentRow(1);
+    QCOMPARE(dialog.currentWidthEdit->text(), QString::number(before, 'g', 6));
+    dialog.currentWidthEdit->setText(QString::number(before + 10.0));
+    QMetaObject::invokeMethod(dialog.currentWidthEdit, "editingFinished");
     QCOMPARE(changed.size(), 1);
     QCOMPARE(display->trackSize(1), before + 10.0);
-    QCOMPARE(display->trackSize(0), dialog.widthBox(0)->value());
+    QCOMPARE(display->trackSize(2), other);
 }
 
 void TstDisplayViewerWellDialogs::logScale_data()

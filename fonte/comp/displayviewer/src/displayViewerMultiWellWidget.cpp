@@ -1075,7 +1075,10 @@ void DisplayViewerMultiWellWidget::logTrackColunmConfigurationAction()
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::logTrackColunmConfigurationAction");
     if (!m_display || !m_display->well(m_selectedWell))
         return;
-    PdmvTrackColumnsConfigurationDlg dialog(m_display.data(), m_selectedWell, this);
+    // The dialog opens on the display's current well and track: the viewer's selection.
+    m_display->setSelectedWell(m_selectedWell);
+    m_display->setSelectedTrack(m_selectedColumn);
+    PdmvTrackColumnsConfigurationDlg dialog(m_display, this);
     connect(&dialog, &PdmvTrackColumnsConfigurationDlg::statusChanged, this,
             &DisplayViewerMultiWellWidget::dialogChangedDisplay);
     dvMultiWellRun(&dialog);

@@ -724,7 +724,8 @@ void DisplayViewerWellWidget::logTrackColunmConfigurationAction()
     CALL_STACK_SCOPE("DisplayViewerWellWidget::logTrackColunmConfigurationAction");
     if (!m_display)
         return;
-    PdmvTrackColumnsConfigurationDlg dialog(m_display.data(), this);
+    m_display->setSelectedTrack(m_currentColumn);
+    PdmvTrackColumnsConfigurationDlg dialog(m_display, this);
     connect(&dialog, &PdmvTrackColumnsConfigurationDlg::statusChanged, this, [this]() {
         m_host->relayout();
         emit displayChanged();
