@@ -1152,46 +1152,80 @@ wells?</translation>
 <context>
     <name>PdmvLogColumnConfigurationDlg</name>
     <message>
-        <source>Gerenciar perfis</source>
-        <translation>Manage logs</translation>
+        <source>Gerenciar Perfis</source>
+        <translation>Manage Logs</translation>
     </message>
     <message>
-        <source>Perfis disponíveis</source>
-        <translation>Available logs</translation>
+        <source>Aplicar em todos os poços</source>
+        <translation>Apply to all wells</translation>
     </message>
     <message>
-        <source>Perfis da trilha</source>
-        <translation>Logs of the track</translation>
+        <source>&lt;p&gt;Se ativada, qualquer modificação feita nessa track será repercutida para as tracks compatíveis com a atual.&lt;/p&gt;Por &quot;tracks compatíveis&quot; entendesse tracks pertencentes a poços distintos, onde as tracks tem ou as mesmas semânticas, ou os mesmos tipos ou ambas não tem semântica, mas tem o mesmo nome.</source>
+        <translation>&lt;p&gt;When checked, every change made to this track is repeated on the tracks compatible with it.&lt;/p&gt;&quot;Compatible tracks&quot; are tracks of different wells that have the same semantics, or the same kinds, or both no semantic but the same name.</translation>
     </message>
     <message>
-        <source>Adicionar &gt;&gt;</source>
-        <translation>Add &gt;&gt;</translation>
+        <source>Disponíveis</source>
+        <translation>Available</translation>
     </message>
     <message>
-        <source>&lt;&lt; Remover</source>
-        <translation>&lt;&lt; Remove</translation>
+        <source>Selecionados</source>
+        <translation>Selected</translation>
     </message>
     <message>
-        <source>Subir</source>
-        <translation>Up</translation>
+        <source>Perfil</source>
+        <translation>Log</translation>
     </message>
     <message>
-        <source>Descer</source>
-        <translation>Down</translation>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Dimensão:</source>
+        <translation>Dimension:</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Semântica:</source>
+        <translation>Semantic:</translation>
+    </message>
+    <message>
+        <source>Valor inicial:</source>
+        <translation>First value:</translation>
+    </message>
+    <message>
+        <source>Valor final:</source>
+        <translation>Last value:</translation>
     </message>
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Aviso</source>
-        <translation>Warning</translation>
+        <source>Perfil (Nenhum selecionado)</source>
+        <translation>Log (None selected)</translation>
     </message>
     <message>
-        <source>Os perfis abaixo não puderam ser adicionados:
-%1</source>
-        <translation>The logs below could not be added:
-%1</translation>
+        <source>Índice (Nenhum selecionado)</source>
+        <translation>Index (None selected)</translation>
     </message>
 </context>
 <context>

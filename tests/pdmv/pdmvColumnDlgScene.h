@@ -50,6 +50,7 @@ struct PdmvColumnDlgScene
             w.gr->setSemantic(wells.front().gr->semantic());
             w.rhob->setSemantic(wells.front().rhob->semantic());
             w.nphi->setSemantic(wells.front().nphi->semantic());
+            w.res->setSemantic(wells.front().res->semantic());
         }
         for (PdmvTstWell &w : wells) {
             w.index->setUnit(Unit(indexUnit));

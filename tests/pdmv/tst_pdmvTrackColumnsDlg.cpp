@@ -212,7 +212,9 @@ void TstPdmvTrackColumnsDlg::insertion()
     QVERIFY(build(indexUnit));
     if (refusingWell > 0) {
         QString error;
-        QVERIFY(m_scene->env()->doString(QStringLiteral("RefuseAddTrackWell = %1").arg(refusingWell), "test", &error));
+        const QString refuse =
+            QStringLiteral("function Refuse(_, name, well) return name == 'addTrack' and well == %1 end").arg(refusingWell);
+        QVERIFY2(m_scene->env()->doString(refuse, "test", &error), qPrintable(error));
     }
     PdmvTrackColumnsConfigurationDlg dialog(m_scene->display);
     dialog.applyAllChkBox->setChecked(all);

@@ -1052,10 +1052,12 @@ void DisplayViewerMultiWellWidget::editLogs(int column, int well)
         dvMultiWellWarn(this, tr("Gerenciador de perfis"), tr("Selecione um perfil para que possa ser gerenciado."));
         return;
     }
-    auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+    const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>();
     if (!log)
         return;
-    PdmvLogColumnConfigurationDlg dialog(m_display.data(), well, log, this);
+    m_display->setSelectedWell(well);
+    m_display->setSelectedTrack(column);
+    PdmvLogColumnConfigurationDlg dialog(m_display, log, false, this);
     connect(&dialog, &PdmvLogColumnConfigurationDlg::graphChanged, this, &DisplayViewerWidget::displayChanged);
     dvMultiWellRun(&dialog);
     if (m_graphic)

@@ -708,15 +708,16 @@ void DisplayViewerWellWidget::editLogs()
     if (!m_display)
         return;
     const PdmvWellDisplay::SharedTrack track = m_display->trackListByTemplate(QString()).value(m_currentColumn);
-    auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+    const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>();
     if (!log)
         return;
-    PdmvLogColumnConfigurationDlg dialog(m_display.data(), log, m_parent);
-    connect(&dialog, &PdmvLogColumnConfigurationDlg::graphChanged, this, [this]() {
+    PdmvLogColumnConfigurationDlg dialog(m_display, log, m_parent);
+    dialog.exec();
+    // The dialog signals its changes only on a multi-well display.
+    if (dialog.trackChanged()) {
         m_host->relayout();
         emit displayChanged();
-    });
-    dialog.exec();
+    }
 }
 
 void DisplayViewerWellWidget::logTrackColunmConfigurationAction()

@@ -506,10 +506,12 @@ void PdmvTrackColumnsConfigurationDlg::editTrack()
     if (!log || log->type() != kLogKind)
         return;
     if (multiWellDisplay) {
-        PdmvLogColumnConfigurationDlg dialog(multiWellDisplay.data(), currentWellIndex, log.data(), this);
+        // The log dialog works on the display's current well.
+        multiWellDisplay->setSelectedWell(currentWellIndex);
+        PdmvLogColumnConfigurationDlg dialog(multiWellDisplay, log, applyAllChkBox->isChecked(), this);
         dialog.exec();
     } else {
-        PdmvLogColumnConfigurationDlg dialog(wellDisplay.data(), log.data(), this);
+        PdmvLogColumnConfigurationDlg dialog(wellDisplay, log, this);
         dialog.exec();
     }
     fillTrackList(currentWellIndex);
