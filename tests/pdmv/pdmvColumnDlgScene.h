@@ -17,6 +17,7 @@
 #include "pdmvTrack.h"
 #include "pdmvWellDisplayBase.h"
 
+#include <QImage>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -58,7 +59,7 @@ struct PdmvColumnDlgScene
             curves << w.gr << w.rhob;
         }
         canvas = std::make_unique<PdmvCanvas>(nullptr);
-        canvas->resize(900, 600);
+        canvas->resize(1400, 600);
         host = std::make_unique<PdmvGraphic>(canvas.get());
         display = host->createMultiWellDisplay(list, {}, curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"),
                                                PdmSharedProject(), wells.front().dm.get(), nullptr, QString(),
@@ -111,6 +112,16 @@ struct PdmvColumnDlgScene
 
     QStringList callLog() const { return pdmvCallLog(env()); }
     void clearLog() const { pdmvClearCallLog(env()); }
+
+    // The display drawn now, on white.
+    QImage image() const
+    {
+        host->relayout();
+        QImage drawn(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        canvas->render(&drawn);
+        return drawn;
+    }
 
     QStringList templates(int well) const
     {

@@ -6,8 +6,12 @@
 #include "pdmvColumnDlgScene.h"
 #include "zornaTestUnits.h"
 
+#include "goldenImage.h"
 #include "pdmvInit.h"
+#include "pdmvLogColumnConfigurationDlg.h"
 #include "pdmvTrackColumnsConfigurationDlg.h"
+
+#include <QTableWidget>
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -72,6 +76,8 @@ private slots:
     void movesSkipACompatibleTrackAtItsEnd();
     void wellCombo();
     void oneWellHidesTheWellGroup();
+    void logTrackInEveryWellRenders();
+    void leftmostRemovedRenders();
 
 private:
     bool build(const QString &indexUnit = QStringLiteral("m"));
@@ -471,6 +477,55 @@ void TstPdmvTrackColumnsDlg::oneWellHidesTheWellGroup()
     QCOMPARE(tstEntries(m_scene->callLog(), {"addTrack"}), QStringList{"addTrack(1, LogTrack, 4)"});
     QCOMPARE(dialog.windowFlags() & (Qt::WindowCloseButtonHint | Qt::Dialog),
              Qt::WindowCloseButtonHint | Qt::Dialog);
+}
+
+void TstPdmvTrackColumnsDlg::logTrackInEveryWellRenders()
+{
+    QVERIFY(build());
+    PdmvTrackColumnsConfigurationDlg dialog(m_scene->display);
+    dialog.applyAllChkBox->setChecked(true);
+    dialog.insertAction(QStringLiteral("LogTrack"))->trigger();
+    QCOMPARE(dialog.tracksListWidget->currentRow(), 3);
+    // "Gerenciar Perfis" on the new track, for every well.
+    m_scene->display->setSelectedWell(0);
+    const QSharedPointer<PdmvLogTrack> track = m_scene->display->track(0, 3).objectCast<PdmvLogTrack>();
+    QVERIFY(track);
+    {
+        PdmvLogColumnConfigurationDlg logs(m_scene->display, track, dialog.applyAllChkBox->isChecked());
+        for (const QString &name : {QStringLiteral("RHOB"), QStringLiteral("NPHI")}) {
+            for (int row = 0; row < logs.logAvailableWidget->rowCount(); ++row) {
+                if (logs.logAvailableWidget->item(row, 0)->text() == name) {
+                    logs.logAvailableWidget->setCurrentCell(row, 0);
+                    QTest::mouseClick(logs.mpSelectLogBtn, Qt::LeftButton);
+                    break;
+                }
+            }
+        }
+    }
+    for (int w = 0; w < 3; ++w) {
+        const QSharedPointer<PdmvTrack> added = m_scene->display->track(w, 3);
+        QCOMPARE(PdmvTrackColumnsConfigurationDlg::trackLabel(added.data()), QStringLiteral("perfil [RHOB, NPHI]"));
+    }
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(m_scene->image(),
+                                          QStringLiteral(ZORNA_TEST_DATA "/pdmv/trackColumnsLogInEveryWell.png"),
+                                          &message),
+             qPrintable(message));
+}
+
+void TstPdmvTrackColumnsDlg::leftmostRemovedRenders()
+{
+    QVERIFY(build());
+    PdmvTrackColumnsConfigurationDlg dialog(m_scene->display);
+    run(&dialog, QStringLiteral("R0"));
+    QCOMPARE(m_scene->templates(0), (QStringList{"LogTrack", "DepthTrack", "LogTrack"}));
+    run(&dialog, QStringLiteral("X0"));
+    QCOMPARE(m_scene->templates(0), (QStringList{"LeftDepthTrack", "LogTrack"}));
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(m_scene->image(),
+                                          QStringLiteral(ZORNA_TEST_DATA "/pdmv/trackColumnsLeftmostRemoved.png"),
+                                          &message),
+             qPrintable(message));
 }
 
 QTEST_MAIN(TstPdmvTrackColumnsDlg)

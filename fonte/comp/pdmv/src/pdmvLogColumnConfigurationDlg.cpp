@@ -14,7 +14,11 @@
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleManager.h"
 #include "pdmvWellDisplay.h"
+#include "luaEnv.h"
+#include "luaRef.h"
 #include "unit.h"
+
+#include <lua.hpp>
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -90,6 +94,29 @@ bool pdmvLogColumnSameLog(const PdmSharedCurve &a, const PdmSharedCurve &b)
     if (a->semantic() && b->semantic())
         return a->semantic() == b->semantic();
     return a->name() == b->name();
+}
+
+// The position of the track among the well's tracks by the identity of its script object: two
+// log tracks of one name may draw the same logs.
+int pdmvLogColumnTrackPosition(PdmvMultiWellDisplay *display, int well, PdmvTrack *track)
+{
+    LuaRef *own = track ? track->luaObject() : nullptr;
+    if (!display || !own || !own->env())
+        return -1;
+    lua_State *L = own->env()->state();
+    const QList<QSharedPointer<PdmvTrack>> tracks = display->trackListByTemplate(well, QString());
+    for (int i = 0; i < tracks.size(); ++i) {
+        LuaRef *other = tracks.at(i) ? tracks.at(i)->luaObject() : nullptr;
+        if (!other)
+            continue;
+        own->push();
+        other->push();
+        const bool same = lua_rawequal(L, -1, -2);
+        lua_pop(L, 2);
+        if (same)
+            return i;
+    }
+    return -1;
 }
 
 } // namespace
@@ -251,7 +278,7 @@ QList<QPair<int, int>> PdmvLogColumnConfigurationDlg::compatiblePairs() const
 {
     if (!multiWellDisplay || !track)
         return {};
-    const int position = multiWellDisplay->matchingTrackIndex(wellIndex, track.data());
+    const int position = pdmvLogColumnTrackPosition(multiWellDisplay.data(), wellIndex, track.data());
     if (position < 0)
         return {};
     QList<QPair<int, int>> pairs = multiWellDisplay->trackCorrespondence().value(qMakePair(wellIndex, position)).values();
