@@ -44,6 +44,10 @@ public:
 
     // The well's candidates in candidate-index order.
     const QList<PdmvCurveDim> &candidates() const { return candidateLogs; }
+    // The well's curves a log track could draw, group by group, one per dimension: groups that
+    // load, on a numeric index the track's display accepts, not made by a basin model; numeric,
+    // scripted and multiple curves that are no lithology codes.
+    static QList<PdmvCurveDim> candidatesOf(const PdmSharedWell &well, PdmvLogTrack *track);
     // Whether the track took a change since the dialog opened.
     bool trackChanged() const { return m_changed; }
 

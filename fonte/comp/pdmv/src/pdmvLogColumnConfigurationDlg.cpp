@@ -33,7 +33,21 @@ bool pdmvLogColumnModelGroup(const PdmSharedCurveGroup &group)
     return group && group->objectAttribute(QStringLiteral("Modeling::ModelName")).isValid();
 }
 
-bool pdmvLogColumnDrawable(const PdmSharedCurve &curve, const PdmvLogTrack *track)
+// A group whose curves a log track of the display could draw.
+bool pdmvLogColumnDrawableGroup(const PdmSharedCurveGroup &group, const PdmvLogTrack *track)
+{
+    if (!group || pdmvLogColumnModelGroup(group))
+        return false;
+    const PdmSharedIndex index = group->index();
+    if (!index || index->kind() != PdmIndex::NumericKind)
+        return false;
+    // A display that shows an index takes only one whose unit converts to it.
+    PdmvStyleManager *styles = track && track->display() ? track->display()->styleManager() : nullptr;
+    return !styles || styles->isIndexCompatible(index);
+}
+
+// A curve of such a group: numeric, scripted or multiple, and no lithology code.
+bool pdmvLogColumnDrawableKind(const PdmSharedCurve &curve)
 {
     if (!curve)
         return false;
@@ -43,17 +57,12 @@ bool pdmvLogColumnDrawable(const PdmSharedCurve &curve, const PdmvLogTrack *trac
         return false;
     const PdmSharedSemantic semantic = curve->semantic();
     const QString tag = semantic ? semantic->tag().toLower() : QString();
-    if (tag == QLatin1String("lithologyexternaldata") || tag == QLatin1String("lithologyinternalcode"))
-        return false;
-    const PdmSharedCurveGroup group = curve->group();
-    if (pdmvLogColumnModelGroup(group))
-        return false;
-    const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
-    if (!index || index->kind() != PdmIndex::NumericKind)
-        return false;
-    // A display that shows an index takes only one whose unit converts to it.
-    PdmvStyleManager *styles = track && track->display() ? track->display()->styleManager() : nullptr;
-    return !styles || styles->isIndexCompatible(index);
+    return tag != QLatin1String("lithologyexternaldata") && tag != QLatin1String("lithologyinternalcode");
+}
+
+bool pdmvLogColumnDrawable(const PdmSharedCurve &curve, const PdmvLogTrack *track)
+{
+    return pdmvLogColumnDrawableKind(curve) && pdmvLogColumnDrawableGroup(curve->group(), track);
 }
 
 int pdmvLogColumnDimensions(const PdmSharedCurve &curve)
@@ -204,34 +213,50 @@ bool PdmvLogColumnConfigurationDlg::applyAllInForce() const
     return multiWellDisplay && wellCount() > 1 && applyAllChkBox->isChecked();
 }
 
+QList<PdmvCurveDim> PdmvLogColumnConfigurationDlg::candidatesOf(const PdmSharedWell &well, PdmvLogTrack *logTrack)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::candidatesOf");
+    QList<PdmvCurveDim> found;
+    if (!well)
+        return found;
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        const PdmSharedCurveGroup group = handle.data();
+        if (!group || !group->loadData() || !pdmvLogColumnDrawableGroup(group, logTrack))
+            continue;
+        for (const PdmSharedCurve &curve : group->curveList()) {
+            if (!pdmvLogColumnDrawableKind(curve))
+                continue;
+            for (int d = 0; d < pdmvLogColumnDimensions(curve); ++d)
+                found.append(PdmvCurveDim{curve, d});
+        }
+    }
+    return found;
+}
+
 void PdmvLogColumnConfigurationDlg::fillLogTables()
 {
     CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::fillLogTables");
     const QList<PdmvCurveDim> drawn = track ? track->curveList() : QList<PdmvCurveDim>();
     const PdmSharedWell well = currentWellObject();
-    QList<PdmSharedCurve> curves;
     if (well) {
-        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
-            const PdmSharedCurveGroup group = handle.data();
-            if (!group || !group->loadData())
-                continue;
-            curves << group->curveList();
-        }
+        candidateLogs = candidatesOf(well, track.data());
     } else if (wellDisplay) {
         // A display without well offers its own curves.
-        curves = wellDisplay->curves();
+        candidateLogs.clear();
+        for (const PdmSharedCurve &curve : wellDisplay->curves()) {
+            if (!pdmvLogColumnDrawable(curve, track.data()))
+                continue;
+            for (int d = 0; d < pdmvLogColumnDimensions(curve); ++d)
+                candidateLogs.append(PdmvCurveDim{curve, d});
+        }
     }
-    candidateLogs.clear();
-    for (const PdmSharedCurve &curve : std::as_const(curves)) {
-        if (!pdmvLogColumnDrawable(curve, track.data()))
-            continue;
-        for (int d = 0; d < pdmvLogColumnDimensions(curve); ++d)
-            candidateLogs.append(PdmvCurveDim{curve, d});
-    }
+    // Sorted once, after the rows are in.
+    logAvailableWidget->setSortingEnabled(false);
     for (int i = 0; i < candidateLogs.size(); ++i) {
         if (!drawn.contains(candidateLogs.at(i)))
             insertLogRow(makeItem(candidateLogs.at(i), i), logAvailableWidget, -1);
     }
+    logAvailableWidget->setSortingEnabled(true);
     for (const PdmvCurveDim &dim : drawn)
         insertLogRow(makeItem(dim, int(candidateLogs.indexOf(dim))), logSelectedWidget, -1);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
