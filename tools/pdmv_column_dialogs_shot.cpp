@@ -1,0 +1,80 @@
+// A multi-well display of three synthetic wells beside "Gerenciar colunas" or "Gerenciar Perfis"
+// (for screenshots): pdmv_column_dialogs_shot [--dialog columns|logs] [--grab out.png]. The
+// columns dialog has "Aplicar em todos os poços" checked and a log track inserted in every well;
+// the logs dialog opens on that track after RHOB and NPHI were added. Without --grab the windows
+// stay open.
+#include "pdmvColumnDlgScene.h"
+#include "zornaTestUnits.h"
+
+#include "pdmvInit.h"
+#include "pdmvLogColumnConfigurationDlg.h"
+#include "pdmvTrackColumnsConfigurationDlg.h"
+#include "sglInit.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QString error;
+    if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    SglInit();
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
+    const QStringList args = QApplication::arguments();
+    const int grab = int(args.indexOf(QStringLiteral("--grab")));
+    const QString out = grab > 0 && grab + 1 < args.size() ? args.at(grab + 1) : QString();
+    const int dialogArg = int(args.indexOf(QStringLiteral("--dialog")));
+    const QString which =
+        dialogArg > 0 && dialogArg + 1 < args.size() ? args.at(dialogArg + 1) : QStringLiteral("columns");
+
+    PdmvColumnDlgScene scene;
+    if (!scene.build(3, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    scene.canvas->resize(1260, 700);
+    scene.canvas->move(0, 0);
+    scene.canvas->show();
+    PdmvTrackColumnsConfigurationDlg columns(scene.display);
+    columns.applyAllChkBox->setChecked(true);
+    columns.insertTrackOfKind(QStringLiteral("LogTrack"));
+    std::unique_ptr<PdmvLogColumnConfigurationDlg> logs;
+    if (which == QStringLiteral("logs")) {
+        scene.display->setSelectedWell(0);
+        logs = std::make_unique<PdmvLogColumnConfigurationDlg>(
+            scene.display, scene.display->track(0, 3).objectCast<PdmvLogTrack>(), true);
+        for (const QString &name : {QStringLiteral("RHOB"), QStringLiteral("NPHI")}) {
+            for (int row = 0; row < logs->logAvailableWidget->rowCount(); ++row) {
+                if (logs->logAvailableWidget->item(row, 0)->text() == name) {
+                    logs->logAvailableWidget->setCurrentCell(row, 0);
+                    logs->mpSelectLogBtn->click();
+                    break;
+                }
+            }
+        }
+        logs->logSelectedWidget->setCurrentCell(1, 0);
+        logs->move(720, 60);
+        logs->show();
+    } else {
+        columns.tracksListWidget->setCurrentRow(3);
+        columns.move(900, 60);
+        columns.show();
+    }
+    scene.host->relayout();
+    if (!out.isEmpty()) {
+        QTimer::singleShot(1500, [&] {
+            QApplication::primaryScreen()->grabWindow(0).save(out);
+            QApplication::quit();
+        });
+    }
+    return app.exec();
+}
