@@ -2578,4 +2578,205 @@ Check the scale / backup limits and the series values.</translation>
         <translation>Vertical grids</translation>
     </message>
 </context>
+<context>
+    <name>PdmvConfigLayerTypes</name>
+    <message>
+        <source>Configuração de camadas</source>
+        <translation>Layer configuration</translation>
+    </message>
+    <message>
+        <source>Poço: </source>
+        <translation>Well: </translation>
+    </message>
+    <message>
+        <source>Aplicar a todos os poços</source>
+        <translation>Apply to all wells</translation>
+    </message>
+    <message>
+        <source>Tipos</source>
+        <translation>Types</translation>
+    </message>
+    <message>
+        <source> Tipos de %1 visíveis: </source>
+        <translation> Visible %1 types: </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marca todas as entradas da lista.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Checks every entry of the list.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desmarca todos as entradas da lista, mantendo apenas o tipo selecionado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unchecks every entry of the list but the selected type.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Utilizar uma sub-coluna para cada tipo</source>
+        <translation>Use one sub-column per type</translation>
+    </message>
+    <message>
+        <source>Títulos / Colunas</source>
+        <translation>Titles / Columns</translation>
+    </message>
+    <message>
+        <source> Título principal: </source>
+        <translation> Main title: </translation>
+    </message>
+    <message>
+        <source>Texto: </source>
+        <translation>Text: </translation>
+    </message>
+    <message>
+        <source>Fonte: </source>
+        <translation>Font: </translation>
+    </message>
+    <message>
+        <source>Editar...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Altura (proporcional):</source>
+        <translation>Height (proportional):</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source> Sub-colunas: </source>
+        <translation> Sub-columns: </translation>
+    </message>
+    <message>
+        <source> Mostrar sub-títulos</source>
+        <translation> Show sub-titles</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mover linha selecionada para cima&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Move the selected row up&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mover linha selecionada para baixo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Move the selected row down&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marcar títulos de todos os tipos como verticais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mark the titles of every type vertical&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desmarcar títulos de todos os tipos como verticais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unmark the titles of every type as vertical&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(*) A largura das células em branco será calculada automaticamente.</source>
+        <translation>(*) The width of empty cells is computed automatically.</translation>
+    </message>
+    <message>
+        <source>Camadas</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source> Nomes das camadas: </source>
+        <translation> Layer names: </translation>
+    </message>
+    <message>
+        <source>Desenhar nomes verticais</source>
+        <translation>Draw vertical names</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marcar nomes de todos os tipos como verticais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mark the names of every type vertical&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desmarcar nomes de todos os tipos como verticais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unmark the names of every type as vertical&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source> Sobreposição entre camadas: </source>
+        <translation> Layer overlaps: </translation>
+    </message>
+    <message>
+        <source>Indicar sobreposição entre camadas de um mesmo tipo (SIT)</source>
+        <translation>Show overlaps between layers of one type (SIT)</translation>
+    </message>
+    <message>
+        <source>Estilo: </source>
+        <translation>Style: </translation>
+    </message>
+    <message>
+        <source>Indicar sobreposição entre camadas de tipos distintos (SET)</source>
+        <translation>Show overlaps between layers of different types (SET)</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>camadas</source>
+        <translation>layers</translation>
+    </message>
+    <message>
+        <source>marcadores</source>
+        <translation>markers</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Sub-título</source>
+        <translation>Sub-title</translation>
+    </message>
+    <message>
+        <source>Vertical?</source>
+        <translation>Vertical?</translation>
+    </message>
+    <message>
+        <source>Largura(%)*</source>
+        <translation>Width(%)*</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Todas as colunas de %1 serão sincronizadas com a coluna do poço corrente.
+Deseja continuar?</source>
+        <translation>Every %1 column will be synchronised with the current well's column.
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Aviso:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>Pelo menos um tipo deve ester marcado.</source>
+        <translation>At least one type must be checked.</translation>
+    </message>
+    <message>
+        <source>Erro:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Largura deve estar entre 0 e 100%</source>
+        <translation>Width must be between 0 and 100%</translation>
+    </message>
+    <message>
+        <source>Soma das larguras deve ser menor ou igual a 100%</source>
+        <translation>The widths must add up to 100% or less</translation>
+    </message>
+    <message>
+        <source>SIT</source>
+        <translation>SIT</translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation>SET</translation>
+    </message>
+</context>
 </TS>

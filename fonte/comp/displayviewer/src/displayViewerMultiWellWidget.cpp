@@ -39,6 +39,7 @@
 #include "pdmvDatumOverlay.h"
 #include "pdmvGraphic.h"
 #include "pdmvLayerDrawManager.h"
+#include "pdmvConfigLayerTypes.h"
 #include "pdmvLogColumnConfigurationDlg.h"
 #include "pdmvLogConfigDlg.h"
 #include "pdmvLogTrack.h"
@@ -402,6 +403,11 @@ void DisplayViewerMultiWellWidget::connectTaskManager()
                 qOverload<int, int>(&DisplayViewerMultiWellWidget::editLogs));
         connect(m_trackTask, &PdmvTaskWellDisplay::confLogs, this,
                 [this](int, int) { logConfigurationAction(); });
+        // "Configurar tipos..." of a marker or layer column.
+        connect(m_trackTask, &PdmvTaskWellDisplay::filterMarkerTypeSignal, this,
+                [this](int column, int well, const QString &) { configureColumnTypes(column, well); });
+        connect(m_trackTask, &PdmvTaskWellDisplay::filterLayerTypeSignal, this,
+                [this](int column, int well, const QString &) { configureColumnTypes(column, well); });
         connect(m_trackTask, &PdmvTaskWellDisplay::setImageSignal, this, [this](int column, int well) {
             if (m_display && m_display->updateTrackImages(well, column))
                 emit displayChanged();
@@ -1062,6 +1068,35 @@ void DisplayViewerMultiWellWidget::editLogs(int column, int well)
     dvMultiWellRun(&dialog);
     if (m_graphic)
         m_graphic->relayout();
+}
+
+void DisplayViewerMultiWellWidget::configureColumnTypes(int column, int well)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::configureColumnTypes");
+    if (!m_display)
+        return;
+    const PdmvMultiWellDisplay::SharedTrack chosen = m_display->track(well, column);
+    const int kind = chosen ? chosen->type() : -1;
+    if (kind != PdmvTrack::MarkerType && kind != PdmvTrack::LayerType)
+        return;
+    // Every other well's column of the kind at the same ordinal, its first one when it has fewer.
+    int ordinal = 0;
+    const QList<PdmvMultiWellDisplay::SharedTrack> all = m_display->trackListByTemplate(well, QString());
+    for (int i = 0; i < column && i < all.size(); ++i)
+        ordinal += all.at(i) && all.at(i)->type() == kind ? 1 : 0;
+    QList<QSharedPointer<PdmvTrack>> tracks;
+    for (int w = 0; w < m_display->wellList().size(); ++w) {
+        const QList<PdmvMultiWellDisplay::SharedTrack> ofKind = m_display->trackListByType(w, kind);
+        tracks << (w == well ? chosen : ofKind.value(ordinal, ofKind.value(0)));
+    }
+    QStringList types;
+    if (m_markerManager)
+        types = kind == PdmvTrack::LayerType
+                    ? (m_markerManager->layerManager() ? m_markerManager->layerManager()->allTypes() : QStringList())
+                    : m_markerManager->allTypes();
+    PdmvConfigLayerTypes dialog(m_graphic, m_display->wellList(), well, tracks, types, this);
+    connect(&dialog, &PdmvConfigLayerTypes::statusChanged, this, &DisplayViewerWidget::displayChanged);
+    dvMultiWellRun(&dialog);
 }
 
 void DisplayViewerMultiWellWidget::dialogChangedDisplay()
