@@ -3,6 +3,7 @@
 // of no type, sub-columns appended in check order, the width cells (range, sum in tenths of a
 // percent, one decimal), the SIT and SET overlap columns by place and key, a ":" inside a type
 // name, the marker column's two tabs, and the apply-to-all question.
+#include "goldenImage.h"
 #include "modalAnswerer.h"
 #include "pdmvColumnDisplay.h"
 #include "zornaTestUnits.h"
@@ -61,6 +62,7 @@ private slots:
     void markerColumn();
     void applyToAll_data();
     void applyToAll();
+    void subColumnsWithOverlapsRender();
 
 private:
     std::unique_ptr<PdmvConfigLayerTypes> open(int track = 1);
@@ -367,6 +369,29 @@ void TstPdmvConfigLayerTypes::applyToAll()
     tstType(&dialog, QStringLiteral("B"))->setCheckState(Qt::Unchecked);
     QCOMPARE(tstFilters(otherArea), tstFilters(area()));
     QCOMPARE(area()->numColumns(), 2);
+}
+
+void TstPdmvConfigLayerTypes::subColumnsWithOverlapsRender()
+{
+    // Overlaps: a second A layer over L1 (105-125 m, A), and a B layer over both.
+    m_well->layer(QStringLiteral("OV1"), QStringLiteral("A"), 115, 140, pdmvColumnFill(200, 200, 250));
+    m_well->layer(QStringLiteral("OV2"), QStringLiteral("B"), 120, 150, pdmvColumnFill(250, 200, 200));
+    m_d = std::make_unique<PdmvColumnDisplay>();
+    QString error;
+    QVERIFY2(m_d->build(*m_well, {"DepthTrack", "LayerTrack", "MarkerTrack"}, 100, 400, QSize(400, 600), &error),
+             qPrintable(error));
+    m_d->display->setTrackSize(1, 60);
+    const auto dialog = open();
+    dialog->showSubcolumnsChk->setChecked(true);
+    dialog->tabWidget->setCurrentIndex(2);
+    dialog->verticalNamesSelectAllBtn->click();
+    dialog->layerOverlapInsideChk->setChecked(true);
+    dialog->layerOverlapOutsideChk->setChecked(true);
+    QCOMPARE(tstFilters(area()), (QStringList{"__INTER_TYPE_OVERLAP__", "__INTRA_TYPE_OVERLAP__", "A", "B", "C"}));
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(m_d->render(), QStringLiteral(ZORNA_TEST_DATA "/pdmv/configLayerTypesSubColumns.png"),
+                                          &message),
+             qPrintable(message));
 }
 
 QTEST_MAIN(TstPdmvConfigLayerTypes)

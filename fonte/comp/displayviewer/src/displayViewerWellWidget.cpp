@@ -15,6 +15,7 @@
 #include "pdmvDatumComboButton.h"
 #include "pdmvDefaultActionsController.h"
 #include "pdmvGraphic.h"
+#include "pdmvConfigLayerTypes.h"
 #include "pdmvLogColumnConfigurationDlg.h"
 #include "pdmvLogConfigDlg.h"
 #include "pdmvLogTrack.h"
@@ -219,6 +220,11 @@ void DisplayViewerWellWidget::connectDisplaySignals()
                     [this](int column, int offset, int) { moveTrack(column, offset); });
             connect(m_trackTask, &PdmvTaskWellDisplay::editLogs, this, [this](int, int) { editLogs(); });
             connect(m_trackTask, &PdmvTaskWellDisplay::confLogs, this, [this](int, int) { logConfigurationAction(); });
+            // "Configurar tipos..." of a marker or layer column, on the display's one well.
+            connect(m_trackTask, &PdmvTaskWellDisplay::filterMarkerTypeSignal, this,
+                    [this](int column, int, const QString &) { configureColumnTypes(column); });
+            connect(m_trackTask, &PdmvTaskWellDisplay::filterLayerTypeSignal, this,
+                    [this](int column, int, const QString &) { configureColumnTypes(column); });
         }
     }
     // The marker tool runs the top task in its marker mode; pressing it again ends it.
@@ -718,6 +724,25 @@ void DisplayViewerWellWidget::editLogs()
         m_host->relayout();
         emit displayChanged();
     }
+}
+
+void DisplayViewerWellWidget::configureColumnTypes(int column)
+{
+    CALL_STACK_SCOPE("DisplayViewerWellWidget::configureColumnTypes");
+    if (!m_display)
+        return;
+    const PdmvWellDisplay::SharedTrack track = m_display->track(column);
+    const int kind = track ? track->type() : -1;
+    if (kind != PdmvTrack::MarkerType && kind != PdmvTrack::LayerType)
+        return;
+    QStringList types;
+    if (m_markerManager)
+        types = kind == PdmvTrack::LayerType
+                    ? (m_markerManager->layerManager() ? m_markerManager->layerManager()->allTypes() : QStringList())
+                    : m_markerManager->allTypes();
+    PdmvConfigLayerTypes dialog(m_host.get(), {m_display->well()}, 0, {track}, types, m_parent);
+    connect(&dialog, &PdmvConfigLayerTypes::statusChanged, this, &DisplayViewerWellWidget::displayChanged);
+    dialog.exec();
 }
 
 void DisplayViewerWellWidget::logTrackColunmConfigurationAction()
