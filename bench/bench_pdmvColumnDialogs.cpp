@@ -3,8 +3,11 @@
 // em todos os poços" on the 10 wells, against the floor of ten direct addTrack calls and one
 // relayout (target within 1.5x). The candidates of "Gerenciar Perfis" on a well of 500 curves
 // against a plain loop over the same groups with the same filter (target within 2x), and the
-// dialog's opening on it with both tables filled.
+// dialog's opening on it with both tables filled. "Aplicar a todos os poços" of "Configuração de
+// camadas" over the layer columns of 10 wells (three sub-columns with widths, SIT and SET made
+// in the first; target < 300 ms).
 #include "benchPdmvWells.h"
+#include "pdmvColumnDisplay.h"
 #include "benchTiming.h"
 
 #include "pdmCurve.h"
@@ -16,13 +19,19 @@
 #include "pdmvCanvas.h"
 #include "pdmvCurveDim.h"
 #include "pdmvGraphic.h"
+#include "pdmvConfigLayerTypes.h"
 #include "pdmvLogColumnConfigurationDlg.h"
+#include "qtOptionalMessageBox.h"
+#include "sglInit.h"
+#include "sglMultiColArea.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleManager.h"
 #include "pdmvTrackColumnsConfigurationDlg.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTableWidget>
 
 #include <cmath>
 #include <cstdio>
@@ -175,6 +184,47 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The layer columns of 10 wells, the first split and marked, the others as built.
+    SglInit();
+    std::vector<std::unique_ptr<PdmvColumnWell>> columnWells;
+    std::vector<std::unique_ptr<PdmvColumnDisplay>> columnDisplays;
+    QList<PdmSharedWell> layerWells;
+    QList<QSharedPointer<PdmvTrack>> layerTracks;
+    for (int w = 0; w < benchColWells; ++w) {
+        columnWells.push_back(std::make_unique<PdmvColumnWell>());
+        pdmvColumnSynthetic(*columnWells.back());
+        columnDisplays.push_back(std::make_unique<PdmvColumnDisplay>());
+        if (!columnDisplays.back()->build(*columnWells.back(), {"LayerTrack"}, 100, 400, QSize(200, 600), &error)) {
+            std::fprintf(stderr, "layer column: %s\n", qPrintable(error));
+            return 1;
+        }
+        layerWells << columnWells.back()->well;
+        layerTracks << columnDisplays.back()->display->track(0);
+    }
+    // The question answered Yes once and remembered, under a group of this benchmark's own.
+    QtOptionalMessageBox::setSettingsGroup(QStringLiteral("bench_pdmvColumnDialogs"));
+    QSettings().setValue(QtOptionalMessageBox::settingsKey(QStringLiteral("PDMV_CONFIGLAYERTYPES_APPLYALL")),
+                         QStringLiteral("N%1").arg(int(QMessageBox::Yes)));
+    qint64 synced = -1;
+    for (int round = 0; round < benchColRounds; ++round) {
+        PdmvConfigLayerTypes layers(columnDisplays.front()->host.get(), layerWells, 0, layerTracks,
+                                    {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        if (round == 0) {
+            layers.showSubcolumnsChk->setChecked(true);
+            layers.columnsTable->item(0, 3)->setText(QStringLiteral("30"));
+            layers.layerOverlapInsideChk->setChecked(true);
+            layers.layerOverlapOutsideChk->setChecked(true);
+        }
+        const qint64 one = benchBestOf(1, [&]() { layers.applyToAllChk->setChecked(true); });
+        synced = synced < 0 ? one : qMin(synced, one);
+        auto *last = static_cast<SglMultiColArea *>(layerTracks.last()->plotArea());
+        if (last->numColumns() != 3 || last->skipCount() != 2) {
+            std::fprintf(stderr, "the last well was not synchronised\n");
+            return 1;
+        }
+    }
+    QtOptionalMessageBox::resetMessage(QString());
+
     std::printf("Gerenciar colunas opened on %d wells x %d tracks: %.1f ms (target < 200 ms)\n", benchColWells,
                 benchColTracks, benchMs(opened));
     std::printf("insert in every well: %.1f ms; ten addTrack and one relayout: %.1f ms; ratio %.2f (target <= 1.5)\n",
@@ -182,5 +232,6 @@ int main(int argc, char **argv)
     std::printf("candidates of a well of %d: %.2f ms; plain loop: %.2f ms; ratio %.2f (target <= 2)\n", shown,
                 benchMs(candidates), benchMs(plain), double(candidates) / double(qMax<qint64>(1, plain)));
     std::printf("Gerenciar Perfis opened on that well (both tables filled): %.1f ms\n", benchMs(logsOpened));
+    std::printf("layer columns of %d wells synchronised: %.1f ms (target < 300 ms)\n", benchColWells, benchMs(synced));
     return 0;
 }

@@ -1,9 +1,13 @@
-// A multi-well display of three synthetic wells beside "Gerenciar colunas" or "Gerenciar Perfis"
-// (for screenshots): pdmv_column_dialogs_shot [--dialog columns|logs] [--grab out.png]. The
-// columns dialog has "Aplicar em todos os poços" checked and a log track inserted in every well;
-// the logs dialog opens on that track after RHOB and NPHI were added. Without --grab the windows
+// A multi-well display of three synthetic wells beside "Gerenciar colunas" or "Gerenciar Perfis",
+// or the column well's layer column beside "Configuração de camadas" (for screenshots):
+// pdmv_column_dialogs_shot [--dialog columns|logs|layers] [--grab out.png]. The columns dialog
+// has "Aplicar em todos os poços" checked and a log track inserted in every well; the logs dialog
+// opens on that track after RHOB and NPHI were added; the layer dialog shows its "Camadas" tab
+// after sub-columns, vertical names, SIT and SET were switched on. Without --grab the windows
 // stay open.
+#include "pdmvColumnDisplay.h"
 #include "pdmvColumnDlgScene.h"
+#include "pdmvConfigLayerTypes.h"
 #include "zornaTestUnits.h"
 
 #include "pdmvInit.h"
@@ -35,6 +39,37 @@ int main(int argc, char **argv)
     const int dialogArg = int(args.indexOf(QStringLiteral("--dialog")));
     const QString which =
         dialogArg > 0 && dialogArg + 1 < args.size() ? args.at(dialogArg + 1) : QStringLiteral("columns");
+
+    if (which == QStringLiteral("layers")) {
+        static PdmvColumnWell column;
+        pdmvColumnSynthetic(column);
+        column.layer(QStringLiteral("OV1"), QStringLiteral("A"), 115, 140, pdmvColumnFill(200, 200, 250));
+        column.layer(QStringLiteral("OV2"), QStringLiteral("B"), 120, 150, pdmvColumnFill(250, 200, 200));
+        static PdmvColumnDisplay shown;
+        if (!shown.build(column, {"DepthTrack", "LayerTrack", "MarkerTrack"}, 100, 400, QSize(420, 760), &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        shown.display->setTrackSize(1, 60);
+        shown.canvas->move(0, 0);
+        static PdmvConfigLayerTypes layers(shown.host.get(), {column.well}, 0, {shown.display->track(1)},
+                                           {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        layers.showSubcolumnsChk->setChecked(true);
+        layers.verticalNamesSelectAllBtn->click();
+        layers.layerOverlapInsideChk->setChecked(true);
+        layers.layerOverlapOutsideChk->setChecked(true);
+        layers.tabWidget->setCurrentIndex(2);
+        shown.render();
+        layers.move(440, 40);
+        layers.show();
+        if (!out.isEmpty()) {
+            QTimer::singleShot(1500, [&] {
+                QApplication::primaryScreen()->grabWindow(0).save(out);
+                QApplication::quit();
+            });
+        }
+        return app.exec();
+    }
 
     PdmvColumnDlgScene scene;
     if (!scene.build(3, &error)) {
