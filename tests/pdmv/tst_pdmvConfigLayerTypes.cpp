@@ -15,6 +15,7 @@
 #include "qtOptionalMessageBox.h"
 #include "sgColor.h"
 #include "sgPalette.h"
+#include "sgTextArea.h"
 #include "sglDataSrc.h"
 #include "sglInit.h"
 #include "sglMultiColArea.h"
@@ -60,6 +61,7 @@ private slots:
     void escapedTypeNames_data();
     void escapedTypeNames();
     void markerColumn();
+    void mainTitle();
     void applyToAll_data();
     void applyToAll();
     void subColumnsWithOverlapsRender();
@@ -318,6 +320,26 @@ void TstPdmvConfigLayerTypes::markerColumn()
     QCOMPARE(dialog->tabWidget->tabText(0), QStringLiteral("Tipos"));
     QCOMPARE(dialog->tabWidget->tabText(1), QStringLiteral("Títulos / Colunas"));
     QCOMPARE(dialog->typesGroupBox->title(), QStringLiteral(" Tipos de marcadores visíveis: "));
+}
+
+void TstPdmvConfigLayerTypes::mainTitle()
+{
+    const auto dialog = open();
+    SgTextArea *head = static_cast<SgTextArea *>(m_d->display->track(1)->headerArea());
+    QVERIFY(head && head->inherits("SgTextArea"));
+    QCOMPARE(dialog->titleLed->text(), QString::fromStdString(head->text()));
+    QSignalSpy status(dialog.get(), &PdmvConfigLayerTypes::statusChanged);
+    dialog->titleLed->setText(QStringLiteral("  Zonas  "));
+    QMetaObject::invokeMethod(dialog->titleLed, "editingFinished");
+    QCOMPARE(QString::fromStdString(head->text()), QStringLiteral("Zonas"));
+    dialog->titleVerticalChk->setChecked(true);
+    QCOMPARE(head->angle(), 90.0);
+    dialog->titleVerticalChk->setChecked(false);
+    QCOMPARE(head->angle(), 0.0);
+    QCOMPARE(status.size(), 3);
+    // Read again by a new dialog.
+    const auto again = open();
+    QCOMPARE(again->titleLed->text(), QStringLiteral("Zonas"));
 }
 
 void TstPdmvConfigLayerTypes::applyToAll_data()

@@ -16,6 +16,7 @@ class PdmvTrack;
 class SglDataSrc;
 class SglMultiColArea;
 class SgTextArea;
+class SglMultiColTextArea;
 class QListWidgetItem;
 class QTableWidgetItem;
 
@@ -61,6 +62,12 @@ private slots:
     void globalTitleChanged();
     void globalTitleVerticalChanged(bool on);
     void globalTitleHeightChanged(int value);
+    void globalTitleFontChangeRequested();
+    void showSubColumnTitlesChanged(bool on);
+    void subColumnTitleFontChangeRequested();
+    void verticalTitlesSelectAllRequested();
+    void verticalTitlesUnselectAllRequested();
+    void columnSubTitleOrientationChanged(bool on);
     void subColumnMoveUpRequested();
     void subColumnMoveDownRequested();
     void columnItemChanged(QTableWidgetItem *item);
@@ -74,6 +81,9 @@ private:
     bool isLayer() const { return m_kind == 9; }
     bool subColumnMode(int well) const;
     SgTextArea *header(int well) const;
+    SglMultiColTextArea *columnHeader(int well) const;
+    // The font dialog on a font of the current header; the sizes go to every target header.
+    void editFont(bool columnFont);
     QStringList checkedTypes() const;
     QString singleFilter(const QStringList &checked) const;
     QString overlapFilter(OverlapKind kind, const QStringList &checked) const;

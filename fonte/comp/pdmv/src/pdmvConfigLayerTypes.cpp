@@ -4,6 +4,7 @@
 #include "pdmWell.h"
 #include "pdmuWellSymbol.h"
 #include "pdmvCatalogueRows.h"
+#include "pdmvFontConfigDlg.h"
 #include "pdmvGraphic.h"
 #include "pdmvLayerDataSrc.h"
 #include "pdmvLayerTrack.h"
@@ -15,6 +16,8 @@
 #include "qtOptionalMessageBox.h"
 #include "qtTreeTableView.h"
 #include "sgColor.h"
+#include "sgFont.h"
+#include "sgStyle.h"
 #include "sgPalette.h"
 #include "sgTextArea.h"
 #include "sglClassArea.h"
@@ -129,6 +132,13 @@ PdmvConfigLayerTypes::PdmvConfigLayerTypes(PdmvGraphic *graphic, const QList<Pdm
     connect(titleLed, &QLineEdit::editingFinished, this, &PdmvConfigLayerTypes::globalTitleChanged);
     connect(titleVerticalChk, &QCheckBox::toggled, this, &PdmvConfigLayerTypes::globalTitleVerticalChanged);
     connect(titleHeightSpb, &QSpinBox::valueChanged, this, &PdmvConfigLayerTypes::globalTitleHeightChanged);
+    connect(titleFontBtn, &QPushButton::clicked, this, &PdmvConfigLayerTypes::globalTitleFontChangeRequested);
+    connect(showSubtitlesChk, &QCheckBox::toggled, this, &PdmvConfigLayerTypes::showSubColumnTitlesChanged);
+    connect(subtitlesFontBtn, &QPushButton::clicked, this, &PdmvConfigLayerTypes::subColumnTitleFontChangeRequested);
+    connect(verticalTitlesSelectAllBtn, &QToolButton::clicked, this,
+            &PdmvConfigLayerTypes::verticalTitlesSelectAllRequested);
+    connect(verticalTitlesUnselectAllBtn, &QToolButton::clicked, this,
+            &PdmvConfigLayerTypes::verticalTitlesUnselectAllRequested);
     connect(columnsTable, &QTableWidget::itemChanged, this, &PdmvConfigLayerTypes::columnItemChanged);
     connect(upBtn, &QToolButton::clicked, this, &PdmvConfigLayerTypes::subColumnMoveUpRequested);
     connect(downBtn, &QToolButton::clicked, this, &PdmvConfigLayerTypes::subColumnMoveDownRequested);
@@ -180,6 +190,12 @@ SgTextArea *PdmvConfigLayerTypes::header(int well) const
     const QSharedPointer<PdmvTrack> track = m_tracks.value(well);
     SgArea *head = track ? track->headerArea() : nullptr;
     return head && head->inherits("SgTextArea") ? static_cast<SgTextArea *>(head) : nullptr;
+}
+
+SglMultiColTextArea *PdmvConfigLayerTypes::columnHeader(int well) const
+{
+    SgTextArea *head = header(well);
+    return head && head->inherits("SglMultiColTextArea") ? static_cast<SglMultiColTextArea *>(head) : nullptr;
 }
 
 QList<int> PdmvConfigLayerTypes::targets() const
@@ -402,7 +418,7 @@ void PdmvConfigLayerTypes::fillColumnsTable()
         columnsTable->setItem(c, 0, type);
         columnsTable->setItem(c, 1, new QTableWidgetItem(multi ? QString::fromStdString(multi->columnTitle(c)) : QString()));
         if (!cellCheckBox(columnsTable, c, 2))
-            addCellCheckBox(columnsTable, c, 2, false);
+            addCellCheckBox(columnsTable, c, 2, false, this, SLOT(columnSubTitleOrientationChanged(bool)));
         setCellCheckBox(columnsTable, c, 2, multi && multi->columnVerticalTitle(c));
         auto *width = new QTableWidgetItem;
         width->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -781,6 +797,95 @@ void PdmvConfigLayerTypes::globalTitleHeightChanged(int value)
     }
     emit statusChanged();
     redraw();
+}
+
+void PdmvConfigLayerTypes::globalTitleFontChangeRequested()
+{
+    editFont(false);
+}
+
+void PdmvConfigLayerTypes::subColumnTitleFontChangeRequested()
+{
+    editFont(true);
+}
+
+void PdmvConfigLayerTypes::editFont(bool columnFont)
+{
+    CALL_STACK_SCOPE("PdmvConfigLayerTypes::editFont");
+    SgTextArea *head = header(m_current);
+    SglMultiColTextArea *multi = columnHeader(m_current);
+    SgFont *font = columnFont ? (multi ? multi->columnFont() : nullptr)
+                              : (head && head->style() ? head->style()->font() : nullptr);
+    if (!font)
+        return;
+    int desired = columnFont ? multi->columnDesiredTextSize() : head->desiredTextSize();
+    int minimum = columnFont ? multi->columnMinimumTextSize() : head->minimumTextSize();
+    PdmvFontConfigDlg dialog(font, &desired, &minimum, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (const int w : targets()) {
+        SgTextArea *other = header(w);
+        SglMultiColTextArea *otherMulti = columnHeader(w);
+        SgFont *target = columnFont ? (otherMulti ? otherMulti->columnFont() : nullptr)
+                                    : (other && other->style() ? other->style()->font() : nullptr);
+        if (w != m_current && target)
+            target->update(*font, true);
+        if (columnFont && otherMulti)
+            otherMulti->setColumnTextSize(desired, minimum);
+        else if (!columnFont && other)
+            other->setTextSize(desired, minimum);
+    }
+    emit statusChanged();
+    redraw();
+}
+
+void PdmvConfigLayerTypes::showSubColumnTitlesChanged(bool on)
+{
+    CALL_STACK_SCOPE("PdmvConfigLayerTypes::showSubColumnTitlesChanged");
+    if (m_updating)
+        return;
+    for (const int w : targets()) {
+        if (SglMultiColTextArea *multi = columnHeader(w))
+            multi->setShowColumnTitles(on);
+    }
+    if (showSubcolumnsChk->isChecked())
+        fillColumnsTable();
+    updateVisibility();
+    emit statusChanged();
+    redraw();
+}
+
+void PdmvConfigLayerTypes::columnSubTitleOrientationChanged(bool on)
+{
+    if (m_updating)
+        return;
+    int row = -1, column = -1;
+    cellOfCheckBox(qobject_cast<QWidget *>(sender()), row, column);
+    if (row < 0)
+        return;
+    for (const int w : targets()) {
+        if (SglMultiColTextArea *multi = columnHeader(w))
+            multi->setColumnVerticalTitle(row, on);
+    }
+    const int t = int(m_types.indexOf(columnsTable->item(row, 0) ? columnsTable->item(row, 0)->text() : QString()));
+    if (t >= 0)
+        m_verticals[t] = on;
+    emit statusChanged();
+    redraw();
+}
+
+void PdmvConfigLayerTypes::verticalTitlesSelectAllRequested()
+{
+    for (int row = 0; row < columnsTable->rowCount(); ++row)
+        setCellCheckBox(columnsTable, row, 2, true);
+    emit statusChanged();
+}
+
+void PdmvConfigLayerTypes::verticalTitlesUnselectAllRequested()
+{
+    for (int row = 0; row < columnsTable->rowCount(); ++row)
+        setCellCheckBox(columnsTable, row, 2, false);
+    emit statusChanged();
 }
 
 void PdmvConfigLayerTypes::columnItemChanged(QTableWidgetItem *item)
