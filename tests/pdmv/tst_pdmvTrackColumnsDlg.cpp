@@ -7,6 +7,7 @@
 #include "zornaTestUnits.h"
 
 #include "goldenImage.h"
+#include "modalAnswerer.h"
 #include "pdmvInit.h"
 #include "pdmvLogColumnConfigurationDlg.h"
 #include "pdmvTrackColumnsConfigurationDlg.h"
@@ -76,6 +77,7 @@ private slots:
     void movesSkipACompatibleTrackAtItsEnd();
     void wellCombo();
     void oneWellHidesTheWellGroup();
+    void editOpensTheLogDialog();
     void logTrackInEveryWellRenders();
     void leftmostRemovedRenders();
 
@@ -477,6 +479,44 @@ void TstPdmvTrackColumnsDlg::oneWellHidesTheWellGroup()
     QCOMPARE(tstEntries(m_scene->callLog(), {"addTrack"}), QStringList{"addTrack(1, LogTrack, 4)"});
     QCOMPARE(dialog.windowFlags() & (Qt::WindowCloseButtonHint | Qt::Dialog),
              Qt::WindowCloseButtonHint | Qt::Dialog);
+}
+
+void TstPdmvTrackColumnsDlg::editOpensTheLogDialog()
+{
+    QVERIFY(build());
+    PdmvTrackColumnsConfigurationDlg dialog(m_scene->display);
+    dialog.mpWellComboBox->setCurrentIndex(1);
+    dialog.applyAllChkBox->setChecked(true);
+    tstSelect(dialog.tracksListWidget, {0});
+    QVERIFY(!dialog.editTrackBtn->isEnabled());
+    tstSelect(dialog.tracksListWidget, {2});
+    QVERIFY(dialog.editTrackBtn->isEnabled());
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
+    QString opened;
+    bool applyAll = false;
+    answerer.dialogHandler = [&](QDialog *shown) {
+        if (auto *logs = qobject_cast<PdmvLogColumnConfigurationDlg *>(shown)) {
+            opened = tstLabels(dialog.tracksListWidget).value(2) + QLatin1Char('|')
+                     + logs->logSelectedWidget->item(0, 0)->text();
+            applyAll = logs->applyAllChkBox->isChecked();
+            // NPHI added from inside, as the user would.
+            for (int row = 0; row < logs->logAvailableWidget->rowCount(); ++row) {
+                if (logs->logAvailableWidget->item(row, 0)->text() == QLatin1String("NPHI")) {
+                    logs->logAvailableWidget->setCurrentCell(row, 0);
+                    logs->mpSelectLogBtn->click();
+                }
+            }
+        }
+        shown->reject();
+    };
+    QSignalSpy status(&dialog, &PdmvTrackColumnsConfigurationDlg::statusChanged);
+    QTest::mouseClick(dialog.editTrackBtn, Qt::LeftButton);
+    // The log dialog of W2's RHOB track, with the box's state; the list shows what it changed.
+    QCOMPARE(opened, QStringLiteral("perfil [RHOB]|RHOB"));
+    QVERIFY(applyAll);
+    QCOMPARE(dialog.tracksListWidget->item(2)->text(), QStringLiteral("perfil [RHOB, NPHI]"));
+    QCOMPARE(dialog.tracksListWidget->currentRow(), 2);
+    QCOMPARE(status.size(), 1);
 }
 
 void TstPdmvTrackColumnsDlg::logTrackInEveryWellRenders()
