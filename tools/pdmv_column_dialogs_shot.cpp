@@ -1,13 +1,16 @@
 // A multi-well display of three synthetic wells beside "Gerenciar colunas" or "Gerenciar Perfis",
 // or the column well's layer column beside "Configuração de camadas" (for screenshots):
-// pdmv_column_dialogs_shot [--dialog columns|logs|layers] [--grab out.png]. The columns dialog
+// pdmv_column_dialogs_shot [--dialog columns|logs|layers|datum|lithology] [--grab out.png]. The columns dialog
 // has "Aplicar em todos os poços" checked and a log track inserted in every well; the logs dialog
 // opens on that track after RHOB and NPHI were added; the layer dialog shows its "Camadas" tab
-// after sub-columns, vertical names, SIT and SET were switched on. Without --grab the windows
-// stay open.
+// after sub-columns, vertical names, SIT and SET were switched on; "Editar Datum" opens on the
+// three wells and "Seleção de Curva de Litologia" on two lithology curves of the column well.
+// Without --grab the windows stay open.
 #include "pdmvColumnDisplay.h"
 #include "pdmvColumnDlgScene.h"
 #include "pdmvConfigLayerTypes.h"
+#include "pdmvDatumEditDlg.h"
+#include "pdmvLithologyCurveDlg.h"
 #include "zornaTestUnits.h"
 
 #include "pdmvInit.h"
@@ -40,6 +43,23 @@ int main(int argc, char **argv)
     const QString which =
         dialogArg > 0 && dialogArg + 1 < args.size() ? args.at(dialogArg + 1) : QStringLiteral("columns");
 
+    if (which == QStringLiteral("lithology")) {
+        static PdmvColumnWell column;
+        const PdmSharedCurveGroup first = column.intervalGroup("LITO_A", {100, 200}, {200, 300});
+        const PdmSharedCurveGroup second = column.intervalGroup("LITO_B", {100, 200}, {200, 300});
+        static PdmvLithologyCurveDlg chooser(
+            {column.numericCurve(first, "LITO_A", "LithologyInternalCode", {1, 2}),
+             column.numericCurve(second, "LITO_B", "LithologyInternalCode", {3, 5})});
+        chooser.move(40, 40);
+        chooser.show();
+        if (!out.isEmpty()) {
+            QTimer::singleShot(1500, [&] {
+                QApplication::primaryScreen()->grabWindow(0).save(out);
+                QApplication::quit();
+            });
+        }
+        return app.exec();
+    }
     if (which == QStringLiteral("layers")) {
         static PdmvColumnWell column;
         pdmvColumnSynthetic(column);
@@ -99,6 +119,10 @@ int main(int argc, char **argv)
         logs->logSelectedWidget->setCurrentCell(1, 0);
         logs->move(720, 60);
         logs->show();
+    } else if (which == QStringLiteral("datum")) {
+        static PdmvDatumEditDlg datum(scene.display, nullptr, nullptr);
+        datum.move(720, 60);
+        datum.show();
     } else {
         columns.tracksListWidget->setCurrentRow(3);
         columns.move(900, 60);
