@@ -31,7 +31,14 @@ function ColumnTrack.useColumnTitles(track, column)
   local old = track.header.area
   local head = SglMultiColTextArea:new(g, "Header", column.left, column.right, track.subtitleGuide, TitleGuide,
                                        track.name, track.plotArea)
-  head:changeStyle(old:style())
+  -- A copy of the shared title style: the dialog edits this header's font in place.
+  local style = old:style()
+  local pen, brush = SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)
+  local font = SgFont:new("Arial", 9, black)
+  pen:update(style:pen(), true)
+  brush:update(style:brush(), true)
+  font:update(style:font(), true)
+  head:changeStyle(OwnedStyle(pen, brush, font))
   g:removeArea(old)
   old:delete()
   track.header.area = head

@@ -10,16 +10,21 @@
 
 #include "pdmvCatalogueRows.h"
 #include "pdmvConfigLayerTypes.h"
+#include "pdmvFontConfigDlg.h"
 #include "pdmvInit.h"
 #include "qtColorPicker.h"
 #include "qtOptionalMessageBox.h"
+#include "qtTreeTableView.h"
 #include "sgColor.h"
+#include "sgFont.h"
 #include "sgPalette.h"
 #include "sgTextArea.h"
 #include "sglDataSrc.h"
 #include "sglInit.h"
 #include "sglMultiColArea.h"
+#include "sglMultiColTextArea.h"
 
+#include <QCheckBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -65,6 +70,10 @@ private slots:
     void applyToAll_data();
     void applyToAll();
     void subColumnsWithOverlapsRender();
+    void headerSettingsShow_data();
+    void headerSettingsShow();
+    void fontDialogs_data();
+    void fontDialogs();
 
 private:
     std::unique_ptr<PdmvConfigLayerTypes> open(int track = 1);
@@ -414,6 +423,97 @@ void TstPdmvConfigLayerTypes::subColumnsWithOverlapsRender()
     QVERIFY2(ZornaTest::compareWithGolden(m_d->render(), QStringLiteral(ZORNA_TEST_DATA "/pdmv/configLayerTypesSubColumns.png"),
                                           &message),
              qPrintable(message));
+}
+
+// Each title setting of the dialog changes what the real layer and marker scripts draw; the
+// column titles start hidden, the header drawn as a plain title.
+void TstPdmvConfigLayerTypes::headerSettingsShow_data()
+{
+    QTest::addColumn<int>("track");
+    QTest::addColumn<QString>("setting");
+    for (const auto &[track, name] : {std::pair{1, "layers"}, std::pair{2, "markers"}}) {
+        for (const char *setting : {"sub-titles shown", "sub-title text", "vertical sub-title", "title height"})
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(name, setting))) << track << QString::fromLatin1(setting);
+    }
+}
+
+void TstPdmvConfigLayerTypes::headerSettingsShow()
+{
+    QFETCH(int, track);
+    QFETCH(QString, setting);
+    auto *multi = dynamic_cast<SglMultiColTextArea *>(m_d->display->track(track)->headerArea());
+    QVERIFY(multi);
+    QVERIFY(!multi->showColumnTitles());
+    const auto dialog = open(track);
+    QVERIFY(!dialog->showSubtitlesChk->isChecked());
+    dialog->showSubcolumnsChk->setChecked(true);
+    QVERIFY(area(track)->numColumns() > 1);
+    if (setting == QLatin1String("sub-titles shown"))
+        dialog->showSubtitlesChk->setChecked(false);
+    QVERIFY(dialog->showSubtitlesChk->isChecked() == (setting != QLatin1String("sub-titles shown")));
+    const QImage before = m_d->render();
+    if (setting == QLatin1String("sub-titles shown")) {
+        dialog->showSubtitlesChk->setChecked(true);
+        QVERIFY(multi->showColumnTitles());
+    } else if (setting == QLatin1String("sub-title text")) {
+        dialog->columnsTable->item(0, 1)->setText(QStringLiteral("Zona"));
+        QCOMPARE(QString::fromStdString(multi->columnTitle(0)), QStringLiteral("Zona"));
+    } else if (setting == QLatin1String("vertical sub-title")) {
+        QCheckBox *vertical = cellCheckBox(dialog->columnsTable, 0, 2);
+        QVERIFY(vertical && !vertical->isChecked());
+        vertical->setChecked(true);
+        QVERIFY(multi->columnVerticalTitle(0));
+    } else {
+        dialog->titleHeightSpb->setValue(60);
+        QCOMPARE(multi->globalTitleHeight(), 0.6);
+    }
+    QVERIFY2(m_d->render() != before, qPrintable(setting));
+}
+
+// The font buttons open the font dialog on the title's or the column titles' font; its Ok
+// writes the font and the text sizes, which the header then draws.
+void TstPdmvConfigLayerTypes::fontDialogs_data()
+{
+    QTest::addColumn<int>("track");
+    QTest::addColumn<bool>("columnFont");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("layers: title font") << 1 << false << true;
+    QTest::newRow("layers: column title font") << 1 << true << true;
+    QTest::newRow("markers: column title font") << 2 << true << true;
+    QTest::newRow("layers: column title font cancelled") << 1 << true << false;
+}
+
+void TstPdmvConfigLayerTypes::fontDialogs()
+{
+    QFETCH(int, track);
+    QFETCH(bool, columnFont);
+    QFETCH(bool, accept);
+    auto *multi = dynamic_cast<SglMultiColTextArea *>(m_d->display->track(track)->headerArea());
+    QVERIFY(multi);
+    const auto dialog = open(track);
+    dialog->showSubcolumnsChk->setChecked(true);
+    QVERIFY(multi->showColumnTitles());
+    const QImage before = m_d->render();
+    SgFont *font = columnFont ? multi->columnFont() : multi->style()->font();
+    QVERIFY(font && font->style() == TS_PLAIN);
+    ModalAnswerer answerer;
+    int opened = 0;
+    answerer.dialogHandler = [&](QDialog *d) {
+        auto *fonts = qobject_cast<PdmvFontConfigDlg *>(d);
+        QVERIFY(fonts);
+        ++opened;
+        fonts->boldCheckBox()->setChecked(true);
+        fonts->desiredSizeSpinBox()->setValue(14);
+        accept ? fonts->accept() : fonts->reject();
+    };
+    (columnFont ? dialog->subtitlesFontBtn : dialog->titleFontBtn)->click();
+    QCOMPARE(opened, 1);
+    font = columnFont ? multi->columnFont() : multi->style()->font();
+    QCOMPARE(font->style() == TS_BOLD, accept);
+    // The title style is the track's own: the depth track's title keeps its font.
+    QCOMPARE(m_d->display->track(0)->headerArea()->style()->font()->style(), int(TS_PLAIN));
+    QCOMPARE(columnFont ? multi->columnDesiredTextSize() : multi->desiredTextSize(), accept ? 14 : 0);
+    QCOMPARE(m_d->render() != before, accept);
 }
 
 QTEST_MAIN(TstPdmvConfigLayerTypes)
