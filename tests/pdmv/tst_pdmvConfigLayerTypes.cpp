@@ -74,6 +74,7 @@ private slots:
     void headerSettingsShow();
     void fontDialogs_data();
     void fontDialogs();
+    void columnTitlesRender();
 
 private:
     std::unique_ptr<PdmvConfigLayerTypes> open(int track = 1);
@@ -514,6 +515,36 @@ void TstPdmvConfigLayerTypes::fontDialogs()
     QCOMPARE(m_d->display->track(0)->headerArea()->style()->font()->style(), int(TS_PLAIN));
     QCOMPARE(columnFont ? multi->columnDesiredTextSize() : multi->desiredTextSize(), accept ? 14 : 0);
     QCOMPARE(m_d->render() != before, accept);
+}
+
+// Both columns in sub-columns with their titles: the layers' first title renamed, B's title
+// vertical and a taller main title; the markers' column titles in bold 10.
+void TstPdmvConfigLayerTypes::columnTitlesRender()
+{
+    m_d->display->setTrackSize(1, 40);
+    m_d->display->setTrackSize(2, 30);
+    const auto layers = open(1);
+    layers->showSubcolumnsChk->setChecked(true);
+    layers->columnsTable->item(0, 1)->setText(QStringLiteral("Zona"));
+    QCheckBox *vertical = cellCheckBox(layers->columnsTable, 1, 2);
+    QVERIFY(vertical);
+    vertical->setChecked(true);
+    layers->titleHeightSpb->setValue(50);
+    const auto markers = open(2);
+    markers->showSubcolumnsChk->setChecked(true);
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [](QDialog *d) {
+        auto *fonts = qobject_cast<PdmvFontConfigDlg *>(d);
+        QVERIFY(fonts);
+        fonts->boldCheckBox()->setChecked(true);
+        fonts->desiredSizeSpinBox()->setValue(10);
+        fonts->accept();
+    };
+    markers->subtitlesFontBtn->click();
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(m_d->render(), QStringLiteral(ZORNA_TEST_DATA "/pdmv/configLayerTypesColumnTitles.png"),
+                                          &message),
+             qPrintable(message));
 }
 
 QTEST_MAIN(TstPdmvConfigLayerTypes)
