@@ -1029,6 +1029,74 @@ wells?</translation>
       <source>Cancelar</source>
       <translation>Cancel</translation>
     </message>
+    <message>
+      <source>Inserir profundidade</source>
+      <translation>Insert depth</translation>
+    </message>
+    <message>
+      <source>Inserir perfil</source>
+      <translation>Insert log</translation>
+    </message>
+    <message>
+      <source>Inserir litologia</source>
+      <translation>Insert lithology</translation>
+    </message>
+    <message>
+      <source>Inserir ihc</source>
+      <translation>Insert HCI</translation>
+    </message>
+    <message>
+      <source>Inserir marcadores</source>
+      <translation>Insert markers</translation>
+    </message>
+    <message>
+      <source>Inserir imagem</source>
+      <translation>Insert image</translation>
+    </message>
+    <message>
+      <source>Inserir bioestratigrafia</source>
+      <translation>Insert biostratigraphy</translation>
+    </message>
+    <message>
+      <source>Inserir camadas</source>
+      <translation>Insert layers</translation>
+    </message>
+    <message>
+      <source>profundidade</source>
+      <translation>depth</translation>
+    </message>
+    <message>
+      <source>perfil</source>
+      <translation>log</translation>
+    </message>
+    <message>
+      <source>litologia</source>
+      <translation>lithology</translation>
+    </message>
+    <message>
+      <source>ihc</source>
+      <translation>HCI</translation>
+    </message>
+    <message>
+      <source>marcador</source>
+      <translation>marker</translation>
+    </message>
+    <message>
+      <source>imagem</source>
+      <translation>image</translation>
+    </message>
+    <message>
+      <source>bioestratigrafia</source>
+      <translation>biostratigraphy</translation>
+    </message>
+    <message>
+      <source>camada</source>
+      <translation>layer</translation>
+    </message>
+    <message>
+      <source>Nova coluna adicionada</source>
+      <translation>New column added</translation>
+    </message>
   </context>
   <context>
     <name>PdmvLogColumnConfigurationDlg</name>
@@ -1073,6 +1141,78 @@ wells?</translation>
 %1</source>
       <translation>The logs below could not be added:
 %1</translation>
+    </message>
+    <message>
+      <source>Gerenciar Perfis</source>
+      <translation>Manage Logs</translation>
+    </message>
+    <message>
+      <source>Aplicar em todos os poços</source>
+      <translation>Apply to all wells</translation>
+    </message>
+    <message>
+      <source>&lt;p&gt;Se ativada, qualquer modificação feita nessa track será repercutida para as tracks compatíveis com a atual.&lt;/p&gt;Por "tracks compatíveis" entendesse tracks pertencentes a poços distintos, onde as tracks tem ou as mesmas semânticas, ou os mesmos tipos ou ambas não tem semântica, mas tem o mesmo nome.</source>
+      <translation>&lt;p&gt;When checked, every change made to this track is repeated on the tracks compatible with it.&lt;/p&gt;"Compatible tracks" are tracks of different wells that have the same semantics, or the same kinds, or both no semantic but the same name.</translation>
+    </message>
+    <message>
+      <source>Disponíveis</source>
+      <translation>Available</translation>
+    </message>
+    <message>
+      <source>Selecionados</source>
+      <translation>Selected</translation>
+    </message>
+    <message>
+      <source>Perfil</source>
+      <translation>Log</translation>
+    </message>
+    <message>
+      <source>Grupo</source>
+      <translation>Group</translation>
+    </message>
+    <message>
+      <source>...</source>
+      <translation>...</translation>
+    </message>
+    <message>
+      <source>Índice</source>
+      <translation>Index</translation>
+    </message>
+    <message>
+      <source>Nome:</source>
+      <translation>Name:</translation>
+    </message>
+    <message>
+      <source>Dimensão:</source>
+      <translation>Dimension:</translation>
+    </message>
+    <message>
+      <source>Unidade:</source>
+      <translation>Unit:</translation>
+    </message>
+    <message>
+      <source>Grupo:</source>
+      <translation>Group:</translation>
+    </message>
+    <message>
+      <source>Semântica:</source>
+      <translation>Semantic:</translation>
+    </message>
+    <message>
+      <source>Valor inicial:</source>
+      <translation>First value:</translation>
+    </message>
+    <message>
+      <source>Valor final:</source>
+      <translation>Last value:</translation>
+    </message>
+    <message>
+      <source>Perfil (Nenhum selecionado)</source>
+      <translation>Log (None selected)</translation>
+    </message>
+    <message>
+      <source>Índice (Nenhum selecionado)</source>
+      <translation>Index (None selected)</translation>
     </message>
   </context>
   <context>
@@ -3186,6 +3326,282 @@ the field "additional log" must be filled.</translation>
     <message>
       <source>Preparando curvas para preenchimento:</source>
       <translation>Preparing curves for filling:</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvTrackColumnsconfigurationDlg</name>
+    <message>
+      <source>Gerenciar colunas</source>
+      <translation>Manage columns</translation>
+    </message>
+    <message>
+      <source>Poço</source>
+      <translation>Well</translation>
+    </message>
+    <message>
+      <source>Define o poço cujas colunas serão editadas</source>
+      <translation>Sets the well whose columns are edited</translation>
+    </message>
+    <message>
+      <source>Aplicar em todos os poços</source>
+      <translation>Apply to all wells</translation>
+    </message>
+    <message>
+      <source>&lt;p&gt;Se ativada, qualquer operação feita em uma track do poço atual será repercutida para tracks compatíveis.&lt;/p&gt;Por "tracks compatíveis" entendesse duas tracks em poços diferentes, mas que tenham ou a mesma semântica, ou o mesmo tipo ou nenhuma semântica, mas o mesmo nome.</source>
+      <translation>&lt;p&gt;When checked, every operation on a track of the current well is repeated on the compatible tracks.&lt;/p&gt;"Compatible tracks" are two tracks of different wells that have the same semantic, or the same kind, or no semantic but the same name.</translation>
+    </message>
+    <message>
+      <source>Trilhas</source>
+      <translation>Tracks</translation>
+    </message>
+    <message>
+      <source>Lista as trilhas que serão apresentadas no visualizador</source>
+      <translation>Lists the tracks shown in the viewer</translation>
+    </message>
+    <message>
+      <source>Adicionar trilha</source>
+      <translation>Add track</translation>
+    </message>
+    <message>
+      <source>Remover  trilha</source>
+      <translation>Remove  track</translation>
+    </message>
+    <message>
+      <source>Editar trilha</source>
+      <translation>Edit track</translation>
+    </message>
+    <message>
+      <source>Aumentar</source>
+      <translation>Move up</translation>
+    </message>
+    <message>
+      <source>Diminuir</source>
+      <translation>Move down</translation>
+    </message>
+    <message>
+      <source>Largura</source>
+      <translation>Width</translation>
+    </message>
+    <message>
+      <source>Atual:</source>
+      <translation>Current:</translation>
+    </message>
+    <message>
+      <source>Definir largura para trilha atual</source>
+      <translation>Set the width of the current track</translation>
+    </message>
+    <message>
+      <source>Utilizar valor padrão para a largura da trilha</source>
+      <translation>Use the default width of the track</translation>
+    </message>
+    <message>
+      <source>Default</source>
+      <translation>Default</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvConfigLayerTypes</name>
+    <message>
+      <source>Configuração de camadas</source>
+      <translation>Layer configuration</translation>
+    </message>
+    <message>
+      <source>Poço: </source>
+      <translation>Well: </translation>
+    </message>
+    <message>
+      <source>Aplicar a todos os poços</source>
+      <translation>Apply to all wells</translation>
+    </message>
+    <message>
+      <source>Tipos</source>
+      <translation>Types</translation>
+    </message>
+    <message>
+      <source> Tipos de %1 visíveis: </source>
+      <translation> Visible %1 types: </translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marca todas as entradas da lista.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Checks every entry of the list.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>...</source>
+      <translation>...</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desmarca todos as entradas da lista, mantendo apenas o tipo selecionado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unchecks every entry of the list but the selected type.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>Utilizar uma sub-coluna para cada tipo</source>
+      <translation>Use one sub-column per type</translation>
+    </message>
+    <message>
+      <source>Títulos / Colunas</source>
+      <translation>Titles / Columns</translation>
+    </message>
+    <message>
+      <source> Título principal: </source>
+      <translation> Main title: </translation>
+    </message>
+    <message>
+      <source>Texto: </source>
+      <translation>Text: </translation>
+    </message>
+    <message>
+      <source>Fonte: </source>
+      <translation>Font: </translation>
+    </message>
+    <message>
+      <source>Editar...</source>
+      <translation>Edit...</translation>
+    </message>
+    <message>
+      <source>Vertical</source>
+      <translation>Vertical</translation>
+    </message>
+    <message>
+      <source>Altura (proporcional):</source>
+      <translation>Height (proportional):</translation>
+    </message>
+    <message>
+      <source>%</source>
+      <translation>%</translation>
+    </message>
+    <message>
+      <source> Sub-colunas: </source>
+      <translation> Sub-columns: </translation>
+    </message>
+    <message>
+      <source> Mostrar sub-títulos</source>
+      <translation> Show sub-titles</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mover linha selecionada para cima&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Move the selected row up&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mover linha selecionada para baixo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Move the selected row down&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marcar títulos de todos os tipos como verticais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mark the titles of every type vertical&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desmarcar títulos de todos os tipos como verticais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unmark the titles of every type as vertical&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>(*) A largura das células em branco será calculada automaticamente.</source>
+      <translation>(*) The width of empty cells is computed automatically.</translation>
+    </message>
+    <message>
+      <source>Camadas</source>
+      <translation>Layers</translation>
+    </message>
+    <message>
+      <source> Nomes das camadas: </source>
+      <translation> Layer names: </translation>
+    </message>
+    <message>
+      <source>Desenhar nomes verticais</source>
+      <translation>Draw vertical names</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marcar nomes de todos os tipos como verticais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mark the names of every type vertical&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desmarcar nomes de todos os tipos como verticais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unmark the names of every type as vertical&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source> Sobreposição entre camadas: </source>
+      <translation> Layer overlaps: </translation>
+    </message>
+    <message>
+      <source>Indicar sobreposição entre camadas de um mesmo tipo (SIT)</source>
+      <translation>Show overlaps between layers of one type (SIT)</translation>
+    </message>
+    <message>
+      <source>Estilo: </source>
+      <translation>Style: </translation>
+    </message>
+    <message>
+      <source>Indicar sobreposição entre camadas de tipos distintos (SET)</source>
+      <translation>Show overlaps between layers of different types (SET)</translation>
+    </message>
+    <message>
+      <source>Fechar</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>camadas</source>
+      <translation>layers</translation>
+    </message>
+    <message>
+      <source>marcadores</source>
+      <translation>markers</translation>
+    </message>
+    <message>
+      <source>Tipo</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Sub-título</source>
+      <translation>Sub-title</translation>
+    </message>
+    <message>
+      <source>Vertical?</source>
+      <translation>Vertical?</translation>
+    </message>
+    <message>
+      <source>Largura(%)*</source>
+      <translation>Width(%)*</translation>
+    </message>
+    <message>
+      <source>Atenção</source>
+      <translation>Warning</translation>
+    </message>
+    <message>
+      <source>Todas as colunas de %1 serão sincronizadas com a coluna do poço corrente.
+Deseja continuar?</source>
+      <translation>Every %1 column will be synchronised with the current well's column.
+Do you want to continue?</translation>
+    </message>
+    <message>
+      <source>Aviso:</source>
+      <translation>Warning:</translation>
+    </message>
+    <message>
+      <source>Pelo menos um tipo deve ester marcado.</source>
+      <translation>At least one type must be checked.</translation>
+    </message>
+    <message>
+      <source>Erro:</source>
+      <translation>Error:</translation>
+    </message>
+    <message>
+      <source>Largura deve estar entre 0 e 100%</source>
+      <translation>Width must be between 0 and 100%</translation>
+    </message>
+    <message>
+      <source>Soma das larguras deve ser menor ou igual a 100%</source>
+      <translation>The widths must add up to 100% or less</translation>
+    </message>
+    <message>
+      <source>SIT</source>
+      <translation>SIT</translation>
+    </message>
+    <message>
+      <source>SET</source>
+      <translation>SET</translation>
     </message>
   </context>
 </TS>

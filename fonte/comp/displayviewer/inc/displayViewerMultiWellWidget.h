@@ -181,6 +181,9 @@ public slots:
     void trackSelected(int column, int well);
     void editLogs();
     void editLogs(int column, int well);
+    // "Configuração de camadas" on that marker or layer column and the like columns of the
+    // other wells.
+    void configureColumnTypes(int column, int well);
     void logTrackColunmConfigurationAction();
     void logConfigurationAction();
     void toolsDatum();
