@@ -16,6 +16,7 @@
 #include "displayGenericTableInterface.h"
 #include "displayTableInterface.h"
 #include "displayMultiCrossPlotInterface.h"
+#include "displayGeoInterface.h"
 #include "displayMultiWellInterface.h"
 #include "displayWellInterface.h"
 #include "displayZoneInterface.h"
@@ -217,6 +218,7 @@ void MainDlg::setupDisplayOrganizer()
     });
     m_displayKinds.push_back(std::make_unique<DisplayCurveStatsGraphInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiWellInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayGeoInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayZoneInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMarkerTreeInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayLayerTreeInterface>(m_displayOrgManager));
