@@ -2526,4 +2526,27 @@ Do you want to continue?</translation>
             <translation>Histogram of the curves:</translation>
         </message>
     </context>
+    <context>
+        <name>DisplayViewerGeoWidget</name>
+        <message>
+            <source>Visualizador de dados geográficos</source>
+            <translation>GIS data viewer</translation>
+        </message>
+        <message>
+            <source>Mapa</source>
+            <translation>Map</translation>
+        </message>
+        <message>
+            <source>Mapa de posicionamento dos poços</source>
+            <translation>Well location map</translation>
+        </message>
+        <message>
+            <source>Chamada a GeoDisplay não retornou display válido!</source>
+            <translation>The call to GeoDisplay did not return a valid display!</translation>
+        </message>
+        <message>
+            <source>Erro carregando template...</source>
+            <translation>Error loading the template...</translation>
+        </message>
+    </context>
 </TS>

@@ -119,7 +119,7 @@ void DisplayViewerGeoWidget::buildDisplay()
         &error);
     auto *display = qobject_cast<PdmvGeoDisplay *>(made);
     if (display && !display->isValid()) {
-        error = tr("Chamada a %1 não retornou display válido!").arg(QStringLiteral("GeoDisplay"));
+        error = tr("Chamada a GeoDisplay não retornou display válido!");
         delete display;
         display = nullptr;
     } else if (!display) {
