@@ -2548,5 +2548,9 @@ Do you want to continue?</translation>
             <source>Erro carregando template...</source>
             <translation>Error loading the template...</translation>
         </message>
+        <message>
+            <source>Configurações...</source>
+            <translation>Settings...</translation>
+        </message>
     </context>
 </TS>

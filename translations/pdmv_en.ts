@@ -2421,4 +2421,67 @@ Check the scale / backup limits and the series values.</translation>
         <translation>Vertical grids</translation>
     </message>
 </context>
+    <context>
+        <name>PdmvGeoConfigDlg</name>
+        <message>
+            <source>Configurações do visualizador de mapas</source>
+            <translation>Map viewer settings</translation>
+        </message>
+        <message>
+            <source>Rosa dos Ventos</source>
+            <translation>Compass rose</translation>
+        </message>
+        <message>
+            <source>Posicionamento:</source>
+            <translation>Position:</translation>
+        </message>
+        <message>
+            <source>Proporção da imagem em relação ao visualizador.</source>
+            <translation>Size of the picture relative to the viewer.</translation>
+        </message>
+        <message>
+            <source>Tamanho da imagem:</source>
+            <translation>Picture size:</translation>
+        </message>
+        <message>
+            <source>Escala Gráfica</source>
+            <translation>Scale bar</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Não visualizar</source>
+            <translation>Do not show</translation>
+        </message>
+        <message>
+            <source>Canto superior esquerdo</source>
+            <translation>Upper left corner</translation>
+        </message>
+        <message>
+            <source>Canto superior direito</source>
+            <translation>Upper right corner</translation>
+        </message>
+        <message>
+            <source>Canto inferior esquerdo</source>
+            <translation>Lower left corner</translation>
+        </message>
+        <message>
+            <source>Canto inferior direito</source>
+            <translation>Lower right corner</translation>
+        </message>
+        <message>
+            <source>Erro</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>A posição da rosa dos ventos deve ser diferente ao da escala gráfica.</source>
+            <translation>The compass rose must be in another corner than the scale bar.</translation>
+        </message>
+    </context>
 </TS>

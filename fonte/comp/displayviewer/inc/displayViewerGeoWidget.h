@@ -50,6 +50,8 @@ public:
     PdmvGeoDisplay *geoDisplay() const { return m_display.get(); }
     PdmvGraphic *graphic() const { return m_graphic.get(); }
     PdmvScrollCanvas *scrollCanvas() const { return m_canvas; }
+    // "Configurações...": the settings of the compass rose and the scale bar.
+    QAction *configAction() const { return m_configAction; }
     PdmvWellGeoSeries *wellSeries() const { return m_wellSeries.get(); }
     // The wells in drawing order (selected ones last).
     const QList<PdmSharedWell> &shownWells() const { return m_shownWells; }
@@ -81,6 +83,7 @@ public slots:
     void ignoreVertexChanges();
     void monitoreVertexChanges();
     void warningMessageTask(const QString &text);
+    void configRequested();
 
 private:
     struct SectionLayer
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<PdmvGraphic> m_graphic;
     std::unique_ptr<PdmvGeoDisplay> m_display;
     PdmvDefaultActionsController *m_controller = nullptr;
+    QAction *m_configAction = nullptr;
 
     std::vector<double> *m_wellX = nullptr;
     std::vector<double> *m_wellY = nullptr;

@@ -10,6 +10,7 @@
 #include "pdmvCanvas.h"
 #include "pdmvCompassRoseImage.h"
 #include "pdmvDefaultActionsController.h"
+#include "pdmvGeoConfigDlg.h"
 #include "pdmvGeoDisplay.h"
 #include "pdmvGeoGraphicScale.h"
 #include "pdmvGraphic.h"
@@ -30,6 +31,7 @@
 #include "sgVectorDataSrc.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QToolBar>
@@ -171,6 +173,23 @@ void DisplayViewerGeoWidget::createActions()
     const QMap<int, QAction *> actions = m_controller->mainActions();
     for (auto it = actions.constBegin(); it != actions.constEnd(); ++it)
         addViewerAction(it.value());
+    addViewerSeparator();
+    m_configAction = new QAction(QIcon(QStringLiteral(":/Pdmv/sections/images/logConfiguration.png")),
+                                 tr("Configurações..."), this);
+    connect(m_configAction, &QAction::triggered, this, &DisplayViewerGeoWidget::configRequested);
+    addViewerAction(m_configAction);
+}
+
+void DisplayViewerGeoWidget::configRequested()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::configRequested");
+    if (!m_display)
+        return;
+    PdmvGeoConfigDlg dialog(m_display->compassRose(), m_display->graphicScale(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    redraw();
+    emit displayChanged();
 }
 
 QList<PdmSharedWell> DisplayViewerGeoWidget::displayedWells() const
