@@ -2553,4 +2553,61 @@ Do you want to continue?</translation>
             <translation>Settings...</translation>
         </message>
     </context>
+    <context>
+        <name>DisplayViewerImageWidget</name>
+        <message>
+            <source>Visualizador de imagem</source>
+            <translation>Image viewer</translation>
+        </message>
+        <message>
+            <source>Zoom +</source>
+            <translation>Zoom +</translation>
+        </message>
+        <message>
+            <source>Zoom -</source>
+            <translation>Zoom -</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
+            <source>Tamanho Original</source>
+            <translation>Original size</translation>
+        </message>
+        <message>
+            <source>Clique para selecionar a imagem a ser mostrada.</source>
+            <translation>Click to choose the picture to show.</translation>
+        </message>
+        <message>
+            <source>Arquivo &apos;%1&apos; não pode ser carregado.
+Clique para selecionar a imagem a ser mostrada.</source>
+            <translation>File &apos;%1&apos; cannot be loaded.
+Click to choose the picture to show.</translation>
+        </message>
+        <message>
+            <source>Visualizador de imagens</source>
+            <translation>Image viewer</translation>
+        </message>
+        <message>
+            <source>Visualizador de imagens: nenhuma imagem carregada.</source>
+            <translation>Image viewer: no picture loaded.</translation>
+        </message>
+        <message>
+            <source>Visualizador de imagens: %1.</source>
+            <translation>Image viewer: %1.</translation>
+        </message>
+        <message>
+            <source>Abrir Imagem</source>
+            <translation>Open picture</translation>
+        </message>
+        <message>
+            <source>Erro...</source>
+            <translation>Error...</translation>
+        </message>
+        <message>
+            <source>Arquivo &apos;%1&apos; não pode ser carregado.</source>
+            <translation>File &apos;%1&apos; cannot be loaded.</translation>
+        </message>
+    </context>
 </TS>
