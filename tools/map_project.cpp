@@ -1,6 +1,6 @@
 // Writes a project for screenshots of the map: 50 wells of every classification over 10 km in
 // SIRGAS 2000 / UTM 23S, the section "Seção A" through four wells and the section "Seção B"
-// through two wells and a free vertex.
+// through two wells and a free vertex, and one picture of the project.
 //   map_project <folder>   (writes <folder>/campo.zrn)
 #include "geoData.h"
 #include "pdmDataManager.h"
@@ -9,12 +9,14 @@
 #include "pdmSection.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
+#include "pdmfmImageManager.h"
 #include "pdmuWellSymbol.h"
 #include "project.h"
 #include "projectManager.h"
 #include "toolNewProject.h"
 
 #include <QApplication>
+#include <QImage>
 
 #include <cmath>
 #include <cstdio>
@@ -65,6 +67,18 @@ int main(int argc, char **argv)
     b->setVertexList({vertexOf(wells.at(40)), PdmSectionVertex(505000, 7406500, QStringLiteral("Vértice 1"), utm),
                       vertexOf(wells.at(15))});
     root->addSection(PdmSectionHandle(b));
+    // A picture of the project (a shaded grid), for an image page.
+    QImage picture(640, 400, QImage::Format_RGB32);
+    for (int r = 0; r < picture.height(); ++r)
+        for (int c = 0; c < picture.width(); ++c)
+            picture.setPixel(c, r, qRgb(40 + (c * 200) / picture.width(), 90 + ((r / 40 + c / 40) % 2) * 60,
+                                        220 - (r * 180) / picture.height()));
+    const QString picturePath = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/../mapa_base.png");
+    picture.save(picturePath);
+    QString imageError;
+    project->imageManager()->importImage(picturePath, PdmfmAppFolders::ProjectLocation, PdmSharedWell(), imageError);
+    if (!imageError.isEmpty())
+        std::printf("%s\n", qPrintable(imageError));
     if (!manager.saveProject(message)) {
         std::printf("%s\n", qPrintable(message));
         return 1;

@@ -4,6 +4,7 @@
 #include "projectTreeFixture.h"
 
 #include "displayViewerGeoWidget.h"
+#include "geoData.h"
 #include "modalAnswerer.h"
 #include "pdmProject.h"
 #include "pdmSection.h"
@@ -14,12 +15,14 @@
 #include "pdmvInit.h"
 #include "pdmvWellGeoSeries.h"
 #include "sgLineSeries.h"
+#include "sgSeries.h"
 #include "sgPlotArea.h"
 #include "sgPointDataSrc.h"
 #include "sglInit.h"
 #include "zornaTestUnits.h"
 
 #include <QFile>
+#include <QPointF>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -98,6 +101,7 @@ private slots:
     void savedIds();
     void stateRoundTrip();
     void noMapFromTheScript();
+    void reprojectedWithTheProject();
 
 private:
     std::unique_ptr<ProjectTreeFixture> m_f;
@@ -312,6 +316,41 @@ void TstDisplayViewerGeoWidget::noMapFromTheScript()
     m_f->root->addWell(PdmWellHandle(w9));
     viewer->setGeoDataVisible(QStringLiteral("section - 1"), true);
     viewer->selectionChanged();
+}
+
+// Wells and section lines are drawn in the project's projection, also after it changes.
+void TstDisplayViewerGeoWidget::reprojectedWithTheProject()
+{
+    const QString geographic = spatialReferenceToWkt(spatialReferenceFromEpsg(4326));
+    const QString utm = spatialReferenceToWkt(spatialReferenceFromEpsg(31983));
+    m_f->w1->setProjection(geographic);
+    m_f->w1->setPos(-45, -23);
+    m_f->w2->setProjection(geographic);
+    m_f->w2->setPos(-44.9, -23.1);
+    m_f->root->setProjection(utm);
+    const PdmSharedSection section =
+        tstSection(m_f.get(), QStringLiteral("S1"), {tstOnWell(m_f->w1), tstOnWell(m_f->w2)});
+    auto viewer = tstGeoViewer(m_f.get(), {m_f->w1, m_f->w2}, {section}, false);
+    auto firstPoint = [](SgPointDataSrc *source) {
+        double x = 0, y = 0;
+        source->values(0, &x, &y);
+        return QPointF(x, y);
+    };
+    SgSeries *line = nullptr;
+    for (const SgPlotArea::Entry &e : viewer->geoDisplay()->plotArea()->entries())
+        if (e.object && e.object->name() == "S1 - Section Line Serie")
+            line = static_cast<SgSeries *>(e.object);
+    QVERIFY(line);
+    auto *wells = static_cast<SgPointDataSrc *>(viewer->wellSeries()->data());
+    auto *vertices = static_cast<SgPointDataSrc *>(line->data());
+    // 45 W lies on the central meridian of zone 23: false easting 500 km.
+    QVERIFY2(qAbs(firstPoint(wells).x() - 500000) < 1, qPrintable(QString::number(firstPoint(wells).x())));
+    QVERIFY(firstPoint(wells).y() > 7400000 && firstPoint(wells).y() < 7500000);
+    QCOMPARE(firstPoint(vertices), firstPoint(wells));
+    m_f->root->setProjection(geographic);
+    QVERIFY(qAbs(firstPoint(wells).x() + 45) < 1e-6);
+    QVERIFY(qAbs(firstPoint(vertices).x() + 45) < 1e-6);
+    QVERIFY(qAbs(firstPoint(vertices).y() + 23) < 1e-6);
 }
 
 QTEST_MAIN(TstDisplayViewerGeoWidget)

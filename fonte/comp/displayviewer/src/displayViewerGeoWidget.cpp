@@ -79,7 +79,12 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
             connect(m_project.data(), &PdmProject::wellAdded, this, &DisplayViewerGeoWidget::wellAdded);
         connect(m_project.data(), &PdmProject::wellRemoved, this, &DisplayViewerGeoWidget::wellRemoved);
         connect(m_project.data(), &PdmProject::sectionRemoved, this, &DisplayViewerGeoWidget::removeSection);
-        connect(m_project.data(), &PdmProject::projectionChanged, this, &DisplayViewerGeoWidget::rebuildWells);
+        // Lines and wells are drawn in the project's projection.
+        connect(m_project.data(), &PdmProject::projectionChanged, this, [this] {
+            for (const QString &tag : m_sectionLayers.keys())
+                updateSectionLayer(tag);
+            rebuildWells();
+        });
     }
     if (m_treeSelection)
         connect(m_treeSelection.data(), &QItemSelectionModel::selectionChanged, this,
