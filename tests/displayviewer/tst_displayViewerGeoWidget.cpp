@@ -21,7 +21,9 @@
 #include "sglInit.h"
 #include "zornaTestUnits.h"
 
+#include <QAction>
 #include <QFile>
+#include <QToolBar>
 #include <QPointF>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
@@ -102,6 +104,7 @@ private slots:
     void stateRoundTrip();
     void noMapFromTheScript();
     void reprojectedWithTheProject();
+    void toolBarActions();
 
 private:
     std::unique_ptr<ProjectTreeFixture> m_f;
@@ -351,6 +354,22 @@ void TstDisplayViewerGeoWidget::reprojectedWithTheProject()
     QVERIFY(qAbs(firstPoint(wells).x() + 45) < 1e-6);
     QVERIFY(qAbs(firstPoint(vertices).x() + 45) < 1e-6);
     QVERIFY(qAbs(firstPoint(vertices).y() + 23) < 1e-6);
+}
+
+// The map's tools, then "Configurações..." last.
+void TstDisplayViewerGeoWidget::toolBarActions()
+{
+    auto viewer = tstGeoViewer(m_f.get(), {m_f->w1}, {}, true);
+    QStringList texts;
+    for (QAction *action : viewer->toolBar()->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    QVERIFY2(texts.contains(QStringLiteral("Identificador de Pontos")), qPrintable(texts.join(", ")));
+    QVERIFY(texts.contains(QStringLiteral("Localizador")));
+    QVERIFY(texts.contains(QStringLiteral("Mover gráfico")));
+    QCOMPARE(texts.last(), QStringLiteral("Configurações..."));
+    QCOMPARE(viewer->toolBar()->objectName(), QStringLiteral("geoViewerDisplayToolBar"));
+    QCOMPARE(viewer->toolBar()->windowTitle(), QStringLiteral("Visualizador de dados geográficos"));
 }
 
 QTEST_MAIN(TstDisplayViewerGeoWidget)

@@ -175,6 +175,9 @@ void DisplayViewerGeoWidget::createActions()
     CALL_STACK_SCOPE("DisplayViewerGeoWidget::createActions");
     if (!m_controller)
         return;
+    // Point identifier, locator, the zoom button (in, out, full view), pan, previous and next
+    // view, image saving.
+    m_controller->createMainActions({3, 6, 9}, true, true);
     const QMap<int, QAction *> actions = m_controller->mainActions();
     for (auto it = actions.constBegin(); it != actions.constEnd(); ++it)
         addViewerAction(it.value());
