@@ -11,6 +11,7 @@
 #include "pdmvGeoGraphicScale.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
+#include "pdmvTaskGeoTip.h"
 #include "pdmvWellGeoSeries.h"
 #include "sgAxe.h"
 #include "sgAxeArea.h"
@@ -19,6 +20,7 @@
 #include "sgMarkStyle.h"
 #include "sgPainter.h"
 #include "sgPlotArea.h"
+#include "sgLineSeries.h"
 #include "sgVectorDataSrc.h"
 #include "sglInit.h"
 #include "zornaTestUnits.h"
@@ -160,6 +162,8 @@ private slots:
     void selectedWellColour_data();
     void selectedWellColour();
     void clusteredWellsRender();
+    void tipTexts_data();
+    void tipTexts();
 
 private:
     QTemporaryDir m_dir;
@@ -561,6 +565,42 @@ void TstPdmvGeoDisplay::clusteredWellsRender()
                                           &message),
              qPrintable(message));
     map.display->removeSeries(series);
+}
+
+void TstPdmvGeoDisplay::tipTexts_data()
+{
+    QTest::addColumn<QString>("series"); // "wells" or a line series' name
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("well") << "wells" << 1 << "Poço B";
+    QTest::newRow("well past the names") << "wells" << 5 << "";
+    QTest::newRow("section") << "Seção A - Section Line Serie" << 0 << "Seção A";
+    QTest::newRow("section with spaces") << "  Norte  -  Section Line Serie  " << 3 << "Norte";
+    QTest::newRow("repeated dashes") << "Sul -- Section Line Serie" << 0 << "Sul";
+    QTest::newRow("other series") << "Contorno - Shape" << 0 << "";
+    QTest::newRow("no dash") << "Section Line Serie" << 0 << "";
+}
+
+void TstPdmvGeoDisplay::tipTexts()
+{
+    QFETCH(QString, series);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    TstWells wells;
+    PdmvWellGeoSeries *well = wells.make({{0, 0, 1}, {1, 1, 1}});
+    well->names = {QStringLiteral("Poço A"), QStringLiteral("Poço B")};
+    SgVectorDataSrc source("s", new std::vector<double>{0, 1}, "m", new std::vector<double>{0, 1}, "m", true, true,
+                           false, 0, false);
+    SgLineSeries line(series.toStdString(), &source);
+    SgSeries *asked = series == QLatin1String("wells") ? static_cast<SgSeries *>(well) : &line;
+    QCOMPARE(QString::fromStdString(PdmvTaskGeoTip::pointTitle(asked, index)), text);
+    QVERIFY(PdmvTaskGeoTip::pointTitle(nullptr, 0).empty());
+    // The compass rose shows no tip; a map picture does.
+    PdmvCompassRoseImage rose;
+    SgImage picture("picture");
+    QVERIFY(PdmvTaskGeoTip::silentObject(&rose));
+    QVERIFY(!PdmvTaskGeoTip::silentObject(&picture));
+    QVERIFY(!PdmvTaskGeoTip::silentObject(nullptr));
 }
 
 QTEST_MAIN(TstPdmvGeoDisplay)

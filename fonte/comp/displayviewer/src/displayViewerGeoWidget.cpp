@@ -15,6 +15,7 @@
 #include "pdmvGeoGraphicScale.h"
 #include "pdmvGraphic.h"
 #include "pdmvScrollCanvas.h"
+#include "pdmvTaskGeoTip.h"
 #include "pdmvTaskManagerBase.h"
 #include "pdmvWellGeoSeries.h"
 #include "sgAxe.h"
@@ -164,6 +165,9 @@ void DisplayViewerGeoWidget::buildDisplay()
     m_wellSeries->setLevel(1);
     m_display->addSeries(m_wellSeries.get());
     if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(m_graphic->graphic()->taskManager())) {
+        // The map's tip names wells and sections; it is the default task.
+        tasks->setTask(1, new PdmvTaskGeoTip(m_graphic->graphic(), m_graphic->graphic()->painter()));
+        tasks->setInteraction(1);
         connect(tasks, &PdmvTaskManagerBase::positionChanged, this,
                 &DisplayViewerGeoWidget::setCurrentPositionProperty);
         connect(tasks, &PdmvTaskManagerBase::zoomAction, this, &DisplayViewerWidget::displayChanged);
