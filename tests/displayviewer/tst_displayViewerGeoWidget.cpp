@@ -178,7 +178,7 @@ void TstDisplayViewerGeoWidget::treeSelectionDrawnLast()
     const PdmSharedWell w3 = m_f->dm->createShared(new PdmWell(QStringLiteral("W3")));
     m_f->root->addWell(PdmWellHandle(w3));
     QStandardItemModel tree;
-    for (const QString &text : {"W1", "W2", "W3", "Seções"})
+    for (const char *text : {"W1", "W2", "W3", "Seções"})
         tree.appendRow(new QStandardItem(text));
     QItemSelectionModel selection(&tree);
     auto viewer = tstGeoViewer(m_f.get(), {m_f->w1, m_f->w2, w3}, {}, false, {}, &selection);

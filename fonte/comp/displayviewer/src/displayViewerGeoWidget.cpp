@@ -167,7 +167,6 @@ void DisplayViewerGeoWidget::buildDisplay()
     if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(m_graphic->graphic()->taskManager())) {
         // The map's tip names wells and sections; it is the default task.
         tasks->setTask(1, new PdmvTaskGeoTip(m_graphic->graphic(), m_graphic->graphic()->painter()));
-        tasks->setInteraction(1);
         connect(tasks, &PdmvTaskManagerBase::positionChanged, this,
                 &DisplayViewerGeoWidget::setCurrentPositionProperty);
         connect(tasks, &PdmvTaskManagerBase::zoomAction, this, &DisplayViewerWidget::displayChanged);
@@ -182,6 +181,9 @@ void DisplayViewerGeoWidget::createActions()
     // Point identifier, locator, the zoom button (in, out, full view), pan, previous and next
     // view, image saving.
     m_controller->createMainActions({3, 6, 9}, true, true);
+    // The tip is the map's default task, started once its action exists.
+    if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(m_graphic->graphic()->taskManager()))
+        tasks->setInteraction(1);
     const QMap<int, QAction *> actions = m_controller->mainActions();
     for (auto it = actions.constBegin(); it != actions.constEnd(); ++it)
         addViewerAction(it.value());

@@ -44,8 +44,13 @@ PdmvGeoDisplay::PdmvGeoDisplay(PdmvGraphic *host, LuaRef *displayTable, QObject 
     SgAxe *plotY = m_plotArea->axes().empty() ? m_vAxe : m_plotArea->axes().front();
     m_axeAreaX = new SgAxeArea(graphic, "axeAreaX", left, right, bottom, top, plotX);
     m_axeAreaY = new SgAxeArea(graphic, "axeAreaY", left, right, bottom, top, plotY);
-    m_axeAreaX->setShowAxes(false);
-    m_axeAreaY->setShowAxes(false);
+    // The map's tasks work in the plot area, whatever the script set.
+    m_plotArea->setInteraction(true);
+    // They draw nothing and leave the pointer to the plot area under them (the tip's pick).
+    for (SgAxeArea *area : {m_axeAreaX, m_axeAreaY}) {
+        area->setShowAxes(false);
+        area->setInteraction(false);
+    }
 
     m_compassRose = std::make_unique<PdmvCompassRoseImage>();
     m_compassRose->setLevel(INT_MAX);
