@@ -162,14 +162,17 @@ inline BmTstGeohistory bmTstMakeGeohistory(const QVector<double> &ages,
                   [middle](int d, int k) { return middle(d, k, BmTstGeohistory::easyRo); });
     bmTstMultiple(p, QStringLiteral("HeatFlow"), QStringLiteral("mW/m2"), names,
                   [base](int d, int k) { return base(d, k) == BmTstGeohistory::na ? base(d, k) : 60.0; });
+    // Porosity and conductivity are one value per layer, flagged as the model run flags them.
     bmTstMultiple(p, QStringLiteral("Porosity"), QStringLiteral("v/v"), names,
                   [base](int d, int k) {
                       return base(d, k) == BmTstGeohistory::na ? base(d, k) : 0.4 - 0.05 * d;
-                  });
+                  })
+        ->addObjectAttribute(QStringLiteral("pdmvHLayerConstant"), true);
     bmTstMultiple(p, QStringLiteral("Conductivity"), QStringLiteral("W/m/K"), names,
                   [base](int d, int k) {
                       return base(d, k) == BmTstGeohistory::na ? base(d, k) : 2.0 + 0.1 * d;
-                  });
+                  })
+        ->addObjectAttribute(QStringLiteral("pdmvHLayerConstant"), true);
     bmTstMultiple(p, QStringLiteral("Subsidence"), QStringLiteral("m"),
                   {QStringLiteral("Airy"), QStringLiteral("Airy No Slv"), QStringLiteral("Loaded"),
                    QStringLiteral("Loaded No Slv")},
