@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -111,6 +112,18 @@ private slots:
     void corners_data();
     void corners();
     void golden();
+    void geodesicNearAntipodesEnds_data();
+    void geodesicNearAntipodesEnds();
+    void denominator_data();
+    void denominator();
+    void clampLongitude_data();
+    void clampLongitude();
+    void degreesToMetres();
+    void scaleReported_data();
+    void scaleReported();
+    void dpiOverride_data();
+    void dpiOverride();
+    void zoomByFactorSteps();
     void zoomStateRecordsOnce();
     void zoomStateUndoRedo();
     void zoomStateWithoutChangeIsDropped();
@@ -448,4 +461,157 @@ void TstPdmvGeoScale::zoomStateScrollOnlyCounts()
 }
 
 QTEST_MAIN(TstPdmvGeoScale)
+void TstPdmvGeoScale::geodesicNearAntipodesEnds_data()
+{
+    QTest::addColumn<double>("lon2");
+    QTest::newRow("179.5") << 179.5;
+    QTest::newRow("179.9") << 179.9;
+    QTest::newRow("180") << 180.0;
+}
+
+// Vincenty's iteration does not converge near antipodal points: the step limit ends it with a
+// finite length of about half the meridian.
+void TstPdmvGeoScale::geodesicNearAntipodesEnds()
+{
+    QFETCH(double, lon2);
+    const double d = geodesicDistance(6378137.0, 298.257223563, 0.0, 0.5, 0.0, lon2);
+    QVERIFY2(std::isfinite(d), qPrintable(QString::number(d)));
+    QVERIFY2(d > 19.0e6 && d < 20.1e6, qPrintable(QString::number(d, 'f', 1)));
+}
+
+void TstPdmvGeoScale::denominator_data()
+{
+    QTest::addColumn<double>("groundMm");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<int>("expected");
+    // 10 km over 1000 pixels at 96 dpi: 10 mm of ground per pixel, 96 / 25.4 pixels per mm.
+    QTest::newRow("10 km at 96 dpi") << 1.0e7 << 1000 << 96.0 << true << 37795;
+    QTest::newRow("twice the window halves N") << 1.0e7 << 2000 << 96.0 << true << 18897;
+    QTest::newRow("144 dpi") << 1.0e7 << 1000 << 144.0 << true << 56692;
+    QTest::newRow("overflow") << 1.0e15 << 1 << 96.0 << false << 0;
+    QTest::newRow("no viewport") << 1.0e7 << 0 << 96.0 << true << 0;
+    QTest::newRow("not a number") << std::nan("") << 100 << 96.0 << false << 0;
+}
+
+void TstPdmvGeoScale::denominator()
+{
+    QFETCH(double, groundMm);
+    QFETCH(int, pixels);
+    QFETCH(double, dpi);
+    QFETCH(bool, fits);
+    QFETCH(int, expected);
+    int n = -1;
+    QCOMPARE(PdmvGeoTaskZoom::denominatorFor(groundMm, pixels, dpi, &n), fits);
+    QCOMPARE(n, expected);
+    if (fits && expected > 0) {
+        // At N the ground fills the window it was computed for, to a pixel.
+        const double needed = PdmvGeoTaskZoom::neededPixels(groundMm, n, dpi);
+        QVERIFY2(std::fabs(needed - pixels) < 1.0, qPrintable(QString::number(needed)));
+    }
+}
+
+void TstPdmvGeoScale::clampLongitude_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("clampedA");
+    QTest::addColumn<double>("clampedB");
+    QTest::newRow("inside") << -50.0 << -40.0 << -50.0 << -40.0;
+    QTest::newRow("west of -180") << -190.0 << -170.0 << -180.0 << -160.0;
+    QTest::newRow("east of 180") << 185.0 << 170.0 << 180.0 << 165.0;
+    QTest::newRow("at the edge") << 180.0 << 170.0 << 180.0 << 170.0;
+}
+
+void TstPdmvGeoScale::clampLongitude()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, clampedA);
+    QFETCH(double, clampedB);
+    PdmvGeoTaskZoom::clampLongitude(a, b);
+    QCOMPARE(a, clampedA);
+    QCOMPARE(b, clampedB);
+}
+
+void TstPdmvGeoScale::degreesToMetres()
+{
+    QVERIFY(std::fabs(PdmvGeoTaskZoom::degreesToMetres(1.0) - 20004940.0 / 180.0) < 1e-6);
+    QCOMPARE(PdmvGeoTaskZoom::degreesToMetres(-2.0), PdmvGeoTaskZoom::degreesToMetres(2.0));
+    QCOMPARE(PdmvGeoTaskZoom::degreesToMetres(0.0), 0.0);
+}
+
+void TstPdmvGeoScale::scaleReported_data()
+{
+    QTest::addColumn<QString>("projection");
+    QTest::addColumn<bool>("geographic");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("geographic") << QString("GEOGCS[\"SIRGAS 2000\"]") << true << true;
+    QTest::newRow("UTM") << QString("PROJCS[\"SIRGAS 2000 / UTM zone 23S\"]") << false << true;
+    QTest::newRow("lower-case utm") << QString("PROJCS[\"utm 23S\"]") << false << false;
+    QTest::newRow("other projection") << QString("PROJCS[\"Polyconic\"]") << false << false;
+}
+
+void TstPdmvGeoScale::scaleReported()
+{
+    QFETCH(QString, projection);
+    QFETCH(bool, geographic);
+    QFETCH(bool, reported);
+    QCOMPARE(PdmvGeoTaskZoom::scaleReported(projection, geographic), reported);
+}
+
+void TstPdmvGeoScale::dpiOverride_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("none") << QVariant() << 109.0;
+    QTest::newRow("override") << QVariant(96) << 96.0;
+    QTest::newRow("zero keeps the screen") << QVariant(0) << 109.0;
+    QTest::newRow("text keeps the screen") << QVariant(QString("abc")) << 109.0;
+}
+
+void TstPdmvGeoScale::dpiOverride()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(double, dpi);
+    QSettings settings;
+    const QString key = QStringLiteral("display/dpiOverride");
+    const QVariant old = settings.value(key);
+    if (setting.isValid())
+        settings.setValue(key, setting);
+    else
+        settings.remove(key);
+    const double got = PdmvGeoTaskZoom::effectiveDpi(109.0);
+    if (old.isValid())
+        settings.setValue(key, old);
+    else
+        settings.remove(key);
+    QCOMPARE(got, dpi);
+}
+
+void TstPdmvGeoScale::zoomByFactorSteps()
+{
+    PdmvGeoTaskZoom task(nullptr, nullptr);
+    QSignalSpy scales(&task, &PdmvGeoTaskZoom::scaleChanged);
+    // Before the first scale is known nothing changes.
+    QVERIFY(!task.zoomByFactor(0.75));
+    QVERIFY(task.fitted());
+    QCOMPARE(scales.count(), 0);
+    task.setScale(10000);
+    QVERIFY(task.zoomByFactor(0.75));
+    QCOMPARE(task.scale(), 7500);
+    QVERIFY(!task.fitted());
+    QVERIFY(task.zoomByFactor(1.5));
+    // Zooming in then out does not return: 10000 x 0.75 x 1.5.
+    QCOMPARE(task.scale(), 11250);
+    QCOMPARE(scales.count(), 3);
+    QCOMPARE(scales.last().at(0).toInt(), 11250);
+    // A factor that would leave an int is refused and keeps N.
+    QVERIFY(!task.zoomByFactor(1e12));
+    QVERIFY(!task.zoomByFactor(0));
+    QCOMPARE(task.scale(), 11250);
+    QCOMPARE(scales.count(), 3);
+}
+
 #include "tst_pdmvGeoScale.moc"
