@@ -2766,4 +2766,23 @@ Check the scale / backup limits and the series values.</translation>
       <translation>Ok</translation>
     </message>
   </context>
+  <context>
+    <name>PdmvGeoTaskZoom</name>
+    <message>
+      <source>Os limites do mapa geram uma escala horizontal muito grande. Verifique as coordenadas dos poços ou dos dados geográficos.</source>
+      <translation>The map's limits give too large a horizontal scale. Check the coordinates of the wells or of the geographic data.</translation>
+    </message>
+    <message>
+      <source>Os limites do mapa geram uma escala vertical muito grande. Verifique as coordenadas dos poços ou dos dados geográficos.</source>
+      <translation>The map's limits give too large a vertical scale. Check the coordinates of the wells or of the geographic data.</translation>
+    </message>
+    <message>
+      <source>Altura de visualização do mapa muito grande. Verifique as coordenadas dos poços ou dos dados geográficos.</source>
+      <translation>The map's view height is too large. Check the coordinates of the wells or of the geographic data.</translation>
+    </message>
+    <message>
+      <source>Largura de visualização do mapa muito grande. Verifique as coordenadas dos poços ou dos dados geográficos.</source>
+      <translation>The map's view width is too large. Check the coordinates of the wells or of the geographic data.</translation>
+    </message>
+  </context>
 </TS>

@@ -124,6 +124,11 @@ private slots:
     void dpiOverride_data();
     void dpiOverride();
     void zoomByFactorSteps();
+    void computeScale_data();
+    void computeScale();
+    void largerWindowShowsMoreAtSameScale_data();
+    void largerWindowShowsMoreAtSameScale();
+    void fitCanvasOverflowWarns();
     void zoomStateRecordsOnce();
     void zoomStateUndoRedo();
     void zoomStateWithoutChangeIsDropped();
@@ -612,6 +617,95 @@ void TstPdmvGeoScale::zoomByFactorSteps()
     QVERIFY(!task.zoomByFactor(0));
     QCOMPARE(task.scale(), 11250);
     QCOMPARE(scales.count(), 3);
+}
+
+void TstPdmvGeoScale::computeScale_data()
+{
+    QTest::addColumn<double>("widthMm");
+    QTest::addColumn<double>("heightMm");
+    QTest::addColumn<QSize>("device");
+    QTest::addColumn<bool>("geographic");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("warnings");
+    // 8 km by 6 km in an 800 x 400 viewport at 96 dpi: Nh = 37795, Nv = 56692.
+    const QSize big(4000, 4000);
+    QTest::newRow("projected takes the smaller") << 8.0e6 << 6.0e6 << big << false << 37795 << 0;
+    QTest::newRow("geographic takes the larger") << 8.0e6 << 6.0e6 << big << true << 56692 << 0;
+    // At the smaller N the map is 600 px high: a 500 px device cannot hold it.
+    QTest::newRow("device too small") << 8.0e6 << 6.0e6 << QSize(4000, 500) << false << 56692 << 0;
+    QTest::newRow("horizontal overflow") << 1.0e15 << 6.0e6 << big << true << 56692 << 1;
+    QTest::newRow("both overflow") << 1.0e15 << 1.0e15 << big << false << 0 << 2;
+}
+
+void TstPdmvGeoScale::computeScale()
+{
+    QFETCH(double, widthMm);
+    QFETCH(double, heightMm);
+    QFETCH(QSize, device);
+    QFETCH(bool, geographic);
+    QFETCH(int, scale);
+    QFETCH(int, warnings);
+    const PdmvGeoScaleResult r =
+        PdmvGeoTaskZoom::computeScale(widthMm, heightMm, QSize(800, 400), device, 96, 96, geographic);
+    QCOMPARE(int(r.scale), scale);
+    const QStringList lines = r.warnings.isEmpty() ? QStringList() : r.warnings.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), warnings);
+    if (warnings > 0)
+        QVERIFY(lines.first().contains(QStringLiteral("horizontal")));
+}
+
+void TstPdmvGeoScale::largerWindowShowsMoreAtSameScale_data()
+{
+    QTest::addColumn<bool>("geographic");
+    QTest::newRow("projected") << false;
+    QTest::newRow("geographic") << true;
+}
+
+void TstPdmvGeoScale::largerWindowShowsMoreAtSameScale()
+{
+    QFETCH(bool, geographic);
+    // 0.1 degree or 10 km square, shown at 1:100000 at 96 dpi.
+    const PdmvGeoZoomArea limits =
+        geographic ? PdmvGeoZoomArea{-45.0, -44.9, -23.0, -22.9} : PdmvGeoZoomArea{500000, 510000, 7400000, 7410000};
+    const double ground =
+        (geographic ? PdmvGeoTaskZoom::degreesToMetres(0.1) : 10000.0) * 1000.0;
+    const PdmvGeoCanvasFit small =
+        PdmvGeoTaskZoom::fitCanvas(limits, ground, ground, 100000, QSize(600, 500), 96, 96, geographic);
+    const PdmvGeoCanvasFit large =
+        PdmvGeoTaskZoom::fitCanvas(limits, ground, ground, 100000, QSize(1200, 1000), 96, 96, geographic);
+    QVERIFY(small.warnings.isEmpty());
+    // The canvas the map needs depends on N only (377 px for 10 km, 420 px for 0.1 degree).
+    const int needed = geographic ? 420 : 377;
+    QCOMPARE(small.width, needed);
+    QCOMPARE(large.width, needed);
+    const double smallWidth = small.limits.maxX - small.limits.minX;
+    const double largeWidth = large.limits.maxX - large.limits.minX;
+    // The widened extent fills the device exactly at the same N: twice the window, twice the map.
+    QVERIFY2(std::fabs(largeWidth / smallWidth - 2.0) < 1e-9, qPrintable(QString::number(largeWidth / smallWidth)));
+    const double perPixel = (limits.maxX - limits.minX) / PdmvGeoTaskZoom::neededPixels(ground, 100000, 96);
+    QVERIFY(std::fabs(smallWidth / perPixel - 600.0) < 1e-6);
+    // Both ends move by the same amount, so the map stays centred.
+    QVERIFY(std::fabs((small.limits.minX + small.limits.maxX) - (limits.minX + limits.maxX)) < 1e-6);
+    QVERIFY(std::fabs((large.limits.maxY - large.limits.minY) / (small.limits.maxY - small.limits.minY) - 2.0) < 1e-9);
+}
+
+void TstPdmvGeoScale::fitCanvasOverflowWarns()
+{
+    const PdmvGeoZoomArea limits{0, 1, 0, 1};
+    const PdmvGeoCanvasFit fit = PdmvGeoTaskZoom::fitCanvas(limits, 1.0e15, 1.0e15, 1, QSize(100, 100), 96, 96, false);
+    QCOMPARE(fit.width, 0);
+    QCOMPARE(fit.height, 0);
+    const QStringList lines = fit.warnings.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("Altura")));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("Largura")));
+    // Near the date line the widened longitudes stay inside [-180, 180].
+    const double ground = PdmvGeoTaskZoom::degreesToMetres(0.1) * 1000.0;
+    const PdmvGeoCanvasFit east = PdmvGeoTaskZoom::fitCanvas(PdmvGeoZoomArea{179.85, 179.95, 0, 0.1}, ground, ground,
+                                                             100000, QSize(1200, 1000), 96, 96, true);
+    QCOMPARE(east.limits.maxX, 180.0);
+    QVERIFY(east.limits.minX >= -180.0);
+    QVERIFY(std::fabs((east.limits.maxX - east.limits.minX) - 0.1 * 1200 / PdmvGeoTaskZoom::neededPixels(ground, 100000, 96)) < 1e-9);
 }
 
 #include "tst_pdmvGeoScale.moc"

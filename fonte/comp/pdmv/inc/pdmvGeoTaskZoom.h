@@ -4,6 +4,7 @@
 #include "pdmvExport.h"
 #include "pdmvTaskZoomBase.h"
 
+#include <QSize>
 #include <QString>
 
 // The bounds of a map's zoom area in the world units of its axes.
@@ -17,6 +18,22 @@ struct PdmvGeoZoomArea
     {
         return minX == o.minX && maxX == o.maxX && minY == o.minY && maxY == o.maxY;
     }
+};
+
+// N with the warnings of its computation; a canvas size with the warnings of its fitting.
+struct PdmvGeoScaleResult
+{
+    double scale = 0;
+    QString warnings;
+};
+
+struct PdmvGeoCanvasFit
+{
+    PdmvGeoZoomArea limits;
+    // 0 where the length does not fit an int.
+    int width = 0;
+    int height = 0;
+    QString warnings;
 };
 
 // The zoom task of a map: the scale the map is shown at (1:scale) and the optional zoom area.
@@ -49,6 +66,15 @@ public:
     static double effectiveDpi(double physicalDpi);
     // The needed canvas length in pixels of groundMm at 1:scale, not truncated.
     static double neededPixels(double groundMm, double scale, double dpi);
+
+    // N for a ground extent in mm shown in a viewport: the larger denominator for a geographic
+    // map, the smaller for a projected one unless its canvas would not fit the device.
+    static PdmvGeoScaleResult computeScale(double groundWidthMm, double groundHeightMm, const QSize &viewport,
+                                           const QSize &device, double dpiX, double dpiY, bool geographic);
+    // The limits widened so that the map fills the device at 1:scale (a larger window shows more
+    // map at the same N) and the virtual canvas size the map needs.
+    static PdmvGeoCanvasFit fitCanvas(const PdmvGeoZoomArea &limits, double groundWidthMm, double groundHeightMm,
+                                      double scale, const QSize &device, double dpiX, double dpiY, bool geographic);
 
     double exactScale() const { return m_exactScale; }
     // False after any zoom by a factor; true again after the full view.

@@ -5,6 +5,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -101,4 +102,81 @@ bool PdmvGeoTaskZoom::zoomByFactor(double factor)
     m_fitted = false;
     emit scaleChanged(m_scale);
     return true;
+}
+
+namespace {
+void appendWarning(QString &warnings, const QString &text)
+{
+    if (!warnings.isEmpty())
+        warnings += QStringLiteral("\r\n");
+    warnings += text;
+}
+
+// Ground metres along the meridian per degree, as the canvas widening converts them.
+constexpr double kMetresPer180Degrees = 20004940.0;
+}
+
+PdmvGeoScaleResult PdmvGeoTaskZoom::computeScale(double groundWidthMm, double groundHeightMm, const QSize &viewport,
+                                                 const QSize &device, double dpiX, double dpiY, bool geographic)
+{
+    CALL_STACK_SCOPE("PdmvGeoTaskZoom::computeScale");
+    PdmvGeoScaleResult out;
+    int nh = 0, nv = 0;
+    if (!denominatorFor(groundWidthMm, viewport.width(), dpiX, &nh))
+        appendWarning(out.warnings, tr("Os limites do mapa geram uma escala horizontal muito grande. Verifique as "
+                                       "coordenadas dos poços ou dos dados geográficos."));
+    if (!denominatorFor(groundHeightMm, viewport.height(), dpiY, &nv))
+        appendWarning(out.warnings, tr("Os limites do mapa geram uma escala vertical muito grande. Verifique as "
+                                       "coordenadas dos poços ou dos dados geográficos."));
+    out.scale = geographic ? std::max(nh, nv) : std::min(nh, nv);
+    const double width = neededPixels(groundWidthMm, out.scale, dpiX);
+    const double height = neededPixels(groundHeightMm, out.scale, dpiY);
+    if ((width < double(INT_MAX) && int(width) > device.width()) || height > device.height())
+        out.scale = std::max(nh, nv);
+    return out;
+}
+
+PdmvGeoCanvasFit PdmvGeoTaskZoom::fitCanvas(const PdmvGeoZoomArea &limits, double groundWidthMm,
+                                            double groundHeightMm, double scale, const QSize &device, double dpiX,
+                                            double dpiY, bool geographic)
+{
+    CALL_STACK_SCOPE("PdmvGeoTaskZoom::fitCanvas");
+    PdmvGeoCanvasFit out;
+    out.limits = limits;
+    const double width = neededPixels(groundWidthMm, scale, dpiX);
+    const double height = neededPixels(groundHeightMm, scale, dpiY);
+    PdmvGeoZoomArea &l = out.limits;
+    if (width > 0 && width < device.width()) {
+        const double rw = device.width() / width;
+        const double present = l.maxX - l.minX;
+        const double wider = geographic ? rw * groundWidthMm / 1000.0 * 180.0 / kMetresPer180Degrees
+                                        : rw * groundWidthMm / 1000.0;
+        const double half = (wider - (geographic ? present : groundWidthMm / 1000.0)) / 2;
+        l.minX -= half;
+        l.maxX += half;
+        if (geographic) {
+            clampLongitude(l.minX, l.maxX);
+            clampLongitude(l.maxX, l.minX);
+        }
+    }
+    if (height > 0 && height < device.height()) {
+        const double rh = device.height() / height;
+        const double present = l.maxY - l.minY;
+        const double higher = geographic ? rh * groundHeightMm / 1000.0 * 180.0 / kMetresPer180Degrees
+                                         : rh * groundHeightMm / 1000.0;
+        const double half = (higher - (geographic ? present : groundHeightMm / 1000.0)) / 2;
+        l.minY -= half;
+        l.maxY += half;
+    }
+    if (std::isfinite(height) && height >= 0 && height < double(INT_MAX))
+        out.height = int(height);
+    else
+        appendWarning(out.warnings, tr("Altura de visualização do mapa muito grande. Verifique as coordenadas dos "
+                                       "poços ou dos dados geográficos."));
+    if (std::isfinite(width) && width >= 0 && width < double(INT_MAX))
+        out.width = int(width);
+    else
+        appendWarning(out.warnings, tr("Largura de visualização do mapa muito grande. Verifique as coordenadas dos "
+                                       "poços ou dos dados geográficos."));
+    return out;
 }
