@@ -114,6 +114,16 @@ void appendWarning(QString &warnings, const QString &text)
 
 // Ground metres along the meridian per degree, as the canvas widening converts them.
 constexpr double kMetresPer180Degrees = 20004940.0;
+
+// Widens [low, high] about its centre by ratio, through ground metres.
+void widenToFill(double &low, double &high, double ratio, double groundMm, bool geographic)
+{
+    const double metres = groundMm / 1000.0;
+    const double wider = geographic ? ratio * metres * 180.0 / kMetresPer180Degrees : ratio * metres;
+    const double half = (wider - (geographic ? high - low : metres)) / 2;
+    low -= half;
+    high += half;
+}
 }
 
 PdmvGeoScaleResult PdmvGeoTaskZoom::computeScale(double groundWidthMm, double groundHeightMm, const QSize &viewport,
@@ -147,27 +157,14 @@ PdmvGeoCanvasFit PdmvGeoTaskZoom::fitCanvas(const PdmvGeoZoomArea &limits, doubl
     const double height = neededPixels(groundHeightMm, scale, dpiY);
     PdmvGeoZoomArea &l = out.limits;
     if (width > 0 && width < device.width()) {
-        const double rw = device.width() / width;
-        const double present = l.maxX - l.minX;
-        const double wider = geographic ? rw * groundWidthMm / 1000.0 * 180.0 / kMetresPer180Degrees
-                                        : rw * groundWidthMm / 1000.0;
-        const double half = (wider - (geographic ? present : groundWidthMm / 1000.0)) / 2;
-        l.minX -= half;
-        l.maxX += half;
+        widenToFill(l.minX, l.maxX, device.width() / width, groundWidthMm, geographic);
         if (geographic) {
             clampLongitude(l.minX, l.maxX);
             clampLongitude(l.maxX, l.minX);
         }
     }
-    if (height > 0 && height < device.height()) {
-        const double rh = device.height() / height;
-        const double present = l.maxY - l.minY;
-        const double higher = geographic ? rh * groundHeightMm / 1000.0 * 180.0 / kMetresPer180Degrees
-                                         : rh * groundHeightMm / 1000.0;
-        const double half = (higher - (geographic ? present : groundHeightMm / 1000.0)) / 2;
-        l.minY -= half;
-        l.maxY += half;
-    }
+    if (height > 0 && height < device.height())
+        widenToFill(l.minY, l.maxY, device.height() / height, groundHeightMm, geographic);
     if (std::isfinite(height) && height >= 0 && height < double(INT_MAX))
         out.height = int(height);
     else
