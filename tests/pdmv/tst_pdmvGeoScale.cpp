@@ -542,7 +542,8 @@ void TstPdmvGeoScale::clampLongitude()
 
 void TstPdmvGeoScale::degreesToMetres()
 {
-    QVERIFY(std::fabs(PdmvGeoTaskZoom::degreesToMetres(1.0) - 20004940.0 / 180.0) < 1e-6);
+    // One degree of a 6,371 km sphere: 111,194.93 m (3.14 gave 111,138.8 m).
+    QVERIFY(std::fabs(PdmvGeoTaskZoom::degreesToMetres(1.0) - 111194.9266) < 1e-3);
     QCOMPARE(PdmvGeoTaskZoom::degreesToMetres(-2.0), PdmvGeoTaskZoom::degreesToMetres(2.0));
     QCOMPARE(PdmvGeoTaskZoom::degreesToMetres(0.0), 0.0);
 }

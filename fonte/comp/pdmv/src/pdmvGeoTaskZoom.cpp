@@ -43,7 +43,8 @@ void PdmvGeoTaskZoom::setZoomArea(double minX, double maxX, double minY, double 
 
 double PdmvGeoTaskZoom::degreesToMetres(double degrees)
 {
-    return std::fabs(degrees) * 3.14 * 6371000.0 / 180.0;
+    // Full pi: the rounded 3.14 made every ground length 0.05 % short.
+    return std::fabs(degrees) * M_PI * 6371000.0 / 180.0;
 }
 
 void PdmvGeoTaskZoom::clampLongitude(double &a, double &b)
@@ -113,7 +114,7 @@ void appendWarning(QString &warnings, const QString &text)
 }
 
 // Ground metres along the meridian per degree, as the canvas widening converts them.
-constexpr double kMetresPer180Degrees = 20004940.0;
+constexpr double kMetresPer180Degrees = M_PI * 6371000.0;
 
 // Widens [low, high] about its centre by ratio, through ground metres.
 void widenToFill(double &low, double &high, double ratio, double groundMm, bool geographic)
