@@ -26,6 +26,8 @@
 -- * "StatsDisplay"() and "BoxplotDisplay"(): the histogram and the box plot of curve statistics,
 --   tables of their graphic objects under the names each chart looks up (listed above each
 --   function), each of the class given there.
+-- * "GeoDisplay"(): the map, a table of its plot area "plotArea" over the whole canvas and its
+--   axes "hAxe" and "vAxe" in metres, which the map display deletes (no area owns them).
 -- Display kinds this file does not define fail with "Função <kind> não encontrada".
 
 local g = Graphic
@@ -902,6 +904,18 @@ function MultiCrossPlotDisplay()
   d.hAxeTitleArea = SgTextArea:new(g, "hAxeTitle", plotLeft, RightMarginGuide, BottomMarginGuide, hTitleTop, "")
   d.vAxeTitleArea = SgTextArea:new(g, "vAxeTitle", LeftMarginGuide, vTitleRight, plotBottom, plotTop, "")
   d.vAxeTitleArea:setAngle(90)
+  return d
+end
+
+-- The map: one plot area over the whole canvas, so that the compass rose and the scale bar sit in
+-- the corners of the visible canvas; the map display owns both axes.
+function GeoDisplay()
+  local d = {kind = "GeoDisplay"}
+  d.hAxe = SgAxe:new("hAxe", X_AXE, HORIZONTAL, false, "m")
+  d.vAxe = SgAxe:new("vAxe", Y_AXE, VERTICAL, false, "m")
+  d.plotArea = SgPlotArea:new(g, "plotArea", g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(),
+                              g:topGuideline(), d.hAxe, d.vAxe, false)
+  d.plotArea:changeStyle(SgStyle:new(SgPen:new(white, LS_NOLINE, 0), SgBrush:new(FS_SOLID, white)))
   return d
 end
 

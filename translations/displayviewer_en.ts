@@ -2526,4 +2526,88 @@ Do you want to continue?</translation>
             <translation>Histogram of the curves:</translation>
         </message>
     </context>
+    <context>
+        <name>DisplayViewerGeoWidget</name>
+        <message>
+            <source>Visualizador de dados geográficos</source>
+            <translation>GIS data viewer</translation>
+        </message>
+        <message>
+            <source>Mapa</source>
+            <translation>Map</translation>
+        </message>
+        <message>
+            <source>Mapa de posicionamento dos poços</source>
+            <translation>Well location map</translation>
+        </message>
+        <message>
+            <source>Chamada a GeoDisplay não retornou display válido!</source>
+            <translation>The call to GeoDisplay did not return a valid display!</translation>
+        </message>
+        <message>
+            <source>Erro carregando template...</source>
+            <translation>Error loading the template...</translation>
+        </message>
+        <message>
+            <source>Configurações...</source>
+            <translation>Settings...</translation>
+        </message>
+    </context>
+    <context>
+        <name>DisplayViewerImageWidget</name>
+        <message>
+            <source>Visualizador de imagem</source>
+            <translation>Image viewer</translation>
+        </message>
+        <message>
+            <source>Zoom +</source>
+            <translation>Zoom +</translation>
+        </message>
+        <message>
+            <source>Zoom -</source>
+            <translation>Zoom -</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
+            <source>Tamanho Original</source>
+            <translation>Original size</translation>
+        </message>
+        <message>
+            <source>Clique para selecionar a imagem a ser mostrada.</source>
+            <translation>Click to choose the picture to show.</translation>
+        </message>
+        <message>
+            <source>Arquivo &apos;%1&apos; não pode ser carregado.
+Clique para selecionar a imagem a ser mostrada.</source>
+            <translation>File &apos;%1&apos; cannot be loaded.
+Click to choose the picture to show.</translation>
+        </message>
+        <message>
+            <source>Visualizador de imagens</source>
+            <translation>Image viewer</translation>
+        </message>
+        <message>
+            <source>Visualizador de imagens: nenhuma imagem carregada.</source>
+            <translation>Image viewer: no picture loaded.</translation>
+        </message>
+        <message>
+            <source>Visualizador de imagens: %1.</source>
+            <translation>Image viewer: %1.</translation>
+        </message>
+        <message>
+            <source>Abrir Imagem</source>
+            <translation>Open picture</translation>
+        </message>
+        <message>
+            <source>Erro...</source>
+            <translation>Error...</translation>
+        </message>
+        <message>
+            <source>Arquivo &apos;%1&apos; não pode ser carregado.</source>
+            <translation>File &apos;%1&apos; cannot be loaded.</translation>
+        </message>
+    </context>
 </TS>

@@ -3604,4 +3604,86 @@ Do you want to continue?</translation>
       <translation>SET</translation>
     </message>
   </context>
+  <context>
+    <name>PdmvGeoConfigDlg</name>
+    <message>
+      <source>Configurações do visualizador de mapas</source>
+      <translation>Map viewer settings</translation>
+    </message>
+    <message>
+      <source>Rosa dos Ventos</source>
+      <translation>Compass rose</translation>
+    </message>
+    <message>
+      <source>Posicionamento:</source>
+      <translation>Position:</translation>
+    </message>
+    <message>
+      <source>Proporção da imagem em relação ao visualizador.</source>
+      <translation>Size of the picture relative to the viewer.</translation>
+    </message>
+    <message>
+      <source>Tamanho da imagem:</source>
+      <translation>Picture size:</translation>
+    </message>
+    <message>
+      <source>Escala Gráfica</source>
+      <translation>Scale bar</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+    <message>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>Não visualizar</source>
+      <translation>Do not show</translation>
+    </message>
+    <message>
+      <source>Canto superior esquerdo</source>
+      <translation>Upper left corner</translation>
+    </message>
+    <message>
+      <source>Canto superior direito</source>
+      <translation>Upper right corner</translation>
+    </message>
+    <message>
+      <source>Canto inferior esquerdo</source>
+      <translation>Lower left corner</translation>
+    </message>
+    <message>
+      <source>Canto inferior direito</source>
+      <translation>Lower right corner</translation>
+    </message>
+    <message>
+      <source>Erro</source>
+      <translation>Error</translation>
+    </message>
+    <message>
+      <source>A posição da rosa dos ventos deve ser diferente ao da escala gráfica.</source>
+      <translation>The compass rose must be in another corner than the scale bar.</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvGeoTaskZoom</name>
+    <message>
+      <source>Os limites do mapa geram uma escala horizontal muito grande. Verifique as coordenadas dos poços ou dos dados geográficos.</source>
+      <translation>The map's limits give too large a horizontal scale. Check the coordinates of the wells or of the geographic data.</translation>
+    </message>
+    <message>
+      <source>Os limites do mapa geram uma escala vertical muito grande. Verifique as coordenadas dos poços ou dos dados geográficos.</source>
+      <translation>The map's limits give too large a vertical scale. Check the coordinates of the wells or of the geographic data.</translation>
+    </message>
+    <message>
+      <source>Altura de visualização do mapa muito grande. Verifique as coordenadas dos poços ou dos dados geográficos.</source>
+      <translation>The map's view height is too large. Check the coordinates of the wells or of the geographic data.</translation>
+    </message>
+    <message>
+      <source>Largura de visualização do mapa muito grande. Verifique as coordenadas dos poços ou dos dados geográficos.</source>
+      <translation>The map's view width is too large. Check the coordinates of the wells or of the geographic data.</translation>
+    </message>
+  </context>
 </TS>

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -111,6 +112,23 @@ private slots:
     void corners_data();
     void corners();
     void golden();
+    void geodesicNearAntipodesEnds_data();
+    void geodesicNearAntipodesEnds();
+    void denominator_data();
+    void denominator();
+    void clampLongitude_data();
+    void clampLongitude();
+    void degreesToMetres();
+    void scaleReported_data();
+    void scaleReported();
+    void dpiOverride_data();
+    void dpiOverride();
+    void zoomByFactorSteps();
+    void computeScale_data();
+    void computeScale();
+    void largerWindowShowsMoreAtSameScale_data();
+    void largerWindowShowsMoreAtSameScale();
+    void fitCanvasOverflowWarns();
     void zoomStateRecordsOnce();
     void zoomStateUndoRedo();
     void zoomStateWithoutChangeIsDropped();
@@ -448,4 +466,247 @@ void TstPdmvGeoScale::zoomStateScrollOnlyCounts()
 }
 
 QTEST_MAIN(TstPdmvGeoScale)
+void TstPdmvGeoScale::geodesicNearAntipodesEnds_data()
+{
+    QTest::addColumn<double>("lon2");
+    QTest::newRow("179.5") << 179.5;
+    QTest::newRow("179.9") << 179.9;
+    QTest::newRow("180") << 180.0;
+}
+
+// Vincenty's iteration does not converge near antipodal points: the step limit ends it with a
+// finite length of about half the meridian.
+void TstPdmvGeoScale::geodesicNearAntipodesEnds()
+{
+    QFETCH(double, lon2);
+    const double d = geodesicDistance(6378137.0, 298.257223563, 0.0, 0.5, 0.0, lon2);
+    QVERIFY2(std::isfinite(d), qPrintable(QString::number(d)));
+    QVERIFY2(d > 19.0e6 && d < 20.1e6, qPrintable(QString::number(d, 'f', 1)));
+}
+
+void TstPdmvGeoScale::denominator_data()
+{
+    QTest::addColumn<double>("groundMm");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<int>("expected");
+    // 10 km over 1000 pixels at 96 dpi: 10 mm of ground per pixel, 96 / 25.4 pixels per mm.
+    QTest::newRow("10 km at 96 dpi") << 1.0e7 << 1000 << 96.0 << true << 37795;
+    QTest::newRow("twice the window halves N") << 1.0e7 << 2000 << 96.0 << true << 18897;
+    QTest::newRow("144 dpi") << 1.0e7 << 1000 << 144.0 << true << 56692;
+    QTest::newRow("overflow") << 1.0e15 << 1 << 96.0 << false << 0;
+    QTest::newRow("no viewport") << 1.0e7 << 0 << 96.0 << true << 0;
+    QTest::newRow("not a number") << std::nan("") << 100 << 96.0 << false << 0;
+}
+
+void TstPdmvGeoScale::denominator()
+{
+    QFETCH(double, groundMm);
+    QFETCH(int, pixels);
+    QFETCH(double, dpi);
+    QFETCH(bool, fits);
+    QFETCH(int, expected);
+    int n = -1;
+    QCOMPARE(PdmvGeoTaskZoom::denominatorFor(groundMm, pixels, dpi, &n), fits);
+    QCOMPARE(n, expected);
+    if (fits && expected > 0) {
+        // At N the ground fills the window it was computed for, to a pixel.
+        const double needed = PdmvGeoTaskZoom::neededPixels(groundMm, n, dpi);
+        QVERIFY2(std::fabs(needed - pixels) < 1.0, qPrintable(QString::number(needed)));
+    }
+}
+
+void TstPdmvGeoScale::clampLongitude_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("clampedA");
+    QTest::addColumn<double>("clampedB");
+    QTest::newRow("inside") << -50.0 << -40.0 << -50.0 << -40.0;
+    QTest::newRow("west of -180") << -190.0 << -170.0 << -180.0 << -160.0;
+    QTest::newRow("east of 180") << 185.0 << 170.0 << 180.0 << 165.0;
+    QTest::newRow("at the edge") << 180.0 << 170.0 << 180.0 << 170.0;
+}
+
+void TstPdmvGeoScale::clampLongitude()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, clampedA);
+    QFETCH(double, clampedB);
+    PdmvGeoTaskZoom::clampLongitude(a, b);
+    QCOMPARE(a, clampedA);
+    QCOMPARE(b, clampedB);
+}
+
+void TstPdmvGeoScale::degreesToMetres()
+{
+    // One degree of a 6,371 km sphere: 111,194.93 m (3.14 gave 111,138.8 m).
+    QVERIFY(std::fabs(PdmvGeoTaskZoom::degreesToMetres(1.0) - 111194.9266) < 1e-3);
+    QCOMPARE(PdmvGeoTaskZoom::degreesToMetres(-2.0), PdmvGeoTaskZoom::degreesToMetres(2.0));
+    QCOMPARE(PdmvGeoTaskZoom::degreesToMetres(0.0), 0.0);
+}
+
+void TstPdmvGeoScale::scaleReported_data()
+{
+    QTest::addColumn<QString>("projection");
+    QTest::addColumn<bool>("geographic");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("geographic") << QString("GEOGCS[\"SIRGAS 2000\"]") << true << true;
+    QTest::newRow("UTM") << QString("PROJCS[\"SIRGAS 2000 / UTM zone 23S\"]") << false << true;
+    QTest::newRow("lower-case utm") << QString("PROJCS[\"utm 23S\"]") << false << false;
+    QTest::newRow("other projection") << QString("PROJCS[\"Polyconic\"]") << false << false;
+}
+
+void TstPdmvGeoScale::scaleReported()
+{
+    QFETCH(QString, projection);
+    QFETCH(bool, geographic);
+    QFETCH(bool, reported);
+    QCOMPARE(PdmvGeoTaskZoom::scaleReported(projection, geographic), reported);
+}
+
+void TstPdmvGeoScale::dpiOverride_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("none") << QVariant() << 109.0;
+    QTest::newRow("override") << QVariant(96) << 96.0;
+    QTest::newRow("zero keeps the screen") << QVariant(0) << 109.0;
+    QTest::newRow("text keeps the screen") << QVariant(QString("abc")) << 109.0;
+}
+
+void TstPdmvGeoScale::dpiOverride()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(double, dpi);
+    QSettings settings;
+    const QString key = QStringLiteral("display/dpiOverride");
+    const QVariant old = settings.value(key);
+    if (setting.isValid())
+        settings.setValue(key, setting);
+    else
+        settings.remove(key);
+    const double got = PdmvGeoTaskZoom::effectiveDpi(109.0);
+    if (old.isValid())
+        settings.setValue(key, old);
+    else
+        settings.remove(key);
+    QCOMPARE(got, dpi);
+}
+
+void TstPdmvGeoScale::zoomByFactorSteps()
+{
+    PdmvGeoTaskZoom task(nullptr, nullptr);
+    QSignalSpy scales(&task, &PdmvGeoTaskZoom::scaleChanged);
+    // Before the first scale is known nothing changes.
+    QVERIFY(!task.zoomByFactor(0.75));
+    QVERIFY(task.fitted());
+    QCOMPARE(scales.count(), 0);
+    task.setScale(10000);
+    QVERIFY(task.zoomByFactor(0.75));
+    QCOMPARE(task.scale(), 7500);
+    QVERIFY(!task.fitted());
+    QVERIFY(task.zoomByFactor(1.5));
+    // Zooming in then out does not return: 10000 x 0.75 x 1.5.
+    QCOMPARE(task.scale(), 11250);
+    QCOMPARE(scales.count(), 3);
+    QCOMPARE(scales.last().at(0).toInt(), 11250);
+    // A factor that would leave an int is refused and keeps N.
+    QVERIFY(!task.zoomByFactor(1e12));
+    QVERIFY(!task.zoomByFactor(0));
+    QCOMPARE(task.scale(), 11250);
+    QCOMPARE(scales.count(), 3);
+}
+
+void TstPdmvGeoScale::computeScale_data()
+{
+    QTest::addColumn<double>("widthMm");
+    QTest::addColumn<double>("heightMm");
+    QTest::addColumn<QSize>("device");
+    QTest::addColumn<bool>("geographic");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("warnings");
+    // 8 km by 6 km in an 800 x 400 viewport at 96 dpi: Nh = 37795, Nv = 56692.
+    const QSize big(4000, 4000);
+    QTest::newRow("projected takes the smaller") << 8.0e6 << 6.0e6 << big << false << 37795 << 0;
+    QTest::newRow("geographic takes the larger") << 8.0e6 << 6.0e6 << big << true << 56692 << 0;
+    // At the smaller N the map is 600 px high: a 500 px device cannot hold it.
+    QTest::newRow("device too small") << 8.0e6 << 6.0e6 << QSize(4000, 500) << false << 56692 << 0;
+    QTest::newRow("horizontal overflow") << 1.0e15 << 6.0e6 << big << true << 56692 << 1;
+    QTest::newRow("both overflow") << 1.0e15 << 1.0e15 << big << false << 0 << 2;
+}
+
+void TstPdmvGeoScale::computeScale()
+{
+    QFETCH(double, widthMm);
+    QFETCH(double, heightMm);
+    QFETCH(QSize, device);
+    QFETCH(bool, geographic);
+    QFETCH(int, scale);
+    QFETCH(int, warnings);
+    const PdmvGeoScaleResult r =
+        PdmvGeoTaskZoom::computeScale(widthMm, heightMm, QSize(800, 400), device, 96, 96, geographic);
+    QCOMPARE(int(r.scale), scale);
+    const QStringList lines = r.warnings.isEmpty() ? QStringList() : r.warnings.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), warnings);
+    if (warnings > 0)
+        QVERIFY(lines.first().contains(QStringLiteral("horizontal")));
+}
+
+void TstPdmvGeoScale::largerWindowShowsMoreAtSameScale_data()
+{
+    QTest::addColumn<bool>("geographic");
+    QTest::newRow("projected") << false;
+    QTest::newRow("geographic") << true;
+}
+
+void TstPdmvGeoScale::largerWindowShowsMoreAtSameScale()
+{
+    QFETCH(bool, geographic);
+    // 0.1 degree or 10 km square, shown at 1:100000 at 96 dpi.
+    const PdmvGeoZoomArea limits =
+        geographic ? PdmvGeoZoomArea{-45.0, -44.9, -23.0, -22.9} : PdmvGeoZoomArea{500000, 510000, 7400000, 7410000};
+    const double ground =
+        (geographic ? PdmvGeoTaskZoom::degreesToMetres(0.1) : 10000.0) * 1000.0;
+    const PdmvGeoCanvasFit small =
+        PdmvGeoTaskZoom::fitCanvas(limits, ground, ground, 100000, QSize(600, 500), 96, 96, geographic);
+    const PdmvGeoCanvasFit large =
+        PdmvGeoTaskZoom::fitCanvas(limits, ground, ground, 100000, QSize(1200, 1000), 96, 96, geographic);
+    QVERIFY(small.warnings.isEmpty());
+    // The canvas the map needs depends on N only (377 px for 10 km, 420 px for 0.1 degree).
+    const int needed = geographic ? 420 : 377;
+    QCOMPARE(small.width, needed);
+    QCOMPARE(large.width, needed);
+    const double smallWidth = small.limits.maxX - small.limits.minX;
+    const double largeWidth = large.limits.maxX - large.limits.minX;
+    // The widened extent fills the device exactly at the same N: twice the window, twice the map.
+    QVERIFY2(std::fabs(largeWidth / smallWidth - 2.0) < 1e-9, qPrintable(QString::number(largeWidth / smallWidth)));
+    const double perPixel = (limits.maxX - limits.minX) / PdmvGeoTaskZoom::neededPixels(ground, 100000, 96);
+    QVERIFY(std::fabs(smallWidth / perPixel - 600.0) < 1e-6);
+    // Both ends move by the same amount, so the map stays centred.
+    QVERIFY(std::fabs((small.limits.minX + small.limits.maxX) - (limits.minX + limits.maxX)) < 1e-6);
+    QVERIFY(std::fabs((large.limits.maxY - large.limits.minY) / (small.limits.maxY - small.limits.minY) - 2.0) < 1e-9);
+}
+
+void TstPdmvGeoScale::fitCanvasOverflowWarns()
+{
+    const PdmvGeoZoomArea limits{0, 1, 0, 1};
+    const PdmvGeoCanvasFit fit = PdmvGeoTaskZoom::fitCanvas(limits, 1.0e15, 1.0e15, 1, QSize(100, 100), 96, 96, false);
+    QCOMPARE(fit.width, 0);
+    QCOMPARE(fit.height, 0);
+    const QStringList lines = fit.warnings.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("Altura")));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("Largura")));
+    // Near the date line the widened longitudes stay inside [-180, 180].
+    const double ground = PdmvGeoTaskZoom::degreesToMetres(0.1) * 1000.0;
+    const PdmvGeoCanvasFit east = PdmvGeoTaskZoom::fitCanvas(PdmvGeoZoomArea{179.85, 179.95, 0, 0.1}, ground, ground,
+                                                             100000, QSize(1200, 1000), 96, 96, true);
+    QCOMPARE(east.limits.maxX, 180.0);
+    QVERIFY(east.limits.minX >= -180.0);
+    QVERIFY(std::fabs((east.limits.maxX - east.limits.minX) - 0.1 * 1200 / PdmvGeoTaskZoom::neededPixels(ground, 100000, 96)) < 1e-9);
+}
+
 #include "tst_pdmvGeoScale.moc"

@@ -16,6 +16,8 @@
 #include "displayGenericTableInterface.h"
 #include "displayTableInterface.h"
 #include "displayMultiCrossPlotInterface.h"
+#include "displayGeoInterface.h"
+#include "displayImageInterface.h"
 #include "displayMultiWellInterface.h"
 #include "displayWellInterface.h"
 #include "displayZoneInterface.h"
@@ -219,6 +221,8 @@ void MainDlg::setupDisplayOrganizer()
     });
     m_displayKinds.push_back(std::make_unique<DisplayCurveStatsGraphInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiWellInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayGeoInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayImageInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayZoneInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMarkerTreeInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayLayerTreeInterface>(m_displayOrgManager));

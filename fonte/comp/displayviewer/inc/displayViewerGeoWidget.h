@@ -1,0 +1,134 @@
+#ifndef DISPLAYVIEWERGEOWIDGET_H
+#define DISPLAYVIEWERGEOWIDGET_H
+
+#include "displayViewerWidget.h"
+#include "displayviewerExport.h"
+#include "pdm.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+#include <vector>
+
+class GeoData;
+class LithologyManagerBase;
+class PdmDataManager;
+class PdmvDefaultActionsController;
+class PdmvGeoDisplay;
+class PdmvGraphic;
+class PdmvScrollCanvas;
+class PdmvWellGeoSeries;
+class QAction;
+class QItemSelectionModel;
+class QtBusyProgressBar;
+class SgLineSeries;
+class SgStyle;
+class SgVectorDataSrc;
+
+// The map of a project: its wells as classification symbols with their names (selected ones
+// highlighted), the ticked sections as lines, the compass rose and the scale bar.
+class DISPLAYVIEWER_EXPORT DisplayViewerGeoWidget : public DisplayViewerWidget
+{
+    Q_OBJECT
+
+public:
+    // followAllWells: opened without a data selection, the viewer shows every well of the project
+    // and takes in the wells added later.
+    DisplayViewerGeoWidget(const PdmSharedProject &project, PdmDataManager *dataManager, GeoData *geoData,
+                           LithologyManagerBase *lithologyManager, const QList<PdmSharedWell> &wells,
+                           const QList<PdmSharedSection> &sections, const QVariantMap &state,
+                           QtBusyProgressBar *busyBar, QItemSelectionModel *treeSelection, bool followAllWells,
+                           QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~DisplayViewerGeoWidget() override;
+
+    // Null when the display script gave no map.
+    PdmvGeoDisplay *geoDisplay() const { return m_display.get(); }
+    PdmvGraphic *graphic() const { return m_graphic.get(); }
+    PdmvScrollCanvas *scrollCanvas() const { return m_canvas; }
+    // "Configurações...": the settings of the compass rose and the scale bar.
+    QAction *configAction() const { return m_configAction; }
+    PdmvWellGeoSeries *wellSeries() const { return m_wellSeries.get(); }
+    // The wells in drawing order (selected ones last).
+    const QList<PdmSharedWell> &shownWells() const { return m_shownWells; }
+    // The wells given at creation; empty when the viewer follows all wells.
+    QList<PdmSharedWell> displayedWells() const;
+    QList<PdmSharedSection> shownSections() const;
+    bool isTagShown(const QString &tag) const { return m_shownTags.contains(tag); }
+
+    QVariantMap saveStateAttributes() const;
+    void setStateAttributes(const QVariantMap &state);
+
+    // "section - <id>"; a section tag starts with "section".
+    static QString sectionTag(PdmId id);
+    static bool isSectionTag(const QString &tag);
+    static PdmId sectionIdOfTag(const QString &tag);
+    // The saved form of a shown tag: "s:<id>" for a section, "g:<tag>" for GIS data.
+    static QString savedTagId(const QString &tag);
+    // A saved id back to its tag; a plain old id is a section when the project has it.
+    QString tagOfSavedId(const QString &id) const;
+
+public slots:
+    void rebuildWells();
+    void setGeoDataVisible(const QString &tag, bool visible);
+    void wellAdded(const PdmWellHandle &well);
+    void wellRemoved(const PdmWellHandle &well);
+    void selectionChanged();
+    void removeSection(const PdmSectionHandle &section);
+    void rebuildSectionDataSrc();
+    void ignoreVertexChanges();
+    void monitoreVertexChanges();
+    void warningMessageTask(const QString &text);
+    void configRequested();
+
+private:
+    struct SectionLayer
+    {
+        std::vector<double> *x = nullptr;
+        std::vector<double> *y = nullptr;
+        std::unique_ptr<SgVectorDataSrc> source;
+        // Used by the series, which goes first.
+        std::unique_ptr<SgStyle> style;
+        std::unique_ptr<SgLineSeries> series;
+    };
+
+    void buildDisplay();
+    void createActions();
+    bool changeGeoDataVisibility(const QString &tag, bool visible);
+    bool showSection(const QString &tag);
+    void hideSection(const QString &tag);
+    void updateSectionLayer(const QString &tag);
+    void updateWellSymbols();
+    void redraw();
+
+    PdmSharedProject m_project;
+    PdmDataManager *m_dataManager;
+    QPointer<GeoData> m_geoData;
+    LithologyManagerBase *m_lithologyManager;
+    QList<PdmSharedWell> m_wells;
+    QList<PdmSharedWell> m_shownWells;
+    QPointer<QItemSelectionModel> m_treeSelection;
+    bool m_followAllWells;
+    bool m_vertexChangesIgnored = false;
+
+    PdmvScrollCanvas *m_canvas = nullptr;
+    std::unique_ptr<PdmvGraphic> m_graphic;
+    std::unique_ptr<PdmvGeoDisplay> m_display;
+    PdmvDefaultActionsController *m_controller = nullptr;
+    QAction *m_configAction = nullptr;
+
+    std::vector<double> *m_wellX = nullptr;
+    std::vector<double> *m_wellY = nullptr;
+    std::vector<double> *m_wellZ = nullptr;
+    std::unique_ptr<SgVectorDataSrc> m_wellSource;
+    std::unique_ptr<PdmvWellGeoSeries> m_wellSeries;
+
+    QHash<QString, SectionLayer *> m_sectionLayers;
+    QSet<QString> m_shownTags;
+};
+
+#endif

@@ -1,0 +1,597 @@
+#include "displayViewerGeoWidget.h"
+
+#include "callStack.h"
+#include "geoData.h"
+#include "lithologyManagerBase.h"
+#include "pdmProject.h"
+#include "pdmSection.h"
+#include "pdmWell.h"
+#include "pdmuWellSymbol.h"
+#include "pdmvCanvas.h"
+#include "pdmvCompassRoseImage.h"
+#include "pdmvDefaultActionsController.h"
+#include "pdmvGeoConfigDlg.h"
+#include "pdmvGeoDisplay.h"
+#include "pdmvGeoGraphicScale.h"
+#include "pdmvGraphic.h"
+#include "pdmvScrollCanvas.h"
+#include "pdmvTaskGeoTip.h"
+#include "pdmvTaskManagerBase.h"
+#include "pdmvWellGeoSeries.h"
+#include "sgAxe.h"
+#include "sgBrush.h"
+#include "sgDefs.h"
+#include "sgGraphic.h"
+#include "sgLineSeries.h"
+#include "sgMarkStyle.h"
+#include "sgPainter.h"
+#include "sgPen.h"
+#include "sgPlotArea.h"
+#include "sgReadStyleText.h"
+#include "sgStyle.h"
+#include "sgVectorDataSrc.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+// The missing value of the map's data sources.
+constexpr double kGeoMissing = -99999.0;
+
+void geoResetToMissing(std::vector<double> *v)
+{
+    v->assign(1, kGeoMissing);
+}
+} // namespace
+
+DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, PdmDataManager *dataManager,
+                                               GeoData *geoData, LithologyManagerBase *lithologyManager,
+                                               const QList<PdmSharedWell> &wells,
+                                               const QList<PdmSharedSection> &sections, const QVariantMap &state,
+                                               QtBusyProgressBar *busyBar, QItemSelectionModel *treeSelection,
+                                               bool followAllWells, QWidget *parent, Qt::WindowFlags flags)
+    : DisplayViewerWidget(parent, flags), m_project(project), m_dataManager(dataManager), m_geoData(geoData),
+      m_lithologyManager(lithologyManager), m_wells(wells), m_treeSelection(treeSelection),
+      m_followAllWells(followAllWells)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::DisplayViewerGeoWidget");
+    Q_UNUSED(busyBar);
+    setToolBar(new QToolBar(tr("Visualizador de dados geográficos"), this));
+    toolBar()->setObjectName(QStringLiteral("geoViewerDisplayToolBar"));
+    if (menu())
+        menu()->setObjectName(QStringLiteral("geoViewerDisplayMenu"));
+    setClassNameProperty(QStringLiteral("DisplayViewerGeoWidget"));
+    setSoloProperty(tr("Mapa"));
+    setSharedProperty(tr("Mapa"));
+    setTipProperty(tr("Mapa de posicionamento dos poços"));
+    buildDisplay();
+    // Without a map the viewer stays empty: no tasks, layers or connections that need one.
+    if (!m_display)
+        return;
+    createActions();
+    if (m_project) {
+        if (m_followAllWells)
+            connect(m_project.data(), &PdmProject::wellAdded, this, &DisplayViewerGeoWidget::wellAdded);
+        connect(m_project.data(), &PdmProject::wellRemoved, this, &DisplayViewerGeoWidget::wellRemoved);
+        connect(m_project.data(), &PdmProject::sectionRemoved, this, &DisplayViewerGeoWidget::removeSection);
+        // Lines and wells are drawn in the project's projection.
+        connect(m_project.data(), &PdmProject::projectionChanged, this, [this] {
+            for (const QString &tag : m_sectionLayers.keys())
+                updateSectionLayer(tag);
+            rebuildWells();
+        });
+    }
+    if (m_treeSelection)
+        connect(m_treeSelection.data(), &QItemSelectionModel::selectionChanged, this,
+                &DisplayViewerGeoWidget::selectionChanged);
+    rebuildWells();
+    setStateAttributes(state);
+    for (const PdmSharedSection &section : sections)
+        if (section)
+            changeGeoDataVisibility(sectionTag(section->id()), true);
+    redraw();
+}
+
+DisplayViewerGeoWidget::~DisplayViewerGeoWidget()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::~DisplayViewerGeoWidget");
+    // The layers leave the display before it goes, the display before its host, the host before
+    // its canvas.
+    for (const QString &tag : m_sectionLayers.keys())
+        hideSection(tag);
+    if (m_display && m_wellSeries)
+        m_display->removeSeries(m_wellSeries.get());
+    m_wellSeries.reset();
+    m_wellSource.reset();
+    m_display.reset();
+    m_graphic.reset();
+}
+
+void DisplayViewerGeoWidget::buildDisplay()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::buildDisplay");
+    m_canvas = new PdmvScrollCanvas(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_canvas);
+    m_graphic = std::make_unique<PdmvGraphic>(m_canvas);
+    QString error;
+    PdmvDisplay *made = m_graphic->createGeoDisplay(
+        [](PdmvGraphic *host, LuaRef *table) -> PdmvDisplay * { return new PdmvGeoDisplay(host, table, nullptr); },
+        &error);
+    auto *display = qobject_cast<PdmvGeoDisplay *>(made);
+    if (display && !display->isValid()) {
+        error = tr("Chamada a GeoDisplay não retornou display válido!");
+        delete display;
+        display = nullptr;
+    } else if (!display) {
+        delete made;
+    }
+    if (!display) {
+        setDisplayWarningProperty(error);
+        // The script's message may quote data: shown as plain text.
+        QMessageBox box(QMessageBox::Critical, tr("Erro carregando template..."), error, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    m_display.reset(display);
+    SgPainter *painter = m_graphic->graphic() ? m_graphic->graphic()->painter() : nullptr;
+    if (painter && m_lithologyManager)
+        painter->setPatternTable(m_lithologyManager->patternTable());
+    // Until the map keeps its own true scale, one metre is as long across as up, with a margin
+    // that keeps the outer wells and their names inside.
+    m_display->plotArea()->setIsometricAxes(true);
+    for (SgAxe *axe : {m_display->hAxe(), m_display->vAxe()})
+        axe->setAdjustMode(SgAxe::BEGIN_OFFSET + SgAxe::END_OFFSET, 0.05, 0.05);
+    m_display->graphicScale()->setProject(m_project.data());
+    m_controller = new PdmvDefaultActionsController(m_graphic.get(), this);
+
+    m_wellX = new std::vector<double>(1, kGeoMissing);
+    m_wellY = new std::vector<double>(1, kGeoMissing);
+    m_wellZ = new std::vector<double>(1, kGeoMissing);
+    m_wellSource = std::make_unique<SgVectorDataSrc>("wellDataSrc", m_wellX, "m", m_wellY, "m", m_wellZ, "", true,
+                                                     true, true, true, kGeoMissing, false);
+    m_wellSeries = std::make_unique<PdmvWellGeoSeries>("wellSymbolSeries", m_wellSource.get());
+    if (SgMarkStyle *mark = m_wellSeries->markerStyle())
+        mark->setSize(5, MM);
+    m_wellSeries->labelsShown = true;
+    m_wellSeries->setLevel(1);
+    m_display->addSeries(m_wellSeries.get());
+    if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(m_graphic->graphic()->taskManager())) {
+        // The map's tip names wells and sections; it is the default task.
+        tasks->setTask(1, new PdmvTaskGeoTip(m_graphic->graphic(), m_graphic->graphic()->painter()));
+        connect(tasks, &PdmvTaskManagerBase::positionChanged, this,
+                &DisplayViewerGeoWidget::setCurrentPositionProperty);
+        connect(tasks, &PdmvTaskManagerBase::zoomAction, this, &DisplayViewerWidget::displayChanged);
+    }
+}
+
+void DisplayViewerGeoWidget::createActions()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::createActions");
+    if (!m_controller)
+        return;
+    // Point identifier, locator, the zoom button (in, out, full view), pan, previous and next
+    // view, image saving.
+    m_controller->createMainActions({3, 6, 9}, true, true);
+    // The tip is the map's default task, started once its action exists.
+    if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(m_graphic->graphic()->taskManager()))
+        tasks->setInteraction(1);
+    const QMap<int, QAction *> actions = m_controller->mainActions();
+    for (auto it = actions.constBegin(); it != actions.constEnd(); ++it)
+        addViewerAction(it.value());
+    addViewerSeparator();
+    m_configAction = new QAction(QIcon(QStringLiteral(":/Pdmv/sections/images/logConfiguration.png")),
+                                 tr("Configurações..."), this);
+    connect(m_configAction, &QAction::triggered, this, &DisplayViewerGeoWidget::configRequested);
+    addViewerAction(m_configAction);
+}
+
+void DisplayViewerGeoWidget::configRequested()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::configRequested");
+    if (!m_display)
+        return;
+    PdmvGeoConfigDlg dialog(m_display->compassRose(), m_display->graphicScale(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    redraw();
+    emit displayChanged();
+}
+
+QList<PdmSharedWell> DisplayViewerGeoWidget::displayedWells() const
+{
+    return m_followAllWells ? QList<PdmSharedWell>() : m_wells;
+}
+
+QList<PdmSharedSection> DisplayViewerGeoWidget::shownSections() const
+{
+    QList<PdmSharedSection> list;
+    for (const QString &tag : m_shownTags)
+        if (isSectionTag(tag) && m_project)
+            if (const PdmSharedSection section = m_project->sectionById(sectionIdOfTag(tag)))
+                list << section;
+    std::sort(list.begin(), list.end(),
+              [](const PdmSharedSection &a, const PdmSharedSection &b) { return a->id() < b->id(); });
+    return list;
+}
+
+QString DisplayViewerGeoWidget::sectionTag(PdmId id)
+{
+    return QStringLiteral("section - %1").arg(id.toString());
+}
+
+bool DisplayViewerGeoWidget::isSectionTag(const QString &tag)
+{
+    return tag.left(7) == QLatin1String("section");
+}
+
+PdmId DisplayViewerGeoWidget::sectionIdOfTag(const QString &tag)
+{
+    const QStringList fields = tag.split(QLatin1Char('-'));
+    return fields.size() > 1 ? PdmId::fromString(fields.at(1).trimmed()) : PdmId();
+}
+
+QString DisplayViewerGeoWidget::savedTagId(const QString &tag)
+{
+    if (isSectionTag(tag))
+        return QStringLiteral("s:") + sectionIdOfTag(tag).toString();
+    return QStringLiteral("g:") + tag;
+}
+
+QString DisplayViewerGeoWidget::tagOfSavedId(const QString &id) const
+{
+    if (id.startsWith(QLatin1String("s:")))
+        return sectionTag(PdmId::fromString(id.mid(2)));
+    if (id.startsWith(QLatin1String("g:")))
+        return id.mid(2);
+    // Ids saved before the kind prefix: a section wins, as they were read then.
+    const PdmId plain = PdmId::fromString(id);
+    if (m_project && !plain.isNull() && m_project->sectionById(plain))
+        return sectionTag(plain);
+    return id;
+}
+
+QVariantMap DisplayViewerGeoWidget::saveStateAttributes() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::saveStateAttributes");
+    QVariantMap state;
+    if (!m_display)
+        return state;
+    QStringList ids;
+    for (const QString &tag : m_shownTags)
+        ids << savedTagId(tag);
+    // Sorted, so that an unchanged page saves the same text.
+    ids.sort();
+    state.insert(QStringLiteral("visibleGeoDataIDList"), ids);
+    PdmvCompassRoseImage *rose = m_display->compassRose();
+    state.insert(QStringLiteral("compassRosePosition"), rose->position());
+    state.insert(QStringLiteral("compassRoseFactor"), rose->factor());
+    state.insert(QStringLiteral("compassRoseImageId"), rose->imageKey());
+    state.insert(QStringLiteral("graphicScalePosition"), m_display->graphicScale()->position());
+    return state;
+}
+
+void DisplayViewerGeoWidget::setStateAttributes(const QVariantMap &state)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::setStateAttributes");
+    if (!m_display || state.isEmpty())
+        return;
+    PdmvCompassRoseImage *rose = m_display->compassRose();
+    bool ok = false;
+    const int position = state.value(QStringLiteral("compassRosePosition")).toInt(&ok);
+    if (ok && position >= 0 && position <= 4)
+        rose->setPosition(position);
+    const int factor = state.value(QStringLiteral("compassRoseFactor")).toInt(&ok);
+    if (ok && factor >= 25 && factor <= 300)
+        rose->setFactor(factor);
+    const int key = state.value(QStringLiteral("compassRoseImageId")).toInt(&ok);
+    if (ok && key != rose->imageKey())
+        rose->setImage(key);
+    const int scalePosition = state.value(QStringLiteral("graphicScalePosition")).toInt(&ok);
+    if (ok && scalePosition >= 0 && scalePosition <= 4)
+        m_display->graphicScale()->setPosition(scalePosition);
+    for (const QString &id : state.value(QStringLiteral("visibleGeoDataIDList")).toStringList()) {
+        const QString tag = tagOfSavedId(id);
+        if (isSectionTag(tag))
+            changeGeoDataVisibility(tag, true);
+    }
+}
+
+void DisplayViewerGeoWidget::redraw()
+{
+    if (m_graphic && m_graphic->canvas())
+        m_graphic->canvas()->update();
+}
+
+void DisplayViewerGeoWidget::setGeoDataVisible(const QString &tag, bool visible)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::setGeoDataVisible");
+    changeGeoDataVisibility(tag, visible);
+    redraw();
+    emit displayChanged();
+}
+
+bool DisplayViewerGeoWidget::changeGeoDataVisibility(const QString &tag, bool visible)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::changeGeoDataVisibility");
+    if (!m_display)
+        return false;
+    if (visible) {
+        if (m_shownTags.contains(tag))
+            return true;
+        // Only sections have layers here for now.
+        if (!isSectionTag(tag))
+            return false;
+        return showSection(tag);
+    }
+    if (!m_shownTags.remove(tag))
+        return false;
+    hideSection(tag);
+    return true;
+}
+
+bool DisplayViewerGeoWidget::showSection(const QString &tag)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::showSection");
+    if (m_sectionLayers.contains(tag))
+        return false;
+    const PdmSharedSection section = m_project ? m_project->sectionById(sectionIdOfTag(tag)) : PdmSharedSection();
+    if (!section)
+        return false;
+    PdmSection *sender = section.data();
+    connect(sender, &PdmSection::vertexListChangesBegin, this, &DisplayViewerGeoWidget::ignoreVertexChanges,
+            Qt::UniqueConnection);
+    connect(sender, &PdmSection::vertexListChangesEnd, this, &DisplayViewerGeoWidget::monitoreVertexChanges,
+            Qt::UniqueConnection);
+    for (auto signal : {&PdmSection::vertexAdded, &PdmSection::vertexRemoved, &PdmSection::vertexChanged})
+        connect(sender, signal, this, &DisplayViewerGeoWidget::rebuildSectionDataSrc, Qt::UniqueConnection);
+    // Before the line is built, so that its free vertices join the well symbols.
+    m_shownTags.insert(tag);
+    updateSectionLayer(tag);
+    SectionLayer *layer = m_sectionLayers.value(tag);
+    if (!layer)
+        return false;
+    layer->series->setLevel(0);
+    m_display->addSeries(layer->series.get());
+    redraw();
+    return true;
+}
+
+void DisplayViewerGeoWidget::hideSection(const QString &tag)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::hideSection");
+    SectionLayer *layer = m_sectionLayers.take(tag);
+    if (!layer)
+        return;
+    if (m_display)
+        m_display->removeSeries(layer->series.get());
+    layer->series.reset();
+    layer->style.reset();
+    layer->source.reset();
+    delete layer;
+    updateWellSymbols();
+}
+
+void DisplayViewerGeoWidget::updateSectionLayer(const QString &tag)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::updateSectionLayer");
+    const PdmSharedSection section = m_project ? m_project->sectionById(sectionIdOfTag(tag)) : PdmSharedSection();
+    if (!section)
+        return;
+    SectionLayer *layer = m_sectionLayers.value(tag);
+    if (!layer) {
+        layer = new SectionLayer;
+        layer->x = new std::vector<double>(1, kGeoMissing);
+        layer->y = new std::vector<double>(1, kGeoMissing);
+        const std::string name = section->name().toStdString();
+        layer->source = std::make_unique<SgVectorDataSrc>(name + " - Section Data Source", layer->x, "m", layer->y,
+                                                          "m", true, true, true, kGeoMissing, false);
+        m_sectionLayers.insert(tag, layer);
+    }
+    const PdmSectionVertexList vertices = section->vertices();
+    if (!vertices.isEmpty()) {
+        layer->x->clear();
+        layer->y->clear();
+    } else if (layer->x->size() > 1) {
+        geoResetToMissing(layer->x);
+        geoResetToMissing(layer->y);
+    }
+    updateWellSymbols();
+    const OGRSpatialReference target = spatialReferenceFromWkt(m_project->projection());
+    for (const PdmSectionVertex &vertex : vertices) {
+        double x = vertex.x, y = vertex.y;
+        QString projection = vertex.projection;
+        if (const PdmSharedWell well = vertex.well.data()) {
+            x = well->x();
+            y = well->y();
+            projection = well->projection();
+        }
+        transformPoint(&x, &y, spatialReferenceFromWkt(projection), target);
+        layer->x->push_back(x);
+        layer->y->push_back(y);
+    }
+    layer->source->setEnabled(layer->x->size() == layer->y->size());
+    layer->source->dataChanged();
+    if (!layer->series) {
+        layer->series = std::make_unique<SgLineSeries>(section->name().toStdString() + " - Section Line Serie",
+                                                       layer->source.get());
+    }
+    const QString styleText = section->objectAttribute(QStringLiteral("style")).toString();
+    std::unique_ptr<SgStyle> style(styleText.isEmpty() ? nullptr : sgReadStyleText(styleText));
+    if (!style)
+        style = std::make_unique<SgStyle>(new SgPen(SgColor(0, 0, 0), LS_CONTINUOUS, 0.5, MM),
+                                          new SgBrush(FS_NOFILL, SgColor(255, 255, 255)), nullptr);
+    layer->series->changeStyle(style.get());
+    layer->style = std::move(style);
+}
+
+void DisplayViewerGeoWidget::rebuildSectionDataSrc()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::rebuildSectionDataSrc");
+    if (m_vertexChangesIgnored)
+        return;
+    auto *section = qobject_cast<PdmSection *>(sender());
+    if (!section)
+        return;
+    const QString tag = sectionTag(section->id());
+    if (m_sectionLayers.contains(tag)) {
+        updateSectionLayer(tag);
+        redraw();
+    }
+}
+
+void DisplayViewerGeoWidget::ignoreVertexChanges()
+{
+    m_vertexChangesIgnored = true;
+}
+
+void DisplayViewerGeoWidget::monitoreVertexChanges()
+{
+    m_vertexChangesIgnored = false;
+    rebuildSectionDataSrc();
+}
+
+void DisplayViewerGeoWidget::removeSection(const PdmSectionHandle &section)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::removeSection");
+    const PdmSharedSection shared = section.data();
+    if (!shared)
+        return;
+    const QString tag = sectionTag(shared->id());
+    m_shownTags.remove(tag);
+    hideSection(tag);
+    redraw();
+    emit displayChanged();
+}
+
+void DisplayViewerGeoWidget::rebuildWells()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::rebuildWells");
+    if (!m_display)
+        return;
+    m_shownWells = m_wells;
+    for (const PdmSharedWell &well : m_shownWells) {
+        if (!well)
+            continue;
+        PdmWell *w = well.data();
+        connect(w, &PdmWell::nameChanged, this, &DisplayViewerGeoWidget::rebuildWells, Qt::UniqueConnection);
+        connect(w, &PdmWell::positionChanged, this, &DisplayViewerGeoWidget::rebuildWells, Qt::UniqueConnection);
+        connect(w, &PdmWell::projectionChanged, this, &DisplayViewerGeoWidget::rebuildWells, Qt::UniqueConnection);
+        connect(w, &PdmWell::reclassificationChanged, this, &DisplayViewerGeoWidget::rebuildWells,
+                Qt::UniqueConnection);
+    }
+    updateWellSymbols();
+    selectionChanged();
+}
+
+void DisplayViewerGeoWidget::updateWellSymbols()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::updateWellSymbols");
+    if (!m_wellSource)
+        return;
+    m_wellX->clear();
+    m_wellY->clear();
+    m_wellZ->clear();
+    QStringList labels;
+    const OGRSpatialReference target =
+        spatialReferenceFromWkt(m_project ? m_project->projection() : QString());
+    for (const PdmSharedWell &well : m_shownWells) {
+        if (!well)
+            continue;
+        double x = well->x(), y = well->y();
+        transformPoint(&x, &y, spatialReferenceFromWkt(well->projection()), target);
+        m_wellX->push_back(x);
+        m_wellY->push_back(y);
+        m_wellZ->push_back(PdmuWellSymbol::symbolIndex(well->reclassification()));
+        labels << well->name();
+    }
+    // The free vertices of the shown sections, as crosses with their names.
+    for (const PdmSharedSection &section : shownSections()) {
+        for (const PdmSectionVertex &vertex : section->vertices()) {
+            if (vertex.well.data())
+                continue;
+            double x = vertex.x, y = vertex.y;
+            transformPoint(&x, &y, spatialReferenceFromWkt(vertex.projection), target);
+            m_wellX->push_back(x);
+            m_wellY->push_back(y);
+            m_wellZ->push_back(-1);
+            labels << vertex.name;
+        }
+    }
+    const bool placed = !m_wellX->empty();
+    if (!placed) {
+        geoResetToMissing(m_wellX);
+        geoResetToMissing(m_wellY);
+        geoResetToMissing(m_wellZ);
+    }
+    m_wellSource->setEnabled(placed);
+    m_wellSeries->names = labels;
+    m_wellSource->dataChanged();
+    redraw();
+}
+
+void DisplayViewerGeoWidget::wellAdded(const PdmWellHandle &well)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::wellAdded");
+    if (const PdmSharedWell shared = well.data()) {
+        if (!m_wells.contains(shared))
+            m_wells << shared;
+        rebuildWells();
+    }
+}
+
+void DisplayViewerGeoWidget::wellRemoved(const PdmWellHandle &well)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::wellRemoved");
+    const PdmSharedWell shared = well.data();
+    const int at = shared ? int(m_wells.indexOf(shared)) : -1;
+    if (at < 0)
+        return;
+    m_wells.removeAt(at);
+    rebuildWells();
+}
+
+void DisplayViewerGeoWidget::selectionChanged()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::selectionChanged");
+    if (!m_wellSeries)
+        return;
+    QList<int> positions;
+    if (m_treeSelection) {
+        for (const QModelIndex &index : m_treeSelection->selectedIndexes()) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            for (int i = 0; i < m_shownWells.size(); ++i) {
+                if (m_shownWells.at(i) && m_shownWells.at(i)->name() == text) {
+                    if (!positions.contains(i))
+                        positions << i;
+                    break;
+                }
+            }
+        }
+    }
+    std::sort(positions.begin(), positions.end(), std::greater<int>());
+    QList<PdmSharedWell> moved;
+    for (int at : positions)
+        moved << m_shownWells.takeAt(at);
+    m_shownWells << moved;
+    QList<int> selected;
+    for (int i = 0; i < moved.size(); ++i)
+        selected << int(m_shownWells.size()) - 1 - i;
+    m_wellSeries->selectedPoints = selected;
+    updateWellSymbols();
+    emit displayChanged();
+}
+
+void DisplayViewerGeoWidget::warningMessageTask(const QString &text)
+{
+    setDisplayWarningProperty(text);
+    emit updateDisplayStatus(this);
+}
