@@ -24,6 +24,7 @@
 #include "pdmvInit.h"
 #include "pdmvLogConfigDlg.h"
 #include "pdmvLogFillConfigDlg.h"
+#include "pdmvLogDataSrc.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvWellDisplay.h"
@@ -185,6 +186,8 @@ private slots:
     void applyToAllNestsTwoGroups();
     void applyToAllCarriesMarks_data();
     void applyToAllCarriesMarks();
+    void applyToAllFillTowardsACurve_data();
+    void applyToAllFillTowardsACurve();
     void appliedScalesRender();
     void presentationRender();
     void applyToAllRender();
@@ -1548,6 +1551,77 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
     for (const QSharedPointer<PdmvLogTrack> &log : otherLogs) {
         QVERIFY(!log->hGrid()->hasChanges());
         QVERIFY(!log->vGrid()->hasChanges());
+    }
+}
+
+void TstPdmvLogConfigDlg::applyToAllFillTowardsACurve_data()
+{
+    QTest::addColumn<bool>("targetHasIt");
+    QTest::newRow("the target well shows the curve") << true;
+    QTest::newRow("the target well lacks it") << false;
+}
+
+// A fill of GR towards NPHI, shown beside GR in the first well: "Aplicar a todos" fills the other
+// well's GR towards that well's own NPHI, or from the left when that well shows no NPHI there.
+void TstPdmvLogConfigDlg::applyToAllFillTowardsACurve()
+{
+    QFETCH(bool, targetHasIt);
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = openMulti(&error);
+    QVERIFY2(display, qPrintable(error));
+    m_row[1].gr->setSemantic(m_row[0].gr->semantic());
+    m_row[1].rhob->setSemantic(m_row[0].rhob->semantic());
+    m_row[1].nphi->setSemantic(m_row[0].nphi->semantic());
+    QSharedPointer<PdmvLogTrack> grTracks[2];
+    for (int w = 0; w < 2; ++w) {
+        for (const QSharedPointer<PdmvTrack> &track : display->trackListByTemplate(w, QString())) {
+            if (!grTracks[w])
+                grTracks[w] = track.objectCast<PdmvLogTrack>();
+        }
+        QVERIFY(grTracks[w]);
+    }
+    QVERIFY2(grTracks[0]->addLog(m_row[0].nphi, 0, &error), qPrintable(error));
+    if (targetHasIt)
+        QVERIFY2(grTracks[1]->addLog(m_row[1].nphi, 0, &error), qPrintable(error));
+    PdmvLogConfigDlg dialog(display, PdmSharedWell(), nullptr, -2, QStringList());
+    ModalAnswerer answerer;
+    dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(0)->child(0));
+    QCOMPARE(dialog.styleTree->currentItem()->text(0), QStringLiteral("GR"));
+    answerer.dialogHandler = [](QDialog *shown) {
+        if (auto *fill = qobject_cast<PdmvLogFillConfigDlg *>(shown)) {
+            fill->fillModeCmb->setCurrentIndex(4);
+            // NPHI, the only other curve of the track.
+            fill->fillCurCmb->setCurrentIndex(1);
+            QTest::mouseClick(fill->okBtn, Qt::LeftButton);
+        }
+    };
+    QTest::mouseClick(dialog.styleFillBtn, Qt::LeftButton);
+    answerer.dialogHandler = nullptr;
+    QTest::mouseClick(dialog.applyToAllBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    // The first well's own fill goes towards its NPHI.
+    SgLineSeries *grLines[2] = {};
+    SgLineSeries *nphiLines[2] = {};
+    for (int w = 0; w < 2; ++w) {
+        for (int a = 0; a < grTracks[w]->numYAxes(); ++a) {
+            for (SgSeries *series : grTracks[w]->yAxe(a)->series()) {
+                auto *line = dynamic_cast<SgLineSeries *>(series);
+                auto *source = line ? dynamic_cast<PdmvLogDataSrc *>(line->data()) : nullptr;
+                if (source && source->curve() == PdmSharedCurve(m_row[w].gr))
+                    grLines[w] = line;
+                if (source && source->curve() == PdmSharedCurve(m_row[w].nphi))
+                    nphiLines[w] = line;
+            }
+        }
+    }
+    QVERIFY(grLines[0] && grLines[1] && nphiLines[0]);
+    QCOMPARE(PdmvFillInfo(grLines[0]->fillObject()).mode, int(SgLineSeriesFillObject::FILL_CUR));
+    QCOMPARE(PdmvFillInfo(grLines[0]->fillObject()).cur, nphiLines[0]);
+    const PdmvFillInfo carried(grLines[1]->fillObject());
+    QCOMPARE(carried.mode, targetHasIt ? int(SgLineSeriesFillObject::FILL_CUR) : int(SgLineSeries::FILL_LEFT));
+    if (targetHasIt) {
+        QVERIFY(nphiLines[1]);
+        QCOMPARE(carried.cur, nphiLines[1]);
     }
 }
 
