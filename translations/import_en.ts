@@ -1971,4 +1971,59 @@ The projection can be set in the properties window of the GIS data.</translation
         <translation>Error getting the layer of the file '%1'.</translation>
     </message>
 </context>
+<context>
+    <name>ImportCurveChoice</name>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Índice - Topo</source>
+        <translation>Index - Top</translation>
+    </message>
+    <message>
+        <source>Índice - Base</source>
+        <translation>Index - Base</translation>
+    </message>
+    <message>
+        <source>%1 (dimensão %2)</source>
+        <translation>%1 (dimension %2)</translation>
+    </message>
+    <message>
+        <source>Nenhuma curva selecionada</source>
+        <translation>No curve selected</translation>
+    </message>
+    <message>
+        <source>Não há grupo de curvas disponível neste poço. Impossível prosseguir com a importação.</source>
+        <translation>There is no curve group available in this well. The import cannot go on.</translation>
+    </message>
+    <message>
+        <source>Não há curva de profundidade disponível no grupo de curvas selecionado. Impossível prosseguir com a importação.</source>
+        <translation>There is no depth curve available in the selected curve group. The import cannot go on.</translation>
+    </message>
+    <message>
+        <source>Não há curva de nomes disponível no grupo de curvas selecionado. Impossível prosseguir com a importação.</source>
+        <translation>There is no name curve available in the selected curve group. The import cannot go on.</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de curvas.</source>
+        <translation>Select a curve group.</translation>
+    </message>
+    <message>
+        <source> (para representar topos)</source>
+        <translation> (to represent tops)</translation>
+    </message>
+    <message>
+        <source> (para representar bases)</source>
+        <translation> (to represent bases)</translation>
+    </message>
+    <message>
+        <source>Selecione uma curva ou índice de profundidades%1.</source>
+        <translation>Select a depth curve or index%1.</translation>
+    </message>
+    <message>
+        <source>Selecione uma curva de nomes.</source>
+        <translation>Select a name curve.</translation>
+    </message>
+</context>
 </TS>
