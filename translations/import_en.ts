@@ -2026,4 +2026,61 @@ The projection can be set in the properties window of the GIS data.</translation
         <translation>Select a name curve.</translation>
     </message>
 </context>
+<context>
+    <name>ImportMarkerInformation</name>
+    <message>
+        <source>Importação de marcadores</source>
+        <translation>Marker import</translation>
+    </message>
+    <message>
+        <source>Grupo de curvas que contém os dados de marcadores:</source>
+        <translation>Curve group that holds the marker data:</translation>
+    </message>
+    <message>
+        <source>Selecione as curvas que devem ser importadas:</source>
+        <translation>Select the curves to import:</translation>
+    </message>
+    <message>
+        <source>Curva de profundidades:</source>
+        <translation>Depth curve:</translation>
+    </message>
+    <message>
+        <source>Curva de nomes:</source>
+        <translation>Name curve:</translation>
+    </message>
+    <message>
+        <source>Tipo dos marcadores que serão criados:</source>
+        <translation>Type of the markers to create:</translation>
+    </message>
+    <message>
+        <source>Atualizar marcadores existentes</source>
+        <translation>Update existing markers</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Informação incompleta</source>
+        <translation>Incomplete information</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Há informações suficientes para gerar até %1 marcadores, mas o valor limite é %2.
+Deseja importar os %2 primeiros elementos?</source>
+        <translation>There is enough information for up to %1 markers, but the limit is %2.
+Import the first %2 elements?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar dados.</source>
+        <translation>Error loading the data.</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,7 @@
 #include "dataActionDialogs.h"
 #include "geoDataPropertiesDlg.h"
 #include "imagePropertiesDlg.h"
+#include "importMarkerInformation.h"
 #include "markerPropertiesDlg.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -18,6 +19,7 @@
 #include "sectionPropertiesDlg.h"
 #include "wellPropertiesDlg.h"
 
+#include <QComboBox>
 #include <QDialog>
 
 #include <QStringList>
@@ -80,6 +82,8 @@ public:
             for (const PdmSharedGroupIndexRef &item : geoData->items())
                 ids << QVariant::fromValue(item->id());
         }
+        if (auto *markerImport = qobject_cast<ImportMarkerInformation *>(dialog))
+            ids << QVariant::fromValue(markerImport->well()->id()) << markerImport->typeCmb->currentText();
         if (auto *markers = qobject_cast<MarkerBaseObjPropertiesDlg *>(dialog)) {
             for (const PdmSharedMarkerBaseObject &object : markers->objects())
                 ids << QVariant::fromValue(object->id());

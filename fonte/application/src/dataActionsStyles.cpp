@@ -6,6 +6,7 @@
 #include "callStack.h"
 #include "dataActionDialogs.h"
 #include "geoData.h"
+#include "importMarkerInformation.h"
 #include "lithologyManager.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -138,9 +139,10 @@ void DataActions::importMarkerTriggered(const QtActionData &data, bool)
     } else {
         well = dm->typedObject<PdmWell>(ids.first());
     }
-    DataActionDialogs::instance()->openDialog(
-        QStringLiteral("ImportMarkerInformation"),
-        {well ? QVariant::fromValue(well->id()) : QVariant(), QVariant(presetType)});
+    if (!well)
+        return;
+    ImportMarkerInformation dialog(m_project->markerManager(), well, presetType);
+    DataActionDialogs::instance()->execDialog(&dialog);
 }
 
 void DataActions::importLayerTriggered(const QtActionData &data, bool)
