@@ -2083,4 +2083,109 @@ Import the first %2 elements?</translation>
         <translation>Error loading the data.</translation>
     </message>
 </context>
+<context>
+    <name>ImportLayerInformationDlg</name>
+    <message>
+        <source>Importação de camadas</source>
+        <translation>Layer import</translation>
+    </message>
+    <message>
+        <source>Grupo de curvas que contém os dados de camadas:</source>
+        <translation>Curve group that holds the layer data:</translation>
+    </message>
+    <message>
+        <source>Selecione as curvas que devem ser importadas:</source>
+        <translation>Select the curves to import:</translation>
+    </message>
+    <message>
+        <source>Curva de topos:</source>
+        <translation>Top curve:</translation>
+    </message>
+    <message>
+        <source>Curva de bases:</source>
+        <translation>Base curve:</translation>
+    </message>
+    <message>
+        <source>Curva de nomes:</source>
+        <translation>Name curve:</translation>
+    </message>
+    <message>
+        <source>Selecione a curva que contém o topo de cada camada a ser criada.</source>
+        <translation>Select the curve that holds the top of each layer to create.</translation>
+    </message>
+    <message>
+        <source>Selecione a curva que contém a base de cada camada a ser criada.</source>
+        <translation>Select the curve that holds the base of each layer to create.</translation>
+    </message>
+    <message>
+        <source>Selecione a curva que contém o nome de cada camada a ser criada.</source>
+        <translation>Select the curve that holds the name of each layer to create.</translation>
+    </message>
+    <message>
+        <source>Importar também informações sobre a qualidade dos dados (opcional)</source>
+        <translation>Also import data quality information (optional)</translation>
+    </message>
+    <message>
+        <source>Selecione a curva que contém informações sobre a qualidade dos dados utilizados na criação de camadas.</source>
+        <translation>Select the curve that holds quality information on the data used to create layers.</translation>
+    </message>
+    <message>
+        <source>Curva de qualidade (topos):</source>
+        <translation>Quality curve (tops):</translation>
+    </message>
+    <message>
+        <source>Curva de qualidade (bases):</source>
+        <translation>Quality curve (bases):</translation>
+    </message>
+    <message>
+        <source>Curva de qualidade (camadas):</source>
+        <translation>Quality curve (layers):</translation>
+    </message>
+    <message>
+        <source>Quando marcado, ao importar uma camada já existente, criar uma nova camada com um novo nome, p. ex: Camada (1). Quando, não marcado, atualizar a profundidade da camada existente.</source>
+        <translation>When checked, importing an existing layer creates a new layer with a new name, e.g. Layer (1). When not checked, the existing layer's depth is updated.</translation>
+    </message>
+    <message>
+        <source>Tipo das camadas que serão criadas:</source>
+        <translation>Type of the layers to create:</translation>
+    </message>
+    <message>
+        <source>Atualizar camadas existentes</source>
+        <translation>Update existing layers</translation>
+    </message>
+    <message>
+        <source>Quando marcado, ao importar uma camada já existente, atualize os valores da camada existente. Quando não marcado, força a criação de uma nova camada, com um novo nome, como por exemplo: Camada (1).</source>
+        <translation>When checked, importing an existing layer updates the existing layer's values. When not checked, a new layer is created with a new name, e.g. Layer (1).</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Informação incompleta</source>
+        <translation>Incomplete information</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Há informações suficientes para gerar até %1 camadas, mas o valor limite é %2.
+Deseja importar os %2 primeiros elementos?</source>
+        <translation>There is enough information for up to %1 layers, but the limit is %2.
+Import the first %2 elements?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar dados.</source>
+        <translation>Error loading the data.</translation>
+    </message>
+</context>
 </TS>
