@@ -16,17 +16,6 @@
 
 namespace {
 
-class TstLayerPrompts : public ImportTestPrompts
-{
-public:
-    bool question(QWidget *, const QString &, const QString &title, const QString &text) override
-    {
-        questions << title + QLatin1Char('|') + text;
-        return answer;
-    }
-    QStringList questions;
-    bool answer = false;
-};
 
 // A group "Zonas": a depth index in metres, TOP and BASE curves, names NOME and notes Q.
 struct TstZonesGroup
@@ -116,7 +105,7 @@ private slots:
     void cleanup()
     {
         ImportPrompts::install(nullptr);
-        prompts = TstLayerPrompts();
+        prompts = ImportTestPrompts();
         PdmuUndoManager::destroyInstance();
     }
 
@@ -227,7 +216,7 @@ private slots:
     }
 
 private:
-    TstLayerPrompts prompts;
+    ImportTestPrompts prompts;
 };
 
 QTEST_MAIN(TstImportLayerInformationDlg)

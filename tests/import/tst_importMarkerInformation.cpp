@@ -15,18 +15,6 @@
 
 namespace {
 
-// Questions recorded and answered as scripted.
-class TstMarkerPrompts : public ImportTestPrompts
-{
-public:
-    bool question(QWidget *, const QString &, const QString &title, const QString &text) override
-    {
-        questions << title + QLatin1Char('|') + text;
-        return answer;
-    }
-    QStringList questions;
-    bool answer = false;
-};
 
 // A group "Topos" of the well: a depth index in metres and a text curve of names.
 PdmSharedCurveGroup tstTopsGroup(MarkerTestProject &p, const PdmSharedWell &well, const QStringList &names)
@@ -82,7 +70,7 @@ private slots:
     void cleanup()
     {
         ImportPrompts::install(nullptr);
-        prompts = TstMarkerPrompts();
+        prompts = ImportTestPrompts();
         PdmuUndoManager::destroyInstance();
     }
 
@@ -181,7 +169,7 @@ private slots:
     }
 
 private:
-    TstMarkerPrompts prompts;
+    ImportTestPrompts prompts;
 };
 
 QTEST_MAIN(TstImportMarkerInformation)
