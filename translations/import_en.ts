@@ -1971,4 +1971,221 @@ The projection can be set in the properties window of the GIS data.</translation
         <translation>Error getting the layer of the file '%1'.</translation>
     </message>
 </context>
+<context>
+    <name>ImportCurveChoice</name>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Índice - Topo</source>
+        <translation>Index - Top</translation>
+    </message>
+    <message>
+        <source>Índice - Base</source>
+        <translation>Index - Base</translation>
+    </message>
+    <message>
+        <source>%1 (dimensão %2)</source>
+        <translation>%1 (dimension %2)</translation>
+    </message>
+    <message>
+        <source>Nenhuma curva selecionada</source>
+        <translation>No curve selected</translation>
+    </message>
+    <message>
+        <source>Não há grupo de curvas disponível neste poço. Impossível prosseguir com a importação.</source>
+        <translation>There is no curve group available in this well. The import cannot go on.</translation>
+    </message>
+    <message>
+        <source>Não há curva de profundidade disponível no grupo de curvas selecionado. Impossível prosseguir com a importação.</source>
+        <translation>There is no depth curve available in the selected curve group. The import cannot go on.</translation>
+    </message>
+    <message>
+        <source>Não há curva de nomes disponível no grupo de curvas selecionado. Impossível prosseguir com a importação.</source>
+        <translation>There is no name curve available in the selected curve group. The import cannot go on.</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de curvas.</source>
+        <translation>Select a curve group.</translation>
+    </message>
+    <message>
+        <source> (para representar topos)</source>
+        <translation> (to represent tops)</translation>
+    </message>
+    <message>
+        <source> (para representar bases)</source>
+        <translation> (to represent bases)</translation>
+    </message>
+    <message>
+        <source>Selecione uma curva ou índice de profundidades%1.</source>
+        <translation>Select a depth curve or index%1.</translation>
+    </message>
+    <message>
+        <source>Selecione uma curva de nomes.</source>
+        <translation>Select a name curve.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMarkerInformation</name>
+    <message>
+        <source>Importação de marcadores</source>
+        <translation>Marker import</translation>
+    </message>
+    <message>
+        <source>Grupo de curvas que contém os dados de marcadores:</source>
+        <translation>Curve group that holds the marker data:</translation>
+    </message>
+    <message>
+        <source>Selecione as curvas que devem ser importadas:</source>
+        <translation>Select the curves to import:</translation>
+    </message>
+    <message>
+        <source>Curva de profundidades:</source>
+        <translation>Depth curve:</translation>
+    </message>
+    <message>
+        <source>Curva de nomes:</source>
+        <translation>Name curve:</translation>
+    </message>
+    <message>
+        <source>Tipo dos marcadores que serão criados:</source>
+        <translation>Type of the markers to create:</translation>
+    </message>
+    <message>
+        <source>Atualizar marcadores existentes</source>
+        <translation>Update existing markers</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Informação incompleta</source>
+        <translation>Incomplete information</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Há informações suficientes para gerar até %1 marcadores, mas o valor limite é %2.
+Deseja importar os %2 primeiros elementos?</source>
+        <translation>There is enough information for up to %1 markers, but the limit is %2.
+Import the first %2 elements?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar dados.</source>
+        <translation>Error loading the data.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportLayerInformationDlg</name>
+    <message>
+        <source>Importação de camadas</source>
+        <translation>Layer import</translation>
+    </message>
+    <message>
+        <source>Grupo de curvas que contém os dados de camadas:</source>
+        <translation>Curve group that holds the layer data:</translation>
+    </message>
+    <message>
+        <source>Selecione as curvas que devem ser importadas:</source>
+        <translation>Select the curves to import:</translation>
+    </message>
+    <message>
+        <source>Curva de topos:</source>
+        <translation>Top curve:</translation>
+    </message>
+    <message>
+        <source>Curva de bases:</source>
+        <translation>Base curve:</translation>
+    </message>
+    <message>
+        <source>Curva de nomes:</source>
+        <translation>Name curve:</translation>
+    </message>
+    <message>
+        <source>Selecione a curva que contém o topo de cada camada a ser criada.</source>
+        <translation>Select the curve that holds the top of each layer to create.</translation>
+    </message>
+    <message>
+        <source>Selecione a curva que contém a base de cada camada a ser criada.</source>
+        <translation>Select the curve that holds the base of each layer to create.</translation>
+    </message>
+    <message>
+        <source>Selecione a curva que contém o nome de cada camada a ser criada.</source>
+        <translation>Select the curve that holds the name of each layer to create.</translation>
+    </message>
+    <message>
+        <source>Importar também informações sobre a qualidade dos dados (opcional)</source>
+        <translation>Also import data quality information (optional)</translation>
+    </message>
+    <message>
+        <source>Selecione a curva que contém informações sobre a qualidade dos dados utilizados na criação de camadas.</source>
+        <translation>Select the curve that holds quality information on the data used to create layers.</translation>
+    </message>
+    <message>
+        <source>Curva de qualidade (topos):</source>
+        <translation>Quality curve (tops):</translation>
+    </message>
+    <message>
+        <source>Curva de qualidade (bases):</source>
+        <translation>Quality curve (bases):</translation>
+    </message>
+    <message>
+        <source>Curva de qualidade (camadas):</source>
+        <translation>Quality curve (layers):</translation>
+    </message>
+    <message>
+        <source>Quando marcado, ao importar uma camada já existente, criar uma nova camada com um novo nome, p. ex: Camada (1). Quando, não marcado, atualizar a profundidade da camada existente.</source>
+        <translation>When checked, importing an existing layer creates a new layer with a new name, e.g. Layer (1). When not checked, the existing layer's depth is updated.</translation>
+    </message>
+    <message>
+        <source>Tipo das camadas que serão criadas:</source>
+        <translation>Type of the layers to create:</translation>
+    </message>
+    <message>
+        <source>Atualizar camadas existentes</source>
+        <translation>Update existing layers</translation>
+    </message>
+    <message>
+        <source>Quando marcado, ao importar uma camada já existente, atualize os valores da camada existente. Quando não marcado, força a criação de uma nova camada, com um novo nome, como por exemplo: Camada (1).</source>
+        <translation>When checked, importing an existing layer updates the existing layer's values. When not checked, a new layer is created with a new name, e.g. Layer (1).</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Informação incompleta</source>
+        <translation>Incomplete information</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Há informações suficientes para gerar até %1 camadas, mas o valor limite é %2.
+Deseja importar os %2 primeiros elementos?</source>
+        <translation>There is enough information for up to %1 layers, but the limit is %2.
+Import the first %2 elements?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar dados.</source>
+        <translation>Error loading the data.</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,8 @@
 #include "dataActionDialogs.h"
 #include "geoDataPropertiesDlg.h"
 #include "imagePropertiesDlg.h"
+#include "importLayerInformationDlg.h"
+#include "importMarkerInformation.h"
 #include "markerPropertiesDlg.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -18,6 +20,7 @@
 #include "sectionPropertiesDlg.h"
 #include "wellPropertiesDlg.h"
 
+#include <QComboBox>
 #include <QDialog>
 
 #include <QStringList>
@@ -80,6 +83,10 @@ public:
             for (const PdmSharedGroupIndexRef &item : geoData->items())
                 ids << QVariant::fromValue(item->id());
         }
+        if (auto *layerImport = qobject_cast<ImportLayerInformationDlg *>(dialog))
+            ids << QVariant::fromValue(layerImport->well()->id()) << layerImport->typeCmb->currentText();
+        if (auto *markerImport = qobject_cast<ImportMarkerInformation *>(dialog))
+            ids << QVariant::fromValue(markerImport->well()->id()) << markerImport->typeCmb->currentText();
         if (auto *markers = qobject_cast<MarkerBaseObjPropertiesDlg *>(dialog)) {
             for (const PdmSharedMarkerBaseObject &object : markers->objects())
                 ids << QVariant::fromValue(object->id());

@@ -20,7 +20,12 @@ public:
     {
         warnings << title + QLatin1Char('|') + text;
     }
-    bool question(QWidget *, const QString &, const QString &, const QString &) override { return false; }
+    // Recorded; answered with answer (no unless a test says otherwise).
+    bool question(QWidget *, const QString &, const QString &title, const QString &text) override
+    {
+        questions << title + QLatin1Char('|') + text;
+        return answer;
+    }
     QStringList openFiles(QWidget *, const QString &title, const QString &, const QString &filter) override
     {
         asked << title + QLatin1Char('|') + filter;
@@ -35,6 +40,8 @@ public:
     }
 
     QStringList warnings;
+    QStringList questions;
+    bool answer = false;
     QStringList asked;
     QStringList logs;
 };

@@ -6,6 +6,8 @@
 #include "callStack.h"
 #include "dataActionDialogs.h"
 #include "geoData.h"
+#include "importLayerInformationDlg.h"
+#include "importMarkerInformation.h"
 #include "lithologyManager.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -138,9 +140,10 @@ void DataActions::importMarkerTriggered(const QtActionData &data, bool)
     } else {
         well = dm->typedObject<PdmWell>(ids.first());
     }
-    DataActionDialogs::instance()->openDialog(
-        QStringLiteral("ImportMarkerInformation"),
-        {well ? QVariant::fromValue(well->id()) : QVariant(), QVariant(presetType)});
+    if (!well)
+        return;
+    ImportMarkerInformation dialog(m_project->markerManager(), well, presetType);
+    DataActionDialogs::instance()->execDialog(&dialog);
 }
 
 void DataActions::importLayerTriggered(const QtActionData &data, bool)
@@ -161,7 +164,8 @@ void DataActions::importLayerTriggered(const QtActionData &data, bool)
     } else if (mask == dataItemTypeBit(LayerRootItemType)) {
         well = dm->typedObject<PdmWell>(ids.first());
     }
-    if (well)
-        DataActionDialogs::instance()->openDialog(QStringLiteral("ImportLayerInformationDlg"),
-                                                  {QVariant::fromValue(well->id()), QVariant(presetType)});
+    if (!well)
+        return;
+    ImportLayerInformationDlg dialog(m_project->markerManager(), well, presetType);
+    DataActionDialogs::instance()->execDialog(&dialog);
 }
