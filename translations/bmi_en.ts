@@ -278,6 +278,51 @@ Error:
     </message>
   </context>
   <context>
+    <name>BmiMapConfigSet</name>
+    <message>
+      <source>o complemento de referência vertical do mapa não foi especificado.</source>
+      <translation>the vertical reference complement of the map was not specified.</translation>
+    </message>
+    <message>
+      <source>o nome da camada estratigráfica do mapa não foi especificado.</source>
+      <translation>the name of the map's stratigraphic layer was not specified.</translation>
+    </message>
+    <message>
+      <source>a lista dos nomes de modelos do mapa não foi especificado.</source>
+      <translation>the list of the map's model names was not specified.</translation>
+    </message>
+    <message>
+      <source>somente %1 modelo(s) encontrado(s).
+Precisa de pelo menos 3 modelos para gerar um mapa.</source>
+      <translation>only %1 model(s) found.
+At least 3 models are needed to generate a map.</translation>
+    </message>
+    <message>
+      <source>o modelo %1 não possui poço associado.</source>
+      <translation>the model %1 has no associated well.</translation>
+    </message>
+    <message>
+      <source>o poço '%1' do modelo '%2' não tem coordenadas na projeção do projeto.</source>
+      <translation>the well '%1' of the model '%2' has no coordinates in the project's projection.</translation>
+    </message>
+    <message>
+      <source>o modelo '%1' não existe.</source>
+      <translation>the model '%1' does not exist.</translation>
+    </message>
+    <message>
+      <source>Erro: %1</source>
+      <translation>Error: %1</translation>
+    </message>
+    <message>
+      <source>Erro: a configuração armazenada do mapa não pôde ser lida.</source>
+      <translation>Error: the stored map configuration could not be read.</translation>
+    </message>
+    <message>
+      <source>o modelo '%1' não esta processado.</source>
+      <translation>the model '%1' is not processed.</translation>
+    </message>
+  </context>
+  <context>
     <name>BmiSynchronizeInputDlg</name>
     <message>
       <source>Sincronizar a entrada</source>
