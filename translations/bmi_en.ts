@@ -280,6 +280,30 @@ Error:
   <context>
     <name>BmiMapConfigSet</name>
     <message>
+      <source>o modelo '%1' não apresenta dados de %2 para a idade escolhida (%3 Myr) na camada '%4'.</source>
+      <translation>the model '%1' has no %2 data for the chosen age (%3 Myr) in the layer '%4'.</translation>
+    </message>
+    <message>
+      <source>o resultado da última execução do modelo '%1' tem menos de duas idades.</source>
+      <translation>the result of the last run of the model '%1' has fewer than two ages.</translation>
+    </message>
+    <message>
+      <source>a idade escolhida (%1 Myr) esta fora do intervalo de idade geológica do modelo '%2' [%3;%4].</source>
+      <translation>the chosen age (%1 Myr) is outside the geological age range of the model '%2' [%3;%4].</translation>
+    </message>
+    <message>
+      <source>a camada '%1' não foi encontrada no resultado da última execução do modelo '%2'.</source>
+      <translation>the layer '%1' was not found in the result of the last run of the model '%2'.</translation>
+    </message>
+    <message>
+      <source>a camada '%1' não é do tipo geradora no resultado da última execução do modelo '%2'.</source>
+      <translation>the layer '%1' is not a source rock in the result of the last run of the model '%2'.</translation>
+    </message>
+    <message>
+      <source>a camada '%1' não possue cinética valida no resultado da última execução do modelo '%2'.</source>
+      <translation>the layer '%1' has no valid kinetics in the result of the last run of the model '%2'.</translation>
+    </message>
+    <message>
       <source>o complemento de referência vertical do mapa não foi especificado.</source>
       <translation>the vertical reference complement of the map was not specified.</translation>
     </message>

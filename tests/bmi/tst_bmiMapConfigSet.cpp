@@ -1,6 +1,7 @@
 // The map configuration of a Multi-1D model: its two checks with their messages, the wells'
 // positions, and the stored text form (byte layout, round trip, damaged texts).
 #include "bmiMapConfigSet.h"
+#include "bmiMapResultsFixture.h"
 #include "bmiModel.h"
 #include "geoData.h"
 #include "lithologyManagerBase.h"
@@ -17,32 +18,7 @@
 
 namespace {
 
-struct MapProject
-{
-    PdmDataManager dm;
-    PdmSharedProject project = dm.createShared(new PdmProject());
-    LithologyManagerBase catalogue;
-
-    PdmSharedWell addWell(const QString &name, double x, double y)
-    {
-        PdmSharedWell well = dm.createShared(new PdmWell());
-        well->setName(name);
-        well->setPos(x, y);
-        project->addWell(PdmWellHandle(well));
-        return well;
-    }
-
-    void addModel(const QString &name, const PdmSharedWell &well, bool processed)
-    {
-        QString error;
-        const QList<PdmSharedCurveGroup> tables = bmiCreateModelGroups(project, &dm, &catalogue, name, error);
-        QVERIFY(!tables.isEmpty());
-        QVERIFY(bmiRegisterModel(project, name, tables, &dm));
-        if (well)
-            bmiSetModelWell(project, name, well);
-        bmiModelAttributeGroup(project, name)->addObjectAttribute(QStringLiteral("ModelSimulationExecuted"), processed);
-    }
-};
+using MapProject = BmiMapResultsProject;
 
 // A configuration complete in every setting the checks look at.
 BmiMapConfigSet completeConfig(const PdmSharedProject &project)
@@ -56,7 +32,7 @@ BmiMapConfigSet completeConfig(const PdmSharedProject &project)
     c.data().columns = 30;
     c.setVerticalLocation(MapLocationLayerBase);
     c.setModelNames({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-    c.setLayerName(QStringLiteral("Camada 1"));
+    c.setLayerName(QStringLiteral("L1"));
     c.setAge(10);
     return c;
 }

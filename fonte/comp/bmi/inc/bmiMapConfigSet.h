@@ -3,6 +3,7 @@
 
 #include "bmiExport.h"
 
+#include "bmiMapResults.h"
 #include "mapConfigSet.h"
 #include "pdm.h"
 
@@ -47,6 +48,9 @@ public:
     void setAge(int age) { m_age = age; }
     const QString &componentName() const { return m_componentName; }
     void setComponentName(const QString &name) { m_componentName = name; }
+
+    // What each member model's results are asked for.
+    BmiMapSampleQuery sampleQuery() const;
 
 private:
     PdmSharedProject m_project;

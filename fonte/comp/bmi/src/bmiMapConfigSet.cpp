@@ -1,5 +1,6 @@
 #include "bmiMapConfigSet.h"
 
+#include "bmiMapResults.h"
 #include "bmiModel.h"
 #include "geoData.h"
 #include "pdmProject.h"
@@ -152,7 +153,13 @@ bool BmiMapConfigSet::checkData(QString *message) const
                 ok = false;
                 break;
             }
-            if (!bmiCheckModelProcessed(name, m_project, message)) {
+            // The sample itself last: it refuses an edge of the layers with nothing to read.
+            PdmSharedCurveGroup geohistory, layers;
+            double value = 0.0;
+            if (!checkLayerResult(m_data.dataType, m_layerName, name, m_componentName, m_project, message) ||
+                !checkAgeResult(m_data.dataType, name, m_layerName, m_age, m_componentName, m_project, message) ||
+                !bmiLoadModelResults(m_project, name, &geohistory, &layers, message) ||
+                !bmiSampleModelResult(geohistory, layers, sampleQuery(), name, &value, message)) {
                 ok = false;
                 break;
             }
@@ -164,7 +171,31 @@ bool BmiMapConfigSet::checkData(QString *message) const
     return false;
 }
 
-void BmiMapConfigSet::collectValues(QList<double> *, QList<double> *, QList<double> *) const {}
+BmiMapSampleQuery BmiMapConfigSet::sampleQuery() const
+{
+    return BmiMapSampleQuery{m_data.dataType, m_verticalLocation, m_layerName, m_age, m_componentName};
+}
+
+void BmiMapConfigSet::collectValues(QList<double> *x, QList<double> *y, QList<double> *values) const
+{
+    if (!m_project)
+        return;
+    const OGRSpatialReference reference = spatialReferenceFromWkt(m_project->projection());
+    const BmiMapSampleQuery query = sampleQuery();
+    for (const QString &name : m_modelNames) {
+        // Loaded and bounded here too: the results may have changed since the last check.
+        PdmSharedCurveGroup geohistory, layers;
+        QString message;
+        double value = 0.0, px = 0.0, py = 0.0;
+        if (!bmiLoadModelResults(m_project, name, &geohistory, &layers, &message) ||
+            !bmiSampleModelResult(geohistory, layers, query, name, &value, &message) ||
+            !GeoData::wellPositionIn(bmiModelWell(m_project, name), reference, &px, &py))
+            continue;
+        x->append(px);
+        y->append(py);
+        values->append(value);
+    }
+}
 
 QString BmiMapConfigSet::toText() const
 {
