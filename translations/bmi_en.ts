@@ -347,6 +347,20 @@ At least 3 models are needed to generate a map.</translation>
     </message>
   </context>
   <context>
+    <name>BmiCommandSaveMapsConfiguration</name>
+    <message>
+      <source>Configuração dos mapas do modelo Multi-1D</source>
+      <translation>Configuration of the maps of the Multi-1D model</translation>
+    </message>
+  </context>
+  <context>
+    <name>BmiCommandSaveGeneratedMap</name>
+    <message>
+      <source>Inserção do mapa gerado no grupo do modelo Multi-1D</source>
+      <translation>Insertion of the generated map into the group of the Multi-1D model</translation>
+    </message>
+  </context>
+  <context>
     <name>BmiSynchronizeInputDlg</name>
     <message>
       <source>Sincronizar a entrada</source>
