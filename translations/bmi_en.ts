@@ -278,6 +278,89 @@ Error:
     </message>
   </context>
   <context>
+    <name>BmiMapConfigSet</name>
+    <message>
+      <source>o modelo '%1' não apresenta dados de %2 para a idade escolhida (%3 Myr) na camada '%4'.</source>
+      <translation>the model '%1' has no %2 data for the chosen age (%3 Myr) in the layer '%4'.</translation>
+    </message>
+    <message>
+      <source>o resultado da última execução do modelo '%1' tem menos de duas idades.</source>
+      <translation>the result of the last run of the model '%1' has fewer than two ages.</translation>
+    </message>
+    <message>
+      <source>a idade escolhida (%1 Myr) esta fora do intervalo de idade geológica do modelo '%2' [%3;%4].</source>
+      <translation>the chosen age (%1 Myr) is outside the geological age range of the model '%2' [%3;%4].</translation>
+    </message>
+    <message>
+      <source>a camada '%1' não foi encontrada no resultado da última execução do modelo '%2'.</source>
+      <translation>the layer '%1' was not found in the result of the last run of the model '%2'.</translation>
+    </message>
+    <message>
+      <source>a camada '%1' não é do tipo geradora no resultado da última execução do modelo '%2'.</source>
+      <translation>the layer '%1' is not a source rock in the result of the last run of the model '%2'.</translation>
+    </message>
+    <message>
+      <source>a camada '%1' não possue cinética valida no resultado da última execução do modelo '%2'.</source>
+      <translation>the layer '%1' has no valid kinetics in the result of the last run of the model '%2'.</translation>
+    </message>
+    <message>
+      <source>o complemento de referência vertical do mapa não foi especificado.</source>
+      <translation>the vertical reference complement of the map was not specified.</translation>
+    </message>
+    <message>
+      <source>o nome da camada estratigráfica do mapa não foi especificado.</source>
+      <translation>the name of the map's stratigraphic layer was not specified.</translation>
+    </message>
+    <message>
+      <source>a lista dos nomes de modelos do mapa não foi especificado.</source>
+      <translation>the list of the map's model names was not specified.</translation>
+    </message>
+    <message>
+      <source>somente %1 modelo(s) encontrado(s).
+Precisa de pelo menos 3 modelos para gerar um mapa.</source>
+      <translation>only %1 model(s) found.
+At least 3 models are needed to generate a map.</translation>
+    </message>
+    <message>
+      <source>o modelo %1 não possui poço associado.</source>
+      <translation>the model %1 has no associated well.</translation>
+    </message>
+    <message>
+      <source>o poço '%1' do modelo '%2' não tem coordenadas na projeção do projeto.</source>
+      <translation>the well '%1' of the model '%2' has no coordinates in the project's projection.</translation>
+    </message>
+    <message>
+      <source>o modelo '%1' não existe.</source>
+      <translation>the model '%1' does not exist.</translation>
+    </message>
+    <message>
+      <source>Erro: %1</source>
+      <translation>Error: %1</translation>
+    </message>
+    <message>
+      <source>Erro: a configuração armazenada do mapa não pôde ser lida.</source>
+      <translation>Error: the stored map configuration could not be read.</translation>
+    </message>
+    <message>
+      <source>o modelo '%1' não esta processado.</source>
+      <translation>the model '%1' is not processed.</translation>
+    </message>
+  </context>
+  <context>
+    <name>BmiCommandSaveMapsConfiguration</name>
+    <message>
+      <source>Configuração dos mapas do modelo Multi-1D</source>
+      <translation>Configuration of the maps of the Multi-1D model</translation>
+    </message>
+  </context>
+  <context>
+    <name>BmiCommandSaveGeneratedMap</name>
+    <message>
+      <source>Inserção do mapa gerado no grupo do modelo Multi-1D</source>
+      <translation>Insertion of the generated map into the group of the Multi-1D model</translation>
+    </message>
+  </context>
+  <context>
     <name>BmiSynchronizeInputDlg</name>
     <message>
       <source>Sincronizar a entrada</source>

@@ -33,7 +33,7 @@ class MapInterpolConfigWgt;
 
 // Stratigraphic layer name -> well -> the names of the well's basin models that hold the layer.
 using MapStratiLayerWells = QMap<QString, QMultiMap<PdmSharedWell, QString>>;
-// The basin models' layers of the project's wells; none until the models keep stratigraphy.
+// The layers of the last results of the wells' basin models.
 MAPGENGUI_EXPORT MapStratiLayerWells bmiStratiLayerWells(const QList<PdmSharedWell> &wells, Project *project);
 
 // Page 0: what is mapped and at which vertical reference.

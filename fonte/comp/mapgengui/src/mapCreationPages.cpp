@@ -1,5 +1,7 @@
 #include "mapCreationPages.h"
 
+#include "bmiMapResults.h"
+
 #include "lithology.h"
 #include "lithologyManager.h"
 #include "lithologyPickerDialog.h"
@@ -49,9 +51,9 @@
 
 #include <algorithm>
 
-MapStratiLayerWells bmiStratiLayerWells(const QList<PdmSharedWell> &, Project *)
+MapStratiLayerWells bmiStratiLayerWells(const QList<PdmSharedWell> &wells, Project *project)
 {
-    return MapStratiLayerWells();
+    return project ? bmiLayerModelIndex(wells, project->pdmProject()) : MapStratiLayerWells();
 }
 
 static QRadioButton *mapRadio(const char *text, const char *name, QWidget *parent)
