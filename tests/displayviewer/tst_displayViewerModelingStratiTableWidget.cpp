@@ -1,0 +1,255 @@
+// The stratigraphy viewer: its status box, its actions and keys as undo commands, and the
+// lifetime of those commands.
+#include "commandStratiTable.h"
+#include "displayViewerModelingStratiTableModel.h"
+#include "displayViewerModelingStratiTableWidget.h"
+#include "modalAnswerer.h"
+#include "stratiTableFixture.h"
+#include "zornaTestUnits.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+using Model = DisplayViewerModelingStratiTableModel;
+using Viewer = DisplayViewerModelingStratiTableWidget;
+
+using CellList = QList<QPair<int, int>>;
+
+namespace {
+
+std::unique_ptr<Viewer> makeViewer(StratiFixture &f)
+{
+    return std::make_unique<Viewer>(f.project, f.dm.get(), nullptr, f.catalogue.get(), nullptr, f.group);
+}
+
+void select(Viewer &viewer, const QList<QPair<int, int>> &cells)
+{
+    QItemSelectionModel *selection = viewer.tableView()->selectionModel();
+    selection->clearSelection();
+    for (const auto &cell : cells)
+        selection->select(viewer.tableModel()->index(cell.first, cell.second), QItemSelectionModel::Select);
+    if (!cells.isEmpty())
+        selection->setCurrentIndex(viewer.tableModel()->index(cells.first().first, cells.first().second),
+                                   QItemSelectionModel::NoUpdate);
+}
+
+void selectRows(Viewer &viewer, const QList<int> &rows)
+{
+    QItemSelectionModel *selection = viewer.tableView()->selectionModel();
+    selection->clearSelection();
+    for (int row : rows)
+        selection->select(viewer.tableModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+} // namespace
+
+class TstModelingStratiTableWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+    }
+    void init() { PdmuUndoManager::instance()->clear(); }
+
+    void emptyWithoutModelGroup();
+    void statusStates_data();
+    void statusStates();
+    void statusEscapesNames();
+    void addEntry_data();
+    void addEntry();
+    void removeNeverTakesTheBase();
+    void sortOnlyWhenUnordered();
+    void deleteKey_data();
+    void deleteKey();
+    void returnMovesDown();
+    void writesAfterEachCommand();
+    void closingRemovesItsCommands();
+};
+
+void TstModelingStratiTableWidget::emptyWithoutModelGroup()
+{
+    StratiFixture f;
+    f.group->removeObjectAttribute(QStringLiteral("Modeling::ModelName"));
+    Viewer viewer(f.project, f.dm.get(), nullptr, f.catalogue.get(), nullptr, f.group);
+    QVERIFY(!viewer.tableModel());
+    QVERIFY(!viewer.canCopy());
+    QVERIFY(!viewer.canPaste());
+}
+
+void TstModelingStratiTableWidget::statusStates_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("colours");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("complete") << -1 << 0 << "" << "background-color:#90ee90; color:#008000;" << "Tabela completa!";
+    QTest::newRow("bad top") << 2 << int(Model::TopColumn) << "50" << "background-color:#ffdab9; color:#ff0000;"
+                             << "Tabela invalida para o salvamento...";
+    QTest::newRow("missing age") << 0 << int(Model::DepositionBeginColumn) << ""
+                                 << "background-color:#b0e0e6; color:#0000ff;"
+                                 << "Tabela parcialmente incompleta/inconsistente.";
+}
+
+void TstModelingStratiTableWidget::statusStates()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(QString, colours);
+    QFETCH(QString, firstLine);
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    if (row >= 0)
+        QVERIFY(viewer->tableModel()->setData(viewer->tableModel()->index(row, column), value));
+    QVERIFY2(viewer->statusHtml().contains(colours), qPrintable(viewer->statusHtml()));
+    QVERIFY2(viewer->statusHtml().contains(QStringLiteral("<p>") + firstLine), qPrintable(viewer->statusHtml()));
+    QCOMPARE(viewer->statusTitle(), QStringLiteral("A"));
+}
+
+// A layer name inside a message is text, not markup.
+void TstModelingStratiTableWidget::statusEscapesNames()
+{
+    StratiFixture f({100.0, 200.0, 200.0, 300.0});
+    f.setTexts("Name", {"L1", "<b>Nova</b>", "L3", "Base"});
+    f.setNumbers("Lithology", {3, 10001, 3, kNa});
+    auto viewer = makeViewer(f);
+    QVERIFY2(viewer->statusHtml().contains(QStringLiteral("&lt;b&gt;Nova&lt;/b&gt;")), qPrintable(viewer->statusHtml()));
+    QVERIFY(!viewer->statusHtml().contains(QStringLiteral("<b>")));
+}
+
+void TstModelingStratiTableWidget::addEntry_data()
+{
+    QTest::addColumn<QVector<double>>("tops");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("commands");
+    QTest::newRow("empty table gets a layer and its base") << QVector<double>{} << QList<int>{} << 2 << 1;
+    QTest::newRow("appended without selection") << QVector<double>{0, 10, 20, 30} << QList<int>{} << 5 << 1;
+    QTest::newRow("inserted at the selected row") << QVector<double>{0, 10, 20, 30} << QList<int>{1} << 5 << 1;
+    QTest::newRow("two selected rows do nothing") << QVector<double>{0, 10, 20, 30} << QList<int>{0, 1} << 4 << 0;
+}
+
+void TstModelingStratiTableWidget::addEntry()
+{
+    QFETCH(QVector<double>, tops);
+    QFETCH(QList<int>, selected);
+    QFETCH(int, rows);
+    QFETCH(int, commands);
+    StratiFixture f(tops);
+    auto viewer = makeViewer(f);
+    selectRows(*viewer, selected);
+    viewer->addEntry();
+    QCOMPARE(viewer->tableModel()->rowCount(), rows);
+    QCOMPARE(stack()->count(), commands);
+    if (selected.size() == 1)
+        QCOMPARE(viewer->tableModel()->cell(selected.first(), Model::NameColumn), QString());
+}
+
+void TstModelingStratiTableWidget::removeNeverTakesTheBase()
+{
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    selectRows(*viewer, {3});
+    viewer->removeEntry();
+    QCOMPARE(stack()->count(), 0);
+    selectRows(*viewer, {0, 2, 3});
+    viewer->removeEntry();
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(viewer->tableModel()->columnCells(Model::NameColumn), (QStringList{"L2", "Base"}));
+    stack()->undo();
+    QCOMPARE(viewer->tableModel()->columnCells(Model::NameColumn), (QStringList{"L1", "L2", "L3", "Base"}));
+}
+
+void TstModelingStratiTableWidget::sortOnlyWhenUnordered()
+{
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    viewer->sortTable();
+    QCOMPARE(stack()->count(), 0);
+    QVERIFY(viewer->tableModel()->setData(viewer->tableModel()->index(0, Model::TopColumn), QStringLiteral("1400")));
+    viewer->sortTable();
+    QCOMPARE(stack()->count(), 2);
+    QCOMPARE(viewer->tableModel()->columnCells(Model::NameColumn), (QStringList{"L2", "L1", "L3", "Base"}));
+}
+
+void TstModelingStratiTableWidget::deleteKey_data()
+{
+    QTest::addColumn<CellList>("cells");
+    QTest::addColumn<int>("commands");
+    QTest::newRow("derived cells only") << CellList{{0, 3}, {1, 4}} << 0;
+    QTest::newRow("empty cells only") << CellList{{0, 8}, {0, 12}} << 0;
+    QTest::newRow("filled cells") << CellList{{0, 6}, {1, 0}, {0, 3}} << 1;
+}
+
+void TstModelingStratiTableWidget::deleteKey()
+{
+    QFETCH(CellList, cells);
+    QFETCH(int, commands);
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    select(*viewer, cells);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewer.get(), &del);
+    QCOMPARE(stack()->count(), commands);
+    if (commands) {
+        QCOMPARE(viewer->tableModel()->cell(0, Model::DepositionBeginColumn), QString());
+        QCOMPARE(viewer->tableModel()->cell(1, Model::NameColumn), QString());
+        stack()->undo();
+        QCOMPARE(viewer->tableModel()->cell(1, Model::NameColumn), QStringLiteral("L2"));
+    }
+}
+
+void TstModelingStratiTableWidget::returnMovesDown()
+{
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    auto *view = viewer->tableView();
+    view->setCurrentIndex(viewer->tableModel()->index(2, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(view->currentIndex().row(), 3);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(view->currentIndex().row(), 3);
+    QVERIFY(!view->indexWidget(view->currentIndex()));
+    QVERIFY(!view->findChild<QLineEdit *>());
+}
+
+void TstModelingStratiTableWidget::writesAfterEachCommand()
+{
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    QVERIFY(viewer->tableModel()->setData(viewer->tableModel()->index(0, Model::DepositionBeginColumn), QStringLiteral("15")));
+    QCOMPARE(f.numbers("Deposition Age Begin")->value(0), 15.0);
+    stack()->undo();
+    QCOMPARE(f.numbers("Deposition Age Begin")->value(0), 10.0);
+    // A table not fit to be saved is not written.
+    QVERIFY(viewer->tableModel()->setData(viewer->tableModel()->index(1, Model::TopColumn), QString()));
+    QCOMPARE(f.tops->value(1), 1234.5678);
+}
+
+// Closing the viewer takes its commands off the stack; undo and redo then touch nothing.
+void TstModelingStratiTableWidget::closingRemovesItsCommands()
+{
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(viewer->tableModel()->setData(viewer->tableModel()->index(i % 3, Model::DepositionEndColumn),
+                                              QString::number(i + 1)));
+    QCOMPARE(stack()->count(), 20);
+    viewer.reset();
+    QCOMPARE(stack()->count(), 0);
+    while (stack()->canUndo())
+        stack()->undo();
+    while (stack()->canRedo())
+        stack()->redo();
+}
+
+QTEST_MAIN(TstModelingStratiTableWidget)
+#include "tst_displayViewerModelingStratiTableWidget.moc"
