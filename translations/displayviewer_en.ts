@@ -2526,4 +2526,199 @@ Do you want to continue?</translation>
             <translation>Histogram of the curves:</translation>
         </message>
     </context>
+    <context>
+        <name>DisplayViewerModelingStratiTableModel</name>
+        <message>
+            <source>Base</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Cinética</source>
+            <translation>Kinetics</translation>
+        </message>
+        <message>
+            <source>Curva tem tipo errado.</source>
+            <translation>Curve has the wrong type.</translation>
+        </message>
+        <message>
+            <source>Edição na tabela</source>
+            <translation>Table edit</translation>
+        </message>
+        <message>
+            <source>Erro carregando dados da curva %1:
+%2</source>
+            <translation>Error loading the data of curve %1:
+%2</translation>
+        </message>
+        <message>
+            <source>Erro carregando dados do index %1:
+%2</source>
+            <translation>Error loading the data of index %1:
+%2</translation>
+        </message>
+        <message>
+            <source>Espessura
+Erodida</source>
+            <translation>Eroded
+Thickness</translation>
+        </message>
+        <message>
+            <source>Espessura
+Presente</source>
+            <translation>Present
+Thickness</translation>
+        </message>
+        <message>
+            <source>Estilo</source>
+            <translation>Style</translation>
+        </message>
+        <message>
+            <source>Final da
+Deposição</source>
+            <translation>Deposition
+End</translation>
+        </message>
+        <message>
+            <source>Final da
+Erosão</source>
+            <translation>Erosion
+End</translation>
+        </message>
+        <message>
+            <source>Grupo de curva nao possui a curva [%1].</source>
+            <translation>Curve group has no curve [%1].</translation>
+        </message>
+        <message>
+            <source>Início da
+Deposição</source>
+            <translation>Deposition
+Begin</translation>
+        </message>
+        <message>
+            <source>Início da
+Erosão</source>
+            <translation>Erosion
+Begin</translation>
+        </message>
+        <message>
+            <source>Litologia</source>
+            <translation>Lithology</translation>
+        </message>
+        <message>
+            <source>Litologia misturada</source>
+            <translation>Mixed lithology</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Não foi possível alterar o nome de certas camadas estratigraficas, porque já existem outras camadas com o mesmo nome.</source>
+            <translation>Some stratigraphic layers could not be renamed because other layers already have the same name.</translation>
+        </message>
+        <message>
+            <source>Não é possível alterar dados de células não editáveis</source>
+            <translation>Cells that are not editable cannot be changed</translation>
+        </message>
+        <message>
+            <source>Sistema
+Petrolífero</source>
+            <translation>Petroleum
+System</translation>
+        </message>
+        <message>
+            <source>Tabela não suporta esse tipo de dados.</source>
+            <translation>The table does not support this kind of data.</translation>
+        </message>
+        <message>
+            <source>Topo</source>
+            <translation>Top</translation>
+        </message>
+    </context>
+    <context>
+        <name>DisplayViewerModelingStratiTableWidget</name>
+        <message>
+            <source>Adicionar Camada</source>
+            <translation>Add Layer</translation>
+        </message>
+        <message>
+            <source>Aviso...</source>
+            <translation>Warning...</translation>
+        </message>
+        <message>
+            <source>Classificar Tabela (ordem crecente)</source>
+            <translation>Sort Table (ascending order)</translation>
+        </message>
+        <message>
+            <source>Estratigrafia. Modelo: %1</source>
+            <translation>Stratigraphy. Model: %1</translation>
+        </message>
+        <message>
+            <source>Importar Camadas</source>
+            <translation>Import Layers</translation>
+        </message>
+        <message>
+            <source>Não é possível colar os dados na tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+            <translation>The data cannot be pasted into the table because no cell is selected. Please select a cell</translation>
+        </message>
+        <message>
+            <source>Não é possível recortar os dados da tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+            <translation>The table's data cannot be cut because no cell is selected. Please select a cell</translation>
+        </message>
+        <message>
+            <source>Remover Camada</source>
+            <translation>Remove Layer</translation>
+        </message>
+        <message>
+            <source>Remoção de linhas na tabela de estratigrafia</source>
+            <translation>Row removal in the stratigraphy table</translation>
+        </message>
+        <message>
+            <source>Remoção de valor nas celulas da tabela de estratigrafia</source>
+            <translation>Value removal in the stratigraphy table cells</translation>
+        </message>
+        <message>
+            <source>Tabela completa!</source>
+            <translation>Table complete!</translation>
+        </message>
+        <message>
+            <source>Tabela invalida para o salvamento...</source>
+            <translation>Table invalid for saving...</translation>
+        </message>
+        <message>
+            <source>Tabela parcialmente incompleta/inconsistente.</source>
+            <translation>Table partially incomplete/inconsistent.</translation>
+        </message>
+        <message>
+            <source>Visualizador de estratigrafia</source>
+            <translation>Stratigraphy viewer</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Aviso...</source>
+            <translation>Warning...</translation>
+        </message>
+        <message>
+            <source>Edição da tabela de estratigrafia</source>
+            <translation>Stratigraphy table edit</translation>
+        </message>
+        <message>
+            <source>Inserção de linhas na tabela de estratigrafia</source>
+            <translation>Row insertion in the stratigraphy table</translation>
+        </message>
+        <message>
+            <source>Modificação de unidade na tabela de estratigrafia</source>
+            <translation>Unit change in the stratigraphy table</translation>
+        </message>
+        <message>
+            <source>Ordenação da tabela de estratigrafia</source>
+            <translation>Stratigraphy table sort</translation>
+        </message>
+        <message>
+            <source>Remoção de linhas na tabela de estratigrafia</source>
+            <translation>Row removal in the stratigraphy table</translation>
+        </message>
+    </context>
 </TS>
