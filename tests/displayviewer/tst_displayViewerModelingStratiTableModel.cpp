@@ -18,6 +18,7 @@
 #include "zornaTestUnits.h"
 
 #include <QAbstractItemModelTester>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -75,6 +76,10 @@ void TstModelingStratiTableModel::loading()
     QCOMPARE(model.data(model.index(3, Model::BaseColumn)).toString(), QString());
     QCOMPARE(model.data(model.index(0, Model::LithologyColumn)).toString(), QStringLiteral("Arenito"));
     QCOMPARE(model.data(model.index(3, Model::NameColumn)).toString(), QStringLiteral("Base"));
+    const QPixmap swatch = model.data(model.index(0, Model::LithologyColumn), Qt::DecorationRole).value<QPixmap>();
+    QCOMPARE(swatch.size(), QSize(20, 15));
+    QCOMPARE(swatch.toImage().pixelColor(10, 7), QColor(Qt::yellow));
+    QVERIFY(model.data(model.index(3, Model::LithologyColumn), Qt::DecorationRole).isNull());
     QCOMPARE(model.headerData(Model::TopColumn, Qt::Horizontal).toString(), QStringLiteral("Topo\n[m]"));
     // Peach for a missing value, grey where it does not apply, white when filled.
     QCOMPARE(model.data(model.index(0, Model::KineticsColumn), Qt::BackgroundRole).value<QBrush>().color(),

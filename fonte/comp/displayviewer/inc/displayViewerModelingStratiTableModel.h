@@ -106,6 +106,7 @@ private:
     void fillCells();
     QString cellText(int row, int column, bool edit) const;
     QBrush cellBackground(int row, int column) const;
+    QVariant cellDecoration(int row) const;
     QString idKey() const;
 
     PdmDataManager *m_dataManager;

@@ -17,6 +17,8 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
@@ -257,6 +259,31 @@ QString DisplayViewerModelingStratiTableModel::cellText(int row, int column, boo
     }
 }
 
+// The lithology's pattern in a 20 x 15 swatch (its colour when it has no pattern).
+QVariant DisplayViewerModelingStratiTableModel::cellDecoration(int row) const
+{
+    double number = 0;
+    if (!readNumber(cell(row, LithologyColumn), &number))
+        return QVariant();
+    const int code = int(number);
+    const QSize size(20, 15);
+    if (Lithology::isReserved(code))
+        return Lithology::mixLithologyIcon(size);
+    if (!m_lithologyManager || !m_lithologyManager->lithologyMap().contains(code))
+        return QVariant();
+    const Lithology &lithology = m_lithologyManager->lithologyMap()[code];
+    QPixmap swatch(size);
+    swatch.fill(Qt::white);
+    QPainter painter(&swatch);
+    LithologyPattern *pattern = m_lithologyManager->pattern(lithology.patternName());
+    if (pattern && !pattern->image().isNull())
+        painter.fillRect(swatch.rect(), QBrush(pattern->image()));
+    else
+        painter.fillRect(swatch.rect(), lithology.color());
+    painter.drawRect(0, 0, 19, 14);
+    return swatch;
+}
+
 QBrush DisplayViewerModelingStratiTableModel::cellBackground(int row, int column) const
 {
     static const QBrush white(Qt::white);
@@ -295,6 +322,8 @@ QVariant DisplayViewerModelingStratiTableModel::data(const QModelIndex &index, i
         return cellText(row, column, false);
     case Qt::EditRole:
         return cellText(row, column, true);
+    case Qt::DecorationRole:
+        return column == LithologyColumn ? cellDecoration(row) : QVariant();
     case Qt::TextAlignmentRole: {
         Qt::Alignment horizontal = Qt::AlignRight;
         if (kTextColumns.contains(column))
