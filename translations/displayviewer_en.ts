@@ -2721,4 +2721,35 @@ System</translation>
             <translation>Row removal in the stratigraphy table</translation>
         </message>
     </context>
+    <context>
+        <name>DisplayViewerModelingReportWidget</name>
+        <message>
+            <source>Arquivos texto (*.txt)</source>
+            <translation>Text files (*.txt)</translation>
+        </message>
+        <message>
+            <source>Erro criando arquivo %1</source>
+            <translation>Error creating file %1</translation>
+        </message>
+        <message>
+            <source>Erro...</source>
+            <translation>Error...</translation>
+        </message>
+        <message>
+            <source>Relatório de análise</source>
+            <translation>Analysis report</translation>
+        </message>
+        <message>
+            <source>Relatório de modelagem. Modelo: %1</source>
+            <translation>Modelling report. Model: %1</translation>
+        </message>
+        <message>
+            <source>Salvar relatório</source>
+            <translation>Save report</translation>
+        </message>
+        <message>
+            <source>Salvar relatório...</source>
+            <translation>Save report...</translation>
+        </message>
+    </context>
 </TS>
