@@ -115,6 +115,13 @@ int main(int argc, char **argv)
             }
         });
     }
+    const qint64 write = benchBestOf(5, [&]() { model.pdmWrite(); });
+    const qint64 checks = benchBestOf(5, [&]() {
+        QString message;
+        model.validateTable(message, true);
+        model.checkCompleteness(message, true);
+        model.checkConsistency(message, true);
+    });
     PdmuUndoManager::instance()->clear();
     const qint64 sort = benchBestOf(5, [&]() {
         model.setData(model.index(0, DisplayViewerModelingStratiTableModel::TopColumn), QStringLiteral("30000"));
@@ -138,6 +145,8 @@ int main(int argc, char **argv)
     std::printf("one edit (wall/cpu)  %8.2f / %.2f ms\n", ms(edit.wallNs), ms(edit.cpuNs));
     std::printf("plain loop (wall/cpu)%8.2f / %.2f ms\n", ms(loop.wallNs), ms(loop.cpuNs));
     std::printf("edit / loop (cpu)    %8.2f\n", double(edit.cpuNs) / double(loop.cpuNs));
+    std::printf("  of which write     %8.2f ms\n", ms(write));
+    std::printf("  of which checks    %8.2f ms\n", ms(checks));
     std::printf("sort                 %8.2f ms\n", ms(sort));
     std::printf("300-line paste       %8.2f ms\n", ms(paste));
     return 0;

@@ -101,6 +101,13 @@ QString DisplayViewerModelingStratiTableModel::numberText(double value)
 
 bool DisplayViewerModelingStratiTableModel::readNumber(const QString &text, double *value)
 {
+    // The cells' own texts read at once; what the user types goes through the number reader.
+    bool ok = false;
+    const double quick = text.toDouble(&ok);
+    if (ok) {
+        *value = quick;
+        return std::isfinite(quick);
+    }
     return !text.trimmed().isEmpty() && qtReadNumber(text.trimmed(), value) && std::isfinite(*value);
 }
 
@@ -644,45 +651,58 @@ void DisplayViewerModelingStratiTableModel::pdmWrite()
         return;
     PdmCurveGroupUpdateBlock block(m_group);
     QString error;
-    m_group->clearRows(&error);
     const int n = int(m_cells.value(TopColumn).size());
-    if (n == 0)
-        return;
     auto *ids = qobject_cast<PdmNumericCurve *>(m_curves.value(IdColumn).data());
     auto *names = qobject_cast<PdmTextCurve *>(m_curves.value(NameColumn).data());
-    m_group->appendRows(n, ids->naValue(), names->naValue(), &error);
+    // Every column is rewritten below: the rows are rebuilt only when their number changed or
+    // the group holds curves of its own besides the table's.
+    if (index->size() != n || m_group->curveList().size() != m_curves.size()) {
+        m_group->clearRows(&error);
+        if (n == 0)
+            return;
+        m_group->appendRows(n, ids->naValue(), names->naValue(), &error);
+    }
+    if (n == 0)
+        return;
     // Converted here, to the storage unit: the shared vectors keep their work units.
     const auto toStorage = [](const QString &text, const Unit &from, const Unit &storage, double absent) {
         double number = 0;
         if (!Model::readNumber(text, &number))
             return absent;
-        return from.isKnown() && storage.isKnown() && from.symbol() != storage.symbol()
-                   ? from.convertTo(number, storage)
-                   : number;
+        return from.isNull() ? number : from.convertTo(number, storage);
     };
+    // A column whose unit is the storage one is stored as it reads.
+    const auto converter = [](const Unit &from, const Unit &storage) {
+        return from.isKnown() && storage.isKnown() && from.symbol() != storage.symbol() ? from : Unit();
+    };
+    const QStringList &topCells = m_cells[TopColumn];
+    const Unit topFrom = converter(m_units.value(TopColumn), index->unit());
     QVector<double> tops(n);
     for (int r = 0; r < n; ++r)
-        tops[r] = toStorage(cell(r, TopColumn), m_units.value(TopColumn), index->unit(), 0.0);
+        tops[r] = toStorage(topCells.at(r), topFrom, index->unit(), 0.0);
     index->setData(tops);
     for (int c : kNumericColumns) {
         auto *curve = qobject_cast<PdmNumericCurve *>(m_curves.value(c).data());
         const double absent = curve->naValue();
+        const QStringList &cells = m_cells[c];
+        const Unit from = c == LithologyColumn ? Unit() : converter(m_units.value(c), curve->unit());
+        const Unit storage = c == LithologyColumn ? Unit() : curve->unit();
         QVector<double> values(n);
-        for (int r = 0; r < n; ++r) {
-            values[r] = c == LithologyColumn ? toStorage(cell(r, c), Unit(), Unit(), absent)
-                                             : toStorage(cell(r, c), m_units.value(c), curve->unit(), absent);
-        }
+        for (int r = 0; r < n; ++r)
+            values[r] = toStorage(cells.value(r), from, storage, absent);
         curve->setData(values);
     }
+    const QStringList &idCells = m_cells[IdColumn];
     QVector<double> idValues(n);
     for (int r = 0; r < n; ++r)
-        idValues[r] = std::trunc(toStorage(cell(r, IdColumn), Unit(), Unit(), 0.0));
+        idValues[r] = std::trunc(toStorage(idCells.value(r), Unit(), Unit(), 0.0));
     ids->setData(idValues);
     for (int c : kTextColumns) {
         auto *curve = qobject_cast<PdmTextCurve *>(m_curves.value(c).data());
+        const QStringList &cells = m_cells[c];
         QVector<QString> texts(n);
         for (int r = 0; r < n; ++r)
-            texts[r] = cell(r, c);
+            texts[r] = cells.value(r);
         curve->setData(texts);
     }
 }
