@@ -71,6 +71,7 @@ private slots:
     void returnMovesDown();
     void writesAfterEachCommand();
     void closingRemovesItsCommands();
+    void groupRemovalInvalidates();
 };
 
 void TstModelingStratiTableWidget::emptyWithoutModelGroup()
@@ -249,6 +250,25 @@ void TstModelingStratiTableWidget::closingRemovesItsCommands()
         stack()->undo();
     while (stack()->canRedo())
         stack()->redo();
+}
+
+// Removing the model's group leaves an empty, disabled window and none of its commands.
+void TstModelingStratiTableWidget::groupRemovalInvalidates()
+{
+    StratiFixture f;
+    f.project->addCurveGroup(PdmCurveGroupHandle(f.group));
+    auto viewer = makeViewer(f);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(viewer->tableModel()->setData(viewer->tableModel()->index(i, Model::DepositionEndColumn),
+                                              QString::number(i + 1)));
+    QCOMPARE(stack()->count(), 3);
+    QVERIFY(f.project->removeCurveGroup(PdmCurveGroupHandle(f.group)));
+    QCOMPARE(stack()->count(), 0);
+    QVERIFY(!viewer->tableView());
+    QVERIFY(!viewer->toolBar()->isEnabled());
+    QCOMPARE(viewer->property("solo").toString(), QStringLiteral("?"));
+    QVERIFY(!viewer->canCopy());
+    QVERIFY(!viewer->canPaste());
 }
 
 QTEST_MAIN(TstModelingStratiTableWidget)

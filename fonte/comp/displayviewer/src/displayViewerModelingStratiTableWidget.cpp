@@ -210,12 +210,12 @@ DisplayViewerModelingStratiTableWidget::~DisplayViewerModelingStratiTableWidget(
 
 bool DisplayViewerModelingStratiTableWidget::canCut() const
 {
-    return m_model && (m_model->flags(m_model->index(0, 0)) & Qt::ItemIsEnabled);
+    return m_group && m_model && (m_model->flags(m_model->index(0, 0)) & Qt::ItemIsEnabled);
 }
 
 bool DisplayViewerModelingStratiTableWidget::canCopy() const
 {
-    return m_model != nullptr;
+    return m_group && m_model;
 }
 
 bool DisplayViewerModelingStratiTableWidget::canPaste() const
