@@ -2752,4 +2752,11 @@ System</translation>
             <translation>Save report...</translation>
         </message>
     </context>
+    <context>
+        <name>DisplayViewerModelingStratiTableWidget</name>
+        <message>
+            <source>Unidade</source>
+            <translation>Unit</translation>
+        </message>
+    </context>
 </TS>

@@ -8,6 +8,8 @@
 #include "zornaTestUnits.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <cmath>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -72,6 +74,7 @@ private slots:
     void writesAfterEachCommand();
     void closingRemovesItsCommands();
     void groupRemovalInvalidates();
+    void unitChangeFromTheHeader();
 };
 
 void TstModelingStratiTableWidget::emptyWithoutModelGroup()
@@ -269,6 +272,27 @@ void TstModelingStratiTableWidget::groupRemovalInvalidates()
     QCOMPARE(viewer->property("solo").toString(), QStringLiteral("?"));
     QVERIFY(!viewer->canCopy());
     QVERIFY(!viewer->canPaste());
+}
+
+void TstModelingStratiTableWidget::unitChangeFromTheHeader()
+{
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    viewer->resize(1200, 400);
+    viewer->show();
+    QHeaderView *header = viewer->tableView()->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(Model::ErodedColumn) + 5, 5);
+    QVERIFY(QMetaObject::invokeMethod(viewer.get(), "popupUnit", Q_ARG(QPoint, at)));
+    QVERIFY(viewer->tableView()->selectionModel()->isColumnSelected(Model::ErodedColumn, QModelIndex()));
+    QVERIFY(QMetaObject::invokeMethod(viewer.get(), "changeUnit", Q_ARG(Unit, Unit(QStringLiteral("m")))));
+    QCOMPARE(stack()->count(), 0);
+    QVERIFY(QMetaObject::invokeMethod(viewer.get(), "changeUnit", Q_ARG(Unit, Unit(QStringLiteral("ft")))));
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(viewer->tableModel()->columnUnit(Model::TopColumn).symbol(), QStringLiteral("ft"));
+    // Shown in feet, stored in metres.
+    QVERIFY(std::fabs(f.numbers("Eroded Thickness")->value(1) - 50.0) < 1e-9);
+    stack()->undo();
+    QCOMPARE(viewer->tableModel()->columnUnit(Model::ErodedColumn).symbol(), QStringLiteral("m"));
 }
 
 QTEST_MAIN(TstModelingStratiTableWidget)

@@ -17,7 +17,10 @@ class PdmMarkerManager;
 class PdmSyncManager;
 class QAction;
 class QLabel;
+class QMenu;
 class QTextEdit;
+class Unit;
+class UnitMenu;
 
 // The table view of the stratigraphy: Return moves down without opening an editor.
 class DISPLAYVIEWER_EXPORT DisplayViewerModelingStratiTableView : public QTableView
@@ -68,6 +71,8 @@ public slots:
     void pasteHandler();
 
 private slots:
+    void popupUnit(const QPoint &position);
+    void changeUnit(const Unit &unit);
     void groupRemovedFromProject(const PdmCurveGroupHandle &group);
     void groupAddedToProject(const PdmCurveGroupHandle &group);
     void pdmDataChanged();
@@ -97,6 +102,9 @@ private:
     QLabel *m_statusTitle = nullptr;
     QTextEdit *m_statusBox = nullptr;
     QList<QAction *> m_actions;
+    QMenu *m_unitSubMenu = nullptr;
+    UnitMenu *m_unitMenu = nullptr;
+    int m_unitColumn = -1;
     bool m_follow = true;
 };
 

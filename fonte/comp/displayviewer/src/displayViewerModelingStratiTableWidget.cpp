@@ -11,11 +11,15 @@
 #include "pdmSyncManager.h"
 #include "pdmuUndoManager.h"
 #include "qtCopyPaste.h"
+#include "unit.h"
+#include "unitMenu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -151,6 +155,13 @@ DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(
               &DisplayViewerModelingStratiTableWidget::sortTable);
     addAction(tr("Importar Camadas"), "displayViewerStratiTableTopImport", &DisplayViewerModelingStratiTableWidget::importLayers)
         ->setCheckable(true);
+
+    m_unitSubMenu = new QMenu(tr("Unidade"), this);
+    m_unitMenu = new UnitMenu(m_unitSubMenu, Unit(), Unit(), Unit());
+    connect(m_unitMenu, &UnitMenu::unitChanged, this, &DisplayViewerModelingStratiTableWidget::changeUnit);
+    m_view->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+            &DisplayViewerModelingStratiTableWidget::popupUnit);
 
     m_statusTitle = new QLabel(this);
     m_statusTitle->setTextFormat(Qt::PlainText);
@@ -491,6 +502,42 @@ void DisplayViewerModelingStratiTableWidget::keyPressEvent(QKeyEvent *event)
     else
         delete parent;
     event->accept();
+}
+
+void DisplayViewerModelingStratiTableWidget::popupUnit(const QPoint &position)
+{
+    if (!m_model || !m_view)
+        return;
+    const int column = m_view->horizontalHeader()->logicalIndexAt(position);
+    if (column < 0)
+        return;
+    QItemSelectionModel *selection = m_view->selectionModel();
+    const QModelIndex top = m_model->index(0, column);
+    if (!selection->isColumnSelected(column, QModelIndex()))
+        m_view->selectColumn(column);
+    else
+        selection->select(top, QItemSelectionModel::Select | QItemSelectionModel::Columns);
+    QSet<int> columns;
+    for (const QModelIndex &index : selection->selectedIndexes())
+        columns.insert(index.column());
+    const Unit unit = m_model->columnUnit(column);
+    if (columns.size() != 1 || unit.isNull())
+        return;
+    m_unitMenu->setUnits(unit, Unit(), Unit());
+    m_unitColumn = column;
+    if (!m_unitMenu->isEmpty())
+        m_unitSubMenu->popup(QCursor::pos());
+}
+
+void DisplayViewerModelingStratiTableWidget::changeUnit(const Unit &unit)
+{
+    if (!m_model || m_unitColumn < 0)
+        return;
+    const Unit current = m_model->columnUnit(m_unitColumn);
+    if (current == unit || current.symbol() == unit.symbol())
+        return;
+    push(new CommandStratiTableUnit(m_model, m_unitColumn, current, unit, nullptr, this, kViewerTag));
+    m_view->horizontalHeader()->viewport()->update();
 }
 
 void DisplayViewerModelingStratiTableWidget::groupRemovedFromProject(const PdmCurveGroupHandle &group)
