@@ -14,6 +14,7 @@
 #include "pdmProject.h"
 #include "sgPainter.h"
 #include "sgPointDataSrc.h"
+#include "sgPolygon.h"
 #include "sgSeries.h"
 #include "sgTransformation.h"
 
@@ -204,12 +205,23 @@ int main(int argc, char **argv)
                     y1 = std::min(y1, a);
                     y2 = std::max(y2, b);
                 }
-                const qint64 drawNs = benchBestOf(3, [&] {
+                const qint64 eachNs = benchBestOf(3, [&] {
                     Canvas canvas(x1, x2, y1, y2);
                     for (SgSeries *one : series)
                         one->draw(canvas.painter.get());
                 });
-                report("the 100,000 polygons drawn into 1280 x 800", drawNs);
+                report("the 100,000 polygons drawn one by one into 1280 x 800", eachNs);
+                const qint64 drawNs = benchBestOf(3, [&] {
+                    Canvas canvas(x1, x2, y1, y2);
+                    SgPolygon::drawAll(canvas.painter.get(), series);
+                });
+                Canvas each(x1, x2, y1, y2), run(x1, x2, y1, y2);
+                for (SgSeries *one : series)
+                    one->draw(each.painter.get());
+                SgPolygon::drawAll(run.painter.get(), series);
+                const bool same = *each.painter->screenImage() == *run.painter->screenImage();
+                report("the 100,000 polygons drawn as one run into 1280 x 800", drawNs,
+                       same ? QStringLiteral("(the same pixels)") : QStringLiteral("(OTHER PIXELS)"));
                 qDeleteAll(series);
             }
         }

@@ -1080,7 +1080,16 @@ function HistoDisplay(modelName)
   d.glvLithoAreaLeft = SgFixedGuideline:new(g, d.glvLithoAreaRight, -14)
   d.glhLithoAreaTop = SgFixedGuideline:new(g, plotTop, 0)
   d.glhLithoAreaBottom = SgFixedGuideline:new(g, plotBottom, 0)
-  local plotRight = SgFixedGuideline:new(g, d.glvLithoAreaLeft, -2)
+  -- The overlay legends share a column left of the lithology bar: isobands above, isolines below.
+  d.glvIsobandsLegendRight = SgFixedGuideline:new(g, d.glvLithoAreaLeft, -2)
+  d.glvIsobandsLegendLeft = SgFixedGuideline:new(g, d.glvIsobandsLegendRight, -24)
+  d.glvIsolinesLegendRight = SgFixedGuideline:new(g, d.glvLithoAreaLeft, -2)
+  d.glvIsolinesLegendLeft = SgFixedGuideline:new(g, d.glvIsolinesLegendRight, -24)
+  d.glhIsobandsLegendTop = SgFixedGuideline:new(g, plotTop, 0)
+  d.glhIsobandsLegendBottom = SgRelativeGuideline:new(g, plotTop, plotBottom, 0.55)
+  d.glhIsolinesLegendTop = SgFixedGuideline:new(g, d.glhIsobandsLegendBottom, -2)
+  d.glhIsolinesLegendBottom = SgFixedGuideline:new(g, plotBottom, 0)
+  local plotRight = SgFixedGuideline:new(g, d.glvIsobandsLegendLeft, -2)
   local plotLeft = SgFixedGuideline:new(g, LeftMarginGuide, 22)
 
   local plot = chartPlot(d, plotLeft, plotRight, plotBottom, plotTop)
@@ -1092,5 +1101,106 @@ function HistoDisplay(modelName)
                                   d.glhTitleBottom, "")
   d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, plotRight, BottomMarginGuide, plotBottom, d.hAxeController)
   d.vAxeArea = SgAxeArea:new(g, "vAxeArea", LeftMarginGuide, plotLeft, plotBottom, plotTop, d.vAxeController)
+  return d
+end
+
+------------------------------------------------------------------------------------------------
+-- Petroleum-system event chart of a basin model (modelName): title and subtitle on top, the
+-- element names on the left (one band of 1/8 each, "Rocha Geradora" at the top), the time axis
+-- in Myr below (oldest on the left). Names and classes: "plotArea" SgPlotArea (named
+-- "generalPlotAreaOverlay" in the graphic, where the mouse task looks for it); "hAxe", "vAxe"
+-- SgAxe; "hAxeArea" SgAxeArea; "titleArea", "subtitleArea" SgTextArea; "hAxeController"
+-- SgAxeController. The plot area owns its axes and the bars; the session frees the controller.
+------------------------------------------------------------------------------------------------
+function EventChartDisplay(modelName)
+  local d = {kind = "EventChartDisplay", modelName = modelName}
+  local titleBottom = SgFixedGuideline:new(g, TopMarginGuide, -8)
+  local subtitleBottom = SgFixedGuideline:new(g, titleBottom, -6)
+  local plotTop = SgFixedGuideline:new(g, subtitleBottom, -4)
+  local hTitleTop = SgFixedGuideline:new(g, BottomMarginGuide, 4)
+  local plotBottom = SgFixedGuideline:new(g, hTitleTop, 10)
+  local plotLeft = SgFixedGuideline:new(g, LeftMarginGuide, 40)
+
+  d.hAxe = SgAxe:new("hAxe", X_AXE, HORIZONTAL, false)
+  d.vAxe = SgAxe:new("vAxe", Y_AXE, VERTICAL, false)
+  d.hAxe:setInv(true)
+  d.hAxe:setNameExt("Myr")
+  -- Row 0 at the top: "above" a bar is the band of the row before it.
+  d.vAxe:setAutoMode(false)
+  d.vAxe:setLimits(0, 1)
+  d.vAxe:setInv(true)
+  d.hAxeController = SgAxeController:new(d.hAxe)
+  local plot = SgPlotArea:new(g, "generalPlotAreaOverlay", plotLeft, RightMarginGuide, plotBottom, plotTop,
+                              d.hAxe, d.vAxe, true)
+  plot:changeStyle(SgStyle:new(SgPen:new(black, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
+  d.plotArea = plot
+  d.gridX = SgGrid:new("gridX", d.hAxe, plot)
+  plot:addXObject(d.gridX)
+
+  d.titleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, titleBottom, TopMarginGuide, "")
+  d.subtitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, subtitleBottom, titleBottom, "")
+  d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, RightMarginGuide, hTitleTop, plotBottom, d.hAxeController)
+
+  local elements = {"Rocha Geradora", "Rocha Reservatório", "Rocha Selante", "Rocha Sobreposta",
+                    "From. Armadilhas", "Ger / Mig / Acum.", "Preservação", "Momento Crítico"}
+  local above = plotTop
+  for i, name in ipairs(elements) do
+    local below = SgRelativeGuideline:new(g, plotTop, plotBottom, i / 8)
+    local label = SgTextArea:new(g, "element" .. i, LeftMarginGuide, plotLeft, below, above, name)
+    label:changeStyle(SgStyle:new(SgPen:new(black, LS_CONTINUOUS, 0.1), SgBrush:new(FS_SOLID, SgColor(235, 235, 235)),
+                                  SgFont:new("Arial", 9, black, TS_BOLD, CENTER)))
+    above = below
+  end
+  return d
+end
+
+------------------------------------------------------------------------------------------------
+-- Basin-modelling x-y plot (curves of one model group against its index, usually the age):
+-- title and subtitle on top, the geological age bar under them, the y axis on the left, the x
+-- axis below, and room on the right for the curve legend that the chart makes. The chart
+-- places "glhTitleBottom" and "glhAgeAreaTop" by the titles present, "glvLegendLeft" and
+-- "glvRight2" when it makes the legend. Names and classes: "plotArea" SgPlotArea; "xAxe",
+-- "yAxe" SgAxe; "xAxeController", "yAxeController" SgAxeController; "titleArea",
+-- "subtitleArea" SgTextArea; "xAxeArea", "yAxeArea" SgAxeArea; "ageArea" SglAgeBarArea;
+-- "glhTitleBottom" SgRelativeGuideline; "glhAgeAreaTop", "glvLegendLeft", "glvRight2"
+-- SgLimitedGuideline; "glvLegendRight", "glhLegendTop" SgFixedGuideline; "glhLegendBottom"
+-- SgLegendGuideline. The plot area owns its axes; the session frees the two controllers.
+------------------------------------------------------------------------------------------------
+function PlotDisplay(groupName, title)
+  local d = {kind = "PlotDisplay", groupName = groupName}
+  d.glhAgeAreaTop = SgLimitedGuideline:new(g, TopMarginGuide, -12, -22, 100, 200, MM)
+  d.glhTitleBottom = SgRelativeGuideline:new(g, TopMarginGuide, d.glhAgeAreaTop, 0.6)
+  local ageBottom = SgFixedGuideline:new(g, d.glhAgeAreaTop, -8)
+  local plotTop = SgFixedGuideline:new(g, ageBottom, -1)
+  local plotBottom = SgFixedGuideline:new(g, BottomMarginGuide, 14)
+  d.glvLegendRight = SgFixedGuideline:new(g, RightMarginGuide, 0)
+  d.glvLegendLeft = SgLimitedGuideline:new(g, RightMarginGuide, 0, 0, 100, 250, MM)
+  d.glvRight2 = SgLimitedGuideline:new(g, d.glvLegendLeft, 0, 0, 100, 250, MM)
+  d.glhLegendTop = SgFixedGuideline:new(g, plotTop, 0)
+  d.glhLegendBottom = SgLegendGuideline:new(g, d.glhLegendTop, -6, -11, 1, 2, MM)
+  local plotLeft = SgFixedGuideline:new(g, LeftMarginGuide, 22)
+
+  d.xAxe = SgAxe:new("xAxe", X_AXE, HORIZONTAL, false)
+  d.yAxe = SgAxe:new("yAxe", Y_AXE, VERTICAL, false)
+  d.xAxeController = SgAxeController:new(d.xAxe)
+  d.yAxeController = SgAxeController:new(d.yAxe)
+  local plot = SgPlotArea:new(g, "plotArea", plotLeft, d.glvRight2, plotBottom, plotTop, d.xAxe, d.yAxe, true)
+  plot:changeStyle(SgStyle:new(SgPen:new(black, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
+  d.plotArea = plot
+  d.gridX = SgGrid:new("gridX", d.xAxe, plot)
+  d.gridY = SgGrid:new("gridY", d.yAxe, plot)
+  plot:addXObject(d.gridX)
+  plot:addYObject(d.gridY, d.yAxe)
+
+  d.titleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, d.glhTitleBottom, TopMarginGuide,
+                               title or "")
+  d.subtitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, d.glhAgeAreaTop,
+                                  d.glhTitleBottom, "")
+  d.ageArea = SglAgeBarArea:new(g, "ageArea", plotLeft, d.glvRight2, ageBottom, d.glhAgeAreaTop, d.xAxe)
+  d.xAxeArea = SgAxeArea:new(g, "xAxeArea", plotLeft, d.glvRight2, BottomMarginGuide, plotBottom, d.xAxeController)
+  d.yAxeArea = SgAxeArea:new(g, "yAxeArea", LeftMarginGuide, plotLeft, plotBottom, plotTop, d.yAxeController)
+  -- The axis titles carry the curve names and units the chart writes.
+  d.xAxeArea:setShowTitles(true)
+  d.yAxeArea:setShowTitles(true)
   return d
 end

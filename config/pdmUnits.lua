@@ -17,7 +17,7 @@
 
 categories = {
     [tr("Comprimento")] = { "m", "ft", "km", "cm", "mm", "in", "um", "dm", "yd", "mi" },
-    [tr("Tempo")] = { "s", "ms", "us", "ns", "min", "h", "d", "a", "ka", "Ma", "Ga" },
+    [tr("Tempo")] = { "s", "ms", "us", "ns", "min", "h", "d", "a", "ka", "Ma", "Myr", "Ga" },
     [tr("Densidade")] = { "g/cm3", "kg/m3", "g/cc", "t/m3", "lb/ft3", "ppg", "mg/L", "g/L" },
     [tr("Fração / porosidade")] = { "v/v", "fraction", "frac", "%", "pu", "permil", "ppk", "ppm", "ppb", "1" },
     [tr("Vagarosidade")] = { "us/ft", "us/m", "ms/ft", "ms/m", "s/m" },

@@ -1,19 +1,27 @@
 // A synthetic well (depth track, GR in one log track, RHOB and NPHI in another) beside the log
 // configuration dialog open on one tab (for screenshots):
-// pdmv_log_config_shot [--tab limits|style|grids|header] [--large-font] [--grab out.png]. Without --grab the
-// windows stay open.
+// pdmv_log_config_shot [--tab limits|style|grids|colors|header|fill] [--large-font] [--grab out.png]. Without
+// --grab the windows stay open; "fill" shows the fill dialog of GR beside the display.
+#include "pdmvFillInfo.h"
 #include "pdmvInit.h"
 #include "pdmvLogConfigDlg.h"
+#include "pdmvLogDataSrc.h"
+#include "pdmvLogFillConfigDlg.h"
+#include "pdmvLogTrack.h"
 #include "pdmvScrollCanvas.h"
 #include "pdmvSyntheticWell.h"
 #include "pdmvTestWellScene.h"
 #include "sglInit.h"
+#include "sgAxe.h"
+#include "sgLineSeries.h"
 #include "zornaTestUnits.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+
+#include <memory>
 
 #include <cstdio>
 
@@ -60,12 +68,42 @@ int main(int argc, char **argv)
         dialog.tabWidget->setCurrentWidget(dialog.styleTab);
         dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(dialog.styleTree->topLevelItemCount() - 1)->child(0));
     }
+    if (tab == QStringLiteral("colors")) {
+        dialog.tabWidget->setCurrentWidget(dialog.colorsTab);
+        dialog.colorsTree->setCurrentItem(dialog.colorsTree->topLevelItem(1));
+    }
+    std::unique_ptr<PdmvFillInfo> fill;
+    std::unique_ptr<PdmvLogFillConfigDlg> fillDialog;
+    const QList<SgLineSeries *> others;
+    if (tab == QStringLiteral("fill")) {
+        const QSharedPointer<PdmvLogTrack> log = scene.display->track(1).objectCast<PdmvLogTrack>();
+        auto *series = log ? dynamic_cast<SgLineSeries *>(log->yAxe(0)->series().front()) : nullptr;
+        auto *source = series ? dynamic_cast<PdmvLogDataSrc *>(series->data()) : nullptr;
+        if (!source) {
+            std::fprintf(stderr, "no GR series\n");
+            return 1;
+        }
+        fill = std::make_unique<PdmvFillInfo>(series->fillObject());
+        fillDialog = std::make_unique<PdmvLogFillConfigDlg>(well.well, fill.get(), source, &others, nullptr);
+        fillDialog->fillModeCmb->setCurrentIndex(1);
+        fillDialog->filterModeCmb->setCurrentIndex(7);
+        fillDialog->filterVal1Led->setText(QStringLiteral("50"));
+        fillDialog->filterVal2Led->setText(QStringLiteral("150"));
+        fillDialog->filterCurCmb->setCurrentIndex(fillDialog->filterCurCmb->findText(QStringLiteral("GR")));
+        fillDialog->styleModeCmb->setCurrentIndex(1);
+        fillDialog->hatchPatternCmb->setCurrentIndex(9);
+        fillDialog->frontColorPicker->setCurrentColor(QColor(200, 160, 0));
+        fillDialog->tranparencySlider->setValue(25);
+        fillDialog->move(460, 10);
+        fillDialog->show();
+    }
     if (tab == QStringLiteral("header")) {
         dialog.tabWidget->setCurrentWidget(dialog.headerTab);
         dialog.headerTree->setCurrentItem(dialog.headerTree->topLevelItem(dialog.headerTree->topLevelItemCount() - 1)->child(0));
     }
     dialog.move(460, 10);
-    dialog.show();
+    if (!fillDialog)
+        dialog.show();
     if (!out.isEmpty()) {
         QTimer::singleShot(1500, [&] {
             QApplication::primaryScreen()->grabWindow(0).save(out);

@@ -434,5 +434,137 @@ Error ao criar o grupo de template (%2)</source>
       <translation>Import of the kinetics templates of the file %1:
 Error while creating the template group (%2)</translation>
     </message>
-  </context>
+      <message>
+      <source>%1: parâmetro 'freqFact' foi ignorado.</source>
+      <translation>%1: parameter 'freqFact' was ignored.</translation>
+    </message>
+    <message>
+      <source>%1: o componente '%2' está repetido.</source>
+      <translation>%1: the component '%2' is repeated.</translation>
+    </message>
+    <message>
+      <source>%1 não é uma linha com energia e proporção.</source>
+      <translation>%1 is not a row with an energy and a proportion.</translation>
+    </message>
+    <message>
+      <source>%1: valor não numérico.</source>
+      <translation>%1: value is not a number.</translation>
+    </message>
+    <message>
+      <source>%1[data]: parâmetro 3 (fator de frequência) foi ignorado.</source>
+      <translation>%1[data]: parameter 3 (frequency factor) was ignored.</translation>
+    </message>
+    <message>
+      <source>Arquivo gerado automaticamente</source>
+      <translation>Automatically generated file</translation>
+    </message>
+    <message>
+      <source>Erro ao abrir arquivo %1 para salvar cinéticas</source>
+      <translation>Error opening file %1 to save kinetics</translation>
+    </message>
+    <message>
+      <source>Remoção de cinética</source>
+      <translation>Kinetics removal</translation>
+    </message>
+    <message>
+      <source>Criação de cinética</source>
+      <translation>Kinetics creation</translation>
+    </message>
+    <message>
+      <source>Atualização de descrição de cinética</source>
+      <translation>Kinetics description update</translation>
+    </message>
+    <message>
+      <source>Atualização de descrição de composição de cinética</source>
+      <translation>Kinetics composition description update</translation>
+    </message>
+    <message>
+      <source>Atualização de componentes de cinética</source>
+      <translation>Kinetics components update</translation>
+    </message>
+    <message>
+      <source>Atualização de dados de cinética</source>
+      <translation>Kinetics data update</translation>
+    </message>
+    <message>
+      <source>Nome da cinética</source>
+      <translation>Kinetics name</translation>
+    </message>
+    <message>
+      <source>Referência</source>
+      <translation>Reference</translation>
+    </message>
+    <message>
+      <source>Tipo</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Idade</source>
+      <translation>Age</translation>
+    </message>
+    <message>
+      <source>Formação</source>
+      <translation>Formation</translation>
+    </message>
+    <message>
+      <source>Bacia</source>
+      <translation>Basin</translation>
+    </message>
+    <message>
+      <source>Descrição</source>
+      <translation>Description</translation>
+    </message>
+    <message>
+      <source>Índice de hidrogênio</source>
+      <translation>Hydrogen index</translation>
+    </message>
+    <message>
+      <source>Fator de frequência definido por componente</source>
+      <translation>Frequency factor defined per component</translation>
+    </message>
+    <message>
+      <source>Nome do componente</source>
+      <translation>Component name</translation>
+    </message>
+    <message>
+      <source>Nome do template</source>
+      <translation>Template name</translation>
+    </message>
+    <message>
+      <source>Nome de componentes</source>
+      <translation>Component names</translation>
+    </message>
+    <message>
+      <source>Proporção</source>
+      <translation>Proportion</translation>
+    </message>
+    <message>
+      <source>Fator de frequência</source>
+      <translation>Frequency factor</translation>
+    </message>
+    <message>
+      <source>Cor</source>
+      <translation>Colour</translation>
+    </message>
+    <message>
+      <source>Energia de ativação</source>
+      <translation>Activation energy</translation>
+    </message>
+    <message>
+      <source>Projeto sem gerenciador de dados.</source>
+      <translation>Project without a data manager.</translation>
+    </message>
+    <message>
+      <source>O nome não pode ser vazio.</source>
+      <translation>The name cannot be empty.</translation>
+    </message>
+    <message>
+      <source>O nome &quot;%1&quot; não pode conter ';'.</source>
+      <translation>The name &quot;%1&quot; cannot contain ';'.</translation>
+    </message>
+    <message>
+      <source>A lista de nomes (%1) e a lista de identificadores (%2) de %3 não têm o mesmo tamanho.</source>
+      <translation>The name list (%1) and the identifier list (%2) of %3 differ in length.</translation>
+    </message>
+</context>
 </TS>

@@ -1816,4 +1816,159 @@ Metadata (name, unit, type) of the additional columns were set automatically.</t
         <translation>This column is the index.</translation>
     </message>
 </context>
+<context>
+    <name>ImportGeo</name>
+    <message>
+        <source>Importar Geo</source>
+        <translation>Import GIS data</translation>
+    </message>
+    <message>
+        <source>Arquivo(s):</source>
+        <translation>File(s):</translation>
+    </message>
+    <message>
+        <source>Operação:</source>
+        <translation>Operation:</translation>
+    </message>
+    <message>
+        <source>Copiar arquivo(s) para a pasta do projeto</source>
+        <translation>Copy the file(s) into the project folder</translation>
+    </message>
+    <message>
+        <source>Copiar arquivo(s) para a pasta do usuário</source>
+        <translation>Copy the file(s) into the user folder</translation>
+    </message>
+    <message>
+        <source>Não copiar.  Manter referência para o(s) arquivo(s) original(is)</source>
+        <translation>Do not copy.  Keep a reference to the original file(s)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Erro..</source>
+        <translation>Error..</translation>
+    </message>
+    <message>
+        <source>Por favor selecione os arquivos a serem importados.</source>
+        <translation>Please choose the files to import.</translation>
+    </message>
+    <message>
+        <source>Importando arquivo '%1'</source>
+        <translation>Importing file '%1'</translation>
+    </message>
+    <message>
+        <source>Importando arquivos...</source>
+        <translation>Importing files...</translation>
+    </message>
+    <message>
+        <source>Erro preparando arquivos para cópia.
+Arquivo '%1' não encontrado.</source>
+        <translation>Error preparing the files for copying.
+File '%1' not found.</translation>
+    </message>
+    <message>
+        <source>Falha ao criar diretório para armazenar arquivos.</source>
+        <translation>Failed to create the folder to keep the files.</translation>
+    </message>
+    <message>
+        <source>Erro preparando arquivos para cópia.
+%1</source>
+        <translation>Error preparing the files for copying.
+%1</translation>
+    </message>
+    <message>
+        <source>Importação cancelada</source>
+        <translation>Import cancelled</translation>
+    </message>
+    <message>
+        <source>Importação de arquivos cancelada pelo usuário.
+Nenhum arquivo foi importado.</source>
+        <translation>File import cancelled by the user.
+No file was imported.</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Erro importando arquivos.
+Nenhum arquivo foi importado.
+%1</source>
+        <translation>Error importing the files.
+No file was imported.
+%1</translation>
+    </message>
+    <message>
+        <source>Importação de arquivo(s) GeoData</source>
+        <translation>GIS data file import</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada informação de projeção para o(s) seguinte(s) arquivo(s): %1.
+
+A projeção pode ser definida na janela de propriedades do dado geográfico.</source>
+        <translation>No projection information was found for the following file(s): %1.
+
+The projection can be set in the properties window of the GIS data.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMap</name>
+    <message>
+        <source>Importar arquivo de mapa</source>
+        <translation>Import map file</translation>
+    </message>
+    <message>
+        <source>Abrir arquivos de mapa</source>
+        <translation>Open map files</translation>
+    </message>
+    <message>
+        <source>Arquivos de Mapa (%1 %2 %3 %4 %5)</source>
+        <translation>Map files (%1 %2 %3 %4 %5)</translation>
+    </message>
+    <message>
+        <source>Erro processando arquivo '%1'.
+%2</source>
+        <translation>Error processing the file '%1'.
+%2</translation>
+    </message>
+    <message>
+        <source>Erro obtendo camada do arquivo '%1'.</source>
+        <translation>Error getting the layer of the file '%1'.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportShape</name>
+    <message>
+        <source>Importar Shapefile</source>
+        <translation>Import shapefile</translation>
+    </message>
+    <message>
+        <source>Abrir arquivos 'Shape File'</source>
+        <translation>Open shape files</translation>
+    </message>
+    <message>
+        <source>Arquivos Shape (*.shp)</source>
+        <translation>Shape files (*.shp)</translation>
+    </message>
+    <message>
+        <source>Erro processando arquivo '%1'.
+%2</source>
+        <translation>Error processing the file '%1'.
+%2</translation>
+    </message>
+    <message>
+        <source>Erro obtendo camada do arquivo '%1'.</source>
+        <translation>Error getting the layer of the file '%1'.</translation>
+    </message>
+</context>
 </TS>

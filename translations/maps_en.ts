@@ -4,6 +4,10 @@
 <context>
     <name>GeoData</name>
     <message>
+        <source>os poços &apos;%1&apos; e &apos;%2&apos; têm as mesmas coordenadas dentro da projeção do projeto.</source>
+        <translation>the wells &apos;%1&apos; and &apos;%2&apos; have the same coordinates in the project&apos;s projection.</translation>
+    </message>
+    <message>
         <source>O caminho do arquivo shape &apos;%1&apos; está inválido.</source>
         <translation>The path of the shape file &apos;%1&apos; is invalid.</translation>
     </message>

@@ -1,2424 +1,3607 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
-<context>
+  <context>
     <name>Pdmv</name>
     <message>
-        <source>PDMV: Diretório de configuração [%1] não encontrado.
+      <source>PDMV: Diretório de configuração [%1] não encontrado.
 </source>
-        <translation>PDMV: Configuration folder [%1] not found.
+      <translation>PDMV: Configuration folder [%1] not found.
 </translation>
     </message>
     <message>
-        <source>Script &apos;%1&apos; não encontrado!</source>
-        <translation>Script &apos;%1&apos; not found!</translation>
+      <source>Script '%1' não encontrado!</source>
+      <translation>Script '%1' not found!</translation>
     </message>
     <message>
-        <source>Filtro: </source>
-        <translation>Filter: </translation>
+      <source>Filtro: </source>
+      <translation>Filter: </translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvAxeMarkerConfigWidget</name>
     <message>
-        <source>Adiciona novo marcador ao eixo selecionado</source>
-        <translation>Adds a new marker to the selected axis</translation>
+      <source>Adiciona novo marcador ao eixo selecionado</source>
+      <translation>Adds a new marker to the selected axis</translation>
     </message>
     <message>
-        <source>Remove marcador selecionado</source>
-        <translation>Removes the selected marker</translation>
+      <source>Remove marcador selecionado</source>
+      <translation>Removes the selected marker</translation>
     </message>
     <message>
-        <source> Marcador: </source>
-        <translation> Marker: </translation>
+      <source> Marcador: </source>
+      <translation> Marker: </translation>
     </message>
     <message>
-        <source>Nome:</source>
-        <translation>Name:</translation>
+      <source>Nome:</source>
+      <translation>Name:</translation>
     </message>
     <message>
-        <source>Tipo:</source>
-        <translation>Type:</translation>
+      <source>Tipo:</source>
+      <translation>Type:</translation>
     </message>
     <message>
-        <source>Linha</source>
-        <translation>Line</translation>
+      <source>Linha</source>
+      <translation>Line</translation>
     </message>
     <message>
-        <source>Área</source>
-        <translation>Area</translation>
+      <source>Área</source>
+      <translation>Area</translation>
     </message>
     <message>
-        <source>Área até esquerda/base</source>
-        <translation>Area to the left/bottom</translation>
+      <source>Área até esquerda/base</source>
+      <translation>Area to the left/bottom</translation>
     </message>
     <message>
-        <source>Área até direita/topo</source>
-        <translation>Area to the right/top</translation>
+      <source>Área até direita/topo</source>
+      <translation>Area to the right/top</translation>
     </message>
     <message>
-        <source>Posição: </source>
-        <translation>Position: </translation>
+      <source>Posição: </source>
+      <translation>Position: </translation>
     </message>
     <message>
-        <source>a</source>
-        <translation>to</translation>
+      <source>a</source>
+      <translation>to</translation>
     </message>
     <message>
-        <source>Visível no gráfico</source>
-        <translation>Visible in the chart</translation>
+      <source>Visível no gráfico</source>
+      <translation>Visible in the chart</translation>
     </message>
     <message>
-        <source>Visível na legenda</source>
-        <translation>Visible in the legend</translation>
+      <source>Visível na legenda</source>
+      <translation>Visible in the legend</translation>
     </message>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
+      <source>Erro</source>
+      <translation>Error</translation>
     </message>
     <message>
-        <source>Posição do marcador não foi preenchida.</source>
-        <translation>The marker position was not filled in.</translation>
+      <source>Posição do marcador não foi preenchida.</source>
+      <translation>The marker position was not filled in.</translation>
     </message>
     <message>
-        <source>A posição do marcador contém valor &lt;= 0.0, incompatível
+      <source>A posição do marcador contém valor &lt;= 0.0, incompatível
 com a escala logarítmica de seu eixo.  O marcador não será
 mostrado no gráfico.
 
 Deseja continuar?</source>
-        <translation>The marker position holds a value &lt;= 0.0, incompatible
+      <translation>The marker position holds a value &lt;= 0.0, incompatible
 with the logarithmic scale of its axis.  The marker will not
 be shown in the chart.
 
 Do you want to continue?</translation>
     </message>
     <message>
-        <source>Atenção</source>
-        <translation>Attention</translation>
+      <source>Atenção</source>
+      <translation>Attention</translation>
     </message>
     <message>
-        <source>Marcador</source>
-        <translation>Marker</translation>
+      <source>Marcador</source>
+      <translation>Marker</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvBoxplotDisplay</name>
     <message>
-        <source>Marcadores Horizontais</source>
-        <translation>Horizontal markers</translation>
+      <source>Marcadores Horizontais</source>
+      <translation>Horizontal markers</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvLithologyCurveDlg</name>
     <message>
-        <source>Seleção de Curva de Litologia</source>
-        <translation>Lithology Curve Selection</translation>
+      <source>Seleção de Curva de Litologia</source>
+      <translation>Lithology Curve Selection</translation>
     </message>
     <message>
-        <source>Selecione a Curva de Litologia</source>
-        <translation>Select the Lithology Curve</translation>
+      <source>Selecione a Curva de Litologia</source>
+      <translation>Select the Lithology Curve</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+      <source>Ok</source>
+      <translation>Ok</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvHistoDisplay</name>
     <message>
-        <source>Barra de litologias</source>
-        <translation>Lithology bar</translation>
+      <source>Barra de litologias</source>
+      <translation>Lithology bar</translation>
     </message>
     <message>
-        <source>Curvas não encontradas.
+      <source>Curvas não encontradas.
 Tente executar a simulação novamente.</source>
-        <translation>Curves not found.
+      <translation>Curves not found.
 Try running the simulation again.</translation>
     </message>
     <message>
-        <source>Litologias não encontradas.
+      <source>Litologias não encontradas.
 Tente executar a simulação novamente.</source>
-        <translation>Lithologies not found.
+      <translation>Lithologies not found.
 Try running the simulation again.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvGraphic</name>
     <message>
-        <source>Script &apos;%1&apos; não encontrado!</source>
-        <translation>Script &apos;%1&apos; not found!</translation>
+      <source>Script '%1' não encontrado!</source>
+      <translation>Script '%1' not found!</translation>
     </message>
     <message>
-        <source>Chamada a %1 não retornou display válido!</source>
-        <translation>The call to %1 did not return a valid display!</translation>
+      <source>Chamada a %1 não retornou display válido!</source>
+      <translation>The call to %1 did not return a valid display!</translation>
     </message>
     <message>
-        <source>%1 não retornou objeto válido!</source>
-        <translation>%1 did not return a valid object!</translation>
+      <source>%1 não retornou objeto válido!</source>
+      <translation>%1 did not return a valid object!</translation>
     </message>
     <message>
-        <source>Nenhum dado visualizável encontrado</source>
-        <translation>No data that can be shown was found</translation>
+      <source>Nenhum dado visualizável encontrado</source>
+      <translation>No data that can be shown was found</translation>
     </message>
     <message>
-        <source>Template sem corpo (body)</source>
-        <translation>Template without a body</translation>
+      <source>Template sem corpo (body)</source>
+      <translation>Template without a body</translation>
     </message>
     <message>
-        <source>Template pré-compilado recusado.</source>
-        <translation>Precompiled template refused.</translation>
+      <source>Template pré-compilado recusado.</source>
+      <translation>Precompiled template refused.</translation>
     </message>
     <message>
-        <source>Não foi possível abrir o template %1: %2</source>
-        <translation>Could not open the template %1: %2</translation>
+      <source>Não foi possível abrir o template %1: %2</source>
+      <translation>Could not open the template %1: %2</translation>
     </message>
     <message>
-        <source>Template grande demais: %1</source>
-        <translation>Template too large: %1</translation>
+      <source>Template grande demais: %1</source>
+      <translation>Template too large: %1</translation>
     </message>
     <message>
-        <source>Poço não encontrado.</source>
-        <translation>Well not found.</translation>
+      <source>Poço não encontrado.</source>
+      <translation>Well not found.</translation>
     </message>
-</context>
-<context>
+    <message>
+      <source>Erro ao carregar dados do display...</source>
+      <translation>Error loading the display data...</translation>
+    </message>
+  </context>
+  <context>
     <name>PdmvLogDataSrc</name>
     <message>
-        <source>Curva de texto não pode ser exibida como perfil</source>
-        <translation>A text curve cannot be shown as a log</translation>
+      <source>Curva de texto não pode ser exibida como perfil</source>
+      <translation>A text curve cannot be shown as a log</translation>
     </message>
     <message>
-        <source>Curva inválida.</source>
-        <translation>Invalid curve.</translation>
+      <source>Curva inválida.</source>
+      <translation>Invalid curve.</translation>
     </message>
     <message>
-        <source>Dimensão %1 inexistente na curva %2.</source>
-        <translation>Curve %2 has no dimension %1.</translation>
+      <source>Dimensão %1 inexistente na curva %2.</source>
+      <translation>Curve %2 has no dimension %1.</translation>
     </message>
     <message>
-        <source>Unidade de índice incompatível com o display</source>
-        <translation>Index unit incompatible with the display</translation>
+      <source>Unidade de índice incompatível com o display</source>
+      <translation>Index unit incompatible with the display</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvLogTrack</name>
     <message>
-        <source>Indice</source>
-        <translation>Index</translation>
+      <source>Indice</source>
+      <translation>Index</translation>
     </message>
     <message>
-        <source>Unidade de índice incompatível com o display</source>
-        <translation>Index unit incompatible with the display</translation>
+      <source>Unidade de índice incompatível com o display</source>
+      <translation>Index unit incompatible with the display</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvStatsBinSizeDlg</name>
     <message>
-        <source>Configurar barras...</source>
-        <translation>Configure bars...</translation>
+      <source>Configurar barras...</source>
+      <translation>Configure bars...</translation>
     </message>
     <message>
-        <source> Largura de cada barra: </source>
-        <translation> Width of each bar: </translation>
+      <source> Largura de cada barra: </source>
+      <translation> Width of each bar: </translation>
     </message>
     <message>
-        <source>Automática</source>
-        <translation>Automatic</translation>
+      <source>Automática</source>
+      <translation>Automatic</translation>
     </message>
     <message>
-        <source>Número de barras definido pelo usuário:</source>
-        <translation>Number of bars set by the user:</translation>
+      <source>Número de barras definido pelo usuário:</source>
+      <translation>Number of bars set by the user:</translation>
     </message>
     <message>
-        <source>Largura definida pelo usuário: </source>
-        <translation>Width set by the user: </translation>
+      <source>Largura definida pelo usuário: </source>
+      <translation>Width set by the user: </translation>
     </message>
     <message>
-        <source> Início: </source>
-        <translation> Start: </translation>
+      <source> Início: </source>
+      <translation> Start: </translation>
     </message>
     <message>
-        <source>Valor mínimo</source>
-        <translation>Minimum value</translation>
+      <source>Valor mínimo</source>
+      <translation>Minimum value</translation>
     </message>
     <message>
-        <source>Posição definida pelo usuário: </source>
-        <translation>Position set by the user: </translation>
+      <source>Posição definida pelo usuário: </source>
+      <translation>Position set by the user: </translation>
     </message>
     <message>
-        <source> Configuração: </source>
-        <translation> Configuration: </translation>
+      <source> Configuração: </source>
+      <translation> Configuration: </translation>
     </message>
     <message>
-        <source>Valor mínimo:</source>
-        <translation>Minimum value:</translation>
+      <source>Valor mínimo:</source>
+      <translation>Minimum value:</translation>
     </message>
     <message>
-        <source>Valor máximo:</source>
-        <translation>Maximum value:</translation>
+      <source>Valor máximo:</source>
+      <translation>Maximum value:</translation>
     </message>
     <message>
-        <source>Limite inicial:</source>
-        <translation>First limit:</translation>
+      <source>Limite inicial:</source>
+      <translation>First limit:</translation>
     </message>
     <message>
-        <source>Limite final: </source>
-        <translation>Last limit: </translation>
+      <source>Limite final: </source>
+      <translation>Last limit: </translation>
     </message>
     <message>
-        <source>Número de barras: </source>
-        <translation>Number of bars: </translation>
+      <source>Número de barras: </source>
+      <translation>Number of bars: </translation>
     </message>
     <message>
-        <source>Largura das barras: </source>
-        <translation>Width of the bars: </translation>
+      <source>Largura das barras: </source>
+      <translation>Width of the bars: </translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+      <source>Ok</source>
+      <translation>Ok</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
     </message>
     <message>
-        <source>Erro:</source>
-        <translation>Error:</translation>
+      <source>Erro:</source>
+      <translation>Error:</translation>
     </message>
     <message>
-        <source>Largura inválida.</source>
-        <translation>Invalid width.</translation>
+      <source>Largura inválida.</source>
+      <translation>Invalid width.</translation>
     </message>
     <message>
-        <source>Posição inicial inválida.</source>
-        <translation>Invalid start position.</translation>
+      <source>Posição inicial inválida.</source>
+      <translation>Invalid start position.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvStatsDisplay</name>
     <message>
-        <source>Marcadores Verticais</source>
-        <translation>Vertical markers</translation>
+      <source>Marcadores Verticais</source>
+      <translation>Vertical markers</translation>
     </message>
     <message>
-        <source>Marcadores Horizontais</source>
-        <translation>Horizontal markers</translation>
+      <source>Marcadores Horizontais</source>
+      <translation>Horizontal markers</translation>
     </message>
     <message>
-        <source>Marcadores de Estatísticas</source>
-        <translation>Statistics markers</translation>
+      <source>Marcadores de Estatísticas</source>
+      <translation>Statistics markers</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvTaskWellDisplay</name>
     <message>
-        <source>Gerenciar perfis...</source>
-        <translation>Manage logs...</translation>
+      <source>Gerenciar perfis...</source>
+      <translation>Manage logs...</translation>
     </message>
     <message>
-        <source>Configurar perfis...</source>
-        <translation>Configure logs...</translation>
+      <source>Configurar perfis...</source>
+      <translation>Configure logs...</translation>
     </message>
     <message>
-        <source>Selecionar imagem</source>
-        <translation>Select image</translation>
+      <source>Selecionar imagem</source>
+      <translation>Select image</translation>
     </message>
     <message>
-        <source>Configurar tipos...</source>
-        <translation>Configure types...</translation>
+      <source>Configurar tipos...</source>
+      <translation>Configure types...</translation>
     </message>
     <message>
-        <source>Inserir à esquerda</source>
-        <translation>Insert on the left</translation>
+      <source>Inserir à esquerda</source>
+      <translation>Insert on the left</translation>
     </message>
     <message>
-        <source>Inserir à direita</source>
-        <translation>Insert on the right</translation>
+      <source>Inserir à direita</source>
+      <translation>Insert on the right</translation>
     </message>
     <message>
-        <source>Profundidade</source>
-        <translation>Depth</translation>
+      <source>Profundidade</source>
+      <translation>Depth</translation>
     </message>
     <message>
-        <source>Perfil</source>
-        <translation>Log</translation>
+      <source>Perfil</source>
+      <translation>Log</translation>
     </message>
     <message>
-        <source>Litologia</source>
-        <translation>Lithology</translation>
+      <source>Litologia</source>
+      <translation>Lithology</translation>
     </message>
     <message>
-        <source>Marcadores</source>
-        <translation>Markers</translation>
+      <source>Marcadores</source>
+      <translation>Markers</translation>
     </message>
     <message>
-        <source>IHC</source>
-        <translation>HCI</translation>
+      <source>IHC</source>
+      <translation>HCI</translation>
     </message>
     <message>
-        <source>Imagem</source>
-        <translation>Image</translation>
+      <source>Imagem</source>
+      <translation>Image</translation>
     </message>
     <message>
-        <source>Bioestratigrafia</source>
-        <translation>Biostratigraphy</translation>
+      <source>Bioestratigrafia</source>
+      <translation>Biostratigraphy</translation>
     </message>
     <message>
-        <source>Camadas</source>
-        <translation>Layers</translation>
+      <source>Camadas</source>
+      <translation>Layers</translation>
     </message>
     <message>
-        <source>Remover</source>
-        <translation>Remove</translation>
+      <source>Remover</source>
+      <translation>Remove</translation>
     </message>
     <message>
-        <source>Mover para esquerda</source>
-        <translation>Move left</translation>
+      <source>Mover para esquerda</source>
+      <translation>Move left</translation>
     </message>
     <message>
-        <source>Mover para direita</source>
-        <translation>Move right</translation>
+      <source>Mover para direita</source>
+      <translation>Move right</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvWellTaskZoom</name>
     <message>
-        <source>A escala 1:%1 só se aplica a índices de profundidade.</source>
-        <translation>The scale 1:%1 applies to depth indexes only.</translation>
+      <source>A escala 1:%1 só se aplica a índices de profundidade.</source>
+      <translation>The scale 1:%1 applies to depth indexes only.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvWellDisplay</name>
     <message>
-        <source>Arquivo de template gerado automaticamente</source>
-        <translation>Automatically generated template file</translation>
+      <source>Arquivo de template gerado automaticamente</source>
+      <translation>Automatically generated template file</translation>
     </message>
     <message>
-        <source>Geoquímica</source>
-        <translation>Geochemistry</translation>
+      <source>Geoquímica</source>
+      <translation>Geochemistry</translation>
     </message>
     <message>
-        <source>Petrofísica</source>
-        <translation>Petrophysics</translation>
+      <source>Petrofísica</source>
+      <translation>Petrophysics</translation>
     </message>
     <message>
-        <source>Estratigrafia</source>
-        <translation>Stratigraphy</translation>
+      <source>Estratigrafia</source>
+      <translation>Stratigraphy</translation>
     </message>
     <message>
-        <source>Vazio</source>
-        <translation>Empty</translation>
+      <source>Vazio</source>
+      <translation>Empty</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvImageTrack</name>
     <message>
-        <source>A imagem selecionada já se encontra adicionada.</source>
-        <translation>The selected image has already been added.</translation>
+      <source>A imagem selecionada já se encontra adicionada.</source>
+      <translation>The selected image has already been added.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvDefaultActionsFactory</name>
     <message>
-        <source>Apontador</source>
-        <translation>Pointer</translation>
+      <source>Apontador</source>
+      <translation>Pointer</translation>
     </message>
     <message>
-        <source>Identificador de Pontos</source>
-        <translation>Point identifier</translation>
+      <source>Identificador de Pontos</source>
+      <translation>Point identifier</translation>
     </message>
     <message>
-        <source>Localizador</source>
-        <translation>Locator</translation>
+      <source>Localizador</source>
+      <translation>Locator</translation>
     </message>
     <message>
-        <source>Zoom +</source>
-        <translation>Zoom +</translation>
+      <source>Zoom +</source>
+      <translation>Zoom +</translation>
     </message>
     <message>
-        <source>Zoom Vertical</source>
-        <translation>Vertical zoom</translation>
+      <source>Zoom Vertical</source>
+      <translation>Vertical zoom</translation>
     </message>
     <message>
-        <source>Zoom Horizontal</source>
-        <translation>Horizontal zoom</translation>
+      <source>Zoom Horizontal</source>
+      <translation>Horizontal zoom</translation>
     </message>
     <message>
-        <source>Zoom -</source>
-        <translation>Zoom -</translation>
+      <source>Zoom -</source>
+      <translation>Zoom -</translation>
     </message>
     <message>
-        <source>Mover gráfico</source>
-        <translation>Move graphic</translation>
+      <source>Mover gráfico</source>
+      <translation>Move graphic</translation>
     </message>
     <message>
-        <source>Panorâmica</source>
-        <translation>Full extent</translation>
+      <source>Panorâmica</source>
+      <translation>Full extent</translation>
     </message>
     <message>
-        <source>Visualização anterior</source>
-        <translation>Previous view</translation>
+      <source>Visualização anterior</source>
+      <translation>Previous view</translation>
     </message>
     <message>
-        <source>Próxima visualização</source>
-        <translation>Next view</translation>
+      <source>Próxima visualização</source>
+      <translation>Next view</translation>
     </message>
     <message>
-        <source>Criar polígono fechado</source>
-        <translation>Create closed polygon</translation>
+      <source>Criar polígono fechado</source>
+      <translation>Create closed polygon</translation>
     </message>
     <message>
-        <source>Camada</source>
-        <translation>Layer</translation>
+      <source>Camada</source>
+      <translation>Layer</translation>
     </message>
     <message>
-        <source>Litologia</source>
-        <translation>Lithology</translation>
+      <source>Litologia</source>
+      <translation>Lithology</translation>
     </message>
     <message>
-        <source>Marcador</source>
-        <translation>Marker</translation>
+      <source>Marcador</source>
+      <translation>Marker</translation>
     </message>
     <message>
-        <source>Criar Retângulos</source>
-        <translation>Create rectangles</translation>
+      <source>Criar Retângulos</source>
+      <translation>Create rectangles</translation>
     </message>
     <message>
-        <source>Salvar Imagem...</source>
-        <translation>Save image...</translation>
+      <source>Salvar Imagem...</source>
+      <translation>Save image...</translation>
     </message>
     <message>
-        <source>Limpar seleções</source>
-        <translation>Clear selections</translation>
+      <source>Limpar seleções</source>
+      <translation>Clear selections</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvDefaultActionsController</name>
     <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
+      <source>Zoom</source>
+      <translation>Zoom</translation>
     </message>
     <message>
-        <source>Zooms disponíveis</source>
-        <translation>Available zooms</translation>
+      <source>Zooms disponíveis</source>
+      <translation>Available zooms</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvScaleComboBox</name>
     <message>
-        <source>Escala</source>
-        <translation>Scale</translation>
+      <source>Escala</source>
+      <translation>Scale</translation>
     </message>
     <message>
-        <source>Selecione uma escala</source>
-        <translation>Select a scale</translation>
+      <source>Selecione uma escala</source>
+      <translation>Select a scale</translation>
     </message>
     <message>
-        <source>Adicionar escala</source>
-        <translation>Add scale</translation>
+      <source>Adicionar escala</source>
+      <translation>Add scale</translation>
     </message>
     <message>
-        <source>1:%1</source>
-        <translation>1:%1</translation>
+      <source>1:%1</source>
+      <translation>1:%1</translation>
     </message>
     <message>
-        <source>Escala:</source>
-        <translation>Scale:</translation>
+      <source>Escala:</source>
+      <translation>Scale:</translation>
     </message>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
+      <source>Erro</source>
+      <translation>Error</translation>
     </message>
     <message>
-        <source>A escala inserida já existe.</source>
-        <translation>The scale entered already exists.</translation>
+      <source>A escala inserida já existe.</source>
+      <translation>The scale entered already exists.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvDatumComboButton</name>
     <message>
-        <source>Datum de visualização</source>
-        <translation>Display datum</translation>
+      <source>Datum de visualização</source>
+      <translation>Display datum</translation>
     </message>
     <message>
-        <source>Datum de visualização.</source>
-        <translation>Display datum.</translation>
+      <source>Datum de visualização.</source>
+      <translation>Display datum.</translation>
     </message>
     <message>
-        <source>Define a referência onde será considerado a origem da medição, as profundidades serão apresentadas a partir dessa origem.</source>
-        <translation>Sets the reference taken as the origin of measurement; depths are shown from that origin.</translation>
+      <source>Define a referência onde será considerado a origem da medição, as profundidades serão apresentadas a partir dessa origem.</source>
+      <translation>Sets the reference taken as the origin of measurement; depths are shown from that origin.</translation>
     </message>
     <message>
-        <source>Profundidade verticalizada</source>
-        <translation>True vertical depth</translation>
+      <source>Profundidade verticalizada</source>
+      <translation>True vertical depth</translation>
     </message>
     <message>
-        <source>, profundidade verticalizada</source>
-        <translation>, true vertical depth</translation>
+      <source>, profundidade verticalizada</source>
+      <translation>, true vertical depth</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>ToolTipPrefix</name>
     <message>
-        <source>Referência vertical: </source>
-        <translation>Vertical reference: </translation>
+      <source>Referência vertical: </source>
+      <translation>Vertical reference: </translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>pdmvSaveImage</name>
     <message>
-        <source>Salvar Imagem</source>
-        <translation>Save image</translation>
+      <source>Salvar Imagem</source>
+      <translation>Save image</translation>
     </message>
     <message>
-        <source>Local:</source>
-        <translation>Location:</translation>
+      <source>Local:</source>
+      <translation>Location:</translation>
     </message>
     <message>
-        <source>Largura:</source>
-        <translation>Width:</translation>
+      <source>Largura:</source>
+      <translation>Width:</translation>
     </message>
     <message>
-        <source>mm</source>
-        <translation>mm</translation>
+      <source>mm</source>
+      <translation>mm</translation>
     </message>
     <message>
-        <source>Altura:</source>
-        <translation>Height:</translation>
+      <source>Altura:</source>
+      <translation>Height:</translation>
     </message>
     <message>
-        <source>Resolução</source>
-        <translation>Resolution</translation>
+      <source>Resolução</source>
+      <translation>Resolution</translation>
     </message>
     <message>
-        <source>dpi</source>
-        <translation>dpi</translation>
+      <source>dpi</source>
+      <translation>dpi</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+      <source>Ok</source>
+      <translation>Ok</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
     </message>
     <message>
-        <source>Salvar Arquivo</source>
-        <translation>Save file</translation>
+      <source>Salvar Arquivo</source>
+      <translation>Save file</translation>
     </message>
     <message>
-        <source>Imagens (%1)</source>
-        <translation>Images (%1)</translation>
+      <source>Imagens (%1)</source>
+      <translation>Images (%1)</translation>
     </message>
     <message>
-        <source>Todos os arquivos (*)</source>
-        <translation>All files (*)</translation>
+      <source>Todos os arquivos (*)</source>
+      <translation>All files (*)</translation>
     </message>
     <message>
-        <source>Tamanho ou resolução inválidos para a imagem.</source>
-        <translation>Invalid image size or resolution.</translation>
+      <source>Tamanho ou resolução inválidos para a imagem.</source>
+      <translation>Invalid image size or resolution.</translation>
     </message>
     <message>
-        <source>A imagem de %1 x %2 pixels é grande demais: o máximo é %3 pixels por lado e %4 milhões de pixels no total.</source>
-        <translation>The image of %1 x %2 pixels is too large: the maximum is %3 pixels per side and %4 million pixels in all.</translation>
+      <source>A imagem de %1 x %2 pixels é grande demais: o máximo é %3 pixels por lado e %4 milhões de pixels no total.</source>
+      <translation>The image of %1 x %2 pixels is too large: the maximum is %3 pixels per side and %4 million pixels in all.</translation>
     </message>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
+      <source>Erro</source>
+      <translation>Error</translation>
     </message>
     <message>
-        <source>Falha ao salvar a Imagem.</source>
-        <translation>Failed to save the image.</translation>
+      <source>Falha ao salvar a Imagem.</source>
+      <translation>Failed to save the image.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvDisplayConfigDlg</name>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+      <source>Ok</source>
+      <translation>Ok</translation>
     </message>
     <message>
-        <source>Aplicar</source>
-        <translation>Apply</translation>
+      <source>Aplicar</source>
+      <translation>Apply</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
     </message>
     <message>
-        <source>Configuração de display</source>
-        <translation>Display configuration</translation>
+      <source>Configuração de display</source>
+      <translation>Display configuration</translation>
     </message>
     <message>
-        <source>Marcadores</source>
-        <translation>Markers</translation>
+      <source>Marcadores</source>
+      <translation>Markers</translation>
     </message>
     <message>
-        <source>Configurar gráfico...</source>
-        <translation>Configure chart...</translation>
+      <source>Configurar gráfico...</source>
+      <translation>Configure chart...</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvDisplayConfigWgt</name>
     <message>
-        <source>Configuração de display</source>
-        <translation>Display configuration</translation>
+      <source>Configuração de display</source>
+      <translation>Display configuration</translation>
     </message>
     <message>
-        <source>Geral</source>
-        <translation>General</translation>
+      <source>Geral</source>
+      <translation>General</translation>
     </message>
     <message>
-        <source>Título:</source>
-        <translation>Title:</translation>
+      <source>Título:</source>
+      <translation>Title:</translation>
     </message>
     <message>
-        <source>Texto:</source>
-        <translation>Text:</translation>
+      <source>Texto:</source>
+      <translation>Text:</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tags disponíveis&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Available tags&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tags disponíveis&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Available tags&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Adiciona um novo mnemônico à lista</source>
-        <translation>Adds a new mnemonic to the list</translation>
+      <source>Adiciona um novo mnemônico à lista</source>
+      <translation>Adds a new mnemonic to the list</translation>
     </message>
     <message>
-        <source>Fonte:</source>
-        <translation>Font:</translation>
+      <source>Fonte:</source>
+      <translation>Font:</translation>
     </message>
     <message>
-        <source>Editar...</source>
-        <translation>Edit...</translation>
+      <source>Editar...</source>
+      <translation>Edit...</translation>
     </message>
     <message>
-        <source>Subtìtulo:</source>
-        <translation>Subtitle:</translation>
+      <source>Subtìtulo:</source>
+      <translation>Subtitle:</translation>
     </message>
     <message>
-        <source>Cores:</source>
-        <translation>Colours:</translation>
+      <source>Cores:</source>
+      <translation>Colours:</translation>
     </message>
     <message>
-        <source>Fundo do gráfico:</source>
-        <translation>Chart background:</translation>
+      <source>Fundo do gráfico:</source>
+      <translation>Chart background:</translation>
     </message>
     <message>
-        <source>Fundo da area:</source>
-        <translation>Area background:</translation>
+      <source>Fundo da area:</source>
+      <translation>Area background:</translation>
     </message>
     <message>
-        <source>Eixos</source>
-        <translation>Axes</translation>
+      <source>Eixos</source>
+      <translation>Axes</translation>
     </message>
     <message>
-        <source> Limites:  </source>
-        <translation> Limits:  </translation>
+      <source> Limites:  </source>
+      <translation> Limits:  </translation>
     </message>
     <message>
-        <source>Modo: </source>
-        <translation>Mode: </translation>
+      <source>Modo: </source>
+      <translation>Mode: </translation>
     </message>
     <message>
-        <source>Automático</source>
-        <translation>Automatic</translation>
+      <source>Automático</source>
+      <translation>Automatic</translation>
     </message>
     <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
+      <source>Manual</source>
+      <translation>Manual</translation>
     </message>
     <message>
-        <source>Esquerda: </source>
-        <translation>Left: </translation>
+      <source>Esquerda: </source>
+      <translation>Left: </translation>
     </message>
     <message>
-        <source>Direita: </source>
-        <translation>Right: </translation>
+      <source>Direita: </source>
+      <translation>Right: </translation>
     </message>
     <message>
-        <source>Eixo invertido</source>
-        <translation>Inverted axis</translation>
+      <source>Eixo invertido</source>
+      <translation>Inverted axis</translation>
     </message>
     <message>
-        <source> Escala: </source>
-        <translation> Scale: </translation>
+      <source> Escala: </source>
+      <translation> Scale: </translation>
     </message>
     <message>
-        <source>Modo:</source>
-        <translation>Mode:</translation>
+      <source>Modo:</source>
+      <translation>Mode:</translation>
     </message>
     <message>
-        <source>Logarítmica</source>
-        <translation>Logarithmic</translation>
+      <source>Logarítmica</source>
+      <translation>Logarithmic</translation>
     </message>
     <message>
-        <source>Intervalo entre marcas principais: </source>
-        <translation>Interval between major ticks: </translation>
+      <source>Intervalo entre marcas principais: </source>
+      <translation>Interval between major ticks: </translation>
     </message>
     <message>
-        <source>Mostrar subdivisões</source>
-        <translation>Show subdivisions</translation>
+      <source>Mostrar subdivisões</source>
+      <translation>Show subdivisions</translation>
     </message>
     <message>
-        <source>Número de subdivisões entre marcas principais: </source>
-        <translation>Number of subdivisions between major ticks: </translation>
+      <source>Número de subdivisões entre marcas principais: </source>
+      <translation>Number of subdivisions between major ticks: </translation>
     </message>
     <message>
-        <source>Grid</source>
-        <translation>Grid</translation>
+      <source>Grid</source>
+      <translation>Grid</translation>
     </message>
     <message>
-        <source>Linhas horizontais:</source>
-        <translation>Horizontal lines:</translation>
+      <source>Linhas horizontais:</source>
+      <translation>Horizontal lines:</translation>
     </message>
     <message>
-        <source>Principais:</source>
-        <translation>Major:</translation>
+      <source>Principais:</source>
+      <translation>Major:</translation>
     </message>
     <message>
-        <source>Secundárias:</source>
-        <translation>Minor:</translation>
+      <source>Secundárias:</source>
+      <translation>Minor:</translation>
     </message>
     <message>
-        <source>Linhas verticais:</source>
-        <translation>Vertical lines:</translation>
+      <source>Linhas verticais:</source>
+      <translation>Vertical lines:</translation>
     </message>
     <message>
-        <source>Aviso...</source>
-        <translation>Warning...</translation>
+      <source>Aviso...</source>
+      <translation>Warning...</translation>
     </message>
     <message>
-        <source>Eixos horizontais (%1)</source>
-        <translation>Horizontal axes (%1)</translation>
+      <source>Eixos horizontais (%1)</source>
+      <translation>Horizontal axes (%1)</translation>
     </message>
     <message>
-        <source>Eixos verticais (%1)</source>
-        <translation>Vertical axes (%1)</translation>
+      <source>Eixos verticais (%1)</source>
+      <translation>Vertical axes (%1)</translation>
     </message>
     <message>
-        <source>Topo:</source>
-        <translation>Top:</translation>
+      <source>Topo:</source>
+      <translation>Top:</translation>
     </message>
     <message>
-        <source>Base:</source>
-        <translation>Bottom:</translation>
+      <source>Base:</source>
+      <translation>Bottom:</translation>
     </message>
     <message>
-        <source>Esquerda:</source>
-        <translation>Left:</translation>
+      <source>Esquerda:</source>
+      <translation>Left:</translation>
     </message>
     <message>
-        <source>Direita:</source>
-        <translation>Right:</translation>
+      <source>Direita:</source>
+      <translation>Right:</translation>
     </message>
     <message>
-        <source>Eixo &quot;%1&quot; não pode ser marcado como logarítmico.
+      <source>Eixo "%1" não pode ser marcado como logarítmico.
 Verifique os limites da escala e os valores da série.</source>
-        <translation>Axis &quot;%1&quot; cannot be made logarithmic.
+      <translation>Axis "%1" cannot be made logarithmic.
 Check the scale limits and the series values.</translation>
     </message>
     <message>
-        <source>Campo &quot;Limites: Esquerda / Topo&quot; não preenchido.</source>
-        <translation>Field &quot;Limits: Left / Top&quot; not filled in.</translation>
+      <source>Campo "Limites: Esquerda / Topo" não preenchido.</source>
+      <translation>Field "Limits: Left / Top" not filled in.</translation>
     </message>
     <message>
-        <source>Campo &quot;Limites: Direita / Base&quot; não preenchido.</source>
-        <translation>Field &quot;Limits: Right / Bottom&quot; not filled in.</translation>
+      <source>Campo "Limites: Direita / Base" não preenchido.</source>
+      <translation>Field "Limits: Right / Bottom" not filled in.</translation>
     </message>
     <message>
-        <source>Campo &quot;Limites: Esquerda / Topo&quot; inválido.</source>
-        <translation>Field &quot;Limits: Left / Top&quot; invalid.</translation>
+      <source>Campo "Limites: Esquerda / Topo" inválido.</source>
+      <translation>Field "Limits: Left / Top" invalid.</translation>
     </message>
     <message>
-        <source>Campo &quot;Limites: Direita / Base&quot; inválido.</source>
-        <translation>Field &quot;Limits: Right / Bottom&quot; invalid.</translation>
+      <source>Campo "Limites: Direita / Base" inválido.</source>
+      <translation>Field "Limits: Right / Bottom" invalid.</translation>
     </message>
     <message>
-        <source>Campo &quot;Limites: Esquerda / Topo&quot; deve ser diferente do campo &quot;Limite: Direita / Base&quot;</source>
-        <translation>Field &quot;Limits: Left / Top&quot; must differ from field &quot;Limit: Right / Bottom&quot;</translation>
+      <source>Campo "Limites: Esquerda / Topo" deve ser diferente do campo "Limite: Direita / Base"</source>
+      <translation>Field "Limits: Left / Top" must differ from field "Limit: Right / Bottom"</translation>
     </message>
     <message>
-        <source>Campo &quot;Limites: Esquerda&quot; deve ser inferior ao campo &quot;Limite: Direita&quot;</source>
-        <translation>Field &quot;Limits: Left&quot; must be lower than field &quot;Limit: Right&quot;</translation>
+      <source>Campo "Limites: Esquerda" deve ser inferior ao campo "Limite: Direita"</source>
+      <translation>Field "Limits: Left" must be lower than field "Limit: Right"</translation>
     </message>
     <message>
-        <source>Campo &quot;Limites: Esquerda&quot; deve ser superior ao campo &quot;Limite: Direita&quot;</source>
-        <translation>Field &quot;Limits: Left&quot; must be greater than field &quot;Limit: Right&quot;</translation>
+      <source>Campo "Limites: Esquerda" deve ser superior ao campo "Limite: Direita"</source>
+      <translation>Field "Limits: Left" must be greater than field "Limit: Right"</translation>
     </message>
     <message>
-        <source>Campo &quot;Limites: Topo&quot; deve ser superior ao campo &quot;Limite: Base&quot;</source>
-        <translation>Field &quot;Limits: Top&quot; must be greater than field &quot;Limit: Bottom&quot;</translation>
+      <source>Campo "Limites: Topo" deve ser superior ao campo "Limite: Base"</source>
+      <translation>Field "Limits: Top" must be greater than field "Limit: Bottom"</translation>
     </message>
     <message>
-        <source>Campo &quot;Limites: Topo&quot; deve ser inferior ao campo &quot;Limite: Base&quot;</source>
-        <translation>Field &quot;Limits: Top&quot; must be lower than field &quot;Limit: Bottom&quot;</translation>
+      <source>Campo "Limites: Topo" deve ser inferior ao campo "Limite: Base"</source>
+      <translation>Field "Limits: Top" must be lower than field "Limit: Bottom"</translation>
     </message>
     <message>
-        <source>Campo &quot;Intervalo&quot; não preenchido.</source>
-        <translation>Field &quot;Interval&quot; not filled in.</translation>
+      <source>Campo "Intervalo" não preenchido.</source>
+      <translation>Field "Interval" not filled in.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvConfigLayerDrawing</name>
     <message>
-        <source>Apresentação das camadas</source>
-        <translation>Layer presentation</translation>
+      <source>Apresentação das camadas</source>
+      <translation>Layer presentation</translation>
     </message>
     <message>
-        <source> Marcadores: </source>
-        <translation> Markers: </translation>
+      <source> Marcadores: </source>
+      <translation> Markers: </translation>
     </message>
     <message>
-        <source> Camadas: </source>
-        <translation> Layers: </translation>
+      <source> Camadas: </source>
+      <translation> Layers: </translation>
     </message>
     <message>
-        <source>Transparência: </source>
-        <translation>Transparency: </translation>
+      <source>Transparência: </source>
+      <translation>Transparency: </translation>
     </message>
     <message>
-        <source>0%</source>
-        <translation>0%</translation>
+      <source>0%</source>
+      <translation>0%</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100%</translation>
+      <source>100%</source>
+      <translation>100%</translation>
     </message>
     <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
+      <source>Fechar</source>
+      <translation>Close</translation>
     </message>
     <message>
-        <source>Tipo</source>
-        <translation>Type</translation>
+      <source>Tipo</source>
+      <translation>Type</translation>
     </message>
     <message>
-        <source>Visível
+      <source>Visível
 sobre
 poços?</source>
-        <translation>Visible
+      <translation>Visible
 over
 wells?</translation>
     </message>
     <message>
-        <source>Visível
+      <source>Visível
 entre
 poços?</source>
-        <translation>Visible
+      <translation>Visible
 between
 wells?</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvGeoGraphicScale</name>
     <message>
-        <source>Unidades</source>
-        <translation>Units</translation>
+      <source>Unidades</source>
+      <translation>Units</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvFontConfigDlg</name>
     <message>
-        <source>Erro...</source>
-        <translation>Error...</translation>
+      <source>Erro...</source>
+      <translation>Error...</translation>
     </message>
     <message>
-        <source>Tamanho mínimo da fonte deve ser menor ou igual ao tamanho.</source>
-        <translation>The minimum font size must be less than or equal to the size.</translation>
+      <source>Tamanho mínimo da fonte deve ser menor ou igual ao tamanho.</source>
+      <translation>The minimum font size must be less than or equal to the size.</translation>
     </message>
     <message>
-        <source>Fonte</source>
-        <translation>Font</translation>
+      <source>Fonte</source>
+      <translation>Font</translation>
     </message>
     <message>
-        <source>Estilo: </source>
-        <translation>Style: </translation>
+      <source>Estilo: </source>
+      <translation>Style: </translation>
     </message>
     <message>
-        <source>Fonte: </source>
-        <translation>Font: </translation>
+      <source>Fonte: </source>
+      <translation>Font: </translation>
     </message>
     <message>
-        <source>Tamanho: </source>
-        <translation>Size: </translation>
+      <source>Tamanho: </source>
+      <translation>Size: </translation>
     </message>
     <message>
-        <source> pt</source>
-        <translation> pt</translation>
+      <source> pt</source>
+      <translation> pt</translation>
     </message>
     <message>
-        <source>Tamanho mínimo: </source>
-        <translation>Minimum size: </translation>
+      <source>Tamanho mínimo: </source>
+      <translation>Minimum size: </translation>
     </message>
     <message>
-        <source>Cor: </source>
-        <translation>Colour: </translation>
+      <source>Cor: </source>
+      <translation>Colour: </translation>
     </message>
     <message>
-        <source>Negrito</source>
-        <translation>Bold</translation>
+      <source>Negrito</source>
+      <translation>Bold</translation>
     </message>
     <message>
-        <source>Itálico</source>
-        <translation>Italic</translation>
+      <source>Itálico</source>
+      <translation>Italic</translation>
     </message>
     <message>
-        <source>Previsão: </source>
-        <translation>Preview: </translation>
+      <source>Previsão: </source>
+      <translation>Preview: </translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+      <source>Ok</source>
+      <translation>Ok</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvWellOrderDlg</name>
     <message>
-        <source>Ordem dos poços</source>
-        <translation>Well order</translation>
+      <source>Ordem dos poços</source>
+      <translation>Well order</translation>
     </message>
     <message>
-        <source>Escolha a ordem em que os poços devem ser apresentados.</source>
-        <translation>Choose the order in which the wells are shown.</translation>
+      <source>Escolha a ordem em que os poços devem ser apresentados.</source>
+      <translation>Choose the order in which the wells are shown.</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+      <source>Ok</source>
+      <translation>Ok</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvTrackColumnsConfigurationDlg</name>
     <message>
-        <source>Gerenciar colunas</source>
-        <translation>Manage columns</translation>
+      <source>Gerenciar colunas</source>
+      <translation>Manage columns</translation>
     </message>
     <message>
-        <source>Trilha</source>
-        <translation>Track</translation>
+      <source>Trilha</source>
+      <translation>Track</translation>
     </message>
     <message>
-        <source>Largura (mm)</source>
-        <translation>Width (mm)</translation>
+      <source>Largura (mm)</source>
+      <translation>Width (mm)</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+      <source>Ok</source>
+      <translation>Ok</translation>
     </message>
     <message>
-        <source>Aplicar</source>
-        <translation>Apply</translation>
+      <source>Aplicar</source>
+      <translation>Apply</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
     </message>
-</context>
-<context>
+    <message>
+      <source>Inserir profundidade</source>
+      <translation>Insert depth</translation>
+    </message>
+    <message>
+      <source>Inserir perfil</source>
+      <translation>Insert log</translation>
+    </message>
+    <message>
+      <source>Inserir litologia</source>
+      <translation>Insert lithology</translation>
+    </message>
+    <message>
+      <source>Inserir ihc</source>
+      <translation>Insert HCI</translation>
+    </message>
+    <message>
+      <source>Inserir marcadores</source>
+      <translation>Insert markers</translation>
+    </message>
+    <message>
+      <source>Inserir imagem</source>
+      <translation>Insert image</translation>
+    </message>
+    <message>
+      <source>Inserir bioestratigrafia</source>
+      <translation>Insert biostratigraphy</translation>
+    </message>
+    <message>
+      <source>Inserir camadas</source>
+      <translation>Insert layers</translation>
+    </message>
+    <message>
+      <source>profundidade</source>
+      <translation>depth</translation>
+    </message>
+    <message>
+      <source>perfil</source>
+      <translation>log</translation>
+    </message>
+    <message>
+      <source>litologia</source>
+      <translation>lithology</translation>
+    </message>
+    <message>
+      <source>ihc</source>
+      <translation>HCI</translation>
+    </message>
+    <message>
+      <source>marcador</source>
+      <translation>marker</translation>
+    </message>
+    <message>
+      <source>imagem</source>
+      <translation>image</translation>
+    </message>
+    <message>
+      <source>bioestratigrafia</source>
+      <translation>biostratigraphy</translation>
+    </message>
+    <message>
+      <source>camada</source>
+      <translation>layer</translation>
+    </message>
+    <message>
+      <source>Nova coluna adicionada</source>
+      <translation>New column added</translation>
+    </message>
+  </context>
+  <context>
     <name>PdmvLogColumnConfigurationDlg</name>
     <message>
-        <source>Gerenciar perfis</source>
-        <translation>Manage logs</translation>
+      <source>Gerenciar perfis</source>
+      <translation>Manage logs</translation>
     </message>
     <message>
-        <source>Perfis disponíveis</source>
-        <translation>Available logs</translation>
+      <source>Perfis disponíveis</source>
+      <translation>Available logs</translation>
     </message>
     <message>
-        <source>Perfis da trilha</source>
-        <translation>Logs of the track</translation>
+      <source>Perfis da trilha</source>
+      <translation>Logs of the track</translation>
     </message>
     <message>
-        <source>Adicionar &gt;&gt;</source>
-        <translation>Add &gt;&gt;</translation>
+      <source>Adicionar &gt;&gt;</source>
+      <translation>Add &gt;&gt;</translation>
     </message>
     <message>
-        <source>&lt;&lt; Remover</source>
-        <translation>&lt;&lt; Remove</translation>
+      <source>&lt;&lt; Remover</source>
+      <translation>&lt;&lt; Remove</translation>
     </message>
     <message>
-        <source>Subir</source>
-        <translation>Up</translation>
+      <source>Subir</source>
+      <translation>Up</translation>
     </message>
     <message>
-        <source>Descer</source>
-        <translation>Down</translation>
+      <source>Descer</source>
+      <translation>Down</translation>
     </message>
     <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
+      <source>Fechar</source>
+      <translation>Close</translation>
     </message>
     <message>
-        <source>Aviso</source>
-        <translation>Warning</translation>
+      <source>Aviso</source>
+      <translation>Warning</translation>
     </message>
     <message>
-        <source>Os perfis abaixo não puderam ser adicionados:
+      <source>Os perfis abaixo não puderam ser adicionados:
 %1</source>
-        <translation>The logs below could not be added:
+      <translation>The logs below could not be added:
 %1</translation>
     </message>
-</context>
-<context>
+    <message>
+      <source>Gerenciar Perfis</source>
+      <translation>Manage Logs</translation>
+    </message>
+    <message>
+      <source>Aplicar em todos os poços</source>
+      <translation>Apply to all wells</translation>
+    </message>
+    <message>
+      <source>&lt;p&gt;Se ativada, qualquer modificação feita nessa track será repercutida para as tracks compatíveis com a atual.&lt;/p&gt;Por "tracks compatíveis" entendesse tracks pertencentes a poços distintos, onde as tracks tem ou as mesmas semânticas, ou os mesmos tipos ou ambas não tem semântica, mas tem o mesmo nome.</source>
+      <translation>&lt;p&gt;When checked, every change made to this track is repeated on the tracks compatible with it.&lt;/p&gt;"Compatible tracks" are tracks of different wells that have the same semantics, or the same kinds, or both no semantic but the same name.</translation>
+    </message>
+    <message>
+      <source>Disponíveis</source>
+      <translation>Available</translation>
+    </message>
+    <message>
+      <source>Selecionados</source>
+      <translation>Selected</translation>
+    </message>
+    <message>
+      <source>Perfil</source>
+      <translation>Log</translation>
+    </message>
+    <message>
+      <source>Grupo</source>
+      <translation>Group</translation>
+    </message>
+    <message>
+      <source>...</source>
+      <translation>...</translation>
+    </message>
+    <message>
+      <source>Índice</source>
+      <translation>Index</translation>
+    </message>
+    <message>
+      <source>Nome:</source>
+      <translation>Name:</translation>
+    </message>
+    <message>
+      <source>Dimensão:</source>
+      <translation>Dimension:</translation>
+    </message>
+    <message>
+      <source>Unidade:</source>
+      <translation>Unit:</translation>
+    </message>
+    <message>
+      <source>Grupo:</source>
+      <translation>Group:</translation>
+    </message>
+    <message>
+      <source>Semântica:</source>
+      <translation>Semantic:</translation>
+    </message>
+    <message>
+      <source>Valor inicial:</source>
+      <translation>First value:</translation>
+    </message>
+    <message>
+      <source>Valor final:</source>
+      <translation>Last value:</translation>
+    </message>
+    <message>
+      <source>Perfil (Nenhum selecionado)</source>
+      <translation>Log (None selected)</translation>
+    </message>
+    <message>
+      <source>Índice (Nenhum selecionado)</source>
+      <translation>Index (None selected)</translation>
+    </message>
+  </context>
+  <context>
     <name>PdmvMultiWellDisplay</name>
     <message>
-        <source>Arquivo de template gerado automaticamente</source>
-        <translation>Automatically generated template file</translation>
+      <source>Arquivo de template gerado automaticamente</source>
+      <translation>Automatically generated template file</translation>
     </message>
     <message>
-        <source>Selecione o poço que será usado como base para o template.</source>
-        <translation>Select the well to be used as the base for the template.</translation>
+      <source>Selecione o poço que será usado como base para o template.</source>
+      <translation>Select the well to be used as the base for the template.</translation>
     </message>
     <message>
-        <source>Atenção</source>
-        <translation>Warning</translation>
+      <source>Atenção</source>
+      <translation>Warning</translation>
     </message>
     <message>
-        <source>Índice incompatível,
+      <source>Índice incompatível,
 não é uma unidade de distância.</source>
-        <translation>Incompatible index,
+      <translation>Incompatible index,
 it is not a distance unit.</translation>
     </message>
     <message>
-        <source>Erro ao inserir imagem (%1): %2.</source>
-        <translation>Error inserting image (%1): %2.</translation>
+      <source>Erro ao inserir imagem (%1): %2.</source>
+      <translation>Error inserting image (%1): %2.</translation>
     </message>
     <message>
-        <source>a trilha escolhida não é uma trilha de imagens</source>
-        <translation>the chosen track is not an image track</translation>
+      <source>a trilha escolhida não é uma trilha de imagens</source>
+      <translation>the chosen track is not an image track</translation>
     </message>
     <message>
-        <source>os limites da imagem selecionada estão incorretos</source>
-        <translation>the limits of the selected image are wrong</translation>
+      <source>os limites da imagem selecionada estão incorretos</source>
+      <translation>the limits of the selected image are wrong</translation>
     </message>
     <message>
-        <source>imagem não encontrada</source>
-        <translation>image not found</translation>
+      <source>imagem não encontrada</source>
+      <translation>image not found</translation>
     </message>
     <message>
-        <source>não foi possível ler o arquivo %1</source>
-        <translation>the file %1 could not be read</translation>
+      <source>não foi possível ler o arquivo %1</source>
+      <translation>the file %1 could not be read</translation>
     </message>
     <message>
-        <source>Inserir imagem</source>
-        <translation>Insert image</translation>
+      <source>Inserir imagem</source>
+      <translation>Insert image</translation>
     </message>
     <message>
-        <source>Aviso</source>
-        <translation>Warning</translation>
+      <source>Aviso</source>
+      <translation>Warning</translation>
     </message>
     <message>
-        <source>Selecionar imagens</source>
-        <translation>Select images</translation>
+      <source>Selecionar imagens</source>
+      <translation>Select images</translation>
     </message>
     <message>
-        <source>Erro ao inserir imagem (%1): os limites da imagem selecionada estão incorretos.
+      <source>Erro ao inserir imagem (%1): os limites da imagem selecionada estão incorretos.
 
 Verifique as propriedades da imagem. A unidade e os valores dos limites da imagem devem ser compatíveis com o gráfico.</source>
-        <translation>Error inserting image (%1): the limits of the selected image are wrong.
+      <translation>Error inserting image (%1): the limits of the selected image are wrong.
 
 Check the image properties. The unit and the values of the image limits must be compatible with the graphic.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvDatumEditDlg</name>
     <message>
-        <source>Editar Datum</source>
-        <translation>Edit Datum</translation>
+      <source>Editar Datum</source>
+      <translation>Edit Datum</translation>
     </message>
     <message>
-        <source>Alinhamento pelo marcador:</source>
-        <translation>Align on marker:</translation>
+      <source>Alinhamento pelo marcador:</source>
+      <translation>Align on marker:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+      <source>Ok</source>
+      <translation>Ok</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>DatumEditModel</name>
     <message>
-        <source>Profundidade</source>
-        <translation>Depth</translation>
+      <source>Profundidade</source>
+      <translation>Depth</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvMultiWellPositionDlg</name>
     <message>
-        <source>Erro carregando script...</source>
-        <translation>Error loading script...</translation>
+      <source>Erro carregando script...</source>
+      <translation>Error loading script...</translation>
     </message>
     <message>
-        <source>Script &apos;%1&apos; não encontrado!</source>
-        <translation>Script &apos;%1&apos; not found!</translation>
+      <source>Script '%1' não encontrado!</source>
+      <translation>Script '%1' not found!</translation>
     </message>
     <message>
-        <source>SetupWellPosGraph deve retornar dois eixos e um marcador por poço.</source>
-        <translation>SetupWellPosGraph must return two axes and one marker per well.</translation>
+      <source>SetupWellPosGraph deve retornar dois eixos e um marcador por poço.</source>
+      <translation>SetupWellPosGraph must return two axes and one marker per well.</translation>
     </message>
     <message>
-        <source>Posicionamento dos Poços</source>
-        <translation>Well Positioning</translation>
+      <source>Posicionamento dos Poços</source>
+      <translation>Well Positioning</translation>
     </message>
     <message>
-        <source> Poços: </source>
-        <translation> Wells: </translation>
+      <source> Poços: </source>
+      <translation> Wells: </translation>
     </message>
     <message>
-        <source>X: </source>
-        <translation>X: </translation>
+      <source>X: </source>
+      <translation>X: </translation>
     </message>
     <message>
-        <source>Y : </source>
-        <translation>Y : </translation>
+      <source>Y : </source>
+      <translation>Y : </translation>
     </message>
     <message>
-        <source>Distância: </source>
-        <translation>Distance: </translation>
+      <source>Distância: </source>
+      <translation>Distance: </translation>
     </message>
     <message>
-        <source> Posicionamento: </source>
-        <translation> Positioning: </translation>
+      <source> Posicionamento: </source>
+      <translation> Positioning: </translation>
     </message>
     <message>
-        <source>Proporcional</source>
-        <translation>Proportional</translation>
+      <source>Proporcional</source>
+      <translation>Proportional</translation>
     </message>
     <message>
-        <source>Poços serão posicionados de acordo com suas coordenadas X,Y</source>
-        <translation>Wells will be placed according to their X,Y coordinates</translation>
+      <source>Poços serão posicionados de acordo com suas coordenadas X,Y</source>
+      <translation>Wells will be placed according to their X,Y coordinates</translation>
     </message>
     <message>
-        <source>Regular</source>
-        <translation>Regular</translation>
+      <source>Regular</source>
+      <translation>Regular</translation>
     </message>
     <message>
-        <source>Poços serão posicionados de maneira regularmente espaçada</source>
-        <translation>Wells will be placed regularly spaced</translation>
+      <source>Poços serão posicionados de maneira regularmente espaçada</source>
+      <translation>Wells will be placed regularly spaced</translation>
     </message>
     <message>
-        <source>Usuário</source>
-        <translation>User</translation>
+      <source>Usuário</source>
+      <translation>User</translation>
     </message>
     <message>
-        <source>Poços serão posicionados de acordo com a definição do usuário</source>
-        <translation>Wells will be placed as the user defines</translation>
+      <source>Poços serão posicionados de acordo com a definição do usuário</source>
+      <translation>Wells will be placed as the user defines</translation>
     </message>
     <message>
-        <source>Esq.: </source>
-        <translation>Left: </translation>
+      <source>Esq.: </source>
+      <translation>Left: </translation>
     </message>
     <message>
-        <source>Dir.: </source>
-        <translation>Right: </translation>
+      <source>Dir.: </source>
+      <translation>Right: </translation>
     </message>
     <message>
-        <source>Poço: </source>
-        <translation>Well: </translation>
+      <source>Poço: </source>
+      <translation>Well: </translation>
     </message>
     <message>
-        <source>Use a barra para controlar o posicionamento do poço quando em modo "Usuário"</source>
-        <translation>Use the bar to control the well position when in "User" mode</translation>
+      <source>Use a barra para controlar o posicionamento do poço quando em modo "Usuário"</source>
+      <translation>Use the bar to control the well position when in "User" mode</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+      <source>Ok</source>
+      <translation>Ok</translation>
     </message>
     <message>
-        <source>Aplicar</source>
-        <translation>Apply</translation>
+      <source>Aplicar</source>
+      <translation>Apply</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
     </message>
     <message>
-        <source>Erro validando limites...</source>
-        <translation>Error validating limits...</translation>
+      <source>Erro validando limites...</source>
+      <translation>Error validating limits...</translation>
     </message>
     <message>
-        <source>Limites são obrigatórios e não podem ser omitidos.</source>
-        <translation>Limits are required and cannot be omitted.</translation>
+      <source>Limites são obrigatórios e não podem ser omitidos.</source>
+      <translation>Limits are required and cannot be omitted.</translation>
     </message>
     <message>
-        <source>Os limites devem ser números.</source>
-        <translation>The limits must be numbers.</translation>
+      <source>Os limites devem ser números.</source>
+      <translation>The limits must be numbers.</translation>
     </message>
     <message>
-        <source>Limite esquerdo deve ser menor que a posição do primeiro poço.</source>
-        <translation>Left limit must be less than the position of the first well.</translation>
+      <source>Limite esquerdo deve ser menor que a posição do primeiro poço.</source>
+      <translation>Left limit must be less than the position of the first well.</translation>
     </message>
     <message>
-        <source>Limite direito deve ser maior que a posição do último poço.</source>
-        <translation>Right limit must be greater than the position of the last well.</translation>
+      <source>Limite direito deve ser maior que a posição do último poço.</source>
+      <translation>Right limit must be greater than the position of the last well.</translation>
     </message>
     <message>
-        <source>Erro validando posição...</source>
-        <translation>Error validating position...</translation>
+      <source>Erro validando posição...</source>
+      <translation>Error validating position...</translation>
     </message>
     <message>
-        <source>Posição do poço é obrigatória e não pode ser omitida.</source>
-        <translation>Well position is required and cannot be omitted.</translation>
+      <source>Posição do poço é obrigatória e não pode ser omitida.</source>
+      <translation>Well position is required and cannot be omitted.</translation>
     </message>
     <message>
-        <source>A posição do poço deve ser um número.</source>
-        <translation>The well position must be a number.</translation>
+      <source>A posição do poço deve ser um número.</source>
+      <translation>The well position must be a number.</translation>
     </message>
     <message>
-        <source>Posição do poço deve ser maior que posição do poço/margem anterior.</source>
-        <translation>Well position must be greater than the previous well/margin position.</translation>
+      <source>Posição do poço deve ser maior que posição do poço/margem anterior.</source>
+      <translation>Well position must be greater than the previous well/margin position.</translation>
     </message>
     <message>
-        <source>Posição do poço deve ser menor que posição do poço/margem posterior.</source>
-        <translation>Well position must be less than the next well/margin position.</translation>
+      <source>Posição do poço deve ser menor que posição do poço/margem posterior.</source>
+      <translation>Well position must be less than the next well/margin position.</translation>
     </message>
     <message>
-        <source>A posição de cada poço deve ser única.</source>
-        <translation>Each well's position must be unique.</translation>
+      <source>A posição de cada poço deve ser única.</source>
+      <translation>Each well's position must be unique.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>QSaveFile</name>
     <message>
-        <source>Existing file %1 is not writable</source>
-        <translation>Existing file %1 is not writable</translation>
+      <source>Existing file %1 is not writable</source>
+      <translation>Existing file %1 is not writable</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvMultiCrossPlotDisplay</name>
     <message>
-        <source>Falha ao adicionar imagem: não foi possível encontrar imagem selecionada.</source>
-        <translation>Failed to add image: the selected image was not found.</translation>
+      <source>Falha ao adicionar imagem: não foi possível encontrar imagem selecionada.</source>
+      <translation>Failed to add image: the selected image was not found.</translation>
     </message>
     <message>
-        <source>Falha ao adicionar imagem &apos;%1&apos;: %2.</source>
-        <translation>Failed to add image &apos;%1&apos;: %2.</translation>
+      <source>Falha ao adicionar imagem '%1': %2.</source>
+      <translation>Failed to add image '%1': %2.</translation>
     </message>
     <message>
-        <source>esta imagem já está sendo exibida pelo gráfico</source>
-        <translation>this image is already shown by the chart</translation>
+      <source>esta imagem já está sendo exibida pelo gráfico</source>
+      <translation>this image is already shown by the chart</translation>
     </message>
     <message>
-        <source>não foi possível carregar arquivo &apos;%1&apos;</source>
-        <translation>the file &apos;%1&apos; could not be loaded</translation>
+      <source>não foi possível carregar arquivo '%1'</source>
+      <translation>the file '%1' could not be loaded</translation>
     </message>
     <message>
-        <source>Marcadores Horizontais</source>
-        <translation>Horizontal Markers</translation>
+      <source>Marcadores Horizontais</source>
+      <translation>Horizontal Markers</translation>
     </message>
     <message>
-        <source>Marcadores Verticais</source>
-        <translation>Vertical Markers</translation>
+      <source>Marcadores Verticais</source>
+      <translation>Vertical Markers</translation>
     </message>
     <message>
-        <source>O template aplicado não permite modificar a unidade de trabalho para este eixo do gráfico.</source>
-        <translation>The applied template does not allow changing the work unit of this axis of the chart.</translation>
+      <source>O template aplicado não permite modificar a unidade de trabalho para este eixo do gráfico.</source>
+      <translation>The applied template does not allow changing the work unit of this axis of the chart.</translation>
     </message>
     <message>
-        <source>Este template é compatível apenas com gráficos que exibem dados formados a partir de pares de curvas.</source>
-        <translation>This template only fits charts that show data formed by curve pairs.</translation>
+      <source>Este template é compatível apenas com gráficos que exibem dados formados a partir de pares de curvas.</source>
+      <translation>This template only fits charts that show data formed by curve pairs.</translation>
     </message>
     <message>
-        <source>Este template é compatível apenas com gráficos que exibem dados formados a partir de curvas e índices.</source>
-        <translation>This template only fits charts that show data formed by curves and indexes.</translation>
+      <source>Este template é compatível apenas com gráficos que exibem dados formados a partir de curvas e índices.</source>
+      <translation>This template only fits charts that show data formed by curves and indexes.</translation>
     </message>
     <message>
-        <source>Este template é compatível apenas com gráficos que exibem dados formados a partir de amostras duplicatas.</source>
-        <translation>This template only fits charts that show data formed by duplicated samples.</translation>
+      <source>Este template é compatível apenas com gráficos que exibem dados formados a partir de amostras duplicatas.</source>
+      <translation>This template only fits charts that show data formed by duplicated samples.</translation>
     </message>
     <message>
-        <source>Este template não é compatível com as semânticas associadas aos dados exibidos pelo gráfico.</source>
-        <translation>This template does not fit the semantics of the data shown by the chart.</translation>
+      <source>Este template não é compatível com as semânticas associadas aos dados exibidos pelo gráfico.</source>
+      <translation>This template does not fit the semantics of the data shown by the chart.</translation>
     </message>
     <message>
-        <source>Este template não é compatível com as unidades dos dados exibidos pelo gráfico.</source>
-        <translation>This template does not fit the units of the data shown by the chart.</translation>
+      <source>Este template não é compatível com as unidades dos dados exibidos pelo gráfico.</source>
+      <translation>This template does not fit the units of the data shown by the chart.</translation>
     </message>
     <message>
-        <source>Este template não é compatível com os dados exibidos pelo gráfico. Escala logarítmica é exigida, mas valores menores ou iguais a zero estão sendo exibidos.</source>
-        <translation>This template does not fit the data shown by the chart. A logarithmic scale is required, but values less than or equal to zero are shown.</translation>
+      <source>Este template não é compatível com os dados exibidos pelo gráfico. Escala logarítmica é exigida, mas valores menores ou iguais a zero estão sendo exibidos.</source>
+      <translation>This template does not fit the data shown by the chart. A logarithmic scale is required, but values less than or equal to zero are shown.</translation>
     </message>
     <message>
-        <source>Não foi possível carregar a imagem associada ao template.</source>
-        <translation>The template&apos;s picture could not be loaded.</translation>
+      <source>Não foi possível carregar a imagem associada ao template.</source>
+      <translation>The template's picture could not be loaded.</translation>
     </message>
     <message>
-        <source>Chamada a MultiCrossPlotDisplay não retornou display válido!</source>
-        <translation>Call to MultiCrossPlotDisplay did not return a valid display!</translation>
+      <source>Chamada a MultiCrossPlotDisplay não retornou display válido!</source>
+      <translation>Call to MultiCrossPlotDisplay did not return a valid display!</translation>
     </message>
     <message>
-        <source>O display não forneceu o objeto &apos;%1&apos; (%2).</source>
-        <translation>The display did not provide the object &apos;%1&apos; (%2).</translation>
+      <source>O display não forneceu o objeto '%1' (%2).</source>
+      <translation>The display did not provide the object '%1' (%2).</translation>
     </message>
     <message>
-        <source>O objeto &apos;%1&apos; do display deve se chamar &apos;%2&apos;.</source>
-        <translation>The display&apos;s object &apos;%1&apos; must be named &apos;%2&apos;.</translation>
+      <source>O objeto '%1' do display deve se chamar '%2'.</source>
+      <translation>The display's object '%1' must be named '%2'.</translation>
     </message>
     <message>
-        <source>Ao menos uma curva foi ignorada e não será exibida. Isso ocorre quando se tenta adicionar ao gráfico um número ímpar de curvas para um mesmo poço.</source>
-        <translation>At least one curve was left out and will not be shown. This happens when an odd number of curves of one well is added to the chart.</translation>
+      <source>Ao menos uma curva foi ignorada e não será exibida. Isso ocorre quando se tenta adicionar ao gráfico um número ímpar de curvas para um mesmo poço.</source>
+      <translation>At least one curve was left out and will not be shown. This happens when an odd number of curves of one well is added to the chart.</translation>
     </message>
     <message>
-        <source>O par de curvas &apos;%1&apos; x &apos;%2&apos; não foi adicionado ao gráfico:</source>
-        <translation>The curve pair &apos;%1&apos; x &apos;%2&apos; was not added to the chart:</translation>
+      <source>O par de curvas '%1' x '%2' não foi adicionado ao gráfico:</source>
+      <translation>The curve pair '%1' x '%2' was not added to the chart:</translation>
     </message>
     <message>
-        <source>A curva &apos;%1&apos; não foi adicionada ao gráfico.</source>
-        <translation>The curve &apos;%1&apos; was not added to the chart.</translation>
+      <source>A curva '%1' não foi adicionada ao gráfico.</source>
+      <translation>The curve '%1' was not added to the chart.</translation>
     </message>
     <message>
-        <source>
+      <source>
 Estes dados já estão presentes no gráfico.</source>
-        <translation>
+      <translation>
 This data is already shown in the chart.</translation>
     </message>
     <message>
-        <source>Falha ao adicionar dados ao gráfico. Curvas incompatíveis com a configuração atual.</source>
-        <translation>Failed to add data to the chart. The curves do not fit the current configuration.</translation>
+      <source>Falha ao adicionar dados ao gráfico. Curvas incompatíveis com a configuração atual.</source>
+      <translation>Failed to add data to the chart. The curves do not fit the current configuration.</translation>
     </message>
     <message>
-        <source>O dado selecionado para edição não pertence ao gráfico.</source>
-        <translation>The data selected for editing does not belong to the chart.</translation>
+      <source>O dado selecionado para edição não pertence ao gráfico.</source>
+      <translation>The data selected for editing does not belong to the chart.</translation>
     </message>
     <message>
-        <source>a imagem não possui limites horizontais</source>
-        <translation>the image has no horizontal limits</translation>
+      <source>a imagem não possui limites horizontais</source>
+      <translation>the image has no horizontal limits</translation>
     </message>
     <message>
-        <source>indefinido</source>
-        <translation>undefined</translation>
+      <source>indefinido</source>
+      <translation>undefined</translation>
     </message>
     <message>
-        <source>Estes dados já estão presentes no gráfico.</source>
-        <translation>These data are already in the plot.</translation>
+      <source>Estes dados já estão presentes no gráfico.</source>
+      <translation>These data are already in the plot.</translation>
     </message>
     <message>
-        <source>curva x índice</source>
-        <translation>curve x index</translation>
+      <source>curva x índice</source>
+      <translation>curve x index</translation>
     </message>
     <message>
-        <source>duplicatas</source>
-        <translation>duplicates</translation>
+      <source>duplicatas</source>
+      <translation>duplicates</translation>
     </message>
     <message>
-        <source>par de curvas</source>
-        <translation>curve pair</translation>
+      <source>par de curvas</source>
+      <translation>curve pair</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvMultiCrossPlotDataSrc</name>
     <message>
-        <source>Dados não formam pontos válidos.</source>
-        <translation>Data do not form valid points.</translation>
+      <source>Dados não formam pontos válidos.</source>
+      <translation>Data do not form valid points.</translation>
     </message>
     <message>
-        <source>as curvas deste dado pertencem a poços diferentes.</source>
-        <translation>the curves of this data item belong to different wells.</translation>
+      <source>as curvas deste dado pertencem a poços diferentes.</source>
+      <translation>the curves of this data item belong to different wells.</translation>
     </message>
     <message>
-        <source>a unidade do índice associado às curvas deste dado não está definida em uma grandeza de distância.</source>
-        <translation>the unit of the index of this data item&apos;s curves is not a distance unit.</translation>
+      <source>a unidade do índice associado às curvas deste dado não está definida em uma grandeza de distância.</source>
+      <translation>the unit of the index of this data item's curves is not a distance unit.</translation>
     </message>
     <message>
-        <source>não há dados disponíveis.</source>
-        <translation>there is no data available.</translation>
+      <source>não há dados disponíveis.</source>
+      <translation>there is no data available.</translation>
     </message>
     <message>
-        <source>semântica que define curvas de litologia não foi encontrada no projeto.</source>
-        <translation>the semantic that defines lithology curves was not found in the project.</translation>
+      <source>semântica que define curvas de litologia não foi encontrada no projeto.</source>
+      <translation>the semantic that defines lithology curves was not found in the project.</translation>
     </message>
     <message>
-        <source>curva selecionada para preenchimento não armazena litologias.</source>
-        <translation>the curve selected for the fill does not hold lithologies.</translation>
+      <source>curva selecionada para preenchimento não armazena litologias.</source>
+      <translation>the curve selected for the fill does not hold lithologies.</translation>
     </message>
     <message>
-        <source>curva de litologia selecionada para preenchimento não está contida no mesmo poço das demais curvas deste dado.</source>
-        <translation>the lithology curve selected for the fill is not in the same well as the other curves of this data item.</translation>
+      <source>curva de litologia selecionada para preenchimento não está contida no mesmo poço das demais curvas deste dado.</source>
+      <translation>the lithology curve selected for the fill is not in the same well as the other curves of this data item.</translation>
     </message>
     <message>
-        <source>índice da curva de litologia selecionada para preenchimento não é intervalado.</source>
-        <translation>the index of the lithology curve selected for the fill is not an interval index.</translation>
+      <source>índice da curva de litologia selecionada para preenchimento não é intervalado.</source>
+      <translation>the index of the lithology curve selected for the fill is not an interval index.</translation>
     </message>
     <message>
-        <source>curva de litologia selecionada para preenchimento está vazia.</source>
-        <translation>the lithology curve selected for the fill is empty.</translation>
+      <source>curva de litologia selecionada para preenchimento está vazia.</source>
+      <translation>the lithology curve selected for the fill is empty.</translation>
     </message>
     <message>
-        <source>índice da curva de litologia selecionada para preenchimento não possui unidade definida em uma grandeza de distância.</source>
-        <translation>the index of the lithology curve selected for the fill has no distance unit.</translation>
+      <source>índice da curva de litologia selecionada para preenchimento não possui unidade definida em uma grandeza de distância.</source>
+      <translation>the index of the lithology curve selected for the fill has no distance unit.</translation>
     </message>
     <message>
-        <source>falha ao carregar dados da curva de litologia selecionada para preenchimento.</source>
-        <translation>failed to load the data of the lithology curve selected for the fill.</translation>
+      <source>falha ao carregar dados da curva de litologia selecionada para preenchimento.</source>
+      <translation>failed to load the data of the lithology curve selected for the fill.</translation>
     </message>
     <message>
-        <source>Índice %1 não é compatível com a unidade &apos;%2&apos;.</source>
-        <translation>Index %1 is not compatible with the unit &apos;%2&apos;.</translation>
+      <source>Índice %1 não é compatível com a unidade '%2'.</source>
+      <translation>Index %1 is not compatible with the unit '%2'.</translation>
     </message>
     <message>
-        <source>Curva %1 não é compatível com a unidade &apos;%2&apos;.</source>
-        <translation>Curve %1 is not compatible with the unit &apos;%2&apos;.</translation>
+      <source>Curva %1 não é compatível com a unidade '%2'.</source>
+      <translation>Curve %1 is not compatible with the unit '%2'.</translation>
     </message>
     <message>
-        <source>Falha ao carregar dados.
+      <source>Falha ao carregar dados.
 </source>
-        <translation>Failed to load data.
+      <translation>Failed to load data.
 </translation>
     </message>
     <message>
-        <source>Os índices referentes às curvas devem ser do tipo Numérico.</source>
-        <translation>The indexes of the curves must be numeric.</translation>
+      <source>Os índices referentes às curvas devem ser do tipo Numérico.</source>
+      <translation>The indexes of the curves must be numeric.</translation>
     </message>
     <message>
-        <source>Os índices referentes às curvas não possuem unidades compatíveis.</source>
-        <translation>The indexes of the curves have incompatible units.</translation>
+      <source>Os índices referentes às curvas não possuem unidades compatíveis.</source>
+      <translation>The indexes of the curves have incompatible units.</translation>
     </message>
     <message>
-        <source>Duas curvas devem ser selecionadas para substituir estes dados.</source>
-        <translation>Two curves must be selected to replace this data.</translation>
+      <source>Duas curvas devem ser selecionadas para substituir estes dados.</source>
+      <translation>Two curves must be selected to replace this data.</translation>
     </message>
     <message>
-        <source>O índice referente à curva deve ser do tipo Numérico.</source>
-        <translation>The index of the curve must be numeric.</translation>
+      <source>O índice referente à curva deve ser do tipo Numérico.</source>
+      <translation>The index of the curve must be numeric.</translation>
     </message>
     <message>
-        <source>Uma única curva deve ser selecionada para substituir estes dados.</source>
-        <translation>A single curve must be selected to replace this data.</translation>
+      <source>Uma única curva deve ser selecionada para substituir estes dados.</source>
+      <translation>A single curve must be selected to replace this data.</translation>
     </message>
     <message>
-        <source>Para exibir duplicatas, os dois eixos do gráfico devem ter a mesma unidade.</source>
-        <translation>To show duplicates, both axes of the chart must have the same unit.</translation>
+      <source>Para exibir duplicatas, os dois eixos do gráfico devem ter a mesma unidade.</source>
+      <translation>To show duplicates, both axes of the chart must have the same unit.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvCrossPlotTemplate</name>
     <message>
-        <source>
+      <source>
 
 Referências:
 </source>
-        <translation>
+      <translation>
 
 References:
 </translation>
     </message>
     <message>
-        <source>IH x IO</source>
-        <translation>HI x OI</translation>
+      <source>IH x IO</source>
+      <translation>HI x OI</translation>
     </message>
     <message>
-        <source>Permite classificar o querogênio da matéria orgânica em 4 tipos (I, II, III e IV).
-Este template é apropriado para gráficos do tipo &quot;IH x IO&quot;.</source>
-        <translation>Classifies the kerogen of the organic matter in 4 types (I, II, III and IV).
-This template suits &quot;HI x OI&quot; charts.</translation>
+      <source>Permite classificar o querogênio da matéria orgânica em 4 tipos (I, II, III e IV).
+Este template é apropriado para gráficos do tipo "IH x IO".</source>
+      <translation>Classifies the kerogen of the organic matter in 4 types (I, II, III and IV).
+This template suits "HI x OI" charts.</translation>
     </message>
     <message>
-        <source>IH x TMáx</source>
-        <translation>HI x Tmax</translation>
+      <source>IH x TMáx</source>
+      <translation>HI x Tmax</translation>
     </message>
     <message>
-        <source>Permite classificar o tipo de querogênio da matéria orgânica bem como o seu grau de maturação.
-Este template é apropriado para gráficos do tipo &quot;IH x TMáx&quot;.</source>
-        <translation>Classifies the kerogen type of the organic matter and its maturity.
-This template suits &quot;HI x Tmax&quot; charts.</translation>
+      <source>Permite classificar o tipo de querogênio da matéria orgânica bem como o seu grau de maturação.
+Este template é apropriado para gráficos do tipo "IH x TMáx".</source>
+      <translation>Classifies the kerogen type of the organic matter and its maturity.
+This template suits "HI x Tmax" charts.</translation>
     </message>
     <message>
-        <source>S1 x COT</source>
-        <translation>S1 x TOC</translation>
+      <source>S1 x COT</source>
+      <translation>S1 x TOC</translation>
     </message>
     <message>
-        <source>Permite identificar hidrocarbonetos migrados ou contaminados.
-Este template é apropriado para gráficos do tipo &quot;S1 x COT&quot;.</source>
-        <translation>Identifies migrated or contaminated hydrocarbons.
-This template suits &quot;S1 x TOC&quot; charts.</translation>
+      <source>Permite identificar hidrocarbonetos migrados ou contaminados.
+Este template é apropriado para gráficos do tipo "S1 x COT".</source>
+      <translation>Identifies migrated or contaminated hydrocarbons.
+This template suits "S1 x TOC" charts.</translation>
     </message>
     <message>
-        <source>S2 x COT</source>
-        <translation>S2 x TOC</translation>
+      <source>S2 x COT</source>
+      <translation>S2 x TOC</translation>
     </message>
     <message>
-        <source>Indica o potencial petrolífero através da adsorção de hidrocarbonetos pela rocha e permite classificar o tipo de querogênio da matéria orgânica em análise.
-Este template é apropriado para gráficos do tipo &quot;S2 x COT&quot;.</source>
-        <translation>Shows the petroleum potential through the hydrocarbons adsorbed by the rock and classifies the kerogen type of the organic matter.
-This template suits &quot;S2 x TOC&quot; charts.</translation>
+      <source>Indica o potencial petrolífero através da adsorção de hidrocarbonetos pela rocha e permite classificar o tipo de querogênio da matéria orgânica em análise.
+Este template é apropriado para gráficos do tipo "S2 x COT".</source>
+      <translation>Shows the petroleum potential through the hydrocarbons adsorbed by the rock and classifies the kerogen type of the organic matter.
+This template suits "S2 x TOC" charts.</translation>
     </message>
     <message>
-        <source>RHOB x DT</source>
-        <translation>RHOB x DT</translation>
+      <source>RHOB x DT</source>
+      <translation>RHOB x DT</translation>
     </message>
     <message>
-        <source>Identifica litologia a partir dos logs de densidade e sônico.</source>
-        <translation>Identifies lithology from the density and sonic logs.</translation>
+      <source>Identifica litologia a partir dos logs de densidade e sônico.</source>
+      <translation>Identifies lithology from the density and sonic logs.</translation>
     </message>
     <message>
-        <source>m x PHID</source>
-        <translation>m x PHID</translation>
+      <source>m x PHID</source>
+      <translation>m x PHID</translation>
     </message>
     <message>
-        <source>Expoente de cimentação vs Posoridade: modelo simplificado para a identificação de porosidade proveniente de poros ou isolados ou fraturados. Entre com as duas variáveis (expoente e porosidade), e o ponto de cruzamento estima o montante de porosidade isolada ou da porosidade resultante de fraturas.</source>
-        <translation>Cementation exponent vs porosity: a simplified model to tell porosity of isolated pores from fracture porosity. Enter both variables (exponent and porosity); the crossing point estimates the isolated or the fracture porosity.</translation>
+      <source>Expoente de cimentação vs Posoridade: modelo simplificado para a identificação de porosidade proveniente de poros ou isolados ou fraturados. Entre com as duas variáveis (expoente e porosidade), e o ponto de cruzamento estima o montante de porosidade isolada ou da porosidade resultante de fraturas.</source>
+      <translation>Cementation exponent vs porosity: a simplified model to tell porosity of isolated pores from fracture porosity. Enter both variables (exponent and porosity); the crossing point estimates the isolated or the fracture porosity.</translation>
     </message>
     <message>
-        <source>PHID x DT (sistema inglês)</source>
-        <translation>PHID x DT (English units)</translation>
+      <source>PHID x DT (sistema inglês)</source>
+      <translation>PHID x DT (English units)</translation>
     </message>
     <message>
-        <source>Porosidade a partir do Sônico (dado em &quot;us/ft&quot;).
+      <source>Porosidade a partir do Sônico (dado em "us/ft").
 Converte o tempo de transito intervalar do sonico em porosidade. Assume-se que o fluido em saturação é água com velocidade de 5300 ft/sec.</source>
-        <translation>Porosity from the sonic (in &quot;us/ft&quot;).
+      <translation>Porosity from the sonic (in "us/ft").
 Converts the sonic interval transit time into porosity. The saturating fluid is taken as water at 5300 ft/s.</translation>
     </message>
     <message>
-        <source>PHID x DT (sistema métrico)</source>
-        <translation>PHID x DT (metric units)</translation>
+      <source>PHID x DT (sistema métrico)</source>
+      <translation>PHID x DT (metric units)</translation>
     </message>
     <message>
-        <source>Porosidade a partir do Sônico (dado em &quot;us/m&quot;).
+      <source>Porosidade a partir do Sônico (dado em "us/m").
 Converte o tempo de transito intervalar do sonico em porosidade. Assume-se que o fluido em saturação é água com velocidade de 1615 m/sec.</source>
-        <translation>Porosity from the sonic (in &quot;us/m&quot;).
+      <translation>Porosity from the sonic (in "us/m").
 Converts the sonic interval transit time into porosity. The saturating fluid is taken as water at 1615 m/s.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvMultiCrossPlotTemplateDlg</name>
     <message>
-        <source>Abrir template</source>
-        <translation>Open template</translation>
+      <source>Abrir template</source>
+      <translation>Open template</translation>
     </message>
     <message>
-        <source>Aviso</source>
-        <translation>Warning</translation>
+      <source>Aviso</source>
+      <translation>Warning</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
     </message>
     <message>
-        <source>Descrição:</source>
-        <translation>Description:</translation>
+      <source>Descrição:</source>
+      <translation>Description:</translation>
     </message>
     <message>
-        <source>Falha ao aplicar template &quot;%1&quot;. %2</source>
-        <translation>Could not apply template &quot;%1&quot;. %2</translation>
+      <source>Falha ao aplicar template "%1". %2</source>
+      <translation>Could not apply template "%1". %2</translation>
     </message>
     <message>
-        <source>Geoquímica</source>
-        <translation>Geochemistry</translation>
+      <source>Geoquímica</source>
+      <translation>Geochemistry</translation>
     </message>
     <message>
-        <source>Litologia</source>
-        <translation>Lithology</translation>
+      <source>Litologia</source>
+      <translation>Lithology</translation>
     </message>
     <message>
-        <source>Marque esta opção para exibir apenas templates compatíveis com o estado atual do gráfico.</source>
-        <translation>Check this option to show only the templates compatible with the current state of the plot.</translation>
+      <source>Marque esta opção para exibir apenas templates compatíveis com o estado atual do gráfico.</source>
+      <translation>Check this option to show only the templates compatible with the current state of the plot.</translation>
     </message>
     <message>
-        <source>Mostrar apenas templates compatíveis</source>
-        <translation>Show only compatible templates</translation>
+      <source>Mostrar apenas templates compatíveis</source>
+      <translation>Show only compatible templates</translation>
     </message>
     <message>
-        <source>Nenhum</source>
-        <translation>None</translation>
+      <source>Nenhum</source>
+      <translation>None</translation>
     </message>
     <message>
-        <source>Nenhum template compatível com o estado atual do gráfico foi encontrado.</source>
-        <translation>No template compatible with the current state of the plot was found.</translation>
+      <source>Nenhum template compatível com o estado atual do gráfico foi encontrado.</source>
+      <translation>No template compatible with the current state of the plot was found.</translation>
     </message>
     <message>
-        <source>Nenhum template está selecionado. Deseja remover do gráfico o template usado atualmente?</source>
-        <translation>No template is selected. Remove the template the plot uses now?</translation>
+      <source>Nenhum template está selecionado. Deseja remover do gráfico o template usado atualmente?</source>
+      <translation>No template is selected. Remove the template the plot uses now?</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+      <source>Ok</source>
+      <translation>Ok</translation>
     </message>
     <message>
-        <source>Petrofísica</source>
-        <translation>Petrophysics</translation>
+      <source>Petrofísica</source>
+      <translation>Petrophysics</translation>
     </message>
     <message>
-        <source>Remover do gráfico o template associado.</source>
-        <translation>Remove the associated template from the plot.</translation>
+      <source>Remover do gráfico o template associado.</source>
+      <translation>Remove the associated template from the plot.</translation>
     </message>
     <message>
-        <source>Todos</source>
-        <translation>All</translation>
+      <source>Todos</source>
+      <translation>All</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvMultiCrossPlotDisplayConfigDlg</name>
     <message>
-        <source>Estilo</source>
-        <translation>Style</translation>
+      <source>Estilo</source>
+      <translation>Style</translation>
     </message>
     <message>
-        <source>Regressão linear</source>
-        <translation>Linear regression</translation>
+      <source>Regressão linear</source>
+      <translation>Linear regression</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvMultiCrossPlotLinearRegressionWidget</name>
     <message>
-        <source>Desenhar reta</source>
-        <translation>Draw line</translation>
+      <source>Desenhar reta</source>
+      <translation>Draw line</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvMultiCrossPlotStyleWidget</name>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Para cada dado do gráfico, permite definir qual geometria será usada para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For each data item of the plot, lets you choose the geometry of its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Para cada dado do gráfico, permite definir qual geometria será usada para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For each data item of the plot, lets you choose the geometry of its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Para cada dado do gráfico, permite definir qual preenchimento será usado para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For each data item of the plot, lets you choose the fill of its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Para cada dado do gráfico, permite definir qual preenchimento será usado para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For each data item of the plot, lets you choose the fill of its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite definir um preenchimento para cada poço representado no gráfico. Todo dado associado àquele poço usará o mesmo preenchimento para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;One fill per well of the plot: every data item of that well uses the same fill for its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite definir um preenchimento para cada poço representado no gráfico. Todo dado associado àquele poço usará o mesmo preenchimento para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;One fill per well of the plot: every data item of that well uses the same fill for its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite definir um preenchimento para cada semântica representada no gráfico. Todo dado associado àquela semântica usará o mesmo preenchimento para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;One fill per semantic of the plot: every data item of that semantic uses the same fill for its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite definir um preenchimento para cada semântica representada no gráfico. Todo dado associado àquela semântica usará o mesmo preenchimento para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;One fill per semantic of the plot: every data item of that semantic uses the same fill for its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite definir uma geometria para cada poço representado no gráfico. Todo dado associado àquele poço usará a mesma geometria para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;One geometry per well of the plot: every data item of that well uses the same geometry for its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite definir uma geometria para cada poço representado no gráfico. Todo dado associado àquele poço usará a mesma geometria para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;One geometry per well of the plot: every data item of that well uses the same geometry for its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite definir uma geometria para cada semântica representada no gráfico. Todo dado associado àquela semântica usará a mesma geometria para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;One geometry per semantic of the plot: every data item of that semantic uses the same geometry for its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permite definir uma geometria para cada semântica representada no gráfico. Todo dado associado àquela semântica usará a mesma geometria para representar seus valores.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;One geometry per semantic of the plot: every data item of that semantic uses the same geometry for its values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pontos do gráfico são preenchidos de acordo com a camada que interceptam.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Points are filled by the layer they fall in.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pontos do gráfico são preenchidos de acordo com a camada que interceptam.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Points are filled by the layer they fall in.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pontos do gráfico são preenchidos de acordo com a litologia que interceptam.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Points are filled by the lithology they fall in.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pontos do gráfico são preenchidos de acordo com a litologia que interceptam.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Points are filled by the lithology they fall in.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Ao menos um dado do gráfico está associado a dois poços diferentes.
+      <source>Ao menos um dado do gráfico está associado a dois poços diferentes.
 Neste caso, escolha qual eixo deve ser consultado para definir o poço associado ao dado.</source>
-        <translation>At least one data item of the plot belongs to two different wells.
+      <translation>At least one data item of the plot belongs to two different wells.
 Choose which axis gives the well of such an item.</translation>
     </message>
     <message>
-        <source>Ao menos um dado do gráfico está associado a duas semânticas diferentes.
+      <source>Ao menos um dado do gráfico está associado a duas semânticas diferentes.
 Neste caso, escolha qual eixo deve ser consultado para definir a semântica associada ao dado.</source>
-        <translation>At least one data item of the plot belongs to two different semantics.
+      <translation>At least one data item of the plot belongs to two different semantics.
 Choose which axis gives the semantic of such an item.</translation>
     </message>
     <message>
-        <source>Atenção! Os seguintes tipos selecionados não existem mais no projeto:
+      <source>Atenção! Os seguintes tipos selecionados não existem mais no projeto:
 - %1</source>
-        <translation>Warning! These selected types no longer exist in the project:
+      <translation>Warning! These selected types no longer exist in the project:
 - %1</translation>
     </message>
     <message>
-        <source>Camadas</source>
-        <translation>Layers</translation>
+      <source>Camadas</source>
+      <translation>Layers</translation>
     </message>
     <message>
-        <source>Eixo:</source>
-        <translation>Axis:</translation>
+      <source>Eixo:</source>
+      <translation>Axis:</translation>
     </message>
     <message>
-        <source>Geometria:</source>
-        <translation>Geometry:</translation>
+      <source>Geometria:</source>
+      <translation>Geometry:</translation>
     </message>
     <message>
-        <source>Horizontal</source>
-        <translation>Horizontal</translation>
+      <source>Horizontal</source>
+      <translation>Horizontal</translation>
     </message>
     <message>
-        <source>Individual</source>
-        <translation>Per item</translation>
+      <source>Individual</source>
+      <translation>Per item</translation>
     </message>
     <message>
-        <source>Litologias</source>
-        <translation>Lithologies</translation>
+      <source>Litologias</source>
+      <translation>Lithologies</translation>
     </message>
     <message>
-        <source>No estado atual do gráfico, os pontos dos seguintes dados não estão sendo preenchidos:
+      <source>No estado atual do gráfico, os pontos dos seguintes dados não estão sendo preenchidos:
 
 - </source>
-        <translation>In the current state of the plot, the points of these data items are not filled:
+      <translation>In the current state of the plot, the points of these data items are not filled:
 
 - </translation>
     </message>
     <message>
-        <source>Poço</source>
-        <translation>Well</translation>
+      <source>Poço</source>
+      <translation>Well</translation>
     </message>
     <message>
-        <source>Preenchimento:</source>
-        <translation>Fill:</translation>
+      <source>Preenchimento:</source>
+      <translation>Fill:</translation>
     </message>
     <message>
-        <source>Semântica</source>
-        <translation>Semantic</translation>
+      <source>Semântica</source>
+      <translation>Semantic</translation>
     </message>
     <message>
-        <source>Tipos de camadas que serão utilizados:
+      <source>Tipos de camadas que serão utilizados:
 - %1</source>
-        <translation>Layer types used:
+      <translation>Layer types used:
 - %1</translation>
     </message>
     <message>
-        <source>Todos os tipos</source>
-        <translation>All types</translation>
+      <source>Todos os tipos</source>
+      <translation>All types</translation>
     </message>
     <message>
-        <source>Todos os tipos de camadas encontrados no projeto serão utilizados</source>
-        <translation>Every layer type of the project is used</translation>
+      <source>Todos os tipos de camadas encontrados no projeto serão utilizados</source>
+      <translation>Every layer type of the project is used</translation>
     </message>
     <message>
-        <source>Vertical</source>
-        <translation>Vertical</translation>
+      <source>Vertical</source>
+      <translation>Vertical</translation>
     </message>
     <message>
-        <source>Dados exibidos pelo gráfico:</source>
-        <translation>Data shown by the plot:</translation>
+      <source>Dados exibidos pelo gráfico:</source>
+      <translation>Data shown by the plot:</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Definir tipos de camadas utilizados&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Choose the layer types used&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Definir tipos de camadas utilizados&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Choose the layer types used&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvMultiCrossPlotStyleBaseTableModel</name>
     <message>
-        <source>Dado</source>
-        <translation>Data item</translation>
+      <source>Dado</source>
+      <translation>Data item</translation>
     </message>
     <message>
-        <source>Estilo</source>
-        <translation>Style</translation>
+      <source>Estilo</source>
+      <translation>Style</translation>
     </message>
     <message>
-        <source>Poço</source>
-        <translation>Well</translation>
+      <source>Poço</source>
+      <translation>Well</translation>
     </message>
     <message>
-        <source>Sem semântica</source>
-        <translation>No semantic</translation>
+      <source>Sem semântica</source>
+      <translation>No semantic</translation>
     </message>
     <message>
-        <source>Semântica</source>
-        <translation>Semantic</translation>
+      <source>Semântica</source>
+      <translation>Semantic</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvMultiCrossPlotStyleLithoTableModel</name>
     <message>
-        <source>Curva de litologia</source>
-        <translation>Lithology curve</translation>
+      <source>Curva de litologia</source>
+      <translation>Lithology curve</translation>
     </message>
     <message>
-        <source>Poço</source>
-        <translation>Well</translation>
+      <source>Poço</source>
+      <translation>Well</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvAlignmentLogDlg</name>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+      <source>...</source>
+      <translation>...</translation>
     </message>
     <message>
-        <source>Alinhamento circular. O Eixo Mestre já está alinhado com o eixo secundário.</source>
-        <translation>Circular alignment. The master axis is already aligned to the secondary axis.</translation>
+      <source>Alinhamento circular. O Eixo Mestre já está alinhado com o eixo secundário.</source>
+      <translation>Circular alignment. The master axis is already aligned to the secondary axis.</translation>
     </message>
     <message>
-        <source>Alinhamento de Perfis</source>
-        <translation>Log Alignment</translation>
+      <source>Alinhamento de Perfis</source>
+      <translation>Log Alignment</translation>
     </message>
     <message>
-        <source>Alinhamento de perfis</source>
-        <translation>Log alignment</translation>
+      <source>Alinhamento de perfis</source>
+      <translation>Log alignment</translation>
     </message>
     <message>
-        <source>Aplicar</source>
-        <translation>Apply</translation>
+      <source>Aplicar</source>
+      <translation>Apply</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
     </message>
     <message>
-        <source>Direita:</source>
-        <translation>Right:</translation>
+      <source>Direita:</source>
+      <translation>Right:</translation>
     </message>
     <message>
-        <source>Eixo Mestre igual ao eixo Secundário.</source>
-        <translation>Master axis equal to the secondary axis.</translation>
+      <source>Eixo Mestre igual ao eixo Secundário.</source>
+      <translation>Master axis equal to the secondary axis.</translation>
     </message>
     <message>
-        <source>Eixo Mestre:</source>
-        <translation>Master axis:</translation>
+      <source>Eixo Mestre:</source>
+      <translation>Master axis:</translation>
     </message>
     <message>
-        <source>Eixo secundário:</source>
-        <translation>Secondary axis:</translation>
+      <source>Eixo secundário:</source>
+      <translation>Secondary axis:</translation>
     </message>
     <message>
-        <source>Erro...</source>
-        <translation>Error...</translation>
+      <source>Erro...</source>
+      <translation>Error...</translation>
     </message>
     <message>
-        <source>Esquerda:</source>
-        <translation>Left:</translation>
+      <source>Esquerda:</source>
+      <translation>Left:</translation>
     </message>
     <message>
-        <source>Nenhum</source>
-        <translation>None</translation>
+      <source>Nenhum</source>
+      <translation>None</translation>
     </message>
     <message>
-        <source>O valor da Direita para o Eixo Mestre não é um número válido.</source>
-        <translation>The Right value of the master axis is not a valid number.</translation>
+      <source>O valor da Direita para o Eixo Mestre não é um número válido.</source>
+      <translation>The Right value of the master axis is not a valid number.</translation>
     </message>
     <message>
-        <source>O valor da Direita para o Eixo Mestre tem que ser menor que o valor para a Esquerda.</source>
-        <translation>The Right value of the master axis must be less than the Left value.</translation>
+      <source>O valor da Direita para o Eixo Mestre tem que ser menor que o valor para a Esquerda.</source>
+      <translation>The Right value of the master axis must be less than the Left value.</translation>
     </message>
     <message>
-        <source>O valor da Direita para o Eixo Secundário não é um número válido.</source>
-        <translation>The Right value of the secondary axis is not a valid number.</translation>
+      <source>O valor da Direita para o Eixo Secundário não é um número válido.</source>
+      <translation>The Right value of the secondary axis is not a valid number.</translation>
     </message>
     <message>
-        <source>O valor da Esquerda para o Eixo Mestre não é um número válido.</source>
-        <translation>The Left value of the master axis is not a valid number.</translation>
+      <source>O valor da Esquerda para o Eixo Mestre não é um número válido.</source>
+      <translation>The Left value of the master axis is not a valid number.</translation>
     </message>
     <message>
-        <source>O valor da Esquerda para o Eixo Mestre tem que ser menor que o valor para a Direita.</source>
-        <translation>The Left value of the master axis must be less than the Right value.</translation>
+      <source>O valor da Esquerda para o Eixo Mestre tem que ser menor que o valor para a Direita.</source>
+      <translation>The Left value of the master axis must be less than the Right value.</translation>
     </message>
     <message>
-        <source>O valor da Esquerda para o Eixo Secundário não é um número válido.</source>
-        <translation>The Left value of the secondary axis is not a valid number.</translation>
+      <source>O valor da Esquerda para o Eixo Secundário não é um número válido.</source>
+      <translation>The Left value of the secondary axis is not a valid number.</translation>
     </message>
     <message>
-        <source>O valor da Esquerda para o Eixo Secundário tem que ser menor que o valor para a Direita.</source>
-        <translation>The Left value of the secondary axis must be less than the Right value.</translation>
+      <source>O valor da Esquerda para o Eixo Secundário tem que ser menor que o valor para a Direita.</source>
+      <translation>The Left value of the secondary axis must be less than the Right value.</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+      <source>Ok</source>
+      <translation>Ok</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
+      <source>TextLabel</source>
+      <translation>TextLabel</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PdmvLogConfigDlg</name>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+      <source>Ok</source>
+      <translation>Ok</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
     </message>
     <message>
-        <source>Aplicar</source>
-        <translation>Apply</translation>
+      <source>Aplicar</source>
+      <translation>Apply</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
+      <source>...</source>
+      <translation>...</translation>
     </message>
     <message>
-        <source> Backup: </source>
-        <translation> Backup: </translation>
+      <source> Backup: </source>
+      <translation> Backup: </translation>
     </message>
     <message>
-        <source> Escala: </source>
-        <translation> Scale: </translation>
+      <source> Escala: </source>
+      <translation> Scale: </translation>
     </message>
     <message>
-        <source> Limites:  </source>
-        <translation> Limits:  </translation>
+      <source> Limites:  </source>
+      <translation> Limits:  </translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Observação:&lt;/b&gt; Alterações no eixo de &lt;b&gt;Profundidade&lt;/b&gt; serão sempre propagadas para &lt;b&gt;todos&lt;/b&gt; os poços.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Note:&lt;/b&gt; Changes to the &lt;b&gt;Depth&lt;/b&gt; axis are always carried to &lt;b&gt;all&lt;/b&gt; wells.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;body&gt;&lt;p align="justify"&gt;&lt;b&gt;Observação:&lt;/b&gt; Alterações no eixo de &lt;b&gt;Profundidade&lt;/b&gt; serão sempre propagadas para &lt;b&gt;todos&lt;/b&gt; os poços.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;body&gt;&lt;p align="justify"&gt;&lt;b&gt;Note:&lt;/b&gt; Changes to the &lt;b&gt;Depth&lt;/b&gt; axis are always carried to &lt;b&gt;all&lt;/b&gt; wells.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Para cada um dos &lt;b&gt;eixos&lt;/b&gt;, listados ao lado, selecione seu título e a escala de representação.  No modo automático, os limites são calculados de acordo com os dados do poço.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;For each of the &lt;b&gt;axes&lt;/b&gt; listed beside, choose its title and scale.  In automatic mode the limits are computed from the well data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;body&gt;&lt;p align="justify"&gt;Para cada um dos &lt;b&gt;eixos&lt;/b&gt;, listados ao lado, selecione seu título e a escala de representação.  No modo automático, os limites são calculados de acordo com os dados do poço.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;body&gt;&lt;p align="justify"&gt;For each of the &lt;b&gt;axes&lt;/b&gt; listed beside, choose its title and scale.  In automatic mode the limits are computed from the well data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Para cada um dos &lt;b&gt;grids&lt;/b&gt; listados ao lado, defina seu estilo de apresentação.  É importante notar que para grids associados a uma escala, as divisões secundárias só serão visíveis se a opção &quot;Mostrar subdivisões&quot; estiver marcada na configuração de escala, na página de &quot;Limites&quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;For each of the &lt;b&gt;grids&lt;/b&gt; listed beside, choose its style.  Note that for grids tied to a scale, the secondary divisions are visible only when &quot;Show subdivisions&quot; is checked in the scale settings, on the &quot;Limits&quot; page.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;body&gt;&lt;p align="justify"&gt;Para cada um dos &lt;b&gt;grids&lt;/b&gt; listados ao lado, defina seu estilo de apresentação.  É importante notar que para grids associados a uma escala, as divisões secundárias só serão visíveis se a opção "Mostrar subdivisões" estiver marcada na configuração de escala, na página de "Limites".&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;body&gt;&lt;p align="justify"&gt;For each of the &lt;b&gt;grids&lt;/b&gt; listed beside, choose its style.  Note that for grids tied to a scale, the secondary divisions are visible only when "Show subdivisions" is checked in the scale settings, on the "Limits" page.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Para cada um dos &lt;b&gt;perfis&lt;/b&gt;, listados ao lado, selecione a forma de apresentação do cabeçalho, a largura da coluna, a altura do cabeçalho. O modo de apresentação automático exibirá a melhor opção para o espaço do cabeçalho.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;For each of the &lt;b&gt;logs&lt;/b&gt; listed beside, choose how the header is presented, the column width and the header height. The automatic presentation shows the best option for the header space.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;body&gt;&lt;p align="justify"&gt;Para cada um dos &lt;b&gt;perfis&lt;/b&gt;, listados ao lado, selecione a forma de apresentação do cabeçalho, a largura da coluna, a altura do cabeçalho. O modo de apresentação automático exibirá a melhor opção para o espaço do cabeçalho.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;body&gt;&lt;p align="justify"&gt;For each of the &lt;b&gt;logs&lt;/b&gt; listed beside, choose how the header is presented, the column width and the header height. The automatic presentation shows the best option for the header space.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Para cada uma dos &lt;b&gt;perfis&lt;/b&gt; listados ao lado, defina seu estilo de apresentação.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;For each of the &lt;b&gt;logs&lt;/b&gt; listed beside, choose its style.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+      <source>&lt;html&gt;&lt;body&gt;&lt;p align="justify"&gt;Para cada uma dos &lt;b&gt;perfis&lt;/b&gt; listados ao lado, defina seu estilo de apresentação.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;body&gt;&lt;p align="justify"&gt;For each of the &lt;b&gt;logs&lt;/b&gt; listed beside, choose its style.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Alinhado</source>
-        <translation>Aligned</translation>
+      <source>Alinhado</source>
+      <translation>Aligned</translation>
     </message>
     <message>
-        <source>Alinhamento</source>
-        <translation>Alignment</translation>
+      <source>Alinhamento</source>
+      <translation>Alignment</translation>
     </message>
     <message>
-        <source>Altura (mm):</source>
-        <translation>Height (mm):</translation>
+      <source>Altura (mm):</source>
+      <translation>Height (mm):</translation>
     </message>
     <message>
-        <source>Altura do Cabeçalho(mm):</source>
-        <translation>Header height (mm):</translation>
+      <source>Altura do Cabeçalho(mm):</source>
+      <translation>Header height (mm):</translation>
     </message>
     <message>
-        <source>Aplicar a todos</source>
-        <translation>Apply to all</translation>
+      <source>Aplicar a todos</source>
+      <translation>Apply to all</translation>
     </message>
     <message>
-        <source>Apresentar Nome do Poço</source>
-        <translation>Show well name</translation>
+      <source>Apresentar Nome do Poço</source>
+      <translation>Show well name</translation>
     </message>
     <message>
-        <source>Apresentar Subtítulo na Vertical</source>
-        <translation>Show subtitle vertically</translation>
+      <source>Apresentar Subtítulo na Vertical</source>
+      <translation>Show subtitle vertically</translation>
     </message>
     <message>
-        <source>Apresentar o Título na Vertical</source>
-        <translation>Show title vertically</translation>
+      <source>Apresentar o Título na Vertical</source>
+      <translation>Show title vertically</translation>
     </message>
     <message>
-        <source>Apresentação</source>
-        <translation>Presentation</translation>
+      <source>Apresentação</source>
+      <translation>Presentation</translation>
     </message>
     <message>
-        <source>Automático</source>
-        <translation>Automatic</translation>
+      <source>Automático</source>
+      <translation>Automatic</translation>
     </message>
     <message>
-        <source>Aviso...</source>
-        <translation>Warning...</translation>
+      <source>Aviso...</source>
+      <translation>Warning...</translation>
     </message>
     <message>
-        <source>Base:</source>
-        <translation>Base:</translation>
+      <source>Base:</source>
+      <translation>Base:</translation>
     </message>
     <message>
-        <source>Cabeçalho</source>
-        <translation>Header</translation>
+      <source>Cabeçalho</source>
+      <translation>Header</translation>
     </message>
     <message>
-        <source>Cabeçalho do poço:</source>
-        <translation>Well header:</translation>
+      <source>Cabeçalho do poço:</source>
+      <translation>Well header:</translation>
     </message>
     <message>
-        <source>Cabeçalho:</source>
-        <translation>Header:</translation>
+      <source>Cabeçalho:</source>
+      <translation>Header:</translation>
     </message>
     <message>
-        <source>Campo &quot;Backup: Esquerda&quot; deve ser diferente do campo &quot;Backup: Direita&quot;</source>
-        <translation>Field &quot;Backup: Left&quot; must differ from field &quot;Backup: Right&quot;</translation>
+      <source>Campo "Backup: Esquerda" deve ser diferente do campo "Backup: Direita"</source>
+      <translation>Field "Backup: Left" must differ from field "Backup: Right"</translation>
     </message>
     <message>
-        <source>Campo &quot;Intervalo&quot; inválido.</source>
-        <translation>Invalid &quot;Interval&quot; field.</translation>
+      <source>Campo "Intervalo" inválido.</source>
+      <translation>Invalid "Interval" field.</translation>
     </message>
     <message>
-        <source>Campo &quot;Intervalo&quot; não preenchido.</source>
-        <translation>&quot;Interval&quot; field not filled in.</translation>
+      <source>Campo "Intervalo" não preenchido.</source>
+      <translation>"Interval" field not filled in.</translation>
     </message>
     <message>
-        <source>Campo &quot;Limite: Direita / Base&quot; inválido.</source>
-        <translation>Invalid &quot;Limit: Right / Base&quot; field.</translation>
+      <source>Campo "Limite: Direita / Base" inválido.</source>
+      <translation>Invalid "Limit: Right / Base" field.</translation>
     </message>
     <message>
-        <source>Campo &quot;Limite: Direita / Base&quot; não preenchido.</source>
-        <translation>&quot;Limit: Right / Base&quot; field not filled in.</translation>
+      <source>Campo "Limite: Direita / Base" não preenchido.</source>
+      <translation>"Limit: Right / Base" field not filled in.</translation>
     </message>
     <message>
-        <source>Campo &quot;Limite: Esquerda / Topo&quot; deve ser diferente do campo &quot;Limite: Direita / Base&quot;</source>
-        <translation>Field &quot;Limit: Left / Top&quot; must differ from field &quot;Limit: Right / Base&quot;</translation>
+      <source>Campo "Limite: Esquerda / Topo" deve ser diferente do campo "Limite: Direita / Base"</source>
+      <translation>Field "Limit: Left / Top" must differ from field "Limit: Right / Base"</translation>
     </message>
     <message>
-        <source>Campo &quot;Limite: Esquerda / Topo&quot; inválido.</source>
-        <translation>Invalid &quot;Limit: Left / Top&quot; field.</translation>
+      <source>Campo "Limite: Esquerda / Topo" inválido.</source>
+      <translation>Invalid "Limit: Left / Top" field.</translation>
     </message>
     <message>
-        <source>Campo &quot;Limite: Esquerda / Topo&quot; não preenchido.</source>
-        <translation>&quot;Limit: Left / Top&quot; field not filled in.</translation>
+      <source>Campo "Limite: Esquerda / Topo" não preenchido.</source>
+      <translation>"Limit: Left / Top" field not filled in.</translation>
     </message>
     <message>
-        <source>Casas decimais</source>
-        <translation>Decimal places</translation>
+      <source>Casas decimais</source>
+      <translation>Decimal places</translation>
     </message>
     <message>
-        <source>Classificação</source>
-        <translation>Classification</translation>
+      <source>Classificação</source>
+      <translation>Classification</translation>
     </message>
     <message>
-        <source>Coluna %1</source>
-        <translation>Column %1</translation>
+      <source>Coluna %1</source>
+      <translation>Column %1</translation>
     </message>
     <message>
-        <source>Colunas:</source>
-        <translation>Columns:</translation>
+      <source>Colunas:</source>
+      <translation>Columns:</translation>
     </message>
     <message>
-        <source>Configuração Avançada...</source>
-        <translation>Advanced Configuration...</translation>
+      <source>Configuração Avançada...</source>
+      <translation>Advanced Configuration...</translation>
     </message>
     <message>
-        <source>Configuração de perfis</source>
-        <translation>Log configuration</translation>
+      <source>Configuração de perfis</source>
+      <translation>Log configuration</translation>
     </message>
     <message>
-        <source>Configurações de perfis alteradas</source>
-        <translation>Log settings changed</translation>
+      <source>Configurações de perfis alteradas</source>
+      <translation>Log settings changed</translation>
     </message>
     <message>
-        <source>Configurações do poço atual foram alteradas.
+      <source>Configurações do poço atual foram alteradas.
 Deseja aplicar estas alterações?
 Alterações não aplicadas serão perdidas!</source>
-        <translation>The settings of the current well were changed.
+      <translation>The settings of the current well were changed.
 Do you want to apply these changes?
 Changes not applied will be lost!</translation>
     </message>
     <message>
-        <source>Cor da borda: </source>
-        <translation>Border colour: </translation>
+      <source>Cor da borda: </source>
+      <translation>Border colour: </translation>
     </message>
     <message>
-        <source>Cor das camadas como cor do fundo</source>
-        <translation>Layer colours as background colour</translation>
+      <source>Cor das camadas como cor do fundo</source>
+      <translation>Layer colours as background colour</translation>
     </message>
     <message>
-        <source>Cor de fundo do display:</source>
-        <translation>Display background colour:</translation>
+      <source>Cor de fundo do display:</source>
+      <translation>Display background colour:</translation>
     </message>
     <message>
-        <source>Cor de fundo:</source>
-        <translation>Background colour:</translation>
+      <source>Cor de fundo:</source>
+      <translation>Background colour:</translation>
     </message>
     <message>
-        <source>Cor do fundo: </source>
-        <translation>Fill colour: </translation>
+      <source>Cor do fundo: </source>
+      <translation>Fill colour: </translation>
     </message>
     <message>
-        <source>Cor:</source>
-        <translation>Colour:</translation>
+      <source>Cor:</source>
+      <translation>Colour:</translation>
     </message>
     <message>
-        <source>Cor: </source>
-        <translation>Colour: </translation>
+      <source>Cor: </source>
+      <translation>Colour: </translation>
     </message>
     <message>
-        <source>Dado medido</source>
-        <translation>Measured data</translation>
+      <source>Dado medido</source>
+      <translation>Measured data</translation>
     </message>
     <message>
-        <source>Datum:</source>
-        <translation>Datum:</translation>
+      <source>Datum:</source>
+      <translation>Datum:</translation>
     </message>
     <message>
-        <source>Direita:</source>
-        <translation>Right:</translation>
+      <source>Direita:</source>
+      <translation>Right:</translation>
     </message>
     <message>
-        <source>Direita: </source>
-        <translation>Right: </translation>
+      <source>Direita: </source>
+      <translation>Right: </translation>
     </message>
     <message>
-        <source>Divisões:</source>
-        <translation>Divisions:</translation>
+      <source>Divisões:</source>
+      <translation>Divisions:</translation>
     </message>
     <message>
-        <source>Eixo &quot;%1&quot; não pode ser marcado como logarítmico.
+      <source>Eixo "%1" não pode ser marcado como logarítmico.
 Verifique os limites da escala / backup e os valores da série.</source>
-        <translation>Axis &quot;%1&quot; cannot be made logarithmic.
+      <translation>Axis "%1" cannot be made logarithmic.
 Check the scale / backup limits and the series values.</translation>
     </message>
     <message>
-        <source>Eixo invertido</source>
-        <translation>Inverted axis</translation>
+      <source>Eixo invertido</source>
+      <translation>Inverted axis</translation>
     </message>
     <message>
-        <source>Eixo vertical</source>
-        <translation>Vertical axis</translation>
+      <source>Eixo vertical</source>
+      <translation>Vertical axis</translation>
     </message>
     <message>
-        <source>Erro...</source>
-        <translation>Error...</translation>
+      <source>Erro...</source>
+      <translation>Error...</translation>
     </message>
     <message>
-        <source>Escala</source>
-        <translation>Scale</translation>
+      <source>Escala</source>
+      <translation>Scale</translation>
     </message>
     <message>
-        <source>Espessura: </source>
-        <translation>Width: </translation>
+      <source>Espessura: </source>
+      <translation>Width: </translation>
     </message>
     <message>
-        <source>Esquerda:</source>
-        <translation>Left:</translation>
+      <source>Esquerda:</source>
+      <translation>Left:</translation>
     </message>
     <message>
-        <source>Esquerda: </source>
-        <translation>Left: </translation>
+      <source>Esquerda: </source>
+      <translation>Left: </translation>
     </message>
     <message>
-        <source>Estilo</source>
-        <translation>Style</translation>
+      <source>Estilo</source>
+      <translation>Style</translation>
     </message>
     <message>
-        <source>Estilo principal: </source>
-        <translation>Main style: </translation>
+      <source>Estilo principal: </source>
+      <translation>Main style: </translation>
     </message>
     <message>
-        <source>Estilo secundário: </source>
-        <translation>Secondary style: </translation>
+      <source>Estilo secundário: </source>
+      <translation>Secondary style: </translation>
     </message>
     <message>
-        <source>Estilo: </source>
-        <translation>Style: </translation>
+      <source>Estilo: </source>
+      <translation>Style: </translation>
     </message>
     <message>
-        <source>Etiqueta:</source>
-        <translation>Label:</translation>
+      <source>Etiqueta:</source>
+      <translation>Label:</translation>
     </message>
     <message>
-        <source>Filtro de camada:</source>
-        <translation>Layer filter:</translation>
+      <source>Filtro de camada:</source>
+      <translation>Layer filter:</translation>
     </message>
     <message>
-        <source>Fonte...</source>
-        <translation>Font...</translation>
+      <source>Fonte...</source>
+      <translation>Font...</translation>
     </message>
     <message>
-        <source>Forma de Apresentação:</source>
-        <translation>Presentation:</translation>
+      <source>Forma de Apresentação:</source>
+      <translation>Presentation:</translation>
     </message>
     <message>
-        <source>Geral</source>
-        <translation>General</translation>
+      <source>Geral</source>
+      <translation>General</translation>
     </message>
     <message>
-        <source>Geral:</source>
-        <translation>General:</translation>
+      <source>Geral:</source>
+      <translation>General:</translation>
     </message>
     <message>
-        <source>Grid Visível</source>
-        <translation>Visible grid</translation>
+      <source>Grid Visível</source>
+      <translation>Visible grid</translation>
     </message>
     <message>
-        <source>Grids</source>
-        <translation>Grids</translation>
+      <source>Grids</source>
+      <translation>Grids</translation>
     </message>
     <message>
-        <source>Interpolar os valores ausentes</source>
-        <translation>Interpolate missing values</translation>
+      <source>Interpolar os valores ausentes</source>
+      <translation>Interpolate missing values</translation>
     </message>
     <message>
-        <source>Interpolação:</source>
-        <translation>Interpolation:</translation>
+      <source>Interpolação:</source>
+      <translation>Interpolation:</translation>
     </message>
     <message>
-        <source>Intervalo entre marcas principais da escala: </source>
-        <translation>Interval between the scale's main marks: </translation>
+      <source>Intervalo entre marcas principais da escala: </source>
+      <translation>Interval between the scale's main marks: </translation>
     </message>
     <message>
-        <source>Limite</source>
-        <translation>Limit</translation>
+      <source>Limite</source>
+      <translation>Limit</translation>
     </message>
     <message>
-        <source>Limites</source>
-        <translation>Limits</translation>
+      <source>Limites</source>
+      <translation>Limits</translation>
     </message>
     <message>
-        <source>Linha: </source>
-        <translation>Line: </translation>
+      <source>Linha: </source>
+      <translation>Line: </translation>
     </message>
     <message>
-        <source>Logarítmica</source>
-        <translation>Logarithmic</translation>
+      <source>Logarítmica</source>
+      <translation>Logarithmic</translation>
     </message>
     <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
+      <source>Manual</source>
+      <translation>Manual</translation>
     </message>
     <message>
-        <source>Marcador: </source>
-        <translation>Marker: </translation>
+      <source>Marcador: </source>
+      <translation>Marker: </translation>
     </message>
     <message>
-        <source>Mesa rotativa</source>
-        <translation>Rotary table</translation>
+      <source>Mesa rotativa</source>
+      <translation>Rotary table</translation>
     </message>
     <message>
-        <source>Mesclar:</source>
-        <translation>Merge:</translation>
+      <source>Mesclar:</source>
+      <translation>Merge:</translation>
     </message>
     <message>
-        <source>Modo:</source>
-        <translation>Mode:</translation>
+      <source>Modo:</source>
+      <translation>Mode:</translation>
     </message>
     <message>
-        <source>Modo: </source>
-        <translation>Mode: </translation>
+      <source>Modo: </source>
+      <translation>Mode: </translation>
     </message>
     <message>
-        <source>Mostrar subdivisões</source>
-        <translation>Show subdivisions</translation>
+      <source>Mostrar subdivisões</source>
+      <translation>Show subdivisions</translation>
     </message>
     <message>
-        <source>Nenhum filtro</source>
-        <translation>No filter</translation>
+      <source>Nenhum filtro</source>
+      <translation>No filter</translation>
     </message>
     <message>
-        <source>Não existe conversão para a unidade de visualização escolhida.</source>
-        <translation>There is no conversion to the chosen display unit.</translation>
+      <source>Não existe conversão para a unidade de visualização escolhida.</source>
+      <translation>There is no conversion to the chosen display unit.</translation>
     </message>
     <message>
-        <source>Nível do mar</source>
-        <translation>Sea level</translation>
+      <source>Nível do mar</source>
+      <translation>Sea level</translation>
     </message>
     <message>
-        <source>Número de subdivisões: </source>
-        <translation>Number of subdivisions: </translation>
+      <source>Número de subdivisões: </source>
+      <translation>Number of subdivisions: </translation>
     </message>
     <message>
-        <source>Para incluir um backup no eixo, ambos os limites devem estar preenchidos com valores numéricos.</source>
-        <translation>To add a backup to the axis, both limits must be filled in with numbers.</translation>
+      <source>Para incluir um backup no eixo, ambos os limites devem estar preenchidos com valores numéricos.</source>
+      <translation>To add a backup to the axis, both limits must be filled in with numbers.</translation>
     </message>
     <message>
-        <source>Poço: </source>
-        <translation>Well: </translation>
+      <source>Poço: </source>
+      <translation>Well: </translation>
     </message>
     <message>
-        <source>Preenchimento...</source>
-        <translation>Fill...</translation>
+      <source>Preenchimento...</source>
+      <translation>Fill...</translation>
     </message>
     <message>
-        <source>Soterramento</source>
-        <translation>Burial</translation>
+      <source>Soterramento</source>
+      <translation>Burial</translation>
     </message>
     <message>
-        <source>Subdivisões:</source>
-        <translation>Subdivisions:</translation>
+      <source>Subdivisões:</source>
+      <translation>Subdivisions:</translation>
     </message>
     <message>
-        <source>Subtítulo</source>
-        <translation>Subtitle</translation>
+      <source>Subtítulo</source>
+      <translation>Subtitle</translation>
     </message>
     <message>
-        <source>Subtítulo:</source>
-        <translation>Subtitle:</translation>
+      <source>Subtítulo:</source>
+      <translation>Subtitle:</translation>
     </message>
     <message>
-        <source>TVD:</source>
-        <translation>TVD:</translation>
+      <source>TVD:</source>
+      <translation>TVD:</translation>
     </message>
     <message>
-        <source>Tamanho:</source>
-        <translation>Size:</translation>
+      <source>Tamanho:</source>
+      <translation>Size:</translation>
     </message>
     <message>
-        <source>Texto</source>
-        <translation>Text</translation>
+      <source>Texto</source>
+      <translation>Text</translation>
     </message>
     <message>
-        <source>Tipo: </source>
-        <translation>Type: </translation>
+      <source>Tipo: </source>
+      <translation>Type: </translation>
     </message>
     <message>
-        <source>Topo:</source>
-        <translation>Top:</translation>
+      <source>Topo:</source>
+      <translation>Top:</translation>
     </message>
     <message>
-        <source>Título : </source>
-        <translation>Title : </translation>
+      <source>Título : </source>
+      <translation>Title : </translation>
     </message>
     <message>
-        <source>Unidade</source>
-        <translation>Unit</translation>
+      <source>Unidade</source>
+      <translation>Unit</translation>
     </message>
     <message>
-        <source>Unidade:</source>
-        <translation>Unit:</translation>
+      <source>Unidade:</source>
+      <translation>Unit:</translation>
     </message>
     <message>
-        <source>bioestratigrafia</source>
-        <translation>biostratigraphy</translation>
+      <source>bioestratigrafia</source>
+      <translation>biostratigraphy</translation>
     </message>
     <message>
-        <source>camada</source>
-        <translation>layer</translation>
+      <source>camada</source>
+      <translation>layer</translation>
     </message>
     <message>
-        <source>ihc</source>
-        <translation>ihc</translation>
+      <source>ihc</source>
+      <translation>ihc</translation>
     </message>
     <message>
-        <source>imagem</source>
-        <translation>image</translation>
+      <source>imagem</source>
+      <translation>image</translation>
     </message>
     <message>
-        <source>litologia</source>
-        <translation>lithology</translation>
+      <source>litologia</source>
+      <translation>lithology</translation>
     </message>
     <message>
-        <source>marcador</source>
-        <translation>marker</translation>
+      <source>marcador</source>
+      <translation>marker</translation>
     </message>
     <message>
-        <source>perfil</source>
-        <translation>log</translation>
+      <source>perfil</source>
+      <translation>log</translation>
     </message>
     <message>
-        <source>profundidade</source>
-        <translation>depth</translation>
+      <source>profundidade</source>
+      <translation>depth</translation>
     </message>
     <message>
-        <source>Grids horizontais</source>
-        <translation>Horizontal grids</translation>
+      <source>Grids horizontais</source>
+      <translation>Horizontal grids</translation>
     </message>
     <message>
-        <source>Gráfico de pontos</source>
-        <translation>Point plot</translation>
+      <source>Gráfico de pontos</source>
+      <translation>Point plot</translation>
     </message>
     <message>
-        <source>Não foi possível definir o valor da altura do cabeçalho. (Valor inaceitável)</source>
-        <translation>The header height could not be set. (Unacceptable value)</translation>
+      <source>Não foi possível definir o valor da altura do cabeçalho. (Valor inaceitável)</source>
+      <translation>The header height could not be set. (Unacceptable value)</translation>
     </message>
     <message>
-        <source>Cor da borda:</source>
-        <translation>Border colour:</translation>
+      <source>Cor da borda:</source>
+      <translation>Border colour:</translation>
     </message>
     <message>
-        <source>Grids verticais</source>
-        <translation>Vertical grids</translation>
+      <source>Grids verticais</source>
+      <translation>Vertical grids</translation>
     </message>
-</context>
+    <message>
+      <source>Símbolos centrados</source>
+      <translation>Centred symbols</translation>
+    </message>
+    <message>
+      <source>Símbolos alternados</source>
+      <translation>Alternated symbols</translation>
+    </message>
+    <message>
+      <source>Cor do símbolo:</source>
+      <translation>Symbol colour:</translation>
+    </message>
+    <message>
+      <source>Coluna %1:	%2</source>
+      <translation>Column %1:	%2</translation>
+    </message>
+    <message>
+      <source>Campo "Mesclar" não preenchido.</source>
+      <translation>Field "Merge" is empty.</translation>
+    </message>
+    <message>
+      <source>Campo "Mesclar" deve conter valor igual ou maior que 1.</source>
+      <translation>Field "Merge" must hold a value of 1 or more.</translation>
+    </message>
+    <message>
+      <source>Campo "Altura (mm)" deve conter um número maior que 0.</source>
+      <translation>Field "Height (mm)" must hold a number above 0.</translation>
+    </message>
+    <message>
+      <source>%1 já se encontra mesclada.</source>
+      <translation>%1 is already merged.</translation>
+    </message>
+  </context>
+  <context>
+    <name>HistoDisplayConfigDlg</name>
+    <message>
+      <source>Legenda principal:</source>
+      <translation>Main legend:</translation>
+    </message>
+    <message>
+      <source>com nome das camadas</source>
+      <translation>with layer names</translation>
+    </message>
+    <message>
+      <source>com nome das litologias</source>
+      <translation>with lithology names</translation>
+    </message>
+    <message>
+      <source>não mostrar</source>
+      <translation>do not show</translation>
+    </message>
+    <message>
+      <source>Legenda</source>
+      <translation>Legend</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvHistoControlWidget</name>
+    <message>
+      <source>Sem preenchimento</source>
+      <translation>No fill</translation>
+    </message>
+    <message>
+      <source>Camadas sem preenchimento</source>
+      <translation>Layers without fill</translation>
+    </message>
+    <message>
+      <source>Preencher com litologia</source>
+      <translation>Fill with lithology</translation>
+    </message>
+    <message>
+      <source>Preencher camadas com litologia</source>
+      <translation>Fill layers with lithology</translation>
+    </message>
+    <message>
+      <source>Preencher com cor da litologia</source>
+      <translation>Fill with lithology colour</translation>
+    </message>
+    <message>
+      <source>Preencher camadas com a cor de fundo da litologia</source>
+      <translation>Fill layers with the lithology's background colour</translation>
+    </message>
+    <message>
+      <source>Preenche com símbolo da litologia</source>
+      <translation>Fills with lithology symbol</translation>
+    </message>
+    <message>
+      <source>Preenche camada com o símbolo da litologia.</source>
+      <translation>Fills the layer with the lithology symbol.</translation>
+    </message>
+    <message>
+      <source>Preencher com tipo de rocha</source>
+      <translation>Fill with rock type</translation>
+    </message>
+    <message>
+      <source>Preencher camada com cor do tipo de rocha</source>
+      <translation>Fill layer with the rock type colour</translation>
+    </message>
+    <message>
+      <source>Preencher com cor da camada</source>
+      <translation>Fill with layer colour</translation>
+    </message>
+    <message>
+      <source>Preencher camadas com cor da camada</source>
+      <translation>Fill layers with the layer colour</translation>
+    </message>
+    <message>
+      <source>Preencher com padrão do usuário</source>
+      <translation>Fill with user pattern</translation>
+    </message>
+    <message>
+      <source>Preencher camadas com padrão definido pelo usuário</source>
+      <translation>Fill layers with a user-defined pattern</translation>
+    </message>
+    <message>
+      <source>Estilo de preenchimento das camadas</source>
+      <translation>Layer fill style</translation>
+    </message>
+    <message>
+      <source>Configuração das isofaixas...</source>
+      <translation>Isoband settings...</translation>
+    </message>
+    <message>
+      <source>Configuração das isofaixas</source>
+      <translation>Isoband settings</translation>
+    </message>
+    <message>
+      <source>Configuração das isolinhas...</source>
+      <translation>Isoline settings...</translation>
+    </message>
+    <message>
+      <source>Configuração das isolinhas</source>
+      <translation>Isoline settings</translation>
+    </message>
+    <message>
+      <source>Subsidência</source>
+      <translation>Subsidence</translation>
+    </message>
+    <message>
+      <source>Configuração das isofaixas de </source>
+      <translation>Isoband settings of </translation>
+    </message>
+    <message>
+      <source>Configuração das isolinhas de </source>
+      <translation>Isoline settings of </translation>
+    </message>
+    <message>
+      <source>Sem</source>
+      <translation>None</translation>
+    </message>
+    <message>
+      <source>Referência vertical</source>
+      <translation>Vertical reference</translation>
+    </message>
+    <message>
+      <source>Soterramento (superfície/fundo do mar)</source>
+      <translation>Burial (surface/sea floor)</translation>
+    </message>
+    <message>
+      <source>Nível do mar</source>
+      <translation>Sea level</translation>
+    </message>
+    <message>
+      <source>Nível do mar atual</source>
+      <translation>Present sea level</translation>
+    </message>
+    <message>
+      <source>Curvas</source>
+      <translation>Curves</translation>
+    </message>
+    <message>
+      <source>Batimetria</source>
+      <translation>Bathymetry</translation>
+    </message>
+    <message>
+      <source>Variação do nível do mar</source>
+      <translation>Sea-level variation</translation>
+    </message>
+    <message>
+      <source>Camadas (base)</source>
+      <translation>Layers (base)</translation>
+    </message>
+    <message>
+      <source>Overlays</source>
+      <translation>Overlays</translation>
+    </message>
+    <message>
+      <source>Isofaixas</source>
+      <translation>Isobands</translation>
+    </message>
+    <message>
+      <source>Isolinhas</source>
+      <translation>Isolines</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvHistoDisplayCustomTable</name>
+    <message>
+      <source>Nome</source>
+      <translation>Name</translation>
+    </message>
+    <message>
+      <source>Cor</source>
+      <translation>Colour</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvHistoDisplayIsobandsDlg</name>
+    <message>
+      <source>Número de faixas:</source>
+      <translation>Number of bands:</translation>
+    </message>
+    <message>
+      <source>Transparência:</source>
+      <translation>Transparency:</translation>
+    </message>
+    <message>
+      <source>0%</source>
+      <translation>0%</translation>
+    </message>
+    <message>
+      <source>100%</source>
+      <translation>100%</translation>
+    </message>
+    <message>
+      <source>Estilo:</source>
+      <translation>Style:</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvHistoDisplayIsolinesDlg</name>
+    <message>
+      <source>Número de linhas:</source>
+      <translation>Number of lines:</translation>
+    </message>
+    <message>
+      <source>Isolinhas regulares:</source>
+      <translation>Regular isolines:</translation>
+    </message>
+    <message>
+      <source>Isolinhas customizadas:</source>
+      <translation>Custom isolines:</translation>
+    </message>
+    <message>
+      <source>Obs: o valor da isolinha deve ficar dentro do intervalo ]%1 ; %2[ %3.</source>
+      <translation>Note: the isoline value must lie within the interval ]%1 ; %2[ %3.</translation>
+    </message>
+    <message>
+      <source>Valor [%1]</source>
+      <translation>Value [%1]</translation>
+    </message>
+    <message>
+      <source>Erro ao preencher a tabela...</source>
+      <translation>Error filling in the table...</translation>
+    </message>
+    <message>
+      <source>A isolinha customizada %1 não tem valor numérico.</source>
+      <translation>Custom isoline %1 has no numeric value.</translation>
+    </message>
+    <message>
+      <source>A isolinha customizada %1 esta fora do intervalo autorizado ]%2 ; %3[ %4.</source>
+      <translation>Custom isoline %1 is outside the allowed interval ]%2 ; %3[ %4.</translation>
+    </message>
+    <message>
+      <source>A isolinha customizada %1 não tem nome.</source>
+      <translation>Custom isoline %1 has no name.</translation>
+    </message>
+    <message>
+      <source>Existe pelo menos duas isolinhas com o mesmo valor.</source>
+      <translation>At least two isolines have the same value.</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvHistoDisplayOverlayDlgBase</name>
+    <message>
+      <source>Cor intermediária:</source>
+      <translation>Intermediate colour:</translation>
+    </message>
+    <message>
+      <source>Linear</source>
+      <translation>Linear</translation>
+    </message>
+    <message>
+      <source>Trigonométrico</source>
+      <translation>Trigonometric</translation>
+    </message>
+    <message>
+      <source>Cor para o valor mínimo:</source>
+      <translation>Colour of the minimum value:</translation>
+    </message>
+    <message>
+      <source>Cor para o valor máximo:</source>
+      <translation>Colour of the maximum value:</translation>
+    </message>
+    <message>
+      <source>Interpolação das cores:   </source>
+      <translation>Colour interpolation:   </translation>
+    </message>
+    <message>
+      <source>Escala:</source>
+      <translation>Scale:</translation>
+    </message>
+    <message>
+      <source>Mostrar</source>
+      <translation>Show</translation>
+    </message>
+    <message>
+      <source>Esconder</source>
+      <translation>Hide</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvEventChartItemEditDlg</name>
+    <message>
+      <source>Rocha Geradora</source>
+      <translation>Source rock</translation>
+    </message>
+    <message>
+      <source>Rocha Reservatório</source>
+      <translation>Reservoir rock</translation>
+    </message>
+    <message>
+      <source>Rocha Selante</source>
+      <translation>Seal rock</translation>
+    </message>
+    <message>
+      <source>Rocha Sobreposta</source>
+      <translation>Overburden rock</translation>
+    </message>
+    <message>
+      <source>From. Armadilhas</source>
+      <translation>Trap formation</translation>
+    </message>
+    <message>
+      <source>Ger / Mig / Acum.</source>
+      <translation>Gen. / Mig. / Accum.</translation>
+    </message>
+    <message>
+      <source>Preservação</source>
+      <translation>Preservation</translation>
+    </message>
+    <message>
+      <source>Momento Crítico</source>
+      <translation>Critical moment</translation>
+    </message>
+    <message>
+      <source>Dialog</source>
+      <translation>Dialog</translation>
+    </message>
+    <message>
+      <source>Nome:</source>
+      <translation>Name:</translation>
+    </message>
+    <message>
+      <source>Início do Evento:</source>
+      <translation>Event begin:</translation>
+    </message>
+    <message>
+      <source>Fim do Evento:</source>
+      <translation>Event end:</translation>
+    </message>
+    <message>
+      <source>Sist. Petrolífero:</source>
+      <translation>Petroleum system:</translation>
+    </message>
+    <message>
+      <source>Estilo:</source>
+      <translation>Style:</translation>
+    </message>
+    <message>
+      <source>Posição do Texto:</source>
+      <translation>Text position:</translation>
+    </message>
+    <message>
+      <source>Interno</source>
+      <translation>Inside</translation>
+    </message>
+    <message>
+      <source>Acima</source>
+      <translation>Above</translation>
+    </message>
+    <message>
+      <source>Abaixo</source>
+      <translation>Below</translation>
+    </message>
+    <message>
+      <source>À esquerda</source>
+      <translation>Left</translation>
+    </message>
+    <message>
+      <source>À direita</source>
+      <translation>Right</translation>
+    </message>
+    <message>
+      <source>Não apresentar o texto</source>
+      <translation>Do not show the text</translation>
+    </message>
+    <message>
+      <source>Excluir</source>
+      <translation>Delete</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvPlotDisplay</name>
+    <message>
+      <source>Aviso...</source>
+      <translation>Warning...</translation>
+    </message>
+    <message>
+      <source>Curvas não encontradas.</source>
+      <translation>Curves not found.</translation>
+    </message>
+    <message>
+      <source>Curvas com unidades diferentes: '%1' e '%2'</source>
+      <translation>Curves with different units: '%1' and '%2'</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvLogFillConfigDlg</name>
+    <message>
+      <source> Estilo: </source>
+      <translation> Style: </translation>
+    </message>
+    <message>
+      <source> Modo de preenchimento: </source>
+      <translation> Fill mode: </translation>
+    </message>
+    <message>
+      <source>-- Nenhum perfil selecionado --</source>
+      <translation>-- No log selected --</translation>
+    </message>
+    <message>
+      <source>...</source>
+      <translation>...</translation>
+    </message>
+    <message>
+      <source>0%</source>
+      <translation>0%</translation>
+    </message>
+    <message>
+      <source>100%</source>
+      <translation>100%</translation>
+    </message>
+    <message>
+      <source>Aviso...</source>
+      <translation>Warning...</translation>
+    </message>
+    <message>
+      <source>Campo "%1" inválido.</source>
+      <translation>Field "%1" is invalid.</translation>
+    </message>
+    <message>
+      <source>Campo "Valor 1" deve ser preenchido para o
+filtro selecionado.</source>
+      <translation>Field "Value 1" must be filled for the
+selected filter.</translation>
+    </message>
+    <message>
+      <source>Campos "Valor 1" e "Valor 2" devem ser preenchidos
+para o filtro selecionado.</source>
+      <translation>Fields "Value 1" and "Value 2" must be filled
+for the selected filter.</translation>
+    </message>
+    <message>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>Cor de frente:</source>
+      <translation>Foreground colour:</translation>
+    </message>
+    <message>
+      <source>Cor de fundo: </source>
+      <translation>Background colour: </translation>
+    </message>
+    <message>
+      <source>Cor:</source>
+      <translation>Colour:</translation>
+    </message>
+    <message>
+      <source>Eixo</source>
+      <translation>Axis</translation>
+    </message>
+    <message>
+      <source>Eixo: </source>
+      <translation>Axis: </translation>
+    </message>
+    <message>
+      <source>Entre perfil e eixo</source>
+      <translation>Between log and axis</translation>
+    </message>
+    <message>
+      <source>Entre perfil e margem direita</source>
+      <translation>Between log and right margin</translation>
+    </message>
+    <message>
+      <source>Entre perfil e margem esquerda</source>
+      <translation>Between log and left margin</translation>
+    </message>
+    <message>
+      <source>Entre perfil e perfil adicional</source>
+      <translation>Between log and additional log</translation>
+    </message>
+    <message>
+      <source>Erro carregando dados da curva %1:
+%2</source>
+      <translation>Error loading the data of curve %1:
+%2</translation>
+    </message>
+    <message>
+      <source>Erro...</source>
+      <translation>Error...</translation>
+    </message>
+    <message>
+      <source>Estilo de preenchimento</source>
+      <translation>Fill style</translation>
+    </message>
+    <message>
+      <source>Gradiente</source>
+      <translation>Gradient</translation>
+    </message>
+    <message>
+      <source>Gradiente: </source>
+      <translation>Gradient: </translation>
+    </message>
+    <message>
+      <source>Hachurado</source>
+      <translation>Hatched</translation>
+    </message>
+    <message>
+      <source>Lim. Inferior</source>
+      <translation>Lower limit</translation>
+    </message>
+    <message>
+      <source>Lim. Inferior: </source>
+      <translation>Lower limit: </translation>
+    </message>
+    <message>
+      <source>Lim. superior</source>
+      <translation>Upper limit</translation>
+    </message>
+    <message>
+      <source>Lim. superior: </source>
+      <translation>Upper limit: </translation>
+    </message>
+    <message>
+      <source>Limites inferior e superior de preenchimento devem estar
+ambos preenchidos ou ambos vazios.</source>
+      <translation>Lower and upper fill limits must be
+both filled or both empty.</translation>
+    </message>
+    <message>
+      <source>Limites mínimo e máximo devem ser preenchidos para
+estilo "gradiente"</source>
+      <translation>Minimum and maximum limits must be filled for
+the "gradient" style</translation>
+    </message>
+    <message>
+      <source>Limites mínimo e máximo do gradiente devem ser diferentes.</source>
+      <translation>The gradient minimum and maximum must differ.</translation>
+    </message>
+    <message>
+      <source>Litologia</source>
+      <translation>Lithology</translation>
+    </message>
+    <message>
+      <source>Modo:</source>
+      <translation>Mode:</translation>
+    </message>
+    <message>
+      <source>Máximo</source>
+      <translation>Maximum</translation>
+    </message>
+    <message>
+      <source>Máximo: </source>
+      <translation>Maximum: </translation>
+    </message>
+    <message>
+      <source>Mínimo</source>
+      <translation>Minimum</translation>
+    </message>
+    <message>
+      <source>Mínimo:</source>
+      <translation>Minimum:</translation>
+    </message>
+    <message>
+      <source>O perfil %1 não tem valores válidos.</source>
+      <translation>The log %1 has no valid values.</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+    <message>
+      <source>Padrão</source>
+      <translation>Pattern</translation>
+    </message>
+    <message>
+      <source>Padrão:</source>
+      <translation>Pattern:</translation>
+    </message>
+    <message>
+      <source>Padrão: </source>
+      <translation>Pattern: </translation>
+    </message>
+    <message>
+      <source>Para o modo de preenchimento "Entre perfil e eixo",
+o campo "eixo" deve ser preenchido.</source>
+      <translation>For the fill mode "Between log and axis",
+the field "axis" must be filled.</translation>
+    </message>
+    <message>
+      <source>Para o modo de preenchimento "Entre perfil e perfil adicional",
+o campo "perfil adicional" deve ser preenchido.</source>
+      <translation>For the fill mode "Between log and additional log",
+the field "additional log" must be filled.</translation>
+    </message>
+    <message>
+      <source>Perfil adicional:</source>
+      <translation>Additional log:</translation>
+    </message>
+    <message>
+      <source>Perfil p/ estilo: </source>
+      <translation>Log for style: </translation>
+    </message>
+    <message>
+      <source>Perfil p/ filtro: </source>
+      <translation>Log for filter: </translation>
+    </message>
+    <message>
+      <source>Preenche Mínimo e Máximo com valores do perfil selecionado</source>
+      <translation>Fills Minimum and Maximum with values of the selected log</translation>
+    </message>
+    <message>
+      <source>Preencher:</source>
+      <translation>Fill:</translation>
+    </message>
+    <message>
+      <source>Quando perfil &lt; valor</source>
+      <translation>When log &lt; value</translation>
+    </message>
+    <message>
+      <source>Quando perfil &lt;= valor</source>
+      <translation>When log &lt;= value</translation>
+    </message>
+    <message>
+      <source>Quando perfil = valor</source>
+      <translation>When log = value</translation>
+    </message>
+    <message>
+      <source>Quando perfil &gt; valor</source>
+      <translation>When log &gt; value</translation>
+    </message>
+    <message>
+      <source>Quando perfil &gt;= valor</source>
+      <translation>When log &gt;= value</translation>
+    </message>
+    <message>
+      <source>Quando perfil diferente de valor</source>
+      <translation>When log differs from value</translation>
+    </message>
+    <message>
+      <source>Quando perfil entre valor 1 e valor 2</source>
+      <translation>When log between value 1 and value 2</translation>
+    </message>
+    <message>
+      <source>Região de preenchimento: </source>
+      <translation>Fill region: </translation>
+    </message>
+    <message>
+      <source>Selecione o perfil para o estilo "gradiente".</source>
+      <translation>Select the log for the "gradient" style.</translation>
+    </message>
+    <message>
+      <source>Selecione o perfil para o filtro escolhido.</source>
+      <translation>Select the log for the chosen filter.</translation>
+    </message>
+    <message>
+      <source>Sem preenchimento</source>
+      <translation>No fill</translation>
+    </message>
+    <message>
+      <source>Sólido</source>
+      <translation>Solid</translation>
+    </message>
+    <message>
+      <source>Tipo:</source>
+      <translation>Type:</translation>
+    </message>
+    <message>
+      <source>Todo o perfil</source>
+      <translation>Whole log</translation>
+    </message>
+    <message>
+      <source>Transparência:</source>
+      <translation>Transparency:</translation>
+    </message>
+    <message>
+      <source>Valor 1</source>
+      <translation>Value 1</translation>
+    </message>
+    <message>
+      <source>Valor 1: </source>
+      <translation>Value 1: </translation>
+    </message>
+    <message>
+      <source>Valor 2</source>
+      <translation>Value 2</translation>
+    </message>
+    <message>
+      <source>Valor 2: </source>
+      <translation>Value 2: </translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvWellLogModel</name>
+    <message>
+      <source>Espaçamento</source>
+      <translation>Spacing</translation>
+    </message>
+    <message>
+      <source>Grupo</source>
+      <translation>Group</translation>
+    </message>
+    <message>
+      <source>Perfil</source>
+      <translation>Log</translation>
+    </message>
+    <message>
+      <source>Prof. Final</source>
+      <translation>Last depth</translation>
+    </message>
+    <message>
+      <source>Prof. Inicial</source>
+      <translation>First depth</translation>
+    </message>
+    <message>
+      <source>Semántica</source>
+      <translation>Semantic</translation>
+    </message>
+    <message>
+      <source>Unidade</source>
+      <translation>Unit</translation>
+    </message>
+  </context>
+  <context>
+    <name>QObject</name>
+    <message>
+      <source>Preparando curvas para preenchimento:</source>
+      <translation>Preparing curves for filling:</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvTrackColumnsconfigurationDlg</name>
+    <message>
+      <source>Gerenciar colunas</source>
+      <translation>Manage columns</translation>
+    </message>
+    <message>
+      <source>Poço</source>
+      <translation>Well</translation>
+    </message>
+    <message>
+      <source>Define o poço cujas colunas serão editadas</source>
+      <translation>Sets the well whose columns are edited</translation>
+    </message>
+    <message>
+      <source>Aplicar em todos os poços</source>
+      <translation>Apply to all wells</translation>
+    </message>
+    <message>
+      <source>&lt;p&gt;Se ativada, qualquer operação feita em uma track do poço atual será repercutida para tracks compatíveis.&lt;/p&gt;Por "tracks compatíveis" entendesse duas tracks em poços diferentes, mas que tenham ou a mesma semântica, ou o mesmo tipo ou nenhuma semântica, mas o mesmo nome.</source>
+      <translation>&lt;p&gt;When checked, every operation on a track of the current well is repeated on the compatible tracks.&lt;/p&gt;"Compatible tracks" are two tracks of different wells that have the same semantic, or the same kind, or no semantic but the same name.</translation>
+    </message>
+    <message>
+      <source>Trilhas</source>
+      <translation>Tracks</translation>
+    </message>
+    <message>
+      <source>Lista as trilhas que serão apresentadas no visualizador</source>
+      <translation>Lists the tracks shown in the viewer</translation>
+    </message>
+    <message>
+      <source>Adicionar trilha</source>
+      <translation>Add track</translation>
+    </message>
+    <message>
+      <source>Remover  trilha</source>
+      <translation>Remove  track</translation>
+    </message>
+    <message>
+      <source>Editar trilha</source>
+      <translation>Edit track</translation>
+    </message>
+    <message>
+      <source>Aumentar</source>
+      <translation>Move up</translation>
+    </message>
+    <message>
+      <source>Diminuir</source>
+      <translation>Move down</translation>
+    </message>
+    <message>
+      <source>Largura</source>
+      <translation>Width</translation>
+    </message>
+    <message>
+      <source>Atual:</source>
+      <translation>Current:</translation>
+    </message>
+    <message>
+      <source>Definir largura para trilha atual</source>
+      <translation>Set the width of the current track</translation>
+    </message>
+    <message>
+      <source>Utilizar valor padrão para a largura da trilha</source>
+      <translation>Use the default width of the track</translation>
+    </message>
+    <message>
+      <source>Default</source>
+      <translation>Default</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+  </context>
+  <context>
+    <name>PdmvConfigLayerTypes</name>
+    <message>
+      <source>Configuração de camadas</source>
+      <translation>Layer configuration</translation>
+    </message>
+    <message>
+      <source>Poço: </source>
+      <translation>Well: </translation>
+    </message>
+    <message>
+      <source>Aplicar a todos os poços</source>
+      <translation>Apply to all wells</translation>
+    </message>
+    <message>
+      <source>Tipos</source>
+      <translation>Types</translation>
+    </message>
+    <message>
+      <source> Tipos de %1 visíveis: </source>
+      <translation> Visible %1 types: </translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marca todas as entradas da lista.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Checks every entry of the list.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>...</source>
+      <translation>...</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desmarca todos as entradas da lista, mantendo apenas o tipo selecionado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unchecks every entry of the list but the selected type.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>Utilizar uma sub-coluna para cada tipo</source>
+      <translation>Use one sub-column per type</translation>
+    </message>
+    <message>
+      <source>Títulos / Colunas</source>
+      <translation>Titles / Columns</translation>
+    </message>
+    <message>
+      <source> Título principal: </source>
+      <translation> Main title: </translation>
+    </message>
+    <message>
+      <source>Texto: </source>
+      <translation>Text: </translation>
+    </message>
+    <message>
+      <source>Fonte: </source>
+      <translation>Font: </translation>
+    </message>
+    <message>
+      <source>Editar...</source>
+      <translation>Edit...</translation>
+    </message>
+    <message>
+      <source>Vertical</source>
+      <translation>Vertical</translation>
+    </message>
+    <message>
+      <source>Altura (proporcional):</source>
+      <translation>Height (proportional):</translation>
+    </message>
+    <message>
+      <source>%</source>
+      <translation>%</translation>
+    </message>
+    <message>
+      <source> Sub-colunas: </source>
+      <translation> Sub-columns: </translation>
+    </message>
+    <message>
+      <source> Mostrar sub-títulos</source>
+      <translation> Show sub-titles</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mover linha selecionada para cima&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Move the selected row up&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mover linha selecionada para baixo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Move the selected row down&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marcar títulos de todos os tipos como verticais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mark the titles of every type vertical&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desmarcar títulos de todos os tipos como verticais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unmark the titles of every type as vertical&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>(*) A largura das células em branco será calculada automaticamente.</source>
+      <translation>(*) The width of empty cells is computed automatically.</translation>
+    </message>
+    <message>
+      <source>Camadas</source>
+      <translation>Layers</translation>
+    </message>
+    <message>
+      <source> Nomes das camadas: </source>
+      <translation> Layer names: </translation>
+    </message>
+    <message>
+      <source>Desenhar nomes verticais</source>
+      <translation>Draw vertical names</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marcar nomes de todos os tipos como verticais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mark the names of every type vertical&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desmarcar nomes de todos os tipos como verticais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+      <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unmark the names of every type as vertical&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+      <source> Sobreposição entre camadas: </source>
+      <translation> Layer overlaps: </translation>
+    </message>
+    <message>
+      <source>Indicar sobreposição entre camadas de um mesmo tipo (SIT)</source>
+      <translation>Show overlaps between layers of one type (SIT)</translation>
+    </message>
+    <message>
+      <source>Estilo: </source>
+      <translation>Style: </translation>
+    </message>
+    <message>
+      <source>Indicar sobreposição entre camadas de tipos distintos (SET)</source>
+      <translation>Show overlaps between layers of different types (SET)</translation>
+    </message>
+    <message>
+      <source>Fechar</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>camadas</source>
+      <translation>layers</translation>
+    </message>
+    <message>
+      <source>marcadores</source>
+      <translation>markers</translation>
+    </message>
+    <message>
+      <source>Tipo</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Sub-título</source>
+      <translation>Sub-title</translation>
+    </message>
+    <message>
+      <source>Vertical?</source>
+      <translation>Vertical?</translation>
+    </message>
+    <message>
+      <source>Largura(%)*</source>
+      <translation>Width(%)*</translation>
+    </message>
+    <message>
+      <source>Atenção</source>
+      <translation>Warning</translation>
+    </message>
+    <message>
+      <source>Todas as colunas de %1 serão sincronizadas com a coluna do poço corrente.
+Deseja continuar?</source>
+      <translation>Every %1 column will be synchronised with the current well's column.
+Do you want to continue?</translation>
+    </message>
+    <message>
+      <source>Aviso:</source>
+      <translation>Warning:</translation>
+    </message>
+    <message>
+      <source>Pelo menos um tipo deve ester marcado.</source>
+      <translation>At least one type must be checked.</translation>
+    </message>
+    <message>
+      <source>Erro:</source>
+      <translation>Error:</translation>
+    </message>
+    <message>
+      <source>Largura deve estar entre 0 e 100%</source>
+      <translation>Width must be between 0 and 100%</translation>
+    </message>
+    <message>
+      <source>Soma das larguras deve ser menor ou igual a 100%</source>
+      <translation>The widths must add up to 100% or less</translation>
+    </message>
+    <message>
+      <source>SIT</source>
+      <translation>SIT</translation>
+    </message>
+    <message>
+      <source>SET</source>
+      <translation>SET</translation>
+    </message>
+  </context>
 </TS>

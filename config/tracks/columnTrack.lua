@@ -20,7 +20,29 @@ function ColumnTrack.new(class, kind, display, column, options, defaults, make)
   area:changeStyle(OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
                               SgFont:new("Arial", 7, black, TS_PLAIN, CENTER)))
   track.plotArea = track:addArea(area)
+  if defaults.columnTitles then ColumnTrack.useColumnTitles(track, column) end
   return track
+end
+
+-- Markers and layers title each of their columns under the track's title: the header becomes
+-- the toolkit's column title area over the plot area, its column titles hidden until the
+-- program shows them, so that by default it draws as the plain title did.
+function ColumnTrack.useColumnTitles(track, column)
+  local old = track.header.area
+  local head = SglMultiColTextArea:new(g, "Header", column.left, column.right, track.subtitleGuide, TitleGuide,
+                                       track.name, track.plotArea)
+  -- A copy of the shared title style: the dialog edits this header's font in place.
+  local style = old:style()
+  local pen, brush = SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)
+  local font = SgFont:new("Arial", 9, black)
+  pen:update(style:pen(), true)
+  brush:update(style:brush(), true)
+  font:update(style:font(), true)
+  head:changeStyle(OwnedStyle(pen, brush, font))
+  g:removeArea(old)
+  old:delete()
+  track.header.area = head
+  track.areas[1] = head
 end
 
 -- A source handed over: anything but a source is refused with a message.

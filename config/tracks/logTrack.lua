@@ -17,8 +17,11 @@ LogTrack.__index = LogTrack
 local colors = {SgColor(0, 128, 0), SgColor(200, 0, 0), SgColor(0, 0, 200), SgColor(0, 0, 0), SgColor(160, 0, 160),
                 SgColor(0, 140, 140), SgColor(200, 120, 0)}
 
+-- The width keeps its unit: the program's pages give pens in pixels.
 local function copyPen(pen)
-  return SgPen:new(SgColor(pen:color():r(), pen:color():g(), pen:color():b()), pen:lineStyle(), pen:width())
+  local copy = SgPen:new(SgColor(pen:color():r(), pen:color():g(), pen:color():b()), pen:lineStyle(), pen:width())
+  copy:setWidth(pen:width(), pen:widthUnit())
+  return copy
 end
 
 local function plainStyle(color)

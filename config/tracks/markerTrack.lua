@@ -13,6 +13,6 @@ MarkerTrack.markerDataRemoved = Column.removeSource
 function MarkerTrack:loadData() self:reload("marker", MarkerTrack.setMarkerData) end
 
 return function(display, column, options)
-  return Column.new(MarkerTrack, "marker", display, column, options, {name = "Marcadores", width = 25},
+  return Column.new(MarkerTrack, "marker", display, column, options, {name = "Marcadores", width = 25, columnTitles = true},
                     Column.namedArea(SglMarkerArea))
 end

@@ -875,7 +875,7 @@ void TestMainDlg::commandsWithoutRecorder()
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     window->setCommandRecorder([](const MainDlgCommand &) { return false; });
-    window->form().projectImportShapeAct->trigger();
+    window->form().projectImportFromProjectAct->trigger();
     window->form().toolsKineticsManagerAct->trigger();
     QCOMPARE(answerer.titles, (QStringList{"Zorna", "Zorna"}));
     QCOMPARE(answerer.texts.size(), 2);

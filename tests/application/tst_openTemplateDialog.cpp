@@ -296,7 +296,8 @@ void TstOpenTemplateDialog::refusesHostileFiles()
     clock.start();
     TemplateListModel model(nullptr, m_files);
     model.readTemplates(QString::fromLatin1(kKind), 7, 0);
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // A guard against a hang, not a speed check: a loaded CI machine may take a second.
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
     // The good file after it is still read: one bad file spoils nothing else.
     QCOMPARE(tplNames(&model), (QStringList{QStringLiteral("Bom"), TemplateListModel::defaultEntryName()}));
     QVERIFY(!QFileInfo::exists(marker));

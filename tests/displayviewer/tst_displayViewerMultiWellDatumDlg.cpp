@@ -1,5 +1,7 @@
 // The datum edit dialog of the multi-well viewer ("Editar Datum"): typed depths, the missing ones
 // taking the first well's that has one, alignment on a marker, Cancel leaving the display alone.
+#include "goldenImage.h"
+#include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
@@ -20,6 +22,8 @@
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include <functional>
@@ -43,6 +47,7 @@ private slots:
     void typingEndsMarkerAlignment();
     void fewerThanTwoDropsTheDatum();
     void cancelChangesNothing();
+    void markerLevelAcrossWellsRenders();
 
 private:
     std::unique_ptr<DisplayViewerMultiWellWidget> viewer();
@@ -288,6 +293,39 @@ void TstDisplayViewerMultiWellDatumDlg::cancelChangesNothing()
     QCOMPARE(display->datumMarker(), key);
     QCOMPARE(display->datumDepths(), (QList<double>{1000.0, 1010.0, 1020.0}));
     QCOMPARE(changed.count(), 0);
+}
+
+
+void TstDisplayViewerMultiWellDatumDlg::markerLevelAcrossWellsRenders()
+{
+    const QString key = marker(QStringLiteral("TOPO_A"), {{0, 1250.0}, {1, 1320.0}, {2, 1420.0}});
+    QVERIFY(!key.isEmpty());
+    const auto v = viewer();
+    runDialog(v.get(), [&](PdmvDatumEditDlg *dialog) {
+        dialog->markerCombo()->setCurrentIndex(dialog->markerCombo()->findText(QStringLiteral("TOPO_A")));
+        dialog->markerCheck()->setChecked(true);
+        dialog->accept();
+        return dialog->result();
+    });
+    QCOMPARE(v->multiWellDisplay()->datumDepths(), (QList<double>{1250.0, 1320.0, 1420.0}));
+    // Narrow tracks: the three wells side by side.
+    PdmvMultiWellDisplay *shown = v->multiWellDisplay().data();
+    for (int w = 0; w < 3; ++w) {
+        for (int i = 0; i < shown->numTracks(w); ++i)
+            shown->setTrackSize(w, i, 12);
+    }
+    v->resize(900, 560);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    v->graphic()->relayout();
+    QApplication::processEvents();
+    PdmvCanvas *canvas = v->graphic()->canvas();
+    QVERIFY(canvas);
+    const QImage image = canvas->grab().toImage();
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/displayviewer/datumTopoALevel.png"),
+                                          &message),
+             qPrintable(message));
 }
 
 QTEST_MAIN(TstDisplayViewerMultiWellDatumDlg)

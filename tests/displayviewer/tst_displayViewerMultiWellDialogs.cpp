@@ -50,14 +50,6 @@ QList<double> tstMwWidths(PdmvMultiWellDisplay *display, int well)
     return widths;
 }
 
-QStringList tstMwItems(QListWidget *list)
-{
-    QStringList items;
-    for (int row = 0; row < list->count(); ++row)
-        items << list->item(row)->text();
-    return items;
-}
-
 } // namespace
 
 class TstDisplayViewerMultiWellDialogs : public QObject
@@ -151,8 +143,10 @@ void TstDisplayViewerMultiWellDialogs::trackWidthsOfTheSelectedWell()
         auto *columns = qobject_cast<PdmvTrackColumnsConfigurationDlg *>(dialog);
         if (!columns)
             return int(QDialog::Rejected);
-        rows = columns->table()->rowCount();
-        columns->widthBox(1)->setValue(before.at(1) + 10.0);
+        rows = columns->tracksListWidget->count();
+        columns->tracksListWidget->setCurrentRow(1);
+        columns->currentWidthEdit->setText(QString::number(before.at(1) + 10.0));
+        QMetaObject::invokeMethod(columns->currentWidthEdit, "editingFinished");
         columns->accept();
         return int(QDialog::Accepted);
     };
@@ -205,16 +199,22 @@ void TstDisplayViewerMultiWellDialogs::logsOfATrackOfTheSelectedWell()
         auto *logs = qobject_cast<PdmvLogColumnConfigurationDlg *>(dialog);
         if (!logs)
             return int(QDialog::Rejected);
-        offered = tstMwItems(logs->availableList());
-        for (int row = 0; row < logs->availableList()->count(); ++row)
-            logs->availableList()->item(row)->setSelected(logs->availableList()->item(row)->text().startsWith(QStringLiteral("RHOB")));
-        logs->addSelected();
+        QTableWidget *available = logs->logAvailableWidget;
+        for (int row = 0; row < available->rowCount(); ++row)
+            offered << available->item(row, 0)->text() + QLatin1Char('|') + available->item(row, 1)->text();
+        for (int row = 0; row < available->rowCount(); ++row) {
+            if (available->item(row, 0)->text() == QStringLiteral("RHOB")) {
+                available->setCurrentCell(row, 0);
+                QTest::mouseClick(logs->mpSelectLogBtn, Qt::LeftButton);
+                break;
+            }
+        }
         return int(QDialog::Accepted);
     };
     v->viewerAction(DisplayViewerMultiWellWidget::ManageLogsAct)->trigger();
     QCOMPARE(m_opened, 1);
     // The curves of W3 only (W1 has NPHI, DT...), less the GR the track draws.
-    QCOMPARE(offered, (QStringList{QStringLiteral("RHOB (RUN1)")}));
+    QCOMPARE(offered, (QStringList{QStringLiteral("RHOB|RUN1")}));
     QCOMPARE(tstMwLogNames(display, 1, 1), (QStringList{QStringLiteral("GR"), QStringLiteral("RHOB")}));
     QCOMPARE(tstMwLogNames(display, 0, 1), firstWell);
     QVERIFY(changed.size() >= 1);

@@ -34,13 +34,28 @@ QStringList logNames(PdmvLogTrack *track)
     return names;
 }
 
-int rowOf(QListWidget *list, const QString &startsWith)
+int rowOf(QTableWidget *table, const QString &startsWith)
 {
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->text().startsWith(startsWith))
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text().startsWith(startsWith))
             return row;
     }
     return -1;
+}
+
+QStringList rowTexts(QTableWidget *table)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << table->item(row, 0)->text() + QLatin1Char('|') + table->item(row, 1)->text();
+    return texts;
+}
+
+// Makes the row current in its table and presses the button.
+void pressOnRow(QTableWidget *table, int row, QAbstractButton *button)
+{
+    table->setCurrentCell(row, 0);
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 } // namespace
@@ -100,51 +115,58 @@ void TstDisplayViewerWellDialogs::logsOfATrack()
     const QSharedPointer<PdmvLogTrack> track = logTrack(1);
     QVERIFY(track);
     QCOMPARE(logNames(track.data()), QStringList{QStringLiteral("GR:0")});
-    PdmvLogColumnConfigurationDlg dialog(m_viewer->wellDisplay().data(), track.data());
+    PdmvLogColumnConfigurationDlg dialog(m_viewer->wellDisplay(), track);
     QSignalSpy changed(&dialog, &PdmvLogColumnConfigurationDlg::graphChanged);
     // The well's drawable curves not yet drawn, sorted, one row per dimension of a multiple
     // curve: its text curve and the drawn GR are not offered.
-    QListWidget *available = dialog.availableList();
+    QTableWidget *available = dialog.logAvailableWidget;
     QCOMPARE(rowOf(available, QStringLiteral("LITH")), -1);
     QCOMPARE(rowOf(available, QStringLiteral("GR")), -1);
     QStringList texts;
-    for (int row = 0; row < available->count(); ++row)
-        texts << available->item(row)->text();
+    for (int row = 0; row < available->rowCount(); ++row)
+        texts << available->item(row, 0)->text();
     QStringList sorted = texts;
     sorted.sort();
     QCOMPARE(texts, sorted);
     const int perm = rowOf(available, QStringLiteral("PERM"));
-    QVERIFY(perm >= 0 && perm + 1 < available->count());
-    QVERIFY(available->item(perm)->text().endsWith(QStringLiteral("[0]")));
-    QVERIFY(available->item(perm + 1)->text().endsWith(QStringLiteral("[1]")));
+    QVERIFY(perm >= 0 && perm + 1 < available->rowCount());
+    QCOMPARE(available->item(perm, 0)->text(), QStringLiteral("PERM (0)"));
+    QCOMPARE(available->item(perm + 1, 0)->text(), QStringLiteral("PERM (1)"));
+    QCOMPARE(rowTexts(dialog.logSelectedWidget), QStringList{QStringLiteral("GR|RUN1")});
 
-    available->item(rowOf(available, QStringLiteral("NPHI")))->setSelected(true);
-    available->item(perm + 1)->setSelected(true);
-    available->item(perm)->setSelected(true);
-    dialog.addSelected();
-    QCOMPARE(changed.size(), 1);
-    // Each selected row gives its own dimension, in the list's order.
+    pressOnRow(available, rowOf(available, QStringLiteral("NPHI")), dialog.mpSelectLogBtn);
+    pressOnRow(available, rowOf(available, QStringLiteral("PERM (1)")), dialog.mpSelectLogBtn);
+    pressOnRow(available, rowOf(available, QStringLiteral("PERM (0)")), dialog.mpSelectLogBtn);
+    // Each row gives its own dimension, whatever the sorted table's order.
     QCOMPARE(logNames(track.data()), (QStringList{QStringLiteral("GR:0"), QStringLiteral("NPHI:0"),
-                                                  QStringLiteral("PERM:0"), QStringLiteral("PERM:1")}));
-    QCOMPARE(dialog.trackList()->count(), 4);
+                                                  QStringLiteral("PERM:1"), QStringLiteral("PERM:0")}));
+    QCOMPARE(rowTexts(dialog.logSelectedWidget),
+             (QStringList{"GR|RUN1", "NPHI|RUN1", "PERM (1)|RUN1", "PERM (0)|RUN1"}));
+    QCOMPARE(rowOf(available, QStringLiteral("PERM")), -1);
 
-    dialog.trackList()->setCurrentRow(1);
-    dialog.moveUp();
+    pressOnRow(dialog.logSelectedWidget, 1, dialog.mpUpLogBtn);
     QCOMPARE(logNames(track.data()).first(), QStringLiteral("NPHI:0"));
-    QCOMPARE(dialog.trackList()->currentRow(), 0);
-    dialog.moveUp();
-    QCOMPARE(changed.size(), 2);
-    dialog.trackList()->setCurrentRow(3);
-    dialog.moveDown();
-    QCOMPARE(changed.size(), 2);
+    QCOMPARE(dialog.logSelectedWidget->currentRow(), 0);
+    QCOMPARE(rowTexts(dialog.logSelectedWidget).first(), QStringLiteral("NPHI|RUN1"));
+    // At the ends nothing moves.
+    const QStringList before = logNames(track.data());
+    pressOnRow(dialog.logSelectedWidget, 0, dialog.mpUpLogBtn);
+    pressOnRow(dialog.logSelectedWidget, 3, dialog.mpDownLogBtn);
+    QCOMPARE(logNames(track.data()), before);
 
-    dialog.trackList()->setCurrentRow(0);
-    dialog.removeSelected();
-    QCOMPARE(logNames(track.data()), (QStringList{QStringLiteral("GR:0"), QStringLiteral("PERM:0"), QStringLiteral("PERM:1")}));
-    QCOMPARE(changed.size(), 3);
-    // The removed curve is offered again.
-    QVERIFY(rowOf(dialog.availableList(), QStringLiteral("NPHI")) >= 0);
-    QCOMPARE(rowOf(dialog.availableList(), QStringLiteral("PERM")), -1);
+    pressOnRow(dialog.logSelectedWidget, 0, dialog.mpDeselectLogBtn);
+    QCOMPARE(logNames(track.data()), (QStringList{QStringLiteral("GR:0"), QStringLiteral("PERM:1"), QStringLiteral("PERM:0")}));
+    // The removed curve is offered again, in its sorted place; a single-well display never
+    // signals graphChanged, the caller reads trackChanged.
+    QVERIFY(rowOf(dialog.logAvailableWidget, QStringLiteral("NPHI")) >= 0);
+    texts.clear();
+    for (int row = 0; row < available->rowCount(); ++row)
+        texts << available->item(row, 0)->text();
+    sorted = texts;
+    sorted.sort();
+    QCOMPARE(texts, sorted);
+    QCOMPARE(changed.size(), 0);
+    QVERIFY(dialog.trackChanged());
 }
 
 void TstDisplayViewerWellDialogs::logsNeverOffered_data()
@@ -169,27 +191,37 @@ void TstDisplayViewerWellDialogs::logsNeverOffered()
         m_f->run1->curve(QStringLiteral("RHOB"))->setSemantic(m_f->lith);
     const QSharedPointer<PdmvLogTrack> track = logTrack(1);
     QVERIFY(track);
-    PdmvLogColumnConfigurationDlg dialog(m_viewer->wellDisplay().data(), track.data());
-    for (const QString &name : std::as_const(offered))
-        QVERIFY2(rowOf(dialog.availableList(), name + QLatin1Char(' ')) >= 0, qPrintable(name));
-    for (const QString &name : std::as_const(hidden))
-        QVERIFY2(rowOf(dialog.availableList(), name + QLatin1Char(' ')) < 0, qPrintable(name));
+    PdmvLogColumnConfigurationDlg dialog(m_viewer->wellDisplay(), track);
+    QStringList names;
+    for (const PdmvCurveDim &candidate : dialog.candidates())
+        names << candidate.curve->name();
+    for (const QString &name : std::as_const(offered)) {
+        QVERIFY2(names.contains(name), qPrintable(name));
+        QVERIFY2(rowOf(dialog.logAvailableWidget, name) >= 0, qPrintable(name));
+    }
+    for (const QString &name : std::as_const(hidden)) {
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        QVERIFY2(rowOf(dialog.logAvailableWidget, name) < 0, qPrintable(name));
+    }
 }
 
 void TstDisplayViewerWellDialogs::trackWidths()
 {
     PdmvWellDisplay *display = m_viewer->wellDisplay().data();
-    PdmvTrackColumnsConfigurationDlg dialog(display);
+    PdmvTrackColumnsConfigurationDlg dialog(m_viewer->wellDisplay());
     QSignalSpy changed(&dialog, &PdmvTrackColumnsConfigurationDlg::statusChanged);
-    QCOMPARE(dialog.table()->rowCount(), display->numTracks());
+    QCOMPARE(dialog.tracksListWidget->count(), display->numTracks());
+    // A single-well display has no well to choose.
+    QVERIFY(dialog.groupWellCb->isHidden());
     const double before = display->trackSize(1);
-    dialog.apply();
-    QCOMPARE(changed.size(), 0);
-    dialog.widthBox(1)->setValue(before + 10.0);
-    dialog.apply();
+    const double other = display->trackSize(2);
+    dialog.tracksListWidget->setCurrentRow(1);
+    QCOMPARE(dialog.currentWidthEdit->text(), QString::number(before, 'g', 6));
+    dialog.currentWidthEdit->setText(QString::number(before + 10.0));
+    QMetaObject::invokeMethod(dialog.currentWidthEdit, "editingFinished");
     QCOMPARE(changed.size(), 1);
     QCOMPARE(display->trackSize(1), before + 10.0);
-    QCOMPARE(display->trackSize(0), dialog.widthBox(0)->value());
+    QCOMPARE(display->trackSize(2), other);
 }
 
 void TstDisplayViewerWellDialogs::logScale_data()

@@ -88,6 +88,8 @@ private slots:
     void init();
     void threeBandsShownAsTheyAre();
     void singleBandColoured();
+    void generatedGridsLoad_data();
+    void generatedGridsLoad();
     void copiesGetDistinctNumbers();
     void styleGivesGradientAndAlpha();
     void copyNameStaysInTheFolder_data();
@@ -170,6 +172,40 @@ void TstGeoDataMapLoader::singleBandColoured()
     QVERIFY(!QFile::exists(copy));
     QVERIFY(QFile::exists(path));
     QVERIFY(warnings.texts.isEmpty());
+}
+
+void TstGeoDataMapLoader::generatedGridsLoad_data()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("ZMap") << "ZMap" << "gerado.dat";
+    QTest::newRow("AAIGrid") << "AAIGrid" << "gerado.asc";
+}
+
+// The map generator writes ZMap and Arc/Info grids; the loader opens them like any map.
+void TstGeoDataMapLoader::generatedGridsLoad()
+{
+    QFETCH(QString, driver);
+    QFETCH(QString, file);
+    Warnings warnings;
+    QVector<double> values;
+    for (int i = 0; i < 16; ++i)
+        values << i;
+    const QString tiff = writeTiff(m_dir->filePath("fonte.tif"), 4, 4, 1, values, 31983, 500000, 7400000);
+    const QString path = m_dir->filePath(file);
+    GDALDataset *source = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(tiff).constData(), GA_ReadOnly));
+    GDALDataset *copy = GetGDALDriverManager()->GetDriverByName(driver.toLatin1().constData())
+                            ->CreateCopy(QFile::encodeName(path).constData(), source, FALSE, nullptr, nullptr, nullptr);
+    QVERIFY(copy);
+    GDALClose(copy);
+    GDALClose(source);
+    PdmDataManager dm;
+    bool ok = false;
+    GeoDataMapLoader loader("Gerado", path, wktOf(31983), wktOf(31983), QString(), &dm, m_maps, nullptr, &ok);
+    QVERIFY2(ok, qPrintable(warnings.texts.join("; ")));
+    double value = 0;
+    QVERIFY(loader.valueAt(2, 0, &value));
+    QCOMPARE(value, 2.0);
 }
 
 // The drawing style goes to the program's gradient evaluator; a style naming an existing file

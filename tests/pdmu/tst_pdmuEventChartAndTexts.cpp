@@ -70,10 +70,10 @@ PdmSharedCurveGroup tstChartGroup(PdmDataManager *dm, const QList<TstChartRow> &
     return group;
 }
 
-QStringList tstChartItems(const QVector<PdmvEventChartItem> &items)
+QStringList tstChartItems(const QVector<PdmEventChartRow> &items)
 {
     QStringList out;
-    for (const PdmvEventChartItem &i : items)
+    for (const PdmEventChartRow &i : items)
         out << QStringLiteral("%1 %2 %3 %4-%5 %6 %7").arg(i.id()).arg(i.name()).arg(i.element())
                    .arg(i.ageBegin()).arg(i.ageEnd()).arg(i.style()).arg(i.config());
     return out;
@@ -116,19 +116,21 @@ void tst_PdmuEventChartAndTexts::eventChart()
     QFETCH(bool, applyNow);
     PdmDataManager dm;
     PdmuUndoManager undo;
-    // Row 1 holds no bar (negative element); -0.5 truncates to element 0, a bar.
+    // Row 1 holds no bar (negative element) but is a row; -0.5 truncates to element 0, a bar.
     PdmSharedCurveGroup group = tstChartGroup(
         &dm, {{1, QStringLiteral("Geradora"), 0, 120.0, 100.5, QStringLiteral("s1"), 3},
               {2, QStringLiteral("vazia"), -1, 0, 0, QString(), 0},
               {3.9, QStringLiteral("Selante"), -0.5, 90.0, 80.0, QStringLiteral("s2"), -2.7}});
     const QStringList old = tstChartItems(PdmuUpdEventChartCurveGroupCommand::readItems(group));
     QCOMPARE(old, QStringList({QStringLiteral("1 Geradora 0 120-100.5 s1 3"),
+                               QStringLiteral("2 vazia -1 0-0  0"),
                                QStringLiteral("3 Selante 0 90-80 s2 -2")}));
 
-    PdmvEventChartItem a(7, QStringLiteral("Reservatório"), 2, 60.0, 55.0, QStringLiteral("r"), 1);
-    PdmvEventChartItem b(8, QStringLiteral("Trapa"), 3, 50.0, 10.0, QString(), 0);
-    auto *cmd = new PdmuUpdEventChartCurveGroupCommand(group, {&a, &b}, nullptr, nullptr,
+    PdmEventChartRow a(7, QStringLiteral("Reservatório"), 2, 60.0, 55.0, QStringLiteral("r"), 1);
+    PdmEventChartRow b(8, QStringLiteral("Trapa"), 3, 50.0, 10.0, QString(), 0);
+    auto *cmd = new PdmuUpdEventChartCurveGroupCommand(QVariant(42), group, {a, b}, nullptr, nullptr,
                                                        applyNow, -99999, QString());
+    QCOMPARE(cmd->owner(), QVariant(42));
     QCOMPARE(cmd->text(), QStringLiteral("- Alteração da Carta de Eventos"));
     const QStringList written = tstChartItems(PdmuUpdEventChartCurveGroupCommand::readItems(group));
     QCOMPARE(written, QStringList({QStringLiteral("7 Reservatório 2 60-55 r 1"),
@@ -138,9 +140,9 @@ void tst_PdmuEventChartAndTexts::eventChart()
     QCOMPARE(group->index()->numValues(), 2);
     QCOMPARE(tstChartItems(PdmuUpdEventChartCurveGroupCommand::readItems(group)), written);
 
-    // Only the bars come back: the row without one is gone.
+    // Every old row comes back, the one without a bar too.
     undo.undoStack()->undo();
-    QCOMPARE(group->index()->numValues(), 2);
+    QCOMPARE(group->index()->numValues(), 3);
     QCOMPARE(tstChartItems(PdmuUpdEventChartCurveGroupCommand::readItems(group)), old);
     undo.undoStack()->redo();
     QCOMPARE(tstChartItems(PdmuUpdEventChartCurveGroupCommand::readItems(group)), written);

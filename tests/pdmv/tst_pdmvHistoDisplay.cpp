@@ -14,6 +14,7 @@
 #include "pdmvHistoDisplayDataSrc.h"
 #include "pdmvHistoDisplayLayerFiller.h"
 #include "pdmvHistoDisplayMesh.h"
+#include "pdmvHistoDisplayOverlayItem.h"
 #include "pdmvInit.h"
 #include "sgBrush.h"
 #include "sgFont.h"
@@ -376,10 +377,13 @@ void TstPdmvHistoDisplay::degenerateModels_data()
     QTest::addColumn<QVector<double>>("ages");
     QTest::addColumn<int>("layers");
     QTest::addColumn<int>("columnSize");
-    QTest::newRow("one age") << QVector<double>{0} << 2 << 3;
-    QTest::newRow("equal ages") << QVector<double>{0, 0, 0} << 2 << 3;
-    QTest::newRow("no layers") << QVector<double>{0, 10, 20} << 0 << 1;
-    QTest::newRow("one age, no layers") << QVector<double>{0} << 0 << 1;
+    QTest::addColumn<double>("deposition");
+    QTest::newRow("one age") << QVector<double>{0} << 2 << 3 << 100.0;
+    QTest::newRow("equal ages") << QVector<double>{0, 0, 0} << 2 << 3 << 100.0;
+    QTest::newRow("no layers") << QVector<double>{0, 10, 20} << 0 << 1 << 100.0;
+    QTest::newRow("one age, no layers") << QVector<double>{0} << 0 << 1 << 100.0;
+    // Layers that never exist: every base NA, the present day included.
+    QTest::newRow("all NA") << QVector<double>{0, 10, 20} << 2 << 1 << -1.0;
 }
 
 // Every reference, a column at ages in and out of the data and a rebuild, reading no index
@@ -389,14 +393,24 @@ void TstPdmvHistoDisplay::degenerateModels()
     QFETCH(QVector<double>, ages);
     QFETCH(int, layers);
     QFETCH(int, columnSize);
+    QFETCH(double, deposition);
     QList<BmTstLayer> list;
     for (int i = 0; i < layers; ++i)
-        list.append({QStringLiteral("C%1").arg(i), 100.0, 100.0, i + 1, QStringLiteral("seal"), QString()});
+        list.append({QStringLiteral("C%1").arg(i), deposition, 100.0, i + 1, QStringLiteral("seal"), QString()});
     const BmTstGeohistory model = bmTstMakeGeohistory(ages, list);
     PdmvTstHistoHost host(model);
     QVERIFY2(host.chart, qPrintable(host.error));
     QCOMPARE(int(host.chart->columnDepths().size()), columnSize);
     QCOMPARE(host.chart->layerBaseItems().size(), layers);
+    // Every overlay drawn both ways, then moved with the references.
+    for (PdmvHistoDisplayOverlayItem *overlay : host.chart->isobandOverlays()) {
+        overlay->setIsobandsVisible(true);
+        QVERIFY(overlay->rebuildIsobands());
+        overlay->setIsolinesVisible(true);
+        overlay->setCustomIsolines(true);
+        overlay->setCustomIsoline(1.0, Qt::red, QStringLiteral("um"));
+        QVERIFY(overlay->rebuildIsolines());
+    }
     for (int reference : {0, 2, 1, 0}) {
         host.chart->setVerticalReference(reference);
         for (double age : {-5.0, 0.0, 5.0, 1e6})
@@ -405,6 +419,15 @@ void TstPdmvHistoDisplay::degenerateModels()
     host.chart->rebuildAll();
     QCOMPARE(host.chart->verticalReference(), 0);
     QCOMPARE(host.chart->layerBaseItems().size(), layers);
+    // Its state comes back into a fresh chart of the same model.
+    QVariantMap state;
+    host.chart->saveState(state);
+    PdmvTstHistoHost again(model);
+    QVERIFY2(again.chart, qPrintable(again.error));
+    again.chart->restoreState(state);
+    QVariantMap restored;
+    again.chart->saveState(restored);
+    QCOMPARE(restored, state);
 }
 
 QTEST_MAIN(TstPdmvHistoDisplay)

@@ -10,6 +10,7 @@
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
 #include "pdmvHistoDisplay.h"
+#include "pdmvHistoDisplayOverlayItem.h"
 #include "pdmvInit.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
@@ -29,6 +30,8 @@ private slots:
     void initTestCase();
     void references_data();
     void references();
+    void overlays_data();
+    void overlays();
 };
 
 void TstPdmvHistoDisplayRender::initTestCase()
@@ -66,6 +69,55 @@ void TstPdmvHistoDisplayRender::references()
     QVERIFY2(chart, qPrintable(error));
     host.graphic()->painter()->setResolution(96, 96);
     chart->setVerticalReference(reference);
+    canvas.show();
+    host.relayout();
+    QApplication::processEvents();
+    canvas.repaint();
+    const QImage image = host.graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &error, 24,
+                                          0.01),
+             qPrintable(error));
+}
+
+void TstPdmvHistoDisplayRender::overlays_data()
+{
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("burial") << 0 << "histoOverlaysBurial.png";
+    QTest::newRow("sea level") << 1 << "histoOverlaysSeaLevel.png";
+    QTest::newRow("present sea level") << 2 << "histoOverlaysPresentSeaLevel.png";
+}
+
+// Temperature isobands and EasyRo isolines with their legends: isotherms deepen with burial and
+// follow the reference.
+void TstPdmvHistoDisplayRender::overlays()
+{
+    QFETCH(int, reference);
+    QFETCH(QString, golden);
+    const BmTstGeohistory model = bmTstThreeLayerModel();
+    TstShipped shipped;
+    QString error;
+    QVERIFY2(shipped.setUp(&error), qPrintable(error));
+    PdmvCanvas canvas;
+    canvas.resize(800, 500);
+    PdmvGraphic host(&canvas);
+    std::unique_ptr<PdmvHistoDisplay> chart(host.createHistoDisplay(
+        QStringLiteral("modelo"), model.layerOutput, model.geohistory, shipped.manager.get(), &error));
+    QVERIFY2(chart, qPrintable(error));
+    QCOMPARE(chart->isobandOverlays().size(), 5);
+    QCOMPARE(chart->isolineOverlays().size(), 3);
+    host.graphic()->painter()->setResolution(96, 96);
+    PdmvHistoDisplayOverlayItem *temperature = chart->isobandOverlays().at(0);
+    PdmvHistoDisplayOverlayItem *easyRo = chart->isolineOverlays().at(2);
+    QCOMPARE(temperature->curve()->name(), QStringLiteral("Temperature"));
+    QCOMPARE(easyRo->curve()->name(), QStringLiteral("EasyRo"));
+    temperature->setIsobandsVisible(true);
+    temperature->rebuildIsobands();
+    easyRo->setIsolinesVisible(true);
+    easyRo->rebuildIsolines();
+    chart->setVerticalReference(reference);
+    QVERIFY(temperature->hasIsobands());
+    QVERIFY(easyRo->hasIsolines());
     canvas.show();
     host.relayout();
     QApplication::processEvents();

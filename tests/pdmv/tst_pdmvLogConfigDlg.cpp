@@ -5,6 +5,8 @@
 // axis, the alignment dialog's checks and the sharing of a record's font and header settings.
 #include "goldenImage.h"
 #include "modalAnswerer.h"
+#include "pdmvColumnDisplay.h"
+#include "pdmvColumnFixture.h"
 #include "pdmvLuaTestUtil.h"
 #include "pdmvSyntheticWell.h"
 #include "pdmvTestWellScene.h"
@@ -17,8 +19,11 @@
 #include "pdmvCanvas.h"
 #include "pdmvChangeStack.h"
 #include "pdmvGraphic.h"
+#include "pdmvFillInfo.h"
+#include "pdmvIhcTrack.h"
 #include "pdmvInit.h"
 #include "pdmvLogConfigDlg.h"
+#include "pdmvLogFillConfigDlg.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvWellDisplay.h"
@@ -26,13 +31,19 @@
 #include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgLineSeries.h"
+#include "sgLineSeriesFillObject.h"
 #include "sgMarkStyle.h"
 #include "sgFont.h"
+#include "sgGraphic.h"
 #include "sgGrid.h"
+#include "sgPainter.h"
 #include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgStyle.h"
 #include "sgTextArea.h"
+#include "sgTextAreaColspan.h"
+#include "sglIhcArea.h"
+#include "sglIhcSymbolSeries.h"
 #include "sglLogAxeArea.h"
 #include "sgScale.h"
 
@@ -116,6 +127,17 @@ void makeGridAxesRegular(const QList<QSharedPointer<PdmvTrack>> &tracks)
     }
 }
 
+// The column of the first log track of the display's first well.
+int otherLogColumn(const QSharedPointer<PdmvMultiWellDisplay> &display)
+{
+    const QList<QSharedPointer<PdmvTrack>> tracks = display->trackListByTemplate(0, QString());
+    for (int i = 0; i < tracks.size(); ++i) {
+        if (tracks.at(i)->type() == 1)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TstPdmvLogConfigDlg : public QObject
@@ -135,12 +157,17 @@ private slots:
     void styleApply_data();
     void styleApply();
     void styleEditKeptAcrossSelection();
+    void ihcStylePageAndApply();
     void headerTreeAndPage();
     void headerApply_data();
     void headerApply();
     void gridsTreeAndPage();
     void gridsApply_data();
     void gridsApply();
+    void colorsTreeAndPage();
+    void colorsValidation_data();
+    void colorsValidation();
+    void colorsApply();
     void validation_data();
     void validation();
     void verticalLimitsAreSwapped();
@@ -159,6 +186,8 @@ private slots:
     void applyToAllCarriesMarks_data();
     void applyToAllCarriesMarks();
     void appliedScalesRender();
+    void presentationRender();
+    void applyToAllRender();
     void alignedAxisFollowsItsMaster();
 
 private:
@@ -285,7 +314,7 @@ void TstPdmvLogConfigDlg::treeAndRecords()
     for (int i = 0; i < dialog->tabWidget->count(); ++i)
         tabs << dialog->tabWidget->tabText(i);
     QCOMPARE(tabs, (QStringList{QStringLiteral("Limites"), QStringLiteral("Estilo"), QStringLiteral("Grids"),
-                                QStringLiteral("Cabeçalho")}));
+                                QStringLiteral("Apresentação"), QStringLiteral("Cabeçalho")}));
     QTreeWidget *tree = dialog->limitsTree;
     QStringList tops;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -575,6 +604,61 @@ void TstPdmvLogConfigDlg::styleEditKeptAcrossSelection()
     QCOMPARE(dialog->interpolateChk->isChecked(), !interpolated);
 }
 
+// The symbols of an IHC track: their two draw modes, the symbol colour and size, no marker kind,
+// fill colour or fill; applied through the track's IHC commands, the size kept in millimetres.
+void TstPdmvLogConfigDlg::ihcStylePageAndApply()
+{
+    PdmvColumnWell w;
+    pdmvColumnSynthetic(w);
+    PdmvColumnDisplay d;
+    QString error;
+    QVERIFY2(d.build(w, {"IhcTrack"}, 100, 400, QSize(300, 300), &error), qPrintable(error));
+    const PdmvWellDisplay::SharedTrack track = d.display->track(0);
+    auto *ihc = qobject_cast<PdmvIhcTrack *>(track.data());
+    QVERIFY(ihc && ihc->ihcArea() && ihc->ihcArea()->dataSeries());
+    SglIhcSymbolSeries *series = ihc->ihcArea()->dataSeries();
+    SgMarkStyle *mark = series->markerStyle();
+    QVERIFY(mark);
+    const double sizeBefore = mark->size();
+    const int unitBefore = mark->sizeUnit();
+    const int drawBefore = series->drawMode();
+    // The fixture owns the display; the dialog only borrows it.
+    const QSharedPointer<PdmvWellDisplay> shared(d.display.get(), [](PdmvWellDisplay *) {});
+    PdmvLogConfigDlg dialog(shared, nullptr, -2, QStringList());
+    QVERIFY(dialog.styleTab->isEnabled());
+    QCOMPARE(dialog.styleTree->topLevelItemCount(), 1);
+    QCOMPARE(dialog.styleTree->topLevelItem(0)->text(0), QStringLiteral("Coluna 1"));
+    QCOMPARE(dialog.styleTree->topLevelItem(0)->childCount(), 1);
+    QCOMPARE(dialog.styleRecords(0).first().kind, StyleRecord::IhcSeries);
+    QStringList entries;
+    for (int i = 0; i < dialog.styleTypeCmb->count(); ++i)
+        entries << dialog.styleTypeCmb->itemText(i);
+    QCOMPARE(entries, (QStringList{QStringLiteral("Símbolos centrados"), QStringLiteral("Símbolos alternados")}));
+    QCOMPARE(dialog.styleTypeCmb->currentIndex(), drawBefore == 2 ? 1 : 0);
+    QCOMPARE(dialog.styleMarkBorderLbl->text(), QStringLiteral("Cor do símbolo:"));
+    for (QWidget *hidden : std::initializer_list<QWidget *>{dialog.styleMarkStyleCmb, dialog.styleMarkStyleLbl,
+                                                            dialog.styleMarkFillColorPicker, dialog.styleMarkFillLbl})
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    QVERIFY(!dialog.styleFillBtn->isEnabled());
+    QVERIFY(!dialog.interpolateChk->isEnabled());
+    QVERIFY(!dialog.classifyChk->isEnabled());
+    QVERIFY(dialog.styleLineWidthSpb->isEnabled());
+    // Nothing edited: nothing written.
+    QTest::mouseClick(dialog.okBtn, Qt::LeftButton);
+    QCOMPARE(series->drawMode(), drawBefore);
+    PdmvLogConfigDlg edit(shared, nullptr, -2, QStringList());
+    edit.styleTypeCmb->setCurrentIndex(drawBefore == 2 ? 0 : 1);
+    edit.styleMarkBorderColorPicker->setCurrentColor(Qt::blue);
+    QTest::mouseClick(edit.applyBtn, Qt::LeftButton);
+    QCOMPARE(series->drawMode(), drawBefore == 2 ? 1 : 2);
+    mark = series->markerStyle();
+    QVERIFY(mark && mark->pen());
+    QCOMPARE(mark->pen()->color(), SgColor::blue);
+    // The size went through whole pixels and came back in the track's own unit.
+    QCOMPARE(mark->sizeUnit(), unitBefore);
+    QVERIFY2(std::fabs(mark->size() - sizeBefore) < 0.3, qPrintable(QString::number(mark->size())));
+}
+
 void TstPdmvLogConfigDlg::headerTreeAndPage()
 {
     const auto dialog = openSingle();
@@ -735,6 +819,163 @@ void TstPdmvLogConfigDlg::gridsApply()
         QVERIFY(!log->vGrid()->hasChanges());
         QVERIFY(!log->vGrid()->axe()->hasChanges());
     }
+}
+
+void TstPdmvLogConfigDlg::colorsTreeAndPage()
+{
+    const auto dialog = openSingle(1);
+    QTreeWidget *tree = dialog->colorsTree;
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        texts << tree->topLevelItem(i)->text(0);
+    // Three labels at most, and ", ...]" after the third even when no curve follows.
+    QCOMPARE(texts, (QStringList{QStringLiteral("Coluna 1:\tprofundidade"), QStringLiteral("Coluna 2:\tperfil [GR]"),
+                                 QStringLiteral("Coluna 3:\tperfil [RHOB, NPHI, DT, ...]")}));
+    // The depth track at the left end is listed but cannot be edited.
+    QVERIFY(tree->topLevelItem(0)->isDisabled());
+    QVERIFY(!tree->topLevelItem(1)->isDisabled());
+    // It is shown first, with its fields disabled.
+    QVERIFY(!dialog->colorsColumnGbx->isEnabled());
+    QVERIFY(!dialog->subTitleGbx->isEnabled());
+    // Another column: its values, and the record was read without marks.
+    const QSharedPointer<PdmvTrack> track = m_scene->display->track(1);
+    auto *subtitle = dynamic_cast<SgTextAreaColspan *>(track->subtitleArea());
+    QVERIFY(subtitle);
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QVERIFY(dialog->colorsColumnGbx->isEnabled());
+    QVERIFY(dialog->subTitleFontBtn->isEnabled());
+    QCOMPARE(dialog->subTitleColspanLed->text(), QStringLiteral("1"));
+    QCOMPARE(dialog->subTitleHeightLed->text(), QStringLiteral("%1").arg(subtitle->height(), 0, 'g', -1));
+    QCOMPARE(dialog->colorsColumnBackgroundPkr->currentColor(),
+             track->plotArea()->style()->brush()->fgColor().toQColor());
+    const PdmvLogConfigDlg::ColorsRecord record = dialog->colorsRecord(0);
+    QCOMPARE(record.columnCount, 3);
+    QCOMPARE(record.displayChanges, 0);
+    QCOMPARE(record.columnChanges, (QList<int>{0, 0, 0}));
+    QVERIFY(!dialog->applyBtn->isEnabled());
+}
+
+void TstPdmvLogConfigDlg::colorsValidation_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("colspan");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("thirdMergedUnderFirst");
+    QTest::addColumn<QString>("message");
+    const QString below = QStringLiteral("Campo \"Mesclar\" deve conter valor igual ou maior que 1.");
+    const QString height = QStringLiteral("Campo \"Altura (mm)\" deve conter um número maior que 0.");
+    QTest::newRow("merge empty") << "C" << "" << "" << false << QStringLiteral("Campo \"Mesclar\" não preenchido.");
+    QTest::newRow("merge 0") << "C" << "0" << "" << false << below;
+    QTest::newRow("merge -3") << "C" << "-3" << "" << false << below;
+    QTest::newRow("merge abc") << "C" << "abc" << "" << false << below;
+    QTest::newRow("merge 1") << "C" << "1" << "" << true << "";
+    QTest::newRow("merge 2") << "C" << "2" << "" << false << "";
+    QTest::newRow("merge past the last column") << "C" << "5" << "" << false << "";
+    QTest::newRow("merge over a column merged elsewhere")
+        << "C" << "2" << "" << true
+        << QStringLiteral("Coluna 3: perfil [RHOB, NPHI, DT, ...] já se encontra mesclada.");
+    QTest::newRow("height not a number") << "C" << "1" << "abc" << false << height;
+    QTest::newRow("height 0") << "pt_BR" << "1" << "0" << false << height;
+    QTest::newRow("height below 0") << "C" << "1" << "-2" << false << height;
+    QTest::newRow("height with a decimal comma") << "pt_BR" << "1" << "7,5" << false << "";
+    QTest::newRow("height with a decimal point") << "C" << "1" << "7.5" << false << "";
+}
+
+// The merge count and the subtitle height are refused with their messages; nothing is stored
+// or written and the page keeps what was typed.
+void TstPdmvLogConfigDlg::colorsValidation()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, colspan);
+    QFETCH(QString, height);
+    QFETCH(bool, thirdMergedUnderFirst);
+    QFETCH(QString, message);
+    QLocale::setDefault(QLocale(locale));
+    const QList<QSharedPointer<PdmvTrack>> tracks = m_scene->display->trackListByTemplate(QString());
+    auto *first = dynamic_cast<SgTextAreaColspan *>(tracks.at(0)->subtitleArea());
+    auto *third = dynamic_cast<SgTextAreaColspan *>(tracks.at(2)->subtitleArea());
+    QVERIFY(first && third);
+    if (thirdMergedUnderFirst)
+        third->setOwnerColspan(first);
+    const auto clearOwner = qScopeGuard([third]() { third->setOwnerColspan(nullptr); });
+    const auto dialog = openSingle(1);
+    dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(1));
+    auto *subtitle = dynamic_cast<SgTextAreaColspan *>(tracks.at(1)->subtitleArea());
+    const double heightBefore = subtitle->height();
+    dialog->subTitleColspanLed->setText(colspan);
+    if (!height.isEmpty())
+        dialog->subTitleHeightLed->setText(height);
+    QTest::keyClicks(dialog->headerSubtitleLed, QStringLiteral("Z"));
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(answerer.titles, message.isEmpty() ? QStringList() : QStringList{QStringLiteral("Erro...")});
+    const PdmvLogConfigDlg::ColorsRecord record = dialog->colorsRecord(0);
+    if (!message.isEmpty()) {
+        QCOMPARE(record.columnChanges.at(1), 0);
+        QCOMPARE(QString::fromStdString(subtitle->text()), QString());
+        QCOMPARE(dialog->subTitleColspanLed->text(), colspan);
+        QVERIFY(dialog->applyBtn->isEnabled());
+        // The tree stays on the column being edited.
+        dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(2));
+        QCOMPARE(dialog->colorsTree->currentItem(), dialog->colorsTree->topLevelItem(1));
+        QCOMPARE(subtitle->height(), heightBefore);
+        return;
+    }
+    QCOMPARE(QString::fromStdString(subtitle->text()), QStringLiteral("Z"));
+    QCOMPARE(subtitle->colspan(), colspan.toInt());
+    if (!height.isEmpty())
+        QCOMPARE(subtitle->height(), 7.5);
+}
+
+// Applying writes what the page changed, on the display and on the column's track, and a second
+// apply without an edit writes nothing.
+void TstPdmvLogConfigDlg::colorsApply()
+{
+    const QSharedPointer<PdmvTrack> track = m_scene->display->track(1);
+    auto *subtitle = dynamic_cast<SgTextAreaColspan *>(track->subtitleArea());
+    QVERIFY(subtitle);
+    const bool nameShown = m_scene->display->showWellName();
+    const auto dialog = openSingle(1);
+    dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(1));
+    dialog->colorsColumnBackgroundPkr->setCurrentColor(Qt::blue);
+    dialog->colorsColumnHeaderPkr->setCurrentColor(Qt::yellow);
+    dialog->colorsColumnSubTitlePkr->setCurrentColor(Qt::green);
+    dialog->colorsDisplayBackgroundPkr->setCurrentColor(QColor(200, 210, 220));
+    dialog->showWellNameChk->setChecked(!nameShown);
+    dialog->subTitleVerticalChk->setChecked(true);
+    QTest::keyClicks(dialog->headerSubtitleLed, QStringLiteral("Zona A"));
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    const PdmvLogConfigDlg::ColorsRecord record = dialog->colorsRecord(0);
+    QCOMPARE(record.displayChanges, 3);
+    QCOMPARE(record.columnChanges.at(1), 1 | 2 | 4 | 16 | 32);
+    QCOMPARE(track->plotArea()->style()->brush()->fgColor(), SgColor::blue);
+    QCOMPARE(track->headerArea()->style()->brush()->fgColor(), SgColor::yellow);
+    QCOMPARE(subtitle->style()->brush()->fgColor().toQColor(), QColor(Qt::green));
+    QCOMPARE(QString::fromStdString(subtitle->text()), QStringLiteral("Zona A"));
+    QVERIFY(subtitle->visible());
+    QCOMPARE(subtitle->angle(), 90.0);
+    QCOMPARE(m_scene->host->graphic()->style()->brush()->fgColor().toQColor(), QColor(200, 210, 220));
+    QCOMPARE(m_scene->display->showWellName(), !nameShown);
+    const QStringList log = callLog();
+    QCOMPARE(entriesNamed(log, QStringLiteral("setBackgroundColor")).size(), 1);
+    QCOMPARE(entriesNamed(log, QStringLiteral("setHeaderColor")).size(), 1);
+    // The marks stay, but what the display shows is not written again.
+    clearLog();
+    QTest::keyClicks(dialog->headerSubtitleLed, QStringLiteral(" "));
+    QTest::keyClick(dialog->headerSubtitleLed, Qt::Key_Backspace);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    for (const QString &entry : callLog())
+        QVERIFY2(entry.startsWith(QStringLiteral("beginGroup(")) || entry.startsWith(QStringLiteral("endGroup(")),
+                 qPrintable(entry));
+    // An emptied subtitle gives its row up and is hidden.
+    dialog->headerSubtitleLed->setText(QString());
+    dialog->applyBtn->setEnabled(true);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(subtitle->text()), QString());
+    QVERIFY(!subtitle->visible());
 }
 
 void TstPdmvLogConfigDlg::validation_data()
@@ -1182,6 +1423,8 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks_data()
     QTest::newRow("header scale text margin") << QStringLiteral("scale header") << true;
     QTest::newRow("curve line red 3 px") << QStringLiteral("style") << true;
     QTest::newRow("header vertical title") << QStringLiteral("header") << true;
+    QTest::newRow("column background blue") << QStringLiteral("background") << true;
+    QTest::newRow("fill right where GR > 60") << QStringLiteral("fill") << true;
     // The interval alone is the current well's.
     QTest::newRow("interval alone") << QStringLiteral("interval") << false;
 }
@@ -1228,6 +1471,22 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
     } else if (edit == QStringLiteral("header")) {
         dialog.headerTree->setCurrentItem(dialog.headerTree->topLevelItem(1)->child(0));
         dialog.headerTitleVerticalChk->setChecked(!dialog.headerTitleVerticalChk->isChecked());
+    } else if (edit == QStringLiteral("fill")) {
+        dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(0)->child(0));
+        answerer.dialogHandler = [](QDialog *shown) {
+            if (auto *fill = qobject_cast<PdmvLogFillConfigDlg *>(shown)) {
+                fill->fillModeCmb->setCurrentIndex(2);
+                fill->filterModeCmb->setCurrentIndex(3);
+                fill->filterVal1Led->setText(QStringLiteral("60"));
+                fill->filterCurCmb->setCurrentIndex(fill->filterCurCmb->findText(QStringLiteral("GR")));
+                QTest::mouseClick(fill->okBtn, Qt::LeftButton);
+            }
+        };
+        QTest::mouseClick(dialog.styleFillBtn, Qt::LeftButton);
+        answerer.dialogHandler = nullptr;
+    } else if (edit == QStringLiteral("background")) {
+        dialog.colorsTree->setCurrentItem(dialog.colorsTree->topLevelItem(otherLogColumn(display)));
+        dialog.colorsColumnBackgroundPkr->setCurrentColor(Qt::blue);
     } else if (edit == QStringLiteral("style")) {
         dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(0)->child(0));
         dialog.styleLineColorPicker->setCurrentColor(Qt::red);
@@ -1259,6 +1518,18 @@ void TstPdmvLogConfigDlg::applyToAllCarriesMarks()
     QCOMPARE(entriesNamed(log, QStringLiteral("setLogLineStyle")).size(), edit == QStringLiteral("style") ? 2 : 0);
     QCOMPARE(otherHeader->titleVertical(otherAxe), edit == QStringLiteral("header") ? !verticalBefore : verticalBefore);
     QCOMPARE(otherHeader->headerPresentation(otherAxe), presentationBefore);
+    QCOMPARE(otherLogs.first()->plotArea()->style()->brush()->fgColor() == SgColor::blue,
+             edit == QStringLiteral("background"));
+    // The fill reaches the other well's GR, its filter on that well's own GR.
+    auto *otherGr = dynamic_cast<SgLineSeries *>(otherAxe->series().front());
+    QVERIFY(otherGr);
+    const PdmvFillInfo otherFill(otherGr->fillObject());
+    QCOMPARE(otherFill.mode == int(SgLineSeries::FILL_RIGHT) && otherFill.filter == SgLineSeriesFillObject::FILTER_GT,
+             edit == QStringLiteral("fill"));
+    if (edit == QStringLiteral("fill")) {
+        QCOMPARE(otherFill.filterValue1, 60.0);
+        QCOMPARE(otherFill.filterCurve, PdmSharedCurve(m_row[1].gr));
+    }
     if (edit == QStringLiteral("style")) {
         SgPen *pen = otherAxe->series().front()->style()->pen();
         QCOMPARE(pen->color(), SgColor::red);
@@ -1329,6 +1600,150 @@ void TstPdmvLogConfigDlg::appliedScalesRender()
     m_scene->host->relayout();
     QString error;
     QVERIFY2(ZornaTest::compareWithGolden(m_scene->image(), QStringLiteral(ZORNA_TEST_DATA "/pdmv/logConfigScales.png"),
+                                          &error, 24, 0.01),
+             qPrintable(error));
+}
+
+// One dialog session over a depth track and two log tracks, rendered: GR in red at 3 px, filled
+// from the left in yellow where GR is between 50 and 150 API, a dashed horizontal grid in both
+// log tracks, a blue background in GR's column, one subtitle merged over the two log columns and
+// the four header presentations on the four axes.
+void TstPdmvLogConfigDlg::presentationRender()
+{
+    const auto dialog = openSingle(1);
+    ModalAnswerer answerer;
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 2"), QStringLiteral("GR")));
+    setManualLimits(dialog.get(), QStringLiteral("0"), QStringLiteral("200"));
+    dialog->styleTree->setCurrentItem(dialog->styleTree->topLevelItem(0)->child(0));
+    QCOMPARE(dialog->styleTree->currentItem()->text(0), QStringLiteral("GR"));
+    dialog->styleLineColorPicker->setCurrentColor(Qt::red);
+    dialog->styleLineWidthSpb->setValue(3);
+    answerer.dialogHandler = [](QDialog *shown) {
+        auto *fill = qobject_cast<PdmvLogFillConfigDlg *>(shown);
+        if (!fill)
+            return;
+        fill->fillModeCmb->setCurrentIndex(1);
+        fill->filterModeCmb->setCurrentIndex(7);
+        fill->filterVal1Led->setText(QStringLiteral("50"));
+        fill->filterVal2Led->setText(QStringLiteral("150"));
+        fill->filterCurCmb->setCurrentIndex(fill->filterCurCmb->findText(QStringLiteral("GR")));
+        fill->styleModeCmb->setCurrentIndex(0);
+        fill->frontColorPicker->setCurrentColor(Qt::yellow);
+        QTest::mouseClick(fill->okBtn, Qt::LeftButton);
+    };
+    QVERIFY(dialog->styleFillBtn->isEnabled());
+    QTest::mouseClick(dialog->styleFillBtn, Qt::LeftButton);
+    answerer.dialogHandler = nullptr;
+    QVERIFY(dialog->styleRecords(0).first().changes & StyleRecord::FillChanged);
+    dialog->gridsTree->setCurrentItem(dialog->gridsTree->topLevelItem(0)->child(0));
+    dialog->gridsMajorLineStyleCmb->setCurrentIndex(LS_DASHED);
+    dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(1));
+    dialog->colorsColumnBackgroundPkr->setCurrentColor(Qt::blue);
+    dialog->headerSubtitleLed->setText(QStringLiteral("Zona A"));
+    dialog->subTitleColspanLed->setText(QStringLiteral("2"));
+    // Automático, Escala, Limite and Texto, one per axis.
+    QTreeWidget *header = dialog->headerTree;
+    const QList<QTreeWidgetItem *> axes = {header->topLevelItem(1)->child(0), header->topLevelItem(2)->child(0),
+                                           header->topLevelItem(2)->child(1), header->topLevelItem(2)->child(2)};
+    for (int p = 0; p < axes.size(); ++p) {
+        header->setCurrentItem(axes.at(p));
+        dialog->headerPresentationCmb->setCurrentIndex(p);
+    }
+    header->setCurrentItem(axes.first());
+    QVERIFY(dialog->applyBtn->isEnabled());
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(entriesNamed(callLog(), QStringLiteral("setLogFillStyle")).size(), 1);
+    const QSharedPointer<PdmvLogTrack> gr = m_scene->display->track(1).objectCast<PdmvLogTrack>();
+    auto *line = dynamic_cast<SgLineSeries *>(gr->yAxe(0)->series().front());
+    QVERIFY(line && line->fillObject());
+    for (int t : {1, 2}) {
+        const QSharedPointer<PdmvLogTrack> log = m_scene->display->track(t).objectCast<PdmvLogTrack>();
+        QVERIFY(log->hGrid()->visible());
+        QCOMPARE(log->hGrid()->style()->pen()->lineStyle(), int(LS_DASHED));
+    }
+    double v1 = 0.0, v2 = 0.0;
+    QCOMPARE(line->fillObject()->filter(&v1, &v2), int(SgLineSeriesFillObject::FILTER_BETWEEN));
+    QCOMPARE(v1, 50.0);
+    QCOMPARE(v2, 150.0);
+    QCOMPARE(line->fillObject()->mode(), int(SgLineSeries::FILL_LEFT));
+    auto *merged = dynamic_cast<SgTextAreaColspan *>(gr->subtitleArea());
+    auto *covered = dynamic_cast<SgTextAreaColspan *>(m_scene->display->track(2)->subtitleArea());
+    QVERIFY(merged && covered);
+    QCOMPARE(merged->colspan(), 2);
+    QCOMPARE(covered->ownerColspan(), merged);
+    QVERIFY(!covered->visible());
+    auto *area = dynamic_cast<SglLogAxeArea *>(m_scene->display->track(2)->headerArea());
+    QCOMPARE(area->headerPresentation(dynamic_cast<PdmvLogTrack *>(m_scene->display->track(2).data())->yAxe(2)), 3);
+    m_scene->host->relayout();
+    const QImage image = m_scene->image();
+    // The page's 3 px, not 3 mm: the red line is a few pixels across.
+    int red = 0;
+    const int row = image.height() * 3 / 5;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, row);
+        if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+            ++red;
+    }
+    QVERIFY2(red >= 2 && red <= 5, qPrintable(QString::number(red)));
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/logConfigPresentation.png"), &error,
+                                          24, 0.01),
+             qPrintable(error));
+}
+
+// "Aplicar a todos" on three wells, rendered: the first well's red 3 px GR line, GR title and
+// light blue GR column reach the two others.
+void TstPdmvLogConfigDlg::applyToAllRender()
+{
+    PdmvTstWell wells[3];
+    pdmvTstMakeWellRow(wells, 3, 50.0);
+    for (PdmvTstWell &w : wells) {
+        w.gr->setSemantic(wells[0].gr->semantic());
+        w.rhob->setSemantic(wells[0].rhob->semantic());
+    }
+    PdmvCanvas canvas(nullptr);
+    canvas.resize(1300, 400);
+    PdmvGraphic host(&canvas);
+    QList<PdmSharedCurve> curves;
+    for (const PdmvTstWell &w : wells)
+        curves << w.gr << w.rhob;
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = host.createMultiWellDisplay(
+        {wells[0].well, wells[1].well, wells[2].well}, {}, curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"),
+        PdmSharedProject(), wells[0].dm.get(), nullptr, QString(), nullptr, nullptr, &error);
+    QVERIFY2(display && display->numWells() == 3, qPrintable(error));
+    host.graphic()->painter()->setResolution(96, 96);
+    QVERIFY2(host.attachChangeStack(display.data(), &error), qPrintable(error));
+    {
+        PdmvLogConfigDlg dialog(display, PdmSharedWell(), nullptr, -2, QStringList());
+        ModalAnswerer answerer;
+        dialog.limitsTree->setCurrentItem(dialog.limitsTree->topLevelItem(1)->child(0));
+        dialog.limitsTitleLed->setText(QStringLiteral("GR Z"));
+        dialog.styleTree->setCurrentItem(dialog.styleTree->topLevelItem(0)->child(0));
+        dialog.styleLineColorPicker->setCurrentColor(Qt::red);
+        dialog.styleLineWidthSpb->setValue(3);
+        dialog.colorsTree->setCurrentItem(dialog.colorsTree->topLevelItem(otherLogColumn(display)));
+        dialog.colorsColumnBackgroundPkr->setCurrentColor(QColor(190, 215, 255));
+        dialog.applyBtn->setEnabled(true);
+        QTest::mouseClick(dialog.applyToAllBtn, Qt::LeftButton);
+        QCOMPARE(answerer.texts, QStringList());
+    }
+    for (int w = 0; w < 3; ++w) {
+        const QSharedPointer<PdmvLogTrack> gr = display->track(w, otherLogColumn(display)).objectCast<PdmvLogTrack>();
+        QVERIFY(gr);
+        QCOMPARE(gr->yAxe(0)->nameExt(), std::string("GR Z"));
+        QCOMPARE(gr->plotArea()->style()->brush()->fgColor().toQColor(), QColor(190, 215, 255));
+        SgPen *pen = gr->yAxe(0)->series().front()->style()->pen();
+        QCOMPARE(pen->color(), SgColor::red);
+    }
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    host.relayout();
+    canvas.setFullRepaint(true);
+    canvas.repaint();
+    const QImage image = host.graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/logConfigApplyToAll.png"),
                                           &error, 24, 0.01),
              qPrintable(error));
 }

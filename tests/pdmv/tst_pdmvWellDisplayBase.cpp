@@ -18,6 +18,13 @@
 #include "sgColor.h"
 #include "sgGraphic.h"
 
+#include "pdmvLineSeriesFillObject.h"
+#include "qtBusyProgressBar.h"
+#include "sgLineSeriesFillObject.h"
+
+#include "sgLineSeries.h"
+
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -40,6 +47,7 @@ private slots:
     void scriptFunctions();
     void sharedIndexesOfCurveSources();
     void functionsLeaveWithTheBase();
+    void fillsShareOneBusyBar();
     void toolkitTypesAnswerAsTheirChecks();
 
 private:
@@ -220,6 +228,8 @@ void TstPdmvWellDisplayBase::scriptFunctions_data()
     QTest::newRow("fill over an axis") << "CreateLineSeriesFillObject('f', SgAxe:new('a', X_AXE, VERTICAL, false))"
                                        << "Série inválida para createLineSeriesFillObject.";
     QTest::newRow("fill without a name") << "CreateLineSeriesFillObject({}, nil)" << "bad argument #1";
+    QTest::newRow("fill over a number") << "CreateLineSeriesFillObject('f', 5)"
+                                        << "Série inválida para createLineSeriesFillObject.";
 }
 
 void TstPdmvWellDisplayBase::scriptFunctions()
@@ -256,6 +266,41 @@ void TstPdmvWellDisplayBase::sharedIndexesOfCurveSources()
     QVERIFY2(run(QStringLiteral("assert(CheckSharedIndexes(GR, OTHER) == false)"), &message), qPrintable(message));
     QVERIFY(run(QStringLiteral("assert(CheckSharedIndexes(GR, Graphic) == false)")));
     QVERIFY(run(QStringLiteral("GR, RHOB, OTHER = nil, nil, nil")));
+}
+
+// Fills made by the scripts of a display without a busy bar share one, made once and kept by the
+// display, never one per fill.
+void TstPdmvWellDisplayBase::fillsShareOneBusyBar()
+{
+    QVERIFY(!m_display->busyProgress());
+    PdmvTstWell w = pdmvTstMakeWell(PdmvTstWellOptions{20, 0.0, 1.0, false, false});
+    SgLineSeries series("s", PdmvLogDataSrc::create(w.gr, 0, nullptr, Unit(), Unit(), PdmDepthVisualizationMode(),
+                                                    nullptr),
+                        true);
+    LuaStackGuard guard(m_env);
+    lua_State *L = m_env->state();
+    QVERIFY(pdmvPushToolkit(L, &series, "SgLineSeries"));
+    lua_setglobal(L, "S");
+    // The fills go before the series they fill.
+    const auto release = qScopeGuard([this]() { run(QStringLiteral("F1, F2, S = nil, nil, nil collectgarbage()")); });
+    QString message;
+    QVERIFY2(run(QStringLiteral("F1 = CreateLineSeriesFillObject('a', S) F2 = CreateLineSeriesFillObject('b', S)"),
+                 &message),
+             qPrintable(message));
+    QtBusyProgressBar *bar = m_display->busyProgress();
+    QVERIFY(bar);
+    QCOMPARE(bar->parent(), m_display.get());
+    QList<PdmvLineSeriesFillObject *> fills;
+    for (const char *name : {"F1", "F2"}) {
+        lua_getglobal(L, name);
+        auto *fill = dynamic_cast<PdmvLineSeriesFillObject *>(
+            pdmvToolkit<SgLineSeriesFillObject>(L, -1, "SgLineSeriesFillObject"));
+        lua_pop(L, 1);
+        QVERIFY(fill);
+        fills << fill;
+    }
+    QCOMPARE(fills.at(0)->busyController(), bar);
+    QCOMPARE(fills.at(1)->busyController(), bar);
 }
 
 void TstPdmvWellDisplayBase::functionsLeaveWithTheBase()

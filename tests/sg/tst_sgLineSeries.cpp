@@ -100,6 +100,8 @@ private slots:
     void polygonDrawsEvenOdd();
     void polygonFillAndOutlineAsTwoCalls_data();
     void polygonFillAndOutlineAsTwoCalls();
+    void polygonRunSamePixels_data();
+    void polygonRunSamePixels();
     void polygonClosingEdge_data();
     void polygonClosingEdge();
     void comparisonsBeyondTolerance();
@@ -556,6 +558,100 @@ void TstSgLineSeries::polygonFillAndOutlineAsTwoCalls()
     QCOMPARE(a, b);
     const TstCanvas blank(160, 100, 0, 16, 0, 10);
     QVERIFY(a != *blank.painter->screenImage());
+}
+
+void TstSgLineSeries::polygonRunSamePixels_data()
+{
+    QTest::addColumn<double>("penWidth");
+    QTest::addColumn<int>("lineStyle");
+    QTest::addColumn<int>("fillStyle");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("twoLooks");
+    QTest::newRow("hairline, see-through fill") << 0.0 << int(LS_CONTINUOUS) << int(FS_SOLID) << 75 << true << 2 << false;
+    QTest::newRow("2 px, solid fill") << 2.0 << int(LS_CONTINUOUS) << int(FS_SOLID) << 255 << true << 2 << false;
+    QTest::newRow("5 px, see-through, aliased") << 5.0 << int(LS_CONTINUOUS) << int(FS_SOLID) << 120 << false << 2
+                                                << false;
+    QTest::newRow("2 px over a hatch") << 2.0 << int(LS_CONTINUOUS) << int(FS_DIAGCROSS) << 255 << true << 2 << false;
+    QTest::newRow("two looks taking turns") << 2.0 << int(LS_CONTINUOUS) << int(FS_SOLID) << 150 << true << 2 << true;
+    QTest::newRow("vertical series") << 3.0 << int(LS_CONTINUOUS) << int(FS_SOLID) << 200 << true << 1 << false;
+    // Looks drawn in two calls or without a fill keep to each polygon's own drawing.
+    QTest::newRow("dashed") << 1.0 << int(LS_DASHED) << int(FS_SOLID) << 255 << true << 2 << false;
+    QTest::newRow("no outline") << 2.0 << int(LS_NOLINE) << int(FS_SOLID) << 255 << true << 2 << false;
+    QTest::newRow("no fill") << 2.0 << int(LS_CONTINUOUS) << int(FS_NOFILL) << 255 << true << 2 << false;
+}
+
+// Polygons drawn as one run give the pixels of each drawn on its own, in order: overlapping
+// neighbours, sub-pixel ones, ones beyond the view or just outside it within a pen's reach, a
+// concave ring, an open one and a hidden one among them.
+void TstSgLineSeries::polygonRunSamePixels()
+{
+    QFETCH(double, penWidth);
+    QFETCH(int, lineStyle);
+    QFETCH(int, fillStyle);
+    QFETCH(int, alpha);
+    QFETCH(bool, antialiased);
+    QFETCH(int, direction);
+    QFETCH(bool, twoLooks);
+    std::vector<std::pair<std::vector<double>, std::vector<double>>> rings;
+    auto quad = [&](double x, double y, double w, double h) {
+        rings.push_back({{x, x + w, x + w * 0.9, x, x}, {y, y + h * 0.1, y + h, y + h * 0.8, y}});
+    };
+    for (int i = 0; i < 24; ++i)
+        quad(1 + (i % 6) * 2.2, 1 + (i / 6) * 2.1, 2.6, 2.4);
+    for (int i = 0; i < 5; ++i)
+        quad(0.5 + i * 3.1, 9.3, 0.02, 0.015);
+    quad(-5, 2, 2, 2);       // left of the view
+    quad(4, 12, 2, 2);       // above it
+    quad(15.5, 4, 2, 2);     // across the right edge
+    quad(16.2, 6, 1, 1);     // just outside: a wide pen reaches in
+    quad(3, -1.2, 2, 1.0);   // just below, as far
+    rings.push_back({{6, 9, 7.5, 7.5, 6.2, 6}, {6, 6, 7, 9, 7.2, 6}});
+    std::vector<std::unique_ptr<SgPolygon>> shapes;
+    QList<SgSeries *> series;
+    for (size_t i = 0; i < rings.size(); ++i) {
+        std::vector<double> xs = rings[i].first, ys = rings[i].second;
+        if (direction == 1)
+            std::swap(xs, ys);
+        shapes.push_back(std::make_unique<SgPolygon>("p", new SgPolygonDataSrc("v", xs, "", ys, ""), true,
+                                                     antialiased));
+        SgPolygon *shape = shapes.back().get();
+        shape->setDirection(direction);
+        const bool other = twoLooks && (i / 3) % 2 == 1;
+        SgStyle *style = shape->style();
+        style->pen()->setWidth(penWidth, PIXELS);
+        style->pen()->setLineStyle(lineStyle);
+        style->pen()->setColor(other ? SgColor::red : SgColor::black);
+        style->brush()->setFillStyle(fillStyle);
+        style->brush()->setFgColor(other ? SgColor::green : SgColor::blue);
+        style->brush()->setAlpha(static_cast<unsigned char>(alpha));
+        style->brush()->setTransparent(false);
+        shape->markerStyle()->setType(0);
+        series.append(shape);
+    }
+    static_cast<SgPolygonDataSrc *>(shapes[7]->rawData())->setOpen(true);
+    shapes[9]->setVisible(false);
+    TstCanvas each(160, 100, 0, 16, 0, 10), run(160, 100, 0, 16, 0, 10);
+    if (direction == 1) {
+        each.t.setWorldWindow(0, 10, 0, 16);
+        run.t.setWorldWindow(0, 10, 0, 16);
+        each.painter->setTransformation(&each.t);
+        run.painter->setTransformation(&run.t);
+    }
+    for (SgSeries *one : series)
+        one->draw(each.painter.get());
+    SgPolygon::drawAll(run.painter.get(), series);
+    const QImage &a = *each.painter->screenImage(), &b = *run.painter->screenImage();
+    QCOMPARE(b, a);
+    const TstCanvas blank(160, 100, 0, 16, 0, 10);
+    QVERIFY(a != *blank.painter->screenImage());
+    // A look drawn in one call sets Qt up once per run, not per polygon.
+    if (lineStyle == LS_CONTINUOUS && fillStyle != FS_NOFILL)
+        QVERIFY2(run.painter->qtStateChanges() * 2 < each.painter->qtStateChanges(),
+                 qPrintable(QStringLiteral("%1 against %2")
+                                .arg(run.painter->qtStateChanges())
+                                .arg(each.painter->qtStateChanges())));
 }
 
 void TstSgLineSeries::polygonClosingEdge_data()

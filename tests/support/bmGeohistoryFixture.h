@@ -12,6 +12,7 @@
 #include "pdmIndex.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVector>
 
@@ -162,14 +163,17 @@ inline BmTstGeohistory bmTstMakeGeohistory(const QVector<double> &ages,
                   [middle](int d, int k) { return middle(d, k, BmTstGeohistory::easyRo); });
     bmTstMultiple(p, QStringLiteral("HeatFlow"), QStringLiteral("mW/m2"), names,
                   [base](int d, int k) { return base(d, k) == BmTstGeohistory::na ? base(d, k) : 60.0; });
+    // Porosity and conductivity are one value per layer, flagged as the model run flags them.
     bmTstMultiple(p, QStringLiteral("Porosity"), QStringLiteral("v/v"), names,
                   [base](int d, int k) {
                       return base(d, k) == BmTstGeohistory::na ? base(d, k) : 0.4 - 0.05 * d;
-                  });
+                  })
+        ->addObjectAttribute(QStringLiteral("pdmvHLayerConstant"), true);
     bmTstMultiple(p, QStringLiteral("Conductivity"), QStringLiteral("W/m/K"), names,
                   [base](int d, int k) {
                       return base(d, k) == BmTstGeohistory::na ? base(d, k) : 2.0 + 0.1 * d;
-                  });
+                  })
+        ->addObjectAttribute(QStringLiteral("pdmvHLayerConstant"), true);
     bmTstMultiple(p, QStringLiteral("Subsidence"), QStringLiteral("m"),
                   {QStringLiteral("Airy"), QStringLiteral("Airy No Slv"), QStringLiteral("Loaded"),
                    QStringLiteral("Loaded No Slv")},
@@ -206,6 +210,90 @@ inline BmTstGeohistory bmTstThreeLayerModel()
                                {{QStringLiteral("Topo"), 20, 300, 1, QStringLiteral("seal"), QString()},
                                 {QStringLiteral("Meio"), 45, 500, 2, QStringLiteral("reservoir"), QString()},
                                 {QStringLiteral("Base"), 60, 700, 3, QStringLiteral("generator"), QString()}});
+}
+
+// The event and stratigraphy tables of a model as the workbench lays them out:
+// "Modeling_EventChart_Data_<model>" (sequential index "Index"; "Id", "Element", "Age Begin",
+// "Age End" (Myr), "Config" numeric; "Name", "Style" text; no rows) and
+// "Modeling_Stratigraphic_Data_<model>" (one row per layer: "ID", "Deposition Age Begin",
+// "Deposition Age End", "Lithology" numeric; "Name", "Element", "Style" text).
+struct BmTstStratLayer
+{
+    double id;
+    QString name;
+    QString element;
+    double begin;
+    double end;
+    double lithology = PdmDefaultNaValue;
+    QString style;
+};
+
+struct BmTstEventModel
+{
+    std::unique_ptr<PdmDataManager> dm;
+    PdmSharedCurveGroup events;
+    PdmSharedCurveGroup stratigraphy;
+};
+
+inline PdmSharedCurveGroup bmTstRowGroup(PdmDataManager *dm, const QString &name,
+                                         const QStringList &numeric, const QStringList &text,
+                                         const QString &ageUnitCurves = QString())
+{
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(name));
+    const PdmSharedIndex index =
+        dm->createShared<PdmIndex>(new PdmSequentialIndex(QStringLiteral("Index"), PdmId()));
+    index->loadData(nullptr);
+    group->setIndex(index, group);
+    for (const QString &n : numeric) {
+        auto *raw = new PdmNumericCurve(n, dm);
+        const PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
+        curve->loadData(nullptr);
+        raw->setNaValue(true, n == QLatin1String("Config") ? 0.0 : double(PdmDefaultNaValue));
+        if (ageUnitCurves.contains(n))
+            raw->setUnit(Unit(QStringLiteral("Myr")));
+        group->addCurve(curve, group);
+    }
+    for (const QString &n : text) {
+        const PdmSharedCurve curve = dm->createShared<PdmCurve>(new PdmTextCurve(n, dm));
+        curve->loadData(nullptr);
+        group->addCurve(curve, group);
+    }
+    return group;
+}
+
+inline void bmTstSetStratigraphy(const PdmSharedCurveGroup &strati, const QList<BmTstStratLayer> &layers)
+{
+    PdmCurveGroupUpdateBlock block(strati);
+    strati->clearRows();
+    strati->appendRows(int(layers.size()), PdmDefaultNaValue, QString());
+    auto num = [&](const char *n) { return qobject_cast<PdmNumericCurve *>(strati->curve(QLatin1String(n)).data()); };
+    auto txt = [&](const char *n) { return qobject_cast<PdmTextCurve *>(strati->curve(QLatin1String(n)).data()); };
+    for (int r = 0; r < layers.size(); ++r) {
+        const BmTstStratLayer &l = layers.at(r);
+        num("ID")->replace(r, l.id);
+        txt("Name")->replace(r, l.name);
+        txt("Element")->replace(r, l.element);
+        num("Deposition Age Begin")->replace(r, l.begin);
+        num("Deposition Age End")->replace(r, l.end);
+        num("Lithology")->replace(r, l.lithology);
+        txt("Style")->replace(r, l.style);
+    }
+}
+
+inline BmTstEventModel bmTstMakeEventModel(const QString &model, const QList<BmTstStratLayer> &layers)
+{
+    BmTstEventModel m;
+    m.dm = std::make_unique<PdmDataManager>();
+    m.events = bmTstRowGroup(m.dm.get(), QStringLiteral("Modeling_EventChart_Data_") + model,
+                             {QStringLiteral("Id"), QStringLiteral("Element"), QStringLiteral("Age Begin"),
+                              QStringLiteral("Age End"), QStringLiteral("Config")},
+                             {QStringLiteral("Name"), QStringLiteral("Style")}, QStringLiteral("Age Begin|Age End"));
+    m.stratigraphy = bmTstRowGroup(m.dm.get(), QStringLiteral("Modeling_Stratigraphic_Data_") + model,
+                                   {QStringLiteral("ID"), QStringLiteral("Deposition Age Begin"),
+                                    QStringLiteral("Deposition Age End"), QStringLiteral("Lithology")},
+                                   {QStringLiteral("Name"), QStringLiteral("Element"), QStringLiteral("Style")});
+    bmTstSetStratigraphy(m.stratigraphy, layers);
+    return m;
 }
 
 #endif

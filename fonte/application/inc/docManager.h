@@ -13,16 +13,6 @@ class MainDlg;
 class NewProjectDlg;
 class ProjectManager;
 
-// Sets the wait cursor for a long operation; a nested one ends with the enclosing one's cursor.
-class ZORNAAPP_EXPORT WaitCursor
-{
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 // The document manager of projects: New, Open, Save, Save as and Close through the project
 // manager, with the new-project dialog and the display pages' vetoes.
 class ZORNAAPP_EXPORT DocManager : public QtDocumentManager

@@ -123,7 +123,7 @@ QWidget *DisplayMultiWellInterface::createInstance(QWidget *parent, const QStrin
     auto *viewer = new DisplayViewerMultiWellWidget(
         open ? open->pdmProject() : PdmSharedProject(), dm, open ? open->imageManager() : nullptr,
         open ? open->markerManager() : nullptr, open ? open->lithologyManager() : nullptr, templatePath, wells, sections,
-        curves, markerTypes, layerTypes, attributes, 0, parent);
+        curves, markerTypes, layerTypes, attributes, 0, parent, Qt::WindowFlags(), busyBar());
     if (!viewer->multiWellDisplay()) {
         delete viewer;
         return nullptr;

@@ -7,6 +7,7 @@
 #include "pdmfmAppFolders.h"
 #include "project.h"
 #include "projectManager.h"
+#include "qtOptionalMessageBox.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -15,18 +16,6 @@
 
 namespace {
 int docManagerNewCounter = 1;
-}
-
-WaitCursor::WaitCursor()
-{
-    CALL_STACK_SCOPE("WaitCursor::WaitCursor");
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-WaitCursor::~WaitCursor()
-{
-    CALL_STACK_SCOPE("WaitCursor::~WaitCursor");
-    QApplication::restoreOverrideCursor();
 }
 
 DocManager::DocManager(ProjectManager *projectManager, MainDlg *window, const QList<QAction *> &actions,

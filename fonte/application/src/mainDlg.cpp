@@ -30,6 +30,8 @@
 #include "docManager.h"
 #include "helpAbout.h"
 #include "importAGPDlg.h"
+#include "importGeo.h"
+#include "mapCreationDlg.h"
 #include "importLASDlg.h"
 #include "importDLISDlg.h"
 #include "importLISDlg.h"
@@ -709,21 +711,6 @@ void MainDlg::projectPropertiesRequested()
         dialog.exec();
 }
 
-#define MAINDLG_IMPORT_COMMAND(slot, action, target)                                                      \
-    void MainDlg::slot()                                                                                  \
-    {                                                                                                     \
-        CALL_STACK_SCOPE("MainDlg::" #slot);                                                              \
-        Project *prj = m_projectManager->project();                                                       \
-        if (!prj)                                                                                         \
-            return;                                                                                       \
-        commandTarget(action, mainDlgCommand(QStringLiteral(target), prj, this));                         \
-    }
-
-MAINDLG_IMPORT_COMMAND(projectImportShapeFile, projectImportShapeAct, "ImportShape")
-MAINDLG_IMPORT_COMMAND(projectImportMapFile, projectImportMapAct, "ImportMap")
-
-#undef MAINDLG_IMPORT_COMMAND
-
 // Projeto -> Importar -> "Imagem...": a picture file and its well, kept with the project's
 // images under the file's name.
 void MainDlg::projectImportImageFile()
@@ -777,7 +764,10 @@ void MainDlg::analysisCreateMap()
     Project *prj = m_projectManager->project();
     if (!prj)
         return;
-    commandTarget(analysisCreateMapAct, mainDlgCommand(QStringLiteral("MapCreationDlg"), prj, nullptr));
+    if (commandRecorded(mainDlgCommand(QStringLiteral("MapCreationDlg"), prj, nullptr)))
+        return;
+    MapCreationDlg dialog(prj, nullptr);
+    dialog.exec();
 }
 
 void MainDlg::analysisExecScript()
@@ -1019,6 +1009,9 @@ MAINDLG_IMPORT_WIZARD(projectImportLASFile, "ImportLASDlg", ImportLASDlg)
 MAINDLG_IMPORT_WIZARD(projectImportLISFile, "ImportLISDlg", ImportLISDlg)
 MAINDLG_IMPORT_WIZARD(projectImportDLISFile, "ImportDLISDlg", ImportDLISDlg)
 MAINDLG_IMPORT_WIZARD(projectImportAGPFile, "ImportAGPDlg", ImportAGPDlg)
+// Projeto -> Importar -> Dados geográficos: "Shapefile..." and "Arquivo de mapa...".
+MAINDLG_IMPORT_WIZARD(projectImportShapeFile, "ImportShape", ImportShape)
+MAINDLG_IMPORT_WIZARD(projectImportMapFile, "ImportMap", ImportMap)
 
 #undef MAINDLG_IMPORT_WIZARD
 

@@ -1,101 +1,107 @@
 #include "bmiKinetics.h"
 
-#include "bmiModel.h"
+#include "bmiKineticsCommands.h"
 #include "callStack.h"
+#include "luaQuote.h"
 #include "luaSandbox.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
 #include "pdmProject.h"
-#include "unit.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
-#include <QVector>
-
-#include <functional>
+#include <QSaveFile>
+#include <QTextStream>
 
 #include <lua.hpp>
 
 namespace {
 
-constexpr double kNa = -99999.0;
+// A library file is data: its chunk builds two tables. These limits leave a library of
+// thousands of models far inside and stop a loop or a runaway string within a second.
+constexpr qint64 kFileInstructionLimit = 50000000;
+constexpr size_t kFileMemoryLimit = size_t(256) * 1024 * 1024;
 
-const char *const kFieldKeys[] = {"Kinetics::Reference", "Kinetics::Type",        "Kinetics::Age",
-                                  "Kinetics::Formation", "Kinetics::Basin",       "Kinetics::Description",
-                                  "Kinetics::HydrogenIndex"};
-const char *const kFieldNames[] = {"reference", "type", "age", "formation", "basin", "description", "hydrogenIndex"};
+const char *const kFieldNames[] = {nullptr, "reference", "type", "age", "formation", "basin", "description"};
 
-struct Component
+QString fileTr(const char *text)
+{
+    return QCoreApplication::translate("BmiKinetics", text);
+}
+
+struct ParsedModel
 {
     QString name;
-    double proportion = kNa;
-    double freqFact = kNa;
-    QString color;
-    QVector<double> energies, proportions, freqFacts;
+    BmiKineticsFieldValues desc;
+    BmiKineticsFieldValues other;
+    QList<BmiKineticsCompInfo> components;
+    BmiKineticsDataTables tables;
 };
 
-struct Model
+struct ParsedTemplate
 {
     QString name;
-    QVariant fields[std::size(kFieldKeys)];
-    bool compFreqFact = false;
-    QList<Component> components;
+    QList<BmiKineticsCompInfo> components;
 };
 
-struct Template
-{
-    QString name;
-    QList<Component> components;
-};
-
-// Reads the tables of one file; every check of its shape is made here, before any write.
+// Reads the two globals with raw accesses only; every check is made here, before any write.
 class Reader
 {
-    Q_DECLARE_TR_FUNCTIONS(BmiKinetics)
-
 public:
     Reader(lua_State *L, const QString &fileName) : m_L(L), m_file(QFileInfo(fileName).fileName()) {}
 
-    bool models(QList<Model> *out, QString *error)
+    bool models(QList<ParsedModel> *out, QString *error)
     {
-        const QString head = tr("Importação das cinéticas do arquivo %1:\n").arg(m_file);
-        return entries("kinectics", head, tr("Tabela kinectics não encontrada."), error,
+        const QString head = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Importação das cinéticas do arquivo %1:\n")).arg(m_file);
+        m_head = head;
+        return entries("kinectics", fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Tabela kinectics não encontrada.")), error,
                        [&](int entry, const QString &at, const QString &name) {
-            Model model;
+            ParsedModel model;
             model.name = name;
-            for (size_t f = 0; f < std::size(kFieldNames); ++f)
-                model.fields[f] = value(entry, kFieldNames[f]);
-            lua_getfield(m_L, entry, "compFreqFact");
-            model.compFreqFact = lua_toboolean(m_L, -1);
-            const bool read = components(entry, at, head, head, error, [&](int c, const QString &cat, Component *component) {
-                bool ok = false;
-                component->proportion = value(c, "proportion").toDouble(&ok);
-                if (!ok)
-                    return fail(error, head + tr("%1 não contém campo 'proportion'.").arg(cat));
-                if (component->proportion < 0 && component->proportion != kNa)
-                    return fail(error, head + tr("%1 contém um valor no campo 'proportion' negativo.").arg(cat));
-                const double freq = number(c, "freqFact", &ok);
-                if (model.compFreqFact && !ok)
-                    return fail(error, head + tr("%1: campo 'freqFact' é obrigatório.").arg(cat));
-                component->freqFact = model.compFreqFact ? freq : kNa;
-                model.components.append(*component);
-                return true;
-            });
-            if (!read)
+            for (int f = BmiKinetics::Reference; f < BmiKinetics::DescFieldCount; ++f)
+                model.desc.insert(f, value(entry, kFieldNames[f]));
+            model.desc.insert(BmiKinetics::Name, name);
+            model.other.insert(BmiKinetics::HydrogenIndex, value(entry, "hydrogenIndex"));
+            const bool perComponent = flag(entry, "compFreqFact");
+            model.other.insert(BmiKinetics::CompFreqFact, perComponent);
+            if (!components(entry, at, head, error, [&](int c, const QString &cat, BmiKineticsCompInfo *component) {
+                    bool ok = false;
+                    component->proportion = number(c, "proportion", &ok);
+                    if (!ok)
+                        return fail(error, head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1 não contém campo 'proportion'.")).arg(cat));
+                    if (component->proportion < 0 && component->proportion != BmiKinetics::kNa)
+                        return fail(error, head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1 contém um valor no campo 'proportion' negativo.")).arg(cat));
+                    const double freq = number(c, "freqFact", &ok);
+                    if (perComponent && !ok)
+                        return fail(error, head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1: campo 'freqFact' é obrigatório.")).arg(cat));
+                    // The absent value is what the writer writes for a factor per row.
+                    if (!perComponent && ok && freq != BmiKinetics::kNa)
+                        qDebug().noquote() << head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1: parâmetro 'freqFact' foi ignorado.")).arg(cat);
+                    component->freqFact = perComponent ? freq : BmiKinetics::kNa;
+                    for (const BmiKineticsCompInfo &earlier : std::as_const(model.components))
+                        if (earlier.name == component->name)
+                            return fail(error, head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1: o componente '%2' está repetido.")).arg(cat, component->name));
+                    model.components.append(*component);
+                    return true;
+                }))
                 return false;
             lua_settop(m_L, entry);
-            lua_getfield(m_L, entry, "data");
+            rawField(entry, "data");
             const int data = lua_gettop(m_L);
             if (!lua_istable(m_L, data))
-                return fail(error, head + tr("%1[data] não é uma tabela.").arg(at));
-            for (Component &component : model.components) {
-                lua_getfield(m_L, data, component.name.toUtf8().constData());
+                return fail(error, head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1[data] não é uma tabela.")).arg(at));
+            for (const BmiKineticsCompInfo &component : std::as_const(model.components)) {
+                BmiKineticsDataTable &table = model.tables[component.name];
+                const QByteArray key = component.name.toUtf8();
+                lua_pushlstring(m_L, key.constData(), size_t(key.size()));
+                lua_rawget(m_L, data);
                 const int rows = lua_gettop(m_L);
-                if (lua_istable(m_L, rows) && !readRows(rows, model.compFreqFact, head, at, &component, error))
+                if (lua_istable(m_L, rows) &&
+                    !readRows(rows, perComponent, at, component, &table, error))
                     return false;
                 lua_settop(m_L, data);
             }
@@ -104,22 +110,21 @@ public:
         });
     }
 
-    bool templates(QList<Template> *out, QString *error)
+    bool templates(QList<ParsedTemplate> *out, QString *error)
     {
-        const QString head = tr("Importação dos templates de cinéticas do arquivo %1:\n").arg(m_file);
-        // The colour's warning names the kinetics import, as the models' does.
-        const QString colorHead = tr("Importação das cinéticas do arquivo %1:\n").arg(m_file);
-        return entries("kineticsTemplates", head, tr("Tabela kineticsTemplates não encontrada."), error,
-                       [&](int entry, const QString &at, const QString &name) {
-            Template item;
+        const QString head = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Importação dos templates de cinéticas do arquivo %1:\n")).arg(m_file);
+        m_head = head;
+        return entries("kineticsTemplates", fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Tabela kineticsTemplates não encontrada.")),
+                       error, [&](int entry, const QString &at, const QString &name) {
+            ParsedTemplate item;
             item.name = name;
-            const bool read = components(entry, at, head, colorHead, error, [&](int, const QString &, Component *component) {
-                item.components.append(*component);
-                return true;
-            });
-            if (read)
-                out->append(item);
-            return read;
+            if (!components(entry, at, head, error, [&](int, const QString &, BmiKineticsCompInfo *component) {
+                    item.components.append(*component);
+                    return true;
+                }))
+                return false;
+            out->append(item);
+            return true;
         });
     }
 
@@ -132,15 +137,32 @@ private:
         return false;
     }
 
-    // Each entry of a global sequence that is a table with a name; the stack is restored after
-    // each one.
-    bool entries(const char *global, const QString &head, const QString &notFound, QString *error,
-                 const std::function<bool(int, const QString &, const QString &)> &each)
+    void rawField(int table, const char *field)
+    {
+        lua_pushstring(m_L, field);
+        lua_rawget(m_L, table);
+    }
+
+    // A text that can enter a name list; an empty text when there is none, and the problem.
+    bool name(int table, const QString &at, QString *name, QString *error)
+    {
+        *name = text(table, "name");
+        if (name->isEmpty())
+            return fail(error, m_head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1 não contém campo 'name'.")).arg(at));
+        const QString problem = BmiKinetics::nameProblem(*name);
+        if (!problem.isEmpty())
+            return fail(error, m_head + at + QStringLiteral(": ") + problem);
+        return true;
+    }
+
+    template <class Each>
+    bool entries(const char *global, const QString &notFound, QString *error, const Each &each)
     {
         lua_settop(m_L, 0);
-        lua_getglobal(m_L, global);
+        lua_pushstring(m_L, global);
+        lua_rawget(m_L, LUA_GLOBALSINDEX);
         if (!lua_istable(m_L, -1))
-            return fail(error, head + notFound);
+            return fail(error, m_head + notFound);
         const int table = lua_gettop(m_L);
         const int n = int(lua_objlen(m_L, table));
         for (int i = 1; i <= n; ++i) {
@@ -148,11 +170,9 @@ private:
             const int entry = lua_gettop(m_L);
             const QString at = QStringLiteral("%1[%2]").arg(QString::fromLatin1(global)).arg(i);
             if (!lua_istable(m_L, entry))
-                return fail(error, head + tr("%1 não é uma tabela.").arg(at));
-            const QString name = this->name(entry);
-            if (name.isEmpty())
-                return fail(error, head + tr("%1 não contém campo 'name'.").arg(at));
-            if (!each(entry, at, name))
+                return fail(error, m_head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1 não é uma tabela.")).arg(at));
+            QString itemName;
+            if (!name(entry, at, &itemName, error) || !each(entry, at, itemName))
                 return false;
             lua_settop(m_L, table);
         }
@@ -160,28 +180,27 @@ private:
         return true;
     }
 
-    // Each component of an entry: a table with a name; its colour, grey with a warning when it
-    // has none.
-    bool components(int entry, const QString &at, const QString &head, const QString &colorHead, QString *error,
-                    const std::function<bool(int, const QString &, Component *)> &each)
+    template <class Each>
+    bool components(int entry, const QString &at, const QString &head, QString *error, const Each &each)
     {
+        // The colour's warning names the kinetics import for templates too.
+        const QString colorHead = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Importação das cinéticas do arquivo %1:\n")).arg(m_file);
         lua_settop(m_L, entry);
-        lua_getfield(m_L, entry, "components");
+        rawField(entry, "components");
         const int table = lua_gettop(m_L);
         if (!lua_istable(m_L, table))
-            return fail(error, head + tr("%1[components] não é uma tabela.").arg(at));
+            return fail(error, head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1[components] não é uma tabela.")).arg(at));
         const int count = int(lua_objlen(m_L, table));
         for (int j = 1; j <= count; ++j) {
             lua_rawgeti(m_L, table, j);
             const int c = lua_gettop(m_L);
             const QString cat = at + QStringLiteral("[components][%1]").arg(j);
             if (!lua_istable(m_L, c))
-                return fail(error, head + tr("%1 não é uma tabela.").arg(cat));
-            Component component;
-            component.name = name(c);
-            if (component.name.isEmpty())
-                return fail(error, head + tr("%1 não contém campo 'name'.").arg(cat));
-            component.color = color(c, colorHead + tr("%1 não contém campo 'color'. Usando cor padrão (cinza).").arg(cat));
+                return fail(error, head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1 não é uma tabela.")).arg(cat));
+            BmiKineticsCompInfo component;
+            if (!name(c, cat, &component.name, error))
+                return false;
+            component.color = color(c, colorHead + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1 não contém campo 'color'. Usando cor padrão (cinza).")).arg(cat));
             if (!each(c, cat, &component))
                 return false;
             lua_settop(m_L, table);
@@ -189,41 +208,50 @@ private:
         return true;
     }
 
-    // Leaves the field on the stack (the caller's settop removes it).
     QVariant value(int table, const char *field)
     {
-        lua_getfield(m_L, table, field);
+        rawField(table, field);
+        QVariant result;
         if (lua_type(m_L, -1) == LUA_TNUMBER)
-            return lua_tonumber(m_L, -1);
-        if (lua_type(m_L, -1) == LUA_TSTRING)
-            return QString::fromUtf8(lua_tostring(m_L, -1));
-        return QVariant();
-    }
-
-    QString fieldText(int table, const char *field)
-    {
-        const QVariant v = value(table, field);
-        lua_pop(m_L, 1);
-        return v.typeId() == QMetaType::QString ? v.toString() : QString();
-    }
-
-    QString name(int table)
-    {
-        return fieldText(table, "name");
-    }
-
-    double number(int table, const char *field, bool *ok)
-    {
-        lua_getfield(m_L, table, field);
-        *ok = lua_type(m_L, -1) == LUA_TNUMBER;
-        const double result = *ok ? lua_tonumber(m_L, -1) : kNa;
+            result = lua_tonumber(m_L, -1);
+        else if (lua_type(m_L, -1) == LUA_TSTRING)
+            result = QString::fromUtf8(lua_tostring(m_L, -1));
         lua_pop(m_L, 1);
         return result;
     }
 
+    QString text(int table, const char *field)
+    {
+        const QVariant v = value(table, field);
+        return v.typeId() == QMetaType::QString ? v.toString() : QString();
+    }
+
+    // A boolean, or a number other than 0 (the writer writes 1 or 0, and Lua counts 0 as true).
+    bool flag(int table, const char *field)
+    {
+        rawField(table, field);
+        const bool result = lua_type(m_L, -1) == LUA_TNUMBER ? lua_tonumber(m_L, -1) != 0 : lua_toboolean(m_L, -1);
+        lua_pop(m_L, 1);
+        return result;
+    }
+
+    double number(int table, const char *field, bool *ok)
+    {
+        rawField(table, field);
+        const double result = numberAt(-1, ok);
+        lua_pop(m_L, 1);
+        return result;
+    }
+
+    double numberAt(int index, bool *ok)
+    {
+        *ok = lua_isnumber(m_L, index);
+        return *ok ? double(lua_tonumber(m_L, index)) : BmiKinetics::kNa;
+    }
+
     QString color(int table, const QString &warning)
     {
-        const QString name = fieldText(table, "color");
+        const QString name = text(table, "color");
         const QColor colour(name);
         if (name.isEmpty() || !colour.isValid()) {
             qDebug().noquote() << warning;
@@ -232,34 +260,39 @@ private:
         return colour.name();
     }
 
-    bool readRows(int rows, bool compFreqFact, const QString &head, const QString &at, Component *component,
-                  QString *error)
+    bool readRows(int rows, bool perComponent, const QString &at, const BmiKineticsCompInfo &component,
+                  BmiKineticsDataTable *table, QString *error)
     {
+        const QString rowAt = at + QStringLiteral("[data]['%1']").arg(component.name);
         const int m = int(lua_objlen(m_L, rows));
+        double last = 0;
         for (int k = 1; k <= m; ++k) {
             lua_rawgeti(m_L, rows, k);
             const int row = lua_gettop(m_L);
-            double energy = kNa, share = kNa, freq = kNa;
-            if (lua_istable(m_L, row) && lua_objlen(m_L, row) >= 2) {
-                lua_rawgeti(m_L, row, 1);
-                energy = lua_tonumber(m_L, -1);
-                lua_rawgeti(m_L, row, 2);
-                share = lua_tonumber(m_L, -1);
-                lua_rawgeti(m_L, row, 3);
-                const bool hasFreq = lua_type(m_L, -1) == LUA_TNUMBER;
-                if (!compFreqFact && !hasFreq)
-                    return fail(error, head + tr("%1[data]: parâmetro 3 (fator de frequência) é obrigado pois não foi "
-                                                 "setado no componente.")
-                                                  .arg(at));
-                freq = compFreqFact ? component->freqFact : lua_tonumber(m_L, -1);
-                if (!component->energies.isEmpty() && !(energy > component->energies.last()))
-                    return fail(error, head + tr("%1[data]: a tabela deve ser ordenada pelo parâmetro 1 (energia de "
-                                                 "ativação).")
-                                                  .arg(at));
-            }
-            component->energies.append(energy);
-            component->proportions.append(share);
-            component->freqFacts.append(freq);
+            const QString where = rowAt + QStringLiteral("[%1]").arg(k);
+            // A row the table cannot hold is refused: an absent energy would break the order.
+            if (!lua_istable(m_L, row) || lua_objlen(m_L, row) < 2)
+                return fail(error, m_head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1 não é uma linha com energia e proporção.")).arg(where));
+            bool ok = false;
+            lua_rawgeti(m_L, row, 1);
+            const double energy = numberAt(-1, &ok);
+            bool okShare = false;
+            lua_rawgeti(m_L, row, 2);
+            const double share = numberAt(-1, &okShare);
+            if (!ok || !okShare)
+                return fail(error, m_head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1: valor não numérico.")).arg(where));
+            lua_rawgeti(m_L, row, 3);
+            bool hasFreq = false;
+            const double freq = numberAt(-1, &hasFreq);
+            if (!perComponent && !hasFreq)
+                return fail(error, m_head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1[data]: parâmetro 3 (fator de frequência) é obrigado pois não foi setado no componente.")).arg(at));
+            // The writer repeats the component's factor in every row: only another value is ignored.
+            if (perComponent && hasFreq && freq != component.freqFact)
+                qDebug().noquote() << m_head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1[data]: parâmetro 3 (fator de frequência) foi ignorado.")).arg(at);
+            if (k > 1 && !(energy > last))
+                return fail(error, m_head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "%1[data]: a tabela deve ser ordenada pelo parâmetro 1 (energia de ativação).")).arg(at));
+            last = energy;
+            table->insert(energy, {share, perComponent ? component.freqFact : freq});
             lua_settop(m_L, rows);
         }
         return true;
@@ -267,225 +300,284 @@ private:
 
     lua_State *m_L;
     QString m_file;
+    QString m_head;
 };
 
-// A new project-level group with a sequential or an energy index and its columns.
-PdmSharedCurveGroup newGroup(PdmDataManager *dm, const QString &name, bool energies,
-                             const QList<QPair<QString, const char *>> &columns, int rows, QString *error)
+// Runs the file in a state of its own; false with the message.
+bool runFile(SandboxedLuaEnv *env, const QString &fileName, const QString &head, QString *error)
 {
-    const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(name));
-    PdmSharedIndex index;
-    if (energies) {
-        auto *numeric = new PdmNumericIndex(QStringLiteral("EnergyActivation"), dm);
-        numeric->setUnit(Unit(QStringLiteral("kJ/mole")));
-        index = dm->createShared<PdmIndex>(numeric);
-    } else {
-        index = dm->createShared<PdmIndex>(new PdmSequentialIndex(QStringLiteral("Index"), PdmId()));
-    }
-    if (!index->loadData(error) || !group->setIndex(index, group, error))
-        return PdmSharedCurveGroup();
-    for (const auto &column : columns) {
-        PdmSharedCurve curve;
-        if (column.second) {
-            auto *numeric = new PdmNumericCurve(column.first, dm);
-            numeric->setNaValue(true, kNa);
-            numeric->setUnit(Unit(QString::fromLatin1(column.second)));
-            curve = dm->createShared<PdmCurve>(numeric);
-        } else {
-            auto *text = new PdmTextCurve(column.first, dm);
-            text->setNaValue(true, QString());
-            curve = dm->createShared<PdmCurve>(text);
-        }
-        if (!curve->loadData(error) || !group->addCurve(curve, group, error))
-            return PdmSharedCurveGroup();
-    }
-    if (!group->loadData(error) || (rows > 0 && !group->appendRows(rows, kNa, QString(), error)))
-        return PdmSharedCurveGroup();
-    return group;
-}
-
-void setNumbers(const PdmSharedCurveGroup &group, const QString &curve, const QVector<double> &values)
-{
-    if (auto *numeric = qobject_cast<PdmNumericCurve *>(group->curve(curve).data()))
-        numeric->setData(values);
-}
-
-void setTexts(const PdmSharedCurveGroup &group, const QString &curve, const QVector<QString> &values)
-{
-    if (auto *text = qobject_cast<PdmTextCurve *>(group->curve(curve).data()))
-        text->setData(values);
-}
-
-// Enters a group under its name into the lists of a holder (the project or a model's group).
-void addToLists(PdmBaseObject *holder, const QString &prefix, const QString &name, const PdmId &id)
-{
-    QStringList names = bmiNameListFromText(holder->objectAttribute(prefix + QStringLiteral("::NameList")).toString());
-    QList<PdmId> ids = bmiIdListFromText(holder->objectAttribute(prefix + QStringLiteral("::IdList")).toString());
-    names.append(name);
-    ids.append(id);
-    holder->addObjectAttribute(prefix + QStringLiteral("::NameList"), names.join(QLatin1Char(';')));
-    holder->addObjectAttribute(prefix + QStringLiteral("::IdList"), bmiIdListText(ids));
-}
-
-QStringList listedNames(const PdmSharedProject &project, const QString &prefix)
-{
-    return bmiNameListFromText(project->objectAttribute(prefix + QStringLiteral("::NameList")).toString());
-}
-
-bool writeModel(PdmDataManager *dm, const PdmSharedProject &project, const Model &model, QString *error)
-{
-    const int n = int(model.components.size());
-    const PdmSharedCurveGroup group =
-        newGroup(dm, QStringLiteral("Kinetics::") + model.name, false,
-                 {{QStringLiteral("Kinetics::CompNameCur"), nullptr},
-                  {QStringLiteral("Kinetics::CompProportionCur"), "%"},
-                  {QStringLiteral("Kinetics::CompFreqFactCur"), "1/s"},
-                  {QStringLiteral("Kinetics::CompColorCur"), nullptr}},
-                 n, error);
-    if (!group)
-        return false;
-    group->addObjectAttribute(QStringLiteral("Kinetics::Name"), model.name);
-    for (size_t f = 0; f < std::size(kFieldKeys); ++f)
-        group->addObjectAttribute(QString::fromLatin1(kFieldKeys[f]), model.fields[f]);
-    group->addObjectAttribute(QStringLiteral("Kinetics::CompFreqFact"), model.compFreqFact);
-    QVector<QString> names, colors;
-    QVector<double> proportions, freqFacts;
-    for (const Component &component : model.components) {
-        names << component.name;
-        colors << component.color;
-        proportions << component.proportion;
-        freqFacts << component.freqFact;
-        const PdmSharedCurveGroup table = newGroup(
-            dm, QStringLiteral("Kinetics::%1::Component::%2").arg(model.name, component.name), true,
-            {{QStringLiteral("Kinetics::DataProportionCur"), "%"}, {QStringLiteral("Kinetics::DataFreqFactCur"), "1/s"}},
-            int(component.energies.size()), error);
-        if (!table)
-            return false;
-        table->addObjectAttribute(QStringLiteral("Kinetics::Name"), model.name);
-        table->addObjectAttribute(QStringLiteral("Kinetics::Component::Name"), component.name);
-        {
-            PdmCurveGroupUpdateBlock block(table);
-            if (auto *index = qobject_cast<PdmNumericIndex *>(table->index().data()))
-                index->setData(component.energies);
-            setNumbers(table, QStringLiteral("Kinetics::DataProportionCur"), component.proportions);
-            setNumbers(table, QStringLiteral("Kinetics::DataFreqFactCur"), component.freqFacts);
-        }
-        project->addCurveGroup(PdmCurveGroupHandle(table));
-        addToLists(group.data(), QStringLiteral("Kinetics"), component.name, table->id());
-    }
-    {
-        PdmCurveGroupUpdateBlock block(group);
-        setTexts(group, QStringLiteral("Kinetics::CompNameCur"), names);
-        setNumbers(group, QStringLiteral("Kinetics::CompProportionCur"), proportions);
-        setNumbers(group, QStringLiteral("Kinetics::CompFreqFactCur"), freqFacts);
-        setTexts(group, QStringLiteral("Kinetics::CompColorCur"), colors);
-    }
-    project->addCurveGroup(PdmCurveGroupHandle(group));
-    addToLists(project.data(), QStringLiteral("Kinetics"), model.name, group->id());
-    return true;
-}
-
-bool writeTemplate(PdmDataManager *dm, const PdmSharedProject &project, const Template &item, QString *error)
-{
-    const PdmSharedCurveGroup group = newGroup(
-        dm, QStringLiteral("KineticsTemplate::") + item.name, false,
-        {{QStringLiteral("Kinetics::CompNameCur"), nullptr}, {QStringLiteral("Kinetics::CompColorCur"), nullptr}},
-        int(item.components.size()), error);
-    if (!group)
-        return false;
-    group->addObjectAttribute(QStringLiteral("KineticsTemplate::Name"), item.name);
-    QVector<QString> names, colors;
-    for (const Component &component : item.components) {
-        names << component.name;
-        colors << component.color;
-    }
-    {
-        PdmCurveGroupUpdateBlock block(group);
-        setTexts(group, QStringLiteral("Kinetics::CompNameCur"), names);
-        setTexts(group, QStringLiteral("Kinetics::CompColorCur"), colors);
-    }
-    project->addCurveGroup(PdmCurveGroupHandle(group));
-    addToLists(project.data(), QStringLiteral("KineticsTemplate"), item.name, group->id());
-    return true;
-}
-
-// Each part runs the file in a state of its own, as a file must define each table it offers.
-bool runFile(SandboxedLuaEnv *env, const QString &fileName, QString *error)
-{
-    const QString head = QCoreApplication::translate("BmiKinetics", "Importação das cinéticas do arquivo %1:\n").arg(QFileInfo(fileName).fileName());
     if (!QFileInfo(fileName).isFile() || !QFileInfo(fileName).isReadable()) {
-        *error = head + QCoreApplication::translate("BmiKinetics", "O arquivo não pode ser lido.");
+        *error = head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "O arquivo não pode ser lido."));
         return false;
     }
     if (!env->newState(LuaSandboxProfile::Content)) {
-        *error = head + QCoreApplication::translate("BmiKinetics", "O ambiente Lua não pode ser criado.");
+        *error = head + fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "O ambiente Lua não pode ser criado."));
         return false;
     }
+    env->setInstructionLimit(kFileInstructionLimit);
+    env->setMemoryLimit(kFileMemoryLimit);
     if (env->doFile(fileName, QString(), error))
         return true;
     *error = head + *error;
     return false;
 }
 
+// A later entry of the same name replaces an earlier one, at the earlier one's place.
+template <class Item>
+QList<Item> lastOfEachName(const QList<Item> &items)
+{
+    QList<Item> out;
+    QHash<QString, qsizetype> at;
+    for (const Item &item : items) {
+        const auto found = at.constFind(item.name);
+        if (found != at.cend()) {
+            out[*found] = item;
+        } else {
+            at.insert(item.name, out.size());
+            out.append(item);
+        }
+    }
+    return out;
+}
+
+// The model's tables after the import: the file's components replaced, the others kept.
+BmiKineticsDataTables mergedTables(const BmiKineticsModelPtr &model, const ParsedModel &parsed)
+{
+    BmiKineticsDataTables tables;
+    if (model)
+        for (const QString &name : BmiKinetics::kineticsNames(model->group))
+            if (const BmiKineticsComponentPtr component = model->component(name)) {
+                BmiKineticsDataTable table;
+                auto *index = qobject_cast<PdmNumericIndex *>(component->energyIndex().data());
+                auto *p = qobject_cast<PdmNumericCurve *>(component->dataCurve(BmiKinetics::DataProportion).data());
+                auto *f = qobject_cast<PdmNumericCurve *>(component->dataCurve(BmiKinetics::DataFreqFact).data());
+                for (int k = 0; index && p && f && k < index->size(); ++k)
+                    table.insert(index->value(k), {p->value(k), f->value(k)});
+                tables.insert(name, table);
+            }
+    for (auto it = parsed.tables.cbegin(); it != parsed.tables.cend(); ++it)
+        tables.insert(it.key(), it.value());
+    return tables;
+}
+
+// Builds the children of one import under the parent: updates of existing items, creations of
+// new ones. Pushing the parent applies them in order.
+void buildCommands(PdmDataManager *dm, const PdmSharedProject &project, const QList<ParsedModel> &models,
+                   const QList<ParsedTemplate> &templates, PdmuUndoCommand *parent)
+{
+    for (const ParsedModel &parsed : models) {
+        if (const BmiKineticsModelPtr model = BmiKinetics::openKinetics(project, parsed.name)) {
+            new BmiCommandKineticsUpdateDescFields(model, parsed.desc, parent);
+            new BmiCommandKineticsUpdateOtherFields(model, parsed.other, parent);
+            new BmiCommandKineticsUpdateComp(model, parsed.components, parent);
+            new BmiCommandKineticsUpdateData(dm, project, model, mergedTables(model, parsed), parent);
+        } else {
+            auto *add = new BmiCommandKineticsAddDel(false, parsed.name, dm, project, parent);
+            add->setContent(parsed.desc, parsed.other, parsed.components, parsed.tables);
+        }
+    }
+    for (const ParsedTemplate &parsed : templates) {
+        if (const BmiKineticsTemplatePtr item = BmiKinetics::openTemplate(project, parsed.name))
+            new BmiCommandKineticsUpdateComp(item, parsed.components, parent);
+        else
+            new BmiCommandKineticsTemplateAddDel(false, parsed.name, dm, project,
+                                                 {{BmiKinetics::TemplateName, parsed.name}}, parsed.components,
+                                                 parent);
+    }
+}
+
+bool loadAll(const PdmSharedProject &project, const QList<ParsedModel> &models, const QList<ParsedTemplate> &templates,
+             QString *error)
+{
+    for (const ParsedModel &parsed : models)
+        if (const BmiKineticsModelPtr model = BmiKinetics::openKinetics(project, parsed.name))
+            if (!model->loadData(error))
+                return false;
+    for (const ParsedTemplate &parsed : templates)
+        if (const BmiKineticsTemplatePtr item = BmiKinetics::openTemplate(project, parsed.name))
+            if (!item->loadData(error))
+                return false;
+    return true;
+}
+
+QString fieldText(const QVariant &value)
+{
+    return LuaQuote::singleQuoted(value.toString());
+}
+
+QString descriptionText(const QString &text)
+{
+    // A long bracket drops a leading line break and turns CR into LF: then a quoted string.
+    if (text.startsWith(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return LuaQuote::string(text);
+    return LuaQuote::longBracket(text);
+}
+
+double numberOf(const QVariant &value)
+{
+    bool ok = false;
+    const double d = value.toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
 } // namespace
 
-bool bmiImportKineticsFile(PdmDataManager *dataManager, const PdmSharedProject &project, const QString &fileName,
-                           QString *errorText, int parts)
+void BmiKinetics::writeTemplates(const QList<BmiKineticsTemplatePtr> &templates, QTextStream &stream)
 {
-    CALL_STACK_SCOPE("bmiImportKineticsFile");
+    stream << "kineticsTemplates = {\n";
+    for (const BmiKineticsTemplatePtr &item : templates) {
+        stream << "  {\n";
+        stream << "    name = " << LuaQuote::singleQuoted(item->name()) << ",\n";
+        stream << "    components = {\n";
+        for (const BmiKineticsCompInfo &c : components(item))
+            stream << "      { name = " << LuaQuote::singleQuoted(c.name) << ", color = " << LuaQuote::singleQuoted(c.color)
+                   << " },\n";
+        stream << "    },\n";
+        stream << "  },\n";
+    }
+    stream << "}\n\n";
+}
+
+void BmiKinetics::writeKinetics(const QList<BmiKineticsModelPtr> &models, QTextStream &stream)
+{
+    stream << "kinectics = {\n";
+    for (const BmiKineticsModelPtr &model : models) {
+        stream << "  {\n";
+        stream << "    name = " << LuaQuote::singleQuoted(model->name()) << ",\n";
+        for (int f = Reference; f < Description; ++f)
+            stream << "    " << kFieldNames[f] << " = " << fieldText(model->descField(f)) << ",\n";
+        stream << "    description = " << descriptionText(model->descField(Description).toString()) << ",\n";
+        stream << "    hydrogenIndex = " << LuaQuote::number(numberOf(model->otherField(HydrogenIndex))) << ",\n";
+        stream << "    compFreqFact = " << (model->otherField(CompFreqFact).toBool() ? 1 : 0) << ",\n";
+        stream << "    components = {\n";
+        for (const BmiKineticsCompInfo &c : components(model))
+            stream << "      { name = " << LuaQuote::singleQuoted(c.name) << ", proportion = "
+                   << LuaQuote::number(c.proportion) << ", freqFact = " << LuaQuote::number(c.freqFact)
+                   << ", color = " << LuaQuote::singleQuoted(c.color) << " },\n";
+        stream << "    },\n";
+        stream << "    data = {\n";
+        for (const BmiKineticsComponentPtr &component : model->components()) {
+            stream << "      [" << LuaQuote::singleQuoted(component->name()) << "] = {\n";
+            auto *index = qobject_cast<PdmNumericIndex *>(component->energyIndex().data());
+            auto *p = qobject_cast<PdmNumericCurve *>(component->dataCurve(DataProportion).data());
+            auto *f = qobject_cast<PdmNumericCurve *>(component->dataCurve(DataFreqFact).data());
+            for (int k = 0; index && p && f && k < index->size(); ++k)
+                stream << "        { " << LuaQuote::number(index->value(k)) << ", " << LuaQuote::number(p->value(k))
+                       << ", " << LuaQuote::number(f->value(k)) << " },\n";
+            stream << "      },\n";
+        }
+        stream << "    },\n";
+        stream << "  },\n";
+    }
+    stream << "}\n\n";
+}
+
+bool BmiKinetics::exportText(const PdmSharedProject &project, QString *text, QString *error, int parts)
+{
+    CALL_STACK_SCOPE("BmiKinetics::exportText");
     QString local;
-    QString *error = errorText ? errorText : &local;
+    QString *err = error ? error : &local;
+    const QList<BmiKineticsTemplatePtr> templates = (parts & Templates) ? allTemplates(project) : QList<BmiKineticsTemplatePtr>();
+    for (const BmiKineticsTemplatePtr &item : templates)
+        if (!item->loadData(err))
+            return false;
+    const QList<BmiKineticsModelPtr> models = (parts & Models) ? allKinetics(project) : QList<BmiKineticsModelPtr>();
+    for (const BmiKineticsModelPtr &model : models)
+        if (!model->loadData(err))
+            return false;
+    text->clear();
+    QTextStream stream(text);
+    const QString rule(45, QLatin1Char('-'));
+    stream << rule << "\n-- " << fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Arquivo gerado automaticamente")) << "\n"
+           << rule << "\n\n";
+    if (parts & Templates)
+        writeTemplates(templates, stream);
+    if (parts & Models)
+        writeKinetics(models, stream);
+    stream.flush();
+    return true;
+}
+
+bool BmiKinetics::exportFile(const PdmSharedProject &project, const QString &fileName, QString *error, int parts)
+{
+    CALL_STACK_SCOPE("BmiKinetics::exportFile");
+    QString local;
+    QString *err = error ? error : &local;
+    QString text;
+    // Everything is loaded before the file is touched: a failed export leaves the old file.
+    if (!exportText(project, &text, err, parts))
+        return false;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        *err = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Erro ao abrir arquivo %1 para salvar cinéticas")).arg(fileName);
+        return false;
+    }
+    file.write(text.toUtf8());
+    if (!file.commit()) {
+        *err = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Erro ao abrir arquivo %1 para salvar cinéticas")).arg(fileName);
+        return false;
+    }
+    return true;
+}
+
+bool BmiKinetics::importFile(PdmDataManager *dataManager, const PdmSharedProject &project, const QString &fileName,
+                             QString *error, int parts, PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("BmiKinetics::importFile");
+    QString local;
+    QString *err = error ? error : &local;
     if (!dataManager || !project)
         return false;
-    QList<Model> models;
-    QList<Template> templates;
-    if (parts & BmiKineticsModels) {
-        SandboxedLuaEnv env;
-        if (!runFile(&env, fileName, error) || !Reader(env.state(), fileName).models(&models, error))
-            return false;
+    const QString base = QFileInfo(fileName).fileName();
+    QList<ParsedModel> models;
+    QList<ParsedTemplate> templates;
+    // One run of the file serves both readers: the state is fresh and only the two globals are
+    // read, the models' first, so a file without them fails on them as before.
+    SandboxedLuaEnv env;
+    const QString modelsHead = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Importação das cinéticas do arquivo %1:\n")).arg(base);
+    const QString templatesHead = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Importação dos templates de cinéticas do arquivo %1:\n")).arg(base);
+    if ((parts & (Models | Templates)) && !runFile(&env, fileName, (parts & Models) ? modelsHead : templatesHead, err))
+        return false;
+    if ((parts & Models) && !Reader(env.state(), fileName).models(&models, err))
+        return false;
+    if ((parts & Templates) && !Reader(env.state(), fileName).templates(&templates, err))
+        return false;
+    models = lastOfEachName(models);
+    templates = lastOfEachName(templates);
+    if (!listsAgree(project, QStringLiteral("Kinetics"), err) ||
+        !listsAgree(project, QStringLiteral("KineticsTemplate"), err) || !loadAll(project, models, templates, err))
+        return false;
+    if (parent) {
+        buildCommands(dataManager, project, models, templates, parent);
+        return true;
     }
-    if (parts & BmiKineticsTemplates) {
-        SandboxedLuaEnv env;
-        if (!runFile(&env, fileName, error) || !Reader(env.state(), fileName).templates(&templates, error))
-            return false;
-    }
-    // A name already in the library keeps its entry (a new project has none).
-    const QStringList modelNames = listedNames(project, QStringLiteral("Kinetics"));
-    for (const Model &model : models) {
-        if (modelNames.contains(model.name)) {
-            qDebug().noquote() << "kinetics" << model.name << "already in the library";
-            continue;
-        }
-        QString own;
-        if (!writeModel(dataManager, project, model, &own)) {
-            *error = QCoreApplication::translate("BmiKinetics", "Importação das cinéticas do arquivo %1:\nError ao criar o grupo de cinética (%2)")
-                         .arg(QFileInfo(fileName).fileName(), own);
-            return false;
-        }
-    }
-    const QStringList templateNames = listedNames(project, QStringLiteral("KineticsTemplate"));
-    for (const Template &item : templates) {
-        if (templateNames.contains(item.name))
-            continue;
-        QString own;
-        if (!writeTemplate(dataManager, project, item, &own)) {
-            *error = QCoreApplication::translate("BmiKinetics", "Importação dos templates de cinéticas do arquivo %1:\nError ao criar o grupo de template (%2)")
-                         .arg(QFileInfo(fileName).fileName(), own);
+    // No undo step (a new project's set-up): the same children, applied and dropped.
+    PdmuUndoCommand apply(QString(), nullptr, nullptr, 0);
+    buildCommands(dataManager, project, models, templates, &apply);
+    apply.redo();
+    for (int i = 0; i < apply.childCount(); ++i) {
+        const auto *add = dynamic_cast<const BmiCommandKineticsAddDel *>(apply.child(i));
+        if (add && add->isInert()) {
+            apply.undo();
+            *err = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Importação das cinéticas do arquivo %1:\nError ao criar o grupo de cinética (%2)"))
+                       .arg(base, add->errorText().trimmed());
             return false;
         }
     }
     return true;
 }
 
+// ---- #105's entry points
+
+bool bmiImportKineticsFile(PdmDataManager *dataManager, const PdmSharedProject &project, const QString &fileName,
+                           QString *errorText, int parts)
+{
+    return BmiKinetics::importFile(dataManager, project, fileName, errorText, parts);
+}
+
 PdmSharedCurveGroup bmiKineticsLookup(const PdmSharedProject &project, const QString &name)
 {
-    if (!project)
-        return PdmSharedCurveGroup();
-    const QStringList names = listedNames(project, QStringLiteral("Kinetics"));
-    const QList<PdmId> ids =
-        bmiIdListFromText(project->objectAttribute(QStringLiteral("Kinetics::IdList")).toString());
-    const int at = int(names.indexOf(name));
-    return at >= 0 && at < ids.size() ? project->curveGroup(ids.at(at)) : PdmSharedCurveGroup();
+    return BmiKinetics::findKineticsGroup(project, name);
 }
 
 bool bmiSetupProjectKinetics(const PdmSharedProject &project, PdmDataManager *dataManager,
@@ -495,5 +587,5 @@ bool bmiSetupProjectKinetics(const PdmSharedProject &project, PdmDataManager *da
     Q_UNUSED(widget);
     if (!newProject)
         return true;
-    return bmiImportKineticsFile(dataManager, project, kineticsFile, message);
+    return BmiKinetics::importFile(dataManager, project, kineticsFile, message);
 }

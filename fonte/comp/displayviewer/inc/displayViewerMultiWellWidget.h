@@ -40,6 +40,7 @@ class PdmvScrollCanvas;
 class PdmvTaskWellDisplay;
 class PdmvTrack;
 class PdmvWellTaskManager;
+class QtBusyProgressBar;
 class QAction;
 class QDialog;
 class QSplitter;
@@ -82,7 +83,8 @@ public:
                                  const QList<PdmSharedWell> &wells, const QList<PdmSharedSection> &sections,
                                  const QList<PdmSharedCurve> &curves, const WellEntries &markers,
                                  const WellEntries &layers, const QVariantMap &state, int displayOption = 0,
-                                 QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+                                 QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags(),
+                                 QtBusyProgressBar *busyBar = nullptr);
     ~DisplayViewerMultiWellWidget() override;
 
     static void setMessageSink(const MessageSink &sink);
@@ -179,6 +181,9 @@ public slots:
     void trackSelected(int column, int well);
     void editLogs();
     void editLogs(int column, int well);
+    // "Configuração de camadas" on that marker or layer column and the like columns of the
+    // other wells.
+    void configureColumnTypes(int column, int well);
     void logTrackColunmConfigurationAction();
     void logConfigurationAction();
     void toolsDatum();

@@ -115,6 +115,8 @@ private slots:
     void removeTrack(int column, bool fixDepthTrack);
     void removeTrack(int column);
     void moveTrack(int column, int offset);
+    // "Configuração de camadas" on that marker or layer column.
+    void configureColumnTypes(int column);
     void logTrackColunmConfigurationAction();
     void logConfigurationAction();
     // Sets the datum on every index style of the display (never on the well).

@@ -39,6 +39,7 @@
 #include "pdmvDatumOverlay.h"
 #include "pdmvGraphic.h"
 #include "pdmvLayerDrawManager.h"
+#include "pdmvConfigLayerTypes.h"
 #include "pdmvLogColumnConfigurationDlg.h"
 #include "pdmvLogConfigDlg.h"
 #include "pdmvLogTrack.h"
@@ -161,7 +162,7 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
     PdmMarkerManager *markerManager, LithologyManager *lithologyManager, const QString &templatePath,
     const QList<PdmSharedWell> &wells, const QList<PdmSharedSection> &sections, const QList<PdmSharedCurve> &curves,
     const WellEntries &markers, const WellEntries &layers, const QVariantMap &state, int displayOption,
-    QWidget *parent, Qt::WindowFlags flags)
+    QWidget *parent, Qt::WindowFlags flags, QtBusyProgressBar *busyBar)
     : DisplayViewerWidget(parent, flags), m_dataManager(dataManager), m_imageManager(imageManager),
       m_markerManager(markerManager), m_lithologyManager(lithologyManager), m_project(project)
 {
@@ -169,6 +170,8 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
     setClassNameProperty(QStringLiteral("DisplayViewerMultiWellWidget"));
     m_canvas = new PdmvScrollCanvas(this);
     m_graphic = new PdmvGraphic(m_canvas);
+    // The display's fills show their progress on the window's bar.
+    m_graphic->setBusyProgress(busyBar);
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_hSplitter = new QSplitter(Qt::Horizontal);
@@ -402,6 +405,11 @@ void DisplayViewerMultiWellWidget::connectTaskManager()
                 qOverload<int, int>(&DisplayViewerMultiWellWidget::editLogs));
         connect(m_trackTask, &PdmvTaskWellDisplay::confLogs, this,
                 [this](int, int) { logConfigurationAction(); });
+        // "Configurar tipos..." of a marker or layer column.
+        connect(m_trackTask, &PdmvTaskWellDisplay::filterMarkerTypeSignal, this,
+                [this](int column, int well, const QString &) { configureColumnTypes(column, well); });
+        connect(m_trackTask, &PdmvTaskWellDisplay::filterLayerTypeSignal, this,
+                [this](int column, int well, const QString &) { configureColumnTypes(column, well); });
         connect(m_trackTask, &PdmvTaskWellDisplay::setImageSignal, this, [this](int column, int well) {
             if (m_display && m_display->updateTrackImages(well, column))
                 emit displayChanged();
@@ -1052,14 +1060,45 @@ void DisplayViewerMultiWellWidget::editLogs(int column, int well)
         dvMultiWellWarn(this, tr("Gerenciador de perfis"), tr("Selecione um perfil para que possa ser gerenciado."));
         return;
     }
-    auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+    const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>();
     if (!log)
         return;
-    PdmvLogColumnConfigurationDlg dialog(m_display.data(), well, log, this);
+    m_display->setSelectedWell(well);
+    m_display->setSelectedTrack(column);
+    PdmvLogColumnConfigurationDlg dialog(m_display, log, false, this);
     connect(&dialog, &PdmvLogColumnConfigurationDlg::graphChanged, this, &DisplayViewerWidget::displayChanged);
     dvMultiWellRun(&dialog);
     if (m_graphic)
         m_graphic->relayout();
+}
+
+void DisplayViewerMultiWellWidget::configureColumnTypes(int column, int well)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::configureColumnTypes");
+    if (!m_display)
+        return;
+    const PdmvMultiWellDisplay::SharedTrack chosen = m_display->track(well, column);
+    const int kind = chosen ? chosen->type() : -1;
+    if (kind != PdmvTrack::MarkerType && kind != PdmvTrack::LayerType)
+        return;
+    // Every other well's column of the kind at the same ordinal, its first one when it has fewer.
+    int ordinal = 0;
+    const QList<PdmvMultiWellDisplay::SharedTrack> all = m_display->trackListByTemplate(well, QString());
+    for (int i = 0; i < column && i < all.size(); ++i)
+        ordinal += all.at(i) && all.at(i)->type() == kind ? 1 : 0;
+    QList<QSharedPointer<PdmvTrack>> tracks;
+    for (int w = 0; w < m_display->wellList().size(); ++w) {
+        const QList<PdmvMultiWellDisplay::SharedTrack> ofKind = m_display->trackListByType(w, kind);
+        tracks << (w == well ? chosen : ofKind.value(ordinal, ofKind.value(0)));
+    }
+    QStringList types;
+    if (m_markerManager)
+        types = kind == PdmvTrack::LayerType
+                    ? (m_markerManager->layerManager() ? m_markerManager->layerManager()->allTypes() : QStringList())
+                    : m_markerManager->allTypes();
+    PdmvConfigLayerTypes dialog(m_graphic, m_display->wellList(), well, tracks, types, this);
+    connect(&dialog, &PdmvConfigLayerTypes::statusChanged, this, &DisplayViewerWidget::displayChanged);
+    dvMultiWellRun(&dialog);
 }
 
 void DisplayViewerMultiWellWidget::dialogChangedDisplay()
@@ -1075,7 +1114,10 @@ void DisplayViewerMultiWellWidget::logTrackColunmConfigurationAction()
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::logTrackColunmConfigurationAction");
     if (!m_display || !m_display->well(m_selectedWell))
         return;
-    PdmvTrackColumnsConfigurationDlg dialog(m_display.data(), m_selectedWell, this);
+    // The dialog opens on the display's current well and track: the viewer's selection.
+    m_display->setSelectedWell(m_selectedWell);
+    m_display->setSelectedTrack(m_selectedColumn);
+    PdmvTrackColumnsConfigurationDlg dialog(m_display, this);
     connect(&dialog, &PdmvTrackColumnsConfigurationDlg::statusChanged, this,
             &DisplayViewerMultiWellWidget::dialogChangedDisplay);
     dvMultiWellRun(&dialog);

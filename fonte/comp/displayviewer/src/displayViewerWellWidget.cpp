@@ -15,6 +15,7 @@
 #include "pdmvDatumComboButton.h"
 #include "pdmvDefaultActionsController.h"
 #include "pdmvGraphic.h"
+#include "pdmvConfigLayerTypes.h"
 #include "pdmvLogColumnConfigurationDlg.h"
 #include "pdmvLogConfigDlg.h"
 #include "pdmvLogTrack.h"
@@ -147,6 +148,8 @@ DisplayViewerWellWidget::DisplayViewerWellWidget(const PdmSharedProject &project
     CALL_STACK_SCOPE("DisplayViewerWellWidget::DisplayViewerWellWidget");
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_host = std::make_unique<PdmvGraphic>(m_canvas);
+    // The display's fills show their progress on the window's bar.
+    m_host->setBusyProgress(busyBar);
     m_actionsController = new PdmvDefaultActionsController(m_host.get(), this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -219,6 +222,11 @@ void DisplayViewerWellWidget::connectDisplaySignals()
                     [this](int column, int offset, int) { moveTrack(column, offset); });
             connect(m_trackTask, &PdmvTaskWellDisplay::editLogs, this, [this](int, int) { editLogs(); });
             connect(m_trackTask, &PdmvTaskWellDisplay::confLogs, this, [this](int, int) { logConfigurationAction(); });
+            // "Configurar tipos..." of a marker or layer column, on the display's one well.
+            connect(m_trackTask, &PdmvTaskWellDisplay::filterMarkerTypeSignal, this,
+                    [this](int column, int, const QString &) { configureColumnTypes(column); });
+            connect(m_trackTask, &PdmvTaskWellDisplay::filterLayerTypeSignal, this,
+                    [this](int column, int, const QString &) { configureColumnTypes(column); });
         }
     }
     // The marker tool runs the top task in its marker mode; pressing it again ends it.
@@ -708,14 +716,34 @@ void DisplayViewerWellWidget::editLogs()
     if (!m_display)
         return;
     const PdmvWellDisplay::SharedTrack track = m_display->trackListByTemplate(QString()).value(m_currentColumn);
-    auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+    const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>();
     if (!log)
         return;
-    PdmvLogColumnConfigurationDlg dialog(m_display.data(), log, m_parent);
-    connect(&dialog, &PdmvLogColumnConfigurationDlg::graphChanged, this, [this]() {
+    PdmvLogColumnConfigurationDlg dialog(m_display, log, m_parent);
+    dialog.exec();
+    // The dialog signals its changes only on a multi-well display.
+    if (dialog.trackChanged()) {
         m_host->relayout();
         emit displayChanged();
-    });
+    }
+}
+
+void DisplayViewerWellWidget::configureColumnTypes(int column)
+{
+    CALL_STACK_SCOPE("DisplayViewerWellWidget::configureColumnTypes");
+    if (!m_display)
+        return;
+    const PdmvWellDisplay::SharedTrack track = m_display->track(column);
+    const int kind = track ? track->type() : -1;
+    if (kind != PdmvTrack::MarkerType && kind != PdmvTrack::LayerType)
+        return;
+    QStringList types;
+    if (m_markerManager)
+        types = kind == PdmvTrack::LayerType
+                    ? (m_markerManager->layerManager() ? m_markerManager->layerManager()->allTypes() : QStringList())
+                    : m_markerManager->allTypes();
+    PdmvConfigLayerTypes dialog(m_host.get(), {m_display->well()}, 0, {track}, types, m_parent);
+    connect(&dialog, &PdmvConfigLayerTypes::statusChanged, this, &DisplayViewerWellWidget::displayChanged);
     dialog.exec();
 }
 
@@ -724,7 +752,8 @@ void DisplayViewerWellWidget::logTrackColunmConfigurationAction()
     CALL_STACK_SCOPE("DisplayViewerWellWidget::logTrackColunmConfigurationAction");
     if (!m_display)
         return;
-    PdmvTrackColumnsConfigurationDlg dialog(m_display.data(), this);
+    m_display->setSelectedTrack(m_currentColumn);
+    PdmvTrackColumnsConfigurationDlg dialog(m_display, this);
     connect(&dialog, &PdmvTrackColumnsConfigurationDlg::statusChanged, this, [this]() {
         m_host->relayout();
         emit displayChanged();

@@ -56,7 +56,7 @@ GeoDataDataset geoDataOpen(const QString &path, unsigned int kind, const char *c
 
 GeoDataDataset geoDataOpenRaster(const QString &path, QString *reason)
 {
-    static const char *const drivers[] = {"GTiff", "GXF", "XYZ", "AIG", "E00GRID", nullptr};
+    static const char *const drivers[] = {"GTiff", "GXF", "XYZ", "AIG", "E00GRID", "ZMap", "AAIGrid", nullptr};
     return geoDataOpen(path, GDAL_OF_RASTER, drivers, reason);
 }
 

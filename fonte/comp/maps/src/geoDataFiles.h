@@ -35,7 +35,7 @@ void geoDataRegisterDrivers();
 // A file opened read-only with the given drivers only (null-terminated); null with GDAL's reason
 // for a path GDAL must not open ("/vsi…": no network, no archives) or a file that does not open.
 GeoDataDataset geoDataOpen(const QString &path, unsigned int kind, const char *const *drivers, QString *reason);
-// A raster map: "GTiff", "GXF", "XYZ", "AIG" and "E00GRID" only.
+// A raster map: "GTiff", "GXF", "XYZ", "AIG", "E00GRID", and "ZMap" and "AAIGrid" for generated maps.
 GeoDataDataset geoDataOpenRaster(const QString &path, QString *reason);
 // A shape file opened read-only with the "ESRI Shapefile" driver only; null with GDAL's reason
 // for a path GDAL must not open ("/vsi…") or a file that does not open.

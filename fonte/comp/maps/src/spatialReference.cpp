@@ -4,6 +4,7 @@
 #include "pdmWell.h"
 
 #include <QCoreApplication>
+#include <QPointF>
 #include <QGridLayout>
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 #include <cpl_error.h>
 #include <ogr_spatialref.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -535,4 +537,34 @@ void decimalToDms(double value, int *degrees, int *minutes, double *seconds, boo
         *degrees = -*degrees;
     if (negative)
         *negative = value < 0;
+}
+
+static bool geoDataSameCoordinate(double a, double b)
+{
+    const double d = std::fabs(a - b);
+    return d < 1e-12 || d <= 1e-8 * std::max(std::fabs(a), std::fabs(b));
+}
+
+bool checkDistinctWellPositions(const QList<PdmSharedWell> &wells, const QString &projectionWkt, QString *message)
+{
+    CALL_STACK_SCOPE("checkDistinctWellPositions");
+    const OGRSpatialReference reference = spatialReferenceFromWkt(projectionWkt);
+    QList<QPointF> positions;
+    QList<PdmSharedWell> placed;
+    for (const PdmSharedWell &well : wells) {
+        double x = 0, y = 0;
+        if (!well || !GeoData::wellPositionIn(well, reference, &x, &y))
+            continue;
+        for (int i = 0; i < positions.size(); ++i) {
+            if (geoDataSameCoordinate(positions[i].x(), x) && geoDataSameCoordinate(positions[i].y(), y)) {
+                *message = QCoreApplication::translate(
+                               "GeoData", "os poços '%1' e '%2' têm as mesmas coordenadas dentro da projeção do projeto.")
+                               .arg(placed[i]->name(), well->name());
+                return false;
+            }
+        }
+        positions.append(QPointF(x, y));
+        placed.append(well);
+    }
+    return true;
 }

@@ -5,25 +5,26 @@
 
 #include "pdm.h"
 #include "pdmuUndoCommand.h"
-#include "pdmvEventChartItem.h"
+#include "pdmEventChartRow.h"
 
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 
 
 // Rewrites the curve group of the petroleum-system event chart with a new list of bars: one
 // row per bar in the curves "Id", "Name", "Element", "Age Begin", "Age End", "Style" and
-// "Config" over a sequential index. The bars held now are read while built, the new ones are
-// written then (whatever applyNow is); undo writes the old bars back. Rows whose element is
-// negative hold no bar and are not kept.
+// "Config" over a sequential index. The rows held now are read while built, the new ones are
+// written then (whatever applyNow is); undo writes the old rows back, those without a bar
+// (negative element) included. The owner is kept for the caller and never read here.
 class PDMU_EXPORT PdmuUpdEventChartCurveGroupCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
-    PdmuUpdEventChartCurveGroupCommand(const PdmSharedCurveGroup &group,
-                                       const QVector<PdmvEventChartItem *> &items,
+    PdmuUpdEventChartCurveGroupCommand(const QVariant &owner, const PdmSharedCurveGroup &group,
+                                       const QVector<PdmEventChartRow> &items,
                                        PdmuUndoCommand *parent = nullptr,
                                        QObject *widget = nullptr, bool applyNow = true,
                                        int fillValue = -99999,
@@ -33,15 +34,18 @@ public:
     void undo() override;
     void doRedo(bool firstTime) override;
 
-    // The bars the group holds now.
-    static QVector<PdmvEventChartItem> readItems(const PdmSharedCurveGroup &group);
+    const QVariant &owner() const { return m_owner; }
+
+    // Every row the group holds now, in index order.
+    static QVector<PdmEventChartRow> readItems(const PdmSharedCurveGroup &group);
 
 private:
-    void writeItems(const QVector<PdmvEventChartItem> &items);
+    void writeItems(const QVector<PdmEventChartRow> &items);
 
+    QVariant m_owner;
     PdmSharedCurveGroup m_group;
-    QVector<PdmvEventChartItem> m_oldItems;
-    QVector<PdmvEventChartItem> m_newItems;
+    QVector<PdmEventChartRow> m_oldItems;
+    QVector<PdmEventChartRow> m_newItems;
     int m_fillValue;
     QString m_fillText;
     bool m_applyNow;

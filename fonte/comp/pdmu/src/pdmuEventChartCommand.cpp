@@ -47,21 +47,19 @@ PdmuEventChartCurves pdmuEventChartCommandCurves(const PdmSharedCurveGroup &grou
 } // namespace
 
 PdmuUpdEventChartCurveGroupCommand::PdmuUpdEventChartCurveGroupCommand(
-    const PdmSharedCurveGroup &group, const QVector<PdmvEventChartItem *> &items,
+    const QVariant &owner, const PdmSharedCurveGroup &group, const QVector<PdmEventChartRow> &items,
     PdmuUndoCommand *parent, QObject *widget, bool applyNow, int fillValue,
     const QString &fillText)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Alteração da Carta de Eventos"),
                       parent, widget, 0),
+      m_owner(owner),
       m_group(group),
+      m_newItems(items),
       m_fillValue(fillValue),
       m_fillText(fillText),
       m_applyNow(applyNow)
 {
     CALL_STACK_SCOPE("PdmuUpdEventChartCurveGroupCommand::PdmuUpdEventChartCurveGroupCommand");
-    for (const PdmvEventChartItem *item : items) {
-        if (item)
-            m_newItems.append(*item);
-    }
     m_oldItems = readItems(m_group);
     writeItems(m_newItems);
 }
@@ -71,11 +69,11 @@ PdmuUpdEventChartCurveGroupCommand::~PdmuUpdEventChartCurveGroupCommand()
     CALL_STACK_SCOPE("PdmuUpdEventChartCurveGroupCommand::~PdmuUpdEventChartCurveGroupCommand");
 }
 
-QVector<PdmvEventChartItem> PdmuUpdEventChartCurveGroupCommand::readItems(
+QVector<PdmEventChartRow> PdmuUpdEventChartCurveGroupCommand::readItems(
     const PdmSharedCurveGroup &group)
 {
     CALL_STACK_SCOPE("PdmuUpdEventChartCurveGroupCommand::readItems");
-    QVector<PdmvEventChartItem> items;
+    QVector<PdmEventChartRow> items;
     if (!group || !group->index())
         return items;
     group->loadData();
@@ -84,18 +82,16 @@ QVector<PdmvEventChartItem> PdmuUpdEventChartCurveGroupCommand::readItems(
         return items;
     const int rows = group->index()->numValues();
     for (int row = 0; row < rows; ++row) {
-        // Truncation toward zero: -0.5 is element 0, a bar.
+        // Truncation toward zero: -0.5 is element 0, a bar. Rows without a bar stay rows.
         const int element = int(c.element->value(row));
-        if (element < 0)
-            continue;
-        items.append(PdmvEventChartItem(int(c.id->value(row)), c.name->value(row), element,
+        items.append(PdmEventChartRow(int(c.id->value(row)), c.name->value(row), element,
                                         c.ageBegin->value(row), c.ageEnd->value(row),
                                         c.style->value(row), int(c.config->value(row)), true));
     }
     return items;
 }
 
-void PdmuUpdEventChartCurveGroupCommand::writeItems(const QVector<PdmvEventChartItem> &items)
+void PdmuUpdEventChartCurveGroupCommand::writeItems(const QVector<PdmEventChartRow> &items)
 {
     CALL_STACK_SCOPE("PdmuUpdEventChartCurveGroupCommand::writeItems");
     if (!m_group || !m_group->index())
@@ -106,7 +102,7 @@ void PdmuUpdEventChartCurveGroupCommand::writeItems(const QVector<PdmvEventChart
         return;
     PdmCurveGroupUpdateBlock block(m_group);
     m_group->clearRows();
-    for (const PdmvEventChartItem &item : items) {
+    for (const PdmEventChartRow &item : items) {
         const int row = m_group->index()->numValues();
         if (!m_group->appendRows(1, double(m_fillValue), m_fillText))
             break;

@@ -18,7 +18,8 @@ PDMV_EXPORT QString visibleName(const PdmSharedMarkerBaseObject &object);
 // The order of rows by top, then base, ties kept in their order.
 PDMV_EXPORT std::vector<int> depthOrder(const std::vector<double> &tops, const std::vector<double> &bases);
 
-// The types of a filter text: its parts between ":", empty ones dropped.
+// The types of a filter text: its parts between ":", empty ones dropped; "\:" and "\\" in a
+// part stand for ":" and "\".
 PDMV_EXPORT QStringList filterTypes(const QString &text);
 
 } // namespace PdmvCatalogueRows

@@ -20,6 +20,10 @@ class QtBusyProgressBar;
 class SgGuideline;
 class Unit;
 
+// Whether long computations on the GUI thread (the fills of the log curves) may let the event
+// loop run; the display canvas clears it while it paints. True at start.
+PDMV_EXPORT extern bool processEventsAllowed;
+
 // The program-side object of one display, base of every display kind: its host, the Lua table
 // the display script returned, and for the well-log displays their change stack and style
 // manager. Subclasses delete their own objects first; the base then releases the Lua reference,

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMultiMap>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -34,9 +35,12 @@ class PdmvDisplaySession;
 class PdmvLuaOwnedGlobal;
 class PdmvMultiCrossPlotDisplay;
 class PdmvHistoDisplay;
+class PdmvEventChartDisplay;
+class PdmvPlotDisplay;
 class PdmvMultiWellDisplay;
 class PdmvScrollCanvas;
 class PdmvToolkitPool;
+class QtBusyProgressBar;
 class PdmvWellDisplay;
 class PdmWell;
 class SgFont;
@@ -87,6 +91,10 @@ public:
     explicit PdmvGraphic(PdmvScrollCanvas *scrollCanvas);
     ~PdmvGraphic() override;
 
+    // The busy bar lent by the window that shows the host: the fills of its displays report there.
+    void setBusyProgress(QtBusyProgressBar *progress);
+    QtBusyProgressBar *busyProgress() const;
+
     // Finds the script in the configuration folder, makes a new session (graphic and Lua state;
     // the previous one lives on only in a display that shares it) and runs the script. On
     // failure neither a graphic nor a state is left.
@@ -121,9 +129,19 @@ public:
                                          LithologyManagerBase *lithologyManager, QString *errorText);
     PdmvDisplay *createPlotDisplay(const QString &first, const QString &second, const DisplayMaker &makeDisplay,
                                    const LastStep &lastStep, QString *errorText);
+    // The x-y plot of the group's curves (all numeric ones when the list is empty), loaded; null
+    // with the message when the script or the curves fail.
+    PdmvPlotDisplay *createPlotDisplay(const PdmSharedCurveGroup &group, const QStringList &curveNames,
+                                       const QString &title, PdmDataManager *owner, QString *errorText);
     PdmvDisplay *createStatsDisplay(const DisplayMaker &makeDisplay, QString *errorText);
     PdmvDisplay *createBoxplotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep, QString *errorText);
     PdmvDisplay *createEventChartDisplay(const QString &first, const DisplayMaker &makeDisplay, QString *errorText);
+    // The event chart of the model over its event and stratigraphy tables, initialized; null
+    // with the message when the script or the tables fail.
+    PdmvEventChartDisplay *createEventChartDisplay(const QString &modelName, const QVariant &owner,
+                                                   LithologyManagerBase *lithologyManager,
+                                                   const PdmSharedCurveGroup &eventTable,
+                                                   const PdmSharedCurveGroup &stratigraphy, QString *errorText);
 
     // The single-well display of the well and curves, from the saved state, else the template,
     // else the plain data (a well alone shows every curve of its groups). Built in a new session
@@ -298,6 +316,7 @@ private:
     bool m_creationCancelled = false;
     QString m_templateText;
     QList<QObject *> m_readerObjects;
+    QPointer<QtBusyProgressBar> m_busyProgress;
 };
 
 #endif

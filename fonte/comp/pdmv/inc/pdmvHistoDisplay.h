@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVariantMap>
 #include <QVector>
 
 #include <vector>
@@ -18,6 +19,7 @@ class LuaRef;
 class PdmvGraphic;
 class PdmvHistoDisplayDataItem;
 class PdmvHistoDisplayMesh;
+class PdmvHistoDisplayOverlayItem;
 class SgAxe;
 class SgGuideline;
 class SgAxeController;
@@ -25,6 +27,8 @@ class SgPlotArea;
 class SgTextArea;
 class SgVectorDataSrc;
 class SgAxeArea;
+class SgArea;
+class SgGrid;
 class SgLegendArea;
 class SglLitoArea;
 class SglLitoLegendArea;
@@ -54,6 +58,10 @@ public:
     const QList<PdmvHistoDisplayDataItem *> &subsidenceItems() const { return m_subsidence; }
     const QMap<double, QList<double>> &depthsByAge() const { return m_depthsByAge; }
     PdmvHistoDisplayMesh *mesh() const { return m_mesh; }
+    // Temperature, HeatFlow, Porosity, Conductivity and EasyRo (owned); the Temperature, HeatFlow
+    // and EasyRo items of that list offer isolines.
+    const QList<PdmvHistoDisplayOverlayItem *> &isobandOverlays() const { return m_isobandOverlays; }
+    const QList<PdmvHistoDisplayOverlayItem *> &isolineOverlays() const { return m_isolineOverlays; }
     SgAxe *vAxe() const { return m_vAxe; }
     SgAxe *hAxe() const { return m_hAxe; }
     SgPlotArea *plotArea() const { return m_plotArea; }
@@ -71,11 +79,21 @@ public:
     void updateTitleLayout();
     // Recomputes the column at the age, brought into the age axis's data range.
     void updateLithologyColumn(double age);
+    // Title, subtitle, plot area, then the depth and age axis areas.
+    QList<SgArea *> configAreas() const;
+    SgAxeArea *axeArea(const char *name) const;
+    SgGrid *grid(const char *name) const;
+    bool axesAtDefault() const { return m_axesAtDefault; }
+
+    // The view as "HistoDisplay_" keys; a restore keeps what a missing or unreadable key names.
+    void saveState(QVariantMap &map) const;
+    void restoreState(const QVariantMap &map);
 
 public slots:
     void rebuildAll();
     void redraw();
     void setVerticalReference(PdmvHistoDisplayVerticalReference reference);
+    void openDisplayConfigDlg();
     void axeLimitsChanged() { m_axesAtDefault = false; }
     void zoomScaleChanged();
 
@@ -87,8 +105,8 @@ private:
     bool loadData(QString *errorText);
     void createLayerFills(const PdmSharedNumericCurve &litho, const PdmSharedTextCurve &type,
                           const PdmSharedTextCurve &style);
-    void buildDepthsByAge(const PdmSharedMultipleNumericCurve &bottoms,
-                          const PdmSharedNumericCurve &bathymetry);
+    void createOverlays(const PdmSharedMultipleNumericCurve &bottoms, const PdmSharedNumericCurve &bathymetry);
+    void updateOverlaysForReference();
     void buildLithologyColumn(const PdmSharedNumericCurve &litho, const PdmSharedNumericCurve &bathymetry,
                               const PdmSharedMultipleNumericCurve &bottoms);
     void setColumn(const QVector<double> &storedDepths, const QVector<double> &lithologies, double bathymetry,
@@ -112,6 +130,8 @@ private:
     QList<PdmvHistoDisplayDataItem *> m_subsidence;
     QMap<double, QList<double>> m_depthsByAge;
     PdmvHistoDisplayMesh *m_mesh = nullptr;
+    QList<PdmvHistoDisplayOverlayItem *> m_isobandOverlays;
+    QList<PdmvHistoDisplayOverlayItem *> m_isolineOverlays;
     // Geohistory ages, bathymetry, sea-level variation, layer bases and codes, for the column.
     QVector<double> m_ages;
     QVector<double> m_bathymetryValues;

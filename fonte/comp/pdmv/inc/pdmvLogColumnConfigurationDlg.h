@@ -5,55 +5,94 @@
 
 #include "pdm.h"
 #include "pdmvCurveDim.h"
+#include "ui_pdmvLogColumnConfigurationDlg.h"
 
 #include <QDialog>
 #include <QList>
+#include <QSharedPointer>
 
+class PdmvDisplay;
 class PdmvLogTrack;
 class PdmvMultiWellDisplay;
 class PdmvWellDisplay;
-class QListWidget;
-class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
 
-// The logs of one log track: the well's curves that a log track can draw on one side, the
-// track's logs on the other. Every button changes the track at once and signals.
-class PDMV_EXPORT PdmvLogColumnConfigurationDlg : public QDialog
+typedef QSharedPointer<PdmvDisplay> PdmvSharedDisplay;
+
+// "Gerenciar Perfis": the well's curves that one log track could draw ("Disponíveis", sorted)
+// beside the ones it draws ("Selecionados", in the track's order). Every change goes to the
+// track at once; with "Aplicar em todos os poços" it is then repeated on the compatible log
+// tracks of the other wells. Each row's first item carries its candidate index and its own
+// (curve, dimension).
+class PDMV_EXPORT PdmvLogColumnConfigurationDlg : public QDialog, public Ui::PdmvLogColumnConfigurationDlg
 {
     Q_OBJECT
 
 public:
-    PdmvLogColumnConfigurationDlg(PdmvWellDisplay *display, PdmvLogTrack *track, QWidget *parent = nullptr);
-    // A log track of one well (its position in the display) of a multi-well display.
-    PdmvLogColumnConfigurationDlg(PdmvMultiWellDisplay *display, int well, PdmvLogTrack *track,
-                                  QWidget *parent = nullptr);
+    static constexpr int kCandidateRole = Qt::UserRole;
+    static constexpr int kCurveDimRole = Qt::UserRole + 1;
+
+    PdmvLogColumnConfigurationDlg(const QSharedPointer<PdmvWellDisplay> &display,
+                                  const QSharedPointer<PdmvLogTrack> &track, QWidget *parent = nullptr,
+                                  Qt::WindowFlags flags = Qt::WindowFlags());
+    // On the multi-well display's current well.
+    PdmvLogColumnConfigurationDlg(const QSharedPointer<PdmvMultiWellDisplay> &display,
+                                  const QSharedPointer<PdmvLogTrack> &track, bool applyAll, QWidget *parent = nullptr,
+                                  Qt::WindowFlags flags = Qt::WindowFlags());
     ~PdmvLogColumnConfigurationDlg() override;
 
-    QListWidget *availableList() const;
-    QListWidget *trackList() const;
+    // The well's candidates in candidate-index order.
+    const QList<PdmvCurveDim> &candidates() const { return candidateLogs; }
+    // The well's curves a log track could draw, group by group, one per dimension: groups that
+    // load, on a numeric index the track's display accepts, not made by a basin model; numeric,
+    // scripted and multiple curves that are no lithology codes.
+    static QList<PdmvCurveDim> candidatesOf(const PdmSharedWell &well, PdmvLogTrack *track);
+    // Whether the track took a change since the dialog opened.
+    bool trackChanged() const { return m_changed; }
 
 signals:
+    void dataChanged(PdmvSharedDisplay display, PdmSharedWell well);
     void graphChanged();
 
-public slots:
-    // The selected available rows (one per dimension of a multiple curve) become logs of the
-    // track; a curve the track refuses is named in one warning.
-    void addSelected();
-    void removeSelected();
-    void moveUp();
-    void moveDown();
+private slots:
+    void logAvailableWidgetDoubleClicked(int row);
+    void logSelectedWidgetDoubleClicked(int row);
+    void selectLog();
+    void deselectLog();
+    void downLog();
+    void upLog();
+    void updateCurveInfo(QTableWidgetItem *item);
+    void updateCurveInfo(int row);
 
 private:
-    // Without a well, the display's own curves are offered.
-    PdmvLogColumnConfigurationDlg(const PdmSharedWell &well, const QList<PdmSharedCurve> &displayCurves,
-                                  PdmvLogTrack *track, QWidget *parent);
-    void fillLists();
-    void moveSelected(int offset);
+    void init(bool applyAll);
+    void rowBecameCurrent(QTableWidget *table, int row);
+    void fillLogTables();
+    // Puts the curve item in column 0 and a new group item in column 1; -1 appends.
+    void insertLogRow(QTableWidgetItem *item, QTableWidget *table, int position);
+    QTableWidgetItem *makeItem(const PdmvCurveDim &dim, int candidate) const;
+    static PdmvCurveDim rowCurve(QTableWidget *table, int row);
+    bool applyAllInForce() const;
+    int wellCount() const;
+    PdmSharedWell currentWellObject() const;
+    // The (well, track) pairs of the other wells compatible with the edited track.
+    QList<QPair<int, int>> compatiblePairs() const;
+    PdmSharedCurve matchingCurve(const PdmSharedWell &well, const PdmSharedCurve &curve) const;
+    void changeCompatibleLogs(const PdmvCurveDim &dim, bool add);
+    void addCompatibleLogs(const PdmvCurveDim &dim);
+    void removeCompatibleLogs(const PdmvCurveDim &dim);
+    void moveCompatibleLogs(const PdmvCurveDim &dim, int offset);
+    void moveLog(int offset);
+    void redrawDisplay();
 
-    PdmvLogTrack *m_track;
-    QListWidget *m_available;
-    QListWidget *m_logs;
-    QList<PdmvCurveDim> m_candidates;
-    QList<PdmvCurveDim> m_shown;
+    QWidget *parent;
+    QSharedPointer<PdmvWellDisplay> wellDisplay;
+    QSharedPointer<PdmvMultiWellDisplay> multiWellDisplay;
+    QSharedPointer<PdmvLogTrack> track;
+    QList<PdmvCurveDim> candidateLogs;
+    int wellIndex = -1;
+    bool m_changed = false;
 };
 
 #endif

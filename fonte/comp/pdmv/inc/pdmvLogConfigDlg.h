@@ -17,7 +17,10 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <QColor>
+
 #include <functional>
+#include <memory>
 
 class LithologyManager;
 class PdmvDisplay;
@@ -25,11 +28,13 @@ class PdmvMultiWellDisplay;
 class PdmvWellDisplay;
 class QtLineComponent;
 class QtMarkerComponent;
+class SgArea;
 class SgAxe;
 class SgGrid;
 class SgPen;
 class SgSeries;
 class SgFont;
+class QTreeWidgetItem;
 class Unit;
 class UnitMenu;
 
@@ -77,6 +82,44 @@ public:
         QString height;
     };
 
+    // The presentation of one well: the well's and display's values and, per column (track),
+    // its header and background colours and its subtitle.
+    struct ColorsRecord
+    {
+        enum DisplayChange { WellNameChanged = 1, DisplayBackgroundChanged = 2, WellHeaderChanged = 4 };
+        enum ColumnChange {
+            HeaderColorChanged = 1,
+            BackgroundColorChanged = 2,
+            SubTitleTextChanged = 4,
+            ColspanChanged = 8,
+            SubTitleColorChanged = 16,
+            SubTitleVerticalChanged = 32,
+            SubTitleFontChanged = 64,
+            SubTitleTextSizeChanged = 128,
+            SubTitleMinTextSizeChanged = 256,
+            SubTitleHeightChanged = 512
+        };
+        QColor displayBackground;
+        QColor wellHeaderColor;
+        int columnCount = 0;
+        QList<QColor> headerColors;
+        QList<QColor> backgroundColors;
+        QList<QTreeWidgetItem *> treeItems;
+        bool showWellName = false;
+        QStringList subTitleTexts;
+        QList<int> colspans;
+        QList<QColor> subTitleColors;
+        QList<bool> subTitleVertical;
+        // Copies with their marks cleared; null for a column without a mergeable subtitle.
+        QList<std::shared_ptr<SgFont>> subTitleFonts;
+        QList<int> subTitleTextSizes;
+        QList<int> subTitleMinTextSizes;
+        QStringList subTitleHeights;
+        QList<QSharedPointer<PdmvTrack>> tracks;
+        int displayChanges = 0;
+        QList<int> columnChanges;
+    };
+
     // Read-only views for the program's tests and benchmarks.
     int currentWellPosition() const { return currentWellIndex; }
     QList<LimitsRecord> limitsRecords(int well) const { return limitsMap.value(well); }
@@ -85,6 +128,7 @@ public:
     QList<StyleRecord> styleRecords(int well) const { return styleMap.value(well); }
     QList<HeaderRecord> headerRecords(int well) const { return headerMap.value(well); }
     HeaderHeightRecord headerHeightRecord(int well) const { return headerHeightMap.value(well); }
+    ColorsRecord colorsRecord(int well) const { return colorsMap.value(well); }
 
 signals:
     void dataChanged(PdmvSharedDisplay display, PdmSharedWell well);
@@ -106,6 +150,7 @@ private slots:
     void unitChanged(const Unit &unit);
     void styleClassifyModeChanged(int state);
     void styleLogSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void styleFillChangeRequested();
     void alignmentLog();
     void axesSpacerAutoModeChanged(bool on);
     void scaleHeaderConfig();
@@ -113,6 +158,8 @@ private slots:
     void headerSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void gridsGridSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void gridsVisibleChanged(bool on);
+    void colorsColumnSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void subTitleFontChangeRequested();
 
 private:
     // What the frame runs for each tab, in tab order; a tab without a step leaves it empty.
@@ -188,6 +235,9 @@ private:
     void storeStylePage();
     bool applyStyle();
     int sizeToPixels(double size, bool inMillimetres) const;
+    double pixelsToMillimetres(int pixels) const;
+    // The draw mode, line and symbols of an IHC track's series; true when it wrote any.
+    bool applyIhcStyle(const StyleRecord &record);
     // The pens read the same on a page (whole pixels from 1 to 20).
     static bool samePagePen(const SgPen &a, const SgPen &b);
 
@@ -213,6 +263,19 @@ private:
                              unsigned earlier);
     void refreshGridsPage();
     void reloadGridsPage();
+    // Presentation tab.
+    ColorsRecord readColors(int well);
+    void fillColorsTree();
+    void loadColorsPage();
+    void storeColorsPage();
+    bool validateColorsPage();
+    bool columnAlreadyMerged(int column, int firstColumn);
+    void updateSubTitleFontButton();
+    bool applyColors(bool *relayout, bool *clearSelection);
+    // The column's item text: its kind and, for a log track, its first curves.
+    QString colorsColumnName(const QSharedPointer<PdmvTrack> &track) const;
+    SgArea *wellHeaderArea(int well) const;
+
     // "Aplicar a todos".
     bool applyToAllWells();
     void clearChangeMarks();
@@ -220,6 +283,7 @@ private:
     bool carryStyle(int well);
     bool carryHeader(int well);
     bool carryGrids(int well, bool horizontal);
+    bool carryColors(int well);
     // The track of the well that corresponds to the current well's column (by the display's
     // table of corresponding tracks, else by position when the table is empty).
     QSharedPointer<PdmvTrack> correspondingTrack(int well, int column);
@@ -256,6 +320,8 @@ private:
     QMap<int, QList<HeaderRecord>> headerMap;
     QMap<int, HeaderHeightRecord> headerHeightMap;
     int currentHeaderRecord = -1;
+    QMap<int, ColorsRecord> colorsMap;
+    int currentColorsColumn = -1;
     int currentStyleRecord = -1;
     QtLineComponent *styleLineComponent = nullptr;
     QtMarkerComponent *styleMarkerComponent = nullptr;

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "luaEventSwitch.h"
+#include "pdmvDisplay.h"
 #include "sgBrush.h"
 #include "sgCanvasWidget.h"
 #include "sgGraphic.h"
@@ -13,6 +14,7 @@
 #include "sgTaskManager.h"
 
 #include <QDragEnterEvent>
+#include <QScopeGuard>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -132,6 +134,11 @@ void PdmvCanvas::paintEvent(QPaintEvent *event)
     }
     SgPainter *painter = m_graphic->painter();
     painter->setInPaintEvent(true);
+    // Nothing computed while painting may run the event loop (and so paint again, or change
+    // what is being painted); a nested paint leaves the flag as it found it.
+    const bool eventsAllowed = processEventsAllowed;
+    processEventsAllowed = false;
+    const auto restoreEvents = qScopeGuard([eventsAllowed]() { processEventsAllowed = eventsAllowed; });
     if (!m_laidOut) {
         updateGeometry();
         m_graphic->resize();

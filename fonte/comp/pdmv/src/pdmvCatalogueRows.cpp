@@ -38,5 +38,22 @@ std::vector<int> PdmvCatalogueRows::depthOrder(const std::vector<double> &tops, 
 QStringList PdmvCatalogueRows::filterTypes(const QString &text)
 {
     CALL_STACK_SCOPE("PdmvCatalogueRows::filterTypes");
-    return text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    // A type name may hold ":" (written "\:") and "\" (written "\\").
+    QStringList parts;
+    QString part;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            part += text.at(++i);
+        } else if (c == QLatin1Char(':')) {
+            if (!part.isEmpty())
+                parts << part;
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.isEmpty())
+        parts << part;
+    return parts;
 }

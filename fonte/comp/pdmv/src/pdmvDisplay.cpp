@@ -11,6 +11,8 @@
 #include "pdmvToolkitLua.h"
 #include "unit.h"
 
+bool processEventsAllowed = true;
+
 PdmvDisplay::PdmvDisplay(PdmvGraphic *host, LuaRef *displayTable, QObject *context)
     : m_context(context), m_host(host), m_displayTable(displayTable)
 {

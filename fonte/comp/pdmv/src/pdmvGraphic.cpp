@@ -1,5 +1,8 @@
 #include "pdmvGraphic.h"
 #include "pdmvHistoDisplay.h"
+#include "pdmvEventChartDisplay.h"
+#include "pdmvPlotDisplay.h"
+#include "pdmCurveGroup.h"
 #include "pdmvAxeController.h"
 #include "pdmvMultiCrossPlotDisplay.h"
 #include "pdmvMultiCrossPlotSelectTasks.h"
@@ -22,6 +25,7 @@
 #include "pdmvStyleManager.h"
 #include "pdmvTaskManagerBase.h"
 #include "pdmvToolkitLua.h"
+#include "qtBusyProgressBar.h"
 #include "sgFont.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -104,7 +108,7 @@ void pdmvSessionTakesAxeControllers(PdmvDisplaySession *session, LuaEnv *env, co
     CALL_STACK_SCOPE("pdmvSessionTakesAxeControllers");
     if (!session || !env)
         return;
-    for (const char *field : {"hAxeController", "vAxeController"}) {
+    for (const char *field : {"hAxeController", "vAxeController", "xAxeController", "yAxeController"}) {
         auto *controller = static_cast<SgAxeController *>(pdmvToolkitField(table, nullptr, field, "SgAxeController"));
         if (!controller)
             continue;
@@ -133,6 +137,18 @@ PdmvGraphic::~PdmvGraphic()
     // A display that still shares the session keeps it.
     releaseScript();
     qDeleteAll(m_readerObjects);
+}
+
+void PdmvGraphic::setBusyProgress(QtBusyProgressBar *progress)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::setBusyProgress");
+    m_busyProgress = progress;
+}
+
+QtBusyProgressBar *PdmvGraphic::busyProgress() const
+{
+    CALL_STACK_SCOPE("PdmvGraphic::busyProgress");
+    return m_busyProgress.data();
 }
 
 const PdmvGraphic::KindSpec &PdmvGraphic::kindSpec(DisplayKind kind)
@@ -375,6 +391,23 @@ PdmvDisplay *PdmvGraphic::createPlotDisplay(const QString &first, const QString 
     return buildDisplay(PlotKind, {first, second}, makeDisplay, lastStep, errorText);
 }
 
+PdmvPlotDisplay *PdmvGraphic::createPlotDisplay(const PdmSharedCurveGroup &group, const QStringList &curveNames,
+                                                const QString &title, PdmDataManager *owner, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createPlotDisplay");
+    PdmvDisplay *made = createPlotDisplay(
+        group ? group->name() : QString(), title,
+        chartMaker([&](PdmvGraphic *host, LuaRef *table) -> PdmvDisplay * {
+            return new PdmvPlotDisplay(group, curveNames, host, table, owner);
+        }),
+        [](PdmvDisplay *display, QString *error) {
+            auto *plot = qobject_cast<PdmvPlotDisplay *>(display);
+            return plot && plot->init(error);
+        },
+        errorText);
+    return qobject_cast<PdmvPlotDisplay *>(made);
+}
+
 PdmvGraphic::DisplayMaker PdmvGraphic::chartMaker(const DisplayMaker &makeDisplay)
 {
     CALL_STACK_SCOPE("PdmvGraphic::chartMaker");
@@ -403,6 +436,32 @@ PdmvDisplay *PdmvGraphic::createEventChartDisplay(const QString &first, const Di
 {
     CALL_STACK_SCOPE("PdmvGraphic::createEventChartDisplay");
     return buildDisplay(EventChartKind, {first}, makeDisplay, {}, errorText);
+}
+
+PdmvEventChartDisplay *PdmvGraphic::createEventChartDisplay(const QString &modelName, const QVariant &owner,
+                                                            LithologyManagerBase *lithologyManager,
+                                                            const PdmSharedCurveGroup &eventTable,
+                                                            const PdmSharedCurveGroup &stratigraphy,
+                                                            QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createEventChartDisplay");
+    PdmvDisplay *made = buildDisplay(
+        EventChartKind, {modelName},
+        chartMaker([&](PdmvGraphic *host, LuaRef *table) -> PdmvDisplay * {
+            return new PdmvEventChartDisplay(host, table, owner, lithologyManager, eventTable, stratigraphy);
+        }),
+        [](PdmvDisplay *display, QString *error) {
+            auto *chart = qobject_cast<PdmvEventChartDisplay *>(display);
+            QString message;
+            if (chart && chart->initialize(message))
+                return true;
+            if (error)
+                *error = message.isEmpty() ? tr("Erro ao carregar dados do display...")
+                                           : tr("Erro ao carregar dados do display...") + QLatin1Char('\n') + message;
+            return false;
+        },
+        errorText);
+    return qobject_cast<PdmvEventChartDisplay *>(made);
 }
 
 void PdmvGraphic::setScriptStateHook(const std::function<void(LuaEnv *env)> &hook)

@@ -7,10 +7,13 @@
 #include "pdmIndex.h"
 #include "pdmStyleTextEvaluator.h"
 #include "pdmvGraphic.h"
+#include "pdmvHistoDisplayConfigDlg.h"
 #include "pdmvHistoDisplayDataItem.h"
 #include "pdmvHistoDisplayDataSrc.h"
 #include "pdmvHistoDisplayLayerFiller.h"
 #include "pdmvHistoDisplayMesh.h"
+#include "pdmvHistoDisplayOverlayItem.h"
+#include "pdmvHistoDisplayState.h"
 #include "pdmvToolkitLua.h"
 #include "sgAxe.h"
 #include "sgAxeController.h"
@@ -37,9 +40,12 @@
 #include "sglLitoLegendArea.h"
 #include "sglLitoLegendItem.h"
 
+#include <QScopedValueRollback>
+
 #include <map>
 
 #include <cmath>
+#include <limits>
 
 namespace Ref = PdmvHistoDisplayReference;
 
@@ -119,6 +125,8 @@ bool PdmvHistoDisplay::initialize(QString *errorText)
 
 bool PdmvHistoDisplay::loadData(QString *errorText)
 {
+    // Every new fill and item asks for a redraw: the caller draws once at the end.
+    const QScopedValueRollback<bool> quiet(m_carryingOver, true);
     QString error;
     if (!m_layerGroup || !m_geohistory) {
         if (errorText)
@@ -201,10 +209,14 @@ bool PdmvHistoDisplay::loadData(QString *errorText)
     // The sea-level variation is drawn negated.
     m_seaLevelVar.first()->dataSrc()->setYTransform(-1.0, nullptr);
     m_reference = Ref::SeaLevel;
-    buildDepthsByAge(bottoms, bathymetry);
+    createOverlays(bottoms, bathymetry);
     buildLithologyColumn(litho, bathymetry, bottoms);
     delete m_mesh;
     m_mesh = new PdmvHistoDisplayMesh(&m_depthsByAge);
+    for (PdmvHistoDisplayOverlayItem *overlay : std::as_const(m_isobandOverlays)) {
+        overlay->setMesh(m_mesh);
+        connect(overlay, &PdmvHistoDisplayOverlayItem::overlayItemChanged, this, &PdmvHistoDisplay::redraw);
+    }
     return true;
 }
 
@@ -244,31 +256,82 @@ void PdmvHistoDisplay::createLayerFills(const PdmSharedNumericCurve &litho, cons
     }
 }
 
-void PdmvHistoDisplay::buildDepthsByAge(const PdmSharedMultipleNumericCurve &bottoms,
-                                        const PdmSharedNumericCurve &bathymetry)
+void PdmvHistoDisplay::createOverlays(const PdmSharedMultipleNumericCurve &bottoms,
+                                      const PdmSharedNumericCurve &bathymetry)
 {
+    const auto numeric = [this](const char *name) {
+        return m_geohistory->curve(QLatin1String(name)).objectCast<PdmNumericCurve>();
+    };
+    const auto multiple = [this](const char *name) {
+        return m_geohistory->curve(QLatin1String(name)).objectCast<PdmMultipleNumericCurve>();
+    };
+    const PdmSharedNumericCurve swit = numeric("SWIT");
+    const PdmSharedNumericCurve paleoHeatFlow = numeric("PaleoHeatFlow");
+    // Temperature, HeatFlow, Porosity, Conductivity, EasyRo.
+    const PdmSharedMultipleNumericCurve properties[5] = {multiple("Temperature"), multiple("HeatFlow"),
+                                                         multiple("Porosity"), multiple("Conductivity"),
+                                                         multiple("EasyRo")};
+    // Without every property curve the chart draws no overlay; the depths still make the mesh.
+    bool overlays = swit && paleoHeatFlow;
+    for (const auto &curve : properties)
+        overlays = overlays && curve && curve->dimensions() >= bottoms->dimensions();
+    if (overlays) {
+        for (const auto &curve : properties)
+            m_isobandOverlays.append(new PdmvHistoDisplayOverlayItem(curve, displayTable()));
+    }
+    const auto valueAt = [](const PdmSharedMultipleNumericCurve &curve, int d, int k) {
+        curve->setCurrentDimension(d);
+        return k < curve->size() ? curve->value(k) : 0.0;
+    };
     const PdmSharedIndex index = m_geohistory->index();
     const int rows = index ? int(index->numValues()) : 0;
     const auto ages = index.objectCast<PdmNumericIndex>();
     const int current = bottoms->currentDimension();
+    double maxPorosity = std::numeric_limits<double>::lowest();
+    double maxConductivity = std::numeric_limits<double>::lowest();
     for (int k = 0; k < rows && k < bathymetry->size(); ++k) {
         const double s = bathymetry->value(k);
         QList<double> depths{s};
+        QList<double> values[5];
+        if (overlays) {
+            values[0].append(k < swit->size() ? swit->value(k) : 0.0);
+            values[4].append(0.0);
+        }
         for (int h = 0; h < bottoms->dimensions(); ++h) {
             bottoms->setCurrentDimension(h);
             if (k >= bottoms->size())
                 continue;
             const double u = bottoms->value(k);
+            // Absent, or lying on the sea floor of that age.
             if ((bottoms->hasNa(h) && u == bottoms->naValue(h)) || std::fabs(u - s) < 1e-12
                 || std::fabs(u - s) <= 1e-8 * std::max(std::fabs(u), std::fabs(s)))
                 continue;
             depths.append(u);
+            if (!overlays)
+                continue;
+            for (int p = 0; p < 5; ++p)
+                values[p].append(valueAt(properties[p], h, k));
+            maxPorosity = std::max(maxPorosity, values[2].last());
+            maxConductivity = std::max(maxConductivity, values[3].last());
         }
         const double age = ages ? ages->value(k) : double(k);
         m_ages.append(age);
         m_depthsByAge.insert(age, depths);
+        if (!overlays)
+            continue;
+        values[1].append(k < paleoHeatFlow->size() ? paleoHeatFlow->value(k) : 0.0);
+        values[2].append(maxPorosity);
+        values[3].append(maxConductivity);
+        for (int p = 0; p < 5; ++p)
+            m_isobandOverlays.at(p)->addAgeValues(age, values[p]);
     }
     bottoms->setCurrentDimension(current);
+    for (const auto &curve : properties) {
+        if (curve)
+            curve->setCurrentDimension(0);
+    }
+    if (overlays)
+        m_isolineOverlays = {m_isobandOverlays.at(0), m_isobandOverlays.at(1), m_isobandOverlays.at(4)};
 }
 
 void PdmvHistoDisplay::buildLithologyColumn(const PdmSharedNumericCurve &litho,
@@ -372,10 +435,28 @@ void PdmvHistoDisplay::setVerticalReference(PdmvHistoDisplayVerticalReference re
     if (m_mesh)
         m_mesh->setVerticalOffsets(depth);
     m_reference = reference;
+    updateOverlaysForReference();
     // The column is recomputed from its stored depths at its own age.
     setColumn(m_storedColumnDepths, QVector<double>(m_columnLithologies.cbegin(), m_columnLithologies.cend()),
               m_columnBathymetry, m_columnSeaLevelVar);
     redraw();
+}
+
+void PdmvHistoDisplay::updateOverlaysForReference()
+{
+    // The drawing holds moved coordinates: what is shown is drawn again, the rest later.
+    for (PdmvHistoDisplayOverlayItem *overlay : std::as_const(m_isobandOverlays)) {
+        if (overlay->isobandsVisible())
+            overlay->rebuildIsobands();
+        else
+            overlay->discardIsobands();
+    }
+    for (PdmvHistoDisplayOverlayItem *overlay : std::as_const(m_isolineOverlays)) {
+        if (overlay->isolinesVisible())
+            overlay->rebuildIsolines();
+        else
+            overlay->discardIsolines();
+    }
 }
 
 void PdmvHistoDisplay::takeItemsOut()
@@ -384,6 +465,8 @@ void PdmvHistoDisplay::takeItemsOut()
         for (PdmvHistoDisplayDataItem *item : *list)
             item->removeFromArea();
     }
+    for (PdmvHistoDisplayOverlayItem *overlay : std::as_const(m_isobandOverlays))
+        overlay->removeFromPlot();
 }
 
 void PdmvHistoDisplay::deleteItems()
@@ -392,6 +475,10 @@ void PdmvHistoDisplay::deleteItems()
         qDeleteAll(*list);
         list->clear();
     }
+    // The overlays read the mesh: they go first.
+    qDeleteAll(m_isobandOverlays);
+    m_isobandOverlays.clear();
+    m_isolineOverlays.clear();
     delete m_mesh;
     m_mesh = nullptr;
     m_depthsByAge.clear();
@@ -421,9 +508,13 @@ void PdmvHistoDisplay::rebuildAll()
     const int reference = m_reference;
     QList<PdmvHistoDisplayDataItem *> old[6] = {m_seaLevel, m_bathymetry, m_seaLevelVar,
                                                m_bases, m_tops, m_subsidence};
+    const QList<PdmvHistoDisplayOverlayItem *> oldIsobands = m_isobandOverlays;
+    const QList<PdmvHistoDisplayOverlayItem *> oldIsolines = m_isolineOverlays;
     takeItemsOut();
     for (auto *list : {&m_seaLevel, &m_bathymetry, &m_seaLevelVar, &m_bases, &m_tops, &m_subsidence})
         list->clear();
+    m_isobandOverlays.clear();
+    m_isolineOverlays.clear();
     PdmvHistoDisplayMesh *oldMesh = m_mesh;
     m_mesh = nullptr;
     m_depthsByAge.clear();
@@ -449,13 +540,41 @@ void PdmvHistoDisplay::rebuildAll()
                 }
             }
         }
+        // Overlays by position, with their options; what is shown is drawn at once.
+        for (int i = 0; i < m_isobandOverlays.size() && i < oldIsobands.size(); ++i) {
+            PdmvHistoDisplayOverlayItem *overlay = m_isobandOverlays.at(i);
+            QVariantMap options;
+            saveIsobandOptions(options, QString(), oldIsobands.at(i));
+            saveIsolineOptions(options, QString(), oldIsobands.at(i));
+            restoreIsobandOptions(options, QString(), overlay);
+            restoreIsolineOptions(options, QString(), overlay);
+            overlay->setIsobandsLegendVisible(oldIsobands.at(i)->isobandsLegendVisible());
+            overlay->setIsolinesLegendVisible(oldIsobands.at(i)->isolinesLegendVisible());
+            overlay->setIsobandsVisible(oldIsobands.at(i)->isobandsVisible());
+            if (overlay->isobandsVisible() && !overlay->hasIsobands())
+                overlay->rebuildIsobands();
+        }
+        for (int i = 0; i < m_isolineOverlays.size() && i < oldIsolines.size(); ++i) {
+            PdmvHistoDisplayOverlayItem *overlay = m_isolineOverlays.at(i);
+            overlay->setIsolinesVisible(oldIsolines.at(i)->isolinesVisible());
+            if (overlay->isolinesVisible() && !overlay->hasIsolines())
+                overlay->rebuildIsolines();
+        }
         m_carryingOver = false;
     }
     redraw();
     for (auto &list : old)
         qDeleteAll(list);
+    qDeleteAll(oldIsobands);
     delete oldMesh;
     emit graphUpdated();
+}
+
+void PdmvHistoDisplay::openDisplayConfigDlg()
+{
+    HistoDisplayConfigDlg dialog(this);
+    connect(&dialog, &HistoDisplayConfigDlg::displayChanged, this, &PdmvHistoDisplay::displayChanged);
+    dialog.exec();
 }
 
 void PdmvHistoDisplay::redraw()

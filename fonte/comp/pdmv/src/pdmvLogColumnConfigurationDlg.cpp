@@ -7,21 +7,25 @@
 #include "pdmIndex.h"
 #include "pdmSemantic.h"
 #include "pdmWell.h"
-#include "pdmvLogTrack.h"
+#include "pdmWorkObject.h"
 #include "pdmvDisplay.h"
+#include "pdmvGraphic.h"
+#include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleManager.h"
 #include "pdmvWellDisplay.h"
+#include "luaEnv.h"
+#include "luaRef.h"
+#include "unit.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
+#include <lua.hpp>
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+Q_DECLARE_METATYPE(PdmvCurveDim)
 
 namespace {
-
-const int kPdmvLogCandidateRole = Qt::UserRole;
 
 // Groups made by basin models hold no logs to draw.
 bool pdmvLogColumnModelGroup(const PdmSharedCurveGroup &group)
@@ -29,7 +33,21 @@ bool pdmvLogColumnModelGroup(const PdmSharedCurveGroup &group)
     return group && group->objectAttribute(QStringLiteral("Modeling::ModelName")).isValid();
 }
 
-bool pdmvLogColumnDrawable(const PdmSharedCurve &curve, const PdmvLogTrack *track)
+// A group whose curves a log track of the display could draw.
+bool pdmvLogColumnDrawableGroup(const PdmSharedCurveGroup &group, const PdmvLogTrack *track)
+{
+    if (!group || pdmvLogColumnModelGroup(group))
+        return false;
+    const PdmSharedIndex index = group->index();
+    if (!index || index->kind() != PdmIndex::NumericKind)
+        return false;
+    // A display that shows an index takes only one whose unit converts to it.
+    PdmvStyleManager *styles = track && track->display() ? track->display()->styleManager() : nullptr;
+    return !styles || styles->isIndexCompatible(index);
+}
+
+// A curve of such a group: numeric, scripted or multiple, and no lithology code.
+bool pdmvLogColumnDrawableKind(const PdmSharedCurve &curve)
 {
     if (!curve)
         return false;
@@ -39,104 +57,98 @@ bool pdmvLogColumnDrawable(const PdmSharedCurve &curve, const PdmvLogTrack *trac
         return false;
     const PdmSharedSemantic semantic = curve->semantic();
     const QString tag = semantic ? semantic->tag().toLower() : QString();
-    if (tag == QLatin1String("lithologyexternaldata") || tag == QLatin1String("lithologyinternalcode"))
-        return false;
-    const PdmSharedCurveGroup group = curve->group();
-    if (pdmvLogColumnModelGroup(group))
-        return false;
-    const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
-    if (!index || index->kind() != PdmIndex::NumericKind)
-        return false;
-    // A display that shows an index takes only one whose unit converts to it.
-    PdmvStyleManager *styles = track && track->display() ? track->display()->styleManager() : nullptr;
-    return !styles || styles->isIndexCompatible(index);
+    return tag != QLatin1String("lithologyexternaldata") && tag != QLatin1String("lithologyinternalcode");
 }
 
-QString pdmvLogColumnText(const PdmSharedCurve &curve, int dimension, bool withDimension)
+bool pdmvLogColumnDrawable(const PdmSharedCurve &curve, const PdmvLogTrack *track)
 {
-    const PdmSharedCurveGroup group = curve->group();
-    QString text = group ? QStringLiteral("%1 (%2)").arg(curve->name(), group->name()) : curve->name();
-    if (withDimension)
-        text += QStringLiteral(" [%1]").arg(dimension);
-    return text;
+    return pdmvLogColumnDrawableKind(curve) && pdmvLogColumnDrawableGroup(curve->group(), track);
 }
 
 int pdmvLogColumnDimensions(const PdmSharedCurve &curve)
 {
-    if (curve->type() != PdmCurve::MultipleNumericCurveType)
+    if (!curve || curve->type() != PdmCurve::MultipleNumericCurveType)
         return 1;
     return qMax(1, curve.staticCast<PdmMultipleNumericCurve>()->dimensions());
 }
 
+QString pdmvLogColumnText(const PdmvCurveDim &dim)
+{
+    if (!dim.curve)
+        return QString();
+    if (dim.curve->type() == PdmCurve::MultipleNumericCurveType)
+        return QStringLiteral("%1 (%2)").arg(dim.curve->name()).arg(dim.dimension);
+    return dim.curve->name();
+}
+
+Unit pdmvLogColumnUnit(const PdmSharedCurve &curve)
+{
+    switch (curve ? curve->type() : -1) {
+    case PdmCurve::NumericCurveType:
+        return curve.staticCast<PdmNumericCurve>()->unit();
+    case PdmCurve::ScriptedNumericCurveType:
+        return curve.staticCast<PdmScriptedNumericCurve>()->unit();
+    case PdmCurve::MultipleNumericCurveType:
+        return curve.staticCast<PdmMultipleNumericCurve>()->unit(0);
+    default:
+        return Unit();
+    }
+}
+
+// A curve of another well corresponds by semantic when both have one, else by name.
+bool pdmvLogColumnSameLog(const PdmSharedCurve &a, const PdmSharedCurve &b)
+{
+    if (!a || !b)
+        return false;
+    if (a->semantic() && b->semantic())
+        return a->semantic() == b->semantic();
+    return a->name() == b->name();
+}
+
+// The position of the track among the well's tracks by the identity of its script object: two
+// log tracks of one name may draw the same logs.
+int pdmvLogColumnTrackPosition(PdmvMultiWellDisplay *display, int well, PdmvTrack *track)
+{
+    LuaRef *own = track ? track->luaObject() : nullptr;
+    if (!display || !own || !own->env())
+        return -1;
+    lua_State *L = own->env()->state();
+    const QList<QSharedPointer<PdmvTrack>> tracks = display->trackListByTemplate(well, QString());
+    for (int i = 0; i < tracks.size(); ++i) {
+        LuaRef *other = tracks.at(i) ? tracks.at(i)->luaObject() : nullptr;
+        if (!other)
+            continue;
+        own->push();
+        other->push();
+        const bool same = lua_rawequal(L, -1, -2);
+        lua_pop(L, 2);
+        if (same)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
-PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(PdmvWellDisplay *display, PdmvLogTrack *track,
-                                                             QWidget *parent)
-    : PdmvLogColumnConfigurationDlg(display ? display->well() : PdmSharedWell(),
-                                    display ? display->curves() : QList<PdmSharedCurve>(), track, parent)
+PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(const QSharedPointer<PdmvWellDisplay> &display,
+                                                             const QSharedPointer<PdmvLogTrack> &logTrack,
+                                                             QWidget *parentWidget, Qt::WindowFlags flags)
+    : QDialog(parentWidget, flags), parent(parentWidget), wellDisplay(display), track(logTrack)
 {
     CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg");
+    wellIndex = -1;
+    init(false);
 }
 
-PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(PdmvMultiWellDisplay *display, int well,
-                                                             PdmvLogTrack *track, QWidget *parent)
-    : PdmvLogColumnConfigurationDlg(display ? display->well(well) : PdmSharedWell(), QList<PdmSharedCurve>(), track,
-                                    parent)
+PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(const QSharedPointer<PdmvMultiWellDisplay> &display,
+                                                             const QSharedPointer<PdmvLogTrack> &logTrack,
+                                                             bool applyAll, QWidget *parentWidget,
+                                                             Qt::WindowFlags flags)
+    : QDialog(parentWidget, flags), parent(parentWidget), multiWellDisplay(display), track(logTrack)
 {
     CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg");
-}
-
-PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(const PdmSharedWell &well,
-                                                             const QList<PdmSharedCurve> &displayCurves,
-                                                             PdmvLogTrack *track, QWidget *parent)
-    : QDialog(parent), m_track(track), m_available(new QListWidget(this)),
-      m_logs(new QListWidget(this))
-{
-    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg");
-    setWindowTitle(tr("Gerenciar perfis"));
-    m_available->setObjectName(QStringLiteral("availableLogsList"));
-    m_available->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_logs->setObjectName(QStringLiteral("trackLogsList"));
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("Perfis disponíveis"), this), 0, 0);
-    grid->addWidget(new QLabel(tr("Perfis da trilha"), this), 0, 2);
-    grid->addWidget(m_available, 1, 0, 4, 1);
-    grid->addWidget(m_logs, 1, 2, 4, 1);
-    auto button = [this, grid](const QString &text, const QString &name, int row, void (PdmvLogColumnConfigurationDlg::*slot)()) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(name);
-        grid->addWidget(b, row, 1);
-        connect(b, &QPushButton::clicked, this, slot);
-    };
-    button(tr("Adicionar >>"), QStringLiteral("addLogBtn"), 1, &PdmvLogColumnConfigurationDlg::addSelected);
-    button(tr("<< Remover"), QStringLiteral("removeLogBtn"), 2, &PdmvLogColumnConfigurationDlg::removeSelected);
-    button(tr("Subir"), QStringLiteral("upLogBtn"), 3, &PdmvLogColumnConfigurationDlg::moveUp);
-    button(tr("Descer"), QStringLiteral("downLogBtn"), 4, &PdmvLogColumnConfigurationDlg::moveDown);
-    auto *close = new QPushButton(tr("Fechar"), this);
-    close->setObjectName(QStringLiteral("closeBtn"));
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    grid->addWidget(close, 5, 2, Qt::AlignRight);
-
-    // The well's drawable curves, group by group (else the display's own), one candidate per
-    // dimension; built once, so a row's candidate index stays valid.
-    QList<PdmSharedCurve> curves;
-    if (well) {
-        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
-            const PdmSharedCurveGroup group = handle.data();
-            if (!group || !group->loadData())
-                continue;
-            curves << group->curveList();
-        }
-    } else {
-        curves = displayCurves;
-    }
-    for (const PdmSharedCurve &curve : std::as_const(curves)) {
-        if (!pdmvLogColumnDrawable(curve, m_track))
-            continue;
-        for (int d = 0; d < pdmvLogColumnDimensions(curve); ++d)
-            m_candidates.append(PdmvCurveDim{curve, d});
-    }
-    fillLists();
+    wellIndex = display ? display->selectedWell() : -1;
+    init(applyAll);
 }
 
 PdmvLogColumnConfigurationDlg::~PdmvLogColumnConfigurationDlg()
@@ -144,116 +156,376 @@ PdmvLogColumnConfigurationDlg::~PdmvLogColumnConfigurationDlg()
     CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::~PdmvLogColumnConfigurationDlg");
 }
 
-QListWidget *PdmvLogColumnConfigurationDlg::availableList() const
+void PdmvLogColumnConfigurationDlg::init(bool applyAll)
 {
-    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::availableList");
-    return m_available;
-}
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::init");
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    if (multiWellDisplay)
+        applyAllChkBox->setChecked(applyAll);
+    else
+        applyAllChkBox->hide();
 
-QListWidget *PdmvLogColumnConfigurationDlg::trackList() const
-{
-    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::trackList");
-    return m_logs;
-}
+    // "Disponíveis" sorted by curve text.
+    logAvailableWidget->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    fillLogTables();
 
-void PdmvLogColumnConfigurationDlg::fillLists()
-{
-    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::fillLists");
-    m_available->clear();
-    m_logs->clear();
-    m_shown = m_track ? m_track->curveList() : QList<PdmvCurveDim>();
-    for (const PdmvCurveDim &log : std::as_const(m_shown)) {
-        if (log.curve)
-            m_logs->addItem(pdmvLogColumnText(log.curve, log.dimension, pdmvLogColumnDimensions(log.curve) > 1));
-        else
-            m_logs->addItem(QString());
+    connect(logAvailableWidget, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { logAvailableWidgetDoubleClicked(row); });
+    connect(logSelectedWidget, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { logSelectedWidgetDoubleClicked(row); });
+    connect(mpSelectLogBtn, &QToolButton::clicked, this, &PdmvLogColumnConfigurationDlg::selectLog);
+    connect(mpDeselectLogBtn, &QToolButton::clicked, this, &PdmvLogColumnConfigurationDlg::deselectLog);
+    connect(mpDownLogBtn, &QToolButton::clicked, this, &PdmvLogColumnConfigurationDlg::downLog);
+    connect(mpUpLogBtn, &QToolButton::clicked, this, &PdmvLogColumnConfigurationDlg::upLog);
+    if (wellDisplay) {
+        connect(logAvailableWidget, &QTableWidget::itemClicked, this,
+                qOverload<QTableWidgetItem *>(&PdmvLogColumnConfigurationDlg::updateCurveInfo));
+        connect(logSelectedWidget, &QTableWidget::itemClicked, this,
+                qOverload<QTableWidgetItem *>(&PdmvLogColumnConfigurationDlg::updateCurveInfo));
     }
-    // Sorting off while the rows fill: a sorted list would move a row before its data is set.
-    m_available->setSortingEnabled(false);
-    for (int i = 0; i < m_candidates.size(); ++i) {
-        const PdmvCurveDim &candidate = m_candidates.at(i);
-        if (m_shown.contains(candidate))
+    for (QTableWidget *table : {logAvailableWidget, logSelectedWidget}) {
+        connect(table, &QTableWidget::currentCellChanged, this,
+                [this, table](int row, int, int, int) { rowBecameCurrent(table, row); });
+    }
+    connect(mpCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    logAvailableWidget->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+    updateCurveInfo(logAvailableWidget->item(0, 0));
+    if (multiWellDisplay && wellCount() > 1)
+        multiWellDisplay->updateTrackCorrespondence();
+}
+
+int PdmvLogColumnConfigurationDlg::wellCount() const
+{
+    return multiWellDisplay ? int(multiWellDisplay->wellList().size()) : 1;
+}
+
+PdmSharedWell PdmvLogColumnConfigurationDlg::currentWellObject() const
+{
+    if (multiWellDisplay)
+        return multiWellDisplay->well(wellIndex);
+    return wellDisplay ? wellDisplay->well() : PdmSharedWell();
+}
+
+bool PdmvLogColumnConfigurationDlg::applyAllInForce() const
+{
+    return multiWellDisplay && wellCount() > 1 && applyAllChkBox->isChecked();
+}
+
+QList<PdmvCurveDim> PdmvLogColumnConfigurationDlg::candidatesOf(const PdmSharedWell &well, PdmvLogTrack *logTrack)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::candidatesOf");
+    QList<PdmvCurveDim> found;
+    if (!well)
+        return found;
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        const PdmSharedCurveGroup group = handle.data();
+        if (!group || !group->loadData() || !pdmvLogColumnDrawableGroup(group, logTrack))
             continue;
-        auto *item = new QListWidgetItem(
-            pdmvLogColumnText(candidate.curve, candidate.dimension, pdmvLogColumnDimensions(candidate.curve) > 1));
-        item->setData(kPdmvLogCandidateRole, i);
-        m_available->addItem(item);
+        for (const PdmSharedCurve &curve : group->curveList()) {
+            if (!pdmvLogColumnDrawableKind(curve))
+                continue;
+            for (int d = 0; d < pdmvLogColumnDimensions(curve); ++d)
+                found.append(PdmvCurveDim{curve, d});
+        }
     }
-    m_available->setSortingEnabled(true);
-    m_available->sortItems();
+    return found;
 }
 
-void PdmvLogColumnConfigurationDlg::addSelected()
+void PdmvLogColumnConfigurationDlg::fillLogTables()
 {
-    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::addSelected");
-    if (!m_track)
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::fillLogTables");
+    const QList<PdmvCurveDim> drawn = track ? track->curveList() : QList<PdmvCurveDim>();
+    const PdmSharedWell well = currentWellObject();
+    if (well) {
+        candidateLogs = candidatesOf(well, track.data());
+    } else if (wellDisplay) {
+        // A display without well offers its own curves.
+        candidateLogs.clear();
+        for (const PdmSharedCurve &curve : wellDisplay->curves()) {
+            if (!pdmvLogColumnDrawable(curve, track.data()))
+                continue;
+            for (int d = 0; d < pdmvLogColumnDimensions(curve); ++d)
+                candidateLogs.append(PdmvCurveDim{curve, d});
+        }
+    }
+    // Sorted once, after the rows are in.
+    logAvailableWidget->setSortingEnabled(false);
+    for (int i = 0; i < candidateLogs.size(); ++i) {
+        if (!drawn.contains(candidateLogs.at(i)))
+            insertLogRow(makeItem(candidateLogs.at(i), i), logAvailableWidget, -1);
+    }
+    logAvailableWidget->setSortingEnabled(true);
+    for (const PdmvCurveDim &dim : drawn)
+        insertLogRow(makeItem(dim, int(candidateLogs.indexOf(dim))), logSelectedWidget, -1);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+}
+
+QTableWidgetItem *PdmvLogColumnConfigurationDlg::makeItem(const PdmvCurveDim &dim, int candidate) const
+{
+    auto *item = new QTableWidgetItem(pdmvLogColumnText(dim));
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    item->setData(kCandidateRole, candidate);
+    item->setData(kCurveDimRole, QVariant::fromValue(dim));
+    return item;
+}
+
+PdmvCurveDim PdmvLogColumnConfigurationDlg::rowCurve(QTableWidget *table, int row)
+{
+    QTableWidgetItem *item = row >= 0 ? table->item(row, 0) : nullptr;
+    return item ? item->data(kCurveDimRole).value<PdmvCurveDim>() : PdmvCurveDim();
+}
+
+void PdmvLogColumnConfigurationDlg::insertLogRow(QTableWidgetItem *item, QTableWidget *table, int position)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::insertLogRow");
+    if (position == -1)
+        position = table->rowCount();
+    if (!item || position < 0 || position > table->rowCount()) {
+        delete item;
         return;
-    QStringList refused;
-    bool changed = false;
-    for (int row = 0; row < m_available->count(); ++row) {
-        QListWidgetItem *item = m_available->item(row);
-        if (!item->isSelected())
+    }
+    const PdmvCurveDim dim = item->data(kCurveDimRole).value<PdmvCurveDim>();
+    const PdmSharedCurveGroup group = dim.curve ? dim.curve->group() : PdmSharedCurveGroup();
+    auto *groupItem = new QTableWidgetItem(group ? group->name() : QString());
+    groupItem->setFlags(groupItem->flags() & ~Qt::ItemIsEditable);
+    // A sorted table would move the row between its two items.
+    const bool sorting = table->isSortingEnabled();
+    table->setSortingEnabled(false);
+    table->insertRow(position);
+    table->setItem(position, 0, item);
+    table->setItem(position, 1, groupItem);
+    table->setSortingEnabled(sorting);
+}
+
+QList<QPair<int, int>> PdmvLogColumnConfigurationDlg::compatiblePairs() const
+{
+    if (!multiWellDisplay || !track)
+        return {};
+    const int position = pdmvLogColumnTrackPosition(multiWellDisplay.data(), wellIndex, track.data());
+    if (position < 0)
+        return {};
+    QList<QPair<int, int>> pairs = multiWellDisplay->trackCorrespondence().value(qMakePair(wellIndex, position)).values();
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+PdmSharedCurve PdmvLogColumnConfigurationDlg::matchingCurve(const PdmSharedWell &well,
+                                                            const PdmSharedCurve &curve) const
+{
+    if (!well || !curve)
+        return PdmSharedCurve();
+    QList<PdmSharedCurve> found;
+    if (curve->semantic())
+        well->findCurvesBySemantic(curve->semantic(), &found, true);
+    else
+        well->curve(curve->name(), &found, true);
+    return found.value(0);
+}
+
+void PdmvLogColumnConfigurationDlg::changeCompatibleLogs(const PdmvCurveDim &dim, bool add)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::changeCompatibleLogs");
+    for (const QPair<int, int> &pair : compatiblePairs()) {
+        const PdmSharedCurve match = matchingCurve(multiWellDisplay->well(pair.first), dim.curve);
+        if (!match)
             continue;
-        // The row's own (curve, dimension), whatever the list's order.
-        bool known = false;
-        const int index = item->data(kPdmvLogCandidateRole).toInt(&known);
-        const PdmvCurveDim candidate = known ? m_candidates.value(index) : PdmvCurveDim();
-        if (!candidate.curve)
+        const QSharedPointer<PdmvLogTrack> other = multiWellDisplay->track(pair.first, pair.second).objectCast<PdmvLogTrack>();
+        // A compatible track that draws no logs stops the remaining wells.
+        if (!other)
+            return;
+        // The edited dimension, or nothing where the matching curve lacks it.
+        if (dim.dimension >= pdmvLogColumnDimensions(match))
             continue;
-        QString error;
-        if (m_track->addLog(candidate.curve, candidate.dimension, &error))
-            changed = true;
+        QString message;
+        if (add)
+            other->addLog(match, dim.dimension, &message);
         else
-            refused << (error.isEmpty() ? candidate.curve->name()
-                                        : QStringLiteral("%1: %2").arg(candidate.curve->name(), error));
+            other->removeLog(match, dim.dimension);
     }
-    fillLists();
-    if (changed)
-        emit graphChanged();
-    if (!refused.isEmpty())
-        QMessageBox::warning(this, tr("Aviso"),
-                             tr("Os perfis abaixo não puderam ser adicionados:\n%1").arg(refused.join(QLatin1Char('\n'))));
 }
 
-void PdmvLogColumnConfigurationDlg::removeSelected()
+void PdmvLogColumnConfigurationDlg::addCompatibleLogs(const PdmvCurveDim &dim)
 {
-    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::removeSelected");
-    const int row = m_logs->currentRow();
-    if (!m_track || row < 0 || row >= m_shown.size())
+    changeCompatibleLogs(dim, true);
+}
+
+void PdmvLogColumnConfigurationDlg::removeCompatibleLogs(const PdmvCurveDim &dim)
+{
+    changeCompatibleLogs(dim, false);
+}
+
+void PdmvLogColumnConfigurationDlg::moveCompatibleLogs(const PdmvCurveDim &dim, int offset)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::moveCompatibleLogs");
+    for (const QPair<int, int> &pair : compatiblePairs()) {
+        const QSharedPointer<PdmvLogTrack> other = multiWellDisplay->track(pair.first, pair.second).objectCast<PdmvLogTrack>();
+        if (!other)
+            return;
+        const QList<PdmvCurveDim> logs = other->curveList();
+        for (int i = int(logs.size()) - 1; i >= 0; --i) {
+            if (!pdmvLogColumnSameLog(logs.at(i).curve, dim.curve))
+                continue;
+            // A log at its track's end stays there.
+            if (i + offset >= 0 && i + offset < logs.size())
+                other->moveLog(logs.at(i).curve, logs.at(i).dimension, i + offset);
+            break;
+        }
+    }
+}
+
+void PdmvLogColumnConfigurationDlg::logAvailableWidgetDoubleClicked(int row)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::logAvailableWidgetDoubleClicked");
+    const PdmvCurveDim dim = rowCurve(logAvailableWidget, row);
+    if (!dim.curve || !track)
         return;
-    const PdmvCurveDim log = m_shown.at(row);
-    const bool removed = m_track->removeLog(log.curve, log.dimension);
-    fillLists();
-    if (removed) {
-        m_logs->setCurrentRow(qMin(row, m_logs->count() - 1));
-        emit graphChanged();
-    }
+    // The edited track first: the other wells change only after it took the curve.
+    QString message;
+    if (!track->addLog(dim.curve, dim.dimension, &message))
+        return;
+    if (applyAllInForce())
+        addCompatibleLogs(dim);
+    m_changed = true;
+    QTableWidgetItem *item = logAvailableWidget->takeItem(row, 0);
+    logAvailableWidget->removeRow(row);
+    insertLogRow(item, logSelectedWidget, -1);
+    redrawDisplay();
+    if (multiWellDisplay && wellCount() > 1)
+        multiWellDisplay->updateTrackCorrespondence();
 }
 
-void PdmvLogColumnConfigurationDlg::moveUp()
+void PdmvLogColumnConfigurationDlg::logSelectedWidgetDoubleClicked(int row)
 {
-    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::moveUp");
-    moveSelected(-1);
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::logSelectedWidgetDoubleClicked");
+    const PdmvCurveDim dim = rowCurve(logSelectedWidget, row);
+    if (!dim.curve || !track)
+        return;
+    if (!track->removeLog(dim.curve, dim.dimension))
+        return;
+    if (applyAllInForce())
+        removeCompatibleLogs(dim);
+    m_changed = true;
+    QTableWidgetItem *item = logSelectedWidget->takeItem(row, 0);
+    logSelectedWidget->removeRow(row);
+    // A curve that is no candidate is not offered.
+    if (item && item->data(kCandidateRole).toInt() >= 0)
+        insertLogRow(item, logAvailableWidget, -1);
+    else
+        delete item;
+    redrawDisplay();
+    if (multiWellDisplay && wellCount() > 1)
+        multiWellDisplay->updateTrackCorrespondence();
 }
 
-void PdmvLogColumnConfigurationDlg::moveDown()
+void PdmvLogColumnConfigurationDlg::selectLog()
 {
-    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::moveDown");
-    moveSelected(1);
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::selectLog");
+    logAvailableWidgetDoubleClicked(logAvailableWidget->currentRow());
 }
 
-void PdmvLogColumnConfigurationDlg::moveSelected(int offset)
+void PdmvLogColumnConfigurationDlg::deselectLog()
 {
-    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::moveSelected");
-    const int row = m_logs->currentRow();
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::deselectLog");
+    logSelectedWidgetDoubleClicked(logSelectedWidget->currentRow());
+}
+
+void PdmvLogColumnConfigurationDlg::downLog()
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::downLog");
+    moveLog(1);
+}
+
+void PdmvLogColumnConfigurationDlg::upLog()
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::upLog");
+    moveLog(-1);
+}
+
+void PdmvLogColumnConfigurationDlg::moveLog(int offset)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::moveLog");
+    const int row = logSelectedWidget->currentRow();
     const int target = row + offset;
-    if (!m_track || row < 0 || row >= m_shown.size() || target < 0 || target >= m_shown.size())
+    if (row < 0 || target < 0 || target >= logSelectedWidget->rowCount() || !track)
         return;
-    const PdmvCurveDim log = m_shown.at(row);
-    const bool moved = m_track->moveLog(log.curve, log.dimension, target);
-    fillLists();
-    if (moved) {
-        m_logs->setCurrentRow(target);
-        emit graphChanged();
+    const PdmvCurveDim dim = rowCurve(logSelectedWidget, row);
+    if (!dim.curve || !track->moveLog(dim.curve, dim.dimension, target))
+        return;
+    if (applyAllInForce())
+        moveCompatibleLogs(dim, offset);
+    m_changed = true;
+    QTableWidgetItem *item = logSelectedWidget->takeItem(row, 0);
+    logSelectedWidget->removeRow(row);
+    insertLogRow(item, logSelectedWidget, target);
+    logSelectedWidget->setCurrentItem(item);
+    redrawDisplay();
+}
+
+void PdmvLogColumnConfigurationDlg::updateCurveInfo(QTableWidgetItem *item)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::updateCurveInfo");
+    QTableWidget *table = item ? item->tableWidget() : nullptr;
+    const PdmvCurveDim dim = table ? rowCurve(table, item->row()) : PdmvCurveDim();
+    if (!dim.curve) {
+        for (QLabel *label : {lblLogName, lblGroup, lblSemantic, lblUnit1, lblUnit2, lblDepth1, lblDepth2})
+            label->clear();
+        gbInfoLog->setTitle(tr("Perfil (Nenhum selecionado)"));
+        gbInfoIndex->setTitle(tr("Índice (Nenhum selecionado)"));
+        gbInfoLog->setEnabled(false);
+        gbInfoIndex->setEnabled(false);
+        return;
     }
+    const PdmSharedCurveGroup group = dim.curve->group();
+    lblLogName->setText(dim.curve->name());
+    lblGroup->setText(group ? group->name() : QString());
+    lblSemantic->setText(dim.curve->semantic() ? dim.curve->semantic()->name() : QString());
+    lblUnit1->setText(pdmvLogColumnUnit(dim.curve).symbol());
+    const bool multiple = dim.curve->type() == PdmCurve::MultipleNumericCurveType;
+    lblDim->setEnabled(multiple);
+    lblLogDim->setText(multiple ? QString::number(dim.dimension) : QString());
+    const PdmSharedNumericIndex index =
+        group ? group->index().objectCast<PdmNumericIndex>() : PdmSharedNumericIndex();
+    const PdmSharedWorkNumericIndex work = index ? PdmWorkNumericIndex::create(index) : PdmSharedWorkNumericIndex();
+    const bool values = work && work->loadData() && work->numValues() > 0;
+    lblUnit2->setText(work ? work->dataUnit().symbol() : QString());
+    lblDepth1->setText(values ? QString::number(work->firstValue(), 'g', 6) : QString());
+    lblDepth2->setText(values ? QString::number(work->lastValue(), 'g', 6) : QString());
+    gbInfoLog->setTitle(tr("Perfil"));
+    gbInfoIndex->setTitle(tr("Índice"));
+    gbInfoLog->setEnabled(true);
+    gbInfoIndex->setEnabled(true);
+}
+
+void PdmvLogColumnConfigurationDlg::updateCurveInfo(int row)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::updateCurveInfo");
+    rowBecameCurrent(qobject_cast<QTableWidget *>(sender()), row);
+}
+
+void PdmvLogColumnConfigurationDlg::rowBecameCurrent(QTableWidget *table, int row)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::rowBecameCurrent");
+    if (!table)
+        return;
+    // Only a row that becomes current clears the other table.
+    if (row < 0)
+        return;
+    QTableWidget *other = table == logAvailableWidget ? logSelectedWidget : logAvailableWidget;
+    {
+        const QSignalBlocker blocker(other);
+        other->setCurrentItem(nullptr);
+    }
+    updateCurveInfo(table->item(row, 0));
+}
+
+void PdmvLogColumnConfigurationDlg::redrawDisplay()
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::redrawDisplay");
+    if (multiWellDisplay)
+        emit graphChanged();
+    PdmvDisplay *display = multiWellDisplay ? static_cast<PdmvDisplay *>(multiWellDisplay.data()) : wellDisplay.data();
+    if (PdmvGraphic *host = display ? display->host() : nullptr)
+        host->refresh(true);
 }

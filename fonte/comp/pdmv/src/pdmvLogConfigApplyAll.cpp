@@ -6,6 +6,9 @@
 #include "pdmCurve.h"
 #include "pdmSemantic.h"
 #include "pdmStyleBaseDrawWidget.h"
+#include "pdmWell.h"
+#include "pdmvFillInfo.h"
+#include "pdmvIhcTrack.h"
 #include "pdmvLogDataSrc.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
@@ -13,6 +16,11 @@
 #include "qtNumberText.h"
 #include "sgAxe.h"
 #include "sgSeries.h"
+#include "sgLineSeries.h"
+#include "sgMarkStyle.h"
+#include "sgPen.h"
+#include "sglIhcArea.h"
+#include "sglIhcSymbolSeries.h"
 #include "sglLogAxeArea.h"
 
 #include <cmath>
@@ -35,6 +43,37 @@ double textNumber(const QString &text)
 {
     double value = 0.0;
     return qtReadNumber(text, &value) ? value : 0.0;
+}
+
+// The curve of that well named like the given one (for a multiple numeric curve, one with as many
+// dimensions); null when none.
+PdmSharedCurve curveInWell(const PdmSharedWell &well, const PdmSharedCurve &curve)
+{
+    if (!well || !curve)
+        return PdmSharedCurve();
+    QList<PdmSharedCurve> candidates;
+    well->curve(curve->name(), &candidates, false);
+    const auto *multiple = qobject_cast<const PdmMultipleNumericCurve *>(curve.data());
+    for (const PdmSharedCurve &candidate : candidates) {
+        const auto *other = qobject_cast<const PdmMultipleNumericCurve *>(candidate.data());
+        if (!multiple || (other && other->dimensions() == multiple->dimensions()))
+            return candidate;
+    }
+    return PdmSharedCurve();
+}
+
+// The line series of the track with the display name and kind of the given one; null when none.
+SgLineSeries *seriesByName(PdmvLogTrack *track, const SgSeries *series)
+{
+    for (int a = 0; series && a < track->numYAxes(); ++a) {
+        SgAxe *axe = track->yAxe(a);
+        for (SgSeries *candidate : axe ? axe->series() : std::list<SgSeries *>()) {
+            if (displayName(candidate) == displayName(series)
+                && std::string(candidate->className()) == series->className())
+                return dynamic_cast<SgLineSeries *>(candidate);
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -107,8 +146,14 @@ QSharedPointer<PdmvTrack> PdmvLogConfigDlg::findStyleTarget(int well, int record
     *series = nullptr;
     const StyleRecord &own = styleMap[currentWellIndex].at(record);
     const QSharedPointer<PdmvTrack> target = correspondingTrack(well, own.column);
-    if (!target || !own.track || target->type() != own.track->type() || target->type() != 1
-        || target->headerType() != own.track->headerType())
+    if (!target || !own.track || target->type() != own.track->type())
+        return QSharedPointer<PdmvTrack>();
+    if (auto *ihc = qobject_cast<PdmvIhcTrack *>(target.data())) {
+        SglIhcArea *area = ihc->ihcArea();
+        *series = area ? area->dataSeries() : nullptr;
+        return *series ? target : QSharedPointer<PdmvTrack>();
+    }
+    if (target->type() != 1 || target->headerType() != own.track->headerType())
         return QSharedPointer<PdmvTrack>();
     // The target's own curves, in the order of the well's records.
     auto *log = qobject_cast<PdmvLogTrack *>(target.data());
@@ -135,7 +180,21 @@ bool PdmvLogConfigDlg::carryStyle(int well)
         if (!marks)
             continue;
         SgSeries *series = nullptr;
-        const QSharedPointer<PdmvLogTrack> log = findStyleTarget(well, i, &series).objectCast<PdmvLogTrack>();
+        const QSharedPointer<PdmvTrack> target = findStyleTarget(well, i, &series);
+        if (const QSharedPointer<PdmvIhcTrack> ihc = target.objectCast<PdmvIhcTrack>()) {
+            carried = true;
+            if (marks & StyleRecord::PlotTypeChanged)
+                ihc->setIhcDrawMode(r.plotType == 1 ? 2 : 1);
+            if ((marks & StyleRecord::LinePenChanged) && r.linePen)
+                ihc->setIhcLineStyle(r.linePen.data(), false);
+            SgMarkStyle *mark = series->markerStyle();
+            if ((marks & StyleRecord::MarkerChanged) && r.markPen && mark) {
+                SgColor color = r.markPen->color();
+                ihc->setIhcMarkerStyle(&color, mark->type(), pixelsToMillimetres(r.markSize));
+            }
+            continue;
+        }
+        const QSharedPointer<PdmvLogTrack> log = target.objectCast<PdmvLogTrack>();
         if (!log)
             continue;
         carried = true;
@@ -154,6 +213,28 @@ bool PdmvLogConfigDlg::carryStyle(int well)
             log->setLogClassifyMode(series, r.classify);
         if (marks & StyleRecord::FilterChanged)
             log->setLogClassifyFilter(series, r.filter);
+        if ((marks & StyleRecord::FillChanged) && r.fillInfo) {
+            // The fill's curves become the target well's; the record then gets its own back.
+            PdmvFillInfo &fill = *r.fillInfo;
+            const int mode = fill.mode;
+            SgLineSeries *cur = fill.cur;
+            const PdmSharedCurve filterCurve = fill.filterCurve, stylerCurve = fill.stylerCurve;
+            if (cur) {
+                fill.cur = seriesByName(log.data(), cur);
+                if (!fill.cur)
+                    fill.mode = SgLineSeries::FILL_LEFT;
+            }
+            const PdmSharedWell target = multiWellDisplay->well(well);
+            if (filterCurve)
+                fill.filterCurve = curveInWell(target, filterCurve);
+            if (stylerCurve)
+                fill.stylerCurve = curveInWell(target, stylerCurve);
+            log->setLogFillStyle(series, fill, false);
+            fill.mode = mode;
+            fill.cur = cur;
+            fill.filterCurve = filterCurve;
+            fill.stylerCurve = stylerCurve;
+        }
     }
     return carried;
 }
@@ -307,6 +388,7 @@ bool PdmvLogConfigDlg::applyToAllWells()
         carried = carryGrids(w, true) || carried;
         carried = carryHeader(w) || carried;
         carried = carryGrids(w, false) || carried;
+        carried = carryColors(w) || carried;
     }
     return carried;
 }
@@ -329,5 +411,10 @@ void PdmvLogConfigDlg::clearChangeMarks()
     for (auto it = headerMap.begin(); it != headerMap.end(); ++it) {
         for (HeaderRecord &r : *it)
             r.changes = 0;
+    }
+    for (auto it = colorsMap.begin(); it != colorsMap.end(); ++it) {
+        it->displayChanges = 0;
+        for (int &marks : it->columnChanges)
+            marks = 0;
     }
 }

@@ -86,12 +86,20 @@ void PdmvLogConfigDlg::setUpTabs()
     grids.store = [this]() { storeGridsPage(); };
     grids.apply = [this](bool *, bool *) { return applyGrids(); };
     grids.refresh = [this]() { refreshGridsPage(); };
+    TabSteps colors;
+    colors.read = [this](int well) { colorsMap[well] = readColors(well); };
+    colors.fill = [this]() { fillColorsTree(); };
+    colors.validate = [this]() { return validateColorsPage(); };
+    colors.store = [this]() { storeColorsPage(); };
+    colors.apply = [this](bool *relayout, bool *clearSelection) { return applyColors(relayout, clearSelection); };
     // The other tabs are laid out in the form; each joins the tab widget with its steps.
     const QList<QPair<QWidget *, QTreeWidget *>> later = {
         {styleTab, styleTree}, {gridsTab, gridsTree}, {colorsTab, colorsTree}, {headerTab, headerTree}};
     for (const auto &tab : later) {
-        TabSteps steps = tab.first == gridsTab ? grids : tab.first == styleTab ? style
-                                                          : tab.first == headerTab ? header : TabSteps();
+        TabSteps steps = tab.first == gridsTab    ? grids
+                         : tab.first == styleTab  ? style
+                         : tab.first == colorsTab ? colors
+                                                  : header;
         steps.page = tab.first;
         steps.tree = tab.second;
         m_tabs << steps;
@@ -192,6 +200,10 @@ void PdmvLogConfigDlg::init(bool multiWell)
     connect(headerTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PdmvLogConfigDlg::headerSelectionChanged);
     connect(gridsVisibleChk, &QCheckBox::toggled, this, &PdmvLogConfigDlg::gridsVisibleChanged);
+    connect(colorsTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PdmvLogConfigDlg::colorsColumnSelectionChanged);
+    connect(subTitleFontBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::subTitleFontChangeRequested);
+    connect(styleFillBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::styleFillChangeRequested);
     if (selectedLimitsItem) {
         // Nothing was typed on the first page yet: it is left without checking or storing it.
         currentLimitsRecord = -1;
@@ -350,6 +362,8 @@ void PdmvLogConfigDlg::clearWellData()
     for (auto it = gridsMap.begin(); it != gridsMap.end(); ++it)
         it->clear();
     currentGridsRecord = -1;
+    colorsMap.clear();
+    currentColorsColumn = -1;
 }
 
 bool PdmvLogConfigDlg::validateAll()

@@ -6,7 +6,11 @@
 #include "pdmCurve.h"
 #include "pdmStyleBaseDrawWidget.h"
 #include "pdmvCurveDim.h"
+#include "pdmvFillInfo.h"
 #include "pdmvGraphic.h"
+#include "pdmvIhcTrack.h"
+#include "pdmvLogDataSrc.h"
+#include "pdmvLogFillConfigDlg.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTrack.h"
@@ -23,6 +27,8 @@
 #include "sgPen.h"
 #include "sgPointSeries.h"
 #include "sgStyle.h"
+#include "sglIhcArea.h"
+#include "sglIhcSymbolSeries.h"
 
 namespace {
 
@@ -47,6 +53,12 @@ bool sameMarker(const SgPen &pen, const SgBrush &brush, int type, int size, cons
            && shown(size) == shown(record.markSize);
 }
 
+// The IHC series' draw mode as an entry of the plot type combo: 1 for alternated symbols.
+int ihcEntry(const SglIhcSymbolSeries *series)
+{
+    return series->drawMode() == 2 ? 1 : 0;
+}
+
 } // namespace
 
 int PdmvLogConfigDlg::sizeToPixels(double size, bool inMillimetres) const
@@ -63,6 +75,27 @@ QList<StyleRecord> PdmvLogConfigDlg::readStyle(int well)
     QList<StyleRecord> records;
     const QList<QSharedPointer<PdmvTrack>> tracks = wellTracks(well);
     for (int column = 0; column < tracks.size(); ++column) {
+        if (auto *ihc = qobject_cast<PdmvIhcTrack *>(tracks.at(column).data())) {
+            SglIhcArea *area = ihc->type() == 5 ? ihc->ihcArea() : nullptr;
+            if (SglIhcSymbolSeries *series = area ? area->dataSeries() : nullptr) {
+                StyleRecord record;
+                record.series = series;
+                record.track = tracks.at(column);
+                record.column = column;
+                record.kind = StyleRecord::IhcSeries;
+                record.name = QString::fromStdString(series->nameExt().empty() ? series->name() : series->nameExt());
+                record.plotType = ihcEntry(series);
+                SgStyle *style = series->style();
+                record.linePen.reset(penInPixels(style ? style->pen() : nullptr));
+                if (SgMarkStyle *mark = series->markerStyle()) {
+                    record.markSize = sizeToPixels(mark->size(), mark->sizeUnit() == MM);
+                    record.markPen.reset(penInPixels(mark->pen()));
+                    record.markBrush.reset(copyBrush(mark->brush()));
+                }
+                records << record;
+            }
+            continue;
+        }
         auto *log = qobject_cast<PdmvLogTrack *>(tracks.at(column).data());
         if (!log || log->type() != 1)
             continue;
@@ -89,6 +122,7 @@ QList<StyleRecord> PdmvLogConfigDlg::readStyle(int well)
                     mark = line->markerStyle();
                     record.interpolate = line->interpolationMode();
                     record.classify = line->palette() != nullptr;
+                    record.fillInfo.reset(new PdmvFillInfo(line->fillObject()));
                 } else if (auto *points = dynamic_cast<SgPointSeries *>(series)) {
                     record.kind = StyleRecord::PointSeries;
                     mark = points->markerStyle();
@@ -187,6 +221,9 @@ void PdmvLogConfigDlg::loadStylePage()
         classifyChk->setChecked(record.classify);
         const int entry = record.filter.isEmpty() ? -1 : classifyFilterCmb->findText(record.filter, Qt::MatchExactly);
         classifyFilterCmb->setCurrentIndex(entry < 0 ? 0 : entry);
+    } else if (record.kind == StyleRecord::IhcSeries) {
+        styleTypeCmb->addItem(tr("Símbolos centrados"));
+        styleTypeCmb->addItem(tr("Símbolos alternados"));
     } else {
         styleTypeCmb->addItem(tr("Gráfico de pontos"));
     }
@@ -195,7 +232,7 @@ void PdmvLogConfigDlg::loadStylePage()
     classifyFilterLbl->setEnabled(line && classifyChk->isChecked());
     classifyFilterCmb->setEnabled(line && classifyChk->isChecked());
     styleTypeCmb->setCurrentIndex(qBound(0, record.plotType, styleTypeCmb->count() - 1));
-    styleMarkBorderLbl->setText(tr("Cor da borda:"));
+    styleMarkBorderLbl->setText(record.kind == StyleRecord::IhcSeries ? tr("Cor do símbolo:") : tr("Cor da borda:"));
     if (record.linePen)
         styleLineComponent->setPen(*record.linePen);
     if (record.markPen && record.markBrush)
@@ -208,10 +245,14 @@ void PdmvLogConfigDlg::updateStylePage()
     const QList<StyleRecord> &records = styleMap[currentWellIndex];
     if (currentStyleRecord < 0 || currentStyleRecord >= records.size())
         return;
-    const bool line = records.at(currentStyleRecord).kind == StyleRecord::LineSeries;
-    styleLineComponent->setEnabled(line);
-    // The fill dialog is not offered from this tab yet.
-    styleFillBtn->setEnabled(false);
+    const StyleRecord::Kind kind = records.at(currentStyleRecord).kind;
+    const bool line = kind == StyleRecord::LineSeries;
+    styleLineComponent->setEnabled(line || kind == StyleRecord::IhcSeries);
+    // An IHC series draws each indication with its own symbol: only its colour and size.
+    for (QWidget *w : std::initializer_list<QWidget *>{styleMarkStyleCmb, styleMarkStyleLbl, styleMarkFillColorPicker,
+                                                       styleMarkFillLbl})
+        w->setVisible(kind != StyleRecord::IhcSeries);
+    styleFillBtn->setEnabled(line);
 }
 
 void PdmvLogConfigDlg::storeStylePage()
@@ -276,6 +317,10 @@ bool PdmvLogConfigDlg::applyStyle()
     CALL_STACK_SCOPE("PdmvLogConfigDlg::applyStyle");
     bool changed = false;
     for (const StyleRecord &record : styleMap[currentWellIndex]) {
+        if (record.kind == StyleRecord::IhcSeries) {
+            changed = applyIhcStyle(record) || changed;
+            continue;
+        }
         auto *log = qobject_cast<PdmvLogTrack *>(record.track.data());
         if (!record.changes || !log || !record.series)
             continue;
@@ -306,6 +351,12 @@ bool PdmvLogConfigDlg::applyStyle()
         }
         if (!line)
             continue;
+        if ((record.changes & StyleRecord::FillChanged) && record.fillInfo
+            && record.fillInfo->differsFrom(line->fillObject())) {
+            log->setLogFillStyle(line, *record.fillInfo, true);
+            record.fillInfo->clearBrushChanges();
+            changed = true;
+        }
         if (record.interpolate != line->interpolationMode()) {
             log->setLogInterpMode(line, record.interpolate);
             changed = true;
@@ -321,4 +372,66 @@ bool PdmvLogConfigDlg::applyStyle()
         }
     }
     return changed;
+}
+
+double PdmvLogConfigDlg::pixelsToMillimetres(int pixels) const
+{
+    // The painter's own scale, over a length long enough for its rounding not to count.
+    const int perMetre = sizeToPixels(1000.0, true);
+    return perMetre > 0 ? pixels * 1000.0 / perMetre : double(pixels);
+}
+
+bool PdmvLogConfigDlg::applyIhcStyle(const StyleRecord &record)
+{
+    auto *ihc = qobject_cast<PdmvIhcTrack *>(record.track.data());
+    auto *series = dynamic_cast<SglIhcSymbolSeries *>(record.series);
+    if (!record.changes || !ihc || !series)
+        return false;
+    bool changed = false;
+    if (ihcEntry(series) != record.plotType) {
+        ihc->setIhcDrawMode(record.plotType == 1 ? 2 : 1);
+        changed = true;
+    }
+    if (record.linePen && record.linePen->hasChanges()) {
+        ihc->setIhcLineStyle(record.linePen.data(), true);
+        record.linePen->clearChanges();
+        changed = true;
+    }
+    SgMarkStyle *mark = series->markerStyle();
+    if (record.markPen && mark
+        && (record.markPen->hasChanges() || sizeToPixels(mark->size(), mark->sizeUnit() == MM) != record.markSize)) {
+        // The track keeps its symbols' size in millimetres and their kind its own.
+        SgColor color = record.markPen->color();
+        ihc->setIhcMarkerStyle(&color, mark->type(), pixelsToMillimetres(record.markSize));
+        record.markPen->clearChanges();
+        changed = true;
+    }
+    return changed;
+}
+
+void PdmvLogConfigDlg::styleFillChangeRequested()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::styleFillChangeRequested");
+    QList<StyleRecord> &records = styleMap[currentWellIndex];
+    if (currentStyleRecord < 0 || currentStyleRecord >= records.size())
+        return;
+    StyleRecord &record = records[currentStyleRecord];
+    auto *line = dynamic_cast<SgLineSeries *>(record.series);
+    auto *source = line ? dynamic_cast<PdmvLogDataSrc *>(line->data()) : nullptr;
+    if (!source)
+        return;
+    QList<SgLineSeries *> others;
+    for (int k = 0; k < records.size(); ++k) {
+        auto *other = dynamic_cast<SgLineSeries *>(records.at(k).series);
+        if (k != currentStyleRecord && other && records.at(k).track == record.track)
+            others << other;
+    }
+    // The dialog starts from what the display shows and edits its own copy.
+    QSharedPointer<PdmvFillInfo> edited(new PdmvFillInfo(line->fillObject()));
+    PdmvLogFillConfigDlg dialog(currentWell, edited.data(), source, &others, lithologyManager, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    record.fillInfo = edited;
+    record.changes |= StyleRecord::FillChanged;
+    setDataChanged();
 }

@@ -1146,11 +1146,55 @@ void PdmvMultiWellDisplay::updateTrackCorrespondence()
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::updateTrackCorrespondence");
     m_correspondence.clear();
     const int n = numWells();
+    // Each track's kind and curve keys read once (correspondingTrack's rules over them): the
+    // pairing compares every track of a well with every track of each later well.
+    struct TrackInfo {
+        int type = -1;
+        bool keyed = false;
+        QList<CurveKey> keys;
+    };
+    QVector<QVector<TrackInfo>> info(n);
+    for (int w = 0; w < n; ++w) {
+        const QList<SharedTrack> tracks = trackListByTemplate(w, QString());
+        info[w].resize(tracks.size());
+        for (int t = 0; t < tracks.size(); ++t) {
+            if (!tracks.at(t))
+                continue;
+            info[w][t].type = tracks.at(t)->type();
+            if (info[w][t].type == 1)
+                info[w][t].keyed = trackCurveKeys(tracks.at(t).data(), &info[w][t].keys);
+        }
+    }
     for (int w = 0; w < n - 1; ++w) {
-        const int tracks = numTracks(w);
-        for (int t = 0; t < tracks; ++t) {
+        for (int t = 0; t < info[w].size(); ++t) {
+            const TrackInfo &source = info[w][t];
+            if (source.type < 0 || (source.type == 1 && !source.keyed))
+                continue;
             for (int v = w + 1; v < n; ++v) {
-                const int u = correspondingTrack(w, t, v);
+                int best = INT_MAX, u = -1;
+                for (int i = 0; i < info[v].size(); ++i) {
+                    const TrackInfo &candidate = info[v][i];
+                    if (candidate.type < 0)
+                        continue;
+                    if (source.type != 1) {
+                        if (candidate.type == source.type && isFreeForWell(v, i, w)) {
+                            u = i;
+                            break;
+                        }
+                        continue;
+                    }
+                    if (!candidate.keyed)
+                        continue;
+                    const int d = curveKeyDistance(source.keys, candidate.keys);
+                    if (d == 0) {
+                        u = i;
+                        if (isFreeForWell(v, i, w))
+                            break;
+                    } else if (d > 0 && d < best && isFreeForWell(v, i, w)) {
+                        best = d;
+                        u = i;
+                    }
+                }
                 if (u < 0 || m_correspondence.value(TrackRef(w, t)).contains(TrackRef(v, u)))
                     continue;
                 m_correspondence[TrackRef(w, t)].insert(TrackRef(v, u));

@@ -6,6 +6,7 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmvDisplay.h"
+#include "qtBusyProgressBar.h"
 #include "pdmxuGradientListManager.h"
 #include "pdmvLineSeriesFillObject.h"
 #include "pdmvGraphic.h"
@@ -49,8 +50,15 @@ bool pdmvWellMakeFill(lua_State *L, PdmvDisplay *display)
     SgLineSeries *series = pdmvToolkit<SgLineSeries>(L, 2, "SgLineSeries");
     if (!series)
         return false;
-    PdmvLineSeriesFillObject *fill =
-        new PdmvLineSeriesFillObject(lua_tostring(L, 1), series, display ? display->busyProgress() : nullptr);
+    // The bar the host's window lent, else the display's own, made once (it then belongs to the display).
+    QtBusyProgressBar *busy = display ? display->busyProgress() : nullptr;
+    if (!busy && display && display->host())
+        busy = display->host()->busyProgress();
+    if (!busy && display) {
+        busy = new QtBusyProgressBar(nullptr, nullptr, display);
+        display->setBusyProgress(busy);
+    }
+    PdmvLineSeriesFillObject *fill = new PdmvLineSeriesFillObject(lua_tostring(L, 1), series, busy);
     // Nil in a state without the fill class: the object has no one to belong to.
     if (!pdmvPushToolkit(L, static_cast<SgLineSeriesFillObject *>(fill), "SgLineSeriesFillObject"))
         delete fill;

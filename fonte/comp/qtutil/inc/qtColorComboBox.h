@@ -31,6 +31,10 @@ private:
     bool m_addChosenColors;
 };
 
+// The translated name of a standard colour of the combo's table (a colour name Qt reads, such as
+// "#ff0000" or "red"); any other text comes back as it is.
+QTUTIL_EXPORT QString qtColorDisplayName(const QString &colorText);
+
 // Edits a colour cell with a QtColorComboBox; writes the colour's display name into the text
 // role and its name (#rrggbb) into the colour role.
 class QTUTIL_EXPORT QtColorDelegate : public QStyledItemDelegate

@@ -71,6 +71,16 @@ private:
     QAbstractButton *m_clickedButton = nullptr;
 };
 
+// Sets the wait cursor for a long operation; a nested one ends with the enclosing one's cursor.
+class QTUTIL_EXPORT WaitCursor
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
 // Shows the arrow cursor while a dialog waits for the user inside a long operation.
 class QTUTIL_EXPORT ArrowCursorGuard
 {

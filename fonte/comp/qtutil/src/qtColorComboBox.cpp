@@ -104,6 +104,13 @@ QString QtColorComboBox::standardColorDisplayName(const QString &colorName)
     return colorComboStandard().value(colorName);
 }
 
+QString qtColorDisplayName(const QString &colorText)
+{
+    const QColor colour(colorText);
+    const QString standard = colour.isValid() ? colorComboStandard().value(colour.name()) : QString();
+    return standard.isEmpty() ? colorText : standard;
+}
+
 void QtColorComboBox::fillColors(const QString &colorName)
 {
     clear();

@@ -198,6 +198,16 @@ QMessageBox::StandardButton QtOptionalMessageBox::warning(QWidget *parent, const
     return showMessageBox(parent, key, Warning, title, text, buttons, cancelButton, defaultButton);
 }
 
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
 ArrowCursorGuard::ArrowCursorGuard()
 {
     QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));

@@ -100,6 +100,9 @@ private:
     SgPointDataSrc *stylerData() const;
     void watch(SgObserver *oldSource, SgObserver *newSource);
     void markDirty() { m_dirty = true; }
+    // Reports progress; false once a source was destroyed meanwhile (by an event the hook ran),
+    // when the rebuild must stop before it reads the freed data.
+    bool progressGoesOn();
     bool stepsPlot() const;
     bool accepts(double y) const;
     void buildPieces(int first, int last);
@@ -131,6 +134,7 @@ private:
     bool m_ownsStyler = false;
     bool m_antialiased = true;
     bool m_dirty = true;
+    bool m_sourceLost = false;
 };
 
 #endif

@@ -159,6 +159,14 @@ public:
     void endPolygon(bool antialias = false);
     // The points added since beginPolygon filled with the brush, then outlined with the pen.
     void endFilledOutline(bool antialias = false);
+    // A run of polygons filled and outlined in one style, each the pixels endFilledOutline gives,
+    // with Qt's pen, brush and hint set once: false when the style needs two calls (then nothing
+    // is set up). Per polygon beginPolygon, addPoint and nextFilledOutline; then endFilledOutlines.
+    bool beginFilledOutlines(SgStyle *style, bool antialias);
+    void nextFilledOutline();
+    void endFilledOutlines();
+    // Whether a polygon of the run inside the world box (x1, y1)..(x2, y2) can reach the target.
+    bool filledOutlineReachesTarget(double x1, double y1, double x2, double y2) const;
     void drawArc(double x, double y, double rx, double ry, double start, double span);
     void drawCircleArc(double x, double y, double r, double start, double span);
     void drawArcDevice(int cx, int cy, int r, double start, double span);
@@ -273,6 +281,8 @@ private:
     static constexpr size_t kMarkSprites = 32;
     std::vector<std::pair<MarkSpriteKey, QImage>> m_markSprites;
     size_t m_lastMarkSprite = 0, m_nextMarkSprite = 0;
+    // The target of a run of filled outlines, in Qt's rows, wider by the pen and antialiasing.
+    QRect m_filledOutlinesArea;
     int m_polygonKind = NoPolygon;
     bool m_polygonPending = false;
     bool m_repaintPending = false;

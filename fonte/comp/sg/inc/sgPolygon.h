@@ -4,6 +4,8 @@
 #include "sgExport.h"
 #include "sgLineSeries.h"
 
+#include <QList>
+
 class SgPolygonDataSrc;
 
 // A line series over an editable vertex list, drawn as a filled and outlined polygon (a
@@ -25,6 +27,10 @@ public:
                  std::vector<int> *indices, bool *onMark, bool forceMarks) override;
     bool lineHit(SgPainter *painter, int x, int y, int tolerance, int *index) override;
 
+    // Draws the series in their order, the pixels of drawing each on its own: runs of polygons of
+    // this class alike in look (filled and outlined, equal pen, brush and antialiasing) set the
+    // painter up once and skip those that cannot reach the target; the others draw themselves.
+    static void drawAll(SgPainter *painter, const QList<SgSeries *> &series);
     virtual void drawPolygon(SgPainter *painter, int first, int last, int step, int kind);
     virtual bool isDrawable() const;
 

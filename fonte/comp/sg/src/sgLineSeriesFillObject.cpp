@@ -190,6 +190,7 @@ void SgLineSeriesFillObject::observedDestroyed(SgObserver *subject)
         m_filterSrc = nullptr;
     if (subject == m_stylerSrc)
         m_stylerSrc = nullptr;
+    m_sourceLost = true;
     markDirty();
     SgObject::observedDestroyed(subject);
 }
@@ -372,6 +373,12 @@ void SgLineSeriesFillObject::reportProgress()
 {
 }
 
+bool SgLineSeriesFillObject::progressGoesOn()
+{
+    reportProgress();
+    return !m_sourceLost;
+}
+
 SgPointDataSrc *SgLineSeriesFillObject::seriesData() const
 {
     CALL_STACK_SCOPE("SgLineSeriesFillObject::seriesData");
@@ -458,7 +465,15 @@ bool SgLineSeriesFillObject::updateFill()
     int first = 0, last = 0;
     if (!data->currentDomainLimits(&first, &last))
         return false;
+    m_sourceLost = false;
     buildPieces(first, last);
+    if (m_sourceLost) {
+        // Half-built pieces over a source that is gone: nothing to draw, rebuilt on the next call.
+        m_pieces.clear();
+        m_curPieces.clear();
+        markDirty();
+        return false;
+    }
     return !m_pieces.empty();
 }
 
@@ -468,7 +483,8 @@ void SgLineSeriesFillObject::buildPieces(int first, int last)
     SgPointDataSrc *data = seriesData();
     if (first == last || !fillValidEnds(data, &first, &last) || first == last)
         return;
-    reportProgress();
+    if (!progressGoesOn())
+        return;
     SgFillPiece initial;
     if (m_rangeSet) {
         if (!fillRangeLookup(data, first, last, m_rangeMin, m_rangeMax, &initial))
@@ -479,7 +495,8 @@ void SgLineSeriesFillObject::buildPieces(int first, int last)
         data->values(first, &initial.start, nullptr);
         data->values(last, &initial.end, nullptr);
     }
-    reportProgress();
+    if (!progressGoesOn())
+        return;
     const int step = fillStep(initial.first, initial.last);
     if (m_series->interpolationMode()) {
         m_pieces.push_back(initial);
@@ -513,16 +530,20 @@ void SgLineSeriesFillObject::buildPieces(int first, int last)
         }
         closeRun(prev);
     }
-    reportProgress();
+    if (!progressGoesOn())
+        return;
     if (m_filterType != FILTER_ALL)
         refine(FilterSearch);
-    reportProgress();
+    if (!progressGoesOn())
+        return;
     if (m_styler)
         refine(ClassSearch);
-    reportProgress();
+    if (!progressGoesOn())
+        return;
     if (m_mode == FILL_CUR)
         buildCurPieces();
-    reportProgress();
+    if (!progressGoesOn())
+        return;
 }
 
 void SgLineSeriesFillObject::refine(SearchKind kind)
@@ -540,8 +561,8 @@ void SgLineSeriesFillObject::refine(SearchKind kind)
         while (c <= piece.end && search(kind, piece, a, c, &sub)) {
             if (sub.start + kFillTol <= sub.end && sub.last != sub.first)
                 result.push_back(sub);
-            if (++found % 100 == 0)
-                reportProgress();
+            if (++found % 100 == 0 && !progressGoesOn())
+                return;
             if (sub.end == piece.end || sub.end >= piece.end)
                 break;
             double x = 0;

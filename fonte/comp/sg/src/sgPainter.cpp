@@ -1098,6 +1098,48 @@ void SgPainter::endFilledOutline(bool antialias)
     m_dirty = true;
 }
 
+// The run's equal styles cost Qt nothing more: a pen, brush and hint change per polygon (and the
+// clip Qt sets up again when antialiasing turns on) weigh more than a small polygon's pixels.
+bool SgPainter::beginFilledOutlines(SgStyle *style, bool antialias)
+{
+    const SgPen *pen = style ? style->pen() : nullptr;
+    const SgBrush *brush = style ? style->brush() : nullptr;
+    if (!m_painter->isActive() || !pen || !brush || pen->lineStyle() != LS_CONTINUOUS
+        || brush->fillStyle() == FS_NOFILL || brush->fillStyle() == FS_PATTERN)
+        return false;
+    CALL_STACK_SCOPE("SgPainter::beginFilledOutlines");
+    setStyle(style);
+    m_painter->setRenderHint(QPainter::Antialiasing, antialias);
+    applyPen();
+    applyBrush(); // last: a hatch's background mode is the fill's
+    const QPaintDevice *target = m_painter->device();
+    const int margin = m_qPen.width() + 3;
+    m_filledOutlinesArea = QRect(-margin, -margin, target->width() + 2 * margin, target->height() + 2 * margin);
+    return true;
+}
+
+void SgPainter::nextFilledOutline()
+{
+    if (m_polygonPending && !m_points.isEmpty())
+        m_painter->drawPolygon(m_points);
+    m_points.clear();
+    m_polygonPending = false;
+    m_dirty = true;
+}
+
+void SgPainter::endFilledOutlines()
+{
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+bool SgPainter::filledOutlineReachesTarget(double x1, double y1, double x2, double y2) const
+{
+    QPoint a, b;
+    if (!worldToQtChecked(x1, y1, &a) || !worldToQtChecked(x2, y2, &b))
+        return true; // not decided here: drawn as before
+    return sgCornerRect(a, b).intersects(m_filledOutlinesArea);
+}
+
 void SgPainter::drawArc(double x, double y, double rx, double ry, double start, double span)
 {
     QPoint c;

@@ -7,6 +7,7 @@
 #include "sgGraphic.h"
 #include "sgGuideline.h"
 #include "sgPainter.h"
+#include "sgPolygon.h"
 #include "sgSeries.h"
 #include "sgTransformation.h"
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <typeinfo>
 #include <utility>
 
 SgPlotArea::SgPlotArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, SgGuideline *right,
@@ -455,8 +457,17 @@ void SgPlotArea::drawObjects(SgPainter *painter)
     const Entry *key = nullptr;
     // A level change during a draw would move entries: walk a copy of the order.
     const std::vector<Entry> entries(m_entries.begin(), m_entries.end());
+    // Neighbouring polygons under one transformation draw as runs (a map's shapes: one Qt set-up
+    // for thousands of polygons alike in look), in order and with the pixels of one at a time.
+    QList<SgSeries *> polygons;
+    const auto flush = [&] {
+        if (!polygons.isEmpty())
+            SgPolygon::drawAll(painter, polygons);
+        polygons.clear();
+    };
     for (const Entry &e : entries) {
         if (!key || e.xAxe != key->xAxe || e.yAxe != key->yAxe || e.isotropic != key->isotropic) {
+            flush();
             if (current)
                 painter->popTransformation();
             current = std::make_unique<SgTransformation>();
@@ -464,8 +475,14 @@ void SgPlotArea::drawObjects(SgPainter *painter)
             painter->pushTransformation(current.get());
             key = &e;
         }
+        if (e.object && typeid(*e.object) == typeid(SgPolygon)) {
+            polygons.append(static_cast<SgPolygon *>(e.object));
+            continue;
+        }
+        flush();
         e.object->draw(painter);
     }
+    flush();
     if (current)
         painter->popTransformation();
 }

@@ -12,6 +12,7 @@
 #include "sgTransformation.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <cmath>
 #include <utility>
 
@@ -124,6 +125,70 @@ void SgPolygon::draw(SgPainter *painter)
     }
     if (limited)
         painter->popClip();
+}
+
+namespace {
+// A polygon the run may draw: exactly of this class (a subclass may draw otherwise), closed,
+// visible, filled and outlined.
+SgPolygon *plainPolygon(SgSeries *series)
+{
+    if (!series || typeid(*series) != typeid(SgPolygon))
+        return nullptr;
+    auto *polygon = static_cast<SgPolygon *>(series);
+    const SgStyle *s = polygon->style();
+    if (!polygon->isDrawable() || polygon->polygonSource()->isOpen() || !s->pen() || !s->brush()
+        || s->pen()->lineStyle() == LS_NOLINE || s->brush()->fillStyle() == FS_NOFILL)
+        return nullptr;
+    return polygon;
+}
+
+bool sameLook(SgPolygon *a, SgPolygon *b)
+{
+    return a->antialiased() == b->antialiased() && a->direction() == b->direction()
+        && *a->style()->pen() == *b->style()->pen() && *a->style()->brush() == *b->style()->brush();
+}
+} // namespace
+
+void SgPolygon::drawAll(SgPainter *painter, const QList<SgSeries *> &series)
+{
+    CALL_STACK_SCOPE("SgPolygon::drawAll");
+    if (!painter || !painter->transformation())
+        return;
+    // A limit guideline clips each polygon on its own; a hidden window draws nothing (as each would).
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    const bool plain = !painter->transformation()->limitGuideline();
+    const bool shown = painter->transformation()->visibleWorldWindow(painter, &x1, &x2, &y1, &y2);
+    for (qsizetype i = 0; i < series.size();) {
+        SgPolygon *first = plain ? plainPolygon(series[i]) : nullptr;
+        if (!first || !painter->beginFilledOutlines(first->style(), first->antialiased())) {
+            if (series[i])
+                series[i]->draw(painter);
+            ++i;
+            continue;
+        }
+        const bool vertical = first->direction() == 1;
+        for (SgPolygon *one = first; one && (one == first || sameLook(first, one));
+             one = ++i < series.size() ? plainPolygon(series[i]) : nullptr) {
+            if (!shown)
+                continue;
+            SgPolygonDataSrc *source = one->polygonSource();
+            double a = 0, b = 0, c = 0, d = 0;
+            source->domain(&a, &b);
+            source->range(&c, &d);
+            if (vertical ? !painter->filledOutlineReachesTarget(c, a, d, b)
+                         : !painter->filledOutlineReachesTarget(a, c, b, d))
+                continue;
+            painter->beginPolygon(SgPainter::Filled);
+            const int n = source->count();
+            for (int k = 0; k < n; ++k) {
+                double x = 0, y = 0;
+                if (source->values(k, &x, &y))
+                    vertical ? painter->addPoint(y, x) : painter->addPoint(x, y);
+            }
+            painter->nextFilledOutline();
+        }
+        painter->endFilledOutlines();
+    }
 }
 
 void SgPolygon::drawPolygon(SgPainter *painter, int first, int last, int step, int kind)

@@ -9,7 +9,7 @@ local recorded = {
   "setLogAxeShowMinor", "setLogAxeLogMode", "setLogAxeTitle", "setLogAxeUnit", "setLogAxeManualSpacerLimits",
   "setLogAxeFormat", "setLogAxeTipFormat", "setLogAxeBackup", "setHeaderTitleFont", "setHeaderTitleSize",
   "setLogDisplayType", "setLogLineStyle", "setLogMarkerStyle", "setLogInterpMode", "setLogClassifyMode",
-  "setLogClassifyFilter", "beginGroup", "endGroup",
+  "setLogClassifyFilter", "setLogFillStyle", "setHeaderColor", "setBackgroundColor", "adjustColspan", "beginGroup", "endGroup",
 }
 
 function RecordCalls(object)

@@ -1,22 +1,21 @@
-#ifndef PDMVEVENTCHARTITEM_H
-#define PDMVEVENTCHARTITEM_H
+#ifndef PDMEVENTCHARTROW_H
+#define PDMEVENTCHARTROW_H
 
 #include "pdmExport.h"
 
 #include <QString>
 
-// One bar of the petroleum-system event chart, held by value. The chart display builds and
-// draws them; the undo command that rewrites the chart's curve group only reads them, so the
-// value type lives below both.
-class PDM_EXPORT PdmvEventChartItem
+// One row of the petroleum-system event chart's table, held by value: what the undo command
+// that rewrites the table keeps of each bar. The drawable bar is the chart display's.
+class PDM_EXPORT PdmEventChartRow
 {
 public:
-    PdmvEventChartItem(int id = 0, const QString &name = QString(), int element = 0,
+    PdmEventChartRow(int id = 0, const QString &name = QString(), int element = 0,
                        double ageBegin = 0.0, double ageEnd = 0.0,
                        const QString &style = QString(), int config = 0, bool flag = false);
-    PdmvEventChartItem(const PdmvEventChartItem &other);
-    PdmvEventChartItem &operator=(const PdmvEventChartItem &other);
-    ~PdmvEventChartItem();
+    PdmEventChartRow(const PdmEventChartRow &other);
+    PdmEventChartRow &operator=(const PdmEventChartRow &other);
+    ~PdmEventChartRow();
 
     int id() const;
     QString name() const;

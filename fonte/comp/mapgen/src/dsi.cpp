@@ -1,0 +1,522 @@
+#include "dsi.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+DsiBase::~DsiBase() = default;
+
+DsiGraph2dIrregularGrid::DsiGraph2dIrregularGrid(int nx, int ny, int attributes)
+    : m_nx(nx > 0 ? nx : 1), m_ny(ny > 0 ? ny : 1), m_attributes(attributes > 0 ? attributes : 1),
+      m_total(m_nx * m_ny), m_flags(size_t(m_nx) * size_t(m_ny), 0),
+      m_values(size_t(m_attributes), std::vector<double>(size_t(m_nx) * size_t(m_ny), 0.0))
+{
+    for (int r = 0; r < m_ny; ++r) {
+        for (int c = 0; c < m_nx; ++c) {
+            unsigned char f = 0;
+            if (c == 0)
+                f |= FirstColumn;
+            if (c == m_nx - 1)
+                f |= LastColumn;
+            if (r == 0)
+                f |= FirstRow;
+            if (r == m_ny - 1)
+                f |= LastRow;
+            m_flags[size_t(c) + size_t(r) * size_t(m_nx)] = f;
+        }
+    }
+}
+
+void DsiGraph2dIrregularGrid::link(int a, int b)
+{
+    m_links[a].push_back(b);
+    m_links[b].push_back(a);
+}
+
+static void dsiSnap(double u, int last, int *lo, int *hi)
+{
+    if (!std::isfinite(u) || u < 0.0)
+        u = 0.0;
+    if (u > last)
+        u = last;
+    int f = int(std::floor(u));
+    int c = int(std::ceil(u));
+    if (f != c) {
+        if (u - f < 0.05)
+            c = f;
+        else if (c - u < 0.05)
+            f = c;
+    }
+    *lo = f;
+    *hi = c;
+}
+
+void DsiGraph2dIrregularGrid::addSamples(int count, const double *positions, const double *const *values)
+{
+    if (m_sampleCount > 0 || count <= 0)
+        return;
+    const int grid = gridNodeCount();
+    m_sampleCount = count;
+    m_flags.resize(size_t(grid) + size_t(count), 0);
+    for (auto &v : m_values)
+        v.resize(size_t(grid) + size_t(count), 0.0);
+    m_samplePositions.assign(positions, positions + 2 * size_t(count));
+    std::map<int, int> onNode; // samples merged into each known grid node
+    for (int i = 0; i < count; ++i) {
+        int fu, cu, fv, cv;
+        dsiSnap(positions[2 * i], m_nx - 1, &fu, &cu);
+        dsiSnap(positions[2 * i + 1], m_ny - 1, &fv, &cv);
+        const int p = fu + fv * m_nx;
+        if (fu == cu && fv == cv) {
+            const int k = ++onNode[p];
+            if (k == 1) {
+                m_flags[p] |= Known;
+                m_known.push_back(p);
+                for (int a = 0; a < m_attributes; ++a)
+                    m_values[a][p] = values[a][i];
+            } else {
+                // Several wells on one node: their mean, so that no value is dropped silently.
+                for (int a = 0; a < m_attributes; ++a)
+                    m_values[a][p] += (values[a][i] - m_values[a][p]) / k;
+            }
+            continue;
+        }
+        const int s = grid + i;
+        for (int a = 0; a < m_attributes; ++a)
+            m_values[a][s] = values[a][i];
+        std::vector<int> corners{p};
+        if (fu != cu)
+            corners.push_back(p + 1);
+        if (fv != cv)
+            corners.push_back(p + m_nx);
+        if (fu != cu && fv != cv)
+            corners.push_back(p + m_nx + 1);
+        for (int g : corners) {
+            m_flags[g] |= Linked;
+            link(g, s);
+        }
+        m_known.push_back(s);
+        ++m_total;
+    }
+}
+
+int DsiGraph2dIrregularGrid::nextUnknown(int index) const
+{
+    const int grid = gridNodeCount();
+    for (int n = index + 1; n < grid; ++n) {
+        if (!(m_flags[n] & Known))
+            return n;
+    }
+    return grid;
+}
+
+int DsiGraph2dIrregularGrid::linkCount(int node) const
+{
+    if (node < gridNodeCount() && !(m_flags[node] & Linked))
+        return 0;
+    auto it = m_links.find(node);
+    return it == m_links.end() ? 0 : int(it->second.size());
+}
+
+// The cursor counts the neighbour slots already passed: 0..3 the four grid directions,
+// 4 + k the k-th extra link.
+static int dsiGridNeighbour(int node, int slot, int nx, unsigned char f)
+{
+    switch (slot) {
+    case 0:
+        return (f & DsiGraph2dIrregularGrid::FirstColumn) ? -1 : node - 1;
+    case 1:
+        return (f & DsiGraph2dIrregularGrid::LastColumn) ? -1 : node + 1;
+    case 2:
+        return (f & DsiGraph2dIrregularGrid::FirstRow) ? -1 : node - nx;
+    default:
+        return (f & DsiGraph2dIrregularGrid::LastRow) ? -1 : node + nx;
+    }
+}
+
+int DsiGraph2dIrregularGrid::firstNeighbour(int node, int *cursor) const
+{
+    *cursor = node < gridNodeCount() ? 0 : 4;
+    return nextNeighbour(node, cursor);
+}
+
+int DsiGraph2dIrregularGrid::nextNeighbour(int node, int *cursor) const
+{
+    if (node < gridNodeCount()) {
+        while (*cursor < 4) {
+            const int n = dsiGridNeighbour(node, *cursor, m_nx, m_flags[node]);
+            ++*cursor;
+            if (n >= 0)
+                return n;
+        }
+        if (!(m_flags[node] & Linked))
+            return -1;
+    }
+    auto it = m_links.find(node);
+    if (it == m_links.end())
+        return -1;
+    const int k = *cursor - 4;
+    if (k < 0 || k >= int(it->second.size()))
+        return -1;
+    ++*cursor;
+    return it->second[size_t(k)];
+}
+
+int DsiGraph2dIrregularGrid::neighbourCount(int node) const
+{
+    int count = linkCount(node);
+    if (node < gridNodeCount()) {
+        const unsigned char f = m_flags[node];
+        count += 4;
+        for (unsigned char bit : {FirstColumn, LastColumn, FirstRow, LastRow}) {
+            if (f & bit)
+                --count;
+        }
+    }
+    return count;
+}
+
+void DsiGraph2dIrregularGrid::adjacency(std::vector<int> *offsets, std::vector<int> *indices) const
+{
+    const int count = storageSize();
+    offsets->assign(size_t(count) + 1, 0);
+    indices->clear();
+    indices->reserve(size_t(gridNodeCount()) * 4 + size_t(m_sampleCount) * 8);
+    for (int n = 0; n < count; ++n) {
+        (*offsets)[size_t(n)] = int(indices->size());
+        int cursor = 0;
+        for (int b = firstNeighbour(n, &cursor); b >= 0; b = nextNeighbour(n, &cursor))
+            indices->push_back(b);
+    }
+    (*offsets)[size_t(count)] = int(indices->size());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+DsiHarmonic::Dsi(Graph *graph, Roughness *roughness) : m_graph(graph), m_roughness(roughness) {}
+
+DsiHarmonic::~Dsi()
+{
+    delete m_roughness;
+    delete m_graph;
+}
+
+void DsiHarmonic::setLog(const char *path, bool printGraph, bool printConstraints, bool printInitGraph,
+                         bool printIterations, bool printResult)
+{
+    m_logPath.clear();
+    if (path && *path)
+        m_logPath.assign(path, path + std::strlen(path) + 1);
+    m_logGraph = printGraph;
+    m_logConstraints = printConstraints;
+    m_logInitGraph = printInitGraph;
+    m_logIterations = printIterations;
+    m_logResult = printResult;
+}
+
+static const char *dsiSolverName(int solver)
+{
+    static const char *const names[] = {"Standard", "SOR", "Fairing (Standard)", "Fairing (SOR)"};
+    return solver >= 0 && solver < 4 ? names[solver] : "?";
+}
+
+static const char *dsiInitName(int mode)
+{
+    static const char *const names[] = {"NoInit", "Zero", "Mean", "Wave"};
+    return mode >= 0 && mode < 4 ? names[mode] : "?";
+}
+
+static void dsiDumpNode(std::FILE *log, const DsiGraph2dIrregularGrid &g, int n)
+{
+    std::fprintf(log, "%3d, [", n);
+    for (int a = 0; a < g.attributeCount(); ++a)
+        std::fprintf(log, "%s%.4f", a == 0 ? "" : ", ", g.value(n, a));
+    std::fprintf(log, "], %d, {", g.neighbourCount(n));
+    int cursor = 0;
+    bool first = true;
+    for (int b = g.firstNeighbour(n, &cursor); b >= 0; b = g.nextNeighbour(n, &cursor)) {
+        std::fprintf(log, "%s%3d", first ? "" : ", ", b);
+        first = false;
+    }
+    std::fprintf(log, "}\n");
+}
+
+static void dsiDumpGraph(std::FILE *log, const DsiGraph2dIrregularGrid &g)
+{
+    const char *header = "id no, [valores atributos], num vizinhos, {lista de indices dos vizinhos}\n";
+    const char *dashes = "-------------------------------------------------------------------------\n";
+    std::fprintf(log, "Grafo: Nos com valor conhecido (L)\n%s%s", header, dashes);
+    for (int n : g.knownNodes())
+        dsiDumpNode(log, g, n);
+    std::fprintf(log, "\nGrafo: Nos com valor desconhecido (I)\n%s%s", header, dashes);
+    for (int n = g.nextUnknown(-1); n < g.gridNodeCount(); n = g.nextUnknown(n))
+        dsiDumpNode(log, g, n);
+    std::fprintf(log, "\n");
+}
+
+int DsiHarmonic::initialise()
+{
+    Graph &g = *m_graph;
+    const int grid = g.gridNodeCount();
+    const std::vector<int> &known = g.knownNodes();
+    switch (m_initMode) {
+    case Zero:
+        for (int a = 0; a < g.attributeCount(); ++a) {
+            for (int n = g.nextUnknown(-1); n < grid; n = g.nextUnknown(n))
+                g.setValue(n, a, 0.0);
+        }
+        return 0;
+    case Mean:
+        for (int a = 0; a < g.attributeCount(); ++a) {
+            double sum = 0.0;
+            for (int n : known)
+                sum += g.value(n, a);
+            const double mean = known.empty() ? 0.0 : sum / double(known.size());
+            for (int n = g.nextUnknown(-1); n < grid; n = g.nextUnknown(n))
+                g.setValue(n, a, mean);
+        }
+        return 0;
+    case Wave: {
+        std::vector<char> visited(size_t(g.storageSize()), 0);
+        std::vector<int> front(known);
+        for (int n : front)
+            visited[size_t(n)] = 1;
+        int visitedCount = int(front.size());
+        std::vector<int> next;
+        while (visitedCount < g.totalNodeCount()) {
+            if (front.empty()) {
+                for (int n = g.nextUnknown(-1); n < grid; n = g.nextUnknown(n)) {
+                    if (!visited[size_t(n)]) {
+                        for (int a = 0; a < g.attributeCount(); ++a)
+                            g.setValue(n, a, 0.0);
+                    }
+                }
+                break;
+            }
+            next.clear();
+            for (int w : front) {
+                int cursor = 0;
+                for (int n = g.firstNeighbour(w, &cursor); n >= 0; n = g.nextNeighbour(w, &cursor)) {
+                    if (visited[size_t(n)])
+                        continue;
+                    for (int a = 0; a < g.attributeCount(); ++a)
+                        g.setValue(n, a, g.value(w, a));
+                    visited[size_t(n)] = 1;
+                    ++visitedCount;
+                    next.push_back(n);
+                }
+            }
+            front.swap(next);
+        }
+        return g.totalNodeCount() - visitedCount;
+    }
+    default:
+        return 0;
+    }
+}
+
+int DsiHarmonic::runSolver(double tolerance, int maxIterations, bool *converged, void *logFile)
+{
+    std::FILE *log = static_cast<std::FILE *>(logFile);
+    Graph &g = *m_graph;
+    *converged = false;
+    const int grid = g.gridNodeCount();
+
+    std::vector<int> unknown;
+    for (int n = g.nextUnknown(-1); n < grid; n = g.nextUnknown(n))
+        unknown.push_back(n);
+    if (unknown.empty()) {
+        // Nothing to compute: every node already holds its sample value.
+        *converged = true;
+        return 0;
+    }
+    if (maxIterations < 1)
+        return 0;
+
+    std::vector<int> offsets, indices;
+    g.adjacency(&offsets, &indices);
+    const int count = g.storageSize();
+    std::vector<double> invLambda(size_t(count), 0.0), invLambda2(size_t(count), 0.0);
+    for (int n = 0; n < count; ++n) {
+        const int lambda = offsets[size_t(n) + 1] - offsets[size_t(n)];
+        if (lambda > 0) {
+            invLambda[size_t(n)] = 1.0 / lambda;
+            invLambda2[size_t(n)] = 1.0 / (double(lambda) * double(lambda));
+        }
+    }
+    // q depends on the graph alone.
+    std::vector<double> q(unknown.size(), 1.0);
+    for (size_t k = 0; k < unknown.size(); ++k) {
+        const int a = unknown[k];
+        for (int j = offsets[size_t(a)]; j < offsets[size_t(a) + 1]; ++j)
+            q[k] += invLambda2[size_t(indices[size_t(j)])];
+    }
+
+    const bool relaxed = m_solver == Sor || m_solver == FairingSor;
+    const bool fairing = m_solver == FairingStandard || m_solver == FairingSor;
+    const double omega = m_omega;
+    const double tol2 = tolerance * tolerance;
+    const int *off = offsets.data();
+    const int *idx = indices.data();
+    const double *il = invLambda.data();
+    const double *il2 = invLambda2.data();
+
+    // r[b] = (sum of the neighbours of b) - Λ(b)·φ(b), kept up to date as values change, so that
+    // a node's update reads each neighbour once instead of each neighbour's neighbours.
+    std::vector<double> r(size_t(count) * size_t(g.attributeCount()), 0.0);
+    const auto refresh = [&]() {
+        for (int attr = 0; attr < g.attributeCount(); ++attr) {
+            const double *phi = g.values(attr);
+            double *ra = r.data() + size_t(attr) * size_t(count);
+            for (int n = 0; n < count; ++n) {
+                double sum = 0.0;
+                for (int i = off[n]; i < off[n + 1]; ++i)
+                    sum += phi[idx[i]];
+                ra[n] = sum - double(off[n + 1] - off[n]) * phi[n];
+            }
+        }
+    };
+
+    int sweep = 0;
+    while (sweep < maxIterations) {
+        // Fresh sums now and then bound the rounding drift of the running ones.
+        if (sweep % 32 == 0)
+            refresh();
+        ++sweep;
+        double D = 0.0;
+        double T = 0.0;
+        for (int attr = 0; attr < g.attributeCount(); ++attr) {
+            double *phi = g.values(attr);
+            double *ra = r.data() + size_t(attr) * size_t(count);
+            for (size_t k = 0; k < unknown.size(); ++k) {
+                const int a = unknown[k];
+                const int begin = off[a];
+                const int end = off[a + 1];
+                if (begin == end)
+                    continue;
+                const double old = phi[a];
+                double p = 0.0;
+                double sumNeighbours = 0.0;
+                for (int j = begin; j < end; ++j) {
+                    const int b = idx[j];
+                    // (S(b, a) - Λ(b)·φ(b)) / Λ(b)², S(b, a) being b's neighbour sum without a.
+                    p += (ra[b] - old) * il2[b];
+                    sumNeighbours += phi[b];
+                }
+                p -= sumNeighbours * il[a];
+                const double m = -p / q[k];
+                const double value = relaxed ? omega * m + (1.0 - omega) * old : m;
+                phi[a] = value;
+                const double d = value - old;
+                if (d != 0.0) {
+                    ra[a] -= double(end - begin) * d;
+                    for (int j = begin; j < end; ++j)
+                        ra[idx[j]] += d;
+                }
+                D += d * d;
+                T += old * old;
+            }
+        }
+        if (log && m_logIterations)
+            std::fprintf(log, "  %4d - %.8f\n", sweep, T > 0.0 ? std::sqrt(D / T) : (D > 0.0 ? INFINITY : 0.0));
+        // D <= tol^2 T rather than D/T < tol^2: a sweep that changes nothing has converged even
+        // when every value is 0 (a layer absent from the whole area).
+        if (!fairing && D <= tol2 * T) {
+            *converged = true;
+            return sweep;
+        }
+        if (m_observer && !m_observer(sweep)) {
+            m_stopped = true;
+            return sweep;
+        }
+    }
+    // Without constraints the fairing solvers are a fixed number of plain sweeps.
+    *converged = fairing && !m_stopped;
+    return sweep;
+}
+
+bool DsiHarmonic::solve(double tolerance, int maxIterations, int *sweeps)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    if (sweeps)
+        *sweeps = 0;
+    m_stopped = false;
+    const double phiW = 0.0; // non-zero only with constraints, which nothing here makes
+    std::FILE *log = nullptr;
+    if (!m_logPath.empty())
+        log = std::fopen(m_logPath.data(), "w");
+    Graph &g = *m_graph;
+    if (log) {
+        const char *dashes = "------------------------------\n";
+        const int known = int(g.knownNodes().size());
+        std::fprintf(log, "DSI - Parâmetros:\n%s", dashes);
+        std::fprintf(log, "Numero de nos                         : %d\n", g.totalNodeCount());
+        std::fprintf(log, "Numero de nos L (conhecidos)          : %d\n", known);
+        std::fprintf(log, "Numero de nos I (desconhecidos)       : %d\n", g.totalNodeCount() - known);
+        std::fprintf(log, "Numero de atributos por no            : %d\n", g.attributeCount());
+        std::fprintf(log, "Tipo de grafo                         : %s\n", "Regular 2d grid, with irregular samples");
+        std::fprintf(log, "Funcao de rugosidade utilizada        : %s\n", "Harmonic Weights");
+        std::fprintf(log, "Numero de objetos c/ constraints      : %d\n", 0);
+        std::fprintf(log, "Numero de objetos c/ const. soft      : %d\n", 0);
+        std::fprintf(log, "Numero de objetos c/ const. hard      : %d\n", 0);
+        std::fprintf(log, "Numero de objetos c/ const. dinamicos : %d\n", 0);
+        std::fprintf(log, "Solver utilizado                      : %s\n", dsiSolverName(m_solver));
+        std::fprintf(log, "Modo de inicializacao utilizado       : %s\n", dsiInitName(m_initMode));
+        std::fprintf(log, "Phi (Suavidade x Restricoes)          : %.2f\n", m_phi);
+        std::fprintf(log, "Phi * w                               : %.2f\n", phiW);
+        if (m_solver == Sor || m_solver == FairingSor)
+            std::fprintf(log, "SOR omega                             : %.2f\n", m_omega);
+        std::fprintf(log, "Tolerancia                            : %g\n", tolerance);
+        std::fprintf(log, "Numero maximo de iteracoes            : %d\n", maxIterations);
+        std::fprintf(log, "%s\n", dashes);
+        if (m_logGraph)
+            dsiDumpGraph(log, g);
+        std::fprintf(log, "\n*** --> Estimando solucao inicial....\n=====================================\n");
+    }
+    m_unreached = initialise();
+    if (log) {
+        if (m_unreached > 0)
+            std::fprintf(log, "  AVISO: %d nós não inicializados corretamente\n", m_unreached);
+        if (m_logInitGraph)
+            dsiDumpGraph(log, g);
+        std::fprintf(log, "\n*** --> Resolvendo DSI....\n==========================\n");
+    }
+    const Clock::time_point solverStart = Clock::now();
+    bool converged = false;
+    int done = 0;
+    if (m_solver >= Standard && m_solver <= FairingSor)
+        done = runSolver(tolerance, maxIterations, &converged, log);
+    const Clock::time_point solverEnd = Clock::now();
+    if (sweeps)
+        *sweeps = done;
+    if (log) {
+        if (converged)
+            std::fprintf(log, "\n\n*** --> DSI - Solucao alcancada em %d iteracoes\n", done);
+        else
+            std::fprintf(log, "\n\n*** --> DSI - Numero maximo de iteracoes alcancado.  Desistindo :(\n");
+        std::fprintf(log, "====================================================\n");
+        const std::chrono::duration<double> total = Clock::now() - start;
+        const std::chrono::duration<double> solver = solverEnd - solverStart;
+        std::fprintf(log, "Tempo total  = %.4f s\n", total.count());
+        std::fprintf(log, "Tempo solver = %.4f s\n", solver.count());
+        std::fprintf(log, "\n\n");
+        if (m_logResult) {
+            std::fprintf(log, "Resultado\n==============================\n");
+            for (int a = 0; a < g.attributeCount(); ++a) {
+                std::fprintf(log, "\nAtributo %d\n-------------\n", a + 1);
+                for (int r = 0; r < g.ny(); ++r) {
+                    for (int c = 0; c < g.nx(); ++c) {
+                        const int n = c + r * g.nx();
+                        std::fprintf(log, g.isKnown(n) ? "[%6.1f], " : " %6.1f , ", g.value(n, a));
+                    }
+                    std::fprintf(log, "\n");
+                }
+            }
+            std::fprintf(log, "\n");
+        }
+        std::fclose(log);
+    }
+    return converged;
+}

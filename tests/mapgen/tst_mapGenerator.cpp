@@ -1,0 +1,329 @@
+#include "mapGenerator.h"
+#include "mapgenTestSet.h"
+#include "sgColor.h"
+#include "sgColorGradient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct GdalClose
+{
+    void operator()(GDALDataset *d) const { GDALClose(d); }
+};
+using Dataset = std::unique_ptr<GDALDataset, GdalClose>;
+
+Dataset openRaster(const QString &path)
+{
+    GDALAllRegister();
+    return Dataset(static_cast<GDALDataset *>(
+        GDALOpenEx(QFile::encodeName(path).constData(), GDAL_OF_RASTER | GDAL_OF_READONLY, nullptr, nullptr, nullptr)));
+}
+
+// Band 1 (or the given band) at a world position, through the file's own geotransform.
+double valueAt(GDALDataset *d, double x, double y, int band = 1)
+{
+    double gt[6];
+    d->GetGeoTransform(gt);
+    const int pixel = int(std::floor((x - gt[0]) / gt[1]));
+    const int line = int(std::floor((y - gt[3]) / gt[5]));
+    double v = NAN;
+    if (pixel < 0 || line < 0 || pixel >= d->GetRasterXSize() || line >= d->GetRasterYSize())
+        return v;
+    if (d->GetRasterBand(band)->RasterIO(GF_Read, pixel, line, 1, 1, &v, 1, 1, GDT_Float64, 0, 0) != CE_None)
+        return NAN;
+    return v;
+}
+
+QString utmWkt()
+{
+    OGRSpatialReference srs;
+    srs.importFromEPSG(31983); // SIRGAS 2000 / UTM zone 23S
+    char *wkt = nullptr;
+    srs.exportToWkt(&wkt);
+    const QString text = QString::fromUtf8(wkt);
+    CPLFree(wkt);
+    return text;
+}
+
+// Samples on nodes of an 11 x 6 node layout over [0, 1000] x [0, 500] (margin 0).
+void addNodeSamples(MapgenTestSet *set)
+{
+    set->data().margin = 0;
+    set->data().columns = 11;
+    set->data().rows = 6;
+    const double pts[][2] = {{0, 0}, {1000, 0}, {0, 500}, {1000, 500}, {300, 200}, {700, 400}, {500, 100}};
+    for (const auto &p : pts)
+        set->add(p[0], p[1], 2.0 * p[1] + 0.1 * p[0] + 7.0);
+}
+
+} // namespace
+
+class TstMapGenerator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sampleChecks_data();
+    void sampleChecks();
+    void rasterReadBack_data();
+    void rasterReadBack();
+    void colourRaster();
+    void rowsAndColumnsOnTheRaster();
+    void singleRowOrColumn_data();
+    void singleRowOrColumn();
+    void planeFromTwentyFiveWells();
+    void failuresLeaveNoFile_data();
+    void failuresLeaveNoFile();
+    void unwritableFormatsAreNotOffered();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TstMapGenerator::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TstMapGenerator::sampleChecks_data()
+{
+    QTest::addColumn<QList<double>>("coords"); // x, y pairs
+    QTest::addColumn<QString>("message");
+    const QString few = "Precisa pelo menos 3 vertices validos para poder mapear.";
+    const QString same = "Foram encontrados 2 vertices com as mesmas coordenadas, não se pode mapear.";
+    QTest::newRow("two samples") << QList<double>{0, 0, 10, 10} << few;
+    QTest::newRow("equal to 1e-9 relative")
+        << QList<double>{500000, 7500000, 501000, 7501000, 500000 * (1 + 1e-9), 7500000 * (1 + 1e-9)} << same;
+    QTest::newRow("1e-7 apart") << QList<double>{500000, 7500000, 501000, 7501000, 500000 * (1 + 1e-7),
+                                                 7500000 * (1 + 1e-7)}
+                                << QString();
+    QTest::newRow("zero and tiny") << QList<double>{0, 0, 10, 10, 1e-13, 0} << same;
+}
+
+void TstMapGenerator::sampleChecks()
+{
+    QFETCH(QList<double>, coords);
+    QFETCH(QString, message);
+    MapgenTestSet set;
+    for (int i = 0; i + 1 < coords.size(); i += 2)
+        set.add(coords[i], coords[i + 1], i);
+    MapGenerator generator(set);
+    QCOMPARE(generator.checkSamples(), message);
+}
+
+void TstMapGenerator::rasterReadBack_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("ZMap") << 3;
+    QTest::newRow("AAIGrid") << 1;
+    QTest::newRow("XYZ") << 4;
+}
+
+// Pixel centres on the nodes: every sample on a node is found at its own position with its own
+// value, whatever the format's line order.
+void TstMapGenerator::rasterReadBack()
+{
+    QFETCH(int, format);
+    MapgenTestSet set;
+    addNodeSamples(&set);
+    set.data().outputFormat = format;
+    const QString path = m_dir.filePath(QString("nodes_%1.%2").arg(format).arg(mapExportFormats[format].extension));
+    MapGenerator generator(set);
+    QCOMPARE(generator.generate(path, set.data(), utmWkt()), QString());
+    Dataset d = openRaster(path);
+    QVERIFY(d);
+    QCOMPARE(d->GetRasterXSize(), 11);
+    QCOMPARE(d->GetRasterYSize(), 6);
+    double gt[6];
+    QCOMPARE(d->GetGeoTransform(gt), CE_None);
+    QVERIFY(std::fabs(gt[0] + 0.5 * gt[1] - 0.0) < 1e-6);          // centre of column 0 at xmin
+    QVERIFY(std::fabs(gt[0] + 10.5 * gt[1] - 1000.0) < 1e-6);      // centre of the last column at xmax
+    QVERIFY(std::fabs(std::fabs(gt[5]) - 100.0) < 1e-6);
+    for (int i = 0; i < set.xs.size(); ++i) {
+        const double v = valueAt(d.get(), set.xs[i], set.ys[i]);
+        QVERIFY2(std::fabs(v - set.vs[i]) < 1e-4, qPrintable(QString("sample %1: %2 vs %3").arg(i).arg(v).arg(set.vs[i])));
+    }
+    // North is the largest y.
+    QVERIFY(valueAt(d.get(), 500, 499) > valueAt(d.get(), 500, 1));
+}
+
+void TstMapGenerator::colourRaster()
+{
+    MapgenTestSet set;
+    addNodeSamples(&set);
+    set.data().outputFormat = 6;
+    auto *gradient = new SgColorGradient("two");
+    gradient->addColor(SgColor(0, 0, 255));
+    gradient->addColor(SgColor(255, 0, 0));
+    set.data().gradient.reset(gradient);
+    const QString path = m_dir.filePath("colours.tif");
+    MapGenerator generator(set);
+    QCOMPARE(generator.generate(path, set.data(), utmWkt()), QString());
+    Dataset d = openRaster(path);
+    QVERIFY(d);
+    QCOMPARE(d->GetRasterCount(), 3);
+    QCOMPARE(d->GetRasterBand(1)->GetRasterDataType(), GDT_Byte);
+    QVERIFY(QString::fromUtf8(d->GetProjectionRef()).contains("UTM zone 23S"));
+    const MapGrid *grid = generator.grid();
+    int minNode = 0, maxNode = 0;
+    for (int n = 0; n < 66; ++n) {
+        if (grid->values()[n] < grid->values()[minNode])
+            minNode = n;
+        if (grid->values()[n] > grid->values()[maxNode])
+            maxNode = n;
+    }
+    const auto nodeX = [](int n) { return (n % 11) * 100.0; };
+    const auto nodeY = [](int n) { return (n / 11) * 100.0; };
+    QCOMPARE(valueAt(d.get(), nodeX(minNode), nodeY(minNode), 1), 0.0);
+    QCOMPARE(valueAt(d.get(), nodeX(minNode), nodeY(minNode), 3), 255.0);
+    QCOMPARE(valueAt(d.get(), nodeX(maxNode), nodeY(maxNode), 1), 255.0);
+    QCOMPARE(valueAt(d.get(), nodeX(maxNode), nodeY(maxNode), 3), 0.0);
+}
+
+void TstMapGenerator::rowsAndColumnsOnTheRaster()
+{
+    MapgenTestSet set;
+    set.add(0, 0, 1);
+    set.add(100, 40, 2);
+    set.add(30, 35, 3);
+    set.data().rows = 20;
+    set.data().columns = 30;
+    const QString path = m_dir.filePath("crossed.dat");
+    MapGenerator generator(set);
+    QCOMPARE(generator.generate(path, set.data(), QString()), QString());
+    Dataset d = openRaster(path);
+    QVERIFY(d);
+    QCOMPARE(d->GetRasterXSize(), 30);
+    QCOMPARE(d->GetRasterYSize(), 20);
+}
+
+void TstMapGenerator::singleRowOrColumn_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("one row") << 1 << 12;
+    QTest::newRow("one column") << 9 << 1;
+}
+
+void TstMapGenerator::singleRowOrColumn()
+{
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    MapgenTestSet set;
+    set.add(0, 0, 1);
+    set.add(100, 40, 2);
+    set.add(30, 35, 3);
+    set.data().rows = rows;
+    set.data().columns = columns;
+    set.data().outputFormat = 1; // GDAL's ZMap writer needs two nodes per axis
+    const QString path = m_dir.filePath(QString("thin_%1_%2.asc").arg(rows).arg(columns));
+    MapGenerator generator(set);
+    QCOMPARE(generator.generate(path, set.data(), QString()), QString());
+    Dataset d = openRaster(path);
+    QVERIFY(d);
+    QCOMPARE(d->GetRasterXSize(), columns);
+    QCOMPARE(d->GetRasterYSize(), rows);
+}
+
+// 25 wells on z = 0.002 x + 0.001 y in UTM metres, default settings; read back by GDAL at three
+// wells.
+void TstMapGenerator::planeFromTwentyFiveWells()
+{
+    MapgenTestSet set;
+    for (int i = 0; i < 25; ++i) {
+        const double x = 480000 + 1700.0 * (i % 5) + 310.0 * ((i * 7) % 3);
+        const double y = 7450000 + 2100.0 * (i / 5) + 270.0 * ((i * 5) % 4);
+        set.add(x, y, 0.002 * x + 0.001 * y);
+    }
+    const QString path = QDir(m_dir.path()).filePath("coração/plano_1.dat");
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    MapGenerator generator(set);
+    QCOMPARE(generator.generate(path, set.data(), utmWkt()), QString());
+    Dataset d = openRaster(path);
+    QVERIFY(d);
+    QCOMPARE(d->GetRasterXSize(), 30);
+    QCOMPARE(d->GetRasterYSize(), 30);
+    for (int i : {0, 12, 24}) {
+        const double v = valueAt(d.get(), set.xs[i], set.ys[i]);
+        QVERIFY2(std::fabs(v - set.vs[i]) <= 0.01 * std::fabs(set.vs[i]),
+                 qPrintable(QString("well %1: %2 vs %3").arg(i).arg(v, 0, 'f', 3).arg(set.vs[i], 0, 'f', 3)));
+    }
+    // The plane's slope, not just its level: 1 % of the value range across the area.
+    const double range = set.vs[24] - set.vs[0];
+    for (int i : {6, 18}) {
+        const double v = valueAt(d.get(), set.xs[i], set.ys[i]);
+        QVERIFY2(std::fabs(v - set.vs[i]) <= 0.05 * range, qPrintable(QString::number(v - set.vs[i])));
+    }
+}
+
+void TstMapGenerator::failuresLeaveNoFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("maxIterations");
+    QTest::addColumn<int>("toleranceExponent");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("DSI limit") << "limit.dat" << 1 << 9 << false << "DSI: máximo de iterações alcançado!";
+    QTest::newRow("cancelled") << "cancel.dat" << 100 << 9 << true << "Geração do mapa cancelada pelo usuário.";
+    QTest::newRow("missing folder")
+        << "no/such/folder/x.dat" << 100 << 3 << false
+        << "Falha ao criar arquivo %1.\nVerifique a permissão de escrita neste diretório e se o nome do arquivo é válido.";
+}
+
+void TstMapGenerator::failuresLeaveNoFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, maxIterations);
+    QFETCH(int, toleranceExponent);
+    QFETCH(bool, cancel);
+    QFETCH(QString, message);
+    MapgenTestSet set;
+    set.add(0, 0, 1);
+    set.add(100, 40, 20);
+    set.add(30, 35, 3);
+    set.data().maxIterations = maxIterations;
+    set.data().toleranceExponent = toleranceExponent;
+    const QString path = m_dir.filePath(fileName);
+    MapGenerator generator(set);
+    int calls = 0;
+    if (cancel)
+        generator.setProgress([&calls](int) { return ++calls < 3; });
+    QCOMPARE(generator.generate(path, set.data(), QString()), message.contains("%1") ? message.arg(path) : message);
+    QVERIFY(!QFile::exists(path));
+}
+
+void TstMapGenerator::unwritableFormatsAreNotOffered()
+{
+    const QList<int> writable = mapWritableExportFormats();
+    for (int id : {1, 3, 4, 6})
+        QVERIFY(writable.contains(id));
+    for (int id = 1; id < mapExportFormatCount(); ++id) {
+        if (writable.contains(id))
+            continue;
+        MapgenTestSet set;
+        set.add(0, 0, 1);
+        set.add(100, 40, 2);
+        set.add(30, 35, 3);
+        set.data().outputFormat = id;
+        const QString path = m_dir.filePath(QString("fmt.%1").arg(mapExportFormats[id].extension));
+        MapGenerator generator(set);
+        const QString message = generator.generate(path, set.data(), QString());
+        QCOMPARE(message, QString("Falha ao criar arquivo %1.\nO formato \"%2\" não pode ser gravado nesta instalação.")
+                              .arg(path, mapExportFormats[id].description));
+        QVERIFY(!QFile::exists(path));
+    }
+}
+
+QTEST_MAIN(TstMapGenerator)
+#include "tst_mapGenerator.moc"
