@@ -2758,5 +2758,21 @@ System</translation>
             <source>Unidade</source>
             <translation>Unit</translation>
         </message>
+        <message>
+            <source>Alterar o valor</source>
+            <translation>Change the value</translation>
+        </message>
+        <message>
+            <source>Alterar valor</source>
+            <translation>Change value</translation>
+        </message>
+        <message>
+            <source>Novo valor:</source>
+            <translation>New value:</translation>
+        </message>
+        <message>
+            <source>Edição multipla de valor nas celulas da tabela de estratigrafia</source>
+            <translation>Multiple value edit in the cells of the stratigraphy table</translation>
+        </message>
     </context>
 </TS>

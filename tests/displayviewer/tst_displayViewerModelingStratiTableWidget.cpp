@@ -8,6 +8,9 @@
 #include "zornaTestUnits.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QTimer>
 #include <QHeaderView>
 #include <cmath>
 #include <QItemSelectionModel>
@@ -75,6 +78,9 @@ private slots:
     void closingRemovesItsCommands();
     void groupRemovalInvalidates();
     void unitChangeFromTheHeader();
+    void kineticsComboOffersTheLibrary();
+    void changeValueOfSelection_data();
+    void changeValueOfSelection();
 };
 
 void TstModelingStratiTableWidget::emptyWithoutModelGroup()
@@ -293,6 +299,73 @@ void TstModelingStratiTableWidget::unitChangeFromTheHeader()
     QVERIFY(std::fabs(f.numbers("Eroded Thickness")->value(1) - 50.0) < 1e-9);
     stack()->undo();
     QCOMPARE(viewer->tableModel()->columnUnit(Model::ErodedColumn).symbol(), QStringLiteral("m"));
+}
+
+
+void TstModelingStratiTableWidget::kineticsComboOffersTheLibrary()
+{
+    StratiFixture f;
+    f.project->addObjectAttribute(QStringLiteral("Kinetics::NameList"), QStringLiteral("Alpha;Beta"));
+    auto viewer = makeViewer(f);
+    QAbstractItemDelegate *delegate = viewer->tableView()->itemDelegateForColumn(Model::KineticsColumn);
+    QVERIFY(delegate);
+    const QModelIndex cell = viewer->tableModel()->index(0, Model::KineticsColumn);
+    QWidget host;
+    std::unique_ptr<QWidget> editor(delegate->createEditor(&host, QStyleOptionViewItem(), cell));
+    auto *combo = qobject_cast<QComboBox *>(editor.get());
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(0), QStringLiteral("Alpha"));
+    combo->setCurrentIndex(1);
+    delegate->setModelData(combo, viewer->tableModel(), cell);
+    QCOMPARE(viewer->tableModel()->cell(0, Model::KineticsColumn), QStringLiteral("Beta"));
+}
+
+void TstModelingStratiTableWidget::changeValueOfSelection_data()
+{
+    QTest::addColumn<CellList>("cells");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("commands");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("number to two cells") << CellList{{0, 6}, {1, 6}} << "12.5" << 1 << QStringList{"12.5", "12.5"};
+    QTest::newRow("not a number") << CellList{{0, 6}, {1, 6}} << "abc" << 0 << QStringList{"10", "30"};
+    QTest::newRow("the same number") << CellList{{0, 6}} << "10.0" << 0 << QStringList{"10"};
+    QTest::newRow("kinetic model chosen") << CellList{{0, 12}, {1, 12}} << "Beta" << 1 << QStringList{"Beta", "Beta"};
+    QTest::newRow("element chosen") << CellList{{2, 11}} << "Rocha Selante" << 1 << QStringList{"Rocha Selante"};
+}
+
+void TstModelingStratiTableWidget::changeValueOfSelection()
+{
+    QFETCH(CellList, cells);
+    QFETCH(QString, answer);
+    QFETCH(int, commands);
+    QFETCH(QStringList, expected);
+    StratiFixture f;
+    f.project->addObjectAttribute(QStringLiteral("Kinetics::NameList"), QStringLiteral("Alpha;Beta"));
+    auto viewer = makeViewer(f);
+    select(*viewer, cells);
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        asked = true;
+        dialog->setTextValue(answer);
+        dialog->accept();
+    });
+    const QString clicked = QStringLiteral("%1:%2").arg(cells.first().first).arg(cells.first().second);
+    QVERIFY(QMetaObject::invokeMethod(viewer.get(), "setValueAndCopyToSelection", Q_ARG(QString, clicked)));
+    QVERIFY(asked);
+    QCOMPARE(stack()->count(), commands);
+    for (int i = 0; i < cells.size(); ++i) {
+        const QString text = viewer->tableModel()->cell(cells.at(i).first, cells.at(i).second);
+        double want = 0;
+        double got = 0;
+        if (Model::readNumber(expected.at(i), &want) && Model::readNumber(text, &got))
+            QCOMPARE(got, want);
+        else
+            QCOMPARE(text, expected.at(i));
+    }
 }
 
 QTEST_MAIN(TstModelingStratiTableWidget)

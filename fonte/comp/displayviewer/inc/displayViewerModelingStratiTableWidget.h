@@ -73,6 +73,9 @@ public slots:
 private slots:
     void popupUnit(const QPoint &position);
     void changeUnit(const Unit &unit);
+    void showContextMenu(const QPoint &position);
+    // The text is "row:column" of the clicked cell, which decides the kind of question.
+    void setValueAndCopyToSelection(const QString &cell);
     void groupRemovedFromProject(const PdmCurveGroupHandle &group);
     void groupAddedToProject(const PdmCurveGroupHandle &group);
     void pdmDataChanged();
@@ -102,6 +105,9 @@ private:
     QLabel *m_statusTitle = nullptr;
     QTextEdit *m_statusBox = nullptr;
     QList<QAction *> m_actions;
+    QMenu *m_contextMenu = nullptr;
+    QAction *m_changeValueAction = nullptr;
+    QString m_contextCell;
     QMenu *m_unitSubMenu = nullptr;
     UnitMenu *m_unitMenu = nullptr;
     int m_unitColumn = -1;

@@ -1,11 +1,13 @@
 #include "displayViewerModelingStratiTableWidget.h"
 
+#include "bmiKinetics.h"
 #include "bmiModel.h"
 #include "bmiSynchronizeInputDlg.h"
 #include "commandStratiTable.h"
 #include "displayViewerModelingStratiTableModel.h"
 #include "lithologyManagerBase.h"
 #include "lithologyPickerDelegate.h"
+#include "lithologyPickerDialog.h"
 #include "pdmCurveGroup.h"
 #include "pdmProject.h"
 #include "pdmSyncManager.h"
@@ -24,7 +26,10 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
@@ -38,7 +43,18 @@
 namespace {
 
 using Model = DisplayViewerModelingStratiTableModel;
+// Columns whose values are compared as texts in the multi-value edit.
+const QList<int> kTextColumnsOfViewer = {Model::NameColumn, Model::StyleColumn, Model::LithologyColumn,
+                                         Model::ElementColumn, Model::KineticsColumn};
 const int kViewerTag = 2;
+
+// Both combo editors start on the cell's own text when the list has it.
+void selectCellText(QComboBox *combo, const QModelIndex &index)
+{
+    const int at = combo->findText(index.data(Qt::EditRole).toString(), Qt::MatchExactly);
+    if (at > 0)
+        combo->setCurrentIndex(at);
+}
 
 // The petroleum-system element: the model keeps the untranslated name.
 class ElementComboBoxDelegate : public QStyledItemDelegate
@@ -67,10 +83,7 @@ public:
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
-        auto *combo = static_cast<QComboBox *>(editor);
-        const int at = combo->findText(index.data(Qt::EditRole).toString(), Qt::MatchExactly);
-        if (at > 0)
-            combo->setCurrentIndex(at);
+        selectCellText(static_cast<QComboBox *>(editor), index);
     }
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
@@ -83,6 +96,39 @@ public:
         }
         model->setData(index, text, Qt::EditRole);
     }
+};
+
+// The kinetic model: the names of the project's library, read once when the viewer is built.
+class KineticsComboBoxDelegate : public QStyledItemDelegate
+{
+public:
+    KineticsComboBoxDelegate(const PdmSharedProject &project, QObject *parent)
+        : QStyledItemDelegate(parent), m_names(project ? BmiKinetics::kineticsNames(project) : QStringList())
+    {
+    }
+
+    const QStringList &names() const { return m_names; }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *combo = new QComboBox(parent);
+        auto *list = new QListView(combo);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        combo->setView(list);
+        combo->addItems(m_names);
+        return combo;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        selectCellText(static_cast<QComboBox *>(editor), index);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QComboBox *>(editor)->currentText(), Qt::EditRole);
+    }
+
+private:
+    QStringList m_names;
 };
 
 } // namespace
@@ -130,6 +176,7 @@ DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(
         m_view->horizontalHeader()->setSectionResizeMode(Model::ElementColumn, QHeaderView::Fixed);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->setItemDelegateForColumn(Model::ElementColumn, new ElementComboBoxDelegate(m_view));
+    m_view->setItemDelegateForColumn(Model::KineticsColumn, new KineticsComboBoxDelegate(project, m_view));
     if (lithologyManager)
         m_view->setItemDelegateForColumn(Model::LithologyColumn,
                                          new LithologyPickerDelegate(m_view, lithologyManager, Qt::UserRole, true));
@@ -162,6 +209,14 @@ DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(
     m_view->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             &DisplayViewerModelingStratiTableWidget::popupUnit);
+
+    m_contextMenu = new QMenu(this);
+    m_changeValueAction = m_contextMenu->addAction(
+        QIcon(QStringLiteral(":/StratiTable/displayViewer_icons/displayViewerStratiTableSetMultiValues.png")),
+        tr("Alterar o valor"));
+    connect(m_changeValueAction, &QAction::triggered, this, [this] { setValueAndCopyToSelection(m_contextCell); });
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &DisplayViewerModelingStratiTableWidget::showContextMenu);
 
     m_statusTitle = new QLabel(this);
     m_statusTitle->setTextFormat(Qt::PlainText);
@@ -502,6 +557,91 @@ void DisplayViewerModelingStratiTableWidget::keyPressEvent(QKeyEvent *event)
     else
         delete parent;
     event->accept();
+}
+
+void DisplayViewerModelingStratiTableWidget::showContextMenu(const QPoint &position)
+{
+    if (!m_model || !m_view)
+        return;
+    const QModelIndex at = m_view->indexAt(position);
+    m_contextCell = QStringLiteral("%1:%2").arg(at.row()).arg(at.column());
+    const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    bool oneColumn = true;
+    for (const QModelIndex &index : selected)
+        oneColumn = oneColumn && index.column() == selected.first().column();
+    m_changeValueAction->setEnabled(oneColumn && (m_model->flags(selected.first()) & Qt::ItemIsEditable));
+    m_contextMenu->popup(m_view->viewport()->mapToGlobal(position));
+}
+
+void DisplayViewerModelingStratiTableWidget::setValueAndCopyToSelection(const QString &cell)
+{
+    if (!m_model || !m_view)
+        return;
+    const QStringList parts = cell.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return;
+    const int row = parts.at(0).toInt();
+    const int column = parts.at(1).toInt();
+    QVariant value;
+    bool ok = false;
+    if (column == Model::LithologyColumn) {
+        if (!m_lithologyManager)
+            return;
+        LithologyPickerDialog picker(this, QCursor::pos(), m_lithologyManager);
+        picker.setCurrentLithology(m_model->index(row, column).data(Qt::UserRole).toInt());
+        if (picker.exec() != QDialog::Accepted)
+            return;
+        value = picker.selectedLithology();
+    } else if (column == Model::ElementColumn || column == Model::KineticsColumn) {
+        QStringList items;
+        if (column == Model::ElementColumn) {
+            for (const QString &name : ElementComboBoxDelegate::literals())
+                items.append(ElementComboBoxDelegate::display(name));
+        } else if (auto *delegate = dynamic_cast<KineticsComboBoxDelegate *>(m_view->itemDelegateForColumn(column))) {
+            items = delegate->names();
+        }
+        const QString chosen = QInputDialog::getItem(this, tr("Alterar valor"), tr("Novo valor:"), items, 0, false, &ok);
+        if (!ok)
+            return;
+        value = chosen;
+        // The element column keeps the untranslated name.
+        if (column == Model::ElementColumn) {
+            for (const QString &name : ElementComboBoxDelegate::literals())
+                if (ElementComboBoxDelegate::display(name) == chosen)
+                    value = name;
+        }
+    } else {
+        value = QInputDialog::getText(this, tr("Alterar valor"), tr("Novo valor:"), QLineEdit::Normal, QString(), &ok);
+        if (!ok)
+            return;
+    }
+    const int role = column == Model::LithologyColumn ? Qt::UserRole : Qt::EditRole;
+    const bool textColumn = kTextColumnsOfViewer.contains(column);
+    const QString newText = value.toString();
+    auto *parent = new CommandStratiTable(tr("Edição multipla de valor nas celulas da tabela de estratigrafia"), nullptr,
+                                          this, kViewerTag);
+    for (const QModelIndex &index : m_view->selectionModel()->selectedIndexes()) {
+        const QString oldText = index.data(role).toString();
+        if (textColumn || oldText.isEmpty()) {
+            if (newText == oldText)
+                continue;
+        } else if (!newText.isEmpty()) {
+            double newNumber = 0;
+            double oldNumber = 0;
+            if (!Model::readNumber(newText, &newNumber)
+                || (Model::readNumber(oldText, &oldNumber) && newNumber == oldNumber))
+                continue;
+        }
+        const QVariant cellValue = newText.isEmpty() ? QVariant() : value;
+        if (CommandStratiTableEdit::accepts(m_model, index.row(), index.column(), cellValue, role))
+            new CommandStratiTableEdit(m_model, index.row(), index.column(), cellValue, role, parent);
+    }
+    if (parent->childCount() > 0)
+        push(parent);
+    else
+        delete parent;
 }
 
 void DisplayViewerModelingStratiTableWidget::popupUnit(const QPoint &position)
