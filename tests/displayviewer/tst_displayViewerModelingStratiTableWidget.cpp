@@ -4,11 +4,15 @@
 #include "displayViewerModelingStratiTableModel.h"
 #include "displayViewerModelingStratiTableWidget.h"
 #include "modalAnswerer.h"
+#include "sgStyleEditionDelegate.h"
+#include "sgStyleText.h"
 #include "stratiTableFixture.h"
 #include "zornaTestUnits.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QInputDialog>
 #include <QTimer>
 #include <QHeaderView>
@@ -79,6 +83,7 @@ private slots:
     void groupRemovalInvalidates();
     void unitChangeFromTheHeader();
     void kineticsComboOffersTheLibrary();
+    void styleCellShowsItsPreview();
     void changeValueOfSelection_data();
     void changeValueOfSelection();
 };
@@ -366,6 +371,34 @@ void TstModelingStratiTableWidget::changeValueOfSelection()
         else
             QCOMPARE(text, expected.at(i));
     }
+}
+
+void TstModelingStratiTableWidget::styleCellShowsItsPreview()
+{
+    StratiFixture f;
+    f.setTexts("Style", {defaultSgStyleText(0), "s2", "s3", ""});
+    auto viewer = makeViewer(f);
+    auto *delegate = qobject_cast<SgStyleEditionDelegate *>(viewer->tableView()->itemDelegateForColumn(Model::StyleColumn));
+    QVERIFY(delegate);
+    QCOMPARE(delegate->role(), int(Qt::UserRole));
+    // The preview of a style text; the base row keeps no style and shows only its background.
+    const auto paintCell = [&](int row) {
+        QImage image(60, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.initFrom(viewer->tableView());
+        option.rect = image.rect();
+        delegate->paint(&painter, option, viewer->tableModel()->index(row, Model::StyleColumn));
+        painter.end();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        return colours.size();
+    };
+    QVERIFY(paintCell(0) > 1);
+    QCOMPARE(paintCell(3), 1);
 }
 
 QTEST_MAIN(TstModelingStratiTableWidget)

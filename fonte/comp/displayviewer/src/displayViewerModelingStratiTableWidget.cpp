@@ -13,6 +13,7 @@
 #include "pdmSyncManager.h"
 #include "pdmuUndoManager.h"
 #include "qtCopyPaste.h"
+#include "sgStyleEditionDelegate.h"
 #include "unit.h"
 #include "unitMenu.h"
 
@@ -175,6 +176,10 @@ DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(
     if (m_model->columnCount() > Model::ElementColumn)
         m_view->horizontalHeader()->setSectionResizeMode(Model::ElementColumn, QHeaderView::Fixed);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style cell shows and edits its Lua text only through the toolkit's reader and dialog.
+    m_view->setItemDelegateForColumn(
+        Model::StyleColumn, new SgStyleEditionDelegate(m_view, true, true, false, false, false, Qt::UserRole,
+                                                       lithologyManager ? lithologyManager->patternTable() : nullptr));
     m_view->setItemDelegateForColumn(Model::ElementColumn, new ElementComboBoxDelegate(m_view));
     m_view->setItemDelegateForColumn(Model::KineticsColumn, new KineticsComboBoxDelegate(project, m_view));
     if (lithologyManager)
