@@ -19,6 +19,7 @@
 #include <cmath>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTest>
 
@@ -84,6 +85,8 @@ private slots:
     void unitChangeFromTheHeader();
     void kineticsComboOffersTheLibrary();
     void styleCellShowsItsPreview();
+    void changeValueActionNeedsOneColumn_data();
+    void changeValueActionNeedsOneColumn();
     void changeValueOfSelection_data();
     void changeValueOfSelection();
 };
@@ -399,6 +402,37 @@ void TstModelingStratiTableWidget::styleCellShowsItsPreview()
     };
     QVERIFY(paintCell(0) > 1);
     QCOMPARE(paintCell(3), 1);
+}
+
+void TstModelingStratiTableWidget::changeValueActionNeedsOneColumn_data()
+{
+    QTest::addColumn<CellList>("cells");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("one column") << CellList{{0, 6}, {1, 6}} << true;
+    QTest::newRow("two columns") << CellList{{0, 6}, {0, 7}} << false;
+    QTest::newRow("derived column") << CellList{{0, 3}} << false;
+}
+
+void TstModelingStratiTableWidget::changeValueActionNeedsOneColumn()
+{
+    QFETCH(CellList, cells);
+    QFETCH(bool, enabled);
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    viewer->resize(1000, 400);
+    viewer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+    select(*viewer, cells);
+    QAction *change = nullptr;
+    for (QAction *action : viewer->findChildren<QAction *>())
+        if (action->text() == QStringLiteral("Alterar o valor"))
+            change = action;
+    QVERIFY(change);
+    const QPoint at = viewer->tableView()->visualRect(viewer->tableModel()->index(cells.first().first, cells.first().second)).center();
+    QVERIFY(QMetaObject::invokeMethod(viewer.get(), "showContextMenu", Q_ARG(QPoint, at)));
+    QCOMPARE(change->isEnabled(), enabled);
+    for (QMenu *menu : viewer->findChildren<QMenu *>())
+        menu->hide();
 }
 
 QTEST_MAIN(TstModelingStratiTableWidget)
