@@ -30,6 +30,10 @@ class QWidget;
 // stratigraphy table: its cells and the order of its tops; its completeness; the consistency of
 // its ages and of mixed lithologies. The boundary-condition (paleobathymetry) table: its cells
 // and the order of its ages; its completeness; no repeated age.
+// The cells of a column filled (a value each) and never decreasing; the message names the row
+// and the title. The viewers run it on their working cells, the run on the stored index.
+BMI_EXPORT bool bmiCheckAscendingCells(const QVector<std::optional<double>> &cells, const QString &title,
+                                       QString &errorText);
 BMI_EXPORT bool bmiCheckStratigraphyCells(const PdmSharedCurveGroup &table, QString &errorText);
 BMI_EXPORT bool bmiCheckStratigraphyComplete(const PdmSharedCurveGroup &table, QString &errorText);
 BMI_EXPORT bool bmiCheckStratigraphyConsistent(const PdmSharedCurveGroup &table, QString &errorText);

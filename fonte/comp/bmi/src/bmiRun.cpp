@@ -107,25 +107,34 @@ bool bmiCheckIndexCells(const PdmSharedCurveGroup &table, QString &errorText)
         errorText = QCoreApplication::translate("BmiRun", "Tabela do modelo não encontrada.");
         return false;
     }
-    for (int row = 0; row < index->size(); ++row) {
-        if (!bmiIndexHasNumber(index, row)) {
-            errorText = bmiEmptyCellText(row, index->name());
-            return false;
-        }
-        if (row > 0 && index->value(row) < index->value(row - 1)) {
-            errorText = QCoreApplication::translate("BmiRun", "Erro: ordem crescente não respeitado na coluna '%3' entre as celulas das linhas %1 e %2.")
-                            .arg(row)
-                            .arg(row + 1)
-                            .arg(index->name());
-            return false;
-        }
-    }
-    return true;
+    QVector<std::optional<double>> cells;
+    for (int row = 0; row < index->size(); ++row)
+        cells.append(bmiIndexHasNumber(index, row) ? std::optional<double>(index->value(row)) : std::nullopt);
+    return bmiCheckAscendingCells(cells, index->name(), errorText);
 }
 
 const char *const kBmiLayerNumbers[] = {"Deposition Age Begin", "Deposition Age End", "Lithology"};
 
 } // namespace
+
+bool bmiCheckAscendingCells(const QVector<std::optional<double>> &cells, const QString &title, QString &errorText)
+{
+    CALL_STACK_SCOPE("bmiCheckAscendingCells");
+    for (int row = 0; row < cells.size(); ++row) {
+        if (!cells.at(row)) {
+            errorText = bmiEmptyCellText(row, title);
+            return false;
+        }
+        if (row > 0 && *cells.at(row) < *cells.at(row - 1)) {
+            errorText = QCoreApplication::translate("BmiRun", "Erro: ordem crescente não respeitado na coluna '%3' entre as celulas das linhas %1 e %2.")
+                            .arg(row)
+                            .arg(row + 1)
+                            .arg(title);
+            return false;
+        }
+    }
+    return true;
+}
 
 bool bmiCheckStratigraphyCells(const PdmSharedCurveGroup &table, QString &errorText)
 {

@@ -14,6 +14,7 @@
 #include "pdmProject.h"
 #include "pdmSemantic.h"
 #include "pdmStyleUtils.h"
+#include "pdmStyleFormatScope.h"
 #include "pdmVector.h"
 #include "pdmWorkObject.h"
 #include "pdmuCurveDataCommands.h"

@@ -1,0 +1,131 @@
+#ifndef DISPLAYVIEWERMODELINGSTRATITABLEMODEL_H
+#define DISPLAYVIEWERMODELINGSTRATITABLEMODEL_H
+
+#include "displayviewerExport.h"
+
+#include "pdm.h"
+#include "qtBaseModel.h"
+#include "unit.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+class CommandStratiTable;
+class LithologyManagerBase;
+class PdmDataManager;
+
+// The layers of a model's stratigraphy group as an editable table. Edits change a working
+// copy of cells through undo commands; pdmWrite rewrites the group from the cells. Numbers
+// are kept in their shortest exact text so an untouched value goes back bit-exact; only the
+// display rounds to 6 digits.
+class DISPLAYVIEWER_EXPORT DisplayViewerModelingStratiTableModel : public QAbstractTableModel, public QtBaseModel
+{
+    Q_OBJECT
+
+public:
+    enum Column {
+        NameColumn = 0,
+        StyleColumn = 1,
+        TopColumn = 2,
+        BaseColumn = 3,
+        ThicknessColumn = 4,
+        ErodedColumn = 5,
+        DepositionBeginColumn = 6,
+        DepositionEndColumn = 7,
+        ErosionBeginColumn = 8,
+        ErosionEndColumn = 9,
+        LithologyColumn = 10,
+        ElementColumn = 11,
+        KineticsColumn = 12,
+        IdColumn = 13
+    };
+
+    DisplayViewerModelingStratiTableModel(PdmDataManager *dataManager, LithologyManagerBase *lithologyManager,
+                                          const PdmSharedCurveGroup &group, QWidget *parent);
+    ~DisplayViewerModelingStratiTableModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
+    bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    bool canAddRows(QWidget *parent, const QModelIndex &index, int &count, QString &error) override;
+    bool internalDataType(const QModelIndex &index, QString &mimeType, QVariant &value) override;
+    bool setDataBaseModel(const QModelIndex &index, const QString &value,
+                          const QMap<QString, QByteArray> &internalData, QString &error) override;
+    bool nextColumn(QModelIndex &index, QAbstractItemModel *model) override;
+    bool nextRow(QModelIndex &index, int column, QAbstractItemModel *model) override;
+    void callUpdateCells(const QList<QModelIndex> &cells) override;
+    bool supportDataType(const QClipboard *clipboard, QString &error) override;
+
+    void setReadOnly(bool locked);
+    void beginTableEdition();
+    void endTableEdition();
+    bool loadData();
+    void setColumnUnit(int column, const Unit &from, const Unit &to);
+    Unit columnUnit(int column) const;
+    bool validateTable(QString &message, bool recompute);
+    bool checkCompleteness(QString &message, bool recompute);
+    bool checkConsistency(QString &message, bool recompute);
+
+    // The commands' access to the working state.
+    QStringList columnCells(int column) const;
+    void setColumnCells(int column, const QStringList &cells);
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString &text);
+    QMap<int, QStringList> cells() const;
+    void setCells(const QMap<int, QStringList> &cells);
+    void setUnitOnly(int column, const Unit &unit);
+    void signalLayout();
+    void signalCell(int row, int column);
+    LithologyManagerBase *lithologyManager() const;
+    PdmSharedCurveGroup group() const;
+    QWidget *parentWidget() const;
+    // True when the lithology manager knows the code or it is a mixed one.
+    bool isKnownLithology(int code) const;
+
+    static QString numberText(double value);
+    static bool readNumber(const QString &text, double *value);
+    static const QString &sourceRockElement();
+
+public slots:
+    void pdmWrite();
+    void sortTableAscending();
+
+private:
+    bool loadCurve(int column, const QString &name, bool numeric);
+    void fillCells();
+    QString cellText(int row, int column, bool edit) const;
+    QBrush cellBackground(int row, int column) const;
+    QVariant cellDecoration(int row) const;
+    QString idKey() const;
+
+    PdmDataManager *m_dataManager;
+    LithologyManagerBase *m_lithologyManager;
+    PdmSharedCurveGroup m_group;
+    PdmSharedIndex m_index;
+    QPointer<QWidget> m_parentWidget;
+    CommandStratiTable *m_edition = nullptr;
+    QMap<int, PdmSharedCurve> m_curves;
+    QMap<int, QString> m_titles;
+    QMap<int, QStringList> m_cells;
+    QMap<int, Unit> m_units;
+    int m_columnCount = 0;
+    int m_rowCount = 0;
+    bool m_valid = false;
+    bool m_complete = false;
+    bool m_consistent = false;
+    bool m_enabled = true;
+    QMap<QString, int> m_pasteCounters;
+};
+
+#endif

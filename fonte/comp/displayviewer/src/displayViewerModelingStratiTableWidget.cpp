@@ -1,0 +1,751 @@
+#include "displayViewerModelingStratiTableWidget.h"
+
+#include "bmiKinetics.h"
+#include "bmiModel.h"
+#include "bmiSynchronizeInputDlg.h"
+#include "commandStratiTable.h"
+#include "displayViewerModelingStratiTableModel.h"
+#include "lithologyManagerBase.h"
+#include "lithologyPickerDelegate.h"
+#include "lithologyPickerDialog.h"
+#include "pdmCurveGroup.h"
+#include "pdmProject.h"
+#include "pdmSyncManager.h"
+#include "pdmuUndoManager.h"
+#include "qtCopyPaste.h"
+#include "sgStyleEditionDelegate.h"
+#include "unit.h"
+#include "unitMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QSet>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using Model = DisplayViewerModelingStratiTableModel;
+// Columns whose values are compared as texts in the multi-value edit.
+const QList<int> kTextColumnsOfViewer = {Model::NameColumn, Model::StyleColumn, Model::LithologyColumn,
+                                         Model::ElementColumn, Model::KineticsColumn};
+const int kViewerTag = 2;
+
+// Both combo editors start on the cell's own text when the list has it.
+void selectCellText(QComboBox *combo, const QModelIndex &index)
+{
+    const int at = combo->findText(index.data(Qt::EditRole).toString(), Qt::MatchExactly);
+    if (at > 0)
+        combo->setCurrentIndex(at);
+}
+
+// The petroleum-system element: the model keeps the untranslated name.
+class ElementComboBoxDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ElementComboBoxDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+    static const QStringList &literals()
+    {
+        static const QStringList names = {QStringLiteral("Rocha Geradora"), QStringLiteral("Rocha Reservatório"),
+                                          QStringLiteral("Rocha Selante"), QStringLiteral("Rocha Sobreposta"),
+                                          QStringLiteral("Rocha Sotoposta"), QStringLiteral("Indefinido")};
+        return names;
+    }
+    static QString display(const QString &literal)
+    {
+        return QCoreApplication::translate("ElementComboBoxDelegate", literal.toUtf8().constData());
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *combo = new QComboBox(parent);
+        for (const QString &name : literals())
+            combo->addItem(display(name));
+        return combo;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        selectCellText(static_cast<QComboBox *>(editor), index);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        const QString text = static_cast<QComboBox *>(editor)->currentText();
+        for (const QString &name : literals()) {
+            if (display(name) == text) {
+                model->setData(index, name, Qt::EditRole);
+                return;
+            }
+        }
+        model->setData(index, text, Qt::EditRole);
+    }
+};
+
+// The kinetic model: the names of the project's library, read once when the viewer is built.
+class KineticsComboBoxDelegate : public QStyledItemDelegate
+{
+public:
+    KineticsComboBoxDelegate(const PdmSharedProject &project, QObject *parent)
+        : QStyledItemDelegate(parent), m_names(project ? BmiKinetics::kineticsNames(project) : QStringList())
+    {
+    }
+
+    const QStringList &names() const { return m_names; }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *combo = new QComboBox(parent);
+        auto *list = new QListView(combo);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        combo->setView(list);
+        combo->addItems(m_names);
+        return combo;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        selectCellText(static_cast<QComboBox *>(editor), index);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QComboBox *>(editor)->currentText(), Qt::EditRole);
+    }
+
+private:
+    QStringList m_names;
+};
+
+} // namespace
+
+DisplayViewerModelingStratiTableView::DisplayViewerModelingStratiTableView(DisplayViewerModelingStratiTableModel *model,
+                                                                           QWidget *parent)
+    : QTableView(parent)
+{
+    setModel(model);
+}
+
+void DisplayViewerModelingStratiTableView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && current.row() + 1 < model()->rowCount())
+            setCurrentIndex(model()->index(current.row() + 1, current.column()));
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(
+    const PdmSharedProject &project, PdmDataManager *dataManager, PdmSyncManager *syncManager,
+    LithologyManagerBase *lithologyManager, PdmMarkerManager *markerManager, const PdmSharedCurveGroup &group,
+    QWidget *parent, Qt::WindowFlags flags)
+    : DisplayViewerWidget(parent, flags)
+{
+    if (!group || !bmiIsModelTable(group.data()))
+        return;
+    m_project = project;
+    m_dataManager = dataManager;
+    m_syncManager = syncManager;
+    m_lithologyManager = lithologyManager;
+    m_markerManager = markerManager;
+    m_group = group;
+    m_model = new DisplayViewerModelingStratiTableModel(dataManager, lithologyManager, group, this);
+    m_view = new DisplayViewerModelingStratiTableView(m_model, this);
+    const int widths[] = {180, 70, 70, 70, 70, 70, 70, 70, 70, 70, 130, 130, 130};
+    for (int c = 0; c < 13 && c < m_model->columnCount(); ++c)
+        m_view->setColumnWidth(c, widths[c]);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    if (m_model->columnCount() > Model::ElementColumn)
+        m_view->horizontalHeader()->setSectionResizeMode(Model::ElementColumn, QHeaderView::Fixed);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style cell shows and edits its Lua text only through the toolkit's reader and dialog.
+    m_view->setItemDelegateForColumn(
+        Model::StyleColumn, new SgStyleEditionDelegate(m_view, true, true, false, false, false, Qt::UserRole,
+                                                       lithologyManager ? lithologyManager->patternTable() : nullptr));
+    m_view->setItemDelegateForColumn(Model::ElementColumn, new ElementComboBoxDelegate(m_view));
+    m_view->setItemDelegateForColumn(Model::KineticsColumn, new KineticsComboBoxDelegate(project, m_view));
+    if (lithologyManager)
+        m_view->setItemDelegateForColumn(Model::LithologyColumn,
+                                         new LithologyPickerDelegate(m_view, lithologyManager, Qt::UserRole, true));
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+
+    menu()->setObjectName(QStringLiteral("stratiTableDisplayMenu"));
+    auto *bar = new QToolBar(tr("Visualizador de estratigrafia"), this);
+    bar->setObjectName(QStringLiteral("stratiTableDisplayToolBar"));
+    setToolBar(bar);
+    const auto addAction = [this](const QString &text, const char *icon, void (DisplayViewerModelingStratiTableWidget::*slot)()) {
+        auto *action = new QAction(QIcon(QStringLiteral(":/StratiTable/displayViewer_icons/%1.png").arg(QLatin1String(icon))),
+                                   text, this);
+        connect(action, &QAction::triggered, this, slot);
+        addViewerAction(action);
+        m_actions.append(action);
+        return action;
+    };
+    addAction(tr("Adicionar Camada"), "displayViewerStratiTableRowAdd", &DisplayViewerModelingStratiTableWidget::addEntry);
+    addAction(tr("Remover Camada"), "displayViewerStratiTableRowRemove", &DisplayViewerModelingStratiTableWidget::removeEntry);
+    addViewerSeparator();
+    addAction(tr("Classificar Tabela (ordem crecente)"), "displayViewerStratiTableSortAscending",
+              &DisplayViewerModelingStratiTableWidget::sortTable);
+    addAction(tr("Importar Camadas"), "displayViewerStratiTableTopImport", &DisplayViewerModelingStratiTableWidget::importLayers)
+        ->setCheckable(true);
+
+    m_unitSubMenu = new QMenu(tr("Unidade"), this);
+    m_unitMenu = new UnitMenu(m_unitSubMenu, Unit(), Unit(), Unit());
+    connect(m_unitMenu, &UnitMenu::unitChanged, this, &DisplayViewerModelingStratiTableWidget::changeUnit);
+    m_view->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+            &DisplayViewerModelingStratiTableWidget::popupUnit);
+
+    m_contextMenu = new QMenu(this);
+    m_changeValueAction = m_contextMenu->addAction(
+        QIcon(QStringLiteral(":/StratiTable/displayViewer_icons/displayViewerStratiTableSetMultiValues.png")),
+        tr("Alterar o valor"));
+    connect(m_changeValueAction, &QAction::triggered, this, [this] { setValueAndCopyToSelection(m_contextCell); });
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &DisplayViewerModelingStratiTableWidget::showContextMenu);
+
+    m_statusTitle = new QLabel(this);
+    m_statusTitle->setTextFormat(Qt::PlainText);
+    QFont bold = m_statusTitle->font();
+    bold.setWeight(QFont::Bold);
+    m_statusTitle->setFont(bold);
+    m_statusTitle->setAlignment(Qt::AlignCenter);
+    m_statusBox = new QTextEdit(this);
+    m_statusBox->setReadOnly(true);
+    m_statusBox->setFixedHeight(3 * m_statusBox->fontMetrics().lineSpacing() + 2 * m_statusBox->frameWidth() + 8);
+    m_statusBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_statusBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    auto *container = new QWidget(this);
+    auto *column = new QVBoxLayout(container);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_statusTitle);
+    column->addWidget(m_statusBox);
+    column->addWidget(m_view);
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(container);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    applyReadOnlyRule();
+    updateStratiTableState(false);
+    updateLithologies();
+    syncedContextChanged(m_group);
+
+    if (m_project) {
+        connect(m_project.data(), &PdmProject::curveGroupRemoved, this,
+                &DisplayViewerModelingStratiTableWidget::groupRemovedFromProject);
+        connect(m_project.data(), &PdmProject::curveGroupAdded, this,
+                &DisplayViewerModelingStratiTableWidget::groupAddedToProject);
+    }
+    connect(m_group.data(), &PdmCurveGroup::indexDataChanged, this, &DisplayViewerModelingStratiTableWidget::pdmDataChanged);
+    connect(m_group.data(), &PdmCurveGroup::curveDataChanged, this, &DisplayViewerModelingStratiTableWidget::pdmDataChanged);
+    connect(m_group.data(), &PdmObject::objectAttributeAdded, this,
+            qOverload<const QString &, const QVariant &>(&DisplayViewerModelingStratiTableWidget::projectAttrChanged));
+    connect(m_group.data(), &PdmObject::objectAttributeRemoved, this,
+            qOverload<const QString &>(&DisplayViewerModelingStratiTableWidget::projectAttrChanged));
+    if (m_lithologyManager)
+        connect(m_lithologyManager.data(), &LithologyManagerBase::lithologiesChanged, this,
+                &DisplayViewerModelingStratiTableWidget::updateLithologies);
+    if (m_syncManager)
+        connect(m_syncManager.data(), qOverload<PdmSharedCurveGroup>(&PdmSyncManager::syncedContextChanged), this,
+                &DisplayViewerModelingStratiTableWidget::syncedContextChanged);
+    updateDisplayNames();
+    updateStatusTitle();
+}
+
+DisplayViewerModelingStratiTableWidget::~DisplayViewerModelingStratiTableWidget()
+{
+    // No command of this table may outlive it on the stack.
+    PdmuUndoManager::instance()->removeCommands(this, -1);
+}
+
+bool DisplayViewerModelingStratiTableWidget::canCut() const
+{
+    return m_group && m_model && (m_model->flags(m_model->index(0, 0)) & Qt::ItemIsEnabled);
+}
+
+bool DisplayViewerModelingStratiTableWidget::canCopy() const
+{
+    return m_group && m_model;
+}
+
+bool DisplayViewerModelingStratiTableWidget::canPaste() const
+{
+    return canCut();
+}
+
+DisplayViewerModelingStratiTableModel *DisplayViewerModelingStratiTableWidget::tableModel() const
+{
+    return m_model;
+}
+
+DisplayViewerModelingStratiTableView *DisplayViewerModelingStratiTableWidget::tableView() const
+{
+    return m_view;
+}
+
+QString DisplayViewerModelingStratiTableWidget::statusHtml() const
+{
+    return m_statusBox ? m_statusBox->property("zornaStatusHtml").toString() : QString();
+}
+
+QString DisplayViewerModelingStratiTableWidget::statusTitle() const
+{
+    return m_statusTitle ? m_statusTitle->text() : QString();
+}
+
+QList<QAction *> DisplayViewerModelingStratiTableWidget::viewerActions() const
+{
+    return m_actions;
+}
+
+QString DisplayViewerModelingStratiTableWidget::modelName() const
+{
+    return m_group ? m_group->objectAttribute(QStringLiteral("Modeling::ModelName")).toString() : QStringLiteral("?");
+}
+
+void DisplayViewerModelingStratiTableWidget::push(CommandStratiTable *command)
+{
+    connect(command, SIGNAL(actionDone()), this, SLOT(updateStratiTableState()), Qt::UniqueConnection);
+    PdmuUndoManager::instance()->pushCommand(command);
+}
+
+void DisplayViewerModelingStratiTableWidget::applyReadOnlyRule()
+{
+    if (!m_model)
+        return;
+    const bool locked = bmiHasMaster(m_project, m_group.data());
+    m_model->setReadOnly(locked);
+    if (toolBar())
+        toolBar()->setEnabled(!locked);
+    if (m_view) {
+        m_view->horizontalHeader()->setEnabled(!locked);
+        m_view->verticalHeader()->setEnabled(!locked);
+    }
+}
+
+void DisplayViewerModelingStratiTableWidget::updateDisplayNames()
+{
+    const QString name = modelName();
+    setClassNameProperty(QStringLiteral("DisplayViewerModelingStratiTableWidget"));
+    setSoloProperty(name);
+    setSharedProperty(name);
+    setTipProperty(tr("Estratigrafia. Modelo: %1").arg(name));
+    emit updateDisplayName(this);
+}
+
+void DisplayViewerModelingStratiTableWidget::updateStatusTitle()
+{
+    if (!m_group || !m_statusTitle)
+        return;
+    QString title = bmiModelName(m_group.data());
+    const QString sync = bmiSynchronizationText(m_project, {m_group});
+    if (!sync.isEmpty())
+        title += QStringLiteral(" (%1)").arg(sync);
+    m_statusTitle->setText(title);
+}
+
+void DisplayViewerModelingStratiTableWidget::updateStratiTableState(bool write)
+{
+    if (!m_model || !m_statusBox)
+        return;
+    QString message;
+    QStringList lines;
+    QColor text;
+    QColor background;
+    if (m_model->validateTable(message, true)) {
+        if (write) {
+            m_follow = false;
+            m_model->pdmWrite();
+            m_follow = true;
+        }
+        if (m_model->checkCompleteness(message, true) && m_model->checkConsistency(message, true)) {
+            lines << tr("Tabela completa!");
+            text = QColor(0, 128, 0);
+            background = QColor(144, 238, 144);
+        } else {
+            lines << tr("Tabela parcialmente incompleta/inconsistente.") << message;
+            text = QColor(0, 0, 255);
+            background = QColor(176, 224, 230);
+        }
+    } else {
+        lines << tr("Tabela invalida para o salvamento...") << message;
+        text = QColor(255, 0, 0);
+        background = QColor(255, 218, 185);
+    }
+    // Messages carry layer names: escaped before they go into rich text.
+    for (QString &line : lines)
+        line = line.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    const QString html = QStringLiteral("<html><head></style></head><body style=\"background-color:%1; color:%2;\"><p>%3</p></body></html>")
+                             .arg(background.name(), text.name(), lines.join(QStringLiteral("<br>")));
+    m_statusBox->setProperty("zornaStatusHtml", html);
+    m_statusBox->setHtml(html);
+}
+
+void DisplayViewerModelingStratiTableWidget::updateStratiTableState()
+{
+    updateStratiTableState(true);
+}
+
+// Codes the catalogue no longer has are only shown as missing; the project is not changed
+// outside undo, and the next edit writes what the cells hold.
+void DisplayViewerModelingStratiTableWidget::updateLithologies()
+{
+    if (!m_group || !m_model)
+        return;
+    emit m_model->layoutAboutToBeChanged();
+    emit m_model->layoutChanged();
+    updateStratiTableState(false);
+}
+
+void DisplayViewerModelingStratiTableWidget::addEntry()
+{
+    if (!m_model || !m_view)
+        return;
+    QList<int> rows;
+    for (const QModelIndex &index : m_view->selectionModel()->selectedRows(0))
+        rows << index.row();
+    if (rows.size() > 1)
+        return;
+    int at = m_model->rowCount();
+    int count = m_model->rowCount() == 0 ? 2 : 1;
+    if (rows.size() == 1) {
+        at = rows.first();
+        count = 1;
+    }
+    push(new CommandStratiTableAddRemRow(false, m_model, at, count, {}, nullptr, this, kViewerTag));
+}
+
+void DisplayViewerModelingStratiTableWidget::removeEntry()
+{
+    if (!m_model || !m_view || m_model->rowCount() == 0)
+        return;
+    QList<int> rows;
+    for (const QModelIndex &index : m_view->selectionModel()->selectedRows(0)) {
+        if (index.row() != m_model->rowCount() - 1)
+            rows << index.row();
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    auto *parent = new CommandStratiTable(tr("Remoção de linhas na tabela de estratigrafia"), nullptr, this, kViewerTag);
+    for (int row : rows)
+        new CommandStratiTableAddRemRow(true, m_model, row, 1, {}, parent);
+    if (parent->childCount() > 0)
+        push(parent);
+    else
+        delete parent;
+}
+
+void DisplayViewerModelingStratiTableWidget::sortTable()
+{
+    if (!m_model || m_model->rowCount() <= 2)
+        return;
+    QList<std::pair<double, int>> keys;
+    const QStringList tops = m_model->columnCells(Model::TopColumn);
+    for (int r = 0; r < tops.size(); ++r) {
+        double value = 0;
+        keys.append({Model::readNumber(tops.at(r), &value) ? value : -99999.0, r});
+    }
+    QList<std::pair<double, int>> sorted = keys;
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) {
+        return a.first < b.first || (a.first == b.first && a.second > b.second);
+    });
+    bool ordered = true;
+    for (int r = 0; r < keys.size() && ordered; ++r)
+        ordered = tops.at(sorted.at(r).second) == tops.at(r);
+    if (!ordered)
+        push(new CommandStratiTableSort(m_model, nullptr, this, kViewerTag));
+}
+
+void DisplayViewerModelingStratiTableWidget::importLayers()
+{
+    // The import panel is not built yet: the action stays unchecked.
+    if (!m_actions.isEmpty())
+        m_actions.last()->setChecked(false);
+}
+
+void DisplayViewerModelingStratiTableWidget::copyHandler()
+{
+    if (!m_model || !m_view)
+        return;
+    QtCopyPaste(m_model).doCopy(m_view, false);
+}
+
+void DisplayViewerModelingStratiTableWidget::cutHandler()
+{
+    if (!m_model || !m_view)
+        return;
+    m_model->beginTableEdition();
+    if (m_view->selectionModel()->currentIndex().isValid()) {
+        QtCopyPaste(m_model).doCopy(m_view, true);
+    } else {
+        QMessageBox::warning(this, tr("Aviso..."),
+                             tr("Não é possível recortar os dados da tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula"),
+                             QMessageBox::Ok);
+    }
+    m_model->endTableEdition();
+}
+
+void DisplayViewerModelingStratiTableWidget::pasteHandler()
+{
+    if (!m_model || !m_view)
+        return;
+    m_model->beginTableEdition();
+    QModelIndex current = m_view->selectionModel()->currentIndex();
+    QString message;
+    if (!current.isValid()) {
+        if (m_model->rowCount() > 0) {
+            QMessageBox::warning(this, tr("Aviso..."),
+                                 tr("Não é possível colar os dados na tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula"),
+                                 QMessageBox::Ok);
+            m_model->endTableEdition();
+            return;
+        }
+        const QString text = QApplication::clipboard()->text();
+        if (text.isEmpty()) {
+            m_model->endTableEdition();
+            return;
+        }
+        int rows = 0;
+        int columns = 0;
+        QtBaseModel::getNeededSpace(rows, columns, text);
+        // A layer needs its base row.
+        rows = std::max(2, rows + 1);
+        m_model->canAddRows(this, current, rows, message);
+        current = m_model->index(0, 0);
+        m_view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    }
+    if (m_model->canPasteData(this, current, message, false, true))
+        QtCopyPaste(m_model).doPaste(m_view);
+    else
+        QMessageBox::warning(this, tr("Aviso..."), message, QMessageBox::Ok);
+    m_model->endTableEdition();
+}
+
+void DisplayViewerModelingStratiTableWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_model || !m_view || (event->key() != Qt::Key_Delete && event->key() != Qt::Key_Backspace)) {
+        DisplayViewerWidget::keyPressEvent(event);
+        return;
+    }
+    auto *parent = new CommandStratiTable(tr("Remoção de valor nas celulas da tabela de estratigrafia"), nullptr, this, kViewerTag);
+    for (const QModelIndex &index : m_view->selectionModel()->selectedIndexes()) {
+        const int column = index.column();
+        if (column == Model::BaseColumn || column == Model::ThicknessColumn
+            || m_model->cell(index.row(), column).isEmpty())
+            continue;
+        const int role = column == Model::LithologyColumn ? Qt::UserRole : Qt::EditRole;
+        if (CommandStratiTableEdit::accepts(m_model, index.row(), column, QString(), role))
+            new CommandStratiTableEdit(m_model, index.row(), column, QString(), role, parent);
+    }
+    if (parent->childCount() > 0)
+        push(parent);
+    else
+        delete parent;
+    event->accept();
+}
+
+void DisplayViewerModelingStratiTableWidget::showContextMenu(const QPoint &position)
+{
+    if (!m_model || !m_view)
+        return;
+    const QModelIndex at = m_view->indexAt(position);
+    m_contextCell = QStringLiteral("%1:%2").arg(at.row()).arg(at.column());
+    const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    bool oneColumn = true;
+    for (const QModelIndex &index : selected)
+        oneColumn = oneColumn && index.column() == selected.first().column();
+    m_changeValueAction->setEnabled(oneColumn && (m_model->flags(selected.first()) & Qt::ItemIsEditable));
+    m_contextMenu->popup(m_view->viewport()->mapToGlobal(position));
+}
+
+void DisplayViewerModelingStratiTableWidget::setValueAndCopyToSelection(const QString &cell)
+{
+    if (!m_model || !m_view)
+        return;
+    const QStringList parts = cell.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return;
+    const int row = parts.at(0).toInt();
+    const int column = parts.at(1).toInt();
+    QVariant value;
+    bool ok = false;
+    if (column == Model::LithologyColumn) {
+        if (!m_lithologyManager)
+            return;
+        LithologyPickerDialog picker(this, QCursor::pos(), m_lithologyManager);
+        picker.setCurrentLithology(m_model->index(row, column).data(Qt::UserRole).toInt());
+        if (picker.exec() != QDialog::Accepted)
+            return;
+        value = picker.selectedLithology();
+    } else if (column == Model::ElementColumn || column == Model::KineticsColumn) {
+        QStringList items;
+        if (column == Model::ElementColumn) {
+            for (const QString &name : ElementComboBoxDelegate::literals())
+                items.append(ElementComboBoxDelegate::display(name));
+        } else if (auto *delegate = dynamic_cast<KineticsComboBoxDelegate *>(m_view->itemDelegateForColumn(column))) {
+            items = delegate->names();
+        }
+        const QString chosen = QInputDialog::getItem(this, tr("Alterar valor"), tr("Novo valor:"), items, 0, false, &ok);
+        if (!ok)
+            return;
+        value = chosen;
+        // The element column keeps the untranslated name.
+        if (column == Model::ElementColumn) {
+            for (const QString &name : ElementComboBoxDelegate::literals())
+                if (ElementComboBoxDelegate::display(name) == chosen)
+                    value = name;
+        }
+    } else {
+        value = QInputDialog::getText(this, tr("Alterar valor"), tr("Novo valor:"), QLineEdit::Normal, QString(), &ok);
+        if (!ok)
+            return;
+    }
+    const int role = column == Model::LithologyColumn ? Qt::UserRole : Qt::EditRole;
+    const bool textColumn = kTextColumnsOfViewer.contains(column);
+    const QString newText = value.toString();
+    auto *parent = new CommandStratiTable(tr("Edição multipla de valor nas celulas da tabela de estratigrafia"), nullptr,
+                                          this, kViewerTag);
+    for (const QModelIndex &index : m_view->selectionModel()->selectedIndexes()) {
+        const QString oldText = index.data(role).toString();
+        if (textColumn || oldText.isEmpty()) {
+            if (newText == oldText)
+                continue;
+        } else if (!newText.isEmpty()) {
+            double newNumber = 0;
+            double oldNumber = 0;
+            if (!Model::readNumber(newText, &newNumber)
+                || (Model::readNumber(oldText, &oldNumber) && newNumber == oldNumber))
+                continue;
+        }
+        const QVariant cellValue = newText.isEmpty() ? QVariant() : value;
+        if (CommandStratiTableEdit::accepts(m_model, index.row(), index.column(), cellValue, role))
+            new CommandStratiTableEdit(m_model, index.row(), index.column(), cellValue, role, parent);
+    }
+    if (parent->childCount() > 0)
+        push(parent);
+    else
+        delete parent;
+}
+
+void DisplayViewerModelingStratiTableWidget::popupUnit(const QPoint &position)
+{
+    if (!m_model || !m_view)
+        return;
+    const int column = m_view->horizontalHeader()->logicalIndexAt(position);
+    if (column < 0)
+        return;
+    QItemSelectionModel *selection = m_view->selectionModel();
+    const QModelIndex top = m_model->index(0, column);
+    if (!selection->isColumnSelected(column, QModelIndex()))
+        m_view->selectColumn(column);
+    else
+        selection->select(top, QItemSelectionModel::Select | QItemSelectionModel::Columns);
+    QSet<int> columns;
+    for (const QModelIndex &index : selection->selectedIndexes())
+        columns.insert(index.column());
+    const Unit unit = m_model->columnUnit(column);
+    if (columns.size() != 1 || unit.isNull())
+        return;
+    m_unitMenu->setUnits(unit, Unit(), Unit());
+    m_unitColumn = column;
+    if (!m_unitMenu->isEmpty())
+        m_unitSubMenu->popup(QCursor::pos());
+}
+
+void DisplayViewerModelingStratiTableWidget::changeUnit(const Unit &unit)
+{
+    if (!m_model || m_unitColumn < 0)
+        return;
+    const Unit current = m_model->columnUnit(m_unitColumn);
+    if (current == unit || current.symbol() == unit.symbol())
+        return;
+    push(new CommandStratiTableUnit(m_model, m_unitColumn, current, unit, nullptr, this, kViewerTag));
+    m_view->horizontalHeader()->viewport()->update();
+}
+
+void DisplayViewerModelingStratiTableWidget::groupRemovedFromProject(const PdmCurveGroupHandle &group)
+{
+    if (m_group) {
+        if (group.data() == m_group)
+            invalidateViewer();
+        else
+            applyReadOnlyRule();
+    }
+    updateDisplayNames();
+    updateStatusTitle();
+}
+
+void DisplayViewerModelingStratiTableWidget::groupAddedToProject(const PdmCurveGroupHandle &)
+{
+    if (m_group)
+        applyReadOnlyRule();
+}
+
+void DisplayViewerModelingStratiTableWidget::pdmDataChanged()
+{
+    if (!m_group || !m_follow || !m_model)
+        return;
+    m_model->loadData();
+    updateStratiTableState(false);
+}
+
+void DisplayViewerModelingStratiTableWidget::projectAttrChanged(const QString &name, const QVariant &)
+{
+    if (!m_group)
+        return;
+    if (name == QLatin1String("Modeling::MasterId")) {
+        updateStatusTitle();
+        applyReadOnlyRule();
+    }
+}
+
+void DisplayViewerModelingStratiTableWidget::projectAttrChanged(const QString &name)
+{
+    projectAttrChanged(name, QVariant());
+}
+
+void DisplayViewerModelingStratiTableWidget::syncedContextChanged(PdmSharedCurveGroup group)
+{
+    if (!m_group || group != m_group)
+        return;
+    const QStringList messages = m_syncManager ? m_syncManager->groupSyncWarnings(m_group, false) : QStringList();
+    setProperty("displayWarning", messages.join(QLatin1Char('\n')));
+    emit updateDisplayStatus(this);
+}
+
+void DisplayViewerModelingStratiTableWidget::invalidateViewer()
+{
+    PdmuUndoManager::instance()->removeCommands(this, -1);
+    m_group.clear();
+    delete m_view;
+    m_view = nullptr;
+    delete m_statusBox;
+    m_statusBox = nullptr;
+    delete m_statusTitle;
+    m_statusTitle = nullptr;
+    if (toolBar())
+        toolBar()->setEnabled(false);
+    menu()->setEnabled(false);
+}

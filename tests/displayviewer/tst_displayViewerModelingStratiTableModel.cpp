@@ -1,0 +1,416 @@
+// The stratigraphy table model of a basin model: loading the group, the edit rules of its
+// commands, the undo of each command, the write-back and the checks.
+#include "commandStratiTable.h"
+#include "displayViewerModelingStratiTableModel.h"
+#include "lithology.h"
+#include "lithologyManager.h"
+#include "modalAnswerer.h"
+#include "stratiTableFixture.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmProject.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+#include "pdmuUndoManager.h"
+#include "zornaTestUnits.h"
+
+#include <QAbstractItemModelTester>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <cmath>
+#include <memory>
+
+using Model = DisplayViewerModelingStratiTableModel;
+
+
+class TstModelingStratiTableModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+    }
+    void init() { PdmuUndoManager::instance()->clear(); }
+
+    void loading();
+    void loadFailures_data();
+    void loadFailures();
+    void itemModelTester();
+    void editRules_data();
+    void editRules();
+    void refusedValuePushesNothing_data();
+    void refusedValuePushesNothing();
+    void undoGivesBackWhatChanged_data();
+    void undoGivesBackWhatChanged();
+    void untouchedValuesWrittenBitExact();
+    void unitRoundTrip();
+    void writeKeepsSharedWorkUnits();
+    void saveCheck_data();
+    void saveCheck();
+    void pasteBelowLastLayerIsOneStep();
+    void sortAndUndo();
+    void rowsAddedAndRemoved();
+    void commandsOutliveTheTable();
+};
+
+void TstModelingStratiTableModel::loading()
+{
+    StratiFixture f;
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.columnCount(), 13);
+    QCOMPARE(model.data(model.index(1, Model::TopColumn)).toString(), QStringLiteral("1234.57"));
+    QCOMPARE(model.data(model.index(1, Model::TopColumn), Qt::EditRole).toString(), QStringLiteral("1234.5678"));
+    QCOMPARE(model.data(model.index(0, Model::ThicknessColumn)).toString(), QStringLiteral("1134.57"));
+    QCOMPARE(model.data(model.index(2, Model::BaseColumn)).toString(), QStringLiteral("2000"));
+    QCOMPARE(model.data(model.index(3, Model::BaseColumn)).toString(), QString());
+    QCOMPARE(model.data(model.index(0, Model::LithologyColumn)).toString(), QStringLiteral("Arenito"));
+    QCOMPARE(model.data(model.index(3, Model::NameColumn)).toString(), QStringLiteral("Base"));
+    const QPixmap swatch = model.data(model.index(0, Model::LithologyColumn), Qt::DecorationRole).value<QPixmap>();
+    QCOMPARE(swatch.size(), QSize(20, 15));
+    QCOMPARE(swatch.toImage().pixelColor(10, 7), QColor(Qt::yellow));
+    QVERIFY(model.data(model.index(3, Model::LithologyColumn), Qt::DecorationRole).isNull());
+    QCOMPARE(model.headerData(Model::TopColumn, Qt::Horizontal).toString(), QStringLiteral("Topo\n[m]"));
+    // Peach for a missing value, grey where it does not apply, white when filled.
+    QCOMPARE(model.data(model.index(0, Model::KineticsColumn), Qt::BackgroundRole).value<QBrush>().color(),
+             QColor(235, 235, 235));
+    QCOMPARE(model.data(model.index(1, Model::KineticsColumn), Qt::BackgroundRole).value<QBrush>().color(),
+             QColor(Qt::white));
+    QCOMPARE(model.data(model.index(0, Model::ErosionBeginColumn), Qt::BackgroundRole).value<QBrush>().color(),
+             QColor(235, 235, 235));
+    QVERIFY(!(model.flags(model.index(0, Model::ErosionBeginColumn)) & Qt::ItemIsEditable));
+    QVERIFY(model.flags(model.index(1, Model::ErosionBeginColumn)) & Qt::ItemIsEditable);
+    QVERIFY(!(model.flags(model.index(3, Model::LithologyColumn)) & Qt::ItemIsEditable));
+    QVERIFY(model.flags(model.index(3, Model::TopColumn)) & Qt::ItemIsEditable);
+    QString message;
+    QVERIFY2(model.checkCompleteness(message, true), qPrintable(message));
+    QVERIFY2(model.validateTable(message, true), qPrintable(message));
+}
+
+void TstModelingStratiTableModel::loadFailures_data()
+{
+    QTest::addColumn<QString>("skip");
+    QTest::addColumn<bool>("textLithology");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no kinetics") << "Kinetics" << false << "Grupo de curva nao possui a curva [Kinetics].";
+    QTest::newRow("no id") << "ID" << false << "Grupo de curva nao possui a curva [ID].";
+    QTest::newRow("text lithology") << QString() << true << "Curva tem tipo errado.";
+}
+
+void TstModelingStratiTableModel::loadFailures()
+{
+    QFETCH(QString, skip);
+    QFETCH(bool, textLithology);
+    QFETCH(QString, warning);
+    StratiFixture f({0.0, 10.0}, skip, textLithology);
+    ModalAnswerer answerer;
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    QCOMPARE(answerer.texts, QStringList{warning});
+    QCOMPARE(answerer.titles.value(0), QStringLiteral("Aviso..."));
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 0);
+}
+
+void TstModelingStratiTableModel::itemModelTester()
+{
+    StratiFixture f;
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(model.setData(model.index(0, Model::ErodedColumn), QStringLiteral("0")) == false);
+    QVERIFY(model.setData(model.index(1, Model::ErodedColumn), QStringLiteral("0")));
+    model.insertRows(1, 2);
+    model.removeRows(1, 2);
+    CommandStratiTableSort *sort = new CommandStratiTableSort(&model);
+    PdmuUndoManager::instance()->pushCommand(sort);
+    stack()->undo();
+    model.loadData();
+}
+
+void TstModelingStratiTableModel::editRules_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("name trimmed") << 0 << 0 << "  Novo  " << int(Qt::EditRole) << true << "Novo";
+    QTest::newRow("name of another layer") << 0 << 0 << "L2" << int(Qt::EditRole) << false << "L1";
+    QTest::newRow("same name") << 0 << 0 << "L1" << int(Qt::EditRole) << false << "L1";
+    QTest::newRow("top not a number") << 0 << 2 << "abc" << int(Qt::EditRole) << false << "100";
+    QTest::newRow("top cleared") << 0 << 2 << "" << int(Qt::EditRole) << true << "";
+    QTest::newRow("top decimal comma") << 0 << 2 << "150,5" << int(Qt::EditRole) << true << "150.5";
+    QTest::newRow("same top") << 0 << 2 << "100" << int(Qt::EditRole) << false << "100";
+    QTest::newRow("negative age") << 0 << 6 << "-5" << int(Qt::EditRole) << false << "10";
+    QTest::newRow("age") << 0 << 6 << "12" << int(Qt::EditRole) << true << "12";
+    QTest::newRow("known lithology") << 0 << 10 << "7" << int(Qt::UserRole) << true << "7";
+    QTest::newRow("mixed lithology") << 0 << 10 << "10001" << int(Qt::UserRole) << true << "10001";
+    QTest::newRow("unknown lithology empties") << 0 << 10 << "55" << int(Qt::UserRole) << true << "";
+    QTest::newRow("lithology not a number") << 0 << 10 << "x" << int(Qt::UserRole) << false << "3";
+    QTest::newRow("display role") << 0 << 6 << "12" << int(Qt::DisplayRole) << false << "10";
+}
+
+void TstModelingStratiTableModel::editRules()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(int, role);
+    QFETCH(bool, accepted);
+    QFETCH(QString, cell);
+    StratiFixture f;
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QString before = model.cell(row, column);
+    QCOMPARE(model.setData(model.index(row, column), value, role), accepted);
+    QCOMPARE(model.cell(row, column), cell);
+    QCOMPARE(stack()->count(), accepted ? 1 : 0);
+    if (accepted) {
+        QCOMPARE(stack()->command(0)->text(), QStringLiteral("- Edição da tabela de estratigrafia"));
+        stack()->undo();
+        QCOMPARE(model.cell(row, column), before);
+        stack()->redo();
+        QCOMPARE(model.cell(row, column), cell);
+    }
+}
+
+void TstModelingStratiTableModel::refusedValuePushesNothing_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("negative deposition age") << 6 << "-5";
+    QTest::newRow("negative eroded thickness") << 5 << "-1";
+    QTest::newRow("negative erosion age") << 8 << "-3";
+}
+
+// A value the command would refuse is refused by the model too, alone or inside a paste.
+void TstModelingStratiTableModel::refusedValuePushesNothing()
+{
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    StratiFixture f;
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QString before = model.cell(1, column);
+    QVERIFY(!model.setData(model.index(1, column), value));
+    QCOMPARE(stack()->count(), 0);
+    model.beginTableEdition();
+    QString error;
+    model.setDataBaseModel(model.index(1, column), value, {}, error);
+    model.endTableEdition();
+    QCOMPARE(stack()->count(), 0);
+    QCOMPARE(model.cell(1, column), before);
+}
+
+void TstModelingStratiTableModel::undoGivesBackWhatChanged_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QList<int>>("emptied");
+    QTest::newRow("thickness 0 empties erosion ages") << 5 << "0" << QList<int>{8, 9};
+    QTest::newRow("thickness cleared empties erosion ages") << 5 << "" << QList<int>{8, 9};
+    QTest::newRow("element change empties kinetics") << 11 << "Selo" << QList<int>{12};
+}
+
+void TstModelingStratiTableModel::undoGivesBackWhatChanged()
+{
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(QList<int>, emptied);
+    StratiFixture f;
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QMap<int, QStringList> before = model.cells();
+    QVERIFY(model.setData(model.index(1, column), value));
+    for (int c : emptied)
+        QCOMPARE(model.cell(1, c), QString());
+    stack()->undo();
+    QCOMPARE(model.cells(), before);
+    stack()->redo();
+    for (int c : emptied)
+        QCOMPARE(model.cell(1, c), QString());
+}
+
+// Replaces the rounding to 6 digits of stored values: only the display rounds, so a name edit
+// writes every depth and age back as it was.
+void TstModelingStratiTableModel::untouchedValuesWrittenBitExact()
+{
+    StratiFixture f({100.0, 1234.5678, 12345.678901234, 20000.000000001});
+    f.setNumbers("Deposition Age Begin", {10.123456789, 30, 60, kNa});
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    QVERIFY(model.setData(model.index(0, Model::NameColumn), QStringLiteral("Outro")));
+    QSignalSpy blocks(f.group.data(), &PdmCurveGroup::afterUpdateBlock);
+    model.pdmWrite();
+    QCOMPARE(blocks.count(), 1);
+    QCOMPARE(f.tops->data(), (QVector<double>{100.0, 1234.5678, 12345.678901234, 20000.000000001}));
+    QCOMPARE(f.numbers("Deposition Age Begin")->value(0), 10.123456789);
+    QCOMPARE(f.numbers("Erosion Age Begin")->value(0), kNa);
+    QCOMPARE(f.numbers("ID")->data(), (QVector<double>{1, 2, 3, 4}));
+    QCOMPARE(f.texts("Name")->value(0), QStringLiteral("Outro"));
+    QCOMPARE(f.texts("Kinetics")->value(1), QStringLiteral("TII"));
+}
+
+void TstModelingStratiTableModel::unitRoundTrip()
+{
+    StratiFixture f;
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const Unit m(QStringLiteral("m"));
+    const Unit ft(QStringLiteral("ft"));
+    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableUnit(&model, Model::TopColumn, m, ft));
+    QCOMPARE(model.headerData(Model::ErodedColumn, Qt::Horizontal).toString(), QStringLiteral("Espessura\nErodida\n[ft]"));
+    QCOMPARE(model.data(model.index(1, Model::TopColumn)).toString(), QStringLiteral("4050.42"));
+    const QMap<int, QStringList> inFeet = model.cells();
+    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableUnit(&model, Model::TopColumn, ft, m));
+    double top = 0;
+    QVERIFY(Model::readNumber(model.cell(1, Model::TopColumn), &top));
+    QVERIFY(std::fabs(top - 1234.5678) <= 1e-12 * 1234.5678);
+    QVERIFY(Model::readNumber(model.cell(1, Model::ErodedColumn), &top));
+    QVERIFY(std::fabs(top - 50.0) <= 1e-12 * 50.0);
+    stack()->undo();
+    QCOMPARE(model.cells(), inFeet);
+    QCOMPARE(model.columnUnit(Model::TopColumn).symbol(), ft.symbol());
+    stack()->undo();
+    QCOMPARE(model.columnUnit(Model::ThicknessColumn).symbol(), m.symbol());
+    QCOMPARE(model.cell(1, Model::TopColumn), QStringLiteral("1234.5678"));
+}
+
+// The write converts on its own: the index and curves keep their work units.
+void TstModelingStratiTableModel::writeKeepsSharedWorkUnits()
+{
+    StratiFixture f;
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    PdmuUndoManager::instance()->pushCommand(
+        new CommandStratiTableUnit(&model, Model::TopColumn, Unit(QStringLiteral("m")), Unit(QStringLiteral("ft"))));
+    model.pdmWrite();
+    QCOMPARE(f.tops->workUnit().symbol(), QStringLiteral("m"));
+    QCOMPARE(f.numbers("Eroded Thickness")->workUnit().symbol(), QStringLiteral("m"));
+    QVERIFY(std::fabs(f.tops->value(1) - 1234.5678) <= 1e-9);
+    QVERIFY(std::fabs(f.numbers("Eroded Thickness")->value(1) - 50.0) <= 1e-12);
+}
+
+void TstModelingStratiTableModel::saveCheck_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty top") << 1 << "" << false << "Erro: celula da linha 2 e coluna 'Topo' esta vazia!";
+    QTest::newRow("smaller below") << 2 << "50" << false
+                                   << "Erro: ordem crescente não respeitado na coluna 'Topo' entre as celulas das linhas 2 e 3.";
+    QTest::newRow("equal tops") << 2 << "1234.5678" << true << "";
+}
+
+void TstModelingStratiTableModel::saveCheck()
+{
+    QFETCH(int, row);
+    QFETCH(QString, top);
+    QFETCH(bool, passes);
+    QFETCH(QString, message);
+    StratiFixture f;
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    QVERIFY(model.setData(model.index(row, Model::TopColumn), top));
+    QString text;
+    QCOMPARE(model.validateTable(text, true), passes);
+    QCOMPARE(text, message);
+    QCOMPARE(model.validateTable(text, false), passes);
+}
+
+void TstModelingStratiTableModel::pasteBelowLastLayerIsOneStep()
+{
+    StratiFixture f;
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QMap<int, QStringList> before = model.cells();
+    model.beginTableEdition();
+    // Five names pasted down from the last layer (row 2 of 4): three rows are missing.
+    int missing = 3;
+    QString error;
+    QVERIFY(model.canAddRows(&parent, model.index(2, 0), missing, error));
+    QModelIndex at = model.index(2, Model::NameColumn);
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(model.setDataBaseModel(at, QStringLiteral("P%1").arg(i), {}, error));
+        model.nextRow(at, Model::NameColumn, nullptr);
+    }
+    model.endTableEdition();
+    QCOMPARE(model.rowCount(), 7);
+    QCOMPARE(model.columnCells(Model::NameColumn), (QStringList{"L1", "L2", "P0", "P1", "P2", "P3", "P4"}));
+    // The new rows went above the base row, which took the last name; each has a new id.
+    QCOMPARE(model.columnCells(Model::IdColumn), (QStringList{"1", "2", "3", "7", "6", "5", "4"}));
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(stack()->command(0)->text(), QStringLiteral("- Edição na tabela"));
+    stack()->undo();
+    QCOMPARE(model.cells(), before);
+    stack()->redo();
+    QCOMPARE(model.rowCount(), 7);
+    QCOMPARE(model.cell(4, Model::NameColumn), QStringLiteral("P2"));
+}
+
+void TstModelingStratiTableModel::sortAndUndo()
+{
+    StratiFixture f({300.0, 100.0, 200.0, 150.0});
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QMap<int, QStringList> before = model.cells();
+    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableSort(&model));
+    QCOMPARE(model.columnCells(Model::TopColumn), (QStringList{"100", "200", "300", "300"}));
+    QCOMPARE(model.columnCells(Model::NameColumn), (QStringList{"L2", "L3", "L1", "Base"}));
+    stack()->undo();
+    QCOMPARE(model.cells(), before);
+}
+
+void TstModelingStratiTableModel::rowsAddedAndRemoved()
+{
+    StratiFixture f({0.0, 10.0});
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    // Removing the only layer takes the base row with it.
+    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableAddRemRow(true, &model, 0, 1, {}));
+    QCOMPARE(model.rowCount(), 0);
+    stack()->undo();
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.columnCells(Model::NameColumn), (QStringList{"L1", "L2"}));
+    // Inserted rows with data: a lithology code the catalogue lacks is written empty.
+    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableAddRemRow(
+        false, &model, 1, 2, {{Model::NameColumn, {"N1", "N2"}}, {Model::LithologyColumn, {"7", "99"}}}));
+    QCOMPARE(model.columnCells(Model::LithologyColumn).mid(1, 2), (QStringList{"7", ""}));
+    QCOMPARE(model.rowCount(), 4);
+    stack()->undo();
+    QCOMPARE(model.rowCount(), 2);
+}
+
+// Closing the table leaves its commands harmless: undo and redo do nothing to a gone model.
+void TstModelingStratiTableModel::commandsOutliveTheTable()
+{
+    StratiFixture f;
+    auto *parent = new QWidget;
+    auto *model = new Model(f.dm.get(), f.catalogue.get(), f.group, parent);
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(model->setData(model->index(i % 3, Model::DepositionBeginColumn), QString::number(100 + i)));
+    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableSort(model));
+    QCOMPARE(stack()->count(), 21);
+    delete parent;
+    while (stack()->canUndo())
+        stack()->undo();
+    while (stack()->canRedo())
+        stack()->redo();
+    QCOMPARE(f.numbers("Deposition Age Begin")->value(0), 10.0);
+}
+
+QTEST_MAIN(TstModelingStratiTableModel)
+#include "tst_displayViewerModelingStratiTableModel.moc"
