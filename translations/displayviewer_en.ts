@@ -2526,4 +2526,35 @@ Do you want to continue?</translation>
             <translation>Histogram of the curves:</translation>
         </message>
     </context>
+    <context>
+        <name>DisplayViewerModelingEventChartWidget</name>
+        <message>
+            <source>Visualizador de eventos</source>
+            <translation>Event viewer</translation>
+        </message>
+        <message>
+            <source>Carta de Eventos</source>
+            <translation>Event Chart</translation>
+        </message>
+        <message>
+            <source>Erro carregando display...</source>
+            <translation>Error loading display...</translation>
+        </message>
+        <message>
+            <source>Recarregar os dados a partir da tabela de estratigrafia</source>
+            <translation>Reload the data from the stratigraphy table</translation>
+        </message>
+        <message>
+            <source>Idade(M.a) =</source>
+            <translation>Age(Ma) =</translation>
+        </message>
+        <message>
+            <source>Editar item</source>
+            <translation>Edit item</translation>
+        </message>
+        <message>
+            <source>Criar item</source>
+            <translation>Create item</translation>
+        </message>
+    </context>
 </TS>
