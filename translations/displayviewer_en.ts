@@ -2557,4 +2557,23 @@ Do you want to continue?</translation>
             <translation>Create item</translation>
         </message>
     </context>
+    <context>
+        <name>DisplayViewerModelingHistoPlotWidget</name>
+        <message>
+            <source>Visualizador de geohistória</source>
+            <translation>Burial history viewer</translation>
+        </message>
+        <message>
+            <source>Configuração</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Geohistória. Modelo: %1</source>
+            <translation>Burial history. Model: %1</translation>
+        </message>
+        <message>
+            <source>Erro carregando display...</source>
+            <translation>Error loading display...</translation>
+        </message>
+    </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "displayViewerModelingEventChartWidget.h"
+#include "displayViewerModelingMessage.h"
 
 #include "callStack.h"
 #include "lithologyManagerBase.h"
@@ -29,14 +30,6 @@
 namespace {
 
 constexpr int kElementCount = 8;
-
-void showCritical(const QString &title, const QString &text)
-{
-    // The script's message is data: never read as markup.
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
 
 struct ItemFields
 {
@@ -108,7 +101,7 @@ bool DisplayViewerModelingEventChartWidget::createDisplay()
         m_graphic->createEventChartDisplay(m_modelName, QVariant(), m_lithologyManager.data(), m_eventGroup,
                                            m_stratigraphyGroup, &error);
     if (!made) {
-        showCritical(tr("Erro carregando display..."), error);
+        dvModelingShowCritical(tr("Erro carregando display..."), error);
         return false;
     }
     m_display.reset(made);
