@@ -14,6 +14,7 @@
 #include "pdmvEventChartItem.h"
 #include "pdmvEventChartItemEditDlg.h"
 #include "pdmvInit.h"
+#include "sgTextArea.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -91,6 +92,7 @@ private slots:
     void doubleClickOnEmptyCreates();
     void loadErrorLeavesItBlank();
     void removedTableEmptiesIt();
+    void stateComesBack();
 };
 
 void TstDisplayViewerModelingEventChart::initTestCase()
@@ -267,6 +269,30 @@ void TstDisplayViewerModelingEventChart::removedTableEmptiesIt()
     // The reload and the slots stay harmless.
     fixture.viewer->reloadClicked();
     fixture.viewer->mouseDoubleClicked(50.0, {0.5}, 10, 10);
+}
+
+void TstDisplayViewerModelingEventChart::stateComesBack()
+{
+    QVariantMap saved;
+    {
+        DvTstEventViewer first;
+        QVERIFY(first.viewer->display());
+        QVERIFY(first.viewer->display()->titleArea());
+        first.viewer->display()->titleArea()->setText("Carta do campo");
+        first.viewer->writeState(saved);
+    }
+    QVERIFY(!saved.isEmpty());
+    DvTstEventViewer second;
+    QVERIFY(second.viewer->display());
+    const std::string scriptTitle = second.viewer->display()->titleArea()->text();
+    // An empty state keeps what the script made.
+    second.viewer->readState({});
+    QCOMPARE(second.viewer->display()->titleArea()->text(), scriptTitle);
+    second.viewer->readState(saved);
+    QCOMPARE(second.viewer->display()->titleArea()->text(), std::string("Carta do campo"));
+    QVariantMap again;
+    second.viewer->writeState(again);
+    QCOMPARE(again, saved);
 }
 
 QTEST_MAIN(TstDisplayViewerModelingEventChart)
