@@ -2576,4 +2576,19 @@ Do you want to continue?</translation>
             <translation>Error loading display...</translation>
         </message>
     </context>
+    <context>
+        <name>DisplayViewerModelingPlotWidget</name>
+        <message>
+            <source>Visualizador gráfico de modelagem</source>
+            <translation>Modelling plot viewer</translation>
+        </message>
+        <message>
+            <source>Idade. Poço: %1. Modelo: %2</source>
+            <translation>Age. Well: %1. Model: %2</translation>
+        </message>
+        <message>
+            <source>Erro carregando display...</source>
+            <translation>Error loading display...</translation>
+        </message>
+    </context>
 </TS>

@@ -1,5 +1,5 @@
 #include "displayViewerModelingEventChartWidget.h"
-#include "displayViewerModelingMessage.h"
+#include "displayViewerModelingCommon.h"
 
 #include "callStack.h"
 #include "lithologyManagerBase.h"

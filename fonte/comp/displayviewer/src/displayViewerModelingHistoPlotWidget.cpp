@@ -1,5 +1,5 @@
 #include "displayViewerModelingHistoPlotWidget.h"
-#include "displayViewerModelingMessage.h"
+#include "displayViewerModelingCommon.h"
 
 #include "callStack.h"
 #include "lithologyManagerBase.h"
@@ -122,16 +122,12 @@ void DisplayViewerModelingHistoPlotWidget::installTasks()
 void DisplayViewerModelingHistoPlotWidget::addViewerActions()
 {
     m_tools = new PdmvDefaultActionsController(m_graphic.get(), this);
-    m_tools->createMainActions({3, 4, 5, 6, 9}, true, true);
-    const QMap<int, QAction *> tools = m_tools->mainActions();
-    for (auto it = tools.constBegin(); it != tools.constEnd(); ++it)
-        addViewerAction(it.value());
-    if (QAction *identify = tools.value(1)) {
-        identify->setCheckable(true);
-        identify->setChecked(true);
+    for (QAction *action : dvModelingChartActions(m_tools, m_display.data())) {
+        if (action)
+            addViewerAction(action);
+        else
+            addViewerSeparator();
     }
-    addViewerSeparator();
-    addViewerAction(createDisplayConfigAction(m_display.data(), SLOT(openDisplayConfigDlg())));
     m_panelAction = new QAction(QIcon(QStringLiteral(":/Pdmv/histo/images/histoShowDock.png")), tr("Configuração"),
                                 m_panel);
     m_panelAction->setCheckable(true);

@@ -7,6 +7,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmWorkObject.h"
 #include "pdmvDisplayOverlay.h"
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
