@@ -8,6 +8,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmvInit.h"
 #include "pdmvPlotDisplay.h"
+#include "pdmvTaskManagerBase.h"
 
 #include <QMenu>
 #include <QTest>
@@ -44,6 +45,8 @@ private slots:
     void emptyOrFailedBuildsNothing();
     void stateComesBack();
     void groupRemoval();
+    void sharedPlotsKeepOneTool_data();
+    void sharedPlotsKeepOneTool();
 };
 
 void TstDisplayViewerModelingPlot::initTestCase()
@@ -127,6 +130,41 @@ void TstDisplayViewerModelingPlot::groupRemoval()
     QCOMPARE(fixture.viewer->property("tip").toString(), QStringLiteral("Idade. Poço: . Modelo: "));
     fixture.viewer->groupRemovedFromProject(PdmCurveGroupHandle(fixture.model.geohistory));
     QVERIFY(!fixture.viewer->display());
+}
+
+void TstDisplayViewerModelingPlot::sharedPlotsKeepOneTool_data()
+{
+    QTest::addColumn<int>("chooser");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("first zooms in") << 0 << 3;
+    QTest::newRow("last zooms vertically") << 2 << 5;
+    QTest::newRow("middle locates") << 1 << 2;
+    QTest::newRow("middle zooms horizontally") << 1 << 4;
+}
+
+void TstDisplayViewerModelingPlot::sharedPlotsKeepOneTool()
+{
+    QFETCH(int, chooser);
+    QFETCH(int, mode);
+    BmTstGeohistory model = bmTstThreeLayerModel();
+    std::vector<std::unique_ptr<DisplayViewerModelingSharedPlotWidget>> plots;
+    QList<DisplayViewerModelingSharedPlotWidget *> peers;
+    for (int i = 0; i < 3; ++i) {
+        plots.push_back(std::make_unique<DisplayViewerModelingSharedPlotWidget>(
+            PdmSharedProject(), model.dm.get(), QStringLiteral("Paleobatimetria"), QStringLiteral("modelo"),
+            model.geohistory, QStringList{QStringLiteral("Bathymetry")}, peers));
+        QVERIFY(plots.back()->taskManager());
+        QCOMPARE(plots.back()->peerCount(), i);
+        peers << plots.back().get();
+    }
+    plots.at(chooser)->syncActions(mode);
+    for (const auto &plot : plots)
+        QCOMPARE(plot->taskManager()->currentMode(), mode);
+    // Back to the point identifier from another plot; a closed peer is skipped.
+    plots.erase(plots.begin() + (chooser == 0 ? 2 : 0));
+    plots.front()->syncActions(1);
+    for (const auto &plot : plots)
+        QCOMPARE(plot->taskManager()->currentMode(), 1);
 }
 
 QTEST_MAIN(TstDisplayViewerModelingPlot)

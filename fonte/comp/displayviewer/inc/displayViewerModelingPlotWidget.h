@@ -8,6 +8,8 @@
 #include "pdmCurveGroup.h"
 #include "pdmProject.h"
 
+#include <QList>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,7 @@ class PdmvCanvas;
 class PdmvDefaultActionsController;
 class PdmvGraphic;
 class PdmvPlotDisplay;
+class PdmvTaskManagerBase;
 
 // A model table plotted against age ("Paleobatimetria", "Fluxo térmico"...). The viewer is reset
 // (empty and disabled for good) when its group, or the group's well, leaves the project.
@@ -46,6 +49,9 @@ public slots:
     void groupRemovedFromProject(const PdmCurveGroupHandle &group);
     void wellRemovedFromProject(const PdmWellHandle &well);
 
+protected:
+    PdmvDefaultActionsController *tools() const { return m_tools; }
+
 private:
     bool createDisplay();
     void installTasks();
@@ -64,6 +70,31 @@ private:
     PdmvDefaultActionsController *m_tools = nullptr;
     std::unique_ptr<PdmvGraphic> m_graphic;
     QSharedPointer<PdmvPlotDisplay> m_display;
+};
+
+// A plot linked with its peers: choosing a tool in one makes it current in all of them. Peers
+// are followed through guarded pointers, so a closed peer is simply skipped.
+class DISPLAYVIEWER_EXPORT DisplayViewerModelingSharedPlotWidget : public DisplayViewerModelingPlotWidget
+{
+    Q_OBJECT
+public:
+    DisplayViewerModelingSharedPlotWidget(const PdmSharedProject &project, PdmDataManager *dataManager,
+                                          const QString &title, const QString &modelName,
+                                          const PdmSharedCurveGroup &group, const QStringList &curveNames,
+                                          const QList<DisplayViewerModelingSharedPlotWidget *> &peers,
+                                          QWidget *parent = nullptr);
+    ~DisplayViewerModelingSharedPlotWidget() override;
+
+    PdmvTaskManagerBase *taskManager() const;
+    int peerCount() const { return int(m_peers.size()); }
+
+public slots:
+    void syncActions(int mode);
+
+private:
+    void connectPeers(bool on);
+
+    QList<QPointer<PdmvTaskManagerBase>> m_peers;
 };
 
 #endif

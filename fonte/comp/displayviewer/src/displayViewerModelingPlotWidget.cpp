@@ -165,3 +165,75 @@ void DisplayViewerModelingPlotWidget::readState(const QVariantMap &state, const 
     if (m_display && !state.isEmpty())
         m_display->restoreState(state, prefix);
 }
+
+DisplayViewerModelingSharedPlotWidget::DisplayViewerModelingSharedPlotWidget(
+    const PdmSharedProject &project, PdmDataManager *dataManager, const QString &title, const QString &modelName,
+    const PdmSharedCurveGroup &group, const QStringList &curveNames,
+    const QList<DisplayViewerModelingSharedPlotWidget *> &peers, QWidget *parent)
+    : DisplayViewerModelingPlotWidget(project, dataManager, title, modelName, group, curveNames, QVariantMap(),
+                                      parent)
+{
+    CALL_STACK_SCOPE("DisplayViewerModelingSharedPlotWidget::DisplayViewerModelingSharedPlotWidget");
+    PdmvTaskManagerBase *own = display() ? taskManager() : nullptr;
+    if (!own)
+        return;
+    for (DisplayViewerModelingSharedPlotWidget *peer : peers) {
+        PdmvTaskManagerBase *other = peer ? peer->taskManager() : nullptr;
+        if (!other)
+            continue;
+        connect(own, &PdmvTaskManagerBase::interactionChanged, peer, &DisplayViewerModelingSharedPlotWidget::syncActions);
+        connect(other, &PdmvTaskManagerBase::interactionChanged, this,
+                &DisplayViewerModelingSharedPlotWidget::syncActions);
+        m_peers.append(other);
+    }
+}
+
+DisplayViewerModelingSharedPlotWidget::~DisplayViewerModelingSharedPlotWidget() = default;
+
+PdmvTaskManagerBase *DisplayViewerModelingSharedPlotWidget::taskManager() const
+{
+    SgGraphic *sg = graphic() ? graphic()->graphic() : nullptr;
+    return display() ? dynamic_cast<PdmvTaskManagerBase *>(sg ? sg->taskManager() : nullptr) : nullptr;
+}
+
+void DisplayViewerModelingSharedPlotWidget::connectPeers(bool on)
+{
+    for (const QPointer<PdmvTaskManagerBase> &peer : std::as_const(m_peers)) {
+        if (!peer)
+            continue;
+        if (on)
+            connect(peer.data(), &PdmvTaskManagerBase::interactionChanged, this,
+                    &DisplayViewerModelingSharedPlotWidget::syncActions);
+        else
+            disconnect(peer.data(), &PdmvTaskManagerBase::interactionChanged, this,
+                       &DisplayViewerModelingSharedPlotWidget::syncActions);
+    }
+}
+
+void DisplayViewerModelingSharedPlotWidget::syncActions(int mode)
+{
+    // The change made here must not come back from the peers.
+    connectPeers(false);
+    if (PdmvDefaultActionsController *controller = display() ? tools() : nullptr) {
+        switch (mode) {
+        case 1:
+            controller->toolsTip();
+            break;
+        case 2:
+            controller->toolsLocator();
+            break;
+        case 3:
+            controller->toolsZoomIn();
+            break;
+        case 4:
+            controller->toolsZoomHor();
+            break;
+        case 5:
+            controller->toolsZoomVer();
+            break;
+        default:
+            break;
+        }
+    }
+    connectPeers(true);
+}
