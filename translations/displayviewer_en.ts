@@ -2853,4 +2853,69 @@ System</translation>
       <translation>Save report...</translation>
     </message>
   </context>
+  <context>
+    <name>DisplayViewerModelingEventChartWidget</name>
+    <message>
+      <source>Visualizador de eventos</source>
+      <translation>Event viewer</translation>
+    </message>
+    <message>
+      <source>Carta de Eventos</source>
+      <translation>Event Chart</translation>
+    </message>
+    <message>
+      <source>Erro carregando display...</source>
+      <translation>Error loading display...</translation>
+    </message>
+    <message>
+      <source>Recarregar os dados a partir da tabela de estratigrafia</source>
+      <translation>Reload the data from the stratigraphy table</translation>
+    </message>
+    <message>
+      <source>Idade(M.a) =</source>
+      <translation>Age(Ma) =</translation>
+    </message>
+    <message>
+      <source>Editar item</source>
+      <translation>Edit item</translation>
+    </message>
+    <message>
+      <source>Criar item</source>
+      <translation>Create item</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingHistoPlotWidget</name>
+    <message>
+      <source>Visualizador de geohistória</source>
+      <translation>Burial history viewer</translation>
+    </message>
+    <message>
+      <source>Configuração</source>
+      <translation>Settings</translation>
+    </message>
+    <message>
+      <source>Geohistória. Modelo: %1</source>
+      <translation>Burial history. Model: %1</translation>
+    </message>
+    <message>
+      <source>Erro carregando display...</source>
+      <translation>Error loading display...</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingPlotWidget</name>
+    <message>
+      <source>Visualizador gráfico de modelagem</source>
+      <translation>Modelling plot viewer</translation>
+    </message>
+    <message>
+      <source>Idade. Poço: %1. Modelo: %2</source>
+      <translation>Age. Well: %1. Model: %2</translation>
+    </message>
+    <message>
+      <source>Erro carregando display...</source>
+      <translation>Error loading display...</translation>
+    </message>
+  </context>
 </TS>

@@ -1,0 +1,23 @@
+#ifndef DISPLAYVIEWERMODELINGREPORTSTATE_H
+#define DISPLAYVIEWERMODELINGREPORTSTATE_H
+
+#include "displayviewerExport.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariantMap>
+
+// The selection lists of the multi-model report in a saved state: each value is a byte array
+// holding the map or list as QDataStream writes it at Qt 4.8's format (the count, then the
+// entries). Reading an absent key gives an empty result; damaged bytes (a count larger than the
+// bytes left, a short entry, bytes after the last entry) give an empty result and ok false.
+DISPLAYVIEWER_EXPORT void dvModelingWriteIntBoolMap(QVariantMap &state, const QString &key,
+                                                    const QMap<int, bool> &map);
+DISPLAYVIEWER_EXPORT QMap<int, bool> dvModelingReadIntBoolMap(const QVariantMap &state, const QString &key,
+                                                              bool *ok = nullptr);
+DISPLAYVIEWER_EXPORT void dvModelingWriteIntList(QVariantMap &state, const QString &key, const QList<int> &list);
+DISPLAYVIEWER_EXPORT QList<int> dvModelingReadIntList(const QVariantMap &state, const QString &key,
+                                                      bool *ok = nullptr);
+
+#endif
