@@ -6,13 +6,18 @@
 #include "displayViewerGeoWidget.h"
 #include "geoData.h"
 #include "geoDataMapLoader.h"
+#include "goldenImage.h"
 #include "mapImage.h"
 #include "pdmAttributeGroup.h"
 #include "pdmuGeoDataCommands.h"
 #include "pdmProject.h"
+#include "pdmvCanvas.h"
 #include "pdmvGeoDisplay.h"
+#include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvWellGeoSeries.h"
+#include "sgGraphic.h"
+#include "sgPainter.h"
 #include "sgPlotArea.h"
 #include "sgSeries.h"
 #include "sglInit.h"
@@ -109,6 +114,8 @@ private slots:
     void savedAndRestored();
     void removedRasterLeavesTheMap();
     void pageClosedDuringReload();
+    void rendered_data();
+    void rendered();
 
 private:
     std::unique_ptr<DisplayViewerGeoWidget> viewer(const QVariantMap &state = QVariantMap());
@@ -256,6 +263,40 @@ void TstDisplayViewerGeoLayers::pageClosedDuringReload()
     QCOMPARE(staying->geoSeriesOf("forma").size(), 1);
     staying->resize(400, 300);
     QVERIFY(!staying->grab().isNull());
+}
+
+void TstDisplayViewerGeoLayers::rendered_data()
+{
+    QTest::addColumn<QStringList>("legend");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("shape over raster") << QStringList{"forma", "mapa"} << QStringLiteral("geoLayers.png");
+    QTest::newRow("raster moved above") << QStringList{"mapa", "forma"} << QStringLiteral("geoLayersRasterAbove.png");
+}
+
+void TstDisplayViewerGeoLayers::rendered()
+{
+    QFETCH(QStringList, legend);
+    QFETCH(QString, golden);
+    auto map = viewer();
+    map->setGeoDataVisible("forma", true);
+    map->setGeoDataVisible("mapa", true);
+    map->setLayerOrder(legend);
+    PdmvGraphic *host = map->graphic();
+    host->graphic()->painter()->setResolution(96, 96);
+    auto *canvas = map->findChild<PdmvCanvas *>();
+    QVERIFY(canvas);
+    map->resize(480, 360);
+    map->show();
+    QVERIFY(QTest::qWaitForWindowExposed(map.get()));
+    host->relayout();
+    canvas->setFullRepaint(true);
+    canvas->repaint();
+    SgPainter *painter = host->graphic()->painter();
+    QVERIFY(painter->screenImage());
+    const QImage image = painter->screenImage()->convertToFormat(QImage::Format_RGB32);
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/displayviewer/") + golden, &message),
+             qPrintable(message));
 }
 
 QTEST_MAIN(TstDisplayViewerGeoLayers)
