@@ -19,7 +19,10 @@
 #include "sgGraphic.h"
 #include "sgPainter.h"
 #include "sgPlotArea.h"
+#include "sgBrush.h"
 #include "sgSeries.h"
+#include "sgStyle.h"
+#include "sgStyleText.h"
 #include "sglInit.h"
 #include "zornaTestUnits.h"
 
@@ -99,6 +102,25 @@ int tstDrawIndex(DisplayViewerGeoWidget *viewer, const SgObject *object)
     return -1;
 }
 
+// The map at DPI 96 in a 480 × 360 window; null when it cannot be drawn.
+QImage tstRender(DisplayViewerGeoWidget *map)
+{
+    PdmvGraphic *host = map->graphic();
+    SgPainter *painter = host->graphic()->painter();
+    painter->setResolution(96, 96);
+    auto *canvas = map->findChild<PdmvCanvas *>();
+    if (!canvas)
+        return QImage();
+    map->resize(480, 360);
+    map->show();
+    if (!QTest::qWaitForWindowExposed(map))
+        return QImage();
+    host->relayout();
+    canvas->setFullRepaint(true);
+    canvas->repaint();
+    return painter->screenImage() ? painter->screenImage()->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
 } // namespace
 
 class TstDisplayViewerGeoLayers : public QObject
@@ -114,6 +136,7 @@ private slots:
     void savedAndRestored();
     void removedRasterLeavesTheMap();
     void pageClosedDuringReload();
+    void followsTheStoredStyle();
     void rendered_data();
     void rendered();
 
@@ -265,6 +288,25 @@ void TstDisplayViewerGeoLayers::pageClosedDuringReload()
     QVERIFY(!staying->grab().isNull());
 }
 
+void TstDisplayViewerGeoLayers::followsTheStoredStyle()
+{
+    auto map = viewer();
+    map->setGeoDataVisible("forma", true);
+    // Inside the polygon, away from the wells and their names.
+    const QPoint inside(240, 110);
+    const QImage before = tstRender(map.get());
+    QVERIFY(!before.isNull());
+    QVERIFY(before.pixelColor(inside).blue() > before.pixelColor(inside).red());
+    std::unique_ptr<SgStyle> red(sgStyleFromLua(m_geo->getDrawingStyleAt(0)));
+    QVERIFY(red && red->brush());
+    red->brush()->setFgColor(SgColor(255, 0, 0));
+    red->brush()->setAlpha(255);
+    m_geo->setDrawingStyleAt(0, sgStyleToLua(red.get(), 255));
+    QCOMPARE(map->geoSeriesOf("forma").size(), 1);
+    const QImage after = tstRender(map.get());
+    QCOMPARE(after.pixelColor(inside), QColor(255, 0, 0));
+}
+
 void TstDisplayViewerGeoLayers::rendered_data()
 {
     QTest::addColumn<QStringList>("legend");
@@ -281,19 +323,8 @@ void TstDisplayViewerGeoLayers::rendered()
     map->setGeoDataVisible("forma", true);
     map->setGeoDataVisible("mapa", true);
     map->setLayerOrder(legend);
-    PdmvGraphic *host = map->graphic();
-    host->graphic()->painter()->setResolution(96, 96);
-    auto *canvas = map->findChild<PdmvCanvas *>();
-    QVERIFY(canvas);
-    map->resize(480, 360);
-    map->show();
-    QVERIFY(QTest::qWaitForWindowExposed(map.get()));
-    host->relayout();
-    canvas->setFullRepaint(true);
-    canvas->repaint();
-    SgPainter *painter = host->graphic()->painter();
-    QVERIFY(painter->screenImage());
-    const QImage image = painter->screenImage()->convertToFormat(QImage::Format_RGB32);
+    const QImage image = tstRender(map.get());
+    QVERIFY(!image.isNull());
     QString message;
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/displayviewer/") + golden, &message),
              qPrintable(message));

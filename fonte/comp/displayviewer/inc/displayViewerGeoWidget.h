@@ -96,6 +96,8 @@ public slots:
     void updateAllGeoDataLevel(bool updateCanvas = true);
     void geoDataRemoved(const PdmSharedGroupIndexRef &ref);
     void invalidateMapImage(const QString &tag);
+    void geoProjectionChanged(const QString &tag, bool cached);
+    void geoStyleChanged(const QString &tag, const QString &newStyle);
     void viewerVisibleGeoDataListRequested();
     void removeViewerVisibleGeoDataRequested(const QString &tag);
     void addViewerVisibleGeoDataRequested(const QString &tag);
@@ -120,6 +122,7 @@ private:
     int geoDataTypeOf(const QString &tag) const;
     bool showGeoLayer(const QString &tag);
     void hideGeoLayer(const QString &tag);
+    void rebuildGeoLayer(const QString &tag);
     void updateSectionLayer(const QString &tag);
     void updateWellSymbols();
     void redraw();

@@ -93,6 +93,9 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
         GeoData *geo = m_geoData.data();
         connect(geo, &GeoData::geoDataRemoved, this, &DisplayViewerGeoWidget::geoDataRemoved);
         connect(geo, &GeoData::mapObjectReloaded, this, &DisplayViewerGeoWidget::invalidateMapImage);
+        connect(geo, &GeoData::geoProjectionChanged, this, &DisplayViewerGeoWidget::geoProjectionChanged);
+        connect(geo, qOverload<const QString &, const QString &>(&GeoData::geoStyleChanged), this,
+                &DisplayViewerGeoWidget::geoStyleChanged);
         connect(geo, &GeoData::viewerVisibleGeoDataListRequested, this,
                 &DisplayViewerGeoWidget::viewerVisibleGeoDataListRequested);
         connect(geo, &GeoData::removeViewerVisibleGeoDataRequested, this,
@@ -475,11 +478,41 @@ void DisplayViewerGeoWidget::invalidateMapImage(const QString &tag)
     if (!m_mapImages.contains(tag))
         return;
     // The shown image keeps the old loader: it is replaced by one over the reloaded map.
+    rebuildGeoLayer(tag);
+}
+
+// Shown again, so that the layer is built anew from the GIS data list.
+void DisplayViewerGeoWidget::rebuildGeoLayer(const QString &tag)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::rebuildGeoLayer");
+    if (!m_geoSeries.contains(tag) && !m_mapImages.contains(tag))
+        return;
     hideGeoLayer(tag);
-    if (m_shownTags.contains(tag) && !showGeoLayer(tag))
+    if (!showGeoLayer(tag))
         m_shownTags.remove(tag);
     redraw();
     emit displayChanged();
+}
+
+void DisplayViewerGeoWidget::geoProjectionChanged(const QString &tag, bool cached)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::geoProjectionChanged");
+    // Cached: the list has moved the sources the layers draw; else they are taken again.
+    if (!cached) {
+        rebuildGeoLayer(tag);
+        return;
+    }
+    if (m_geoSeries.contains(tag) || m_mapImages.contains(tag)) {
+        redraw();
+        emit displayChanged();
+    }
+}
+
+void DisplayViewerGeoWidget::geoStyleChanged(const QString &tag, const QString &newStyle)
+{
+    Q_UNUSED(newStyle);
+    // The list builds the layer with its stored style, which newStyle now is.
+    rebuildGeoLayer(tag);
 }
 
 void DisplayViewerGeoWidget::viewerVisibleGeoDataListRequested()
