@@ -137,6 +137,7 @@ private slots:
     void removedRasterLeavesTheMap();
     void pageClosedDuringReload();
     void followsTheStoredStyle();
+    void gisDataListGoesFirst();
     void rendered_data();
     void rendered();
 
@@ -305,6 +306,21 @@ void TstDisplayViewerGeoLayers::followsTheStoredStyle()
     QCOMPARE(map->geoSeriesOf("forma").size(), 1);
     const QImage after = tstRender(map.get());
     QCOMPARE(after.pixelColor(inside), QColor(255, 0, 0));
+}
+
+void TstDisplayViewerGeoLayers::gisDataListGoesFirst()
+{
+    auto map = viewer();
+    map->setGeoDataVisible("forma", true);
+    map->setGeoDataVisible("mapa", true);
+    QCOMPARE(map->geoSeriesOf("forma").size(), 1);
+    // The list deletes the sources the shape series draw: the layers leave the map with it.
+    m_geo.reset();
+    QVERIFY(map->geoSeriesOf("forma").isEmpty());
+    QVERIFY(!map->mapImageOf("mapa"));
+    QVERIFY(!map->isTagShown("forma") && !map->isTagShown("mapa"));
+    QVERIFY(tstDrawIndex(map.get(), map->wellSeries()) >= 0);
+    QVERIFY(!tstRender(map.get()).isNull());
 }
 
 void TstDisplayViewerGeoLayers::rendered_data()

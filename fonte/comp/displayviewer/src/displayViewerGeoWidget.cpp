@@ -102,6 +102,14 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
                 &DisplayViewerGeoWidget::removeViewerVisibleGeoDataRequested);
         connect(geo, &GeoData::addViewerVisibleGeoDataRequested, this,
                 &DisplayViewerGeoWidget::addViewerVisibleGeoDataRequested);
+        // The shape series draw the list's data sources, which go with it.
+        connect(geo, &QObject::destroyed, this, [this] {
+            for (const QString &tag : m_geoSeries.keys() + m_mapImages.keys()) {
+                m_shownTags.remove(tag);
+                m_layerOrder.removeAll(tag);
+                hideGeoLayer(tag);
+            }
+        });
     }
     if (m_treeSelection)
         connect(m_treeSelection.data(), &QItemSelectionModel::selectionChanged, this,
