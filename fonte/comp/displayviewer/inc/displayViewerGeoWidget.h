@@ -17,6 +17,7 @@
 
 class GeoData;
 class LithologyManagerBase;
+class MapImage;
 class PdmDataManager;
 class PdmvDefaultActionsController;
 class PdmvGeoDisplay;
@@ -27,6 +28,7 @@ class QAction;
 class QItemSelectionModel;
 class QtBusyProgressBar;
 class SgLineSeries;
+class SgSeries;
 class SgStyle;
 class SgVectorDataSrc;
 
@@ -59,6 +61,13 @@ public:
     QList<PdmSharedWell> displayedWells() const;
     QList<PdmSharedSection> shownSections() const;
     bool isTagShown(const QString &tag) const { return m_shownTags.contains(tag); }
+    // The layers of a shown GIS data set (none when it is not drawn).
+    QList<SgSeries *> geoSeriesOf(const QString &tag) const { return m_geoSeries.value(tag); }
+    MapImage *mapImageOf(const QString &tag) const { return m_mapImages.value(tag); }
+    // The legend order of the layers, top first: the first is drawn over the others (below the
+    // wells). Tags shown later join at the bottom.
+    QStringList layerOrder() const { return m_layerOrder; }
+    void setLayerOrder(const QStringList &tags);
 
     QVariantMap saveStateAttributes() const;
     void setStateAttributes(const QVariantMap &state);
@@ -84,6 +93,14 @@ public slots:
     void monitoreVertexChanges();
     void warningMessageTask(const QString &text);
     void configRequested();
+    void updateAllGeoDataLevel(bool updateCanvas = true);
+    void geoDataRemoved(const PdmSharedGroupIndexRef &ref);
+    void invalidateMapImage(const QString &tag);
+    void geoProjectionChanged(const QString &tag, bool cached);
+    void geoStyleChanged(const QString &tag, const QString &newStyle);
+    void viewerVisibleGeoDataListRequested();
+    void removeViewerVisibleGeoDataRequested(const QString &tag);
+    void addViewerVisibleGeoDataRequested(const QString &tag);
 
 private:
     struct SectionLayer
@@ -101,6 +118,11 @@ private:
     bool changeGeoDataVisibility(const QString &tag, bool visible);
     bool showSection(const QString &tag);
     void hideSection(const QString &tag);
+    int levelOf(const QString &tag);
+    int geoDataTypeOf(const QString &tag) const;
+    bool showGeoLayer(const QString &tag);
+    void hideGeoLayer(const QString &tag);
+    void rebuildGeoLayer(const QString &tag);
     void updateSectionLayer(const QString &tag);
     void updateWellSymbols();
     void redraw();
@@ -129,6 +151,10 @@ private:
 
     QHash<QString, SectionLayer *> m_sectionLayers;
     QSet<QString> m_shownTags;
+    // Owned: made for this viewer by the GIS data list.
+    QHash<QString, QList<SgSeries *>> m_geoSeries;
+    QHash<QString, MapImage *> m_mapImages;
+    QStringList m_layerOrder;
 };
 
 #endif

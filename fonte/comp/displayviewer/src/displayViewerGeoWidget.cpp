@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "geoData.h"
 #include "lithologyManagerBase.h"
+#include "mapImage.h"
 #include "pdmProject.h"
 #include "pdmSection.h"
 #include "pdmWell.h"
@@ -28,6 +29,7 @@
 #include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgReadStyleText.h"
+#include "sgSeries.h"
 #include "sgStyle.h"
 #include "sgVectorDataSrc.h"
 
@@ -87,6 +89,28 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
             rebuildWells();
         });
     }
+    if (m_geoData) {
+        GeoData *geo = m_geoData.data();
+        connect(geo, &GeoData::geoDataRemoved, this, &DisplayViewerGeoWidget::geoDataRemoved);
+        connect(geo, &GeoData::mapObjectReloaded, this, &DisplayViewerGeoWidget::invalidateMapImage);
+        connect(geo, &GeoData::geoProjectionChanged, this, &DisplayViewerGeoWidget::geoProjectionChanged);
+        connect(geo, qOverload<const QString &, const QString &>(&GeoData::geoStyleChanged), this,
+                &DisplayViewerGeoWidget::geoStyleChanged);
+        connect(geo, &GeoData::viewerVisibleGeoDataListRequested, this,
+                &DisplayViewerGeoWidget::viewerVisibleGeoDataListRequested);
+        connect(geo, &GeoData::removeViewerVisibleGeoDataRequested, this,
+                &DisplayViewerGeoWidget::removeViewerVisibleGeoDataRequested);
+        connect(geo, &GeoData::addViewerVisibleGeoDataRequested, this,
+                &DisplayViewerGeoWidget::addViewerVisibleGeoDataRequested);
+        // The shape series draw the list's data sources, which go with it.
+        connect(geo, &QObject::destroyed, this, [this] {
+            for (const QString &tag : m_geoSeries.keys() + m_mapImages.keys()) {
+                m_shownTags.remove(tag);
+                m_layerOrder.removeAll(tag);
+                hideGeoLayer(tag);
+            }
+        });
+    }
     if (m_treeSelection)
         connect(m_treeSelection.data(), &QItemSelectionModel::selectionChanged, this,
                 &DisplayViewerGeoWidget::selectionChanged);
@@ -105,6 +129,8 @@ DisplayViewerGeoWidget::~DisplayViewerGeoWidget()
     // its canvas.
     for (const QString &tag : m_sectionLayers.keys())
         hideSection(tag);
+    for (const QString &tag : m_geoSeries.keys() + m_mapImages.keys())
+        hideGeoLayer(tag);
     if (m_display && m_wellSeries)
         m_display->removeSeries(m_wellSeries.get());
     m_wellSeries.reset();
@@ -299,9 +325,7 @@ void DisplayViewerGeoWidget::setStateAttributes(const QVariantMap &state)
     if (ok && scalePosition >= 0 && scalePosition <= 4)
         m_display->graphicScale()->setPosition(scalePosition);
     for (const QString &id : state.value(QStringLiteral("visibleGeoDataIDList")).toStringList()) {
-        const QString tag = tagOfSavedId(id);
-        if (isSectionTag(tag))
-            changeGeoDataVisibility(tag, true);
+        changeGeoDataVisibility(tagOfSavedId(id), true);
     }
 }
 
@@ -327,15 +351,199 @@ bool DisplayViewerGeoWidget::changeGeoDataVisibility(const QString &tag, bool vi
     if (visible) {
         if (m_shownTags.contains(tag))
             return true;
-        // Only sections have layers here for now.
-        if (!isSectionTag(tag))
+        if (isSectionTag(tag))
+            return showSection(tag);
+        if (!showGeoLayer(tag))
             return false;
-        return showSection(tag);
+        m_shownTags.insert(tag);
+        return true;
     }
     if (!m_shownTags.remove(tag))
         return false;
-    hideSection(tag);
+    if (isSectionTag(tag))
+        hideSection(tag);
+    else
+        hideGeoLayer(tag);
     return true;
+}
+
+int DisplayViewerGeoWidget::levelOf(const QString &tag)
+{
+    if (!m_layerOrder.contains(tag))
+        m_layerOrder << tag;
+    return -int(m_layerOrder.indexOf(tag));
+}
+
+int DisplayViewerGeoWidget::geoDataTypeOf(const QString &tag) const
+{
+    const int row = m_geoData ? m_geoData->getPosInGeoDataGroupByTag(tag) : -1;
+    return row < 0 ? -1 : m_geoData->getDataTypeAt(row);
+}
+
+void DisplayViewerGeoWidget::setLayerOrder(const QStringList &tags)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::setLayerOrder");
+    QStringList order;
+    for (const QString &tag : tags)
+        if (!order.contains(tag))
+            order << tag;
+    // Layers the list leaves out keep their relative order below the others.
+    for (const QString &tag : m_layerOrder)
+        if (!order.contains(tag))
+            order << tag;
+    m_layerOrder = order;
+    updateAllGeoDataLevel(true);
+}
+
+void DisplayViewerGeoWidget::updateAllGeoDataLevel(bool updateCanvas)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::updateAllGeoDataLevel");
+    for (auto it = m_geoSeries.constBegin(); it != m_geoSeries.constEnd(); ++it) {
+        const int level = levelOf(it.key());
+        for (SgSeries *series : it.value())
+            series->setLevel(level);
+    }
+    for (auto it = m_mapImages.constBegin(); it != m_mapImages.constEnd(); ++it)
+        it.value()->setLevel(levelOf(it.key()));
+    for (auto it = m_sectionLayers.constBegin(); it != m_sectionLayers.constEnd(); ++it)
+        if (it.value()->series)
+            it.value()->series->setLevel(levelOf(it.key()));
+    if (updateCanvas)
+        redraw();
+    emit displayChanged();
+}
+
+bool DisplayViewerGeoWidget::showGeoLayer(const QString &tag)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::showGeoLayer");
+    if (!m_display || !m_geoData || m_geoSeries.contains(tag) || m_mapImages.contains(tag))
+        return false;
+    switch (geoDataTypeOf(tag)) {
+    case 0: {
+        // The GIS data list has told the user when the data cannot be read.
+        const QList<SgSeries *> series = m_geoData->getSeries(tag);
+        if (series.isEmpty())
+            return false;
+        const int level = levelOf(tag);
+        for (SgSeries *one : series) {
+            one->setLevel(level);
+            m_display->addSeries(one);
+        }
+        m_geoSeries.insert(tag, series);
+        break;
+    }
+    case 1: {
+        MapImage *image = m_geoData->getMapImg(tag);
+        if (!image)
+            return false;
+        image->setLevel(levelOf(tag));
+        m_mapImages.insert(tag, image);
+        m_display->addMapImage(image);
+        break;
+    }
+    default:
+        return false;
+    }
+    redraw();
+    return true;
+}
+
+void DisplayViewerGeoWidget::hideGeoLayer(const QString &tag)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::hideGeoLayer");
+    for (SgSeries *series : m_geoSeries.take(tag)) {
+        if (m_display)
+            m_display->removeSeries(series);
+        delete series;
+    }
+    if (MapImage *image = m_mapImages.take(tag)) {
+        if (m_display)
+            m_display->removeMapImage(image);
+        delete image;
+    }
+    redraw();
+}
+
+void DisplayViewerGeoWidget::geoDataRemoved(const PdmSharedGroupIndexRef &ref)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::geoDataRemoved");
+    if (!ref || !m_geoData)
+        return;
+    // Emitted while the row still answers its tag.
+    const int row = m_geoData->groupRefs().indexOf(ref);
+    const QString tag = row < 0 ? QString() : m_geoData->getTagAt(row);
+    if (tag.isEmpty())
+        return;
+    m_layerOrder.removeAll(tag);
+    if (m_shownTags.remove(tag))
+        hideGeoLayer(tag);
+    emit displayChanged();
+}
+
+void DisplayViewerGeoWidget::invalidateMapImage(const QString &tag)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::invalidateMapImage");
+    if (!m_mapImages.contains(tag))
+        return;
+    // The shown image keeps the old loader: it is replaced by one over the reloaded map.
+    rebuildGeoLayer(tag);
+}
+
+// Shown again, so that the layer is built anew from the GIS data list.
+void DisplayViewerGeoWidget::rebuildGeoLayer(const QString &tag)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::rebuildGeoLayer");
+    if (!m_geoSeries.contains(tag) && !m_mapImages.contains(tag))
+        return;
+    hideGeoLayer(tag);
+    if (!showGeoLayer(tag))
+        m_shownTags.remove(tag);
+    redraw();
+    emit displayChanged();
+}
+
+void DisplayViewerGeoWidget::geoProjectionChanged(const QString &tag, bool cached)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::geoProjectionChanged");
+    // Cached: the list has moved the sources the layers draw; else they are taken again.
+    if (!cached) {
+        rebuildGeoLayer(tag);
+        return;
+    }
+    if (m_geoSeries.contains(tag) || m_mapImages.contains(tag)) {
+        redraw();
+        emit displayChanged();
+    }
+}
+
+void DisplayViewerGeoWidget::geoStyleChanged(const QString &tag, const QString &newStyle)
+{
+    Q_UNUSED(newStyle);
+    // The list builds the layer with its stored style, which newStyle now is.
+    rebuildGeoLayer(tag);
+}
+
+void DisplayViewerGeoWidget::viewerVisibleGeoDataListRequested()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::viewerVisibleGeoDataListRequested");
+    if (!m_geoData)
+        return;
+    for (const QString &tag : m_mapImages.keys())
+        if (m_shownTags.contains(tag) && m_geoData->needsReload(tag))
+            m_geoData->appendViewerVisibleTag(tag);
+}
+
+void DisplayViewerGeoWidget::removeViewerVisibleGeoDataRequested(const QString &tag)
+{
+    // The tag stays shown: the layer comes back after the reload.
+    if (m_shownTags.contains(tag))
+        hideGeoLayer(tag);
+}
+
+void DisplayViewerGeoWidget::addViewerVisibleGeoDataRequested(const QString &tag)
+{
+    if (m_shownTags.contains(tag))
+        showGeoLayer(tag);
 }
 
 bool DisplayViewerGeoWidget::showSection(const QString &tag)
@@ -359,7 +567,7 @@ bool DisplayViewerGeoWidget::showSection(const QString &tag)
     SectionLayer *layer = m_sectionLayers.value(tag);
     if (!layer)
         return false;
-    layer->series->setLevel(0);
+    layer->series->setLevel(levelOf(tag));
     m_display->addSeries(layer->series.get());
     redraw();
     return true;
@@ -467,6 +675,7 @@ void DisplayViewerGeoWidget::removeSection(const PdmSectionHandle &section)
         return;
     const QString tag = sectionTag(shared->id());
     m_shownTags.remove(tag);
+    m_layerOrder.removeAll(tag);
     hideSection(tag);
     redraw();
     emit displayChanged();

@@ -1,0 +1,350 @@
+// GIS layers in the map viewer: a shape file and a raster that GDAL writes here, drawn in legend
+// order under the wells, saved in the page state, and followed while the GIS data list removes or
+// reloads them, also when a page closes during the reload.
+#include "projectTreeFixture.h"
+
+#include "displayViewerGeoWidget.h"
+#include "geoData.h"
+#include "geoDataMapLoader.h"
+#include "goldenImage.h"
+#include "mapImage.h"
+#include "pdmAttributeGroup.h"
+#include "pdmuGeoDataCommands.h"
+#include "pdmProject.h"
+#include "pdmvCanvas.h"
+#include "pdmvGeoDisplay.h"
+#include "pdmvGraphic.h"
+#include "pdmvInit.h"
+#include "pdmvWellGeoSeries.h"
+#include "sgGraphic.h"
+#include "sgPainter.h"
+#include "sgPlotArea.h"
+#include "sgBrush.h"
+#include "sgSeries.h"
+#include "sgStyle.h"
+#include "sgStyleText.h"
+#include "sglInit.h"
+#include "zornaTestUnits.h"
+
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <memory>
+
+namespace {
+
+class TstRegistry : public PdmFileRegistry
+{
+public:
+    QMap<QString, QString> paths;
+    QString filePath(const QString &tag) const override { return paths.value(tag); }
+    QString registerFile(const QString &, const QString &, QString *, bool) override { return QString(); }
+    bool removeFile(const QString &tag, bool) override { return paths.remove(tag) > 0; }
+};
+
+QString tstUtmWkt()
+{
+    return spatialReferenceToWkt(spatialReferenceFromEpsg(31983));
+}
+
+// A polygon over the two wells, in the project's projection.
+QString tstWriteShape(const QString &path)
+{
+    GDALAllRegister();
+    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile");
+    GDALDataset *dataset = driver->Create(QFile::encodeName(path).constData(), 0, 0, 0, GDT_Unknown, nullptr);
+    OGRSpatialReference utm = spatialReferenceFromEpsg(31983);
+    OGRLayer *layer = dataset->CreateLayer("area", &utm, wkbPolygon, nullptr);
+    OGRFeature *feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
+    OGRGeometry *geometry = nullptr;
+    OGRGeometryFactory::createFromWkt("POLYGON ((500 1500,3500 1500,3500 3000,500 3000,500 1500))", nullptr,
+                                      &geometry);
+    feature->SetGeometryDirectly(geometry);
+    layer->CreateFeature(feature);
+    OGRFeature::DestroyFeature(feature);
+    GDALClose(dataset);
+    return path;
+}
+
+// A 100 × 100 green GeoTIFF of 40 m pixels covering 0..4000 m both ways.
+QString tstWriteRaster(const QString &path)
+{
+    GDALAllRegister();
+    GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
+        QFile::encodeName(path).constData(), 100, 100, 3, GDT_Byte, nullptr);
+    double transform[6] = {0, 40, 0, 4000, 0, -40};
+    dataset->SetGeoTransform(transform);
+    const QByteArray wkt = tstUtmWkt().toUtf8();
+    dataset->SetProjection(wkt.constData());
+    std::vector<GByte> band(100 * 100);
+    for (int b = 0; b < 3; ++b) {
+        std::fill(band.begin(), band.end(), GByte(b == 1 ? 200 : 40));
+        dataset->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, 100, 100, band.data(), 100, 100, GDT_Byte, 0, 0);
+    }
+    GDALClose(dataset);
+    return path;
+}
+
+// Position in the plot area's drawing order of the object (-1 when it is not there).
+int tstDrawIndex(DisplayViewerGeoWidget *viewer, const SgObject *object)
+{
+    int i = 0;
+    for (const SgPlotArea::Entry &e : viewer->geoDisplay()->plotArea()->entries()) {
+        if (e.object == object)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+// The map at DPI 96 in a 480 × 360 window; null when it cannot be drawn.
+QImage tstRender(DisplayViewerGeoWidget *map)
+{
+    PdmvGraphic *host = map->graphic();
+    SgPainter *painter = host->graphic()->painter();
+    painter->setResolution(96, 96);
+    auto *canvas = map->findChild<PdmvCanvas *>();
+    if (!canvas)
+        return QImage();
+    map->resize(480, 360);
+    map->show();
+    if (!QTest::qWaitForWindowExposed(map))
+        return QImage();
+    host->relayout();
+    canvas->setFullRepaint(true);
+    canvas->repaint();
+    return painter->screenImage() ? painter->screenImage()->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+} // namespace
+
+class TstDisplayViewerGeoLayers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void drawnInLegendOrder_data();
+    void drawnInLegendOrder();
+    void savedAndRestored();
+    void removedRasterLeavesTheMap();
+    void pageClosedDuringReload();
+    void followsTheStoredStyle();
+    void gisDataListGoesFirst();
+    void rendered_data();
+    void rendered();
+
+private:
+    std::unique_ptr<DisplayViewerGeoWidget> viewer(const QVariantMap &state = QVariantMap());
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ProjectTreeFixture> m_f;
+    std::unique_ptr<TstRegistry> m_registry;
+    std::unique_ptr<GeoData> m_geo;
+    PdmSharedGroupIndexRef m_shapeRef, m_rasterRef;
+    QStringList m_warnings;
+};
+
+void TstDisplayViewerGeoLayers::initTestCase()
+{
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));
+    SglInit();
+    QVERIFY(m_dir.isValid());
+    tstWriteShape(m_dir.filePath("area.shp"));
+    tstWriteRaster(m_dir.filePath("green.tif"));
+    setGeoDataWarningSink([this](const QString &, const QString &text) { m_warnings << text; });
+}
+
+void TstDisplayViewerGeoLayers::init()
+{
+    m_warnings.clear();
+    m_f = buildProjectTreeFixture(false);
+    m_f->w1->setPos(1000, 2000);
+    m_f->w2->setPos(3000, 2500);
+    if (!m_f->root->attributeGroup().data())
+        m_f->root->setAttributeGroup(PdmAttributeGroupHandle(m_f->dm->createShared(new PdmAttributeGroup())));
+    m_f->root->setProjection(tstUtmWkt());
+    m_registry = std::make_unique<TstRegistry>();
+    m_registry->paths.insert("forma", m_dir.filePath("area.shp"));
+    m_registry->paths.insert("mapa", m_dir.filePath("green.tif"));
+    m_geo = std::make_unique<GeoData>(m_f->dm);
+    QString error;
+    QVERIFY2(m_geo->initGeoData(m_f->root, m_f->dm, m_registry.get(), m_dir.path(), &error), qPrintable(error));
+    m_shapeRef = m_geo->addGeoData(0, "Forma", tstUtmWkt(), "forma", {}, QString(), 3, QString(), QString());
+    m_rasterRef = m_geo->addGeoData(1, "Mapa", tstUtmWkt(), "mapa", {}, QString(), 4, QString(), QString());
+}
+
+void TstDisplayViewerGeoLayers::cleanup()
+{
+    m_geo.reset();
+    m_registry.reset();
+    m_f.reset();
+}
+
+std::unique_ptr<DisplayViewerGeoWidget> TstDisplayViewerGeoLayers::viewer(const QVariantMap &state)
+{
+    return std::make_unique<DisplayViewerGeoWidget>(m_f->root, m_f->dm, m_geo.get(), nullptr,
+                                                    QList<PdmSharedWell>{m_f->w1, m_f->w2},
+                                                    QList<PdmSharedSection>(), state, nullptr, nullptr, false);
+}
+
+void TstDisplayViewerGeoLayers::drawnInLegendOrder_data()
+{
+    QTest::addColumn<QStringList>("legend");
+    QTest::addColumn<bool>("rasterUnder");
+    QTest::newRow("shape on top") << QStringList{"forma", "mapa"} << true;
+    QTest::newRow("raster moved above") << QStringList{"mapa", "forma"} << false;
+}
+
+void TstDisplayViewerGeoLayers::drawnInLegendOrder()
+{
+    QFETCH(QStringList, legend);
+    QFETCH(bool, rasterUnder);
+    auto map = viewer();
+    QVERIFY(map->geoDisplay());
+    map->setGeoDataVisible("forma", true);
+    map->setGeoDataVisible("mapa", true);
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    const QList<SgSeries *> shape = map->geoSeriesOf("forma");
+    MapImage *raster = map->mapImageOf("mapa");
+    QCOMPARE(shape.size(), 1);
+    QVERIFY(raster);
+    map->setLayerOrder(legend);
+    QCOMPARE(map->layerOrder(), legend);
+    const int shapeAt = tstDrawIndex(map.get(), shape.first());
+    const int rasterAt = tstDrawIndex(map.get(), raster);
+    const int wellsAt = tstDrawIndex(map.get(), map->wellSeries());
+    QVERIFY(shapeAt >= 0 && rasterAt >= 0);
+    QCOMPARE(rasterAt < shapeAt, rasterUnder);
+    // The wells are drawn over every layer.
+    QVERIFY(wellsAt > shapeAt && wellsAt > rasterAt);
+}
+
+void TstDisplayViewerGeoLayers::savedAndRestored()
+{
+    QVariantMap state;
+    {
+        auto map = viewer();
+        map->setGeoDataVisible("mapa", true);
+        map->setGeoDataVisible("forma", true);
+        state = map->saveStateAttributes();
+    }
+    QCOMPARE(state.value("visibleGeoDataIDList").toStringList(), (QStringList{"g:forma", "g:mapa"}));
+    auto again = viewer(state);
+    QVERIFY(again->isTagShown("forma") && again->isTagShown("mapa"));
+    QCOMPARE(again->geoSeriesOf("forma").size(), 1);
+    QVERIFY(again->mapImageOf("mapa"));
+    // A GIS id that no longer names data gives no layer and no saved id.
+    m_geo->removeGeoData(m_shapeRef);
+    QCOMPARE(again->saveStateAttributes().value("visibleGeoDataIDList").toStringList(), QStringList{"g:mapa"});
+}
+
+void TstDisplayViewerGeoLayers::removedRasterLeavesTheMap()
+{
+    auto map = viewer();
+    map->resize(400, 300);
+    map->setGeoDataVisible("mapa", true);
+    MapImage *raster = map->mapImageOf("mapa");
+    QVERIFY(raster);
+    QVERIFY(tstDrawIndex(map.get(), raster) >= 0);
+    m_geo->removeGeoData(m_rasterRef);
+    QVERIFY(!map->isTagShown("mapa"));
+    QVERIFY(!map->mapImageOf("mapa"));
+    QVERIFY(!map->layerOrder().contains("mapa"));
+    for (const SgPlotArea::Entry &e : map->geoDisplay()->plotArea()->entries())
+        QVERIFY(e.object->name() != "Mapa" && e.object->name() != "bounding serie");
+    // Drawing afterwards touches only what is left.
+    QVERIFY(!map->grab().isNull());
+}
+
+void TstDisplayViewerGeoLayers::pageClosedDuringReload()
+{
+    auto closing = viewer();
+    auto staying = viewer();
+    for (DisplayViewerGeoWidget *map : {closing.get(), staying.get()}) {
+        map->setGeoDataVisible("mapa", true);
+        map->setGeoDataVisible("forma", true);
+    }
+    const GeoDataMapLoaderPtr before = staying->mapImageOf("mapa")->loader();
+    // The page closes while the GIS data list reloads the raster it shows.
+    connect(m_geo.get(), &GeoData::removeViewerVisibleGeoDataRequested, this, [&closing] { closing.reset(); });
+    m_f->root->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(32723)));
+    QVERIFY(!closing);
+    QVERIFY(staying->isTagShown("mapa"));
+    MapImage *after = staying->mapImageOf("mapa");
+    QVERIFY(after);
+    QVERIFY(after->loader() != before);
+    QVERIFY(tstDrawIndex(staying.get(), after) >= 0);
+    QCOMPARE(staying->geoSeriesOf("forma").size(), 1);
+    staying->resize(400, 300);
+    QVERIFY(!staying->grab().isNull());
+}
+
+void TstDisplayViewerGeoLayers::followsTheStoredStyle()
+{
+    auto map = viewer();
+    map->setGeoDataVisible("forma", true);
+    // Inside the polygon, away from the wells and their names.
+    const QPoint inside(240, 110);
+    const QImage before = tstRender(map.get());
+    QVERIFY(!before.isNull());
+    QVERIFY(before.pixelColor(inside).blue() > before.pixelColor(inside).red());
+    std::unique_ptr<SgStyle> red(sgStyleFromLua(m_geo->getDrawingStyleAt(0)));
+    QVERIFY(red && red->brush());
+    red->brush()->setFgColor(SgColor(255, 0, 0));
+    red->brush()->setAlpha(255);
+    m_geo->setDrawingStyleAt(0, sgStyleToLua(red.get(), 255));
+    QCOMPARE(map->geoSeriesOf("forma").size(), 1);
+    const QImage after = tstRender(map.get());
+    QCOMPARE(after.pixelColor(inside), QColor(255, 0, 0));
+}
+
+void TstDisplayViewerGeoLayers::gisDataListGoesFirst()
+{
+    auto map = viewer();
+    map->setGeoDataVisible("forma", true);
+    map->setGeoDataVisible("mapa", true);
+    QCOMPARE(map->geoSeriesOf("forma").size(), 1);
+    // The list deletes the sources the shape series draw: the layers leave the map with it.
+    m_geo.reset();
+    QVERIFY(map->geoSeriesOf("forma").isEmpty());
+    QVERIFY(!map->mapImageOf("mapa"));
+    QVERIFY(!map->isTagShown("forma") && !map->isTagShown("mapa"));
+    QVERIFY(tstDrawIndex(map.get(), map->wellSeries()) >= 0);
+    QVERIFY(!tstRender(map.get()).isNull());
+}
+
+void TstDisplayViewerGeoLayers::rendered_data()
+{
+    QTest::addColumn<QStringList>("legend");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("shape over raster") << QStringList{"forma", "mapa"} << QStringLiteral("geoLayers.png");
+    QTest::newRow("raster moved above") << QStringList{"mapa", "forma"} << QStringLiteral("geoLayersRasterAbove.png");
+}
+
+void TstDisplayViewerGeoLayers::rendered()
+{
+    QFETCH(QStringList, legend);
+    QFETCH(QString, golden);
+    auto map = viewer();
+    map->setGeoDataVisible("forma", true);
+    map->setGeoDataVisible("mapa", true);
+    map->setLayerOrder(legend);
+    const QImage image = tstRender(map.get());
+    QVERIFY(!image.isNull());
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/displayviewer/") + golden, &message),
+             qPrintable(message));
+}
+
+QTEST_MAIN(TstDisplayViewerGeoLayers)
+#include "tst_displayViewerGeoLayers.moc"
