@@ -2188,4 +2188,31 @@ Import the first %2 elements?</translation>
         <translation>Error loading the data.</translation>
     </message>
 </context>
+<context>
+    <name>ImportImage</name>
+    <message>
+        <source>Importar Imagem</source>
+        <translation>Import Image</translation>
+    </message>
+    <message>
+        <source>Imagem do Projeto</source>
+        <translation>Project Image</translation>
+    </message>
+    <message>
+        <source>Local de inserção da imagem: </source>
+        <translation>Place of the image: </translation>
+    </message>
+    <message>
+        <source>Selecionar Imagem</source>
+        <translation>Select Image</translation>
+    </message>
+    <message>
+        <source>Erro..</source>
+        <translation>Error..</translation>
+    </message>
+    <message>
+        <source>Por favor selecione os arquivos a serem importados.</source>
+        <translation>Please select the files to import.</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,7 @@
 #include "dataActionDialogs.h"
 #include "geoDataPropertiesDlg.h"
 #include "imagePropertiesDlg.h"
+#include "importImage.h"
 #include "importLayerInformationDlg.h"
 #include "importMarkerInformation.h"
 #include "markerPropertiesDlg.h"
@@ -85,6 +86,10 @@ public:
         }
         if (auto *layerImport = qobject_cast<ImportLayerInformationDlg *>(dialog))
             ids << QVariant::fromValue(layerImport->well()->id()) << layerImport->typeCmb->currentText();
+        if (auto *imageImport = qobject_cast<ImportImage *>(dialog)) {
+            for (int i = 0; i < imageImport->imageLoc->count(); ++i)
+                ids << imageImport->imageLoc->itemText(i);
+        }
         if (auto *markerImport = qobject_cast<ImportMarkerInformation *>(dialog))
             ids << QVariant::fromValue(markerImport->well()->id()) << markerImport->typeCmb->currentText();
         if (auto *markers = qobject_cast<MarkerBaseObjPropertiesDlg *>(dialog)) {

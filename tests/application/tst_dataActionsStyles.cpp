@@ -40,6 +40,8 @@ private slots:
     void mapsLithology();
     void opensImports_data();
     void opensImports();
+    void addImageOffersTheCarriedWell_data();
+    void addImageOffersTheCarriedWell();
 
 private:
     QtActionData actionData(int kind, const QList<PdmId> &ids) const;
@@ -376,6 +378,30 @@ void TestDataActionsStyles::opensImports()
     const QVariantList objects = m_dialogs->dialogObjects.first().toList();
     QCOMPARE(objects.at(0).value<PdmId>(), (well == QLatin1String("W1") ? m_f->w1 : m_f->w2)->id());
     QCOMPARE(objects.at(1).toString(), preset);
+}
+
+void TestDataActionsStyles::addImageOffersTheCarriedWell_data()
+{
+    QTest::addColumn<bool>("onWell");
+    QTest::newRow("a well's images: that well alone") << true;
+    QTest::newRow("the project's images: project and every well") << false;
+}
+
+void TestDataActionsStyles::addImageOffersTheCarriedWell()
+{
+    QFETCH(bool, onWell);
+    m_actions->addImageTriggered(actionData(ImageRootItemType, onWell ? QList<PdmId>{m_f->w1->id()} : QList<PdmId>()),
+                                 false);
+    QCOMPARE(m_dialogs->dialogs, QStringList{QStringLiteral("ImportImage")});
+    QVariantList expected;
+    if (onWell) {
+        expected << m_f->w1->name();
+    } else {
+        expected << QStringLiteral("Imagem do Projeto");
+        for (const PdmWellHandle &handle : m_f->root->wells())
+            expected << handle.data()->name();
+    }
+    QCOMPARE(m_dialogs->dialogObjects.first().toList(), expected);
 }
 
 QTEST_MAIN(TestDataActionsStyles)

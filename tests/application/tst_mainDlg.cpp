@@ -24,6 +24,7 @@
 #include "geoData.h"
 #include "lithologyManager.h"
 #include "pdmMarkerManager.h"
+#include "importImage.h"
 #include "imageFixture.h"
 #include "pdmfmImageManager.h"
 #include "pdmfmSelectImageDlg.h"
@@ -1486,7 +1487,7 @@ void TestMainDlg::wellSelection()
 }
 
 // Projeto -> Importar -> "Imagem..." copies a picture into the project's image folder, names the
-// image after the file and puts it on the well chosen; the selection dialog then offers it, and
+// image after the file and puts it on the well chosen in the place row; the selection dialog then offers it, and
 // the project keeps it through a save.
 void TestMainDlg::importImageAndChooseIt()
 {
@@ -1504,12 +1505,10 @@ void TestMainDlg::importImageAndChooseIt()
     QStringList shown;
     answerer.dialogHandler = [&](QDialog *dialog) {
         shown << dialog->metaObject()->className();
-        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
-            files->selectFile(picture);
-            QMetaObject::invokeMethod(files, "accept");
-        } else if (dialog->objectName() == QLatin1String("WellSelectionDlg")) {
-            chooseWellRow(dialog, 0);
-            dialog->accept();
+        if (auto *import = qobject_cast<ImportImage *>(dialog)) {
+            import->setFiles(QStringList{picture});
+            import->imageLoc->setCurrentIndex(import->imageLoc->findText(QStringLiteral("P-1")));
+            import->okBtn->click();
         } else if (auto *select = qobject_cast<PdmfmSelectImageDlg *>(dialog)) {
             QTreeWidgetItem *wellItem = select->treeWidget->topLevelItem(0);
             select->treeWidget->setCurrentItem(wellItem ? wellItem->child(0) : nullptr);
@@ -1519,7 +1518,7 @@ void TestMainDlg::importImageAndChooseIt()
         }
     };
     window->form().projectImportImageAct->trigger();
-    QCOMPARE(shown, (QStringList{"QFileDialog", "WellSelectionDlg"}));
+    QCOMPARE(shown, QStringList{"ImportImage"});
     PdmfmImageManager *images = prj->imageManager();
     QCOMPARE(images->imageIds().size(), 1);
     const QString id = images->imageIds().first();

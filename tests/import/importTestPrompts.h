@@ -1,8 +1,8 @@
 #ifndef IMPORTTESTPROMPTS_H
 #define IMPORTTESTPROMPTS_H
 
-// Scripted prompts of the import wizards' tests: warnings and file-dialog calls recorded, no
-// file chosen, questions answered no, dialogs accepted; a result log's title, summary and text
+// Scripted prompts of the import wizards' tests: warnings and file-dialog calls recorded, the
+// files a test gives chosen, questions answered no, dialogs accepted; a result log's title, summary and text
 // recorded.
 
 #include "importPrompts.h"
@@ -29,7 +29,7 @@ public:
     QStringList openFiles(QWidget *, const QString &title, const QString &, const QString &filter) override
     {
         asked << title + QLatin1Char('|') + filter;
-        return QStringList();
+        return chosenFiles;
     }
     int exec(QDialog *dialog) override
     {
@@ -43,6 +43,8 @@ public:
     QStringList questions;
     bool answer = false;
     QStringList asked;
+    // What the file dialog gives back; none unless a test says otherwise.
+    QStringList chosenFiles;
     QStringList logs;
 };
 

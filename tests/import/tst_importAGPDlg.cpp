@@ -35,17 +35,6 @@
 
 #include <memory>
 
-// Scripted prompts that also choose the given files.
-class TstAgpPrompts : public ImportTestPrompts
-{
-public:
-    QStringList openFiles(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
-    {
-        ImportTestPrompts::openFiles(parent, title, folder, filter);
-        return files;
-    }
-    QStringList files;
-};
 
 namespace {
 
@@ -107,7 +96,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Project> m_project;
     PdmfmAppFolders m_folders;
-    TstAgpPrompts m_prompts;
+    ImportTestPrompts m_prompts;
 };
 
 void TestImportAGPDlg::initTestCase()
@@ -123,7 +112,7 @@ void TestImportAGPDlg::init()
     m_prompts.warnings.clear();
     m_prompts.asked.clear();
     m_prompts.logs.clear();
-    m_prompts.files.clear();
+    m_prompts.chosenFiles.clear();
 }
 
 void TestImportAGPDlg::cleanup()
@@ -151,7 +140,7 @@ QString TestImportAGPDlg::copyReport(const QString &name, const QString &source)
 
 void TestImportAGPDlg::toTree(ImportAGPDlg &dialog, const QStringList &files, const QStringList &wells)
 {
-    m_prompts.files = files;
+    m_prompts.chosenFiles = files;
     dialog.firstPage()->openButton()->click();
     for (int row = 0; row < wells.size(); ++row)
         dialog.firstPage()->wellTable->item(row, 1)->setText(wells.at(row));
@@ -220,7 +209,7 @@ void TestImportAGPDlg::chosenFiles()
     QStringList files;
     for (const QString &name : names)
         files << copyReport(name);
-    m_prompts.files = files;
+    m_prompts.chosenFiles = files;
     dialog.firstPage()->openButton()->click();
     QCOMPARE(m_prompts.asked, QStringList{QStringLiteral("Abrir arquivo|Arquivos AGP (*.agp)")});
     QCOMPARE(dialog.firstPage()->fileLineEdit()->text(), lineText == QLatin1String("@") ? files.first() : lineText);

@@ -1,5 +1,6 @@
 #include "dataActions.h"
 
+#include "applicationImportPrompts.h"
 #include "bmiRun.h"
 #include "callStack.h"
 #include "dataActionDialogs.h"
@@ -17,6 +18,7 @@
 #include "project.h"
 #include "projectTree.h"
 #include "geoDataPropertiesDlg.h"
+#include "importImage.h"
 #include "propertiesDialogFactory.h"
 #include "propertiesDlg.h"
 #include "projectTreeDock.h"
@@ -256,12 +258,14 @@ void DataActions::createTemplateTriggered(const QtActionData &data, bool)
 void DataActions::addImageTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::addImageTriggered");
-    QVariantList well;
-    if (data.parameters.size() >= 2) {
-        const auto wells = objectsOf<PdmWell>(data);
-        well.append(QVariant::fromValue(wells.isEmpty() ? PdmId() : wells.first()->id()));
-    }
-    DataActionDialogs::instance()->openDialog(QStringLiteral("ImportImage"), well);
+    if (!m_project)
+        return;
+    // The well the action carries is offered alone; without one the project-wide form.
+    const auto wells = data.parameters.size() >= 2 ? objectsOf<PdmWell>(data) : QList<PdmSharedWell>();
+    ApplicationImportPrompts::installOnce();
+    std::unique_ptr<ImportImage> dialog(wells.isEmpty() ? new ImportImage(m_project, nullptr)
+                                                        : new ImportImage(m_project, nullptr, wells.first()));
+    DataActionDialogs::instance()->execDialog(dialog.get());
 }
 
 void DataActions::selectDataTriggered(QtActionData &data, bool)

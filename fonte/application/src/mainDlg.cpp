@@ -33,6 +33,7 @@
 #include "helpAbout.h"
 #include "importAGPDlg.h"
 #include "importGeo.h"
+#include "importImage.h"
 #include "mapCreationDlg.h"
 #include "importLASDlg.h"
 #include "importDLISDlg.h"
@@ -715,31 +716,6 @@ void MainDlg::projectPropertiesRequested()
         dialog.exec();
 }
 
-// Projeto -> Importar -> "Imagem...": a picture file and its well, kept with the project's
-// images under the file's name.
-void MainDlg::projectImportImageFile()
-{
-    CALL_STACK_SCOPE("MainDlg::projectImportImageFile");
-    Project *prj = m_projectManager->project();
-    if (!prj)
-        return;
-    if (commandRecorded(mainDlgCommand(QStringLiteral("ImportImage"), prj, this)))
-        return;
-    PdmfmImageManager *images = prj->imageManager();
-    if (!images)
-        return;
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Importar imagem"), QString(), imageFileFilter(true, true));
-    if (path.isEmpty())
-        return;
-    WellSelectionDlg wells(prj, this);
-    if (wells.exec() != QDialog::Accepted)
-        return;
-    // Copied into the project's image folder; a refusal is shown by the manager.
-    QString error;
-    images->importImage(path, PdmfmAppFolders::ProjectLocation, wells.selectedWell(), error);
-}
-
 void MainDlg::projectImportFromProject()
 {
     CALL_STACK_SCOPE("MainDlg::projectImportFromProject");
@@ -1016,6 +992,8 @@ MAINDLG_IMPORT_WIZARD(projectImportAGPFile, "ImportAGPDlg", ImportAGPDlg)
 // Projeto -> Importar -> Dados geográficos: "Shapefile..." and "Arquivo de mapa...".
 MAINDLG_IMPORT_WIZARD(projectImportShapeFile, "ImportShape", ImportShape)
 MAINDLG_IMPORT_WIZARD(projectImportMapFile, "ImportMap", ImportMap)
+// Projeto -> Importar -> "Imagem...": pictures into the project's images or onto a well.
+MAINDLG_IMPORT_WIZARD(projectImportImageFile, "ImportImage", ImportImage)
 
 #undef MAINDLG_IMPORT_WIZARD
 
