@@ -13,7 +13,10 @@
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -81,6 +84,9 @@ private slots:
     void removeTakesTheLastRow();
     void sortOnlyWhenUnordered();
     void deleteKeyClearsIndexCells();
+    void multiValueEdit_data();
+    void multiValueEdit();
+    void unitChangeThroughHeader();
     void pasteIntoEmptyTable();
     void statusAndTitles();
     void closingRemovesCommands();
@@ -321,6 +327,60 @@ void TstModelingTableWidget::deleteKeyClearsIndexCells()
     QCOMPARE(viewer->tableModel()->cell(1, 0), QString());
     QVERIFY(viewer->statusHtml().contains(QStringLiteral("Tabela invalida para o salvamento...")));
     QCOMPARE(f.ages->value(1), 10.0); // not fit to be saved: not written
+}
+
+void TstModelingTableWidget::multiValueEdit_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("commands");
+    QTest::addColumn<QStringList>("after"); // column 1
+    QTest::newRow("not a number, also on the empty cell") << "abc" << 0 << QStringList{"100", "", "80"};
+    QTest::newRow("number") << "7" << 1 << QStringList{"7", "7", "7"};
+    QTest::newRow("same as one cell") << "80" << 1 << QStringList{"80", "80", "80"};
+    QTest::newRow("empty clears the filled ones") << "" << 1 << QStringList{"", "", ""};
+}
+
+void TstModelingTableWidget::multiValueEdit()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, commands);
+    QFETCH(QStringList, after);
+    Fixture f({0, 10, 20}, {100, Fixture::kAbsent, 80});
+    auto viewer = makeViewer(f);
+    selectCells(*viewer, {{0, 1}, {1, 1}, {2, 1}});
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        asked = true;
+        dialog->setTextValue(answer);
+        dialog->accept();
+    });
+    QVERIFY(QMetaObject::invokeMethod(viewer.get(), "setValueAndCopyToSelection", Q_ARG(QString, QStringLiteral("0:1"))));
+    QVERIFY(asked);
+    QCOMPARE(undoStack()->count(), commands);
+    QCOMPARE(viewer->tableModel()->cells().value(1), after);
+}
+
+// Shown in feet, stored in metres; undo gives the metres back.
+void TstModelingTableWidget::unitChangeThroughHeader()
+{
+    Fixture f;
+    auto viewer = makeViewer(f);
+    viewer->resize(400, 300);
+    QHeaderView *header = viewer->tableView()->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(1) + 5, 5);
+    QVERIFY(QMetaObject::invokeMethod(viewer.get(), "popupUnit", Q_ARG(QPoint, at)));
+    QVERIFY(QMetaObject::invokeMethod(viewer.get(), "changeUnit", Q_ARG(Unit, Unit(QStringLiteral("m")))));
+    QCOMPARE(undoStack()->count(), 0);
+    QVERIFY(QMetaObject::invokeMethod(viewer.get(), "changeUnit", Q_ARG(Unit, Unit(QStringLiteral("ft")))));
+    QCOMPARE(undoStack()->count(), 1);
+    QCOMPARE(viewer->tableModel()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("PWD\n[ft]"));
+    QVERIFY(std::abs(f.pwd->value(1) - 250.5) < 1e-12);
+    undoStack()->undo();
+    QCOMPARE(viewer->tableModel()->cell(1, 1), QStringLiteral("250.5"));
+    QCOMPARE(viewer->tableModel()->columnUnit(1).symbol(), QStringLiteral("m"));
 }
 
 void TstModelingTableWidget::pasteIntoEmptyTable()
