@@ -90,6 +90,7 @@ private slots:
     void pasteIntoEmptyTable();
     void statusAndTitles();
     void closingRemovesCommands();
+    void groupRemovalInvalidates();
 };
 
 void TstModelingTableWidget::modelPassesTester()
@@ -420,6 +421,23 @@ void TstModelingTableWidget::closingRemovesCommands()
     QCOMPARE(undoStack()->count(), 5);
     viewer.reset();
     QCOMPARE(undoStack()->count(), 0);
+}
+
+// Invalidated: no command of the viewer left, nothing to edit, empty display names.
+void TstModelingTableWidget::groupRemovalInvalidates()
+{
+    Fixture f;
+    f.project->addCurveGroup(PdmCurveGroupHandle(f.group));
+    auto viewer = makeViewer(f);
+    QVERIFY(viewer->tableModel()->setData(viewer->tableModel()->index(0, 1), QStringLiteral("5")));
+    QCOMPARE(undoStack()->count(), 1);
+    QVERIFY(f.project->removeCurveGroup(PdmCurveGroupHandle(f.group)));
+    QCOMPARE(undoStack()->count(), 0);
+    QVERIFY(!viewer->tableView());
+    QVERIFY(!viewer->toolBar()->isEnabled());
+    QVERIFY(!viewer->canPaste());
+    QCOMPARE(viewer->property("solo").toString(), QString());
+    QCOMPARE(viewer->property("tip").toString(), QString());
 }
 
 QTEST_MAIN(TstModelingTableWidget)
