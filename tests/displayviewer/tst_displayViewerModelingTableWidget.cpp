@@ -91,6 +91,7 @@ private slots:
     void statusAndTitles();
     void closingRemovesCommands();
     void groupRemovalInvalidates();
+    void returnMovesDown();
 };
 
 void TstModelingTableWidget::modelPassesTester()
@@ -438,6 +439,19 @@ void TstModelingTableWidget::groupRemovalInvalidates()
     QVERIFY(!viewer->canPaste());
     QCOMPARE(viewer->property("solo").toString(), QString());
     QCOMPARE(viewer->property("tip").toString(), QString());
+}
+
+void TstModelingTableWidget::returnMovesDown()
+{
+    Fixture f;
+    auto viewer = makeViewer(f);
+    DisplayViewerModelingTableView *view = viewer->tableView();
+    view->setCurrentIndex(viewer->tableModel()->index(1, 1));
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(view->currentIndex(), viewer->tableModel()->index(2, 1));
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(view->currentIndex(), viewer->tableModel()->index(2, 1));
+    QCOMPARE(undoStack()->count(), 0);
 }
 
 QTEST_MAIN(TstModelingTableWidget)

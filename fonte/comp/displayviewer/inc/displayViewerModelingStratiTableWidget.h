@@ -26,6 +26,10 @@ class UnitMenu;
 // inconsistent (blue), 2 not fit to be saved (red). Lines are escaped here.
 DISPLAYVIEWER_EXPORT QString bmiTableStatusHtml(QStringList lines, int state);
 
+// Return and Enter move the current cell one row down without opening an editor; true when the
+// key was one of them.
+DISPLAYVIEWER_EXPORT bool bmiTableMoveDownOnReturn(QTableView *view, QKeyEvent *event);
+
 // The table view of the stratigraphy: Return moves down without opening an editor.
 class DISPLAYVIEWER_EXPORT DisplayViewerModelingStratiTableView : public QTableView
 {

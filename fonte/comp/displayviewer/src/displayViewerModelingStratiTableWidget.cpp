@@ -153,16 +153,21 @@ DisplayViewerModelingStratiTableView::DisplayViewerModelingStratiTableView(Displ
     setModel(model);
 }
 
+bool bmiTableMoveDownOnReturn(QTableView *view, QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    const QModelIndex current = view->currentIndex();
+    if (current.isValid() && current.row() + 1 < view->model()->rowCount())
+        view->setCurrentIndex(view->model()->index(current.row() + 1, current.column()));
+    event->accept();
+    return true;
+}
+
 void DisplayViewerModelingStratiTableView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        const QModelIndex current = currentIndex();
-        if (current.isValid() && current.row() + 1 < model()->rowCount())
-            setCurrentIndex(model()->index(current.row() + 1, current.column()));
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
+    if (!bmiTableMoveDownOnReturn(this, event))
+        QTableView::keyPressEvent(event);
 }
 
 DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(

@@ -55,14 +55,8 @@ DisplayViewerModelingTableView::DisplayViewerModelingTableView(DisplayViewerMode
 
 void DisplayViewerModelingTableView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        const QModelIndex current = currentIndex();
-        if (current.isValid() && current.row() + 1 < model()->rowCount())
-            setCurrentIndex(model()->index(current.row() + 1, current.column()));
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
+    if (!bmiTableMoveDownOnReturn(this, event))
+        QTableView::keyPressEvent(event);
 }
 
 DisplayViewerModelingTableWidget::DisplayViewerModelingTableWidget(const PdmSharedProject &project,
