@@ -5,6 +5,8 @@
 #include "displayViewerModelingTableWidget.h"
 #include "modalAnswerer.h"
 #include "modelingTableFixture.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
 #include "zornaTestUnits.h"
 
 #include <QAbstractItemModelTester>
@@ -13,6 +15,7 @@
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QTest>
@@ -92,6 +95,8 @@ private slots:
     void closingRemovesCommands();
     void groupRemovalInvalidates();
     void returnMovesDown();
+    void unitPopupOffersTheSemanticDefault_data();
+    void unitPopupOffersTheSemanticDefault();
 };
 
 void TstModelingTableWidget::modelPassesTester()
@@ -452,6 +457,45 @@ void TstModelingTableWidget::returnMovesDown()
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(view->currentIndex(), viewer->tableModel()->index(2, 1));
     QCOMPARE(undoStack()->count(), 0);
+}
+
+void TstModelingTableWidget::unitPopupOffersTheSemanticDefault_data()
+{
+    QTest::addColumn<QString>("defaultUnit"); // empty: the curve has no semantic
+    QTest::addColumn<QStringList>("first");   // the chooser's first entries, "" for the separator
+    QTest::newRow("semantic in feet") << "ft" << QStringList{"m", "ft", ""};
+    QTest::newRow("no semantic") << "" << QStringList{"m", ""};
+}
+
+void TstModelingTableWidget::unitPopupOffersTheSemanticDefault()
+{
+    QFETCH(QString, defaultUnit);
+    QFETCH(QStringList, first);
+    Fixture f;
+    if (!defaultUnit.isEmpty()) {
+        const PdmSharedSemantic semantic = f.dm->createShared(new PdmSemantic(
+            QStringLiteral("Paleobatimetria"), PdmSemantic::Number, QStringLiteral("PWD"), false, false, 0, PdmId()));
+        QVERIFY(semantic->setUnitCategory(QStringLiteral("m")));
+        QVERIFY(semantic->setDefaultUnit(Unit(defaultUnit)));
+        f.dm->semanticManager()->addSemantic(semantic);
+        f.pwd->setSemantic(semantic);
+        QVERIFY(f.pwd->semantic());
+    }
+    auto viewer = makeViewer(f);
+    viewer->resize(400, 300);
+    QHeaderView *header = viewer->tableView()->horizontalHeader();
+    QVERIFY(QMetaObject::invokeMethod(viewer.get(), "popupUnit",
+                                      Q_ARG(QPoint, QPoint(header->sectionViewportPosition(1) + 5, 5))));
+    QMenu *units = nullptr;
+    for (QMenu *menu : viewer->findChildren<QMenu *>())
+        if (menu->title() == QStringLiteral("Unidade"))
+            units = menu;
+    QVERIFY(units);
+    QStringList texts;
+    for (QAction *action : units->actions().mid(0, first.size()))
+        texts << (action->isSeparator() ? QString() : action->text());
+    QCOMPARE(texts, first);
+    units->hide();
 }
 
 QTEST_MAIN(TstModelingTableWidget)
