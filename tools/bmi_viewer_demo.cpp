@@ -1,9 +1,11 @@
 // The stratigraphy viewer of a fixture basin model in one window, for screenshots:
-// bmi_viewer_demo [--view strati|report] [--state complete|badtop] [--grab out.png]
+// bmi_viewer_demo [--view strati|report|modelling] [--state complete|badtop] [--grab out.png]
 #include "bmiModel.h"
 #include "displayViewerModelingReportWidget.h"
 #include "displayViewerModelingStratiTableModel.h"
 #include "displayViewerModelingStratiTableWidget.h"
+#include "displayViewerModelingTableWidget.h"
+#include "modelingTableFixture.h"
 #include "stratiTableFixture.h"
 #include "zornaTestUnits.h"
 
@@ -29,6 +31,17 @@ int main(int argc, char **argv)
     StratiFixture f;
     // The organiser hosts the viewer's tool bar; a main window stands in for it.
     QMainWindow window;
+    // Shows the window; with --grab, saves it and quits.
+    const auto run = [&]() {
+        const QString grab = option(QStringLiteral("--grab"));
+        if (!grab.isEmpty()) {
+            QTimer::singleShot(300, [&app, &window, grab]() {
+                window.grab().save(grab);
+                app.quit();
+            });
+        }
+        return app.exec();
+    };
     if (option(QStringLiteral("--view")) == QLatin1String("report")) {
         bmiAddModelAttributeGroup(f.project, f.dm.get(), QStringLiteral("A"));
         f.project->objectAttributeGroup(QStringLiteral("Modeling::Model::A"))
@@ -45,7 +58,20 @@ int main(int argc, char **argv)
             window.addToolBar(report->toolBar());
         window.resize(700, 360);
         window.show();
-        return app.exec();
+        return run();
+    }
+    if (option(QStringLiteral("--view")) == QLatin1String("modelling")) {
+        // A paleo-water-depth series of five ages, one depth missing.
+        static ModelingTableFixture series({0, 10, 25.5, 40, 65}, {120, 250.5, ModelingTableFixture::kAbsent, 80, 300});
+        auto *table = new DisplayViewerModelingTableWidget(series.project, series.dm.get(), nullptr,
+                                                           QStringLiteral("Paleobatimetria"), series.group);
+        window.setCentralWidget(table);
+        if (table->toolBar())
+            window.addToolBar(table->toolBar());
+        window.resize(520, 400);
+        window.setWindowTitle(QStringLiteral("Paleobatimetria - A"));
+        window.show();
+        return run();
     }
     auto *viewerPtr = new DisplayViewerModelingStratiTableWidget(f.project, f.dm.get(), nullptr, f.catalogue.get(),
                                                                  nullptr, f.group);
@@ -60,12 +86,5 @@ int main(int argc, char **argv)
         model->setData(model->index(2, DisplayViewerModelingStratiTableModel::TopColumn), QStringLiteral("50"));
     }
     window.show();
-    const QString grab = option(QStringLiteral("--grab"));
-    if (!grab.isEmpty()) {
-        QTimer::singleShot(300, [&]() {
-            window.grab().save(grab);
-            app.quit();
-        });
-    }
-    return app.exec();
+    return run();
 }

@@ -786,6 +786,26 @@ Do you want to save the changes?</translation>
       <source>Remoção de linhas na tabela de estratigrafia</source>
       <translation>Row removal in the stratigraphy table</translation>
     </message>
+    <message>
+      <source>Edição da tabela de modelagem</source>
+      <translation>Modelling table edit</translation>
+    </message>
+    <message>
+      <source>Remoção de linhas na tabela de modelagem</source>
+      <translation>Removal of rows in the modelling table</translation>
+    </message>
+    <message>
+      <source>Inserção de linhas na tabela de modelagem</source>
+      <translation>Insertion of rows in the modelling table</translation>
+    </message>
+    <message>
+      <source>Ordenação da tabela de modelagem</source>
+      <translation>Sorting of the modelling table</translation>
+    </message>
+    <message>
+      <source>Modificação de unidade na tabela de modelagem</source>
+      <translation>Unit change in the modelling table</translation>
+    </message>
   </context>
   <context>
     <name>DisplayViewerTableLayout</name>
@@ -2916,6 +2936,114 @@ System</translation>
     <message>
       <source>Erro carregando display...</source>
       <translation>Error loading display...</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingTableModel</name>
+    <message>
+      <source>Aviso...</source>
+      <translation>Warning...</translation>
+    </message>
+    <message>
+      <source>Erro carregando dados do grupo de curvas %1:
+%2</source>
+      <translation>Error loading the data of curve group %1:
+%2</translation>
+    </message>
+    <message>
+      <source>Tabela não suporta esse tipo de dado.</source>
+      <translation>The table does not support this kind of data.</translation>
+    </message>
+    <message>
+      <source>Edição na tabela</source>
+      <translation>Table edit</translation>
+    </message>
+    <message>
+      <source>Dado faltante: precisa ter pelo menos uma (1) linha cadastrada na tabela!</source>
+      <translation>Missing data: the table must have at least one (1) row!</translation>
+    </message>
+    <message>
+      <source>Dado faltante: celula da linha %1 e coluna '%2' esta vazia!</source>
+      <translation>Missing data: the cell of row %1 and column '%2' is empty!</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingTableWidget</name>
+    <message>
+      <source>Visualizador tabular de modelagem</source>
+      <translation>Modelling table viewer</translation>
+    </message>
+    <message>
+      <source>Adicionar Linha</source>
+      <translation>Add Row</translation>
+    </message>
+    <message>
+      <source>Remover Linha</source>
+      <translation>Remove Row</translation>
+    </message>
+    <message>
+      <source>Classificar Tabela (ordem crecente)</source>
+      <translation>Sort Table (ascending order)</translation>
+    </message>
+    <message>
+      <source>Unidade</source>
+      <translation>Unit</translation>
+    </message>
+    <message>
+      <source>Alterar o valor</source>
+      <translation>Change the value</translation>
+    </message>
+    <message>
+      <source>%1 - %2::%3</source>
+      <translation>%1 - %2::%3</translation>
+    </message>
+    <message>
+      <source>%1 - %2</source>
+      <translation>%1 - %2</translation>
+    </message>
+    <message>
+      <source>Tabela completa!</source>
+      <translation>Table complete!</translation>
+    </message>
+    <message>
+      <source>Tabela partialmente incompleta/inconsistente.</source>
+      <translation>Table partially incomplete/inconsistent.</translation>
+    </message>
+    <message>
+      <source>Tabela invalida para o salvamento...</source>
+      <translation>Table invalid for saving...</translation>
+    </message>
+    <message>
+      <source>Remoção de linhas na tabela de modelagem</source>
+      <translation>Removal of rows in the modelling table</translation>
+    </message>
+    <message>
+      <source>Aviso...</source>
+      <translation>Warning...</translation>
+    </message>
+    <message>
+      <source>Não é possível recortar os dados da tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+      <translation>The table's data cannot be cut because no cell is selected. Please select a cell</translation>
+    </message>
+    <message>
+      <source>Não é possível colar os dados na tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+      <translation>The data cannot be pasted into the table because no cell is selected. Please select a cell</translation>
+    </message>
+    <message>
+      <source>Remoção de valor nas celulas da tabela de modelagem</source>
+      <translation>Removal of values in the cells of the modelling table</translation>
+    </message>
+    <message>
+      <source>Alterar valor</source>
+      <translation>Change value</translation>
+    </message>
+    <message>
+      <source>Novo valor:</source>
+      <translation>New value:</translation>
+    </message>
+    <message>
+      <source>Edição multipla de valor nas celulas da tabela genérica</source>
+      <translation>Multiple value edit in the cells of the generic table</translation>
     </message>
   </context>
 </TS>

@@ -22,6 +22,14 @@ class QTextEdit;
 class Unit;
 class UnitMenu;
 
+// The status box's HTML of a basin-model table: state 0 complete (green), 1 incomplete or
+// inconsistent (blue), 2 not fit to be saved (red). Lines are escaped here.
+DISPLAYVIEWER_EXPORT QString bmiTableStatusHtml(QStringList lines, int state);
+
+// Return and Enter move the current cell one row down without opening an editor; true when the
+// key was one of them.
+DISPLAYVIEWER_EXPORT bool bmiTableMoveDownOnReturn(QTableView *view, QKeyEvent *event);
+
 // The table view of the stratigraphy: Return moves down without opening an editor.
 class DISPLAYVIEWER_EXPORT DisplayViewerModelingStratiTableView : public QTableView
 {

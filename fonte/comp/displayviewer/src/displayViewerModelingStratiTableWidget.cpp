@@ -134,6 +134,18 @@ private:
 
 } // namespace
 
+QString bmiTableStatusHtml(QStringList lines, int state)
+{
+    static const QColor texts[] = {QColor(0, 128, 0), QColor(0, 0, 255), QColor(255, 0, 0)};
+    static const QColor backgrounds[] = {QColor(144, 238, 144), QColor(176, 224, 230), QColor(255, 218, 185)};
+    state = std::clamp(state, 0, 2);
+    // Messages carry layer names: escaped before they go into rich text.
+    for (QString &line : lines)
+        line = line.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<html><head></style></head><body style=\"background-color:%1; color:%2;\"><p>%3</p></body></html>")
+        .arg(backgrounds[state].name(), texts[state].name(), lines.join(QStringLiteral("<br>")));
+}
+
 DisplayViewerModelingStratiTableView::DisplayViewerModelingStratiTableView(DisplayViewerModelingStratiTableModel *model,
                                                                            QWidget *parent)
     : QTableView(parent)
@@ -141,16 +153,21 @@ DisplayViewerModelingStratiTableView::DisplayViewerModelingStratiTableView(Displ
     setModel(model);
 }
 
+bool bmiTableMoveDownOnReturn(QTableView *view, QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    const QModelIndex current = view->currentIndex();
+    if (current.isValid() && current.row() + 1 < view->model()->rowCount())
+        view->setCurrentIndex(view->model()->index(current.row() + 1, current.column()));
+    event->accept();
+    return true;
+}
+
 void DisplayViewerModelingStratiTableView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        const QModelIndex current = currentIndex();
-        if (current.isValid() && current.row() + 1 < model()->rowCount())
-            setCurrentIndex(model()->index(current.row() + 1, current.column()));
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
+    if (!bmiTableMoveDownOnReturn(this, event))
+        QTableView::keyPressEvent(event);
 }
 
 DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(
@@ -371,8 +388,7 @@ void DisplayViewerModelingStratiTableWidget::updateStratiTableState(bool write)
         return;
     QString message;
     QStringList lines;
-    QColor text;
-    QColor background;
+    int state = 0;
     if (m_model->validateTable(message, true)) {
         if (write) {
             m_follow = false;
@@ -381,23 +397,15 @@ void DisplayViewerModelingStratiTableWidget::updateStratiTableState(bool write)
         }
         if (m_model->checkCompleteness(message, true) && m_model->checkConsistency(message, true)) {
             lines << tr("Tabela completa!");
-            text = QColor(0, 128, 0);
-            background = QColor(144, 238, 144);
         } else {
             lines << tr("Tabela parcialmente incompleta/inconsistente.") << message;
-            text = QColor(0, 0, 255);
-            background = QColor(176, 224, 230);
+            state = 1;
         }
     } else {
         lines << tr("Tabela invalida para o salvamento...") << message;
-        text = QColor(255, 0, 0);
-        background = QColor(255, 218, 185);
+        state = 2;
     }
-    // Messages carry layer names: escaped before they go into rich text.
-    for (QString &line : lines)
-        line = line.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    const QString html = QStringLiteral("<html><head></style></head><body style=\"background-color:%1; color:%2;\"><p>%3</p></body></html>")
-                             .arg(background.name(), text.name(), lines.join(QStringLiteral("<br>")));
+    const QString html = bmiTableStatusHtml(lines, state);
     m_statusBox->setProperty("zornaStatusHtml", html);
     m_statusBox->setHtml(html);
 }
