@@ -518,4 +518,31 @@ Error ao criar o grupo de template (%2)</source>
 Error while creating the template group (%2)</translation>
     </message>
   </context>
+  <context>
+    <name>BmiMapCreationModel</name>
+    <message>
+      <source>Nome</source>
+      <translation>Name</translation>
+    </message>
+    <message>
+      <source>Tipo</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Camada</source>
+      <translation>Layer</translation>
+    </message>
+    <message>
+      <source>Posição</source>
+      <translation>Position</translation>
+    </message>
+    <message>
+      <source>Idade</source>
+      <translation>Age</translation>
+    </message>
+    <message>
+      <source>Estilo</source>
+      <translation>Style</translation>
+    </message>
+  </context>
 </TS>
