@@ -545,4 +545,27 @@ Error while creating the template group (%2)</translation>
       <translation>Style</translation>
     </message>
   </context>
+  <context>
+    <name>BmiMapCreationDlg</name>
+    <message>
+      <source>Geração de mapas</source>
+      <translation>Map generation</translation>
+    </message>
+    <message>
+      <source>Mapas</source>
+      <translation>Maps</translation>
+    </message>
+    <message>
+      <source>Propriedades</source>
+      <translation>Properties</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+    <message>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
 </TS>

@@ -2,6 +2,7 @@
 // within bounds, edits that re-check the row, and the header mark with the row's message.
 #include "bmiMapConfigRecord.h"
 #include "bmiMapCreationModel.h"
+#include "bmiMapRecordFixture.h"
 #include "bmiMapResultsFixture.h"
 
 #include <QAbstractItemModelTester>
@@ -11,22 +12,6 @@
 #include <QTest>
 
 namespace {
-
-BmiMapConfigRecord mapRecord(const PdmSharedProject &project, const QString &name)
-{
-    BmiMapConfigSet c(project);
-    c.data().name = name;
-    c.data().dataType = 1;
-    c.data().outputFormat = 3;
-    c.data().boundingBoxKind = 1;
-    c.data().rows = 20;
-    c.data().columns = 21;
-    c.setVerticalLocation(2);
-    c.setModelNames({"A", "B", "C"});
-    c.setLayerName("L1");
-    c.setAge(4);
-    return BmiMapConfigRecord(c, -1);
-}
 
 // Three processed models on wells W1-W3; W2 sits on W1 when coincident.
 void addModels(BmiMapResultsProject *p, bool coincident = false)
@@ -90,7 +75,7 @@ void TstBmiMapCreationModel::passesTheModelTester()
 {
     BmiMapResultsProject p;
     addModels(&p);
-    BmiMapCreationModel model(mapRecord(p.project, "T"), {mapRecord(p.project, "M0"), mapRecord(p.project, "M1")});
+    BmiMapCreationModel model(bmiTestMapRecord(p.project, "T"), {bmiTestMapRecord(p.project, "M0"), bmiTestMapRecord(p.project, "M1")});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QVERIFY(model.insertRows(1, 2));
     QVERIFY(model.setData(model.index(0, BmiMapCreationModel::NameColumn), "X"));
@@ -118,8 +103,8 @@ void TstBmiMapCreationModel::insertRows()
     QFETCH(QStringList, after);
     BmiMapResultsProject p;
     addModels(&p);
-    const BmiMapConfigRecord templ = mapRecord(p.project, "T");
-    BmiMapCreationModel model(templ, {mapRecord(p.project, "M0"), mapRecord(p.project, "M1")});
+    const BmiMapConfigRecord templ = bmiTestMapRecord(p.project, "T");
+    BmiMapCreationModel model(templ, {bmiTestMapRecord(p.project, "M0"), bmiTestMapRecord(p.project, "M1")});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QCOMPARE(model.insertRows(row, count), result);
     QCOMPARE(names(model), after);
@@ -144,8 +129,8 @@ void TstBmiMapCreationModel::removeRows()
     QFETCH(QStringList, after);
     BmiMapResultsProject p;
     addModels(&p);
-    BmiMapCreationModel model(mapRecord(p.project, "T"), {mapRecord(p.project, "M0"), mapRecord(p.project, "M1"),
-                                                          mapRecord(p.project, "M2")});
+    BmiMapCreationModel model(bmiTestMapRecord(p.project, "T"), {bmiTestMapRecord(p.project, "M0"), bmiTestMapRecord(p.project, "M1"),
+                                                          bmiTestMapRecord(p.project, "M2")});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QCOMPARE(model.removeRows(row, count), result);
     QCOMPARE(names(model), after);
@@ -177,7 +162,7 @@ void TstBmiMapCreationModel::setData()
     QFETCH(QVariant, shown);
     BmiMapResultsProject p;
     addModels(&p);
-    BmiMapCreationModel model(mapRecord(p.project, "T"), {mapRecord(p.project, "M0")});
+    BmiMapCreationModel model(bmiTestMapRecord(p.project, "T"), {bmiTestMapRecord(p.project, "M0")});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     int headerSignals = 0;
     connect(&model, &QAbstractItemModel::headerDataChanged, this,
@@ -200,7 +185,7 @@ void TstBmiMapCreationModel::headerMark()
     addModels(&p, true);
     BmiMapResultsProject q;
     addModels(&q);
-    BmiMapCreationModel model(mapRecord(q.project, "T"), {mapRecord(q.project, "bom"), mapRecord(p.project, "mau")});
+    BmiMapCreationModel model(bmiTestMapRecord(q.project, "T"), {bmiTestMapRecord(q.project, "bom"), bmiTestMapRecord(p.project, "mau")});
     QCOMPARE(markColour(model, 0), QColor(Qt::green));
     QCOMPARE(model.headerData(0, Qt::Vertical, Qt::ToolTipRole).toString(), QString());
     QCOMPARE(markColour(model, 1), QColor(Qt::red));
@@ -217,8 +202,8 @@ void TstBmiMapCreationModel::templateSettingsInEveryRow()
 {
     BmiMapResultsProject p;
     addModels(&p);
-    BmiMapConfigRecord templ = mapRecord(p.project, "T");
-    BmiMapCreationModel model(templ, {mapRecord(p.project, "M0"), mapRecord(p.project, "M1")});
+    BmiMapConfigRecord templ = bmiTestMapRecord(p.project, "T");
+    BmiMapCreationModel model(templ, {bmiTestMapRecord(p.project, "M0"), bmiTestMapRecord(p.project, "M1")});
     templ.config.data().rows = 0;
     templ.config.data().columns = 33;
     templ.config.data().maxIterations = 7;
