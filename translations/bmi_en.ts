@@ -68,8 +68,8 @@ The model %1 already exists in the project %2
       <translation>The model name cannot be blank.</translation>
     </message>
     <message>
-      <source>O nome do modelo não pode conter &quot;;&quot;.</source>
-      <translation>The model name cannot contain &quot;;&quot;.</translation>
+      <source>O nome do modelo não pode conter ";".</source>
+      <translation>The model name cannot contain ";".</translation>
     </message>
     <message>
       <source>Erro criando a tabela %1 do modelo %2.</source>
@@ -517,7 +517,7 @@ Error ao criar o grupo de template (%2)</source>
       <translation>Import of the kinetics templates of the file %1:
 Error while creating the template group (%2)</translation>
     </message>
-      <message>
+    <message>
       <source>%1: parâmetro 'freqFact' foi ignorado.</source>
       <translation>%1: parameter 'freqFact' was ignored.</translation>
     </message>
@@ -642,12 +642,62 @@ Error while creating the template group (%2)</translation>
       <translation>The name cannot be empty.</translation>
     </message>
     <message>
-      <source>O nome &quot;%1&quot; não pode conter ';'.</source>
-      <translation>The name &quot;%1&quot; cannot contain ';'.</translation>
+      <source>O nome "%1" não pode conter ';'.</source>
+      <translation>The name "%1" cannot contain ';'.</translation>
     </message>
     <message>
       <source>A lista de nomes (%1) e a lista de identificadores (%2) de %3 não têm o mesmo tamanho.</source>
       <translation>The name list (%1) and the identifier list (%2) of %3 differ in length.</translation>
     </message>
-</context>
+  </context>
+  <context>
+    <name>BmiMapCreationModel</name>
+    <message>
+      <source>Nome</source>
+      <translation>Name</translation>
+    </message>
+    <message>
+      <source>Tipo</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Camada</source>
+      <translation>Layer</translation>
+    </message>
+    <message>
+      <source>Posição</source>
+      <translation>Position</translation>
+    </message>
+    <message>
+      <source>Idade</source>
+      <translation>Age</translation>
+    </message>
+    <message>
+      <source>Estilo</source>
+      <translation>Style</translation>
+    </message>
+  </context>
+  <context>
+    <name>BmiMapCreationDlg</name>
+    <message>
+      <source>Geração de mapas</source>
+      <translation>Map generation</translation>
+    </message>
+    <message>
+      <source>Mapas</source>
+      <translation>Maps</translation>
+    </message>
+    <message>
+      <source>Propriedades</source>
+      <translation>Properties</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+    <message>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
 </TS>

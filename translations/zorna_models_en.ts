@@ -4,6 +4,26 @@
   <context>
     <name>DataActions</name>
     <message>
+      <source>Erro no modelo Multi-1D &apos;%1&apos;: %2</source>
+      <translation>Error in the Multi-1D model &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+      <source>Os modelos %1 do modelo Multi-1D %2 não foram executados com sucesso. Todos os modelos devem ter sido executados para gerar os mapas</source>
+      <translation>The models %1 of the Multi-1D model %2 were not run successfully. All models must have been run to generate the maps</translation>
+    </message>
+    <message>
+      <source>Os modelos %1 do modelo Multi-1D %2 não foram executados com sucesso. Todos os modelos devem ter sido executados para configurar os mapas</source>
+      <translation>The models %1 of the Multi-1D model %2 were not run successfully. All models must have been run to configure the maps</translation>
+    </message>
+    <message>
+      <source>Não existe nenhuma camada definida em todos os modelos do modelo Multi-1D &apos;%1&apos;</source>
+      <translation>No layer is defined in all models of the Multi-1D model &apos;%1&apos;</translation>
+    </message>
+    <message>
+      <source>a tabela de mapas não foi encontrada.</source>
+      <translation>the map table was not found.</translation>
+    </message>
+    <message>
       <source>Sincronização de entrada do modelo</source>
       <translation>Synchronisation of the model's input</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "bmiModel.h"
 #include "bmiSession.h"
 #include "dialogScript.h"
+#include "pdmDataManager.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
@@ -77,6 +78,8 @@ private slots:
     void associateWithAWell();
     void multiModels();
     void runNeedsModels();
+    void mapChecks_data();
+    void mapChecks();
     void synchronizeInput_data();
     void synchronizeInput();
 
@@ -308,6 +311,53 @@ void TestProjectTreeBasinModels::multiModels()
     stack->undo();
     QCOMPARE(bmiModelNamesOf(m_f->root, "Norte"), QStringList{"B"});
     QVERIFY(projectTreeFixturePath(m_model.get(), QStringLiteral("Modelos Multi-1D/Norte")).isValid());
+}
+
+void TestProjectTreeBasinModels::mapChecks_data()
+{
+    QTest::addColumn<QList<bool>>("members");
+    QTest::addColumn<bool>("wells");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("two models") << QList<bool>{true, true, false} << false
+                                << "Aviso|Erro no modelo Multi-1D 'Norte': somente 2 modelo(s) encontrado(s).\n"
+                                   "Precisa de pelo menos 3 modelos para gerar um mapa.";
+    QTest::newRow("a model without a well")
+        << QList<bool>{true, true, true} << false
+        << "Aviso|Erro no modelo Multi-1D 'Norte': o modelo A não possui poço associado.";
+    QTest::newRow("models not run")
+        << QList<bool>{true, true, true} << true
+        << "Aviso|Os modelos A, B, C do modelo Multi-1D Norte não foram executados com sucesso. Todos os modelos "
+           "devem ter sido executados para configurar os mapas";
+}
+
+void TestProjectTreeBasinModels::mapChecks()
+{
+    QFETCH(QList<bool>, members);
+    QFETCH(bool, wells);
+    QFETCH(QString, warning);
+    m_dialogs->answers = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("Norte")};
+    for (int i = 0; i < 3; ++i)
+        m_actions->createModelTriggered(QtActionData(), false);
+    m_actions->createMultiModelTriggered(QtActionData(), false);
+    if (wells) {
+        // Three wells apart, one per model.
+        PdmSharedWell w3 = m_f->project->dataManager()->createShared(new PdmWell());
+        w3->setName(QStringLiteral("W3"));
+        m_f->root->addWell(PdmWellHandle(w3));
+        const QList<PdmSharedWell> list{m_f->w1, m_f->w2, w3};
+        for (int i = 0; i < 3; ++i) {
+            list.at(i)->setPos(10.0 * (i % 2), 10.0 * (i / 2));
+            bmiSetModelWell(m_f->root, QStringList{"A", "B", "C"}.at(i), list.at(i));
+        }
+    }
+    const QModelIndex norte = projectTreeFixturePath(m_model.get(), QStringLiteral("Modelos Multi-1D/Norte"));
+    m_dialogs->checks = members;
+    m_actions->selectMultiModelsTriggered(actionData(0x20, {objectAt(norte)}), false);
+    const int steps = PdmuUndoManager::instance()->undoStack()->count();
+    m_dialogs->shown.clear();
+    m_actions->configureMultiMapsTriggered(actionData(0x20, {objectAt(norte)}), false);
+    QCOMPARE(m_dialogs->shown, QStringList{warning});
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), steps);
 }
 
 void TestProjectTreeBasinModels::runNeedsModels()

@@ -117,6 +117,9 @@ private:
     static int maskOf(const QtActionData &data);
     static QList<PdmId> idsOf(const QtActionData &data);
     // A 1-D or Multi-1D model asked for and removed under removal; false when id is neither.
+    // The checks both map actions make on a Multi-1D model, in order; false after their message.
+    bool checkMultiModelMaps(const QtActionData &data, bool generating, QString *multiName, QStringList *modelNames,
+                             QStringList *layers);
     bool removeModel(const PdmId &id, const std::function<bool(const QString &)> &ask,
                      const std::function<void(const QString &)> &addName, PdmuUndoCommand *removal);
     // The curves among the ids, in order.

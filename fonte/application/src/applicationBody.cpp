@@ -1,5 +1,6 @@
 #include "applicationBody.h"
 
+#include "bmiInterpolationEditor.h"
 #include "bmiLithology.h"
 
 #include "callStack.h"
@@ -9,6 +10,7 @@
 #include "helpAbout.h"
 #include "mainDlg.h"
 #include "markerNoticeSink.h"
+#include "mapInterpolConfigWgt.h"
 #include "markerStyleTextEvaluator.h"
 #include "pdmInit.h"
 #include "pdmLuaLib.h"
@@ -183,6 +185,16 @@ void setupDatabaseTypes(ProjectManager *projectManager)
     });
 }
 
+void installDialogHooks()
+{
+    CALL_STACK_SCOPE("installDialogHooks");
+    // The Multi-1D map dialog sits below the interpolation settings dialog: it opens it through this.
+    bmiSetInterpolationEditor([](MapConfigSet *config, QWidget *parent) {
+        MapInterpolConfigDlg dlg(config, parent);
+        return dlg.exec() == QDialog::Accepted;
+    });
+}
+
 void installWarningSinks()
 {
     CALL_STACK_SCOPE("installWarningSinks");
@@ -222,6 +234,7 @@ bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
                                           : QStringList(QStringLiteral(":/scripts/"));
     pdmLuaLibSetup(options.noLuaRsrcs, folders->libraryPath(QStringLiteral("PdmLuaLib")), scriptFolders);
     installWarningSinks();
+    installDialogHooks();
     // Style texts of markers and layers are evaluated in the toolkit's style sandbox; their
     // notices go to optional message boxes.
     static MarkerStyleTextEvaluator markerStyles;

@@ -457,12 +457,6 @@ void DataActions::layersFromMarkersTriggered(const QtActionData &data, bool)
     }
 }
 
-void DataActions::configureMultiMapsTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::configureMultiMapsTriggered");
-    notAvailable(tr("Configurar mapas"), data);
-}
-
 void DataActions::generateMultiMapsTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::generateMultiMapsTriggered");

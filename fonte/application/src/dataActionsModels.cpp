@@ -2,6 +2,9 @@
 #include "dataActions.h"
 
 #include "bmiCommands.h"
+#include "bmiMapCommands.h"
+#include "bmiMapConfigRecord.h"
+#include "bmiMapCreationDlg.h"
 #include "bmiModel.h"
 #include "bmiRun.h"
 #include "bmiSession.h"
@@ -325,4 +328,69 @@ bool DataActions::removeModel(const PdmId &id, const std::function<bool(const QS
         return true;
     }
     return false;
+}
+
+bool DataActions::checkMultiModelMaps(const QtActionData &data, bool generating, QString *multiName,
+                                      QStringList *modelNames, QStringList *layers)
+{
+    const QList<QSharedPointer<BmiMulti1D::SessionModelGroups>> multis = objectsOf<BmiMulti1D::SessionModelGroups>(data);
+    if (!m_project || multis.isEmpty())
+        return false;
+    const PdmSharedProject project = m_project->pdmProject();
+    *multiName = multis.first()->modelName();
+    *modelNames = bmiModelNamesOf(project, *multiName);
+    BmiMapConfigSet reference(project);
+    reference.setModelNames(*modelNames);
+    QString error;
+    if (!reference.checkModelList(&error) || !reference.checkWells(&error)) {
+        DataActionDialogs::instance()->warning(tr("Aviso"),
+                                               tr("Erro no modelo Multi-1D '%1': %2").arg(*multiName, error));
+        return false;
+    }
+    const QStringList notRun = bmiModelsNotSimulated(project, *modelNames);
+    if (!notRun.isEmpty()) {
+        const QString text = generating
+                                 ? tr("Os modelos %1 do modelo Multi-1D %2 não foram executados com sucesso. Todos os "
+                                      "modelos devem ter sido executados para gerar os mapas")
+                                 : tr("Os modelos %1 do modelo Multi-1D %2 não foram executados com sucesso. Todos os "
+                                      "modelos devem ter sido executados para configurar os mapas");
+        DataActionDialogs::instance()->warning(tr("Aviso"), text.arg(notRun.join(QStringLiteral(", ")), *multiName));
+        return false;
+    }
+    *layers = bmiLayerNamesOfModels(project, *modelNames, true);
+    if (layers->isEmpty()) {
+        DataActionDialogs::instance()->warning(
+            tr("Aviso"), tr("Não existe nenhuma camada definida em todos os modelos do modelo Multi-1D '%1'").arg(*multiName));
+        return false;
+    }
+    return true;
+}
+
+void DataActions::configureMultiMapsTriggered(const QtActionData &data, bool)
+{
+    CALL_STACK_SCOPE("DataActions::configureMultiMapsTriggered");
+    if (!m_project || deferDuringRun(this, &DataActions::configureMultiMapsTriggered, data))
+        return;
+    QString multi;
+    QStringList names, layers;
+    if (!checkMultiModelMaps(data, false, &multi, &names, &layers))
+        return;
+    const PdmSharedProject project = m_project->pdmProject();
+    const PdmSharedCurveGroup table = bmiMultiModelGroup(project, multi, 1);
+    const PdmSharedCurve column = table ? table->curve(QStringLiteral("MapConfig")) : PdmSharedCurve();
+    if (!column) {
+        DataActionDialogs::instance()->warning(
+            tr("Aviso"), tr("Erro no modelo Multi-1D '%1': %2").arg(multi, tr("a tabela de mapas não foi encontrada.")));
+        return;
+    }
+    const QList<BmiMapConfigRecord> stored = bmiMapConfigRecords(project, multi);
+    BmiMapCreationDlg dlg(bmiNewMapConfigRecord(project, names, stored), stored, layers, QApplication::activeWindow());
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    const QList<BmiMapConfigRecord> edited = dlg.records();
+    bool same = edited.size() == stored.size();
+    for (int i = 0; same && i < edited.size(); ++i)
+        same = edited.at(i).config == stored.at(i).config;
+    if (!same)
+        PdmuUndoManager::instance()->pushCommand(new BmiCommandSaveMapsConfiguration(column, stored, edited));
 }

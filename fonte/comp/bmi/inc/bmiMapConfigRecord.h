@@ -37,6 +37,8 @@ BMI_EXPORT QList<BmiMapConfigRecord> bmiMapConfigRecords(const PdmSharedProject 
 // or the defaults of a first map over modelNames.
 BMI_EXPORT BmiMapConfigRecord bmiNewMapConfigRecord(const PdmSharedProject &project, const QStringList &modelNames,
                                                     const QList<BmiMapConfigRecord> &existing);
+// The eight interpolation settings of from, written into *to.
+BMI_EXPORT void bmiCopyInterpolationSettings(const MapConfigData &from, MapConfigData *to);
 // A new configuration with other's output format, eight interpolation settings and model names.
 BMI_EXPORT BmiMapConfigSet bmiCopyMapConfigSettings(const PdmSharedProject &project, const BmiMapConfigSet &other);
 // The names, in the given order, of the models without a recorded run.

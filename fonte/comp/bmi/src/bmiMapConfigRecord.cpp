@@ -57,20 +57,25 @@ QList<BmiMapConfigRecord> bmiMapConfigRecords(const PdmSharedProject &project, c
     return records;
 }
 
+void bmiCopyInterpolationSettings(const MapConfigData &from, MapConfigData *to)
+{
+    to->boundingBoxKind = from.boundingBoxKind;
+    to->margin = from.margin;
+    to->rows = from.rows;
+    to->columns = from.columns;
+    to->solver = from.solver;
+    to->initMode = from.initMode;
+    to->toleranceExponent = from.toleranceExponent;
+    to->maxIterations = from.maxIterations;
+}
+
 BmiMapConfigSet bmiCopyMapConfigSettings(const PdmSharedProject &project, const BmiMapConfigSet &other)
 {
     BmiMapConfigSet config(project);
     MapConfigData &d = config.data();
     const MapConfigData &o = other.data();
     d.outputFormat = o.outputFormat;
-    d.boundingBoxKind = o.boundingBoxKind;
-    d.margin = o.margin;
-    d.rows = o.rows;
-    d.columns = o.columns;
-    d.solver = o.solver;
-    d.initMode = o.initMode;
-    d.toleranceExponent = o.toleranceExponent;
-    d.maxIterations = o.maxIterations;
+    bmiCopyInterpolationSettings(o, &d);
     config.setModelNames(other.modelNames());
     return config;
 }
