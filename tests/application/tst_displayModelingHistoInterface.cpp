@@ -1,0 +1,247 @@
+// The burial-history display kind: which data lists give a viewer (a model, or its two output
+// groups named), the data list it writes back (project-level groups in the saved-state text),
+// the text form of that list checked and reopened, and a page that comes back after a reopen.
+#include "modalAnswerer.h"
+#include "projectTreeFixture.h"
+#include "settingsSandbox.h"
+#include "zornaTestUnits.h"
+
+#include "bmiModel.h"
+#include "bmiSession.h"
+#include "displayModelingHistoInterface.h"
+#include "displayOrgManager.h"
+#include "displayOrgPendingKind.h"
+#include "displayOrgPendingTemplate.h"
+#include "displayOrgTab.h"
+#include "displayViewerModelingHistoPlotWidget.h"
+#include "pdmuUndoManager.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TstDisplayModelingHistoInterface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void createInstance_data();
+    void createInstance();
+    void data();
+    void textFormReopens();
+    void pageStateRoundTrips();
+
+private:
+    std::unique_ptr<QWidget> openModel();
+    PdmSharedCurveGroup modelGroup(const QString &name, const QString &modelName);
+
+    std::unique_ptr<TestSettingsSandbox> m_settings;
+    std::unique_ptr<ProjectTreeFixture> m_f;
+    std::unique_ptr<DisplayModelingHistoInterface> m_kind;
+    PdmSharedCurveGroup m_layer, m_geohistory, m_unnamed;
+    QSharedPointer<BmiMain::SessionModelGroups> m_model, m_halfModel;
+};
+
+void TstDisplayModelingHistoInterface::initTestCase()
+{
+    m_settings = std::make_unique<TestSettingsSandbox>();
+    PdmRegisterIdMetaType();
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+}
+
+PdmSharedCurveGroup TstDisplayModelingHistoInterface::modelGroup(const QString &name, const QString &modelName)
+{
+    PdmSharedCurveGroup group =
+        projectTreeFixtureGroup(m_f->dm, PdmSharedWell(), name, PdmIndex::SequentialKind, 0.0, 3.0, 1.0);
+    if (!modelName.isEmpty())
+        group->addObjectAttribute(QStringLiteral("Modeling::ModelName"), modelName);
+    m_f->root->addCurveGroup(PdmCurveGroupHandle(group));
+    return group;
+}
+
+std::unique_ptr<QWidget> TstDisplayModelingHistoInterface::openModel()
+{
+    return std::unique_ptr<QWidget>(m_kind->createInstance(
+        nullptr, QStringLiteral("BurialHistoryDisplay"), QVariantMap(),
+        QVariantList{QStringLiteral("BurialHistoryDisplay"), 0x100000, QVariant::fromValue(m_model->id())},
+        QVariantMap()));
+}
+
+void TstDisplayModelingHistoInterface::init()
+{
+    m_f = buildProjectTreeFixture(false);
+    m_kind = std::make_unique<DisplayModelingHistoInterface>(nullptr);
+    m_kind->setProject(m_f->project.get());
+    m_layer = modelGroup(QStringLiteral("Modeling_LayerOutput_Data_m1"), QStringLiteral("m1"));
+    m_geohistory = modelGroup(QStringLiteral("Modeling_GeohistoryOutput_Data_m1"), QStringLiteral("m1"));
+    m_unnamed = modelGroup(QStringLiteral("Modeling_LayerOutput_Data_x"), QString());
+    QMap<int, PdmId> groups;
+    for (int kind = 0; kind < BmiTableKindCount; ++kind)
+        groups.insert(kind, PdmId());
+    groups[BmiLayerOutput] = m_layer->id();
+    groups[BmiGeohistoryOutput] = m_geohistory->id();
+    m_model = m_f->dm->createShared(new BmiMain::SessionModelGroups(m_f->root, QStringLiteral("m1"), groups));
+    groups[BmiGeohistoryOutput] = PdmId(987654);
+    m_halfModel = m_f->dm->createShared(new BmiMain::SessionModelGroups(m_f->root, QStringLiteral("m2"), groups));
+}
+
+void TstDisplayModelingHistoInterface::cleanup()
+{
+    m_kind.reset();
+    m_model.reset();
+    m_halfModel.reset();
+    m_layer.reset();
+    m_geohistory.reset();
+    m_unnamed.reset();
+    PdmuUndoManager::instance()->clear();
+    m_f.reset();
+}
+
+void TstDisplayModelingHistoInterface::createInstance_data()
+{
+    // Ids: "model", "half" (its geohistory is gone), "layer", "geo", "unnamed" (no model name),
+    // "none" (nothing), "curve group as model".
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QString>("modelName");
+    QTest::newRow("the model") << QStringList{QStringLiteral("model")} << QStringLiteral("m1");
+    QTest::newRow("the two groups") << QStringList{QStringLiteral("layer"), QStringLiteral("geo")}
+                                    << QStringLiteral("m1");
+    QTest::newRow("a model missing a group") << QStringList{QStringLiteral("half")} << QString();
+    QTest::newRow("a group where the model stands") << QStringList{QStringLiteral("layer")} << QString();
+    QTest::newRow("an unknown id") << QStringList{QStringLiteral("none")} << QString();
+    QTest::newRow("first group without model name") << QStringList{QStringLiteral("unnamed"), QStringLiteral("geo")}
+                                                    << QString();
+    QTest::newRow("second group unknown") << QStringList{QStringLiteral("layer"), QStringLiteral("none")} << QString();
+    QTest::newRow("three groups") << QStringList{QStringLiteral("layer"), QStringLiteral("geo"), QStringLiteral("geo")}
+                                  << QString();
+    QTest::newRow("no ids") << QStringList() << QString();
+}
+
+void TstDisplayModelingHistoInterface::createInstance()
+{
+    QFETCH(QStringList, ids);
+    QFETCH(QString, modelName);
+    const QMap<QString, PdmId> named{{QStringLiteral("model"), m_model->id()},
+                                     {QStringLiteral("half"), m_halfModel->id()},
+                                     {QStringLiteral("layer"), m_layer->id()},
+                                     {QStringLiteral("geo"), m_geohistory->id()},
+                                     {QStringLiteral("unnamed"), m_unnamed->id()},
+                                     {QStringLiteral("none"), PdmId(987655)}};
+    QVariantList list{QStringLiteral("BurialHistoryDisplay"), 0x100000};
+    for (const QString &id : ids)
+        list << QVariant::fromValue(named.value(id));
+    // The stand-in groups hold no output curves: the viewer says so and stays empty.
+    ModalAnswerer answerer;
+    std::unique_ptr<QWidget> widget(m_kind->createInstance(nullptr, QStringLiteral("BurialHistoryDisplay"),
+                                                           QVariantMap(), list, QVariantMap()));
+    QCOMPARE(bool(widget), !modelName.isEmpty());
+    if (widget) {
+        auto *viewer = qobject_cast<DisplayViewerModelingHistoPlotWidget *>(widget.get());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->layerGroup(), m_layer);
+        QCOMPARE(viewer->geohistoryGroup(), m_geohistory);
+        QCOMPARE(m_kind->toolBar(viewer), viewer->toolBar());
+        QCOMPARE(m_kind->menu(viewer), viewer->menu());
+    }
+}
+
+void TstDisplayModelingHistoInterface::data()
+{
+    ModalAnswerer answerer;
+    std::unique_ptr<QWidget> widget = openModel();
+    QVERIFY(widget);
+    const QVariantList plain{QStringLiteral("BurialHistoryDisplay"), 0x100000, QVariant::fromValue(m_layer->id()),
+                             QVariant::fromValue(m_geohistory->id())};
+    QCOMPARE(m_kind->data(widget.get(), false), plain);
+    const QVariantList withState = m_kind->data(widget.get(), true);
+    QCOMPARE(withState.size(), 6);
+    QCOMPARE(withState.at(0).toString(), QStringLiteral("SaveState"));
+    QCOMPARE(withState.at(1).toString(),
+             QStringLiteral("2;%1;2;%2").arg(m_layer->id().toString(), m_geohistory->id().toString()));
+    QCOMPARE(withState.mid(2), plain);
+    // Another widget, or a viewer whose group left the project, gives nothing.
+    QWidget other;
+    QVERIFY(m_kind->data(&other, true).isEmpty());
+    QVERIFY(!m_kind->toolBar(&other));
+    QVERIFY(!m_kind->menu(&other));
+    QVERIFY(m_kind->stateAttributes(&other).isEmpty());
+    auto *viewer = qobject_cast<DisplayViewerModelingHistoPlotWidget *>(widget.get());
+    viewer->groupRemovedFromProject(PdmCurveGroupHandle(m_geohistory));
+    QVERIFY(m_kind->data(widget.get(), true).isEmpty());
+}
+
+void TstDisplayModelingHistoInterface::textFormReopens()
+{
+    ModalAnswerer answerer;
+    std::unique_ptr<QWidget> widget = openModel();
+    QVERIFY(widget);
+    const QString text = m_kind->encodeData(m_kind->data(widget.get(), true));
+    QVariantList decoded = m_kind->decodeData(text);
+    bool changed = true;
+    QString message;
+    // The groups are the project's own, not a well's: the check finds them.
+    QVERIFY2(m_kind->checkData(decoded, &changed, &message), qPrintable(message));
+    QVERIFY(!changed);
+    std::unique_ptr<QWidget> again(m_kind->createInstance(nullptr, QStringLiteral("BurialHistoryDisplay"),
+                                                          QVariantMap(), decoded, QVariantMap()));
+    auto *viewer = qobject_cast<DisplayViewerModelingHistoPlotWidget *>(again.get());
+    QVERIFY(viewer);
+    QCOMPARE(viewer->layerGroup(), m_layer);
+    QCOMPARE(viewer->geohistoryGroup(), m_geohistory);
+    QCOMPARE(viewer->modelName(), QStringLiteral("m1"));
+}
+
+void TstDisplayModelingHistoInterface::pageStateRoundTrips()
+{
+    ModalAnswerer answerer;
+    const QStringList config{QStringLiteral(ZORNA_CONFIG_DIR) + QStringLiteral("/displayTemplates.lua"),
+                             QStringLiteral(ZORNA_CONFIG_DIR) + QStringLiteral("/displayTemplatesBm.lua")};
+    const auto build = [&](DisplayOrgManager &organiser, DisplayOrgPendingKind &pending,
+                           DisplayOrgPendingTemplate &pendingTemplate, DisplayModelingHistoInterface &kind) {
+        for (const QString &className : DisplayOrgPendingKind::classNames())
+            organiser.registerType(className, &pending);
+        for (const QString &className : DisplayOrgPendingKind::templateClassNames())
+            organiser.registerTemplateInterface(className, &pendingTemplate);
+        // Registered after the pending kinds, the kind takes its class name over.
+        organiser.registerType(QStringLiteral("DisplayViewerModelingHistoPlotWidget"), &kind);
+        kind.setProject(m_f->project.get());
+        QString error;
+        return organiser.loadTemplates(config, error);
+    };
+    QVariantMap state;
+    {
+        DisplayOrgManager organiser;
+        DisplayOrgPendingKind pending(organiser.registry());
+        DisplayOrgPendingTemplate pendingTemplate;
+        DisplayModelingHistoInterface kind(&organiser);
+        QVERIFY(build(organiser, pending, pendingTemplate, kind));
+        DisplayOrgTab tab(&organiser);
+        organiser.setTab(&tab);
+        tab.addDisplayTab(QStringLiteral("BurialHistoryDisplay"),
+                          QVariantList{QStringLiteral("BurialHistoryDisplay"), 0x100000,
+                                       QVariant::fromValue(m_model->id())});
+        QCOMPARE(tab.findChildren<DisplayViewerModelingHistoPlotWidget *>().size(), 1);
+        state = organiser.saveState();
+    }
+    DisplayOrgManager organiser;
+    DisplayOrgPendingKind pending(organiser.registry());
+    DisplayOrgPendingTemplate pendingTemplate;
+    DisplayModelingHistoInterface kind(&organiser);
+    QVERIFY(build(organiser, pending, pendingTemplate, kind));
+    DisplayOrgTab tab(&organiser);
+    organiser.setTab(&tab);
+    QString error;
+    QVERIFY2(organiser.restoreState(state, &error), qPrintable(error));
+    const QList<DisplayViewerModelingHistoPlotWidget *> viewers =
+        tab.findChildren<DisplayViewerModelingHistoPlotWidget *>();
+    QCOMPARE(viewers.size(), 1);
+    QCOMPARE(viewers.first()->geohistoryGroup(), m_geohistory);
+}
+
+QTEST_MAIN(TstDisplayModelingHistoInterface)
+#include "tst_displayModelingHistoInterface.moc"
