@@ -2,6 +2,7 @@
 // groups named), the data list it writes back (project-level groups in the saved-state text),
 // the text form of that list checked and reopened, and a page that comes back after a reopen.
 #include "modalAnswerer.h"
+#include "modelingKindTestSupport.h"
 #include "projectTreeFixture.h"
 #include "settingsSandbox.h"
 #include "zornaTestUnits.h"
@@ -9,10 +10,6 @@
 #include "bmiModel.h"
 #include "bmiSession.h"
 #include "displayModelingHistoInterface.h"
-#include "displayOrgManager.h"
-#include "displayOrgPendingKind.h"
-#include "displayOrgPendingTemplate.h"
-#include "displayOrgTab.h"
 #include "displayViewerModelingHistoPlotWidget.h"
 #include "pdmuUndoManager.h"
 
@@ -37,7 +34,6 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> openModel();
-    PdmSharedCurveGroup modelGroup(const QString &name, const QString &modelName);
 
     std::unique_ptr<TestSettingsSandbox> m_settings;
     std::unique_ptr<ProjectTreeFixture> m_f;
@@ -54,16 +50,6 @@ void TstDisplayModelingHistoInterface::initTestCase()
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
 }
 
-PdmSharedCurveGroup TstDisplayModelingHistoInterface::modelGroup(const QString &name, const QString &modelName)
-{
-    PdmSharedCurveGroup group =
-        projectTreeFixtureGroup(m_f->dm, PdmSharedWell(), name, PdmIndex::SequentialKind, 0.0, 3.0, 1.0);
-    if (!modelName.isEmpty())
-        group->addObjectAttribute(QStringLiteral("Modeling::ModelName"), modelName);
-    m_f->root->addCurveGroup(PdmCurveGroupHandle(group));
-    return group;
-}
-
 std::unique_ptr<QWidget> TstDisplayModelingHistoInterface::openModel()
 {
     return std::unique_ptr<QWidget>(m_kind->createInstance(
@@ -77,9 +63,9 @@ void TstDisplayModelingHistoInterface::init()
     m_f = buildProjectTreeFixture(false);
     m_kind = std::make_unique<DisplayModelingHistoInterface>(nullptr);
     m_kind->setProject(m_f->project.get());
-    m_layer = modelGroup(QStringLiteral("Modeling_LayerOutput_Data_m1"), QStringLiteral("m1"));
-    m_geohistory = modelGroup(QStringLiteral("Modeling_GeohistoryOutput_Data_m1"), QStringLiteral("m1"));
-    m_unnamed = modelGroup(QStringLiteral("Modeling_LayerOutput_Data_x"), QString());
+    m_layer = modelingKindProjectGroup(m_f.get(), QStringLiteral("Modeling_LayerOutput_Data_m1"), QStringLiteral("m1"));
+    m_geohistory = modelingKindProjectGroup(m_f.get(), QStringLiteral("Modeling_GeohistoryOutput_Data_m1"), QStringLiteral("m1"));
+    m_unnamed = modelingKindProjectGroup(m_f.get(), QStringLiteral("Modeling_LayerOutput_Data_x"), QString());
     QMap<int, PdmId> groups;
     for (int kind = 0; kind < BmiTableKindCount; ++kind)
         groups.insert(kind, PdmId());
@@ -199,48 +185,14 @@ void TstDisplayModelingHistoInterface::textFormReopens()
 void TstDisplayModelingHistoInterface::pageStateRoundTrips()
 {
     ModalAnswerer answerer;
-    const QStringList config{QStringLiteral(ZORNA_CONFIG_DIR) + QStringLiteral("/displayTemplates.lua"),
-                             QStringLiteral(ZORNA_CONFIG_DIR) + QStringLiteral("/displayTemplatesBm.lua")};
-    const auto build = [&](DisplayOrgManager &organiser, DisplayOrgPendingKind &pending,
-                           DisplayOrgPendingTemplate &pendingTemplate, DisplayModelingHistoInterface &kind) {
-        for (const QString &className : DisplayOrgPendingKind::classNames())
-            organiser.registerType(className, &pending);
-        for (const QString &className : DisplayOrgPendingKind::templateClassNames())
-            organiser.registerTemplateInterface(className, &pendingTemplate);
-        // Registered after the pending kinds, the kind takes its class name over.
-        organiser.registerType(QStringLiteral("DisplayViewerModelingHistoPlotWidget"), &kind);
-        kind.setProject(m_f->project.get());
-        QString error;
-        return organiser.loadTemplates(config, error);
-    };
-    QVariantMap state;
-    {
-        DisplayOrgManager organiser;
-        DisplayOrgPendingKind pending(organiser.registry());
-        DisplayOrgPendingTemplate pendingTemplate;
-        DisplayModelingHistoInterface kind(&organiser);
-        QVERIFY(build(organiser, pending, pendingTemplate, kind));
-        DisplayOrgTab tab(&organiser);
-        organiser.setTab(&tab);
-        tab.addDisplayTab(QStringLiteral("BurialHistoryDisplay"),
-                          QVariantList{QStringLiteral("BurialHistoryDisplay"), 0x100000,
-                                       QVariant::fromValue(m_model->id())});
-        QCOMPARE(tab.findChildren<DisplayViewerModelingHistoPlotWidget *>().size(), 1);
-        state = organiser.saveState();
-    }
-    DisplayOrgManager organiser;
-    DisplayOrgPendingKind pending(organiser.registry());
-    DisplayOrgPendingTemplate pendingTemplate;
-    DisplayModelingHistoInterface kind(&organiser);
-    QVERIFY(build(organiser, pending, pendingTemplate, kind));
-    DisplayOrgTab tab(&organiser);
-    organiser.setTab(&tab);
-    QString error;
-    QVERIFY2(organiser.restoreState(state, &error), qPrintable(error));
-    const QList<DisplayViewerModelingHistoPlotWidget *> viewers =
-        tab.findChildren<DisplayViewerModelingHistoPlotWidget *>();
-    QCOMPARE(viewers.size(), 1);
-    QCOMPARE(viewers.first()->geohistoryGroup(), m_geohistory);
+    modelingKindPageComesBack<DisplayModelingHistoInterface, DisplayViewerModelingHistoPlotWidget>(
+        m_f->project.get(), QStringLiteral("DisplayViewerModelingHistoPlotWidget"),
+        QStringLiteral("BurialHistoryDisplay"),
+        QVariantList{QStringLiteral("BurialHistoryDisplay"), 0x100000, QVariant::fromValue(m_model->id())},
+        [this](const QList<DisplayViewerModelingHistoPlotWidget *> &viewers) {
+            QCOMPARE(viewers.size(), 1);
+            QCOMPARE(viewers.first()->geohistoryGroup(), m_geohistory);
+        });
 }
 
 QTEST_MAIN(TstDisplayModelingHistoInterface)

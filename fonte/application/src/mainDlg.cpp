@@ -24,6 +24,7 @@
 #include "projectTree.h"
 #include "applicationDisplayOrgPrompter.h"
 #include "displayModelingHistoInterface.h"
+#include "displayModelingPlotInterface.h"
 #include "displayOrgPendingKind.h"
 #include "displayOrgPendingTemplate.h"
 #include "projectDAO.h"
@@ -226,6 +227,7 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotCurvePairInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotCurveIndexInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotDupSamplesInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingPlotInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingHistoInterface>(m_displayOrgManager));
     m_statsTemplate = std::make_unique<DisplayCurveStatsTemplateInterface>(m_displayOrgManager);
 
