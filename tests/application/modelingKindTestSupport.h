@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QWidget>
 #include <QStringList>
 
 #include <memory>
@@ -52,12 +53,32 @@ struct ModelingKindOrganiser
         const QString dir = QStringLiteral(ZORNA_CONFIG_DIR);
         QString error;
         loaded = organiser.loadTemplates(
-            {dir + QStringLiteral("/displayTemplates.lua"), dir + QStringLiteral("/displayTemplatesBm.lua")}, error);
+            {dir + QStringLiteral("/displayTemplates.lua"), dir + QStringLiteral("/displayTemplatesBm.lua"),
+             dir + QStringLiteral("/displayTemplatesPA.lua")},
+            error);
         tab = std::make_unique<DisplayOrgTab>(&organiser);
         organiser.setTab(tab.get());
     }
     ~ModelingKindOrganiser() { tab.reset(); }
 };
+
+// The text form of a data list with state decodes, passes the check unchanged and gives the list
+// without state; a widget of another kind is described by nothing.
+template <typename Kind>
+void modelingKindTextFormChecks(Kind &kind, const QVariantList &withState, const QVariantList &plain)
+{
+    QVariantList decoded = kind.decodeData(kind.encodeData(withState));
+    bool changed = true;
+    QString message;
+    QVERIFY2(kind.checkData(decoded, &changed, &message), qPrintable(message));
+    QVERIFY(!changed);
+    QCOMPARE(decoded, plain);
+    QWidget other;
+    QVERIFY(kind.data(&other, true).isEmpty());
+    QVERIFY(!kind.toolBar(&other));
+    QVERIFY(!kind.menu(&other));
+    QVERIFY(kind.stateAttributes(&other).isEmpty());
+}
 
 // Opens one display on a page, saves the organiser's state, restores it in a new organiser and
 // hands the viewers that came back to check (while they live).

@@ -118,16 +118,9 @@ void TstDisplayModelingPlotInterface::dataReopens()
     QCOMPARE(withState.value(0).toString(), QStringLiteral("SaveState"));
     QCOMPARE(withState.value(1).toString(), QStringLiteral("2;%1").arg(m_bathymetry->id().toString()));
     QCOMPARE(withState.mid(2), plain);
-    QVariantList decoded = m_kind->decodeData(m_kind->encodeData(withState));
-    bool changed = true;
-    QString message;
-    QVERIFY2(m_kind->checkData(decoded, &changed, &message), qPrintable(message));
-    QVERIFY(!changed);
-    QCOMPARE(decoded, plain);
-    QWidget other;
-    QVERIFY(m_kind->data(&other, true).isEmpty());
-    QVERIFY(!m_kind->toolBar(&other));
-    QVERIFY(m_kind->stateAttributes(&other).isEmpty());
+    modelingKindTextFormChecks(*m_kind, withState, plain);
+    if (QTest::currentTestFailed())
+        return;
     // A viewer whose group left the project describes nothing.
     qobject_cast<DisplayViewerModelingPlotWidget *>(widget.get())
         ->groupRemovedFromProject(PdmCurveGroupHandle(m_bathymetry));

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int modelingTreeItemBits = 0x100000;
-constexpr int curveGroupItemType = 2;
+constexpr int histoModelItemBits = 0x100000;
+constexpr int histoGroupItemType = 2;
 
 DisplayViewerModelingHistoPlotWidget *histoViewer(QWidget *widget)
 {
@@ -84,10 +84,10 @@ QVariantList DisplayModelingHistoInterface::data(QWidget *widget, bool withState
     if (withState) {
         // Model tables are groups of the project: the pairs name no well.
         out << QStringLiteral("SaveState")
-            << statePair(curveGroupItemType, layerId.toString()) + QLatin1Char(';')
-                   + statePair(curveGroupItemType, geohistoryId.toString());
+            << statePair(histoGroupItemType, layerId.toString()) + QLatin1Char(';')
+                   + statePair(histoGroupItemType, geohistoryId.toString());
     }
-    out << QStringLiteral("BurialHistoryDisplay") << modelingTreeItemBits << QVariant::fromValue(layerId)
+    out << QStringLiteral("BurialHistoryDisplay") << histoModelItemBits << QVariant::fromValue(layerId)
         << QVariant::fromValue(geohistoryId);
     return out;
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int curveGroupItemBits = 4;
-constexpr int curveGroupItemType = 2;
+constexpr int plotGroupItemBits = 4;
+constexpr int plotGroupItemType = 2;
 
 DisplayViewerModelingPlotWidget *plotViewer(QWidget *widget)
 {
@@ -67,8 +67,8 @@ QVariantList DisplayModelingPlotInterface::data(QWidget *widget, bool withState)
     QVariantList out;
     // Model tables are groups of the project: the pair names no well.
     if (withState)
-        out << QStringLiteral("SaveState") << statePair(curveGroupItemType, id.toString());
-    out << QStringLiteral("ModelingPlotDisplay") << curveGroupItemBits << QVariant::fromValue(id);
+        out << QStringLiteral("SaveState") << statePair(plotGroupItemType, id.toString());
+    out << QStringLiteral("ModelingPlotDisplay") << plotGroupItemBits << QVariant::fromValue(id);
     return out;
 }
 

@@ -23,6 +23,7 @@
 #include "displayMarkerTreeInterface.h"
 #include "projectTree.h"
 #include "applicationDisplayOrgPrompter.h"
+#include "displayModelingEventChartInterface.h"
 #include "displayModelingHistoInterface.h"
 #include "displayModelingPlotInterface.h"
 #include "displayOrgPendingKind.h"
@@ -229,6 +230,7 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotDupSamplesInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingPlotInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingHistoInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingEventChartInterface>(m_displayOrgManager));
     m_statsTemplate = std::make_unique<DisplayCurveStatsTemplateInterface>(m_displayOrgManager);
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();
