@@ -9,7 +9,9 @@
 
 #include "bmiModel.h"
 #include "bmiSession.h"
+#include "displayDataSelector.h"
 #include "displayModelingHistoInterface.h"
+#include "displayModelingInterface.h"
 #include "displayViewerModelingHistoPlotWidget.h"
 #include "pdmuUndoManager.h"
 
@@ -31,6 +33,8 @@ private slots:
     void data();
     void textFormReopens();
     void pageStateRoundTrips();
+    void chosenData_data();
+    void chosenData();
 
 private:
     std::unique_ptr<QWidget> openModel();
@@ -193,6 +197,63 @@ void TstDisplayModelingHistoInterface::pageStateRoundTrips()
             QCOMPARE(viewers.size(), 1);
             QCOMPARE(viewers.first()->geohistoryGroup(), m_geohistory);
         });
+}
+
+void TstDisplayModelingHistoInterface::chosenData_data()
+{
+    // What the selector answers after the type name and bits: the model ("model"), a curve
+    // group ("group") or nothing (cancelled); then the kinds of the model's groups expected.
+    QTest::addColumn<QString>("typeName");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::newRow("burial history") << QStringLiteral("BurialHistoryDisplay") << QStringLiteral("model")
+                                    << QList<int>{BmiLayerOutput, BmiGeohistoryOutput};
+    QTest::newRow("generation") << QStringLiteral("AnalysisGenerationDisplay") << QStringLiteral("model")
+                                << QList<int>{BmiLayerOutput, BmiGeohistoryOutput};
+    QTest::newRow("stratigraphy") << QStringLiteral("StratigraphicDisplay") << QStringLiteral("model")
+                                  << QList<int>{BmiStratigraphy};
+    QTest::newRow("report") << QStringLiteral("AnalysisReportDisplay") << QStringLiteral("model")
+                            << QList<int>{BmiStratigraphy};
+    QTest::newRow("temperature") << QStringLiteral("AnalysisTemperatureDisplay") << QStringLiteral("model")
+                                 << QList<int>{BmiLayerOutput, BmiGeohistoryOutput, BmiBoreholeTemperature};
+    QTest::newRow("vitrinite") << QStringLiteral("AnalysisVitriniteDisplay") << QStringLiteral("model")
+                               << QList<int>{BmiLayerOutput, BmiGeohistoryOutput, BmiVitrinite,
+                                             BmiBoreholeTemperature};
+    QTest::newRow("event chart") << QStringLiteral("EventChartDisplay") << QStringLiteral("model")
+                                 << QList<int>{BmiEventChart, BmiStratigraphy};
+    QTest::newRow("plot keeps the group") << QStringLiteral("ModelingPlotDisplay") << QStringLiteral("group")
+                                          << QList<int>();
+    QTest::newRow("a group, not a model") << QStringLiteral("BurialHistoryDisplay") << QStringLiteral("group")
+                                          << QList<int>();
+    QTest::newRow("cancelled") << QStringLiteral("BurialHistoryDisplay") << QString() << QList<int>();
+}
+
+void TstDisplayModelingHistoInterface::chosenData()
+{
+    QFETCH(QString, typeName);
+    QFETCH(QString, chosen);
+    QFETCH(QList<int>, kinds);
+    struct Selector : DisplayDataSelector
+    {
+        QVariantList answer;
+        QVariantList selectDisplayData(Project *, const QString &, DisplayOrgManager *) override { return answer; }
+        QVariantList selectTemplateData(Project *, int, DisplayOrgManager *) override { return {}; }
+    } selector;
+    if (!chosen.isEmpty())
+        selector.answer = {typeName, 0x100000,
+                           QVariant::fromValue(chosen == QLatin1String("model") ? m_model->id() : m_layer->id())};
+    QVariantList expected = selector.answer;
+    if (!kinds.isEmpty()) {
+        expected = expected.mid(0, 2);
+        for (int kind : kinds)
+            expected << QVariant::fromValue(m_model->groups().value(kind));
+    }
+    QCOMPARE(displayModelingChosenData(selector.answer, typeName, m_f->dm), expected);
+    // The kind asks the selector and answers the same list.
+    DisplayDataSelector::setCurrent(&selector);
+    const QVariantList answered = m_kind->getUserData(typeName, nullptr);
+    DisplayDataSelector::setCurrent(nullptr);
+    QCOMPARE(answered, expected);
 }
 
 QTEST_MAIN(TstDisplayModelingHistoInterface)

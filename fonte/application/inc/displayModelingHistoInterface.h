@@ -14,6 +14,7 @@ public:
 
     QWidget *createInstance(QWidget *parent, const QString &typeName, const QVariantMap &parameters,
                             const QVariantList &data, const QVariantMap &attributes) override;
+    QVariantList getUserData(const QString &typeName, QWidget *parent) override;
     QToolBar *toolBar(QWidget *widget) override;
     QMenu *menu(QWidget *widget) override;
     QVariantList data(QWidget *widget, bool withState) override;

@@ -1,5 +1,7 @@
 #include "displayModelingEventChartInterface.h"
 
+#include "displayModelingInterface.h"
+
 #include "bmiModel.h"
 #include "bmiSession.h"
 #include "displayViewerModelingEventChartWidget.h"
@@ -58,6 +60,13 @@ QWidget *DisplayModelingEventChartInterface::createInstance(QWidget *parent, con
     if (!attributes.isEmpty())
         viewer->readState(attributes);
     return viewer;
+}
+
+QVariantList DisplayModelingEventChartInterface::getUserData(const QString &typeName, QWidget *)
+{
+    CALL_STACK_SCOPE("DisplayModelingEventChartInterface::getUserData");
+    Project *open = project();
+    return displayModelingChosenData(selectUserData(typeName), typeName, open ? open->dataManager() : nullptr);
 }
 
 QToolBar *DisplayModelingEventChartInterface::toolBar(QWidget *widget)

@@ -1,5 +1,7 @@
 #include "displayModelingHistoInterface.h"
 
+#include "displayModelingInterface.h"
+
 #include "bmiModel.h"
 #include "bmiSession.h"
 #include "displayViewerModelingHistoPlotWidget.h"
@@ -58,6 +60,13 @@ QWidget *DisplayModelingHistoInterface::createInstance(QWidget *parent, const QS
         return nullptr;
     return new DisplayViewerModelingHistoPlotWidget(open->pdmProject(), dm, open->lithologyManager(), modelName,
                                                     layerGroup, geohistoryGroup, attributes, parent);
+}
+
+QVariantList DisplayModelingHistoInterface::getUserData(const QString &typeName, QWidget *)
+{
+    CALL_STACK_SCOPE("DisplayModelingHistoInterface::getUserData");
+    Project *open = project();
+    return displayModelingChosenData(selectUserData(typeName), typeName, open ? open->dataManager() : nullptr);
 }
 
 QToolBar *DisplayModelingHistoInterface::toolBar(QWidget *widget)

@@ -1,5 +1,7 @@
 #include "displayModelingPlotInterface.h"
 
+#include "displayModelingInterface.h"
+
 #include "bmiModel.h"
 #include "displayViewerModelingPlotWidget.h"
 #include "project.h"
@@ -43,6 +45,13 @@ QWidget *DisplayModelingPlotInterface::createInstance(QWidget *parent, const QSt
         return nullptr;
     return new DisplayViewerModelingPlotWidget(open->pdmProject(), dm, bmiGroupKindTitle(group->name()), modelName,
                                                group, QStringList(), attributes, parent);
+}
+
+QVariantList DisplayModelingPlotInterface::getUserData(const QString &typeName, QWidget *)
+{
+    CALL_STACK_SCOPE("DisplayModelingPlotInterface::getUserData");
+    Project *open = project();
+    return displayModelingChosenData(selectUserData(typeName), typeName, open ? open->dataManager() : nullptr);
 }
 
 QToolBar *DisplayModelingPlotInterface::toolBar(QWidget *widget)
