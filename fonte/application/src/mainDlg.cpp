@@ -25,6 +25,9 @@
 #include "displayMarkerTreeInterface.h"
 #include "projectTree.h"
 #include "applicationDisplayOrgPrompter.h"
+#include "displayModelingEventChartInterface.h"
+#include "displayModelingHistoInterface.h"
+#include "displayModelingPlotInterface.h"
 #include "displayOrgPendingKind.h"
 #include "displayOrgPendingTemplate.h"
 #include "projectDAO.h"
@@ -230,6 +233,9 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotCurvePairInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotCurveIndexInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotDupSamplesInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingPlotInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingHistoInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingEventChartInterface>(m_displayOrgManager));
     m_statsTemplate = std::make_unique<DisplayCurveStatsTemplateInterface>(m_displayOrgManager);
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();

@@ -47,6 +47,7 @@ public:
     const QString &modelName() const { return m_modelName; }
     const QVariantList &dataList() const { return m_dataList; }
     PdmSharedCurveGroup eventGroup() const { return m_eventGroup; }
+    PdmSharedCurveGroup stratigraphyGroup() const { return m_stratigraphyGroup; }
     QAction *reloadAction() const { return m_reloadAction; }
 
     void writeState(QVariantMap &state) const;

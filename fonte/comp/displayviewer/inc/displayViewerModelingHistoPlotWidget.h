@@ -46,6 +46,8 @@ public:
     QAction *panelAction() const { return m_panelAction; }
     QSplitter *splitter() const { return m_splitter; }
     const QString &modelName() const { return m_modelName; }
+    const PdmSharedCurveGroup &layerGroup() const { return m_layerGroup; }
+    const PdmSharedCurveGroup &geohistoryGroup() const { return m_geohistoryGroup; }
 
     // The chart's keys; nothing without a chart.
     void writeState(QVariantMap &state) const;

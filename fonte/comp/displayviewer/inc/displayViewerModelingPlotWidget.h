@@ -40,6 +40,7 @@ public:
     QSharedPointer<PdmvPlotDisplay> display() const { return m_display; }
     PdmvGraphic *graphic() const { return m_graphic.get(); }
     const QString &modelName() const { return m_modelName; }
+    const PdmSharedCurveGroup &curveGroup() const { return m_group; }
 
     virtual void writeState(QVariantMap &state, const QString &prefix) const;
     virtual void readState(const QVariantMap &state, const QString &prefix);
