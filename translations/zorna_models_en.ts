@@ -2,7 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
   <context>
+    <name>DataActionDialogs</name>
+    <message>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
     <name>DataActions</name>
+    <message>
+      <source>Aviso...</source>
+      <translation>Warning...</translation>
+    </message>
+    <message>
+      <source>Nenhum mapa configurado</source>
+      <translation>No map configured</translation>
+    </message>
+    <message>
+      <source>Geração de mapas do modelo Multi-1D</source>
+      <translation>Generation of the maps of the Multi-1D model</translation>
+    </message>
+    <message>
+      <source>Gerando os mapas do modelo Multi-1D...</source>
+      <translation>Generating the maps of the Multi-1D model...</translation>
+    </message>
+    <message>
+      <source>%1/%2 mapa(s) não gerado(s) por falta de consistência.
+Abrir o diálogo de configuração para ver os detalhes.</source>
+      <translation>%1/%2 map(s) not generated for lack of consistency.
+Open the configuration dialog to see the details.</translation>
+    </message>
+    <message>
+      <source>%1/%2 mapa(s) não gerado(s).
+Primeiro erro reportado: %3</source>
+      <translation>%1/%2 map(s) not generated.
+First error reported: %3</translation>
+    </message>
     <message>
       <source>Erro no modelo Multi-1D &apos;%1&apos;: %2</source>
       <translation>Error in the Multi-1D model &apos;%1&apos;: %2</translation>

@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include <map>
+#include <memory>
 #include <string>
 
 class DisplayOrgManager;
@@ -23,6 +24,15 @@ class QDialog;
 class QWidget;
 struct DisplayTemplateAnswer;
 struct SemanticRows;
+
+// The progress window of a long action, open while the object lives.
+class ZORNAAPP_EXPORT DataActionProgress
+{
+public:
+    virtual ~DataActionProgress();
+    // Shows the percentage; false once the user has cancelled.
+    virtual bool step(int percent) = 0;
+};
 
 // Where the project tree and the data actions meet the user: messages, text input and the
 // dialogs of other subsystems. The program uses message boxes; tests install a recorder so no
@@ -107,6 +117,9 @@ public:
     // locations of the project's files; answer->folder stays empty when cancelled.
     virtual void saveDisplayAsTemplate(QWidget *viewer, PdmfmFileManager *files, const QString &fileKind,
                                        int allowedLocations, DisplayTemplateAnswer *answer);
+
+    // A progress window with a "Cancelar" button over the active window.
+    virtual std::unique_ptr<DataActionProgress> progress(const QString &title, const QString &label);
 
     // The installed instance; the message-box implementation when none is installed.
     static DataActionDialogs *instance();

@@ -37,9 +37,39 @@
 #include <QListWidget>
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 namespace {
 DataActionDialogs *installedDataActionDialogs = nullptr;
+
+class DialogActionProgress : public DataActionProgress
+{
+public:
+    DialogActionProgress(const QString &title, const QString &label)
+        : m_dialog(label, DataActionDialogs::tr("Cancelar"), 0, 100, QApplication::activeWindow())
+    {
+        m_dialog.setWindowTitle(title);
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(300);
+        m_dialog.setValue(0);
+    }
+    bool step(int percent) override
+    {
+        m_dialog.setValue(qBound(0, percent, 100));
+        QApplication::processEvents();
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+}
+
+DataActionProgress::~DataActionProgress() = default;
+
+std::unique_ptr<DataActionProgress> DataActionDialogs::progress(const QString &title, const QString &label)
+{
+    return std::make_unique<DialogActionProgress>(title, label);
 }
 
 DataActionDialogs::~DataActionDialogs()

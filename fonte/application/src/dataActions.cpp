@@ -457,8 +457,3 @@ void DataActions::layersFromMarkersTriggered(const QtActionData &data, bool)
     }
 }
 
-void DataActions::generateMultiMapsTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::generateMultiMapsTriggered");
-    notAvailable(tr("Gerar mapas"), data);
-}

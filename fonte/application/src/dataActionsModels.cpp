@@ -11,6 +11,11 @@
 #include "bmiSynchronizeInputDlg.h"
 #include "callStack.h"
 #include "dataActionDialogs.h"
+#include "geoData.h"
+#include "importGeo.h"
+#include "mapCreationDlg.h"
+#include "mapDataTypes.h"
+#include "mapGenerator.h"
 #include "lithologyManager.h"
 #include "luaBusyProgress.h"
 #include "pdmDataManager.h"
@@ -19,6 +24,8 @@
 #include "pdmCurveGroup.h"
 #include "pdmSyncManager.h"
 #include "pdmWell.h"
+#include "pdmuCurveGroupCommands.h"
+#include "pdmuGeoDataCommands.h"
 #include "pdmuObjectAttributeCommands.h"
 #include "pdmuSyncCommands.h"
 #include "pdmuUndoCommand.h"
@@ -27,6 +34,7 @@
 #include "projectTreeItemType.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 
 #include <memory>
@@ -54,6 +62,19 @@ bool askModelName(QString *name)
     return DataActionDialogs::instance()->getText(DataActions::tr("Novo modelo"), DataActions::tr("Nome do modelo"),
                                                   QStringList(), name)
            && !name->isEmpty();
+}
+
+// A map column of the Multi-1D model, loaded; null after the message when its table lacks it.
+PdmSharedCurve multiMapColumn(const PdmSharedProject &project, const QString &multi, int position, const char *name)
+{
+    const PdmSharedCurveGroup table = bmiMultiModelGroup(project, multi, position);
+    const PdmSharedCurve column = table ? table->curve(QLatin1String(name)) : PdmSharedCurve();
+    if (column && table->loadData(nullptr))
+        return column;
+    DataActionDialogs::instance()->warning(
+        DataActions::tr("Aviso"), DataActions::tr("Erro no modelo Multi-1D '%1': %2")
+                                      .arg(multi, DataActions::tr("a tabela de mapas não foi encontrada.")));
+    return PdmSharedCurve();
 }
 
 } // namespace
@@ -376,13 +397,9 @@ void DataActions::configureMultiMapsTriggered(const QtActionData &data, bool)
     if (!checkMultiModelMaps(data, false, &multi, &names, &layers))
         return;
     const PdmSharedProject project = m_project->pdmProject();
-    const PdmSharedCurveGroup table = bmiMultiModelGroup(project, multi, 1);
-    const PdmSharedCurve column = table ? table->curve(QStringLiteral("MapConfig")) : PdmSharedCurve();
-    if (!column) {
-        DataActionDialogs::instance()->warning(
-            tr("Aviso"), tr("Erro no modelo Multi-1D '%1': %2").arg(multi, tr("a tabela de mapas não foi encontrada.")));
+    const PdmSharedCurve column = multiMapColumn(project, multi, 1, "MapConfig");
+    if (!column)
         return;
-    }
     const QList<BmiMapConfigRecord> stored = bmiMapConfigRecords(project, multi);
     BmiMapCreationDlg dlg(bmiNewMapConfigRecord(project, names, stored), stored, layers, QApplication::activeWindow());
     if (dlg.exec() != QDialog::Accepted)
@@ -393,4 +410,110 @@ void DataActions::configureMultiMapsTriggered(const QtActionData &data, bool)
         same = edited.at(i).config == stored.at(i).config;
     if (!same)
         PdmuUndoManager::instance()->pushCommand(new BmiCommandSaveMapsConfiguration(column, stored, edited));
+}
+
+void DataActions::generateMultiMapsTriggered(const QtActionData &data, bool)
+{
+    CALL_STACK_SCOPE("DataActions::generateMultiMapsTriggered");
+    if (!m_project || deferDuringRun(this, &DataActions::generateMultiMapsTriggered, data))
+        return;
+    QString multi;
+    QStringList names, layers;
+    if (!checkMultiModelMaps(data, true, &multi, &names, &layers))
+        return;
+    const PdmSharedProject project = m_project->pdmProject();
+    GeoData *geoData = m_project->geoData();
+    const PdmSharedCurve mapIds = multiMapColumn(project, multi, 0, "MapId");
+    auto *ids = qobject_cast<PdmNumericCurve *>(mapIds.data());
+    if (!geoData || !ids)
+        return;
+    const PdmSharedCurveGroup mapTable = mapIds->group();
+    QList<BmiMapConfigRecord> records = bmiMapConfigRecords(project, multi);
+    const QVector<double> earlier = ids->data();
+    if (earlier.isEmpty() && records.isEmpty()) {
+        DataActionDialogs::instance()->warning(tr("Aviso..."), tr("Nenhum mapa configurado"));
+        return;
+    }
+    auto generation = std::make_unique<PdmuUndoCommand>(tr("Geração de mapas do modelo Multi-1D"));
+    for (const double id : earlier) {
+        const int position = id == -1.0 ? -1 : geoData->getPosInGeoDataGroupByID(int(id));
+        if (position >= 0)
+            new PdmUndoDelGeoDataCommand(geoData->getGroupRefAt(position), geoData, m_project->fileManager(),
+                                         generation.get());
+    }
+    // An empty list needs no removal: a step that changes nothing is not recorded.
+    if (!earlier.isEmpty())
+        new PdmuUpdCGRemRowsCommand(mapTable, 0, int(earlier.size()), generation.get(), nullptr, true);
+    if (records.isEmpty())
+        DataActionDialogs::instance()->warning(tr("Aviso..."), tr("Nenhum mapa configurado"));
+
+    int notGenerated = 0;
+    QString firstError;
+    QStringList written;
+    bool cancelled = false;
+    std::unique_ptr<DataActionProgress> progress;
+    if (!records.isEmpty())
+        progress = DataActionDialogs::instance()->progress(tr("Gerar mapas"), tr("Gerando os mapas do modelo Multi-1D..."));
+    const QString projection = project->projection();
+    for (int i = 0; i < records.size() && !cancelled; ++i) {
+        BmiMapConfigRecord &record = records[i];
+        // Checked again here: the results may have changed since the configuration was stored.
+        record.updateValidity();
+        if (!record.valid) {
+            ++notGenerated;
+            continue;
+        }
+        const MapConfigData &settings = record.config.data();
+        QString error;
+        const QString path = MapCreationDlg::mapOutputFilePath(m_project, settings.name, settings.outputFormat, &error);
+        const QString unit = QString::fromUtf8(mapDataType(settings.dataType).unit);
+        if (!path.isEmpty()) {
+            MapGenerator generator(record.config);
+            const int count = int(records.size());
+            generator.setProgress([&progress, i, count](int percent) {
+                return !progress || progress->step((100 * i + percent) / count);
+            });
+            error = generator.generate(path, settings, projection);
+            cancelled = generator.wasCancelled() || (progress && !progress->step(100 * (i + 1) / count));
+        }
+        if (cancelled) {
+            // The map whose writing was under way left no file; those done before are taken out below.
+            if (error.isEmpty())
+                written.append(path);
+            break;
+        }
+        if (!error.isEmpty()) {
+            ++notGenerated;
+            if (firstError.isEmpty())
+                firstError = error;
+            continue;
+        }
+        written.append(path);
+        const int before = geoData->count();
+        importGeneratedMapFile(m_project, settings.name, path, ImportGeo::KeepLink, record.gradientScript, unit, projection,
+                               generation.get());
+        if (geoData->count() == before + 1)
+            new BmiCommandSaveGeneratedMap(mapIds, geoData->getIdAt(before), generation.get());
+    }
+    progress.reset();
+    if (cancelled) {
+        // Nothing of a cancelled generation stays: the earlier maps come back, the new files go.
+        generation->undo();
+        generation.reset();
+        for (const QString &path : std::as_const(written))
+            QFile::remove(path);
+        return;
+    }
+    if (generation->childCount() > 0)
+        PdmuUndoManager::instance()->pushCommand(generation.release());
+    if (notGenerated == 0)
+        return;
+    const QString text =
+        firstError.isEmpty()
+            ? tr("%1/%2 mapa(s) não gerado(s) por falta de consistência.\nAbrir o diálogo de configuração para ver os "
+                 "detalhes.")
+                  .arg(notGenerated)
+                  .arg(records.size())
+            : tr("%1/%2 mapa(s) não gerado(s).\nPrimeiro erro reportado: %3").arg(notGenerated).arg(records.size()).arg(firstError);
+    DataActionDialogs::instance()->warning(tr("Aviso..."), text);
 }
