@@ -304,6 +304,10 @@ Error:
       <translation>the layer '%1' has no valid kinetics in the result of the last run of the model '%2'.</translation>
     </message>
     <message>
+      <source>a cinética '%1' da camada '%2' não possue componente '%3' no resultado da última execução do modelo '%4'.</source>
+      <translation>the kinetics '%1' of the layer '%2' has no component '%3' in the result of the last run of the model '%4'.</translation>
+    </message>
+    <message>
       <source>o complemento de referência vertical do mapa não foi especificado.</source>
       <translation>the vertical reference complement of the map was not specified.</translation>
     </message>

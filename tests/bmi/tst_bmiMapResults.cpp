@@ -1,6 +1,7 @@
 // Samples of Multi-1D maps read from the member models' last results: the vertical location by
 // sampling code with companion columns, null cells replaced, the age bracket, generation entries
 // by layer and component, damaged results refused, and the samples' positions.
+#include "bmiKinetics.h"
 #include "bmiMapConfigSet.h"
 #include "bmiMapResults.h"
 #include "bmiMapResultsFixture.h"
@@ -24,6 +25,8 @@ private slots:
     void oneAge();
     void checks_data();
     void checks();
+    void componentCheck_data();
+    void componentCheck();
     void collectSamples_data();
     void collectSamples();
     void layerIndex();
@@ -175,6 +178,54 @@ void TstBmiMapResults::checks()
     c.setModelNames({"A", "B", "C"});
     c.setLayerName(layer);
     c.setAge(age);
+    QString text;
+    QCOMPARE(c.checkData(&text), message.isEmpty());
+    QCOMPARE(text, message);
+}
+
+void TstBmiMapResults::componentCheck_data()
+{
+    QTest::addColumn<int>("dataType");
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("total") << 6 << QString() << QString();
+    QTest::newRow("a component of the kinetics") << 6 << "C1" << QString();
+    QTest::newRow("a component the kinetics lacks")
+        << 6 << "C2"
+        << "Erro: a cinética 'K1' da camada 'L2' não possue componente 'C2' no resultado da última execução do modelo 'A'.";
+    QTest::newRow("names compared exactly")
+        << 6 << "c1"
+        << "Erro: a cinética 'K1' da camada 'L2' não possue componente 'c1' no resultado da última execução do modelo 'A'.";
+}
+
+void TstBmiMapResults::componentCheck()
+{
+    // L2 is a source rock of the library's kinetic model "K1", whose one component is "C1".
+    QFETCH(int, dataType);
+    QFETCH(QString, component);
+    QFETCH(QString, message);
+    R p;
+    QString error;
+    const PdmSharedCurveGroup kinetics = BmiKinetics::createKineticsGroup(&p.dm, "K1", &error);
+    QVERIFY2(kinetics, qPrintable(error));
+    BmiKinetics::addKineticsGroup(p.project, kinetics);
+    const PdmSharedCurveGroup c1 = BmiKinetics::createComponentGroup(&p.dm, "K1", "C1", &error);
+    QVERIFY2(c1, qPrintable(error));
+    BmiKinetics::addComponentGroup(p.project, kinetics, c1);
+    const QStringList names{"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) {
+        p.addModel(names.at(i), p.addWell("W" + QString::number(i), 100.0 * (i % 2), 100.0 * (i / 2)), true);
+        const auto kinetic =
+            bmiModelGroup(p.project, names.at(i), BmiLayerOutput)->curve("Kinetic").objectCast<PdmTextCurve>();
+        kinetic->setData({"", "K1", ""});
+    }
+    BmiMapConfigSet c(p.project);
+    c.data().dataType = dataType;
+    c.setVerticalLocation(5);
+    c.setModelNames(names);
+    c.setLayerName("L2");
+    c.setAge(10);
+    c.setComponentName(component);
     QString text;
     QCOMPARE(c.checkData(&text), message.isEmpty());
     QCOMPARE(text, message);

@@ -241,7 +241,6 @@ bool bmiSampleModelResult(const PdmSharedCurveGroup &geohistory, const PdmShared
 bool checkLayerResult(int dataType, const QString &layerName, const QString &modelName, const QString &componentName,
                       const PdmSharedProject &project, QString *message)
 {
-    Q_UNUSED(componentName);
     if (!bmiCheckModelProcessed(modelName, project, message))
         return false;
     const PdmSharedCurveGroup layers = bmiModelGroup(project, modelName, BmiLayerOutput);
@@ -269,12 +268,24 @@ bool checkLayerResult(int dataType, const QString &layerName, const QString &mod
     if (kinetics && !kinetics->loadData(message))
         return false;
     const QString kinetic = kinetics && row < kinetics->size() ? kinetics->value(row) : QString();
-    if (kinetic.isEmpty() || !bmiKineticsLookup(project, kinetic)) {
+    const PdmSharedCurveGroup kineticGroup = kinetic.isEmpty() ? PdmSharedCurveGroup() : bmiKineticsLookup(project, kinetic);
+    if (!kineticGroup) {
         *message = QCoreApplication::translate("BmiMapConfigSet", "a camada '%1' não possue cinética valida no resultado da última execução do modelo '%2'.")
                        .arg(layerName, modelName);
         return false;
     }
-    return true;
+    const BmiKineticsModel model(project, kineticGroup);
+    if (!model.loadData(message))
+        return false;
+    if (componentName.isEmpty())
+        return true;
+    for (const BmiKineticsComponentPtr &component : model.components()) {
+        if (component->name() == componentName)
+            return true;
+    }
+    *message = QCoreApplication::translate("BmiMapConfigSet", "a cinética '%1' da camada '%2' não possue componente '%3' no resultado da última execução do modelo '%4'.")
+                   .arg(kinetic, layerName, componentName, modelName);
+    return false;
 }
 
 bool bmiLoadModelResults(const PdmSharedProject &project, const QString &modelName, PdmSharedCurveGroup *geohistory,
