@@ -76,7 +76,7 @@ private slots:
     void cancelLeavesNothing();
 
 private:
-    // A temperature map at the base of L1 at 10 Myr over A, B and C.
+    // A temperature map at the base of the layer at 10 Myr over A, B and C.
     BmiMapConfigRecord record(const QString &name, const QString &layer = QStringLiteral("L1")) const;
     void store(const QList<BmiMapConfigRecord> &records);
     void generate();
@@ -130,20 +130,7 @@ void TstMultiMapGeneration::cleanup()
 
 BmiMapConfigRecord TstMultiMapGeneration::record(const QString &name, const QString &layer) const
 {
-    BmiMapConfigSet c(m_f.root);
-    c.data().name = name;
-    c.data().dataType = 1;
-    c.data().outputFormat = MapFormatZMap;
-    c.data().gradient = mapDefaultGradient();
-    c.data().boundingBoxKind = 1;
-    c.data().rows = 8;
-    c.data().columns = 9;
-    c.data().initMode = 3;
-    c.data().maxIterations = 5000;
-    c.setVerticalLocation(2);
-    c.setModelNames({"A", "B", "C"});
-    c.setLayerName(layer);
-    c.setAge(10);
+    const BmiMapConfigSet c = bmiTestTemperatureMap(m_f.root, name, layer, 10);
     return BmiMapConfigRecord(c, -1);
 }
 

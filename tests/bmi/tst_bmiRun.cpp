@@ -2,6 +2,7 @@
 // engine in its sandbox, and the one undo step that takes the run back and replays it.
 #include "bmiCommands.h"
 #include "bmiLithology.h"
+#include "bmiMapResultsFixture.h"
 #include "bmiModel.h"
 #include "bmiRun.h"
 #include "lithologyManager.h"
@@ -129,17 +130,7 @@ struct TstRun
     void fill(int kind, const QVector<double> &index, const QMap<QString, QVector<double>> &numbers,
               const QMap<QString, QVector<QString>> &texts)
     {
-        const PdmSharedCurveGroup g = table(kind);
-        QString error;
-        g->loadData(&error);
-        g->clearRows(&error);
-        g->appendRows(int(index.size()), -99999.0, QString(), &error);
-        PdmCurveGroupUpdateBlock block(g);
-        qobject_cast<PdmNumericIndex *>(g->index().data())->setData(index);
-        for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
-            qobject_cast<PdmNumericCurve *>(g->curve(it.key()).data())->setData(it.value());
-        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-            qobject_cast<PdmTextCurve *>(g->curve(it.key()).data())->setData(it.value());
+        bmiFillModelTable(table(kind), index, numbers, texts);
     }
 
     // The model, its tables and its catalogue entries as one text.

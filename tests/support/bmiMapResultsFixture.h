@@ -5,7 +5,9 @@
 // bottom), ages 0, 10 and 20 Myr, and cells given by the formulas below, so that every sample
 // can be worked out by hand.
 #include "bmiCommands.h"
+#include "bmiMapConfigSet.h"
 #include "bmiModel.h"
+#include "mapGenerator.h"
 #include "lithologyManagerBase.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -16,7 +18,48 @@
 
 #include <QTest>
 
+#include <QMap>
+
 #include <functional>
+
+// Rewrites a model input table: its index and the named columns.
+inline void bmiFillModelTable(const PdmSharedCurveGroup &g, const QVector<double> &index,
+                              const QMap<QString, QVector<double>> &numbers,
+                              const QMap<QString, QVector<QString>> &texts)
+{
+    QString error;
+    g->loadData(&error);
+    g->clearRows(&error);
+    g->appendRows(int(index.size()), -99999.0, QString(), &error);
+    PdmCurveGroupUpdateBlock block(g);
+    qobject_cast<PdmNumericIndex *>(g->index().data())->setData(index);
+    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
+        qobject_cast<PdmNumericCurve *>(g->curve(it.key()).data())->setData(it.value());
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        qobject_cast<PdmTextCurve *>(g->curve(it.key()).data())->setData(it.value());
+}
+
+// A temperature map at the base of the layer at the age over A, B and C, on a small grid whose
+// interpolation converges.
+inline BmiMapConfigSet bmiTestTemperatureMap(const PdmSharedProject &project, const QString &name,
+                                             const QString &layer, int age)
+{
+    BmiMapConfigSet c(project);
+    c.data().name = name;
+    c.data().dataType = 1;
+    c.data().outputFormat = MapFormatZMap;
+    c.data().gradient = mapDefaultGradient();
+    c.data().boundingBoxKind = 1;
+    c.data().rows = 8;
+    c.data().columns = 9;
+    c.data().initMode = 3;
+    c.data().maxIterations = 5000;
+    c.setVerticalLocation(2);
+    c.setModelNames({"A", "B", "C"});
+    c.setLayerName(layer);
+    c.setAge(age);
+    return c;
+}
 
 // The formulas of the results, shared by the fixtures below.
 struct BmiMapResultsCells
