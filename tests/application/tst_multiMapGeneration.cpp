@@ -16,8 +16,13 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmuUndoManager.h"
+#include "pdmuGeoDataCommands.h"
+#include "pdmfmFileManager.h"
+#include "projectTreeFixture.h"
+#include "projectTreeModel.h"
 #include "treeOpsTestDialogs.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QtTest>
 
@@ -74,6 +79,7 @@ private slots:
     void summary();
     void cancelLeavesNothing_data();
     void cancelLeavesNothing();
+    void mapsUnderTheModelInTheTree();
 
 private:
     // A temperature map at the base of the layer at 10 Myr over A, B and C.
@@ -297,6 +303,36 @@ void TstMultiMapGeneration::cancelLeavesNothing()
     QCOMPARE(mapIds(), QList<int>{old});
     QCOMPARE(mapFiles(), oldFiles);
     QCOMPARE(m_dialogs->shown, QStringList());
+}
+
+void TstMultiMapGeneration::mapsUnderTheModelInTheTree()
+{
+    ProjectTreeModel model(m_f.project.get(), nullptr, nullptr, nullptr, false);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto children = [&model]() {
+        const QModelIndex norte = projectTreeFixturePath(&model, QStringLiteral("Modelos Multi-1D/Norte"));
+        QStringList names;
+        for (int row = 0; row < model.rowCount(norte); ++row)
+            names << model.index(row, 0, norte).data().toString();
+        return names;
+    };
+    QCOMPARE(children(), (QStringList{"A (P1)", "B (P2)", "C (P3)"}));
+    store({record(QStringLiteral("T1")), record(QStringLiteral("T2"))});
+    generate();
+    QCOMPARE(children(), (QStringList{"A (P1)", "B (P2)", "C (P3)", "T1", "T2"}));
+    // A map that leaves the GIS data leaves the model's children; undo brings it back.
+    GeoData *geo = m_f.project->geoData();
+    auto *removal = new PdmuUndoCommand(QStringLiteral("Remoção"));
+    new PdmUndoDelGeoDataCommand(geo->getGroupRefAt(0), geo, m_f.project->fileManager(), removal);
+    PdmuUndoManager::instance()->pushCommand(removal);
+    QCOMPARE(children(), (QStringList{"A (P1)", "B (P2)", "C (P3)", "T2"}));
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    stack->undo();
+    QCOMPARE(children(), (QStringList{"A (P1)", "B (P2)", "C (P3)", "T1", "T2"}));
+    stack->undo();
+    QCOMPARE(children(), (QStringList{"A (P1)", "B (P2)", "C (P3)"}));
+    stack->redo();
+    QCOMPARE(children(), (QStringList{"A (P1)", "B (P2)", "C (P3)", "T1", "T2"}));
 }
 
 QTEST_MAIN(TstMultiMapGeneration)

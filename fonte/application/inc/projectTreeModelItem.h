@@ -76,6 +76,7 @@ private:
     QString m_name;
     QSharedPointer<BmiMain::SessionModelGroups> m_groups;
     QPointer<QObject> m_attributes;
+    PdmSharedCurve m_mapIds;
 };
 
 // One table of a 1-D model: a view on some of its curve groups.
@@ -129,7 +130,7 @@ private:
     PdmSharedProject m_project;
 };
 
-// One Multi-1D model, with the 1-D models it is made of.
+// One Multi-1D model, with the 1-D models it is made of and then the maps generated from it.
 class ZORNAAPP_EXPORT ProjectTreeMultiModelItem : public ProjectTreeItem
 {
     Q_OBJECT
@@ -149,15 +150,20 @@ public:
 private slots:
     void modelNameChanged(const QString &oldName, const QString &newName);
     void membersChanged(const QString &name);
+    void mapIdsChanged();
 
 private:
     void followAttributes();
+    // The members' items, then one item per generated map still in the GIS data.
+    QList<ProjectTreeItem *> childItems();
+    QList<int> mapPositions() const;
 
     PdmDataManager *m_dataManager;
     PdmSharedProject m_project;
     QString m_name;
     QSharedPointer<BmiMulti1D::SessionModelGroups> m_groups;
     QPointer<QObject> m_attributes;
+    PdmSharedCurve m_mapIds;
 };
 
 #endif

@@ -5,6 +5,9 @@
 #include "bmiSession.h"
 #include "bmiSynchronizeInputDlg.h"
 #include "callStack.h"
+#include "geoData.h"
+#include "pdmCurve.h"
+#include "projectTreeGeoDataItem.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
@@ -476,6 +479,46 @@ ProjectTreeMultiModelItem::ProjectTreeMultiModelItem(PdmDataManager *dataManager
         new BmiMulti1D::SessionModelGroups(project, name, bmiMultiModelGroupMap(project, name)));
     connect(m_project.data(), &PdmObject::objectAttributeGroupRenamed, this, &ProjectTreeMultiModelItem::modelNameChanged);
     followAttributes();
+    const PdmSharedCurveGroup maps = bmiMultiModelGroup(project, name, 0);
+    m_mapIds = maps ? maps->curve(QStringLiteral("MapId")) : PdmSharedCurve();
+    if (m_mapIds)
+        connect(m_mapIds.data(), &PdmCurve::curveDataChanged, this, &ProjectTreeMultiModelItem::mapIdsChanged);
+}
+
+QList<int> ProjectTreeMultiModelItem::mapPositions() const
+{
+    QList<int> positions;
+    GeoData *geoData = m_model->project() ? m_model->project()->geoData() : nullptr;
+    auto *ids = qobject_cast<PdmNumericCurve *>(m_mapIds.data());
+    if (!geoData || !ids || !ids->loadData(nullptr))
+        return positions;
+    for (const double id : ids->data()) {
+        const int position = id == -1.0 ? -1 : geoData->getPosInGeoDataGroupByID(int(id));
+        if (position >= 0)
+            positions.append(position);
+    }
+    return positions;
+}
+
+QList<ProjectTreeItem *> ProjectTreeMultiModelItem::childItems()
+{
+    QList<ProjectTreeItem *> items;
+    for (const QString &member : bmiModelNamesOf(m_project, m_name))
+        items.append(new ProjectTreeModelItem(m_dataManager, m_project, member, m_model, this));
+    GeoData *geoData = m_model->project() ? m_model->project()->geoData() : nullptr;
+    for (const int position : mapPositions())
+        items.append(new ProjectTreeGeoDataItem(geoData, geoData->getGroupRefAt(position), m_model, this));
+    return items;
+}
+
+void ProjectTreeMultiModelItem::mapIdsChanged()
+{
+    CALL_STACK_SCOPE("ProjectTreeMultiModelItem::mapIdsChanged");
+    if (!m_childrenLoaded && m_children.isEmpty()) {
+        m_model->itemChanged(this);
+        return;
+    }
+    replaceChildrenAnnounced(childItems());
 }
 
 void ProjectTreeMultiModelItem::followAttributes()
@@ -505,7 +548,8 @@ bool ProjectTreeMultiModelItem::hasChildren()
 {
     if (m_childrenLoaded)
         return ProjectTreeItem::hasChildren();
-    return m_model->isTypeVisible(ModelItemType) && !bmiModelNamesOf(m_project, m_name).isEmpty();
+    return (m_model->isTypeVisible(ModelItemType) && !bmiModelNamesOf(m_project, m_name).isEmpty()) ||
+           (m_model->isTypeVisible(GeoDataItemType) && !mapPositions().isEmpty());
 }
 
 bool ProjectTreeMultiModelItem::loadChildren()
@@ -513,8 +557,8 @@ bool ProjectTreeMultiModelItem::loadChildren()
     CALL_STACK_SCOPE("ProjectTreeMultiModelItem::loadChildren");
     if (m_insertingChild || m_childrenLoaded)
         return true;
-    for (const QString &member : bmiModelNamesOf(m_project, m_name))
-        appendAcceptedChild(new ProjectTreeModelItem(m_dataManager, m_project, member, m_model, this));
+    for (ProjectTreeItem *item : childItems())
+        appendAcceptedChild(item);
     return true;
 }
 
@@ -557,8 +601,5 @@ void ProjectTreeMultiModelItem::membersChanged(const QString &name)
         m_model->itemChanged(this);
         return;
     }
-    QList<ProjectTreeItem *> items;
-    for (const QString &member : bmiModelNamesOf(m_project, m_name))
-        items.append(new ProjectTreeModelItem(m_dataManager, m_project, member, m_model, this));
-    replaceChildrenAnnounced(items);
+    replaceChildrenAnnounced(childItems());
 }
