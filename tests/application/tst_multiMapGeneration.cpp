@@ -291,6 +291,16 @@ void TstMultiMapGeneration::cancelLeavesNothing()
     generate();
     const int old = m_f.project->geoData()->getIdAt(0);
     const QStringList oldFiles = mapFiles();
+    PdmfmFileManager *registry = m_f.project->fileManager();
+    // The registry's tags may change when a removal is undone: its paths are compared.
+    const auto registeredPaths = [registry]() {
+        QStringList paths;
+        for (const QString &tag : registry->files(PdmfmAppFolders::ProjectLocation, QStringList()))
+            paths << QFileInfo(registry->filePath(tag)).fileName();
+        paths.sort();
+        return paths;
+    };
+    const QStringList registered = registeredPaths();
     store({record(QStringLiteral("n0")), record(QStringLiteral("n1")), record(QStringLiteral("n2"))});
     m_dialogs->percents.clear();
     m_dialogs->cancelAt = cancelAt;
@@ -302,6 +312,7 @@ void TstMultiMapGeneration::cancelLeavesNothing()
     QCOMPARE(geoDataNames(), QStringList{"old"});
     QCOMPARE(mapIds(), QList<int>{old});
     QCOMPARE(mapFiles(), oldFiles);
+    QCOMPARE(registeredPaths(), registered);
     QCOMPARE(m_dialogs->shown, QStringList());
 }
 
