@@ -490,8 +490,13 @@ void DataActions::generateMultiMapsTriggered(const QtActionData &data, bool)
         }
         written.append(path);
         const int before = geoData->count();
-        importGeneratedMapFile(m_project, settings.name, path, ImportGeo::KeepLink, record.gradientScript, unit, projection,
-                               generation.get());
+        if (!importGeneratedMapFile(m_project, settings.name, path, ImportGeo::KeepLink, record.gradientScript, unit,
+                                    projection, generation.get())) {
+            // Nothing refers to a raster the import did not take.
+            QFile::remove(path);
+            written.removeLast();
+            continue;
+        }
         if (geoData->count() == before + 1)
             new BmiCommandSaveGeneratedMap(mapIds, geoData->getIdAt(before), generation.get());
     }
