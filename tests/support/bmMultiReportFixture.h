@@ -26,6 +26,89 @@ struct BmTstStratiRow
     QString style;
 };
 
+template <class Curve>
+Curve *bmTstColumn(const PdmSharedCurveGroup &group, const QString &name)
+{
+    auto *curve = qobject_cast<Curve *>(group->curve(name).data());
+    if (curve)
+        curve->loadData(nullptr);
+    return curve;
+}
+
+inline void bmTstSetStratigraphy(const PdmSharedProject &project, const QString &model,
+                                 const QList<BmTstStratiRow> &rows)
+{
+    const PdmSharedCurveGroup strati = bmiModelGroup(project, model, BmiStratigraphy);
+    QVERIFY(strati);
+    QVector<double> tops, begins, ends, lithologies, ids;
+    QVector<QString> names, elements, styles;
+    for (const BmTstStratiRow &row : rows) {
+        ids << ids.size();
+        tops << row.top;
+        begins << row.ageBegin;
+        ends << row.ageEnd;
+        lithologies << row.lithology;
+        names << row.name;
+        elements << row.element;
+        styles << row.style;
+    }
+    auto *index = qobject_cast<PdmNumericIndex *>(strati->index().data());
+    QVERIFY(index);
+    index->loadData(nullptr);
+    index->setData(tops);
+    bmTstColumn<PdmNumericCurve>(strati, QStringLiteral("ID"))->setData(ids);
+    bmTstColumn<PdmTextCurve>(strati, QStringLiteral("Name"))->setData(names);
+    bmTstColumn<PdmTextCurve>(strati, QStringLiteral("Style"))->setData(styles);
+    bmTstColumn<PdmNumericCurve>(strati, QStringLiteral("Deposition Age Begin"))->setData(begins);
+    bmTstColumn<PdmNumericCurve>(strati, QStringLiteral("Deposition Age End"))->setData(ends);
+    bmTstColumn<PdmNumericCurve>(strati, QStringLiteral("Lithology"))->setData(lithologies);
+    bmTstColumn<PdmTextCurve>(strati, QStringLiteral("Element"))->setData(elements);
+}
+
+inline void bmTstAddModel(const PdmSharedProject &project, PdmDataManager *dm, LithologyManagerBase *catalogue,
+                          const QString &name)
+{
+    QString error;
+    const QList<PdmSharedCurveGroup> tables = bmiCreateModelGroups(project, dm, catalogue, name, error);
+    QVERIFY2(!tables.isEmpty(), qPrintable(error));
+    BmiCommandAddDelModel add(false, dm, catalogue, project, name, tables);
+    add.redo();
+}
+
+inline void bmTstMakeMulti(const PdmSharedProject &project, PdmDataManager *dm, const QString &name,
+                           const QStringList &members)
+{
+    QString error;
+    const QList<PdmSharedCurveGroup> tables = bmiCreateMultiModelTables(project, dm, name, error);
+    QVERIFY2(!tables.isEmpty(), qPrintable(error));
+    BmiCommandAddDelMultiModel add(false, dm, project, name, tables);
+    add.redo();
+    QVERIFY(bmiSetModelNamesOf(project, name, members));
+}
+
+// Three models: "Poço B" with the three layers in order, "Poço A" with the first two swapped,
+// "Poço C" without "Meio" and with "arenito" as its last row.
+inline void bmTstBuildThree(const PdmSharedProject &project, PdmDataManager *dm, LithologyManagerBase *catalogue)
+{
+    for (const char *name : {"Poço A", "Poço B", "Poço C"})
+        bmTstAddModel(project, dm, catalogue, QString::fromUtf8(name));
+    bmTstSetStratigraphy(project, QStringLiteral("Poço B"),
+                         {{"Topo", 0, 10, 5, 10003, "", "return SgStyle(SgPen(), SgBrush(SgColor(255, 0, 0)))"},
+                          {"Meio", 100, 20, 10, 5, "Rocha Geradora", ""},
+                          {"arenito", 250, 30, 20, 5, "Reservatório", ""},
+                          {"Base", 400, 40, 30, 5, "", ""}});
+    bmTstSetStratigraphy(project, QStringLiteral("Poço A"),
+                         {{"Meio", 0, 10, 5, 5, "Rocha Geradora", ""},
+                          {"Topo", 120, 20, 10, 10003, "", ""},
+                          {"arenito", 300, 30, 20, 5, "", ""},
+                          {"Base", 450, 40, 30, 5, "", ""}});
+    bmTstSetStratigraphy(project, QStringLiteral("Poço C"),
+                         {{"Topo", 0, 10, 5, 5, "", ""}, {"arenito", 80, 30, 20, 5, "", ""}});
+    // Listed unsorted; "Poço B" first gives the order Topo, Meio, arenito.
+    bmTstMakeMulti(project, dm, QStringLiteral("Multi"),
+                   {QStringLiteral("Poço B"), QStringLiteral("Poço C"), QStringLiteral("Poço A")});
+}
+
 struct BmTstMultiReport : BmiMapResultsProject
 {
     // A catalogue lithology 5 ("Arn") drawn in a plain red pattern.
@@ -41,43 +124,9 @@ struct BmTstMultiReport : BmiMapResultsProject
                                true);
     }
 
-    template <class Curve>
-    Curve *column(const PdmSharedCurveGroup &group, const QString &name)
-    {
-        auto *curve = qobject_cast<Curve *>(group->curve(name).data());
-        if (curve)
-            curve->loadData(nullptr);
-        return curve;
-    }
-
     void setStratigraphy(const QString &model, const QList<BmTstStratiRow> &rows)
     {
-        const PdmSharedCurveGroup strati = bmiModelGroup(project, model, BmiStratigraphy);
-        QVERIFY(strati);
-        QVector<double> tops, begins, ends, lithologies, ids;
-        QVector<QString> names, elements, styles, empty;
-        for (const BmTstStratiRow &row : rows) {
-            ids << ids.size();
-            tops << row.top;
-            begins << row.ageBegin;
-            ends << row.ageEnd;
-            lithologies << row.lithology;
-            names << row.name;
-            elements << row.element;
-            styles << row.style;
-            empty << QString();
-        }
-        auto *index = qobject_cast<PdmNumericIndex *>(strati->index().data());
-        QVERIFY(index);
-        index->loadData(nullptr);
-        index->setData(tops);
-        column<PdmNumericCurve>(strati, QStringLiteral("ID"))->setData(ids);
-        column<PdmTextCurve>(strati, QStringLiteral("Name"))->setData(names);
-        column<PdmTextCurve>(strati, QStringLiteral("Style"))->setData(styles);
-        column<PdmNumericCurve>(strati, QStringLiteral("Deposition Age Begin"))->setData(begins);
-        column<PdmNumericCurve>(strati, QStringLiteral("Deposition Age End"))->setData(ends);
-        column<PdmNumericCurve>(strati, QStringLiteral("Lithology"))->setData(lithologies);
-        column<PdmTextCurve>(strati, QStringLiteral("Element"))->setData(elements);
+        bmTstSetStratigraphy(project, model, rows);
     }
 
     // A one-curve table of a boundary or calibration kind.
@@ -99,34 +148,10 @@ struct BmTstMultiReport : BmiMapResultsProject
 
     void makeMulti(const QStringList &members, const QString &name = QStringLiteral("Multi"))
     {
-        QString error;
-        const QList<PdmSharedCurveGroup> tables = bmiCreateMultiModelTables(project, &dm, name, error);
-        QVERIFY2(!tables.isEmpty(), qPrintable(error));
-        BmiCommandAddDelMultiModel add(false, &dm, project, name, tables);
-        add.redo();
-        QVERIFY(bmiSetModelNamesOf(project, name, members));
+        bmTstMakeMulti(project, &dm, name, members);
     }
 
-    // Three models: "Poço B" with the three layers in order, "Poço A" with the first two swapped,
-    // "Poço C" without "Meio" and with "arenito" as its last row.
-    void buildThree()
-    {
-        for (const char *name : {"Poço A", "Poço B", "Poço C"})
-            addModel(QString::fromUtf8(name), PdmSharedWell(), false);
-        setStratigraphy(QStringLiteral("Poço B"),
-                        {{"Topo", 0, 10, 5, 10003, "", "return SgStyle(SgPen(), SgBrush(SgColor(255, 0, 0)))"},
-                         {"Meio", 100, 20, 10, 5, "Rocha Geradora", ""},
-                         {"arenito", 250, 30, 20, 5, "Reservatório", ""},
-                         {"Base", 400, 40, 30, 5, "", ""}});
-        setStratigraphy(QStringLiteral("Poço A"), {{"Meio", 0, 10, 5, 5, "Rocha Geradora", ""},
-                                                   {"Topo", 120, 20, 10, 10003, "", ""},
-                                                   {"arenito", 300, 30, 20, 5, "", ""},
-                                                   {"Base", 450, 40, 30, 5, "", ""}});
-        setStratigraphy(QString::fromUtf8("Poço C"),
-                        {{"Topo", 0, 10, 5, 5, "", ""}, {"arenito", 80, 30, 20, 5, "", ""}});
-        // Listed unsorted; "Poço B" first gives the order Topo, Meio, arenito.
-        makeMulti({QStringLiteral("Poço B"), QString::fromUtf8("Poço C"), QStringLiteral("Poço A")});
-    }
+    void buildThree() { bmTstBuildThree(project, &dm, &catalogue); }
 };
 
 #endif
