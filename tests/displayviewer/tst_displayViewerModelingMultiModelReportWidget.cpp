@@ -9,7 +9,9 @@
 #include "pdmvStateList.h"
 #include "qtCheckListDlg.h"
 #include "qtCheckTreeModel.h"
+#include "sgStyle.h"
 #include "sgStyleEditionDelegate.h"
+#include "sgStyleText.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -226,6 +228,23 @@ void TstMultiModelReportWidget::styleRows()
         if (delegate)
             QCOMPARE(delegate->role(), int(Qt::UserRole));
     }
+    // The delegate reads the text in the style sandbox: a text that reaches for the system
+    // draws no style.
+    const auto styleOf = [&viewer](const QString &layer, const QString &model) {
+        auto *report = viewer.stratiModel();
+        for (int row = 4; row < report->rowCount(); row += 6) {
+            if (report->layerDataAtRow(row).first().value(0).toString() == layer)
+                return report->index(row, report->modelNames().indexOf(model)).data(Qt::UserRole).toString();
+        }
+        return QString();
+    };
+    QCOMPARE(styleOf(QStringLiteral("Meio"), QStringLiteral("Poço A")), QStringLiteral("os.exit(1)"));
+    QVERIFY(!std::unique_ptr<SgStyle>(sgStyleFromLua(styleOf(QStringLiteral("Meio"), QStringLiteral("Poço A")))));
+    QVERIFY(std::unique_ptr<SgStyle>(sgStyleFromLua(styleOf(QStringLiteral("Topo"), QStringLiteral("Poço B")))));
+    viewer.resize(600, 800);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.stratiView()->viewport()->grab();
     // A rebuild replaces them: the old ones are gone, the rows have new ones.
     QPointer<QAbstractItemDelegate> old = viewer.stratiView()->itemDelegateForRow(4);
     viewer.stratiModel()->rebuildModel();

@@ -163,8 +163,7 @@ void TstReportModels::lithologyDecoration()
     QCOMPARE(QColor(swatch.pixel(19, 14)), QColor(Qt::black));
     QCOMPARE(QColor(swatch.pixel(8, 7)), QColor(Qt::red));
     // The style text reaches the delegate as it is stored.
-    QCOMPARE(report.index(tstRowOf(report, "Topo", 4), column).data(Qt::UserRole).toString(),
-             QStringLiteral("return SgStyle(SgPen(), SgBrush(SgColor(255, 0, 0)))"));
+    QCOMPARE(report.index(tstRowOf(report, "Topo", 4), column).data(Qt::UserRole).toString(), bmTstRedStyle());
 }
 
 void TstReportModels::missingLayerIsDotted()

@@ -86,19 +86,26 @@ inline void bmTstMakeMulti(const PdmSharedProject &project, PdmDataManager *dm, 
     QVERIFY(bmiSetModelNamesOf(project, name, members));
 }
 
-// Three models: "Poço B" with the three layers in order, "Poço A" with the first two swapped,
+inline QString bmTstRedStyle()
+{
+    return QStringLiteral("local style = SgStyle:new(SgPen:new(black), SgBrush:new(SgColor:new(255, 0, 0)), nil)\n"
+                          "return style");
+}
+
+// Three models: "Poço B" with the three layers in order, "Poço A" with the first two swapped
+// (and a style text that only a script outside the style sandbox could run),
 // "Poço C" without "Meio" and with "arenito" as its last row.
 inline void bmTstBuildThree(const PdmSharedProject &project, PdmDataManager *dm, LithologyManagerBase *catalogue)
 {
     for (const char *name : {"Poço A", "Poço B", "Poço C"})
         bmTstAddModel(project, dm, catalogue, QString::fromUtf8(name));
     bmTstSetStratigraphy(project, QStringLiteral("Poço B"),
-                         {{"Topo", 0, 10, 5, 10003, "", "return SgStyle(SgPen(), SgBrush(SgColor(255, 0, 0)))"},
+                         {{"Topo", 0, 10, 5, 10003, "", bmTstRedStyle()},
                           {"Meio", 100, 20, 10, 5, "Rocha Geradora", ""},
                           {"arenito", 250, 30, 20, 5, "Reservatório", ""},
                           {"Base", 400, 40, 30, 5, "", ""}});
     bmTstSetStratigraphy(project, QStringLiteral("Poço A"),
-                         {{"Meio", 0, 10, 5, 5, "Rocha Geradora", ""},
+                         {{"Meio", 0, 10, 5, 5, "Rocha Geradora", "os.exit(1)"},
                           {"Topo", 120, 20, 10, 10003, "", ""},
                           {"arenito", 300, 30, 20, 5, "", ""},
                           {"Base", 450, 40, 30, 5, "", ""}});
