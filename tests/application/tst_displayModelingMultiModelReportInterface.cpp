@@ -14,6 +14,8 @@
 #include "displayViewerModelingStatsReportModel.h"
 #include "lithologyManager.h"
 #include "pdmuUndoManager.h"
+#include "displayOrgRegistry.h"
+#include "projectTreeItemType.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -35,6 +37,7 @@ private slots:
     void createInstance();
     void dataReopens();
     void pageComesBack();
+    void offeredOnTheModelsTreeItem();
 
 private:
     std::unique_ptr<QWidget> open(const QVariantList &ids, const QVariantMap &state = QVariantMap());
@@ -192,6 +195,21 @@ void TstDisplayModelingMultiModelReportInterface::pageComesBack()
     // By name: Meio, Topo, arenito; the first was unchecked.
     QCOMPARE(back->stratiModel()->layersChecked(), (QStringList{"Topo", "arenito"}));
     QCOMPARE(back->calibrationModel()->groupTypesChecked(), QList<int>{4});
+}
+
+// The tree item of a Multi-1D model is of the item type "basinmultimodel"; its menu lists the
+// display types that name that type.
+void TstDisplayModelingMultiModelReportInterface::offeredOnTheModelsTreeItem()
+{
+    ModelingKindOrganiser<DisplayModelingMultiModelReportInterface> organiser(
+        m_f->project.get(), QStringLiteral("DisplayViewerModelingMultiModelReportWidget"));
+    QVERIFY(organiser.loaded);
+    const DisplayTypeEntry *entry = organiser.organiser.registry()->displayType(QStringLiteral("MultiModelReportDisplay"));
+    QVERIFY(entry);
+    QStringList types;
+    for (int i = 1; entry->parameters.contains(QStringLiteral("dataType%1").arg(i)); ++i)
+        types << entry->parameters.value(QStringLiteral("dataType%1").arg(i)).toString();
+    QVERIFY2(types.contains(dataItemTypeName(MultiModelItemType)), qPrintable(types.join(QLatin1Char(','))));
 }
 
 QTEST_MAIN(TstDisplayModelingMultiModelReportInterface)
