@@ -71,6 +71,7 @@ private slots:
     void checkModes();
     void checkEdits();
     void orderModes();
+    void rebuildTriggers_data();
     void rebuildTriggers();
     void renameFollows();
     void missingPieces_data();
@@ -268,11 +269,22 @@ void TstReportModels::orderModes()
     QCOMPARE(names(), (QStringList{"Topo", "Meio", "arenito"}));
 }
 
+void TstReportModels::rebuildTriggers_data()
+{
+    QTest::addColumn<bool>("leftProject");
+    QTest::newRow("member left the Multi-1D model") << false;
+    // The project no longer lists the model, whose table still lives.
+    QTest::newRow("model left the project") << true;
+}
+
 void TstReportModels::rebuildTriggers()
 {
+    QFETCH(bool, leftProject);
     Strati report(m_p->project, &m_p->catalogue, QStringLiteral("Multi"), 1);
     Stats stats(m_p->project, QStringLiteral("Multi"), {1, 2, 3});
     QSignalSpy resets(&report, &QAbstractItemModel::modelReset);
+    if (leftProject)
+        m_p->project->addObjectAttribute(QStringLiteral("Modeling::ModelNames"), QStringLiteral("Poço B;Poço C"));
     QVERIFY(bmiSetModelNamesOf(m_p->project, QStringLiteral("Multi"), {QStringLiteral("Poço B")}));
     // The member list is taken once control is back in the event loop.
     QCOMPARE(report.columnCount(), 3);
