@@ -3046,4 +3046,138 @@ System</translation>
       <translation>Multiple value edit in the cells of the generic table</translation>
     </message>
   </context>
+  <context>
+    <name>DisplayViewerModelingEventChartConfigDlg</name>
+    <message>
+      <source>Importação</source>
+      <translation>Import</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingEventChartConfigTab</name>
+    <message>
+      <source>Importar da tabela de Estratigrafia:</source>
+      <translation>Import from the stratigraphy table:</translation>
+    </message>
+    <message>
+      <source>Estilo</source>
+      <translation>Style</translation>
+    </message>
+    <message>
+      <source>Litologia</source>
+      <translation>Lithology</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingMultiModelReportWidget</name>
+    <message>
+      <source>Relatório Multi-1D</source>
+      <translation>Multi-1D report</translation>
+    </message>
+    <message>
+      <source>Relatório do modelo Multi-1D</source>
+      <translation>Report of the Multi-1D model</translation>
+    </message>
+    <message>
+      <source>Relatório de modelo Multi-1D</source>
+      <translation>Multi-1D model report</translation>
+    </message>
+    <message>
+      <source>Selecionar informações...</source>
+      <translation>Select information...</translation>
+    </message>
+    <message>
+      <source>Ordenar pela idade</source>
+      <translation>Order by age</translation>
+    </message>
+    <message>
+      <source>Ordenar pelo nome</source>
+      <translation>Order by name</translation>
+    </message>
+    <message>
+      <source>Dados estratigráficos</source>
+      <translation>Stratigraphic data</translation>
+    </message>
+    <message>
+      <source>Condições de contorno</source>
+      <translation>Boundary conditions</translation>
+    </message>
+    <message>
+      <source>Dados de calibração</source>
+      <translation>Calibration data</translation>
+    </message>
+    <message>
+      <source>Informações apresentadas</source>
+      <translation>Information shown</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingStratiReportModel</name>
+    <message>
+      <source>Litologia misturada</source>
+      <translation>Mixed lithology</translation>
+    </message>
+    <message>
+      <source>- &quot;%1&quot; e &quot;%2&quot; não aparecem na mesma ordem para todos os modelos.</source>
+      <translation>- &quot;%1&quot; and &quot;%2&quot; are not in the same order in every model.</translation>
+    </message>
+    <message>
+      <source>de %1 %2 a %3 %4</source>
+      <translation>from %1 %2 to %3 %4</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingStratiReportModelHeader</name>
+    <message>
+      <source>Nome</source>
+      <translation>Name</translation>
+    </message>
+    <message>
+      <source>Espessura</source>
+      <translation>Thickness</translation>
+    </message>
+    <message>
+      <source>Período de deposição</source>
+      <translation>Deposition period</translation>
+    </message>
+    <message>
+      <source>Sistema petrolífero</source>
+      <translation>Petroleum system</translation>
+    </message>
+    <message>
+      <source>Estilo</source>
+      <translation>Style</translation>
+    </message>
+    <message>
+      <source>Litologia</source>
+      <translation>Lithology</translation>
+    </message>
+  </context>
+  <context>
+    <name>SelectModeAction</name>
+    <message>
+      <source>Camadas visíveis</source>
+      <translation>Visible layers</translation>
+    </message>
+    <message>
+      <source>Mostrar todas as camadas</source>
+      <translation>Show all layers</translation>
+    </message>
+    <message>
+      <source>Mostrar só as camadas completas</source>
+      <translation>Show complete layers only</translation>
+    </message>
+    <message>
+      <source>Mostrar só as camadas incompletas</source>
+      <translation>Show incomplete layers only</translation>
+    </message>
+    <message>
+      <source>Esconder todas as camadas</source>
+      <translation>Hide all layers</translation>
+    </message>
+    <message>
+      <source>Seleção personalizada</source>
+      <translation>Custom selection</translation>
+    </message>
+  </context>
 </TS>

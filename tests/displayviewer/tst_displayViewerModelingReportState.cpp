@@ -1,6 +1,7 @@
 // The selection lists of the multi-model report in a saved state: maps of int to bool and lists
 // of int as Qt 4.8's QDataStream bytes, read back whole; absent keys give empty results and
-// damaged bytes (huge or short counts, cut entries, trailing bytes) are refused.
+// damaged bytes (huge or short counts, cut entries, trailing bytes) are refused: a map reads as
+// empty, a list keeps what was read before the damage.
 #include "displayViewerModelingReportState.h"
 
 #include <QByteArray>
@@ -28,6 +29,8 @@ private slots:
     void mapRoundTrip();
     void listRoundTrip_data();
     void listRoundTrip();
+    void mapBytes_data();
+    void mapBytes();
     void readsQt4Bytes();
     void absentKey();
     void damagedMap_data();
@@ -82,6 +85,31 @@ void TstDisplayViewerModelingReportState::listRoundTrip()
     QVERIFY(ok);
 }
 
+// The count, then each pair from the highest kind down, big-endian, the flag as one byte.
+void TstDisplayViewerModelingReportState::mapBytes_data()
+{
+    QTest::addColumn<QVariantMap>("entries");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("empty") << QVariantMap() << QByteArray("00000000");
+    QTest::newRow("five kinds") << QVariantMap{{"1", true}, {"2", false}, {"3", true}, {"4", true}, {"5", false}}
+                                << QByteArray("00000005" "0000000500" "0000000401" "0000000301" "0000000200"
+                                              "0000000101");
+    QTest::newRow("negative last") << QVariantMap{{"-2", true}, {"7", false}}
+                                   << QByteArray("00000002" "0000000700" "fffffffe01");
+}
+
+void TstDisplayViewerModelingReportState::mapBytes()
+{
+    QFETCH(QVariantMap, entries);
+    QFETCH(QByteArray, hex);
+    QMap<int, bool> map;
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+        map.insert(it.key().toInt(), it.value().toBool());
+    QVariantMap state;
+    dvModelingWriteIntBoolMap(state, kKey, map);
+    QCOMPARE(state.value(kKey).toByteArray().toHex(), hex);
+}
+
 // Qt 4 wrote a map from its last key down: the order does not matter on reading.
 void TstDisplayViewerModelingReportState::readsQt4Bytes()
 {
@@ -125,18 +153,22 @@ void TstDisplayViewerModelingReportState::damagedMap()
 void TstDisplayViewerModelingReportState::damagedList_data()
 {
     QTest::addColumn<QByteArray>("hex");
-    QTest::newRow("no bytes") << QByteArray("");
-    QTest::newRow("huge count") << QByteArray("7fffffff" "00000001");
-    QTest::newRow("count above the entries") << QByteArray("00000003" "00000001" "00000002");
-    QTest::newRow("cut entry") << QByteArray("00000001" "0000");
-    QTest::newRow("trailing bytes") << QByteArray("00000001" "00000001" "00");
+    QTest::addColumn<QList<int>>("kept");
+    QTest::newRow("no bytes") << QByteArray("") << QList<int>();
+    QTest::newRow("short count") << QByteArray("0000") << QList<int>();
+    QTest::newRow("huge count") << QByteArray("7fffffff" "00000001") << QList<int>{1};
+    QTest::newRow("count above the entries") << QByteArray("00000003" "00000001" "00000002") << QList<int>{1, 2};
+    QTest::newRow("cut entry") << QByteArray("00000001" "0000") << QList<int>();
+    QTest::newRow("cut second entry") << QByteArray("00000002" "00000009" "0000") << QList<int>{9};
+    QTest::newRow("trailing bytes") << QByteArray("00000001" "00000001" "00") << QList<int>{1};
 }
 
 void TstDisplayViewerModelingReportState::damagedList()
 {
     QFETCH(QByteArray, hex);
+    QFETCH(QList<int>, kept);
     bool ok = true;
-    QVERIFY(dvModelingReadIntList(dvTstStateOf(hex), kKey, &ok).isEmpty());
+    QCOMPARE(dvModelingReadIntList(dvTstStateOf(hex), kKey, &ok), kept);
     QVERIFY(!ok);
 }
 

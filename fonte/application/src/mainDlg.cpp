@@ -26,6 +26,7 @@
 #include "projectTree.h"
 #include "applicationDisplayOrgPrompter.h"
 #include "displayModelingEventChartInterface.h"
+#include "displayModelingMultiModelReportInterface.h"
 #include "displayModelingHistoInterface.h"
 #include "displayModelingPlotInterface.h"
 #include "displayOrgPendingKind.h"
@@ -236,6 +237,7 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayModelingPlotInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingHistoInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingEventChartInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingMultiModelReportInterface>(m_displayOrgManager));
     m_statsTemplate = std::make_unique<DisplayCurveStatsTemplateInterface>(m_displayOrgManager);
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();

@@ -1,4 +1,6 @@
 #include "displayViewerModelingEventChartWidget.h"
+
+#include "displayViewerModelingEventChartConfigDlg.h"
 #include "displayViewerModelingCommon.h"
 
 #include "callStack.h"
@@ -205,7 +207,14 @@ void DisplayViewerModelingEventChartWidget::mouseClicked(double, std::vector<dou
 
 void DisplayViewerModelingEventChartWidget::setDisplayConfigStyle()
 {
-    // The configuration dialog of the chart is not built yet: the chart keeps its settings.
+    CALL_STACK_SCOPE("DisplayViewerModelingEventChartWidget::setDisplayConfigStyle");
+    // Without a chart (its table left the project) there is nothing to configure.
+    if (!m_display)
+        return;
+    DisplayViewerModelingEventChartConfigDlg dialog(this, this);
+    connect(&dialog, &PdmvDisplayConfigDlg::displayChanged, this, &DisplayViewerWidget::displayChanged);
+    dialog.setImportStyle(m_display->importStyleFromStratigraphy());
+    dialog.exec();
 }
 
 void DisplayViewerModelingEventChartWidget::itemDeleted(PdmvEventChartItem *pdmvEventChartItem)

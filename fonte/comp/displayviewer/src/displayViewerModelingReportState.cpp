@@ -6,6 +6,8 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kIntBytes = 4;
@@ -38,9 +40,11 @@ void setOk(bool *ok, bool value)
         *ok = value;
 }
 
-// Reads the count and that many entries; empty with ok false unless the bytes hold exactly them.
+// Reads the count (bounded by the bytes left) and the entries that are there, stopping at the
+// first bad read; ok false unless the bytes held exactly the announced entries. keepRead: a
+// damaged list keeps the entries read before the damage, otherwise it reads as empty.
 template <class Container, class ReadEntry>
-Container readEntries(const QVariantMap &state, const QString &key, bool *ok, qint64 entryBytes,
+Container readEntries(const QVariantMap &state, const QString &key, bool *ok, qint64 entryBytes, bool keepRead,
                       ReadEntry readEntry)
 {
     setOk(ok, true);
@@ -51,14 +55,18 @@ Container readEntries(const QVariantMap &state, const QString &key, bool *ok, qi
     setStateVersion(stream);
     quint32 count = 0;
     Container entries;
-    if (readCount(stream, bytes.size(), entryBytes, &count)) {
-        for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i)
+    const bool whole = readCount(stream, bytes.size(), entryBytes, &count);
+    if (stream.status() == QDataStream::Ok) {
+        const qint64 fits = (bytes.size() - stream.device()->pos()) / entryBytes;
+        const quint32 bounded = quint32(std::min<qint64>(count, fits));
+        // The bound leaves room for every entry read here.
+        for (quint32 i = 0; i < bounded && stream.status() == QDataStream::Ok; ++i)
             readEntry(stream, entries);
-        if (endsCleanly(stream))
-            return entries;
     }
+    if (whole && endsCleanly(stream))
+        return entries;
     setOk(ok, false);
-    return {};
+    return keepRead ? entries : Container();
 }
 
 template <class Container>
@@ -76,13 +84,22 @@ void writeEntries(QVariantMap &state, const QString &key, const Container &entri
 void dvModelingWriteIntBoolMap(QVariantMap &state, const QString &key, const QMap<int, bool> &map)
 {
     CALL_STACK_SCOPE("dvModelingWriteIntBoolMap");
-    writeEntries(state, key, map);
+    // Qt 4 wrote its maps from the last key down; Qt 6 writes them up.
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    setStateVersion(stream);
+    stream << quint32(map.size());
+    for (auto it = map.constEnd(); it != map.constBegin();) {
+        --it;
+        stream << qint32(it.key()) << it.value();
+    }
+    state.insert(key, bytes);
 }
 
 QMap<int, bool> dvModelingReadIntBoolMap(const QVariantMap &state, const QString &key, bool *ok)
 {
     CALL_STACK_SCOPE("dvModelingReadIntBoolMap");
-    return readEntries<QMap<int, bool>>(state, key, ok, kIntBytes + kBoolBytes,
+    return readEntries<QMap<int, bool>>(state, key, ok, kIntBytes + kBoolBytes, false,
                                         [](QDataStream &stream, QMap<int, bool> &map) {
                                             qint32 id = 0;
                                             bool shown = false;
@@ -100,7 +117,7 @@ void dvModelingWriteIntList(QVariantMap &state, const QString &key, const QList<
 QList<int> dvModelingReadIntList(const QVariantMap &state, const QString &key, bool *ok)
 {
     CALL_STACK_SCOPE("dvModelingReadIntList");
-    return readEntries<QList<int>>(state, key, ok, kIntBytes, [](QDataStream &stream, QList<int> &list) {
+    return readEntries<QList<int>>(state, key, ok, kIntBytes, true, [](QDataStream &stream, QList<int> &list) {
         qint32 id = 0;
         stream >> id;
         list.append(id);
