@@ -3,7 +3,7 @@
 
 // A project with a Multi-1D model "Multi" of small 1-D models whose stratigraphy is given row by
 // row (top first), on top of the 1-D model project of the map tests.
-#include "../bmi/bmiMapResultsFixture.h"
+#include "bmiMapResultsFixture.h"
 
 #include "bmiCommands.h"
 #include "bmiModel.h"
