@@ -2,6 +2,7 @@
 // order under the wells, saved in the page state, and followed while the GIS data list removes or
 // reloads them, also when a page closes during the reload.
 #include "projectTreeFixture.h"
+#include "settingsSandbox.h"
 
 #include "displayViewerGeoWidget.h"
 #include "geoData.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QSettings>
 #include <QTest>
 
 #include <gdal_priv.h>
@@ -142,6 +144,7 @@ private slots:
     void rendered();
 
 private:
+    std::unique_ptr<TestSettingsSandbox> m_settings;
     std::unique_ptr<DisplayViewerGeoWidget> viewer(const QVariantMap &state = QVariantMap());
 
     QTemporaryDir m_dir;
@@ -154,6 +157,9 @@ private:
 
 void TstDisplayViewerGeoLayers::initTestCase()
 {
+    // The map's true scale at the renders' 96 dpi, whatever the user's settings say.
+    m_settings = std::make_unique<TestSettingsSandbox>();
+    QSettings().setValue(QStringLiteral("display/dpiOverride"), 96);
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));

@@ -4,6 +4,7 @@
 #include "displayViewerWidget.h"
 #include "displayviewerExport.h"
 #include "pdm.h"
+#include "pdmvGeoTaskZoom.h"
 
 #include <QHash>
 #include <QList>
@@ -21,6 +22,8 @@ class MapImage;
 class PdmDataManager;
 class PdmvDefaultActionsController;
 class PdmvGeoDisplay;
+
+class PdmvScaleComboBox;
 class PdmvGraphic;
 class PdmvScrollCanvas;
 class PdmvWellGeoSeries;
@@ -55,6 +58,11 @@ public:
     // "Configurações...": the settings of the compass rose and the scale bar.
     QAction *configAction() const { return m_configAction; }
     PdmvWellGeoSeries *wellSeries() const { return m_wellSeries.get(); }
+    // The true-scale zoom (task kind 3); null without a map.
+    PdmvGeoTaskZoom *zoomTask() const { return m_zoom.data(); }
+    PdmvScaleComboBox *scaleBox() const { return m_scaleBox; }
+    // The tool bar entry of the scale box: shown for geographic and UTM projects only.
+    QAction *scaleAction() const { return m_scaleAction; }
     // The wells in drawing order (selected ones last).
     const QList<PdmSharedWell> &shownWells() const { return m_shownWells; }
     // The wells given at creation; empty when the viewer follows all wells.
@@ -101,6 +109,14 @@ public slots:
     void viewerVisibleGeoDataListRequested();
     void removeViewerVisibleGeoDataRequested(const QString &tag);
     void addViewerVisibleGeoDataRequested(const QString &tag);
+    void comboScaleChanged(int scale);
+    void projectionChanged();
+    // The view grew past the canvas the map needs: more map at the same scale.
+    void adjustScrollBar(bool width, bool height);
+    void enableResize(bool enable);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct SectionLayer
@@ -126,6 +142,7 @@ private:
     void updateSectionLayer(const QString &tag);
     void updateWellSymbols();
     void redraw();
+    void notifyMapUpdated();
 
     PdmSharedProject m_project;
     PdmDataManager *m_dataManager;
@@ -142,6 +159,13 @@ private:
     std::unique_ptr<PdmvGeoDisplay> m_display;
     PdmvDefaultActionsController *m_controller = nullptr;
     QAction *m_configAction = nullptr;
+    QPointer<PdmvGeoTaskZoom> m_zoom;
+    PdmvScaleComboBox *m_scaleBox = nullptr;
+    QAction *m_scaleAction = nullptr;
+    bool m_mapUpdatesSuppressed = false;
+    bool m_resizeTracking = true;
+    // A new map takes its scale from the first real size of its view.
+    bool m_fitOnFirstShow = true;
 
     std::vector<double> *m_wellX = nullptr;
     std::vector<double> *m_wellY = nullptr;

@@ -14,7 +14,9 @@
 #include "pdmvGeoConfigDlg.h"
 #include "pdmvGeoDisplay.h"
 #include "pdmvGeoGraphicScale.h"
+#include "pdmvGeoTaskZoom.h"
 #include "pdmvGraphic.h"
+#include "pdmvScaleComboBox.h"
 #include "pdmvScrollCanvas.h"
 #include "pdmvTaskGeoTip.h"
 #include "pdmvTaskManagerBase.h"
@@ -37,6 +39,8 @@
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QMessageBox>
+#include <QShowEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -89,6 +93,8 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
             rebuildWells();
         });
     }
+    if (m_zoom)
+        m_zoom->setUpdatesEnabled(false);
     if (m_geoData) {
         GeoData *geo = m_geoData.data();
         connect(geo, &GeoData::geoDataRemoved, this, &DisplayViewerGeoWidget::geoDataRemoved);
@@ -114,11 +120,23 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
     if (m_treeSelection)
         connect(m_treeSelection.data(), &QItemSelectionModel::selectionChanged, this,
                 &DisplayViewerGeoWidget::selectionChanged);
+    // The layers come in without asking the zoom for the extent each time.
+    m_mapUpdatesSuppressed = true;
     rebuildWells();
     setStateAttributes(state);
     for (const PdmSharedSection &section : sections)
         if (section)
             changeGeoDataVisibility(sectionTag(section->id()), true);
+    m_mapUpdatesSuppressed = false;
+    // A saved view keeps its scale and canvas: the zoom skips this first update then.
+    if (m_zoom && state.isEmpty())
+        m_zoom->setUpdatesEnabled(true);
+    projectionChanged();
+    if (m_project)
+        connect(m_project.data(), &PdmProject::projectionChanged, this, &DisplayViewerGeoWidget::projectionChanged);
+    if (m_zoom)
+        m_zoom->setUpdatesEnabled(true);
+    connect(m_canvas, &PdmvScrollCanvas::virtualCanvasExtended, this, &DisplayViewerGeoWidget::adjustScrollBar);
     redraw();
 }
 
@@ -126,7 +144,10 @@ DisplayViewerGeoWidget::~DisplayViewerGeoWidget()
 {
     CALL_STACK_SCOPE("DisplayViewerGeoWidget::~DisplayViewerGeoWidget");
     // The layers leave the display before it goes, the display before its host, the host before
-    // its canvas.
+    // its canvas. The zoom's scale polygon leaves the axes first.
+    m_mapUpdatesSuppressed = true;
+    if (m_zoom)
+        m_zoom->detachMap();
     for (const QString &tag : m_sectionLayers.keys())
         hideSection(tag);
     for (const QString &tag : m_geoSeries.keys() + m_mapImages.keys())
@@ -171,11 +192,6 @@ void DisplayViewerGeoWidget::buildDisplay()
     SgPainter *painter = m_graphic->graphic() ? m_graphic->graphic()->painter() : nullptr;
     if (painter && m_lithologyManager)
         painter->setPatternTable(m_lithologyManager->patternTable());
-    // Until the map keeps its own true scale, one metre is as long across as up, with a margin
-    // that keeps the outer wells and their names inside.
-    m_display->plotArea()->setIsometricAxes(true);
-    for (SgAxe *axe : {m_display->hAxe(), m_display->vAxe()})
-        axe->setAdjustMode(SgAxe::BEGIN_OFFSET + SgAxe::END_OFFSET, 0.05, 0.05);
     m_display->graphicScale()->setProject(m_project.data());
     m_controller = new PdmvDefaultActionsController(m_graphic.get(), this);
 
@@ -193,9 +209,21 @@ void DisplayViewerGeoWidget::buildDisplay()
     if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(m_graphic->graphic()->taskManager())) {
         // The map's tip names wells and sections; it is the default task.
         tasks->setTask(1, new PdmvTaskGeoTip(m_graphic->graphic(), m_graphic->graphic()->painter()));
+        // The map is kept at a true scale 1:N on a scrolling canvas.
+        auto *zoom = new PdmvGeoTaskZoom(m_project.data(), m_graphic.get(), painter, m_display->vAxe(),
+                                         m_display->hAxe());
+        tasks->setTask(3, zoom);
+        m_zoom = zoom;
+        connect(zoom, &PdmvGeoTaskZoom::warningMessage, this, &DisplayViewerGeoWidget::warningMessageTask);
+        connect(zoom, &PdmvGeoTaskZoom::enableResizeRequested, this, &DisplayViewerGeoWidget::enableResize);
         connect(tasks, &PdmvTaskManagerBase::positionChanged, this,
                 &DisplayViewerGeoWidget::setCurrentPositionProperty);
         connect(tasks, &PdmvTaskManagerBase::zoomAction, this, &DisplayViewerWidget::displayChanged);
+        // The map's one plot area takes part in every task (the zoom, pan and section included).
+        connect(tasks, &PdmvTaskManagerBase::interactionChanged, this, [this] {
+            if (m_display && m_display->plotArea())
+                m_display->plotArea()->setInteraction(true);
+        });
     }
 }
 
@@ -218,6 +246,70 @@ void DisplayViewerGeoWidget::createActions()
                                  tr("Configurações..."), this);
     connect(m_configAction, &QAction::triggered, this, &DisplayViewerGeoWidget::configRequested);
     addViewerAction(m_configAction);
+    m_scaleBox = new PdmvScaleComboBox(toolBar(), {1000, 10000, 24000, 100000, 250000, 500000, 750000, 1000000,
+                                                   3000000, 10000000});
+    m_scaleAction = toolBar()->addWidget(m_scaleBox->comboBox());
+    connect(m_scaleBox, &PdmvScaleComboBox::scaleChanged, this, &DisplayViewerGeoWidget::comboScaleChanged);
+    if (m_zoom)
+        connect(m_zoom.data(), &PdmvGeoTaskZoom::scaleChanged, m_scaleBox,
+                qOverload<int>(&PdmvScaleComboBox::setCurrentScale));
+}
+
+void DisplayViewerGeoWidget::comboScaleChanged(int scale)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::comboScaleChanged");
+    if (m_zoom)
+        m_zoom->setScale(scale);
+    emit displayChanged();
+}
+
+void DisplayViewerGeoWidget::projectionChanged()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::projectionChanged");
+    if (!m_display)
+        return;
+    const QString projection = m_project ? m_project->projection() : QString();
+    if (m_scaleAction)
+        m_scaleAction->setVisible(
+            PdmvGeoTaskZoom::scaleReported(projection, m_zoom ? m_zoom->geographic() : false));
+    // The true scale sets both axes itself: no isometry, no offsets.
+    m_display->plotArea()->setIsometricAxes(false);
+    for (SgAxe *axe : {m_display->hAxe(), m_display->vAxe()})
+        axe->setAdjustMode(SgAxe::BEGIN_OFFSET + SgAxe::END_OFFSET, 0, 0);
+    if (m_zoom)
+        m_zoom->mapUpdated();
+}
+
+void DisplayViewerGeoWidget::adjustScrollBar(bool width, bool height)
+{
+    Q_UNUSED(width);
+    Q_UNUSED(height);
+    if (m_resizeTracking && m_zoom)
+        m_zoom->viewResized();
+}
+
+void DisplayViewerGeoWidget::showEvent(QShowEvent *event)
+{
+    DisplayViewerWidget::showEvent(event);
+    if (!m_fitOnFirstShow)
+        return;
+    m_fitOnFirstShow = false;
+    // After the layout has given the canvas its size.
+    QTimer::singleShot(0, this, [this] {
+        if (m_zoom && m_zoom->fitted())
+            m_zoom->mapUpdated();
+    });
+}
+
+void DisplayViewerGeoWidget::enableResize(bool enable)
+{
+    m_resizeTracking = enable;
+}
+
+void DisplayViewerGeoWidget::notifyMapUpdated()
+{
+    if (!m_mapUpdatesSuppressed && m_zoom)
+        m_zoom->mapUpdated();
 }
 
 void DisplayViewerGeoWidget::configRequested()
@@ -444,6 +536,7 @@ bool DisplayViewerGeoWidget::showGeoLayer(const QString &tag)
     default:
         return false;
     }
+    notifyMapUpdated();
     redraw();
     return true;
 }
@@ -461,6 +554,7 @@ void DisplayViewerGeoWidget::hideGeoLayer(const QString &tag)
             m_display->removeMapImage(image);
         delete image;
     }
+    notifyMapUpdated();
     redraw();
 }
 
@@ -569,6 +663,7 @@ bool DisplayViewerGeoWidget::showSection(const QString &tag)
         return false;
     layer->series->setLevel(levelOf(tag));
     m_display->addSeries(layer->series.get());
+    notifyMapUpdated();
     redraw();
     return true;
 }
@@ -586,6 +681,7 @@ void DisplayViewerGeoWidget::hideSection(const QString &tag)
     layer->source.reset();
     delete layer;
     updateWellSymbols();
+    notifyMapUpdated();
 }
 
 void DisplayViewerGeoWidget::updateSectionLayer(const QString &tag)
