@@ -2573,6 +2573,10 @@ Do you want to continue?</translation>
   <context>
     <name>DisplayViewerGeoWidget</name>
     <message>
+      <source>Criar seção via mapa...</source>
+      <translation>Create section on the map...</translation>
+    </message>
+    <message>
       <source>Visualizador de dados geográficos</source>
       <translation>GIS data viewer</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "displayviewerExport.h"
 #include "pdm.h"
 #include "pdmvGeoTaskZoom.h"
+#include "pdmvTaskSection.h"
 
 #include <QHash>
 #include <QList>
@@ -24,6 +25,7 @@ class PdmvDefaultActionsController;
 class PdmvGeoDisplay;
 
 class PdmvScaleComboBox;
+
 class PdmvGraphic;
 class PdmvScrollCanvas;
 class PdmvWellGeoSeries;
@@ -61,6 +63,9 @@ public:
     // The true-scale zoom (task kind 3); null without a map.
     PdmvGeoTaskZoom *zoomTask() const { return m_zoom.data(); }
     PdmvScaleComboBox *scaleBox() const { return m_scaleBox; }
+    // "Criar seção via mapa..." (task kind 33); null without a map.
+    PdmvTaskSection *sectionTask() const { return m_sectionTask.data(); }
+    QAction *sectionAction() const { return m_sectionAction; }
     // The tool bar entry of the scale box: shown for geographic and UTM projects only.
     QAction *scaleAction() const { return m_scaleAction; }
     // The wells in drawing order (selected ones last).
@@ -110,6 +115,7 @@ public slots:
     void removeViewerVisibleGeoDataRequested(const QString &tag);
     void addViewerVisibleGeoDataRequested(const QString &tag);
     void comboScaleChanged(int scale);
+    void startSectionTask();
     void projectionChanged();
     // The view grew past the canvas the map needs: more map at the same scale.
     void adjustScrollBar(bool width, bool height);
@@ -160,6 +166,8 @@ private:
     PdmvDefaultActionsController *m_controller = nullptr;
     QAction *m_configAction = nullptr;
     QPointer<PdmvGeoTaskZoom> m_zoom;
+    QPointer<PdmvTaskSection> m_sectionTask;
+    QAction *m_sectionAction = nullptr;
     PdmvScaleComboBox *m_scaleBox = nullptr;
     QAction *m_scaleAction = nullptr;
     bool m_mapUpdatesSuppressed = false;

@@ -20,6 +20,7 @@
 #include "pdmvScrollCanvas.h"
 #include "pdmvTaskGeoTip.h"
 #include "pdmvTaskManagerBase.h"
+#include "pdmvTaskSection.h"
 #include "pdmvWellGeoSeries.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
@@ -36,6 +37,7 @@
 #include "sgVectorDataSrc.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QMessageBox>
@@ -148,6 +150,11 @@ DisplayViewerGeoWidget::~DisplayViewerGeoWidget()
     m_mapUpdatesSuppressed = true;
     if (m_zoom)
         m_zoom->detachMap();
+    // An unfinished drawing is dropped with the page; the well series goes before the task.
+    if (m_sectionTask) {
+        m_sectionTask->cancel();
+        m_sectionTask->setWellSeries(nullptr);
+    }
     for (const QString &tag : m_sectionLayers.keys())
         hideSection(tag);
     for (const QString &tag : m_geoSeries.keys() + m_mapImages.keys())
@@ -216,6 +223,10 @@ void DisplayViewerGeoWidget::buildDisplay()
         m_zoom = zoom;
         connect(zoom, &PdmvGeoTaskZoom::warningMessage, this, &DisplayViewerGeoWidget::warningMessageTask);
         connect(zoom, &PdmvGeoTaskZoom::enableResizeRequested, this, &DisplayViewerGeoWidget::enableResize);
+        auto *section = new PdmvTaskSection(m_graphic->graphic(), painter, m_project, m_dataManager,
+                                            m_wellSeries.get(), this);
+        tasks->setTask(PdmvTaskSection::Kind, section);
+        m_sectionTask = section;
         connect(tasks, &PdmvTaskManagerBase::positionChanged, this,
                 &DisplayViewerGeoWidget::setCurrentPositionProperty);
         connect(tasks, &PdmvTaskManagerBase::zoomAction, this, &DisplayViewerWidget::displayChanged);
@@ -242,6 +253,14 @@ void DisplayViewerGeoWidget::createActions()
     for (auto it = actions.constBegin(); it != actions.constEnd(); ++it)
         addViewerAction(it.value());
     addViewerSeparator();
+    m_sectionAction = new QAction(QIcon(QStringLiteral(":/globalData/icons/globalDataCreateSection.png")),
+                                  tr("Criar seção via mapa..."), this);
+    m_sectionAction->setCheckable(true);
+    if (m_controller->actionGroup())
+        m_controller->actionGroup()->addAction(m_sectionAction);
+    connect(m_sectionAction, &QAction::triggered, this, &DisplayViewerGeoWidget::startSectionTask,
+            Qt::UniqueConnection);
+    addViewerAction(m_sectionAction);
     m_configAction = new QAction(QIcon(QStringLiteral(":/Pdmv/sections/images/logConfiguration.png")),
                                  tr("Configurações..."), this);
     connect(m_configAction, &QAction::triggered, this, &DisplayViewerGeoWidget::configRequested);
@@ -253,6 +272,13 @@ void DisplayViewerGeoWidget::createActions()
     if (m_zoom)
         connect(m_zoom.data(), &PdmvGeoTaskZoom::scaleChanged, m_scaleBox,
                 qOverload<int>(&PdmvScaleComboBox::setCurrentScale));
+}
+
+void DisplayViewerGeoWidget::startSectionTask()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::startSectionTask");
+    if (m_graphic && m_graphic->graphic() && m_graphic->graphic()->taskManager())
+        m_graphic->graphic()->taskManager()->setInteraction(PdmvTaskSection::Kind);
 }
 
 void DisplayViewerGeoWidget::comboScaleChanged(int scale)
