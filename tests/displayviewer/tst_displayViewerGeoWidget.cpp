@@ -263,7 +263,7 @@ void TstDisplayViewerGeoWidget::savedIds()
         QCOMPARE(tag, text.startsWith(QLatin1String("g:")) ? text.mid(2) : text);
     // Written back with its kind.
     if (saved.contains(QLatin1Char(':')))
-        QCOMPARE(DisplayViewerGeoWidget::savedTagId(tag), text);
+        QCOMPARE(viewer->savedTagId(tag), text);
 }
 
 void TstDisplayViewerGeoWidget::stateRoundTrip()
@@ -281,7 +281,7 @@ void TstDisplayViewerGeoWidget::stateRoundTrip()
     }
     QStringList ids{QStringLiteral("s:") + a->id().toString(), QStringLiteral("s:") + b->id().toString()};
     ids.sort();
-    QCOMPARE(state.value("visibleGeoDataIDList").toStringList(), ids);
+    QCOMPARE(state.value("visibleGeoDataIDList").toString(), ids.join(QLatin1Char(';')));
     auto viewer = tstGeoViewer(m_f.get(), {m_f->w1, m_f->w2}, {}, false, state);
     QCOMPARE(viewer->geoDisplay()->compassRose()->position(), 1);
     QCOMPARE(viewer->geoDisplay()->compassRose()->factor(), 25);

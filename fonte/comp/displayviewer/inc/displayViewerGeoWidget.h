@@ -89,9 +89,11 @@ public:
     static QString sectionTag(PdmId id);
     static bool isSectionTag(const QString &tag);
     static PdmId sectionIdOfTag(const QString &tag);
-    // The saved form of a shown tag: "s:<id>" for a section, "g:<tag>" for GIS data.
-    static QString savedTagId(const QString &tag);
-    // A saved id back to its tag; a plain old id is a section when the project has it.
+    // The saved form of a tag: "s:<section id>" for a section, "g:<GIS data id>" for GIS data
+    // ("g:<tag>" while the GIS data list does not know the tag).
+    QString savedTagId(const QString &tag) const;
+    // A saved id back to its tag (empty when nothing of the project answers it); a plain old id
+    // is a section when the project has it, else GIS data of that id.
     QString tagOfSavedId(const QString &id) const;
 
 public slots:
@@ -149,6 +151,9 @@ private:
     void updateWellSymbols();
     void redraw();
     void notifyMapUpdated();
+    // The saved canvas, scale and scale polygon; the new map's values stay where a key is
+    // missing or no number.
+    void restoreCanvasState(const QVariantMap &state);
 
     PdmSharedProject m_project;
     PdmDataManager *m_dataManager;

@@ -22,6 +22,7 @@
 #include "pdmvTaskManagerBase.h"
 #include "pdmvTaskSection.h"
 #include "pdmvWellGeoSeries.h"
+#include "qtOptionalMessageBox.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgDefs.h"
@@ -47,6 +48,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 // The missing value of the map's data sources.
@@ -383,24 +386,72 @@ PdmId DisplayViewerGeoWidget::sectionIdOfTag(const QString &tag)
     return fields.size() > 1 ? PdmId::fromString(fields.at(1).trimmed()) : PdmId();
 }
 
-QString DisplayViewerGeoWidget::savedTagId(const QString &tag)
+QString DisplayViewerGeoWidget::savedTagId(const QString &tag) const
 {
     if (isSectionTag(tag))
         return QStringLiteral("s:") + sectionIdOfTag(tag).toString();
-    return QStringLiteral("g:") + tag;
+    const int row = m_geoData ? m_geoData->getPosInGeoDataGroupByTag(tag) : -1;
+    return QStringLiteral("g:") + (row < 0 ? tag : QString::number(m_geoData->getIdAt(row)));
 }
+
+namespace {
+// The tag of the GIS data of that id; empty when the list has none.
+QString geoTagOfId(GeoData *geo, const QString &text)
+{
+    bool ok = false;
+    const int id = text.toInt(&ok);
+    if (!geo || !ok)
+        return QString();
+    for (int row = 0; row < geo->groupRefs().size(); ++row)
+        if (geo->getIdAt(row) == id)
+            return geo->getTagAt(row);
+    return QString();
+}
+
+// A list written as text joined with ";" (or, by earlier versions, as a list).
+QStringList geoSavedList(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList();
+    return value.toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+// A finite number of the state; false for a missing key or anything else.
+bool geoStateNumber(const QVariantMap &state, const char *key, double *value)
+{
+    const QVariant v = state.value(QLatin1String(key));
+    bool ok = false;
+    *value = v.isValid() && v.canConvert<double>() ? v.toDouble(&ok) : 0.0;
+    return ok && std::isfinite(*value);
+}
+} // namespace
 
 QString DisplayViewerGeoWidget::tagOfSavedId(const QString &id) const
 {
-    if (id.startsWith(QLatin1String("s:")))
-        return sectionTag(PdmId::fromString(id.mid(2)));
-    if (id.startsWith(QLatin1String("g:")))
-        return id.mid(2);
+    GeoData *geo = m_geoData.data();
+    auto knownGeoTag = [geo](const QString &tag) {
+        return geo && !tag.isEmpty() && geo->getPosInGeoDataGroupByTag(tag) >= 0 ? tag : QString();
+    };
+    if (id.startsWith(QLatin1String("s:"))) {
+        const PdmId sid = PdmId::fromString(id.mid(2));
+        return m_project && !sid.isNull() && m_project->sectionById(sid) ? sectionTag(sid) : QString();
+    }
+    if (id.startsWith(QLatin1String("g:"))) {
+        const QString rest = id.mid(2);
+        const QString byId = geoTagOfId(geo, rest);
+        if (!byId.isEmpty())
+            return byId;
+        // Written as the tag itself; without a GIS data list the tag stands as it is.
+        return geo ? knownGeoTag(rest) : rest;
+    }
     // Ids saved before the kind prefix: a section wins, as they were read then.
     const PdmId plain = PdmId::fromString(id);
     if (m_project && !plain.isNull() && m_project->sectionById(plain))
         return sectionTag(plain);
-    return id;
+    const QString byId = geoTagOfId(geo, id);
+    if (!byId.isEmpty())
+        return byId;
+    return geo ? knownGeoTag(id) : id;
 }
 
 QVariantMap DisplayViewerGeoWidget::saveStateAttributes() const
@@ -409,12 +460,30 @@ QVariantMap DisplayViewerGeoWidget::saveStateAttributes() const
     QVariantMap state;
     if (!m_display)
         return state;
+    if (m_canvas && (m_canvas->virtualHeight() != 0 || m_canvas->virtualWidth() != 0)) {
+        state.insert(QStringLiteral("virtualCanvasHeight"), m_canvas->virtualHeight());
+        state.insert(QStringLiteral("virtualCanvasWidth"), m_canvas->virtualWidth());
+        state.insert(QStringLiteral("verticalOffset"), m_canvas->verticalPosition());
+        state.insert(QStringLiteral("horizontalOffset"), m_canvas->horizontalPosition());
+        state.insert(QStringLiteral("mapScale"), m_zoom ? m_zoom->scale() : 0);
+        state.insert(QStringLiteral("mapExtent"), m_zoom ? m_zoom->fitted() : true);
+    }
+    if (const PdmvGeoZoomArea *area = m_zoom ? m_zoom->zoomAreaBounds() : nullptr) {
+        state.insert(QStringLiteral("xMin_scaleSerie"), area->minX);
+        state.insert(QStringLiteral("xMax_scaleSerie"), area->maxX);
+        state.insert(QStringLiteral("yMin_scaleSerie"), area->minY);
+        state.insert(QStringLiteral("yMax_scaleSerie"), area->maxY);
+    }
+    QStringList order;
+    for (const QString &tag : m_layerOrder)
+        order << savedTagId(tag);
+    state.insert(QStringLiteral("panelOrderIDList"), order.join(QLatin1Char(';')));
     QStringList ids;
     for (const QString &tag : m_shownTags)
         ids << savedTagId(tag);
     // Sorted, so that an unchanged page saves the same text.
     ids.sort();
-    state.insert(QStringLiteral("visibleGeoDataIDList"), ids);
+    state.insert(QStringLiteral("visibleGeoDataIDList"), ids.join(QLatin1Char(';')));
     PdmvCompassRoseImage *rose = m_display->compassRose();
     state.insert(QStringLiteral("compassRosePosition"), rose->position());
     state.insert(QStringLiteral("compassRoseFactor"), rose->factor());
@@ -428,6 +497,29 @@ void DisplayViewerGeoWidget::setStateAttributes(const QVariantMap &state)
     CALL_STACK_SCOPE("DisplayViewerGeoWidget::setStateAttributes");
     if (!m_display || state.isEmpty())
         return;
+    QStringList order;
+    for (const QString &id : geoSavedList(state.value(QStringLiteral("panelOrderIDList")))) {
+        const QString tag = tagOfSavedId(id);
+        if (!tag.isEmpty())
+            order << tag;
+    }
+    if (!order.isEmpty())
+        setLayerOrder(order);
+    const QStringList visible = geoSavedList(state.value(QStringLiteral("visibleGeoDataIDList")));
+    int missing = 0;
+    for (const QString &id : visible) {
+        const QString tag = tagOfSavedId(id);
+        if (tag.isEmpty())
+            ++missing;
+        else
+            changeGeoDataVisibility(tag, true);
+    }
+    if (missing > 0)
+        QtOptionalMessageBox::warning(this, QStringLiteral("DISPLAYVIEWERMAPWIDGET_SETMAPCONFIGURATION"), tr("Aviso"),
+                                      tr("Dados geográficos (quantidade: %1) não foram encontrados no estado atual "
+                                         "do projeto e não serão exibidos.")
+                                          .arg(missing));
+    restoreCanvasState(state);
     PdmvCompassRoseImage *rose = m_display->compassRose();
     bool ok = false;
     const int position = state.value(QStringLiteral("compassRosePosition")).toInt(&ok);
@@ -442,9 +534,40 @@ void DisplayViewerGeoWidget::setStateAttributes(const QVariantMap &state)
     const int scalePosition = state.value(QStringLiteral("graphicScalePosition")).toInt(&ok);
     if (ok && scalePosition >= 0 && scalePosition <= 4)
         m_display->graphicScale()->setPosition(scalePosition);
-    for (const QString &id : state.value(QStringLiteral("visibleGeoDataIDList")).toStringList()) {
-        changeGeoDataVisibility(tagOfSavedId(id), true);
+}
+
+void DisplayViewerGeoWidget::restoreCanvasState(const QVariantMap &state)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::restoreCanvasState");
+    if (!m_zoom || !m_canvas)
+        return;
+    double height = 0, width = 0, vertical = 0, horizontal = 0, scale = 0;
+    // A canvas beyond this many pixels is no saved view but damaged data.
+    constexpr double kMaxCanvas = 1 << 24;
+    const bool canvas = geoStateNumber(state, "virtualCanvasHeight", &height)
+        && geoStateNumber(state, "virtualCanvasWidth", &width) && geoStateNumber(state, "verticalOffset", &vertical)
+        && geoStateNumber(state, "horizontalOffset", &horizontal) && geoStateNumber(state, "mapScale", &scale)
+        && height >= 0 && height <= kMaxCanvas && width >= 0 && width <= kMaxCanvas && scale > 0
+        && scale < double(INT_MAX);
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    // Restored as the doubles they were: whole numbers would move a geographic map by degrees.
+    const bool polygon = geoStateNumber(state, "xMin_scaleSerie", &xMin)
+        && geoStateNumber(state, "xMax_scaleSerie", &xMax) && geoStateNumber(state, "yMin_scaleSerie", &yMin)
+        && geoStateNumber(state, "yMax_scaleSerie", &yMax) && xMin < xMax && yMin < yMax;
+    if (canvas) {
+        m_canvas->setVirtualHeight(int(height));
+        m_canvas->setVirtualWidth(int(width));
+        m_canvas->setVerticalPosition(qBound(0.0, vertical, 1.0));
+        m_canvas->setHorizontalPosition(qBound(0.0, horizontal, 1.0));
+        m_canvas->restoreHorizontalPosition();
+        m_canvas->restoreVerticalPosition();
+        m_zoom->restoreScale(scale);
+        m_zoom->setFitted(state.value(QStringLiteral("mapExtent"), true).toBool());
+        // The saved view stands; the first show does not fit the map again.
+        m_fitOnFirstShow = false;
     }
+    if (polygon)
+        m_zoom->setScaleLimits(xMin, xMax, yMin, yMax);
 }
 
 void DisplayViewerGeoWidget::redraw()
