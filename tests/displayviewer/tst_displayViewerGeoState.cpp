@@ -71,6 +71,7 @@ private slots:
     void cleanup();
     void roundTrip_data();
     void roundTrip();
+    void restoredWholeMapHasNoScrollBars();
     void missingIdsWarnOnce();
     void damagedValuesKeepTheNewView_data();
     void damagedValuesKeepTheNewView();
@@ -217,6 +218,32 @@ void TstDisplayViewerGeoState::roundTrip()
         QVERIFY(std::fabs(again.take(QLatin1String(key)).toDouble() - first.take(QLatin1String(key)).toDouble()) < 0.005);
     }
     QCOMPARE(again, first);
+}
+
+// The whole map saved in a window of the same size comes back without scroll bars, also after
+// a smaller first show gave it some.
+void TstDisplayViewerGeoState::restoredWholeMapHasNoScrollBars()
+{
+    QVariantMap state;
+    {
+        auto viewer = makeViewer(QVariantMap());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->scrollCanvas()->horizontalScrollBar()->maximum(), 0);
+        state = viewer->saveStateAttributes();
+    }
+    QVERIFY(state.contains("virtualCanvasWidth"));
+    // Shown small first, as a page laid out before its window: the bars come.
+    auto viewer = makeViewer(state, false);
+    viewer->resize(300, 250);
+    viewer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+    QCoreApplication::processEvents();
+    QVERIFY(viewer->scrollCanvas()->horizontalScrollBar()->maximum() > 0);
+    viewer->resize(600, 450);
+    QCoreApplication::processEvents();
+    QCOMPARE(viewer->scrollCanvas()->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(viewer->scrollCanvas()->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(viewer->zoomTask()->scale(), state.value("mapScale").toInt());
 }
 
 // Ids that name nothing of the project are skipped and counted in one warning.
