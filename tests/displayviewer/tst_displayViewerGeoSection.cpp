@@ -28,7 +28,9 @@
 #include "zornaTestUnits.h"
 
 #include <QComboBox>
+#include <QColor>
 #include <QDialog>
+#include <QImage>
 #include <QSet>
 #include <QSettings>
 #include <QTest>
@@ -47,6 +49,7 @@ private slots:
     void drawnByClicks_data();
     void drawnByClicks();
     void freeVertexAtTheClickedPlace();
+    void rubberBandErasedOnCommit();
 
 private:
     std::unique_ptr<DisplayViewerGeoWidget> shownViewer();
@@ -278,6 +281,38 @@ void TstDisplayViewerGeoSection::freeVertexAtTheClickedPlace()
     // Closing the page while drawing records nothing and leaves nothing behind.
     viewer.reset();
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+}
+
+// The line drawn while clicking leaves the screen when the section is committed.
+void TstDisplayViewerGeoSection::rubberBandErasedOnCommit()
+{
+    auto viewer = shownViewer();
+    QVERIFY(viewer);
+    ModalAnswerer answers;
+    answers.dialogHandler = [](QDialog *dialog) {
+        dialog->findChild<QComboBox *>(QStringLiteral("comboBox"))->setEditText(QStringLiteral("Nova"));
+        dialog->accept();
+    };
+    viewer->sectionAction()->trigger();
+    const QPoint a = canvasPointOf(viewer.get(), 502000, 7401000), b = canvasPointOf(viewer.get(), 508000, 7401000);
+    click(viewer.get(), a, Qt::LeftButton);
+    click(viewer.get(), b, Qt::LeftButton);
+    const QImage &screen = *viewer->graphic()->graphic()->painter()->screenImage();
+    // Midway along the segment, in the screen's rows (the widget's, top down).
+    auto drawnNear = [&](const QPoint &p) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = screen.pixelColor(p.x() + dx, p.y() + dy);
+                if (c != QColor(Qt::white))
+                    return true;
+            }
+        return false;
+    };
+    const QPoint middle = (a + b) / 2;
+    QVERIFY(drawnNear(middle));
+    click(viewer.get(), b, Qt::RightButton);
+    QCOMPARE(projectSections().size(), 1);
+    QVERIFY(!drawnNear(middle));
 }
 
 QTEST_MAIN(TstDisplayViewerGeoSection)

@@ -8,6 +8,7 @@
 #include "pdmProject.h"
 #include "pdmWell.h"
 #include "pdmvGeoDisplay.h"
+#include "pdmvGeoGraphicScale.h"
 #include "pdmvGeoTaskZoom.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
@@ -28,12 +29,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -99,6 +102,7 @@ private slots:
     void scaleBoxShownFor_data();
     void scaleBoxShownFor();
     void panMovesTheCanvas();
+    void scaleBarStaysInTheViewCorner();
 
 private:
     std::unique_ptr<DisplayViewerGeoWidget> shownViewer(const QString &projection, const GeoZoomCase &c,
@@ -364,6 +368,39 @@ void TstDisplayViewerGeoZoom::panMovesTheCanvas()
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
     QVERIFY2(std::abs(bar->value() - (start - 100)) <= 1, qPrintable(QString::number(bar->value() - start)));
     QVERIFY(!zoom->fitted());
+}
+
+// Zoomed in and scrolled to the middle, the scale bar is still drawn in the view's lower left
+// corner, where the compass rose keeps to the lower right.
+void TstDisplayViewerGeoZoom::scaleBarStaysInTheViewCorner()
+{
+    auto viewer = shownViewer(spatialReferenceToWkt(spatialReferenceFromEpsg(31983)),
+                              GeoZoomCase{false, 500000, 7400000, 510000, 7406000}, QSize(600, 450));
+    QVERIFY(viewer);
+    SgPlotArea *area = viewer->geoDisplay()->plotArea();
+    for (int i = 0; i < 3; ++i)
+        viewer->zoomTask()->wheelZoomIn(area, true, true);
+    for (QScrollBar *bar : {viewer->scrollCanvas()->horizontalScrollBar(), viewer->scrollCanvas()->verticalScrollBar()}) {
+        QVERIFY(bar->maximum() > 100);
+        bar->setValue(bar->maximum() / 2);
+    }
+    QCoreApplication::processEvents();
+    auto *canvas = viewer->scrollCanvas()->canvas();
+    canvas->setFullRepaint(true);
+    canvas->repaint();
+    const QImage image = viewer->graphic()->graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
+    const int bar = viewer->geoDisplay()->graphicScale()->lastLayout().barLength;
+    QVERIFY(bar > 20);
+    // The longest dark run of the bottom rows, left half.
+    int longest = 0;
+    for (int row = image.height() - 40; row < image.height(); ++row) {
+        int run = 0;
+        for (int col = 0; col < image.width() / 2; ++col) {
+            run = qGray(image.pixel(col, row)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    QVERIFY2(longest >= bar - 1, qPrintable(QStringLiteral("%1 of %2").arg(longest).arg(bar)));
 }
 
 QTEST_MAIN(TstDisplayViewerGeoZoom)

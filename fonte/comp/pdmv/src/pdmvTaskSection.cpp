@@ -274,6 +274,9 @@ void PdmvTaskSection::stop()
 void PdmvTaskSection::cancel()
 {
     CALL_STACK_SCOPE("PdmvTaskSection::cancel");
+    // The rubber band leaves the screen with the task.
+    if (m_polyline)
+        m_polyline->reset();
     delete m_polyline;
     m_polyline = nullptr;
     m_sectionName.clear();
