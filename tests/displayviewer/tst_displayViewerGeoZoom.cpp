@@ -103,6 +103,8 @@ private slots:
     void scaleBoxShownFor();
     void panMovesTheCanvas();
     void scaleBarStaysInTheViewCorner();
+    void zoomBox_data();
+    void zoomBox();
 
 private:
     std::unique_ptr<DisplayViewerGeoWidget> shownViewer(const QString &projection, const GeoZoomCase &c,
@@ -338,9 +340,12 @@ void TstDisplayViewerGeoZoom::scaleBoxShownFor()
                                                            QList<PdmSharedWell>{m_f->w1}, QList<PdmSharedSection>(),
                                                            QVariantMap(), nullptr, nullptr, false);
     QVERIFY(!viewer->scaleAction()->isVisible());
-    // It follows the project's projection.
+    QSignalSpy scales(viewer->zoomTask(), &PdmvGeoTaskZoom::scaleChanged);
+    // It follows the project's projection; N is computed for every projection but reported only
+    // where the box shows it.
     m_f->root->setProjection(projection);
     QCOMPARE(viewer->scaleAction()->isVisible(), shown);
+    QCOMPARE(scales.isEmpty(), !shown);
 }
 
 // A drag with the pan task scrolls the canvas the other way.
@@ -368,6 +373,55 @@ void TstDisplayViewerGeoZoom::panMovesTheCanvas()
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
     QVERIFY2(std::abs(bar->value() - (start - 100)) <= 1, qPrintable(QString::number(bar->value() - start)));
     QVERIFY(!zoom->fitted());
+}
+
+void TstDisplayViewerGeoZoom::zoomBox_data()
+{
+    addZoomCases();
+}
+
+// A box drawn over a quarter of the map: N from the box in the view (the larger denominator), its
+// upper left corner at the view's upper left.
+void TstDisplayViewerGeoZoom::zoomBox()
+{
+    QFETCH(QString, projection);
+    QFETCH(bool, geographic);
+    QFETCH(QPointF, first);
+    QFETCH(QPointF, second);
+    auto viewer = shownViewer(projection, zoomCase(geographic, first, second), QSize(600, 450));
+    QVERIFY(viewer);
+    SgPlotArea *area = viewer->geoDisplay()->plotArea();
+    SgPainter *painter = viewer->graphic()->graphic()->painter();
+    auto worldAt = [&](int px, int py, double *x, double *y) {
+        SgTransformation world;
+        world.copyDeviceRect(*area->transformation());
+        SgPlotArea::updateTransformationFromAxes(viewer->geoDisplay()->hAxe(), viewer->geoDisplay()->vAxe(), &world,
+                                                 false);
+        painter->pushTransformation(&world);
+        painter->fromPixels(px, py, x, y);
+        painter->popTransformation();
+    };
+    int w = 0, h = 0;
+    painter->deviceSize(&w, &h);
+    // Device pixels count y upward.
+    const int left = w / 4, right = w / 2, bottom = h / 2, top = 3 * h / 4;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    worldAt(left, bottom, &x1, &y1);
+    worldAt(right, top, &x2, &y2);
+    viewer->zoomTask()->zoomToDeviceRect(area, left, right, bottom, top);
+    const QSize view = viewer->scrollCanvas()->maximumViewportSize();
+    const double nh = tstGround(x2 - x1, geographic) * 1000.0 / view.width() * 96 / 25.4;
+    const double nv = tstGround(y2 - y1, geographic) * 1000.0 / view.height() * 96 / 25.4;
+    QCOMPARE(viewer->zoomTask()->scale(), int(std::max(nh, nv)));
+    QVERIFY(!viewer->zoomTask()->fitted());
+    QCoreApplication::processEvents();
+    painter->deviceSize(&w, &h);
+    double cx = 0, cy = 0;
+    worldAt(0, h - 1, &cx, &cy);
+    // Within a few pixels of the box's corner.
+    const double pixel = (x2 - x1) / (right - left) / 2;
+    QVERIFY2(std::fabs(cx - x1) < 4 * pixel, qPrintable(QStringLiteral("%1 against %2").arg(cx).arg(x1)));
+    QVERIFY2(std::fabs(cy - y2) < 4 * pixel, qPrintable(QStringLiteral("%1 against %2").arg(cy).arg(y2)));
 }
 
 // Zoomed in and scrolled to the middle, the scale bar is still drawn in the view's lower left

@@ -430,7 +430,11 @@ void PdmvGeoTaskZoom::zoomToDeviceRect(SgPlotArea *area, int x1, int x2, int y1,
     const bool fullWidth = x1 <= ax1 && x2 >= ax2;
     const bool fullHeight = y1 <= ay1 && y2 >= ay2;
     double wx1 = 0, wy1 = 0, wx2 = 0, wy2 = 0;
-    painter->pushTransformation(area->transformation());
+    // The map's world over the area's device rectangle (the area's own window is 0 to 1).
+    SgTransformation world;
+    world.copyDeviceRect(*area->transformation());
+    SgPlotArea::updateTransformationFromAxes(m_hAxe, m_vAxe, &world, false);
+    painter->pushTransformation(&world);
     painter->fromPixels(x1, y1, &wx1, &wy1);
     painter->fromPixels(x2, y2, &wx2, &wy2);
     painter->popTransformation();
