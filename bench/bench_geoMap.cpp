@@ -1,7 +1,9 @@
 // The map display: a redraw of 5,000 wells with their names against the same wells without
 // names (same run; the names' boxes are kept in a grid of cells), a 4000 x 4000 raster drawn
 // whole and at a tenth of its width, and the map viewer opened on a project of 50 wells and two
-// sections. Figures in milliseconds (best of rounds).
+// sections. Figures in milliseconds (best of rounds). Then, at true scale, the slowest of the zoom
+// steps, of the scale choices and of the clicks that add the vertices of a 200-vertex section,
+// each with its repaint.
 #include "benchTiming.h"
 #include "displayViewerGeoWidget.h"
 #include "geoDataMapLoader.h"
@@ -13,8 +15,12 @@
 #include "pdmvCanvas.h"
 #include "pdmvGeoDisplay.h"
 #include "pdmvGeoGraphicScale.h"
+#include "pdmvGeoTaskZoom.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
+#include "pdmvScaleComboBox.h"
+#include "pdmvScrollCanvas.h"
+#include "pdmvTaskSection.h"
 #include "pdmvWellGeoSeries.h"
 #include "sgAxe.h"
 #include "sgGraphic.h"
@@ -25,12 +31,19 @@
 #include "zornaTestUnits.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gdal_priv.h>
+#include <ogr_spatialref.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -193,6 +206,80 @@ int main(int argc, char **argv)
             viewer.repaint();
         });
         std::printf("map viewer opened on 50 wells and 2 sections: %.1f ms\n", ms(open));
+
+        // True scale on a UTM project: zoom steps, scale choices, a section of 200 clicks.
+        OGRSpatialReference utm;
+        utm.importFromEPSG(31983);
+        char *wkt = nullptr;
+        utm.exportToWkt(&wkt);
+        project->setProjection(QString::fromUtf8(wkt));
+        CPLFree(wkt);
+        DisplayViewerGeoWidget viewer(project, &dm, nullptr, nullptr, wells, sections, QVariantMap(), nullptr,
+                                      nullptr, true);
+        viewer.resize(1000, 700);
+        viewer.show();
+        QTest::qWaitForWindowExposed(&viewer);
+        QCoreApplication::processEvents();
+        PdmvGeoTaskZoom *zoom = viewer.zoomTask();
+        QWidget *canvas = viewer.scrollCanvas()->canvas();
+        auto timed = [&](auto body) {
+            clearUpperVectorState();
+            QElapsedTimer timer;
+            timer.start();
+            body();
+            canvas->repaint();
+            return timer.nsecsElapsed();
+        };
+        qint64 zoomWorst = 0;
+        for (int step = 0; step < 8; ++step)
+            zoomWorst = std::max(zoomWorst, timed([&] {
+                if (step < 4)
+                    zoom->wheelZoomIn(viewer.geoDisplay()->plotArea(), true, true);
+                else
+                    zoom->wheelZoomOut(viewer.geoDisplay()->plotArea(), true, true);
+            }));
+        qint64 scaleWorst = 0;
+        QComboBox *combo = viewer.scaleBox()->comboBox();
+        for (int item = 0; item < combo->count(); ++item) {
+            const int scale = combo->itemData(item).toInt();
+            if (scale > 0)
+                scaleWorst = std::max(scaleWorst, timed([&] { viewer.scaleBox()->comboActivated(item); }));
+        }
+        zoom->fullExtent();
+        // The section dialog and the instructions are answered as they open.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                box->accept();
+            else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+                if (auto *name = dialog->findChild<QComboBox *>(QStringLiteral("comboBox")))
+                    name->setEditText(QStringLiteral("Bench"));
+                dialog->accept();
+            }
+        });
+        answer.start(20);
+        viewer.startSectionTask();
+        answer.stop();
+        qint64 clickWorst = 0, clickTotal = 0;
+        for (int v = 0; v < 200; ++v) {
+            const QPoint at(100 + (v * 37) % 800, 100 + (v * 53) % 500);
+            const qint64 ns = timed([&] {
+                QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at);
+            });
+            clickWorst = std::max(clickWorst, ns);
+            clickTotal += ns;
+        }
+        const int drawn = viewer.sectionTask()->vertices().size();
+        const qint64 commit = timed([&] {
+            QTest::mousePress(canvas, Qt::RightButton, Qt::NoModifier, QPoint(500, 300));
+            QTest::mouseRelease(canvas, Qt::RightButton, Qt::NoModifier, QPoint(500, 300));
+        });
+        std::printf("true scale: slowest zoom step %.1f ms, slowest scale choice %.1f ms\n", ms(zoomWorst),
+                    ms(scaleWorst));
+        std::printf("section of %d clicks: slowest click %.1f ms, mean %.1f ms, commit %.1f ms\n", drawn,
+                    ms(clickWorst), ms(clickTotal) / 200, ms(commit));
     }
     return 0;
 }

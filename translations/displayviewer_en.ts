@@ -2573,6 +2573,18 @@ Do you want to continue?</translation>
   <context>
     <name>DisplayViewerGeoWidget</name>
     <message>
+      <source>Aviso</source>
+      <translation>Warning</translation>
+    </message>
+    <message>
+      <source>Dados geográficos (quantidade: %1) não foram encontrados no estado atual do projeto e não serão exibidos.</source>
+      <translation>GIS data (count: %1) were not found in the current state of the project and will not be shown.</translation>
+    </message>
+    <message>
+      <source>Criar seção via mapa...</source>
+      <translation>Create section on the map...</translation>
+    </message>
+    <message>
       <source>Visualizador de dados geográficos</source>
       <translation>GIS data viewer</translation>
     </message>

@@ -3686,4 +3686,57 @@ Do you want to continue?</translation>
       <translation>The map's view width is too large. Check the coordinates of the wells or of the geographic data.</translation>
     </message>
   </context>
+  <context>
+    <name>PdmvTaskSection</name>
+    <message>
+      <source>Criar/Editar seção via mapa</source>
+      <translation>Create/Edit section on the map</translation>
+    </message>
+    <message>
+      <source>Seção:</source>
+      <translation>Section:</translation>
+    </message>
+    <message>
+      <source>Descrição:</source>
+      <translation>Description:</translation>
+    </message>
+    <message>
+      <source>Estilo:</source>
+      <translation>Style:</translation>
+    </message>
+    <message>
+      <source>Instruções...</source>
+      <translation>Instructions...</translation>
+    </message>
+    <message>
+      <source>Clique com o botão esquerdo do mouse para adicionar um vértice e com o botão direito para finalizar.</source>
+      <translation>Click the left mouse button to add a vertex and the right button to finish.</translation>
+    </message>
+    <message>
+      <source>Aviso...</source>
+      <translation>Warning...</translation>
+    </message>
+    <message>
+      <source>Nenhuma seção foi selecionada.
+Escolha uma existente para editá-la, ou dê um novo nome para criar uma nova.</source>
+      <translation>No section was selected.
+Choose an existing one to edit it, or give a new name to create one.</translation>
+    </message>
+    <message>
+      <source>Seção não tem nenhum vértice. Por favor, adicione um vértice no mínimo.</source>
+      <translation>The section has no vertex. Please add at least one vertex.</translation>
+    </message>
+    <message>
+      <source>Vértice %1</source>
+      <translation>Vertex %1</translation>
+    </message>
+    <message>
+      <source>Criação da seção</source>
+      <translation>Section creation</translation>
+    </message>
+    <message>
+      <source>Edição da seção</source>
+      <translation>Section edition</translation>
+    </message>
+  </context>
 </TS>

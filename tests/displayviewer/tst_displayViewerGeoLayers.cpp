@@ -2,6 +2,7 @@
 // order under the wells, saved in the page state, and followed while the GIS data list removes or
 // reloads them, also when a page closes during the reload.
 #include "projectTreeFixture.h"
+#include "settingsSandbox.h"
 
 #include "displayViewerGeoWidget.h"
 #include "geoData.h"
@@ -11,6 +12,9 @@
 #include "pdmAttributeGroup.h"
 #include "pdmuGeoDataCommands.h"
 #include "pdmProject.h"
+#include "pdmQuery.h"
+#include "pdmSection.h"
+#include "pdmCurve.h"
 #include "pdmvCanvas.h"
 #include "pdmvGeoDisplay.h"
 #include "pdmvGraphic.h"
@@ -29,6 +33,7 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QSettings>
 #include <QTest>
 
 #include <gdal_priv.h>
@@ -134,6 +139,7 @@ private slots:
     void drawnInLegendOrder_data();
     void drawnInLegendOrder();
     void savedAndRestored();
+    void gisIdEqualToSectionId();
     void removedRasterLeavesTheMap();
     void pageClosedDuringReload();
     void followsTheStoredStyle();
@@ -142,6 +148,7 @@ private slots:
     void rendered();
 
 private:
+    std::unique_ptr<TestSettingsSandbox> m_settings;
     std::unique_ptr<DisplayViewerGeoWidget> viewer(const QVariantMap &state = QVariantMap());
 
     QTemporaryDir m_dir;
@@ -154,6 +161,9 @@ private:
 
 void TstDisplayViewerGeoLayers::initTestCase()
 {
+    // The map's true scale at the renders' 96 dpi, whatever the user's settings say.
+    m_settings = std::make_unique<TestSettingsSandbox>();
+    QSettings().setValue(QStringLiteral("display/dpiOverride"), 96);
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));
@@ -238,14 +248,55 @@ void TstDisplayViewerGeoLayers::savedAndRestored()
         map->setGeoDataVisible("forma", true);
         state = map->saveStateAttributes();
     }
-    QCOMPARE(state.value("visibleGeoDataIDList").toStringList(), (QStringList{"g:forma", "g:mapa"}));
+    // The GIS data ids, sorted.
+    QStringList ids{QStringLiteral("g:%1").arg(m_geo->getIdAt(m_geo->getPosInGeoDataGroupByTag("forma"))),
+                    QStringLiteral("g:%1").arg(m_geo->getIdAt(m_geo->getPosInGeoDataGroupByTag("mapa")))};
+    ids.sort();
+    QCOMPARE(state.value("visibleGeoDataIDList").toString(), ids.join(QLatin1Char(';')));
     auto again = viewer(state);
     QVERIFY(again->isTagShown("forma") && again->isTagShown("mapa"));
     QCOMPARE(again->geoSeriesOf("forma").size(), 1);
     QVERIFY(again->mapImageOf("mapa"));
     // A GIS id that no longer names data gives no layer and no saved id.
+    const QString mapa = QStringLiteral("g:%1").arg(m_geo->getIdAt(m_geo->getPosInGeoDataGroupByTag("mapa")));
     m_geo->removeGeoData(m_shapeRef);
-    QCOMPARE(again->saveStateAttributes().value("visibleGeoDataIDList").toStringList(), QStringList{"g:mapa"});
+    QCOMPARE(again->saveStateAttributes().value("visibleGeoDataIDList").toString(), mapa);
+}
+
+// The shape's GIS id is made the id of a shown section: each comes back as what it was.
+void TstDisplayViewerGeoLayers::gisIdEqualToSectionId()
+{
+    const PdmSharedSection section = m_f->dm->createShared(new PdmSection(m_f->root, QStringLiteral("S1")));
+    section->setVertexList({PdmSectionVertex(1500, 2200, QStringLiteral("V"), tstUtmWkt())});
+    m_f->root->addSection(PdmSectionHandle(section));
+    QString error;
+    const PdmSharedCurveGroup list = PdmQuery::findProjectCurveGroup(m_f->root, m_f->dm, QStringLiteral("geoData"), &error);
+    QVERIFY2(list, qPrintable(error));
+    auto *ids = qobject_cast<PdmNumericCurve *>(list->curve(QStringLiteral("ID")).data());
+    QVERIFY(ids && ids->loadData(nullptr));
+    const int shapeRow = m_geo->getPosInGeoDataGroupByTag("forma");
+    QVector<double> values;
+    for (int i = 0; i < ids->size(); ++i)
+        values << (i == shapeRow ? double(section->id().value()) : ids->value(i));
+    ids->setData(values);
+    QCOMPARE(m_geo->getIdAt(shapeRow), int(section->id().value()));
+    const QString sectionTag = DisplayViewerGeoWidget::sectionTag(section->id());
+    QVariantMap state;
+    {
+        auto map = viewer();
+        map->setGeoDataVisible("forma", true);
+        map->setGeoDataVisible(sectionTag, true);
+        state = map->saveStateAttributes();
+    }
+    const QString id = section->id().toString();
+    QCOMPARE(state.value("visibleGeoDataIDList").toString(), QStringLiteral("g:%1;s:%1").arg(id));
+    auto again = viewer(state);
+    QVERIFY(again->isTagShown("forma"));
+    QCOMPARE(again->geoSeriesOf("forma").size(), 1);
+    QVERIFY(again->isTagShown(sectionTag));
+    QCOMPARE(again->shownSections(), QList<PdmSharedSection>{section});
+    // An id written before the kinds were marked is the section's, as it was read then.
+    QCOMPARE(again->tagOfSavedId(id), sectionTag);
 }
 
 void TstDisplayViewerGeoLayers::removedRasterLeavesTheMap()

@@ -263,7 +263,7 @@ void TstDisplayViewerGeoWidget::savedIds()
         QCOMPARE(tag, text.startsWith(QLatin1String("g:")) ? text.mid(2) : text);
     // Written back with its kind.
     if (saved.contains(QLatin1Char(':')))
-        QCOMPARE(DisplayViewerGeoWidget::savedTagId(tag), text);
+        QCOMPARE(viewer->savedTagId(tag), text);
 }
 
 void TstDisplayViewerGeoWidget::stateRoundTrip()
@@ -281,7 +281,7 @@ void TstDisplayViewerGeoWidget::stateRoundTrip()
     }
     QStringList ids{QStringLiteral("s:") + a->id().toString(), QStringLiteral("s:") + b->id().toString()};
     ids.sort();
-    QCOMPARE(state.value("visibleGeoDataIDList").toStringList(), ids);
+    QCOMPARE(state.value("visibleGeoDataIDList").toString(), ids.join(QLatin1Char(';')));
     auto viewer = tstGeoViewer(m_f.get(), {m_f->w1, m_f->w2}, {}, false, state);
     QCOMPARE(viewer->geoDisplay()->compassRose()->position(), 1);
     QCOMPARE(viewer->geoDisplay()->compassRose()->factor(), 25);
@@ -356,18 +356,20 @@ void TstDisplayViewerGeoWidget::reprojectedWithTheProject()
     QVERIFY(qAbs(firstPoint(vertices).y() + 23) < 1e-6);
 }
 
-// The map's tools, then "Configurações..." last.
+// The map's tools, then "Configurações..." and the scale box last.
 void TstDisplayViewerGeoWidget::toolBarActions()
 {
     auto viewer = tstGeoViewer(m_f.get(), {m_f->w1}, {}, true);
     QStringList texts;
     for (QAction *action : viewer->toolBar()->actions())
-        if (!action->isSeparator())
+        if (!action->isSeparator() && action != viewer->scaleAction())
             texts << action->text();
     QVERIFY2(texts.contains(QStringLiteral("Identificador de Pontos")), qPrintable(texts.join(", ")));
     QVERIFY(texts.contains(QStringLiteral("Localizador")));
     QVERIFY(texts.contains(QStringLiteral("Mover gráfico")));
     QCOMPARE(texts.last(), QStringLiteral("Configurações..."));
+    // The scale box closes the tool bar.
+    QCOMPARE(viewer->toolBar()->actions().last(), viewer->scaleAction());
     QCOMPARE(viewer->toolBar()->objectName(), QStringLiteral("geoViewerDisplayToolBar"));
     QCOMPARE(viewer->toolBar()->windowTitle(), QStringLiteral("Visualizador de dados geográficos"));
 }

@@ -4,6 +4,8 @@
 #include "displayViewerWidget.h"
 #include "displayviewerExport.h"
 #include "pdm.h"
+#include "pdmvGeoTaskZoom.h"
+#include "pdmvTaskSection.h"
 
 #include <QHash>
 #include <QList>
@@ -21,6 +23,9 @@ class MapImage;
 class PdmDataManager;
 class PdmvDefaultActionsController;
 class PdmvGeoDisplay;
+
+class PdmvScaleComboBox;
+
 class PdmvGraphic;
 class PdmvScrollCanvas;
 class PdmvWellGeoSeries;
@@ -55,6 +60,14 @@ public:
     // "Configurações...": the settings of the compass rose and the scale bar.
     QAction *configAction() const { return m_configAction; }
     PdmvWellGeoSeries *wellSeries() const { return m_wellSeries.get(); }
+    // The true-scale zoom (task kind 3); null without a map.
+    PdmvGeoTaskZoom *zoomTask() const { return m_zoom.data(); }
+    PdmvScaleComboBox *scaleBox() const { return m_scaleBox; }
+    // "Criar seção via mapa..." (task kind 33); null without a map.
+    PdmvTaskSection *sectionTask() const { return m_sectionTask.data(); }
+    QAction *sectionAction() const { return m_sectionAction; }
+    // The tool bar entry of the scale box: shown for geographic and UTM projects only.
+    QAction *scaleAction() const { return m_scaleAction; }
     // The wells in drawing order (selected ones last).
     const QList<PdmSharedWell> &shownWells() const { return m_shownWells; }
     // The wells given at creation; empty when the viewer follows all wells.
@@ -76,9 +89,11 @@ public:
     static QString sectionTag(PdmId id);
     static bool isSectionTag(const QString &tag);
     static PdmId sectionIdOfTag(const QString &tag);
-    // The saved form of a shown tag: "s:<id>" for a section, "g:<tag>" for GIS data.
-    static QString savedTagId(const QString &tag);
-    // A saved id back to its tag; a plain old id is a section when the project has it.
+    // The saved form of a tag: "s:<section id>" for a section, "g:<GIS data id>" for GIS data
+    // ("g:<tag>" while the GIS data list does not know the tag).
+    QString savedTagId(const QString &tag) const;
+    // A saved id back to its tag (empty when nothing of the project answers it); a plain old id
+    // is a section when the project has it, else GIS data of that id.
     QString tagOfSavedId(const QString &id) const;
 
 public slots:
@@ -101,6 +116,15 @@ public slots:
     void viewerVisibleGeoDataListRequested();
     void removeViewerVisibleGeoDataRequested(const QString &tag);
     void addViewerVisibleGeoDataRequested(const QString &tag);
+    void comboScaleChanged(int scale);
+    void startSectionTask();
+    void projectionChanged();
+    // The view grew past the canvas the map needs: more map at the same scale.
+    void adjustScrollBar(bool width, bool height);
+    void enableResize(bool enable);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct SectionLayer
@@ -126,6 +150,10 @@ private:
     void updateSectionLayer(const QString &tag);
     void updateWellSymbols();
     void redraw();
+    void notifyMapUpdated();
+    // The saved canvas, scale and scale polygon; the new map's values stay where a key is
+    // missing or no number.
+    void restoreCanvasState(const QVariantMap &state);
 
     PdmSharedProject m_project;
     PdmDataManager *m_dataManager;
@@ -142,6 +170,15 @@ private:
     std::unique_ptr<PdmvGeoDisplay> m_display;
     PdmvDefaultActionsController *m_controller = nullptr;
     QAction *m_configAction = nullptr;
+    QPointer<PdmvGeoTaskZoom> m_zoom;
+    QPointer<PdmvTaskSection> m_sectionTask;
+    QAction *m_sectionAction = nullptr;
+    PdmvScaleComboBox *m_scaleBox = nullptr;
+    QAction *m_scaleAction = nullptr;
+    bool m_mapUpdatesSuppressed = false;
+    bool m_resizeTracking = true;
+    // A new map takes its scale from the first real size of its view.
+    bool m_fitOnFirstShow = true;
 
     std::vector<double> *m_wellX = nullptr;
     std::vector<double> *m_wellY = nullptr;

@@ -14,11 +14,15 @@
 #include "pdmvGeoConfigDlg.h"
 #include "pdmvGeoDisplay.h"
 #include "pdmvGeoGraphicScale.h"
+#include "pdmvGeoTaskZoom.h"
 #include "pdmvGraphic.h"
+#include "pdmvScaleComboBox.h"
 #include "pdmvScrollCanvas.h"
 #include "pdmvTaskGeoTip.h"
 #include "pdmvTaskManagerBase.h"
+#include "pdmvTaskSection.h"
 #include "pdmvWellGeoSeries.h"
+#include "qtOptionalMessageBox.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgDefs.h"
@@ -34,13 +38,18 @@
 #include "sgVectorDataSrc.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QMessageBox>
+#include <QShowEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 // The missing value of the map's data sources.
@@ -89,6 +98,8 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
             rebuildWells();
         });
     }
+    if (m_zoom)
+        m_zoom->setUpdatesEnabled(false);
     if (m_geoData) {
         GeoData *geo = m_geoData.data();
         connect(geo, &GeoData::geoDataRemoved, this, &DisplayViewerGeoWidget::geoDataRemoved);
@@ -114,11 +125,23 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
     if (m_treeSelection)
         connect(m_treeSelection.data(), &QItemSelectionModel::selectionChanged, this,
                 &DisplayViewerGeoWidget::selectionChanged);
+    // The layers come in without asking the zoom for the extent each time.
+    m_mapUpdatesSuppressed = true;
     rebuildWells();
     setStateAttributes(state);
     for (const PdmSharedSection &section : sections)
         if (section)
             changeGeoDataVisibility(sectionTag(section->id()), true);
+    m_mapUpdatesSuppressed = false;
+    // A saved view keeps its scale and canvas: the zoom skips this first update then.
+    if (m_zoom && state.isEmpty())
+        m_zoom->setUpdatesEnabled(true);
+    projectionChanged();
+    if (m_project)
+        connect(m_project.data(), &PdmProject::projectionChanged, this, &DisplayViewerGeoWidget::projectionChanged);
+    if (m_zoom)
+        m_zoom->setUpdatesEnabled(true);
+    connect(m_canvas, &PdmvScrollCanvas::virtualCanvasExtended, this, &DisplayViewerGeoWidget::adjustScrollBar);
     redraw();
 }
 
@@ -126,7 +149,15 @@ DisplayViewerGeoWidget::~DisplayViewerGeoWidget()
 {
     CALL_STACK_SCOPE("DisplayViewerGeoWidget::~DisplayViewerGeoWidget");
     // The layers leave the display before it goes, the display before its host, the host before
-    // its canvas.
+    // its canvas. The zoom's scale polygon leaves the axes first.
+    m_mapUpdatesSuppressed = true;
+    if (m_zoom)
+        m_zoom->detachMap();
+    // An unfinished drawing is dropped with the page; the well series goes before the task.
+    if (m_sectionTask) {
+        m_sectionTask->cancel();
+        m_sectionTask->setWellSeries(nullptr);
+    }
     for (const QString &tag : m_sectionLayers.keys())
         hideSection(tag);
     for (const QString &tag : m_geoSeries.keys() + m_mapImages.keys())
@@ -171,11 +202,6 @@ void DisplayViewerGeoWidget::buildDisplay()
     SgPainter *painter = m_graphic->graphic() ? m_graphic->graphic()->painter() : nullptr;
     if (painter && m_lithologyManager)
         painter->setPatternTable(m_lithologyManager->patternTable());
-    // Until the map keeps its own true scale, one metre is as long across as up, with a margin
-    // that keeps the outer wells and their names inside.
-    m_display->plotArea()->setIsometricAxes(true);
-    for (SgAxe *axe : {m_display->hAxe(), m_display->vAxe()})
-        axe->setAdjustMode(SgAxe::BEGIN_OFFSET + SgAxe::END_OFFSET, 0.05, 0.05);
     m_display->graphicScale()->setProject(m_project.data());
     m_controller = new PdmvDefaultActionsController(m_graphic.get(), this);
 
@@ -193,9 +219,25 @@ void DisplayViewerGeoWidget::buildDisplay()
     if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(m_graphic->graphic()->taskManager())) {
         // The map's tip names wells and sections; it is the default task.
         tasks->setTask(1, new PdmvTaskGeoTip(m_graphic->graphic(), m_graphic->graphic()->painter()));
+        // The map is kept at a true scale 1:N on a scrolling canvas.
+        auto *zoom = new PdmvGeoTaskZoom(m_project.data(), m_graphic.get(), painter, m_display->vAxe(),
+                                         m_display->hAxe());
+        tasks->setTask(3, zoom);
+        m_zoom = zoom;
+        connect(zoom, &PdmvGeoTaskZoom::warningMessage, this, &DisplayViewerGeoWidget::warningMessageTask);
+        connect(zoom, &PdmvGeoTaskZoom::enableResizeRequested, this, &DisplayViewerGeoWidget::enableResize);
+        auto *section = new PdmvTaskSection(m_graphic->graphic(), painter, m_project, m_dataManager,
+                                            m_wellSeries.get(), this);
+        tasks->setTask(PdmvTaskSection::Kind, section);
+        m_sectionTask = section;
         connect(tasks, &PdmvTaskManagerBase::positionChanged, this,
                 &DisplayViewerGeoWidget::setCurrentPositionProperty);
         connect(tasks, &PdmvTaskManagerBase::zoomAction, this, &DisplayViewerWidget::displayChanged);
+        // The map's one plot area takes part in every task (the zoom, pan and section included).
+        connect(tasks, &PdmvTaskManagerBase::interactionChanged, this, [this] {
+            if (m_display && m_display->plotArea())
+                m_display->plotArea()->setInteraction(true);
+        });
     }
 }
 
@@ -214,10 +256,89 @@ void DisplayViewerGeoWidget::createActions()
     for (auto it = actions.constBegin(); it != actions.constEnd(); ++it)
         addViewerAction(it.value());
     addViewerSeparator();
+    m_sectionAction = new QAction(QIcon(QStringLiteral(":/globalData/icons/globalDataCreateSection.png")),
+                                  tr("Criar seção via mapa..."), this);
+    m_sectionAction->setCheckable(true);
+    if (m_controller->actionGroup())
+        m_controller->actionGroup()->addAction(m_sectionAction);
+    connect(m_sectionAction, &QAction::triggered, this, &DisplayViewerGeoWidget::startSectionTask,
+            Qt::UniqueConnection);
+    addViewerAction(m_sectionAction);
     m_configAction = new QAction(QIcon(QStringLiteral(":/Pdmv/sections/images/logConfiguration.png")),
                                  tr("Configurações..."), this);
     connect(m_configAction, &QAction::triggered, this, &DisplayViewerGeoWidget::configRequested);
     addViewerAction(m_configAction);
+    m_scaleBox = new PdmvScaleComboBox(toolBar(), {1000, 10000, 24000, 100000, 250000, 500000, 750000, 1000000,
+                                                   3000000, 10000000});
+    m_scaleAction = toolBar()->addWidget(m_scaleBox->comboBox());
+    connect(m_scaleBox, &PdmvScaleComboBox::scaleChanged, this, &DisplayViewerGeoWidget::comboScaleChanged);
+    if (m_zoom)
+        connect(m_zoom.data(), &PdmvGeoTaskZoom::scaleChanged, m_scaleBox,
+                qOverload<int>(&PdmvScaleComboBox::setCurrentScale));
+}
+
+void DisplayViewerGeoWidget::startSectionTask()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::startSectionTask");
+    if (m_graphic && m_graphic->graphic() && m_graphic->graphic()->taskManager())
+        m_graphic->graphic()->taskManager()->setInteraction(PdmvTaskSection::Kind);
+}
+
+void DisplayViewerGeoWidget::comboScaleChanged(int scale)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::comboScaleChanged");
+    if (m_zoom)
+        m_zoom->setScale(scale);
+    emit displayChanged();
+}
+
+void DisplayViewerGeoWidget::projectionChanged()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::projectionChanged");
+    if (!m_display)
+        return;
+    const QString projection = m_project ? m_project->projection() : QString();
+    if (m_scaleAction)
+        m_scaleAction->setVisible(
+            PdmvGeoTaskZoom::scaleReported(projection, m_zoom ? m_zoom->geographic() : false));
+    // The true scale sets both axes itself: no isometry, no offsets.
+    m_display->plotArea()->setIsometricAxes(false);
+    for (SgAxe *axe : {m_display->hAxe(), m_display->vAxe()})
+        axe->setAdjustMode(SgAxe::BEGIN_OFFSET + SgAxe::END_OFFSET, 0, 0);
+    if (m_zoom)
+        m_zoom->mapUpdated();
+}
+
+void DisplayViewerGeoWidget::adjustScrollBar(bool width, bool height)
+{
+    Q_UNUSED(width);
+    Q_UNUSED(height);
+    if (m_resizeTracking && m_zoom)
+        m_zoom->viewResized();
+}
+
+void DisplayViewerGeoWidget::showEvent(QShowEvent *event)
+{
+    DisplayViewerWidget::showEvent(event);
+    if (!m_fitOnFirstShow)
+        return;
+    m_fitOnFirstShow = false;
+    // After the layout has given the canvas its size.
+    QTimer::singleShot(0, this, [this] {
+        if (m_zoom && m_zoom->fitted())
+            m_zoom->mapUpdated();
+    });
+}
+
+void DisplayViewerGeoWidget::enableResize(bool enable)
+{
+    m_resizeTracking = enable;
+}
+
+void DisplayViewerGeoWidget::notifyMapUpdated()
+{
+    if (!m_mapUpdatesSuppressed && m_zoom)
+        m_zoom->mapUpdated();
 }
 
 void DisplayViewerGeoWidget::configRequested()
@@ -265,24 +386,72 @@ PdmId DisplayViewerGeoWidget::sectionIdOfTag(const QString &tag)
     return fields.size() > 1 ? PdmId::fromString(fields.at(1).trimmed()) : PdmId();
 }
 
-QString DisplayViewerGeoWidget::savedTagId(const QString &tag)
+QString DisplayViewerGeoWidget::savedTagId(const QString &tag) const
 {
     if (isSectionTag(tag))
         return QStringLiteral("s:") + sectionIdOfTag(tag).toString();
-    return QStringLiteral("g:") + tag;
+    const int row = m_geoData ? m_geoData->getPosInGeoDataGroupByTag(tag) : -1;
+    return QStringLiteral("g:") + (row < 0 ? tag : QString::number(m_geoData->getIdAt(row)));
 }
+
+namespace {
+// The tag of the GIS data of that id; empty when the list has none.
+QString geoTagOfId(GeoData *geo, const QString &text)
+{
+    bool ok = false;
+    const int id = text.toInt(&ok);
+    if (!geo || !ok)
+        return QString();
+    for (int row = 0; row < geo->groupRefs().size(); ++row)
+        if (geo->getIdAt(row) == id)
+            return geo->getTagAt(row);
+    return QString();
+}
+
+// A list written as text joined with ";" (or, by earlier versions, as a list).
+QStringList geoSavedList(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList();
+    return value.toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+// A finite number of the state; false for a missing key or anything else.
+bool geoStateNumber(const QVariantMap &state, const char *key, double *value)
+{
+    const QVariant v = state.value(QLatin1String(key));
+    bool ok = false;
+    *value = v.isValid() && v.canConvert<double>() ? v.toDouble(&ok) : 0.0;
+    return ok && std::isfinite(*value);
+}
+} // namespace
 
 QString DisplayViewerGeoWidget::tagOfSavedId(const QString &id) const
 {
-    if (id.startsWith(QLatin1String("s:")))
-        return sectionTag(PdmId::fromString(id.mid(2)));
-    if (id.startsWith(QLatin1String("g:")))
-        return id.mid(2);
+    GeoData *geo = m_geoData.data();
+    auto knownGeoTag = [geo](const QString &tag) {
+        return geo && !tag.isEmpty() && geo->getPosInGeoDataGroupByTag(tag) >= 0 ? tag : QString();
+    };
+    if (id.startsWith(QLatin1String("s:"))) {
+        const PdmId sid = PdmId::fromString(id.mid(2));
+        return m_project && !sid.isNull() && m_project->sectionById(sid) ? sectionTag(sid) : QString();
+    }
+    if (id.startsWith(QLatin1String("g:"))) {
+        const QString rest = id.mid(2);
+        const QString byId = geoTagOfId(geo, rest);
+        if (!byId.isEmpty())
+            return byId;
+        // Written as the tag itself; without a GIS data list the tag stands as it is.
+        return geo ? knownGeoTag(rest) : rest;
+    }
     // Ids saved before the kind prefix: a section wins, as they were read then.
     const PdmId plain = PdmId::fromString(id);
     if (m_project && !plain.isNull() && m_project->sectionById(plain))
         return sectionTag(plain);
-    return id;
+    const QString byId = geoTagOfId(geo, id);
+    if (!byId.isEmpty())
+        return byId;
+    return geo ? knownGeoTag(id) : id;
 }
 
 QVariantMap DisplayViewerGeoWidget::saveStateAttributes() const
@@ -291,12 +460,30 @@ QVariantMap DisplayViewerGeoWidget::saveStateAttributes() const
     QVariantMap state;
     if (!m_display)
         return state;
+    if (m_canvas && (m_canvas->virtualHeight() != 0 || m_canvas->virtualWidth() != 0)) {
+        state.insert(QStringLiteral("virtualCanvasHeight"), m_canvas->virtualHeight());
+        state.insert(QStringLiteral("virtualCanvasWidth"), m_canvas->virtualWidth());
+        state.insert(QStringLiteral("verticalOffset"), m_canvas->verticalPosition());
+        state.insert(QStringLiteral("horizontalOffset"), m_canvas->horizontalPosition());
+        state.insert(QStringLiteral("mapScale"), m_zoom ? m_zoom->scale() : 0);
+        state.insert(QStringLiteral("mapExtent"), m_zoom ? m_zoom->fitted() : true);
+    }
+    if (const PdmvGeoZoomArea *area = m_zoom ? m_zoom->zoomAreaBounds() : nullptr) {
+        state.insert(QStringLiteral("xMin_scaleSerie"), area->minX);
+        state.insert(QStringLiteral("xMax_scaleSerie"), area->maxX);
+        state.insert(QStringLiteral("yMin_scaleSerie"), area->minY);
+        state.insert(QStringLiteral("yMax_scaleSerie"), area->maxY);
+    }
+    QStringList order;
+    for (const QString &tag : m_layerOrder)
+        order << savedTagId(tag);
+    state.insert(QStringLiteral("panelOrderIDList"), order.join(QLatin1Char(';')));
     QStringList ids;
     for (const QString &tag : m_shownTags)
         ids << savedTagId(tag);
     // Sorted, so that an unchanged page saves the same text.
     ids.sort();
-    state.insert(QStringLiteral("visibleGeoDataIDList"), ids);
+    state.insert(QStringLiteral("visibleGeoDataIDList"), ids.join(QLatin1Char(';')));
     PdmvCompassRoseImage *rose = m_display->compassRose();
     state.insert(QStringLiteral("compassRosePosition"), rose->position());
     state.insert(QStringLiteral("compassRoseFactor"), rose->factor());
@@ -310,6 +497,29 @@ void DisplayViewerGeoWidget::setStateAttributes(const QVariantMap &state)
     CALL_STACK_SCOPE("DisplayViewerGeoWidget::setStateAttributes");
     if (!m_display || state.isEmpty())
         return;
+    QStringList order;
+    for (const QString &id : geoSavedList(state.value(QStringLiteral("panelOrderIDList")))) {
+        const QString tag = tagOfSavedId(id);
+        if (!tag.isEmpty())
+            order << tag;
+    }
+    if (!order.isEmpty())
+        setLayerOrder(order);
+    const QStringList visible = geoSavedList(state.value(QStringLiteral("visibleGeoDataIDList")));
+    int missing = 0;
+    for (const QString &id : visible) {
+        const QString tag = tagOfSavedId(id);
+        if (tag.isEmpty())
+            ++missing;
+        else
+            changeGeoDataVisibility(tag, true);
+    }
+    if (missing > 0)
+        QtOptionalMessageBox::warning(this, QStringLiteral("DISPLAYVIEWERMAPWIDGET_SETMAPCONFIGURATION"), tr("Aviso"),
+                                      tr("Dados geográficos (quantidade: %1) não foram encontrados no estado atual "
+                                         "do projeto e não serão exibidos.")
+                                          .arg(missing));
+    restoreCanvasState(state);
     PdmvCompassRoseImage *rose = m_display->compassRose();
     bool ok = false;
     const int position = state.value(QStringLiteral("compassRosePosition")).toInt(&ok);
@@ -324,9 +534,40 @@ void DisplayViewerGeoWidget::setStateAttributes(const QVariantMap &state)
     const int scalePosition = state.value(QStringLiteral("graphicScalePosition")).toInt(&ok);
     if (ok && scalePosition >= 0 && scalePosition <= 4)
         m_display->graphicScale()->setPosition(scalePosition);
-    for (const QString &id : state.value(QStringLiteral("visibleGeoDataIDList")).toStringList()) {
-        changeGeoDataVisibility(tagOfSavedId(id), true);
+}
+
+void DisplayViewerGeoWidget::restoreCanvasState(const QVariantMap &state)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::restoreCanvasState");
+    if (!m_zoom || !m_canvas)
+        return;
+    double height = 0, width = 0, vertical = 0, horizontal = 0, scale = 0;
+    // A canvas beyond this many pixels is no saved view but damaged data.
+    constexpr double kMaxCanvas = 1 << 24;
+    const bool canvas = geoStateNumber(state, "virtualCanvasHeight", &height)
+        && geoStateNumber(state, "virtualCanvasWidth", &width) && geoStateNumber(state, "verticalOffset", &vertical)
+        && geoStateNumber(state, "horizontalOffset", &horizontal) && geoStateNumber(state, "mapScale", &scale)
+        && height >= 0 && height <= kMaxCanvas && width >= 0 && width <= kMaxCanvas && scale > 0
+        && scale < double(INT_MAX);
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    // Restored as the doubles they were: whole numbers would move a geographic map by degrees.
+    const bool polygon = geoStateNumber(state, "xMin_scaleSerie", &xMin)
+        && geoStateNumber(state, "xMax_scaleSerie", &xMax) && geoStateNumber(state, "yMin_scaleSerie", &yMin)
+        && geoStateNumber(state, "yMax_scaleSerie", &yMax) && xMin < xMax && yMin < yMax;
+    if (canvas) {
+        m_canvas->setVirtualHeight(int(height));
+        m_canvas->setVirtualWidth(int(width));
+        m_canvas->setVerticalPosition(qBound(0.0, vertical, 1.0));
+        m_canvas->setHorizontalPosition(qBound(0.0, horizontal, 1.0));
+        m_canvas->restoreHorizontalPosition();
+        m_canvas->restoreVerticalPosition();
+        m_zoom->restoreScale(scale);
+        m_zoom->setFitted(state.value(QStringLiteral("mapExtent"), true).toBool());
+        // The saved view stands; the first show does not fit the map again.
+        m_fitOnFirstShow = false;
     }
+    if (polygon)
+        m_zoom->setScaleLimits(xMin, xMax, yMin, yMax);
 }
 
 void DisplayViewerGeoWidget::redraw()
@@ -444,6 +685,7 @@ bool DisplayViewerGeoWidget::showGeoLayer(const QString &tag)
     default:
         return false;
     }
+    notifyMapUpdated();
     redraw();
     return true;
 }
@@ -461,6 +703,7 @@ void DisplayViewerGeoWidget::hideGeoLayer(const QString &tag)
             m_display->removeMapImage(image);
         delete image;
     }
+    notifyMapUpdated();
     redraw();
 }
 
@@ -569,6 +812,7 @@ bool DisplayViewerGeoWidget::showSection(const QString &tag)
         return false;
     layer->series->setLevel(levelOf(tag));
     m_display->addSeries(layer->series.get());
+    notifyMapUpdated();
     redraw();
     return true;
 }
@@ -586,6 +830,7 @@ void DisplayViewerGeoWidget::hideSection(const QString &tag)
     layer->source.reset();
     delete layer;
     updateWellSymbols();
+    notifyMapUpdated();
 }
 
 void DisplayViewerGeoWidget::updateSectionLayer(const QString &tag)

@@ -59,6 +59,9 @@ public:
     Layout layout(SgPainter *painter) const;
 
 private:
+    // The part of the area's device rectangle that lies on the painter's device.
+    static void visibleRect(SgPainter *painter, int *x1, int *x2, int *y1, int *y2);
+
     QPointer<PdmProject> m_project;
     int m_position = 3;
     Layout m_layout;

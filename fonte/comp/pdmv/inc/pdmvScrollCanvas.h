@@ -55,6 +55,8 @@ private:
     void updateScrollBars();
     void deviceRect(int *w, int *h, int *x1, int *y1) const;
     void canvasDeviceSize(int *w, int *h) const;
+    // The page of the bars: the whole room of the view when the graphic fits it without bars.
+    void pageWithoutBars(int W, int H, int *w, int *h) const;
     void storePosition(QScrollBar *bar, int value, double *position);
     void restorePosition(QScrollBar *bar, double position);
 

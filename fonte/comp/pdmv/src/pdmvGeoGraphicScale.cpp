@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -149,6 +150,26 @@ PdmvGeoGraphicScale::Layout PdmvGeoGraphicScale::layoutFor(Kind kind, double e, 
     return out;
 }
 
+void PdmvGeoGraphicScale::visibleRect(SgPainter *painter, int *x1, int *x2, int *y1, int *y2)
+{
+    *x1 = *x2 = *y1 = *y2 = 0;
+    if (!painter->transformation())
+        return;
+    painter->transformation()->deviceRect(x1, x2, y1, y2);
+    // On a scrolled canvas the area reaches beyond the view: the bar keeps to the view's corner.
+    int w = 0, h = 0;
+    painter->deviceSize(&w, &h);
+    if (w <= 0 || h <= 0)
+        return;
+    const int l = std::max(*x1, 0), r = std::min(*x2, w - 1), b = std::max(*y1, 0), t = std::min(*y2, h - 1);
+    if (l <= r && b <= t) {
+        *x1 = l;
+        *x2 = r;
+        *y1 = b;
+        *y2 = t;
+    }
+}
+
 PdmvGeoGraphicScale::Layout PdmvGeoGraphicScale::layout(SgPainter *painter) const
 {
     CALL_STACK_SCOPE("PdmvGeoGraphicScale::layout");
@@ -157,8 +178,7 @@ PdmvGeoGraphicScale::Layout PdmvGeoGraphicScale::layout(SgPainter *painter) cons
     const bool geographic = !reference.IsEmpty() && reference.IsGeographic();
     const Kind kind = kindOf(text, geographic);
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    if (painter->transformation())
-        painter->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    visibleRect(painter, &x1, &x2, &y1, &y2);
     double wx0 = 0, wy0 = 0, wx1 = 0, wy1 = 0;
     painter->fromPixels(x1, y1, &wx0, &wy0);
     painter->fromPixels(x1 + 100, y2, &wx1, &wy1);
@@ -176,7 +196,7 @@ void PdmvGeoGraphicScale::draw(SgPainter *painter)
         return;
     m_layout = layout(painter);
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    painter->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    visibleRect(painter, &x1, &x2, &y1, &y2);
     const int w = x2 - x1 + 1, h = y2 - y1 + 1;
     const bool right = m_position == 2 || m_position == 4;
     const bool top = m_position == 1 || m_position == 2;

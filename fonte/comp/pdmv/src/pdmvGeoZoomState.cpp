@@ -53,7 +53,7 @@ void PdmvGeoZoomState::apply(const Record &record)
         m_task->clearZoomArea();
     else
         m_task->setZoomArea(a.minX, a.maxX, a.minY, a.maxY);
-    m_task->setScale(record.scale);
+    m_task->restoreScale(record.scale);
 }
 
 void PdmvGeoZoomState::redo()

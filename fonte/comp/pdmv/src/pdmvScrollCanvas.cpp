@@ -7,6 +7,8 @@
 #include "sgTransformation.h"
 
 #include <QResizeEvent>
+
+#include <algorithm>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -61,6 +63,18 @@ void PdmvScrollCanvas::deviceRect(int *w, int *h, int *x1, int *y1) const
         *y1 = bottom;
 }
 
+void PdmvScrollCanvas::pageWithoutBars(int W, int H, int *w, int *h) const
+{
+    // A graphic that fits the view without scroll bars needs none, also while the bars shown
+    // before still take their room (they go once their ranges are empty).
+    const double ratio = m_canvas->graphic() ? m_canvas->graphic()->painter()->devicePixelRatio() : 1.0;
+    const QSize room = maximumViewportSize() * ratio;
+    if (W <= room.width() && H <= room.height()) {
+        *w = std::max(*w, W);
+        *h = std::max(*h, H);
+    }
+}
+
 void PdmvScrollCanvas::setScrollBar(QScrollBar *bar, int page, int total, int value)
 {
     CALL_STACK_SCOPE("PdmvScrollCanvas::setScrollBar");
@@ -84,6 +98,7 @@ void PdmvScrollCanvas::updateScrollBars()
     int W = 0, H = 0, x1 = 0, y1 = 0, w = 0, h = 0;
     deviceRect(&W, &H, &x1, &y1);
     canvasDeviceSize(&w, &h);
+    pageWithoutBars(W, H, &w, &h);
     setScrollBar(verticalScrollBar(), h, H, y1 + H - h);
     setScrollBar(horizontalScrollBar(), w, W, -x1);
 }
@@ -192,6 +207,7 @@ int PdmvScrollCanvas::setVirtualWidth(int width)
     int W = 0, H = 0, w = 0, h = 0;
     deviceRect(&W, &H, nullptr, nullptr);
     canvasDeviceSize(&w, &h);
+    pageWithoutBars(W, H, &w, &h);
     setScrollBar(horizontalScrollBar(), w, W, 0);
     m_canvas->setFullRepaint(true);
     m_canvas->update();
@@ -214,6 +230,7 @@ int PdmvScrollCanvas::setVirtualHeight(int height)
     int W = 0, H = 0, w = 0, h = 0;
     deviceRect(&W, &H, nullptr, nullptr);
     canvasDeviceSize(&w, &h);
+    pageWithoutBars(W, H, &w, &h);
     setScrollBar(verticalScrollBar(), h, H, 0);
     m_canvas->setFullRepaint(true);
     m_canvas->update();
