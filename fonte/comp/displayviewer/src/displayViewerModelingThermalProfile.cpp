@@ -1,0 +1,313 @@
+#include "displayViewerModelingThermalProfile.h"
+
+#include "callStack.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+
+#include <QCoreApplication>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kAbsent = -99999.0;
+
+struct AuxCurve
+{
+    const char *name;
+    const char *unit;
+    const char *tag;
+    bool text;
+};
+
+const AuxCurve kTemperatureCurves[] = {{"Name", "", "", true},
+                                       {"Litho", "", "lithologyinternalcode", false},
+                                       {"Temp", "degC", "model_temp", false},
+                                       {"HF", "mW/m2", "model_hf", false},
+                                       {"Phi", "V/V", "model_phi", false},
+                                       {"Cond", "W/(m.K)", "model_cond", false}};
+
+const AuxCurve kVitriniteCurves[] = {{"Name", "", "", true},
+                                     {"Litho", "", "lithologyinternalcode", false},
+                                     {"EasyRo", "%", "model_ro", false},
+                                     {"Temp", "degC", "model_temp", false}};
+
+template <std::size_t N>
+PdmSharedCurveGroup buildAuxGroup(PdmDataManager *dm, const QString &name, const AuxCurve (&spec)[N],
+                                  const QList<PdmSharedCurveGroup> &sources, QList<PdmSharedCurve> *curves)
+{
+    CALL_STACK_SCOPE("buildAuxGroup");
+    if (!dm)
+        return {};
+    for (const PdmSharedCurveGroup &source : sources) {
+        if (!source || !source->loadData(nullptr))
+            return {};
+    }
+    // Sources: layer output, geohistory first.
+    const PdmSharedIndex ages = sources.value(1)->index();
+    auto *ageValues = qobject_cast<PdmNumericIndex *>(ages.data());
+    if (!ageValues || ageValues->size() == 0)
+        return {};
+    PdmSemanticManager *semantics = dm->semanticManager();
+    // Temporary identities: the group is never written to the project.
+    const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(name, PdmTakeTemporaryId()));
+    auto *depth = new PdmNumericIndex(QStringLiteral("Depth"), dm);
+    depth->setId(PdmTakeTemporaryId());
+    depth->setUnit(Unit(QStringLiteral("m")));
+    const PdmSharedIndex index = dm->createShared<PdmIndex>(depth);
+    index->loadData(nullptr);
+    depth->setNaValue(true, kAbsent);
+    if (semantics)
+        index->setSemantic(semantics->semanticByTag(QStringLiteral("Depth")));
+    QList<PdmSharedCurve> made;
+    for (const AuxCurve &c : spec) {
+        PdmSharedCurve curve;
+        if (c.text) {
+            auto *text = new PdmTextCurve(QLatin1String(c.name), dm);
+            text->setId(PdmTakeTemporaryId());
+            curve = dm->createShared<PdmCurve>(text);
+        } else {
+            auto *numeric = new PdmNumericCurve(QLatin1String(c.name), dm);
+            numeric->setId(PdmTakeTemporaryId());
+            numeric->setUnit(Unit(QLatin1String(c.unit)));
+            curve = dm->createShared<PdmCurve>(numeric);
+            curve->loadData(nullptr);
+            numeric->setNaValue(true, kAbsent);
+        }
+        if (semantics && *c.tag)
+            curve->setSemantic(semantics->semanticByTag(QLatin1String(c.tag)));
+        made << curve;
+    }
+    group->setIndex(index, group);
+    for (const PdmSharedCurve &curve : made)
+        group->addCurve(curve, group);
+    group->loadData(nullptr);
+    if (curves)
+        *curves = made;
+    return group;
+}
+
+// The values of a numeric curve of a group; empty when it has none.
+QVector<double> numericValues(const PdmSharedCurveGroup &group, const QString &name, double *na = nullptr)
+{
+    auto *curve = group ? qobject_cast<PdmNumericCurve *>(group->curve(name).data()) : nullptr;
+    if (!curve)
+        return {};
+    if (na)
+        *na = curve->naValue();
+    return curve->data();
+}
+
+// Every dimension of a multi-dimensional curve, with its NA values.
+struct Dimensions
+{
+    QVector<QVector<double>> values;
+    QVector<double> na;
+    double at(int d, int i) const
+    {
+        const QVector<double> &v = values.at(d);
+        return i < v.size() ? v.at(i) : na.at(d);
+    }
+};
+
+Dimensions dimensionValues(const PdmSharedCurveGroup &group, const QString &name)
+{
+    Dimensions out;
+    auto *curve = group ? qobject_cast<PdmMultipleNumericCurve *>(group->curve(name).data()) : nullptr;
+    if (!curve)
+        return out;
+    const int current = curve->currentDimension();
+    for (int d = 0; d < curve->dimensions(); ++d) {
+        curve->setCurrentDimension(d);
+        out.values << curve->data();
+        out.na << curve->naValue(d);
+    }
+    if (current >= 0)
+        curve->setCurrentDimension(current);
+    return out;
+}
+
+QVector<double> indexValues(const PdmSharedCurveGroup &group)
+{
+    auto *index = group ? qobject_cast<PdmNumericIndex *>(group->index().data()) : nullptr;
+    return index ? index->data() : QVector<double>();
+}
+
+double valueAt(const QVector<double> &v, int i, double fallback = kAbsent)
+{
+    return i >= 0 && i < v.size() ? v.at(i) : fallback;
+}
+
+// The layers existing at age row i: a base that is a value and lies below the sea floor.
+QVector<int> layersAt(const Dimensions &bottoms, double seaFloor, int i)
+{
+    QVector<int> layers;
+    for (int j = 0; j < bottoms.values.size(); ++j) {
+        const double b = bottoms.at(j, i);
+        if (b == bottoms.na.at(j) || modelingSameValue(b, seaFloor))
+            continue;
+        layers << j;
+    }
+    return layers;
+}
+
+void setNumbers(const PdmSharedCurveGroup &group, const char *name, const QVector<double> &values)
+{
+    if (auto *curve = qobject_cast<PdmNumericCurve *>(group->curve(QLatin1String(name)).data()))
+        curve->setData(values);
+}
+
+// Writes the rows of one profile inside one update block.
+void writeRows(const PdmSharedCurveGroup &aux, const QVector<double> &depth, const QVector<QString> &names,
+               const QList<QPair<const char *, QVector<double>>> &columns)
+{
+    PdmCurveGroupUpdateBlock block(aux);
+    aux->clearRows();
+    aux->appendRows(int(depth.size()), kAbsent, QString());
+    if (auto *index = qobject_cast<PdmNumericIndex *>(aux->index().data()))
+        index->setData(depth);
+    if (auto *text = qobject_cast<PdmTextCurve *>(aux->curve(QStringLiteral("Name")).data()))
+        text->setData(names);
+    for (const auto &column : columns)
+        setNumbers(aux, column.first, column.second);
+}
+
+} // namespace
+
+bool modelingSameValue(double a, double b)
+{
+    const double diff = std::fabs(a - b);
+    return diff < 1e-12 || diff <= 1e-8 * std::max(std::fabs(a), std::fabs(b));
+}
+
+PdmSharedCurveGroup createAuxTemperatureGroup(PdmDataManager *dataManager, const QString &modelName,
+                                              const PdmSharedCurveGroup &layerGroup,
+                                              const PdmSharedCurveGroup &geohistoryGroup,
+                                              const PdmSharedCurveGroup &bhtGroup, QList<PdmSharedCurve> *curves)
+{
+    CALL_STACK_SCOPE("createAuxTemperatureGroup");
+    QList<PdmSharedCurve> made;
+    const PdmSharedCurveGroup group =
+        buildAuxGroup(dataManager, QStringLiteral("Modeling_AuxTemperature_Data::%1").arg(modelName),
+                      kTemperatureCurves, {layerGroup, geohistoryGroup, bhtGroup}, &made);
+    if (!group)
+        return {};
+    fillAuxTemperatureData(layerGroup, geohistoryGroup, group, 0);
+    made << bhtGroup->curve(QStringLiteral("BHT"));
+    made.removeAll(PdmSharedCurve());
+    if (curves)
+        *curves = made;
+    return group;
+}
+
+double fillAuxTemperatureData(const PdmSharedCurveGroup &layerGroup, const PdmSharedCurveGroup &geohistoryGroup,
+                              const PdmSharedCurveGroup &auxGroup, int i)
+{
+    CALL_STACK_SCOPE("fillAuxTemperatureData");
+    const QVector<double> ages = indexValues(geohistoryGroup);
+    const QVector<double> bathymetry = numericValues(geohistoryGroup, QStringLiteral("Bathymetry"));
+    if (!auxGroup || !layerGroup || i < 0 || i >= ages.size() || i >= bathymetry.size())
+        return 0.0;
+    auto *layerNames = qobject_cast<PdmTextCurve *>(layerGroup->curve(QStringLiteral("Name")).data());
+    const QVector<QString> names = layerNames ? layerNames->data() : QVector<QString>();
+    const QVector<double> litho = numericValues(layerGroup, QStringLiteral("Litho"));
+    const Dimensions bottoms = dimensionValues(geohistoryGroup, QStringLiteral("Bottoms"));
+    const Dimensions temperature = dimensionValues(geohistoryGroup, QStringLiteral("Temperature"));
+    const Dimensions heatFlow = dimensionValues(geohistoryGroup, QStringLiteral("HeatFlow"));
+    const Dimensions porosity = dimensionValues(geohistoryGroup, QStringLiteral("Porosity"));
+    const Dimensions conductivity = dimensionValues(geohistoryGroup, QStringLiteral("Conductivity"));
+    const double seaFloor = bathymetry.at(i);
+    const QVector<int> layers = layersAt(bottoms, seaFloor, i);
+    const int n = int(layers.size()) + 1;
+    QVector<double> depth(n), lithoColumn(n), temp(n), hf(n), phi(n), cond(n);
+    QVector<QString> rowNames(n);
+    depth[0] = seaFloor;
+    rowNames[0] = QCoreApplication::translate("DisplayViewerModelingTemperatureWidget", "Superficie");
+    lithoColumn[0] = 0.0;
+    temp[0] = valueAt(numericValues(geohistoryGroup, QStringLiteral("SWIT")), i);
+    auto layerValue = [&](const Dimensions &d, int j) { return j < d.values.size() ? d.at(j, i) : kAbsent; };
+    for (int k = 0; k < layers.size(); ++k) {
+        const int j = layers.at(k);
+        depth[k + 1] = bottoms.at(j, i);
+        rowNames[k + 1] = names.value(j) + QStringLiteral("_base");
+        lithoColumn[k + 1] = valueAt(litho, j);
+        temp[k + 1] = layerValue(temperature, j);
+        // The values of the layer that begins at row k.
+        hf[k] = layerValue(heatFlow, j);
+        phi[k] = layerValue(porosity, j);
+        cond[k] = layerValue(conductivity, j);
+    }
+    // The deepest row: the basement heat flow, no porosity or conductivity.
+    hf[n - 1] = valueAt(numericValues(geohistoryGroup, QStringLiteral("PaleoHeatFlow")), i);
+    phi[n - 1] = 0.0;
+    cond[n - 1] = 0.0;
+    writeRows(auxGroup, depth, rowNames,
+              {{"Litho", lithoColumn}, {"Temp", temp}, {"HF", hf}, {"Phi", phi}, {"Cond", cond}});
+    return ages.at(i);
+}
+
+PdmSharedCurveGroup createAuxVitriniteGroup(PdmDataManager *dataManager, const QString &modelName,
+                                            const PdmSharedCurveGroup &layerGroup,
+                                            const PdmSharedCurveGroup &geohistoryGroup,
+                                            const PdmSharedCurveGroup &roGroup, const PdmSharedCurveGroup &bhtGroup,
+                                            QList<PdmSharedCurve> *curves)
+{
+    CALL_STACK_SCOPE("createAuxVitriniteGroup");
+    QList<PdmSharedCurve> made;
+    const PdmSharedCurveGroup group =
+        buildAuxGroup(dataManager, QStringLiteral("Modeling_AuxVitrinite_Data::%1").arg(modelName), kVitriniteCurves,
+                      {layerGroup, geohistoryGroup, bhtGroup, roGroup}, &made);
+    if (!group)
+        return {};
+    fillAuxVitriniteData(layerGroup, geohistoryGroup, group, 0);
+    made << roGroup->curve(QStringLiteral("Ro")) << bhtGroup->curve(QStringLiteral("BHT"));
+    made.removeAll(PdmSharedCurve());
+    if (curves)
+        *curves = made;
+    return group;
+}
+
+double fillAuxVitriniteData(const PdmSharedCurveGroup &layerGroup, const PdmSharedCurveGroup &geohistoryGroup,
+                            const PdmSharedCurveGroup &auxGroup, int i)
+{
+    CALL_STACK_SCOPE("fillAuxVitriniteData");
+    const QVector<double> ages = indexValues(geohistoryGroup);
+    const QVector<double> bathymetry = numericValues(geohistoryGroup, QStringLiteral("Bathymetry"));
+    if (!auxGroup || !layerGroup || i < 0 || i >= ages.size() || i >= bathymetry.size())
+        return 0.0;
+    auto *layerNames = qobject_cast<PdmTextCurve *>(layerGroup->curve(QStringLiteral("Name")).data());
+    const QVector<QString> names = layerNames ? layerNames->data() : QVector<QString>();
+    const QVector<double> litho = numericValues(layerGroup, QStringLiteral("Litho"));
+    const Dimensions bottoms = dimensionValues(geohistoryGroup, QStringLiteral("Bottoms"));
+    const Dimensions easyRo = dimensionValues(geohistoryGroup, QStringLiteral("EasyRo"));
+    const Dimensions temperature = dimensionValues(geohistoryGroup, QStringLiteral("Temperature"));
+    double roNa = kAbsent;
+    numericValues(auxGroup, QStringLiteral("EasyRo"), &roNa);
+    const double seaFloor = bathymetry.at(i);
+    const QVector<int> layers = layersAt(bottoms, seaFloor, i);
+    const int n = int(layers.size()) + 1;
+    QVector<double> depth(n), lithoColumn(n), ro(n), temp(n);
+    QVector<QString> rowNames(n);
+    depth[0] = seaFloor;
+    rowNames[0] = QCoreApplication::translate("DisplayViewerModelingTemperatureWidget", "Superficie");
+    lithoColumn[0] = 0.0;
+    ro[0] = roNa;
+    temp[0] = valueAt(numericValues(geohistoryGroup, QStringLiteral("SWIT")), i);
+    auto layerValue = [&](const Dimensions &d, int j) { return j < d.values.size() ? d.at(j, i) : kAbsent; };
+    for (int k = 0; k < layers.size(); ++k) {
+        const int j = layers.at(k);
+        depth[k + 1] = bottoms.at(j, i);
+        rowNames[k + 1] = names.value(j) + QStringLiteral("_base");
+        lithoColumn[k + 1] = valueAt(litho, j);
+        ro[k + 1] = layerValue(easyRo, j);
+        temp[k + 1] = layerValue(temperature, j);
+    }
+    writeRows(auxGroup, depth, rowNames, {{"Litho", lithoColumn}, {"EasyRo", ro}, {"Temp", temp}});
+    return ages.at(i);
+}
