@@ -163,17 +163,67 @@ void setNumbers(const PdmSharedCurveGroup &group, const char *name, const QVecto
         curve->setData(values);
 }
 
+// The rows every profile shares: the sea floor, then the base of each layer present, with its
+// depth, name, lithology and temperature.
+struct Profile
+{
+    int i = 0;
+    double age = 0.0;
+    QVector<int> layers;
+    QVector<double> depth, litho, temp;
+    QVector<QString> names;
+    int rows() const { return int(depth.size()); }
+    double layerValue(const Dimensions &d, int j) const { return j < d.values.size() ? d.at(j, i) : kAbsent; }
+};
+
+bool readProfile(const PdmSharedCurveGroup &layerGroup, const PdmSharedCurveGroup &geohistoryGroup,
+                 const PdmSharedCurveGroup &auxGroup, int i, Profile *p)
+{
+    const QVector<double> ages = indexValues(geohistoryGroup);
+    const QVector<double> bathymetry = numericValues(geohistoryGroup, QStringLiteral("Bathymetry"));
+    if (!auxGroup || !layerGroup || i < 0 || i >= ages.size() || i >= bathymetry.size())
+        return false;
+    auto *layerNames = qobject_cast<PdmTextCurve *>(layerGroup->curve(QStringLiteral("Name")).data());
+    const QVector<QString> names = layerNames ? layerNames->data() : QVector<QString>();
+    const QVector<double> litho = numericValues(layerGroup, QStringLiteral("Litho"));
+    const Dimensions bottoms = dimensionValues(geohistoryGroup, QStringLiteral("Bottoms"));
+    const Dimensions temperature = dimensionValues(geohistoryGroup, QStringLiteral("Temperature"));
+    p->i = i;
+    p->age = ages.at(i);
+    const double seaFloor = bathymetry.at(i);
+    p->layers = layersAt(bottoms, seaFloor, i);
+    const int n = int(p->layers.size()) + 1;
+    p->depth.resize(n);
+    p->litho.resize(n);
+    p->temp.resize(n);
+    p->names.resize(n);
+    p->depth[0] = seaFloor;
+    p->names[0] = QCoreApplication::translate("DisplayViewerModelingTemperatureWidget", "Superficie");
+    p->litho[0] = 0.0;
+    p->temp[0] = valueAt(numericValues(geohistoryGroup, QStringLiteral("SWIT")), i);
+    for (int k = 0; k < p->layers.size(); ++k) {
+        const int j = p->layers.at(k);
+        p->depth[k + 1] = bottoms.at(j, i);
+        p->names[k + 1] = names.value(j) + QStringLiteral("_base");
+        p->litho[k + 1] = valueAt(litho, j);
+        p->temp[k + 1] = p->layerValue(temperature, j);
+    }
+    return true;
+}
+
 // Writes the rows of one profile inside one update block.
-void writeRows(const PdmSharedCurveGroup &aux, const QVector<double> &depth, const QVector<QString> &names,
+void writeRows(const PdmSharedCurveGroup &aux, const Profile &p,
                const QList<QPair<const char *, QVector<double>>> &columns)
 {
     PdmCurveGroupUpdateBlock block(aux);
     aux->clearRows();
-    aux->appendRows(int(depth.size()), kAbsent, QString());
+    aux->appendRows(p.rows(), kAbsent, QString());
     if (auto *index = qobject_cast<PdmNumericIndex *>(aux->index().data()))
-        index->setData(depth);
+        index->setData(p.depth);
     if (auto *text = qobject_cast<PdmTextCurve *>(aux->curve(QStringLiteral("Name")).data()))
-        text->setData(names);
+        text->setData(p.names);
+    setNumbers(aux, "Litho", p.litho);
+    setNumbers(aux, "Temp", p.temp);
     for (const auto &column : columns)
         setNumbers(aux, column.first, column.second);
 }
@@ -210,46 +260,27 @@ double fillAuxTemperatureData(const PdmSharedCurveGroup &layerGroup, const PdmSh
                               const PdmSharedCurveGroup &auxGroup, int i)
 {
     CALL_STACK_SCOPE("fillAuxTemperatureData");
-    const QVector<double> ages = indexValues(geohistoryGroup);
-    const QVector<double> bathymetry = numericValues(geohistoryGroup, QStringLiteral("Bathymetry"));
-    if (!auxGroup || !layerGroup || i < 0 || i >= ages.size() || i >= bathymetry.size())
+    Profile p;
+    if (!readProfile(layerGroup, geohistoryGroup, auxGroup, i, &p))
         return 0.0;
-    auto *layerNames = qobject_cast<PdmTextCurve *>(layerGroup->curve(QStringLiteral("Name")).data());
-    const QVector<QString> names = layerNames ? layerNames->data() : QVector<QString>();
-    const QVector<double> litho = numericValues(layerGroup, QStringLiteral("Litho"));
-    const Dimensions bottoms = dimensionValues(geohistoryGroup, QStringLiteral("Bottoms"));
-    const Dimensions temperature = dimensionValues(geohistoryGroup, QStringLiteral("Temperature"));
     const Dimensions heatFlow = dimensionValues(geohistoryGroup, QStringLiteral("HeatFlow"));
     const Dimensions porosity = dimensionValues(geohistoryGroup, QStringLiteral("Porosity"));
     const Dimensions conductivity = dimensionValues(geohistoryGroup, QStringLiteral("Conductivity"));
-    const double seaFloor = bathymetry.at(i);
-    const QVector<int> layers = layersAt(bottoms, seaFloor, i);
-    const int n = int(layers.size()) + 1;
-    QVector<double> depth(n), lithoColumn(n), temp(n), hf(n), phi(n), cond(n);
-    QVector<QString> rowNames(n);
-    depth[0] = seaFloor;
-    rowNames[0] = QCoreApplication::translate("DisplayViewerModelingTemperatureWidget", "Superficie");
-    lithoColumn[0] = 0.0;
-    temp[0] = valueAt(numericValues(geohistoryGroup, QStringLiteral("SWIT")), i);
-    auto layerValue = [&](const Dimensions &d, int j) { return j < d.values.size() ? d.at(j, i) : kAbsent; };
-    for (int k = 0; k < layers.size(); ++k) {
-        const int j = layers.at(k);
-        depth[k + 1] = bottoms.at(j, i);
-        rowNames[k + 1] = names.value(j) + QStringLiteral("_base");
-        lithoColumn[k + 1] = valueAt(litho, j);
-        temp[k + 1] = layerValue(temperature, j);
+    const int n = p.rows();
+    QVector<double> hf(n), phi(n), cond(n);
+    for (int k = 0; k < p.layers.size(); ++k) {
+        const int j = p.layers.at(k);
         // The values of the layer that begins at row k.
-        hf[k] = layerValue(heatFlow, j);
-        phi[k] = layerValue(porosity, j);
-        cond[k] = layerValue(conductivity, j);
+        hf[k] = p.layerValue(heatFlow, j);
+        phi[k] = p.layerValue(porosity, j);
+        cond[k] = p.layerValue(conductivity, j);
     }
     // The deepest row: the basement heat flow, no porosity or conductivity.
     hf[n - 1] = valueAt(numericValues(geohistoryGroup, QStringLiteral("PaleoHeatFlow")), i);
     phi[n - 1] = 0.0;
     cond[n - 1] = 0.0;
-    writeRows(auxGroup, depth, rowNames,
-              {{"Litho", lithoColumn}, {"Temp", temp}, {"HF", hf}, {"Phi", phi}, {"Cond", cond}});
-    return ages.at(i);
+    writeRows(auxGroup, p, {{"HF", hf}, {"Phi", phi}, {"Cond", cond}});
+    return p.age;
 }
 
 PdmSharedCurveGroup createAuxVitriniteGroup(PdmDataManager *dataManager, const QString &modelName,
@@ -277,37 +308,16 @@ double fillAuxVitriniteData(const PdmSharedCurveGroup &layerGroup, const PdmShar
                             const PdmSharedCurveGroup &auxGroup, int i)
 {
     CALL_STACK_SCOPE("fillAuxVitriniteData");
-    const QVector<double> ages = indexValues(geohistoryGroup);
-    const QVector<double> bathymetry = numericValues(geohistoryGroup, QStringLiteral("Bathymetry"));
-    if (!auxGroup || !layerGroup || i < 0 || i >= ages.size() || i >= bathymetry.size())
+    Profile p;
+    if (!readProfile(layerGroup, geohistoryGroup, auxGroup, i, &p))
         return 0.0;
-    auto *layerNames = qobject_cast<PdmTextCurve *>(layerGroup->curve(QStringLiteral("Name")).data());
-    const QVector<QString> names = layerNames ? layerNames->data() : QVector<QString>();
-    const QVector<double> litho = numericValues(layerGroup, QStringLiteral("Litho"));
-    const Dimensions bottoms = dimensionValues(geohistoryGroup, QStringLiteral("Bottoms"));
     const Dimensions easyRo = dimensionValues(geohistoryGroup, QStringLiteral("EasyRo"));
-    const Dimensions temperature = dimensionValues(geohistoryGroup, QStringLiteral("Temperature"));
     double roNa = kAbsent;
     numericValues(auxGroup, QStringLiteral("EasyRo"), &roNa);
-    const double seaFloor = bathymetry.at(i);
-    const QVector<int> layers = layersAt(bottoms, seaFloor, i);
-    const int n = int(layers.size()) + 1;
-    QVector<double> depth(n), lithoColumn(n), ro(n), temp(n);
-    QVector<QString> rowNames(n);
-    depth[0] = seaFloor;
-    rowNames[0] = QCoreApplication::translate("DisplayViewerModelingTemperatureWidget", "Superficie");
-    lithoColumn[0] = 0.0;
+    QVector<double> ro(p.rows());
     ro[0] = roNa;
-    temp[0] = valueAt(numericValues(geohistoryGroup, QStringLiteral("SWIT")), i);
-    auto layerValue = [&](const Dimensions &d, int j) { return j < d.values.size() ? d.at(j, i) : kAbsent; };
-    for (int k = 0; k < layers.size(); ++k) {
-        const int j = layers.at(k);
-        depth[k + 1] = bottoms.at(j, i);
-        rowNames[k + 1] = names.value(j) + QStringLiteral("_base");
-        lithoColumn[k + 1] = valueAt(litho, j);
-        ro[k + 1] = layerValue(easyRo, j);
-        temp[k + 1] = layerValue(temperature, j);
-    }
-    writeRows(auxGroup, depth, rowNames, {{"Litho", lithoColumn}, {"EasyRo", ro}, {"Temp", temp}});
-    return ages.at(i);
+    for (int k = 0; k < p.layers.size(); ++k)
+        ro[k + 1] = p.layerValue(easyRo, p.layers.at(k));
+    writeRows(auxGroup, p, {{"EasyRo", ro}});
+    return p.age;
 }
