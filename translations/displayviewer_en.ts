@@ -3046,4 +3046,22 @@ System</translation>
       <translation>Multiple value edit in the cells of the generic table</translation>
     </message>
   </context>
+  <context>
+    <name>DisplayViewerModelingTemperatureWidget</name>
+    <message>
+      <source>Temperatura. Modelo: %1</source>
+      <translation>Temperature. Model: %1</translation>
+    </message>
+    <message>
+      <source>Superficie</source>
+      <translation>Surface</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingVitriniteWidget</name>
+    <message>
+      <source>Vitrinita. Modelo: %1</source>
+      <translation>Vitrinite. Model: %1</translation>
+    </message>
+  </context>
 </TS>

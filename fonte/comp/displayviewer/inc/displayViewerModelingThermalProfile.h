@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 class PdmDataManager;
 
@@ -42,6 +43,8 @@ DISPLAYVIEWER_EXPORT double fillAuxVitriniteData(const PdmSharedCurveGroup &laye
                                                  const PdmSharedCurveGroup &geohistoryGroup,
                                                  const PdmSharedCurveGroup &auxGroup, int ageIndex);
 
+// The values of a group's numeric index; empty without one.
+DISPLAYVIEWER_EXPORT QVector<double> modelingIndexValues(const PdmSharedCurveGroup &group);
 // Equal within 1e-12, or within 1e-8 of the larger magnitude.
 DISPLAYVIEWER_EXPORT bool modelingSameValue(double a, double b);
 

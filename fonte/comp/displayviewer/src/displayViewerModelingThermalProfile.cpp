@@ -133,12 +133,6 @@ Dimensions dimensionValues(const PdmSharedCurveGroup &group, const QString &name
     return out;
 }
 
-QVector<double> indexValues(const PdmSharedCurveGroup &group)
-{
-    auto *index = group ? qobject_cast<PdmNumericIndex *>(group->index().data()) : nullptr;
-    return index ? index->data() : QVector<double>();
-}
-
 double valueAt(const QVector<double> &v, int i, double fallback = kAbsent)
 {
     return i >= 0 && i < v.size() ? v.at(i) : fallback;
@@ -179,7 +173,7 @@ struct Profile
 bool readProfile(const PdmSharedCurveGroup &layerGroup, const PdmSharedCurveGroup &geohistoryGroup,
                  const PdmSharedCurveGroup &auxGroup, int i, Profile *p)
 {
-    const QVector<double> ages = indexValues(geohistoryGroup);
+    const QVector<double> ages = modelingIndexValues(geohistoryGroup);
     const QVector<double> bathymetry = numericValues(geohistoryGroup, QStringLiteral("Bathymetry"));
     if (!auxGroup || !layerGroup || i < 0 || i >= ages.size() || i >= bathymetry.size())
         return false;
@@ -229,6 +223,12 @@ void writeRows(const PdmSharedCurveGroup &aux, const Profile &p,
 }
 
 } // namespace
+
+QVector<double> modelingIndexValues(const PdmSharedCurveGroup &group)
+{
+    auto *index = group ? qobject_cast<PdmNumericIndex *>(group->index().data()) : nullptr;
+    return index ? index->data() : QVector<double>();
+}
 
 bool modelingSameValue(double a, double b)
 {
