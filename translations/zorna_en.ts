@@ -6209,4 +6209,11 @@ Only the last valid state of the table can be saved.
 Do you really want to go on anyway?</translation>
     </message>
 </context>
+<context>
+    <name>DisplayModelingTemperatureInterface</name>
+    <message>
+        <source>O perfil do modelo %1 não pôde ser montado: um grupo do modelo não foi lido ou a geohistória não tem idades.</source>
+        <translation>The profile of model %1 could not be built: a group of the model could not be read or the burial history has no ages.</translation>
+    </message>
+</context>
 </TS>

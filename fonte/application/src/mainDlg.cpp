@@ -32,6 +32,7 @@
 #include "displayModelingStratiInterface.h"
 #include "displayModelingTableInterface.h"
 #include "displayModelingTemplateInterface.h"
+#include "displayModelingThermalInterface.h"
 #include "displayOrgPendingKind.h"
 #include "displayOrgPendingTemplate.h"
 #include "projectDAO.h"
@@ -241,6 +242,8 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayModelingTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingPlotInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingHistoInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingTemperatureInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingVitriniteInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingReportInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingEventChartInterface>(m_displayOrgManager));
     // The generation plot kind waits for its viewer: "GenerationPlotDisplay" stays pending.
