@@ -104,29 +104,31 @@ QVector<double> numericValues(const PdmSharedCurveGroup &group, const QString &n
     return curve->data();
 }
 
-// Every dimension of a multi-dimensional curve, with its NA values.
+// One age row of every dimension of a multi-dimensional curve, with the NA values: the profile
+// needs no more, so the dimensions' vectors are not kept.
 struct Dimensions
 {
-    QVector<QVector<double>> values;
+    QVector<double> values;
     QVector<double> na;
-    double at(int d, int i) const
-    {
-        const QVector<double> &v = values.at(d);
-        return i < v.size() ? v.at(i) : na.at(d);
-    }
+    int count() const { return int(values.size()); }
+    double at(int d) const { return values.at(d); }
 };
 
-Dimensions dimensionValues(const PdmSharedCurveGroup &group, const QString &name)
+Dimensions dimensionValues(const PdmSharedCurveGroup &group, const QString &name, int i)
 {
     Dimensions out;
     auto *curve = group ? qobject_cast<PdmMultipleNumericCurve *>(group->curve(name).data()) : nullptr;
     if (!curve)
         return out;
     const int current = curve->currentDimension();
-    for (int d = 0; d < curve->dimensions(); ++d) {
+    const int n = curve->dimensions();
+    out.values.resize(n);
+    out.na.resize(n);
+    for (int d = 0; d < n; ++d) {
         curve->setCurrentDimension(d);
-        out.values << curve->data();
-        out.na << curve->naValue(d);
+        const double na = curve->naValue(d);
+        out.na[d] = na;
+        out.values[d] = i < curve->size() ? curve->value(i) : na;
     }
     if (current >= 0)
         curve->setCurrentDimension(current);
@@ -139,11 +141,11 @@ double valueAt(const QVector<double> &v, int i, double fallback = kAbsent)
 }
 
 // The layers existing at age row i: a base that is a value and lies below the sea floor.
-QVector<int> layersAt(const Dimensions &bottoms, double seaFloor, int i)
+QVector<int> layersAt(const Dimensions &bottoms, double seaFloor)
 {
     QVector<int> layers;
-    for (int j = 0; j < bottoms.values.size(); ++j) {
-        const double b = bottoms.at(j, i);
+    for (int j = 0; j < bottoms.count(); ++j) {
+        const double b = bottoms.at(j);
         if (b == bottoms.na.at(j) || modelingSameValue(b, seaFloor))
             continue;
         layers << j;
@@ -167,7 +169,7 @@ struct Profile
     QVector<double> depth, litho, temp;
     QVector<QString> names;
     int rows() const { return int(depth.size()); }
-    double layerValue(const Dimensions &d, int j) const { return j < d.values.size() ? d.at(j, i) : kAbsent; }
+    static double layerValue(const Dimensions &d, int j) { return j < d.count() ? d.at(j) : kAbsent; }
 };
 
 bool readProfile(const PdmSharedCurveGroup &layerGroup, const PdmSharedCurveGroup &geohistoryGroup,
@@ -180,12 +182,12 @@ bool readProfile(const PdmSharedCurveGroup &layerGroup, const PdmSharedCurveGrou
     auto *layerNames = qobject_cast<PdmTextCurve *>(layerGroup->curve(QStringLiteral("Name")).data());
     const QVector<QString> names = layerNames ? layerNames->data() : QVector<QString>();
     const QVector<double> litho = numericValues(layerGroup, QStringLiteral("Litho"));
-    const Dimensions bottoms = dimensionValues(geohistoryGroup, QStringLiteral("Bottoms"));
-    const Dimensions temperature = dimensionValues(geohistoryGroup, QStringLiteral("Temperature"));
+    const Dimensions bottoms = dimensionValues(geohistoryGroup, QStringLiteral("Bottoms"), i);
+    const Dimensions temperature = dimensionValues(geohistoryGroup, QStringLiteral("Temperature"), i);
     p->i = i;
     p->age = ages.at(i);
     const double seaFloor = bathymetry.at(i);
-    p->layers = layersAt(bottoms, seaFloor, i);
+    p->layers = layersAt(bottoms, seaFloor);
     const int n = int(p->layers.size()) + 1;
     p->depth.resize(n);
     p->litho.resize(n);
@@ -197,7 +199,7 @@ bool readProfile(const PdmSharedCurveGroup &layerGroup, const PdmSharedCurveGrou
     p->temp[0] = valueAt(numericValues(geohistoryGroup, QStringLiteral("SWIT")), i);
     for (int k = 0; k < p->layers.size(); ++k) {
         const int j = p->layers.at(k);
-        p->depth[k + 1] = bottoms.at(j, i);
+        p->depth[k + 1] = bottoms.at(j);
         p->names[k + 1] = names.value(j) + QStringLiteral("_base");
         p->litho[k + 1] = valueAt(litho, j);
         p->temp[k + 1] = p->layerValue(temperature, j);
@@ -263,9 +265,9 @@ double fillAuxTemperatureData(const PdmSharedCurveGroup &layerGroup, const PdmSh
     Profile p;
     if (!readProfile(layerGroup, geohistoryGroup, auxGroup, i, &p))
         return 0.0;
-    const Dimensions heatFlow = dimensionValues(geohistoryGroup, QStringLiteral("HeatFlow"));
-    const Dimensions porosity = dimensionValues(geohistoryGroup, QStringLiteral("Porosity"));
-    const Dimensions conductivity = dimensionValues(geohistoryGroup, QStringLiteral("Conductivity"));
+    const Dimensions heatFlow = dimensionValues(geohistoryGroup, QStringLiteral("HeatFlow"), i);
+    const Dimensions porosity = dimensionValues(geohistoryGroup, QStringLiteral("Porosity"), i);
+    const Dimensions conductivity = dimensionValues(geohistoryGroup, QStringLiteral("Conductivity"), i);
     const int n = p.rows();
     QVector<double> hf(n), phi(n), cond(n);
     for (int k = 0; k < p.layers.size(); ++k) {
@@ -311,7 +313,7 @@ double fillAuxVitriniteData(const PdmSharedCurveGroup &layerGroup, const PdmShar
     Profile p;
     if (!readProfile(layerGroup, geohistoryGroup, auxGroup, i, &p))
         return 0.0;
-    const Dimensions easyRo = dimensionValues(geohistoryGroup, QStringLiteral("EasyRo"));
+    const Dimensions easyRo = dimensionValues(geohistoryGroup, QStringLiteral("EasyRo"), i);
     double roNa = kAbsent;
     numericValues(auxGroup, QStringLiteral("EasyRo"), &roNa);
     QVector<double> ro(p.rows());
