@@ -16,8 +16,12 @@
 #include "pdmIndex.h"
 #include "pdmuUndoManager.h"
 #include "pdmvInit.h"
+#include "pdmvLogTrack.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -62,6 +66,7 @@ private slots:
     void dataRoundTrips_data();
     void dataRoundTrips();
     void pageComesBack();
+    void templateFromTheConfigurationOnly();
 
 private:
     DisplayTypeInterface *kind(bool vitrinite) const
@@ -250,6 +255,33 @@ void TstDisplayModelingThermalInterface::pageComesBack()
             QCOMPARE(viewers.first()->roGroup(), m_ro);
             QVERIFY(viewers.first()->wellDisplay());
         });
+}
+
+void TstDisplayModelingThermalInterface::templateFromTheConfigurationOnly()
+{
+    // A template of the same name planted in the working folder is never read: the display is
+    // the configuration's, with the measured temperatures beside the modelled ones.
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    QFile planted(QStringLiteral("modelingTemperatureTemplate.lua"));
+    QVERIFY(planted.open(QIODevice::WriteOnly));
+    planted.write("local body = { tracks = { [1] = { templateName = 'LogTrack', curves = { [1] = { name = 'HF', type = 0 } } } } }\n"
+                  "return {}, body\n");
+    planted.close();
+    ModalAnswerer answerer;
+    std::unique_ptr<QWidget> widget(
+        m_temperature->createInstance(nullptr, QString(), QVariantMap(), groupList(false, {"model"}), QVariantMap()));
+    QDir::setCurrent(before);
+    auto *viewer = qobject_cast<DisplayViewerModelingThermalWidget *>(widget.get());
+    QVERIFY(viewer);
+    const QSharedPointer<PdmvLogTrack> track = viewer->firstLogTrack();
+    QVERIFY(track);
+    QStringList names;
+    for (const PdmvCurveDim &log : track->curveList())
+        names << DisplayViewerModelingThermalWidget::trackCurveLabel(log);
+    QCOMPARE(names, (QStringList{"Temp", "BHT"}));
 }
 
 QTEST_MAIN(TstDisplayModelingThermalInterface)
