@@ -218,6 +218,21 @@ void TstDisplayModelingTableKinds::createInstance()
     QCOMPARE(described.at(2).value<PdmId>(), idOf(group));
     QVERIFY(k->toolBar(widget.get()));
     QCOMPARE(k->menu(widget.get()), qobject_cast<DisplayViewerWidget *>(widget.get())->menu());
+    // The clipboard questions go to the table viewers; another widget answers no.
+    QWidget other;
+    QVERIFY(!k->canCut(&other));
+    QVERIFY(!k->canCopy(&other));
+    QVERIFY(!k->canPaste(&other));
+    QVERIFY(k->canSaveState(&other));
+    if (auto *strati = qobject_cast<DisplayViewerModelingStratiTableWidget *>(widget.get())) {
+        QCOMPARE(k->canCut(strati), strati->canCut());
+        QCOMPARE(k->canCopy(strati), strati->canCopy());
+        QCOMPARE(k->canPaste(strati), strati->canPaste());
+    } else if (auto *table = qobject_cast<DisplayViewerModelingTableWidget *>(widget.get())) {
+        QCOMPARE(k->canCut(table), table->canCut());
+        QCOMPARE(k->canCopy(table), table->canCopy());
+        QCOMPARE(k->canPaste(table), table->canPaste());
+    }
 }
 
 void TstDisplayModelingTableKinds::dataRoundTrips_data()
