@@ -3130,8 +3130,8 @@ System</translation>
       <translation>Mixed lithology</translation>
     </message>
     <message>
-      <source>- &quot;%1&quot; e &quot;%2&quot; não aparecem na mesma ordem para todos os modelos.</source>
-      <translation>- &quot;%1&quot; and &quot;%2&quot; are not in the same order in every model.</translation>
+      <source>- "%1" e "%2" não aparecem na mesma ordem para todos os modelos.</source>
+      <translation>- "%1" and "%2" are not in the same order in every model.</translation>
     </message>
     <message>
       <source>de %1 %2 a %3 %4</source>
@@ -3190,6 +3190,24 @@ System</translation>
     <message>
       <source>Seleção personalizada</source>
       <translation>Custom selection</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingTemperatureWidget</name>
+    <message>
+      <source>Temperatura. Modelo: %1</source>
+      <translation>Temperature. Model: %1</translation>
+    </message>
+    <message>
+      <source>Superficie</source>
+      <translation>Surface</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingVitriniteWidget</name>
+    <message>
+      <source>Vitrinita. Modelo: %1</source>
+      <translation>Vitrinite. Model: %1</translation>
     </message>
   </context>
 </TS>

@@ -6192,4 +6192,28 @@ end
         <translation>Warning</translation>
     </message>
 </context>
+<context>
+    <name>DisplayModelingStratiInterface</name>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>O estado atual da tabela está inválido!
+Só poderá ser salvo o último estado válido da tabela.
+
+Mesmo assim, deseja realmente realizar esta operação?</source>
+        <translation>The current state of the table is invalid!
+Only the last valid state of the table can be saved.
+
+Do you really want to go on anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModelingTemperatureInterface</name>
+    <message>
+        <source>O perfil do modelo %1 não pôde ser montado: um grupo do modelo não foi lido ou a geohistória não tem idades.</source>
+        <translation>The profile of model %1 could not be built: a group of the model could not be read or the burial history has no ages.</translation>
+    </message>
+</context>
 </TS>

@@ -3,20 +3,17 @@
 
 #include "zornaappExport.h"
 
-#include "displayTypeInterface.h"
+#include "displayModelingInterface.h"
 
 // The event chart display kind ("EventChartDisplay"), registered as "DisplayViewerEventChartWidget":
 // a model, or its event table and stratigraphy named one after the other, as an event chart.
-class ZORNAAPP_EXPORT DisplayModelingEventChartInterface : public DisplayTypeInterface
+class ZORNAAPP_EXPORT DisplayModelingEventChartInterface : public DisplayModelingKind
 {
 public:
     explicit DisplayModelingEventChartInterface(DisplayOrgManager *owner);
 
     QWidget *createInstance(QWidget *parent, const QString &typeName, const QVariantMap &parameters,
                             const QVariantList &data, const QVariantMap &attributes) override;
-    QVariantList getUserData(const QString &typeName, QWidget *parent) override;
-    QToolBar *toolBar(QWidget *widget) override;
-    QMenu *menu(QWidget *widget) override;
     QVariantList data(QWidget *widget, bool withState) override;
     QVariantMap stateAttributes(QWidget *widget) override;
 };

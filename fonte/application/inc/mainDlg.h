@@ -23,6 +23,7 @@ class DisplayCurveStatsTemplateInterface;
 class AboutDisplayKind;
 class ApplicationDisplayOrgPrompter;
 class DisplayOrgPendingKind;
+class DisplayTemplateInterface;
 class DisplayOrgPendingTemplate;
 class QLabel;
 class QMenu;
@@ -166,6 +167,7 @@ private:
     std::unique_ptr<AboutDisplayKind> m_aboutKind;
     std::vector<std::unique_ptr<DisplayTypeInterface>> m_displayKinds;
     std::unique_ptr<DisplayCurveStatsTemplateInterface> m_statsTemplate;
+    std::vector<std::unique_ptr<DisplayTemplateInterface>> m_modelingTemplates;
     QMenu *m_recentMenu = nullptr;
     QLabel *m_errorIcon = nullptr;
     QLabel *m_warningIcon = nullptr;

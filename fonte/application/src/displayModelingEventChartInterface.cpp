@@ -25,7 +25,7 @@ DisplayViewerModelingEventChartWidget *eventChartViewer(QWidget *widget)
 } // namespace
 
 DisplayModelingEventChartInterface::DisplayModelingEventChartInterface(DisplayOrgManager *owner)
-    : DisplayTypeInterface(owner, QStringLiteral("DisplayViewerEventChartWidget"))
+    : DisplayModelingKind(owner, QStringLiteral("DisplayViewerEventChartWidget"), "DisplayViewerModelingEventChartWidget")
 {
     CALL_STACK_SCOPE("DisplayModelingEventChartInterface::DisplayModelingEventChartInterface");
 }
@@ -62,43 +62,14 @@ QWidget *DisplayModelingEventChartInterface::createInstance(QWidget *parent, con
     return viewer;
 }
 
-QVariantList DisplayModelingEventChartInterface::getUserData(const QString &typeName, QWidget *)
-{
-    CALL_STACK_SCOPE("DisplayModelingEventChartInterface::getUserData");
-    Project *open = project();
-    return displayModelingChosenData(selectUserData(typeName), typeName, open ? open->dataManager() : nullptr);
-}
-
-QToolBar *DisplayModelingEventChartInterface::toolBar(QWidget *widget)
-{
-    CALL_STACK_SCOPE("DisplayModelingEventChartInterface::toolBar");
-    DisplayViewerModelingEventChartWidget *viewer = eventChartViewer(widget);
-    return viewer ? viewer->toolBar() : nullptr;
-}
-
-QMenu *DisplayModelingEventChartInterface::menu(QWidget *widget)
-{
-    CALL_STACK_SCOPE("DisplayModelingEventChartInterface::menu");
-    DisplayViewerModelingEventChartWidget *viewer = eventChartViewer(widget);
-    return viewer ? viewer->menu() : nullptr;
-}
-
 QVariantList DisplayModelingEventChartInterface::data(QWidget *widget, bool withState)
 {
     CALL_STACK_SCOPE("DisplayModelingEventChartInterface::data");
     DisplayViewerModelingEventChartWidget *viewer = eventChartViewer(widget);
-    if (!viewer || !viewer->eventGroup() || !viewer->stratigraphyGroup())
+    if (!viewer)
         return {};
-    const PdmId eventId = viewer->eventGroup()->id();
-    const PdmId stratigraphyId = viewer->stratigraphyGroup()->id();
-    QVariantList out;
-    // Model tables are groups of the project: the pairs name no well.
-    if (withState)
-        out << QStringLiteral("SaveState")
-            << statePair(2, eventId.toString()) + QLatin1Char(';') + statePair(2, stratigraphyId.toString());
-    out << QStringLiteral("EventChartDisplay") << 0x100000 << QVariant::fromValue(eventId)
-        << QVariant::fromValue(stratigraphyId);
-    return out;
+    return displayModelingDataList(QStringLiteral("EventChartDisplay"), 0x100000,
+                                   {viewer->eventGroup(), viewer->stratigraphyGroup()}, withState);
 }
 
 QVariantMap DisplayModelingEventChartInterface::stateAttributes(QWidget *widget)

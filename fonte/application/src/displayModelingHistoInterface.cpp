@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int histoModelItemBits = 0x100000;
-constexpr int histoGroupItemType = 2;
 
 DisplayViewerModelingHistoPlotWidget *histoViewer(QWidget *widget)
 {
@@ -28,7 +27,7 @@ DisplayViewerModelingHistoPlotWidget *histoViewer(QWidget *widget)
 } // namespace
 
 DisplayModelingHistoInterface::DisplayModelingHistoInterface(DisplayOrgManager *owner)
-    : DisplayTypeInterface(owner, QStringLiteral("DisplayViewerModelingHistoPlotWidget"))
+    : DisplayModelingKind(owner, QStringLiteral("DisplayViewerModelingHistoPlotWidget"), "DisplayViewerModelingHistoPlotWidget")
 {
 }
 
@@ -62,43 +61,14 @@ QWidget *DisplayModelingHistoInterface::createInstance(QWidget *parent, const QS
                                                     layerGroup, geohistoryGroup, attributes, parent);
 }
 
-QVariantList DisplayModelingHistoInterface::getUserData(const QString &typeName, QWidget *)
-{
-    CALL_STACK_SCOPE("DisplayModelingHistoInterface::getUserData");
-    Project *open = project();
-    return displayModelingChosenData(selectUserData(typeName), typeName, open ? open->dataManager() : nullptr);
-}
-
-QToolBar *DisplayModelingHistoInterface::toolBar(QWidget *widget)
-{
-    DisplayViewerModelingHistoPlotWidget *viewer = histoViewer(widget);
-    return viewer ? viewer->toolBar() : nullptr;
-}
-
-QMenu *DisplayModelingHistoInterface::menu(QWidget *widget)
-{
-    DisplayViewerModelingHistoPlotWidget *viewer = histoViewer(widget);
-    return viewer ? viewer->menu() : nullptr;
-}
-
 QVariantList DisplayModelingHistoInterface::data(QWidget *widget, bool withState)
 {
     CALL_STACK_SCOPE("DisplayModelingHistoInterface::data");
     DisplayViewerModelingHistoPlotWidget *viewer = histoViewer(widget);
-    if (!viewer || !viewer->layerGroup() || !viewer->geohistoryGroup())
+    if (!viewer)
         return {};
-    const PdmId layerId = viewer->layerGroup()->id();
-    const PdmId geohistoryId = viewer->geohistoryGroup()->id();
-    QVariantList out;
-    if (withState) {
-        // Model tables are groups of the project: the pairs name no well.
-        out << QStringLiteral("SaveState")
-            << statePair(histoGroupItemType, layerId.toString()) + QLatin1Char(';')
-                   + statePair(histoGroupItemType, geohistoryId.toString());
-    }
-    out << QStringLiteral("BurialHistoryDisplay") << histoModelItemBits << QVariant::fromValue(layerId)
-        << QVariant::fromValue(geohistoryId);
-    return out;
+    return displayModelingDataList(QStringLiteral("BurialHistoryDisplay"), histoModelItemBits,
+                                   {viewer->layerGroup(), viewer->geohistoryGroup()}, withState);
 }
 
 QVariantMap DisplayModelingHistoInterface::stateAttributes(QWidget *widget)

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int plotGroupItemBits = 4;
-constexpr int plotGroupItemType = 2;
 
 DisplayViewerModelingPlotWidget *plotViewer(QWidget *widget)
 {
@@ -26,7 +25,7 @@ DisplayViewerModelingPlotWidget *plotViewer(QWidget *widget)
 } // namespace
 
 DisplayModelingPlotInterface::DisplayModelingPlotInterface(DisplayOrgManager *owner)
-    : DisplayTypeInterface(owner, QStringLiteral("DisplayViewerModelingPlotWidget"))
+    : DisplayModelingKind(owner, QStringLiteral("DisplayViewerModelingPlotWidget"), "DisplayViewerModelingPlotWidget")
 {
 }
 
@@ -47,38 +46,14 @@ QWidget *DisplayModelingPlotInterface::createInstance(QWidget *parent, const QSt
                                                group, QStringList(), attributes, parent);
 }
 
-QVariantList DisplayModelingPlotInterface::getUserData(const QString &typeName, QWidget *)
-{
-    CALL_STACK_SCOPE("DisplayModelingPlotInterface::getUserData");
-    Project *open = project();
-    return displayModelingChosenData(selectUserData(typeName), typeName, open ? open->dataManager() : nullptr);
-}
-
-QToolBar *DisplayModelingPlotInterface::toolBar(QWidget *widget)
-{
-    DisplayViewerModelingPlotWidget *viewer = plotViewer(widget);
-    return viewer ? viewer->toolBar() : nullptr;
-}
-
-QMenu *DisplayModelingPlotInterface::menu(QWidget *widget)
-{
-    DisplayViewerModelingPlotWidget *viewer = plotViewer(widget);
-    return viewer ? viewer->menu() : nullptr;
-}
-
 QVariantList DisplayModelingPlotInterface::data(QWidget *widget, bool withState)
 {
     CALL_STACK_SCOPE("DisplayModelingPlotInterface::data");
     DisplayViewerModelingPlotWidget *viewer = plotViewer(widget);
-    if (!viewer || !viewer->curveGroup())
+    if (!viewer)
         return {};
-    const PdmId id = viewer->curveGroup()->id();
-    QVariantList out;
-    // Model tables are groups of the project: the pair names no well.
-    if (withState)
-        out << QStringLiteral("SaveState") << statePair(plotGroupItemType, id.toString());
-    out << QStringLiteral("ModelingPlotDisplay") << plotGroupItemBits << QVariant::fromValue(id);
-    return out;
+    return displayModelingDataList(QStringLiteral("ModelingPlotDisplay"), plotGroupItemBits, {viewer->curveGroup()},
+                                   withState);
 }
 
 QVariantMap DisplayModelingPlotInterface::stateAttributes(QWidget *widget)

@@ -29,6 +29,11 @@
 #include "displayModelingMultiModelReportInterface.h"
 #include "displayModelingHistoInterface.h"
 #include "displayModelingPlotInterface.h"
+#include "displayModelingReportInterface.h"
+#include "displayModelingStratiInterface.h"
+#include "displayModelingTableInterface.h"
+#include "displayModelingTemplateInterface.h"
+#include "displayModelingThermalInterface.h"
 #include "displayOrgPendingKind.h"
 #include "displayOrgPendingTemplate.h"
 #include "projectDAO.h"
@@ -234,11 +239,21 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotCurvePairInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotCurveIndexInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiCrossPlotDupSamplesInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingStratiInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingPlotInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingHistoInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingTemperatureInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingVitriniteInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayModelingReportInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingEventChartInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingMultiModelReportInterface>(m_displayOrgManager));
+    // The generation plot kind waits for its viewer: "GenerationPlotDisplay" stays pending.
     m_statsTemplate = std::make_unique<DisplayCurveStatsTemplateInterface>(m_displayOrgManager);
+    m_modelingTemplates.push_back(std::make_unique<DisplayModelingBoundaryTemplateInterface>(m_displayOrgManager));
+    m_modelingTemplates.push_back(std::make_unique<DisplayModelingAgeTemplateInterface>(m_displayOrgManager));
+    m_modelingTemplates.push_back(std::make_unique<DisplayModelingDepthTemplateInterface>(m_displayOrgManager));
+    m_modelingTemplates.push_back(std::make_unique<DisplayModelingGenerationTemplateInterface>(m_displayOrgManager));
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();
     const QStringList templates = {configDir + QStringLiteral("/displayTemplates.lua"),
@@ -528,6 +543,8 @@ void MainDlg::projectOpened(Project *prj)
     m_projectTreeDock->setProject(prj);
     m_savedViewsDock->setProject(prj);
     m_statsTemplate->setProject(prj);
+    for (const auto &pageTemplate : m_modelingTemplates)
+        pageTemplate->setProject(prj);
     for (const auto &kind : m_displayKinds) {
         kind->setProject(prj);
         kind->setProjectSelection(m_projectTreeDock->selectionModel());
@@ -576,6 +593,8 @@ void MainDlg::projectAboutToBeClosed(Project *)
     m_projectTreeDock->setProject(nullptr);
     m_savedViewsDock->setProject(nullptr);
     m_statsTemplate->setProject(nullptr);
+    for (const auto &pageTemplate : m_modelingTemplates)
+        pageTemplate->setProject(nullptr);
     for (const auto &kind : m_displayKinds) {
         kind->setProject(nullptr);
         kind->setProjectSelection(nullptr);

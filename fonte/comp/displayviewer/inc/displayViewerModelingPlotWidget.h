@@ -41,6 +41,7 @@ public:
     PdmvGraphic *graphic() const { return m_graphic.get(); }
     const QString &modelName() const { return m_modelName; }
     const PdmSharedCurveGroup &curveGroup() const { return m_group; }
+    const QStringList &curveNames() const { return m_curveNames; }
 
     virtual void writeState(QVariantMap &state, const QString &prefix) const;
     virtual void readState(const QVariantMap &state, const QString &prefix);

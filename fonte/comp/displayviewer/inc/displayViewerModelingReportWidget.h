@@ -22,6 +22,8 @@ public:
     ~DisplayViewerModelingReportWidget() override;
 
     QTextEdit *textView() const;
+    // The model group the report belongs to; null once it left the project.
+    const PdmSharedCurveGroup &group() const { return m_group; }
     // Writes the trimmed report to the file; false (after the warning) when it cannot be written.
     bool saveReportTo(const QString &fileName);
 

@@ -60,6 +60,8 @@ public:
     bool canPaste() const;
 
     DisplayViewerModelingStratiTableModel *tableModel() const;
+    // The group shown; null once it left the project.
+    const PdmSharedCurveGroup &group() const { return m_group; }
     DisplayViewerModelingStratiTableView *tableView() const;
     // The status box's HTML (tests).
     QString statusHtml() const;

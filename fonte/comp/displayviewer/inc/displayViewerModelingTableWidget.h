@@ -51,6 +51,8 @@ public:
     bool canPaste() const;
 
     DisplayViewerModelingTableModel *tableModel() const;
+    // The group shown; null once it left the project.
+    const PdmSharedCurveGroup &group() const { return m_group; }
     DisplayViewerModelingTableView *tableView() const;
     QString statusHtml() const;
     QString statusTitle() const;

@@ -60,6 +60,7 @@ public:
     const QList<Item> &items() const { return m_items; }
     SgAxe *xAxe() const { return m_xAxe; }
     SgAxe *yAxe() const { return m_yAxe; }
+    SgAxeController *yAxeController() const { return m_yAxeController; }
     SgTextArea *titleArea() const { return m_titleArea; }
     SgTextArea *subtitleArea() const { return m_subtitleArea; }
     SglAgeBarArea *ageArea() const { return m_ageArea; }

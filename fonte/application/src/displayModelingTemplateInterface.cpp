@@ -1,0 +1,107 @@
+#include "displayModelingTemplateInterface.h"
+
+#include "displayModelingGenerationPlotInterface.h"
+
+#include "bmiModel.h"
+#include "bmiSession.h"
+#include "project.h"
+
+#include "callStack.h"
+#include "displayOrgManager.h"
+#include "displayOrgRegistry.h"
+#include "pdmDataManager.h"
+
+DisplayModelingTemplateInterface::DisplayModelingTemplateInterface(DisplayOrgManager *owner,
+                                                                   const QString &className)
+    : DisplayTemplateInterface(owner, className)
+{
+}
+
+QList<QVariantList> DisplayModelingTemplateInterface::splitDataForDisplays(int templateIndex,
+                                                                           const QVariantList &data)
+{
+    CALL_STACK_SCOPE("DisplayModelingTemplateInterface::splitDataForDisplays");
+    DisplayOrgRegistry *registry = owner() ? owner()->registry() : nullptr;
+    return splitForTypes(registry ? registry->templateDisplayTypes(templateIndex) : QStringList(), data);
+}
+
+QList<QVariantList> DisplayModelingTemplateInterface::splitForTypes(const QStringList &types,
+                                                                    const QVariantList &data)
+{
+    CALL_STACK_SCOPE("DisplayModelingTemplateInterface::splitForTypes");
+    PdmDataManager *dm = project() ? project()->dataManager() : nullptr;
+    const auto model = dm && data.size() > 2 ? dm->typedObject<BmiMain::SessionModelGroups>(data.at(2).value<PdmId>())
+                                             : QSharedPointer<BmiMain::SessionModelGroups>();
+    QList<QVariantList> lists;
+    for (int i = 0; i < types.size(); ++i) {
+        if (!model) {
+            lists << QVariantList();
+            continue;
+        }
+        QVariantList list{types.at(i), 4, QVariant::fromValue(groupOf(model->groups(), i))};
+        for (const QString &entry : furtherEntries(i))
+            list << entry;
+        lists << list;
+    }
+    return lists;
+}
+
+PdmId DisplayModelingTemplateInterface::groupOf(const QMap<int, PdmId> &groups, int) const
+{
+    return groups.value(BmiStratigraphy);
+}
+
+QStringList DisplayModelingTemplateInterface::furtherEntries(int) const
+{
+    return {};
+}
+
+DisplayModelingBoundaryTemplateInterface::DisplayModelingBoundaryTemplateInterface(DisplayOrgManager *owner)
+    : DisplayModelingTemplateInterface(owner, QStringLiteral("DisplayViewerModelingBoundaryTemplate"))
+{
+}
+
+PdmId DisplayModelingBoundaryTemplateInterface::groupOf(const QMap<int, PdmId> &groups, int display) const
+{
+    static const int kinds[] = {BmiPaleoBathymetry, BmiHeatFlow, BmiSurfaceTemperature};
+    return display < 3 ? groups.value(kinds[display]) : PdmId();
+}
+
+DisplayModelingAgeTemplateInterface::DisplayModelingAgeTemplateInterface(DisplayOrgManager *owner)
+    : DisplayModelingTemplateInterface(owner, QStringLiteral("DisplayViewerModelingAgeTemplate"))
+{
+}
+
+DisplayModelingDepthTemplateInterface::DisplayModelingDepthTemplateInterface(DisplayOrgManager *owner)
+    : DisplayModelingTemplateInterface(owner, QStringLiteral("DisplayViewerModelingDepthTemplate"))
+{
+}
+
+DisplayModelingGenerationTemplateInterface::DisplayModelingGenerationTemplateInterface(DisplayOrgManager *owner)
+    : DisplayModelingTemplateInterface(owner, QStringLiteral("DisplayViewerModelingGenerationTemplate"))
+{
+}
+
+QList<QVariantList> DisplayModelingGenerationTemplateInterface::splitForTypes(const QStringList &types,
+                                                                              const QVariantList &data)
+{
+    CALL_STACK_SCOPE("DisplayModelingGenerationTemplateInterface::splitForTypes");
+    const QList<QVariantList> lists = DisplayModelingTemplateInterface::splitForTypes(types, data);
+    DisplayModelingGenerationPlotInterface::setLinkCount(int(types.size()));
+    return lists;
+}
+
+void DisplayModelingGenerationTemplateInterface::templateApplied(int)
+{
+    CALL_STACK_SCOPE("DisplayModelingGenerationTemplateInterface::templateApplied");
+    DisplayModelingGenerationPlotInterface::resetLinks();
+}
+
+QStringList DisplayModelingGenerationTemplateInterface::furtherEntries(int display) const
+{
+    if (display == 0)
+        return {QStringLiteral("ConvFrac")};
+    if (display == 1)
+        return {QStringLiteral("ConvRate")};
+    return {QStringLiteral("ConvRate"), QStringLiteral("ConvFrac")};
+}
