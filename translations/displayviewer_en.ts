@@ -2766,6 +2766,46 @@ System</translation>
   <context>
     <name>DisplayViewerModelingStratiTableWidget</name>
     <message>
+      <source>Para importar camadas, o modelo deve ser associado a um poço</source>
+      <translation>To import layers, the model must be attached to a well</translation>
+    </message>
+    <message>
+      <source>Marcadores</source>
+      <translation>Markers</translation>
+    </message>
+    <message>
+      <source>Camadas</source>
+      <translation>Layers</translation>
+    </message>
+    <message>
+      <source>Tabela inconsistente.</source>
+      <translation>Inconsistent table.</translation>
+    </message>
+    <message>
+      <source>Erro ao inserir dados na tabela.
+Verifique a ordenação das camadas e tente novamente.</source>
+      <translation>Error inserting data into the table.
+Check the order of the layers and try again.</translation>
+    </message>
+    <message>
+      <source>Ao menos um dado selecionado não foi adicionado à tabela:
+- %1
+
+Tabela não permite que duas camadas tenham o mesmo nome.</source>
+      <translation>At least one selected item was not added to the table:
+- %1
+
+The table does not allow two layers with the same name.</translation>
+    </message>
+    <message>
+      <source>Criação de camadas estratigráficas.</source>
+      <translation>Creation of stratigraphic layers.</translation>
+    </message>
+    <message>
+      <source>Nova Camada</source>
+      <translation>New Layer</translation>
+    </message>
+    <message>
       <source>Adicionar Camada</source>
       <translation>Add Layer</translation>
     </message>
@@ -3044,6 +3084,36 @@ System</translation>
     <message>
       <source>Edição multipla de valor nas celulas da tabela genérica</source>
       <translation>Multiple value edit in the cells of the generic table</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingStratiTableMarkerWidget</name>
+    <message>
+      <source>Form</source>
+      <translation>Form</translation>
+    </message>
+    <message>
+      <source>Inserir seleção na tabela</source>
+      <translation>Insert the selection into the table</translation>
+    </message>
+    <message>
+      <source>Filtrar por tipo</source>
+      <translation>Filter by type</translation>
+    </message>
+    <message>
+      <source>Ordenar pela profundidade</source>
+      <translation>Order by depth</translation>
+    </message>
+    <message>
+      <source>Ordenar pelo nome</source>
+      <translation>Order by name</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerStratiTableMarkerTreeProxy</name>
+    <message>
+      <source>Profundidade já presente na tabela ou profundidade indefinida.</source>
+      <translation>Depth already in the table or undefined depth.</translation>
     </message>
   </context>
 </TS>
