@@ -2657,6 +2657,10 @@ Click to choose the picture to show.</translation>
   <context>
     <name>DisplayViewerModelingStratiTableModel</name>
     <message>
+      <source>Litologia desconhecida (%1)</source>
+      <translation>Unknown lithology (%1)</translation>
+    </message>
+    <message>
       <source>Base</source>
       <translation>Base</translation>
     </message>
@@ -2765,6 +2769,10 @@ System</translation>
   </context>
   <context>
     <name>DisplayViewerModelingStratiTableWidget</name>
+    <message>
+      <source>A última camada não pode ser removida: a tabela precisa de ao menos uma camada acima da base.</source>
+      <translation>The last layer cannot be removed: the table needs at least one layer above the base.</translation>
+    </message>
     <message>
       <source>Para importar camadas, o modelo deve ser associado a um poço</source>
       <translation>To import layers, the model must be attached to a well</translation>

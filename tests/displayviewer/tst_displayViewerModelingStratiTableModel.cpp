@@ -18,6 +18,8 @@
 #include "zornaTestUnits.h"
 
 #include <QAbstractItemModelTester>
+#include <QBrush>
+#include <QColor>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
@@ -59,8 +61,32 @@ private slots:
     void pasteBelowLastLayerIsOneStep();
     void sortAndUndo();
     void rowsAddedAndRemoved();
+    void removalIsExact_data();
+    void removalIsExact();
+    void undoKeepsStoredLithologies_data();
+    void undoKeepsStoredLithologies();
+    void unitUndoGivesEveryTextBack_data();
+    void unitUndoGivesEveryTextBack();
     void commandsOutliveTheTable();
 };
+
+namespace {
+
+// What the view shows of every cell and header, for comparisons before and after undo.
+QStringList shownTable(const Model &model)
+{
+    QStringList shown;
+    for (int c = 0; c < model.columnCount(); ++c)
+        shown << model.headerData(c, Qt::Horizontal).toString();
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < model.columnCount(); ++c)
+            shown << QStringLiteral("%1,%2:%3|%4").arg(r).arg(c).arg(model.index(r, c).data().toString(),
+                                                                model.index(r, c).data(Qt::EditRole).toString());
+    }
+    return shown;
+}
+
+} // namespace
 
 void TstModelingStratiTableModel::loading()
 {
@@ -379,12 +405,6 @@ void TstModelingStratiTableModel::rowsAddedAndRemoved()
     StratiFixture f({0.0, 10.0});
     QWidget parent;
     Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
-    // Removing the only layer takes the base row with it.
-    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableAddRemRow(true, &model, 0, 1, {}));
-    QCOMPARE(model.rowCount(), 0);
-    stack()->undo();
-    QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(model.columnCells(Model::NameColumn), (QStringList{"L1", "L2"}));
     // Inserted rows with data: a lithology code the catalogue lacks is written empty.
     PdmuUndoManager::instance()->pushCommand(new CommandStratiTableAddRemRow(
         false, &model, 1, 2, {{Model::NameColumn, {"N1", "N2"}}, {Model::LithologyColumn, {"7", "99"}}}));
@@ -392,6 +412,115 @@ void TstModelingStratiTableModel::rowsAddedAndRemoved()
     QCOMPARE(model.rowCount(), 4);
     stack()->undo();
     QCOMPARE(model.rowCount(), 2);
+}
+
+void TstModelingStratiTableModel::removalIsExact_data()
+{
+    QTest::addColumn<QVector<double>>("tops");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("names");
+    const QVector<double> two = {0.0, 10.0};
+    const QVector<double> four = {100.0, 1234.5678, 1500.0, 2000.0};
+    QTest::newRow("first of two rows") << two << 0 << 1 << QStringList{"L2"};
+    QTest::newRow("last of two rows") << two << 1 << 1 << QStringList{"L1"};
+    QTest::newRow("one of four") << four << 1 << 1 << QStringList{"L1", "L3", "Base"};
+    QTest::newRow("count past the end") << four << 2 << 5 << QStringList{"L1", "L2"};
+    QTest::newRow("row past the end") << four << 4 << 1 << QStringList{"L1", "L2", "L3", "Base"};
+    QTest::newRow("negative row") << four << -1 << 1 << QStringList{"L1", "L2", "L3", "Base"};
+}
+
+// A removal takes exactly the rows asked for (that exist), and undo gives them back.
+void TstModelingStratiTableModel::removalIsExact()
+{
+    QFETCH(QVector<double>, tops);
+    QFETCH(int, row);
+    QFETCH(int, count);
+    QFETCH(QStringList, names);
+    StratiFixture f(tops);
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QMap<int, QStringList> before = model.cells();
+    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableAddRemRow(true, &model, row, count, {}));
+    QCOMPARE(model.columnCells(Model::NameColumn), names);
+    QCOMPARE(model.rowCount(), int(names.size()));
+    stack()->undo();
+    QCOMPARE(model.cells(), before);
+    stack()->redo();
+    QCOMPARE(model.columnCells(Model::NameColumn), names);
+}
+
+void TstModelingStratiTableModel::undoKeepsStoredLithologies_data()
+{
+    QTest::addColumn<bool>("sort");
+    QTest::newRow("row removal") << false;
+    QTest::newRow("sort") << true;
+}
+
+// Undo gives the rows back with their own lithology codes, also one the catalogue lost in the
+// meantime; the view shows that code as unknown.
+void TstModelingStratiTableModel::undoKeepsStoredLithologies()
+{
+    QFETCH(bool, sort);
+    StratiFixture f({300.0, 100.0, 200.0, 150.0});
+    f.setNumbers("Lithology", {3, 10001, 7, kNa});
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QMap<int, QStringList> before = model.cells();
+    if (sort)
+        PdmuUndoManager::instance()->pushCommand(new CommandStratiTableSort(&model));
+    else
+        PdmuUndoManager::instance()->pushCommand(new CommandStratiTableAddRemRow(true, &model, 0, 2, {}));
+    QVERIFY(f.catalogue->removeLithology(3));
+    stack()->undo();
+    QCOMPARE(model.cells(), before);
+    QCOMPARE(model.index(0, Model::LithologyColumn).data().toString(), QStringLiteral("Litologia desconhecida (3)"));
+    QCOMPARE(model.index(0, Model::LithologyColumn).data(Qt::BackgroundRole).value<QBrush>().color(),
+             QColor(255, 218, 185));
+    QCOMPARE(model.index(1, Model::LithologyColumn).data().toString(), QStringLiteral("Litologia misturada"));
+    QCOMPARE(model.index(2, Model::LithologyColumn).data().toString(), QStringLiteral("Folhelho"));
+    QCOMPARE(model.index(2, Model::LithologyColumn).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::white));
+}
+
+void TstModelingStratiTableModel::unitUndoGivesEveryTextBack_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("depths m to ft") << int(Model::TopColumn) << "m" << "ft";
+    QTest::newRow("from the base column") << int(Model::BaseColumn) << "m" << "ft";
+    QTest::newRow("from the thickness column") << int(Model::ThicknessColumn) << "m" << "km";
+    QTest::newRow("ages Ma to a") << int(Model::DepositionEndColumn) << "Ma" << "a";
+}
+
+// However often the change is redone, undo shows every cell (the computed base and thickness
+// included) and header as before the first conversion.
+void TstModelingStratiTableModel::unitUndoGivesEveryTextBack()
+{
+    QFETCH(int, column);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    StratiFixture f({100.0, 1234.5678, 1500.1, 2000.3});
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QStringList before = shownTable(model);
+    const QMap<int, QStringList> cells = model.cells();
+    QStringList units;
+    for (int c = Model::TopColumn; c <= Model::ErosionEndColumn; ++c)
+        units << model.columnUnit(c).symbol();
+    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableUnit(&model, column, Unit(from), Unit(to)));
+    const QStringList converted = shownTable(model);
+    QVERIFY(converted != before);
+    for (int i = 0; i < 3; ++i) {
+        stack()->undo();
+        QCOMPARE(shownTable(model), before);
+        QCOMPARE(model.cells(), cells);
+        stack()->redo();
+        QCOMPARE(shownTable(model), converted);
+    }
+    stack()->undo();
+    for (int c = Model::TopColumn; c <= Model::ErosionEndColumn; ++c)
+        QCOMPARE(model.columnUnit(c).symbol(), units.at(c - Model::TopColumn));
 }
 
 // Closing the table leaves its commands harmless: undo and redo do nothing to a gone model.

@@ -209,8 +209,14 @@ void DisplayViewerModelingStratiTableModel::fillCells()
         }
         for (int c : kTextColumns) {
             auto *curve = qobject_cast<PdmTextCurve *>(m_curves.value(c).data());
-            const bool empty = (row == last && c != NameColumn) || row >= curve->size() || curve->isNa(row);
-            m_cells[c] << (empty ? QString() : curve->value(row));
+            const QString stored = row < curve->size() ? curve->value(row) : QString();
+            // An empty text keeps its own kind (null or empty): a rewrite changes no byte of it.
+            if (stored.isEmpty()) {
+                m_cells[c] << stored;
+                continue;
+            }
+            const bool empty = (row == last && c != NameColumn) || curve->isNa(row);
+            m_cells[c] << (empty ? QString() : stored);
         }
     }
 }
@@ -237,7 +243,10 @@ QString DisplayViewerModelingStratiTableModel::cellText(int row, int column, boo
         const int code = int(number);
         if (Lithology::isReserved(code))
             return tr("Litologia misturada");
-        const QString name = m_lithologyManager ? m_lithologyManager->lithologiesId2Name().value(code) : QString();
+        if (!isKnownLithology(code))
+            // A code the catalogue lost stays in the cell until the user changes it.
+            return tr("Litologia desconhecida (%1)").arg(text);
+        const QString name = m_lithologyManager->lithologiesId2Name().value(code);
         return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
     }
     case StyleColumn:
@@ -315,6 +324,8 @@ QBrush DisplayViewerModelingStratiTableModel::cellBackground(int row, int column
     }
     if (column == KineticsColumn)
         return cell(row, ElementColumn) == sourceRockElement() ? filled(column) : grey;
+    if (column == LithologyColumn && readNumber(cell(row, column), &value) && !isKnownLithology(int(value)))
+        return peach;
     return filled(column);
 }
 

@@ -463,6 +463,13 @@ void DisplayViewerModelingStratiTableWidget::removeEntry()
             rows << index.row();
     }
     std::sort(rows.begin(), rows.end(), std::greater<int>());
+    // The base row stays, and it needs a layer above it.
+    if (!rows.isEmpty() && rows.size() >= m_model->rowCount() - 1) {
+        QMessageBox::warning(this, tr("Aviso..."),
+                             tr("A última camada não pode ser removida: a tabela precisa de ao menos uma camada acima da base."),
+                             QMessageBox::Ok);
+        return;
+    }
     auto *parent = new CommandStratiTable(tr("Remoção de linhas na tabela de estratigrafia"), nullptr, this, kViewerTag);
     for (int row : rows)
         new CommandStratiTableAddRemRow(true, m_model, row, 1, {}, parent);
