@@ -341,7 +341,7 @@ void TstModelingStratiTableMarkerWidget::proxyPassesModelTester()
     QAbstractItemModelTester tester(picker.proxy(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     f.markers.marker(QStringLiteral("A3"), QStringLiteral("T"), 1600.0);
     QTest::mouseClick(picker.findChild<QPushButton *>(QStringLiteral("orderByNameBtn")), Qt::LeftButton);
-    new CommandStratiTableAddRemRow(true, &model, 1, 1, {}, nullptr, nullptr, 2);
+    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableAddRemRow(true, &model, 1, 1, {}, nullptr, nullptr, 2));
     QVERIFY(findObject(picker.proxy(), QStringLiteral("A3")).isValid());
 }
 

@@ -33,6 +33,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -154,14 +155,18 @@ bool bmiCheckStratigraphyComplete(const PdmSharedCurveGroup &table, QString &err
         return false;
     }
     PdmTextCurve *names = bmiTextColumn(table, QStringLiteral("Name"));
+    // The columns are looked up once, not once per row.
+    PdmNumericCurve *numbers[std::size(kBmiLayerNumbers)];
+    for (std::size_t i = 0; i < std::size(kBmiLayerNumbers); ++i)
+        numbers[i] = bmiNumericColumn(table, QString::fromLatin1(kBmiLayerNumbers[i]));
     for (int row = 0; row + 1 < rows; ++row) {
         if (!bmiHasText(names, row)) {
             errorText = bmiMissingCellText(row, QStringLiteral("Name"));
             return false;
         }
-        for (const char *column : kBmiLayerNumbers) {
-            if (!bmiHasNumber(bmiNumericColumn(table, QString::fromLatin1(column)), row)) {
-                errorText = bmiMissingCellText(row, QString::fromLatin1(column));
+        for (std::size_t i = 0; i < std::size(kBmiLayerNumbers); ++i) {
+            if (!bmiHasNumber(numbers[i], row)) {
+                errorText = bmiMissingCellText(row, QString::fromLatin1(kBmiLayerNumbers[i]));
                 return false;
             }
         }

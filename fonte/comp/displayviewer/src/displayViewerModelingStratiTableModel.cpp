@@ -182,6 +182,9 @@ bool DisplayViewerModelingStratiTableModel::loadData()
         m_dataManager->idGenerator()->set(idKey(), int(std::trunc(largest)));
     m_columnCount = int(m_titles.size());
     m_rowCount = int(index->size());
+    // What is stored is read again: the next write rewrites every column.
+    m_written.clear();
+    m_writtenUnits.clear();
     fillCells();
     m_units.clear();
     for (int c : {TopColumn, BaseColumn, ThicknessColumn})
@@ -662,19 +665,28 @@ void DisplayViewerModelingStratiTableModel::pdmWrite()
         return;
     PdmCurveGroupUpdateBlock block(m_group);
     QString error;
-    const int n = int(m_cells.value(TopColumn).size());
+    const QMap<int, QStringList> &cells = m_cells;
+    const int n = int(cells.value(TopColumn).size());
     auto *ids = qobject_cast<PdmNumericCurve *>(m_curves.value(IdColumn).data());
     auto *names = qobject_cast<PdmTextCurve *>(m_curves.value(NameColumn).data());
-    // Every column is rewritten below: the rows are rebuilt only when their number changed or
-    // the group holds curves of its own besides the table's.
+    // The rows are rebuilt only when their number changed or the group holds curves of its own
+    // besides the table's; then every column is rewritten.
     if (index->size() != n || m_group->curveList().size() != m_curves.size()) {
         m_group->clearRows(&error);
+        m_written.clear();
+        m_writtenUnits.clear();
         if (n == 0)
             return;
         m_group->appendRows(n, ids->naValue(), names->naValue(), &error);
     }
     if (n == 0)
         return;
+    // A column holding what was last written, in the same unit, is left as it is stored.
+    const auto unchanged = [&](int column) {
+        const auto written = m_written.constFind(column);
+        return written != m_written.cend() && *written == cells.value(column)
+            && m_writtenUnits.value(column) == m_units.value(column);
+    };
     // Converted here, to the storage unit: the shared vectors keep their work units.
     const auto toStorage = [](const QString &text, const Unit &from, const Unit &storage, double absent) {
         double number = 0;
@@ -686,36 +698,47 @@ void DisplayViewerModelingStratiTableModel::pdmWrite()
     const auto converter = [](const Unit &from, const Unit &storage) {
         return from.isKnown() && storage.isKnown() && from.symbol() != storage.symbol() ? from : Unit();
     };
-    const QStringList &topCells = m_cells[TopColumn];
-    const Unit topFrom = converter(m_units.value(TopColumn), index->unit());
-    QVector<double> tops(n);
-    for (int r = 0; r < n; ++r)
-        tops[r] = toStorage(topCells.at(r), topFrom, index->unit(), 0.0);
-    index->setData(tops);
+    if (!unchanged(TopColumn)) {
+        const QStringList topCells = cells.value(TopColumn);
+        const Unit topFrom = converter(m_units.value(TopColumn), index->unit());
+        QVector<double> tops(n);
+        for (int r = 0; r < n; ++r)
+            tops[r] = toStorage(topCells.at(r), topFrom, index->unit(), 0.0);
+        index->setData(tops);
+    }
     for (int c : kNumericColumns) {
+        if (unchanged(c))
+            continue;
         auto *curve = qobject_cast<PdmNumericCurve *>(m_curves.value(c).data());
         const double absent = curve->naValue();
-        const QStringList &cells = m_cells[c];
+        const QStringList column = cells.value(c);
         const Unit from = c == LithologyColumn ? Unit() : converter(m_units.value(c), curve->unit());
         const Unit storage = c == LithologyColumn ? Unit() : curve->unit();
         QVector<double> values(n);
         for (int r = 0; r < n; ++r)
-            values[r] = toStorage(cells.value(r), from, storage, absent);
+            values[r] = toStorage(column.value(r), from, storage, absent);
         curve->setData(values);
     }
-    const QStringList &idCells = m_cells[IdColumn];
-    QVector<double> idValues(n);
-    for (int r = 0; r < n; ++r)
-        idValues[r] = std::trunc(toStorage(idCells.value(r), Unit(), Unit(), 0.0));
-    ids->setData(idValues);
+    if (!unchanged(IdColumn)) {
+        const QStringList idCells = cells.value(IdColumn);
+        QVector<double> idValues(n);
+        for (int r = 0; r < n; ++r)
+            idValues[r] = std::trunc(toStorage(idCells.value(r), Unit(), Unit(), 0.0));
+        ids->setData(idValues);
+    }
     for (int c : kTextColumns) {
+        if (unchanged(c))
+            continue;
         auto *curve = qobject_cast<PdmTextCurve *>(m_curves.value(c).data());
-        const QStringList &cells = m_cells[c];
+        const QStringList column = cells.value(c);
         QVector<QString> texts(n);
         for (int r = 0; r < n; ++r)
-            texts[r] = cells.value(r);
+            texts[r] = column.value(r);
         curve->setData(texts);
     }
+    // Shared with the cells until the next edit detaches the column it changes.
+    m_written = m_cells;
+    m_writtenUnits = m_units;
 }
 
 bool DisplayViewerModelingStratiTableModel::validateTable(QString &message, bool recompute)
