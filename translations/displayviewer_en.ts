@@ -3006,14 +3006,6 @@ The table does not allow two layers with the same name.</translation>
       <source>Edição na tabela</source>
       <translation>Table edit</translation>
     </message>
-    <message>
-      <source>Dado faltante: precisa ter pelo menos uma (1) linha cadastrada na tabela!</source>
-      <translation>Missing data: the table must have at least one (1) row!</translation>
-    </message>
-    <message>
-      <source>Dado faltante: celula da linha %1 e coluna '%2' esta vazia!</source>
-      <translation>Missing data: the cell of row %1 and column '%2' is empty!</translation>
-    </message>
   </context>
   <context>
     <name>DisplayViewerModelingTableWidget</name>

@@ -1,6 +1,8 @@
 // The stratigraphy table model of a basin model: loading the group, the edit rules of its
 // commands, the undo of each command, the write-back and the checks.
+#include "bmiRun.h"
 #include "commandStratiTable.h"
+#include "contextTranslator.h"
 #include "displayViewerModelingStratiTableModel.h"
 #include "lithology.h"
 #include "lithologyManager.h"
@@ -23,6 +25,7 @@
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <cmath>
@@ -58,6 +61,9 @@ private slots:
     void writeKeepsSharedWorkUnits();
     void saveCheck_data();
     void saveCheck();
+    void storedChecks_data();
+    void storedChecks();
+    void checkMessagesTranslatedAsQObject();
     void pasteBelowLastLayerIsOneStep();
     void sortAndUndo();
     void rowsAddedAndRemoved();
@@ -355,6 +361,140 @@ void TstModelingStratiTableModel::saveCheck()
     QCOMPARE(model.validateTable(text, true), passes);
     QCOMPARE(text, message);
     QCOMPARE(model.validateTable(text, false), passes);
+}
+
+namespace {
+
+// Changes "curve:row:value" applied to the stored group: "Top" is the index, "na" the absent
+// value of a numeric curve; "clear" empties the group.
+void applyChanges(StratiFixture &f, const QStringList &changes)
+{
+    for (const QString &change : changes) {
+        if (change == QLatin1String("clear")) {
+            f.group->clearRows();
+            continue;
+        }
+        const QStringList parts = change.split(QLatin1Char(':'));
+        const QString name = parts.at(0);
+        const int row = parts.at(1).toInt();
+        const QString value = parts.at(2);
+        if (name == QLatin1String("Top"))
+            f.tops->replace(row, value.toDouble());
+        else if (PdmTextCurve *texts = f.texts(qPrintable(name)))
+            texts->replace(row, value);
+        else if (PdmNumericCurve *numbers = f.numbers(qPrintable(name)))
+            numbers->replace(row, value == QLatin1String("na") ? kNa : value.toDouble());
+        else
+            QFAIL(qPrintable(change));
+    }
+}
+
+} // namespace
+
+void TstModelingStratiTableModel::storedChecks_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("complete");
+    QTest::addColumn<QString>("consistent");
+    const QString missing = QStringLiteral("Dado faltante: celula da linha %1 e coluna '%2' esta vazia!");
+    const QString later = QStringLiteral("Dado inconsistente: na linha %3, '%2' deve ser maior do que '%1'.");
+    QTest::newRow("fine") << QStringList() << "" << "";
+    QTest::newRow("no layer") << QStringList{"clear"}
+                              << "Dado faltante: precisa ter pelo menos uma (1) camada cadastrada na tabela para criar um modelo!"
+                              << "";
+    QTest::newRow("empty name") << QStringList{"Name:1:"} << missing.arg(2).arg("Nome") << "";
+    QTest::newRow("empty style") << QStringList{"Style:0:"} << missing.arg(1).arg("Estilo") << "";
+    QTest::newRow("empty element") << QStringList{"Element:2:"} << missing.arg(3).arg("Sistema\nPetrolífero") << "";
+    QTest::newRow("source rock without kinetics") << QStringList{"Kinetics:1:"} << missing.arg(2).arg("Cinética") << "";
+    QTest::newRow("kinetics only for source rocks") << QStringList{"Element:0:Rocha Geradora"}
+                                                    << missing.arg(1).arg("Cinética") << "";
+    QTest::newRow("text columns before rows") << QStringList{"Kinetics:1:", "Element:2:"}
+                                              << missing.arg(3).arg("Sistema\nPetrolífero") << "";
+    QTest::newRow("texts before numbers") << QStringList{"Deposition Age Begin:0:na", "Name:2:"}
+                                          << missing.arg(3).arg("Nome") << "";
+    QTest::newRow("eroded thickness never missing")
+        << QStringList{"Eroded Thickness:0:na", "Eroded Thickness:1:na", "Erosion Age Begin:1:na", "Erosion Age End:1:na"}
+        << "" << "";
+    QTest::newRow("no deposition begin") << QStringList{"Deposition Age Begin:0:na"}
+                                         << missing.arg(1).arg("Início da\nDeposição") << "";
+    QTest::newRow("no deposition end") << QStringList{"Deposition Age End:2:na"}
+                                       << missing.arg(3).arg("Final da\nDeposição") << "";
+    QTest::newRow("eroded without erosion begin") << QStringList{"Erosion Age Begin:1:na"}
+                                                  << missing.arg(2).arg("Início da\nErosão") << "";
+    QTest::newRow("eroded without erosion end") << QStringList{"Erosion Age End:1:na"}
+                                                << missing.arg(2).arg("Final da\nErosão") << "";
+    QTest::newRow("zero erosion needs no ages")
+        << QStringList{"Eroded Thickness:1:0", "Erosion Age Begin:1:na", "Erosion Age End:1:na"} << "" << "";
+    QTest::newRow("no lithology") << QStringList{"Lithology:2:na"} << missing.arg(3).arg("Litologia") << "";
+    QTest::newRow("number columns in order") << QStringList{"Lithology:0:na", "Deposition Age End:2:na"}
+                                             << missing.arg(3).arg("Final da\nDeposição") << "";
+    QTest::newRow("deposition ends before it begins")
+        << QStringList{"Deposition Age End:0:15"} << ""
+        << later.arg("Final da\nDeposição", "Início da\nDeposição").arg(1);
+    QTest::newRow("equal deposition ages") << QStringList{"Deposition Age End:0:10"} << "" << "";
+    QTest::newRow("older than the layer below")
+        << QStringList{"Deposition Age Begin:0:25"} << ""
+        << "Dado inconsistente: 'Início da\nDeposição' da linha 1 deve ser menor do que 'Final da\nDeposição' da linha 2. ";
+    QTest::newRow("erosion ends as it begins")
+        << QStringList{"Erosion Age End:1:18"} << ""
+        << later.arg("Final da\nErosão", "Início da\nErosão").arg(2);
+    QTest::newRow("erosion before deposition ended")
+        << QStringList{"Erosion Age Begin:1:21"} << ""
+        << later.arg("Início da\nErosão", "Final da\nDeposição").arg(2);
+    QTest::newRow("erosion ages of an uneroded layer")
+        << QStringList{"Eroded Thickness:1:0", "Erosion Age End:1:30"} << "" << "";
+    QTest::newRow("one row's four checks before the next row's")
+        << QStringList{"Eroded Thickness:0:5", "Erosion Age Begin:0:2", "Erosion Age End:0:3", "Deposition Age End:1:35"}
+        << "" << later.arg("Final da\nErosão", "Início da\nErosão").arg(1);
+    QTest::newRow("mixed lithology in a zero thickness")
+        << QStringList{"Top:2:1234.5678", "Lithology:1:10001"} << ""
+        << "Dado inconsistente: 'Litologia' não pode ser do tipo misturada numa camada de espessura nula (linha 2)";
+    QTest::newRow("mixed lithology in a thick layer") << QStringList{"Lithology:1:10001"} << "" << "";
+    QTest::newRow("ages before thickness")
+        << QStringList{"Top:2:1234.5678", "Lithology:1:10001", "Deposition Age End:2:70"} << ""
+        << later.arg("Final da\nDeposição", "Início da\nDeposição").arg(3);
+}
+
+// The checks on the stored group; the run's checks give the same texts.
+void TstModelingStratiTableModel::storedChecks()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, complete);
+    QFETCH(QString, consistent);
+    StratiFixture f;
+    applyChanges(f, changes);
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    QString text;
+    QCOMPARE(model.checkCompleteness(text, true), complete.isEmpty());
+    QCOMPARE(text, complete);
+    QCOMPARE(model.checkCompleteness(text, false), complete.isEmpty());
+    text.clear();
+    QCOMPARE(model.checkConsistency(text, true), consistent.isEmpty());
+    QCOMPARE(text, consistent);
+    QString run;
+    QCOMPARE(bmiCheckStratigraphyComplete(f.group, bmiStratigraphyColumnTitles(), run), complete.isEmpty());
+    QCOMPARE(run, complete);
+    run.clear();
+    QCOMPARE(bmiCheckStratigraphyConsistent(f.group, bmiStratigraphyColumnTitles(), run), consistent.isEmpty());
+    QCOMPARE(run, consistent);
+}
+
+void TstModelingStratiTableModel::checkMessagesTranslatedAsQObject()
+{
+    ContextTranslator translator("QObject");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto guard = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    StratiFixture f;
+    applyChanges(f, {"Name:1:"});
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    QString text;
+    QVERIFY(!model.checkCompleteness(text, true));
+    QCOMPARE(text, QStringLiteral("EN Dado faltante: celula da linha 2 e coluna 'Nome' esta vazia!"));
+    QVERIFY(model.setData(model.index(1, Model::TopColumn), QString()));
+    QVERIFY(!model.validateTable(text, true));
+    QCOMPARE(text, QStringLiteral("EN Erro: celula da linha 2 e coluna 'Topo' esta vazia!"));
 }
 
 void TstModelingStratiTableModel::pasteBelowLastLayerIsOneStep()

@@ -6,6 +6,7 @@
 #include "modalAnswerer.h"
 #include "sgStyleEditionDelegate.h"
 #include "sgStyleText.h"
+#include "contextTranslator.h"
 #include "stratiTableFixture.h"
 #include "zornaTestUnits.h"
 
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 using Model = DisplayViewerModelingStratiTableModel;
@@ -141,7 +143,7 @@ private slots:
     void emptyWithoutModelGroup();
     void statusStates_data();
     void statusStates();
-    void statusEscapesNames();
+    void statusEscapesMessages();
     void addEntry_data();
     void addEntry();
     void removeNeverTakesTheBase();
@@ -205,14 +207,20 @@ void TstModelingStratiTableWidget::statusStates()
     QCOMPARE(viewer->statusTitle(), QStringLiteral("A"));
 }
 
-// A layer name inside a message is text, not markup.
-void TstModelingStratiTableWidget::statusEscapesNames()
+// A message is text, not markup (here a translation holding tags); a title's line break shows
+// as one.
+void TstModelingStratiTableWidget::statusEscapesMessages()
 {
+    ContextTranslator translator("QObject", QStringLiteral("<b>EN</b> "));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto guard = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     StratiFixture f({100.0, 200.0, 200.0, 300.0});
-    f.setTexts("Name", {"L1", "<b>Nova</b>", "L3", "Base"});
-    f.setNumbers("Lithology", {3, 10001, 3, kNa});
+    f.setNumbers("Deposition Age End", {15, 20, 40, kNa});
     auto viewer = makeViewer(f);
-    QVERIFY2(viewer->statusHtml().contains(QStringLiteral("&lt;b&gt;Nova&lt;/b&gt;")), qPrintable(viewer->statusHtml()));
+    QVERIFY2(viewer->statusHtml().contains(QStringLiteral(
+                 "&lt;b&gt;EN&lt;/b&gt; Dado inconsistente: na linha 1, 'Início da<br>Deposição' deve ser maior do que "
+                 "'Final da<br>Deposição'.")),
+             qPrintable(viewer->statusHtml()));
     QVERIFY(!viewer->statusHtml().contains(QStringLiteral("<b>")));
 }
 

@@ -63,19 +63,7 @@ DisplayViewerModelingStratiTableModel::DisplayViewerModelingStratiTableModel(Pdm
       m_index(group ? group->index() : PdmSharedIndex()),
       m_parentWidget(parent)
 {
-    m_titles = {{0, tr("Nome")},
-                {1, tr("Estilo")},
-                {2, tr("Topo")},
-                {3, tr("Base")},
-                {4, tr("Espessura\nPresente")},
-                {5, tr("Espessura\nErodida")},
-                {6, tr("Início da\nDeposição")},
-                {7, tr("Final da\nDeposição")},
-                {8, tr("Início da\nErosão")},
-                {9, tr("Final da\nErosão")},
-                {10, tr("Litologia")},
-                {11, tr("Sistema\nPetrolífero")},
-                {12, tr("Cinética")}};
+    m_titles = bmiStratigraphyColumnTitles();
     if (!loadData()) {
         m_rowCount = 0;
         m_columnCount = 0;
@@ -759,7 +747,7 @@ bool DisplayViewerModelingStratiTableModel::checkCompleteness(QString &message, 
 {
     if (!recompute)
         return m_complete;
-    m_complete = bmiCheckStratigraphyComplete(m_group, message);
+    m_complete = bmiCheckStratigraphyComplete(m_group, m_titles, message);
     return m_complete;
 }
 
@@ -767,7 +755,7 @@ bool DisplayViewerModelingStratiTableModel::checkConsistency(QString &message, b
 {
     if (!recompute)
         return m_consistent;
-    m_consistent = bmiCheckStratigraphyConsistent(m_group, message);
+    m_consistent = bmiCheckStratigraphyConsistent(m_group, m_titles, message);
     return m_consistent;
 }
 
