@@ -1,15 +1,25 @@
 // The stratigraphy viewer of a fixture basin model in one window, for screenshots:
-// bmi_viewer_demo [--view strati|report|modelling] [--state complete|badtop] [--grab out.png]
+// bmi_viewer_demo [--view strati|report|modelling|import] [--state complete|badtop] [--tab 0|1]
+//                 [--insert] [--grab out.png]
+// import: the layer import panel beside the table, on the "Marcadores" (0) or "Camadas" (1) tab;
+// --insert: the available objects of that tab inserted into the table.
 #include "bmiModel.h"
 #include "displayViewerModelingReportWidget.h"
+#include "displayViewerModelingStratiTableMarkerWidget.h"
 #include "displayViewerModelingStratiTableModel.h"
 #include "displayViewerModelingStratiTableWidget.h"
 #include "displayViewerModelingTableWidget.h"
+#include "markerCatalogueFixture.h"
+#include "markerStyleTextEvaluator.h"
 #include "modelingTableFixture.h"
 #include "stratiTableFixture.h"
 #include "zornaTestUnits.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QMainWindow>
 #include <QToolBar>
 #include <QPixmap>
@@ -73,8 +83,28 @@ int main(int argc, char **argv)
         window.show();
         return run();
     }
+    // The model's well W1 with formation tops and layers, some at depths the table has.
+    MarkerTestProject markers;
+    MarkerStyleTextEvaluator evaluator;
+    PdmStyleTextEvaluator::install(&evaluator);
+    const bool import = option(QStringLiteral("--view")) == QLatin1String("import");
+    if (import) {
+        f.project->addWell(PdmWellHandle(markers.w1));
+        bmiAddModelAttributeGroup(f.project, f.dm.get(), QStringLiteral("A"));
+        bmiSetModelWell(f.project, QStringLiteral("A"), markers.w1);
+        const QString formation = QString::fromUtf8("Formações");
+        markers.marker(QString::fromUtf8("Topo Macaé"), formation, 100.0);
+        markers.marker(QStringLiteral("Topo Namorado"), formation, 1300.0);
+        markers.marker(QString::fromUtf8("Topo Quissamã"), formation, 1700.0);
+        markers.marker(QStringLiteral("Base do sal"), formation, 2000.0);
+        markers.marker(QStringLiteral("Sem profundidade"), formation, qQNaN());
+        markers.marker(QString::fromUtf8("Discordância"), QString::fromUtf8("Superfícies"), 1850.0);
+        markers.layer(QStringLiteral("Arenito Namorado"), QStringLiteral("Reservatórios"), 1300.0, 1700.0);
+        markers.layer(QStringLiteral("Folhelho Lagoa"), QStringLiteral("Reservatórios"), 1500.0, 2000.0);
+        markers.layer(QStringLiteral("Carbonato Sem Base"), QStringLiteral("Reservatórios"), 1750.0, qQNaN());
+    }
     auto *viewerPtr = new DisplayViewerModelingStratiTableWidget(f.project, f.dm.get(), nullptr, f.catalogue.get(),
-                                                                 nullptr, f.group);
+                                                                 import ? markers.markers.get() : nullptr, f.group);
     DisplayViewerModelingStratiTableWidget &viewer = *viewerPtr;
     window.setCentralWidget(viewerPtr);
     if (viewer.toolBar())
@@ -85,6 +115,27 @@ int main(int argc, char **argv)
         DisplayViewerModelingStratiTableModel *model = viewer.tableModel();
         model->setData(model->index(2, DisplayViewerModelingStratiTableModel::TopColumn), QStringLiteral("50"));
     }
+    if (import) {
+        window.resize(1280, 460);
+        viewer.importLayers();
+        if (QTabWidget *panel = viewer.importPanel()) {
+            panel->setCurrentIndex(option(QStringLiteral("--tab")).toInt());
+            auto *picker = qobject_cast<DisplayViewerModelingStratiTableMarkerWidget *>(panel->currentWidget());
+            picker->treeView()->expandAll();
+            if (args.contains(QStringLiteral("--insert"))) {
+                QAbstractItemModel *tree = picker->treeView()->model();
+                for (int t = 0; t < tree->rowCount(); ++t) {
+                    const QModelIndex type = tree->index(t, 0);
+                    for (int r = 0; r < tree->rowCount(type); ++r)
+                        picker->treeView()->selectionModel()->select(tree->index(r, 0, type), QItemSelectionModel::Select);
+                }
+                picker->findChild<QPushButton *>(QStringLiteral("addBtn"))->click();
+            }
+        }
+    }
     window.show();
-    return run();
+    const int code = run();
+    delete viewerPtr;
+    PdmStyleTextEvaluator::install(nullptr);
+    return code;
 }

@@ -125,44 +125,8 @@ The model %1 already exists in the project %2
       <translation>Warning...</translation>
     </message>
     <message>
-      <source>Erro: celula da linha %1 e coluna '%2' esta vazia!</source>
-      <translation>Error: the cell of row %1 and column '%2' is empty!</translation>
-    </message>
-    <message>
-      <source>Dado faltante: celula da linha %1 e coluna '%2' esta vazia!</source>
-      <translation>Missing data: the cell of row %1 and column '%2' is empty!</translation>
-    </message>
-    <message>
       <source>Tabela do modelo não encontrada.</source>
       <translation>Model table not found.</translation>
-    </message>
-    <message>
-      <source>Erro: ordem crescente não respeitado na coluna '%3' entre as celulas das linhas %1 e %2.</source>
-      <translation>Error: increasing order not respected in the column '%3' between the cells of rows %1 and %2.</translation>
-    </message>
-    <message>
-      <source>Dado faltante: precisa ter pelo menos uma (1) camada cadastrada na tabela para criar um modelo!</source>
-      <translation>Missing data: the table needs at least one (1) layer to create a model!</translation>
-    </message>
-    <message>
-      <source>Dado inconsistente: na linha %3, '%2' deve ser maior do que '%1'.</source>
-      <translation>Inconsistent data: in row %3, '%2' must be greater than '%1'.</translation>
-    </message>
-    <message>
-      <source>Dado inconsistente: '%1' da linha %3 deve ser menor do que '%2' da linha %4. </source>
-      <translation>Inconsistent data: '%1' of row %3 must be less than '%2' of row %4. </translation>
-    </message>
-    <message>
-      <source>Dado inconsistente: '%1' não pode ser do tipo misturada numa camada de espessura nula (linha %2)</source>
-      <translation>Inconsistent data: '%1' cannot be of mixed type in a layer of zero thickness (row %2)</translation>
-    </message>
-    <message>
-      <source>Dado faltante: precisa ter pelo menos uma (1) linha cadastrada na tabela!</source>
-      <translation>Missing data: the table needs at least one (1) row!</translation>
-    </message>
-    <message>
-      <source>Dado inconsistente: valores duplicados na coluna '%3' (linhas %1 e %2)</source>
-      <translation>Inconsistent data: duplicated values in the column '%3' (rows %1 and %2)</translation>
     </message>
     <message>
       <source>Erro verificando a tabela de estatrigrafia do modelo %1:
@@ -702,6 +666,45 @@ Error while creating the template group (%2)</translation>
     <message>
       <source>Cancelar</source>
       <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
+    <name>QObject</name>
+    <message>
+      <source>Erro: celula da linha %1 e coluna '%2' esta vazia!</source>
+      <translation>Error: the cell of row %1 and column '%2' is empty!</translation>
+    </message>
+    <message>
+      <source>Dado faltante: celula da linha %1 e coluna '%2' esta vazia!</source>
+      <translation>Missing data: the cell of row %1 and column '%2' is empty!</translation>
+    </message>
+    <message>
+      <source>Erro: ordem crescente não respeitado na coluna '%3' entre as celulas das linhas %1 e %2.</source>
+      <translation>Error: increasing order not respected in the column '%3' between the cells of rows %1 and %2.</translation>
+    </message>
+    <message>
+      <source>Dado faltante: precisa ter pelo menos uma (1) camada cadastrada na tabela para criar um modelo!</source>
+      <translation>Missing data: the table needs at least one (1) layer to create a model!</translation>
+    </message>
+    <message>
+      <source>Dado inconsistente: na linha %3, '%2' deve ser maior do que '%1'.</source>
+      <translation>Inconsistent data: in row %3, '%2' must be greater than '%1'.</translation>
+    </message>
+    <message>
+      <source>Dado inconsistente: '%1' da linha %3 deve ser menor do que '%2' da linha %4. </source>
+      <translation>Inconsistent data: '%1' of row %3 must be less than '%2' of row %4. </translation>
+    </message>
+    <message>
+      <source>Dado inconsistente: '%1' não pode ser do tipo misturada numa camada de espessura nula (linha %2)</source>
+      <translation>Inconsistent data: '%1' cannot be of mixed type in a layer of zero thickness (row %2)</translation>
+    </message>
+    <message>
+      <source>Dado faltante: precisa ter pelo menos uma (1) linha cadastrada na tabela!</source>
+      <translation>Missing data: the table needs at least one (1) row!</translation>
+    </message>
+    <message>
+      <source>Dado inconsistente: valores duplicados na coluna '%3' (linhas %1 e %2)</source>
+      <translation>Inconsistent data: duplicated values in the column '%3' (rows %1 and %2)</translation>
     </message>
   </context>
 </TS>

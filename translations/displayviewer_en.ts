@@ -2774,6 +2774,10 @@ System</translation>
       <source>Topo</source>
       <translation>Top</translation>
     </message>
+    <message>
+      <source>Litologia desconhecida (%1)</source>
+      <translation>Unknown lithology (%1)</translation>
+    </message>
   </context>
   <context>
     <name>DisplayViewerModelingStratiTableWidget</name>
@@ -2852,6 +2856,50 @@ System</translation>
     <message>
       <source>Edição multipla de valor nas celulas da tabela de estratigrafia</source>
       <translation>Multiple value edit in the cells of the stratigraphy table</translation>
+    </message>
+    <message>
+      <source>A última camada não pode ser removida: a tabela precisa de ao menos uma camada acima da base.</source>
+      <translation>The last layer cannot be removed: the table needs at least one layer above the base.</translation>
+    </message>
+    <message>
+      <source>Para importar camadas, o modelo deve ser associado a um poço</source>
+      <translation>To import layers, the model must be attached to a well</translation>
+    </message>
+    <message>
+      <source>Marcadores</source>
+      <translation>Markers</translation>
+    </message>
+    <message>
+      <source>Camadas</source>
+      <translation>Layers</translation>
+    </message>
+    <message>
+      <source>Tabela inconsistente.</source>
+      <translation>Inconsistent table.</translation>
+    </message>
+    <message>
+      <source>Erro ao inserir dados na tabela.
+Verifique a ordenação das camadas e tente novamente.</source>
+      <translation>Error inserting data into the table.
+Check the order of the layers and try again.</translation>
+    </message>
+    <message>
+      <source>Ao menos um dado selecionado não foi adicionado à tabela:
+- %1
+
+Tabela não permite que duas camadas tenham o mesmo nome.</source>
+      <translation>At least one selected item was not added to the table:
+- %1
+
+The table does not allow two layers with the same name.</translation>
+    </message>
+    <message>
+      <source>Criação de camadas estratigráficas.</source>
+      <translation>Creation of stratigraphic layers.</translation>
+    </message>
+    <message>
+      <source>Nova Camada</source>
+      <translation>New Layer</translation>
     </message>
   </context>
   <context>
@@ -3208,6 +3256,36 @@ System</translation>
     <message>
       <source>Vitrinita. Modelo: %1</source>
       <translation>Vitrinite. Model: %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingStratiTableMarkerWidget</name>
+    <message>
+      <source>Form</source>
+      <translation>Form</translation>
+    </message>
+    <message>
+      <source>Inserir seleção na tabela</source>
+      <translation>Insert the selection into the table</translation>
+    </message>
+    <message>
+      <source>Filtrar por tipo</source>
+      <translation>Filter by type</translation>
+    </message>
+    <message>
+      <source>Ordenar pela profundidade</source>
+      <translation>Order by depth</translation>
+    </message>
+    <message>
+      <source>Ordenar pelo nome</source>
+      <translation>Order by name</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerStratiTableMarkerTreeProxy</name>
+    <message>
+      <source>Profundidade já presente na tabela ou profundidade indefinida.</source>
+      <translation>Depth already in the table or undefined depth.</translation>
     </message>
   </context>
 </TS>

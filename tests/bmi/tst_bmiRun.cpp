@@ -117,7 +117,7 @@ struct TstRun
              {{"Deposition Age Begin", {20, 50, -99999}}, {"Deposition Age End", {0, 20, -99999}},
               {"Lithology", {3, 10000, -99999}}, {"Eroded Thickness", {0, 0, -99999}},
               {"Erosion Age Begin", {0, 0, -99999}}, {"Erosion Age End", {0, 0, -99999}}},
-             {{"Name", {"Upper", "Lower", ""}}, {"Style", {"s", "s", ""}}});
+             {{"Name", {"Upper", "Lower", ""}}, {"Style", {"s", "s", ""}}, {"Element", {"Selo", "Reservatorio", ""}}});
         fill(BmiPaleoBathymetry, {0.0}, {{"PWD", {0}}}, {});
         fill(BmiSurfaceTemperature, {0.0}, {{"SWIT", {20}}}, {});
         fill(BmiHeatFlow, {0.0}, {{"HF", {60}}}, {});
@@ -231,16 +231,16 @@ void TstBmiRun::checks_data()
                                  "menos uma (1) camada cadastrada na tabela para criar um modelo!\n";
     QTest::newRow("tops decrease") << "tops"
                                    << "Erro verificando a tabela de estatrigrafia do modelo A:\nErro: ordem crescente não "
-                                      "respeitado na coluna 'Top' entre as celulas das linhas 1 e 2.\n";
+                                      "respeitado na coluna 'Topo' entre as celulas das linhas 1 e 2.\n";
     QTest::newRow("missing name") << "name"
                                   << "Erro verificando a tabela de estatrigrafia do modelo A:\nDado faltante: celula da "
-                                     "linha 2 e coluna 'Name' esta vazia!\n";
+                                     "linha 2 e coluna 'Nome' esta vazia!\n";
     QTest::newRow("ages reversed") << "ages"
                                    << "Erro verificando a tabela de estatrigrafia do modelo A:\nDado inconsistente: na linha "
-                                      "1, 'Deposition Age Begin' deve ser maior do que 'Deposition Age End'.\n";
+                                      "1, 'Início da\nDeposição' deve ser maior do que 'Final da\nDeposição'.\n";
     QTest::newRow("mixed in zero thickness") << "zero"
                                              << "Erro verificando a tabela de estatrigrafia do modelo A:\nDado inconsistente: "
-                                                "'Lower' não pode ser do tipo misturada numa camada de espessura nula (linha 2)\n";
+                                                "'Litologia' não pode ser do tipo misturada numa camada de espessura nula (linha 2)\n";
     QTest::newRow("no bathymetry") << "noPwd"
                                    << "Erro verificando a tabela de condições de contorno do modelo A:\nDado faltante: precisa "
                                       "ter pelo menos uma (1) linha cadastrada na tabela!\n";

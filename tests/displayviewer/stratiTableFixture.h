@@ -73,8 +73,8 @@ struct StratiFixture
         setNumbers("Eroded Thickness", {0, 50, 0, kNa});
         setNumbers("Deposition Age Begin", {10, 30, 60, kNa});
         setNumbers("Deposition Age End", {0, 20, 40, kNa});
-        setNumbers("Erosion Age Begin", {kNa, 25, kNa, kNa});
-        setNumbers("Erosion Age End", {kNa, 22, kNa, kNa});
+        setNumbers("Erosion Age Begin", {kNa, 18, kNa, kNa});
+        setNumbers("Erosion Age End", {kNa, 15, kNa, kNa});
         setNumbers("Lithology", {3, 7, 3, kNa});
         setTexts("Name", {"L1", "L2", "L3", "Base"});
         setTexts("Style", {"s1", "s2", "s3", ""});

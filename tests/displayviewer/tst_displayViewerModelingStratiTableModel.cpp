@@ -1,6 +1,8 @@
 // The stratigraphy table model of a basin model: loading the group, the edit rules of its
 // commands, the undo of each command, the write-back and the checks.
+#include "bmiRun.h"
 #include "commandStratiTable.h"
+#include "contextTranslator.h"
 #include "displayViewerModelingStratiTableModel.h"
 #include "lithology.h"
 #include "lithologyManager.h"
@@ -18,9 +20,12 @@
 #include "zornaTestUnits.h"
 
 #include <QAbstractItemModelTester>
+#include <QBrush>
+#include <QColor>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <cmath>
@@ -56,11 +61,38 @@ private slots:
     void writeKeepsSharedWorkUnits();
     void saveCheck_data();
     void saveCheck();
+    void storedChecks_data();
+    void storedChecks();
+    void checkMessagesTranslatedAsQObject();
     void pasteBelowLastLayerIsOneStep();
     void sortAndUndo();
     void rowsAddedAndRemoved();
+    void removalIsExact_data();
+    void removalIsExact();
+    void undoKeepsStoredLithologies_data();
+    void undoKeepsStoredLithologies();
+    void unitUndoGivesEveryTextBack_data();
+    void unitUndoGivesEveryTextBack();
     void commandsOutliveTheTable();
 };
+
+namespace {
+
+// What the view shows of every cell and header, for comparisons before and after undo.
+QStringList shownTable(const Model &model)
+{
+    QStringList shown;
+    for (int c = 0; c < model.columnCount(); ++c)
+        shown << model.headerData(c, Qt::Horizontal).toString();
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < model.columnCount(); ++c)
+            shown << QStringLiteral("%1,%2:%3|%4").arg(r).arg(c).arg(model.index(r, c).data().toString(),
+                                                                model.index(r, c).data(Qt::EditRole).toString());
+    }
+    return shown;
+}
+
+} // namespace
 
 void TstModelingStratiTableModel::loading()
 {
@@ -331,6 +363,140 @@ void TstModelingStratiTableModel::saveCheck()
     QCOMPARE(model.validateTable(text, false), passes);
 }
 
+namespace {
+
+// Changes "curve:row:value" applied to the stored group: "Top" is the index, "na" the absent
+// value of a numeric curve; "clear" empties the group.
+void applyChanges(StratiFixture &f, const QStringList &changes)
+{
+    for (const QString &change : changes) {
+        if (change == QLatin1String("clear")) {
+            f.group->clearRows();
+            continue;
+        }
+        const QStringList parts = change.split(QLatin1Char(':'));
+        const QString name = parts.at(0);
+        const int row = parts.at(1).toInt();
+        const QString value = parts.at(2);
+        if (name == QLatin1String("Top"))
+            f.tops->replace(row, value.toDouble());
+        else if (PdmTextCurve *texts = f.texts(qPrintable(name)))
+            texts->replace(row, value);
+        else if (PdmNumericCurve *numbers = f.numbers(qPrintable(name)))
+            numbers->replace(row, value == QLatin1String("na") ? kNa : value.toDouble());
+        else
+            QFAIL(qPrintable(change));
+    }
+}
+
+} // namespace
+
+void TstModelingStratiTableModel::storedChecks_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("complete");
+    QTest::addColumn<QString>("consistent");
+    const QString missing = QStringLiteral("Dado faltante: celula da linha %1 e coluna '%2' esta vazia!");
+    const QString later = QStringLiteral("Dado inconsistente: na linha %3, '%2' deve ser maior do que '%1'.");
+    QTest::newRow("fine") << QStringList() << "" << "";
+    QTest::newRow("no layer") << QStringList{"clear"}
+                              << "Dado faltante: precisa ter pelo menos uma (1) camada cadastrada na tabela para criar um modelo!"
+                              << "";
+    QTest::newRow("empty name") << QStringList{"Name:1:"} << missing.arg(2).arg("Nome") << "";
+    QTest::newRow("empty style") << QStringList{"Style:0:"} << missing.arg(1).arg("Estilo") << "";
+    QTest::newRow("empty element") << QStringList{"Element:2:"} << missing.arg(3).arg("Sistema\nPetrolífero") << "";
+    QTest::newRow("source rock without kinetics") << QStringList{"Kinetics:1:"} << missing.arg(2).arg("Cinética") << "";
+    QTest::newRow("kinetics only for source rocks") << QStringList{"Element:0:Rocha Geradora"}
+                                                    << missing.arg(1).arg("Cinética") << "";
+    QTest::newRow("text columns before rows") << QStringList{"Kinetics:1:", "Element:2:"}
+                                              << missing.arg(3).arg("Sistema\nPetrolífero") << "";
+    QTest::newRow("texts before numbers") << QStringList{"Deposition Age Begin:0:na", "Name:2:"}
+                                          << missing.arg(3).arg("Nome") << "";
+    QTest::newRow("eroded thickness never missing")
+        << QStringList{"Eroded Thickness:0:na", "Eroded Thickness:1:na", "Erosion Age Begin:1:na", "Erosion Age End:1:na"}
+        << "" << "";
+    QTest::newRow("no deposition begin") << QStringList{"Deposition Age Begin:0:na"}
+                                         << missing.arg(1).arg("Início da\nDeposição") << "";
+    QTest::newRow("no deposition end") << QStringList{"Deposition Age End:2:na"}
+                                       << missing.arg(3).arg("Final da\nDeposição") << "";
+    QTest::newRow("eroded without erosion begin") << QStringList{"Erosion Age Begin:1:na"}
+                                                  << missing.arg(2).arg("Início da\nErosão") << "";
+    QTest::newRow("eroded without erosion end") << QStringList{"Erosion Age End:1:na"}
+                                                << missing.arg(2).arg("Final da\nErosão") << "";
+    QTest::newRow("zero erosion needs no ages")
+        << QStringList{"Eroded Thickness:1:0", "Erosion Age Begin:1:na", "Erosion Age End:1:na"} << "" << "";
+    QTest::newRow("no lithology") << QStringList{"Lithology:2:na"} << missing.arg(3).arg("Litologia") << "";
+    QTest::newRow("number columns in order") << QStringList{"Lithology:0:na", "Deposition Age End:2:na"}
+                                             << missing.arg(3).arg("Final da\nDeposição") << "";
+    QTest::newRow("deposition ends before it begins")
+        << QStringList{"Deposition Age End:0:15"} << ""
+        << later.arg("Final da\nDeposição", "Início da\nDeposição").arg(1);
+    QTest::newRow("equal deposition ages") << QStringList{"Deposition Age End:0:10"} << "" << "";
+    QTest::newRow("older than the layer below")
+        << QStringList{"Deposition Age Begin:0:25"} << ""
+        << "Dado inconsistente: 'Início da\nDeposição' da linha 1 deve ser menor do que 'Final da\nDeposição' da linha 2. ";
+    QTest::newRow("erosion ends as it begins")
+        << QStringList{"Erosion Age End:1:18"} << ""
+        << later.arg("Final da\nErosão", "Início da\nErosão").arg(2);
+    QTest::newRow("erosion before deposition ended")
+        << QStringList{"Erosion Age Begin:1:21"} << ""
+        << later.arg("Início da\nErosão", "Final da\nDeposição").arg(2);
+    QTest::newRow("erosion ages of an uneroded layer")
+        << QStringList{"Eroded Thickness:1:0", "Erosion Age End:1:30"} << "" << "";
+    QTest::newRow("one row's four checks before the next row's")
+        << QStringList{"Eroded Thickness:0:5", "Erosion Age Begin:0:2", "Erosion Age End:0:3", "Deposition Age End:1:35"}
+        << "" << later.arg("Final da\nErosão", "Início da\nErosão").arg(1);
+    QTest::newRow("mixed lithology in a zero thickness")
+        << QStringList{"Top:2:1234.5678", "Lithology:1:10001"} << ""
+        << "Dado inconsistente: 'Litologia' não pode ser do tipo misturada numa camada de espessura nula (linha 2)";
+    QTest::newRow("mixed lithology in a thick layer") << QStringList{"Lithology:1:10001"} << "" << "";
+    QTest::newRow("ages before thickness")
+        << QStringList{"Top:2:1234.5678", "Lithology:1:10001", "Deposition Age End:2:70"} << ""
+        << later.arg("Final da\nDeposição", "Início da\nDeposição").arg(3);
+}
+
+// The checks on the stored group; the run's checks give the same texts.
+void TstModelingStratiTableModel::storedChecks()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, complete);
+    QFETCH(QString, consistent);
+    StratiFixture f;
+    applyChanges(f, changes);
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    QString text;
+    QCOMPARE(model.checkCompleteness(text, true), complete.isEmpty());
+    QCOMPARE(text, complete);
+    QCOMPARE(model.checkCompleteness(text, false), complete.isEmpty());
+    text.clear();
+    QCOMPARE(model.checkConsistency(text, true), consistent.isEmpty());
+    QCOMPARE(text, consistent);
+    QString run;
+    QCOMPARE(bmiCheckStratigraphyComplete(f.group, bmiStratigraphyColumnTitles(), run), complete.isEmpty());
+    QCOMPARE(run, complete);
+    run.clear();
+    QCOMPARE(bmiCheckStratigraphyConsistent(f.group, bmiStratigraphyColumnTitles(), run), consistent.isEmpty());
+    QCOMPARE(run, consistent);
+}
+
+void TstModelingStratiTableModel::checkMessagesTranslatedAsQObject()
+{
+    ContextTranslator translator("QObject");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto guard = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    StratiFixture f;
+    applyChanges(f, {"Name:1:"});
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    QString text;
+    QVERIFY(!model.checkCompleteness(text, true));
+    QCOMPARE(text, QStringLiteral("EN Dado faltante: celula da linha 2 e coluna 'Nome' esta vazia!"));
+    QVERIFY(model.setData(model.index(1, Model::TopColumn), QString()));
+    QVERIFY(!model.validateTable(text, true));
+    QCOMPARE(text, QStringLiteral("EN Erro: celula da linha 2 e coluna 'Topo' esta vazia!"));
+}
+
 void TstModelingStratiTableModel::pasteBelowLastLayerIsOneStep()
 {
     StratiFixture f;
@@ -379,12 +545,6 @@ void TstModelingStratiTableModel::rowsAddedAndRemoved()
     StratiFixture f({0.0, 10.0});
     QWidget parent;
     Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
-    // Removing the only layer takes the base row with it.
-    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableAddRemRow(true, &model, 0, 1, {}));
-    QCOMPARE(model.rowCount(), 0);
-    stack()->undo();
-    QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(model.columnCells(Model::NameColumn), (QStringList{"L1", "L2"}));
     // Inserted rows with data: a lithology code the catalogue lacks is written empty.
     PdmuUndoManager::instance()->pushCommand(new CommandStratiTableAddRemRow(
         false, &model, 1, 2, {{Model::NameColumn, {"N1", "N2"}}, {Model::LithologyColumn, {"7", "99"}}}));
@@ -392,6 +552,115 @@ void TstModelingStratiTableModel::rowsAddedAndRemoved()
     QCOMPARE(model.rowCount(), 4);
     stack()->undo();
     QCOMPARE(model.rowCount(), 2);
+}
+
+void TstModelingStratiTableModel::removalIsExact_data()
+{
+    QTest::addColumn<QVector<double>>("tops");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("names");
+    const QVector<double> two = {0.0, 10.0};
+    const QVector<double> four = {100.0, 1234.5678, 1500.0, 2000.0};
+    QTest::newRow("first of two rows") << two << 0 << 1 << QStringList{"L2"};
+    QTest::newRow("last of two rows") << two << 1 << 1 << QStringList{"L1"};
+    QTest::newRow("one of four") << four << 1 << 1 << QStringList{"L1", "L3", "Base"};
+    QTest::newRow("count past the end") << four << 2 << 5 << QStringList{"L1", "L2"};
+    QTest::newRow("row past the end") << four << 4 << 1 << QStringList{"L1", "L2", "L3", "Base"};
+    QTest::newRow("negative row") << four << -1 << 1 << QStringList{"L1", "L2", "L3", "Base"};
+}
+
+// A removal takes exactly the rows asked for (that exist), and undo gives them back.
+void TstModelingStratiTableModel::removalIsExact()
+{
+    QFETCH(QVector<double>, tops);
+    QFETCH(int, row);
+    QFETCH(int, count);
+    QFETCH(QStringList, names);
+    StratiFixture f(tops);
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QMap<int, QStringList> before = model.cells();
+    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableAddRemRow(true, &model, row, count, {}));
+    QCOMPARE(model.columnCells(Model::NameColumn), names);
+    QCOMPARE(model.rowCount(), int(names.size()));
+    stack()->undo();
+    QCOMPARE(model.cells(), before);
+    stack()->redo();
+    QCOMPARE(model.columnCells(Model::NameColumn), names);
+}
+
+void TstModelingStratiTableModel::undoKeepsStoredLithologies_data()
+{
+    QTest::addColumn<bool>("sort");
+    QTest::newRow("row removal") << false;
+    QTest::newRow("sort") << true;
+}
+
+// Undo gives the rows back with their own lithology codes, also one the catalogue lost in the
+// meantime; the view shows that code as unknown.
+void TstModelingStratiTableModel::undoKeepsStoredLithologies()
+{
+    QFETCH(bool, sort);
+    StratiFixture f({300.0, 100.0, 200.0, 150.0});
+    f.setNumbers("Lithology", {3, 10001, 7, kNa});
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QMap<int, QStringList> before = model.cells();
+    if (sort)
+        PdmuUndoManager::instance()->pushCommand(new CommandStratiTableSort(&model));
+    else
+        PdmuUndoManager::instance()->pushCommand(new CommandStratiTableAddRemRow(true, &model, 0, 2, {}));
+    QVERIFY(f.catalogue->removeLithology(3));
+    stack()->undo();
+    QCOMPARE(model.cells(), before);
+    QCOMPARE(model.index(0, Model::LithologyColumn).data().toString(), QStringLiteral("Litologia desconhecida (3)"));
+    QCOMPARE(model.index(0, Model::LithologyColumn).data(Qt::BackgroundRole).value<QBrush>().color(),
+             QColor(255, 218, 185));
+    QCOMPARE(model.index(1, Model::LithologyColumn).data().toString(), QStringLiteral("Litologia misturada"));
+    QCOMPARE(model.index(2, Model::LithologyColumn).data().toString(), QStringLiteral("Folhelho"));
+    QCOMPARE(model.index(2, Model::LithologyColumn).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::white));
+}
+
+void TstModelingStratiTableModel::unitUndoGivesEveryTextBack_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("depths m to ft") << int(Model::TopColumn) << "m" << "ft";
+    QTest::newRow("from the base column") << int(Model::BaseColumn) << "m" << "ft";
+    QTest::newRow("from the thickness column") << int(Model::ThicknessColumn) << "m" << "km";
+    QTest::newRow("ages Ma to a") << int(Model::DepositionEndColumn) << "Ma" << "a";
+}
+
+// However often the change is redone, undo shows every cell (the computed base and thickness
+// included) and header as before the first conversion.
+void TstModelingStratiTableModel::unitUndoGivesEveryTextBack()
+{
+    QFETCH(int, column);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    StratiFixture f({100.0, 1234.5678, 1500.1, 2000.3});
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QStringList before = shownTable(model);
+    const QMap<int, QStringList> cells = model.cells();
+    QStringList units;
+    for (int c = Model::TopColumn; c <= Model::ErosionEndColumn; ++c)
+        units << model.columnUnit(c).symbol();
+    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableUnit(&model, column, Unit(from), Unit(to)));
+    const QStringList converted = shownTable(model);
+    QVERIFY(converted != before);
+    for (int i = 0; i < 3; ++i) {
+        stack()->undo();
+        QCOMPARE(shownTable(model), before);
+        QCOMPARE(model.cells(), cells);
+        stack()->redo();
+        QCOMPARE(shownTable(model), converted);
+    }
+    stack()->undo();
+    for (int c = Model::TopColumn; c <= Model::ErosionEndColumn; ++c)
+        QCOMPARE(model.columnUnit(c).symbol(), units.at(c - Model::TopColumn));
 }
 
 // Closing the table leaves its commands harmless: undo and redo do nothing to a gone model.

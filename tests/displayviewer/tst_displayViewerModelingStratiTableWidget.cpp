@@ -6,6 +6,7 @@
 #include "modalAnswerer.h"
 #include "sgStyleEditionDelegate.h"
 #include "sgStyleText.h"
+#include "contextTranslator.h"
 #include "stratiTableFixture.h"
 #include "zornaTestUnits.h"
 
@@ -17,10 +18,12 @@
 #include <QTimer>
 #include <QHeaderView>
 #include <cmath>
+#include <cstring>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 using Model = DisplayViewerModelingStratiTableModel;
@@ -54,6 +57,75 @@ void selectRows(Viewer &viewer, const QList<int> &rows)
         selection->select(viewer.tableModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+// The group as stored, one line per vector in name order: every double as its raw 64 bits,
+// every text as it is (a null text apart from an empty one).
+QStringList storedBytes(const StratiFixture &f)
+{
+    const auto bits = [](const QVector<double> &values) {
+        QStringList words;
+        for (double value : values) {
+            quint64 raw = 0;
+            std::memcpy(&raw, &value, sizeof raw);
+            words << QString::number(raw, 16);
+        }
+        return words.join(QLatin1Char(' '));
+    };
+    QStringList lines = {QStringLiteral("Top: ") + bits(f.tops->data())};
+    QStringList names;
+    for (const PdmSharedCurve &curve : f.group->curveList())
+        names << curve->name();
+    names.sort();
+    for (const QString &name : names) {
+        if (auto *numbers = qobject_cast<PdmNumericCurve *>(f.group->curve(name).data())) {
+            lines << name + QStringLiteral(": ") + bits(numbers->data());
+        } else if (auto *texts = qobject_cast<PdmTextCurve *>(f.group->curve(name).data())) {
+            QStringList values;
+            for (qsizetype i = 0; i < texts->size(); ++i)
+                values << (texts->value(i).isNull() ? QStringLiteral("<null>") : texts->value(i));
+            lines << name + QStringLiteral(": ") + values.join(QLatin1Char('|'));
+        }
+    }
+    return lines;
+}
+
+// Twenty edits of every kind through the viewer: cells of each rule, Delete, rows added and
+// removed, a sort and unit changes; each is one undo step.
+void twentyMixedEdits(Viewer &viewer)
+{
+    Model *model = viewer.tableModel();
+    const auto set = [model](int row, int column, const QString &value, int role = Qt::EditRole) {
+        QVERIFY2(model->setData(model->index(row, column), value, role), qPrintable(value));
+    };
+    const auto unit = [&viewer, model](int column, const char *to) {
+        PdmuUndoManager::instance()->pushCommand(new CommandStratiTableUnit(
+            model, column, model->columnUnit(column), Unit(QString::fromLatin1(to)), nullptr, &viewer, 2));
+    };
+    set(0, Model::NameColumn, QStringLiteral("Novo"));
+    set(1, Model::TopColumn, QStringLiteral("1300"));
+    set(1, Model::ErodedColumn, QStringLiteral("0"));
+    set(1, Model::ElementColumn, QStringLiteral("Selo"));
+    set(2, Model::LithologyColumn, QStringLiteral("7"), Qt::UserRole);
+    selectRows(viewer, {1});
+    viewer.addEntry();
+    set(1, Model::NameColumn, QStringLiteral("Inserida"));
+    set(1, Model::TopColumn, QStringLiteral("1250.125"));
+    select(viewer, {{0, Model::DepositionBeginColumn}, {0, Model::DepositionEndColumn}});
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(&viewer, &del);
+    unit(Model::TopColumn, "ft");
+    set(0, Model::TopColumn, QStringLiteral("5000.5"));
+    viewer.sortTable();
+    selectRows(viewer, {2});
+    viewer.removeEntry();
+    set(0, Model::DepositionBeginColumn, QStringLiteral("12.5"));
+    set(0, Model::StyleColumn, QStringLiteral("return SgStyle:new()"));
+    unit(Model::DepositionBeginColumn, "a");
+    set(0, Model::ElementColumn, QStringLiteral("Rocha Geradora"));
+    set(0, Model::KineticsColumn, QStringLiteral("TII"));
+    set(0, Model::ErodedColumn, QStringLiteral("20"));
+    unit(Model::BaseColumn, "m");
+}
+
 } // namespace
 
 class TstModelingStratiTableWidget : public QObject
@@ -71,10 +143,13 @@ private slots:
     void emptyWithoutModelGroup();
     void statusStates_data();
     void statusStates();
-    void statusEscapesNames();
+    void statusEscapesMessages();
     void addEntry_data();
     void addEntry();
     void removeNeverTakesTheBase();
+    void removingEveryLayerIsRefused_data();
+    void removingEveryLayerIsRefused();
+    void twentyEditsUndoneAndRedoneExactly();
     void sortOnlyWhenUnordered();
     void deleteKey_data();
     void deleteKey();
@@ -132,14 +207,20 @@ void TstModelingStratiTableWidget::statusStates()
     QCOMPARE(viewer->statusTitle(), QStringLiteral("A"));
 }
 
-// A layer name inside a message is text, not markup.
-void TstModelingStratiTableWidget::statusEscapesNames()
+// A message is text, not markup (here a translation holding tags); a title's line break shows
+// as one.
+void TstModelingStratiTableWidget::statusEscapesMessages()
 {
+    ContextTranslator translator("QObject", QStringLiteral("<b>EN</b> "));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto guard = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     StratiFixture f({100.0, 200.0, 200.0, 300.0});
-    f.setTexts("Name", {"L1", "<b>Nova</b>", "L3", "Base"});
-    f.setNumbers("Lithology", {3, 10001, 3, kNa});
+    f.setNumbers("Deposition Age End", {15, 20, 40, kNa});
     auto viewer = makeViewer(f);
-    QVERIFY2(viewer->statusHtml().contains(QStringLiteral("&lt;b&gt;Nova&lt;/b&gt;")), qPrintable(viewer->statusHtml()));
+    QVERIFY2(viewer->statusHtml().contains(QStringLiteral(
+                 "&lt;b&gt;EN&lt;/b&gt; Dado inconsistente: na linha 1, 'Início da<br>Deposição' deve ser maior do que "
+                 "'Final da<br>Deposição'.")),
+             qPrintable(viewer->statusHtml()));
     QVERIFY(!viewer->statusHtml().contains(QStringLiteral("<b>")));
 }
 
@@ -184,6 +265,57 @@ void TstModelingStratiTableWidget::removeNeverTakesTheBase()
     QCOMPARE(viewer->tableModel()->columnCells(Model::NameColumn), (QStringList{"L2", "Base"}));
     stack()->undo();
     QCOMPARE(viewer->tableModel()->columnCells(Model::NameColumn), (QStringList{"L1", "L2", "L3", "Base"}));
+}
+
+void TstModelingStratiTableWidget::removingEveryLayerIsRefused_data()
+{
+    QTest::addColumn<QVector<double>>("tops");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("the one layer of two rows") << QVector<double>{0.0, 10.0} << QList<int>{0};
+    QTest::newRow("the one layer and the base") << QVector<double>{0.0, 10.0} << QList<int>{0, 1};
+    QTest::newRow("all three layers") << QVector<double>{100.0, 1234.5678, 1500.0, 2000.0} << QList<int>{0, 1, 2};
+}
+
+// The base row needs a layer above it: a removal that would leave it alone is refused.
+void TstModelingStratiTableWidget::removingEveryLayerIsRefused()
+{
+    QFETCH(QVector<double>, tops);
+    QFETCH(QList<int>, rows);
+    StratiFixture f(tops);
+    auto viewer = makeViewer(f);
+    const QMap<int, QStringList> before = viewer->tableModel()->cells();
+    selectRows(*viewer, rows);
+    ModalAnswerer answerer;
+    viewer->removeEntry();
+    QCOMPARE(answerer.texts,
+             QStringList{"A última camada não pode ser removida: a tabela precisa de ao menos uma camada acima da base."});
+    QCOMPARE(stack()->count(), 0);
+    QCOMPARE(viewer->tableModel()->cells(), before);
+}
+
+// Undoing twenty mixed edits gives the stored group back byte for byte; redoing them gives the
+// edited table and group back.
+void TstModelingStratiTableWidget::twentyEditsUndoneAndRedoneExactly()
+{
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    Model *model = viewer->tableModel();
+    const QStringList stored = storedBytes(f);
+    const QMap<int, QStringList> cells = model->cells();
+    twentyMixedEdits(*viewer);
+    QCOMPARE(stack()->count(), 20);
+    QVERIFY(viewer->statusHtml().contains(QStringLiteral("#008000")) || viewer->statusHtml().contains(QStringLiteral("#0000ff")));
+    const QStringList edited = storedBytes(f);
+    const QMap<int, QStringList> editedCells = model->cells();
+    QVERIFY(edited != stored);
+    while (stack()->canUndo())
+        stack()->undo();
+    QCOMPARE(model->cells(), cells);
+    QCOMPARE(storedBytes(f), stored);
+    while (stack()->canRedo())
+        stack()->redo();
+    QCOMPARE(model->cells(), editedCells);
+    QCOMPARE(storedBytes(f), edited);
 }
 
 void TstModelingStratiTableWidget::sortOnlyWhenUnordered()
@@ -257,9 +389,7 @@ void TstModelingStratiTableWidget::closingRemovesItsCommands()
 {
     StratiFixture f;
     auto viewer = makeViewer(f);
-    for (int i = 0; i < 20; ++i)
-        QVERIFY(viewer->tableModel()->setData(viewer->tableModel()->index(i % 3, Model::DepositionEndColumn),
-                                              QString::number(i + 1)));
+    twentyMixedEdits(*viewer);
     QCOMPARE(stack()->count(), 20);
     viewer.reset();
     QCOMPARE(stack()->count(), 0);

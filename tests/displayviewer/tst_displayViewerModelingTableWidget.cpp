@@ -4,6 +4,7 @@
 #include "displayViewerModelingTableModel.h"
 #include "displayViewerModelingTableWidget.h"
 #include "modalAnswerer.h"
+#include "contextTranslator.h"
 #include "modelingTableFixture.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -78,6 +80,9 @@ private slots:
     void editRules();
     void checks_data();
     void checks();
+    void checkMessagesTranslatedAsQObject_data();
+    void checkMessagesTranslatedAsQObject();
+    void absentWithoutFlagIsMissing();
     void writeDropsTrailingEmptyRowsAndClearsToAbsent();
     void unitRoundTrip();
     void sortAscending();
@@ -188,6 +193,11 @@ void TstModelingTableWidget::checks()
     QFETCH(QString, saveMessage);
     QFETCH(QString, completeMessage);
     QFETCH(QString, consistentMessage);
+    const QString prefix = QTest::currentTestFunction() == QByteArray("checks") ? QString() : QStringLiteral("EN ");
+    const auto translated = [&](const QString &text) { return text.isEmpty() ? text : prefix + text; };
+    saveMessage = translated(saveMessage);
+    completeMessage = translated(completeMessage);
+    consistentMessage = translated(consistentMessage);
     Fixture f(index, values);
     Model model(f.dm.get(), f.group, nullptr);
     if (clearRow >= 0)
@@ -201,6 +211,36 @@ void TstModelingTableWidget::checks()
     message.clear();
     QCOMPARE(model.checkConsistency(message, true), consistentMessage.isEmpty());
     QCOMPARE(message, consistentMessage);
+}
+
+// The check messages are translated in the context "QObject".
+void TstModelingTableWidget::checkMessagesTranslatedAsQObject_data()
+{
+    checks_data();
+}
+
+void TstModelingTableWidget::checkMessagesTranslatedAsQObject()
+{
+    ContextTranslator translator("QObject");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto guard = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    checks();
+}
+
+// An emptied value is stored as the curve's absent value, and counts as missing even where the
+// curve does not flag absent values.
+void TstModelingTableWidget::absentWithoutFlagIsMissing()
+{
+    Fixture f;
+    f.pwd->setNaValue(false, Fixture::kAbsent);
+    Model model(f.dm.get(), f.group, nullptr);
+    QVERIFY(model.setData(model.index(2, 1), QString()));
+    QString message;
+    QVERIFY(model.validateTable(message, true));
+    model.pdmWrite();
+    QCOMPARE(f.pwd->value(2), Fixture::kAbsent);
+    QVERIFY(!model.checkCompleteness(message, true));
+    QCOMPARE(message, QStringLiteral("Dado faltante: celula da linha 3 e coluna 'PWD' esta vazia!"));
 }
 
 void TstModelingTableWidget::writeDropsTrailingEmptyRowsAndClearsToAbsent()

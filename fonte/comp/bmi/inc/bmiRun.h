@@ -34,12 +34,19 @@ class QWidget;
 // and the title. The viewers run it on their working cells, the run on the stored index.
 BMI_EXPORT bool bmiCheckAscendingCells(const QVector<std::optional<double>> &cells, const QString &title,
                                        QString &errorText);
-BMI_EXPORT bool bmiCheckStratigraphyCells(const PdmSharedCurveGroup &table, QString &errorText);
-BMI_EXPORT bool bmiCheckStratigraphyComplete(const PdmSharedCurveGroup &table, QString &errorText);
-BMI_EXPORT bool bmiCheckStratigraphyConsistent(const PdmSharedCurveGroup &table, QString &errorText);
+// The stratigraphy table's column titles by column number, as the table shows them.
+BMI_EXPORT QMap<int, QString> bmiStratigraphyColumnTitles();
+// The stratigraphy checks on the stored group; messages name the columns by these titles.
+BMI_EXPORT bool bmiCheckStratigraphyCells(const PdmSharedCurveGroup &table, const QMap<int, QString> &titles,
+                                          QString &errorText);
+BMI_EXPORT bool bmiCheckStratigraphyComplete(const PdmSharedCurveGroup &table, const QMap<int, QString> &titles,
+                                             QString &errorText);
+BMI_EXPORT bool bmiCheckStratigraphyConsistent(const PdmSharedCurveGroup &table, const QMap<int, QString> &titles,
+                                               QString &errorText);
 BMI_EXPORT bool bmiCheckBoundaryCells(const PdmSharedCurveGroup &table, QString &errorText);
 BMI_EXPORT bool bmiCheckBoundaryComplete(const PdmSharedCurveGroup &table, QString &errorText);
-BMI_EXPORT bool bmiCheckBoundaryUnique(const PdmSharedCurveGroup &table, QString &errorText);
+// No two neighbouring ages equal; the message names the column by title (the index's name when null).
+BMI_EXPORT bool bmiCheckBoundaryUnique(const PdmSharedCurveGroup &table, const QString &title, QString &errorText);
 // Runs the checks in order and warns ("Aviso...") at the first that fails.
 BMI_EXPORT bool bmiCheckModelTables(PdmDataManager *dataManager, LithologyManagerBase *lithologyManager,
                                     const QString &modelName, const PdmSharedCurveGroup &stratigraphyTable,

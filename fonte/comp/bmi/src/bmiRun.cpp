@@ -33,6 +33,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -61,19 +62,14 @@ bool bmiHasNumber(PdmNumericCurve *c, int row)
     return c && row < c->size() && c->isValid(row) && !c->isNa(row) && std::isfinite(c->value(row));
 }
 
-bool bmiHasText(PdmTextCurve *c, int row)
-{
-    return c && row < c->size() && c->isValid(row) && !c->isNa(row) && !c->value(row).trimmed().isEmpty();
-}
-
 QString bmiEmptyCellText(int row, const QString &column)
 {
-    return QCoreApplication::translate("BmiRun", "Erro: celula da linha %1 e coluna '%2' esta vazia!").arg(row + 1).arg(column);
+    return QCoreApplication::translate("QObject", "Erro: celula da linha %1 e coluna '%2' esta vazia!").arg(row + 1).arg(column);
 }
 
 QString bmiMissingCellText(int row, const QString &column)
 {
-    return QCoreApplication::translate("BmiRun", "Dado faltante: celula da linha %1 e coluna '%2' esta vazia!").arg(row + 1).arg(column);
+    return QCoreApplication::translate("QObject", "Dado faltante: celula da linha %1 e coluna '%2' esta vazia!").arg(row + 1).arg(column);
 }
 
 bool bmiLoaded(const PdmSharedCurveGroup &table, QString &errorText)
@@ -97,8 +93,8 @@ bool bmiIndexHasNumber(PdmNumericIndex *index, int row)
     return index && row < index->size() && index->isValid(row) && std::isfinite(index->value(row));
 }
 
-// Cells of the index filled and never decreasing.
-bool bmiCheckIndexCells(const PdmSharedCurveGroup &table, QString &errorText)
+// Cells of the index filled and never decreasing; the message names the index without a title.
+bool bmiCheckIndexCells(const PdmSharedCurveGroup &table, const QString &title, QString &errorText)
 {
     if (!bmiLoaded(table, errorText))
         return false;
@@ -110,10 +106,8 @@ bool bmiCheckIndexCells(const PdmSharedCurveGroup &table, QString &errorText)
     QVector<std::optional<double>> cells;
     for (int row = 0; row < index->size(); ++row)
         cells.append(bmiIndexHasNumber(index, row) ? std::optional<double>(index->value(row)) : std::nullopt);
-    return bmiCheckAscendingCells(cells, index->name(), errorText);
+    return bmiCheckAscendingCells(cells, title.isNull() ? index->name() : title, errorText);
 }
-
-const char *const kBmiLayerNumbers[] = {"Deposition Age Begin", "Deposition Age End", "Lithology"};
 
 } // namespace
 
@@ -126,7 +120,7 @@ bool bmiCheckAscendingCells(const QVector<std::optional<double>> &cells, const Q
             return false;
         }
         if (row > 0 && *cells.at(row) < *cells.at(row - 1)) {
-            errorText = QCoreApplication::translate("BmiRun", "Erro: ordem crescente não respeitado na coluna '%3' entre as celulas das linhas %1 e %2.")
+            errorText = QCoreApplication::translate("QObject", "Erro: ordem crescente não respeitado na coluna '%3' entre as celulas das linhas %1 e %2.")
                             .arg(row)
                             .arg(row + 1)
                             .arg(title);
@@ -136,13 +130,64 @@ bool bmiCheckAscendingCells(const QVector<std::optional<double>> &cells, const Q
     return true;
 }
 
-bool bmiCheckStratigraphyCells(const PdmSharedCurveGroup &table, QString &errorText)
+QMap<int, QString> bmiStratigraphyColumnTitles()
 {
-    CALL_STACK_SCOPE("bmiCheckStratigraphyCells");
-    return bmiCheckIndexCells(table, errorText);
+    // Translated in the table model's context: the run names the columns as the table shows them.
+    const char *const context = "DisplayViewerModelingStratiTableModel";
+    return {{0, QCoreApplication::translate(context, "Nome")},
+            {1, QCoreApplication::translate(context, "Estilo")},
+            {2, QCoreApplication::translate(context, "Topo")},
+            {3, QCoreApplication::translate(context, "Base")},
+            {4, QCoreApplication::translate(context, "Espessura\nPresente")},
+            {5, QCoreApplication::translate(context, "Espessura\nErodida")},
+            {6, QCoreApplication::translate(context, "Início da\nDeposição")},
+            {7, QCoreApplication::translate(context, "Final da\nDeposição")},
+            {8, QCoreApplication::translate(context, "Início da\nErosão")},
+            {9, QCoreApplication::translate(context, "Final da\nErosão")},
+            {10, QCoreApplication::translate(context, "Litologia")},
+            {11, QCoreApplication::translate(context, "Sistema\nPetrolífero")},
+            {12, QCoreApplication::translate(context, "Cinética")}};
 }
 
-bool bmiCheckStratigraphyComplete(const PdmSharedCurveGroup &table, QString &errorText)
+bool bmiCheckStratigraphyCells(const PdmSharedCurveGroup &table, const QMap<int, QString> &titles, QString &errorText)
+{
+    CALL_STACK_SCOPE("bmiCheckStratigraphyCells");
+    return bmiCheckIndexCells(table, titles.value(2), errorText);
+}
+
+namespace {
+
+bool bmiStoredAbsent(PdmNumericCurve *c, int row)
+{
+    return !c || row >= c->size() || c->value(row) == c->naValue();
+}
+
+bool bmiStoredTextAbsent(PdmTextCurve *c, int row)
+{
+    return !c || row >= c->size() || c->value(row) == c->naValue();
+}
+
+// Eroded: a thickness that is neither absent nor 0.
+bool bmiErodedSome(PdmNumericCurve *eroded, int row)
+{
+    return !bmiStoredAbsent(eroded, row) && eroded->value(row) != 0.0;
+}
+
+QString bmiInconsistentText(const QMap<int, QString> &titles, int later, int earlier, int row)
+{
+    return QCoreApplication::translate("QObject", "Dado inconsistente: na linha %3, '%2' deve ser maior do que '%1'.")
+        .arg(titles.value(later), titles.value(earlier))
+        .arg(row + 1);
+}
+
+const char *const kBmiStratiTextCurves[] = {"Name", "Style", "Element", "Kinetics"};
+const int kBmiStratiTextColumns[] = {0, 1, 11, 12};
+const char *const kBmiStratiNumberCurves[] = {"Eroded Thickness", "Deposition Age Begin", "Deposition Age End",
+                                              "Erosion Age Begin", "Erosion Age End", "Lithology"};
+
+} // namespace
+
+bool bmiCheckStratigraphyComplete(const PdmSharedCurveGroup &table, const QMap<int, QString> &titles, QString &errorText)
 {
     CALL_STACK_SCOPE("bmiCheckStratigraphyComplete");
     if (!bmiLoaded(table, errorText))
@@ -150,58 +195,91 @@ bool bmiCheckStratigraphyComplete(const PdmSharedCurveGroup &table, QString &err
     const int rows = table->index() ? table->index()->numValues() : 0;
     // n tops describe n - 1 layers: the last row is the deepest base.
     if (rows < 2) {
-        errorText = QCoreApplication::translate("BmiRun", "Dado faltante: precisa ter pelo menos uma (1) camada cadastrada na tabela para criar um modelo!");
+        errorText = QCoreApplication::translate("QObject", "Dado faltante: precisa ter pelo menos uma (1) camada cadastrada na tabela para criar um modelo!");
         return false;
     }
-    PdmTextCurve *names = bmiTextColumn(table, QStringLiteral("Name"));
-    for (int row = 0; row + 1 < rows; ++row) {
-        if (!bmiHasText(names, row)) {
-            errorText = bmiMissingCellText(row, QStringLiteral("Name"));
-            return false;
+    const int layers = rows - 1;
+    const auto missing = [&](int row, int column) {
+        errorText = bmiMissingCellText(row, titles.value(column));
+        return false;
+    };
+    PdmTextCurve *element = bmiTextColumn(table, QStringLiteral("Element"));
+    for (std::size_t i = 0; i < std::size(kBmiStratiTextColumns); ++i) {
+        PdmTextCurve *texts = bmiTextColumn(table, QString::fromLatin1(kBmiStratiTextCurves[i]));
+        const int column = kBmiStratiTextColumns[i];
+        for (int row = 0; row < layers; ++row) {
+            // A kinetic model belongs to source rocks only.
+            if (column == 12 && (!element || row >= element->size() || element->value(row) != QLatin1String("Rocha Geradora")))
+                continue;
+            if (bmiStoredTextAbsent(texts, row))
+                return missing(row, column);
         }
-        for (const char *column : kBmiLayerNumbers) {
-            if (!bmiHasNumber(bmiNumericColumn(table, QString::fromLatin1(column)), row)) {
-                errorText = bmiMissingCellText(row, QString::fromLatin1(column));
-                return false;
-            }
+    }
+    PdmNumericCurve *eroded = bmiNumericColumn(table, QString::fromLatin1(kBmiStratiNumberCurves[0]));
+    // Column 5 is never missing: an absent eroded thickness means no erosion.
+    for (int column = 6; column <= 10; ++column) {
+        PdmNumericCurve *numbers = bmiNumericColumn(table, QString::fromLatin1(kBmiStratiNumberCurves[column - 5]));
+        const bool erosionAge = column == 8 || column == 9;
+        for (int row = 0; row < layers; ++row) {
+            if (erosionAge && !bmiErodedSome(eroded, row))
+                continue;
+            if (bmiStoredAbsent(numbers, row))
+                return missing(row, column);
         }
     }
     return true;
 }
 
-bool bmiCheckStratigraphyConsistent(const PdmSharedCurveGroup &table, QString &errorText)
+bool bmiCheckStratigraphyConsistent(const PdmSharedCurveGroup &table, const QMap<int, QString> &titles, QString &errorText)
 {
     CALL_STACK_SCOPE("bmiCheckStratigraphyConsistent");
     if (!bmiLoaded(table, errorText))
         return false;
     PdmNumericIndex *tops = bmiNumericIndex(table);
-    PdmNumericCurve *begin = bmiNumericColumn(table, QStringLiteral("Deposition Age Begin"));
-    PdmNumericCurve *end = bmiNumericColumn(table, QStringLiteral("Deposition Age End"));
-    PdmNumericCurve *lithology = bmiNumericColumn(table, QStringLiteral("Lithology"));
-    PdmTextCurve *names = bmiTextColumn(table, QStringLiteral("Name"));
-    const int rows = tops ? tops->size() : 0;
-    for (int row = 0; row + 1 < rows; ++row) {
-        if (bmiHasNumber(begin, row) && bmiHasNumber(end, row) && begin->value(row) < end->value(row)) {
-            errorText = QCoreApplication::translate("BmiRun", "Dado inconsistente: na linha %3, '%2' deve ser maior do que '%1'.")
-                            .arg(QStringLiteral("Deposition Age End"), QStringLiteral("Deposition Age Begin"))
-                            .arg(row + 1);
+    const int rows = tops ? int(tops->size()) : 0;
+    if (rows < 2)
+        return true;
+    const int layers = rows - 1;
+    PdmNumericCurve *curves[std::size(kBmiStratiNumberCurves)];
+    for (std::size_t i = 0; i < std::size(kBmiStratiNumberCurves); ++i)
+        curves[i] = bmiNumericColumn(table, QString::fromLatin1(kBmiStratiNumberCurves[i]));
+    PdmNumericCurve *eroded = curves[0];
+    // An absent age is reported by the completeness check, not compared as an age: NaN fails no test.
+    const auto at = [&](int column, int row) {
+        PdmNumericCurve *c = curves[column - 5];
+        return bmiStoredAbsent(c, row) ? std::nan("") : c->value(row);
+    };
+    // Ages count back from the present.
+    for (int j = 0; j < layers; ++j) {
+        if (at(7, j) > at(6, j)) {
+            errorText = bmiInconsistentText(titles, 7, 6, j);
             return false;
         }
-        // The layer above was deposited after the one below.
-        if (row + 2 < rows && bmiHasNumber(begin, row) && bmiHasNumber(end, row + 1)
-            && begin->value(row) > end->value(row + 1)) {
-            errorText = QCoreApplication::translate("BmiRun", "Dado inconsistente: '%1' da linha %3 deve ser menor do que '%2' da linha %4. ")
-                            .arg(QStringLiteral("Deposition Age Begin"), QStringLiteral("Deposition Age End"))
-                            .arg(row + 1)
-                            .arg(row + 2);
+        if (j + 1 < layers && at(6, j) > at(7, j + 1)) {
+            errorText = QCoreApplication::translate("QObject", "Dado inconsistente: '%1' da linha %3 deve ser menor do que '%2' da linha %4. ")
+                            .arg(titles.value(6), titles.value(7))
+                            .arg(j + 1)
+                            .arg(j + 2);
             return false;
         }
-        // A mixed lithology is measured over the layer's thickness: none to measure.
-        if (bmiHasNumber(lithology, row) && std::fabs(lithology->value(row)) < 2147483647.0
-            && Lithology::isReserved(int(std::trunc(lithology->value(row)))) && tops->value(row + 1) <= tops->value(row)) {
-            errorText = QCoreApplication::translate("BmiRun", "Dado inconsistente: '%1' não pode ser do tipo misturada numa camada de espessura nula (linha %2)")
-                            .arg(bmiHasText(names, row) ? names->value(row) : QStringLiteral("Lithology"))
-                            .arg(row + 1);
+        const bool erodedLayer = !bmiStoredAbsent(eroded, j) && eroded->value(j) > 0.0;
+        if (erodedLayer && at(9, j) >= at(8, j)) {
+            errorText = bmiInconsistentText(titles, 9, 8, j);
+            return false;
+        }
+        if (erodedLayer && at(7, j) < at(8, j)) {
+            errorText = bmiInconsistentText(titles, 8, 7, j);
+            return false;
+        }
+    }
+    // A mixed lithology is measured over the layer's thickness: none to measure.
+    for (int i = 0; i < layers; ++i) {
+        const double code = at(10, i);
+        if (tops->value(i + 1) == tops->value(i) && std::isfinite(code) && std::fabs(code) < 2147483647.0
+            && Lithology::isReserved(int(std::trunc(code)))) {
+            errorText = QCoreApplication::translate("QObject", "Dado inconsistente: '%1' não pode ser do tipo misturada numa camada de espessura nula (linha %2)")
+                            .arg(titles.value(10))
+                            .arg(i + 1);
             return false;
         }
     }
@@ -211,7 +289,7 @@ bool bmiCheckStratigraphyConsistent(const PdmSharedCurveGroup &table, QString &e
 bool bmiCheckBoundaryCells(const PdmSharedCurveGroup &table, QString &errorText)
 {
     CALL_STACK_SCOPE("bmiCheckBoundaryCells");
-    if (!bmiCheckIndexCells(table, errorText))
+    if (!bmiCheckIndexCells(table, QString(), errorText))
         return false;
     PdmNumericCurve *pwd = bmiNumericColumn(table, QStringLiteral("PWD"));
     const int rows = table->index()->numValues();
@@ -230,7 +308,7 @@ bool bmiCheckBoundaryComplete(const PdmSharedCurveGroup &table, QString &errorTe
     if (!bmiLoaded(table, errorText))
         return false;
     if (!table->index() || table->index()->numValues() < 1) {
-        errorText = QCoreApplication::translate("BmiRun", "Dado faltante: precisa ter pelo menos uma (1) linha cadastrada na tabela!");
+        errorText = QCoreApplication::translate("QObject", "Dado faltante: precisa ter pelo menos uma (1) linha cadastrada na tabela!");
         return false;
     }
     PdmNumericCurve *pwd = bmiNumericColumn(table, QStringLiteral("PWD"));
@@ -243,23 +321,21 @@ bool bmiCheckBoundaryComplete(const PdmSharedCurveGroup &table, QString &errorTe
     return true;
 }
 
-bool bmiCheckBoundaryUnique(const PdmSharedCurveGroup &table, QString &errorText)
+bool bmiCheckBoundaryUnique(const PdmSharedCurveGroup &table, const QString &title, QString &errorText)
 {
     CALL_STACK_SCOPE("bmiCheckBoundaryUnique");
     if (!bmiLoaded(table, errorText))
         return false;
     PdmNumericIndex *ages = bmiNumericIndex(table);
-    QMap<double, int> seen;
-    for (int row = 0; ages && row < ages->size(); ++row) {
-        const auto it = seen.constFind(ages->value(row));
-        if (it != seen.constEnd()) {
-            errorText = QCoreApplication::translate("BmiRun", "Dado inconsistente: valores duplicados na coluna '%3' (linhas %1 e %2)")
-                            .arg(it.value() + 1)
+    // The ages are in order (the table check comes first): a repeated age sits next to its twin.
+    for (int row = 1; ages && row < ages->size(); ++row) {
+        if (ages->value(row) == ages->value(row - 1)) {
+            errorText = QCoreApplication::translate("QObject", "Dado inconsistente: valores duplicados na coluna '%3' (linhas %1 e %2)")
+                            .arg(row)
                             .arg(row + 1)
-                            .arg(ages->name());
+                            .arg(title.isNull() ? ages->name() : title);
             return false;
         }
-        seen.insert(ages->value(row), row);
     }
     return true;
 }
@@ -269,14 +345,16 @@ bool bmiCheckModelTables(PdmDataManager *, LithologyManagerBase *, const QString
 {
     CALL_STACK_SCOPE("bmiCheckModelTables");
     QString error;
-    if (!bmiCheckStratigraphyCells(stratigraphyTable, error) || !bmiCheckStratigraphyComplete(stratigraphyTable, error)
-        || !bmiCheckStratigraphyConsistent(stratigraphyTable, error)) {
+    const QMap<int, QString> titles = bmiStratigraphyColumnTitles();
+    if (!bmiCheckStratigraphyCells(stratigraphyTable, titles, error)
+        || !bmiCheckStratigraphyComplete(stratigraphyTable, titles, error)
+        || !bmiCheckStratigraphyConsistent(stratigraphyTable, titles, error)) {
         pdmLuaWarn(bmiWarningTitle(),
                    QCoreApplication::translate("BmiRun", "Erro verificando a tabela de estatrigrafia do modelo %1:\n%2\n").arg(modelName, error));
         return false;
     }
     if (!bmiCheckBoundaryCells(boundaryTable, error) || !bmiCheckBoundaryComplete(boundaryTable, error)
-        || !bmiCheckBoundaryUnique(boundaryTable, error)) {
+        || !bmiCheckBoundaryUnique(boundaryTable, QString(), error)) {
         pdmLuaWarn(bmiWarningTitle(),
                    QCoreApplication::translate("BmiRun", "Erro verificando a tabela de condições de contorno do modelo %1:\n%2\n").arg(modelName, error));
         return false;

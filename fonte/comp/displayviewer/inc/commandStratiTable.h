@@ -78,7 +78,8 @@ public:
     void undo() override;
 
 private:
-    void insert(const QMap<int, QStringList> &texts);
+    // newRows: rows made by the command (unknown lithology codes emptied), else rows given back.
+    void insert(const QMap<int, QStringList> &texts, bool newRows);
     void remove();
 
     QPointer<DisplayViewerModelingStratiTableModel> m_model;
@@ -87,6 +88,7 @@ private:
     int m_count;
     QMap<int, QStringList> m_rowData;
     QMap<int, QStringList> m_removed;
+    QStringList m_insertedIds;
 };
 
 class DISPLAYVIEWER_EXPORT CommandStratiTableSort : public CommandStratiTable

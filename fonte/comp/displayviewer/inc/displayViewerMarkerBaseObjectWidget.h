@@ -18,7 +18,13 @@ class PdmMarkerTreeModel;
 class PdmMarkerTreeProxy;
 class QAction;
 class QMenu;
+class QPushButton;
 class SgStyleEditionBtn;
+
+// The depth and name order buttons of the marker panels: checkable, framed in red when
+// checked, exclusive (a button group owned by owner), depth order checked and set on proxy.
+DISPLAYVIEWER_EXPORT void dvSetupMarkerOrderButtons(QObject *owner, QPushButton *byDepth, QPushButton *byName,
+                                                    PdmMarkerTreeProxy *proxy);
 
 namespace Ui {
 class DisplayViewerMarkerBaseObjectWidget;

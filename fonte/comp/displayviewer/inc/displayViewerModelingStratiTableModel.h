@@ -119,6 +119,9 @@ private:
     QMap<int, QString> m_titles;
     QMap<int, QStringList> m_cells;
     QMap<int, Unit> m_units;
+    // The cells and units of the last write, to leave columns that did not change.
+    QMap<int, QStringList> m_written;
+    QMap<int, Unit> m_writtenUnits;
     int m_columnCount = 0;
     int m_rowCount = 0;
     bool m_valid = false;

@@ -8,6 +8,7 @@
 #include "pdmHandle.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
 
 class DisplayViewerModelingStratiTableModel;
@@ -18,6 +19,8 @@ class PdmSyncManager;
 class QAction;
 class QLabel;
 class QMenu;
+class QSplitter;
+class QTabWidget;
 class QTextEdit;
 class Unit;
 class UnitMenu;
@@ -67,6 +70,8 @@ public:
     QString statusHtml() const;
     QString statusTitle() const;
     QList<QAction *> viewerActions() const;
+    // The layer import panel while it is open (tabs "Marcadores" and "Camadas").
+    QTabWidget *importPanel() const;
 
 public slots:
     void updateStratiTableState(bool write);
@@ -76,6 +81,7 @@ public slots:
     void removeEntry();
     void sortTable();
     void importLayers();
+    void receiveObj(QSet<PdmSharedMarkerBaseObject> objects);
     void cutHandler();
     void copyHandler();
     void pasteHandler();
@@ -103,6 +109,9 @@ private:
     void invalidateViewer();
     QString modelName() const;
     void push(class CommandStratiTable *command);
+    PdmSharedWell modelWell() const;
+    void closeImportPanel();
+    void modelAttributeChanged(const QString &name);
 
     PdmSharedProject m_project;
     PdmDataManager *m_dataManager = nullptr;
@@ -121,6 +130,9 @@ private:
     QMenu *m_unitSubMenu = nullptr;
     UnitMenu *m_unitMenu = nullptr;
     int m_unitColumn = -1;
+    QSplitter *m_splitter = nullptr;
+    QPointer<QTabWidget> m_importPanel;
+    QPointer<QObject> m_watchedModelAttributes;
     bool m_follow = true;
 };
 

@@ -4,6 +4,9 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using Model = DisplayViewerModelingStratiTableModel;
@@ -182,28 +185,42 @@ CommandStratiTableAddRemRow::CommandStratiTableAddRemRow(bool remove, DisplayVie
       m_rowData(rowData)
 {
     connectWidget(widget);
-    // The last layer goes with the base row.
-    if (remove && model->rowCount() == 2)
-        m_count = 2;
-    if (remove)
+    // Exactly the rows asked for, clamped to those that exist.
+    if (remove) {
+        const int rows = model ? model->rowCount() : 0;
+        if (m_row < 0 || m_row >= rows)
+            m_count = 0;
+        m_count = std::clamp(m_count, 0, std::max(0, rows - m_row));
         this->remove();
-    else
-        insert(m_rowData);
+    } else {
+        m_row = std::clamp(m_row, 0, model ? model->rowCount() : 0);
+        insert(m_rowData, true);
+    }
     emit actionDone();
 }
 
-void CommandStratiTableAddRemRow::insert(const QMap<int, QStringList> &texts)
+void CommandStratiTableAddRemRow::insert(const QMap<int, QStringList> &texts, bool newRows)
 {
     Model *model = m_model.data();
-    if (!model)
+    if (!model || m_count <= 0)
         return;
     model->insertRows(m_row, m_count);
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         for (int i = 0; i < m_count && i < it.value().size(); ++i)
             model->setCell(m_row + i, it.key(), it.value().at(i));
     }
+    // A redo gives the new rows the identifiers they had the first time.
+    if (newRows && m_insertedIds.isEmpty()) {
+        m_insertedIds = model->columnCells(Model::IdColumn).mid(m_row, m_count);
+    } else if (newRows) {
+        for (int i = 0; i < m_count && i < m_insertedIds.size(); ++i)
+            model->setCell(m_row + i, Model::IdColumn, m_insertedIds.at(i));
+    }
     if (!texts.isEmpty()) {
-        clearUnknownLithologies(model, m_row, m_count);
+        // New rows take only codes the catalogue knows; rows given back keep their own texts
+        // (the view flags a code the catalogue lost).
+        if (newRows)
+            clearUnknownLithologies(model, m_row, m_count);
         model->signalLayout();
     }
 }
@@ -211,7 +228,7 @@ void CommandStratiTableAddRemRow::insert(const QMap<int, QStringList> &texts)
 void CommandStratiTableAddRemRow::remove()
 {
     Model *model = m_model.data();
-    if (!model)
+    if (!model || m_count <= 0)
         return;
     m_removed.clear();
     for (int c = 0; c <= Model::IdColumn; ++c)
@@ -225,7 +242,7 @@ void CommandStratiTableAddRemRow::doRedo(bool firstTime)
         if (m_remove)
             remove();
         else
-            insert(m_rowData);
+            insert(m_rowData, true);
     }
     emit actionDone();
 }
@@ -234,7 +251,7 @@ void CommandStratiTableAddRemRow::undo()
 {
     if (Model *model = m_model.data()) {
         if (m_remove)
-            insert(m_removed);
+            insert(m_removed, false);
         else
             model->removeRows(m_row, m_count);
     }
@@ -263,8 +280,8 @@ void CommandStratiTableSort::doRedo(bool)
 void CommandStratiTableSort::undo()
 {
     if (Model *model = m_model.data()) {
+        // The rows as they were, lithology codes included.
         model->setCells(m_before);
-        clearUnknownLithologies(model, 0, model->rowCount());
         model->signalLayout();
     }
     emit actionDone();

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QPushButton>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
@@ -24,6 +25,19 @@
 
 namespace {
 const char kDvPanelOrderSheet[] = "QPushButton::checked {border: 2px solid rgb(170, 0, 0); border-radius: 6px;}";
+}
+
+void dvSetupMarkerOrderButtons(QObject *owner, QPushButton *byDepth, QPushButton *byName, PdmMarkerTreeProxy *proxy)
+{
+    auto *order = new QButtonGroup(owner);
+    order->setExclusive(true);
+    for (QPushButton *button : {byDepth, byName}) {
+        button->setCheckable(true);
+        button->setStyleSheet(QString::fromLatin1(kDvPanelOrderSheet));
+        order->addButton(button);
+    }
+    byDepth->setChecked(true);
+    proxy->setDepthOrdering(true);
 }
 
 DisplayViewerMarkerBaseObjectWidget::DisplayViewerMarkerBaseObjectWidget(PdmMarkerManagerBase *manager,
@@ -83,14 +97,7 @@ void DisplayViewerMarkerBaseObjectWidget::initialize()
         m_contextMenu->addAction(properties);
     m_ui->objectTree->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    m_ui->orderByDepthBtn->setStyleSheet(QString::fromLatin1(kDvPanelOrderSheet));
-    m_ui->orderByNameBtn->setStyleSheet(QString::fromLatin1(kDvPanelOrderSheet));
-    auto *order = new QButtonGroup(this);
-    order->setExclusive(true);
-    order->addButton(m_ui->orderByDepthBtn);
-    order->addButton(m_ui->orderByNameBtn);
-    m_ui->orderByDepthBtn->setChecked(true);
-    m_proxy->setDepthOrdering(true);
+    dvSetupMarkerOrderButtons(this, m_ui->orderByDepthBtn, m_ui->orderByNameBtn, m_proxy);
 
     updateTitleLabel();
     m_ui->addObjectBtn->setToolTip(m_texts.addTip);

@@ -63,19 +63,7 @@ DisplayViewerModelingStratiTableModel::DisplayViewerModelingStratiTableModel(Pdm
       m_index(group ? group->index() : PdmSharedIndex()),
       m_parentWidget(parent)
 {
-    m_titles = {{0, tr("Nome")},
-                {1, tr("Estilo")},
-                {2, tr("Topo")},
-                {3, tr("Base")},
-                {4, tr("Espessura\nPresente")},
-                {5, tr("Espessura\nErodida")},
-                {6, tr("Início da\nDeposição")},
-                {7, tr("Final da\nDeposição")},
-                {8, tr("Início da\nErosão")},
-                {9, tr("Final da\nErosão")},
-                {10, tr("Litologia")},
-                {11, tr("Sistema\nPetrolífero")},
-                {12, tr("Cinética")}};
+    m_titles = bmiStratigraphyColumnTitles();
     if (!loadData()) {
         m_rowCount = 0;
         m_columnCount = 0;
@@ -182,6 +170,9 @@ bool DisplayViewerModelingStratiTableModel::loadData()
         m_dataManager->idGenerator()->set(idKey(), int(std::trunc(largest)));
     m_columnCount = int(m_titles.size());
     m_rowCount = int(index->size());
+    // What is stored is read again: the next write rewrites every column.
+    m_written.clear();
+    m_writtenUnits.clear();
     fillCells();
     m_units.clear();
     for (int c : {TopColumn, BaseColumn, ThicknessColumn})
@@ -209,8 +200,14 @@ void DisplayViewerModelingStratiTableModel::fillCells()
         }
         for (int c : kTextColumns) {
             auto *curve = qobject_cast<PdmTextCurve *>(m_curves.value(c).data());
-            const bool empty = (row == last && c != NameColumn) || row >= curve->size() || curve->isNa(row);
-            m_cells[c] << (empty ? QString() : curve->value(row));
+            const QString stored = row < curve->size() ? curve->value(row) : QString();
+            // An empty text keeps its own kind (null or empty): a rewrite changes no byte of it.
+            if (stored.isEmpty()) {
+                m_cells[c] << stored;
+                continue;
+            }
+            const bool empty = (row == last && c != NameColumn) || curve->isNa(row);
+            m_cells[c] << (empty ? QString() : stored);
         }
     }
 }
@@ -237,7 +234,10 @@ QString DisplayViewerModelingStratiTableModel::cellText(int row, int column, boo
         const int code = int(number);
         if (Lithology::isReserved(code))
             return tr("Litologia misturada");
-        const QString name = m_lithologyManager ? m_lithologyManager->lithologiesId2Name().value(code) : QString();
+        if (!isKnownLithology(code))
+            // A code the catalogue lost stays in the cell until the user changes it.
+            return tr("Litologia desconhecida (%1)").arg(text);
+        const QString name = m_lithologyManager->lithologiesId2Name().value(code);
         return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
     }
     case StyleColumn:
@@ -315,6 +315,8 @@ QBrush DisplayViewerModelingStratiTableModel::cellBackground(int row, int column
     }
     if (column == KineticsColumn)
         return cell(row, ElementColumn) == sourceRockElement() ? filled(column) : grey;
+    if (column == LithologyColumn && readNumber(cell(row, column), &value) && !isKnownLithology(int(value)))
+        return peach;
     return filled(column);
 }
 
@@ -651,19 +653,28 @@ void DisplayViewerModelingStratiTableModel::pdmWrite()
         return;
     PdmCurveGroupUpdateBlock block(m_group);
     QString error;
-    const int n = int(m_cells.value(TopColumn).size());
+    const QMap<int, QStringList> &cells = m_cells;
+    const int n = int(cells.value(TopColumn).size());
     auto *ids = qobject_cast<PdmNumericCurve *>(m_curves.value(IdColumn).data());
     auto *names = qobject_cast<PdmTextCurve *>(m_curves.value(NameColumn).data());
-    // Every column is rewritten below: the rows are rebuilt only when their number changed or
-    // the group holds curves of its own besides the table's.
+    // The rows are rebuilt only when their number changed or the group holds curves of its own
+    // besides the table's; then every column is rewritten.
     if (index->size() != n || m_group->curveList().size() != m_curves.size()) {
         m_group->clearRows(&error);
+        m_written.clear();
+        m_writtenUnits.clear();
         if (n == 0)
             return;
         m_group->appendRows(n, ids->naValue(), names->naValue(), &error);
     }
     if (n == 0)
         return;
+    // A column holding what was last written, in the same unit, is left as it is stored.
+    const auto unchanged = [&](int column) {
+        const auto written = m_written.constFind(column);
+        return written != m_written.cend() && *written == cells.value(column)
+            && m_writtenUnits.value(column) == m_units.value(column);
+    };
     // Converted here, to the storage unit: the shared vectors keep their work units.
     const auto toStorage = [](const QString &text, const Unit &from, const Unit &storage, double absent) {
         double number = 0;
@@ -675,36 +686,47 @@ void DisplayViewerModelingStratiTableModel::pdmWrite()
     const auto converter = [](const Unit &from, const Unit &storage) {
         return from.isKnown() && storage.isKnown() && from.symbol() != storage.symbol() ? from : Unit();
     };
-    const QStringList &topCells = m_cells[TopColumn];
-    const Unit topFrom = converter(m_units.value(TopColumn), index->unit());
-    QVector<double> tops(n);
-    for (int r = 0; r < n; ++r)
-        tops[r] = toStorage(topCells.at(r), topFrom, index->unit(), 0.0);
-    index->setData(tops);
+    if (!unchanged(TopColumn)) {
+        const QStringList topCells = cells.value(TopColumn);
+        const Unit topFrom = converter(m_units.value(TopColumn), index->unit());
+        QVector<double> tops(n);
+        for (int r = 0; r < n; ++r)
+            tops[r] = toStorage(topCells.at(r), topFrom, index->unit(), 0.0);
+        index->setData(tops);
+    }
     for (int c : kNumericColumns) {
+        if (unchanged(c))
+            continue;
         auto *curve = qobject_cast<PdmNumericCurve *>(m_curves.value(c).data());
         const double absent = curve->naValue();
-        const QStringList &cells = m_cells[c];
+        const QStringList column = cells.value(c);
         const Unit from = c == LithologyColumn ? Unit() : converter(m_units.value(c), curve->unit());
         const Unit storage = c == LithologyColumn ? Unit() : curve->unit();
         QVector<double> values(n);
         for (int r = 0; r < n; ++r)
-            values[r] = toStorage(cells.value(r), from, storage, absent);
+            values[r] = toStorage(column.value(r), from, storage, absent);
         curve->setData(values);
     }
-    const QStringList &idCells = m_cells[IdColumn];
-    QVector<double> idValues(n);
-    for (int r = 0; r < n; ++r)
-        idValues[r] = std::trunc(toStorage(idCells.value(r), Unit(), Unit(), 0.0));
-    ids->setData(idValues);
+    if (!unchanged(IdColumn)) {
+        const QStringList idCells = cells.value(IdColumn);
+        QVector<double> idValues(n);
+        for (int r = 0; r < n; ++r)
+            idValues[r] = std::trunc(toStorage(idCells.value(r), Unit(), Unit(), 0.0));
+        ids->setData(idValues);
+    }
     for (int c : kTextColumns) {
+        if (unchanged(c))
+            continue;
         auto *curve = qobject_cast<PdmTextCurve *>(m_curves.value(c).data());
-        const QStringList &cells = m_cells[c];
+        const QStringList column = cells.value(c);
         QVector<QString> texts(n);
         for (int r = 0; r < n; ++r)
-            texts[r] = cells.value(r);
+            texts[r] = column.value(r);
         curve->setData(texts);
     }
+    // Shared with the cells until the next edit detaches the column it changes.
+    m_written = m_cells;
+    m_writtenUnits = m_units;
 }
 
 bool DisplayViewerModelingStratiTableModel::validateTable(QString &message, bool recompute)
@@ -725,7 +747,7 @@ bool DisplayViewerModelingStratiTableModel::checkCompleteness(QString &message, 
 {
     if (!recompute)
         return m_complete;
-    m_complete = bmiCheckStratigraphyComplete(m_group, message);
+    m_complete = bmiCheckStratigraphyComplete(m_group, m_titles, message);
     return m_complete;
 }
 
@@ -733,7 +755,7 @@ bool DisplayViewerModelingStratiTableModel::checkConsistency(QString &message, b
 {
     if (!recompute)
         return m_consistent;
-    m_consistent = bmiCheckStratigraphyConsistent(m_group, message);
+    m_consistent = bmiCheckStratigraphyConsistent(m_group, m_titles, message);
     return m_consistent;
 }
 

@@ -4,16 +4,22 @@
 #include "bmiModel.h"
 #include "bmiSynchronizeInputDlg.h"
 #include "commandStratiTable.h"
+#include "displayViewerModelingStratiTableMarkerWidget.h"
 #include "displayViewerModelingStratiTableModel.h"
 #include "lithologyManagerBase.h"
 #include "lithologyPickerDelegate.h"
 #include "lithologyPickerDialog.h"
 #include "pdmCurveGroup.h"
+#include "pdmLayer.h"
+#include "pdmLayerManager.h"
+#include "pdmMarker.h"
+#include "pdmMarkerManager.h"
 #include "pdmProject.h"
 #include "pdmSyncManager.h"
 #include "pdmuUndoManager.h"
 #include "qtCopyPaste.h"
 #include "sgStyleEditionDelegate.h"
+#include "uniqueNameGenerator.h"
 #include "unit.h"
 #include "unitMenu.h"
 
@@ -35,11 +41,14 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -257,11 +266,11 @@ DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(
     column->addWidget(m_statusTitle);
     column->addWidget(m_statusBox);
     column->addWidget(m_view);
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(container);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->addWidget(container);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter);
+    layout->addWidget(m_splitter);
 
     applyReadOnlyRule();
     updateStratiTableState(false);
@@ -454,6 +463,13 @@ void DisplayViewerModelingStratiTableWidget::removeEntry()
             rows << index.row();
     }
     std::sort(rows.begin(), rows.end(), std::greater<int>());
+    // The base row stays, and it needs a layer above it.
+    if (!rows.isEmpty() && rows.size() >= m_model->rowCount() - 1) {
+        QMessageBox::warning(this, tr("Aviso..."),
+                             tr("A última camada não pode ser removida: a tabela precisa de ao menos uma camada acima da base."),
+                             QMessageBox::Ok);
+        return;
+    }
     auto *parent = new CommandStratiTable(tr("Remoção de linhas na tabela de estratigrafia"), nullptr, this, kViewerTag);
     for (int row : rows)
         new CommandStratiTableAddRemRow(true, m_model, row, 1, {}, parent);
@@ -484,11 +500,273 @@ void DisplayViewerModelingStratiTableWidget::sortTable()
         push(new CommandStratiTableSort(m_model, nullptr, this, kViewerTag));
 }
 
-void DisplayViewerModelingStratiTableWidget::importLayers()
+QTabWidget *DisplayViewerModelingStratiTableWidget::importPanel() const
 {
-    // The import panel is not built yet: the action stays unchecked.
+    return m_importPanel.data();
+}
+
+PdmSharedWell DisplayViewerModelingStratiTableWidget::modelWell() const
+{
+    return m_group && m_project ? bmiModelWell(m_project, bmiModelName(m_group.data())) : PdmSharedWell();
+}
+
+void DisplayViewerModelingStratiTableWidget::closeImportPanel()
+{
+    if (m_watchedModelAttributes)
+        disconnect(m_watchedModelAttributes.data(), nullptr, this, nullptr);
+    m_watchedModelAttributes.clear();
+    delete m_importPanel.data();
     if (!m_actions.isEmpty())
         m_actions.last()->setChecked(false);
+}
+
+void DisplayViewerModelingStratiTableWidget::modelAttributeChanged(const QString &name)
+{
+    if (name == QLatin1String("WellId"))
+        closeImportPanel();
+}
+
+void DisplayViewerModelingStratiTableWidget::importLayers()
+{
+    if (m_importPanel) {
+        closeImportPanel();
+        return;
+    }
+    const PdmSharedWell well = modelWell();
+    if (!well || !m_markerManager || !m_model || !m_splitter) {
+        if (!m_actions.isEmpty())
+            m_actions.last()->setChecked(false);
+        if (!well)
+            QMessageBox::warning(this, tr("Aviso..."), tr("Para importar camadas, o modelo deve ser associado a um poço"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    auto *panel = new QTabWidget(this);
+    auto *markers = new DisplayViewerModelingStratiTableMarkerWidget(well, m_model, m_markerManager, panel);
+    auto *layers = new DisplayViewerModelingStratiTableMarkerWidget(well, m_model, m_markerManager->layerManager(), panel);
+    panel->addTab(markers, tr("Marcadores"));
+    panel->addTab(layers, tr("Camadas"));
+    connect(markers, &DisplayViewerModelingStratiTableMarkerWidget::addObj, this,
+            &DisplayViewerModelingStratiTableWidget::receiveObj);
+    connect(layers, &DisplayViewerModelingStratiTableMarkerWidget::addObj, this,
+            &DisplayViewerModelingStratiTableWidget::receiveObj);
+    m_splitter->addWidget(panel);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
+    m_splitter->setSizes({400, 300});
+    m_importPanel = panel;
+    if (!m_actions.isEmpty())
+        m_actions.last()->setChecked(true);
+    // The panel belongs to the model's well: it closes when the model changes well.
+    if (const QSharedPointer<PdmBaseObject> attributes = bmiModelAttributeGroup(m_project, bmiModelName(m_group.data()))) {
+        m_watchedModelAttributes = attributes.data();
+        connect(attributes.data(), &PdmObject::objectAttributeAdded, this,
+                [this](const QString &name, const QVariant &) { modelAttributeChanged(name); });
+        connect(attributes.data(), &PdmObject::objectAttributeRemoved, this,
+                [this](const QString &name) { modelAttributeChanged(name); });
+    }
+}
+
+namespace {
+
+// One boundary of the import's depth list: a table row's top, or a marker being imported.
+struct ImportBoundary
+{
+    double depth = 0;
+    bool valid = false;
+    int reference = -1;
+};
+
+struct ImportReference
+{
+    PdmSharedMarker marker;
+    double depth = 0;
+    QString layerKey;
+    bool layerBottom = false;
+};
+
+// The first valid boundary exactly at the depth; -1 when none.
+int boundaryAt(const QList<ImportBoundary> &list, double depth)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).valid && list.at(i).depth == depth)
+            return i;
+    }
+    return -1;
+}
+
+// The depth an object is ordered by: a marker's, a layer's top (else bottom); +inf when none.
+double importOrderDepth(const PdmSharedMarkerBaseObject &object, const PdmSharedWell &well, const Unit &unit,
+                        const PdmDepthVisualizationMode &datum)
+{
+    double depth = 0;
+    if (auto *marker = qobject_cast<PdmMarker *>(object.data())) {
+        if (marker->depth(well, &depth, unit, datum))
+            return depth;
+    } else if (auto *layer = qobject_cast<PdmLayer *>(object.data())) {
+        if (layer->topDepth(well, &depth, unit, datum) || layer->bottomDepth(well, &depth, unit, datum))
+            return depth;
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+} // namespace
+
+void DisplayViewerModelingStratiTableWidget::receiveObj(QSet<PdmSharedMarkerBaseObject> objects)
+{
+    if (!m_model || !m_group)
+        return;
+    QString ignored;
+    if (!m_model->validateTable(ignored, false)) {
+        QMessageBox::warning(this, tr("Tabela inconsistente."),
+                             tr("Erro ao inserir dados na tabela.\nVerifique a ordenação das camadas e tente novamente."),
+                             QMessageBox::Ok);
+        return;
+    }
+    const PdmSharedWell well = modelWell();
+    const Unit unit = m_model->columnUnit(Model::TopColumn);
+    const PdmDepthVisualizationMode datum(PdmDepthVisualizationMode::SeaLevel, false);
+
+    // The set's own order changes from run to run: take the objects by depth, then name.
+    QList<PdmSharedMarkerBaseObject> ordered;
+    for (const PdmSharedMarkerBaseObject &object : objects) {
+        if (object)
+            ordered.append(object);
+    }
+    QHash<PdmMarkerBaseObject *, double> orderDepth;
+    for (const PdmSharedMarkerBaseObject &object : ordered)
+        orderDepth.insert(object.data(), importOrderDepth(object, well, unit, datum));
+    std::sort(ordered.begin(), ordered.end(), [&](const PdmSharedMarkerBaseObject &a, const PdmSharedMarkerBaseObject &b) {
+        const double da = orderDepth.value(a.data());
+        const double db = orderDepth.value(b.data());
+        if (da != db)
+            return da < db;
+        if (a->name() != b->name())
+            return a->name() < b->name();
+        return a->key() < b->key();
+    });
+
+    QSet<QString> names;
+    for (const QString &name : m_model->columnCells(Model::NameColumn))
+        names.insert(name);
+    QStringList refused;
+    QList<PdmSharedMarkerBaseObject> accepted;
+    for (const PdmSharedMarkerBaseObject &object : ordered) {
+        const QString name = object->name();
+        if (names.contains(name)) {
+            refused.append(name);
+            continue;
+        }
+        names.insert(name);
+        accepted.append(object);
+    }
+    if (!refused.isEmpty())
+        QMessageBox::warning(this, tr("Aviso..."),
+                             tr("Ao menos um dado selecionado não foi adicionado à tabela:\n- %1\n\nTabela não permite que duas camadas tenham o mesmo nome.")
+                                 .arg(refused.join(QStringLiteral("\n- "))),
+                             QMessageBox::Ok);
+    if (accepted.isEmpty())
+        return;
+
+    // The tops of the table's rows, in table order, then each marker placed before the first
+    // boundary at or below it.
+    QList<ImportBoundary> list;
+    const int rows = m_model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        bool any = false;
+        for (int c = 0; c <= Model::KineticsColumn && !any; ++c)
+            any = !m_model->cell(row, c).isEmpty();
+        if (!any)
+            continue;
+        ImportBoundary boundary;
+        boundary.valid = Model::readNumber(m_model->cell(row, Model::TopColumn), &boundary.depth);
+        list.append(boundary);
+    }
+    QList<ImportReference> references;
+    const auto place = [&](const PdmSharedMarker &marker) -> int {
+        double depth = 0;
+        if (!marker || !marker->depth(well, &depth, unit, datum))
+            return -1;
+        int at = int(list.size());
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i).valid && list.at(i).depth >= depth) {
+                at = i;
+                break;
+            }
+        }
+        ImportReference reference;
+        reference.marker = marker;
+        reference.depth = depth;
+        references.append(reference);
+        ImportBoundary boundary;
+        boundary.depth = depth;
+        boundary.valid = true;
+        boundary.reference = int(references.size()) - 1;
+        list.insert(at, boundary);
+        return boundary.reference;
+    };
+    for (const PdmSharedMarkerBaseObject &object : accepted) {
+        double depth = 0;
+        if (auto *marker = qobject_cast<PdmMarker *>(object.data())) {
+            if (!marker->depth(well, &depth, unit, datum) || boundaryAt(list, depth) >= 0)
+                continue;
+            place(object.staticCast<PdmMarker>());
+            continue;
+        }
+        auto *layer = qobject_cast<PdmLayer *>(object.data());
+        if (!layer)
+            continue;
+        const PdmSharedMarker top = layer->topMarker();
+        if (top && top->depth(well, &depth, unit, datum)) {
+            const int existing = boundaryAt(list, depth);
+            if (existing < 0) {
+                const int reference = place(top);
+                if (reference >= 0)
+                    references[reference].layerKey = layer->key();
+            } else if (list.at(existing).reference >= 0) {
+                references[list.at(existing).reference].layerKey = layer->key();
+            }
+        }
+        const PdmSharedMarker bottom = layer->bottomMarker();
+        if (bottom && bottom->depth(well, &depth, unit, datum) && boundaryAt(list, depth) < 0) {
+            const int reference = place(bottom);
+            if (reference >= 0)
+                references[reference].layerBottom = true;
+        }
+    }
+
+    // The rows, in ascending order of where each reference ends up.
+    auto *parent = new CommandStratiTable(tr("Criação de camadas estratigráficas."), nullptr, this, kViewerTag);
+    if (m_model->rowCount() == 0 && references.size() == 1)
+        new CommandStratiTableAddRemRow(false, m_model, 0, 1, {}, parent);
+    PdmLayerManager *layerManager = m_markerManager ? m_markerManager->layerManager() : nullptr;
+    for (int row = 0; row < list.size(); ++row) {
+        const int index = list.at(row).reference;
+        if (index < 0)
+            continue;
+        const ImportReference &reference = references.at(index);
+        QString name = reference.marker->name();
+        QString style = reference.marker->styleText();
+        const QString age = reference.marker->attribute(QStringLiteral("_sys_age"));
+        const PdmSharedLayer layer = layerManager && !reference.layerKey.isEmpty() ? layerManager->layer(reference.layerKey)
+                                                                                   : PdmSharedLayer();
+        if (layer) {
+            name = layer->name();
+            style = layer->styleText();
+        } else if (reference.layerBottom) {
+            name = makeUniqueName(names, tr("Nova Camada"));
+        }
+        new CommandStratiTableAddRemRow(false, m_model, row, 1, {}, parent);
+        new CommandStratiTableEdit(m_model, row, Model::NameColumn, name, Qt::EditRole, parent);
+        new CommandStratiTableEdit(m_model, row, Model::StyleColumn, style, Qt::EditRole, parent);
+        new CommandStratiTableEdit(m_model, row, Model::TopColumn, reference.depth, Qt::EditRole, parent);
+        new CommandStratiTableEdit(m_model, row, Model::DepositionEndColumn, age, Qt::EditRole, parent);
+    }
+    push(parent);
+    if (m_model->rowCount() > 0)
+        emit m_model->dataChanged(m_model->index(0, Model::TopColumn),
+                                  m_model->index(m_model->rowCount() - 1, Model::TopColumn));
 }
 
 void DisplayViewerModelingStratiTableWidget::copyHandler()
@@ -745,6 +1023,7 @@ void DisplayViewerModelingStratiTableWidget::syncedContextChanged(PdmSharedCurve
 
 void DisplayViewerModelingStratiTableWidget::invalidateViewer()
 {
+    closeImportPanel();
     PdmuUndoManager::instance()->removeCommands(this, -1);
     m_group.clear();
     delete m_view;

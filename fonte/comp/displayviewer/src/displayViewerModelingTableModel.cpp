@@ -427,12 +427,13 @@ bool DisplayViewerModelingTableModel::checkCompleteness(QString &message, bool r
     if (!index || !curve)
         return false;
     if (index->size() < 1) {
-        message = tr("Dado faltante: precisa ter pelo menos uma (1) linha cadastrada na tabela!");
+        message = QObject::tr("Dado faltante: precisa ter pelo menos uma (1) linha cadastrada na tabela!");
         return false;
     }
     for (qsizetype r = 0; r < index->size(); ++r) {
-        if (r >= curve->size() || curve->isNa(r)) {
-            message = tr("Dado faltante: celula da linha %1 e coluna '%2' esta vazia!").arg(r + 1).arg(m_titles.value(1));
+        // The absent value the write stores for an empty cell, whether or not the curve flags it.
+        if (r >= curve->size() || curve->value(r) == curve->naValue()) {
+            message = QObject::tr("Dado faltante: celula da linha %1 e coluna '%2' esta vazia!").arg(r + 1).arg(m_titles.value(1));
             return false;
         }
     }
@@ -444,7 +445,7 @@ bool DisplayViewerModelingTableModel::checkConsistency(QString &message, bool re
 {
     if (!recompute)
         return m_consistent;
-    m_consistent = m_group && bmiCheckBoundaryUnique(m_group, message);
+    m_consistent = m_group && bmiCheckBoundaryUnique(m_group, m_titles.value(0), message);
     return m_consistent;
 }
 
