@@ -15,7 +15,7 @@
 
 namespace {
 
-DisplayViewerModelingMultiModelReportWidget *reportViewer(QWidget *widget)
+DisplayViewerModelingMultiModelReportWidget *multiModelReportViewer(QWidget *widget)
 {
     return qobject_cast<DisplayViewerModelingMultiModelReportWidget *>(widget);
 }
@@ -76,13 +76,13 @@ QVariantList DisplayModelingMultiModelReportInterface::getUserData(const QString
 
 QToolBar *DisplayModelingMultiModelReportInterface::toolBar(QWidget *widget)
 {
-    DisplayViewerModelingMultiModelReportWidget *viewer = reportViewer(widget);
+    DisplayViewerModelingMultiModelReportWidget *viewer = multiModelReportViewer(widget);
     return viewer ? viewer->toolBar() : nullptr;
 }
 
 QMenu *DisplayModelingMultiModelReportInterface::menu(QWidget *widget)
 {
-    DisplayViewerModelingMultiModelReportWidget *viewer = reportViewer(widget);
+    DisplayViewerModelingMultiModelReportWidget *viewer = multiModelReportViewer(widget);
     return viewer ? viewer->menu() : nullptr;
 }
 
@@ -111,7 +111,7 @@ QVariantList DisplayModelingMultiModelReportInterface::reportData(const PdmShare
 QVariantList DisplayModelingMultiModelReportInterface::data(QWidget *widget, bool withState)
 {
     CALL_STACK_SCOPE("DisplayModelingMultiModelReportInterface::data");
-    DisplayViewerModelingMultiModelReportWidget *viewer = reportViewer(widget);
+    DisplayViewerModelingMultiModelReportWidget *viewer = multiModelReportViewer(widget);
     if (!viewer || viewer->modelName().isEmpty())
         return {};
     return reportData(viewer->project(), viewer->modelName(), withState);
@@ -120,6 +120,6 @@ QVariantList DisplayModelingMultiModelReportInterface::data(QWidget *widget, boo
 QVariantMap DisplayModelingMultiModelReportInterface::stateAttributes(QWidget *widget)
 {
     CALL_STACK_SCOPE("DisplayModelingMultiModelReportInterface::stateAttributes");
-    DisplayViewerModelingMultiModelReportWidget *viewer = reportViewer(widget);
+    DisplayViewerModelingMultiModelReportWidget *viewer = multiModelReportViewer(widget);
     return viewer ? viewer->stateAttributes() : QVariantMap();
 }
