@@ -136,7 +136,8 @@ int main(int argc, char **argv)
     fill(tables.at(BmiStratigraphy), layers.tops,
          {{"Deposition Age Begin", layers.begin}, {"Deposition Age End", layers.end}, {"Lithology", layers.litho},
           {"Eroded Thickness", zeros}, {"Erosion Age Begin", zeros}, {"Erosion Age End", zeros}},
-         {{"Name", layers.names}, {"Style", QVector<QString>(kLayers + 1, QStringLiteral("s"))}});
+         {{"Name", layers.names}, {"Style", QVector<QString>(kLayers + 1, QStringLiteral("s"))},
+          {"Element", QVector<QString>(kLayers + 1, QStringLiteral("Selo"))}});
     fill(tables.at(BmiPaleoBathymetry), {0.0}, {{"PWD", {0}}}, {});
     fill(tables.at(BmiSurfaceTemperature), {0.0, 200.0}, {{"SWIT", {10, 20}}}, {});
     fill(tables.at(BmiHeatFlow), {0.0, 200.0}, {{"HF", {60, 70}}}, {});

@@ -151,7 +151,7 @@ void TstMultiMapRuns::buildModels(Project *project)
                   {{"Deposition Age Begin", {20, 50, -99999}}, {"Deposition Age End", {0, 20, -99999}},
                    {"Lithology", {3, 7, -99999}}, {"Eroded Thickness", {0, 0, -99999}},
                    {"Erosion Age Begin", {0, 0, -99999}}, {"Erosion Age End", {0, 0, -99999}}},
-                  {{"Name", {"Upper", "Lower", ""}}, {"Style", {"s", "s", ""}}});
+                  {{"Name", {"Upper", "Lower", ""}}, {"Style", {"s", "s", ""}}, {"Element", {"Selo", "Selo", ""}}});
         bmiFillModelTable(bmiModelGroup(root, name, BmiPaleoBathymetry), {0.0}, {{"PWD", {0}}}, {});
         bmiFillModelTable(bmiModelGroup(root, name, BmiSurfaceTemperature), {0.0}, {{"SWIT", {20}}}, {});
         bmiFillModelTable(bmiModelGroup(root, name, BmiHeatFlow), {0.0}, {{"HF", {60.0 + 10.0 * i}}}, {});
