@@ -244,6 +244,9 @@ void TstBmiRun::checks_data()
     QTest::newRow("no bathymetry") << "noPwd"
                                    << "Erro verificando a tabela de condições de contorno do modelo A:\nDado faltante: precisa "
                                       "ter pelo menos uma (1) linha cadastrada na tabela!\n";
+    QTest::newRow("absent bathymetry") << "absentPwd"
+                                       << "Erro verificando a tabela de condições de contorno do modelo A:\nDado faltante: "
+                                          "celula da linha 2 e coluna 'PWD' esta vazia!\n";
     QTest::newRow("repeated age") << "dupAge"
                                   << "Erro verificando a tabela de condições de contorno do modelo A:\nDado inconsistente: "
                                      "valores duplicados na coluna 'Age' (linhas 1 e 2)\n";
@@ -268,6 +271,8 @@ void TstBmiRun::checks()
         index->replace(2, 1000.0);
     else if (what == "noPwd")
         r.table(BmiPaleoBathymetry)->clearRows();
+    else if (what == "absentPwd")
+        r.fill(BmiPaleoBathymetry, {0.0, 5.0}, {{"PWD", {0, -99999}}}, {});
     else if (what == "dupAge")
         r.fill(BmiPaleoBathymetry, {5.0, 5.0}, {{"PWD", {0, 10}}}, {});
     const QByteArray before = r.hash();

@@ -366,12 +366,14 @@ void TstModelingStratiTableModel::saveCheck()
 namespace {
 
 // Changes "curve:row:value" applied to the stored group: "Top" is the index, "na" the absent
-// value of a numeric curve; "clear" empties the group.
+// value of a numeric curve; "clear" empties the group, "base only" leaves one horizon.
 void applyChanges(StratiFixture &f, const QStringList &changes)
 {
     for (const QString &change : changes) {
-        if (change == QLatin1String("clear")) {
+        if (change == QLatin1String("clear") || change == QLatin1String("base only")) {
             f.group->clearRows();
+            if (change == QLatin1String("base only"))
+                f.group->appendRows(1, kNa, QString());
             continue;
         }
         const QStringList parts = change.split(QLatin1Char(':'));
@@ -402,6 +404,9 @@ void TstModelingStratiTableModel::storedChecks_data()
     QTest::newRow("no layer") << QStringList{"clear"}
                               << "Dado faltante: precisa ter pelo menos uma (1) camada cadastrada na tabela para criar um modelo!"
                               << "";
+    QTest::newRow("base row only") << QStringList{"base only"}
+                                   << "Dado faltante: precisa ter pelo menos uma (1) camada cadastrada na tabela para criar um modelo!"
+                                   << "";
     QTest::newRow("empty name") << QStringList{"Name:1:"} << missing.arg(2).arg("Nome") << "";
     QTest::newRow("empty style") << QStringList{"Style:0:"} << missing.arg(1).arg("Estilo") << "";
     QTest::newRow("empty element") << QStringList{"Element:2:"} << missing.arg(3).arg("Sistema\nPetrolífero") << "";

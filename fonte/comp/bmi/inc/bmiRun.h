@@ -44,7 +44,8 @@ BMI_EXPORT bool bmiCheckStratigraphyComplete(const PdmSharedCurveGroup &table, c
 BMI_EXPORT bool bmiCheckStratigraphyConsistent(const PdmSharedCurveGroup &table, const QMap<int, QString> &titles,
                                                QString &errorText);
 BMI_EXPORT bool bmiCheckBoundaryCells(const PdmSharedCurveGroup &table, QString &errorText);
-BMI_EXPORT bool bmiCheckBoundaryComplete(const PdmSharedCurveGroup &table, QString &errorText);
+// At least one row and no absent value in the group's first curve, named by title (its name when null).
+BMI_EXPORT bool bmiCheckBoundaryComplete(const PdmSharedCurveGroup &table, const QString &title, QString &errorText);
 // No two neighbouring ages equal; the message names the column by title (the index's name when null).
 BMI_EXPORT bool bmiCheckBoundaryUnique(const PdmSharedCurveGroup &table, const QString &title, QString &errorText);
 // Runs the checks in order and warns ("Aviso...") at the first that fails.

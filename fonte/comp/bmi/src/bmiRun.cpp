@@ -56,12 +56,6 @@ PdmTextCurve *bmiTextColumn(const PdmSharedCurveGroup &group, const QString &nam
     return group ? qobject_cast<PdmTextCurve *>(group->curve(name).data()) : nullptr;
 }
 
-// A cell that holds a value: valid and not the NA marker.
-bool bmiHasNumber(PdmNumericCurve *c, int row)
-{
-    return c && row < c->size() && c->isValid(row) && !c->isNa(row) && std::isfinite(c->value(row));
-}
-
 QString bmiEmptyCellText(int row, const QString &column)
 {
     return QCoreApplication::translate("QObject", "Erro: celula da linha %1 e coluna '%2' esta vazia!").arg(row + 1).arg(column);
@@ -289,32 +283,30 @@ bool bmiCheckStratigraphyConsistent(const PdmSharedCurveGroup &table, const QMap
 bool bmiCheckBoundaryCells(const PdmSharedCurveGroup &table, QString &errorText)
 {
     CALL_STACK_SCOPE("bmiCheckBoundaryCells");
-    if (!bmiCheckIndexCells(table, QString(), errorText))
-        return false;
-    PdmNumericCurve *pwd = bmiNumericColumn(table, QStringLiteral("PWD"));
-    const int rows = table->index()->numValues();
-    for (int row = 0; row < rows; ++row) {
-        if (!bmiHasNumber(pwd, row)) {
-            errorText = bmiEmptyCellText(row, QStringLiteral("PWD"));
-            return false;
-        }
-    }
-    return true;
+    // Only the ages are ordered; an absent value is the completeness check's to report.
+    return bmiCheckIndexCells(table, QString(), errorText);
 }
 
-bool bmiCheckBoundaryComplete(const PdmSharedCurveGroup &table, QString &errorText)
+bool bmiCheckBoundaryComplete(const PdmSharedCurveGroup &table, const QString &title, QString &errorText)
 {
     CALL_STACK_SCOPE("bmiCheckBoundaryComplete");
     if (!bmiLoaded(table, errorText))
         return false;
-    if (!table->index() || table->index()->numValues() < 1) {
+    const PdmSharedIndex index = table->index();
+    if (!index || index->numValues() < 1) {
         errorText = QCoreApplication::translate("QObject", "Dado faltante: precisa ter pelo menos uma (1) linha cadastrada na tabela!");
         return false;
     }
-    PdmNumericCurve *pwd = bmiNumericColumn(table, QStringLiteral("PWD"));
-    for (int row = 0; row < table->index()->numValues(); ++row) {
-        if (!bmiHasNumber(pwd, row)) {
-            errorText = bmiMissingCellText(row, QStringLiteral("PWD"));
+    const QList<PdmSharedCurve> curves = table->curveList();
+    auto *values = curves.isEmpty() ? nullptr : qobject_cast<PdmNumericCurve *>(curves.first().data());
+    if (!values) {
+        errorText = QCoreApplication::translate("BmiRun", "Tabela do modelo não encontrada.");
+        return false;
+    }
+    for (int row = 0; row < index->numValues(); ++row) {
+        // The absent value an emptied cell is written as, whether or not the curve flags it.
+        if (row >= values->size() || values->value(row) == values->naValue()) {
+            errorText = bmiMissingCellText(row, title.isNull() ? values->name() : title);
             return false;
         }
     }
@@ -353,7 +345,7 @@ bool bmiCheckModelTables(PdmDataManager *, LithologyManagerBase *, const QString
                    QCoreApplication::translate("BmiRun", "Erro verificando a tabela de estatrigrafia do modelo %1:\n%2\n").arg(modelName, error));
         return false;
     }
-    if (!bmiCheckBoundaryCells(boundaryTable, error) || !bmiCheckBoundaryComplete(boundaryTable, error)
+    if (!bmiCheckBoundaryCells(boundaryTable, error) || !bmiCheckBoundaryComplete(boundaryTable, QString(), error)
         || !bmiCheckBoundaryUnique(boundaryTable, QString(), error)) {
         pdmLuaWarn(bmiWarningTitle(),
                    QCoreApplication::translate("BmiRun", "Erro verificando a tabela de condições de contorno do modelo %1:\n%2\n").arg(modelName, error));

@@ -421,24 +421,8 @@ bool DisplayViewerModelingTableModel::checkCompleteness(QString &message, bool r
 {
     if (!recompute)
         return m_complete;
-    m_complete = false;
-    PdmNumericIndex *index = numericIndex(m_index);
-    PdmNumericCurve *curve = numericCurve(m_curve);
-    if (!index || !curve)
-        return false;
-    if (index->size() < 1) {
-        message = QObject::tr("Dado faltante: precisa ter pelo menos uma (1) linha cadastrada na tabela!");
-        return false;
-    }
-    for (qsizetype r = 0; r < index->size(); ++r) {
-        // The absent value the write stores for an empty cell, whether or not the curve flags it.
-        if (r >= curve->size() || curve->value(r) == curve->naValue()) {
-            message = QObject::tr("Dado faltante: celula da linha %1 e coluna '%2' esta vazia!").arg(r + 1).arg(m_titles.value(1));
-            return false;
-        }
-    }
-    m_complete = true;
-    return true;
+    m_complete = m_group && numericCurve(m_curve) && bmiCheckBoundaryComplete(m_group, m_titles.value(1), message);
+    return m_complete;
 }
 
 bool DisplayViewerModelingTableModel::checkConsistency(QString &message, bool recompute)
