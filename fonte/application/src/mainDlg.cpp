@@ -36,6 +36,7 @@
 #include "helpAbout.h"
 #include "importAGPDlg.h"
 #include "importGeo.h"
+#include "importFromProjectDlg.h"
 #include "importImage.h"
 #include "mapCreationDlg.h"
 #include "importLASDlg.h"
@@ -728,7 +729,11 @@ void MainDlg::projectImportFromProject()
     Project *prj = m_projectManager->project();
     if (!prj)
         return;
-    commandTarget(projectImportFromProjectAct, mainDlgCommand(QStringLiteral("ImportFromProjectDlg"), prj, this));
+    if (commandRecorded(mainDlgCommand(QStringLiteral("ImportFromProjectDlg"), prj, this)))
+        return;
+    ApplicationImportPrompts::installOnce();
+    ImportFromProjectDlg dialog(prj, this);
+    dialog.exec();
 }
 
 void MainDlg::projectImportMasterBase()
@@ -741,7 +746,12 @@ void MainDlg::projectImportMasterBase()
     MainDlgCommand command = mainDlgCommand(QStringLiteral("ImportFromProjectDlg"), prj, this);
     command.fromMasterBase = true;
     command.masterBasePath = masterBase;
-    commandTarget(projectImportFromMasterBaseAct, command);
+    if (commandRecorded(command))
+        return;
+    ApplicationImportPrompts::installOnce();
+    ImportFromProjectDlg dialog(prj, this);
+    if (dialog.fromMasterBase(masterBase))
+        dialog.exec();
 }
 
 void MainDlg::analysisCreateMap()
