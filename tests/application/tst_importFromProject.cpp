@@ -179,6 +179,7 @@ private slots:
     void importEverything();
     void unifyMarkersAndLayers();
     void cancelTakesEverythingBack();
+    void unnamedSourceTakesItsFileName();
     void brokenSources_data();
     void brokenSources();
     void dialogRefusals_data();
@@ -546,6 +547,23 @@ void TstImportFromProject::cancelTakesEverythingBack()
     QVERIFY(!destination()->pdmProject()->wellByName(QStringLiteral("P1")));
     QCOMPARE(tstIfpCatalogue(lithology), before);
     QCOMPARE(tstIfpGroupNames(destination()->pdmProject()->wellByName(QStringLiteral("P2"))).size(), 3);
+}
+
+void TstImportFromProject::unnamedSourceTakesItsFileName()
+{
+    std::unique_ptr<ImportProjectSource> source = openSource();
+    QVERIFY(source);
+    source->project()->setGlobalParameters(QString(), QString());
+    QAbstractItemModel *tree = source->treeModel();
+    tree->setData(tstIfpPath(tree, {QStringLiteral("Poços"), QStringLiteral("P1")}), Qt::Checked, Qt::CheckStateRole);
+    ImportFromProject import(destination(), source->project());
+    import.setSourceFile(m_sourceFile);
+    QString errors;
+    QCOMPARE(import.run(ImportFromProject::selection(tree, source->project()->pdmProject()), false, {}, &errors),
+             ImportFromProject::Imported);
+    QCOMPARE(stack()->undoText(), QStringLiteral("- Importação de dado(s) do projeto origem"));
+    const PdmSharedWell p1 = destination()->pdmProject()->wellByName(QStringLiteral("P1"));
+    QCOMPARE(PdmuOriginControl::importedFile(p1->origin().data()), QStringLiteral("origem.zrn"));
 }
 
 void TstImportFromProject::brokenSources_data()

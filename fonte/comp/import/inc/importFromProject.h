@@ -50,6 +50,10 @@ public:
 
     ImportFromProject(Project *destination, Project *source);
 
+    // The source's file, whose base name stands for a source project without a name.
+    void setSourceFile(const QString &file) { m_sourceFile = file; }
+    QString sourceName() const;
+
     // The selection of a tree over the source (the layout of ImportProjectSource::treeModel).
     static Selection selection(const QAbstractItemModel *tree, const PdmSharedProject &source);
 
@@ -80,6 +84,7 @@ private:
 
     Project *m_destination;
     Project *m_source;
+    QString m_sourceFile;
     Progress m_progress;
     int m_counter = 0;
     // Source lithology code -> destination code, for every code met in this run.

@@ -62,6 +62,7 @@ private:
 
     Project *m_destination; // not owned: the open project outlives the dialog
     std::unique_ptr<ImportProjectSource> m_source;
+    QString m_sourceFile;
     SgPalette *m_savedPalette;
 };
 

@@ -29,6 +29,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <cmath>
@@ -116,6 +117,12 @@ int ImportFromProject::Selection::size() const
 ImportFromProject::ImportFromProject(Project *destination, Project *source)
     : m_destination(destination), m_source(source)
 {
+}
+
+QString ImportFromProject::sourceName() const
+{
+    const QString name = m_source ? m_source->name() : QString();
+    return name.isEmpty() ? QFileInfo(m_sourceFile).completeBaseName() : name;
 }
 
 QStringList ImportFromProject::excludedKeys()
@@ -225,7 +232,7 @@ ImportFromProject::Result ImportFromProject::run(const Selection &selection, boo
     m_lithologyCodesSeen.clear();
     m_catalogueChanged = false;
     m_addedPatterns.clear();
-    auto *parent = new PdmuUndoCommand(ifpTr(QT_TRANSLATE_NOOP("ImportFromProjectDlg", "Importação de dado(s) do projeto ")) + m_source->name());
+    auto *parent = new PdmuUndoCommand(ifpTr(QT_TRANSLATE_NOOP("ImportFromProjectDlg", "Importação de dado(s) do projeto ")) + sourceName());
     PdmuObjectCopier copier(m_destination->dataManager(), parent);
     PdmuObjectCopier::ReplacementValues translated;
     QString wellErrors;
@@ -371,7 +378,7 @@ bool ImportFromProject::importWells(const Selection &selection, const PdmuObject
     CALL_STACK_SCOPE("ImportFromProject::importWells");
     PdmDataManager *dm = m_destination->dataManager();
     const QStringList excluded = excludedKeys();
-    const QString fileName = m_source->name() + QStringLiteral(".zrn");
+    const QString fileName = sourceName() + QStringLiteral(".zrn");
     for (auto entry = selection.wells.cbegin(); entry != selection.wells.cend(); ++entry) {
         QString error;
         const PdmSharedWell source = m_source->pdmProject()->wellByName(entry.key(), &error);

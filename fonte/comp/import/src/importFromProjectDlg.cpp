@@ -117,6 +117,7 @@ bool ImportFromProjectDlg::openSource(const QString &path, bool wellFolders)
 {
     CALL_STACK_SCOPE("ImportFromProjectDlg::openSource");
     closeSource();
+    m_sourceFile = path;
     QString message;
     m_source.reset(importOpenProjectSource(m_destination, path, wellFolders, &message));
     // Opening installs the other project's palette: the open project's comes back at once.
@@ -179,6 +180,7 @@ void ImportFromProjectDlg::finishSlot()
         return;
     }
     ImportFromProject import(m_destination, m_source->project());
+    import.setSourceFile(m_sourceFile);
     const ImportFromProject::Selection selection =
         ImportFromProject::selection(m_source->treeModel(), m_source->project()->pdmProject());
     QProgressDialog progress(tr("Por favor, aguarde."), tr("Cancelar"), 0, selection.size(), this);
