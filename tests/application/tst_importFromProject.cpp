@@ -546,7 +546,13 @@ void TstImportFromProject::cancelTakesEverythingBack()
     QCOMPARE(stack()->undoText(), QStringLiteral("- passo anterior"));
     QVERIFY(!destination()->pdmProject()->wellByName(QStringLiteral("P1")));
     QCOMPARE(tstIfpCatalogue(lithology), before);
+    QVERIFY(!lithology->patterns().contains(QStringLiteral("siltito")));
     QCOMPARE(tstIfpGroupNames(destination()->pdmProject()->wellByName(QStringLiteral("P2"))).size(), 3);
+
+    // Nothing checked: nothing pushed, no message.
+    QCOMPARE(import.run(ImportFromProject::Selection(), false, {}, &errors), ImportFromProject::NothingImported);
+    QCOMPARE(errors, QString());
+    QCOMPARE(stack()->count(), 1);
 }
 
 void TstImportFromProject::unnamedSourceTakesItsFileName()

@@ -243,6 +243,9 @@ ImportFromProject::Result ImportFromProject::run(const Selection &selection, boo
         // What was built is taken back; nothing reaches the undo history.
         parent->undo();
         delete parent;
+        // The patterns came without a command: they go too.
+        for (const QString &name : std::as_const(m_addedPatterns))
+            m_destination->lithologyManager()->removePattern(name);
         if (m_catalogueChanged)
             m_destination->lithologyManager()->updatePatterns();
         return Cancelled;
