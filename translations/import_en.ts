@@ -2215,4 +2215,87 @@ Import the first %2 elements?</translation>
         <translation>Please select the files to import.</translation>
     </message>
 </context>
+<context>
+    <name>ImportFromProjectDlg</name>
+    <message>
+        <source>Importação de dado(s) do projeto </source>
+        <translation>Import of data from project </translation>
+    </message>
+    <message>
+        <source>Não foi possível importar dados do poço &quot;%1&quot;
+</source>
+        <translation>Could not import data of well &quot;%1&quot;
+</translation>
+    </message>
+    <message>
+        <source>Importação de dado(s) de projeto.</source>
+        <translation>Import of project data.</translation>
+    </message>
+    <message>
+        <source>Escolha o projeto do qual se deseja importar os dados:</source>
+        <translation>Choose the project to import data from:</translation>
+    </message>
+    <message>
+        <source>Arquivo(s) selecionado(s) para importação.</source>
+        <translation>File(s) selected for import.</translation>
+    </message>
+    <message>
+        <source>Escolha os dados que serão importados:</source>
+        <translation>Choose the data to import:</translation>
+    </message>
+    <message>
+        <source>Se existirem marcadores/camadas com mesmo nome, unifique com os
+correspondentes do projeto atual, em vez de criar um com nome novo.</source>
+        <translation>If markers/layers of the same name exist, merge them with their
+counterparts in the current project instead of creating one under a new name.</translation>
+    </message>
+    <message>
+        <source>Aviso!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>O projeto selecionado é o mesmo que o atual. Por favor, selecione outro projeto.</source>
+        <translation>The selected project is the current one. Please select another project.</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o projeto desejado.
+Verifique a consistência do projeto selecionado</source>
+        <translation>Could not open the chosen project.
+Check the consistency of the selected project</translation>
+    </message>
+    <message>
+        <source>Abrir projeto</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>Arquivos ZRN (*.zrn)</source>
+        <translation>ZRN files (*.zrn)</translation>
+    </message>
+    <message>
+        <source>A base de dados mestre não está configurada (&quot;masterBasePath&quot;).</source>
+        <translation>The master database is not configured (&quot;masterBasePath&quot;).</translation>
+    </message>
+    <message>
+        <source>O arquivo da base de dados mestre não foi encontrado:
+%1</source>
+        <translation>The master database file was not found:
+%1</translation>
+    </message>
+    <message>
+        <source>Por favor, aguarde.</source>
+        <translation>Please wait.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Importando dados...</source>
+        <translation>Importing data...</translation>
+    </message>
+</context>
 </TS>

@@ -876,12 +876,20 @@ void TestMainDlg::commandsWithoutRecorder()
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     window->setCommandRecorder([](const MainDlgCommand &) { return false; });
-    window->form().projectImportFromProjectAct->trigger();
     window->form().toolsKineticsManagerAct->trigger();
-    QCOMPARE(answerer.titles, (QStringList{"Zorna", "Zorna"}));
-    QCOMPARE(answerer.texts.size(), 2);
+    QCOMPARE(answerer.titles, (QStringList{"Zorna"}));
+    QCOMPARE(answerer.texts.size(), 1);
     QVERIFY2(answerer.texts.at(0).endsWith(QStringLiteral(": ainda não disponível nesta versão.")), qPrintable(answerer.texts.at(0)));
     QVERIFY(!answerer.texts.at(0).contains(QStringLiteral("...")));
+    // The import from another project is there: its dialog opens.
+    QStringList dialogs;
+    answerer.dialogHandler = [&dialogs](QDialog *dialog) {
+        dialogs << dialog->windowTitle();
+        dialog->reject();
+    };
+    window->form().projectImportFromProjectAct->trigger();
+    QCOMPARE(dialogs, QStringList{QStringLiteral("Importação de dado(s) de projeto.")});
+    answerer.dialogHandler = nullptr;
     window->form().projectCloseAct->trigger();
 
     // Without a project no command but the properties (which report it themselves) reaches a
@@ -898,7 +906,7 @@ void TestMainDlg::commandsWithoutRecorder()
     for (const char *slot : commandSlots)
         QVERIFY2(QMetaObject::invokeMethod(window.get(), slot), slot);
     QCOMPARE(targets, QStringList());
-    QCOMPARE(answerer.titles.size(), 2);
+    QCOMPARE(answerer.titles.size(), 1);
 }
 
 // Ferramentas -> "Gerenciador de Semânticas..." runs the catalogue editor, not the notice of a

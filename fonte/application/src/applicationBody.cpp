@@ -1,4 +1,5 @@
 #include "applicationBody.h"
+#include "applicationImportSource.h"
 
 #include "bmiInterpolationEditor.h"
 #include "bmiLithology.h"
@@ -183,6 +184,7 @@ void setupDatabaseTypes(ProjectManager *projectManager)
     projectManager->registerDAOFactory(QStringLiteral("SQLite"), [](Project *project) -> ProjectDAO * {
         return new SQLiteProjectDAO(project);
     });
+    applicationRegisterImportSource();
 }
 
 void installDialogHooks()

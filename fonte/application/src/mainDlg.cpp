@@ -42,6 +42,7 @@
 #include "helpAbout.h"
 #include "importAGPDlg.h"
 #include "importGeo.h"
+#include "importFromProjectDlg.h"
 #include "importImage.h"
 #include "mapCreationDlg.h"
 #include "importLASDlg.h"
@@ -749,7 +750,11 @@ void MainDlg::projectImportFromProject()
     Project *prj = m_projectManager->project();
     if (!prj)
         return;
-    commandTarget(projectImportFromProjectAct, mainDlgCommand(QStringLiteral("ImportFromProjectDlg"), prj, this));
+    if (commandRecorded(mainDlgCommand(QStringLiteral("ImportFromProjectDlg"), prj, this)))
+        return;
+    ApplicationImportPrompts::installOnce();
+    ImportFromProjectDlg dialog(prj, this);
+    dialog.exec();
 }
 
 void MainDlg::projectImportMasterBase()
@@ -762,7 +767,12 @@ void MainDlg::projectImportMasterBase()
     MainDlgCommand command = mainDlgCommand(QStringLiteral("ImportFromProjectDlg"), prj, this);
     command.fromMasterBase = true;
     command.masterBasePath = masterBase;
-    commandTarget(projectImportFromMasterBaseAct, command);
+    if (commandRecorded(command))
+        return;
+    ApplicationImportPrompts::installOnce();
+    ImportFromProjectDlg dialog(prj, this);
+    if (dialog.fromMasterBase(masterBase))
+        dialog.exec();
 }
 
 void MainDlg::analysisCreateMap()

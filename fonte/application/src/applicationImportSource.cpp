@@ -1,0 +1,105 @@
+#include "applicationImportSource.h"
+
+#include "callStack.h"
+#include "importProjectSource.h"
+#include "pdmuUndoManager.h"
+#include "project.h"
+#include "projectManager.h"
+#include "projectTreeItemType.h"
+#include "projectTreeModel.h"
+#include "sqliteProjectDAO.h"
+
+#include <QIdentityProxyModel>
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+// The tree of the other project as the import shows it: checks only, no renames, no drags (an
+// edit would be an undo command about a project that is closed afterwards).
+class AppImportTree : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return QIdentityProxyModel::flags(index)
+               & ~(Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        return role == Qt::CheckStateRole && QIdentityProxyModel::setData(index, value, role);
+    }
+
+    Qt::DropActions supportedDropActions() const override { return Qt::IgnoreAction; }
+    Qt::DropActions supportedDragActions() const override { return Qt::IgnoreAction; }
+};
+
+class AppImportSource : public ImportProjectSource
+{
+public:
+    AppImportSource(std::unique_ptr<ProjectManager> manager, bool wellFolders) : m_manager(std::move(manager))
+    {
+        bool kinds[ProjectTreeItemTypeCount] = {};
+        for (int kind : {WellItemType, CurveGroupItemType, CurveItemType, MarkerItemType, LayerItemType})
+            kinds[kind] = true;
+        QSet<QString> filters[ProjectTreeItemTypeCount];
+        if (!wellFolders) {
+            filters[MarkerRootItemType].insert(QStringLiteral("GlobalMarkerRoot"));
+            filters[LayerRootItemType].insert(QStringLiteral("GlobalLayerRoot"));
+        }
+        m_model = std::make_unique<ProjectTreeModel>(m_manager->project(), kinds, filters, nullptr, true);
+        m_tree = std::make_unique<AppImportTree>();
+        m_tree->setSourceModel(m_model.get());
+    }
+
+    ~AppImportSource() override
+    {
+        m_tree.reset();
+        m_model.reset();
+        // The open project's undo history stays.
+        m_manager->closeProject(false);
+    }
+
+    Project *project() const override { return m_manager->project(); }
+    QAbstractItemModel *treeModel() const override { return m_tree.get(); }
+
+private:
+    std::unique_ptr<ProjectManager> m_manager;
+    std::unique_ptr<ProjectTreeModel> m_model;
+    std::unique_ptr<AppImportTree> m_tree;
+};
+
+ImportProjectSource *appOpenImportSource(Project *destination, const QString &file, bool wellFolders,
+                                         QString *message)
+{
+    CALL_STACK_SCOPE("appOpenImportSource");
+    if (!destination)
+        return nullptr;
+    auto manager = std::make_unique<ProjectManager>(destination->appFolders());
+    manager->registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    const bool wasClean = stack->isClean();
+    QString error;
+    const bool opened = manager->openProject(file, error);
+    // Reading the other project never makes the open one look changed.
+    if (wasClean && !stack->isClean())
+        stack->setClean();
+    if (!opened || !manager->project()) {
+        if (message)
+            *message = error;
+        return nullptr;
+    }
+    return new AppImportSource(std::move(manager), wellFolders);
+}
+
+} // namespace
+
+void applicationRegisterImportSource()
+{
+    CALL_STACK_SCOPE("applicationRegisterImportSource");
+    importSetProjectSourceOpener(&appOpenImportSource);
+}

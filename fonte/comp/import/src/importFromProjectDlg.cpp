@@ -1,0 +1,209 @@
+#include "importFromProjectDlg.h"
+
+#include "callStack.h"
+#include "importFromProject.h"
+#include "importPrompts.h"
+#include "importProjectSource.h"
+#include "pdmfmAppFolders.h"
+#include "project.h"
+#include "sglInit.h"
+
+#include <QAbstractItemModel>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
+
+ImportFromProjectDlg::ImportFromProjectDlg(Project *destination, QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_destination(destination), m_savedPalette(sglLithologyPalette)
+{
+    CALL_STACK_SCOPE("ImportFromProjectDlg::ImportFromProjectDlg");
+    setObjectName(QStringLiteral("ImportFromProjectDlg"));
+    setWindowTitle(tr("Importação de dado(s) de projeto."));
+    resize(424, 480);
+    verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    prjLbl = new QLabel(tr("Escolha o projeto do qual se deseja importar os dados:"), this);
+    prjLbl->setObjectName(QStringLiteral("prjLbl"));
+    verticalLayout->addWidget(prjLbl);
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    prjLEd = new QLineEdit(this);
+    prjLEd->setObjectName(QStringLiteral("prjLEd"));
+    prjLEd->setReadOnly(true);
+    prjLEd->setWhatsThis(tr("Arquivo(s) selecionado(s) para importação."));
+    horizontalLayout->addWidget(prjLEd);
+    openPrjTBtn = new QToolButton(this);
+    openPrjTBtn->setObjectName(QStringLiteral("openPrjTBtn"));
+    openPrjTBtn->setText(QStringLiteral("..."));
+    openPrjTBtn->setIcon(QIcon(QStringLiteral(":/import/sps_icons/openFile.png")));
+    horizontalLayout->addWidget(openPrjTBtn);
+    verticalLayout->addLayout(horizontalLayout);
+    treeLbl = new QLabel(tr("Escolha os dados que serão importados:"), this);
+    treeLbl->setObjectName(QStringLiteral("treeLbl"));
+    verticalLayout->addWidget(treeLbl);
+    treeView = new QTreeView(this);
+    treeView->setObjectName(QStringLiteral("treeView"));
+    treeView->setEnabled(false);
+    treeView->setAlternatingRowColors(true);
+    treeView->setUniformRowHeights(true);
+    treeView->setHeaderHidden(true);
+    // The tree chooses; it never renames objects of the other project.
+    treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    treeView->setDragEnabled(false);
+    verticalLayout->addWidget(treeView);
+    checkBox = new QCheckBox(tr("Se existirem marcadores/camadas com mesmo nome, unifique com os\n"
+                                "correspondentes do projeto atual, em vez de criar um com nome novo."),
+                             this);
+    checkBox->setObjectName(QStringLiteral("checkBox"));
+    verticalLayout->addWidget(checkBox);
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    verticalLayout->addWidget(buttonBox);
+    setTabOrder(prjLEd, openPrjTBtn);
+    setTabOrder(openPrjTBtn, treeView);
+    setTabOrder(treeView, buttonBox);
+    connect(openPrjTBtn, &QToolButton::clicked, this, &ImportFromProjectDlg::selectProject);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &ImportFromProjectDlg::finishSlot);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+ImportFromProjectDlg::~ImportFromProjectDlg()
+{
+    CALL_STACK_SCOPE("ImportFromProjectDlg::~ImportFromProjectDlg");
+    closeSource();
+}
+
+void ImportFromProjectDlg::restorePalette()
+{
+    sglLithologyPalette = m_savedPalette;
+}
+
+void ImportFromProjectDlg::closeSource()
+{
+    CALL_STACK_SCOPE("ImportFromProjectDlg::closeSource");
+    treeView->setModel(nullptr);
+    m_source.reset();
+    restorePalette();
+}
+
+bool ImportFromProjectDlg::openProject(const QString &path)
+{
+    CALL_STACK_SCOPE("ImportFromProjectDlg::openProject");
+    ImportPrompts *prompts = ImportPrompts::current();
+    if (m_destination && QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0) == m_destination->name()) {
+        if (prompts)
+            prompts->warning(this, tr("Aviso!"),
+                             tr("O projeto selecionado é o mesmo que o atual. Por favor, selecione outro projeto."));
+        return false;
+    }
+    prjLEd->setText(QDir::toNativeSeparators(path));
+    if (!openSource(path, false)) {
+        reject();
+        return false;
+    }
+    return true;
+}
+
+bool ImportFromProjectDlg::openSource(const QString &path, bool wellFolders)
+{
+    CALL_STACK_SCOPE("ImportFromProjectDlg::openSource");
+    closeSource();
+    m_sourceFile = path;
+    QString message;
+    m_source.reset(importOpenProjectSource(m_destination, path, wellFolders, &message));
+    // Opening installs the other project's palette: the open project's comes back at once.
+    restorePalette();
+    treeView->setEnabled(bool(m_source));
+    if (!m_source) {
+        if (ImportPrompts *prompts = ImportPrompts::current())
+            prompts->warning(this, tr("Erro..."),
+                             tr("Não foi possível abrir o projeto desejado.\nVerifique a consistência do projeto "
+                                "selecionado"));
+        return false;
+    }
+    treeView->setModel(m_source->treeModel());
+    return true;
+}
+
+void ImportFromProjectDlg::selectProject()
+{
+    CALL_STACK_SCOPE("ImportFromProjectDlg::selectProject");
+    ImportPrompts *prompts = ImportPrompts::current();
+    PdmfmAppFolders *folders = m_destination ? m_destination->appFolders() : nullptr;
+    QString folder = folders ? folders->path(QStringLiteral("defaultProjectPath")) : QString();
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString file =
+        prompts ? prompts->openFile(this, tr("Abrir projeto"), folder, tr("Arquivos ZRN (*.zrn)")) : QString();
+    if (file.isEmpty()) {
+        if (!m_source)
+            treeView->setEnabled(false);
+        return;
+    }
+    openProject(file);
+}
+
+bool ImportFromProjectDlg::fromMasterBase(const QString &path)
+{
+    CALL_STACK_SCOPE("ImportFromProjectDlg::fromMasterBase");
+    prjLbl->hide();
+    prjLEd->hide();
+    openPrjTBtn->hide();
+    ImportPrompts *prompts = ImportPrompts::current();
+    QString text;
+    if (path.trimmed().isEmpty())
+        text = tr("A base de dados mestre não está configurada (\"masterBasePath\").");
+    else if (!QFileInfo(path).isFile())
+        text = tr("O arquivo da base de dados mestre não foi encontrado:\n%1").arg(QDir::toNativeSeparators(path));
+    if (!text.isEmpty()) {
+        if (prompts)
+            prompts->warning(this, tr("Aviso!"), text);
+        return false;
+    }
+    return openSource(path, true);
+}
+
+void ImportFromProjectDlg::finishSlot()
+{
+    CALL_STACK_SCOPE("ImportFromProjectDlg::finishSlot");
+    if (!m_source || !m_source->project() || !m_destination) {
+        accept();
+        return;
+    }
+    ImportFromProject import(m_destination, m_source->project());
+    import.setSourceFile(m_sourceFile);
+    const ImportFromProject::Selection selection =
+        ImportFromProject::selection(m_source->treeModel(), m_source->project()->pdmProject());
+    QProgressDialog progress(tr("Por favor, aguarde."), tr("Cancelar"), 0, selection.size(), this);
+    progress.setWindowTitle(tr("Importando dados..."));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.resize(300, 100);
+    progress.setValue(0);
+    QString errors;
+    const ImportFromProject::Result result =
+        import.run(selection, checkBox->checkState() != Qt::Unchecked, [&progress](int value) {
+            progress.setValue(value);
+            return !progress.wasCanceled();
+        },
+                   &errors);
+    progress.reset();
+    closeSource();
+    if (!errors.isEmpty()) {
+        if (ImportPrompts *prompts = ImportPrompts::current())
+            prompts->warning(this, tr("Aviso!"), errors);
+    }
+    if (result == ImportFromProject::Cancelled)
+        reject();
+    else
+        accept();
+}

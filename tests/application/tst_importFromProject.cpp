@@ -1,0 +1,713 @@
+#include "zornaTestUnits.h"
+
+#include "applicationImportSource.h"
+#include "importFromProject.h"
+#include "importFromProjectDlg.h"
+#include "importPrompts.h"
+#include "importProjectSource.h"
+#include "lithology.h"
+#include "lithologyManager.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmLayer.h"
+#include "pdmLayerManager.h"
+#include "pdmMarker.h"
+#include "pdmMarkerManager.h"
+#include "pdmOrigin.h"
+#include "pdmProject.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmfmAppFolders.h"
+#include "pdmuOriginControl.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+#include "project.h"
+#include "projectManager.h"
+#include "sglInit.h"
+#include "sqliteProjectDAO.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const double kNa = -99999.0;
+
+} // namespace
+
+class TstIfpPrompts : public ImportPrompts
+{
+public:
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        warnings << title + QLatin1Char('|') + text;
+    }
+    bool question(QWidget *, const QString &, const QString &, const QString &) override { return false; }
+    QStringList openFiles(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString openFile(QWidget *, const QString &, const QString &, const QString &) override { return chosen; }
+    int exec(QDialog *) override { return QDialog::Accepted; }
+
+    QStringList warnings;
+    QString chosen;
+};
+
+namespace {
+
+QMap<QString, QString> tstIfpParameters(const QString &name)
+{
+    return {{QStringLiteral("dbType"), QStringLiteral("SQLite")},
+            {QStringLiteral("dbDir"), QStringLiteral("./") + name},
+            {QStringLiteral("dbFileName"), QStringLiteral("./%1/%1.zdb").arg(name)}};
+}
+
+PdmSharedCurveGroup tstIfpGroup(PdmDataManager *dm, const PdmSharedWell &well, const QString &name, int rows)
+{
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(name));
+    auto *index = new PdmNumericIndex(QStringLiteral("DEPT"), dm);
+    index->setUnit(Unit(QStringLiteral("m")));
+    PdmSharedIndex shared = dm->createShared<PdmIndex>(index);
+    shared->loadData(nullptr);
+    QVector<double> depths;
+    for (int i = 0; i < rows; ++i)
+        depths.append(1000.0 + i);
+    index->dataVector()->setData(depths);
+    group->setIndex(shared, group);
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    return group;
+}
+
+PdmSharedCurve tstIfpCurve(PdmDataManager *dm, const PdmSharedCurveGroup &group, const QString &name,
+                           const QVector<double> &values, const PdmSharedSemantic &semantic = PdmSharedSemantic())
+{
+    auto *raw = new PdmNumericCurve(name, dm);
+    PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
+    curve->loadData();
+    group->addCurve(curve, group);
+    raw->setNaValue(true, kNa);
+    raw->dataHandle().data()->vector()->setNaValue(true, kNa);
+    raw->dataHandle().data()->vector()->setData(values);
+    if (semantic)
+        curve->setSemantic(semantic);
+    return curve;
+}
+
+PdmSharedCurveGroup tstIfpGroupOf(const PdmSharedWell &well, const QString &name)
+{
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        const PdmSharedCurveGroup group = handle.data();
+        if (group && group->name() == name)
+            return group;
+    }
+    return PdmSharedCurveGroup();
+}
+
+QStringList tstIfpGroupNames(const PdmSharedWell &well)
+{
+    QStringList names;
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        if (const PdmSharedCurveGroup group = handle.data())
+            names << group->name();
+    }
+    return names;
+}
+
+QVector<double> tstIfpValues(const PdmSharedCurve &curve)
+{
+    auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data());
+    if (!numeric)
+        return {};
+    curve->loadData();
+    return numeric->dataHandle().data()->vector()->data();
+}
+
+QModelIndex tstIfpChild(const QAbstractItemModel *model, const QModelIndex &parent, const QString &text)
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex child = model->index(r, 0, parent);
+        if (child.data().toString() == text)
+            return child;
+    }
+    return QModelIndex();
+}
+
+// The folder path from the root, e.g. {"Poços", "P1", "Perfis"}.
+QModelIndex tstIfpPath(const QAbstractItemModel *model, const QStringList &path)
+{
+    QModelIndex index;
+    for (const QString &text : path) {
+        index = tstIfpChild(model, index, text);
+        if (!index.isValid())
+            return index;
+    }
+    return index;
+}
+
+QMap<int, QString> tstIfpCatalogue(LithologyManager *lithology)
+{
+    return lithology->lithologiesId2Name();
+}
+
+} // namespace
+
+// Two SQLite projects in a temporary folder. The destination "destino" (kept open as the
+// program keeps its project) has lithologies 0 Indefinido, 1 Arenito, 2 Folhelho, 4 Marga (code 3
+// removed earlier), well P2 with groups Perfis, Perfis(1) and "Run (A)", 100 m of rotary table, and
+// a layer "Arenito" between markers "Topo A" and "Base A". The source "origem" has lithologies
+// 0 Indefinido, 1 Folhelho, 2 Arenito, 3 Rocha and 5 Siltito under Rocha with the pattern
+// "siltito"; well P1 (group Perfis: LITO codes and GR) and well P2 (groups Perfis with LITO and
+// "Run (A)" with GR), P2 at 10 m of rotary table; markers "Topo A" and "Base A" (types Estratigrafia
+// and Sismica) in both wells and the layer "Arenito" between them.
+class TstImportFromProject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void treeOfTheSource();
+    void importEverything();
+    void unifyMarkersAndLayers();
+    void cancelTakesEverythingBack();
+    void unnamedSourceTakesItsFileName();
+    void brokenSources_data();
+    void brokenSources();
+    void dialogRefusals_data();
+    void dialogRefusals();
+    void changeOfSourceKeepsHistoryAndPalette();
+    void masterBase_data();
+    void masterBase();
+
+private:
+    void buildSource();
+    std::unique_ptr<ImportProjectSource> openSource(const QString &file = QString());
+    static void checkAll(QAbstractItemModel *tree);
+    Project *destination() const { return m_destination->project(); }
+    static PdmuUndoStack *stack() { return PdmuUndoManager::instance()->undoStack(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    PdmfmAppFolders m_folders;
+    std::unique_ptr<ProjectManager> m_destination;
+    QString m_sourceFile;
+    TstIfpPrompts m_prompts;
+};
+
+void TstImportFromProject::initTestCase()
+{
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+    SglInit();
+    applicationRegisterImportSource();
+    ImportPrompts::install(&m_prompts);
+}
+
+void TstImportFromProject::init()
+{
+    m_prompts.warnings.clear();
+    m_prompts.chosen.clear();
+    PdmuUndoManager::instance()->clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    buildSource();
+
+    m_destination = std::make_unique<ProjectManager>(&m_folders);
+    m_destination->registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    QString message;
+    QVERIFY2(m_destination->newProject(m_dir->filePath(QStringLiteral("destino.zrn")),
+                                       tstIfpParameters(QStringLiteral("destino")), message),
+             qPrintable(message));
+    Project *project = destination();
+    project->setGlobalParameters(QStringLiteral("destino"), QString());
+    QMap<int, Lithology> lithologies;
+    lithologies.insert(0, Lithology(0, -1, QStringLiteral("Indefinido"), QStringLiteral("Ind")));
+    lithologies.insert(1, Lithology(1, -1, QStringLiteral("Arenito"), QStringLiteral("Are")));
+    lithologies.insert(2, Lithology(2, -1, QStringLiteral("Folhelho"), QStringLiteral("Fol")));
+    lithologies.insert(4, Lithology(4, -1, QStringLiteral("Marga"), QStringLiteral("Mar")));
+    project->lithologyManager()->setLithologies(lithologies);
+    PdmDataManager *dm = project->dataManager();
+    const PdmSharedWell p2 = dm->createShared(new PdmWell(QStringLiteral("P2")));
+    p2->setIsLand(true);
+    p2->setRotaryTable(100.0, Unit(QStringLiteral("m")));
+    p2->setGroundElevation(95.0, Unit(QStringLiteral("m")));
+    project->pdmProject()->addWell(PdmWellHandle(p2));
+    for (const QString &name : {QStringLiteral("Perfis"), QStringLiteral("Perfis(1)"), QStringLiteral("Run (A)")})
+        tstIfpCurve(dm, tstIfpGroup(dm, p2, name, 3), QStringLiteral("X"), {1, 2, 3});
+    PdmMarkerManager *markers = project->markerManager();
+    bool created = false;
+    const PdmSharedMarker top =
+        markers->createMarker(QStringLiteral("Topo A"), QStringLiteral("Estratigrafia"), {}, QString(), &created, true);
+    const PdmSharedMarker base =
+        markers->createMarker(QStringLiteral("Base A"), QStringLiteral("Estratigrafia"), {}, QString(), &created, true);
+    const PdmSharedLayer layer = markers->layerManager()->createLayer(
+        QStringLiteral("Arenito"), QStringLiteral("Reservatorio"), QString(), {}, QString(), &created, true);
+    markers->layerManager()->setTopMarker(layer->key(), top->key());
+    markers->layerManager()->setBottomMarker(layer->key(), base->key());
+    // An earlier step of the user, which every import must leave in the history.
+    PdmuUndoManager::instance()->clear();
+    PdmuUndoManager::instance()->pushCommand(new PdmuUndoCommand(QStringLiteral("passo anterior")));
+    QCOMPARE(stack()->count(), 1);
+}
+
+void TstImportFromProject::cleanup()
+{
+    m_destination->closeProject(true);
+    m_destination.reset();
+    m_dir.reset();
+}
+
+void TstImportFromProject::buildSource()
+{
+    ProjectManager manager(&m_folders);
+    manager.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    m_sourceFile = m_dir->filePath(QStringLiteral("origem.zrn"));
+    QString message;
+    QVERIFY2(manager.newProject(m_sourceFile, tstIfpParameters(QStringLiteral("origem")), message),
+             qPrintable(message));
+    Project *project = manager.project();
+    project->setGlobalParameters(QStringLiteral("origem"), QString());
+    LithologyManager *lithology = project->lithologyManager();
+    QMap<int, Lithology> lithologies;
+    lithologies.insert(0, Lithology(0, -1, QStringLiteral("Indefinido"), QStringLiteral("Ind")));
+    lithologies.insert(1, Lithology(1, -1, QStringLiteral("Folhelho"), QStringLiteral("Fol")));
+    lithologies.insert(2, Lithology(2, -1, QStringLiteral("Arenito"), QStringLiteral("Are")));
+    lithologies.insert(3, Lithology(3, -1, QStringLiteral("Rocha"), QStringLiteral("Roc")));
+    lithologies.insert(5, Lithology(5, 3, QStringLiteral("Siltito"), QStringLiteral("Sil"),
+                                    QStringLiteral("siltito"), Qt::yellow));
+    lithology->setLithologies(lithologies);
+    auto *pattern = new LithologyPattern(QStringLiteral("siltito"), false);
+    pattern->setLocation(LithologyManagerBase::locationText(LithologyManagerBase::projectLocation));
+    QImage tile(8, 8, QImage::Format_ARGB32);
+    tile.fill(Qt::darkYellow);
+    pattern->setImage(tile);
+    QVERIFY(lithology->addPattern(pattern, false));
+    QVERIFY2(lithology->savePatterns({QStringLiteral("siltito")}, message), qPrintable(message));
+    QVERIFY2(lithology->saveTable(QString::fromLatin1(LithologyManager::kTableName), message), qPrintable(message));
+
+    PdmDataManager *dm = project->dataManager();
+    const PdmSharedSemantic code = dm->createShared(new PdmSemantic(
+        QStringLiteral("Litologia"), PdmSemantic::Number, QStringLiteral("lithologyinternalcode"), false, false, 1,
+        PdmId()));
+    QVERIFY(dm->semanticManager()->addSemantic(code));
+    const PdmSharedWell p1 = dm->createShared(new PdmWell(QStringLiteral("P1")));
+    p1->setIsLand(true);
+    p1->setRotaryTable(10.0, Unit(QStringLiteral("m")));
+    p1->setGroundElevation(5.0, Unit(QStringLiteral("m")));
+    project->pdmProject()->addWell(PdmWellHandle(p1));
+    const PdmSharedCurveGroup perfis = tstIfpGroup(dm, p1, QStringLiteral("Perfis"), 6);
+    // Folhelho, Arenito, Siltito, NA, a code of no lithology, a fraction of Folhelho.
+    const PdmSharedCurve lito = tstIfpCurve(dm, perfis, QStringLiteral("LITO"), {1, 2, 5, kNa, 9, 1.5}, code);
+    lito->addObjectAttribute(QStringLiteral("original_curve"), QStringLiteral("LITO_EXT"));
+    lito->addObjectAttribute(QStringLiteral("cor"), QStringLiteral("azul"));
+    tstIfpCurve(dm, perfis, QStringLiteral("GR"), {50, 60, 70, 80, 90, 100});
+    const PdmSharedWell p2 = dm->createShared(new PdmWell(QStringLiteral("P2")));
+    p2->setIsLand(true);
+    p2->setRotaryTable(10.0, Unit(QStringLiteral("m")));
+    p2->setGroundElevation(5.0, Unit(QStringLiteral("m")));
+    project->pdmProject()->addWell(PdmWellHandle(p2));
+    tstIfpCurve(dm, tstIfpGroup(dm, p2, QStringLiteral("Perfis"), 3), QStringLiteral("LITO"), {5, 5, 2}, code);
+    tstIfpCurve(dm, tstIfpGroup(dm, p2, QStringLiteral("Run (A)"), 3), QStringLiteral("GR"), {1, 2, 3});
+
+    PdmMarkerManager *markers = project->markerManager();
+    bool created = false;
+    const PdmSharedMarker top =
+        markers->createMarker(QStringLiteral("Topo A"), QStringLiteral("Estratigrafia"), {}, QString(), &created, true);
+    QVERIFY(top->addType(QStringLiteral("Sismica")));
+    top->setDescription(QStringLiteral("topo do arenito"));
+    const PdmSharedMarker base =
+        markers->createMarker(QStringLiteral("Base A"), QStringLiteral("Estratigrafia"), {}, QString(), &created, true);
+    const Unit metres(QStringLiteral("m"));
+    // 1010 m below a rotary table at 10 m is 1000 m below sea level.
+    for (const PdmSharedWell &well : {p1, p2}) {
+        QVERIFY2(markers->setWellDepth(top->key(), well, 1010.0, metres, PdmDepthVisualizationMode::RotaryTable,
+                                       &message),
+                 qPrintable(message));
+        QVERIFY2(markers->setWellDepth(base->key(), well, 1050.0, metres, PdmDepthVisualizationMode::RotaryTable,
+                                       &message),
+                 qPrintable(message));
+    }
+    const PdmSharedLayer layer = markers->layerManager()->createLayer(
+        QStringLiteral("Arenito"), QStringLiteral("Reservatorio"), QString(), {}, QString(), &created, true);
+    markers->layerManager()->setTopMarker(layer->key(), top->key());
+    markers->layerManager()->setBottomMarker(layer->key(), base->key());
+    QVERIFY2(manager.saveProject(message), qPrintable(message));
+    manager.closeProject(true);
+}
+
+std::unique_ptr<ImportProjectSource> TstImportFromProject::openSource(const QString &file)
+{
+    QString message;
+    std::unique_ptr<ImportProjectSource> source(
+        importOpenProjectSource(destination(), file.isEmpty() ? m_sourceFile : file, false, &message));
+    if (!source)
+        qWarning("%s", qPrintable(message));
+    return source;
+}
+
+void TstImportFromProject::checkAll(QAbstractItemModel *tree)
+{
+    for (int r = 0; r < 3; ++r)
+        tree->setData(tree->index(r, 0), Qt::Checked, Qt::CheckStateRole);
+}
+
+void TstImportFromProject::treeOfTheSource()
+{
+    std::unique_ptr<ImportProjectSource> source = openSource();
+    QVERIFY(source);
+    QAbstractItemModel *tree = source->treeModel();
+    QAbstractItemModelTester tester(tree, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(tree->rowCount(), 3);
+    QCOMPARE(tree->index(0, 0).data().toString(), QStringLiteral("Poços"));
+    QCOMPARE(tree->index(1, 0).data().toString(), QStringLiteral("Marcadores"));
+    QCOMPARE(tree->index(2, 0).data().toString(), QStringLiteral("Camadas"));
+    const QModelIndex p1 = tstIfpPath(tree, {QStringLiteral("Poços"), QStringLiteral("P1")});
+    QVERIFY(p1.isValid());
+    // No markers or layers folder inside a well in the project mode.
+    QCOMPARE(tree->rowCount(p1), 1);
+    const QModelIndex lito =
+        tstIfpPath(tree, {QStringLiteral("Poços"), QStringLiteral("P1"), QStringLiteral("Perfis"), QStringLiteral("LITO")});
+    QVERIFY(lito.isValid());
+    QVERIFY(tstIfpPath(tree, {QStringLiteral("Marcadores"), QStringLiteral("Sismica"), QStringLiteral("Topo A")}).isValid());
+    QVERIFY(tstIfpPath(tree, {QStringLiteral("Camadas"), QStringLiteral("Reservatorio"), QStringLiteral("Arenito")})
+                .isValid());
+
+    // The tri-state rule: a checked curve leaves its ancestors partly checked.
+    QVERIFY(tree->setData(lito, Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(lito.parent().data(Qt::CheckStateRole).toInt(), int(Qt::PartiallyChecked));
+    QCOMPARE(p1.data(Qt::CheckStateRole).toInt(), int(Qt::PartiallyChecked));
+    QCOMPARE(tree->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::PartiallyChecked));
+    const ImportFromProject::Selection chosen = ImportFromProject::selection(tree, source->project()->pdmProject());
+    QCOMPARE(chosen.wells.keys(), QStringList{QStringLiteral("P1")});
+    QCOMPARE(chosen.wells.value(QStringLiteral("P1")).value(QStringLiteral("Perfis")), QStringList{QStringLiteral("LITO")});
+    QCOMPARE(chosen.lithologyCurves.size(), 1);
+    QVERIFY(chosen.markers.isEmpty() && chosen.layers.isEmpty());
+    // Checking a folder checks everything under it; a marker of two types is listed under both.
+    tree->setData(tree->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    QCOMPARE(ImportFromProject::selection(tree, source->project()->pdmProject()).markers.value(QStringLiteral("Topo A")),
+             QStringList({QStringLiteral("Estratigrafia"), QStringLiteral("Sismica")}));
+
+    // The import tree renames nothing and pushes nothing.
+    QVERIFY(!(tree->flags(p1) & Qt::ItemIsEditable));
+    QVERIFY(!tree->setData(p1, QStringLiteral("P9"), Qt::EditRole));
+    QCOMPARE(p1.data().toString(), QStringLiteral("P1"));
+    QCOMPARE(stack()->count(), 1);
+}
+
+void TstImportFromProject::importEverything()
+{
+    std::unique_ptr<ImportProjectSource> source = openSource();
+    QVERIFY(source);
+    checkAll(source->treeModel());
+    ImportFromProject import(destination(), source->project());
+    const ImportFromProject::Selection selection =
+        ImportFromProject::selection(source->treeModel(), source->project()->pdmProject());
+    QCOMPARE(selection.size(), 2 + 2 + 1 + 2);
+    QList<int> values;
+    QString errors;
+    QCOMPARE(import.run(selection, false, [&values](int v) { values << v; return true; }, &errors),
+             ImportFromProject::Imported);
+    QCOMPARE(errors, QString());
+    QCOMPARE(values, QList<int>({0, 1, 2, 3, 4, 5, 6}));
+    QCOMPARE(stack()->count(), 2);
+    QCOMPARE(stack()->undoText(), QStringLiteral("- Importação de dado(s) do projeto origem"));
+
+    // Lithologies: Rocha and Siltito added above every code in use (Marga keeps 4), once.
+    LithologyManager *lithology = destination()->lithologyManager();
+    QMap<int, QString> expected{{0, QStringLiteral("Indefinido")}, {1, QStringLiteral("Arenito")},
+                                {2, QStringLiteral("Folhelho")},   {4, QStringLiteral("Marga")},
+                                {5, QStringLiteral("Rocha")},      {6, QStringLiteral("Siltito")}};
+    QCOMPARE(tstIfpCatalogue(lithology), expected);
+    QCOMPARE(lithology->lithologyMap().value(6).parent(), 5);
+    QVERIFY(lithology->patterns().contains(QStringLiteral("siltito")));
+
+    const PdmSharedWell p1 = destination()->pdmProject()->wellByName(QStringLiteral("P1"));
+    QVERIFY(p1);
+    QCOMPARE(tstIfpGroupNames(p1), QStringList{QStringLiteral("Perfis")});
+    const PdmSharedCurveGroup perfis = tstIfpGroupOf(p1, QStringLiteral("Perfis"));
+    QCOMPARE(perfis->curveNames(), QStringList({QStringLiteral("GR"), QStringLiteral("LITO")}));
+    const PdmSharedCurve lito = perfis->curve(QStringLiteral("LITO"));
+    // NA and the code of no lithology stay; 1.5 is read as Folhelho.
+    QCOMPARE(tstIfpValues(lito), QVector<double>({2, 1, 6, kNa, 9, 2}));
+    QCOMPARE(tstIfpValues(perfis->curve(QStringLiteral("GR"))), QVector<double>({50, 60, 70, 80, 90, 100}));
+    QVERIFY(!lito->objectAttributes().contains(QStringLiteral("original_curve")));
+    QVERIFY(lito->objectAttributes().contains(QStringLiteral("cor")));
+    // Origins of the new well, its group and curves.
+    for (const PdmSharedObject &object : {PdmSharedObject(p1), PdmSharedObject(perfis), PdmSharedObject(lito)}) {
+        const PdmSharedOrigin origin = object->origin().data();
+        QVERIFY(origin);
+        QCOMPARE(origin->srcType(), 1);
+        QCOMPARE(PdmuOriginControl::importedFile(origin), QStringLiteral("origem.zrn"));
+    }
+    QCOMPARE(PdmuOriginControl::importedCurveGroup(lito->origin().data()), QStringLiteral("Perfis"));
+
+    // The existing P2: its groups stay, the copies get free names, its origin says user insertion.
+    const PdmSharedWell p2 = destination()->pdmProject()->wellByName(QStringLiteral("P2"));
+    QCOMPARE(tstIfpGroupNames(p2), QStringList({QStringLiteral("Perfis"), QStringLiteral("Perfis(1)"),
+                                                QStringLiteral("Run (A)"), QStringLiteral("Perfis(2)"),
+                                                QStringLiteral("Run (A)_(1)")}));
+    QCOMPARE(p2->origin().data()->srcType(), 2);
+    const PdmSharedCurveGroup copied = tstIfpGroupOf(p2, QStringLiteral("Perfis(2)"));
+    QCOMPARE(PdmuOriginControl::importedCurveGroup(copied->origin().data()), QStringLiteral("Perfis(2)"));
+    // The second curve reuses the Siltito copied for the first.
+    QCOMPARE(tstIfpValues(copied->curve(QStringLiteral("LITO"))), QVector<double>({6, 6, 1}));
+
+    // Markers and layers: the namesakes are created under new names, the layer points to them.
+    PdmMarkerManager *markers = destination()->markerManager();
+    const PdmSharedLayer layer = markers->layerManager()->layerByName(QStringLiteral("Arenito(1)"));
+    QVERIFY(layer);
+    QVERIFY(layer->topMarker() && layer->bottomMarker());
+    QCOMPARE(layer->topMarker()->name(), QStringLiteral("Topo A(1)"));
+    QCOMPARE(layer->bottomMarker()->name(), QStringLiteral("Base A(1)"));
+    QCOMPARE(layer->topMarker()->types(), QStringList({QStringLiteral("Estratigrafia"), QStringLiteral("Sismica")}));
+    QCOMPARE(layer->topMarker()->description(), QStringLiteral("topo do arenito"));
+    // The markers folder does not bring them a second time.
+    QCOMPARE(markers->objectsByName(), QSet<QString>({QStringLiteral("Topo A"), QStringLiteral("Base A"),
+                                                      QStringLiteral("Topo A(1)"), QStringLiteral("Base A(1)")}));
+    // 1000 m below sea level under a rotary table of 100 m is 1100 m measured; P1 came in the
+    // same import.
+    double depth = 0.0;
+    const Unit metres(QStringLiteral("m"));
+    QVERIFY(layer->topMarker()->depth(p2, &depth, metres, PdmDepthVisualizationMode(PdmDepthVisualizationMode::RotaryTable)));
+    QCOMPARE(depth, 1100.0);
+    QVERIFY(layer->topMarker()->depth(p1, &depth, metres, PdmDepthVisualizationMode(PdmDepthVisualizationMode::RotaryTable)));
+    QCOMPARE(depth, 1010.0);
+
+    // One undo takes it all back; the earlier step stays.
+    stack()->undo();
+    QCOMPARE(stack()->count(), 2);
+    QVERIFY(!destination()->pdmProject()->wellByName(QStringLiteral("P1")));
+    QCOMPARE(tstIfpGroupNames(p2), QStringList({QStringLiteral("Perfis"), QStringLiteral("Perfis(1)"),
+                                                QStringLiteral("Run (A)")}));
+    expected.remove(5);
+    expected.remove(6);
+    QCOMPARE(tstIfpCatalogue(lithology), expected);
+    QVERIFY(!markers->layerManager()->layerByName(QStringLiteral("Arenito(1)")));
+    QCOMPARE(markers->objectsByName(), QSet<QString>({QStringLiteral("Topo A"), QStringLiteral("Base A")}));
+    stack()->redo();
+    QVERIFY(destination()->pdmProject()->wellByName(QStringLiteral("P1")));
+    QCOMPARE(tstIfpCatalogue(lithology).value(6), QStringLiteral("Siltito"));
+    source.reset();
+    QCOMPARE(stack()->count(), 2);
+}
+
+void TstImportFromProject::unifyMarkersAndLayers()
+{
+    std::unique_ptr<ImportProjectSource> source = openSource();
+    QVERIFY(source);
+    QAbstractItemModel *tree = source->treeModel();
+    tree->setData(tree->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    tree->setData(tree->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    ImportFromProject import(destination(), source->project());
+    QString errors;
+    QCOMPARE(import.run(ImportFromProject::selection(tree, source->project()->pdmProject()), true, {}, &errors),
+             ImportFromProject::Imported);
+    PdmMarkerManager *markers = destination()->markerManager();
+    QCOMPARE(markers->objectsByName(), QSet<QString>({QStringLiteral("Topo A"), QStringLiteral("Base A")}));
+    QCOMPARE(markers->layerManager()->objectsByName(), QSet<QString>({QStringLiteral("Arenito")}));
+    const PdmSharedMarker top = markers->markerByName(QStringLiteral("Topo A"));
+    // Only the types after the first are added to the namesake.
+    QCOMPARE(top->types(), QStringList({QStringLiteral("Estratigrafia"), QStringLiteral("Sismica")}));
+    QCOMPARE(top->description(), QStringLiteral("topo do arenito"));
+    const PdmSharedLayer layer = markers->layerManager()->layerByName(QStringLiteral("Arenito"));
+    QCOMPARE(layer->topMarker(), top);
+    // P2 of the destination gets the depth kept at 1000 m below sea level.
+    const PdmSharedWell p2 = destination()->pdmProject()->wellByName(QStringLiteral("P2"));
+    double depth = 0.0;
+    QVERIFY(top->depth(p2, &depth, Unit(QStringLiteral("m")), PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel)));
+    QCOMPARE(depth, 1000.0);
+    stack()->undo();
+    QCOMPARE(top->types(), QStringList{QStringLiteral("Estratigrafia")});
+    QVERIFY(!top->depth(p2, &depth, Unit(QStringLiteral("m")), PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel)));
+}
+
+void TstImportFromProject::cancelTakesEverythingBack()
+{
+    std::unique_ptr<ImportProjectSource> source = openSource();
+    QVERIFY(source);
+    checkAll(source->treeModel());
+    ImportFromProject import(destination(), source->project());
+    LithologyManager *lithology = destination()->lithologyManager();
+    const QMap<int, QString> before = tstIfpCatalogue(lithology);
+    QString errors;
+    // Stopped after the lithologies and the first well.
+    QCOMPARE(import.run(ImportFromProject::selection(source->treeModel(), source->project()->pdmProject()), false,
+                        [](int v) { return v < 3; }, &errors),
+             ImportFromProject::Cancelled);
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(stack()->undoText(), QStringLiteral("- passo anterior"));
+    QVERIFY(!destination()->pdmProject()->wellByName(QStringLiteral("P1")));
+    QCOMPARE(tstIfpCatalogue(lithology), before);
+    QVERIFY(!lithology->patterns().contains(QStringLiteral("siltito")));
+    QCOMPARE(tstIfpGroupNames(destination()->pdmProject()->wellByName(QStringLiteral("P2"))).size(), 3);
+
+    // Nothing checked: nothing pushed, no message.
+    QCOMPARE(import.run(ImportFromProject::Selection(), false, {}, &errors), ImportFromProject::NothingImported);
+    QCOMPARE(errors, QString());
+    QCOMPARE(stack()->count(), 1);
+}
+
+void TstImportFromProject::unnamedSourceTakesItsFileName()
+{
+    std::unique_ptr<ImportProjectSource> source = openSource();
+    QVERIFY(source);
+    source->project()->setGlobalParameters(QString(), QString());
+    QAbstractItemModel *tree = source->treeModel();
+    tree->setData(tstIfpPath(tree, {QStringLiteral("Poços"), QStringLiteral("P1")}), Qt::Checked, Qt::CheckStateRole);
+    ImportFromProject import(destination(), source->project());
+    import.setSourceFile(m_sourceFile);
+    QString errors;
+    QCOMPARE(import.run(ImportFromProject::selection(tree, source->project()->pdmProject()), false, {}, &errors),
+             ImportFromProject::Imported);
+    QCOMPARE(stack()->undoText(), QStringLiteral("- Importação de dado(s) do projeto origem"));
+    const PdmSharedWell p1 = destination()->pdmProject()->wellByName(QStringLiteral("P1"));
+    QCOMPARE(PdmuOriginControl::importedFile(p1->origin().data()), QStringLiteral("origem.zrn"));
+}
+
+void TstImportFromProject::brokenSources_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("truncated database") << "truncate";
+    QTest::newRow("garbage database") << "garbage";
+    QTest::newRow("garbage project file") << "file";
+    QTest::newRow("missing database") << "remove";
+}
+
+// A damaged source opens nothing and leaves the destination as it was.
+void TstImportFromProject::brokenSources()
+{
+    QFETCH(QString, damage);
+    const QString database = m_dir->filePath(QStringLiteral("origem/origem.zdb"));
+    QVERIFY(QFile::exists(database));
+    if (damage == QLatin1String("truncate")) {
+        QFile file(database);
+        QVERIFY(file.resize(file.size() / 3));
+    } else if (damage == QLatin1String("garbage")) {
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray bytes(64 * 1024, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919) % 251);
+        file.write(bytes);
+    } else if (damage == QLatin1String("file")) {
+        QFile file(m_sourceFile);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("parameters = { dbType = \"SQLite\", while true do end");
+    } else {
+        QVERIFY(QFile::remove(database));
+    }
+    QString message;
+    std::unique_ptr<ImportProjectSource> source(importOpenProjectSource(destination(), m_sourceFile, false, &message));
+    QVERIFY(!source);
+    QVERIFY(!message.isEmpty());
+
+    ImportFromProjectDlg dialog(destination());
+    QVERIFY(!dialog.openProject(m_sourceFile));
+    QCOMPARE(m_prompts.warnings,
+             QStringList{QStringLiteral("Erro...|Não foi possível abrir o projeto desejado.\n"
+                                        "Verifique a consistência do projeto selecionado")});
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.treeView->model());
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(destination()->pdmProject()->wells().size(), 1);
+}
+
+void TstImportFromProject::dialogRefusals_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the open project") << "destino.zrn";
+    QTest::newRow("its name in another folder") << "outra/destino.zrn";
+}
+
+void TstImportFromProject::dialogRefusals()
+{
+    QFETCH(QString, file);
+    ImportFromProjectDlg dialog(destination());
+    m_prompts.chosen = m_dir->filePath(file);
+    dialog.selectProject();
+    QCOMPARE(m_prompts.warnings,
+             QStringList{QStringLiteral("Aviso!|O projeto selecionado é o mesmo que o atual. Por favor, selecione "
+                                        "outro projeto.")});
+    QVERIFY(!dialog.source());
+    QVERIFY(!dialog.treeView->isEnabled());
+    // A cancelled file dialog leaves the tree disabled.
+    m_prompts.chosen.clear();
+    dialog.selectProject();
+    QVERIFY(!dialog.treeView->isEnabled());
+}
+
+void TstImportFromProject::changeOfSourceKeepsHistoryAndPalette()
+{
+    SgPalette *palette = sglLithologyPalette;
+    QFile::copy(m_sourceFile, m_dir->filePath(QStringLiteral("copia.zrn")));
+    {
+        ImportFromProjectDlg dialog(destination());
+        m_prompts.chosen = m_sourceFile;
+        dialog.selectProject();
+        QVERIFY(dialog.source());
+        QVERIFY(dialog.treeView->isEnabled());
+        QCOMPARE(sglLithologyPalette, palette);
+        // Another source: the first is closed, the open project's history stays.
+        QVERIFY(dialog.openProject(m_dir->filePath(QStringLiteral("copia.zrn"))));
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(sglLithologyPalette, palette);
+        QCOMPARE(dialog.treeView->model()->rowCount(), 3);
+        dialog.treeView->model()->setData(dialog.treeView->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        dialog.finishSlot();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(stack()->count(), 2);
+        QVERIFY(!dialog.source());
+        QCOMPARE(sglLithologyPalette, palette);
+    }
+    // Leaving without Ok closes the source and puts the palette back too.
+    {
+        ImportFromProjectDlg dialog(destination());
+        QVERIFY(dialog.openProject(m_sourceFile));
+        dialog.reject();
+    }
+    QCOMPARE(sglLithologyPalette, palette);
+    QCOMPARE(stack()->count(), 2);
+    QVERIFY(destination()->pdmProject()->wellByName(QStringLiteral("P1")));
+}
+
+void TstImportFromProject::masterBase_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no setting") << "" << "Aviso!|A base de dados mestre não está configurada (\"masterBasePath\").";
+    QTest::newRow("missing file") << "falta.zrn" << "Aviso!|O arquivo da base de dados mestre não foi encontrado:\n";
+    QTest::newRow("the base") << "origem.zrn" << "";
+}
+
+void TstImportFromProject::masterBase()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, warning);
+    const QString file = path.isEmpty() ? QString() : m_dir->filePath(path);
+    ImportFromProjectDlg dialog(destination());
+    QCOMPARE(dialog.fromMasterBase(file), warning.isEmpty());
+    QVERIFY(dialog.prjLEd->isHidden() && dialog.openPrjTBtn->isHidden() && dialog.prjLbl->isHidden());
+    if (!warning.isEmpty()) {
+        QCOMPARE(m_prompts.warnings.size(), 1);
+        QVERIFY2(m_prompts.warnings.first().startsWith(warning), qPrintable(m_prompts.warnings.first()));
+        QVERIFY(!dialog.treeView->model());
+        QVERIFY(!dialog.treeView->isEnabled());
+        return;
+    }
+    QVERIFY(dialog.treeView->isEnabled());
+    QAbstractItemModel *tree = dialog.treeView->model();
+    QAbstractItemModelTester tester(tree, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // The wells show their own marker and layer folders here.
+    QVERIFY(tree->rowCount(tstIfpPath(tree, {QStringLiteral("Poços"), QStringLiteral("P1")})) > 1);
+}
+
+QTEST_MAIN(TstImportFromProject)
+#include "tst_importFromProject.moc"
