@@ -454,4 +454,87 @@ Do you want to save the data anyway?</translation>
         <translation>Update of the kinetics composition library</translation>
     </message>
 </context>
+<context>
+    <name>BmiKineticsGraphsEditionDlg</name>
+    <message>
+        <source>Edição de gráficos</source>
+        <translation>Graph settings</translation>
+    </message>
+    <message>
+        <source>Propriedades:</source>
+        <translation>Properties:</translation>
+    </message>
+    <message>
+        <source>Temperatura inicial (ºC):</source>
+        <translation>Initial temperature (ºC):</translation>
+    </message>
+    <message>
+        <source>Temperatura inicial para o cálculo dos gráficos de fração convertida e taxa de conversão.</source>
+        <translation>Initial temperature for computing the converted fraction and conversion rate graphs.</translation>
+    </message>
+    <message>
+        <source>Temperatura final (ºC):</source>
+        <translation>Final temperature (ºC):</translation>
+    </message>
+    <message>
+        <source>Temperatura final para o cálculo dos gráficos de fração convertida e taxa de conversão.</source>
+        <translation>Final temperature for computing the converted fraction and conversion rate graphs.</translation>
+    </message>
+    <message>
+        <source>Taxa de calor:</source>
+        <translation>Heating rate:</translation>
+    </message>
+    <message>
+        <source>Taxa de calor em ºC/Myr</source>
+        <translation>Heating rate in ºC/Myr</translation>
+    </message>
+    <message>
+        <source>Nº de pontos:</source>
+        <translation>No. of points:</translation>
+    </message>
+    <message>
+        <source>Número de pontos a serem cálculados.</source>
+        <translation>Number of points to compute.</translation>
+    </message>
+    <message>
+        <source>Unidades:</source>
+        <translation>Units:</translation>
+    </message>
+    <message>
+        <source>Fração convertida: °C x %
+Taxa de conversão: °C x %/Myr</source>
+        <translation>Converted fraction: °C x %
+Conversion rate: °C x %/Myr</translation>
+    </message>
+    <message>
+        <source>Fração convertida: °C x mgHC / gCOT
+Taxa de conversão: °C x mgHC / gCOT / Myr</source>
+        <translation>Converted fraction: °C x mgHC / gTOC
+Conversion rate: °C x mgHC / gTOC / Myr</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; do campo &quot;%2&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; of the field &quot;%2&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>Temperatura final deve ser maior que a inicial!</source>
+        <translation>The final temperature must be greater than the initial one!</translation>
+    </message>
+    <message>
+        <source>Número de pontos insuficiente!</source>
+        <translation>Not enough points!</translation>
+    </message>
+    <message>
+        <source>Dados inválidos</source>
+        <translation>Invalid data</translation>
+    </message>
+</context>
 </TS>

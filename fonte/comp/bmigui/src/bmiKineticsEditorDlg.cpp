@@ -3,6 +3,7 @@
 #include "bmiKineticsCommands.h"
 #include "bmiKineticsCreation.h"
 #include "bmiKineticsEditorModel.h"
+#include "bmiKineticsGraphsEditionDlg.h"
 #include "bmiKineticsTemplateDlg.h"
 #include "displayOrgClipboard.h"
 #include "pdmDataManager.h"
@@ -623,7 +624,15 @@ void BmiKineticsEditorDlg::updateGraph() {}
 
 void BmiKineticsEditorDlg::updatePlotGraph() {}
 
-void BmiKineticsEditorDlg::viewGraphsEdition() {}
+void BmiKineticsEditorDlg::viewGraphsEdition()
+{
+    BmiKineticsGraphsEditionDlg dialog(this, m_tempInit, m_tempFinal, m_heatRate, m_nPoints, m_percentage);
+    if (dialog.exec() != QDialog::Accepted || !dialog.changed())
+        return;
+    setGraphSettings(dialog.initialTemperature(), dialog.finalTemperature(), dialog.heatRate(),
+                     dialog.numberOfPoints(), dialog.percentage());
+    updatePlotGraph();
+}
 
 void BmiKineticsEditorDlg::hiChanged()
 {
