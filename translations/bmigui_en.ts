@@ -537,4 +537,52 @@ Conversion rate: °C x mgHC / gTOC / Myr</translation>
         <translation>Invalid data</translation>
     </message>
 </context>
+<context>
+    <name>BmiKineticsHistoDisplay</name>
+    <message>
+        <source>A proporção do componente &quot;%1&quot; não é válida: conta 0 no histograma.</source>
+        <translation>The proportion of the component &quot;%1&quot; is not valid: it counts 0 in the histogram.</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>permil</source>
+        <translation>permil</translation>
+    </message>
+    <message>
+        <source>mg/g</source>
+        <translation>mg/g</translation>
+    </message>
+    <message>
+        <source>V/V</source>
+        <translation>V/V</translation>
+    </message>
+</context>
+<context>
+    <name>BmiKineticsPlotDisplayFuncDF</name>
+    <message>
+        <source>Taxa de conversão</source>
+        <translation>Conversion rate</translation>
+    </message>
+</context>
+<context>
+    <name>BmiKineticsPlotDisplayFuncF</name>
+    <message>
+        <source>Fração convertida</source>
+        <translation>Converted fraction</translation>
+    </message>
+</context>
+<context>
+    <name>KineticsGraphic</name>
+    <message>
+        <source>Chamada a %1 não retornou display válido!</source>
+        <translation>Call to %1 did not return a valid display!</translation>
+    </message>
+    <message>
+        <source>O display de %1 não tem o campo &apos;%2&apos; do tipo %3.</source>
+        <translation>The display of %1 has no field &apos;%2&apos; of type %3.</translation>
+    </message>
+</context>
 </TS>

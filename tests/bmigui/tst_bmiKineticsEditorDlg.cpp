@@ -6,7 +6,9 @@
 #include "bmiKineticsEditorModel.h"
 #include "displayOrgClipboard.h"
 #include "kineticsLibraryFixture.h"
+#include "bmiKineticsDisplay.h"
 #include "modalAnswerer.h"
+#include "pdmvInit.h"
 #include "zornaTestUnits.h"
 
 #include <QAction>
@@ -32,9 +34,11 @@ private slots:
     {
         QString error;
         QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+        QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));
     }
     void cleanup() { PdmuUndoManager::instance()->clear(); }
     void form();
+    void graphsShowLatestWarning();
     void okWithoutChange();
     void oneStepForChanges();
     void sumCheck_data();
@@ -79,6 +83,35 @@ void TstBmiKineticsEditorDlg::form()
                              "canvas_plot", "canvas_plot_df", "warningEdit", "editGraphBtn", "graphBtn"})
         QVERIFY2(dlg.objectName() == QLatin1String(name) || dlg.findChild<QWidget *>(QLatin1String(name)), name);
     QCOMPARE(dlg.histoBtn->size(), QSize(28, 24));
+}
+
+void TstBmiKineticsEditorDlg::graphsShowLatestWarning()
+{
+    KineticsLibraryFixture f;
+    BmiKineticsEditorDlg dlg(f.standard(), f.project, &f.dm, nullptr);
+    ModalAnswerer answerer;
+    dlg.graphBtn->click();
+    QCOMPARE(answerer.titles, QStringList());
+    QVERIFY(!dlg.graphGroupBox->isHidden());
+    QVERIFY(dlg.histoGraph() && dlg.plotGraphF() && dlg.plotGraphDF());
+    QCOMPARE(dlg.plotGraphF()->records().size(), 2);
+    QCOMPARE(dlg.histoGraph()->records().size(), 2);
+    dlg.graph_f_Btn->click();
+    QCOMPARE(dlg.canvasWrapper->currentIndex(), 1);
+    QVERIFY(dlg.warningEdit->toPlainText().isEmpty());
+    BmiKineticsEditorCompModel *comp = dlg.compModel();
+    // Edits that leave the proportions off 100 %, twice: one set of messages, not a growing list.
+    QVERIFY(comp->setData(comp->index(1, 0), QStringLiteral("30")));
+    QVERIFY(comp->setData(comp->index(1, 0), QStringLiteral("20")));
+    const QString shown = dlg.warningEdit->toPlainText();
+    QVERIFY2(shown.startsWith(QStringLiteral("AVISO: ")), qPrintable(shown));
+    QCOMPARE(shown.count(QStringLiteral("componentes válidos")), 1);
+    QVERIFY(dlg.plotGraphF()->records().isEmpty());
+    // Showing the graphs again adds no connections: one run per change.
+    dlg.showGraph(false);
+    dlg.showGraph(true);
+    QVERIFY(comp->setData(comp->index(1, 0), QStringLiteral("40")));
+    QCOMPARE(dlg.plotGraphF()->records().size(), 2);
 }
 
 void TstBmiKineticsEditorDlg::okWithoutChange()

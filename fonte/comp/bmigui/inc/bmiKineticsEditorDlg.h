@@ -11,7 +11,12 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <memory>
+
 class BmiKineticsEditorCompModel;
+class BmiKineticsHistoDisplay;
+class BmiKineticsPlotDisplayFuncDF;
+class BmiKineticsPlotDisplayFuncF;
 class BmiKineticsEditorDataModel;
 class DisplayOrgClipboardManager;
 class PdmDataManager;
@@ -39,6 +44,9 @@ public:
     QAction *copyAction() const { return m_copyAction; }
     QAction *pasteAction() const { return m_pasteAction; }
     QString warningText() const { return m_warning; }
+    BmiKineticsHistoDisplay *histoGraph() const { return m_histo.get(); }
+    BmiKineticsPlotDisplayFuncF *plotGraphF() const { return m_plotF.get(); }
+    BmiKineticsPlotDisplayFuncDF *plotGraphDF() const { return m_plotDF.get(); }
 
     // Graph settings (those of the graphs settings dialog).
     double initialTemperature() const { return m_tempInit; }
@@ -106,7 +114,10 @@ private:
     PdmSharedCurveGroup m_group;
     BmiKineticsEditorCompModel *m_compModel = nullptr;
     BmiKineticsEditorDataModel *m_dataModel = nullptr;
-    bool m_graphsConnected = false;
+    std::unique_ptr<BmiKineticsHistoDisplay> m_histo;
+    std::unique_ptr<BmiKineticsPlotDisplayFuncF> m_plotF;
+    std::unique_ptr<BmiKineticsPlotDisplayFuncDF> m_plotDF;
+    QString m_histoWarning;
     QMenu *m_rowMenu = nullptr;
     QMenu *m_columnMenu = nullptr;
     QMenu *m_rowUnitMenu = nullptr;

@@ -2,6 +2,7 @@
 
 #include "bmiKineticsCommands.h"
 #include "bmiKineticsCreation.h"
+#include "bmiKineticsDisplay.h"
 #include "bmiKineticsEditorModel.h"
 #include "bmiKineticsGraphsEditionDlg.h"
 #include "bmiKineticsTemplateDlg.h"
@@ -162,7 +163,13 @@ BmiKineticsEditorDlg::BmiKineticsEditorDlg(const BmiKineticsModelPtr &model, con
     nameEdit->setEnabled(false);
 }
 
-BmiKineticsEditorDlg::~BmiKineticsEditorDlg() = default;
+BmiKineticsEditorDlg::~BmiKineticsEditorDlg()
+{
+    // The graphs go before the canvases that show them.
+    m_histo.reset();
+    m_plotF.reset();
+    m_plotDF.reset();
+}
 
 void BmiKineticsEditorDlg::setGraphSettings(double tempInit, double tempFinal, double heatRate, int nPoints,
                                             bool percentage)
@@ -576,6 +583,54 @@ void BmiKineticsEditorDlg::editTemplateDlg()
 
 void BmiKineticsEditorDlg::showGraph(bool show)
 {
+    if (show) {
+        QString error;
+        if (!m_histo) {
+            auto histo = std::make_unique<BmiKineticsHistoDisplay>(canvas_histo);
+            if (!histo->build(&error)) {
+                QMessageBox::warning(this, tr("Erro"), error);
+                graphBtn->setEnabled(false);
+                graphBtn->setChecked(false);
+                return;
+            }
+            m_histo = std::move(histo);
+            updateGraph();
+            if (m_dataModel) {
+                connect(m_dataModel, &BmiKineticsEditorDataModel::contentChanged, this, &BmiKineticsEditorDlg::updateGraph);
+                connect(m_compModel, &QAbstractItemModel::dataChanged, this, &BmiKineticsEditorDlg::updateGraph);
+            }
+            connect(m_columnUnits, &UnitMenu::unitChanged, this, &BmiKineticsEditorDlg::updateGraph);
+        }
+        const bool plotsBefore = m_plotF || m_plotDF;
+        if (!m_plotF) {
+            auto plot = std::make_unique<BmiKineticsPlotDisplayFuncF>(canvas_plot, m_project, m_dataManager);
+            if (!plot->build(&error)) {
+                QMessageBox::warning(this, tr("Erro"), error);
+                graphBtn->setEnabled(false);
+                graphBtn->setChecked(false);
+                return;
+            }
+            m_plotF = std::move(plot);
+        }
+        if (!m_plotDF) {
+            auto plot = std::make_unique<BmiKineticsPlotDisplayFuncDF>(canvas_plot_df, m_project, m_dataManager);
+            if (!plot->build(&error)) {
+                QMessageBox::warning(this, tr("Erro"), error);
+                graphBtn->setEnabled(false);
+                graphBtn->setChecked(false);
+                return;
+            }
+            m_plotDF = std::move(plot);
+        }
+        if (m_plotF || m_plotDF) {
+            updatePlotGraph();
+            if (!plotsBefore && m_dataModel) {
+                connect(m_dataModel, &BmiKineticsEditorDataModel::contentChanged, this,
+                        &BmiKineticsEditorDlg::updatePlotGraph);
+                connect(m_compModel, &QAbstractItemModel::dataChanged, this, &BmiKineticsEditorDlg::updatePlotGraph);
+            }
+        }
+    }
     graphGroupBox->setVisible(show);
     graphBtn->setChecked(show);
     showHist();
@@ -587,7 +642,7 @@ void BmiKineticsEditorDlg::showWarningText()
     if (m_warning.isEmpty())
         warningEdit->clear();
     else
-        warningEdit->setPlainText(tr("AVISO: ") + m_warning);
+        warningEdit->setPlainText(tr("AVISO: ") + m_warning.trimmed());
 }
 
 void BmiKineticsEditorDlg::showHist()
@@ -620,9 +675,46 @@ void BmiKineticsEditorDlg::showGraph_dF()
     showWarningText();
 }
 
-void BmiKineticsEditorDlg::updateGraph() {}
+void BmiKineticsEditorDlg::updateGraph()
+{
+    if (!m_histo || !m_compModel || !m_dataModel)
+        return;
+    BmiKineticsDataTables tables;
+    m_dataModel->dataTables(tables);
+    m_histoWarning.clear();
+    m_histo->update(m_compModel->componentList(), tables, m_dataModel->displayUnits(), &m_histoWarning);
+    if (canvasWrapper->currentIndex() == 0) {
+        if (m_histoWarning.isEmpty())
+            warningEdit->clear();
+        else
+            warningEdit->setPlainText(tr("AVISO: ") + m_histoWarning);
+    }
+}
 
-void BmiKineticsEditorDlg::updatePlotGraph() {}
+void BmiKineticsEditorDlg::updatePlotGraph()
+{
+    if (!m_compModel || !m_dataModel)
+        return;
+    double hi = 0;
+    if (!qtReadNumber(hiEdit->text().simplified(), &hi))
+        hi = 0;
+    BmiKineticsDataTables tables;
+    m_dataModel->dataTables(tables);
+    const QList<BmiKineticsCompInfo> components = m_compModel->componentList();
+    for (BmiKineticsPlotDisplay *plot : {static_cast<BmiKineticsPlotDisplay *>(m_plotF.get()),
+                                         static_cast<BmiKineticsPlotDisplay *>(m_plotDF.get())}) {
+        if (!plot)
+            continue;
+        // Only the messages of the latest update are shown.
+        m_warning.clear();
+        plot->update(perCompRadio->isChecked(), components, tables, m_tempInit, m_tempFinal, m_heatRate, hi,
+                     m_nPoints, m_percentage, m_warning);
+        if (!m_warning.isEmpty() && histoBtn->isEnabled())
+            warningEdit->setPlainText(tr("AVISO: ") + m_warning.trimmed());
+        else if (histoBtn->isEnabled())
+            warningEdit->clear();
+    }
+}
 
 void BmiKineticsEditorDlg::viewGraphsEdition()
 {
