@@ -12,7 +12,10 @@
 #include <QPair>
 #include <QPointer>
 
+#include <memory>
+
 class PdmDataManager;
+class SandboxedLuaEnv;
 struct lua_State;
 
 // Runs the engine's constant-heating test model on the editor's components and tables: the
@@ -28,6 +31,7 @@ public:
 
     BmiKineticsBasinModelGraphs(const PdmSharedProject &project, PdmDataManager *dataManager,
                                 QObject *parent = nullptr);
+    ~BmiKineticsBasinModelGraphs() override;
 
     bool runScriptLua(bool freqPerComponent, double tempInit, double tempFinal, double heatRate, double hydrogenIndex,
                       int intervals, const QList<BmiKineticsCompInfo> &components,
@@ -45,6 +49,7 @@ public:
 private:
     PdmSharedProject m_project;
     QPointer<PdmDataManager> m_dataManager;
+    std::unique_ptr<SandboxedLuaEnv> m_env;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "bmiKineticsBasinModelGraphs.h"
 
 #include "bmEngine.h"
+#include "luaRef.h"
 #include "luaSandbox.h"
 #include "pdmDataManager.h"
 
@@ -53,6 +54,8 @@ BmiKineticsBasinModelGraphs::BmiKineticsBasinModelGraphs(const PdmSharedProject 
     : QObject(parent), m_project(project), m_dataManager(dataManager)
 {
 }
+
+BmiKineticsBasinModelGraphs::~BmiKineticsBasinModelGraphs() = default;
 
 bool BmiKineticsBasinModelGraphs::checkComponent(bool freqPerComponent, const BmiKineticsCompInfo &component,
                                                  const BmiKineticsDataTable &rows, QString &errorText)
@@ -152,14 +155,25 @@ bool BmiKineticsBasinModelGraphs::runScriptLua(bool freqPerComponent, double tem
                                                const BmiKineticsDataTables &tables, QMap<QString, Curve> &results,
                                                QList<double> &temperatures, QString &errorText)
 {
-    // A computation only: an engine state without the project or any file access.
-    SandboxedLuaEnv env;
-    QString setupError;
-    if (!BmEngine::openEngine(&env, &setupError)) {
-        appendLine(errorText, setupError);
-        return false;
+    // A computation only: an engine state without the project or any file access, prepared
+    // once and kept, since the model keeps nothing between calls.
+    if (!m_env) {
+        auto env = std::make_unique<SandboxedLuaEnv>();
+        QString setupError;
+        if (!BmEngine::openEngine(env.get(), &setupError)) {
+            appendLine(errorText, setupError);
+            return false;
+        }
+        m_env = std::move(env);
     }
+    SandboxedLuaEnv &env = *m_env;
     lua_State *L = env.state();
+    // Whatever a call leaves on the stack goes when the next one starts.
+    struct TopGuard
+    {
+        lua_State *L;
+        ~TopGuard() { lua_settop(L, 0); }
+    } guard{L};
     lua_settop(L, 0);
     lua_getglobal(L, "bmKineticTestModel");
     if (!lua_isfunction(L, -1)) {
@@ -179,13 +193,15 @@ bool BmiKineticsBasinModelGraphs::runScriptLua(bool freqPerComponent, double tem
     lua_pushnumber(L, tempFinal);
     lua_pushnumber(L, heatRate);
     lua_pushinteger(L, intervals);
-    int status = 0;
+    bool called = false;
+    QString callError;
     {
+        // Each call has the engine's whole budget and its own message when a limit stops it.
         BmEngine::NumericLocaleGuard locale;
-        status = lua_pcall(L, 5, 1, 0);
+        called = luaProtectedCall(&env, 5, 1, &callError);
     }
-    if (status != 0) {
-        appendLine(errorText, QString::fromUtf8(lua_tostring(L, -1)));
+    if (!called) {
+        appendLine(errorText, callError);
         return false;
     }
     if (!lua_istable(L, -1)) {
