@@ -3046,4 +3046,27 @@ System</translation>
       <translation>Multiple value edit in the cells of the generic table</translation>
     </message>
   </context>
+<context>
+    <name>DisplayViewerModelingPlotVisibleCurvesDlg</name>
+    <message>
+        <source>Apresentação das curvas visíveis</source>
+        <translation>Visible curves</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Curva</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Visível</source>
+        <translation>Visible</translation>
+    </message>
+</context>
 </TS>
