@@ -3069,4 +3069,52 @@ System</translation>
         <translation>Visible</translation>
     </message>
 </context>
+<context>
+    <name>DisplayViewerModelingGenerationPlotWidget</name>
+    <message>
+        <source>Exibir cinética da camada selecionada...</source>
+        <translation>Show the selected layer&apos;s kinetics...</translation>
+    </message>
+    <message>
+        <source>Editar curvas que serão visualizadas no gráfico...</source>
+        <translation>Edit the curves shown in the graph...</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar dados da cinética.
+%1</source>
+        <translation>Failed to load the kinetics data.
+%1</translation>
+    </message>
+    <message>
+        <source>Propriedades da cinética &apos;%1&apos; da camada &apos;%2&apos;</source>
+        <translation>Properties of the kinetics &apos;%1&apos; of the layer &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationPlotCfg</name>
+    <message>
+        <source>Taxa de Transformação</source>
+        <translation>Transformation Ratio</translation>
+    </message>
+    <message>
+        <source>Derivada da Taxa de Transformação</source>
+        <translation>Transformation Ratio Derivative</translation>
+    </message>
+    <message>
+        <source>dF/dt(F)</source>
+        <translation>dF/dt(F)</translation>
+    </message>
+</context>
 </TS>
