@@ -27,8 +27,10 @@ function KineticsPlotDisplay(title)
   -- The axis names are their titles; the program adds the units.
   d.xAxe = SgAxe:new("Temperatura", X_AXE, HORIZONTAL, false)
   d.yAxe = SgAxe:new(title or "", Y_AXE, VERTICAL, false)
-  local xController = SgAxeController:new(d.xAxe)
-  local yController = SgAxeController:new(d.yAxe)
+  -- The program deletes the two controllers after the graphic.
+  d.xAxeController = SgAxeController:new(d.xAxe)
+  d.yAxeController = SgAxeController:new(d.yAxe)
+  local xController, yController = d.xAxeController, d.yAxeController
   local plot = SgPlotArea:new(g, "plotArea", d.leftGuideline, right, plotBottom, titleBottom, d.xAxe, d.yAxe, true)
   plot:changeStyle(owned(SgStyle:new(SgPen:new(black, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white))))
   d.plotArea = plot

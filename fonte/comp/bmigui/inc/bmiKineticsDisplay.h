@@ -22,6 +22,7 @@ class PdmDataManager;
 class PdmvCanvas;
 class PdmvGraphic;
 class SgAxe;
+class SgAxeController;
 class SgFixedGuideline;
 class SgPlotArea;
 class SgRegularLabelScale;
@@ -72,6 +73,7 @@ protected:
     SgPlotArea *m_plotArea = nullptr;
     SgFixedGuideline *m_leftGuideline = nullptr;
     QList<KineticsSeriesRecord> m_records;
+    std::vector<SgAxeController *> m_controllers;
 };
 
 // The activation-energy histogram: a stacked bar per energy, a slice per component.

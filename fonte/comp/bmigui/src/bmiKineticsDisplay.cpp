@@ -8,6 +8,7 @@
 #include "pdmvGraphic.h"
 #include "pdmvToolkitLua.h"
 #include "sgAxe.h"
+#include "sgAxeController.h"
 #include "sgBrush.h"
 #include "sgFixedGuideline.h"
 #include "sgGraphic.h"
@@ -53,6 +54,9 @@ KineticsGraphic::~KineticsGraphic()
         m_canvas->setGraphic(nullptr, false);
     m_table.reset();
     m_host.reset();
+    // The axis areas that used them went with the graphic.
+    for (SgAxeController *controller : m_controllers)
+        delete controller;
 }
 
 void KineticsGraphic::repaint()
@@ -122,6 +126,10 @@ bool KineticsGraphic::buildDisplay(const QString &function, QString *errorText, 
     m_xAxe = static_cast<SgAxe *>(objects[1]);
     m_yAxe = static_cast<SgAxe *>(objects[2]);
     m_plotArea = static_cast<SgPlotArea *>(objects[3]);
+    // The axis controllers of the script's axis areas have no other owner.
+    for (const char *field : {"xAxeController", "yAxeController"})
+        if (void *controller = pdmvToolkitField(*table, nullptr, field, "SgAxeController"))
+            m_controllers.push_back(static_cast<SgAxeController *>(controller));
     m_canvas->setGraphic(host->graphic(), false);
     m_canvas->applyPaletteColors(QPalette::Active, true);
     m_table = std::move(table);
