@@ -3288,4 +3288,75 @@ The table does not allow two layers with the same name.</translation>
       <translation>Depth already in the table or undefined depth.</translation>
     </message>
   </context>
+  <context>
+    <name>DisplayViewerModelingPlotVisibleCurvesDlg</name>
+    <message>
+      <source>Apresentação das curvas visíveis</source>
+      <translation>Visible curves</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+    <message>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>Curva</source>
+      <translation>Curve</translation>
+    </message>
+    <message>
+      <source>Visível</source>
+      <translation>Visible</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerModelingGenerationPlotWidget</name>
+    <message>
+      <source>Exibir cinética da camada selecionada...</source>
+      <translation>Show the selected layer's kinetics...</translation>
+    </message>
+    <message>
+      <source>Editar curvas que serão visualizadas no gráfico...</source>
+      <translation>Edit the curves shown in the graph...</translation>
+    </message>
+    <message>
+      <source>Todos</source>
+      <translation>All</translation>
+    </message>
+    <message>
+      <source>Total</source>
+      <translation>Total</translation>
+    </message>
+    <message>
+      <source>Erro</source>
+      <translation>Error</translation>
+    </message>
+    <message>
+      <source>Falha ao carregar dados da cinética.
+%1</source>
+      <translation>Failed to load the kinetics data.
+%1</translation>
+    </message>
+    <message>
+      <source>Propriedades da cinética '%1' da camada '%2'</source>
+      <translation>Properties of the kinetics '%1' of the layer '%2'</translation>
+    </message>
+  </context>
+  <context>
+    <name>GenerationPlotCfg</name>
+    <message>
+      <source>Taxa de Transformação</source>
+      <translation>Transformation Ratio</translation>
+    </message>
+    <message>
+      <source>Derivada da Taxa de Transformação</source>
+      <translation>Transformation Ratio Derivative</translation>
+    </message>
+    <message>
+      <source>dF/dt(F)</source>
+      <translation>dF/dt(F)</translation>
+    </message>
+  </context>
 </TS>

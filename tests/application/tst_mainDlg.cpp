@@ -12,6 +12,8 @@
 #include "displayOrg.h"
 #include "displayOrgClipboard.h"
 #include "docManager.h"
+#include "bmiKineticsEditorDlg.h"
+#include "bmiKineticsManagerDlg.h"
 #include "lithologyManagerDlg.h"
 #include "luaEditorDlg.h"
 #include "wellSelectionDlg.h"
@@ -126,6 +128,7 @@ private slots:
     void textImportOpensWizard();
     void interpreterOpensItsDialog();
     void lithologyManagerTakesClipboard();
+    void kineticsManagerTakesClipboard();
     void scriptEditorOfProject();
     void treeFollowsModel();
     void undoToSavedStateClearsTitle();
@@ -868,7 +871,7 @@ void TestMainDlg::commandTargets()
     window->form().projectCloseAct->trigger();
 }
 
-// Components still to come say so in the window's words, naming the command.
+// Without a recorder the commands open their dialogs.
 void TestMainDlg::commandsWithoutRecorder()
 {
     QTemporaryDir dir;
@@ -876,11 +879,6 @@ void TestMainDlg::commandsWithoutRecorder()
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     window->setCommandRecorder([](const MainDlgCommand &) { return false; });
-    window->form().toolsKineticsManagerAct->trigger();
-    QCOMPARE(answerer.titles, (QStringList{"Zorna"}));
-    QCOMPARE(answerer.texts.size(), 1);
-    QVERIFY2(answerer.texts.at(0).endsWith(QStringLiteral(": ainda não disponível nesta versão.")), qPrintable(answerer.texts.at(0)));
-    QVERIFY(!answerer.texts.at(0).contains(QStringLiteral("...")));
     // The import from another project is there: its dialog opens.
     QStringList dialogs;
     answerer.dialogHandler = [&dialogs](QDialog *dialog) {
@@ -979,6 +977,60 @@ public:
 };
 
 } // namespace
+
+// Ferramentas -> "Gerenciador de Cinéticas..." runs the manager with its copy action; the editor
+// it opens has its own actions meanwhile; afterwards every action and target is the window's.
+void TestMainDlg::kineticsManagerTakesClipboard()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    window->setCommandRecorder([](const MainDlgCommand &) { return false; });
+    DisplayOrgClipboardManager *clipboard = window->displayTab()->manager()->clipboardManager();
+    QVERIFY(clipboard);
+    TstMainDlgDisplayTarget displays;
+    clipboard->setTarget(&displays);
+    QStringList seen;
+    bool managerSeen = false;
+    answerer.dialogHandler = [&](QDialog *dialog) {
+        if (auto *editor = qobject_cast<BmiKineticsEditorDlg *>(dialog)) {
+            seen << QStringLiteral("editor %1").arg(clipboard->copyAction() == editor->copyAction() &&
+                                                    clipboard->pasteAction() == editor->pasteAction());
+            dialog->reject();
+            return;
+        }
+        auto *manager = qobject_cast<BmiKineticsManagerDlg *>(dialog);
+        if (!manager) {
+            dialog->reject();
+            return;
+        }
+        if (managerSeen)
+            return;
+        managerSeen = true;
+        seen << QStringLiteral("%1 %2 %3").arg(manager->windowTitle()).arg(clipboard->enabledFlag())
+                    .arg(clipboard->copyAction() == manager->copyAction() && !clipboard->cutAction());
+        // The editor runs from the manager's own loop, where the answerer can reach it.
+        QTimer::singleShot(0, manager, [&, manager]() {
+            manager->addBtn->click();
+            manager->tableWidget->selectRow(0);
+            manager->viewBtn->click();
+            seen << QStringLiteral("manager again %1").arg(clipboard->copyAction() == manager->copyAction());
+            manager->reject();
+        });
+    };
+    window->form().toolsKineticsManagerAct->trigger();
+    QCOMPARE(seen, (QStringList{"Gerenciador de cinéticas 1 1", "editor 1", "manager again 1"}));
+    QVERIFY(!clipboard->enabledFlag());
+    QCOMPARE(clipboard->cutAction(), window->form().editCutAct);
+    QCOMPARE(clipboard->copyAction(), window->form().editCopyAct);
+    QCOMPARE(clipboard->pasteAction(), window->form().editPasteAct);
+    QCOMPARE(clipboard->target(), &displays);
+    window->form().editCopyAct->trigger();
+    QCOMPARE(displays.operations, QStringList{"copy"});
+    clipboard->setTarget(nullptr);
+    window->form().projectCloseAct->trigger();
+}
 
 void TestMainDlg::lithologyManagerTakesClipboard()
 {

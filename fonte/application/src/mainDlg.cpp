@@ -1,4 +1,7 @@
 #include "mainDlg.h"
+
+#include "bmiClipboardInterface.h"
+#include "bmiKineticsManagerDlg.h"
 #include "pdmStyleSemanticManagerDlg.h"
 
 
@@ -869,12 +872,22 @@ void MainDlg::toolsKineticsManager()
     Project *prj = m_projectManager->project();
     if (!prj)
         return;
-    // The kinetics editor takes the clipboard like the lithology manager once it exists.
+    DisplayOrgClipboardManager *clipboard = m_displayOrgManager->clipboardManager();
     MainDlgCommand command = mainDlgCommand(QStringLiteral("BmiKineticsManagerDlg"), nullptr, this);
     command.pdmProject = prj->pdmProject().data();
     command.dataManager = prj->dataManager();
-    command.clipboardManager = m_displayOrgManager->clipboardManager();
-    commandTarget(toolsKineticsManagerAct, command);
+    command.clipboardManager = clipboard;
+    if (commandRecorded(command))
+        return;
+    // The manager hands the clipboard manager its copy action before the run starts.
+    QAction *cut = clipboard ? clipboard->cutAction() : nullptr;
+    QAction *copy = clipboard ? clipboard->copyAction() : nullptr;
+    QAction *paste = clipboard ? clipboard->pasteAction() : nullptr;
+    BmiKineticsManagerDlg dialog(prj->pdmProject(), prj->dataManager(), clipboard, this);
+    BmiClipboardInterface target(&dialog);
+    if (clipboard)
+        clipboard->setActions(cut, copy, paste);
+    execWithClipboard(&dialog, &target, clipboard, nullptr, dialog.copyAction(), nullptr);
 }
 
 void MainDlg::interpretLitoImage()

@@ -37,6 +37,7 @@ public:
     BmiKineticsEditorCompModel(const BmiKineticsTemplatePtr &item, QObject *parent = nullptr);
 
     void setEditable(bool editable);
+    bool isEditable() const { return m_editable; }
     void setTemplate(const BmiKineticsTemplatePtr &item);
     void addComponent(const QString &name);
     void removeComponent(int column);
@@ -87,6 +88,7 @@ public:
     explicit BmiKineticsEditorDataModel(const BmiKineticsModelPtr &model, QObject *parent = nullptr);
 
     void setEditable(bool editable);
+    bool isEditable() const { return m_editable; }
     void setFreqFactorPerComponent(bool perComponent);
     void setSortEnergies(bool sort);
     void addComponent(const QString &name);

@@ -1,0 +1,47 @@
+-- The kinetics editor's converted-fraction and conversion-rate graphs. The program runs this
+-- file in a fresh Lua state (the template sandbox: no io, os, package, debug or loaders) with
+-- the toolkit's classes, "ConfigPath" (this folder) and "Graphic" (the graph's graphic), then
+-- calls KineticsPlotDisplay(title), title being the graph's name, and reads from the table it
+-- returns: "plotArea" (SgPlotArea), "xAxe" and "yAxe" (SgAxe) and "leftGuideline"
+-- (SgFixedGuideline, the left edge of the plot area; the program sets its distance from the
+-- left margin). The program adds one curve per component, the y limits and the units.
+
+local g = Graphic
+g:style():brush():setFgColor(white)
+
+local function owned(object)
+  if DisplayOwns then DisplayOwns(object) end
+  return object
+end
+
+function KineticsPlotDisplay(title)
+  local d = {}
+  local left = SgFixedGuideline:new(g, g:leftGuideline(), 3)
+  local right = SgFixedGuideline:new(g, g:rightGuideline(), -4)
+  local top = SgFixedGuideline:new(g, g:topGuideline(), -3)
+  local titleBottom = SgFixedGuideline:new(g, top, -7)
+  local bottom = SgFixedGuideline:new(g, g:bottomGuideline(), 3)
+  local plotBottom = SgFixedGuideline:new(g, bottom, 14)
+  d.leftGuideline = SgFixedGuideline:new(g, left, 14)
+
+  -- The axis names are their titles; the program adds the units.
+  d.xAxe = SgAxe:new("Temperatura", X_AXE, HORIZONTAL, false)
+  d.yAxe = SgAxe:new(title or "", Y_AXE, VERTICAL, false)
+  -- The program deletes the two controllers after the graphic.
+  d.xAxeController = SgAxeController:new(d.xAxe)
+  d.yAxeController = SgAxeController:new(d.yAxe)
+  local xController, yController = d.xAxeController, d.yAxeController
+  local plot = SgPlotArea:new(g, "plotArea", d.leftGuideline, right, plotBottom, titleBottom, d.xAxe, d.yAxe, true)
+  plot:changeStyle(owned(SgStyle:new(SgPen:new(black, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white))))
+  d.plotArea = plot
+  local gridX = SgGrid:new("gridX", d.xAxe, plot)
+  local gridY = SgGrid:new("gridY", d.yAxe, plot)
+  plot:addXObject(gridX)
+  plot:addYObject(gridY, d.yAxe)
+  d.titleArea = SgTextArea:new(g, "title", left, right, titleBottom, top, title or "")
+  d.xAxeArea = SgAxeArea:new(g, "xAxeArea", d.leftGuideline, right, bottom, plotBottom, xController)
+  d.yAxeArea = SgAxeArea:new(g, "yAxeArea", left, d.leftGuideline, plotBottom, titleBottom, yController)
+  d.xAxeArea:setShowTitles(true)
+  d.yAxeArea:setShowTitles(true)
+  return d
+end

@@ -1,0 +1,444 @@
+// The kinetics editor dialog: what Ok stores (one step, only on a change), the sum question and
+// its three answers, the name checks, the hydrogen index read as typed, rows without energy,
+// components added, moved and the frequency-factor mode, and the clipboard given back.
+#include "bmiClipboardInterface.h"
+#include "bmiKineticsEditorDlg.h"
+#include "bmiKineticsEditorModel.h"
+#include "displayOrgClipboard.h"
+#include "kineticsLibraryFixture.h"
+#include "bmiKineticsDisplay.h"
+#include "modalAnswerer.h"
+#include "pdmvInit.h"
+#include "zornaTestUnits.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+QStringList stepTexts()
+{
+    return KineticsLibraryFixture::appliedSteps();
+}
+
+const QString kSumTitle = QStringLiteral("Erro na verificação dos dados");
+
+} // namespace
+
+class TstBmiKineticsEditorDlg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+        QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));
+    }
+    void cleanup() { PdmuUndoManager::instance()->clear(); }
+    void form();
+    void graphsShowLatestWarning();
+    void okWithoutChange();
+    void oneStepForChanges();
+    void sumCheck_data();
+    void sumCheck();
+    void sumAnswers_data();
+    void sumAnswers();
+    void names_data();
+    void names();
+    void hydrogenIndex_data();
+    void hydrogenIndex();
+    void rowWithoutEnergy();
+    void addComponentNames();
+    void freqFactorMode_data();
+    void freqFactorMode();
+    void perComponentRewritesTables();
+    void moveLeft();
+    void readOnlyRefusesCutAndPaste();
+    void clipboardGivenBack();
+};
+
+void TstBmiKineticsEditorDlg::form()
+{
+    KineticsLibraryFixture f;
+    const BmiKineticsModelPtr m = f.standard();
+    m->setDescField(BmiKinetics::Reference, QStringLiteral("Ref"));
+    BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Editor de cinética"));
+    QCOMPARE(dlg.nameEdit->text(), QStringLiteral("K"));
+    QVERIFY(!dlg.nameEdit->isEnabled());
+    QCOMPARE(dlg.refEdit->text(), QStringLiteral("Ref"));
+    QCOMPARE(dlg.hiEdit->text(), QStringLiteral("500"));
+    QVERIFY(dlg.perEnergyRadio->isChecked());
+    QVERIFY(dlg.graphGroupBox->isHidden());
+    QVERIFY(!dlg.moveLeftBtn->isEnabled());
+    QVERIFY(!dlg.moveRightBtn->isEnabled());
+    // No template in the project: nothing to apply.
+    QVERIFY(!dlg.applyTemplateBtn->isEnabled());
+    QCOMPARE(dlg.compModel()->columnCount(), 2);
+    QVERIFY(dlg.canCopy() && dlg.canCut() && dlg.canPaste());
+    for (const char *name : {"BmiKineticsEditorDlg", "propertyGroup", "hSplitter", "okCancelWgt", "compTable",
+                             "dataTable", "compEditBtnWgt", "dataEditBtnWgt", "canvasWrapper", "canvas_histo",
+                             "canvas_plot", "canvas_plot_df", "warningEdit", "editGraphBtn", "graphBtn"})
+        QVERIFY2(dlg.objectName() == QLatin1String(name) || dlg.findChild<QWidget *>(QLatin1String(name)), name);
+    QCOMPARE(dlg.histoBtn->size(), QSize(28, 24));
+}
+
+void TstBmiKineticsEditorDlg::graphsShowLatestWarning()
+{
+    KineticsLibraryFixture f;
+    BmiKineticsEditorDlg dlg(f.standard(), f.project, &f.dm, nullptr);
+    ModalAnswerer answerer;
+    dlg.graphBtn->click();
+    QCOMPARE(answerer.titles, QStringList());
+    QVERIFY(!dlg.graphGroupBox->isHidden());
+    QVERIFY(dlg.histoGraph() && dlg.plotGraphF() && dlg.plotGraphDF());
+    QCOMPARE(dlg.plotGraphF()->records().size(), 2);
+    QCOMPARE(dlg.histoGraph()->records().size(), 2);
+    dlg.graph_f_Btn->click();
+    QCOMPARE(dlg.canvasWrapper->currentIndex(), 1);
+    QVERIFY(dlg.warningEdit->toPlainText().isEmpty());
+    BmiKineticsEditorCompModel *comp = dlg.compModel();
+    // Edits that leave the proportions off 100 %, twice: one set of messages, not a growing list.
+    QVERIFY(comp->setData(comp->index(1, 0), QStringLiteral("30")));
+    QVERIFY(comp->setData(comp->index(1, 0), QStringLiteral("20")));
+    const QString shown = dlg.warningEdit->toPlainText();
+    QVERIFY2(shown.startsWith(QStringLiteral("AVISO: ")), qPrintable(shown));
+    QCOMPARE(shown.count(QStringLiteral("componentes válidos")), 1);
+    QVERIFY(dlg.plotGraphF()->records().isEmpty());
+    // Showing the graphs again adds no connections: one run per change.
+    dlg.showGraph(false);
+    dlg.showGraph(true);
+    QVERIFY(comp->setData(comp->index(1, 0), QStringLiteral("40")));
+    QCOMPARE(dlg.plotGraphF()->records().size(), 2);
+}
+
+void TstBmiKineticsEditorDlg::okWithoutChange()
+{
+    KineticsLibraryFixture f;
+    BmiKineticsEditorDlg dlg(f.standard(), f.project, &f.dm, nullptr);
+    ModalAnswerer answerer;
+    dlg.accept();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(answerer.titles.isEmpty());
+    QVERIFY(stepTexts().isEmpty());
+}
+
+void TstBmiKineticsEditorDlg::oneStepForChanges()
+{
+    KineticsLibraryFixture f;
+    const BmiKineticsModelPtr m = f.standard();
+    BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
+    dlg.refEdit->setText(QStringLiteral("  New   ref "));
+    dlg.hiEdit->setText(QStringLiteral("450"));
+    BmiKineticsEditorDataModel *data = dlg.dataModel();
+    // A's 40 and 45 become 45 and 40: proportions 70/30, still 100.
+    QVERIFY(data->setData(data->index(0, 1), QStringLiteral("70")));
+    QVERIFY(data->setData(data->index(1, 1), QStringLiteral("30")));
+    ModalAnswerer answerer;
+    dlg.accept();
+    QCOMPARE(answerer.titles, QStringList());
+    QCOMPARE(stepTexts().size(), 1);
+    QVERIFY(stepTexts().first().endsWith(QStringLiteral("Atualização de cinética")));
+    QCOMPARE(m->descField(BmiKinetics::Reference).toString(), QStringLiteral("New ref"));
+    QCOMPARE(m->otherField(BmiKinetics::HydrogenIndex).toDouble(), 450.0);
+    QCOMPARE(BmiKinetics::dataTables(m).value("A").value(40).proportion, 70.0);
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(m->descField(BmiKinetics::Reference).toString(), QString());
+    QCOMPARE(BmiKinetics::dataTables(m).value("A").value(40).proportion, 30.0);
+}
+
+void TstBmiKineticsEditorDlg::sumCheck_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("levelA");
+    QTest::addColumn<bool>("components");
+    QTest::addColumn<QString>("question");
+    const QString comp = QStringLiteral("A soma das proporções dos componentes não está igual à 100%.\n");
+    const QString level = QStringLiteral(
+        "A soma das proporções dos níveis de energia de pelo menos um componente não está igual à 100%.\n");
+    const QString tail = QStringLiteral("\nDesejar salvar os dados mesmo assim?");
+    QTest::newRow("exact") << 40.0 << 30.0 << true << QString();
+    QTest::newRow("99.95 passes") << 39.95 << 30.0 << true << QString();
+    QTest::newRow("100.05 passes") << 40.05 << 30.0 << true << QString();
+    QTest::newRow("99.8 fails") << 39.8 << 30.0 << true << comp + tail;
+    QTest::newRow("100.2 fails") << 40.2 << 30.0 << true << comp + tail;
+    QTest::newRow("levels 100.1 fail") << 40.0 << 30.1 << true << level + tail;
+    QTest::newRow("both fail") << 41.0 << 29.0 << true << comp + level + tail;
+    QTest::newRow("no components") << 40.0 << 30.0 << false << comp + tail;
+}
+
+void TstBmiKineticsEditorDlg::sumCheck()
+{
+    QFETCH(double, a);
+    QFETCH(double, levelA);
+    QFETCH(bool, components);
+    QFETCH(QString, question);
+    KineticsLibraryFixture f;
+    const BmiKineticsModelPtr m =
+        components ? f.model("K", {{"A", "#ff0000", a, 1e14}, {"B", "#0000ff", 60, 2e14}},
+                             {{"A", {{40, {levelA, 1e13}}, {45, {70, 1e13}}}}, {"B", {{60, {100, 5e13}}}}})
+                   : f.model("K", {}, {});
+    BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
+    dlg.refEdit->setText(QStringLiteral("changed"));
+    ModalAnswerer answerer;
+    answerer.push(QMessageBox::Yes);
+    dlg.accept();
+    if (question.isEmpty()) {
+        QCOMPARE(answerer.titles, QStringList());
+    } else {
+        QCOMPARE(answerer.titles, QStringList{kSumTitle});
+        QCOMPARE(answerer.texts, QStringList{question});
+        QCOMPARE(answerer.seen().first().defaultButtonText, QStringLiteral("&Yes"));
+    }
+    QCOMPARE(stepTexts().size(), 1);
+}
+
+void TstBmiKineticsEditorDlg::sumAnswers_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("Yes stores") << int(QMessageBox::Yes) << int(QDialog::Accepted) << false << 1;
+    QTest::newRow("No closes without storing") << int(QMessageBox::No) << int(QDialog::Rejected) << false << 0;
+    QTest::newRow("Cancel stays") << int(QMessageBox::Cancel) << -1 << true << 0;
+}
+
+void TstBmiKineticsEditorDlg::sumAnswers()
+{
+    QFETCH(int, answer);
+    QFETCH(int, result);
+    QFETCH(bool, visible);
+    QFETCH(int, steps);
+    KineticsLibraryFixture f;
+    const BmiKineticsModelPtr m = f.model("K", {{"A", "#ff0000", 50, 1e14}}, {{"A", {{40, {100, 1e13}}}}});
+    BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
+    dlg.show();
+    dlg.setResult(-1);
+    dlg.refEdit->setText(QStringLiteral("changed"));
+    ModalAnswerer answerer;
+    answerer.push(answer);
+    dlg.accept();
+    QCOMPARE(answerer.titles, QStringList{kSumTitle});
+    QCOMPARE(dlg.result(), result);
+    QCOMPARE(dlg.isVisible(), visible);
+    QCOMPARE(stepTexts().size(), steps);
+    QCOMPARE(m->descField(BmiKinetics::Reference).toString(), steps ? QStringLiteral("changed") : QString());
+}
+
+void TstBmiKineticsEditorDlg::names_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("double blank simplified") << "A  B" << "C" << QString() << "A B";
+    QTest::newRow("simplified name taken") << "A  B" << "A B" << "Já existe uma cinética chamada 'A B'" << "A  B";
+    QTest::newRow("blank name") << " " << "C" << "Campo \"Nome\" tem que ser preenchido." << " ";
+}
+
+void TstBmiKineticsEditorDlg::names()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, other);
+    QFETCH(QString, message);
+    QFETCH(QString, after);
+    KineticsLibraryFixture f;
+    f.standard(other);
+    // The store refuses a blank name: such a model gets it through its attribute only.
+    const bool listed = BmiKinetics::nameProblem(stored).isEmpty();
+    const BmiKineticsModelPtr m = f.standard(listed ? stored : QStringLiteral("tmp"));
+    if (!listed)
+        m->group->addObjectAttribute(BmiKinetics::descFieldKey(BmiKinetics::Name), stored);
+    QCOMPARE(m->name(), stored);
+    BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
+    ModalAnswerer answerer;
+    dlg.accept();
+    if (message.isEmpty()) {
+        QCOMPARE(answerer.titles, QStringList());
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    } else {
+        QCOMPARE(answerer.titles, QStringList{"Erro"});
+        QCOMPARE(answerer.texts, QStringList{message});
+        QVERIFY(stepTexts().isEmpty());
+    }
+    QCOMPARE(m->name(), after);
+}
+
+void TstBmiKineticsEditorDlg::hydrogenIndex_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<double>("value");
+    QTest::newRow("decimal comma") << "1,5" << true << 1.5;
+    QTest::newRow("decimal point") << "2.25" << true << 2.25;
+    QTest::newRow("blanks around") << "  300 " << true << 300.0;
+    QTest::newRow("unreadable") << "12abc" << false << 500.0;
+    QTest::newRow("two separators") << "1,5.2" << false << 500.0;
+}
+
+void TstBmiKineticsEditorDlg::hydrogenIndex()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, stored);
+    QFETCH(double, value);
+    KineticsLibraryFixture f;
+    const BmiKineticsModelPtr m = f.standard();
+    BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
+    // As if pasted: the validator only guards typing.
+    dlg.hiEdit->setText(text);
+    ModalAnswerer answerer;
+    dlg.accept();
+    QCOMPARE(m->otherField(BmiKinetics::HydrogenIndex).toDouble(), value);
+    if (stored) {
+        QCOMPARE(answerer.titles, QStringList());
+        QCOMPARE(stepTexts().size(), 1);
+    } else {
+        QCOMPARE(answerer.titles, QStringList{"Erro"});
+        QCOMPARE(answerer.texts,
+                 QStringList{QStringLiteral("O índice de hidrogênio \"%1\" não é um número.").arg(text.simplified())});
+        QVERIFY(stepTexts().isEmpty());
+    }
+}
+
+void TstBmiKineticsEditorDlg::rowWithoutEnergy()
+{
+    KineticsLibraryFixture f;
+    const BmiKineticsModelPtr m = f.standard();
+    BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
+    BmiKineticsEditorDataModel *data = dlg.dataModel();
+    const int before = data->rowCount();
+    dlg.addActEn();
+    QCOMPARE(data->rowCount(), before + 1);
+    // The new row waits before the totals row; a proportion typed in it has no energy yet.
+    const int row = data->rowCount() - 2;
+    QVERIFY(data->setData(data->index(row, 1), QStringLiteral("5")));
+    dlg.refEdit->setText(QStringLiteral("changed"));
+    ModalAnswerer answerer;
+    dlg.accept();
+    QCOMPARE(answerer.titles, QStringList{"Erro"});
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts.first().contains(QStringLiteral("As linhas %1 ").arg(row + 1)),
+             qPrintable(answerer.texts.first()));
+    QVERIFY(stepTexts().isEmpty());
+    QCOMPARE(m->descField(BmiKinetics::Reference).toString(), QString());
+}
+
+void TstBmiKineticsEditorDlg::addComponentNames()
+{
+    KineticsLibraryFixture f;
+    const BmiKineticsModelPtr m = f.model("K", {{"Novo componente", "#ff0000", 50, 1e14}, {"Novo componente 1", "#00ff00", 50, 1e14}}, {});
+    BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
+    dlg.addComp();
+    dlg.addComp();
+    QCOMPARE(dlg.compModel()->componentNames(),
+             QStringList({"Novo componente", "Novo componente 1", "Novo componente 2", "Novo componente 3"}));
+    QCOMPARE(dlg.dataModel()->columnCount(), 1 + 2 * 4);
+}
+
+void TstBmiKineticsEditorDlg::freqFactorMode_data()
+{
+    QTest::addColumn<bool>("perComponent");
+    QTest::newRow("per energy") << false;
+    QTest::newRow("per component") << true;
+}
+
+void TstBmiKineticsEditorDlg::freqFactorMode()
+{
+    QFETCH(bool, perComponent);
+    KineticsLibraryFixture f;
+    BmiKineticsEditorDlg dlg(f.standard(), f.project, &f.dm, nullptr);
+    dlg.perCompRadio->setChecked(perComponent);
+    dlg.perEnergyRadio->setChecked(!perComponent);
+    QCOMPARE(dlg.compTable->isRowHidden(2), !perComponent);
+    for (int c = 1; c < dlg.dataModel()->columnCount(); ++c)
+        QCOMPARE(dlg.dataTable->isColumnHidden(c), perComponent && c % 2 == 0);
+}
+
+void TstBmiKineticsEditorDlg::perComponentRewritesTables()
+{
+    KineticsLibraryFixture f;
+    const BmiKineticsModelPtr m = f.standard();
+    BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
+    dlg.perCompRadio->setChecked(true);
+    ModalAnswerer answerer;
+    dlg.accept();
+    QCOMPARE(answerer.titles, QStringList());
+    const BmiKineticsDataTables tables = BmiKinetics::dataTables(m);
+    QCOMPARE(tables.value("A").value(40).freqFact, 1e14);
+    QCOMPARE(tables.value("A").value(45).freqFact, 1e14);
+    QCOMPARE(tables.value("B").value(60).freqFact, 2e14);
+    QVERIFY(m->otherField(BmiKinetics::CompFreqFact).toBool());
+}
+
+void TstBmiKineticsEditorDlg::moveLeft()
+{
+    KineticsLibraryFixture f;
+    const BmiKineticsModelPtr m = f.model("K", {{"A", "#ff0000", 30, 1e14}, {"B", "#00ff00", 30, 1e14}, {"C", "#0000ff", 40, 1e14}}, {});
+    BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
+    QItemSelectionModel *sel = dlg.compTable->selectionModel();
+    BmiKineticsEditorCompModel *comp = dlg.compModel();
+    sel->select(comp->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Columns);
+    QVERIFY(!dlg.moveLeftBtn->isEnabled());
+    QVERIFY(dlg.moveRightBtn->isEnabled());
+    sel->clear();
+    sel->select(QItemSelection(comp->index(0, 1), comp->index(comp->rowCount() - 1, 2)),
+                QItemSelectionModel::Select);
+    QVERIFY(dlg.moveLeftBtn->isEnabled());
+    QVERIFY(!dlg.moveRightBtn->isEnabled());
+    dlg.moveLeftBtn->click();
+    QCOMPARE(comp->componentNames(), QStringList({"B", "C", "A"}));
+    QList<int> columns;
+    for (const QModelIndex &i : sel->selectedColumns())
+        columns << i.column();
+    std::sort(columns.begin(), columns.end());
+    QCOMPARE(columns, QList<int>({0, 1}));
+    QCOMPARE(dlg.dataModel()->headerData(1, Qt::Horizontal).toString().contains("B"), true);
+}
+
+void TstBmiKineticsEditorDlg::readOnlyRefusesCutAndPaste()
+{
+    KineticsLibraryFixture f;
+    BmiKineticsEditorDlg dlg(f.standard(), f.project, &f.dm, nullptr);
+    dlg.compModel()->setEditable(false);
+    dlg.dataModel()->setEditable(false);
+    QVERIFY(dlg.canCopy());
+    QVERIFY(!dlg.canCut());
+    QVERIFY(!dlg.canPaste());
+    BmiClipboardInterface target(&dlg);
+    QVERIFY(target.canCopy());
+    QVERIFY(!target.canPaste());
+}
+
+void TstBmiKineticsEditorDlg::clipboardGivenBack()
+{
+    KineticsLibraryFixture f;
+    QAction cut, copy, paste;
+    DisplayOrgClipboardManager clipboard(nullptr, &cut, &copy, &paste);
+    BmiClipboardInterface before(static_cast<BmiKineticsEditorDlg *>(nullptr));
+    clipboard.setTarget(&before);
+    BmiClipboardScope scope(&clipboard);
+    auto *dlg = new BmiKineticsEditorDlg(f.standard(), f.project, &f.dm, &clipboard);
+    // While it runs the editor's own actions are the manager's.
+    QCOMPARE(clipboard.copyAction(), dlg->copyAction());
+    BmiClipboardInterface target(dlg);
+    bool seenTarget = false;
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [&](QDialog *d) {
+        seenTarget = clipboard.target() == &target && clipboard.enabledFlag();
+        d->reject();
+    };
+    scope.exec(dlg, &target);
+    delete dlg;
+    QVERIFY(seenTarget);
+    QCOMPARE(clipboard.cutAction(), &cut);
+    QCOMPARE(clipboard.copyAction(), &copy);
+    QCOMPARE(clipboard.pasteAction(), &paste);
+    QCOMPARE(clipboard.target(), &before);
+    QVERIFY(!clipboard.enabledFlag());
+}
+
+QTEST_MAIN(TstBmiKineticsEditorDlg)
+#include "tst_bmiKineticsEditorDlg.moc"
