@@ -904,7 +904,7 @@ void TestMainDlg::commandsWithoutRecorder()
     for (const char *slot : commandSlots)
         QVERIFY2(QMetaObject::invokeMethod(window.get(), slot), slot);
     QCOMPARE(targets, QStringList());
-    QCOMPARE(answerer.titles.size(), 1);
+    QVERIFY(answerer.titles.isEmpty());
 }
 
 // Ferramentas -> "Gerenciador de Semânticas..." runs the catalogue editor, not the notice of a

@@ -3,7 +3,8 @@
 
 #include "displayviewerExport.h"
 #include "displayViewerModelingPlotWidget.h"
-#include "displayOrgClipboard.h"
+
+class DisplayOrgClipboardManager;
 
 #include <QList>
 #include <QMap>
