@@ -1,6 +1,6 @@
 // The stratigraphy table of a 2,000-layer basin model: load, one edit (command, checks and
 // write-back), the same values written by a plain loop in one update block, a sort and a
-// 300-line paste. Figures in milliseconds, best of the rounds.
+// 300-line paste; the undo and redo of a sort of 300 layers. Figures in milliseconds, best of the rounds.
 #include "benchTiming.h"
 #include "commandStratiTable.h"
 #include "displayViewerModelingStratiTableModel.h"
@@ -17,9 +17,9 @@ namespace {
 
 const int kLayers = 2000;
 
-void fill(StratiFixture &f)
+void fill(StratiFixture &f, int layers = kLayers)
 {
-    const int rows = kLayers + 1;
+    const int rows = layers + 1;
     QVector<double> tops(rows), ids(rows), eroded(rows), begin(rows), end(rows), erosionBegin(rows), erosionEnd(rows),
         lithology(rows);
     QVector<QString> names(rows), styles(rows), elements(rows), kinetics(rows);
@@ -140,6 +140,21 @@ int main(int argc, char **argv)
         }
         model.endTableEdition();
     });
+    // A sort of 300 layers, its tops reversed so that every row moves, undone and redone.
+    StratiFixture small;
+    fill(small, 300);
+    DisplayViewerModelingStratiTableModel sorted(small.dm.get(), small.catalogue.get(), small.group, &parent);
+    for (int r = 0; r < 300; ++r)
+        sorted.setData(sorted.index(r, DisplayViewerModelingStratiTableModel::TopColumn), QString::number(3000 - 10 * r));
+    PdmuUndoManager::instance()->clear();
+    PdmuUndoManager::instance()->pushCommand(new CommandStratiTableSort(&sorted));
+    BenchBestTimes undo;
+    BenchBestTimes redo;
+    for (int i = 0; i < 5; ++i) {
+        undo.take([]() { PdmuUndoManager::instance()->undoStack()->undo(); });
+        redo.take([]() { PdmuUndoManager::instance()->undoStack()->redo(); });
+    }
+    PdmuUndoManager::instance()->clear();
     std::printf("stratigraphy table, %d layers\n", kLayers);
     std::printf("load                 %8.2f ms\n", ms(load));
     std::printf("one edit (wall/cpu)  %8.2f / %.2f ms\n", ms(edit.wallNs), ms(edit.cpuNs));
@@ -149,5 +164,7 @@ int main(int argc, char **argv)
     std::printf("  of which checks    %8.2f ms\n", ms(checks));
     std::printf("sort                 %8.2f ms\n", ms(sort));
     std::printf("300-line paste       %8.2f ms\n", ms(paste));
+    std::printf("300-layer sort undo  %8.2f ms\n", ms(undo.wallNs));
+    std::printf("300-layer sort redo  %8.2f ms\n", ms(redo.wallNs));
     return 0;
 }
