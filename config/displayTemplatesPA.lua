@@ -50,9 +50,11 @@ displayTypeList = {
 
 templateList = {
   { type = "AnalysisThermalTemplate",
+    class = "DisplayViewerModelingThermalTemplate",
     shortTitle = "Análise térmica", title = "Análise térmica",
     description = "Temperatura e vitrinita de um modelo lado a lado.",
     image = ":/template/displayOrg_icons/template1x2.png",
+    parameters = { dataType1 = "basinmodel" },
     structure = { type = "HSPLITTER", weight = 1,
       { type = "AnalysisTemperatureDisplay", nodeId = 0, weight = 1 },
       { type = "AnalysisVitriniteDisplay", nodeId = 1, weight = 1 } } },

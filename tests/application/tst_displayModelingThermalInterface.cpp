@@ -1,7 +1,9 @@
 // The temperature and vitrinite display kinds: which data lists give a viewer (a model, or its
 // groups named), a model whose profile cannot be made (a frame that says why), the data list
-// written back and its text form reopened, and a page that comes back after a reopen.
+// written back and its text form reopened, a page that comes back after a reopen, and the thermal
+// analysis page filled from one chosen model.
 #include "bmGeohistoryFixture.h"
+#include "lithologyCatalogueFixture.h"
 #include "modalAnswerer.h"
 #include "modelingKindTestSupport.h"
 #include "projectTreeFixture.h"
@@ -10,8 +12,12 @@
 
 #include "bmiModel.h"
 #include "bmiSession.h"
+#include "displayDataSelector.h"
+#include "displayModelingTemplateInterface.h"
 #include "displayModelingThermalInterface.h"
+#include "displayOrgRegistry.h"
 #include "displayViewerModelingThermalWidget.h"
+#include "lithologyManager.h"
 #include "pdmCurve.h"
 #include "pdmIndex.h"
 #include "pdmuUndoManager.h"
@@ -67,6 +73,9 @@ private slots:
     void dataRoundTrips();
     void pageComesBack();
     void templateFromTheConfigurationOnly();
+    void thermalPageSplit();
+    void thermalPage_data();
+    void thermalPage();
 
 private:
     DisplayTypeInterface *kind(bool vitrinite) const
@@ -282,6 +291,93 @@ void TstDisplayModelingThermalInterface::templateFromTheConfigurationOnly()
     for (const PdmvCurveDim &log : track->curveList())
         names << DisplayViewerModelingThermalWidget::trackCurveLabel(log);
     QCOMPARE(names, (QStringList{"Temp", "BHT"}));
+}
+
+void TstDisplayModelingThermalInterface::thermalPageSplit()
+{
+    DisplayModelingThermalTemplateInterface pageTemplate(nullptr);
+    pageTemplate.setProject(m_f->project.get());
+    const QStringList types{QStringLiteral("AnalysisTemperatureDisplay"), QStringLiteral("AnalysisVitriniteDisplay")};
+    const QList<QVariantList> lists =
+        pageTemplate.splitForTypes(types, {QStringLiteral("AnalysisThermalDisplay"), 0x10, QVariant::fromValue(m_model->id())});
+    // Each display names the model's groups its type needs, not the model object.
+    QCOMPARE(lists, (QList<QVariantList>{groupList(false, {"layer", "geo", "bht"}),
+                                         groupList(true, {"layer", "geo", "ro", "bht"})}));
+    // A choice that names no model: empty lists, so the page is still made.
+    const QList<QVariantList> empty =
+        pageTemplate.splitForTypes(types, {QStringLiteral("X"), 4, QVariant::fromValue(m_bht->id())});
+    QCOMPARE(empty, (QList<QVariantList>{{}, {}}));
+}
+
+void TstDisplayModelingThermalInterface::thermalPage_data()
+{
+    // chosen: what the page's one question answers ("" cancels).
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("viewers");
+    QTest::newRow("a model") << "model" << 1;
+    QTest::newRow("a group, not a model") << "bht" << 0;
+    QTest::newRow("cancelled") << "" << 0;
+}
+
+void TstDisplayModelingThermalInterface::thermalPage()
+{
+    // The page "Análise térmica" asks once for a model and shows both its thermal viewers; a
+    // display of the page never asks for data of its own when the model was chosen.
+    QFETCH(QString, chosen);
+    QFETCH(int, viewers);
+    struct Selector : DisplayDataSelector
+    {
+        QVariantList answer;
+        int templateQuestions = 0;
+        int displayQuestions = 0;
+        QVariantList selectDisplayData(Project *, const QString &, DisplayOrgManager *) override
+        {
+            ++displayQuestions;
+            return {};
+        }
+        QVariantList selectTemplateData(Project *, int, DisplayOrgManager *) override
+        {
+            ++templateQuestions;
+            return answer;
+        }
+    } selector;
+    if (!chosen.isEmpty())
+        selector.answer = groupList(false, {chosen});
+    // The model's lithology codes are known: the second viewer's pattern refresh keeps the first.
+    QVERIFY(m_f->project->lithologyManager());
+    lithologyFillCatalogue(m_f->project->lithologyManager());
+    ModalAnswerer answerer;
+    ModelingKindOrganiser<DisplayModelingTemperatureInterface> page(m_f->project.get(),
+                                                                   QStringLiteral("DisplayViewerModelingTemperatureWidget"));
+    QVERIFY(page.loaded);
+    DisplayModelingVitriniteInterface vitrinite(&page.organiser);
+    vitrinite.setProject(m_f->project.get());
+    DisplayModelingThermalTemplateInterface pageTemplate(&page.organiser);
+    pageTemplate.setProject(m_f->project.get());
+    const DisplayOrgRegistry *registry = page.organiser.registry();
+    int templateIndex = -1;
+    for (int i = 0; i < registry->templateCount(); ++i) {
+        if (registry->pageTemplate(i)->type == QLatin1String("AnalysisThermalTemplate"))
+            templateIndex = i;
+    }
+    QVERIFY(templateIndex >= 0);
+    QCOMPARE(registry->templateInterface(templateIndex), &pageTemplate);
+    DisplayDataSelector::setCurrent(&selector);
+    page.tab->addDisplayTab(templateIndex, QList<QVariantList>(), QString(), false);
+    DisplayDataSelector::setCurrent(nullptr);
+    QCOMPARE(selector.templateQuestions, 1);
+    const auto temperature = page.tab->findChildren<DisplayViewerModelingTemperatureWidget *>();
+    const auto vitriniteViewers = page.tab->findChildren<DisplayViewerModelingVitriniteWidget *>();
+    QCOMPARE(int(temperature.size()), viewers);
+    QCOMPARE(int(vitriniteViewers.size()), viewers);
+    if (viewers == 0)
+        return;
+    QCOMPARE(selector.displayQuestions, 0);
+    QCOMPARE(temperature.first()->modelName(), QStringLiteral("m1"));
+    QCOMPARE(temperature.first()->bhtGroup(), m_bht);
+    QCOMPARE(vitriniteViewers.first()->roGroup(), m_ro);
+    QVERIFY(temperature.first()->wellDisplay());
+    QVERIFY(vitriniteViewers.first()->wellDisplay());
 }
 
 QTEST_MAIN(TstDisplayModelingThermalInterface)

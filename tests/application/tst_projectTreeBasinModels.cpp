@@ -6,6 +6,8 @@
 #include "bmiModel.h"
 #include "bmiSession.h"
 #include "dialogScript.h"
+#include "displayDataSelector.h"
+#include "modalAnswerer.h"
 #include "pdmDataManager.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -25,6 +27,8 @@
 #include "zornaTestUnits.h"
 
 #include <QAbstractItemModelTester>
+#include <QDialog>
+#include <QTreeView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,6 +86,7 @@ private slots:
     void mapChecks();
     void synchronizeInput_data();
     void synchronizeInput();
+    void chosenModelOutlivesTheChooser();
 
 private:
     QtActionData actionData(int mask, const QList<PdmSharedBaseObject> &objects) const;
@@ -516,6 +521,35 @@ void TestProjectTreeBasinModels::synchronizeInput()
         QCOMPARE(!sync->masterCurve(bht), sourceOfA == QLatin1String("RO1"));
         QCOMPARE(masters(), expected);
     }
+}
+
+void TestProjectTreeBasinModels::chosenModelOutlivesTheChooser()
+{
+    // A model picked in the data chooser is an object of the chooser's own tree: the display or
+    // page asked for is built after the chooser has gone, and must still find it.
+    m_dialogs->answers = {QStringLiteral("A")};
+    m_actions->createModelTriggered(QtActionData(), false);
+    ModalAnswerer answerer(ModalAnswerer::RejectDialogs);
+    answerer.dialogHandler = [](QDialog *dialog) {
+        auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("dataTree"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("okBtn"));
+        if (!tree || !ok)
+            return dialog->reject();
+        tree->setCurrentIndex(projectTreeFixturePath(tree->model(), QStringLiteral("Modelos/A")));
+        ok->click();
+    };
+    const QVariantList chosen = DisplayDataSelector::current()->selectDisplayData(
+        m_f->project.get(), QStringLiteral("AnalysisTemperatureDisplay"), nullptr);
+    QCOMPARE(chosen.size(), 3);
+    QWeakPointer<BmiMain::SessionModelGroups> weak;
+    {
+        const auto model = m_f->dm->typedObject<BmiMain::SessionModelGroups>(chosen.at(2).value<PdmId>());
+        QVERIFY(model);
+        QCOMPARE(model->modelName(), QStringLiteral("A"));
+        weak = model;
+    }
+    // Kept only until the event loop runs again.
+    QTRY_VERIFY(!weak.toStrongRef());
 }
 
 QTEST_MAIN(TestProjectTreeBasinModels)

@@ -1,6 +1,7 @@
 // The temperature and vitrinite depth profiles of a model at one age: the rows (sea floor, then
 // the base of each layer existing at that age), the values shifted to the layer that begins at a
-// row, the basement row, layers skipped, and the temporary group with its curve list.
+// row, the basement row, layers skipped, the temporary group with its curve list, and the layers
+// as a lithology column (one interval per layer, its top the row above).
 #include "bmGeohistoryFixture.h"
 #include "zornaTestUnits.h"
 
@@ -50,6 +51,14 @@ void compareValues(const Values &actual, const Values &expected)
                  qPrintable(QStringLiteral("row %1: %2 != %3").arg(i).arg(actual.at(i)).arg(expected.at(i))));
 }
 
+// The temperature profile of the model for the present, with one measured temperature.
+PdmSharedCurveGroup temperatureProfile(BmTstGeohistory &m)
+{
+    const PdmSharedCurveGroup bht =
+        calibrationGroup(m, QStringLiteral("Modeling_BHT_Data_m"), QStringLiteral("BHT"), {500}, {40});
+    return createAuxTemperatureGroup(m.dm.get(), QStringLiteral("m"), m.layerOutput, m.geohistory, bht, nullptr);
+}
+
 } // namespace
 
 class TstDisplayViewerModelingThermalProfile : public QObject
@@ -64,6 +73,8 @@ private slots:
     void vitriniteRows();
     void groupsAndCurveLists();
     void nothingToFill();
+    void lithologyColumn_data();
+    void lithologyColumn();
 };
 
 void TstDisplayViewerModelingThermalProfile::initTestCase()
@@ -226,10 +237,7 @@ void TstDisplayViewerModelingThermalProfile::groupsAndCurveLists()
 void TstDisplayViewerModelingThermalProfile::nothingToFill()
 {
     BmTstGeohistory m = bmTstThreeLayerModel();
-    const PdmSharedCurveGroup bht = calibrationGroup(m, QStringLiteral("Modeling_BHT_Data_m"), QStringLiteral("BHT"),
-                                                     {500}, {40});
-    const PdmSharedCurveGroup aux =
-        createAuxTemperatureGroup(m.dm.get(), QStringLiteral("m"), m.layerOutput, m.geohistory, bht, nullptr);
+    const PdmSharedCurveGroup aux = temperatureProfile(m);
     QVERIFY(aux);
     QCOMPARE(fillAuxTemperatureData(m.layerOutput, m.geohistory, aux, 3), 30.0);
     // An age outside the index, or no bathymetry: 0.0 and the profile stays.
@@ -248,3 +256,44 @@ void TstDisplayViewerModelingThermalProfile::nothingToFill()
 
 QTEST_MAIN(TstDisplayViewerModelingThermalProfile)
 #include "tst_displayViewerModelingThermalProfile.moc"
+
+void TstDisplayViewerModelingThermalProfile::lithologyColumn_data()
+{
+    QTest::addColumn<int>("ageIndex");
+    QTest::addColumn<Values>("tops");
+    QTest::addColumn<Values>("bases");
+    QTest::addColumn<Values>("codes");
+    // Each layer from the row above to its base, with the lithology its base row carries.
+    QTest::newRow("present: three layers") << 0 << Values{100, 400, 900} << Values{400, 900, 1600} << Values{1, 2, 3};
+    QTest::newRow("30 Myr: two") << 3 << Values{160, 660} << Values{660, 1360} << Values{2, 3};
+    QTest::newRow("60 Myr: one") << 6 << Values{220} << Values{920} << Values{3};
+}
+
+void TstDisplayViewerModelingThermalProfile::lithologyColumn()
+{
+    QFETCH(int, ageIndex);
+    QFETCH(Values, tops);
+    QFETCH(Values, bases);
+    QFETCH(Values, codes);
+    BmTstGeohistory m = bmTstThreeLayerModel();
+    const PdmSharedCurveGroup aux = temperatureProfile(m);
+    QVERIFY(aux);
+    const PdmSharedCurveGroup column = createProfileLithologyGroup(m.dm.get(), aux);
+    QVERIFY(column);
+    // Temporary and in no well, like the profile: never saved.
+    QVERIFY(column->id().isTemporary());
+    QVERIFY(column->index()->id().isTemporary());
+    QVERIFY(column->curve(QStringLiteral("Litho"))->id().isTemporary());
+    QVERIFY(!column->well());
+    auto *intervals = qobject_cast<PdmIntervalIndex *>(column->index().data());
+    QVERIFY(intervals);
+    // Made for the profile as it stands, then refilled for another age.
+    QCOMPARE(intervals->numValues(), 3);
+    fillAuxTemperatureData(m.layerOutput, m.geohistory, aux, ageIndex);
+    fillProfileLithology(aux, column);
+    compareValues(intervals->topVector()->data(), tops);
+    compareValues(intervals->baseVector()->data(), bases);
+    compareValues(numbers(column, QStringLiteral("Litho")), codes);
+    QVERIFY(!createProfileLithologyGroup(nullptr, aux));
+    QVERIFY(!createProfileLithologyGroup(m.dm.get(), PdmSharedCurveGroup()));
+}

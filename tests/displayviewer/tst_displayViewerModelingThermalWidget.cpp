@@ -15,8 +15,10 @@
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmProject.h"
+#include "pdmSemantic.h"
 #include "pdmStyleText.h"
 #include "pdmvInit.h"
+#include "pdmvLitoTrack.h"
 #include "pdmvLogTrack.h"
 #include "pdmvScrollCanvas.h"
 #include "pdmvStyleCurveStyle.h"
@@ -24,9 +26,11 @@
 #include "pdmvWellDisplay.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
+#include <QPoint>
 #include <QTest>
 #include <QToolBar>
 
@@ -67,6 +71,9 @@ struct ThermalFixture
         QString error;
         catalogue->setupComponent(project, nullptr, nullptr, QString(), true, error);
         lithologyFillCatalogue(catalogue.get());
+        // As in the program's catalogue: the lithology track reads curves of this tag.
+        m.dm->addSemantic(new PdmSemantic(QStringLiteral("Litologia"), PdmSemantic::Number,
+                                          QStringLiteral("lithologyinternalcode"), false, false, 1, PdmId()));
         bht = calibrationGroup(m, QStringLiteral("Modeling_BHT_Data_m"), QStringLiteral("BHT"), {500, 1500},
                                {40, 80});
         ro = calibrationGroup(m, QStringLiteral("Modeling_RO_Data_m"), QStringLiteral("Ro"), {800, 1400},
@@ -318,6 +325,8 @@ void TstDisplayViewerModelingThermalWidget::released()
     f.project->addCurveGroup(PdmCurveGroupHandle(other));
     f.project->removeCurveGroup(PdmCurveGroupHandle(other));
     QCOMPARE(viewer->modelName(), QStringLiteral("m"));
+    QVERIFY(viewer->lithologyGroup());
+    const PdmSharedCurve column = viewer->lithologyGroup()->curve(QStringLiteral("Litho"));
     if (cause == QLatin1String("lithology")) {
         f.catalogue->removeLithology(2);
         emit f.catalogue->patternsUpdated();
@@ -331,6 +340,11 @@ void TstDisplayViewerModelingThermalWidget::released()
     QVERIFY(viewer->modelName().isEmpty());
     QVERIFY(!viewer->auxGroup());
     QVERIFY(!viewer->bhtGroup());
+    // The lithology column leaves the display with the model.
+    QVERIFY(!viewer->lithologyGroup());
+    const QList<PdmvWellDisplay::SharedTrack> litho = viewer->wellDisplay()->trackListByType(PdmvTrack::LitoType);
+    QCOMPARE(litho.size(), 1);
+    QVERIFY(!qobject_cast<PdmvLitoTrack *>(litho.first().data())->removeCurve(column));
     QCOMPARE(viewer->ageList()->count(), 0);
     QVERIFY(!viewer->toolBar()->isEnabled());
     QVERIFY(!viewer->menu()->isEnabled());
@@ -357,9 +371,16 @@ void TstDisplayViewerModelingThermalWidget::renders_data()
     QTest::addColumn<QString>("golden");
     QTest::addColumn<bool>("cyan");
     QTest::addColumn<bool>("green");
-    QTest::newRow("temperature at the present") << false << 0 << "modelingTemperature0.png" << true << false;
-    QTest::newRow("temperature at 12.5 Myr") << false << 2 << "modelingTemperature12.5.png" << false << false;
-    QTest::newRow("vitrinite at the present") << true << 0 << "modelingVitrinite0.png" << true << true;
+    // Pixels of the lithology column just above and just below the base of the top layer
+    // (sandstone, yellow, over the grey of the next): its base row ends it, not a midpoint.
+    QTest::addColumn<QPoint>("inTop");
+    QTest::addColumn<QPoint>("belowTop");
+    QTest::newRow("temperature at the present")
+        << false << 0 << "modelingTemperature0.png" << true << false << QPoint(630, 266) << QPoint(630, 277);
+    QTest::newRow("temperature at 12.5 Myr")
+        << false << 2 << "modelingTemperature12.5.png" << false << false << QPoint(630, 228) << QPoint(630, 239);
+    QTest::newRow("vitrinite at the present")
+        << true << 0 << "modelingVitrinite0.png" << true << true << QPoint(335, 344) << QPoint(335, 355);
 }
 
 void TstDisplayViewerModelingThermalWidget::renders()
@@ -369,6 +390,8 @@ void TstDisplayViewerModelingThermalWidget::renders()
     QFETCH(QString, golden);
     QFETCH(bool, cyan);
     QFETCH(bool, green);
+    QFETCH(QPoint, inTop);
+    QFETCH(QPoint, belowTop);
     ThermalFixture f(vitrinite);
     DisplayViewerModelingThermalWidget *viewer = f.viewer.get();
     QVERIFY(viewer->wellDisplay());
@@ -391,6 +414,9 @@ void TstDisplayViewerModelingThermalWidget::renders()
     }
     QCOMPARE(cyanPixels > 0, cyan);
     QCOMPARE(greenPixels > 0, green);
+    // The catalogue's colours: sandstone yellow, a lithology without its own colour grey (Qt::gray).
+    QCOMPARE(QColor(shot.pixel(inTop)), QColor(255, 255, 0));
+    QCOMPARE(QColor(shot.pixel(belowTop)), QColor(0xa0, 0xa0, 0xa4));
     QString message;
     QVERIFY2(ZornaTest::compareWithGolden(shot, QStringLiteral(ZORNA_TEST_DATA "/displayviewer/") + golden, &message),
              qPrintable(message));

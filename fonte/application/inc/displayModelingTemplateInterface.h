@@ -8,11 +8,16 @@
 #include "pdm.h"
 
 #include <QMap>
+#include <QSharedPointer>
 #include <QStringList>
 
 // The modelling page templates: one chosen model gives every display of the page a list
 // [type, 4, group id, further texts] naming one of the model's groups. A choice that names no
 // model gives empty lists, so the page is still made.
+namespace BmiMain {
+class SessionModelGroups;
+}
+
 class ZORNAAPP_EXPORT DisplayModelingTemplateInterface : public DisplayTemplateInterface
 {
 public:
@@ -23,6 +28,8 @@ public:
     virtual QList<QVariantList> splitForTypes(const QStringList &types, const QVariantList &data);
 
 protected:
+    // The list of display i of that type for the chosen model.
+    virtual QVariantList displayList(const QString &type, const BmiMain::SessionModelGroups &model, int display) const;
     // The group of display i, from the model's group map.
     virtual PdmId groupOf(const QMap<int, PdmId> &groups, int display) const;
     virtual QStringList furtherEntries(int display) const;
@@ -65,6 +72,17 @@ public:
 
 protected:
     QStringList furtherEntries(int display) const override;
+};
+
+// The thermal analysis page: every display is given the chosen model's groups that its type
+// needs, [type, 0x100000, group ids...], as when the display itself is given the model.
+class ZORNAAPP_EXPORT DisplayModelingThermalTemplateInterface : public DisplayModelingTemplateInterface
+{
+public:
+    explicit DisplayModelingThermalTemplateInterface(DisplayOrgManager *owner);
+
+protected:
+    QVariantList displayList(const QString &type, const BmiMain::SessionModelGroups &model, int display) const override;
 };
 
 #endif

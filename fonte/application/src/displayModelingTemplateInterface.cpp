@@ -1,6 +1,7 @@
 #include "displayModelingTemplateInterface.h"
 
 #include "displayModelingGenerationPlotInterface.h"
+#include "displayModelingInterface.h"
 
 #include "bmiModel.h"
 #include "bmiSession.h"
@@ -10,6 +11,7 @@
 #include "displayOrgManager.h"
 #include "displayOrgRegistry.h"
 #include "pdmDataManager.h"
+#include "pdmProject.h"
 
 DisplayModelingTemplateInterface::DisplayModelingTemplateInterface(DisplayOrgManager *owner,
                                                                    const QString &className)
@@ -32,18 +34,28 @@ QList<QVariantList> DisplayModelingTemplateInterface::splitForTypes(const QStrin
     PdmDataManager *dm = project() ? project()->dataManager() : nullptr;
     const auto model = dm && data.size() > 2 ? dm->typedObject<BmiMain::SessionModelGroups>(data.at(2).value<PdmId>())
                                              : QSharedPointer<BmiMain::SessionModelGroups>();
-    QList<QVariantList> lists;
-    for (int i = 0; i < types.size(); ++i) {
-        if (!model) {
-            lists << QVariantList();
-            continue;
+    // The model's tables are read now: a model chosen before its tree item was opened has none
+    // in memory yet, and its displays would find no group.
+    const PdmSharedProject root = project() ? project()->pdmProject() : PdmSharedProject();
+    if (model && root) {
+        for (const PdmId id : model->groups()) {
+            if (!id.isNull())
+                root->curveGroupById(id, nullptr);
         }
-        QVariantList list{types.at(i), 4, QVariant::fromValue(groupOf(model->groups(), i))};
-        for (const QString &entry : furtherEntries(i))
-            list << entry;
-        lists << list;
     }
+    QList<QVariantList> lists;
+    for (int i = 0; i < types.size(); ++i)
+        lists << (model ? displayList(types.at(i), *model, i) : QVariantList());
     return lists;
+}
+
+QVariantList DisplayModelingTemplateInterface::displayList(const QString &type, const BmiMain::SessionModelGroups &model,
+                                                           int display) const
+{
+    QVariantList list{type, 4, QVariant::fromValue(groupOf(model.groups(), display))};
+    for (const QString &entry : furtherEntries(display))
+        list << entry;
+    return list;
 }
 
 PdmId DisplayModelingTemplateInterface::groupOf(const QMap<int, PdmId> &groups, int) const
@@ -104,4 +116,18 @@ QStringList DisplayModelingGenerationTemplateInterface::furtherEntries(int displ
     if (display == 1)
         return {QStringLiteral("ConvRate")};
     return {QStringLiteral("ConvRate"), QStringLiteral("ConvFrac")};
+}
+
+DisplayModelingThermalTemplateInterface::DisplayModelingThermalTemplateInterface(DisplayOrgManager *owner)
+    : DisplayModelingTemplateInterface(owner, QStringLiteral("DisplayViewerModelingThermalTemplate"))
+{
+}
+
+QVariantList DisplayModelingThermalTemplateInterface::displayList(const QString &type,
+                                                                  const BmiMain::SessionModelGroups &model, int) const
+{
+    // The model's groups, as a display's own choice of the model gives them: the project's
+    // groups outlive the chooser's model object.
+    return displayModelingChosenData({type, 0x100000, QVariant::fromValue(model.id())}, type,
+                                     project() ? project()->dataManager() : nullptr);
 }

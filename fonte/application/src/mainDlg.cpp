@@ -258,6 +258,7 @@ void MainDlg::setupDisplayOrganizer()
     m_modelingTemplates.push_back(std::make_unique<DisplayModelingAgeTemplateInterface>(m_displayOrgManager));
     m_modelingTemplates.push_back(std::make_unique<DisplayModelingDepthTemplateInterface>(m_displayOrgManager));
     m_modelingTemplates.push_back(std::make_unique<DisplayModelingGenerationTemplateInterface>(m_displayOrgManager));
+    m_modelingTemplates.push_back(std::make_unique<DisplayModelingThermalTemplateInterface>(m_displayOrgManager));
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();
     const QStringList templates = {configDir + QStringLiteral("/displayTemplates.lua"),

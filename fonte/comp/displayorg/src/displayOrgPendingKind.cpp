@@ -49,7 +49,8 @@ QStringList DisplayOrgPendingKind::templateClassNames()
     CALL_STACK_SCOPE("DisplayOrgPendingKind::templateClassNames");
     return {QStringLiteral("DisplayViewerStatsTemplate"), QStringLiteral("DisplayViewerModelingBoundaryTemplate"),
             QStringLiteral("DisplayViewerModelingAgeTemplate"), QStringLiteral("DisplayViewerModelingDepthTemplate"),
-            QStringLiteral("DisplayViewerModelingGenerationTemplate")};
+            QStringLiteral("DisplayViewerModelingGenerationTemplate"),
+            QStringLiteral("DisplayViewerModelingThermalTemplate")};
 }
 
 QWidget *DisplayOrgPendingKind::createInstance(QWidget *parent, const QString &typeName, const QVariantMap &,

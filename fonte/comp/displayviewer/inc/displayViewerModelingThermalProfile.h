@@ -43,6 +43,16 @@ DISPLAYVIEWER_EXPORT double fillAuxVitriniteData(const PdmSharedCurveGroup &laye
                                                  const PdmSharedCurveGroup &geohistoryGroup,
                                                  const PdmSharedCurveGroup &auxGroup, int ageIndex);
 
+// The layers of a profile group as a lithology column: a group of temporary identities (in no
+// well, never saved) on an interval index "Depth" (m) with the numeric curve "Litho" (semantic
+// "lithologyinternalcode"), one row per layer from the row above to its base; a lithology track
+// reads intervals, not the profile's points. Null without a data manager or profile.
+DISPLAYVIEWER_EXPORT PdmSharedCurveGroup createProfileLithologyGroup(PdmDataManager *dataManager,
+                                                                     const PdmSharedCurveGroup &auxGroup);
+// Rewrites the layer rows from the profile's current rows, inside one update block.
+DISPLAYVIEWER_EXPORT void fillProfileLithology(const PdmSharedCurveGroup &auxGroup,
+                                               const PdmSharedCurveGroup &lithologyGroup);
+
 // The values of a group's numeric index; empty without one.
 DISPLAYVIEWER_EXPORT QVector<double> modelingIndexValues(const PdmSharedCurveGroup &group);
 // Equal within 1e-12, or within 1e-8 of the larger magnitude.

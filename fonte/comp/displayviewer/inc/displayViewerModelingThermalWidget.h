@@ -30,6 +30,8 @@ public:
     const PdmSharedCurveGroup &geohistoryGroup() const { return m_geohistoryGroup; }
     const PdmSharedCurveGroup &bhtGroup() const { return m_bhtGroup; }
     const PdmSharedCurveGroup &auxGroup() const { return m_auxGroup; }
+    // The profile's layers on an interval index, for the lithology track.
+    const PdmSharedCurveGroup &lithologyGroup() const { return m_lithologyGroup; }
     double currentAge() const { return m_currentAge; }
     QComboBox *ageList() const { return m_ageList; }
     // The first log track of the display; null without one. The wrapper lives as long as the
@@ -85,6 +87,18 @@ protected:
     void setDisplayTitle(int ageIndex);
 
 private:
+    // The public constructor's work, once the lithology column exists: the display is made
+    // in the base's constructor and its lithology track asks for the column then.
+    DisplayViewerModelingThermalWidget(const PdmSharedProject &project, PdmDataManager *dataManager,
+                                       PdmMarkerManager *markerManager, PdmfmImageManager *imageManager,
+                                       LithologyManager *lithologyManager, const QString &modelName,
+                                       const QString &templatePath, const PdmSharedCurveGroup &layerGroup,
+                                       const PdmSharedCurveGroup &geohistoryGroup,
+                                       const PdmSharedCurveGroup &bhtGroup, const PdmSharedCurveGroup &auxGroup,
+                                       const PdmSharedCurveGroup &lithologyGroup,
+                                       const QList<PdmSharedCurve> &curves, QtBusyProgressBar *busyBar,
+                                       QWidget *parent);
+
     PdmSharedProject m_project;
     QPointer<LithologyManager> m_lithologyManager;
     QString m_modelName;
@@ -92,6 +106,7 @@ private:
     PdmSharedCurveGroup m_geohistoryGroup;
     PdmSharedCurveGroup m_bhtGroup;
     PdmSharedCurveGroup m_auxGroup;
+    PdmSharedCurveGroup m_lithologyGroup;
     double m_currentAge = 0.0;
     QComboBox *m_ageList = nullptr;
 };

@@ -323,3 +323,57 @@ double fillAuxVitriniteData(const PdmSharedCurveGroup &layerGroup, const PdmShar
     writeRows(auxGroup, p, {{"EasyRo", ro}});
     return p.age;
 }
+
+PdmSharedCurveGroup createProfileLithologyGroup(PdmDataManager *dataManager, const PdmSharedCurveGroup &auxGroup)
+{
+    CALL_STACK_SCOPE("createProfileLithologyGroup");
+    if (!dataManager || !auxGroup)
+        return {};
+    PdmSemanticManager *semantics = dataManager->semanticManager();
+    const PdmSharedCurveGroup group = dataManager->createShared(new PdmCurveGroup(auxGroup->name(), PdmTakeTemporaryId()));
+    auto *intervals = new PdmIntervalIndex(QStringLiteral("Depth"), dataManager);
+    intervals->setId(PdmTakeTemporaryId());
+    const PdmSharedIndex index = dataManager->createShared<PdmIndex>(intervals);
+    index->loadData(nullptr);
+    intervals->setUnit(Unit(QStringLiteral("m")));
+    if (semantics)
+        index->setSemantic(semantics->semanticByTag(QStringLiteral("Depth")));
+    auto *codes = new PdmNumericCurve(QStringLiteral("Litho"), dataManager);
+    codes->setId(PdmTakeTemporaryId());
+    const PdmSharedCurve curve = dataManager->createShared<PdmCurve>(codes);
+    curve->loadData(nullptr);
+    codes->setNaValue(true, kAbsent);
+    if (semantics)
+        curve->setSemantic(semantics->semanticByTag(QStringLiteral("lithologyinternalcode")));
+    group->setIndex(index, group);
+    group->addCurve(curve, group);
+    group->loadData(nullptr);
+    fillProfileLithology(auxGroup, group);
+    return group;
+}
+
+void fillProfileLithology(const PdmSharedCurveGroup &auxGroup, const PdmSharedCurveGroup &lithologyGroup)
+{
+    CALL_STACK_SCOPE("fillProfileLithology");
+    auto *intervals = lithologyGroup ? qobject_cast<PdmIntervalIndex *>(lithologyGroup->index().data()) : nullptr;
+    auto *codes = lithologyGroup ? qobject_cast<PdmNumericCurve *>(lithologyGroup->curve(QStringLiteral("Litho")).data())
+                                 : nullptr;
+    if (!intervals || !codes || !intervals->topVector() || !intervals->baseVector())
+        return;
+    const QVector<double> depth = modelingIndexValues(auxGroup);
+    const QVector<double> litho = numericValues(auxGroup, QStringLiteral("Litho"));
+    // Row k of the profile ends layer k and carries its lithology.
+    const int layers = int(std::min(depth.size(), litho.size())) - 1;
+    QVector<double> tops, bases, values;
+    for (int k = 1; k <= layers; ++k) {
+        tops << depth.at(k - 1);
+        bases << depth.at(k);
+        values << litho.at(k);
+    }
+    PdmCurveGroupUpdateBlock block(lithologyGroup);
+    lithologyGroup->clearRows();
+    lithologyGroup->appendRows(int(tops.size()), kAbsent, QString());
+    intervals->topVector()->setData(tops);
+    intervals->baseVector()->setData(bases);
+    codes->setData(values);
+}

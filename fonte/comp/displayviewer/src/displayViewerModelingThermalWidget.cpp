@@ -53,11 +53,34 @@ DisplayViewerModelingThermalWidget::DisplayViewerModelingThermalWidget(
     const QString &templatePath, const PdmSharedCurveGroup &layerGroup, const PdmSharedCurveGroup &geohistoryGroup,
     const PdmSharedCurveGroup &bhtGroup, const PdmSharedCurveGroup &auxGroup, const QList<PdmSharedCurve> &curves,
     QtBusyProgressBar *busyBar, QWidget *parent)
+    : DisplayViewerModelingThermalWidget(project, dataManager, markerManager, imageManager, lithologyManager,
+                                         modelName, templatePath, layerGroup, geohistoryGroup, bhtGroup, auxGroup,
+                                         createProfileLithologyGroup(dataManager, auxGroup), curves, busyBar, parent)
+{
+}
+
+namespace {
+// The display's curves: the viewer's, then the lithology column's.
+QList<PdmSharedCurve> withLithology(QList<PdmSharedCurve> curves, const PdmSharedCurveGroup &lithologyGroup)
+{
+    if (const PdmSharedCurve litho = lithologyGroup ? lithologyGroup->curve(QStringLiteral("Litho")) : PdmSharedCurve())
+        curves << litho;
+    return curves;
+}
+} // namespace
+
+DisplayViewerModelingThermalWidget::DisplayViewerModelingThermalWidget(
+    const PdmSharedProject &project, PdmDataManager *dataManager, PdmMarkerManager *markerManager,
+    PdmfmImageManager *imageManager, LithologyManager *lithologyManager, const QString &modelName,
+    const QString &templatePath, const PdmSharedCurveGroup &layerGroup, const PdmSharedCurveGroup &geohistoryGroup,
+    const PdmSharedCurveGroup &bhtGroup, const PdmSharedCurveGroup &auxGroup,
+    const PdmSharedCurveGroup &lithologyGroup, const QList<PdmSharedCurve> &curves, QtBusyProgressBar *busyBar,
+    QWidget *parent)
     // Always from the template: no well, no saved display state.
     : DisplayViewerWellWidget(project, dataManager, markerManager, imageManager, lithologyManager, templatePath,
-                              PdmSharedWell(), curves, QVariantMap(), busyBar, parent),
+                              PdmSharedWell(), withLithology(curves, lithologyGroup), QVariantMap(), busyBar, parent),
       m_project(project), m_lithologyManager(lithologyManager), m_modelName(modelName), m_layerGroup(layerGroup),
-      m_geohistoryGroup(geohistoryGroup), m_bhtGroup(bhtGroup), m_auxGroup(auxGroup)
+      m_geohistoryGroup(geohistoryGroup), m_bhtGroup(bhtGroup), m_auxGroup(auxGroup), m_lithologyGroup(lithologyGroup)
 {
     CALL_STACK_SCOPE("DisplayViewerModelingThermalWidget::DisplayViewerModelingThermalWidget");
 }
@@ -155,6 +178,7 @@ void DisplayViewerModelingThermalWidget::ageChangeRequested(int ageIndex)
     if (ageIndex < 0 || !m_auxGroup || !m_geohistoryGroup)
         return;
     m_currentAge = fillProfile(ageIndex);
+    fillProfileLithology(m_auxGroup, m_lithologyGroup);
     if (const QSharedPointer<PdmvLogTrack> track = firstLogTrack()) {
         for (const PdmSharedCurve &curve : calibrationCurves()) {
             if (!curve)
@@ -321,8 +345,10 @@ void DisplayViewerModelingThermalWidget::clearModel()
     if (m_project)
         disconnect(m_project.data(), nullptr, this, nullptr);
     if (const QSharedPointer<PdmvWellDisplay> display = wellDisplay()) {
-        if (m_auxGroup)
-            display->curveGroupRemoved(PdmCurveGroupHandle(m_auxGroup));
+        for (const PdmSharedCurveGroup &group : {m_auxGroup, m_lithologyGroup}) {
+            if (group)
+                display->curveGroupRemoved(PdmCurveGroupHandle(group));
+        }
         for (const PdmSharedCurveGroup &group : modelGroups()) {
             if (group && group != m_layerGroup && group != m_geohistoryGroup)
                 display->curveGroupRemoved(PdmCurveGroupHandle(group));
@@ -333,6 +359,7 @@ void DisplayViewerModelingThermalWidget::clearModel()
     m_geohistoryGroup.clear();
     m_bhtGroup.clear();
     m_auxGroup.clear();
+    m_lithologyGroup.clear();
     dropExtraGroups();
     if (m_ageList)
         m_ageList->clear();

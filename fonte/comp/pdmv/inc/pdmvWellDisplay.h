@@ -74,6 +74,9 @@ public:
     // A title the user chose: the well's later names no longer replace it.
     void setTitle(const QString &title);
     void reloadData();
+    // A numeric lithology curve of the display's own curves, on an interval index, in no well:
+    // what a display of no well shows in its lithology tracks.
+    PdmSharedCurve wellLessLithologyCurve() const;
     SgArea *headerArea() const;
     void setSelectedTrack(int i) { m_selectedTrack = i; }
     int selectedTrack() const { return m_selectedTrack; }

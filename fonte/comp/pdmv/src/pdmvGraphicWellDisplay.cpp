@@ -246,8 +246,9 @@ QSharedPointer<PdmvWellDisplay> PdmvGraphic::createWellDisplay(const PdmSharedWe
         return fail(error);
     }
     pdmvAttachShownIndexes(display.data());
-    // Column tracks (lithology, markers, layers...) take their data from the well, as on a reload.
-    if (well)
+    // Column tracks (lithology, markers, layers...) take their data from the well, as on a reload;
+    // without one only a lithology column among the curves.
+    if (well || display->wellLessLithologyCurve())
         display->reloadData();
     // The task manager comes from one place, which the well tasks replace.
     const WellTaskManagerMaker &maker = pdmvWellTaskManagerMaker();

@@ -119,7 +119,8 @@ bool pdmvPushWellDataSrc(lua_State *L, PdmvDisplay *display, const PdmSharedWell
                          const QString &name, int dim, const QString &curveIdentity)
 {
     CALL_STACK_SCOPE("pdmvPushWellDataSrc");
-    if (!display || !well)
+    // A display of no well may name a lithology column in no well.
+    if (!display || (!well && (name != QLatin1String("lito") || curveIdentity.isEmpty())))
         return false;
     if (name == QLatin1String("lito") || name == QLatin1String("marker") || name == QLatin1String("ihc")
         || name == QLatin1String("biostrat") || name == QLatin1String("layer"))

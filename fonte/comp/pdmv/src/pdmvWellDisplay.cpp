@@ -10,6 +10,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmLayerManager.h"
+#include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
@@ -388,19 +389,41 @@ void PdmvWellDisplay::wellNameChanged()
         host()->refresh(true);
 }
 
+PdmSharedCurve PdmvWellDisplay::wellLessLithologyCurve() const
+{
+    for (const PdmSharedCurve &curve : m_curves) {
+        const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+        const PdmSharedSemantic semantic = curve ? curve->semantic() : PdmSharedSemantic();
+        if (group && !group->well() && group->index() && group->index()->kind() == PdmIndex::IntervalKind
+            && curve->type() == PdmCurve::NumericCurveType && semantic
+            && semantic->tag().compare(QLatin1String("lithologyinternalcode"), Qt::CaseInsensitive) == 0)
+            return curve;
+    }
+    return PdmSharedCurve();
+}
+
 int PdmvWellDisplay::getDataSrc(lua_State *L)
 {
     CALL_STACK_SCOPE("PdmvWellDisplay::getDataSrc");
     auto *self = static_cast<PdmvWellDisplay *>(PdmvLuaOwnedGlobal::owner(L));
-    if (!self || !self->m_well || !lua_isstring(L, 1)) {
+    const QString name = lua_isstring(L, 1) ? QString::fromUtf8(lua_tostring(L, 1)) : QString();
+    // Without a well only a lithology column the display was given can be shown.
+    if (!self || name.isEmpty() || (!self->m_well && name != QLatin1String("lito"))) {
         lua_pushnil(L);
         return 1;
     }
-    const QString name = QString::fromUtf8(lua_tostring(L, 1));
     const double dimValue = lua_isnumber(L, 2) ? lua_tonumber(L, 2) : 0.0;
     const int dim = std::isfinite(dimValue) && std::fabs(dimValue) < 1e9 ? int(std::trunc(dimValue)) : -1;
     // A fourth argument: the lithology curve wanted.
-    const QString curve = lua_type(L, 4) == LUA_TSTRING ? QString::fromUtf8(lua_tostring(L, 4)) : QString();
+    QString curve = lua_type(L, 4) == LUA_TSTRING ? QString::fromUtf8(lua_tostring(L, 4)) : QString();
+    if (!self->m_well) {
+        const PdmSharedCurve own = self->wellLessLithologyCurve();
+        if (!own || (!curve.isEmpty() && curve != own->id().toString())) {
+            lua_pushnil(L);
+            return 1;
+        }
+        curve = own->id().toString();
+    }
     const int top = lua_gettop(L);
     if (!pdmvPushWellDataSrc(L, self, self->m_well, self->m_dataManager, name, dim, curve)) {
         lua_settop(L, top);
