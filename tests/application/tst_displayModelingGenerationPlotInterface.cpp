@@ -1,9 +1,10 @@
-// The generation plot display kind (on the shared plot that stands in for its viewer) and the
-// four modelling page templates: the lists a template gives each display, the fixed 0-100 scale,
-// the link of the first two plots after the generation template (closed plots skipped, the link
-// dropped once the page is made), and the curve names kept in the saved attributes.
+// The generation plot display kind and the four modelling page templates: the lists a template
+// gives each display, the fixed 0-100 scale, the link of the first two plots after the generation
+// template (closed plots skipped, the link dropped once the page is made), the curve names and the
+// viewer's state kept in the saved attributes, and the generation page made by the organiser.
 #include "modalAnswerer.h"
 #include "modelingKindTestSupport.h"
+#include "pendingDisplayKinds.h"
 #include "projectTreeFixture.h"
 #include "settingsSandbox.h"
 #include "zornaTestUnits.h"
@@ -12,6 +13,9 @@
 #include "bmiSession.h"
 #include "displayModelingGenerationPlotInterface.h"
 #include "displayModelingTemplateInterface.h"
+#include "displayOrgManager.h"
+#include "displayOrgTab.h"
+#include "displayViewerModelingGenerationPlotWidget.h"
 #include "displayViewerModelingPlotWidget.h"
 #include "pdmCurve.h"
 #include "pdmIndex.h"
@@ -20,8 +24,12 @@
 #include "pdmvPlotDisplay.h"
 #include "sgAxe.h"
 #include "sgAxeController.h"
+#include "sgTextArea.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <initializer_list>
 
 #include <memory>
 
@@ -46,6 +54,7 @@ private slots:
     void closedPlotNotLinked();
     void linkDroppedOncePageMade();
     void dataAndStateRoundTrip();
+    void generationPageMakesLinkedPlots();
 
 private:
     std::unique_ptr<QWidget> open(const QVariantList &tail, const QVariantMap &attributes = {});
@@ -347,6 +356,70 @@ void TstDisplayModelingGenerationPlotInterface::dataAndStateRoundTrip()
     std::unique_ptr<QWidget> again = open(plain.mid(2), state);
     QVERIFY(plot(again));
     QCOMPARE(plot(again)->curveNames(), (QStringList{QStringLiteral("ConvRate"), QStringLiteral("ConvFrac")}));
+    // The kind makes the generation viewer, and that viewer reads its state back.
+    auto *generation = qobject_cast<DisplayViewerModelingGenerationPlotWidget *>(widget.get());
+    QVERIFY(generation);
+    QVERIFY(generation->layerChooser());
+    QVariantMap edited = state;
+    const QString titleKey = QStringLiteral("ConvRateConvFracPlotDisplay_Title");
+    QVERIFY(edited.contains(titleKey));
+    edited.insert(titleKey, QStringLiteral("Geração salva"));
+    std::unique_ptr<QWidget> restored = open(plain.mid(2), edited);
+    auto *back = qobject_cast<DisplayViewerModelingGenerationPlotWidget *>(restored.get());
+    QVERIFY(back);
+    QVERIFY(back->display() && back->display()->titleArea());
+    QCOMPARE(QString::fromStdString(back->display()->titleArea()->text()), QStringLiteral("Geração salva"));
+    QCOMPARE(m_kind->stateAttributes(restored.get()).value(titleKey).toString(), QStringLiteral("Geração salva"));
+}
+
+void TstDisplayModelingGenerationPlotInterface::generationPageMakesLinkedPlots()
+{
+    ModalAnswerer answerer;
+    DisplayOrgManager organiser;
+    PendingDisplayKinds pending(organiser);
+    GenerationKind kind(&organiser);
+    DisplayModelingBoundaryTemplateInterface boundary(&organiser);
+    DisplayModelingAgeTemplateInterface age(&organiser);
+    DisplayModelingDepthTemplateInterface depth(&organiser);
+    DisplayModelingGenerationTemplateInterface generation(&organiser);
+    kind.setProject(m_f->project.get());
+    for (DisplayModelingTemplateInterface *each :
+         std::initializer_list<DisplayModelingTemplateInterface *>{&boundary, &age, &depth, &generation})
+        each->setProject(m_f->project.get());
+    QString message;
+    QVERIFY2(organiser.loadTemplates({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua"),
+                                      QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplatesBm.lua")},
+                                     message),
+             qPrintable(message));
+    DisplayOrgTab tab(&organiser);
+    tab.resize(900, 600);
+    tab.show();
+    const QString page = QStringLiteral("ModelingGenerationDisplay");
+    QVERIFY(tab.addDisplayTab(page, {page, 0x100000, QVariant::fromValue(m_model->id())}, QString(), false));
+    const QList<DisplayViewerModelingGenerationPlotWidget *> plots =
+        tab.findChildren<DisplayViewerModelingGenerationPlotWidget *>();
+    QCOMPARE(plots.size(), 2);
+    QList<int> peers;
+    for (DisplayViewerModelingGenerationPlotWidget *each : plots) {
+        peers << each->peerCount();
+        QVERIFY(each->display() && each->display()->yAxe() && each->display()->yAxeController());
+        SgAxeController *controller = each->display()->yAxeController();
+        QVERIFY(!controller->autoMode());
+        double first = -1, last = -1;
+        each->display()->yAxe()->limits(&first, &last);
+        // The ratio is on 0-100; the linked derivative keeps the scale of its own axis, fixed.
+        if (each->peerCount() == 0) {
+            QCOMPARE(first, 0.0);
+            QCOMPARE(last, 100.0);
+        }
+        QCOMPARE(controller->min(), first);
+        QCOMPARE(controller->max(), last);
+    }
+    std::sort(peers.begin(), peers.end());
+    QCOMPARE(peers, (QList<int>{0, 1}));
+    // The page is made: no later plot joins its link.
+    QCOMPARE(GenerationKind::linkCount(), 0);
+    QVERIFY(GenerationKind::linkList().isEmpty());
 }
 
 QTEST_MAIN(TstDisplayModelingGenerationPlotInterface)

@@ -11,6 +11,11 @@
 #include "commandLineOptions.h"
 #include "displayOrg.h"
 #include "displayOrgClipboard.h"
+#include "displayOrgManager.h"
+#include "displayOrgPendingKind.h"
+#include "displayOrgPendingTemplate.h"
+#include "displayOrgRegistry.h"
+#include "displayOrgTab.h"
 #include "docManager.h"
 #include "bmiKineticsEditorDlg.h"
 #include "bmiKineticsManagerDlg.h"
@@ -139,6 +144,8 @@ private slots:
     void windowStateWrittenWhenItChanges();
     void maximizedWindowStaysMaximized();
     void displayOrganiser();
+    void modelingKindsRegistered_data();
+    void modelingKindsRegistered();
     void pageDefaultNames_data();
     void pageDefaultNames();
     void missingHelpDocumentNamed_data();
@@ -1363,6 +1370,37 @@ void TestMainDlg::displayOrganiser()
     QCOMPARE(tab->currentPage()->displays().size(), 4);
     QCOMPARE(tab->currentPage()->treeText(),
              QStringLiteral("H[V[DefaultDisplay, DefaultDisplay], V[DefaultDisplay, DefaultDisplay]]"));
+}
+
+void TestMainDlg::modelingKindsRegistered_data()
+{
+    // A display type, or a page type whose template class must have its own implementation.
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("page");
+    QTest::newRow("generation plot") << "GenerationPlotDisplay" << false;
+    QTest::newRow("boundary page") << "ModelingBoundaryDisplay" << true;
+    QTest::newRow("age page") << "ModelingAgeDisplay" << true;
+    QTest::newRow("depth page") << "ModelingDepthDisplay" << true;
+    QTest::newRow("generation page") << "ModelingGenerationDisplay" << true;
+}
+
+void TestMainDlg::modelingKindsRegistered()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, page);
+    ModalAnswerer answerer;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    DisplayOrgRegistry *registry = window->displayTab()->manager()->registry();
+    QVERIFY(registry->displayType(type));
+    if (page) {
+        DisplayOrgTemplateInterface *pageTemplate = registry->templateInterface(registry->typeTemplate(type));
+        QVERIFY(pageTemplate);
+        QVERIFY(!dynamic_cast<DisplayOrgPendingTemplate *>(pageTemplate));
+    } else {
+        DisplayOrgTypeInterface *kind = registry->typeInterface(type);
+        QVERIFY(kind);
+        QVERIFY(!dynamic_cast<DisplayOrgPendingKind *>(kind));
+    }
 }
 
 void TestMainDlg::pageDefaultNames_data()

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class DisplayOrgClipboardManager;
 class DisplayViewerModelingSharedPlotWidget;
 
 // The generation plot display kind ("GenerationPlotDisplay"): a model group and the names of its
@@ -19,15 +20,16 @@ class DisplayViewerModelingSharedPlotWidget;
 class ZORNAAPP_EXPORT DisplayModelingGenerationPlotInterface : public DisplayModelingKind
 {
 public:
-    // Builds the viewer: project, title, model name, group, curve names, the plots it links
-    // with, the saved attributes, the parent.
+    // Builds the viewer: project, the organiser's clipboard manager, title, model name, group,
+    // curve names, the plots it links with, the saved attributes, the parent.
     using ViewerFactory = std::function<DisplayViewerModelingSharedPlotWidget *(
-        Project *, const QString &, const QString &, const PdmSharedCurveGroup &, const QStringList &,
-        const QList<DisplayViewerModelingSharedPlotWidget *> &, const QVariantMap &, QWidget *)>;
+        Project *, DisplayOrgClipboardManager *, const QString &, const QString &, const PdmSharedCurveGroup &,
+        const QStringList &, const QList<DisplayViewerModelingSharedPlotWidget *> &, const QVariantMap &,
+        QWidget *)>;
 
     explicit DisplayModelingGenerationPlotInterface(DisplayOrgManager *owner);
 
-    // A shared plot of the curves stands in until the generation viewer replaces it.
+    // The generation viewer by default; a null factory restores it.
     static void setViewerFactory(ViewerFactory factory);
     static ViewerFactory defaultViewerFactory();
 

@@ -3,6 +3,8 @@
 #include "displayModelingInterface.h"
 
 #include "bmiModel.h"
+#include "displayOrgManager.h"
+#include "displayViewerModelingGenerationPlotWidget.h"
 #include "displayViewerModelingPlotWidget.h"
 #include "project.h"
 
@@ -63,14 +65,13 @@ void DisplayModelingGenerationPlotInterface::setViewerFactory(ViewerFactory fact
 
 DisplayModelingGenerationPlotInterface::ViewerFactory DisplayModelingGenerationPlotInterface::defaultViewerFactory()
 {
-    return [](Project *open, const QString &title, const QString &modelName, const PdmSharedCurveGroup &group,
-              const QStringList &curveNames, const QList<DisplayViewerModelingSharedPlotWidget *> &links,
-              const QVariantMap &attributes, QWidget *parent) {
-        auto *viewer = new DisplayViewerModelingSharedPlotWidget(open->pdmProject(), open->dataManager(), title,
-                                                                 modelName, group, curveNames, links, parent);
-        if (!attributes.isEmpty())
-            viewer->readState(attributes, statePrefix(curveNames));
-        return viewer;
+    return [](Project *open, DisplayOrgClipboardManager *clipboard, const QString &title, const QString &modelName,
+              const PdmSharedCurveGroup &group, const QStringList &curveNames,
+              const QList<DisplayViewerModelingSharedPlotWidget *> &links, const QVariantMap &attributes,
+              QWidget *parent) -> DisplayViewerModelingSharedPlotWidget * {
+        // The viewer reads its saved state itself.
+        return new DisplayViewerModelingGenerationPlotWidget(open->pdmProject(), open->dataManager(), clipboard, title,
+                                                             modelName, group, curveNames, links, attributes, parent);
     };
 }
 
@@ -122,8 +123,9 @@ QWidget *DisplayModelingGenerationPlotInterface::createInstance(QWidget *parent,
             curveNames << attributes.value(QStringLiteral("CurveName_%1").arg(i)).toString();
     }
     const QList<DisplayViewerModelingSharedPlotWidget *> links = linkList();
-    DisplayViewerModelingSharedPlotWidget *viewer =
-        viewerFactory()(open, bmiGroupKindTitle(group->name()), modelName, group, curveNames, links, attributes, parent);
+    DisplayOrgClipboardManager *clipboard = owner() ? owner()->clipboardManager() : nullptr;
+    DisplayViewerModelingSharedPlotWidget *viewer = viewerFactory()(
+        open, clipboard, bmiGroupKindTitle(group->name()), modelName, group, curveNames, links, attributes, parent);
     if (!viewer)
         return nullptr;
     if (PdmvPlotDisplay *display = viewer->display().data(); display && display->yAxe() && display->yAxeController()) {
@@ -167,6 +169,9 @@ QVariantMap DisplayModelingGenerationPlotInterface::stateAttributes(QWidget *wid
     state.insert(QStringLiteral("CurvesNamesSize"), int(names.size()));
     for (int i = 0; i < names.size(); ++i)
         state.insert(QStringLiteral("CurveName_%1").arg(i), names.at(i));
-    viewer->writeState(state, statePrefix(names));
+    if (auto *generation = qobject_cast<DisplayViewerModelingGenerationPlotWidget *>(viewer))
+        generation->writeGenerationState(state);
+    else
+        viewer->writeState(state, statePrefix(names));
     return state;
 }

@@ -29,6 +29,7 @@
 #include "projectTree.h"
 #include "applicationDisplayOrgPrompter.h"
 #include "displayModelingEventChartInterface.h"
+#include "displayModelingGenerationPlotInterface.h"
 #include "displayModelingMultiModelReportInterface.h"
 #include "displayModelingHistoInterface.h"
 #include "displayModelingPlotInterface.h"
@@ -252,7 +253,7 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayModelingReportInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingEventChartInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayModelingMultiModelReportInterface>(m_displayOrgManager));
-    // The generation plot kind waits for its viewer: "GenerationPlotDisplay" stays pending.
+    m_displayKinds.push_back(std::make_unique<DisplayModelingGenerationPlotInterface>(m_displayOrgManager));
     m_statsTemplate = std::make_unique<DisplayCurveStatsTemplateInterface>(m_displayOrgManager);
     m_modelingTemplates.push_back(std::make_unique<DisplayModelingBoundaryTemplateInterface>(m_displayOrgManager));
     m_modelingTemplates.push_back(std::make_unique<DisplayModelingAgeTemplateInterface>(m_displayOrgManager));
