@@ -11,6 +11,7 @@
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
+#include "pdmvLitoDataSrc.h"
 #include "pdmvLogDataSrc.h"
 #include "pdmvLogTrack.h"
 #include "pdmvLuaOwnedGlobal.h"
@@ -113,6 +114,8 @@ private slots:
     void dataSources_data();
     void dataSources();
     void noWellNoSourcesNoConnections();
+    void noWellLithologyColumn_data();
+    void noWellLithologyColumn();
     void oneConnectionPerCurveGroup();
     void removedCurvesLeaveTheirTracks_data();
     void removedCurvesLeaveTheirTracks();
@@ -453,6 +456,76 @@ void TstPdmvWellDisplay::dataSources()
     QCOMPARE(logSource->curve(), target);
     QCOMPARE(logSource->dimension(), dimension);
     QCOMPARE(logSource->graphic(), m_host.get());
+}
+
+void TstPdmvWellDisplay::noWellLithologyColumn_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("interval");
+    QTest::addColumn<bool>("inWell");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("asked by kind") << "GetDataSrc('lito', 0)" << true << false << true;
+    QTest::newRow("asked by its identity") << "GetDataSrc('lito', 0, nil, Id)" << true << false << true;
+    QTest::newRow("another identity") << "GetDataSrc('lito', 0, nil, '999999')" << true << false << false;
+    QTest::newRow("a column of a well") << "GetDataSrc('lito', 0)" << true << true << false;
+    QTest::newRow("codes on a point index") << "GetDataSrc('lito', 0)" << false << false << false;
+    QTest::newRow("as a log") << "GetDataSrc(Id, 0)" << true << false << false;
+    QTest::newRow("markers") << "GetDataSrc('marker', 0)" << true << false << false;
+}
+
+// A display of no well shows in its lithology tracks a column in no well among its curves, and
+// nothing else.
+void TstPdmvWellDisplay::noWellLithologyColumn()
+{
+    QFETCH(QString, call);
+    QFETCH(bool, interval);
+    QFETCH(bool, inWell);
+    QFETCH(bool, shown);
+    PdmDataManager *dm = m_well.dm.get();
+    const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("perfil")));
+    PdmIndex *raw = interval ? static_cast<PdmIndex *>(new PdmIntervalIndex(QStringLiteral("Depth"), dm))
+                             : static_cast<PdmIndex *>(new PdmNumericIndex(QStringLiteral("Depth"), dm));
+    const PdmSharedIndex index = dm->createShared<PdmIndex>(raw);
+    index->loadData(nullptr);
+    group->setIndex(index, group);
+    const PdmSharedCurve codes = pdmvTstShared(&m_well, new PdmNumericCurve(QStringLiteral("Litho"), dm));
+    codes->loadData(nullptr);
+    codes->setSemantic(pdmvTstSemantic(&m_well, QStringLiteral("lithologyinternalcode")));
+    group->addCurve(codes, group);
+    group->addRows(0, 2, 0.0, QString());
+    if (auto *intervals = qobject_cast<PdmIntervalIndex *>(raw)) {
+        intervals->topVector()->setData({100, 400});
+        intervals->baseVector()->setData({400, 900});
+    }
+    if (inWell) {
+        group->setWell(m_well.well);
+        m_well.well->addCurveGroup(PdmCurveGroupHandle(group), m_well.well);
+    }
+    std::unique_ptr<PdmvWellDisplay> display = makeDisplay(PdmSharedWell(), {m_well.gr, codes});
+    QCOMPARE(bool(display->wellLessLithologyCurve()), interval && !inWell);
+    QString error;
+    QVERIFY(run(QStringLiteral("Id = '%1'").arg(codes->id().toString()), &error));
+    QVERIFY2(run(QStringLiteral("local function pack(...) return {n = select('#', ...), ...} end Results = pack(%1)")
+                     .arg(call),
+                 &error),
+             qPrintable(error));
+    LuaStackGuard guard(m_env);
+    lua_State *L = m_env->state();
+    lua_getglobal(L, "Results");
+    lua_getfield(L, -1, "n");
+    const int n = int(lua_tointeger(L, -1));
+    lua_pop(L, 1);
+    lua_rawgeti(L, -1, 1);
+    if (!shown) {
+        QCOMPARE(n, 1);
+        QVERIFY(lua_isnil(L, -1));
+        return;
+    }
+    QCOMPARE(n, 2);
+    std::unique_ptr<SgDataSrc> source(pdmvToolkit<SgDataSrc>(L, -1, "SgDataSrc"));
+    auto *lito = dynamic_cast<PdmvLitoDataSrc *>(source.get());
+    QVERIFY(lito);
+    QCOMPARE(lito->curve(), codes);
 }
 
 void TstPdmvWellDisplay::noWellNoSourcesNoConnections()
