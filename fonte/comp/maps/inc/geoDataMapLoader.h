@@ -54,6 +54,8 @@ public:
     int alpha() const { return m_alpha; }
     bool reprojected() const { return m_reproject; }
     bool coloured() const { return m_colour; }
+    // The colour classes of a map coloured from one band; null for a map of its own colours.
+    SgColorScale *colorScale() const { return m_colour ? m_scale.get() : nullptr; }
 
     bool isSingleBand() const;
     bool isRgb() const;
