@@ -211,6 +211,13 @@ void DisplayViewerGeoWidget::buildDisplay()
         auto *tip = new PdmvTaskGeoTip(m_graphic->graphic(), m_graphic->graphic()->painter());
         tasks->setTask(1, tip);
         connect(this, &DisplayViewerGeoWidget::tipModeChanged, tip, &PdmvTaskGeoTip::tipModeChanged);
+        tip->setMapTextReader([](SgObject *object, double x, double y, std::string *text) {
+            const auto *image = dynamic_cast<MapImage *>(object);
+            if (!image)
+                return false;
+            *text = mapImageTipText(image, x, y).toStdString();
+            return true;
+        });
         connect(tasks, &PdmvTaskManagerBase::positionChanged, this,
                 &DisplayViewerGeoWidget::setCurrentPositionProperty);
         connect(tasks, &PdmvTaskManagerBase::zoomAction, this, &DisplayViewerWidget::displayChanged);

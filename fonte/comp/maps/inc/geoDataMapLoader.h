@@ -63,6 +63,10 @@ public:
     bool colorAt(int column, int line, QColor *color) const;
     bool noDataValue(int band, double *value) const;
     bool isTextGrid() const;
+    // Columns and rows of the source file.
+    bool sourceSize(int *columns, int *rows) const;
+    QString sourceWkt() const { return m_sourceWkt; }
+    QString projectWkt() const { return m_projectWkt; }
     bool sourceExtent(double *minX, double *maxX, double *minY, double *maxY) const;
     bool displayedExtent(double *minX, double *maxX, double *minY, double *maxY) const;
 
