@@ -13,6 +13,9 @@
 #include "pdmGeoDataList.h"
 #include "pdmProject.h"
 #include "pdmvInit.h"
+#include "pdmSection.h"
+#include "pdmWell.h"
+#include "pdmuWellSymbol.h"
 #include "pdmvCanvas.h"
 #include "pdmvGeoDisplay.h"
 #include "pdmvGraphic.h"
@@ -152,8 +155,8 @@ inline int geoMapDrawIndex(DisplayViewerGeoWidget *viewer, const SgObject *objec
     return -1;
 }
 
-// The map at DPI 96 in a 480 × 360 window; null when it cannot be drawn.
-inline QImage geoMapRender(DisplayViewerGeoWidget *map)
+// The map at DPI 96 in a window of that size; null when it cannot be drawn.
+inline QImage geoMapRender(DisplayViewerGeoWidget *map, const QSize &size = QSize(480, 360))
 {
     PdmvGraphic *host = map->graphic();
     SgPainter *painter = host->graphic()->painter();
@@ -164,7 +167,7 @@ inline QImage geoMapRender(DisplayViewerGeoWidget *map)
     // The map alone, whatever the legend beside it.
     if (map->geoPanel())
         map->geoPanel()->parentWidget()->hide();
-    map->resize(480, 360);
+    map->resize(size);
     map->show();
     if (!QTest::qWaitForWindowExposed(map))
         return QImage();
@@ -172,6 +175,64 @@ inline QImage geoMapRender(DisplayViewerGeoWidget *map)
     canvas->setFullRepaint(true);
     canvas->repaint();
     return painter->screenImage() ? painter->screenImage()->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+
+// The fixture map's files in folder: a shape "area.shp" and a raster "values.tif" (see
+// geoMapWriteValueRaster).
+inline void geoMapWriteFixtureFiles(const QString &folder)
+{
+    geoMapWriteShape(folder + QStringLiteral("/area.shp"),
+                     "POLYGON ((800 900,3300 700,3600 2600,1800 3300,600 2400,800 900))");
+    geoMapWriteValueRaster(folder + QStringLiteral("/values.tif"), 100, 100, 0, 0, 40, true);
+}
+
+// Its GIS data: the shape "Contorno" (tag "forma") and the raster "Profundidade" ("valores").
+inline void geoMapAddFixtureData(GeoData *geo, GeoMapTestRegistry *registry, const QString &folder)
+{
+    registry->paths.insert(QStringLiteral("forma"), folder + QStringLiteral("/area.shp"));
+    registry->paths.insert(QStringLiteral("valores"), folder + QStringLiteral("/values.tif"));
+    geo->addGeoData(0, QStringLiteral("Contorno"), geoMapUtmWkt(), QStringLiteral("forma"), {}, QString(), 3, QString(),
+                    QString());
+    geo->addGeoData(1, QStringLiteral("Profundidade"), geoMapUtmWkt(), QStringLiteral("valores"), {}, QString(), 4,
+                    QStringLiteral("m"), QString());
+}
+
+// 50 classified wells "P-01".."P-50" over the 4 km square (a jittered 10 × 5 grid) and two
+// sections in place of the project's: one through five wells, one with three free vertices.
+inline void geoMapBuildFixture(ProjectTreeFixture *f, QList<PdmSharedWell> *wells, QList<PdmSharedSection> *sections)
+{
+    wells->clear();
+    quint32 seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return double((seed >> 8) % 1000) / 1000.0;
+    };
+    for (int k = 0; k < 50; ++k) {
+        const PdmSharedWell well = f->dm->createShared(new PdmWell(QStringLiteral("P-%1").arg(k + 1, 2, 10, QChar('0'))));
+        well->setProjection(geoMapUtmWkt());
+        well->setPos(200 + (k % 10) * 400 + next() * 250, 300 + (k / 10) * 800 + next() * 500);
+        well->setReclassification(PdmuWellSymbol::symbolName(k % PdmuWellSymbol::symbolCount()));
+        f->root->addWell(PdmWellHandle(well));
+        *wells << well;
+    }
+    for (const PdmSectionHandle &old : f->root->sections())
+        f->root->removeSection(old);
+    sections->clear();
+    const auto onWell = [](const PdmSharedWell &w) {
+        return PdmSectionVertex(w->x(), w->y(), w->name(), w->projection(), PdmWellHandle(w));
+    };
+    const PdmSharedSection throughWells = f->dm->createShared(new PdmSection(f->root, "Seção poços"));
+    throughWells->setVertexList({onWell(wells->at(0)), onWell(wells->at(12)), onWell(wells->at(24)),
+                          onWell(wells->at(36)), onWell(wells->at(48))});
+    const PdmSharedSection free = f->dm->createShared(new PdmSection(f->root, "Seção livre"));
+    free->setVertexList({PdmSectionVertex(300, 3700, "V-1", geoMapUtmWkt()),
+                         PdmSectionVertex(2000, 2200, "V-2", geoMapUtmWkt()), onWell(wells->at(27)),
+                         PdmSectionVertex(3800, 300, "V-3", geoMapUtmWkt())});
+    for (const PdmSharedSection &s : {throughWells, free}) {
+        f->root->addSection(PdmSectionHandle(s));
+        *sections << s;
+    }
 }
 
 #endif

@@ -188,7 +188,13 @@ void TstDisplayViewerGeoPanels::firstLegend()
     QCOMPARE(panel->list()->selectionMode(), QAbstractItemView::ExtendedSelection);
     // The map legend waits for its button.
     QVERIFY(map->mapPanel()->isHidden());
-    QVERIFY(!panel->list()->item(0)->icon().isNull());
+    // The shape's row shows its style: some pixels of its icon are painted.
+    const QImage icon = panel->list()->item(0)->icon().pixmap(QSize(30, 20)).toImage();
+    int painted = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            painted += qAlpha(icon.pixel(x, y)) > 0;
+    QVERIFY2(painted > 50, qPrintable(QString::number(painted)));
 }
 
 void TstDisplayViewerGeoPanels::moves_data()

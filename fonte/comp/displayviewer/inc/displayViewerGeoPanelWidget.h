@@ -29,8 +29,8 @@ class QTimer;
 class SgPattern;
 class SgStyle;
 
-// The preview of a style text (read by sharedSgStyleFromLuaText) into the pixmap, as a line
-// without fill; nothing for a text that gives no style.
+// The preview of a style text into the pixmap (with its fill when fill is set); nothing for a
+// text that gives no style.
 DISPLAYVIEWER_EXPORT void drawStylePreviewFromLua(const QString &text, bool fill, QPixmap &pixmap,
                                                   const std::map<std::string, SgPattern *> *patterns, bool margins);
 

@@ -6,7 +6,6 @@
 #include "lithologyManagerBase.h"
 #include "pdmProject.h"
 #include "pdmSection.h"
-#include "pdmStyleTextEvaluator.h"
 #include "pdmxuGradientListManager.h"
 #include "sgColorGradient.h"
 #include "sgStyle.h"
@@ -43,9 +42,10 @@ void drawStylePreviewFromLua(const QString &text, bool fill, QPixmap &pixmap,
                              const std::map<std::string, SgPattern *> *patterns, bool margins)
 {
     CALL_STACK_SCOPE("drawStylePreviewFromLua");
-    const PdmSharedSgStyle style = sharedSgStyleFromLuaText(text);
+    // The toolkit's sandboxed reader, as the map reads the same texts.
+    const std::unique_ptr<SgStyle> style(text.isEmpty() ? nullptr : sgStyleFromLua(text));
     if (style)
-        drawSgStylePreview(style.data(), fill, pixmap, patterns, margins);
+        drawSgStylePreview(style.get(), fill, pixmap, patterns, margins);
 }
 
 DisplayViewerGeoPanelListWidget::DisplayViewerGeoPanelListWidget(QWidget *parent) : QListWidget(parent) {}
