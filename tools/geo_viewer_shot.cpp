@@ -29,7 +29,10 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    geoMapWriteFixtureFiles(dir.path());
+    if (!geoMapWriteFixtureFiles(dir.path())) {
+        std::fprintf(stderr, "GDAL could not write the map files\n");
+        return 1;
+    }
     std::unique_ptr<ProjectTreeFixture> f = buildProjectTreeFixture(false);
     GeoMapTestRegistry registry;
     std::unique_ptr<GeoData> geo = geoMapPrepareProject(f.get(), &registry, dir.path(), &message);

@@ -79,7 +79,7 @@ inline QString geoMapUtmWkt()
     return spatialReferenceToWkt(spatialReferenceFromEpsg(31983));
 }
 
-// One polygon, in the test system.
+// One polygon, in the test system; the writers give an empty path when GDAL fails.
 inline QString geoMapWriteShape(const QString &path,
                                 const char *polygon = "POLYGON ((500 1500,3500 1500,3500 3000,500 3000,500 1500))")
 {
@@ -92,10 +92,10 @@ inline QString geoMapWriteShape(const QString &path,
     OGRGeometry *geometry = nullptr;
     OGRGeometryFactory::createFromWkt(polygon, nullptr, &geometry);
     feature->SetGeometryDirectly(geometry);
-    layer->CreateFeature(feature);
+    const bool written = layer->CreateFeature(feature) == OGRERR_NONE;
     OGRFeature::DestroyFeature(feature);
     GDALClose(dataset);
-    return path;
+    return written ? path : QString();
 }
 
 // A 100 × 100 green three-band GeoTIFF of 40 m pixels covering 0..4000 m both ways.
@@ -109,12 +109,14 @@ inline QString geoMapWriteRgbRaster(const QString &path)
     const QByteArray wkt = geoMapUtmWkt().toUtf8();
     dataset->SetProjection(wkt.constData());
     std::vector<GByte> band(100 * 100);
+    bool written = true;
     for (int b = 0; b < 3; ++b) {
         std::fill(band.begin(), band.end(), GByte(b == 1 ? 200 : 40));
-        dataset->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, 100, 100, band.data(), 100, 100, GDT_Byte, 0, 0);
+        written = written && dataset->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, 100, 100, band.data(), 100, 100,
+                                                                     GDT_Byte, 0, 0) == CE_None;
     }
     GDALClose(dataset);
-    return path;
+    return written ? path : QString();
 }
 
 // A one-band Float32 GeoTIFF of columns × rows pixels of size metres from (x0, y0) at its
@@ -138,9 +140,10 @@ inline QString geoMapWriteValueRaster(const QString &path, int columns, int rows
         for (int i = 0; i < columns; ++i)
             values[size_t(j) * size_t(columns) + size_t(i)] =
                 withNoData && i < 10 && j < 10 ? -9999.0f : float(i + 1000 * j);
-    band->RasterIO(GF_Write, 0, 0, columns, rows, values.data(), columns, rows, GDT_Float32, 0, 0);
+    const bool written =
+        band->RasterIO(GF_Write, 0, 0, columns, rows, values.data(), columns, rows, GDT_Float32, 0, 0) == CE_None;
     GDALClose(dataset);
-    return path;
+    return written ? path : QString();
 }
 
 // Position in the plot area's drawing order of the object (-1 when it is not there).
@@ -179,12 +182,13 @@ inline QImage geoMapRender(DisplayViewerGeoWidget *map, const QSize &size = QSiz
 
 
 // The fixture map's files in folder: a shape "area.shp" and a raster "values.tif" (see
-// geoMapWriteValueRaster).
-inline void geoMapWriteFixtureFiles(const QString &folder)
+// geoMapWriteValueRaster); false when GDAL fails.
+inline bool geoMapWriteFixtureFiles(const QString &folder)
 {
-    geoMapWriteShape(folder + QStringLiteral("/area.shp"),
-                     "POLYGON ((800 900,3300 700,3600 2600,1800 3300,600 2400,800 900))");
-    geoMapWriteValueRaster(folder + QStringLiteral("/values.tif"), 100, 100, 0, 0, 40, true);
+    return !geoMapWriteShape(folder + QStringLiteral("/area.shp"),
+                             "POLYGON ((800 900,3300 700,3600 2600,1800 3300,600 2400,800 900))")
+                .isEmpty()
+           && !geoMapWriteValueRaster(folder + QStringLiteral("/values.tif"), 100, 100, 0, 0, 40, true).isEmpty();
 }
 
 // Its GIS data: the shape "Contorno" (tag "forma") and the raster "Profundidade" ("valores").

@@ -49,7 +49,7 @@ void TstDisplayViewerGeoFixtureMap::initTestCase()
     QString error;
     QVERIFY2(geoMapInitToolkit(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
-    geoMapWriteFixtureFiles(m_dir.path());
+    QVERIFY(geoMapWriteFixtureFiles(m_dir.path()));
     setGeoDataWarningSink([this](const QString &, const QString &text) { m_warnings << text; });
 }
 

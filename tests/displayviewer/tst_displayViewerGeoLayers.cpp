@@ -72,8 +72,8 @@ void TstDisplayViewerGeoLayers::initTestCase()
     QString error;
     QVERIFY2(geoMapInitToolkit(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
-    geoMapWriteShape(m_dir.filePath("area.shp"));
-    geoMapWriteRgbRaster(m_dir.filePath("green.tif"));
+    QVERIFY(!geoMapWriteShape(m_dir.filePath("area.shp")).isEmpty());
+    QVERIFY(!geoMapWriteRgbRaster(m_dir.filePath("green.tif")).isEmpty());
     setGeoDataWarningSink([this](const QString &, const QString &text) { m_warnings << text; });
 }
 

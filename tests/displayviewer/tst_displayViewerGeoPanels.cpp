@@ -66,6 +66,7 @@ private slots:
     void mapLegendTexts();
     void mapLegendFollowsTicks();
     void mapLegendModeSwitchesTheTip();
+    void openReloadCloseLoop();
 
 private:
     std::unique_ptr<DisplayViewerGeoWidget> viewer(const QList<PdmSharedSection> &sections = {});
@@ -84,9 +85,9 @@ void TstDisplayViewerGeoPanels::initTestCase()
     QString error;
     QVERIFY2(geoMapInitToolkit(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
-    geoMapWriteShape(m_dir.filePath("area.shp"));
-    geoMapWriteValueRaster(m_dir.filePath("values.tif"), 100, 100, 0, 0, 40, true);
-    geoMapWriteRgbRaster(m_dir.filePath("green.tif"));
+    QVERIFY(!geoMapWriteShape(m_dir.filePath("area.shp")).isEmpty());
+    QVERIFY(!geoMapWriteValueRaster(m_dir.filePath("values.tif"), 100, 100, 0, 0, 40, true).isEmpty());
+    QVERIFY(!geoMapWriteRgbRaster(m_dir.filePath("green.tif")).isEmpty());
     setGeoDataWarningSink([this](const QString &, const QString &text) { m_warnings << text; });
 }
 
@@ -561,6 +562,36 @@ void TstDisplayViewerGeoPanels::mapLegendModeSwitchesTheTip()
     QCOMPARE(tip->mapMode(), 0);
     QCOMPARE(mode.count(), 2);
     QCOMPARE(mode.at(0).at(0).toInt(), 1);
+}
+
+void TstDisplayViewerGeoPanels::openReloadCloseLoop()
+{
+    const QString utm23 = geoMapUtmWkt();
+    const QString utm22 = spatialReferenceToWkt(spatialReferenceFromEpsg(31982));
+    for (int round = 0; round < 4; ++round) {
+        auto map = viewer({m_a});
+        DisplayViewerGeoPanelWidget *panel = map->geoPanel();
+        panel->setItemChecked("forma", true);
+        panel->setItemChecked("valores", true);
+        map->geoPanel()->mapLegendButton()->setChecked(true);
+        tstSelectRows(panel, {1});
+        const GeoDataMapLoaderPtr before = map->mapImageOf("valores")->loader();
+        // The GIS data list reloads what the page shows in the new projection.
+        m_f->root->setProjection(round % 2 ? utm23 : utm22);
+        QVERIFY(map->mapImageOf("valores"));
+        QVERIFY(map->mapImageOf("valores")->loader() != before);
+        QCOMPARE(map->geoSeriesOf("forma").size(), 1);
+        QCOMPARE(tstChecked(panel), (QStringList{"forma", "valores", tstSecTag(m_a)}));
+        QCOMPARE(map->mapPanel()->legendText()->toPlainText(), QStringLiteral("Nome:\tValores\nUnidade:\tm"));
+        map->resize(400, 300);
+        QVERIFY(!map->grab().isNull());
+        if (round == 3) {
+            // The list goes while the page is open: the layers and the legend's link with it.
+            m_geo.reset();
+            QVERIFY(!map->mapImageOf("valores"));
+            QVERIFY(!map->grab().isNull());
+        }
+    }
 }
 
 QTEST_MAIN(TstDisplayViewerGeoPanels)

@@ -56,9 +56,9 @@ void TstDisplayViewerGeoTip::initTestCase()
     QVERIFY2(geoMapInitToolkit(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
     // 100 × 100 pixels of 40 m over 0..4000 m; the other one 50 × 20 of 10 m from (500, 500).
-    geoMapWriteValueRaster(m_dir.filePath("values.tif"), 100, 100, 0, 0, 40, true);
-    geoMapWriteValueRaster(m_dir.filePath("plain.tif"), 50, 20, 500, 500, 10, false);
-    geoMapWriteRgbRaster(m_dir.filePath("green.tif"));
+    QVERIFY(!geoMapWriteValueRaster(m_dir.filePath("values.tif"), 100, 100, 0, 0, 40, true).isEmpty());
+    QVERIFY(!geoMapWriteValueRaster(m_dir.filePath("plain.tif"), 50, 20, 500, 500, 10, false).isEmpty());
+    QVERIFY(!geoMapWriteRgbRaster(m_dir.filePath("green.tif")).isEmpty());
     setGeoDataWarningSink([this](const QString &, const QString &text) { m_warnings << text; });
 }
 

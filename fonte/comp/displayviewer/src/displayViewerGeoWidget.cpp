@@ -108,8 +108,9 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
                 &DisplayViewerGeoWidget::removeViewerVisibleGeoDataRequested);
         connect(geo, &GeoData::addViewerVisibleGeoDataRequested, this,
                 &DisplayViewerGeoWidget::addViewerVisibleGeoDataRequested);
-        // The shape series draw the list's data sources, which go with it.
-        connect(geo, &QObject::destroyed, this, [this] {
+        // The shape series draw the list's data sources, which go with it: the layers leave
+        // before the sources do.
+        connect(geo, &GeoData::geoDataListClosing, this, [this] {
             for (const QString &tag : m_geoSeries.keys() + m_mapImages.keys()) {
                 m_shownTags.remove(tag);
                 m_layerOrder.removeAll(tag);
@@ -132,6 +133,11 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
 DisplayViewerGeoWidget::~DisplayViewerGeoWidget()
 {
     CALL_STACK_SCOPE("DisplayViewerGeoWidget::~DisplayViewerGeoWidget");
+    // The legends ask the viewer what it shows: they go while it is whole.
+    delete m_mapPanel;
+    m_mapPanel = nullptr;
+    delete m_geoPanel;
+    m_geoPanel = nullptr;
     // The layers leave the display before it goes, the display before its host, the host before
     // its canvas.
     for (const QString &tag : m_sectionLayers.keys())
