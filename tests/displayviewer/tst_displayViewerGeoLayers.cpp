@@ -175,7 +175,7 @@ void TstDisplayViewerGeoLayers::savedAndRestored()
 void TstDisplayViewerGeoLayers::gisIdEqualToSectionId()
 {
     const PdmSharedSection section = m_f->dm->createShared(new PdmSection(m_f->root, QStringLiteral("S1")));
-    section->setVertexList({PdmSectionVertex(1500, 2200, QStringLiteral("V"), tstUtmWkt())});
+    section->setVertexList({PdmSectionVertex(1500, 2200, QStringLiteral("V"), geoMapUtmWkt())});
     m_f->root->addSection(PdmSectionHandle(section));
     QString error;
     const PdmSharedCurveGroup list = PdmQuery::findProjectCurveGroup(m_f->root, m_f->dm, QStringLiteral("geoData"), &error);
