@@ -2571,6 +2571,66 @@ Do you want to continue?</translation>
     </message>
   </context>
   <context>
+    <name>DisplayViewerGeoPanelWidget</name>
+    <message>
+      <source>Legenda de mapa</source>
+      <translation>Map legend</translation>
+    </message>
+    <message>
+      <source>Desenhar dado selecionado um nível acima</source>
+      <translation>Draw the selected data one level up</translation>
+    </message>
+    <message>
+      <source>Desenhar dado selecionado um nível abaixo</source>
+      <translation>Draw the selected data one level down</translation>
+    </message>
+    <message>
+      <source>Dados geográficos disponíveis:</source>
+      <translation>Available GIS data:</translation>
+    </message>
+    <message>
+      <source>Aviso</source>
+      <translation>Warning</translation>
+    </message>
+    <message>
+      <source>Para modificar a ordem de desenho, um dado geográfico deve estar selecionado no painel.</source>
+      <translation>To change the drawing order, select GIS data in the panel.</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayViewerMapPanelWidget</name>
+    <message>
+      <source>Legenda de mapa:</source>
+      <translation>Map legend:</translation>
+    </message>
+    <message>
+      <source>Selecionar um dado geográfico.</source>
+      <translation>Select one GIS data set.</translation>
+    </message>
+    <message>
+      <source>O dado geográfico '%1' não é do tipo mapa.</source>
+      <translation>The GIS data '%1' is not a map.</translation>
+    </message>
+    <message>
+      <source>O mapa '%1' não está visivel.</source>
+      <translation>The map '%1' is not visible.</translation>
+    </message>
+    <message>
+      <source>O mapa '%1' não possue dados de escala.</source>
+      <translation>The map '%1' has no scale data.</translation>
+    </message>
+    <message>
+      <source>Nome:	%1
+Unidade:	%2</source>
+      <translation>Name:	%1
+Unit:	%2</translation>
+    </message>
+    <message>
+      <source>a</source>
+      <translation>to</translation>
+    </message>
+  </context>
+  <context>
     <name>DisplayViewerGeoWidget</name>
     <message>
       <source>Aviso</source>

@@ -778,4 +778,11 @@ As a consequence, the map cannot be shown.</translation>
 </translation>
     </message>
 </context>
+  <context>
+    <name>MapImage</name>
+    <message>
+      <source>Dado de mapa ausente devido a um erro de reprojeção!</source>
+      <translation>Map data missing because of a reprojection error!</translation>
+    </message>
+  </context>
 </TS>

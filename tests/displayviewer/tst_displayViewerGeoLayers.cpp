@@ -4,6 +4,8 @@
 #include "projectTreeFixture.h"
 #include "settingsSandbox.h"
 
+#include "geoMapFixture.h"
+#include "displayViewerGeoPanelWidget.h"
 #include "displayViewerGeoWidget.h"
 #include "geoData.h"
 #include "geoDataMapLoader.h"
@@ -41,93 +43,6 @@
 
 #include <memory>
 
-namespace {
-
-class TstRegistry : public PdmFileRegistry
-{
-public:
-    QMap<QString, QString> paths;
-    QString filePath(const QString &tag) const override { return paths.value(tag); }
-    QString registerFile(const QString &, const QString &, QString *, bool) override { return QString(); }
-    bool removeFile(const QString &tag, bool) override { return paths.remove(tag) > 0; }
-};
-
-QString tstUtmWkt()
-{
-    return spatialReferenceToWkt(spatialReferenceFromEpsg(31983));
-}
-
-// A polygon over the two wells, in the project's projection.
-QString tstWriteShape(const QString &path)
-{
-    GDALAllRegister();
-    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile");
-    GDALDataset *dataset = driver->Create(QFile::encodeName(path).constData(), 0, 0, 0, GDT_Unknown, nullptr);
-    OGRSpatialReference utm = spatialReferenceFromEpsg(31983);
-    OGRLayer *layer = dataset->CreateLayer("area", &utm, wkbPolygon, nullptr);
-    OGRFeature *feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
-    OGRGeometry *geometry = nullptr;
-    OGRGeometryFactory::createFromWkt("POLYGON ((500 1500,3500 1500,3500 3000,500 3000,500 1500))", nullptr,
-                                      &geometry);
-    feature->SetGeometryDirectly(geometry);
-    layer->CreateFeature(feature);
-    OGRFeature::DestroyFeature(feature);
-    GDALClose(dataset);
-    return path;
-}
-
-// A 100 × 100 green GeoTIFF of 40 m pixels covering 0..4000 m both ways.
-QString tstWriteRaster(const QString &path)
-{
-    GDALAllRegister();
-    GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
-        QFile::encodeName(path).constData(), 100, 100, 3, GDT_Byte, nullptr);
-    double transform[6] = {0, 40, 0, 4000, 0, -40};
-    dataset->SetGeoTransform(transform);
-    const QByteArray wkt = tstUtmWkt().toUtf8();
-    dataset->SetProjection(wkt.constData());
-    std::vector<GByte> band(100 * 100);
-    for (int b = 0; b < 3; ++b) {
-        std::fill(band.begin(), band.end(), GByte(b == 1 ? 200 : 40));
-        dataset->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, 100, 100, band.data(), 100, 100, GDT_Byte, 0, 0);
-    }
-    GDALClose(dataset);
-    return path;
-}
-
-// Position in the plot area's drawing order of the object (-1 when it is not there).
-int tstDrawIndex(DisplayViewerGeoWidget *viewer, const SgObject *object)
-{
-    int i = 0;
-    for (const SgPlotArea::Entry &e : viewer->geoDisplay()->plotArea()->entries()) {
-        if (e.object == object)
-            return i;
-        ++i;
-    }
-    return -1;
-}
-
-// The map at DPI 96 in a 480 × 360 window; null when it cannot be drawn.
-QImage tstRender(DisplayViewerGeoWidget *map)
-{
-    PdmvGraphic *host = map->graphic();
-    SgPainter *painter = host->graphic()->painter();
-    painter->setResolution(96, 96);
-    auto *canvas = map->findChild<PdmvCanvas *>();
-    if (!canvas)
-        return QImage();
-    map->resize(480, 360);
-    map->show();
-    if (!QTest::qWaitForWindowExposed(map))
-        return QImage();
-    host->relayout();
-    canvas->setFullRepaint(true);
-    canvas->repaint();
-    return painter->screenImage() ? painter->screenImage()->convertToFormat(QImage::Format_RGB32) : QImage();
-}
-
-} // namespace
-
 class TstDisplayViewerGeoLayers : public QObject
 {
     Q_OBJECT
@@ -153,7 +68,7 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<ProjectTreeFixture> m_f;
-    std::unique_ptr<TstRegistry> m_registry;
+    std::unique_ptr<GeoMapTestRegistry> m_registry;
     std::unique_ptr<GeoData> m_geo;
     PdmSharedGroupIndexRef m_shapeRef, m_rasterRef;
     QStringList m_warnings;
@@ -165,12 +80,10 @@ void TstDisplayViewerGeoLayers::initTestCase()
     m_settings = std::make_unique<TestSettingsSandbox>();
     QSettings().setValue(QStringLiteral("display/dpiOverride"), 96);
     QString error;
-    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
-    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));
-    SglInit();
+    QVERIFY2(geoMapInitToolkit(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
-    tstWriteShape(m_dir.filePath("area.shp"));
-    tstWriteRaster(m_dir.filePath("green.tif"));
+    QVERIFY(!geoMapWriteShape(m_dir.filePath("area.shp")).isEmpty());
+    QVERIFY(!geoMapWriteRgbRaster(m_dir.filePath("green.tif")).isEmpty());
     setGeoDataWarningSink([this](const QString &, const QString &text) { m_warnings << text; });
 }
 
@@ -178,19 +91,14 @@ void TstDisplayViewerGeoLayers::init()
 {
     m_warnings.clear();
     m_f = buildProjectTreeFixture(false);
-    m_f->w1->setPos(1000, 2000);
-    m_f->w2->setPos(3000, 2500);
-    if (!m_f->root->attributeGroup().data())
-        m_f->root->setAttributeGroup(PdmAttributeGroupHandle(m_f->dm->createShared(new PdmAttributeGroup())));
-    m_f->root->setProjection(tstUtmWkt());
-    m_registry = std::make_unique<TstRegistry>();
+    m_registry = std::make_unique<GeoMapTestRegistry>();
     m_registry->paths.insert("forma", m_dir.filePath("area.shp"));
     m_registry->paths.insert("mapa", m_dir.filePath("green.tif"));
-    m_geo = std::make_unique<GeoData>(m_f->dm);
     QString error;
-    QVERIFY2(m_geo->initGeoData(m_f->root, m_f->dm, m_registry.get(), m_dir.path(), &error), qPrintable(error));
-    m_shapeRef = m_geo->addGeoData(0, "Forma", tstUtmWkt(), "forma", {}, QString(), 3, QString(), QString());
-    m_rasterRef = m_geo->addGeoData(1, "Mapa", tstUtmWkt(), "mapa", {}, QString(), 4, QString(), QString());
+    m_geo = geoMapPrepareProject(m_f.get(), m_registry.get(), m_dir.path(), &error);
+    QVERIFY2(m_geo, qPrintable(error));
+    m_shapeRef = m_geo->addGeoData(0, "Forma", geoMapUtmWkt(), "forma", {}, QString(), 3, QString(), QString());
+    m_rasterRef = m_geo->addGeoData(1, "Mapa", geoMapUtmWkt(), "mapa", {}, QString(), 4, QString(), QString());
 }
 
 void TstDisplayViewerGeoLayers::cleanup()
@@ -230,9 +138,9 @@ void TstDisplayViewerGeoLayers::drawnInLegendOrder()
     QVERIFY(raster);
     map->setLayerOrder(legend);
     QCOMPARE(map->layerOrder(), legend);
-    const int shapeAt = tstDrawIndex(map.get(), shape.first());
-    const int rasterAt = tstDrawIndex(map.get(), raster);
-    const int wellsAt = tstDrawIndex(map.get(), map->wellSeries());
+    const int shapeAt = geoMapDrawIndex(map.get(), shape.first());
+    const int rasterAt = geoMapDrawIndex(map.get(), raster);
+    const int wellsAt = geoMapDrawIndex(map.get(), map->wellSeries());
     QVERIFY(shapeAt >= 0 && rasterAt >= 0);
     QCOMPARE(rasterAt < shapeAt, rasterUnder);
     // The wells are drawn over every layer.
@@ -267,7 +175,7 @@ void TstDisplayViewerGeoLayers::savedAndRestored()
 void TstDisplayViewerGeoLayers::gisIdEqualToSectionId()
 {
     const PdmSharedSection section = m_f->dm->createShared(new PdmSection(m_f->root, QStringLiteral("S1")));
-    section->setVertexList({PdmSectionVertex(1500, 2200, QStringLiteral("V"), tstUtmWkt())});
+    section->setVertexList({PdmSectionVertex(1500, 2200, QStringLiteral("V"), geoMapUtmWkt())});
     m_f->root->addSection(PdmSectionHandle(section));
     QString error;
     const PdmSharedCurveGroup list = PdmQuery::findProjectCurveGroup(m_f->root, m_f->dm, QStringLiteral("geoData"), &error);
@@ -306,7 +214,7 @@ void TstDisplayViewerGeoLayers::removedRasterLeavesTheMap()
     map->setGeoDataVisible("mapa", true);
     MapImage *raster = map->mapImageOf("mapa");
     QVERIFY(raster);
-    QVERIFY(tstDrawIndex(map.get(), raster) >= 0);
+    QVERIFY(geoMapDrawIndex(map.get(), raster) >= 0);
     m_geo->removeGeoData(m_rasterRef);
     QVERIFY(!map->isTagShown("mapa"));
     QVERIFY(!map->mapImageOf("mapa"));
@@ -334,7 +242,7 @@ void TstDisplayViewerGeoLayers::pageClosedDuringReload()
     MapImage *after = staying->mapImageOf("mapa");
     QVERIFY(after);
     QVERIFY(after->loader() != before);
-    QVERIFY(tstDrawIndex(staying.get(), after) >= 0);
+    QVERIFY(geoMapDrawIndex(staying.get(), after) >= 0);
     QCOMPARE(staying->geoSeriesOf("forma").size(), 1);
     staying->resize(400, 300);
     QVERIFY(!staying->grab().isNull());
@@ -346,7 +254,7 @@ void TstDisplayViewerGeoLayers::followsTheStoredStyle()
     map->setGeoDataVisible("forma", true);
     // Inside the polygon, away from the wells and their names.
     const QPoint inside(240, 110);
-    const QImage before = tstRender(map.get());
+    const QImage before = geoMapRender(map.get());
     QVERIFY(!before.isNull());
     QVERIFY(before.pixelColor(inside).blue() > before.pixelColor(inside).red());
     std::unique_ptr<SgStyle> red(sgStyleFromLua(m_geo->getDrawingStyleAt(0)));
@@ -355,7 +263,7 @@ void TstDisplayViewerGeoLayers::followsTheStoredStyle()
     red->brush()->setAlpha(255);
     m_geo->setDrawingStyleAt(0, sgStyleToLua(red.get(), 255));
     QCOMPARE(map->geoSeriesOf("forma").size(), 1);
-    const QImage after = tstRender(map.get());
+    const QImage after = geoMapRender(map.get());
     QCOMPARE(after.pixelColor(inside), QColor(255, 0, 0));
 }
 
@@ -370,8 +278,8 @@ void TstDisplayViewerGeoLayers::gisDataListGoesFirst()
     QVERIFY(map->geoSeriesOf("forma").isEmpty());
     QVERIFY(!map->mapImageOf("mapa"));
     QVERIFY(!map->isTagShown("forma") && !map->isTagShown("mapa"));
-    QVERIFY(tstDrawIndex(map.get(), map->wellSeries()) >= 0);
-    QVERIFY(!tstRender(map.get()).isNull());
+    QVERIFY(geoMapDrawIndex(map.get(), map->wellSeries()) >= 0);
+    QVERIFY(!geoMapRender(map.get()).isNull());
 }
 
 void TstDisplayViewerGeoLayers::rendered_data()
@@ -390,7 +298,7 @@ void TstDisplayViewerGeoLayers::rendered()
     map->setGeoDataVisible("forma", true);
     map->setGeoDataVisible("mapa", true);
     map->setLayerOrder(legend);
-    const QImage image = tstRender(map.get());
+    const QImage image = geoMapRender(map.get());
     QVERIFY(!image.isNull());
     QString message;
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/displayviewer/") + golden, &message),

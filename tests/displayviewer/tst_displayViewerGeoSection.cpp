@@ -312,6 +312,15 @@ void TstDisplayViewerGeoSection::rubberBandErasedOnCommit()
     QVERIFY(drawnNear(middle));
     click(viewer.get(), b, Qt::RightButton);
     QCOMPARE(projectSections().size(), 1);
+    // The new section is shown in the legend and on the map; hidden, nothing of the drawing is left.
+    for (const PdmSectionHandle &handle : m_f->root->sections()) {
+        const PdmSharedSection section = handle.data();
+        if (section && section->name() == QLatin1String("Nova")) {
+            QVERIFY(viewer->isTagShown(DisplayViewerGeoWidget::sectionTag(section->id())));
+            viewer->setGeoDataVisible(DisplayViewerGeoWidget::sectionTag(section->id()), false);
+        }
+    }
+    QCoreApplication::processEvents();
     QVERIFY(!drawnNear(middle));
 }
 

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+class DisplayViewerGeoPanelWidget;
+class DisplayViewerMapPanelWidget;
 class GeoData;
 class LithologyManagerBase;
 class MapImage;
@@ -31,6 +33,7 @@ class PdmvScrollCanvas;
 class PdmvWellGeoSeries;
 class QAction;
 class QItemSelectionModel;
+class QSplitter;
 class QtBusyProgressBar;
 class SgLineSeries;
 class SgSeries;
@@ -79,8 +82,16 @@ public:
     MapImage *mapImageOf(const QString &tag) const { return m_mapImages.value(tag); }
     // The legend order of the layers, top first: the first is drawn over the others (below the
     // wells). Tags shown later join at the bottom.
-    QStringList layerOrder() const { return m_layerOrder; }
+    QStringList layerOrder() const;
     void setLayerOrder(const QStringList &tags);
+    // The legend of the layers and the map legend under it (hidden until asked for); null
+    // without a map.
+    DisplayViewerGeoPanelWidget *geoPanel() const { return m_geoPanel; }
+    DisplayViewerMapPanelWidget *mapPanel() const { return m_mapPanel; }
+    QList<PdmSharedGroupIndexRef> selectedGeoData() const;
+    QList<PdmSharedSection> selectedSections() const;
+    // The first action becomes the legend's context action.
+    void setPanelContextAction(const QList<QAction *> &actions);
 
     QVariantMap saveStateAttributes() const;
     void setStateAttributes(const QVariantMap &state);
@@ -96,7 +107,12 @@ public:
     // is a section when the project has it, else GIS data of that id.
     QString tagOfSavedId(const QString &id) const;
 
+signals:
+    // 1 while the map legend is shown, else 0.
+    void tipModeChanged(int mode);
+
 public slots:
+    void mapLegendMode(bool checked);
     void rebuildWells();
     void setGeoDataVisible(const QString &tag, bool visible);
     void wellAdded(const PdmWellHandle &well);
@@ -138,6 +154,7 @@ private:
     };
 
     void buildDisplay();
+    void createPanels(const QList<PdmSharedSection> &sections);
     void createActions();
     bool changeGeoDataVisibility(const QString &tag, bool visible);
     bool showSection(const QString &tag);
@@ -166,6 +183,9 @@ private:
     bool m_vertexChangesIgnored = false;
 
     PdmvScrollCanvas *m_canvas = nullptr;
+    QSplitter *m_sideSplitter = nullptr;
+    DisplayViewerGeoPanelWidget *m_geoPanel = nullptr;
+    DisplayViewerMapPanelWidget *m_mapPanel = nullptr;
     std::unique_ptr<PdmvGraphic> m_graphic;
     std::unique_ptr<PdmvGeoDisplay> m_display;
     PdmvDefaultActionsController *m_controller = nullptr;

@@ -1,6 +1,8 @@
 #include "displayViewerGeoWidget.h"
 
 #include "callStack.h"
+#include "displayViewerGeoPanelWidget.h"
+#include "displayViewerMapPanelWidget.h"
 #include "geoData.h"
 #include "lithologyManagerBase.h"
 #include "mapImage.h"
@@ -41,9 +43,12 @@
 #include <QActionGroup>
 #include <QIcon>
 #include <QItemSelectionModel>
+#include <QListWidgetItem>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QTimer>
+#include <QPushButton>
+#include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -86,6 +91,7 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
     if (!m_display)
         return;
     createActions();
+    createPanels(sections);
     if (m_project) {
         if (m_followAllWells)
             connect(m_project.data(), &PdmProject::wellAdded, this, &DisplayViewerGeoWidget::wellAdded);
@@ -113,8 +119,9 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
                 &DisplayViewerGeoWidget::removeViewerVisibleGeoDataRequested);
         connect(geo, &GeoData::addViewerVisibleGeoDataRequested, this,
                 &DisplayViewerGeoWidget::addViewerVisibleGeoDataRequested);
-        // The shape series draw the list's data sources, which go with it.
-        connect(geo, &QObject::destroyed, this, [this] {
+        // The shape series draw the list's data sources, which go with it: the layers leave
+        // before the sources do.
+        connect(geo, &GeoData::geoDataListClosing, this, [this] {
             for (const QString &tag : m_geoSeries.keys() + m_mapImages.keys()) {
                 m_shownTags.remove(tag);
                 m_layerOrder.removeAll(tag);
@@ -142,12 +149,18 @@ DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, 
     if (m_zoom)
         m_zoom->setUpdatesEnabled(true);
     connect(m_canvas, &PdmvScrollCanvas::virtualCanvasExtended, this, &DisplayViewerGeoWidget::adjustScrollBar);
+    m_geoPanel->setCheckStates(m_shownTags);
     redraw();
 }
 
 DisplayViewerGeoWidget::~DisplayViewerGeoWidget()
 {
     CALL_STACK_SCOPE("DisplayViewerGeoWidget::~DisplayViewerGeoWidget");
+    // The legends ask the viewer what it shows: they go while it is whole.
+    delete m_mapPanel;
+    m_mapPanel = nullptr;
+    delete m_geoPanel;
+    m_geoPanel = nullptr;
     // The layers leave the display before it goes, the display before its host, the host before
     // its canvas. The zoom's scale polygon leaves the axes first.
     m_mapUpdatesSuppressed = true;
@@ -176,7 +189,16 @@ void DisplayViewerGeoWidget::buildDisplay()
     m_canvas = new PdmvScrollCanvas(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_canvas);
+    auto *mainSplitter = new QSplitter(Qt::Horizontal, this);
+    mainSplitter->addWidget(m_canvas);
+    m_sideSplitter = new QSplitter(Qt::Vertical, mainSplitter);
+    mainSplitter->addWidget(m_sideSplitter);
+    mainSplitter->setStretchFactor(0, 90);
+    mainSplitter->setStretchFactor(1, 10);
+    mainSplitter->setCollapsible(0, false);
+    // The panels come with the map.
+    m_sideSplitter->hide();
+    layout->addWidget(mainSplitter);
     m_graphic = std::make_unique<PdmvGraphic>(m_canvas);
     QString error;
     PdmvDisplay *made = m_graphic->createGeoDisplay(
@@ -218,7 +240,16 @@ void DisplayViewerGeoWidget::buildDisplay()
     m_display->addSeries(m_wellSeries.get());
     if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(m_graphic->graphic()->taskManager())) {
         // The map's tip names wells and sections; it is the default task.
-        tasks->setTask(1, new PdmvTaskGeoTip(m_graphic->graphic(), m_graphic->graphic()->painter()));
+        auto *tip = new PdmvTaskGeoTip(m_graphic->graphic(), m_graphic->graphic()->painter());
+        tasks->setTask(1, tip);
+        connect(this, &DisplayViewerGeoWidget::tipModeChanged, tip, &PdmvTaskGeoTip::tipModeChanged);
+        tip->setMapTextReader([](SgObject *object, double x, double y, std::string *text) {
+            const auto *image = dynamic_cast<MapImage *>(object);
+            if (!image)
+                return false;
+            *text = mapImageTipText(image, x, y).toStdString();
+            return true;
+        });
         // The map is kept at a true scale 1:N on a scrolling canvas.
         auto *zoom = new PdmvGeoTaskZoom(m_project.data(), m_graphic.get(), painter, m_display->vAxe(),
                                          m_display->hAxe());
@@ -339,6 +370,50 @@ void DisplayViewerGeoWidget::notifyMapUpdated()
 {
     if (!m_mapUpdatesSuppressed && m_zoom)
         m_zoom->mapUpdated();
+}
+
+void DisplayViewerGeoWidget::createPanels(const QList<PdmSharedSection> &sections)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::createPanels");
+    m_geoPanel = new DisplayViewerGeoPanelWidget(m_geoData.data(), m_project, m_lithologyManager, sections, this);
+    m_mapPanel = new DisplayViewerMapPanelWidget(m_geoData.data(), m_geoPanel, this);
+    m_sideSplitter->addWidget(m_geoPanel);
+    m_sideSplitter->addWidget(m_mapPanel);
+    m_sideSplitter->setStretchFactor(0, 40);
+    m_sideSplitter->setStretchFactor(1, 60);
+    m_sideSplitter->setCollapsible(0, false);
+    m_mapPanel->hide();
+    m_sideSplitter->show();
+    connect(m_geoPanel, qOverload<const QString &, bool>(&DisplayViewerGeoPanelWidget::geoDataVisibilityChanged), this,
+            &DisplayViewerGeoWidget::setGeoDataVisible);
+    connect(m_geoPanel, &DisplayViewerGeoPanelWidget::sectionItemStyleChanged, this,
+            &DisplayViewerGeoWidget::geoStyleChanged);
+    connect(m_geoPanel, &DisplayViewerGeoPanelWidget::geoDataRowChanged, this,
+            [this] { updateAllGeoDataLevel(true); });
+    connect(m_geoPanel->mapLegendButton(), &QPushButton::toggled, this, &DisplayViewerGeoWidget::mapLegendMode);
+}
+
+void DisplayViewerGeoWidget::mapLegendMode(bool checked)
+{
+    if (m_mapPanel)
+        m_mapPanel->setVisible(checked);
+    emit tipModeChanged(checked ? 1 : 0);
+}
+
+QList<PdmSharedGroupIndexRef> DisplayViewerGeoWidget::selectedGeoData() const
+{
+    return m_geoPanel ? m_geoPanel->selectedGeoData() : QList<PdmSharedGroupIndexRef>();
+}
+
+QList<PdmSharedSection> DisplayViewerGeoWidget::selectedSections() const
+{
+    return m_geoPanel ? m_geoPanel->selectedSections() : QList<PdmSharedSection>();
+}
+
+void DisplayViewerGeoWidget::setPanelContextAction(const QList<QAction *> &actions)
+{
+    if (m_geoPanel)
+        m_geoPanel->setContextAction(actions.isEmpty() ? nullptr : actions.first());
 }
 
 void DisplayViewerGeoWidget::configRequested()
@@ -580,6 +655,8 @@ void DisplayViewerGeoWidget::setGeoDataVisible(const QString &tag, bool visible)
 {
     CALL_STACK_SCOPE("DisplayViewerGeoWidget::setGeoDataVisible");
     changeGeoDataVisibility(tag, visible);
+    if (m_geoPanel)
+        m_geoPanel->setItemChecked(tag, m_shownTags.contains(tag));
     redraw();
     emit displayChanged();
 }
@@ -592,10 +669,13 @@ bool DisplayViewerGeoWidget::changeGeoDataVisibility(const QString &tag, bool vi
     if (visible) {
         if (m_shownTags.contains(tag))
             return true;
-        if (isSectionTag(tag))
-            return showSection(tag);
-        if (!showGeoLayer(tag))
+        const bool shown = isSectionTag(tag) ? showSection(tag) : showGeoLayer(tag);
+        if (!shown) {
+            m_shownTags.remove(tag);
+            if (m_geoPanel)
+                m_geoPanel->setItemChecked(tag, false);
             return false;
+        }
         m_shownTags.insert(tag);
         return true;
     }
@@ -610,6 +690,9 @@ bool DisplayViewerGeoWidget::changeGeoDataVisibility(const QString &tag, bool vi
 
 int DisplayViewerGeoWidget::levelOf(const QString &tag)
 {
+    // A legend row above another draws over it; a tag without a row takes the top's level.
+    if (m_geoPanel)
+        return -std::max(0, m_geoPanel->rowOfTag(tag));
     if (!m_layerOrder.contains(tag))
         m_layerOrder << tag;
     return -int(m_layerOrder.indexOf(tag));
@@ -619,6 +702,17 @@ int DisplayViewerGeoWidget::geoDataTypeOf(const QString &tag) const
 {
     const int row = m_geoData ? m_geoData->getPosInGeoDataGroupByTag(tag) : -1;
     return row < 0 ? -1 : m_geoData->getDataTypeAt(row);
+}
+
+QStringList DisplayViewerGeoWidget::layerOrder() const
+{
+    if (!m_geoPanel)
+        return m_layerOrder;
+    QStringList order;
+    for (const QString &tag : m_geoPanel->tags())
+        if (m_shownTags.contains(tag))
+            order << tag;
+    return order;
 }
 
 void DisplayViewerGeoWidget::setLayerOrder(const QStringList &tags)
@@ -633,6 +727,8 @@ void DisplayViewerGeoWidget::setLayerOrder(const QStringList &tags)
         if (!order.contains(tag))
             order << tag;
     m_layerOrder = order;
+    if (m_geoPanel)
+        m_geoPanel->moveTagsToTop(order);
     updateAllGeoDataLevel(true);
 }
 
@@ -739,8 +835,11 @@ void DisplayViewerGeoWidget::rebuildGeoLayer(const QString &tag)
     if (!m_geoSeries.contains(tag) && !m_mapImages.contains(tag))
         return;
     hideGeoLayer(tag);
-    if (!showGeoLayer(tag))
+    if (!showGeoLayer(tag)) {
         m_shownTags.remove(tag);
+        if (m_geoPanel)
+            m_geoPanel->setItemChecked(tag, false);
+    }
     redraw();
     emit displayChanged();
 }
@@ -762,6 +861,15 @@ void DisplayViewerGeoWidget::geoProjectionChanged(const QString &tag, bool cache
 void DisplayViewerGeoWidget::geoStyleChanged(const QString &tag, const QString &newStyle)
 {
     Q_UNUSED(newStyle);
+    // A shown section's line takes its stored style again.
+    if (isSectionTag(tag)) {
+        if (m_sectionLayers.contains(tag)) {
+            updateSectionLayer(tag);
+            redraw();
+            emit displayChanged();
+        }
+        return;
+    }
     // The list builds the layer with its stored style, which newStyle now is.
     rebuildGeoLayer(tag);
 }

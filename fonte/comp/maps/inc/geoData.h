@@ -143,6 +143,8 @@ signals:
     void removeViewerVisibleGeoDataRequested(const QString &geoDataTag);
     void addViewerVisibleGeoDataRequested(const QString &geoDataTag);
     void mapObjectReloaded(const QString &geoDataTag);
+    // From the destructor, before the cached sources that viewers' series draw are deleted.
+    void geoDataListClosing();
 
 private slots:
     void reloadAllCachedDataSrc();

@@ -54,6 +54,8 @@ public:
     int alpha() const { return m_alpha; }
     bool reprojected() const { return m_reproject; }
     bool coloured() const { return m_colour; }
+    // The colour classes of a map coloured from one band; null for a map of its own colours.
+    SgColorScale *colorScale() const { return m_colour ? m_scale.get() : nullptr; }
 
     bool isSingleBand() const;
     bool isRgb() const;
@@ -61,6 +63,10 @@ public:
     bool colorAt(int column, int line, QColor *color) const;
     bool noDataValue(int band, double *value) const;
     bool isTextGrid() const;
+    // Columns and rows of the source file.
+    bool sourceSize(int *columns, int *rows) const;
+    QString sourceWkt() const { return m_sourceWkt; }
+    QString projectWkt() const { return m_projectWkt; }
     bool sourceExtent(double *minX, double *maxX, double *minY, double *maxY) const;
     bool displayedExtent(double *minX, double *maxX, double *minY, double *maxY) const;
 

@@ -23,6 +23,9 @@ public:
     // The map's extent as a series of its two corners (the map display takes its extent from it).
     SgPointSeries *boundingSeries() const { return m_bounding.get(); }
     void draw(SgPainter *painter) override;
+    // Inside the map's extent; the cells are the device pixel, so that the tip follows the
+    // pointer from one value to the next.
+    bool tipQuery(SgPainter *painter, int x, int y, std::vector<int> *cells) override;
     // The size of the last read, in pixels of the buffer (tests and the benchmark).
     int lastReadWidth() const { return m_readWidth; }
     int lastReadHeight() const { return m_readHeight; }
@@ -35,5 +38,10 @@ private:
     double m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
     int m_readWidth = 0, m_readHeight = 0;
 };
+
+// The tip of a map under the world point (x, y) of the project's projection: the value of a
+// one-band file, "NoData" for its NoData value, "RGB [r;g;b]" for three bands, empty for any
+// other file, a notice without a map file. Beyond the edges the edge pixel is read.
+MAPS_EXPORT QString mapImageTipText(const MapImage *image, double x, double y);
 
 #endif

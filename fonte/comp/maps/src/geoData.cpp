@@ -160,6 +160,7 @@ GeoData::GeoData(PdmDataManager *dataManager, QObject *parent)
 GeoData::~GeoData()
 {
     CALL_STACK_SCOPE("GeoData::~GeoData");
+    emit geoDataListClosing();
     for (const QString &tag : m_shapeCache.keys())
         dropCaches(tag);
 }

@@ -450,6 +450,19 @@ bool GeoDataMapLoader::isTextGrid() const
     return suffix == QLatin1String("xyz") || suffix == QLatin1String("e00");
 }
 
+bool GeoDataMapLoader::sourceSize(int *columns, int *rows) const
+{
+    // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
+    const GeoDataErrorCatcher quiet;
+    QString reason;
+    const GeoDataDataset dataset = geoDataOpenRaster(m_sourcePath, &reason);
+    if (!dataset)
+        return false;
+    *columns = dataset->GetRasterXSize();
+    *rows = dataset->GetRasterYSize();
+    return *columns > 0 && *rows > 0;
+}
+
 bool GeoDataMapLoader::extentOf(const QString &path, double *minX, double *maxX, double *minY, double *maxY) const
 {
     // GDAL's complaints about a damaged file stay out of the terminal; the result tells.

@@ -1,12 +1,16 @@
 #include "mapImage.h"
 
 #include "callStack.h"
+#include "geoData.h"
 #include "geoDataFiles.h"
 #include "sgImageChannels.h"
 #include "sgPainter.h"
 #include "sgPointSeries.h"
 #include "sgTransformation.h"
 #include "sgVectorDataSrc.h"
+
+#include <QColor>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -98,4 +102,62 @@ void MapImage::draw(SgPainter *painter)
     m_readHeight = bh;
     painter->drawImage(d->channels, wx0, wyBottom, wx1 - wx0, wyTop - wyBottom, false, false, 0, 0, 0, 0, true,
                        true);
+}
+
+bool MapImage::tipQuery(SgPainter *painter, int x, int y, std::vector<int> *cells)
+{
+    CALL_STACK_SCOPE("MapImage::tipQuery");
+    if (!painter || !painter->transformation() || !visible() || m_maxX <= m_minX || m_maxY <= m_minY)
+        return false;
+    double wx = 0, wy = 0;
+    painter->fromPixels(x, y, &wx, &wy);
+    if (!std::isfinite(wx) || !std::isfinite(wy) || wx < m_minX || wx > m_maxX || wy < m_minY || wy > m_maxY)
+        return false;
+    if (cells)
+        *cells = {x, y};
+    return true;
+}
+
+QString mapImageTipText(const MapImage *image, double x, double y)
+{
+    CALL_STACK_SCOPE("mapImageTipText");
+    const GeoDataMapLoaderPtr loader = image ? image->loader() : GeoDataMapLoaderPtr();
+    if (!loader)
+        return QCoreApplication::translate("MapImage", "Dado de mapa ausente devido a um erro de reprojeção!");
+    // From the map's projection to the file's; the point stays where no transformation is made.
+    double fx = x, fy = y;
+    if (!transformPoint(&fx, &fy, spatialReferenceFromWkt(loader->projectWkt()),
+                        spatialReferenceFromWkt(loader->sourceWkt()))) {
+        fx = x;
+        fy = y;
+    }
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    int columns = 0, rows = 0;
+    if (!loader->sourceExtent(&xmin, &xmax, &ymin, &ymax) || !loader->sourceSize(&columns, &rows) || xmax <= xmin
+        || ymax <= ymin)
+        return QString();
+    const double ci = (fx - xmin) / ((xmax - xmin) / columns);
+    const double rj = (fy - ymin) / ((ymax - ymin) / rows);
+    // Truncated towards zero, then kept inside the file (NaN reads the first pixel).
+    int i = std::isfinite(ci) ? int(std::clamp(ci, -1.0, double(columns))) : 0;
+    int j = std::isfinite(rj) ? int(std::clamp(rj, -1.0, double(rows))) : 0;
+    if (!loader->isTextGrid())
+        j = rows - j - 1;
+    i = std::clamp(i, 0, columns - 1);
+    j = std::clamp(j, 0, rows - 1);
+    if (loader->isSingleBand()) {
+        double value = 0, noData = 0;
+        if (!loader->valueAt(i, j, &value))
+            return QString();
+        if (loader->noDataValue(1, &noData) && value == noData)
+            return QStringLiteral("NoData");
+        return QStringLiteral("%1").arg(value, 0, 'g');
+    }
+    if (loader->isRgb()) {
+        QColor color;
+        if (!loader->colorAt(i, j, &color))
+            return QString();
+        return QStringLiteral("RGB [%1;%2;%3]").arg(color.red()).arg(color.green()).arg(color.blue());
+    }
+    return QString();
 }

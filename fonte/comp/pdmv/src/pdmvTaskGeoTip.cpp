@@ -3,12 +3,16 @@
 #include "callStack.h"
 #include "pdmvCompassRoseImage.h"
 #include "pdmvWellGeoSeries.h"
+#include "sgPlotArea.h"
 #include "sgSeries.h"
 
 #include <QString>
 #include <QStringList>
 
-PdmvTaskGeoTip::PdmvTaskGeoTip(SgGraphic *graphic, SgPainter *painter) : SgtTipTask(graphic, painter)
+#include <vector>
+
+PdmvTaskGeoTip::PdmvTaskGeoTip(SgGraphic *graphic, SgPainter *painter)
+    : SgtTipTask(graphic, painter), m_painter(painter)
 {
     CALL_STACK_SCOPE("PdmvTaskGeoTip::PdmvTaskGeoTip");
 }
@@ -41,7 +45,22 @@ std::string PdmvTaskGeoTip::pointText(SgPointDataSrc *, int index, double, doubl
 
 std::string PdmvTaskGeoTip::imageText(int x, int y)
 {
+    return objectText(x, y);
+}
+
+std::string PdmvTaskGeoTip::objectText(int x, int y)
+{
+    CALL_STACK_SCOPE("PdmvTaskGeoTip::objectText");
     if (silentObject(image()))
         return std::string();
+    double wx = 0;
+    std::vector<double> wy;
+    // The pointer in the map's coordinates, through the area's axes.
+    if (m_mapMode != 0 && m_mapReader && area() && image() && area()->processEvent(x, y, &wx, &wy, m_painter)
+        && !wy.empty()) {
+        std::string text;
+        if (m_mapReader(image(), wx, wy.front(), &text))
+            return text;
+    }
     return SgtTipTask::imageText(x, y);
 }

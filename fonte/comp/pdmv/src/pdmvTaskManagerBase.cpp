@@ -78,6 +78,10 @@ void PdmvTaskManagerBase::applyAreaRule(int mode)
     CALL_STACK_SCOPE("PdmvTaskManagerBase::applyAreaRule");
     if (!(mode == 0 || mode == 1 || SgtTask::isZoomMode(mode)) || !graphic())
         return;
+    // The rule serves displays with an overlay over their tracks; without one (the map) it
+    // would leave no area for the tasks, and the tip would never show.
+    if (!graphic()->findArea("generalPlotAreaOverlay"))
+        return;
     for (SgArea *area : graphic()->areas())
         area->setInteraction(area->name() == "generalPlotAreaOverlay");
 }
