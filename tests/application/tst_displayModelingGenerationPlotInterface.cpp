@@ -66,7 +66,7 @@ private:
     std::unique_ptr<TestSettingsSandbox> m_settings;
     std::unique_ptr<ProjectTreeFixture> m_f;
     std::unique_ptr<GenerationKind> m_kind;
-    PdmSharedCurveGroup m_strati, m_pwd, m_hf, m_swit, m_unnamed;
+    PdmSharedCurveGroup m_output, m_strati, m_pwd, m_hf, m_swit, m_unnamed;
     QSharedPointer<BmiMain::SessionModelGroups> m_model;
 };
 
@@ -85,28 +85,29 @@ void TstDisplayModelingGenerationPlotInterface::init()
     m_kind = std::make_unique<GenerationKind>(nullptr);
     m_kind->setProject(m_f->project.get());
     GenerationKind::resetLinks();
-    // A model group with the generation curves against age.
-    m_strati = m_f->dm->createShared(new PdmCurveGroup(QStringLiteral("Modeling_Stratigraphic_Data_m1")));
-    m_strati->addObjectAttribute(QStringLiteral("Modeling::ModelName"), QStringLiteral("m1"));
+    // The model's geohistory output, where a run writes the generation curves against age.
+    m_output = m_f->dm->createShared(new PdmCurveGroup(QStringLiteral("Modeling_GeohistoryOutput_Data_m1")));
+    m_output->addObjectAttribute(QStringLiteral("Modeling::ModelName"), QStringLiteral("m1"));
     auto *ages = new PdmNumericIndex(QStringLiteral("Age"), m_f->dm);
     ages->setUnit(Unit(QStringLiteral("Myr")));
-    m_strati->setIndex(m_f->dm->createShared<PdmIndex>(ages), m_strati);
+    m_output->setIndex(m_f->dm->createShared<PdmIndex>(ages), m_output);
     QList<PdmNumericCurve *> curves;
     for (const QString &name : {QStringLiteral("ConvFrac"), QStringLiteral("ConvRate")}) {
         auto *curve = new PdmNumericCurve(name, m_f->dm);
         curve->setNaValue(true, PdmDefaultNaValue);
-        m_strati->addCurve(m_f->dm->createShared<PdmCurve>(curve), m_strati);
+        m_output->addCurve(m_f->dm->createShared<PdmCurve>(curve), m_output);
         curves << curve;
     }
-    m_strati->loadData(nullptr);
-    m_strati->appendRows(3, PdmDefaultNaValue, QString());
+    m_output->loadData(nullptr);
+    m_output->appendRows(3, PdmDefaultNaValue, QString());
     {
-        PdmCurveGroupUpdateBlock block(m_strati);
+        PdmCurveGroupUpdateBlock block(m_output);
         ages->setData({0.0, 10.0, 20.0});
         curves.at(0)->setData({30.0, 20.0, 0.0});
         curves.at(1)->setData({3.0, 2.0, 0.0});
     }
-    m_f->root->addCurveGroup(PdmCurveGroupHandle(m_strati));
+    m_f->root->addCurveGroup(PdmCurveGroupHandle(m_output));
+    m_strati = modelingKindProjectGroup(m_f.get(), QStringLiteral("Modeling_Stratigraphic_Data_m1"), QStringLiteral("m1"));
     m_pwd = modelingKindProjectGroup(m_f.get(), QStringLiteral("Modeling_PWD_Data_m1"), QStringLiteral("m1"));
     m_hf = modelingKindProjectGroup(m_f.get(), QStringLiteral("Modeling_HF_Data_m1"), QStringLiteral("m1"));
     m_swit = modelingKindProjectGroup(m_f.get(), QStringLiteral("Modeling_SWIT_Data_m1"), QStringLiteral("m1"));
@@ -115,6 +116,7 @@ void TstDisplayModelingGenerationPlotInterface::init()
     for (int k = 0; k < BmiTableKindCount; ++k)
         groups.insert(k, PdmId());
     groups[BmiStratigraphy] = m_strati->id();
+    groups[BmiGeohistoryOutput] = m_output->id();
     groups[BmiPaleoBathymetry] = m_pwd->id();
     groups[BmiHeatFlow] = m_hf->id();
     groups[BmiSurfaceTemperature] = m_swit->id();
@@ -126,6 +128,7 @@ void TstDisplayModelingGenerationPlotInterface::cleanup()
     GenerationKind::resetLinks();
     m_kind.reset();
     m_model.reset();
+    m_output.reset();
     m_strati.reset();
     m_pwd.reset();
     m_hf.reset();
@@ -160,10 +163,10 @@ void TstDisplayModelingGenerationPlotInterface::templateSplit_data()
     QTest::newRow("age") << "age" << 2 << QList<int>{BmiStratigraphy, BmiStratigraphy} << QList<QStringList>{{}, {}};
     QTest::newRow("depth") << "depth" << 3 << QList<int>{BmiStratigraphy, BmiStratigraphy, BmiStratigraphy}
                            << QList<QStringList>{{}, {}, {}};
-    QTest::newRow("generation, two") << "generation" << 2 << QList<int>{BmiStratigraphy, BmiStratigraphy}
+    QTest::newRow("generation, two") << "generation" << 2 << QList<int>{BmiGeohistoryOutput, BmiGeohistoryOutput}
                                      << QList<QStringList>{{"ConvFrac"}, {"ConvRate"}};
     QTest::newRow("generation, three")
-        << "generation" << 3 << QList<int>{BmiStratigraphy, BmiStratigraphy, BmiStratigraphy}
+        << "generation" << 3 << QList<int>{BmiGeohistoryOutput, BmiGeohistoryOutput, BmiGeohistoryOutput}
         << QList<QStringList>{{"ConvFrac"}, {"ConvRate"}, {"ConvRate", "ConvFrac"}};
 }
 
@@ -199,7 +202,7 @@ void TstDisplayModelingGenerationPlotInterface::templateSplit()
     QCOMPARE(GenerationKind::linkCount(), templateClass == QLatin1String("generation") ? displays : 0);
     // No choice, or a choice that names no model: one empty list per display.
     for (const QVariantList &data :
-         {QVariantList(), QVariantList{QStringLiteral("X"), 4, QVariant::fromValue(m_strati->id())}}) {
+         {QVariantList(), QVariantList{QStringLiteral("X"), 4, QVariant::fromValue(m_output->id())}}) {
         const QList<QVariantList> empty = pageTemplate->splitForTypes(types, data);
         QCOMPARE(empty.size(), displays);
         for (const QVariantList &list : empty)
@@ -209,20 +212,26 @@ void TstDisplayModelingGenerationPlotInterface::templateSplit()
 
 void TstDisplayModelingGenerationPlotInterface::createInstance_data()
 {
-    // group: "strati", "unnamed", "none"; curves: expected curve names ("" = no viewer).
+    // group: "output", "model", "strati", "unnamed", "none"; curves: expected curve names ("" = no viewer).
     QTest::addColumn<QString>("group");
     QTest::addColumn<QStringList>("tail");
     QTest::addColumn<QVariantMap>("attributes");
     QTest::addColumn<QStringList>("curves");
     QTest::addColumn<bool>("made");
-    QTest::newRow("group and one curve") << "strati" << QStringList{"ConvFrac"} << QVariantMap() << QStringList{"ConvFrac"}
+    QTest::newRow("group and one curve") << "output" << QStringList{"ConvFrac"} << QVariantMap() << QStringList{"ConvFrac"}
                                          << true;
-    QTest::newRow("group and two curves") << "strati" << QStringList{"ConvRate", "ConvFrac"} << QVariantMap()
+    QTest::newRow("group and two curves") << "output" << QStringList{"ConvRate", "ConvFrac"} << QVariantMap()
                                           << QStringList{"ConvRate", "ConvFrac"} << true;
     QTest::newRow("curves from the saved attributes")
-        << "strati" << QStringList()
+        << "output" << QStringList()
         << QVariantMap{{"CurvesNamesSize", 2}, {"CurveName_0", "ConvRate"}, {"CurveName_1", "ConvFrac"}}
         << QStringList{"ConvRate", "ConvFrac"} << true;
+    QTest::newRow("model, no curve named") << "model" << QStringList() << QVariantMap() << QStringList{"ConvFrac"}
+                                           << true;
+    QTest::newRow("model and a curve") << "model" << QStringList{"ConvRate"} << QVariantMap() << QStringList{"ConvRate"}
+                                       << true;
+    QTest::newRow("output group, no curve named") << "output" << QStringList() << QVariantMap()
+                                                  << QStringList{"ConvFrac"} << true;
     QTest::newRow("no model name") << "unnamed" << QStringList{"ConvFrac"} << QVariantMap() << QStringList() << false;
     QTest::newRow("unknown id") << "none" << QStringList{"ConvFrac"} << QVariantMap() << QStringList() << false;
 }
@@ -234,7 +243,8 @@ void TstDisplayModelingGenerationPlotInterface::createInstance()
     QFETCH(QVariantMap, attributes);
     QFETCH(QStringList, curves);
     QFETCH(bool, made);
-    const PdmId id = group == QLatin1String("strati")    ? m_strati->id()
+    const PdmId id = group == QLatin1String("output")    ? m_output->id()
+                     : group == QLatin1String("model")   ? m_model->id()
                      : group == QLatin1String("unnamed") ? m_unnamed->id()
                                                          : PdmId(987655);
     QVariantList list{QVariant::fromValue(id)};
@@ -246,6 +256,8 @@ void TstDisplayModelingGenerationPlotInterface::createInstance()
         return;
     QVERIFY(plot(widget));
     QCOMPARE(plot(widget)->curveNames(), curves);
+    // A model resolves to the group its run writes the curves into.
+    QCOMPARE(plot(widget)->curveGroup(), m_output);
     QCOMPARE(m_kind->toolBar(widget.get()), plot(widget)->toolBar());
     QCOMPARE(m_kind->menu(widget.get()), plot(widget)->menu());
     // Without a template nothing is linked.
@@ -258,7 +270,7 @@ void TstDisplayModelingGenerationPlotInterface::createInstance()
 
 void TstDisplayModelingGenerationPlotInterface::fixedScale()
 {
-    std::unique_ptr<QWidget> widget = open({QVariant::fromValue(m_strati->id()), QStringLiteral("ConvFrac")});
+    std::unique_ptr<QWidget> widget = open({QVariant::fromValue(m_output->id()), QStringLiteral("ConvFrac")});
     QVERIFY(plot(widget));
     PdmvPlotDisplay *display = plot(widget)->display().data();
     QVERIFY(display);
@@ -301,19 +313,19 @@ void TstDisplayModelingGenerationPlotInterface::firstTwoPlotsLinked()
         QCOMPARE(plot(plots.at(2))->peerCount(), 0);
     QCOMPARE(GenerationKind::linkCount(), 0);
     QVERIFY(GenerationKind::linkList().isEmpty());
-    std::unique_ptr<QWidget> later = open({QVariant::fromValue(m_strati->id()), QStringLiteral("ConvFrac")});
+    std::unique_ptr<QWidget> later = open({QVariant::fromValue(m_output->id()), QStringLiteral("ConvFrac")});
     QCOMPARE(plot(later)->peerCount(), 0);
 }
 
 void TstDisplayModelingGenerationPlotInterface::closedPlotNotLinked()
 {
     GenerationKind::setLinkCount(2);
-    std::unique_ptr<QWidget> first = open({QVariant::fromValue(m_strati->id()), QStringLiteral("ConvFrac")});
+    std::unique_ptr<QWidget> first = open({QVariant::fromValue(m_output->id()), QStringLiteral("ConvFrac")});
     QCOMPARE(GenerationKind::linkList().size(), 1);
     first.reset();
     // The closed plot is dropped: the next one links to nothing deleted.
     QVERIFY(GenerationKind::linkList().isEmpty());
-    std::unique_ptr<QWidget> second = open({QVariant::fromValue(m_strati->id()), QStringLiteral("ConvRate")});
+    std::unique_ptr<QWidget> second = open({QVariant::fromValue(m_output->id()), QStringLiteral("ConvRate")});
     QCOMPARE(plot(second)->peerCount(), 0);
 }
 
@@ -330,19 +342,19 @@ void TstDisplayModelingGenerationPlotInterface::linkDroppedOncePageMade()
     QCOMPARE(GenerationKind::linkCount(), 0);
     QVERIFY(GenerationKind::linkList().isEmpty());
     // A plot opened later, on another page, is not linked to the template's plot.
-    std::unique_ptr<QWidget> later = open({QVariant::fromValue(m_strati->id()), QStringLiteral("ConvRate")});
+    std::unique_ptr<QWidget> later = open({QVariant::fromValue(m_output->id()), QStringLiteral("ConvRate")});
     QCOMPARE(plot(later)->peerCount(), 0);
 }
 
 void TstDisplayModelingGenerationPlotInterface::dataAndStateRoundTrip()
 {
     std::unique_ptr<QWidget> widget =
-        open({QVariant::fromValue(m_strati->id()), QStringLiteral("ConvRate"), QStringLiteral("ConvFrac")});
+        open({QVariant::fromValue(m_output->id()), QStringLiteral("ConvRate"), QStringLiteral("ConvFrac")});
     QVERIFY(plot(widget));
-    const QVariantList plain{QStringLiteral("GenerationPlotDisplay"), 4, QVariant::fromValue(m_strati->id())};
+    const QVariantList plain{QStringLiteral("GenerationPlotDisplay"), 4, QVariant::fromValue(m_output->id())};
     QCOMPARE(m_kind->data(widget.get(), false), plain);
     const QVariantList withState = m_kind->data(widget.get(), true);
-    QCOMPARE(withState.at(1).toString(), QStringLiteral("2;") + m_strati->id().toString());
+    QCOMPARE(withState.at(1).toString(), QStringLiteral("2;") + m_output->id().toString());
     modelingKindTextFormChecks(*m_kind, withState, plain);
     const QVariantMap state = m_kind->stateAttributes(widget.get());
     QCOMPARE(state.value(QStringLiteral("CurvesNamesSize")).toInt(), 2);
@@ -402,6 +414,8 @@ void TstDisplayModelingGenerationPlotInterface::generationPageMakesLinkedPlots()
     QList<int> peers;
     for (DisplayViewerModelingGenerationPlotWidget *each : plots) {
         peers << each->peerCount();
+        // Each plot reads the curves where the run wrote them.
+        QCOMPARE(each->curveGroup(), m_output);
         QVERIFY(each->display() && each->display()->yAxe() && each->display()->yAxeController());
         SgAxeController *controller = each->display()->yAxeController();
         QVERIFY(!controller->autoMode());

@@ -59,7 +59,7 @@ public:
     explicit DisplayModelingDepthTemplateInterface(DisplayOrgManager *owner);
 };
 
-// The stratigraphy with the curves "ConvFrac", "ConvRate", then both; the first two generation
+// The geohistory output with the curves "ConvFrac", "ConvRate", then both; the first two generation
 // plots made are linked.
 class ZORNAAPP_EXPORT DisplayModelingGenerationTemplateInterface : public DisplayModelingTemplateInterface
 {
@@ -71,6 +71,7 @@ public:
     void templateApplied(int templateIndex) override;
 
 protected:
+    PdmId groupOf(const QMap<int, PdmId> &groups, int display) const override;
     QStringList furtherEntries(int display) const override;
 };
 

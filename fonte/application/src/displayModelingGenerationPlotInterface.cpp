@@ -109,7 +109,11 @@ QWidget *DisplayModelingGenerationPlotInterface::createInstance(QWidget *parent,
     PdmDataManager *dm = open ? open->dataManager() : nullptr;
     if (!dm || data.size() < 3)
         return nullptr;
-    const PdmSharedCurveGroup group = dm->typedObject<PdmCurveGroup>(data.at(2).value<PdmId>());
+    // A model stands for the group its run writes the generation curves into.
+    const PdmId id = data.at(2).value<PdmId>();
+    const auto model = dm->typedObject<BmiMain::SessionModelGroups>(id);
+    const PdmSharedCurveGroup group =
+        dm->typedObject<PdmCurveGroup>(model ? model->groups().value(BmiGeohistoryOutput) : id);
     const QString modelName =
         group ? group->objectAttribute(QStringLiteral("Modeling::ModelName")).toString() : QString();
     if (modelName.isEmpty())
@@ -122,6 +126,8 @@ QWidget *DisplayModelingGenerationPlotInterface::createInstance(QWidget *parent,
         for (int i = 0; i < n; ++i)
             curveNames << attributes.value(QStringLiteral("CurveName_%1").arg(i)).toString();
     }
+    if (curveNames.isEmpty())
+        curveNames << QStringLiteral("ConvFrac");
     const QList<DisplayViewerModelingSharedPlotWidget *> links = linkList();
     DisplayOrgClipboardManager *clipboard = owner() ? owner()->clipboardManager() : nullptr;
     DisplayViewerModelingSharedPlotWidget *viewer = viewerFactory()(

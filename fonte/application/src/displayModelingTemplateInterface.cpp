@@ -109,6 +109,12 @@ void DisplayModelingGenerationTemplateInterface::templateApplied(int)
     DisplayModelingGenerationPlotInterface::resetLinks();
 }
 
+// A run writes the generation curves into the geohistory output group.
+PdmId DisplayModelingGenerationTemplateInterface::groupOf(const QMap<int, PdmId> &groups, int) const
+{
+    return groups.value(BmiGeohistoryOutput);
+}
+
 QStringList DisplayModelingGenerationTemplateInterface::furtherEntries(int display) const
 {
     if (display == 0)
