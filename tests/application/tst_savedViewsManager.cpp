@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPixmapCache>
+#include <QRegularExpression>
 
 class TestSavedViewsManager : public QObject
 {
@@ -28,6 +29,17 @@ private slots:
     void groupChanges();
 
 private:
+    // A page script carries the time it was written; two writes may fall in different seconds.
+    static QVariantMap withoutScriptTime(QVariantMap state)
+    {
+        static const QRegularExpression time(QStringLiteral("description = \"[^\"]*\""));
+        for (auto it = state.begin(); it != state.end(); ++it) {
+            if (it.key().endsWith(QLatin1String("_Script")))
+                it.value() = it.value().toString().replace(time, QStringLiteral("description = \"\""));
+        }
+        return state;
+    }
+
     static SavedViewsData named(const QString &name)
     {
         SavedViewsData data(name);
@@ -54,7 +66,8 @@ void TestSavedViewsManager::firstViewIsStoredWithThumbnail()
     QCOMPARE(control->objectAttribute(QStringLiteral("name")).toString(), QStringLiteral("Nova visão 01"));
     const auto stateGroup = f.root()->objectAttributeGroup(QStringLiteral("SavedViewsStateData1"));
     QVERIFY(stateGroup);
-    QCOMPARE(QVariantMap(stateGroup->objectAttributes()), f.organiser.manager->savePageState(page));
+    QCOMPARE(withoutScriptTime(QVariantMap(stateGroup->objectAttributes())),
+             withoutScriptTime(f.organiser.manager->savePageState(page)));
     // The page now shows the view.
     QCOMPARE(page->displayName(), QStringLiteral("Nova visão 01"));
     QCOMPARE(f.manager->openPage(QStringLiteral("Nova visão 01")), page);
