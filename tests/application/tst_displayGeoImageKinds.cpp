@@ -5,7 +5,13 @@
 #include "settingsSandbox.h"
 #include "zornaTestUnits.h"
 
+#include "treeOpsTestDialogs.h"
+
+#include "dataActions.h"
 #include "displayGeoInterface.h"
+#include "displayOrgManager.h"
+#include "displayOrgTab.h"
+#include "displayViewerGeoPanelWidget.h"
 #include "displayImageInterface.h"
 #include "displayViewerGeoWidget.h"
 #include "displayViewerImageWidget.h"
@@ -15,11 +21,17 @@
 #include "pdmfmFileManager.h"
 #include "pdmuUndoManager.h"
 #include "pdmvInit.h"
+#include "projectTreeDock.h"
+#include "projectTreeItemType.h"
+#include "qtParamAction.h"
 #include "sglInit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QUndoStack>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +50,7 @@ private slots:
     void mapOpensOn_data();
     void mapOpensOn();
     void mapDataList();
+    void legendStyleAction();
     void allowedImageFiles_data();
     void allowedImageFiles();
     void imageSources_data();
@@ -162,6 +175,58 @@ void TstDisplayGeoImageKinds::mapDataList()
     QVERIFY(kind.stateAttributes(viewer.get()).contains(QStringLiteral("visibleGeoDataIDList")));
     QVERIFY(kind.toolBar(viewer.get()));
     QVERIFY(!kind.toolBar(nullptr));
+}
+
+// The legend's context menu holds the tree's "Estilo..." acting on the legend's own selection:
+// each map has its action, and the style edit is the tree's undo step.
+void TstDisplayGeoImageKinds::legendStyleAction()
+{
+    DisplayOrgManager organiser;
+    DisplayOrgTab tab(&organiser);
+    ProjectTreeDock dock(&tab);
+    dock.setProject(m_f->project.get());
+    TreeOpsTestDialogs dialogs;
+    DisplayGeoInterface kind(&organiser);
+    kind.setProject(m_f->project.get());
+    kind.setDataActions(dock.dataActions());
+    const QVariantList sections{QStringLiteral("GeoDisplay"), 1, QVariant::fromValue(m_s1->id()),
+                                QVariant::fromValue(m_s2->id())};
+    std::unique_ptr<QWidget> first(kind.createInstance(nullptr, QStringLiteral("GeoDisplay"), {}, sections, {}));
+    std::unique_ptr<QWidget> second(kind.createInstance(nullptr, QStringLiteral("GeoDisplay"), {}, sections, {}));
+    auto *one = qobject_cast<DisplayViewerGeoWidget *>(first.get());
+    auto *two = qobject_cast<DisplayViewerGeoWidget *>(second.get());
+    QVERIFY(one && two && one->geoPanel() && two->geoPanel());
+    const QList<QAction *> menu = one->geoPanel()->contextMenu()->actions();
+    QCOMPARE(menu.size(), 1);
+    auto *style = qobject_cast<QtParamActionBase *>(menu.first());
+    QVERIFY(style);
+    QCOMPARE(style->text(), QStringLiteral("Estilo..."));
+    QVERIFY(two->geoPanel()->contextMenu()->actions().value(0) != style);
+
+    QListWidget *rows = one->geoPanel()->list();
+    auto select = [rows](const QString &name) {
+        rows->clearSelection();
+        for (int i = 0; i < rows->count(); ++i)
+            rows->item(i)->setSelected(rows->item(i)->text() == name);
+    };
+    QVERIFY(kind.getActionData(style).parameters.isEmpty());
+    select(QStringLiteral("SB"));
+    // The other map's selection does not count.
+    two->geoPanel()->list()->clearSelection();
+    QCOMPARE(kind.getActionData(style).parameters,
+             (QVariantList{dataItemTypeBit(SectionItemType), QVariant::fromValue(m_s2->id())}));
+
+    // The shown section already holds the default style: the editor opens on it.
+    const QString before = m_s2->objectAttribute(QStringLiteral("style")).toString();
+    QVERIFY(!before.isEmpty());
+    dialogs.styleAnswer = QStringLiteral("return SgStyle(SgPen(SgColor(255, 0, 0), 0, 2, 0))");
+    style->trigger();
+    QCOMPARE(dialogs.styleCalls, QStringList{QStringLiteral("style|%1|100").arg(before)});
+    QCOMPARE(m_s2->objectAttribute(QStringLiteral("style")).toString(), dialogs.styleAnswer);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 1);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->undoText(), QStringLiteral("- Atualização no estilo"));
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(m_s2->objectAttribute(QStringLiteral("style")).toString(), before);
 }
 
 void TstDisplayGeoImageKinds::allowedImageFiles_data()

@@ -15,9 +15,17 @@
 #include "pdmAttributeGroup.h"
 #include "pdmProject.h"
 #include "pdmSection.h"
+#include "pdmvCanvas.h"
+#include "pdmvGraphic.h"
 #include "pdmvInit.h"
+#include "sgGraphic.h"
+#include "sgPainter.h"
 #include "pdmvTaskGeoTip.h"
 #include "pdmvWellGeoSeries.h"
+#include "sgBrush.h"
+#include "sgPen.h"
+#include "sgReadStyleText.h"
+#include "sgStyle.h"
 #include "sgColorScale.h"
 #include "sgSeries.h"
 #include "sgtTaskManagerBase.h"
@@ -58,6 +66,9 @@ private slots:
     void failedLayerIsUnticked();
     void sectionAddedAtTheBottom();
     void sectionRemovedAndRenamed();
+    void shownSectionKeepsTheDefaultStyle();
+    void screenFollowsChanges_data();
+    void screenFollowsChanges();
     void ids_data();
     void ids();
     void panelOrderApplied();
@@ -159,6 +170,16 @@ void tstSelectRows(DisplayViewerGeoPanelWidget *panel, const Rows &rows)
         panel->list()->item(r)->setSelected(true);
 }
 
+int tstPaintedPixels(const QIcon &icon)
+{
+    const QImage image = icon.pixmap(QSize(30, 20)).toImage();
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            painted += qAlpha(image.pixel(x, y)) > 0;
+    return painted;
+}
+
 Rows tstSelectedRows(DisplayViewerGeoPanelWidget *panel)
 {
     Rows rows;
@@ -190,12 +211,89 @@ void TstDisplayViewerGeoPanels::firstLegend()
     // The map legend waits for its button.
     QVERIFY(map->mapPanel()->isHidden());
     // The shape's row shows its style: some pixels of its icon are painted.
-    const QImage icon = panel->list()->item(0)->icon().pixmap(QSize(30, 20)).toImage();
-    int painted = 0;
-    for (int y = 0; y < icon.height(); ++y)
-        for (int x = 0; x < icon.width(); ++x)
-            painted += qAlpha(icon.pixel(x, y)) > 0;
+    const int painted = tstPaintedPixels(panel->list()->item(0)->icon());
     QVERIFY2(painted > 50, qPrintable(QString::number(painted)));
+}
+
+// A shown section without a style takes the editor's default (black line, no fill) into its
+// "style" attribute, so its legend row has an icon; an unreadable text is left as it is.
+void TstDisplayViewerGeoPanels::shownSectionKeepsTheDefaultStyle()
+{
+    const QString key = QStringLiteral("style");
+    const PdmSharedSection broken = addSection("Seção C");
+    broken->addObjectAttribute(key, QStringLiteral("return nil +"));
+    auto map = viewer({m_b, broken});
+    DisplayViewerGeoPanelWidget *panel = map->geoPanel();
+    const QString text = m_b->objectAttribute(key).toString();
+    QVERIFY(!text.isEmpty());
+    const std::unique_ptr<SgStyle> style(sgReadStyleText(text));
+    QVERIFY2(style && style->pen() && style->brush(), qPrintable(text));
+    QCOMPARE(style->pen()->color(), SgColor(0, 0, 0));
+    QCOMPARE(style->brush()->fillStyle(), int(FS_NOFILL));
+    QVERIFY(tstPaintedPixels(panel->list()->item(3)->icon()) > 0);
+    // An unticked section is not drawn and gets nothing.
+    QVERIFY(!m_a->hasObjectAttribute(key));
+    QCOMPARE(tstPaintedPixels(panel->list()->item(2)->icon()), 0);
+    QCOMPARE(broken->objectAttribute(key).toString(), QStringLiteral("return nil +"));
+    // A style taken back (an undone edit) leaves the section without one: the default comes back.
+    m_b->addObjectAttribute(key, QStringLiteral("return SgStyle(SgPen(SgColor(255, 0, 0), 0, 3, 0))"));
+    m_b->removeObjectAttribute(key);
+    QCOMPARE(m_b->objectAttribute(key).toString(), text);
+    QVERIFY(tstPaintedPixels(panel->list()->item(3)->icon()) > 0);
+}
+
+void TstDisplayViewerGeoPanels::screenFollowsChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("style") << "style";
+    QTest::newRow("ticked") << "ticked";
+    QTest::newRow("vertex moved") << "vertex";
+}
+
+// What the screen shows after a change: the canvas keeps its last picture, so each change must
+// have it drawn again (a restyled section stayed black on screen while its legend icon changed).
+void TstDisplayViewerGeoPanels::screenFollowsChanges()
+{
+    QFETCH(QString, change);
+    const QString red = QStringLiteral("local style = SgStyle:new(SgPen:new(black), SgBrush:new(white))\n"
+                                       "style:pen():setColor(SgColor:new(255, 0, 0))\n"
+                                       "style:pen():setWidth(4, 0)\nreturn style");
+    if (change == QLatin1String("vertex"))
+        m_b->addObjectAttribute(QStringLiteral("style"), red);
+    auto map = viewer({m_b});
+    QVERIFY(!geoMapRender(map.get(), QSize(640, 480)).isNull());
+    PdmvCanvas *canvas = map->graphic()->canvas();
+    SgPainter *painter = map->graphic()->graphic()->painter();
+    // As a paint event on the screen draws it.
+    auto redPixels = [canvas, painter]() {
+        canvas->repaint();
+        const QImage image = painter->screenImage()->convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                count += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+            }
+        return count;
+    };
+    if (change == QLatin1String("style")) {
+        QCOMPARE(redPixels(), 0);
+        m_b->addObjectAttribute(QStringLiteral("style"), red);
+    } else if (change == QLatin1String("ticked")) {
+        m_a->addObjectAttribute(QStringLiteral("style"), red);
+        QCOMPARE(redPixels(), 0);
+        map->setGeoDataVisible(tstSecTag(m_a), true);
+    } else {
+        const int before = redPixels();
+        QVERIFY(before > 0);
+        // The line shortened to a tenth: far fewer red pixels.
+        PdmSectionVertexList vertices = m_b->vertices();
+        vertices[1] = PdmSectionVertex(800, 800, "V2", geoMapUtmWkt());
+        m_b->setVertexList(vertices);
+        QVERIFY2(redPixels() < before / 3, qPrintable(QStringLiteral("%1 %2").arg(redPixels()).arg(before)));
+        return;
+    }
+    QVERIFY(redPixels() > 100);
 }
 
 void TstDisplayViewerGeoPanels::moves_data()

@@ -1,5 +1,6 @@
 #include "displayGeoInterface.h"
 
+#include "dataActions.h"
 #include "displayViewerGeoWidget.h"
 #include "project.h"
 #include "projectTreeItemType.h"
@@ -7,9 +8,11 @@
 #include "callStack.h"
 #include "lithologyManager.h"
 #include "pdmDataManager.h"
+#include "pdmGroupIndexRef.h"
 #include "pdmProject.h"
 #include "pdmSection.h"
 #include "pdmWell.h"
+#include "qtParamAction.h"
 
 #include <QMenu>
 #include <QToolBar>
@@ -77,9 +80,34 @@ QWidget *DisplayGeoInterface::createInstance(QWidget *parent, const QString &, c
                 addSection(section);
         }
     }
-    return new DisplayViewerGeoWidget(root, dm, open ? open->geoData() : nullptr,
-                                      open ? open->lithologyManager() : nullptr, wells, sections, attributes,
-                                      busyBar(), projectSelection(), wholeProject, parent);
+    auto *viewer = new DisplayViewerGeoWidget(root, dm, open ? open->geoData() : nullptr,
+                                              open ? open->lithologyManager() : nullptr, wells, sections,
+                                              attributes, busyBar(), projectSelection(), wholeProject, parent);
+    DataActions *actions = dataActions();
+    if (QAction *form = actions ? actions->formAction(QStringLiteral("globalDataStyleAct")) : nullptr) {
+        auto *style = new QtParamAction<DisplayGeoInterface>(form, this, viewer);
+        QObject::connect(style, SIGNAL(triggered(QtActionData, bool)), actions,
+                         SLOT(styleTriggered(QtActionData, bool)));
+        viewer->setPanelContextAction({style});
+    }
+    return viewer;
+}
+
+QtActionData DisplayGeoInterface::getActionData(QtParamActionBase *action)
+{
+    CALL_STACK_SCOPE("DisplayGeoInterface::getActionData");
+    QtActionData data;
+    auto *viewer = action ? qobject_cast<DisplayViewerGeoWidget *>(action->parent()) : nullptr;
+    if (!viewer)
+        return data;
+    data.source = viewer;
+    const QList<PdmSharedGroupIndexRef> geo = viewer->selectedGeoData();
+    const QList<PdmSharedSection> sections = viewer->selectedSections();
+    if (geo.size() == 1 && geo.first())
+        data.parameters << dataItemTypeBit(GeoDataItemType) << QVariant::fromValue(geo.first()->id());
+    else if (sections.size() == 1 && sections.first())
+        data.parameters << dataItemTypeBit(SectionItemType) << QVariant::fromValue(sections.first()->id());
+    return data;
 }
 
 QToolBar *DisplayGeoInterface::toolBar(QWidget *widget)

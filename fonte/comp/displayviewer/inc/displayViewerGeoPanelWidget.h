@@ -114,8 +114,11 @@ public slots:
     void updateSectionItemName();
     void sectionRemoved(const PdmSectionHandle &section);
     void sectionStyleChanged(const QString &key, const QVariant &value);
+    // An undone style leaves the section without one.
+    void sectionStyleRemoved(const QString &key);
 
 private:
+    void setItemIcon(QListWidgetItem *item, const QPixmap &pixmap);
     void addGeoDataItem(const PdmSharedGroupIndexRef &ref);
     void refreshItemIcon(QListWidgetItem *item);
     void moveSelected(int step);

@@ -193,6 +193,8 @@ void DisplayViewerGeoPanelWidget::addSectionItem(const PdmSectionHandle &handle,
             Qt::UniqueConnection);
     connect(sender, &PdmObject::objectAttributeAdded, this, &DisplayViewerGeoPanelWidget::sectionStyleChanged,
             Qt::UniqueConnection);
+    connect(sender, &PdmObject::objectAttributeRemoved, this, &DisplayViewerGeoPanelWidget::sectionStyleRemoved,
+            Qt::UniqueConnection);
     const QString tag = DisplayViewerGeoWidget::sectionTag(section->id());
     if (itemOfTag(tag))
         return;
@@ -214,6 +216,14 @@ void DisplayViewerGeoPanelWidget::addSectionItem(const PdmSectionHandle &section
     addSectionItem(section, Qt::Checked);
 }
 
+void DisplayViewerGeoPanelWidget::setItemIcon(QListWidgetItem *item, const QPixmap &pixmap)
+{
+    // The list reports an icon change as an item change, which would read the row's tick box
+    // while a layer is being shown or restyled.
+    const QSignalBlocker blocker(m_list);
+    item->setIcon(QIcon(pixmap));
+}
+
 void DisplayViewerGeoPanelWidget::refreshItemIcon(QListWidgetItem *item)
 {
     CALL_STACK_SCOPE("DisplayViewerGeoPanelWidget::refreshItemIcon");
@@ -227,7 +237,7 @@ void DisplayViewerGeoPanelWidget::refreshItemIcon(QListWidgetItem *item)
             m_project ? m_project->sectionById(DisplayViewerGeoWidget::sectionIdOfTag(tag)) : PdmSharedSection();
         const QString style = section ? section->objectAttribute(QStringLiteral("style")).toString() : QString();
         drawStylePreviewFromLua(style, false, pixmap, patterns(), false);
-        item->setIcon(QIcon(pixmap));
+        setItemIcon(item, pixmap);
         emit sectionItemStyleChanged(tag, style);
         return;
     }
@@ -260,7 +270,7 @@ void DisplayViewerGeoPanelWidget::refreshItemIcon(QListWidgetItem *item)
         drawStylePreviewFromLua(style, true, pixmap, patterns(), false);
         break;
     }
-    item->setIcon(QIcon(pixmap));
+    setItemIcon(item, pixmap);
 }
 
 QListWidgetItem *DisplayViewerGeoPanelWidget::itemOfTag(const QString &tag) const
@@ -526,5 +536,12 @@ void DisplayViewerGeoPanelWidget::sectionStyleChanged(const QString &, const QVa
 {
     auto *section = qobject_cast<PdmSection *>(sender());
     if (section)
+        refreshItemIcon(itemOfTag(DisplayViewerGeoWidget::sectionTag(section->id())));
+}
+
+void DisplayViewerGeoPanelWidget::sectionStyleRemoved(const QString &key)
+{
+    auto *section = qobject_cast<PdmSection *>(sender());
+    if (section && key == QLatin1String("style"))
         refreshItemIcon(itemOfTag(DisplayViewerGeoWidget::sectionTag(section->id())));
 }

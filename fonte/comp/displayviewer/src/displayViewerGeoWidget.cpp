@@ -37,6 +37,8 @@
 #include "sgReadStyleText.h"
 #include "sgSeries.h"
 #include "sgStyle.h"
+#include "sgStyleEditionWgt.h"
+#include "sgStyleText.h"
 #include "sgVectorDataSrc.h"
 
 #include <QAction>
@@ -647,8 +649,9 @@ void DisplayViewerGeoWidget::restoreCanvasState(const QVariantMap &state)
 
 void DisplayViewerGeoWidget::redraw()
 {
+    // The map changed: a bare update would only copy the canvas's last picture to the screen.
     if (m_graphic && m_graphic->canvas())
-        m_graphic->canvas()->update();
+        m_graphic->refresh(true);
 }
 
 void DisplayViewerGeoWidget::setGeoDataVisible(const QString &tag, bool visible)
@@ -985,13 +988,22 @@ void DisplayViewerGeoWidget::updateSectionLayer(const QString &tag)
         layer->series = std::make_unique<SgLineSeries>(section->name().toStdString() + " - Section Line Serie",
                                                        layer->source.get());
     }
-    const QString styleText = section->objectAttribute(QStringLiteral("style")).toString();
+    const QString styleKey = QStringLiteral("style");
+    const QString styleText = section->objectAttribute(styleKey).toString();
     std::unique_ptr<SgStyle> style(styleText.isEmpty() ? nullptr : sgReadStyleText(styleText));
-    if (!style)
-        style = std::make_unique<SgStyle>(new SgPen(SgColor(0, 0, 0), LS_CONTINUOUS, 0.5, MM),
-                                          new SgBrush(FS_NOFILL, SgColor(255, 255, 255)), nullptr);
+    // A section without a style gets the editor's default, kept in the section so that its legend
+    // row, its line and the style dialog agree. A text that fails to read is left as it is.
+    QString defaultText;
+    if (!style) {
+        style.reset(SgStyleEditionWgt::newDefaultStyle(false, false));
+        if (styleText.isEmpty())
+            defaultText = sgStyleToLua(style.get(), 255);
+    }
     layer->series->changeStyle(style.get());
     layer->style = std::move(style);
+    // Last: the legend answers the new attribute by restyling this layer again.
+    if (!defaultText.isEmpty())
+        section->addObjectAttribute(styleKey, defaultText);
 }
 
 void DisplayViewerGeoWidget::rebuildSectionDataSrc()

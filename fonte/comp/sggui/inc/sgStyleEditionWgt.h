@@ -36,6 +36,8 @@ public:
     ~SgStyleEditionWgt() override;
 
     SgStyle *style() const { return m_style; }
+    // The style the editor starts from when given none (the caller owns it).
+    static SgStyle *newDefaultStyle(bool markStyle, bool brush);
     // True while the current style is one the widget made (and will delete).
     bool ownsStyle() const { return m_ownsStyle; }
     void setStyleFromLua(const QString &luaStyle);

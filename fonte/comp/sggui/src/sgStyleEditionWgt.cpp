@@ -111,13 +111,18 @@ void SgStyleEditionWgt::buildInterface()
 
 SgStyle *SgStyleEditionWgt::createDefaultStyle() const
 {
-    CALL_STACK_SCOPE("SgStyleEditionWgt::createDefaultStyle");
+    return newDefaultStyle(m_markStyleWanted, m_brushWanted);
+}
+
+SgStyle *SgStyleEditionWgt::newDefaultStyle(bool markStyle, bool brush)
+{
+    CALL_STACK_SCOPE("SgStyleEditionWgt::newDefaultStyle");
     auto *pen = new SgPen(SgColor::black, LS_CONTINUOUS, 1, PIXELS);
-    auto *brush = new SgBrush(m_brushWanted ? FS_SOLID : FS_NOFILL, SgColor::white);
+    auto *fill = new SgBrush(brush ? FS_SOLID : FS_NOFILL, SgColor::white);
     SgFont *font = SgStyle::newDefaultFont();
-    if (m_markStyleWanted)
-        return new SgMarkStyle(0, 5.0, PIXELS, pen, brush, font);
-    return new SgStyle(pen, brush, font);
+    if (markStyle)
+        return new SgMarkStyle(0, 5.0, PIXELS, pen, fill, font);
+    return new SgStyle(pen, fill, font);
 }
 
 void SgStyleEditionWgt::releaseStyle()
