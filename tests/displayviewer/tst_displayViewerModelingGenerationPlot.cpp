@@ -14,7 +14,9 @@
 #include "pdmvInit.h"
 #include "pdmvPlotDisplay.h"
 #include "sgAxe.h"
+#include "sgBrush.h"
 #include "sgLineSeries.h"
+#include "sgMarkStyle.h"
 #include "sgPen.h"
 #include "sgStyle.h"
 #include "zornaTestUnits.h"
@@ -107,10 +109,14 @@ QStringList chooserTexts(QComboBox *combo)
     return texts;
 }
 
+QString colourName(const SgColor &c)
+{
+    return QColor(c.r(), c.g(), c.b()).name();
+}
+
 QString penOf(PdmvHistoDisplayDataItem *item)
 {
-    const SgColor &c = item->series()->style()->pen()->color();
-    return QColor(c.r(), c.g(), c.b()).name();
+    return colourName(item->series()->style()->pen()->color());
 }
 
 } // namespace
@@ -130,6 +136,8 @@ private slots:
     void factors();
     void crossPlotLeavesOutMissing();
     void colours();
+    void marksInCurveColours_data();
+    void marksInCurveColours();
     void visibleCurves();
     void peersFollow();
     void kineticsReadOnly();
@@ -221,6 +229,32 @@ void TstDisplayViewerModelingGenerationPlot::colours()
         QCOMPARE(penOf(itemOf(v, d)), QColor(red, green, blue).name());
     }
     QVERIFY(!itemOf(v, 1)->isVisible());
+}
+
+void TstDisplayViewerModelingGenerationPlot::marksInCurveColours_data()
+{
+    QTest::addColumn<int>("viewers");
+    QTest::newRow("ratio") << 1;
+    QTest::newRow("cross plot") << 3;
+}
+
+// A mark filled in its curve's colour: a white fill hides the line's colour in the legend.
+void TstDisplayViewerModelingGenerationPlot::marksInCurveColours()
+{
+    QFETCH(int, viewers);
+    GenerationFixture f;
+    DisplayViewerModelingGenerationPlotWidget *v = nullptr;
+    for (int i = 0; i < viewers; ++i)
+        v = f.open();
+    v->showLayer(0);
+    for (int d : {0, 1, 2}) {
+        PdmvHistoDisplayDataItem *item = itemOf(v, d);
+        SgLineSeries *series = v->configuration() == 2 ? v->crossSeries(item) : item->series();
+        QVERIFY(series && series->markerStyle() && series->markerStyle()->brush());
+        QCOMPARE(series->markerStyle()->type(), 514);
+        QCOMPARE(colourName(series->markerStyle()->brush()->fgColor()), penOf(item));
+        QCOMPARE(colourName(series->style()->pen()->color()), penOf(item));
+    }
 }
 
 void TstDisplayViewerModelingGenerationPlot::visibleCurves()

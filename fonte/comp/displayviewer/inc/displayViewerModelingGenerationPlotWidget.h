@@ -50,6 +50,7 @@ public:
     // The cross plot's values of an item (configuration 2).
     QVector<double> crossX(PdmvHistoDisplayDataItem *item) const { return m_crossX.value(item); }
     QVector<double> crossY(PdmvHistoDisplayDataItem *item) const { return m_crossY.value(item); }
+    SgLineSeries *crossSeries(PdmvHistoDisplayDataItem *item) const { return m_crossSeries.value(item); }
     // "Todos" colours come from this generator; tests seed it.
     QRandomGenerator &colourGenerator() { return m_random; }
     // The name under which an item's curve is listed (component, or the series' name extension).

@@ -15,6 +15,7 @@
 #include "pdmvPlotDisplay.h"
 #include "sgArea.h"
 #include "sgAxe.h"
+#include "sgBrush.h"
 #include "sgLegendArea.h"
 #include "sgLineSeries.h"
 #include "sgLineSeriesLegendItem.h"
@@ -52,6 +53,27 @@ const GenerationPlotCfg kConfigs[3] = {
 };
 
 constexpr int kAllLayers = INT_MAX;
+
+// A mark's colour is its fill for the types with a solid part, its outline otherwise.
+bool markIsSolid(const SgMarkStyle *mark)
+{
+    return (mark->type() & 0xFF00) != 0 && mark->brush();
+}
+
+SgColor markColour(const SgMarkStyle *mark)
+{
+    if (markIsSolid(mark))
+        return mark->brush()->fgColor();
+    return mark->pen() ? mark->pen()->color() : SgColor(0, 0, 0);
+}
+
+void setMarkColour(SgMarkStyle *mark, const SgColor &colour)
+{
+    if (markIsSolid(mark))
+        mark->brush()->setFgColor(colour);
+    else if (mark->pen())
+        mark->pen()->setColor(colour);
+}
 
 QVector<double> dimensionValues(PdmMultipleNumericCurve *curve, int d)
 {
@@ -304,6 +326,7 @@ void DisplayViewerModelingGenerationPlotWidget::setVerticalData(int index)
             if (own->markerStyle() && series->markerStyle()) {
                 series->markerStyle()->setType(own->markerStyle()->type());
                 series->markerStyle()->setSize(own->markerStyle()->size(), own->markerStyle()->sizeUnit());
+                setMarkColour(series->markerStyle(), markColour(own->markerStyle()));
             }
             series->setNameExt(own->nameExt());
         }
@@ -369,6 +392,7 @@ void DisplayViewerModelingGenerationPlotWidget::updateCurvesStyle()
         if (SgMarkStyle *mark = series->markerStyle()) {
             mark->setType(514);
             mark->setSize(5.0, mark->sizeUnit());
+            setMarkColour(mark, colour);
         }
     }
 }
