@@ -149,7 +149,9 @@ QWidget *DisplayModelingGenerationPlotInterface::createInstance(QWidget *parent,
     LinkState &state = linkState();
     if (state.count != 0) {
         state.viewers << QPointer<DisplayViewerModelingSharedPlotWidget>(viewer);
-        if (state.viewers.size() == 2)
+        // A page's third plot is made with two peers, the cross plot its curve names are for;
+        // unlinked it would show the derivative under the ratio's title and unit.
+        if (state.viewers.size() >= qBound(2, state.count, 3))
             resetLinks();
     }
     return viewer;
