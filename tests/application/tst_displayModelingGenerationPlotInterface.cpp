@@ -65,6 +65,12 @@ private:
     {
         return qobject_cast<DisplayViewerModelingSharedPlotWidget *>(widget.get());
     }
+    // The names a generation viewer was made with (its display plots the first).
+    QStringList namesOf(const std::unique_ptr<QWidget> &widget) const
+    {
+        auto *generation = qobject_cast<DisplayViewerModelingGenerationPlotWidget *>(widget.get());
+        return generation ? generation->stateCurveNames() : plot(widget)->curveNames();
+    }
 
     std::unique_ptr<TestSettingsSandbox> m_settings;
     std::unique_ptr<ProjectTreeFixture> m_f;
@@ -258,7 +264,7 @@ void TstDisplayModelingGenerationPlotInterface::createInstance()
     if (!widget)
         return;
     QVERIFY(plot(widget));
-    QCOMPARE(plot(widget)->curveNames(), curves);
+    QCOMPARE(namesOf(widget), curves);
     // A model resolves to the group its run writes the curves into.
     QCOMPARE(plot(widget)->curveGroup(), m_output);
     QCOMPARE(m_kind->toolBar(widget.get()), plot(widget)->toolBar());
@@ -378,7 +384,7 @@ void TstDisplayModelingGenerationPlotInterface::dataAndStateRoundTrip()
     QVERIFY(prefixed);
     std::unique_ptr<QWidget> again = open(plain.mid(2), state);
     QVERIFY(plot(again));
-    QCOMPARE(plot(again)->curveNames(), (QStringList{QStringLiteral("ConvRate"), QStringLiteral("ConvFrac")}));
+    QCOMPARE(namesOf(again), (QStringList{QStringLiteral("ConvRate"), QStringLiteral("ConvFrac")}));
     // The kind makes the generation viewer, and that viewer reads its state back.
     auto *generation = qobject_cast<DisplayViewerModelingGenerationPlotWidget *>(widget.get());
     QVERIFY(generation);

@@ -9,6 +9,7 @@
 #include "displayViewerModelingGenerationPlotWidget.h"
 #include "kineticsLibraryFixture.h"
 #include "modalAnswerer.h"
+#include "pdmCurve.h"
 #include "pdmvHistoDisplayDataItem.h"
 #include "pdmvHistoDisplayDataSrc.h"
 #include "pdmvInit.h"
@@ -135,6 +136,7 @@ private slots:
     void factors_data();
     void factors();
     void crossPlotLeavesOutMissing();
+    void crossPlotDisplayHoldsYCurve();
     void colours();
     void marksInCurveColours_data();
     void marksInCurveColours();
@@ -208,6 +210,29 @@ void TstDisplayViewerModelingGenerationPlot::crossPlotLeavesOutMissing()
     QCOMPARE(x1.size(), 6);
     QCOMPARE(cross->crossY(itemOf(cross, 1)).first(), 0.01 * 60);
     QCOMPARE(cross->display()->xAxe()->nameExt(), std::string("[%]"));
+}
+
+// The x curve is the viewer's, not the display's: given to the display it was drawn against age
+// too, once more per layer, and a unit of its own stopped the page with a warning.
+void TstDisplayViewerModelingGenerationPlot::crossPlotDisplayHoldsYCurve()
+{
+    GenerationFixture f;
+    auto *ratio = qobject_cast<PdmMultipleNumericCurve *>(f.model.geohistory->curve(QStringLiteral("TR")).data());
+    QVERIFY(ratio);
+    for (int d = 0; d < ratio->dimensions(); ++d)
+        ratio->setUnit(d, Unit(QStringLiteral("m")));
+    ModalAnswerer answerer;
+    f.open();
+    f.open();
+    DisplayViewerModelingGenerationPlotWidget *cross = f.open();
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(cross->display()->items().size(), 4);
+    for (const PdmvPlotDisplay::Item &entry : cross->display()->items())
+        QCOMPARE(entry.curve, QStringLiteral("dTR"));
+    cross->showLayer(0);
+    QCOMPARE(cross->currentItems().size(), 3);
+    // The saved state still names both curves.
+    QCOMPARE(cross->stateCurveNames(), (QStringList{QStringLiteral("dTR"), QStringLiteral("TR")}));
 }
 
 void TstDisplayViewerModelingGenerationPlot::colours()

@@ -173,11 +173,12 @@ QVariantMap DisplayModelingGenerationPlotInterface::stateAttributes(QWidget *wid
     DisplayViewerModelingSharedPlotWidget *viewer = generationViewer(widget);
     if (!viewer)
         return state;
-    const QStringList &names = viewer->curveNames();
+    auto *generation = qobject_cast<DisplayViewerModelingGenerationPlotWidget *>(viewer);
+    const QStringList &names = generation ? generation->stateCurveNames() : viewer->curveNames();
     state.insert(QStringLiteral("CurvesNamesSize"), int(names.size()));
     for (int i = 0; i < names.size(); ++i)
         state.insert(QStringLiteral("CurveName_%1").arg(i), names.at(i));
-    if (auto *generation = qobject_cast<DisplayViewerModelingGenerationPlotWidget *>(viewer))
+    if (generation)
         generation->writeGenerationState(state);
     else
         viewer->writeState(state, statePrefix(names));

@@ -38,6 +38,8 @@ public:
                                               const QVariantMap &state, QWidget *parent = nullptr);
     ~DisplayViewerModelingGenerationPlotWidget() override;
 
+    // All the names given (the display has the first one only): the saved state's names.
+    const QStringList &stateCurveNames() const { return m_curveNames; }
     void writeGenerationState(QVariantMap &state) const;
     void readGenerationState(const QVariantMap &state);
 

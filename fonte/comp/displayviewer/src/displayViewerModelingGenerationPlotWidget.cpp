@@ -91,7 +91,10 @@ DisplayViewerModelingGenerationPlotWidget::DisplayViewerModelingGenerationPlotWi
     const PdmSharedProject &project, PdmDataManager *dataManager, DisplayOrgClipboardManager *clipboard,
     const QString &title, const QString &modelName, const PdmSharedCurveGroup &group, const QStringList &curveNames,
     const QList<DisplayViewerModelingSharedPlotWidget *> &peers, const QVariantMap &state, QWidget *parent)
-    : DisplayViewerModelingSharedPlotWidget(project, dataManager, title, modelName, group, curveNames, peers, parent),
+    // The display plots the first curve alone: the cross plot's x curve is read by this viewer,
+    // and handed to the display it would be drawn against age too, in a unit of its own.
+    : DisplayViewerModelingSharedPlotWidget(project, dataManager, title, modelName, group, curveNames.mid(0, 1), peers,
+                                            parent),
       m_project(project), m_dataManager(dataManager), m_clipboard(clipboard), m_curveNames(curveNames)
 {
     if (!display() || curveNames.isEmpty() || !group)
