@@ -271,14 +271,21 @@ void TstDisplayViewerModelingGenerationPlot::marksInCurveColours()
     DisplayViewerModelingGenerationPlotWidget *v = nullptr;
     for (int i = 0; i < viewers; ++i)
         v = f.open();
-    v->showLayer(0);
-    for (int d : {0, 1, 2}) {
-        PdmvHistoDisplayDataItem *item = itemOf(v, d);
-        SgLineSeries *series = v->configuration() == 2 ? v->crossSeries(item) : item->series();
-        QVERIFY(series && series->markerStyle() && series->markerStyle()->brush());
-        QCOMPARE(series->markerStyle()->type(), 514);
-        QCOMPARE(colourName(series->markerStyle()->brush()->fgColor()), penOf(item));
-        QCOMPARE(colourName(series->style()->pen()->color()), penOf(item));
+    // A layer, then "Todos" with its new colours, then the layer again.
+    const int all = v->layerChooser()->count() - 1;
+    for (int choice : {0, all, 0}) {
+        v->showLayer(choice);
+        QCOMPARE(v->currentItems().size(), choice == all ? 2 : 3);
+        for (PdmvHistoDisplayDataItem *item : v->currentItems()) {
+            SgLineSeries *series = v->configuration() == 2 ? v->crossSeries(item) : item->series();
+            QVERIFY(series && series->markerStyle() && series->markerStyle()->brush());
+            QCOMPARE(series->markerStyle()->type(), 514);
+            QCOMPARE(colourName(item->series()->markerStyle()->brush()->fgColor()), penOf(item));
+            QCOMPARE(colourName(series->markerStyle()->brush()->fgColor()), penOf(item));
+            QCOMPARE(colourName(series->style()->pen()->color()), penOf(item));
+            // The cross plot draws the layer's series against the ratio only, never against age.
+            QCOMPARE(item->isVisible(), v->configuration() != 2);
+        }
     }
 }
 

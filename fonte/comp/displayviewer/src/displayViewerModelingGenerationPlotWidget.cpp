@@ -239,8 +239,12 @@ void DisplayViewerModelingGenerationPlotWidget::showLayer(int comboIndex)
                 const quint32 green = m_random.generate() % 256;
                 const quint32 red = m_random.generate() % 256;
                 series->style()->pen()->setColor(SgColor(red, green, blue));
+                if (series->markerStyle())
+                    setMarkColour(series->markerStyle(), SgColor(red, green, blue));
             }
-            item->setVisible(true);
+            // The cross plot draws the totals against the ratio only: against age on its
+            // percent axis they would be ages read as percent.
+            item->setVisible(m_configuration != 2);
             m_currentItems << item;
         } else {
             if (dimAttribute(d, "layerIndex").toInt() == layer) {
@@ -253,6 +257,8 @@ void DisplayViewerModelingGenerationPlotWidget::showLayer(int comboIndex)
                 if (comp.isEmpty()) {
                     series->setNameExt(tr("Total").toStdString());
                     series->style()->pen()->setColor(SgColor(0, 0, 0));
+                    if (series->markerStyle())
+                        setMarkColour(series->markerStyle(), SgColor(0, 0, 0));
                 } else {
                     series->setNameExt(comp.toStdString());
                 }
