@@ -4,7 +4,7 @@
 // that A's input can follow and a second, empty model "B". The model's input is written here
 // because the program has no input tables viewer for models yet.
 // With --kinetics A's lower layer is instead a source rock buried deep enough to generate: a
-// shale at 3000-3200 m with a kinetic model of the project's kinetics library (one with oil and
+// shale at 3000-3200 m under four sandstone layers with a kinetic model of the project's kinetics library (one with oil and
 // gas components and a hydrogen index is added when the library has none), so that a run writes
 // the generation curves. --run then runs A as the tree's "Executar simulação" does and prints
 // what the run wrote into its geohistory output (the saved project is left unrun).
@@ -239,14 +239,20 @@ int main(int argc, char **argv)
             std::printf("no kinetic model: %s\n", qPrintable(error));
             return 1;
         }
-        fill(tables.at(BmiStratigraphy), {0.0, 3000.0, 3200.0},
-             {{"Deposition Age Begin", {40, 80, -99999}}, {"Deposition Age End", {0, 40, -99999}},
-              {"Lithology", {double(sand), double(shale), -99999}}, {"Eroded Thickness", {0, 0, -99999}},
-              {"Erosion Age Begin", {0, 0, -99999}}, {"Erosion Age End", {0, 0, -99999}}},
-             {{"Name", {"Superior", "Inferior", ""}},
-              {"Style", {"s", "s", ""}},
-              {"Element", {"Rocha Selante", "Rocha Geradora", ""}},
-              {"Kinetics", {"", kinetic, ""}}});
+        // Four overburden layers, so that the run's ages show the generation's rise.
+        const double s = double(sand);
+        fill(tables.at(BmiStratigraphy), {0.0, 750.0, 1500.0, 2250.0, 3000.0, 3200.0},
+             {{"Deposition Age Begin", {10, 20, 30, 40, 80, -99999}},
+              {"Deposition Age End", {0, 10, 20, 30, 40, -99999}},
+              {"Lithology", {s, s, s, s, double(shale), -99999}},
+              {"Eroded Thickness", {0, 0, 0, 0, 0, -99999}},
+              {"Erosion Age Begin", {0, 0, 0, 0, 0, -99999}},
+              {"Erosion Age End", {0, 0, 0, 0, 0, -99999}}},
+             {{"Name", {"Superior 1", "Superior 2", "Superior 3", "Superior 4", "Inferior", ""}},
+              {"Style", {"s", "s", "s", "s", "s", ""}},
+              {"Element", {"Rocha Sobreposta", "Rocha Sobreposta", "Rocha Sobreposta", "Rocha Selante",
+                           "Rocha Geradora", ""}},
+              {"Kinetics", {"", "", "", "", kinetic, ""}}});
     } else {
         fill(tables.at(BmiStratigraphy), {0.0, 1000.0, 1200.0},
              {{"Deposition Age Begin", {20, 50, -99999}}, {"Deposition Age End", {0, 20, -99999}},
