@@ -15,6 +15,7 @@
 #include "pdmvInit.h"
 #include "pdmvPlotDisplay.h"
 #include "sgAxe.h"
+#include "sgAxeController.h"
 #include "sgBrush.h"
 #include "sgLineSeries.h"
 #include "sgMarkStyle.h"
@@ -136,6 +137,8 @@ private slots:
     void factors_data();
     void factors();
     void crossPlotLeavesOutMissing();
+    void hydrogenIndexScale_data();
+    void hydrogenIndexScale();
     void crossPlotDisplayHoldsYCurve();
     void colours();
     void marksInCurveColours_data();
@@ -210,6 +213,41 @@ void TstDisplayViewerModelingGenerationPlot::crossPlotLeavesOutMissing()
     QCOMPARE(x1.size(), 6);
     QCOMPARE(cross->crossY(itemOf(cross, 1)).first(), 0.01 * 60);
     QCOMPARE(cross->display()->xAxe()->nameExt(), std::string("[%]"));
+}
+
+void TstDisplayViewerModelingGenerationPlot::hydrogenIndexScale_data()
+{
+    QTest::addColumn<bool>("fromPeer");
+    QTest::newRow("own chooser") << false;
+    QTest::newRow("peer's chooser") << true;
+}
+
+// "HI" multiplies the curves by up to 600 where percent did by 100: the fixed scale follows.
+void TstDisplayViewerModelingGenerationPlot::hydrogenIndexScale()
+{
+    QFETCH(bool, fromPeer);
+    GenerationFixture f;
+    DisplayViewerModelingGenerationPlotWidget *ratio = f.open();
+    DisplayViewerModelingGenerationPlotWidget *rate = f.open();
+    SgAxeController *controller = ratio->display()->yAxeController();
+    QVERIFY(controller);
+    // As the display kind fixes it.
+    controller->setAutoMode(false);
+    controller->setLimits(0, 100);
+    QComboBox *chooser = (fromPeer ? rate : ratio)->verticalChooser();
+    chooser->setCurrentIndex(1);
+    double first = -1, last = -1;
+    controller->limits(&first, &last);
+    QCOMPARE(first, 0.0);
+    QCOMPARE(last, 600.0);
+    // Redrawing the cross plot or choosing "HI" again changes nothing.
+    ratio->setVerticalData(1);
+    controller->limits(&first, &last);
+    QCOMPARE(last, 600.0);
+    chooser->setCurrentIndex(0);
+    controller->limits(&first, &last);
+    QCOMPARE(last, 100.0);
+    QVERIFY(!controller->autoMode());
 }
 
 // The x curve is the viewer's, not the display's: given to the display it was drawn against age

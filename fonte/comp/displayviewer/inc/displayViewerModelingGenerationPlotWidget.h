@@ -86,6 +86,8 @@ private:
     PdmSharedCurve m_yCurve;
     PdmSharedCurve m_xCurve;
     int m_configuration = 0;
+    // The vertical data the plot shows (0 percent, 1 hydrogen index).
+    int m_verticalIndex = 0;
     QList<PdmvHistoDisplayDataItem *> m_currentItems;
     QMap<PdmvHistoDisplayDataItem *, QVector<double>> m_crossX, m_crossY;
     QMap<PdmvHistoDisplayDataItem *, SgLineSeries *> m_crossSeries;

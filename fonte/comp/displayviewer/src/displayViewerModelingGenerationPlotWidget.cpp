@@ -15,6 +15,7 @@
 #include "pdmvPlotDisplay.h"
 #include "sgArea.h"
 #include "sgAxe.h"
+#include "sgAxeController.h"
 #include "sgBrush.h"
 #include "sgLegendArea.h"
 #include "sgLineSeries.h"
@@ -35,6 +36,7 @@
 #include <QMessageBox>
 #include <QToolBar>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -294,6 +296,28 @@ void DisplayViewerModelingGenerationPlotWidget::setVerticalData(int index)
         return index == 0 ? dimAttribute(i + 1, "weight").toDouble() * 100 : dimAttribute(i + 1, "HI").toDouble();
     };
     display()->yAxe()->setNameExt(QStringLiteral("[%1]").arg(QLatin1String(index == 0 ? cfg.percentUnit : cfg.hiUnit)).toStdString());
+    if (index != m_verticalIndex) {
+        // The fixed vertical scale follows the factors: hydrogen-index values are several times
+        // the percent ones and ran off a scale made for percent.
+        auto largest = [&](int mode) {
+            double top = 0.0;
+            const auto *curve = qobject_cast<PdmMultipleNumericCurve *>(m_yCurve.data());
+            for (int i = 0; curve && i < curve->dimensions(); ++i)
+                top = std::max(top, mode == 0 ? dimAttribute(i + 1, "weight").toDouble() * 100
+                                              : dimAttribute(i + 1, "HI").toDouble());
+            return top;
+        };
+        const double before = largest(m_verticalIndex), after = largest(index);
+        SgAxeController *controller = display()->yAxeController();
+        if (before > 0 && after > 0 && controller) {
+            double first = 0, last = 0;
+            controller->limits(&first, &last);
+            const double ratio = after / before;
+            display()->yAxe()->setLimits(first * ratio, last * ratio, true);
+            controller->setLimits(first * ratio, last * ratio);
+        }
+        m_verticalIndex = index;
+    }
     if (m_configuration < 2) {
         for (const PdmvPlotDisplay::Item &entry : display()->items())
             if (entry.item->dataSrc())
