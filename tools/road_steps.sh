@@ -2,11 +2,12 @@
 # without a window manager, a new project and a LAS import, clicked at fixed places.
 
 # road_start WORK: Xvfb and zorna (HOME in WORK/home, its output in WORK/zorna.log); both end,
-# and WORK is removed, when the script exits.
+# and WORK is removed, when the script exits. road_screen, when set, is the screen (default
+# 1280x800x24).
 road_start() {
   road_work=$1
   local display=:$((100 + RANDOM % 800))
-  Xvfb "$display" -noreset -screen 0 1280x800x24 >/dev/null 2>&1 &
+  Xvfb "$display" -noreset -screen 0 "${road_screen:-1280x800x24}" >/dev/null 2>&1 &
   road_xvfb=$!
   sleep 1
   export DISPLAY=$display HOME=$road_work/home

@@ -26,6 +26,8 @@
 #include "sgAxeController.h"
 #include "sgTextArea.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -49,11 +51,12 @@ private slots:
     void createInstance_data();
     void createInstance();
     void fixedScale();
-    void firstTwoPlotsLinked_data();
-    void firstTwoPlotsLinked();
+    void templatePlotsLinked_data();
+    void templatePlotsLinked();
     void closedPlotNotLinked();
     void linkDroppedOncePageMade();
     void dataAndStateRoundTrip();
+    void generationPageMakesLinkedPlots_data();
     void generationPageMakesLinkedPlots();
 
 private:
@@ -61,6 +64,12 @@ private:
     DisplayViewerModelingSharedPlotWidget *plot(const std::unique_ptr<QWidget> &widget) const
     {
         return qobject_cast<DisplayViewerModelingSharedPlotWidget *>(widget.get());
+    }
+    // The names a generation viewer was made with (its display plots the first).
+    QStringList namesOf(const std::unique_ptr<QWidget> &widget) const
+    {
+        auto *generation = qobject_cast<DisplayViewerModelingGenerationPlotWidget *>(widget.get());
+        return generation ? generation->stateCurveNames() : plot(widget)->curveNames();
     }
 
     std::unique_ptr<TestSettingsSandbox> m_settings;
@@ -255,7 +264,7 @@ void TstDisplayModelingGenerationPlotInterface::createInstance()
     if (!widget)
         return;
     QVERIFY(plot(widget));
-    QCOMPARE(plot(widget)->curveNames(), curves);
+    QCOMPARE(namesOf(widget), curves);
     // A model resolves to the group its run writes the curves into.
     QCOMPARE(plot(widget)->curveGroup(), m_output);
     QCOMPARE(m_kind->toolBar(widget.get()), plot(widget)->toolBar());
@@ -284,16 +293,20 @@ void TstDisplayModelingGenerationPlotInterface::fixedScale()
     QCOMPARE(last, 100.0);
 }
 
-void TstDisplayModelingGenerationPlotInterface::firstTwoPlotsLinked_data()
+void TstDisplayModelingGenerationPlotInterface::templatePlotsLinked_data()
 {
     QTest::addColumn<int>("displays");
-    QTest::newRow("two displays") << 2;
-    QTest::newRow("three displays") << 3;
+    QTest::addColumn<QList<int>>("peers");
+    QTest::newRow("two displays") << 2 << QList<int>{0, 1};
+    // The third is the cross plot of the derivative against the ratio, made with two peers.
+    QTest::newRow("three displays") << 3 << QList<int>{0, 1, 2};
+    QTest::newRow("four displays") << 4 << QList<int>{0, 1, 2, 0};
 }
 
-void TstDisplayModelingGenerationPlotInterface::firstTwoPlotsLinked()
+void TstDisplayModelingGenerationPlotInterface::templatePlotsLinked()
 {
     QFETCH(int, displays);
+    QFETCH(QList<int>, peers);
     DisplayModelingGenerationTemplateInterface pageTemplate(nullptr);
     pageTemplate.setProject(m_f->project.get());
     QStringList types;
@@ -302,15 +315,19 @@ void TstDisplayModelingGenerationPlotInterface::firstTwoPlotsLinked()
     const QList<QVariantList> lists = pageTemplate.splitForTypes(
         types, {QStringLiteral("ModelingGenerationDisplay"), 0x100000, QVariant::fromValue(m_model->id())});
     std::vector<std::unique_ptr<QWidget>> plots;
+    QList<int> made;
     for (const QVariantList &list : lists) {
         plots.push_back(open(list.mid(2)));
         QVERIFY(plot(plots.back()));
+        made << plot(plots.back())->peerCount();
     }
-    // Only the second is made with a peer; a third, and any later plot, stands alone.
-    QCOMPARE(plot(plots.at(0))->peerCount(), 0);
-    QCOMPARE(plot(plots.at(1))->peerCount(), 1);
-    if (displays > 2)
-        QCOMPARE(plot(plots.at(2))->peerCount(), 0);
+    QCOMPARE(made, peers);
+    if (displays > 2) {
+        auto *cross = qobject_cast<DisplayViewerModelingGenerationPlotWidget *>(plots.at(2).get());
+        QVERIFY(cross);
+        QCOMPARE(cross->configuration(), 2);
+    }
+    // Any later plot stands alone.
     QCOMPARE(GenerationKind::linkCount(), 0);
     QVERIFY(GenerationKind::linkList().isEmpty());
     std::unique_ptr<QWidget> later = open({QVariant::fromValue(m_output->id()), QStringLiteral("ConvFrac")});
@@ -367,7 +384,7 @@ void TstDisplayModelingGenerationPlotInterface::dataAndStateRoundTrip()
     QVERIFY(prefixed);
     std::unique_ptr<QWidget> again = open(plain.mid(2), state);
     QVERIFY(plot(again));
-    QCOMPARE(plot(again)->curveNames(), (QStringList{QStringLiteral("ConvRate"), QStringLiteral("ConvFrac")}));
+    QCOMPARE(namesOf(again), (QStringList{QStringLiteral("ConvRate"), QStringLiteral("ConvFrac")}));
     // The kind makes the generation viewer, and that viewer reads its state back.
     auto *generation = qobject_cast<DisplayViewerModelingGenerationPlotWidget *>(widget.get());
     QVERIFY(generation);
@@ -384,8 +401,33 @@ void TstDisplayModelingGenerationPlotInterface::dataAndStateRoundTrip()
     QCOMPARE(m_kind->stateAttributes(restored.get()).value(titleKey).toString(), QStringLiteral("Geração salva"));
 }
 
+void TstDisplayModelingGenerationPlotInterface::generationPageMakesLinkedPlots_data()
+{
+    QTest::addColumn<bool>("thirdPlot");
+    QTest::addColumn<QList<int>>("peers");
+    QTest::newRow("shipped page") << false << QList<int>{0, 1};
+    QTest::newRow("page with a third plot") << true << QList<int>{0, 1, 2};
+}
+
 void TstDisplayModelingGenerationPlotInterface::generationPageMakesLinkedPlots()
 {
+    QFETCH(bool, thirdPlot);
+    QFETCH(QList<int>, peers);
+    // The shipped configuration, or a copy whose generation page has a third display.
+    QString pages = QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplatesBm.lua");
+    QTemporaryDir folder;
+    if (thirdPlot) {
+        QFile shipped(pages);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(shipped.readAll());
+        const QString second = QStringLiteral("{ type = \"GenerationPlotDisplay\", nodeId = 1, weight = 1 }");
+        QVERIFY(text.contains(second));
+        text.replace(second, second + QStringLiteral(",\n      { type = \"GenerationPlotDisplay\", nodeId = 2, weight = 1 }"));
+        pages = folder.filePath(QStringLiteral("displayTemplatesBm.lua"));
+        QFile copy(pages);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(text.toUtf8());
+    }
     ModalAnswerer answerer;
     DisplayOrgManager organiser;
     PendingDisplayKinds pending(organiser);
@@ -399,9 +441,7 @@ void TstDisplayModelingGenerationPlotInterface::generationPageMakesLinkedPlots()
          std::initializer_list<DisplayModelingTemplateInterface *>{&boundary, &age, &depth, &generation})
         each->setProject(m_f->project.get());
     QString message;
-    QVERIFY2(organiser.loadTemplates({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua"),
-                                      QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplatesBm.lua")},
-                                     message),
+    QVERIFY2(organiser.loadTemplates({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua"), pages}, message),
              qPrintable(message));
     DisplayOrgTab tab(&organiser);
     tab.resize(900, 600);
@@ -410,10 +450,10 @@ void TstDisplayModelingGenerationPlotInterface::generationPageMakesLinkedPlots()
     QVERIFY(tab.addDisplayTab(page, {page, 0x100000, QVariant::fromValue(m_model->id())}, QString(), false));
     const QList<DisplayViewerModelingGenerationPlotWidget *> plots =
         tab.findChildren<DisplayViewerModelingGenerationPlotWidget *>();
-    QCOMPARE(plots.size(), 2);
-    QList<int> peers;
+    QCOMPARE(plots.size(), peers.size());
+    QList<int> made;
     for (DisplayViewerModelingGenerationPlotWidget *each : plots) {
-        peers << each->peerCount();
+        made << each->peerCount();
         // Each plot reads the curves where the run wrote them.
         QCOMPARE(each->curveGroup(), m_output);
         QVERIFY(each->display() && each->display()->yAxe() && each->display()->yAxeController());
@@ -429,8 +469,8 @@ void TstDisplayModelingGenerationPlotInterface::generationPageMakesLinkedPlots()
         QCOMPARE(controller->min(), first);
         QCOMPARE(controller->max(), last);
     }
-    std::sort(peers.begin(), peers.end());
-    QCOMPARE(peers, (QList<int>{0, 1}));
+    std::sort(made.begin(), made.end());
+    QCOMPARE(made, peers);
     // The page is made: no later plot joins its link.
     QCOMPARE(GenerationKind::linkCount(), 0);
     QVERIFY(GenerationKind::linkList().isEmpty());

@@ -9,12 +9,16 @@
 #include "displayViewerModelingGenerationPlotWidget.h"
 #include "kineticsLibraryFixture.h"
 #include "modalAnswerer.h"
+#include "pdmCurve.h"
 #include "pdmvHistoDisplayDataItem.h"
 #include "pdmvHistoDisplayDataSrc.h"
 #include "pdmvInit.h"
 #include "pdmvPlotDisplay.h"
 #include "sgAxe.h"
+#include "sgAxeController.h"
+#include "sgBrush.h"
 #include "sgLineSeries.h"
+#include "sgMarkStyle.h"
 #include "sgPen.h"
 #include "sgStyle.h"
 #include "zornaTestUnits.h"
@@ -107,10 +111,14 @@ QStringList chooserTexts(QComboBox *combo)
     return texts;
 }
 
+QString colourName(const SgColor &c)
+{
+    return QColor(c.r(), c.g(), c.b()).name();
+}
+
 QString penOf(PdmvHistoDisplayDataItem *item)
 {
-    const SgColor &c = item->series()->style()->pen()->color();
-    return QColor(c.r(), c.g(), c.b()).name();
+    return colourName(item->series()->style()->pen()->color());
 }
 
 } // namespace
@@ -129,7 +137,12 @@ private slots:
     void factors_data();
     void factors();
     void crossPlotLeavesOutMissing();
+    void hydrogenIndexScale_data();
+    void hydrogenIndexScale();
+    void crossPlotDisplayHoldsYCurve();
     void colours();
+    void marksInCurveColours_data();
+    void marksInCurveColours();
     void visibleCurves();
     void peersFollow();
     void kineticsReadOnly();
@@ -202,6 +215,64 @@ void TstDisplayViewerModelingGenerationPlot::crossPlotLeavesOutMissing()
     QCOMPARE(cross->display()->xAxe()->nameExt(), std::string("[%]"));
 }
 
+void TstDisplayViewerModelingGenerationPlot::hydrogenIndexScale_data()
+{
+    QTest::addColumn<bool>("fromPeer");
+    QTest::newRow("own chooser") << false;
+    QTest::newRow("peer's chooser") << true;
+}
+
+// "HI" multiplies the curves by up to 600 where percent did by 100: the fixed scale follows.
+void TstDisplayViewerModelingGenerationPlot::hydrogenIndexScale()
+{
+    QFETCH(bool, fromPeer);
+    GenerationFixture f;
+    DisplayViewerModelingGenerationPlotWidget *ratio = f.open();
+    DisplayViewerModelingGenerationPlotWidget *rate = f.open();
+    SgAxeController *controller = ratio->display()->yAxeController();
+    QVERIFY(controller);
+    // As the display kind fixes it.
+    controller->setAutoMode(false);
+    controller->setLimits(0, 100);
+    QComboBox *chooser = (fromPeer ? rate : ratio)->verticalChooser();
+    chooser->setCurrentIndex(1);
+    double first = -1, last = -1;
+    controller->limits(&first, &last);
+    QCOMPARE(first, 0.0);
+    QCOMPARE(last, 600.0);
+    // Redrawing the cross plot or choosing "HI" again changes nothing.
+    ratio->setVerticalData(1);
+    controller->limits(&first, &last);
+    QCOMPARE(last, 600.0);
+    chooser->setCurrentIndex(0);
+    controller->limits(&first, &last);
+    QCOMPARE(last, 100.0);
+    QVERIFY(!controller->autoMode());
+}
+
+// The x curve is the viewer's, not the display's: given to the display it was drawn against age
+// too, once more per layer, and a unit of its own stopped the page with a warning.
+void TstDisplayViewerModelingGenerationPlot::crossPlotDisplayHoldsYCurve()
+{
+    GenerationFixture f;
+    auto *ratio = qobject_cast<PdmMultipleNumericCurve *>(f.model.geohistory->curve(QStringLiteral("TR")).data());
+    QVERIFY(ratio);
+    for (int d = 0; d < ratio->dimensions(); ++d)
+        ratio->setUnit(d, Unit(QStringLiteral("m")));
+    ModalAnswerer answerer;
+    f.open();
+    f.open();
+    DisplayViewerModelingGenerationPlotWidget *cross = f.open();
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(cross->display()->items().size(), 4);
+    for (const PdmvPlotDisplay::Item &entry : cross->display()->items())
+        QCOMPARE(entry.curve, QStringLiteral("dTR"));
+    cross->showLayer(0);
+    QCOMPARE(cross->currentItems().size(), 3);
+    // The saved state still names both curves.
+    QCOMPARE(cross->stateCurveNames(), (QStringList{QStringLiteral("dTR"), QStringLiteral("TR")}));
+}
+
 void TstDisplayViewerModelingGenerationPlot::colours()
 {
     GenerationFixture f;
@@ -221,6 +292,39 @@ void TstDisplayViewerModelingGenerationPlot::colours()
         QCOMPARE(penOf(itemOf(v, d)), QColor(red, green, blue).name());
     }
     QVERIFY(!itemOf(v, 1)->isVisible());
+}
+
+void TstDisplayViewerModelingGenerationPlot::marksInCurveColours_data()
+{
+    QTest::addColumn<int>("viewers");
+    QTest::newRow("ratio") << 1;
+    QTest::newRow("cross plot") << 3;
+}
+
+// A mark filled in its curve's colour: a white fill hides the line's colour in the legend.
+void TstDisplayViewerModelingGenerationPlot::marksInCurveColours()
+{
+    QFETCH(int, viewers);
+    GenerationFixture f;
+    DisplayViewerModelingGenerationPlotWidget *v = nullptr;
+    for (int i = 0; i < viewers; ++i)
+        v = f.open();
+    // A layer, then "Todos" with its new colours, then the layer again.
+    const int all = v->layerChooser()->count() - 1;
+    for (int choice : {0, all, 0}) {
+        v->showLayer(choice);
+        QCOMPARE(v->currentItems().size(), choice == all ? 2 : 3);
+        for (PdmvHistoDisplayDataItem *item : v->currentItems()) {
+            SgLineSeries *series = v->configuration() == 2 ? v->crossSeries(item) : item->series();
+            QVERIFY(series && series->markerStyle() && series->markerStyle()->brush());
+            QCOMPARE(series->markerStyle()->type(), 514);
+            QCOMPARE(colourName(item->series()->markerStyle()->brush()->fgColor()), penOf(item));
+            QCOMPARE(colourName(series->markerStyle()->brush()->fgColor()), penOf(item));
+            QCOMPARE(colourName(series->style()->pen()->color()), penOf(item));
+            // The cross plot draws the layer's series against the ratio only, never against age.
+            QCOMPARE(item->isVisible(), v->configuration() != 2);
+        }
+    }
 }
 
 void TstDisplayViewerModelingGenerationPlot::visibleCurves()

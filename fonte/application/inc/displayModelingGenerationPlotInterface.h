@@ -15,8 +15,9 @@ class DisplayOrgClipboardManager;
 class DisplayViewerModelingSharedPlotWidget;
 
 // The generation plot display kind ("GenerationPlotDisplay"): a model group and the names of its
-// curves as a plot of the generation against age, on a fixed 0-100 vertical scale. The first two
-// plots made after the generation page template are linked (one tool in both).
+// curves as a plot of the generation against age, on a fixed 0-100 vertical scale. The plots made
+// after the generation page template are linked (one tool in all), as many as the page has
+// displays but at most three: the ratio, its derivative and the cross plot of one against the other.
 class ZORNAAPP_EXPORT DisplayModelingGenerationPlotInterface : public DisplayModelingKind
 {
 public:
@@ -33,7 +34,7 @@ public:
     static void setViewerFactory(ViewerFactory factory);
     static ViewerFactory defaultViewerFactory();
 
-    // The link state the generation page template sets and the next two plots consume.
+    // The link state the generation page template sets and the next plots consume.
     static int linkCount();
     static void setLinkCount(int count);
     static QList<DisplayViewerModelingSharedPlotWidget *> linkList();

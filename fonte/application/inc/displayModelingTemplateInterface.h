@@ -59,8 +59,8 @@ public:
     explicit DisplayModelingDepthTemplateInterface(DisplayOrgManager *owner);
 };
 
-// The geohistory output with the curves "ConvFrac", "ConvRate", then both; the first two generation
-// plots made are linked.
+// The geohistory output with the curves "ConvFrac", "ConvRate", then both; the generation plots
+// made are linked, up to three (the third is the cross plot of the derivative against the ratio).
 class ZORNAAPP_EXPORT DisplayModelingGenerationTemplateInterface : public DisplayModelingTemplateInterface
 {
 public:

@@ -149,7 +149,9 @@ QWidget *DisplayModelingGenerationPlotInterface::createInstance(QWidget *parent,
     LinkState &state = linkState();
     if (state.count != 0) {
         state.viewers << QPointer<DisplayViewerModelingSharedPlotWidget>(viewer);
-        if (state.viewers.size() == 2)
+        // A page's third plot is made with two peers, the cross plot its curve names are for;
+        // unlinked it would show the derivative under the ratio's title and unit.
+        if (state.viewers.size() >= qBound(2, state.count, 3))
             resetLinks();
     }
     return viewer;
@@ -171,11 +173,12 @@ QVariantMap DisplayModelingGenerationPlotInterface::stateAttributes(QWidget *wid
     DisplayViewerModelingSharedPlotWidget *viewer = generationViewer(widget);
     if (!viewer)
         return state;
-    const QStringList &names = viewer->curveNames();
+    auto *generation = qobject_cast<DisplayViewerModelingGenerationPlotWidget *>(viewer);
+    const QStringList &names = generation ? generation->stateCurveNames() : viewer->curveNames();
     state.insert(QStringLiteral("CurvesNamesSize"), int(names.size()));
     for (int i = 0; i < names.size(); ++i)
         state.insert(QStringLiteral("CurveName_%1").arg(i), names.at(i));
-    if (auto *generation = qobject_cast<DisplayViewerModelingGenerationPlotWidget *>(viewer))
+    if (generation)
         generation->writeGenerationState(state);
     else
         viewer->writeState(state, statePrefix(names));

@@ -38,6 +38,8 @@ public:
                                               const QVariantMap &state, QWidget *parent = nullptr);
     ~DisplayViewerModelingGenerationPlotWidget() override;
 
+    // All the names given (the display has the first one only): the saved state's names.
+    const QStringList &stateCurveNames() const { return m_curveNames; }
     void writeGenerationState(QVariantMap &state) const;
     void readGenerationState(const QVariantMap &state);
 
@@ -50,6 +52,7 @@ public:
     // The cross plot's values of an item (configuration 2).
     QVector<double> crossX(PdmvHistoDisplayDataItem *item) const { return m_crossX.value(item); }
     QVector<double> crossY(PdmvHistoDisplayDataItem *item) const { return m_crossY.value(item); }
+    SgLineSeries *crossSeries(PdmvHistoDisplayDataItem *item) const { return m_crossSeries.value(item); }
     // "Todos" colours come from this generator; tests seed it.
     QRandomGenerator &colourGenerator() { return m_random; }
     // The name under which an item's curve is listed (component, or the series' name extension).
@@ -83,6 +86,8 @@ private:
     PdmSharedCurve m_yCurve;
     PdmSharedCurve m_xCurve;
     int m_configuration = 0;
+    // The vertical data the plot shows (0 percent, 1 hydrogen index).
+    int m_verticalIndex = 0;
     QList<PdmvHistoDisplayDataItem *> m_currentItems;
     QMap<PdmvHistoDisplayDataItem *, QVector<double>> m_crossX, m_crossY;
     QMap<PdmvHistoDisplayDataItem *, SgLineSeries *> m_crossSeries;

@@ -15,6 +15,8 @@
 #include "pdmvPlotDisplay.h"
 #include "sgArea.h"
 #include "sgAxe.h"
+#include "sgAxeController.h"
+#include "sgBrush.h"
 #include "sgLegendArea.h"
 #include "sgLineSeries.h"
 #include "sgLineSeriesLegendItem.h"
@@ -34,6 +36,7 @@
 #include <QMessageBox>
 #include <QToolBar>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -53,6 +56,27 @@ const GenerationPlotCfg kConfigs[3] = {
 
 constexpr int kAllLayers = INT_MAX;
 
+// A mark's colour is its fill for the types with a solid part, its outline otherwise.
+bool markIsSolid(const SgMarkStyle *mark)
+{
+    return (mark->type() & 0xFF00) != 0 && mark->brush();
+}
+
+SgColor markColour(const SgMarkStyle *mark)
+{
+    if (markIsSolid(mark))
+        return mark->brush()->fgColor();
+    return mark->pen() ? mark->pen()->color() : SgColor(0, 0, 0);
+}
+
+void setMarkColour(SgMarkStyle *mark, const SgColor &colour)
+{
+    if (markIsSolid(mark))
+        mark->brush()->setFgColor(colour);
+    else if (mark->pen())
+        mark->pen()->setColor(colour);
+}
+
 QVector<double> dimensionValues(PdmMultipleNumericCurve *curve, int d)
 {
     if (!curve || d < 0 || d >= curve->dimensions())
@@ -69,7 +93,10 @@ DisplayViewerModelingGenerationPlotWidget::DisplayViewerModelingGenerationPlotWi
     const PdmSharedProject &project, PdmDataManager *dataManager, DisplayOrgClipboardManager *clipboard,
     const QString &title, const QString &modelName, const PdmSharedCurveGroup &group, const QStringList &curveNames,
     const QList<DisplayViewerModelingSharedPlotWidget *> &peers, const QVariantMap &state, QWidget *parent)
-    : DisplayViewerModelingSharedPlotWidget(project, dataManager, title, modelName, group, curveNames, peers, parent),
+    // The display plots the first curve alone: the cross plot's x curve is read by this viewer,
+    // and handed to the display it would be drawn against age too, in a unit of its own.
+    : DisplayViewerModelingSharedPlotWidget(project, dataManager, title, modelName, group, curveNames.mid(0, 1), peers,
+                                            parent),
       m_project(project), m_dataManager(dataManager), m_clipboard(clipboard), m_curveNames(curveNames)
 {
     if (!display() || curveNames.isEmpty() || !group)
@@ -214,8 +241,12 @@ void DisplayViewerModelingGenerationPlotWidget::showLayer(int comboIndex)
                 const quint32 green = m_random.generate() % 256;
                 const quint32 red = m_random.generate() % 256;
                 series->style()->pen()->setColor(SgColor(red, green, blue));
+                if (series->markerStyle())
+                    setMarkColour(series->markerStyle(), SgColor(red, green, blue));
             }
-            item->setVisible(true);
+            // The cross plot draws the totals against the ratio only: against age on its
+            // percent axis they would be ages read as percent.
+            item->setVisible(m_configuration != 2);
             m_currentItems << item;
         } else {
             if (dimAttribute(d, "layerIndex").toInt() == layer) {
@@ -228,6 +259,8 @@ void DisplayViewerModelingGenerationPlotWidget::showLayer(int comboIndex)
                 if (comp.isEmpty()) {
                     series->setNameExt(tr("Total").toStdString());
                     series->style()->pen()->setColor(SgColor(0, 0, 0));
+                    if (series->markerStyle())
+                        setMarkColour(series->markerStyle(), SgColor(0, 0, 0));
                 } else {
                     series->setNameExt(comp.toStdString());
                 }
@@ -263,6 +296,28 @@ void DisplayViewerModelingGenerationPlotWidget::setVerticalData(int index)
         return index == 0 ? dimAttribute(i + 1, "weight").toDouble() * 100 : dimAttribute(i + 1, "HI").toDouble();
     };
     display()->yAxe()->setNameExt(QStringLiteral("[%1]").arg(QLatin1String(index == 0 ? cfg.percentUnit : cfg.hiUnit)).toStdString());
+    if (index != m_verticalIndex) {
+        // The fixed vertical scale follows the factors: hydrogen-index values are several times
+        // the percent ones and ran off a scale made for percent.
+        auto largest = [&](int mode) {
+            double top = 0.0;
+            const auto *curve = qobject_cast<PdmMultipleNumericCurve *>(m_yCurve.data());
+            for (int i = 0; curve && i < curve->dimensions(); ++i)
+                top = std::max(top, mode == 0 ? dimAttribute(i + 1, "weight").toDouble() * 100
+                                              : dimAttribute(i + 1, "HI").toDouble());
+            return top;
+        };
+        const double before = largest(m_verticalIndex), after = largest(index);
+        SgAxeController *controller = display()->yAxeController();
+        if (before > 0 && after > 0 && controller) {
+            double first = 0, last = 0;
+            controller->limits(&first, &last);
+            const double ratio = after / before;
+            display()->yAxe()->setLimits(first * ratio, last * ratio, true);
+            controller->setLimits(first * ratio, last * ratio);
+        }
+        m_verticalIndex = index;
+    }
     if (m_configuration < 2) {
         for (const PdmvPlotDisplay::Item &entry : display()->items())
             if (entry.item->dataSrc())
@@ -304,6 +359,7 @@ void DisplayViewerModelingGenerationPlotWidget::setVerticalData(int index)
             if (own->markerStyle() && series->markerStyle()) {
                 series->markerStyle()->setType(own->markerStyle()->type());
                 series->markerStyle()->setSize(own->markerStyle()->size(), own->markerStyle()->sizeUnit());
+                setMarkColour(series->markerStyle(), markColour(own->markerStyle()));
             }
             series->setNameExt(own->nameExt());
         }
@@ -369,6 +425,7 @@ void DisplayViewerModelingGenerationPlotWidget::updateCurvesStyle()
         if (SgMarkStyle *mark = series->markerStyle()) {
             mark->setType(514);
             mark->setSize(5.0, mark->sizeUnit());
+            setMarkColour(mark, colour);
         }
     }
 }
