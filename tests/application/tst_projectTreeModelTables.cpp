@@ -54,6 +54,8 @@ private slots:
     void cleanup();
     void opensTheTablesOwnDisplay_data();
     void opensTheTablesOwnDisplay();
+    void generationWaitsForItsEvents_data();
+    void generationWaitsForItsEvents();
 
 private:
     QModelIndex path(const QString &text) const;
@@ -248,6 +250,34 @@ void TestProjectTreeModelTables::opensTheTablesOwnDisplay()
     const PdmSharedCurveGroup expected = bmiModelGroup(m_f->root, QStringLiteral("A"), shows);
     QVERIFY(expected);
     QVERIFY(viewerGroups(page).contains(expected->id()));
+}
+
+void TestProjectTreeModelTables::generationWaitsForItsEvents_data()
+{
+    // A run that did or did not process the generation events: the generation table is
+    // offered only after they were, the other outputs after any run.
+    QTest::addColumn<bool>("generation");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("generation, without events") << false << "Saida: Geração" << false;
+    QTest::newRow("generation, with events") << true << "Saida: Geração" << true;
+    QTest::newRow("report, without events") << false << "Saida: Relatório" << true;
+}
+
+void TestProjectTreeModelTables::generationWaitsForItsEvents()
+{
+    QFETCH(bool, generation);
+    QFETCH(QString, table);
+    QFETCH(bool, enabled);
+    PdmuUndoManager::instance()->pushCommand(new CommandModelingReportWrite(
+        bmiModelAttributeGroup(m_f->root, QStringLiteral("A")), true, generation, QStringLiteral("relatório")));
+    const QModelIndex index = path(QStringLiteral("Modelos/A/") + table);
+    QVERIFY(index.isValid());
+    QCOMPARE(bool(index.flags() & Qt::ItemIsEnabled), enabled);
+    QItemSelectionModel *selection = m_dock->tree()->selectionModel();
+    selection->select(index, QItemSelectionModel::ClearAndSelect);
+    ModalAnswerer answerer;
+    QCOMPARE(m_dock->contextMenus()->execDefaultActionForItem(m_dock->selectedItems().value(0)), enabled);
 }
 
 QTEST_MAIN(TestProjectTreeModelTables)
