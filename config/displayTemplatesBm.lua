@@ -1,5 +1,8 @@
 -- Zorna display configuration: the basin-modelling display types and page templates.
 -- The format is described in displayTemplates.lua.
+-- Each kind accepts the model tables of the project tree (modelui{tag}) whose curve groups it
+-- shows; a double click on a table opens the first kind, in the order of the files, that
+-- accepts it, so a table's own viewer comes first.
 
 displayTypeList = {
   { type = "StratigraphicDisplay",
