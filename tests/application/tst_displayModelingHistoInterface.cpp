@@ -213,7 +213,7 @@ void TstDisplayModelingHistoInterface::chosenData_data()
     QTest::newRow("stratigraphy") << QStringLiteral("StratigraphicDisplay") << QStringLiteral("model")
                                   << QList<int>{BmiStratigraphy};
     QTest::newRow("report") << QStringLiteral("AnalysisReportDisplay") << QStringLiteral("model")
-                            << QList<int>{BmiStratigraphy};
+                            << QList<int>{BmiGeohistoryOutput};
     QTest::newRow("temperature") << QStringLiteral("AnalysisTemperatureDisplay") << QStringLiteral("model")
                                  << QList<int>{BmiLayerOutput, BmiGeohistoryOutput, BmiBoreholeTemperature};
     QTest::newRow("vitrinite") << QStringLiteral("AnalysisVitriniteDisplay") << QStringLiteral("model")

@@ -7,6 +7,8 @@
 #include "settingsSandbox.h"
 #include "zornaTestUnits.h"
 
+#include "bmiModel.h"
+#include "bmiSession.h"
 #include "displayModelingPlotInterface.h"
 #include "displayViewerModelingPlotWidget.h"
 #include "pdmuUndoManager.h"
@@ -81,14 +83,24 @@ void TstDisplayModelingPlotInterface::createInstance_data()
     QTest::newRow("an unknown id") << QStringList{QStringLiteral("none")} << false;
     QTest::newRow("no ids") << QStringList() << false;
     QTest::newRow("two ids") << QStringList{QStringLiteral("pwd"), QStringLiteral("pwd")} << false;
+    // The tree's tables: a one-group table stands for its group, a table of several for none.
+    QTest::newRow("the tree's table of the group") << QStringList{QStringLiteral("pwd table")} << true;
+    QTest::newRow("a table of two groups") << QStringList{QStringLiteral("two tables")} << false;
 }
 
 void TstDisplayModelingPlotInterface::createInstance()
 {
     QFETCH(QStringList, ids);
     QFETCH(bool, made);
+    const auto pwdTable = m_f->dm->createShared(new BmiMain::SessionModelGroups(
+        m_f->root, QStringLiteral("m1"), QMap<int, PdmId>{{BmiPaleoBathymetry, m_bathymetry->id()}}));
+    const auto twoTables = m_f->dm->createShared(new BmiMain::SessionModelGroups(
+        m_f->root, QStringLiteral("m1"),
+        QMap<int, PdmId>{{BmiPaleoBathymetry, m_bathymetry->id()}, {BmiHeatFlow, m_unnamed->id()}}));
     const QMap<QString, PdmId> named{{QStringLiteral("pwd"), m_bathymetry->id()},
                                      {QStringLiteral("unnamed"), m_unnamed->id()},
+                                     {QStringLiteral("pwd table"), pwdTable->id()},
+                                     {QStringLiteral("two tables"), twoTables->id()},
                                      {QStringLiteral("none"), PdmId(987655)}};
     QVariantList list;
     for (const QString &id : ids)

@@ -91,6 +91,8 @@ private:
     std::unique_ptr<DisplayModelingReportInterface> m_report;
     PdmSharedCurveGroup m_stratiGroup, m_badStrati, m_pwd, m_badPwd, m_plain, m_geohistory;
     QSharedPointer<BmiMain::SessionModelGroups> m_model;
+    // The tree's palaeobathymetry table: a model object of that one group.
+    QSharedPointer<BmiMain::SessionModelGroups> m_pwdTable;
 };
 
 void TstDisplayModelingTableKinds::initTestCase()
@@ -129,6 +131,8 @@ void TstDisplayModelingTableKinds::init()
     groups[BmiPaleoBathymetry] = m_pwd->id();
     groups[BmiGeohistoryOutput] = m_geohistory->id();
     m_model = m_f->dm->createShared(new BmiMain::SessionModelGroups(m_f->root, QStringLiteral("m1"), groups));
+    m_pwdTable = m_f->dm->createShared(new BmiMain::SessionModelGroups(
+        m_f->root, QStringLiteral("m1"), QMap<int, PdmId>{{BmiPaleoBathymetry, m_pwd->id()}}));
 }
 
 void TstDisplayModelingTableKinds::cleanup()
@@ -137,6 +141,7 @@ void TstDisplayModelingTableKinds::cleanup()
     m_table.reset();
     m_report.reset();
     m_model.reset();
+    m_pwdTable.reset();
     m_stratiGroup.reset();
     m_badStrati.reset();
     m_pwd.reset();
@@ -168,6 +173,7 @@ QString TstDisplayModelingTableKinds::typeName(const QString &name) const
 PdmId TstDisplayModelingTableKinds::idOf(const QString &name) const
 {
     const QMap<QString, PdmId> named{{QStringLiteral("model"), m_model->id()},
+                                     {QStringLiteral("pwd table"), m_pwdTable->id()},
                                      {QStringLiteral("strati"), m_stratiGroup->id()},
                                      {QStringLiteral("pwd"), m_pwd->id()},
                                      {QStringLiteral("plain"), m_plain->id()},
@@ -192,6 +198,7 @@ void TstDisplayModelingTableKinds::createInstance_data()
     QTest::newRow("table: a model group") << "table" << QStringList{"pwd"} << "pwd";
     QTest::newRow("table: not a model group") << "table" << QStringList{"plain"} << "plain";
     QTest::newRow("table: a model is no group") << "table" << QStringList{"model"} << "";
+    QTest::newRow("table: a table of one group gives it") << "table" << QStringList{"pwd table"} << "pwd";
     QTest::newRow("table: two ids") << "table" << QStringList{"pwd", "pwd"} << "";
     QTest::newRow("report: model gives its geohistory") << "report" << QStringList{"model"} << "geohistory";
     QTest::newRow("report: the group itself") << "report" << QStringList{"strati"} << "strati";

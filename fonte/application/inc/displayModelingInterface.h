@@ -31,6 +31,9 @@ protected:
     // The group of a one-id list: the model's group of that kind when the id names a model,
     // else the curve group the id names; null for other lists.
     PdmSharedCurveGroup modelOrGroup(const QVariantList &data, int kind) const;
+    // The group of a one-id list: the one group of a model table of a single group (the tree's
+    // input tables), else the curve group the id names; null for other lists.
+    PdmSharedCurveGroup tableOrGroup(const QVariantList &data) const;
 
 private:
     const char *m_viewerClass;

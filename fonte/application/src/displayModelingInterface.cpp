@@ -22,8 +22,11 @@ QVariantList displayModelingChosenData(const QVariantList &chosen, const QString
     if (chosen.size() < 3 || !dataManager)
         return chosen;
     QList<int> kinds;
-    if (typeName == QLatin1String("StratigraphicDisplay") || typeName == QLatin1String("AnalysisReportDisplay"))
+    if (typeName == QLatin1String("StratigraphicDisplay"))
         kinds = {BmiStratigraphy};
+    // The report is chosen as the report table, which holds the geohistory output alone.
+    else if (typeName == QLatin1String("AnalysisReportDisplay"))
+        kinds = {BmiGeohistoryOutput};
     else if (typeName == QLatin1String("BurialHistoryDisplay") || typeName == QLatin1String("AnalysisGenerationDisplay"))
         kinds = {BmiLayerOutput, BmiGeohistoryOutput};
     else if (typeName == QLatin1String("AnalysisTemperatureDisplay"))
@@ -107,4 +110,17 @@ PdmSharedCurveGroup DisplayModelingKind::modelOrGroup(const QVariantList &data, 
     const PdmId id = data.at(2).value<PdmId>();
     const auto model = dm->typedObject<BmiMain::SessionModelGroups>(id);
     return dm->typedObject<PdmCurveGroup>(model ? model->groups().value(kind) : id);
+}
+
+PdmSharedCurveGroup DisplayModelingKind::tableOrGroup(const QVariantList &data) const
+{
+    PdmDataManager *dm = project() ? project()->dataManager() : nullptr;
+    if (!dm || data.size() != 3)
+        return {};
+    const PdmId id = data.at(2).value<PdmId>();
+    const auto model = dm->typedObject<BmiMain::SessionModelGroups>(id);
+    if (!model)
+        return dm->typedObject<PdmCurveGroup>(id);
+    return model->groups().size() == 1 ? dm->typedObject<PdmCurveGroup>(model->groups().first())
+                                        : PdmSharedCurveGroup();
 }

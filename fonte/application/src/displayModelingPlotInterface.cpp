@@ -34,15 +34,13 @@ QWidget *DisplayModelingPlotInterface::createInstance(QWidget *parent, const QSt
 {
     CALL_STACK_SCOPE("DisplayModelingPlotInterface::createInstance");
     Project *open = project();
-    PdmDataManager *dm = open ? open->dataManager() : nullptr;
-    if (!dm || data.size() != 3)
-        return nullptr;
-    const PdmSharedCurveGroup group = dm->typedObject<PdmCurveGroup>(data.at(2).value<PdmId>());
+    const PdmSharedCurveGroup group = tableOrGroup(data);
     const QString modelName =
         group ? group->objectAttribute(QStringLiteral("Modeling::ModelName")).toString() : QString();
     if (modelName.isEmpty())
         return nullptr;
-    return new DisplayViewerModelingPlotWidget(open->pdmProject(), dm, bmiGroupKindTitle(group->name()), modelName,
+    return new DisplayViewerModelingPlotWidget(open->pdmProject(), open->dataManager(), bmiGroupKindTitle(group->name()),
+                                               modelName,
                                                group, QStringList(), attributes, parent);
 }
 

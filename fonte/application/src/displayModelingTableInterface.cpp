@@ -33,14 +33,11 @@ QWidget *DisplayModelingTableInterface::createInstance(QWidget *parent, const QS
 {
     CALL_STACK_SCOPE("DisplayModelingTableInterface::createInstance");
     Project *open = project();
-    PdmDataManager *dm = open ? open->dataManager() : nullptr;
-    if (!dm || data.size() != 3)
-        return nullptr;
     // Any curve group opens, model group or not.
-    const PdmSharedCurveGroup group = dm->typedObject<PdmCurveGroup>(data.at(2).value<PdmId>());
+    const PdmSharedCurveGroup group = tableOrGroup(data);
     if (!group)
         return nullptr;
-    return new DisplayViewerModelingTableWidget(open->pdmProject(), dm, open->syncManager(),
+    return new DisplayViewerModelingTableWidget(open->pdmProject(), open->dataManager(), open->syncManager(),
                                                 bmiGroupKindTitle(group->name()), group, parent);
 }
 

@@ -376,10 +376,15 @@ QString ProjectTreeModelUiItem::text() const
 
 Qt::ItemFlags ProjectTreeModelUiItem::flags() const
 {
-    // An output table has something to show only after a run.
-    const bool simulated = m_groups && bmiModelSimulated(m_groups->project(), m_groups->modelName());
+    // An output table has something to show only after a run; the generation table only once
+    // the run has processed the generation events.
+    bool ready = m_groups && bmiModelSimulated(m_groups->project(), m_groups->modelName());
+    if (ready && m_tableKind == 14)
+        ready = bmiModelAttribute(m_groups->project(), m_groups->modelName(),
+                                  QStringLiteral("ModelGenerationEventProcessed"))
+                    .toBool();
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
-    if (tableIsInput(m_tableKind) || simulated)
+    if (tableIsInput(m_tableKind) || ready)
         f |= Qt::ItemIsEnabled;
     return f;
 }
