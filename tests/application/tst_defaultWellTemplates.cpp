@@ -26,6 +26,8 @@
 #include "project.h"
 #include "settingsSandbox.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
@@ -178,29 +180,36 @@ QStringList TstDefaultWellTemplates::shownTracks(const QString &file, const PdmS
     return shown;
 }
 
-// A new project lists the ten files of the configuration folder as well templates.
+// A new project of an installation (the configuration folder copied into the program's folder)
+// registers the ten files in the system location, where the template chooser looks.
 void TstDefaultWellTemplates::newProjectRegistersAllTen()
 {
     TestSettingsSandbox sandbox;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    const QString app = dir.filePath(QStringLiteral("app"));
+    QVERIFY(QDir().mkpath(app + QStringLiteral("/config")));
+    QSet<QString> expected;
+    for (const char *name : kDefaultTemplates) {
+        const QString file = QString::fromLatin1(name);
+        QVERIFY2(QFile::copy(QStringLiteral(ZORNA_CONFIG_DIR "/") + file, app + QStringLiteral("/config/") + file),
+                 name);
+        expected << file;
+    }
     QSettings().setValue(QStringLiteral("userPath"), dir.filePath(QStringLiteral("user")));
     QSettings().setValue(QStringLiteral("createUserDir"), true);
-    PdmfmAppFolders folders(dir.filePath(QStringLiteral("app")));
+    PdmfmAppFolders folders(app);
     folders.registerFileType(QStringLiteral("WellTemplate"), QStringLiteral("Template"), QStringLiteral("Templates"),
                              QString(), PdmfmAppFolders::ProjectLocation, QString());
     QString message;
-    QVERIFY2(folders.findConfigDir(QStringLiteral(ZORNA_CONFIG_DIR), message), qPrintable(message));
+    QVERIFY2(folders.findConfigDir(QStringLiteral("config"), message), qPrintable(message));
     QVERIFY2(folders.setupUserDir({}, message), qPrintable(message));
     PdmDataManager dm;
     PdmfmFileManager files(dm.createShared(new PdmProject()), &dm, &folders);
     QVERIFY2(files.setupComponent(true, dir.filePath(QStringLiteral("prj")), message), qPrintable(message));
     QSet<QString> listed;
-    for (const QString &tag : files.files(0, {QStringLiteral("WellTemplate")}))
+    for (const QString &tag : files.files(PdmfmAppFolders::SystemLocation, {QStringLiteral("WellTemplate")}))
         listed << QFileInfo(files.filePath(tag)).fileName();
-    QSet<QString> expected;
-    for (const char *name : kDefaultTemplates)
-        expected << QString::fromLatin1(name);
     QCOMPARE(listed, expected);
 }
 
