@@ -20,6 +20,7 @@
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
+#include "sgAxe.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
 #include "pdmuUndoManager.h"
@@ -89,7 +90,8 @@ private slots:
 private:
     PdmSharedWell makeWell(const QString &name, bool full);
     // Each track as "LogTrack:GR+SP" (the curves it shows, suffix dropped) or its template name.
-    QStringList shownTracks(const QString &file, const PdmSharedWell &well);
+    // depthSpan: the master axis's limits, lowest first.
+    QStringList shownTracks(const QString &file, const PdmSharedWell &well, QPair<double, double> *depthSpan = nullptr);
 
     std::unique_ptr<Project> m_project;
     PdmDataManager *m_dm = nullptr;
@@ -153,7 +155,8 @@ PdmSharedWell TstDefaultWellTemplates::makeWell(const QString &name, bool full)
     return well;
 }
 
-QStringList TstDefaultWellTemplates::shownTracks(const QString &file, const PdmSharedWell &well)
+QStringList TstDefaultWellTemplates::shownTracks(const QString &file, const PdmSharedWell &well,
+                                                QPair<double, double> *depthSpan)
 {
     const QString path = QStringLiteral(ZORNA_CONFIG_DIR "/") + file;
     DisplayViewerMultiWellWidget viewer(m_root, m_dm, m_project->imageManager(), nullptr, nullptr, path, {well}, {}, {},
@@ -161,6 +164,11 @@ QStringList TstDefaultWellTemplates::shownTracks(const QString &file, const PdmS
     const QSharedPointer<PdmvMultiWellDisplay> display = viewer.multiWellDisplay();
     if (!display)
         return {QStringLiteral("no display")};
+    if (depthSpan && display->masterAxe()) {
+        double first = 0, last = 0;
+        display->masterAxe()->limits(&first, &last);
+        *depthSpan = qMakePair(qMin(first, last), qMax(first, last));
+    }
     QStringList shown;
     for (const PdmvMultiWellDisplay::SharedTrack &track : display->trackListByTemplate(0, QString())) {
         auto *log = qobject_cast<PdmvLogTrack *>(track.data());
@@ -289,12 +297,16 @@ void TstDefaultWellTemplates::tracksFindTheirCurves_data()
 }
 
 // On a well whose curves carry the catalogue's semantics under other names, every log of each
-// template finds its curve: the tags the templates give are the catalogue's.
+// template finds its curve (the tags the templates give are the catalogue's), and the depth
+// window is the well's (1000 to 1100 m), as the templates fix no depths.
 void TstDefaultWellTemplates::tracksFindTheirCurves()
 {
     QFETCH(QString, file);
     QFETCH(QStringList, tracks);
-    QCOMPARE(shownTracks(file, makeWell(QStringLiteral("COMPLETO"), true)), tracks);
+    QPair<double, double> span(0, 0);
+    QCOMPARE(shownTracks(file, makeWell(QStringLiteral("COMPLETO"), true), &span), tracks);
+    QVERIFY2(qAbs(span.first - 1000) < 1 && qAbs(span.second - 1100) < 1,
+             qPrintable(QStringLiteral("%1 to %2").arg(span.first).arg(span.second)));
 }
 
 void TstDefaultWellTemplates::missingCurvesLeaveEmptyTracks_data()
