@@ -9,6 +9,7 @@
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTemplateWriter.h"
 #include "projectTreeFixture.h"
+#include "sgAxe.h"
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -248,6 +249,9 @@ int main(int argc, char **argv)
             DisplayViewerMultiWellWidget viewer(root, dm, project.imageManager(), nullptr, nullptr, wtSeed(layout),
                                                 {well}, {}, {}, {}, {}, {});
             const QSharedPointer<PdmvMultiWellDisplay> display = viewer.multiWellDisplay();
+            // Written automatic, the depth axis follows each well shown instead of this one's depths.
+            if (SgAxe *master = display ? display->masterAxe() : nullptr)
+                master->setAutoMode(true);
             const QString path = folder + QLatin1Char('/') + QLatin1String(layout.file);
             // The writer keys the chosen groups by their labels.
             const QMap<QString, QString> labels = PdmvMultiWellDisplay::displayGroups();
