@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# The default well templates in the real program: the program and a copy of config/ in a
-# temporary folder (as installed: the templates then register as system files, which the
-# chooser lists), a fresh project, two wells imported from the twenty-curve LAS fixture, then
+# The default well templates in the real program, run from the build tree as the README starts
+# it (its config/ a link to the sources'): a fresh project, two wells imported from the twenty-curve LAS fixture, then
 # "Correlação de poços" on both: the chooser with the ten templates, and the display opened
 # with "Densidade-nêutron" and with "Resistividade-sônico".
 # Screenshots go to $1 (default docs/screenshots: well_templates_*.png). Clicks are at fixed
@@ -10,16 +9,14 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$top/docs/screenshots}")
 work=$(mktemp -d)
-mkdir -p "$out" "$work/home" "$work/app"
-cp "$top/build/bin/zorna" "$work/app/"
-cp -rL "$top/build/bin/config" "$top/build/bin/Patterns" "$top/build/bin/translations" "$work/app/"
+mkdir -p "$out" "$work/home"
 sed 's/ZORNA-LAS-1/ZORNA-LAS-2/' "$top/tests/data/pdmv/twentyCurves.las" >"$work/poco2.las"
 display=:$((100 + RANDOM % 800))
 Xvfb "$display" -noreset -screen 0 1280x800x24 >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 export DISPLAY=$display HOME=$work/home
-(cd "$work/app" && exec ./zorna -noAutoLoad >"$work/zorna.log" 2>&1) &
+"$top/build/bin/zorna" -noAutoLoad >"$work/zorna.log" 2>&1 &
 app=$!
 trap 'kill $app 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 6
