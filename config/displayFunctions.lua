@@ -635,15 +635,19 @@ end
 
 -- options.tracks: the reader's track tables [1..n] (holes allowed), or kind names;
 -- options.includeDepthTrack: the depth track goes first (plain data).
--- The index axis as the first depth track of a saved display had it.
-local function applyIndexAxe(axe, tracks)
+-- The index axis as the first depth track of a saved display had it. seriesless: an axis that
+-- draws no series (a multi-well display's master axis), which automatic limits would leave at
+-- 0 to 1: it keeps the span of the data it was made with.
+local function applyIndexAxe(axe, tracks, seriesless)
   for i = 1, table.maxn(tracks) do
     local t = tracks[i]
     if type(t) == "table" and t.indexAutoMode ~= nil then
       if t.indexLog ~= nil then axe:setLog(t.indexLog) end
       if t.indexAutoMode then
-        axe:setAutoMode(true)
-        if t.indexInv ~= nil then axe:setInv(t.indexInv) end
+        if not seriesless then
+          axe:setAutoMode(true)
+          if t.indexInv ~= nil then axe:setInv(t.indexInv) end
+        end
       elseif t.indexFirst ~= t.indexLast then
         axe:setLimits(t.indexFirst, t.indexLast, true)
         if (t.indexMajor or 0) ~= 0 then axe:setStep(t.indexMajor, t.indexMinor or 0) end
@@ -837,7 +841,7 @@ function MultiDisplay(n, t, start, stop, positions, posUnit)
     local header = colorValue(w.wellHeaderColor)
     if header and not well:hasHeaderColor(header) then well:setHeaderColor(header) end
   end
-  applyIndexAxe(self.xaxe, all)
+  applyIndexAxe(self.xaxe, all, true)
   self.displays = self.wells
   self:layout()
   return self

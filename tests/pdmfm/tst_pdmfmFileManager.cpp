@@ -35,6 +35,7 @@ private slots:
     void init();
     void newRegistryHoldsTheDefaultTemplates();
     void missingTemplatesAreNotListed();
+    void linkedConfigStaysInTheSystemLocation();
     void loadReadsTheRows();
     void loadRefusesBadRows_data();
     void loadRefusesBadRows();
@@ -154,6 +155,19 @@ void TstPdmfmFileManager::missingTemplatesAreNotListed()
     QCOMPARE(tags.size(), 8);
     for (const QString &tag : tags)
         QVERIFY(QFileInfo::exists(files->filePath(tag)));
+}
+
+// A configuration folder linked into the installation from elsewhere (the build tree's) is still
+// the system location: the template chooser lists only project, user and system files.
+void TstPdmfmFileManager::linkedConfigStaysInTheSystemLocation()
+{
+    QVERIFY(QDir().rename(path("app/cfgTst"), path("source-config")));
+    QVERIFY(QFile::link(path("source-config"), path("app/cfgTst")));
+    auto files = makeManager();
+    const QStringList tags = files->files(PdmfmAppFolders::SystemLocation, QStringList{QStringLiteral("WellTemplate")});
+    QCOMPARE(tags.size(), 10);
+    QCOMPARE(files->entry(tags.first())->path, QStringLiteral("cfgTst/topFormationDisplayTemplate.lua"));
+    QVERIFY(QFileInfo::exists(files->filePath(tags.first())));
 }
 
 // Rows written by one registry are read by the next one over the same project, and the tags

@@ -352,13 +352,18 @@ QString PdmfmFileManager::relativeToFolder(const QString &path, const QString &f
     CALL_STACK_SCOPE("PdmfmFileManager::relativeToFolder");
     if (path.isEmpty() || folder.isEmpty())
         return QString();
-    const QString p = canonicalPath(path);
-    QString f = canonicalPath(folder);
-    if (!f.endsWith(QLatin1Char('/')))
-        f += QLatin1Char('/');
-    if (p.size() <= f.size() || !p.startsWith(f, Qt::CaseSensitive))
-        return QString();
-    return p.mid(f.size());
+    auto under = [](const QString &p, QString f) {
+        if (!f.endsWith(QLatin1Char('/')))
+            f += QLatin1Char('/');
+        if (p.size() <= f.size() || !p.startsWith(f, Qt::CaseSensitive))
+            return QString();
+        return p.mid(f.size());
+    };
+    // As written first: a folder linked into the location (the program's configuration in a
+    // build tree) stays in it; then with links resolved.
+    const QString written = under(QDir::cleanPath(QFileInfo(path).absoluteFilePath()),
+                                  QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    return written.isEmpty() ? under(canonicalPath(path), canonicalPath(folder)) : written;
 }
 
 bool PdmfmFileManager::isInsideFolder(const QString &path, const QString &folder)
