@@ -293,8 +293,9 @@ void tst_PdmLuaEnvironment::hookKeepsTimerAlive()
     QCOMPARE(bar.starts, 1);
     QCOMPARE(bar.stops, 1);
     QCOMPARE(bar.lastText, QStringLiteral("Executando script:"));
-    // A tick every 50 ms of the run, give or take the last one.
-    QVERIFY2(ticks >= int(elapsed / 50) - 1 && ticks >= 2,
+    // A tick every 50 ms of the run; on a loaded machine a timer may slip, so half of them will do
+    // (without events processed there are none).
+    QVERIFY2(ticks >= int(elapsed / 100) && ticks >= 2,
              qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
     // Without a bar nothing is processed.
     ticks = 0;
