@@ -187,9 +187,11 @@ void TestProjectTreeBasinModels::modelsComeRunAndGo()
     const QModelIndex a = model(QStringLiteral("A"));
     QVERIFY(a.isValid());
     QCOMPARE(projectTreeFixtureDump(m_model.get(), a),
-             (QStringList{"Entrada: Estratigrafia", "Entrada: Condições de Contorno", "Entrada: Calibração",
-                          "Entrada: Nível do mar", "Saida: Geohistória", "Saida: Temperatura", "Saida: Vitrinita",
-                          "Saida: Geração", "Saida: Relatório", "Saida: Carta de Eventos"}));
+             (QStringList{"Entrada: Estratigrafia", "Entrada: Condições de Contorno", "  Paleobatimetria",
+                          "  Temperatura na superfície", "  Fluxo térmico", "Entrada: Calibração",
+                          "  Vitrinita observada", "  Temperatura no poço", "Entrada: Nível do mar",
+                          "Saida: Geohistória", "Saida: Temperatura", "Saida: Vitrinita", "Saida: Geração",
+                          "Saida: Relatório", "Saida: Carta de Eventos"}));
     // An output table is offered once the model has run.
     const QModelIndex output = m_model->index(4, 0, a);
     QVERIFY(!(m_model->flags(output) & Qt::ItemIsEnabled));
@@ -198,6 +200,16 @@ void TestProjectTreeBasinModels::modelsComeRunAndGo()
     QVERIFY(ui && ui->hasTag(QStringLiteral("ModelInput")) && ui->hasTag(QStringLiteral("BoundaryConditionsData")));
     QCOMPARE(ui->modelGroups()->groups().keys(), (QList<int>{1, 2, 3}));
     QCOMPARE(ui->modelGroups()->groups().value(1), bmiModelGroup(m_f->root, "A", BmiPaleoBathymetry)->id());
+    // Each single table views its one group of the model.
+    const QList<std::pair<int, int>> single{{5, BmiPaleoBathymetry}, {6, BmiSurfaceTemperature}, {7, BmiHeatFlow}};
+    for (int row = 0; row < int(single.size()); ++row) {
+        auto *sub = qobject_cast<ProjectTreeModelUiItem *>(m_model->getItem(m_model->index(row, 0, m_model->index(1, 0, a))));
+        QVERIFY(sub);
+        QCOMPARE(sub->tableKind(), single.at(row).first);
+        QCOMPARE(sub->modelGroups()->groups(),
+                 (QMap<int, PdmId>{{single.at(row).second, bmiModelGroup(m_f->root, "A", single.at(row).second)->id()}}));
+        QCOMPARE(sub->modelGroups()->modelName(), QStringLiteral("A"));
+    }
     QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
     PdmuUndoManager::instance()->pushCommand(new CommandModelingReportWrite(
         bmiModelAttributeGroup(m_f->root, "A"), true, false, QStringLiteral("relatório")));
@@ -248,6 +260,8 @@ void TestProjectTreeBasinModels::renameFromTheTree()
     m_actions->createModelTriggered(QtActionData(), false);
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     const int before = stack->count();
+    const QString subTable = QStringLiteral("/Entrada: Calibração/Temperatura no poço");
+    QVERIFY(model(QStringLiteral("A") + subTable).isValid());
     QCOMPARE(m_model->setData(model(QStringLiteral("A")), name, Qt::EditRole), renamed);
     // A refused name pushes nothing.
     QCOMPARE(stack->count(), before + (renamed ? 1 : 0));
@@ -255,6 +269,10 @@ void TestProjectTreeBasinModels::renameFromTheTree()
     QVERIFY(model(renamed ? name : QStringLiteral("A")).isValid());
     if (!renamed)
         return;
+    // The single tables below a table follow the new name too.
+    auto *sub = qobject_cast<ProjectTreeModelUiItem *>(m_model->getItem(model(name + subTable)));
+    QVERIFY(sub);
+    QCOMPARE(sub->modelGroups()->modelName(), name);
     QCOMPARE(bmiModelGroup(m_f->root, name, BmiStratigraphy)->name(), QStringLiteral("Modeling_Stratigraphic_Data_C"));
     stack->undo();
     QVERIFY(model(QStringLiteral("A")).isValid());

@@ -38,6 +38,8 @@
 #include "zornaTestUnits.h"
 
 #include <QAction>
+#include <QFont>
+#include <QTreeView>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QtTest>
@@ -56,6 +58,8 @@ private slots:
     void opensTheTablesOwnDisplay();
     void generationWaitsForItsEvents_data();
     void generationWaitsForItsEvents();
+    void doubleClickExpandsATableOfTables_data();
+    void doubleClickExpandsATableOfTables();
 
 private:
     QModelIndex path(const QString &text) const;
@@ -197,6 +201,16 @@ void TestProjectTreeModelTables::opensTheTablesOwnDisplay_data()
     QTest::newRow("boundary conditions") << "Entrada: Condições de Contorno" << "ModelingBoundaryDisplay"
                                          << int(BmiPaleoBathymetry) << QStringList{"Condições de contorno"};
     QTest::newRow("calibration") << "Entrada: Calibração" << "" << -1 << QStringList();
+    QTest::newRow("paleobathymetry") << "Entrada: Condições de Contorno/Paleobatimetria" << "ModelingTableDisplay"
+                                     << int(BmiPaleoBathymetry) << inputTable;
+    QTest::newRow("surface temperature") << "Entrada: Condições de Contorno/Temperatura na superfície"
+                                         << "ModelingTableDisplay" << int(BmiSurfaceTemperature) << inputTable;
+    QTest::newRow("heat flow") << "Entrada: Condições de Contorno/Fluxo térmico" << "ModelingTableDisplay"
+                               << int(BmiHeatFlow) << inputTable;
+    QTest::newRow("observed vitrinite") << "Entrada: Calibração/Vitrinita observada" << "ModelingTableDisplay"
+                                        << int(BmiVitrinite) << inputTable;
+    QTest::newRow("borehole temperature") << "Entrada: Calibração/Temperatura no poço" << "ModelingTableDisplay"
+                                          << int(BmiBoreholeTemperature) << inputTable;
     QTest::newRow("sea level") << "Entrada: Nível do mar" << "ModelingTableDisplay" << int(BmiSeaLevel) << inputTable;
     QTest::newRow("geohistory") << "Saida: Geohistória" << "BurialHistoryDisplay" << -1
                                 << QStringList{"Histórico de soterramento", "Análise de geração"};
@@ -255,29 +269,75 @@ void TestProjectTreeModelTables::opensTheTablesOwnDisplay()
 void TestProjectTreeModelTables::generationWaitsForItsEvents_data()
 {
     // A run that did or did not process the generation events: the generation table is
-    // offered only after they were, the other outputs after any run.
+    // offered only after they were, the other outputs after any run; a table not offered is
+    // drawn in italics. The inputs and the event chart are always offered.
+    QTest::addColumn<bool>("run");
     QTest::addColumn<bool>("generation");
     QTest::addColumn<QString>("table");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("generation, without events") << false << "Saida: Geração" << false;
-    QTest::newRow("generation, with events") << true << "Saida: Geração" << true;
-    QTest::newRow("report, without events") << false << "Saida: Relatório" << true;
+    QTest::newRow("generation, without events") << true << false << "Saida: Geração" << false;
+    QTest::newRow("generation, with events") << true << true << "Saida: Geração" << true;
+    QTest::newRow("report, without events") << true << false << "Saida: Relatório" << true;
+    QTest::newRow("geohistory, before the run") << false << false << "Saida: Geohistória" << false;
+    QTest::newRow("temperature, before the run") << false << false << "Saida: Temperatura" << false;
+    QTest::newRow("vitrinite, before the run") << false << false << "Saida: Vitrinita" << false;
+    QTest::newRow("report, before the run") << false << false << "Saida: Relatório" << false;
+    QTest::newRow("generation, events but no run") << false << true << "Saida: Geração" << false;
+    QTest::newRow("event chart, before the run") << false << false << "Saida: Carta de Eventos" << true;
+    QTest::newRow("sub-table, before the run") << false << false << "Entrada: Calibração/Vitrinita observada" << true;
 }
 
 void TestProjectTreeModelTables::generationWaitsForItsEvents()
 {
+    QFETCH(bool, run);
     QFETCH(bool, generation);
     QFETCH(QString, table);
     QFETCH(bool, enabled);
     PdmuUndoManager::instance()->pushCommand(new CommandModelingReportWrite(
-        bmiModelAttributeGroup(m_f->root, QStringLiteral("A")), true, generation, QStringLiteral("relatório")));
+        bmiModelAttributeGroup(m_f->root, QStringLiteral("A")), run, generation, QStringLiteral("relatório")));
     const QModelIndex index = path(QStringLiteral("Modelos/A/") + table);
     QVERIFY(index.isValid());
     QCOMPARE(bool(index.flags() & Qt::ItemIsEnabled), enabled);
+    QCOMPARE(index.data(Qt::FontRole).value<QFont>().italic(), !enabled);
     QItemSelectionModel *selection = m_dock->tree()->selectionModel();
     selection->select(index, QItemSelectionModel::ClearAndSelect);
     ModalAnswerer answerer;
     QCOMPARE(m_dock->contextMenus()->execDefaultActionForItem(m_dock->selectedItems().value(0)), enabled);
+}
+
+void TestProjectTreeModelTables::doubleClickExpandsATableOfTables_data()
+{
+    // A table holding single tables opens below it rather than in a page; a single table opens.
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("expands");
+    QTest::newRow("boundary conditions") << "Entrada: Condições de Contorno" << true;
+    QTest::newRow("calibration") << "Entrada: Calibração" << true;
+    QTest::newRow("heat flow") << "Entrada: Condições de Contorno/Fluxo térmico" << false;
+}
+
+void TestProjectTreeModelTables::doubleClickExpandsATableOfTables()
+{
+    QFETCH(QString, table);
+    QFETCH(bool, expands);
+    m_dock->resize(400, 600);
+    m_dock->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dock.get()));
+    QTreeView *tree = m_dock->tree();
+    const QModelIndex index = path(QStringLiteral("Modelos/A/") + table);
+    QVERIFY(index.isValid());
+    tree->collapse(index);
+    tree->scrollTo(index);
+    QCoreApplication::processEvents();
+    const QRect rect = tree->visualRect(index);
+    QVERIFY(!rect.isEmpty());
+    QCOMPARE(tree->indexAt(rect.center()), index);
+    const int pages = m_tab->count();
+    ModalAnswerer answerer;
+    // A double click starts with a press that selects the row.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(tree->isExpanded(index), expands);
+    QCOMPARE(m_tab->count(), pages + (expands ? 0 : 1));
 }
 
 QTEST_MAIN(TestProjectTreeModelTables)

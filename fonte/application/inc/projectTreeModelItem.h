@@ -61,6 +61,8 @@ public:
     QFont font() const override;
     QSharedPointer<PdmBaseObject> pdmObject() const override;
     QString name() const;
+    // A table's view on the groups of these kinds, registered with the data manager.
+    QSharedPointer<BmiMain::SessionModelGroups> tableGroups(const QList<int> &kinds) const;
 
 private slots:
     void modelNameChanged(const QString &oldName, const QString &newName);
@@ -89,14 +91,20 @@ public:
                            ProjectTreeModel *model, ProjectTreeItem *parent);
 
     int itemType() const override;
+    // The boundary-conditions and calibration tables hold their single tables.
     bool hasChildren() override;
+    bool loadChildren() override;
     QString text() const override;
     Qt::ItemFlags flags() const override;
+    // Italic while the table has nothing to show yet.
+    QFont font() const override;
     QSharedPointer<PdmBaseObject> pdmObject() const override;
     // An input table: how it follows its sources; empty otherwise.
     QString toolTip() const override;
     virtual QSharedPointer<BmiMain::SessionModelGroups> modelGroups() const;
     int tableKind() const;
+    // Follows a rename of the model, sub-tables included.
+    void setModelName(const QString &name);
 
     // The caption, tag and whether the table is model input, by table kind (0 to 17).
     static QString tableCaption(int kind);
@@ -105,6 +113,10 @@ public:
 
 private:
     void groupAttrChanged(const QString &name);
+    // An output table is ready once the model's run gave it something to show.
+    bool isReady() const;
+    // The parent when it is the model, else the parent's parent.
+    ProjectTreeModelItem *ownerModel() const;
 
     QSharedPointer<BmiMain::SessionModelGroups> m_groups;
     int m_tableKind;

@@ -54,12 +54,18 @@ const ModelTableRow kModelTables[] = {
     {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Relatório Multi-1D"), "ReportMulti1DData", false}};
 
 // The tables a model shows, in order, with the kinds of the curve groups each one views.
+// The boundary-conditions and calibration tables hold one table per group below them.
 const struct
 {
     int table;
     QList<int> kinds;
 } kModelChildren[] = {{3, {0}},          {4, {1, 3, 2}},       {8, {4, 5}},    {0, {10}}, {11, {7, 6}},
                       {12, {7, 6, 5}},   {13, {7, 6, 4, 5}},   {14, {6}},      {15, {6}}, {16, {13, 0}}};
+const struct
+{
+    int table;
+    QList<std::pair<int, int>> subTables;
+} kModelSubTables[] = {{4, {{5, 1}, {6, 3}, {7, 2}}}, {8, {{9, 4}, {10, 5}}}};
 
 QString modelNamesKey()
 {
@@ -225,15 +231,19 @@ bool ProjectTreeModelItem::loadChildren()
             firstError = error;
     }
     if (m_model->isTypeVisible(ModelUiItemType)) {
-        for (const auto &child : kModelChildren) {
-            QMap<int, PdmId> kinds;
-            for (int kind : child.kinds)
-                kinds.insert(kind, map.value(kind));
-            const auto groups = m_dataManager->createShared(new BmiMain::SessionModelGroups(m_project, m_name, kinds));
-            appendAcceptedChild(new ProjectTreeModelUiItem(child.table, groups, m_model, this));
-        }
+        for (const auto &child : kModelChildren)
+            appendAcceptedChild(new ProjectTreeModelUiItem(child.table, tableGroups(child.kinds), m_model, this));
     }
     return firstError.isEmpty() ? true : reportLoadErrors(int(map.size()), loaded, firstError);
+}
+
+QSharedPointer<BmiMain::SessionModelGroups> ProjectTreeModelItem::tableGroups(const QList<int> &kinds) const
+{
+    const QMap<int, PdmId> map = m_groups->groups();
+    QMap<int, PdmId> table;
+    for (int kind : kinds)
+        table.insert(kind, map.value(kind));
+    return m_dataManager->createShared(new BmiMain::SessionModelGroups(m_project, m_name, table));
 }
 
 QString ProjectTreeModelItem::text() const
@@ -282,7 +292,7 @@ void ProjectTreeModelItem::modelNameChanged(const QString &oldName, const QStrin
     m_groups->setModelName(renamed);
     for (ProjectTreeItem *child : m_children) {
         if (auto *table = qobject_cast<ProjectTreeModelUiItem *>(child))
-            table->modelGroups()->setModelName(renamed);
+            table->setModelName(renamed);
     }
     m_model->itemChanged(this);
 }
@@ -366,7 +376,46 @@ int ProjectTreeModelUiItem::itemType() const
 
 bool ProjectTreeModelUiItem::hasChildren()
 {
+    for (const auto &row : kModelSubTables) {
+        if (row.table == m_tableKind)
+            return true;
+    }
     return false;
+}
+
+bool ProjectTreeModelUiItem::loadChildren()
+{
+    CALL_STACK_SCOPE("ProjectTreeModelUiItem::loadChildren");
+    if (m_insertingChild || m_childrenLoaded || !m_model->isTypeVisible(ModelUiItemType))
+        return true;
+    ProjectTreeModelItem *owner = ownerModel();
+    if (!owner)
+        return true;
+    for (const auto &row : kModelSubTables) {
+        if (row.table != m_tableKind)
+            continue;
+        for (const auto &[table, groupKind] : row.subTables)
+            appendAcceptedChild(new ProjectTreeModelUiItem(table, owner->tableGroups({groupKind}), m_model, this));
+    }
+    return true;
+}
+
+ProjectTreeModelItem *ProjectTreeModelUiItem::ownerModel() const
+{
+    ProjectTreeItem *parent = m_parentItem;
+    if (parent && parent->itemType() != ModelItemType)
+        parent = parent->parentItem();
+    return qobject_cast<ProjectTreeModelItem *>(parent);
+}
+
+void ProjectTreeModelUiItem::setModelName(const QString &name)
+{
+    if (m_groups)
+        m_groups->setModelName(name);
+    for (ProjectTreeItem *child : m_children) {
+        if (auto *table = qobject_cast<ProjectTreeModelUiItem *>(child))
+            table->setModelName(name);
+    }
 }
 
 QString ProjectTreeModelUiItem::text() const
@@ -374,8 +423,11 @@ QString ProjectTreeModelUiItem::text() const
     return tableCaption(m_tableKind);
 }
 
-Qt::ItemFlags ProjectTreeModelUiItem::flags() const
+bool ProjectTreeModelUiItem::isReady() const
 {
+    // The event chart and the inputs are always there.
+    if (tableIsInput(m_tableKind) || m_tableKind < 11 || m_tableKind > 15)
+        return true;
     // An output table has something to show only after a run; the generation table only once
     // the run has processed the generation events.
     bool ready = m_groups && bmiModelSimulated(m_groups->project(), m_groups->modelName());
@@ -383,9 +435,21 @@ Qt::ItemFlags ProjectTreeModelUiItem::flags() const
         ready = bmiModelAttribute(m_groups->project(), m_groups->modelName(),
                                   QStringLiteral("ModelGenerationEventProcessed"))
                     .toBool();
+    return ready;
+}
+
+Qt::ItemFlags ProjectTreeModelUiItem::flags() const
+{
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
-    if (tableIsInput(m_tableKind) || ready)
+    if (isReady())
         f |= Qt::ItemIsEnabled;
+    return f;
+}
+
+QFont ProjectTreeModelUiItem::font() const
+{
+    QFont f = ProjectTreeItem::font();
+    f.setItalic(!isReady());
     return f;
 }
 
