@@ -575,7 +575,7 @@ void TestProjectTreeBasinModels::synchronisedTableLooks()
     m_actions->createModelTriggered(QtActionData(), false);
     const QModelIndex index = model(QStringLiteral("A/") + table);
     QVERIFY(index.isValid());
-    const QPersistentModelIndex row(index);
+    QPersistentModelIndex row(index);
     const QString masterKey = QStringLiteral("Modeling::MasterId");
     const auto refreshed = [&row](const QSignalSpy &spy) {
         for (const QList<QVariant> &args : spy) {
@@ -604,13 +604,21 @@ void TestProjectTreeBasinModels::synchronisedTableLooks()
     }
     QCOMPARE(row.data(Qt::ToolTipRole).toString(), toolTip);
 
+    // A tree built on the project as it stands looks the same and follows the groups too.
+    m_tester.reset();
+    m_model = std::make_unique<ProjectTreeModel>(m_f->project.get(), nullptr, nullptr, nullptr, false);
+    row = model(QStringLiteral("A/") + table);
+    QVERIFY(row.isValid());
+    QCOMPARE(row.data(Qt::DecorationRole).isValid(), icon);
+    QCOMPARE(row.data(Qt::ToolTipRole).toString(), toolTip);
+
     // A source dropped: the row is refreshed and no longer shows the icon.
     if (followed.isEmpty())
         return;
-    spy.clear();
+    QSignalSpy dropped(m_model.get(), &QAbstractItemModel::dataChanged);
     bmiModelGroup(m_f->root, QStringLiteral("A"), followed.first())->removeObjectAttribute(masterKey);
     if (input)
-        QVERIFY(refreshed(spy));
+        QVERIFY(refreshed(dropped));
     QVERIFY(!row.data(Qt::DecorationRole).isValid());
     QCOMPARE(row.data(Qt::ToolTipRole).toString(), input && followed.size() > 1
                                                        ? QStringLiteral("Sincronizado parcialmente a partir do modelo B")
