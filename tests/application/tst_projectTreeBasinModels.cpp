@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -86,6 +87,8 @@ private slots:
     void mapChecks();
     void synchronizeInput_data();
     void synchronizeInput();
+    void synchronisedTableLooks_data();
+    void synchronisedTableLooks();
     void chosenModelOutlivesTheChooser();
 
 private:
@@ -539,6 +542,87 @@ void TestProjectTreeBasinModels::synchronizeInput()
         QCOMPARE(!sync->masterCurve(bht), sourceOfA == QLatin1String("RO1"));
         QCOMPARE(masters(), expected);
     }
+}
+
+void TestProjectTreeBasinModels::synchronisedTableLooks_data()
+{
+    // A table of A, the kinds of A's groups that follow B's, then the row's icon and tool tip.
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QList<int>>("followed");
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("input, none") << "Entrada: Calibração" << QList<int>() << false << QString();
+    QTest::newRow("input, partly") << "Entrada: Calibração" << QList<int>{BmiVitrinite} << false
+                                   << "Sincronizado parcialmente a partir do modelo B";
+    QTest::newRow("input, fully") << "Entrada: Calibração" << QList<int>{BmiVitrinite, BmiBoreholeTemperature}
+                                  << true << "Sincronizado a partir do modelo B";
+    QTest::newRow("input, one group") << "Entrada: Estratigrafia" << QList<int>{BmiStratigraphy} << true
+                                      << "Sincronizado a partir do modelo B";
+    QTest::newRow("output") << "Saida: Temperatura"
+                            << QList<int>{BmiLayerOutput, BmiGeohistoryOutput, BmiBoreholeTemperature} << false
+                            << QString();
+}
+
+void TestProjectTreeBasinModels::synchronisedTableLooks()
+{
+    QFETCH(QString, table);
+    QFETCH(QList<int>, followed);
+    QFETCH(bool, icon);
+    QFETCH(QString, toolTip);
+
+    m_dialogs->answers = {QStringLiteral("A"), QStringLiteral("B")};
+    m_actions->createModelTriggered(QtActionData(), false);
+    m_actions->createModelTriggered(QtActionData(), false);
+    const QModelIndex index = model(QStringLiteral("A/") + table);
+    QVERIFY(index.isValid());
+    QPersistentModelIndex row(index);
+    const QString masterKey = QStringLiteral("Modeling::MasterId");
+    const auto refreshed = [&row](const QSignalSpy &spy) {
+        for (const QList<QVariant> &args : spy) {
+            if (args.at(0).toModelIndex() == row)
+                return true;
+        }
+        return false;
+    };
+    QSignalSpy spy(m_model.get(), &QAbstractItemModel::dataChanged);
+    // As the synchronise action writes it: the source group's identity.
+    for (int kind : followed) {
+        const PdmSharedCurveGroup source = bmiModelGroup(m_f->root, QStringLiteral("B"), kind);
+        QVERIFY(bmiModelGroup(m_f->root, QStringLiteral("A"), kind)->addObjectAttribute(masterKey, source->id().toString()));
+    }
+    const bool input = ProjectTreeModelUiItem::tableIsInput(
+        static_cast<ProjectTreeModelUiItem *>(m_model->getItem(row))->tableKind());
+    if (input && !followed.isEmpty())
+        QVERIFY(refreshed(spy));
+
+    const QVariant decoration = row.data(Qt::DecorationRole);
+    QCOMPARE(decoration.isValid(), icon);
+    if (icon) {
+        const QString path = QStringLiteral(":/projectTree/icons/projectTreeSynchronizedItem.png");
+        QCOMPARE(QImage(path).size(), QSize(16, 16));
+        QCOMPARE(qvariant_cast<QIcon>(decoration).pixmap(16, 16).toImage(), QIcon(path).pixmap(16, 16).toImage());
+    }
+    QCOMPARE(row.data(Qt::ToolTipRole).toString(), toolTip);
+
+    // A tree built on the project as it stands looks the same and follows the groups too.
+    m_tester.reset();
+    m_model = std::make_unique<ProjectTreeModel>(m_f->project.get(), nullptr, nullptr, nullptr, false);
+    row = model(QStringLiteral("A/") + table);
+    QVERIFY(row.isValid());
+    QCOMPARE(row.data(Qt::DecorationRole).isValid(), icon);
+    QCOMPARE(row.data(Qt::ToolTipRole).toString(), toolTip);
+
+    // A source dropped: the row is refreshed and no longer shows the icon.
+    if (followed.isEmpty())
+        return;
+    QSignalSpy dropped(m_model.get(), &QAbstractItemModel::dataChanged);
+    bmiModelGroup(m_f->root, QStringLiteral("A"), followed.first())->removeObjectAttribute(masterKey);
+    if (input)
+        QVERIFY(refreshed(dropped));
+    QVERIFY(!row.data(Qt::DecorationRole).isValid());
+    QCOMPARE(row.data(Qt::ToolTipRole).toString(), input && followed.size() > 1
+                                                       ? QStringLiteral("Sincronizado parcialmente a partir do modelo B")
+                                                       : QString());
 }
 
 void TestProjectTreeBasinModels::chosenModelOutlivesTheChooser()

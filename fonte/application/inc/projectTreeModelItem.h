@@ -4,6 +4,7 @@
 #include "zornaappExport.h"
 
 #include "pdm.h"
+#include "pdmHandle.h"
 #include "projectTreeStaticItem.h"
 
 #include <QMap>
@@ -101,6 +102,8 @@ public:
     QSharedPointer<PdmBaseObject> pdmObject() const override;
     // An input table: how it follows its sources; empty otherwise.
     QString toolTip() const override;
+    // An input table all of whose groups follow a source shows the synchronised icon.
+    QIcon icon() const override;
     virtual QSharedPointer<BmiMain::SessionModelGroups> modelGroups() const;
     int tableKind() const;
     // Follows a rename of the model, sub-tables included.
@@ -111,8 +114,16 @@ public:
     static QString tableTag(int kind);
     static bool tableIsInput(int kind);
 
-private:
+private slots:
+    void groupAdded(const PdmCurveGroupHandle &handle);
+    void groupAttrAdded(const QString &name, const QVariant &value);
     void groupAttrChanged(const QString &name);
+
+private:
+    // Refreshes the row on a change of the group's source and follows that source again.
+    void followGroup(const PdmSharedCurveGroup &group);
+    // An input table's groups in map order (null for a kind the model lacks); none for an output.
+    QList<PdmSharedCurveGroup> inputGroups() const;
     // An output table is ready once the model's run gave it something to show.
     bool isReady() const;
     // The parent when it is the model, else the parent's parent.

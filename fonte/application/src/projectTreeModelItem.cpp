@@ -326,30 +326,54 @@ ProjectTreeModelUiItem::ProjectTreeModelUiItem(int tableKind, const QSharedPoint
     if (!tableIsInput(tableKind))
         return;
     addTag(QStringLiteral("ModelInput"));
+    const PdmSharedProject project = m_groups ? m_groups->project() : PdmSharedProject();
+    if (!project)
+        return;
+    for (const PdmId id : m_groups->groups()) {
+        if (!id.isNull())
+            followGroup(project->curveGroup(id));
+    }
+    // A new model's groups reach the project one by one: the item may be built before the last.
+    connect(project.data(), &PdmProject::curveGroupAdded, this, &ProjectTreeModelUiItem::groupAdded);
+}
+
+void ProjectTreeModelUiItem::groupAdded(const PdmCurveGroupHandle &handle)
+{
+    const PdmId id = handle.id();
+    if (!id.isNull() && m_groups && m_groups->project() && m_groups->groups().values().contains(id))
+        followGroup(m_groups->project()->curveGroup(id));
+}
+
+void ProjectTreeModelUiItem::followGroup(const PdmSharedCurveGroup &group)
+{
+    CALL_STACK_SCOPE("ProjectTreeModelUiItem::followGroup");
+    if (!group)
+        return;
+    // A new source of a table changes its icon and tool tip.
+    connect(group.data(), &PdmBaseObject::objectAttributeAdded, this, &ProjectTreeModelUiItem::groupAttrAdded,
+            Qt::UniqueConnection);
+    connect(group.data(), &PdmBaseObject::objectAttributeRemoved, this, &ProjectTreeModelUiItem::groupAttrChanged,
+            Qt::UniqueConnection);
     // The manager keeps synchronisations in memory only: the sources a table records are
     // followed again each time its item is built (the same source again changes nothing).
-    PdmSyncManager *sync = model && model->project() ? model->project()->syncManager() : nullptr;
-    const PdmSharedProject project = m_groups ? m_groups->project() : PdmSharedProject();
-    for (const PdmId id : m_groups ? m_groups->groups() : QMap<int, PdmId>()) {
-        const PdmSharedCurveGroup group = project ? project->curveGroup(id) : PdmSharedCurveGroup();
-        if (!group)
-            continue;
-        // A new source of a table changes its tool tip.
-        connect(group.data(), &PdmBaseObject::objectAttributeAdded, this,
-                [this](const QString &name, const QVariant &) { groupAttrChanged(name); });
-        connect(group.data(), &PdmBaseObject::objectAttributeRemoved, this, &ProjectTreeModelUiItem::groupAttrChanged);
-        if (!sync)
-            continue;
-        if (const PdmSharedCurveGroup master = bmiMasterCurveGroup(project, group.data())) {
-            for (const PdmSharedCurve &curve : group->curveList()) {
-                if (const PdmSharedCurve from = master->curve(curve->name()))
-                    sync->synchronize(curve, from, nullptr, 14);
-            }
-        } else if (const PdmSharedCurve well = bmiMasterCurve(project, group.data())) {
-            if (!group->curveList().isEmpty())
-                sync->synchronize(group->curveList().first(), well, nullptr, 8);
+    PdmSyncManager *sync = m_model && m_model->project() ? m_model->project()->syncManager() : nullptr;
+    if (!sync)
+        return;
+    const PdmSharedProject project = m_groups->project();
+    if (const PdmSharedCurveGroup master = bmiMasterCurveGroup(project, group.data())) {
+        for (const PdmSharedCurve &curve : group->curveList()) {
+            if (const PdmSharedCurve from = master->curve(curve->name()))
+                sync->synchronize(curve, from, nullptr, 14);
         }
+    } else if (const PdmSharedCurve well = bmiMasterCurve(project, group.data())) {
+        if (!group->curveList().isEmpty())
+            sync->synchronize(group->curveList().first(), well, nullptr, 8);
     }
+}
+
+void ProjectTreeModelUiItem::groupAttrAdded(const QString &name, const QVariant &)
+{
+    groupAttrChanged(name);
 }
 
 void ProjectTreeModelUiItem::groupAttrChanged(const QString &name)
@@ -358,15 +382,35 @@ void ProjectTreeModelUiItem::groupAttrChanged(const QString &name)
         m_model->itemChanged(this);
 }
 
+QList<PdmSharedCurveGroup> ProjectTreeModelUiItem::inputGroups() const
+{
+    QList<PdmSharedCurveGroup> tables;
+    if (!m_groups || !m_groups->project() || !tableIsInput(m_tableKind))
+        return tables;
+    for (const PdmId id : m_groups->groups())
+        tables.append(id.isNull() ? PdmSharedCurveGroup() : m_groups->project()->curveGroup(id));
+    return tables;
+}
+
 QString ProjectTreeModelUiItem::toolTip() const
 {
     CALL_STACK_SCOPE("ProjectTreeModelUiItem::toolTip");
-    if (!m_groups || !m_groups->project() || !tableIsInput(m_tableKind))
-        return QString();
-    QList<PdmSharedCurveGroup> tables;
-    for (const PdmId id : m_groups->groups())
-        tables.append(m_groups->project()->curveGroup(id));
-    return bmiSynchronizationText(m_groups->project(), tables);
+    const QList<PdmSharedCurveGroup> tables = inputGroups();
+    return tables.isEmpty() ? QString() : bmiSynchronizationText(m_groups->project(), tables);
+}
+
+QIcon ProjectTreeModelUiItem::icon() const
+{
+    CALL_STACK_SCOPE("ProjectTreeModelUiItem::icon");
+    const QList<PdmSharedCurveGroup> tables = inputGroups();
+    if (tables.isEmpty())
+        return QIcon();
+    for (const PdmSharedCurveGroup &table : tables) {
+        // A kind the model lacks has no group and counts as not synchronised.
+        if (!table || !bmiHasMaster(m_groups->project(), table.data()))
+            return QIcon();
+    }
+    return QIcon(QStringLiteral(":/projectTree/icons/projectTreeSynchronizedItem.png"));
 }
 
 int ProjectTreeModelUiItem::itemType() const
