@@ -192,6 +192,7 @@ private slots:
     void presentationRender();
     void applyToAllRender();
     void alignedAxisFollowsItsMaster();
+    void secondFillRoundKeepsThePendingFill();
 
 private:
     QStringList callLog() { return pdmvCallLog(m_scene->host->luaEnv()); }
@@ -1870,6 +1871,44 @@ void TstPdmvLogConfigDlg::alignedAxisFollowsItsMaster()
     rt->limits(&a, &b);
     QVERIFY2(qAbs(a - 0.2) < 1e-6 && qAbs(b - (0.2 + 2.0 * 1999.8)) < 1e-3,
              qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+}
+
+// "Preenchimento..." twice before "Aplicar": the second round opens on the first round's fill,
+// so "Ok" there keeps it and "Aplicar" writes it.
+void TstPdmvLogConfigDlg::secondFillRoundKeepsThePendingFill()
+{
+    const auto dialog = openSingle(1);
+    ModalAnswerer answerer;
+    dialog->styleTree->setCurrentItem(dialog->styleTree->topLevelItem(0)->child(0));
+    QCOMPARE(dialog->styleTree->currentItem()->text(0), QStringLiteral("GR"));
+    answerer.dialogHandler = [](QDialog *shown) {
+        if (auto *fill = qobject_cast<PdmvLogFillConfigDlg *>(shown)) {
+            fill->fillModeCmb->setCurrentIndex(2);
+            fill->filterModeCmb->setCurrentIndex(3);
+            fill->filterVal1Led->setText(QStringLiteral("60"));
+            fill->filterCurCmb->setCurrentIndex(fill->filterCurCmb->findText(QStringLiteral("GR")));
+            QTest::mouseClick(fill->okBtn, Qt::LeftButton);
+        }
+    };
+    QTest::mouseClick(dialog->styleFillBtn, Qt::LeftButton);
+    QStringList opened;
+    answerer.dialogHandler = [&opened](QDialog *shown) {
+        if (auto *fill = qobject_cast<PdmvLogFillConfigDlg *>(shown)) {
+            opened << QString::number(fill->fillModeCmb->currentIndex())
+                   << QString::number(fill->filterModeCmb->currentIndex()) << fill->filterVal1Led->text()
+                   << fill->filterCurCmb->currentText();
+            QTest::mouseClick(fill->okBtn, Qt::LeftButton);
+        }
+    };
+    QTest::mouseClick(dialog->styleFillBtn, Qt::LeftButton);
+    answerer.dialogHandler = nullptr;
+    QCOMPARE(opened, (QStringList{"2", "3", "60", "GR"}));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    auto *line = dynamic_cast<SgLineSeries *>(dialog->styleRecords(0).first().series);
+    QVERIFY(line);
+    const PdmvFillInfo applied(line->fillObject());
+    QCOMPARE(applied.filterValue1, 60.0);
 }
 
 QTEST_MAIN(TstPdmvLogConfigDlg)
