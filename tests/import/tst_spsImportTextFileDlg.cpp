@@ -10,10 +10,12 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -425,6 +427,8 @@ void TestSpsImportTextFileDlg::largeFilePage()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, 4 * height + height / 2));
     QCOMPARE(view->currentLine(), 4);
     QCOMPARE(wizard.lineNumberLbl->text(), QStringLiteral("<b>Linha corrente: 5</b>"));
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), view->lineText(4));
     // Painted at the end of the file and back: nothing to read past the last line.
     view->setCurrentLine(lines - 1);
     QVERIFY(!view->viewport()->grab().isNull());

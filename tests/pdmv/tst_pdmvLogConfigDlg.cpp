@@ -31,6 +31,7 @@
 #include "pdmStyleBaseDrawWidget.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
+#include "sgColor.h"
 #include "sgLineSeries.h"
 #include "sgLineSeriesFillObject.h"
 #include "sgMarkStyle.h"
@@ -1874,7 +1875,7 @@ void TstPdmvLogConfigDlg::alignedAxisFollowsItsMaster()
 }
 
 // "Preenchimento..." twice before "Aplicar": the second round opens on the first round's fill,
-// so "Ok" there keeps it and "Aplicar" writes it.
+// so its own edit adds to the first and "Aplicar" writes both.
 void TstPdmvLogConfigDlg::secondFillRoundKeepsThePendingFill()
 {
     const auto dialog = openSingle(1);
@@ -1897,6 +1898,9 @@ void TstPdmvLogConfigDlg::secondFillRoundKeepsThePendingFill()
             opened << QString::number(fill->fillModeCmb->currentIndex())
                    << QString::number(fill->filterModeCmb->currentIndex()) << fill->filterVal1Led->text()
                    << fill->filterCurCmb->currentText();
+            // A further edit of its own: the colour.
+            fill->styleModeCmb->setCurrentIndex(0);
+            fill->frontColorPicker->setCurrentColor(Qt::yellow);
             QTest::mouseClick(fill->okBtn, Qt::LeftButton);
         }
     };
@@ -1909,6 +1913,7 @@ void TstPdmvLogConfigDlg::secondFillRoundKeepsThePendingFill()
     QVERIFY(line);
     const PdmvFillInfo applied(line->fillObject());
     QCOMPARE(applied.filterValue1, 60.0);
+    QCOMPARE(applied.brush->fgColor().toQColor(), QColor(Qt::yellow));
 }
 
 QTEST_MAIN(TstPdmvLogConfigDlg)

@@ -18,6 +18,7 @@ class QResizeEvent;
 // copied), its lines numbered from 0 (a final line feed opens no line of its own), with the lines
 // outside the chosen range gray and a current line. Only the lines in view are decoded and
 // painted, so a file of any size shows at once and a change of the range costs one repaint.
+// Ctrl+C copies the current line.
 class IMPORT_EXPORT SpsFileTextView : public QAbstractScrollArea
 {
     Q_OBJECT

@@ -2,8 +2,11 @@
 
 #include "callStack.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -224,6 +227,11 @@ void SpsFileTextView::mousePressEvent(QMouseEvent *event)
 
 void SpsFileTextView::keyPressEvent(QKeyEvent *event)
 {
+    // The page was a read-only text one could copy from: the current line still copies.
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(lineText(m_current));
+        return;
+    }
     const int page = visibleLineCount();
     switch (event->key()) {
     case Qt::Key_Up:

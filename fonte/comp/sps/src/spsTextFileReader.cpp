@@ -32,21 +32,26 @@ void spsUnifyLineEnds(QByteArray &text)
     text.replace('\r', '\n');
 }
 
-// Whether the bytes hold nothing but blanks (ASCII white space, or any other space when not
-// ASCII).
+// Whether the bytes hold nothing but blanks: ASCII white space, or another space character
+// (a no-break space, say); a line is left at its first other character.
 bool spsIsBlank(const char *bytes, qint64 length)
 {
-    bool ascii = true;
     for (qint64 i = 0; i < length; ++i) {
         const uchar c = uchar(bytes[i]);
-        if (c >= 0x80) {
-            ascii = false;
-            break;
+        if (c < 0x80) {
+            if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r')
+                return false;
+            continue;
         }
-        if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r')
+        const qint64 size = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+        if (size == 0 || i + size > length)
             return false;
+        const QString character = QString::fromUtf8(bytes + i, size);
+        if (character.size() != 1 || !character.at(0).isSpace())
+            return false;
+        i += size - 1;
     }
-    return ascii || QString::fromUtf8(bytes, length).trimmed().isEmpty();
+    return true;
 }
 
 QString spsSeparatorText(QChar c)
