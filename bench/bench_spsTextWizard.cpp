@@ -1,7 +1,9 @@
-// The text import wizard on generated delimited files: opening the wizard; one separator check
-// box toggled on a 10 MB file (the preview read again) against reading the same file with
+// The text import wizard on generated delimited files: opening the wizard; a 10 MB file (or the
+// size given, in MB) shown on the file page, its memory and a step of the first-line spin box; one
+// separator check box toggled on that file (the preview read again) against reading the same file with
 // readFile alone; finishing 20 files of 5 MB against converting the same files directly with the
 // same settings. Same run, best of 3.
+#include "benchMemory.h"
 #include "benchTiming.h"
 #include "importPrompts.h"
 #include "spsImportTextFileDlg.h"
@@ -11,6 +13,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -90,15 +93,30 @@ int main(int argc, char **argv)
         BenchWizard wizard;
         wizard.show();
         prompts.files = {big};
+        QCoreApplication::processEvents();
+        const long rssBefore = benchStatusKb("VmRSS:");
+        benchResetPeak();
         QElapsedTimer timer;
         timer.start();
         wizard.openTextFileBtn->click();
+        // Shown: the page painted once.
+        wizard.repaint();
+        QCoreApplication::processEvents();
         const qint64 loadNs = timer.nsecsElapsed();
-        std::printf("%d MB file chosen and shown on the file page: %.0f ms\n", bigMb, loadNs / 1e6);
-        // One step of the first-line spin box: the lines recoloured.
+        const long peakKb = benchStatusKb("VmHWM:") - rssBefore;
+        const long heldKb = benchStatusKb("VmRSS:") - rssBefore;
+        const double fileMb = double(QFileInfo(big).size()) / (1024.0 * 1024.0);
+        std::printf("%d MB file chosen and shown on the file page: %.0f ms (goal < 500 ms)\n", bigMb, loadNs / 1e6);
+        std::printf("file page memory: peak %.0f MB, held %.0f MB, %.2f and %.2f times the file of %.0f MB (goal < 2)\n",
+                    peakKb / 1024.0, heldKb / 1024.0, peakKb / 1024.0 / fileMb, heldKb / 1024.0 / fileMb, fileMb);
+        // One step of the first-line spin box: the lines recoloured and the page painted.
         int first = 1;
-        const qint64 stepNs = benchBestOf(rounds, [&] { wizard.firstLineSpn->setValue(++first); });
-        std::printf("first line moved on the file page: %.1f ms\n", stepNs / 1e6);
+        const qint64 stepNs = benchBestOf(rounds, [&] {
+            wizard.firstLineSpn->setValue(++first);
+            wizard.repaint();
+            QCoreApplication::processEvents();
+        });
+        std::printf("first line moved on the file page: %.1f ms (goal < 50 ms)\n", stepNs / 1e6);
         wizard.firstLineNotEmptyRdb->setChecked(true);
         wizard.firstLineAttrNamesChk->setChecked(true);
         wizard.unitSecondLineRdb->setChecked(true);

@@ -1214,6 +1214,14 @@ wells?</translation>
       <source>Índice (Nenhum selecionado)</source>
       <translation>Index (None selected)</translation>
     </message>
+    <message>
+      <source>Erro...</source>
+      <translation>Error...</translation>
+    </message>
+    <message>
+      <source>O perfil "%1" não pôde ser adicionado à coluna.</source>
+      <translation>The log "%1" could not be added to the column.</translation>
+    </message>
   </context>
   <context>
     <name>PdmvMultiWellDisplay</name>

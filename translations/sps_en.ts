@@ -146,5 +146,9 @@ Example: %3.
       <source>Erro inesperado.</source>
       <translation>Unexpected error.</translation>
     </message>
+    <message>
+      <source>O texto entre aspas aberto na linha %1 do arquivo "%2" não foi fechado em até %3 linhas.</source>
+      <translation>The quoted text opened on line %1 of the file "%2" is not closed within %3 lines.</translation>
+    </message>
   </context>
 </TS>

@@ -9,8 +9,10 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmOrigin.h"
 #include "pdmWell.h"
 #include "pdmuAddCommands.h"
+#include "pdmuOriginControl.h"
 #include "pdmuUndoManager.h"
 
 #include <memory>
@@ -201,6 +203,31 @@ void TstAgpCurveGroupBuilder::failedSectionLeavesNothing()
     QCOMPARE(casingGroups, 0);
     QCOMPARE(warnings, QStringLiteral("- Grupo de curvas 'Revestimentos' não será importado, pois o tamanho da curva "
                                       "'Tipo' é diferente do índice do grupo.\n"));
+    // Neither an origin nor its command is left of the refused group, before and after undo and
+    // redo; the built group keeps its own.
+    const auto origins = [&dm] {
+        QStringList names;
+        for (auto it = dm->registry().cbegin(); it != dm->registry().cend(); ++it) {
+            const PdmSharedOrigin origin = dm->object(it.key()).objectCast<PdmOrigin>();
+            if (origin)
+                names << PdmuOriginControl::importedCurveGroup(origin);
+        }
+        return names;
+    };
+    QCOMPARE(origins(), QStringList{QStringLiteral("Objetivos e Resultados")});
+    QCOMPARE(command.childCount(), 1);
+    // The push's redo, then undo and redo.
+    command.redo();
+    QCOMPARE(origins(), QStringList{QStringLiteral("Objetivos e Resultados")});
+    const PdmSharedCurveGroup built = builder.results().at(0);
+    QVERIFY(built->origin().data());
+    for (const PdmSharedCurve &curve : built->curves())
+        QCOMPARE(curve->origin().id(), built->origin().id());
+    QCOMPARE(built->index()->origin().id(), built->origin().id());
+    command.undo();
+    QVERIFY(origins().isEmpty());
+    command.redo();
+    QCOMPARE(origins(), QStringList{QStringLiteral("Objetivos e Resultados")});
 
     AgpData empty;
     QVERIFY(!builder.run(&empty, QStringLiteral("e.agp"), warnings, errors));

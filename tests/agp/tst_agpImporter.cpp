@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -156,6 +158,22 @@ void TstAgpImporter::unreadableFile()
     QVERIFY(!importer.parse(QStringLiteral("/nonexistent/x.agp"), errors, warnings));
     QCOMPARE(errors, QStringLiteral("Erro abrindo arquivo /nonexistent/x.agp"));
     QVERIFY(warnings.isEmpty());
+
+    // A report over the size bound: the reason follows the path.
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("grande.agp"));
+    QFile file(big);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(QByteArray(3 * 1024 * 1024, ' ')) == 3 * 1024 * 1024);
+    file.close();
+    QSettings().setValue(QStringLiteral("SPS_MAX_FILE_SIZE_MB"), 2);
+    errors.clear();
+    const std::unique_ptr<AgpData> refused(importer.parse(big, errors, warnings));
+    QSettings().remove(QStringLiteral("SPS_MAX_FILE_SIZE_MB"));
+    QVERIFY(!refused);
+    QCOMPARE(errors, QStringLiteral("Erro abrindo arquivo %1\nO arquivo \"grande.agp\" tem 3 MB, mais que o limite de "
+                                    "2 MB para arquivos de texto.")
+                         .arg(QDir::toNativeSeparators(big)));
 }
 
 void TstAgpImporter::fixtureReport()

@@ -2,6 +2,7 @@
 // "Configurar perfis") work on the selected well: they show its tracks and curves only, and what
 // they change is changed in that well while the other wells stay as they were.
 #include "pdmvGraphic.h"
+#include "modalAnswerer.h"
 #include "multiWellFixture.h"
 #include "zornaTestUnits.h"
 
@@ -66,6 +67,8 @@ private slots:
     void nothingSelectedOpensNothing();
     void logsOfATrackOfTheSelectedWell();
     void logScaleOfTheSelectedWell();
+    void writesToldWhateverEndsTheDialog_data();
+    void writesToldWhateverEndsTheDialog();
 
 private:
     std::unique_ptr<DisplayViewerMultiWellWidget> viewer(const QList<PdmSharedWell> &wells);
@@ -273,6 +276,55 @@ void TstDisplayViewerMultiWellDialogs::logScaleOfTheSelectedWell()
     QCOMPARE(otherAxe->autoMode(), otherAuto);
     QCOMPARE(min2, otherMin);
     QCOMPARE(max2, otherMax);
+    QCOMPARE(changed.size(), 1);
+}
+
+void TstDisplayViewerMultiWellDialogs::writesToldWhateverEndsTheDialog_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("apply to all, then cancel") << "apply to all";
+    QTest::newRow("well change answered yes, then cancel") << "well change";
+}
+
+// "Aplicar a todos", or a well change answered "Sim", writes the display: the viewer hears of
+// it (one displayChanged) even when "Cancelar" ends the dialog.
+void TstDisplayViewerMultiWellDialogs::writesToldWhateverEndsTheDialog()
+{
+    QFETCH(QString, road);
+    const auto v = viewer({m_f->w1, m_w3});
+    PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
+    const QSharedPointer<PdmvLogTrack> mine = display->track(1, 2).objectCast<PdmvLogTrack>();
+    QVERIFY(mine);
+    SgAxe *axe = mine->yAxe(0);
+    QVERIFY(axe);
+    v->trackSelected(2, 1);
+    QSignalSpy changed(v.get(), &DisplayViewerWidget::displayChanged);
+    ModalAnswerer answerer;
+    answerer.push(QMessageBox::Yes);
+    m_answer = [&](QDialog *dialog) {
+        auto *config = qobject_cast<PdmvLogConfigDlg *>(dialog);
+        if (!config)
+            return int(QDialog::Rejected);
+        config->limitsManualRdb->setChecked(true);
+        config->limitsFirstLed->setText(QStringLiteral("1.5"));
+        config->limitsLastLed->setText(QStringLiteral("3"));
+        if (road == QLatin1String("apply to all")) {
+            QTest::mouseClick(config->applyToAllBtn, Qt::LeftButton);
+        } else {
+            [&] { QVERIFY(config->applyBtn->isEnabled()); }();
+            config->wellCmb->setCurrentIndex(0);
+        }
+        QTest::mouseClick(config->cancelBtn, Qt::LeftButton);
+        return config->result();
+    };
+    v->viewerAction(DisplayViewerMultiWellWidget::ConfigureLogsAct)->trigger();
+    QCOMPARE(m_opened, 1);
+    QCOMPARE(answerer.texts.size(), road == QLatin1String("well change") ? 1 : 0);
+    double min = 0.0, max = 0.0;
+    axe->limits(&min, &max);
+    QVERIFY(!axe->autoMode());
+    QCOMPARE(qMin(min, max), 1.5);
+    QCOMPARE(qMax(min, max), 3.0);
     QCOMPARE(changed.size(), 1);
 }
 

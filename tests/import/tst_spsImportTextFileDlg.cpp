@@ -1,5 +1,6 @@
 // The text import wizard: file page, separator pages, column page and finishing, offscreen and
 // through the scripted prompts.
+#include "spsFileTextView.h"
 #include "spsFinishFileImportDlg.h"
 #include "spsImportFileAdConfigsDlg.h"
 #include "spsImportTextFileDlg.h"
@@ -9,10 +10,12 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -98,6 +102,23 @@ QString tstReaderState(const SpsTextFileReader &reader)
     return out.join(QLatin1Char('\n'));
 }
 
+// The lines the file page shows, each followed by a line feed.
+QString tstShownText(const SpsFileTextView *view)
+{
+    QString text;
+    for (int line = 0; line < view->lineCount(); ++line)
+        text += view->lineText(line) + QLatin1Char('\n');
+    return text;
+}
+
+QString tstShades(const SpsFileTextView *view)
+{
+    QString shades;
+    for (int line = 0; line < view->lineCount(); ++line)
+        shades += view->lineShade(line) == QColor(Qt::white) ? 'w' : 'g';
+    return shades;
+}
+
 QString tstContentsState(const QList<SpsConvertedContent> &contents)
 {
     QStringList out;
@@ -138,11 +159,14 @@ private slots:
     void lineRange_data();
     void lineRange();
     void grayLines();
+    void loneCarriageReturns();
+    void largeFilePage();
     void unitConfig();
     void unitLocation_data();
     void unitLocation();
     void charSeparators();
     void otherWithoutCharacter();
+    void openQuoteOnTheSeparatorPage();
     void spaceBreaks_data();
     void spaceBreaks();
     void insertAddsColumnOnce();
@@ -243,7 +267,7 @@ void TestSpsImportTextFileDlg::fileNames()
     QCOMPARE(wizard.textFileNameLed->text(), shown == "*" ? prompts.files.first() : shown);
     QTEST(wizard.multipleFilesGrb->isVisibleTo(&wizard), "multiple");
     QCOMPARE(wizard.furtherFiles(), prompts.files.mid(1));
-    QCOMPARE(wizard.textFileContentTed->toPlainText() + "\n", QString::fromUtf8(kSemicolon));
+    QCOMPARE(tstShownText(wizard.textFileContentTed), QString::fromUtf8(kSemicolon));
     QCOMPARE(wizard.fileContentLabel->text(), QString::fromUtf8("Conteúdo do arquivo \"a.txt\" :"));
     QVERIFY(wizard.nextBtn->isEnabled());
     QVERIFY(wizard.lineNumberLbl->isVisibleTo(&wizard));
@@ -297,7 +321,9 @@ void TestSpsImportTextFileDlg::lineRange()
     QCOMPARE(wizard.firstLineSpn->value(), 1);
     QCOMPARE(wizard.lastLineSpn->value(), 40);
     QVERIFY(wizard.firstLineNotEmptyRdb->isChecked());
-    wizard.textFileContentTed->moveCursor(QTextCursor::Start);
+    wizard.textFileContentTed->setCurrentLine(11);
+    QCOMPARE(wizard.lineNumberLbl->text(), QStringLiteral("<b>Linha corrente: 12</b>"));
+    wizard.textFileContentTed->setCurrentLine(0);
     QCOMPARE(wizard.lineNumberLbl->text(), QStringLiteral("<b>Linha corrente: 1</b>"));
     wizard.firstLineSpn->setValue(first);
     wizard.lastLineSpn->setValue(last);
@@ -328,17 +354,84 @@ void TestSpsImportTextFileDlg::grayLines()
     wizard.openTextFileBtn->click();
     wizard.firstLineSpn->setValue(7);
     wizard.lastLineSpn->setValue(9);
-    QTextDocument *doc = wizard.textFileContentTed->document();
-    QString shades;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        shades += b.blockFormat().background().color() == QColor(Qt::white) ? 'w' : 'g';
-    QCOMPARE(shades, QStringLiteral("ggggggwwwg"));
+    QCOMPARE(tstShades(wizard.textFileContentTed), QStringLiteral("ggggggwwwg"));
     wizard.firstLineNotEmptyRdb->setChecked(true);
     wizard.lastLineNotEmptyRdb->setChecked(true);
-    shades.clear();
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        shades += b.blockFormat().background().color() == QColor(Qt::white) ? 'w' : 'g';
-    QCOMPARE(shades, QStringLiteral("wwwwwwwwww"));
+    QCOMPARE(tstShades(wizard.textFileContentTed), QStringLiteral("wwwwwwwwww"));
+}
+
+// A lone CR ends a line on the file page as it does for the reader: the line range chosen there
+// takes the lines it shows.
+void TestSpsImportTextFileDlg::loneCarriageReturns()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    prompts.files = {files.write("cr.txt", "h1;h2\rl2;x\rl3;y\r\nl4;z\n")};
+    TstWizard wizard;
+    wizard.openTextFileBtn->click();
+    QCOMPARE(wizard.textFileContentTed->lineCount(), 4);
+    QCOMPARE(wizard.lastLineSpn->maximum(), 4);
+    QCOMPARE(tstShownText(wizard.textFileContentTed), QStringLiteral("h1;h2\nl2;x\nl3;y\nl4;z\n"));
+    wizard.firstLineAttrNamesChk->setChecked(false);
+    wizard.firstLineSpn->setValue(2);
+    wizard.lastLineSpn->setValue(4);
+    QCOMPARE(tstShades(wizard.textFileContentTed), QStringLiteral("gwww"));
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage, 2);
+    QStringList rows;
+    for (int row = 0; row < wizard.reader.rowCount(); ++row)
+        rows << wizard.reader.row(row).join(QLatin1Char('|'));
+    QCOMPARE(rows, (QStringList{"l2|x", "l3|y", "l4|z"}));
+}
+
+// A file of many lines: the page holds every line, shows the ones in view, and follows the
+// current line to the end; clicks and keys move it.
+void TestSpsImportTextFileDlg::largeFilePage()
+{
+    const int lines = 300000;
+    QByteArray text;
+    text.reserve(lines * 24);
+    for (int i = 1; i <= lines; ++i)
+        text += QByteArray::number(1000.0 + i * 0.1524, 'f', 4) + ";\t" + QByteArray::number(i % 97) + ";poço\n";
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    prompts.files = {files.write("big.txt", text)};
+    TstWizard wizard;
+    wizard.resize(900, 700);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard, 60000));
+    wizard.openTextFileBtn->click();
+    SpsFileTextView *view = wizard.textFileContentTed;
+    QCOMPARE(view->lineCount(), lines);
+    QCOMPARE(wizard.lastLineSpn->maximum(), lines);
+    QCOMPARE(view->lineText(lines - 1), QString::fromUtf8("%1;\t%2;poço").arg(1000.0 + lines * 0.1524, 0, 'f', 4)
+                                            .arg(lines % 97));
+    // The page shows a window of the file, not all of it.
+    QVERIFY(view->visibleLineCount() > 3);
+    QVERIFY(view->visibleLineCount() < 1000);
+    QCOMPARE(view->firstVisibleLine(), 0);
+    wizard.firstLineSpn->setValue(lines - 1);
+    QCOMPARE(view->lineShade(lines - 3), QColor(Qt::lightGray));
+    QCOMPARE(view->lineShade(lines - 2), QColor(Qt::white));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(view->currentLine(), lines - 1);
+    QVERIFY(view->firstVisibleLine() <= lines - 1);
+    QVERIFY(view->firstVisibleLine() + view->visibleLineCount() >= lines);
+    QCOMPARE(wizard.lineNumberLbl->text(), QStringLiteral("<b>Linha corrente: %1</b>").arg(lines));
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(wizard.lineNumberLbl->text(), QStringLiteral("<b>Linha corrente: 3</b>"));
+    const int height = view->fontMetrics().lineSpacing();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, 4 * height + height / 2));
+    QCOMPARE(view->currentLine(), 4);
+    QCOMPARE(wizard.lineNumberLbl->text(), QStringLiteral("<b>Linha corrente: 5</b>"));
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), view->lineText(4));
+    // Painted at the end of the file and back: nothing to read past the last line.
+    view->setCurrentLine(lines - 1);
+    QVERIFY(!view->viewport()->grab().isNull());
 }
 
 void TestSpsImportTextFileDlg::unitConfig()
@@ -431,6 +524,26 @@ void TestSpsImportTextFileDlg::charSeparators()
     QVERIFY(wizard.semicolonChk->isChecked());
     QVERIFY(!wizard.otherChk->isChecked());
     QVERIFY(wizard.otherLed->text().isEmpty());
+}
+
+// A quote that never closes leaves the preview empty and says why; without the qualifier the
+// lines read again.
+void TestSpsImportTextFileDlg::openQuoteOnTheSeparatorPage()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    prompts.files = {files.write("q.txt", "a;b\n1;\"x\n2;y\n3;z\n")};
+    TstWizard wizard;
+    wizard.openTextFileBtn->click();
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage, 2);
+    QCOMPARE(wizard.textQualifierCmb->currentData().toChar(), QChar(u'"'));
+    QCOMPARE(prompts.warnings, QStringList(QString::fromUtf8("Erro...|O texto entre aspas aberto na linha 2 do arquivo "
+                                                             "\"q.txt\" não foi fechado em até 1000 linhas.")));
+    QCOMPARE(wizard.reader.rowCount(), 0);
+    wizard.textQualifierCmb->setCurrentIndex(0);
+    QCOMPARE(wizard.reader.rowCount(), 3);
+    QCOMPARE(prompts.warnings.size(), 1);
 }
 
 void TestSpsImportTextFileDlg::otherWithoutCharacter()
@@ -968,7 +1081,8 @@ void TestSpsImportTextFileDlg::finishClearsRemovedRowsPerFile()
     QCOMPARE(wizard.contents().at(1).rowCount(), 6);
 }
 
-// A further file that gives no row is named on the finish page, and so is one that cannot be read.
+// A further file that gives no row is named on the finish page, and so is one that cannot be read,
+// with the reader's reason.
 void TestSpsImportTextFileDlg::finishNamesFileWithoutRows()
 {
     TstFiles files;
@@ -976,7 +1090,8 @@ void TestSpsImportTextFileDlg::finishNamesFileWithoutRows()
     TstWizard wizard;
     const QString missing = files.dir.filePath("missing.csv");
     const QString empty = files.write("empty.csv", "");
-    QVERIFY(toColumnPage(wizard, prompts, {files.write("a.csv", kSemicolon), empty, missing}));
+    const QString big = files.write("big.csv", QByteArray(3 * 1024 * 1024, 'x'));
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("a.csv", kSemicolon), empty, missing, big}));
     wizard.columnIsIndexChk->setChecked(true);
     QStringList rows;
     prompts.run = [&](QDialog *dialog) {
@@ -987,11 +1102,18 @@ void TestSpsImportTextFileDlg::finishNamesFileWithoutRows()
                         + page->allFilesTable->item(row, 3)->text();
         return int(QDialog::Accepted);
     };
+    QSettings().setValue(QStringLiteral("SPS_MAX_FILE_SIZE_MB"), 2);
     wizard.finishBtn->click();
-    QCOMPARE(rows.size(), 3);
+    QSettings().remove(QStringLiteral("SPS_MAX_FILE_SIZE_MB"));
+    QCOMPARE(rows.size(), 4);
     QCOMPARE(rows.at(1), empty + QString::fromUtf8("|2|Não há nada a ser importado.\nSelecione outro arquivo ou "
                                                    "outro intervalo de linhas para importação."));
-    QCOMPARE(rows.at(2), missing + QString::fromUtf8("|2|Não foi possível abrir arquivo para leitura."));
+    QCOMPARE(rows.at(2), missing + QString::fromUtf8("|2|Não foi possível abrir arquivo para leitura.\nNão foi "
+                                                     "possível abrir o arquivo \"missing.csv\"."));
+    // The reader's reason for refusing a file too large follows.
+    QCOMPARE(rows.at(3), big + QString::fromUtf8("|2|Não foi possível abrir arquivo para leitura.\nO arquivo "
+                                                 "\"big.csv\" tem 3 MB, mais que o limite de 2 MB para arquivos de "
+                                                 "texto."));
     QCOMPARE(wizard.contents().size(), 1);
 }
 

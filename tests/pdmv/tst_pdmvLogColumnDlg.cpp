@@ -79,6 +79,8 @@ private:
     void refuse(const QString &method, int well, int column);
 
     std::unique_ptr<PdmvColumnDlgScene> m_scene;
+    // The messages shown, as title|text.
+    QStringList m_shown;
 };
 
 void TstPdmvLogColumnDlg::initTestCase()
@@ -87,12 +89,15 @@ void TstPdmvLogColumnDlg::initTestCase()
     QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
     PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
+    PdmvLogColumnConfigurationDlg::setMessageSink(
+        [this](QWidget *, const QString &title, const QString &text) { m_shown << title + QLatin1Char('|') + text; });
 }
 
 void TstPdmvLogColumnDlg::init()
 {
     QLocale::setDefault(QLocale::c());
     m_scene = std::make_unique<PdmvColumnDlgScene>();
+    m_shown.clear();
     QString error;
     QVERIFY2(m_scene->build(3, &error), qPrintable(error));
 }
@@ -121,8 +126,9 @@ void TstPdmvLogColumnDlg::refuse(const QString &method, int well, int column)
     track->luaObject()->push();
     lua_setglobal(L, "RefusingTrack");
     QString error;
-    const QString code =
-        QStringLiteral("function Refuse(self, name) return self == RefusingTrack and name == '%1' end").arg(method);
+    const QString code = QStringLiteral("function Refuse(self, name) return self == RefusingTrack and name == '%1', "
+                                        "'A coluna recusa o perfil.' end")
+                             .arg(method);
     QVERIFY2(m_scene->env()->doString(code, "test", &error), qPrintable(error));
 }
 
@@ -264,12 +270,26 @@ void TstPdmvLogColumnDlg::everyWell()
 
 void TstPdmvLogColumnDlg::refusedByTheEditedTrack()
 {
+    QStringList &shown = m_shown;
     const auto dialog = open(0, 1, true);
     refuse(QStringLiteral("addLog"), 0, 1);
     dialog->logAvailableWidget->setCurrentCell(tstRowOf(dialog->logAvailableWidget, QStringLiteral("NPHI")), 0);
     QTest::mouseClick(dialog->mpSelectLogBtn, Qt::LeftButton);
     for (int w = 0; w < 3; ++w)
         QCOMPARE(tstLogs(m_scene->display.data(), w, 1), QStringList{"GR:0"});
+    // The track's reason is shown.
+    QCOMPARE(shown, QStringList{QStringLiteral("Erro...|A coluna recusa o perfil.")});
+
+    // Another well refuses: the edited track and the third well take the curve, the refusal is
+    // shown once.
+    shown.clear();
+    refuse(QStringLiteral("addLog"), 1, 1);
+    dialog->logAvailableWidget->setCurrentCell(tstRowOf(dialog->logAvailableWidget, QStringLiteral("NPHI")), 0);
+    QTest::mouseClick(dialog->mpSelectLogBtn, Qt::LeftButton);
+    QCOMPARE(tstLogs(m_scene->display.data(), 0, 1), (QStringList{"GR:0", "NPHI:0"}));
+    QCOMPARE(tstLogs(m_scene->display.data(), 1, 1), QStringList{"GR:0"});
+    QCOMPARE(tstLogs(m_scene->display.data(), 2, 1), (QStringList{"GR:0", "NPHI:0"}));
+    QCOMPARE(shown, QStringList{QStringLiteral("Erro...|A coluna recusa o perfil.")});
 }
 
 void TstPdmvLogColumnDlg::panel_data()

@@ -31,6 +31,7 @@
 #include "pdmStyleBaseDrawWidget.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
+#include "sgColor.h"
 #include "sgLineSeries.h"
 #include "sgLineSeriesFillObject.h"
 #include "sgMarkStyle.h"
@@ -192,6 +193,7 @@ private slots:
     void presentationRender();
     void applyToAllRender();
     void alignedAxisFollowsItsMaster();
+    void secondFillRoundKeepsThePendingFill();
 
 private:
     QStringList callLog() { return pdmvCallLog(m_scene->host->luaEnv()); }
@@ -1870,6 +1872,48 @@ void TstPdmvLogConfigDlg::alignedAxisFollowsItsMaster()
     rt->limits(&a, &b);
     QVERIFY2(qAbs(a - 0.2) < 1e-6 && qAbs(b - (0.2 + 2.0 * 1999.8)) < 1e-3,
              qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+}
+
+// "Preenchimento..." twice before "Aplicar": the second round opens on the first round's fill,
+// so its own edit adds to the first and "Aplicar" writes both.
+void TstPdmvLogConfigDlg::secondFillRoundKeepsThePendingFill()
+{
+    const auto dialog = openSingle(1);
+    ModalAnswerer answerer;
+    dialog->styleTree->setCurrentItem(dialog->styleTree->topLevelItem(0)->child(0));
+    QCOMPARE(dialog->styleTree->currentItem()->text(0), QStringLiteral("GR"));
+    answerer.dialogHandler = [](QDialog *shown) {
+        if (auto *fill = qobject_cast<PdmvLogFillConfigDlg *>(shown)) {
+            fill->fillModeCmb->setCurrentIndex(2);
+            fill->filterModeCmb->setCurrentIndex(3);
+            fill->filterVal1Led->setText(QStringLiteral("60"));
+            fill->filterCurCmb->setCurrentIndex(fill->filterCurCmb->findText(QStringLiteral("GR")));
+            QTest::mouseClick(fill->okBtn, Qt::LeftButton);
+        }
+    };
+    QTest::mouseClick(dialog->styleFillBtn, Qt::LeftButton);
+    QStringList opened;
+    answerer.dialogHandler = [&opened](QDialog *shown) {
+        if (auto *fill = qobject_cast<PdmvLogFillConfigDlg *>(shown)) {
+            opened << QString::number(fill->fillModeCmb->currentIndex())
+                   << QString::number(fill->filterModeCmb->currentIndex()) << fill->filterVal1Led->text()
+                   << fill->filterCurCmb->currentText();
+            // A further edit of its own: the colour.
+            fill->styleModeCmb->setCurrentIndex(0);
+            fill->frontColorPicker->setCurrentColor(Qt::yellow);
+            QTest::mouseClick(fill->okBtn, Qt::LeftButton);
+        }
+    };
+    QTest::mouseClick(dialog->styleFillBtn, Qt::LeftButton);
+    answerer.dialogHandler = nullptr;
+    QCOMPARE(opened, (QStringList{"2", "3", "60", "GR"}));
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    auto *line = dynamic_cast<SgLineSeries *>(dialog->styleRecords(0).first().series);
+    QVERIFY(line);
+    const PdmvFillInfo applied(line->fillObject());
+    QCOMPARE(applied.filterValue1, 60.0);
+    QCOMPARE(applied.brush->fgColor().toQColor(), QColor(Qt::yellow));
 }
 
 QTEST_MAIN(TstPdmvLogConfigDlg)

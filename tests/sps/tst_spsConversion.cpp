@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "spsConvertedContent.h"
+#include "spsDateTimeText.h"
 #include "spsNumberText.h"
 #include "spsTextFileReader.h"
 
@@ -55,6 +56,9 @@ private Q_SLOTS:
     void contentRules();
     void asciiAndOtherLinesAgree_data();
     void asciiAndOtherLinesAgree();
+    void blankLinesInAnIndexedFile();
+    void twoDigitYears_data();
+    void twoDigitYears();
 };
 
 void TstSpsConversion::typeProposal()
@@ -183,7 +187,7 @@ void TstSpsConversion::intervals()
     QCOMPARE(content.fields().at(0).type, int(SpsFieldNumber));
     QCOMPARE(starts(content.fields().at(0)), expected);
     if (status == 1)
-        QVERIFY(content.message().contains(QStringLiteral("linha \"1\", valor \"")));
+        QVERIFY(content.message().contains(QStringLiteral("linha \"2\", valor \"")));
 }
 
 void TstSpsConversion::conversionWarnings()
@@ -214,9 +218,9 @@ void TstSpsConversion::conversionWarnings()
     QCOMPARE(content.message(),
              QStringLiteral("Não foi possível converter para dado numérico \"1\" valor(es) encontrado(s) na coluna "
                             "\"GR\",\nutilizando o separador decimal \".\" e o separador de milhar \"\".\nExemplo: "
-                            "linha \"1\", valor \"abc\".\nO valor nulo numérico foi usado neste(s) caso(s).\n\n"
+                            "linha \"2\", valor \"abc\".\nO valor nulo numérico foi usado neste(s) caso(s).\n\n"
                             "Não foi possível converter para data/hora \"1\" valor(es) encontrado(s) na coluna "
-                            "\"DATA\".\nExemplo: linha \"2\", valor \"xx\", utilizando a máscara \"dd/MM/yy\".\nUma "
+                            "\"DATA\".\nExemplo: linha \"3\", valor \"xx\", utilizando a máscara \"dd/MM/yy\".\nUma "
                             "data/hora inválida foi usada neste(s) caso(s).\n\n"
                             "O índice original não está ordenado de forma crescente e nem decrescente. Será "
                             "realizada a sua ordenação.\n\n"));
@@ -229,20 +233,21 @@ void TstSpsConversion::fatalErrors_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("message");
+    // Messages name the file line: the seventh row stands on line 8, after the names line.
     QTest::newRow("empty index field, seventh row")
         << "P;V\n1;a\n2;a\n3;a\n4;a\n5;a\n6;a\n;a\n8;a" << ""
-        << "Foi encontrado campo vazio na coluna de índices \"P\", linha \"7\".\nImpossível prosseguir com a "
+        << "Foi encontrado campo vazio na coluna de índices \"P\", linha \"8\".\nImpossível prosseguir com a "
            "importação do arquivo \"poco.csv\".";
     QTest::newRow("no number") << "P;V\n1;a\nx;a" << ""
-                               << "Não foi encontrado dado numérico na coluna de índices \"P\", linha \"2\".\nValor: "
+                               << "Não foi encontrado dado numérico na coluna de índices \"P\", linha \"3\".\nValor: "
                                   "\"x\". Impossível prosseguir com a importação do arquivo \"poco.csv\".";
     QTest::newRow("interval without a number")
         << "P;V\n1-2;a\n-;a" << "-"
-        << "É esperado um intervalo numérico na coluna de índices \"P\", com o separador \"-\".\nErro: linha \"2\", "
+        << "É esperado um intervalo numérico na coluna de índices \"P\", com o separador \"-\".\nErro: linha \"3\", "
            "valor \"-\". Impossível prosseguir com a importação do arquivo \"poco.csv\".";
     QTest::newRow("backwards interval") << "P;V\n10-20;a\n20-15;b" << "-"
                                         << "O primeiro valor de cada entrada do índice composto deve ser menor ou "
-                                           "igual ao valor final.\nErro encontrado na linha 2. Valor inicial: 20. "
+                                           "igual ao valor final.\nErro encontrado na linha 3. Valor inicial: 20. "
                                            "valor final: 15";
 }
 
@@ -282,14 +287,14 @@ void TstSpsConversion::twoIndexColumnsJoin()
     reader.setSwapIntervalEnds(true);
     content = reader.convertContentFields();
     QCOMPARE(content.status(), int(SpsConvertedContent::Error));
-    QVERIFY(content.message().contains(QStringLiteral("linha 1. Valor inicial: 20. valor final: 10")));
+    QVERIFY(content.message().contains(QStringLiteral("linha 2. Valor inicial: 20. valor final: 10")));
 
-    // A removed row is skipped by every column but still counts in later row numbers.
+    // A removed row is skipped by every column; the message names the file line.
     SpsTextFileReader removed = readerOf(QStringLiteral("P;V\n1;a\n;a\nx;a\n"));
     removed.setFieldType(0, SpsFieldNumber);
     removed.setFieldIndex(0, true);
     removed.setRowRemoved(1, true);
-    QVERIFY(removed.convertContentFields().message().contains(QStringLiteral("linha \"3\"")));
+    QVERIFY(removed.convertContentFields().message().contains(QStringLiteral("linha \"4\"")));
 }
 
 void TstSpsConversion::indexOrder_data()
@@ -408,6 +413,72 @@ void TstSpsConversion::asciiAndOtherLinesAgree()
     bool ok = false;
     const double expected = Sps::textToNumber(value, decimal, thousands, &ok);
     QCOMPARE(numbers.at(0).value(0), ok ? expected : -999.25);
+}
+
+// Lines of blanks (spaces, TABs) among the data hold no row: the indexed file converts, and a
+// later message names its file line.
+void TstSpsConversion::blankLinesInAnIndexedFile()
+{
+    SpsTextFileReader reader = readerOf(QStringLiteral("P;V\n1;a\n   \n\t\n\n2;b\n \t \n3;c\n"));
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.status(), int(SpsConvertedContent::Ok));
+    QCOMPARE(content.rowCount(), 3);
+    QCOMPARE(starts(content.fields().at(0)), QStringLiteral("1/1 2/2 3/3"));
+
+    SpsTextFileReader later = readerOf(QStringLiteral("P;V\n1;a\n\t\n\n;b\n"));
+    later.setFieldType(0, SpsFieldNumber);
+    later.setFieldIndex(0, true);
+    content = later.convertContentFields();
+    QCOMPARE(content.status(), int(SpsConvertedContent::Error));
+    QCOMPARE(content.message(), QStringLiteral("Foi encontrado campo vazio na coluna de índices \"P\", linha \"5\".\n"
+                                               "Impossível prosseguir com a importação do arquivo \"poco.csv\"."));
+}
+
+void TstSpsConversion::twoDigitYears_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QDateTime>("expected");
+    const QTime midnight(0, 0);
+    QTest::newRow("29 February 2000") << "29/02/00" << "dd/MM/yy" << QDateTime(QDate(2000, 2, 29), midnight);
+    QTest::newRow("28 February 2000") << "28/02/00" << "dd/MM/yy" << QDateTime(QDate(2000, 2, 28), midnight);
+    QTest::newRow("29 February 2004") << "29/02/04" << "dd/MM/yy" << QDateTime(QDate(2004, 2, 29), midnight);
+    QTest::newRow("2049 has no 29 February") << "29/02/49" << "dd/MM/yy" << QDateTime();
+    QTest::newRow("last day before the pivot") << "31/12/49" << "dd/MM/yy" << QDateTime(QDate(2049, 12, 31), midnight);
+    QTest::newRow("the pivot year") << "01/01/50" << "dd/MM/yy" << QDateTime(QDate(1950, 1, 1), midnight);
+    QTest::newRow("1950 has no 29 February") << "29/02/50" << "dd/MM/yy" << QDateTime();
+    QTest::newRow("29 February 1952") << "29/02/52" << "dd/MM/yy" << QDateTime(QDate(1952, 2, 29), midnight);
+    QTest::newRow("30 February") << "30/02/00" << "dd/MM/yy" << QDateTime();
+    QTest::newRow("with the time") << "29-02-00 23:59:58" << "dd-MM-yy HH:mm:ss"
+                                   << QDateTime(QDate(2000, 2, 29), QTime(23, 59, 58));
+    QTest::newRow("month first") << "2/29/00" << "M/d/yy" << QDateTime(QDate(2000, 2, 29), midnight);
+    QTest::newRow("four digits") << "29/02/2000" << "dd/MM/yyyy" << QDateTime(QDate(2000, 2, 29), midnight);
+    QTest::newRow("four digits, 1900") << "29/02/1900" << "dd/MM/yyyy" << QDateTime();
+    QTest::newRow("no fit") << "2000-02-29" << "dd/MM/yy" << QDateTime();
+}
+
+void TstSpsConversion::twoDigitYears()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, mask);
+    QFETCH(QDateTime, expected);
+    const QDateTime value = Sps::readDateTime(text, mask);
+    QCOMPARE(value.isValid(), expected.isValid());
+    if (expected.isValid())
+        QCOMPARE(value, expected);
+
+    // The type proposal and the conversion read the same.
+    if (mask == QLatin1String("dd/MM/yy") && expected.isValid()) {
+        SpsTextFileReader reader = readerOf(QStringLiteral("DATA\n") + text + QLatin1Char('\n'));
+        reader.suggestColumnType();
+        QCOMPARE(reader.fieldMetadata().at(0).type, int(SpsFieldDateTime));
+        QCOMPARE(reader.fieldMetadata().at(0).dateTimeMask, mask);
+        const SpsConvertedContent content = reader.convertContentFields();
+        QCOMPARE(content.status(), int(SpsConvertedContent::Ok));
+        QCOMPARE(content.fields().at(0).dateTimeValues().value(0), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstSpsConversion)

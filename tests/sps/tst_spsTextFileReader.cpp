@@ -61,6 +61,11 @@ private Q_SLOTS:
     void encodings();
     void refusedFiles();
     void readStops();
+    void quotedLineBreaks_data();
+    void quotedLineBreaks();
+    void unclosedQuote_data();
+    void unclosedQuote();
+    void loneCarriageReturns();
 };
 
 void TstSpsTextFileReader::separatorSplit_data()
@@ -182,11 +187,14 @@ void TstSpsTextFileReader::takenLines()
     QCOMPARE(reader.row(1), QStringList{QStringLiteral("l4")});
     QVERIFY(reader.row(2).isEmpty());
 
-    // A line of blanks is taken; split at merged blanks it has no fields.
-    SpsTextFileReader blanks = separated(QStringLiteral("a b\n   \nc d"), QStringLiteral(" "), true);
-    QCOMPARE(blanks.rowCount(), 3);
-    QVERIFY(blanks.row(1).isEmpty());
+    // A line of blanks (spaces, TABs, a no-break space) holds no row, whatever the separators.
+    SpsTextFileReader blanks = separated(QStringLiteral("a b\n   \n\t \t\n\u00a0\nc d"), QStringLiteral(" "), true);
+    QCOMPARE(blanks.rowCount(), 2);
+    QCOMPARE(blanks.row(1), (QStringList{QStringLiteral("c"), QStringLiteral("d")}));
     QCOMPARE(blanks.fieldMetadata().size(), 2);
+    SpsTextFileReader tabs = separated(QStringLiteral("a\tb\n\t\t\nc\td"), QStringLiteral("\t"), false);
+    QCOMPARE(tabs.rowCount(), 2);
+    QCOMPARE(tabs.getSelectedText(-1), QStringLiteral("a\tb\nc\td\n"));
 
     SpsTextFileReader empty;
     empty.setFileText(QStringLiteral("\n\n"), QStringLiteral("e.txt"));
@@ -258,6 +266,8 @@ void TstSpsTextFileReader::encodings_data()
     const QString text = QStringLiteral("Profundidade;Descrição\r\n1;Calcário\r\n");
     QTest::newRow("utf-8") << text.toUtf8();
     QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    // The mark promises UTF-8 but the rest is Latin-1: the mark is dropped all the same.
+    QTest::newRow("utf-8 bom, latin-1 text") << QByteArray("\xEF\xBB\xBF") + text.toLatin1();
     QTest::newRow("latin-1") << text.toLatin1();
     QByteArray le("\xFF\xFE", 2);
     for (const QChar c : text) {
@@ -282,6 +292,7 @@ void TstSpsTextFileReader::encodings()
     reader.addCharSeparator(QLatin1Char(';'));
     reader.setNamesInFirstLine(true);
     reader.readFile();
+    QCOMPARE(reader.fieldMetadata().at(0).name, QStringLiteral("Profundidade"));
     QCOMPARE(reader.fieldMetadata().at(1).name, QStringLiteral("Descrição"));
     QCOMPARE(reader.row(0).at(1), QStringLiteral("Calcário"));
 }
@@ -343,6 +354,110 @@ void TstSpsTextFileReader::readStops()
     QVERIFY(reader.readFile(&never));
     QCOMPARE(reader.rowCount(), 100000);
     QVERIFY(never.calls > 0);
+}
+
+void TstSpsTextFileReader::quotedLineBreaks_data()
+{
+    // The rows joined by '#', their fields by '|'.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("qualifier");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("line break in a quoted field") << "1;\"a\nb\"\n2;c" << "\"" << "1|a\nb#2|c";
+    QTest::newRow("two line breaks, a blank line") << "1;\"a\n\n  \nb\";x\n2;c" << "\"" << "1|a\n\n  \nb|x#2|c";
+    QTest::newRow("doubled qualifiers after the break") << "1;\"a\n\"\"b\"\"\"\n2" << "\"" << "1|a\n\"b\"#2";
+    QTest::newRow("CR LF inside the quote") << "1;\"a\r\nb\"\r\n2;c\r\n" << "\"" << "1|a\nb#2|c";
+    QTest::newRow("separator inside the quote, next line") << "1;\"a\nb;c\";d\n2" << "\"" << "1|a\nb;c|d#2";
+    QTest::newRow("single quotes") << "1;'a\nb'\n2" << "'" << "1|a\nb#2";
+    QTest::newRow("qualifier inside a field opens nothing") << "1;a\"b\n2;c\"" << "\"" << "1|a\"b#2|c\"";
+    QTest::newRow("closed quote, then a plain qualifier") << "\"a\"b\";c\n2;d" << "\"" << "a\"b|c#2|d";
+    QTest::newRow("no qualifier: lines stay lines") << "1;\"a\nb\"\n2;c" << "" << "1|\"a#b\"#2|c";
+    QTest::newRow("non-ASCII in the quote") << "1;\"ação\nçé\"\n2;c" << "\"" << "1|ação\nçé#2|c";
+}
+
+void TstSpsTextFileReader::quotedLineBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, qualifier);
+    QFETCH(QString, rows);
+    const SpsTextFileReader reader =
+        separated(text, QStringLiteral(";"), false, qualifier.isEmpty() ? QChar() : qualifier.at(0));
+    QStringList got;
+    for (int r = 0; r < reader.rowCount(); ++r)
+        got << reader.row(r).join(QLatin1Char('|'));
+    QCOMPARE(got.join(QLatin1Char('#')), rows);
+
+    // The joined record converts as one row; the row after it is named by its file line.
+    SpsTextFileReader named;
+    named.setFileText(QStringLiteral("P;T\n1;\"a\nb\"\nx;c\n"), QStringLiteral("q.csv"));
+    named.setCharSeparated(true);
+    named.addCharSeparator(QLatin1Char(';'));
+    named.setTextQualifier(QLatin1Char('"'));
+    named.setNamesInFirstLine(true);
+    QVERIFY(named.readFile());
+    named.setFieldType(0, SpsFieldNumber);
+    named.setFieldIndex(0, true);
+    const SpsConvertedContent content = named.convertContentFields();
+    QCOMPARE(content.message(), QStringLiteral("Não foi encontrado dado numérico na coluna de índices \"P\", linha "
+                                               "\"4\".\nValor: \"x\". Impossível prosseguir com a importação do "
+                                               "arquivo \"q.csv\"."));
+}
+
+void TstSpsTextFileReader::unclosedQuote_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QString longText = QStringLiteral("a;b\n1;\"open\n");
+    for (int i = 0; i < 1200; ++i)
+        longText += QStringLiteral("%1;x\n").arg(i);
+    longText += QStringLiteral("closed\";y\n");
+    QTest::newRow("past the bound") << longText
+                                    << "O texto entre aspas aberto na linha 2 do arquivo \"f.txt\" não foi fechado "
+                                       "em até 1000 linhas.";
+    QTest::newRow("to the end of the file")
+        << "a;b\n\n1;\"open\n2;x\n3;y"
+        << "O texto entre aspas aberto na linha 3 do arquivo \"f.txt\" não foi fechado em até 1000 linhas.";
+}
+
+void TstSpsTextFileReader::unclosedQuote()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    SpsTextFileReader reader = separated(QStringLiteral("kept;1"), QStringLiteral(";"), false, QLatin1Char('"'));
+    QCOMPARE(reader.rowCount(), 1);
+    reader.setFileText(text, QStringLiteral("f.txt"));
+    QString got;
+    QVERIFY(!reader.readFile(nullptr, &got));
+    QCOMPARE(got, message);
+    QCOMPARE(reader.rowCount(), 0);
+    QVERIFY(reader.fieldMetadata().isEmpty());
+    // Without the qualifier the same text reads line by line.
+    reader.setTextQualifier(QChar());
+    QVERIFY(reader.readFile(nullptr, &got));
+    QVERIFY(reader.rowCount() >= 3);
+}
+
+// A lone CR ends a line for the reader as it does on the file page, so the line range chosen
+// there takes the same lines.
+void TstSpsTextFileReader::loneCarriageReturns()
+{
+    const QByteArray bytes("a;1\rb;2\r\nc;3\r\rd;4\n");
+    SpsTextFileReader reader;
+    reader.setFileText(QString::fromLatin1(bytes), QStringLiteral("cr.txt"));
+    QVERIFY(!reader.fileText().contains(QLatin1Char('\r')));
+    QCOMPARE(reader.getSelectedText(-1), QStringLiteral("a;1\nb;2\nc;3\nd;4\n"));
+    reader.setFirstLine(1);
+    reader.setLastLine(2);
+    QCOMPARE(reader.getSelectedText(-1), QStringLiteral("b;2\nc;3\n"));
+    reader.setFirstLine(4);
+    reader.setLastLine(4);
+    QCOMPARE(reader.getSelectedText(-1), QStringLiteral("d;4\n"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cr.txt"));
+    QVERIFY(writeFile(path, bytes));
+    SpsTextFileReader loaded;
+    QVERIFY(loaded.loadFileText(path));
+    QCOMPARE(loaded.fileText(), QStringLiteral("a;1\nb;2\nc;3\n\nd;4\n"));
 }
 
 QTEST_GUILESS_MAIN(TstSpsTextFileReader)

@@ -51,6 +51,8 @@ public:
 
 private:
     PdmSharedCurveGroup createGroup(const QString &name);
+    // The origin command of a built group, under the import's command, and its curves' origin.
+    void attachOrigin(const PdmSharedCurveGroup &group);
     void addNumericCurve(const PdmSharedCurveGroup &group, const QString &name, const QVector<double> &values,
                          const QString &unit, const PdmSharedSemantic &semantic, QString &warnings);
     void addTextCurve(const PdmSharedCurveGroup &group, const QString &name, const QVector<QString> &values,

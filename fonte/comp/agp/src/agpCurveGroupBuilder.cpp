@@ -50,23 +50,36 @@ bool AgpCurveGroupBuilder::run(const AgpData *data, const QString &fileName, QSt
         if (!data->present(section) || !builder)
             continue;
         PdmSharedCurveGroup group;
-        if ((this->*builder)(group, warnings, errors))
+        if ((this->*builder)(group, warnings, errors)) {
+            attachOrigin(group);
             m_results.append(group);
-        else if (group)
+        } else if (group) {
             m_dataManager->removeObject(PdmSharedBaseObject(group));
+        }
     }
     return !m_results.isEmpty() && errors.isEmpty();
 }
 
 PdmSharedCurveGroup AgpCurveGroupBuilder::createGroup(const QString &name)
 {
-    const PdmSharedCurveGroup group = m_dataManager->createShared(new PdmCurveGroup(name));
+    // The origin comes once the group is built: a refused section leaves no command behind.
+    m_origin.clear();
+    return m_dataManager->createShared(new PdmCurveGroup(name));
+}
+
+void AgpCurveGroupBuilder::attachOrigin(const PdmSharedCurveGroup &group)
+{
     const PdmuOriginControl::AttributeList sources = {
-        qMakePair(PdmuOriginControl::srcTypeImportedCurveGroup(), QVariant(name)),
+        qMakePair(PdmuOriginControl::srcTypeImportedCurveGroup(), QVariant(group->name())),
         qMakePair(PdmuOriginControl::srcTypeImportedFile(), QVariant(m_fileName))};
     m_origin = PdmuOriginControl::makeOriginCommand(m_dataManager, group, 1, kAgpFileKind, m_parentCommand,
                                                     PdmSharedOrigin(), sources);
-    return group;
+    const PdmHandle<PdmOrigin> handle(m_origin);
+    for (const PdmSharedCurve &curve : group->curves())
+        if (curve)
+            curve->setOrigin(handle);
+    if (const PdmSharedIndex index = group->index())
+        index->setOrigin(handle);
 }
 
 void AgpCurveGroupBuilder::addNumericCurve(const PdmSharedCurveGroup &group, const QString &name,

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -79,8 +80,14 @@ void AgpImporter::findFileType(QString &warnings)
 bool AgpImporter::readFile(const QString &fileName, QString &errors, QString &warnings)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > SpsTextFileReader::maximumFileSize()) {
+    if (!file.open(QIODevice::ReadOnly)) {
         errors = tr("Erro abrindo arquivo %1").arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    // The reason of a refused size follows, as the text import gives it.
+    const QString tooLarge = SpsTextFileReader::sizeRefusal(QFileInfo(fileName).fileName(), file.size());
+    if (!tooLarge.isEmpty()) {
+        errors = tr("Erro abrindo arquivo %1").arg(QDir::toNativeSeparators(fileName)) + QLatin1Char('\n') + tooLarge;
         return false;
     }
     SpsTextDecoder::Encoding encoding = SpsTextDecoder::Utf8;

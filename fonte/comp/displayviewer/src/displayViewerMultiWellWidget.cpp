@@ -1134,9 +1134,16 @@ void DisplayViewerMultiWellWidget::logConfigurationAction()
         layerTypes = layers->allTypes();
     PdmvLogConfigDlg dialog(m_display, m_display->well(m_selectedWell), m_lithologyManager, m_selectedColumn,
                             layerTypes, this);
-    connect(&dialog, &PdmvLogConfigDlg::applySelected, this, &DisplayViewerMultiWellWidget::dialogChangedDisplay);
+    // "Aplicar" tells the viewer at once; what else the dialog writes ("Aplicar a todos", a well
+    // change answered "Sim") is told when it closes, whatever button closes it.
+    bool untold = false;
+    connect(&dialog, &PdmvLogConfigDlg::displayWritten, this, [&untold] { untold = true; });
+    connect(&dialog, &PdmvLogConfigDlg::applySelected, this, [this, &untold] {
+        untold = false;
+        dialogChangedDisplay();
+    });
     // "Ok" writes the pending edits without "Aplicar": the viewer is told as well.
-    if (dvMultiWellRun(&dialog) == QDialog::Accepted)
+    if (dvMultiWellRun(&dialog) == QDialog::Accepted || untold)
         dialogChangedDisplay();
 }
 

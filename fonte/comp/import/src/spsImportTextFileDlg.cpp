@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "importPrompts.h"
+#include "spsFileTextView.h"
 #include "spsFinishFileImportDlg.h"
 #include "spsImportFileAdConfigsDlg.h"
 #include "spsPreviewTableModel.h"
@@ -28,10 +29,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QTextBlock>
-#include <QTextBlockFormat>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -70,21 +68,6 @@ private:
     QProgressDialog *m_dialog;
     QElapsedTimer m_clock;
 };
-
-// Gives the blocks from..to - 1 of the document one background.
-void spsColourBlocks(QTextDocument *document, int from, int to, const QColor &colour)
-{
-    from = qMax(0, from);
-    to = qMin(to, document->blockCount());
-    if (from >= to)
-        return;
-    QTextCursor cursor(document->findBlockByNumber(from));
-    const QTextBlock last = document->findBlockByNumber(to - 1);
-    cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-    QTextBlockFormat format;
-    format.setBackground(colour);
-    cursor.mergeBlockFormat(format);
-}
 
 } // namespace
 
@@ -159,7 +142,7 @@ SpsImportTextFileDlg::SpsImportTextFileDlg(const QString &importDir, QWidget *pa
 
     connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(openTextFileBtn, &QToolButton::clicked, this, &SpsImportTextFileDlg::openTextFileRequested);
-    connect(textFileContentTed, &QPlainTextEdit::cursorPositionChanged, this, &SpsImportTextFileDlg::updateLineCount);
+    connect(textFileContentTed, &SpsFileTextView::currentLineChanged, this, &SpsImportTextFileDlg::updateLineCount);
     connect(selectedContentTed, &QPlainTextEdit::cursorPositionChanged, this,
             &SpsImportTextFileDlg::updateColumnCount);
     connect(nextBtn, &QPushButton::clicked, this, &SpsImportTextFileDlg::nextPageRequested);
@@ -260,15 +243,13 @@ bool SpsImportTextFileDlg::openTextFiles(QLineEdit *nameEdit)
             nameEdit->setText(names);
         }
     }
-    // The line feed that ends the last line opens no line of its own.
-    QString shown = reader.fileText();
-    if (shown.endsWith(QLatin1Char('\n')))
-        shown.chop(shown.endsWith(QLatin1String("\r\n")) ? 2 : 1);
-    textFileContentTed->setPlainText(shown);
+    // The page shows the reader's own text, shared and never copied, and counts its lines as the
+    // reader does (the line feed that ends the last line opens no line of its own).
+    textFileContentTed->setText(reader.textBytes());
     {
         const QSignalBlocker first(firstLineSpn);
         const QSignalBlocker last(lastLineSpn);
-        const int lines = textFileContentTed->blockCount();
+        const int lines = textFileContentTed->lineCount();
         firstLineSpn->setRange(1, lines);
         lastLineSpn->setRange(1, lines);
         firstLineSpn->setValue(1);
@@ -282,7 +263,7 @@ bool SpsImportTextFileDlg::openTextFiles(QLineEdit *nameEdit)
 
 void SpsImportTextFileDlg::updateLineCount()
 {
-    lineNumberLbl->setText(lineLabelTemplate.arg(textFileContentTed->textCursor().blockNumber() + 1));
+    lineNumberLbl->setText(lineLabelTemplate.arg(textFileContentTed->currentLine() + 1));
 }
 
 void SpsImportTextFileDlg::updateColumnCount()
@@ -310,16 +291,10 @@ void SpsImportTextFileDlg::lastLineChanged()
 void SpsImportTextFileDlg::updateFileTextColor()
 {
     CALL_STACK_SCOPE("SpsImportTextFileDlg::updateFileTextColor");
-    const int blocks = textFileContentTed->blockCount();
+    // Only the lines in view are painted: a step of a spin box costs one repaint.
     const int skip = firstLineNotEmptyRdb->isChecked() ? 0 : firstLineSpn->value() - 1;
-    const int last = lastLineNotEmptyRdb->isChecked() ? blocks : lastLineSpn->value();
-    QTextDocument *document = textFileContentTed->document();
-    QTextCursor edit(document);
-    edit.beginEditBlock();
-    spsColourBlocks(document, 0, skip, Qt::lightGray);
-    spsColourBlocks(document, skip, last, Qt::white);
-    spsColourBlocks(document, qMax(last, skip), blocks, Qt::lightGray);
-    edit.endEditBlock();
+    const int last = lastLineNotEmptyRdb->isChecked() ? textFileContentTed->lineCount() : lastLineSpn->value();
+    textFileContentTed->setTakenRange(skip, last);
 }
 
 void SpsImportTextFileDlg::changeUnitConfig(bool namesInFirstLine)
@@ -418,7 +393,10 @@ void SpsImportTextFileDlg::generateCharSeparatorPreview()
         reader.addCharSeparator(otherLed->text().at(0));
     reader.setMergeSeparators(groupCharSeparatorsChk->isChecked());
     reader.setTextQualifier(textQualifierCmb->currentData().toChar());
-    reader.readFile();
+    // A quote left open (or too many columns) leaves the preview empty: the reader says why.
+    QString message;
+    if (!reader.readFile(nullptr, &message) && !message.isEmpty())
+        warn(message);
     charPreviewModel->reset();
 }
 
@@ -808,9 +786,12 @@ void SpsImportTextFileDlg::finishSlot()
     for (const QString &path : otherFiles) {
         QString message;
         convertedPaths.append(path);
-        if (!reader.loadFileText(path)) {
+        QString loadMessage;
+        if (!reader.loadFileText(path, &loadMessage)) {
             SpsConvertedContent failed(path);
-            failed.setStatus(2, tr("Não foi possível abrir arquivo para leitura."));
+            // The reader's reason (a file too large, for one) follows.
+            failed.setStatus(2, tr("Não foi possível abrir arquivo para leitura.")
+                                    + (loadMessage.isEmpty() ? QString() : QLatin1Char('\n') + loadMessage));
             convertedContents.append(failed);
         } else {
             // Removed lines are a choice made on the first file's preview only.

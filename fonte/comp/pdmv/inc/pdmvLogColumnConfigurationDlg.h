@@ -10,6 +10,9 @@
 #include <QDialog>
 #include <QList>
 #include <QSharedPointer>
+#include <QString>
+
+#include <functional>
 
 class PdmvDisplay;
 class PdmvLogTrack;
@@ -32,6 +35,9 @@ class PDMV_EXPORT PdmvLogColumnConfigurationDlg : public QDialog, public Ui::Pdm
 public:
     static constexpr int kCandidateRole = Qt::UserRole;
     static constexpr int kCurveDimRole = Qt::UserRole + 1;
+    // Where the refusals of the tracks are shown; a warning box when none is set.
+    typedef std::function<void(QWidget *parent, const QString &title, const QString &text)> MessageSink;
+    static void setMessageSink(const MessageSink &sink);
 
     PdmvLogColumnConfigurationDlg(const QSharedPointer<PdmvWellDisplay> &display,
                                   const QSharedPointer<PdmvLogTrack> &track, QWidget *parent = nullptr,

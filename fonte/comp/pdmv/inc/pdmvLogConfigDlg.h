@@ -133,6 +133,9 @@ public:
 signals:
     void dataChanged(PdmvSharedDisplay display, PdmSharedWell well);
     void applySelected();
+    // The display was written ("Aplicar", "Aplicar a todos", a well change answered "Sim", "Ok"),
+    // whatever button ends the dialog later.
+    void displayWritten();
 
 private slots:
     void okPressed();

@@ -21,6 +21,8 @@
 #include <lua.hpp>
 
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QStringList>
 #include <QTableWidget>
 
 Q_DECLARE_METATYPE(PdmvCurveDim)
@@ -128,7 +130,35 @@ int pdmvLogColumnTrackPosition(PdmvMultiWellDisplay *display, int well, PdmvTrac
     return -1;
 }
 
+PdmvLogColumnConfigurationDlg::MessageSink &pdmvLogColumnSink()
+{
+    static PdmvLogColumnConfigurationDlg::MessageSink sink;
+    return sink;
+}
+
+void pdmvLogColumnWarn(QWidget *parent, const QString &title, const QString &text)
+{
+    if (pdmvLogColumnSink())
+        pdmvLogColumnSink()(parent, title, text);
+    else
+        QMessageBox::warning(parent, title, text);
+}
+
+// The track's reason for refusing the curve, or a word of its own when the track gave none.
+QString pdmvLogColumnRefusal(const PdmSharedCurve &curve, const QString &reason)
+{
+    if (!reason.isEmpty())
+        return reason;
+    return PdmvLogColumnConfigurationDlg::tr("O perfil \"%1\" não pôde ser adicionado à coluna.")
+        .arg(curve ? curve->name() : QString());
+}
+
 } // namespace
+
+void PdmvLogColumnConfigurationDlg::setMessageSink(const MessageSink &sink)
+{
+    pdmvLogColumnSink() = sink;
+}
 
 PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(const QSharedPointer<PdmvWellDisplay> &display,
                                                              const QSharedPointer<PdmvLogTrack> &logTrack,
@@ -327,6 +357,8 @@ PdmSharedCurve PdmvLogColumnConfigurationDlg::matchingCurve(const PdmSharedWell 
 void PdmvLogColumnConfigurationDlg::changeCompatibleLogs(const PdmvCurveDim &dim, bool add)
 {
     CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::changeCompatibleLogs");
+    // The other wells' refusals, shown together once every well was asked.
+    QStringList refusals;
     for (const QPair<int, int> &pair : compatiblePairs()) {
         const PdmSharedCurve match = matchingCurve(multiWellDisplay->well(pair.first), dim.curve);
         if (!match)
@@ -334,16 +366,20 @@ void PdmvLogColumnConfigurationDlg::changeCompatibleLogs(const PdmvCurveDim &dim
         const QSharedPointer<PdmvLogTrack> other = multiWellDisplay->track(pair.first, pair.second).objectCast<PdmvLogTrack>();
         // A compatible track that draws no logs stops the remaining wells.
         if (!other)
-            return;
+            break;
         // The edited dimension, or nothing where the matching curve lacks it.
         if (dim.dimension >= pdmvLogColumnDimensions(match))
             continue;
         QString message;
-        if (add)
-            other->addLog(match, dim.dimension, &message);
-        else
+        if (add) {
+            if (!other->addLog(match, dim.dimension, &message))
+                refusals << pdmvLogColumnRefusal(match, message);
+        } else {
             other->removeLog(match, dim.dimension);
+        }
     }
+    if (!refusals.isEmpty())
+        pdmvLogColumnWarn(this, tr("Erro..."), refusals.join(QLatin1Char('\n')));
 }
 
 void PdmvLogColumnConfigurationDlg::addCompatibleLogs(const PdmvCurveDim &dim)
@@ -383,8 +419,10 @@ void PdmvLogColumnConfigurationDlg::logAvailableWidgetDoubleClicked(int row)
         return;
     // The edited track first: the other wells change only after it took the curve.
     QString message;
-    if (!track->addLog(dim.curve, dim.dimension, &message))
+    if (!track->addLog(dim.curve, dim.dimension, &message)) {
+        pdmvLogColumnWarn(this, tr("Erro..."), pdmvLogColumnRefusal(dim.curve, message));
         return;
+    }
     if (applyAllInForce())
         addCompatibleLogs(dim);
     m_changed = true;

@@ -410,6 +410,8 @@ void PdmvLogConfigDlg::applyAll()
         multiWellDisplay->removeTrackSelection();
     if (stack)
         stack->endGroup();
+    if (changed || relayout)
+        emit displayWritten();
 }
 
 void PdmvLogConfigDlg::refreshPages()
@@ -476,9 +478,12 @@ void PdmvLogConfigDlg::applyToAllPressed()
     applyAll();
     applyBtn->setEnabled(false);
     PdmvGraphic *host = shown ? shown->host() : nullptr;
-    if (applyToAllWells() && host) {
-        host->refresh(true);
-        host->relayout();
+    if (applyToAllWells()) {
+        if (host) {
+            host->refresh(true);
+            host->relayout();
+        }
+        emit displayWritten();
     }
     // What was carried is carried: a second press has nothing to write.
     clearChangeMarks();

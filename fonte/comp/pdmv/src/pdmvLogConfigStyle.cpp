@@ -59,6 +59,33 @@ int ihcEntry(const SglIhcSymbolSeries *series)
     return series->drawMode() == 2 ? 1 : 0;
 }
 
+// The pending fill record into to, field by field; its brush keeps its edits, so that "Aplicar"
+// still writes a brush changed in an earlier round.
+void pdmvCopyPendingFill(const PdmvFillInfo &from, PdmvFillInfo *to)
+{
+    to->mode = from.mode;
+    to->userAxe = from.userAxe;
+    to->cur = from.cur;
+    to->rangeMin = from.rangeMin;
+    to->rangeMax = from.rangeMax;
+    to->filter = from.filter;
+    to->filterValue1 = from.filterValue1;
+    to->filterValue2 = from.filterValue2;
+    to->filterCurve = from.filterCurve;
+    to->filterDim = from.filterDim;
+    to->styleMode = from.styleMode;
+    if (from.brush && to->brush) {
+        *to->brush = *from.brush;
+        if (!from.brush->hasChanges())
+            to->brush->clearChanges();
+    }
+    to->gradientIndex = from.gradientIndex;
+    to->stylerCurve = from.stylerCurve;
+    to->stylerDim = from.stylerDim;
+    to->stylerMin = from.stylerMin;
+    to->stylerMax = from.stylerMax;
+}
+
 } // namespace
 
 int PdmvLogConfigDlg::sizeToPixels(double size, bool inMillimetres) const
@@ -426,8 +453,11 @@ void PdmvLogConfigDlg::styleFillChangeRequested()
         if (k != currentStyleRecord && other && records.at(k).track == record.track)
             others << other;
     }
-    // The dialog starts from what the display shows and edits its own copy.
+    // The dialog edits its own copy of the fill: the one still pending "Aplicar" when there is
+    // one, else what the display shows.
     QSharedPointer<PdmvFillInfo> edited(new PdmvFillInfo(line->fillObject()));
+    if ((record.changes & StyleRecord::FillChanged) && record.fillInfo)
+        pdmvCopyPendingFill(*record.fillInfo, edited.data());
     PdmvLogFillConfigDlg dialog(currentWell, edited.data(), source, &others, lithologyManager, nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return;

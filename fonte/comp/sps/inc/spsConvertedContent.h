@@ -29,8 +29,9 @@ public:
     // the first one's intervals). False, as an error, when their lengths differ.
     bool addField(const SpsConvertedField &field);
     // Swaps the interval ends when asked, refuses an interval that runs backwards and finds the
-    // order of the starts; an unordered index appends its note to warnings.
-    bool checkIndex(bool swap, QString *warnings);
+    // order of the starts; an unordered index appends its note to warnings. lines: the file line
+    // of each row, for the message (the row's number without it).
+    bool checkIndex(bool swap, QString *warnings, const QVector<int> *lines = nullptr);
     int indexFieldPosition() const;
     // The number of converted rows; 0 when the fields disagree.
     int rowCount() const;

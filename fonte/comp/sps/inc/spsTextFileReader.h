@@ -32,6 +32,8 @@ class SPS_EXPORT SpsTextFileReader
 public:
     // Files larger than this are refused (the setting "SPS_MAX_FILE_SIZE_MB", 512 MB by default).
     static qint64 maximumFileSize();
+    // Why a file of this size is refused; empty when it is not.
+    static QString sizeRefusal(const QString &fileName, qint64 size);
     static constexpr int kMaximumColumns = 10000;
 
     SpsTextFileReader() = default;
@@ -42,11 +44,15 @@ public:
     // Uses the text given instead of a file.
     void setFileText(const QString &text, const QString &fileName);
     const QString &fileText() const;
+    // The text as UTF-8 with LF line ends, shared: what a view of the file shows without a copy.
+    const QByteArray &textBytes() const { return m_text; }
     const QString &fileName() const { return m_fileName; }
     // The taken lines, each followed by a line feed; at most maxLines of them (<= 0: all).
     QString getSelectedText(int maxLines) const;
-    // Rebuilds the rows and the metadata. False, with both empty and the reason in *message, for
-    // more than kMaximumColumns columns, or when the sink stopped it (no message).
+    // Rebuilds the rows and the metadata; lines of blanks are left out, and with a text qualifier
+    // a quoted field runs on over line ends. False, with both empty and the reason in *message,
+    // for more than kMaximumColumns columns or a quote left open, or when the sink stopped it
+    // (no message).
     bool readFile(SpsProgressSink *progress = nullptr, QString *message = nullptr);
     void suggestCharSeparators();
 
@@ -121,6 +127,14 @@ private:
     {
         qint64 start = 0;
         qint64 length = 0;
+        // The file line the row begins on, from 0 (a quoted line end joins the next line).
+        int line = 0;
+    };
+    // The quote of the field being read, carried over a line end.
+    struct QuoteState
+    {
+        bool started = false;
+        bool quoted = false;
     };
     // The fields of one line: views of the line, or of owned texts where a quoted field lost
     // its doubled qualifiers.
@@ -131,8 +145,11 @@ private:
         int size() const { return int(views.size()); }
         QStringView at(int i) const { return i < int(views.size()) ? views[size_t(i)] : QStringView(); }
     };
+    // visit(start, length, line) for each taken line; false when visit stopped, or when a quote
+    // stays open too long (its line in *unclosedQuoteLine).
     template <class Visit>
-    bool forEachTakenLine(Visit visit) const;
+    bool forEachTakenLine(Visit visit, int *unclosedQuoteLine = nullptr) const;
+    void scanQuotes(qint64 from, qint64 to, QuoteState &state) const;
     // The line of the span as UTF-16 in *buffer (reused from line to line).
     QStringView lineText(qint64 start, qint64 length, QString *buffer) const;
     int splitLine(QStringView line, Fields &out) const;

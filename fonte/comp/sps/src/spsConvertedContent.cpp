@@ -34,7 +34,7 @@ bool SpsConvertedContent::addField(const SpsConvertedField &field)
     return true;
 }
 
-bool SpsConvertedContent::checkIndex(bool swap, QString *warnings)
+bool SpsConvertedContent::checkIndex(bool swap, QString *warnings, const QVector<int> *lines)
 {
     if (m_status == Error)
         return false;
@@ -52,7 +52,7 @@ bool SpsConvertedContent::checkIndex(bool swap, QString *warnings)
                 const QString text =
                     tr("O primeiro valor de cada entrada do índice composto deve ser menor ou igual ao valor "
                        "final.\nErro encontrado na linha %1. Valor inicial: %2. valor final: %3")
-                        .arg(i + 1)
+                        .arg(lines && i < lines->size() ? lines->at(i) : int(i + 1))
                         .arg(intervals.at(i).first, 0, 'g', 6)
                         .arg(intervals.at(i).second, 0, 'g', 6);
                 setStatus(Error, text);

@@ -127,10 +127,14 @@ QByteArray SpsTextDecoder::decode(const QByteArray &bytes, Encoding *encoding)
     CALL_STACK_SCOPE("SpsTextDecoder::decode");
     const qsizetype size = bytes.size();
     const unsigned char *b = reinterpret_cast<const unsigned char *>(bytes.constData());
-    if (size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF
-        && spsIsValidUtf8(bytes.constData() + 3, size - 3)) {
-        *encoding = Utf8Bom;
-        return bytes.mid(3);
+    if (size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+        if (spsIsValidUtf8(bytes.constData() + 3, size - 3)) {
+            *encoding = Utf8Bom;
+            return bytes.mid(3);
+        }
+        // The mark is no text of the file, whatever the rest turns out to be.
+        *encoding = Latin1;
+        return spsLatin1ToUtf8(bytes.constData() + 3, size - 3);
     }
     const bool bom = size >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF));
     const int withoutBom = bom ? 0 : spsUtf16WithoutBom(b, size);

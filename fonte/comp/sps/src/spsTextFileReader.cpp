@@ -20,6 +20,39 @@ namespace {
 constexpr qint64 kSpsDefaultMaximumFileMb = 512;
 // Rows between two reports to the progress sink.
 constexpr int kSpsProgressRows = 16384;
+// Lines a quoted field may run on past the line it opens in.
+constexpr int kSpsMaximumQuotedLines = 1000;
+
+// A lone CR ends a line as CR LF and LF do: the file page and the reader count alike.
+void spsUnifyLineEnds(QByteArray &text)
+{
+    if (!text.contains('\r'))
+        return;
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+}
+
+// Whether the bytes hold nothing but blanks: ASCII white space, or another space character
+// (a no-break space, say); a line is left at its first other character.
+bool spsIsBlank(const char *bytes, qint64 length)
+{
+    for (qint64 i = 0; i < length; ++i) {
+        const uchar c = uchar(bytes[i]);
+        if (c < 0x80) {
+            if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r')
+                return false;
+            continue;
+        }
+        const qint64 size = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+        if (size == 0 || i + size > length)
+            return false;
+        const QString character = QString::fromUtf8(bytes + i, size);
+        if (character.size() != 1 || !character.at(0).isSpace())
+            return false;
+        i += size - 1;
+    }
+    return true;
+}
 
 QString spsSeparatorText(QChar c)
 {
@@ -96,6 +129,17 @@ qint64 SpsTextFileReader::maximumFileSize()
     return (mb > 0 ? mb : kSpsDefaultMaximumFileMb) * 1024 * 1024;
 }
 
+QString SpsTextFileReader::sizeRefusal(const QString &fileName, qint64 size)
+{
+    const qint64 limit = maximumFileSize();
+    if (size <= limit)
+        return QString();
+    return tr("O arquivo \"%1\" tem %2 MB, mais que o limite de %3 MB para arquivos de texto.")
+        .arg(fileName)
+        .arg(size / (1024 * 1024))
+        .arg(limit / (1024 * 1024));
+}
+
 bool SpsTextFileReader::loadFileText(const QString &path, QString *message)
 {
     CALL_STACK_SCOPE("SpsTextFileReader::loadFileText");
@@ -106,19 +150,15 @@ bool SpsTextFileReader::loadFileText(const QString &path, QString *message)
             *message = tr("Não foi possível abrir o arquivo \"%1\".").arg(name);
         return false;
     }
-    const qint64 limit = maximumFileSize();
-    if (file.size() > limit) {
+    const QString tooLarge = sizeRefusal(name, file.size());
+    if (!tooLarge.isEmpty()) {
         if (message)
-            *message = tr("O arquivo \"%1\" tem %2 MB, mais que o limite de %3 MB para arquivos de texto.")
-                           .arg(name)
-                           .arg(file.size() / (1024 * 1024))
-                           .arg(limit / (1024 * 1024));
+            *message = tooLarge;
         return false;
     }
     SpsTextDecoder::Encoding encoding = SpsTextDecoder::Utf8;
     QByteArray text = SpsTextDecoder::decode(file.readAll(), &encoding);
-    if (text.contains('\r'))
-        text.replace("\r\n", "\n");
+    spsUnifyLineEnds(text);
     m_text = text;
     m_decodedText.clear();
     m_decoded = false;
@@ -129,8 +169,7 @@ bool SpsTextFileReader::loadFileText(const QString &path, QString *message)
 void SpsTextFileReader::setFileText(const QString &text, const QString &fileName)
 {
     m_text = text.toUtf8();
-    if (m_text.contains('\r'))
-        m_text.replace("\r\n", "\n");
+    spsUnifyLineEnds(m_text);
     m_decodedText.clear();
     m_decoded = false;
     m_fileName = fileName;
@@ -157,19 +196,45 @@ QStringView SpsTextFileReader::lineText(qint64 start, qint64 length, QString *bu
 }
 
 template <class Visit>
-bool SpsTextFileReader::forEachTakenLine(Visit visit) const
+bool SpsTextFileReader::forEachTakenLine(Visit visit, int *unclosedQuoteLine) const
 {
     const qint64 size = m_text.size();
+    const bool quotes = m_charSeparated && !m_textQualifier.isNull();
     qint64 start = 0;
     for (int line = 0; start <= size; ++line) {
         qint64 end = m_text.indexOf('\n', start);
         if (end < 0)
             end = size;
-        const qint64 length = end - start;
         if (m_lastLine >= 0 && line > m_lastLine)
             return true;
-        if (length > 0 && (m_firstLine < 0 || line >= m_firstLine)) {
-            if (!visit(start, length))
+        // A line of blanks holds no row: in an indexed file it would refuse the whole file.
+        if ((m_firstLine < 0 || line >= m_firstLine) && !spsIsBlank(m_text.constData() + start, end - start)) {
+            const int first = line;
+            if (quotes) {
+                // A quoted field goes on over line ends until its quote closes.
+                QuoteState state;
+                scanQuotes(start, end, state);
+                for (int joined = 0; state.quoted && end < size; ++joined) {
+                    if (joined == kSpsMaximumQuotedLines) {
+                        if (unclosedQuoteLine)
+                            *unclosedQuoteLine = first;
+                        return false;
+                    }
+                    const qint64 from = end;
+                    end = m_text.indexOf('\n', end + 1);
+                    if (end < 0)
+                        end = size;
+                    ++line;
+                    scanQuotes(from, end, state);
+                }
+                // The file ends inside the quote: the record is cut short, not taken whole.
+                if (state.quoted && line > first) {
+                    if (unclosedQuoteLine)
+                        *unclosedQuoteLine = first;
+                    return false;
+                }
+            }
+            if (!visit(start, end - start, first))
                 return false;
         }
         start = end + 1;
@@ -177,12 +242,39 @@ bool SpsTextFileReader::forEachTakenLine(Visit visit) const
     return true;
 }
 
+void SpsTextFileReader::scanQuotes(qint64 from, qint64 to, QuoteState &state) const
+{
+    const char qualifierByte = m_textQualifier.unicode() < 128 ? char(m_textQualifier.unicode()) : 0;
+    // Without the qualifier in them the bytes leave an open quote open and open none: only the
+    // quote matters once the line has been read.
+    const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + from);
+    const qint64 length = to - from;
+    if (qualifierByte && !std::memchr(bytes, qualifierByte, size_t(length)))
+        return;
+    QString buffer;
+    const QStringView text = lineText(from, length, &buffer);
+    const char16_t qualifier = m_textQualifier.unicode();
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 128 ? bool((m_asciiSeparators[c >> 6] >> (c & 63)) & 1u) : m_charSeparators.count(c) != 0) {
+            if (!state.quoted)
+                state.started = false;
+        } else if (state.started) {
+            if (state.quoted && c == qualifier)
+                state.quoted = false;
+        } else if (c != u' ') {
+            state.started = true;
+            state.quoted = c == qualifier;
+        }
+    }
+}
+
 QString SpsTextFileReader::getSelectedText(int maxLines) const
 {
     CALL_STACK_SCOPE("SpsTextFileReader::getSelectedText");
     QString text;
     int left = maxLines;
-    forEachTakenLine([&](qint64 start, qint64 length) {
+    forEachTakenLine([&](qint64 start, qint64 length, int) {
         text += QString::fromUtf8(m_text.constData() + start, length);
         text += QLatin1Char('\n');
         return !(maxLines > 0 && --left == 0);
@@ -379,27 +471,37 @@ bool SpsTextFileReader::readFile(SpsProgressSink *progress, QString *message)
     int counted = 0;
     const qint64 total = m_text.size();
     QString buffer;
-    forEachTakenLine([&](qint64 start, qint64 length) {
+    int unclosedQuote = -1;
+    forEachTakenLine([&](qint64 start, qint64 length, int line) {
         const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + start);
         int n = 0;
         if (spsIsAscii(bytes, length)) {
             n = countFields(bytes, length);
         } else {
-            const QStringView line = lineText(start, length, &buffer);
-            n = countFields(line.utf16(), line.size());
+            const QStringView text = lineText(start, length, &buffer);
+            n = countFields(text.utf16(), text.size());
         }
         maxFields = std::max(maxFields, n);
         if (maxFields > kMaximumColumns) {
             tooWide = true;
             return false;
         }
-        rows.append(LineSpan{start, length});
+        rows.append(LineSpan{start, length, line});
         if (progress && ++counted % kSpsProgressRows == 0 && !progress->progress(start, total)) {
             stopped = true;
             return false;
         }
         return true;
-    });
+    }, &unclosedQuote);
+    if (unclosedQuote >= 0) {
+        if (message)
+            *message = tr("O texto entre aspas aberto na linha %1 do arquivo \"%2\" não foi fechado em até %3 "
+                          "linhas.")
+                           .arg(unclosedQuote + 1)
+                           .arg(m_fileName)
+                           .arg(kSpsMaximumQuotedLines);
+        return false;
+    }
     if (tooWide) {
         if (message)
             *message = tr("O arquivo \"%1\" tem mais de %2 colunas e não pode ser lido.")
@@ -794,6 +896,8 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
     const bool plainBytes = !m_charSeparated || m_textQualifier.isNull();
     std::vector<QLatin1StringView> byteFields;
     QString fieldBuffer;
+    QVector<int> convertedLines;
+    convertedLines.reserve(converted);
     for (int r = 0; r < m_rows.size() && active > 0; ++r) {
         if (progress && r % kSpsProgressRows == kSpsProgressRows - 1 && !progress->progress(r, m_rows.size())) {
             SpsConvertedContent stopped(m_fileName);
@@ -807,7 +911,9 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
         const bool asBytes = plainBytes && spsIsAscii(bytes, span.length);
         const int n = asBytes ? splitPlain(QLatin1StringView(m_text.constData() + span.start, span.length), byteFields)
                               : splitLine(lineText(span.start, span.length, &buffer), fields);
-        const int shown = r + 1;
+        // Messages name the file line, which the user can find in the file.
+        const int shown = span.line + 1;
+        convertedLines.append(span.line + 1);
         for (size_t k = 0; k < active; ++k) {
             SpsColumnWork &w = work[k];
             SpsConvertedField &field = w.field;
@@ -928,7 +1034,7 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
         if (!result.addField(w.field))
             return result;
     }
-    if (!result.checkIndex(m_swapIntervalEnds, &warnings))
+    if (!result.checkIndex(m_swapIntervalEnds, &warnings, &convertedLines))
         return result;
     if (!warnings.isEmpty())
         result.setStatus(SpsConvertedContent::Warnings, warnings);
