@@ -1092,7 +1092,7 @@ void TestMainDlg::kineticsImportIsOneUndoStep()
         };
         window->form().toolsKineticsManagerAct->trigger();
         QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join('|')));
-        QCOMPARE(names(), shipped + QStringList{"Nova cinética", "Importada"});
+        QCOMPARE(names(), (shipped + QStringList{"Nova cinética", "Importada"}));
         QCOMPARE(stack->count(), steps + 2);
         QCOMPARE(stack->undoText(), QStringLiteral("- Importação de cinéticas"));
         stack->undo();
@@ -1103,7 +1103,7 @@ void TestMainDlg::kineticsImportIsOneUndoStep()
         QVERIFY(!window->docManager()->isModified());
         stack->redo();
         stack->redo();
-        QCOMPARE(names(), shipped + QStringList{"Nova cinética", "Importada"});
+        QCOMPARE(names(), (shipped + QStringList{"Nova cinética", "Importada"}));
         QVERIFY(window->docManager()->isModified());
         window->form().projectSaveAct->trigger();
         QVERIFY(!window->docManager()->isModified());
@@ -1119,6 +1119,8 @@ void TestMainDlg::kineticsImportIsOneUndoStep()
     const BmiKineticsModelPtr imported =
         BmiKinetics::openKinetics(m_projectManager->project()->pdmProject(), QStringLiteral("Importada"));
     QVERIFY(imported);
+    QString error;
+    QVERIFY2(imported->loadData(&error), qPrintable(error));
     QCOMPARE(BmiKinetics::dataTables(imported).value(QStringLiteral("Óleo")).value(50).proportion, 100.0);
     window->form().projectCloseAct->trigger();
 }
