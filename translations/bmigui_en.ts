@@ -321,6 +321,10 @@ Do you want to save the data anyway?</translation>
 <context>
     <name>BmiKineticsManagerDlg</name>
     <message>
+        <source>Importação de cinéticas</source>
+        <translation>Kinetics import</translation>
+    </message>
+    <message>
         <source>Gerenciador de cinéticas</source>
         <translation>Kinetics manager</translation>
     </message>

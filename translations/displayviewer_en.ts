@@ -2729,6 +2729,18 @@ Click to choose the picture to show.</translation>
   <context>
     <name>DisplayViewerModelingStratiTableModel</name>
     <message>
+        <source>O valor &quot;%1&quot; não foi colado na célula da linha %2 e coluna &apos;%3&apos;: não é um número maior ou igual a zero.</source>
+        <translation>The value &quot;%1&quot; was not pasted into the cell of row %2 and column &apos;%3&apos;: it is not a number greater than or equal to zero.</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; não foi colado na célula da linha %2 e coluna &apos;%3&apos;: não é um número.</source>
+        <translation>The value &quot;%1&quot; was not pasted into the cell of row %2 and column &apos;%3&apos;: it is not a number.</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; não foi colado na célula da linha %2 e coluna &apos;%3&apos;.</source>
+        <translation>The value &quot;%1&quot; was not pasted into the cell of row %2 and column &apos;%3&apos;.</translation>
+    </message>
+    <message>
       <source>Base</source>
       <translation>Base</translation>
     </message>
@@ -3060,6 +3072,10 @@ The table does not allow two layers with the same name.</translation>
   </context>
   <context>
     <name>DisplayViewerModelingTableModel</name>
+    <message>
+        <source>O valor &quot;%1&quot; não foi colado na célula da linha %2 e coluna &apos;%3&apos;: não é um número.</source>
+        <translation>The value &quot;%1&quot; was not pasted into the cell of row %2 and column &apos;%3&apos;: it is not a number.</translation>
+    </message>
     <message>
       <source>Aviso...</source>
       <translation>Warning...</translation>

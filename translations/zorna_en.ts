@@ -381,6 +381,10 @@ Are you sure you want to run Zorna in safe mode?</translation>
 <context>
     <name>LuaEnv</name>
     <message>
+        <source>O arquivo %1 tem %2 bytes, mais do que o limite de memória do ambiente Lua (%3 bytes), e não foi lido.</source>
+        <translation>The file %1 has %2 bytes, more than the memory limit of the Lua environment (%3 bytes), and was not read.</translation>
+    </message>
+    <message>
         <source>Memória insuficiente para o ambiente Lua.</source>
         <translation>Not enough memory for the Lua environment.</translation>
     </message>

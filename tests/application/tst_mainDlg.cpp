@@ -17,6 +17,7 @@
 #include "displayOrgRegistry.h"
 #include "displayOrgTab.h"
 #include "docManager.h"
+#include "bmiKinetics.h"
 #include "bmiKineticsEditorDlg.h"
 #include "bmiKineticsManagerDlg.h"
 #include "lithologyManagerDlg.h"
@@ -134,6 +135,7 @@ private slots:
     void interpreterOpensItsDialog();
     void lithologyManagerTakesClipboard();
     void kineticsManagerTakesClipboard();
+    void kineticsImportIsOneUndoStep();
     void scriptEditorOfProject();
     void treeFollowsModel();
     void undoToSavedStateClearsTitle();
@@ -1036,6 +1038,90 @@ void TestMainDlg::kineticsManagerTakesClipboard()
     window->form().editCopyAct->trigger();
     QCOMPARE(displays.operations, QStringList{"copy"});
     clipboard->setTarget(nullptr);
+    window->form().projectCloseAct->trigger();
+}
+
+// A library imported from the kinetics manager is one undo step on the window's stack: undoing
+// it leaves the creation made before it, the project stays changed until both are undone, and
+// redone and saved the imported model is there when the project opens again.
+void TestMainDlg::kineticsImportIsOneUndoStep()
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Cinetica.zrn");
+    const QString library = dir.path() + QStringLiteral("/biblioteca.lua");
+    {
+        QFile text(library);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("kineticsTemplates = {}\nkinectics = { { name = 'Importada', components = {"
+                   " { name = 'Óleo', proportion = 100, color = 'red' } }, data = { ['Óleo'] = { {50, 100, 1e14} } } } }\n");
+    }
+    const auto names = [this]() {
+        return BmiKinetics::kineticsNames(m_projectManager->project()->pdmProject().staticCast<PdmBaseObject>());
+    };
+    {
+        std::unique_ptr<MainDlg> window(makeWindow());
+        ModalAnswerer answerer;
+        QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Cinetica"), answerer));
+        window->setCommandRecorder([](const MainDlgCommand &) { return false; });
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        const QStringList shipped = names();
+        const int steps = stack->count();
+        QVERIFY(!window->docManager()->isModified());
+        bool managerSeen = false;
+        answerer.dialogHandler = [&](QDialog *dialog) {
+            if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+                files->selectFile(library);
+                QMetaObject::invokeMethod(files, "accept");
+                return;
+            }
+            auto *manager = qobject_cast<BmiKineticsManagerDlg *>(dialog);
+            if (!manager) {
+                dialog->reject();
+                return;
+            }
+            if (managerSeen)
+                return;
+            managerSeen = true;
+            QTimer::singleShot(0, manager, [manager]() {
+                manager->addBtn->click();
+                for (QAction *action : manager->findChildren<QAction *>())
+                    if (action->text() == QStringLiteral("Importar"))
+                        action->trigger();
+                manager->accept();
+            });
+        };
+        window->form().toolsKineticsManagerAct->trigger();
+        QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join('|')));
+        QCOMPARE(names(), (shipped + QStringList{"Nova cinética", "Importada"}));
+        QCOMPARE(stack->count(), steps + 2);
+        QCOMPARE(stack->undoText(), QStringLiteral("- Importação de cinéticas"));
+        stack->undo();
+        QCOMPARE(names(), shipped + QStringList{"Nova cinética"});
+        QVERIFY(window->docManager()->isModified());
+        stack->undo();
+        QCOMPARE(names(), shipped);
+        QVERIFY(!window->docManager()->isModified());
+        stack->redo();
+        stack->redo();
+        QCOMPARE(names(), (shipped + QStringList{"Nova cinética", "Importada"}));
+        QVERIFY(window->docManager()->isModified());
+        window->form().projectSaveAct->trigger();
+        QVERIFY(!window->docManager()->isModified());
+        window->form().projectCloseAct->trigger();
+        QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join('|')));
+    }
+    ModalAnswerer answerer;
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, file, true, false, false));
+    window->show();
+    QVERIFY(m_projectManager->project());
+    QVERIFY(names().contains(QStringLiteral("Importada")));
+    QVERIFY(names().contains(QStringLiteral("Nova cinética")));
+    const BmiKineticsModelPtr imported =
+        BmiKinetics::openKinetics(m_projectManager->project()->pdmProject(), QStringLiteral("Importada"));
+    QVERIFY(imported);
+    QString error;
+    QVERIFY2(imported->loadData(&error), qPrintable(error));
+    QCOMPARE(BmiKinetics::dataTables(imported).value(QStringLiteral("Óleo")).value(50).proportion, 100.0);
     window->form().projectCloseAct->trigger();
 }
 

@@ -62,6 +62,7 @@ private slots:
     void creation();
     void groupedRemoval();
     void fieldsUndo();
+    void refusedRenameIsReported();
     void dataUndoRedo();
     void droppedComponentStaysWithItsModel();
     void removalKeepsItsGroup();
@@ -182,6 +183,29 @@ void TstBmiKineticsCommands::fieldsUndo()
     QCOMPARE(BmiKinetics::kineticsNames(lib.project), (QStringList{"A", "B"}));
     QCOMPARE(m->group->name(), QStringLiteral("Kinetics::A"));
     QCOMPARE(m->descField(BmiKinetics::Basin).toString(), QStringLiteral("Campos"));
+}
+
+// A name that the store refuses leaves the model's name and says why; the other fields are stored.
+void TstBmiKineticsCommands::refusedRenameIsReported()
+{
+    TstLib lib;
+    lib.model("A", kTables);
+    const BmiKineticsModelPtr m = BmiKinetics::openKinetics(lib.project, "A");
+    QString message;
+    QVERIFY(!m->rename(QStringLiteral("A;B"), &message));
+    QCOMPARE(message, QStringLiteral("O nome \"A;B\" não pode conter ';'."));
+    BmiKineticsFieldValues values;
+    for (int f = 0; f < BmiKinetics::DescFieldCount; ++f)
+        values.insert(f, m->descField(f));
+    values[BmiKinetics::Name] = "A;B";
+    values[BmiKinetics::Basin] = "Santos";
+    auto *command = new BmiCommandKineticsUpdateDescFields(m, values);
+    lib.stack.push(command);
+    QCOMPARE(command->errorText(), QStringLiteral("O nome \"A;B\" não pode conter ';'."));
+    QCOMPARE(BmiKinetics::kineticsNames(lib.project), QStringList{"A"});
+    QCOMPARE(m->descField(BmiKinetics::Basin).toString(), QStringLiteral("Santos"));
+    lib.stack.undo();
+    QVERIFY(command->errorText().isEmpty());
 }
 
 void TstBmiKineticsCommands::dataUndoRedo()

@@ -114,6 +114,7 @@ private slots:
     void importIsOneUndoStep();
     void exportReplacesWholeFile();
     void failedLoadKeepsOldFile();
+    void fileOverTheCapRefusedUnread();
 
 private:
     QTemporaryDir m_dir;
@@ -521,6 +522,30 @@ void TstBmiKineticsFiles::failedLoadKeepsOldFile()
     QFile old(path);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("kinectics = {} -- old library"));
+}
+
+// A library file larger than the reader's memory cap (256 MB) is refused by its size, with the
+// message of the import, before any of it is read; the project stays as it was.
+void TstBmiKineticsFiles::fileOverTheCapRefusedUnread()
+{
+    TstLib lib;
+    lib.oneOfEach();
+    const QStringList before = lib.state();
+    const QString path = m_dir.filePath(QStringLiteral("enorme.lua"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kinectics = {}\n--");
+    // Sparse: three gigabytes that take no room on disk.
+    const qint64 size = qint64(3) << 30;
+    QVERIFY(file.resize(size));
+    file.close();
+    QString error;
+    QVERIFY(!BmiKinetics::importFile(&lib.dm, lib.project, path, &error));
+    QCOMPARE(error, QStringLiteral("Importação das cinéticas do arquivo enorme.lua:\nO arquivo %1 tem %2 bytes, mais do "
+                                   "que o limite de memória do ambiente Lua (268435456 bytes), e não foi lido.")
+                        .arg(path)
+                        .arg(size));
+    QCOMPARE(lib.state(), before);
 }
 
 QTEST_GUILESS_MAIN(TstBmiKineticsFiles)

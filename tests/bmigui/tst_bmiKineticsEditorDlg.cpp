@@ -237,6 +237,10 @@ void TstBmiKineticsEditorDlg::names_data()
     QTest::newRow("double blank simplified") << "A  B" << "C" << QString() << "A B";
     QTest::newRow("simplified name taken") << "A  B" << "A B" << "Já existe uma cinética chamada 'A B'" << "A  B";
     QTest::newRow("blank name") << " " << "C" << "Campo \"Nome\" tem que ser preenchido." << " ";
+    // The simplified name would split the library's name list: refused with the store's text.
+    QTest::newRow("name holding ';'") << "A;B  C" << "C" << "O nome \"A;B C\" não pode conter ';'." << "A;B  C";
+    // Unchanged, it is not stored again, and Ok closes.
+    QTest::newRow("';' already there, unchanged") << "A;B" << "C" << QString() << "A;B";
 }
 
 void TstBmiKineticsEditorDlg::names()

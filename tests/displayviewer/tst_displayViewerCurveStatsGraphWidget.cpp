@@ -480,7 +480,7 @@ private slots:
         viewer->saveStateAttributes(state);
         const QString prefix = QStringLiteral("Histo%1_1_").arg(curves.at(0)->id().toString());
         QCOMPARE(state.value(prefix + QStringLiteral("NumBars")).toInt(), 3);
-        QVERIFY(state.contains(prefix + QStringLiteral("hAxeMarker_NumMarkers")));
+        QVERIFY(state.contains(prefix + QStringLiteral("hAxeMarkerNumMarkers")));
         QCOMPARE(state.value(prefix + QStringLiteral("Normalized")).toBool(), true);
         G restored(p.project, &p.dm, p.markers.get(), nullptr, curves, state);
         QCOMPARE(restored.statsChart(0)->numBars(), 3);

@@ -222,16 +222,23 @@ void TstModelingStratiTableModel::refusedValuePushesNothing_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("value");
-    QTest::newRow("negative deposition age") << 6 << "-5";
-    QTest::newRow("negative eroded thickness") << 5 << "-1";
-    QTest::newRow("negative erosion age") << 8 << "-3";
+    QTest::addColumn<QString>("error");
+    const QString below = QStringLiteral("O valor \"%1\" não foi colado na célula da linha 2 e coluna '%2': não é um número "
+                                         "maior ou igual a zero.");
+    QTest::newRow("negative deposition age") << 6 << "-5" << below.arg("-5", "Início da Deposição");
+    QTest::newRow("negative eroded thickness") << 5 << "-1" << below.arg("-1", "Espessura Erodida");
+    QTest::newRow("negative erosion age") << 8 << "-3" << below.arg("-3", "Início da Erosão");
+    QTest::newRow("top not a number")
+        << 2 << "alto" << QStringLiteral("O valor \"alto\" não foi colado na célula da linha 2 e coluna 'Topo': não é um número.");
 }
 
-// A value the command would refuse is refused by the model too, alone or inside a paste.
+// A value the command would refuse is refused by the model too, alone or inside a paste, where
+// the refusal names the cell.
 void TstModelingStratiTableModel::refusedValuePushesNothing()
 {
     QFETCH(int, column);
     QFETCH(QString, value);
+    QFETCH(QString, error);
     StratiFixture f;
     QWidget parent;
     Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
@@ -239,11 +246,17 @@ void TstModelingStratiTableModel::refusedValuePushesNothing()
     QVERIFY(!model.setData(model.index(1, column), value));
     QCOMPARE(stack()->count(), 0);
     model.beginTableEdition();
-    QString error;
-    model.setDataBaseModel(model.index(1, column), value, {}, error);
+    QString refusal;
+    QVERIFY(!model.setDataBaseModel(model.index(1, column), value, {}, refusal));
     model.endTableEdition();
+    QCOMPARE(refusal, error);
     QCOMPARE(stack()->count(), 0);
     QCOMPARE(model.cell(1, column), before);
+    // The value the cell holds already is no refusal.
+    refusal.clear();
+    QVERIFY(model.setDataBaseModel(model.index(1, column), before, {}, refusal));
+    QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+    QCOMPARE(stack()->count(), 0);
 }
 
 void TstModelingStratiTableModel::undoGivesBackWhatChanged_data()

@@ -96,6 +96,7 @@ private slots:
     void multiValueEdit();
     void unitChangeThroughHeader();
     void pasteIntoEmptyTable();
+    void pasteNamesEachRefusedCell();
     void statusAndTitles();
     void closingRemovesCommands();
     void groupRemovalInvalidates();
@@ -442,6 +443,32 @@ void TstModelingTableWidget::pasteIntoEmptyTable()
     QCOMPARE(f.ages->data(), (QVector<double>{0, 10}));
     undoStack()->undo();
     QCOMPARE(viewer->tableModel()->rowCount(), 0);
+}
+
+// Two pasted texts that are no numbers stay out, and the paste's warning names both cells; the
+// value a cell holds already is no refusal; the rest of the paste is one undo step.
+void TstModelingTableWidget::pasteNamesEachRefusedCell()
+{
+    Fixture f;
+    auto viewer = makeViewer(f);
+    QApplication::clipboard()->setText(QStringLiteral("7\nfundo\n80\n"));
+    selectCells(*viewer, {{0, 1}});
+    ModalAnswerer answerer;
+    viewer->pasteHandler();
+    QCOMPARE(viewer->tableModel()->cells().value(1), (QStringList{"7", "250.5", "80"}));
+    QCOMPARE(answerer.titles, QStringList{"Aviso..."});
+    QCOMPARE(answerer.texts, QStringList{"O valor \"fundo\" não foi colado na célula da linha 2 e coluna 'PWD': não é um "
+                                         "número."});
+    QCOMPARE(undoStack()->count(), 1);
+    answerer.titles.clear();
+    answerer.texts.clear();
+    QApplication::clipboard()->setText(QStringLiteral("raso\n5\n2.5.1\n"));
+    selectCells(*viewer, {{0, 1}});
+    viewer->pasteHandler();
+    QCOMPARE(answerer.texts, QStringList{"O valor \"raso\" não foi colado na célula da linha 1 e coluna 'PWD': não é um "
+                                         "número.\nO valor \"2.5.1\" não foi colado na célula da linha 3 e coluna 'PWD': não "
+                                         "é um número."});
+    QCOMPARE(viewer->tableModel()->cells().value(1), (QStringList{"7", "5", "80"}));
 }
 
 void TstModelingTableWidget::statusAndTitles()

@@ -140,6 +140,9 @@ private slots:
     void doStringLeavesResults();
     void doFile_data();
     void doFile();
+    void fileOverTheMemoryCapRefused_data();
+    void fileOverTheMemoryCapRefused();
+    void endlessDeviceRefusedAtTheCap();
     void environmentTables();
 
     void stringExtensions_data();
@@ -942,6 +945,62 @@ void TstLuaEnv::closedEnvironment()
     QVERIFY(env.newState(1));
     QVERIFY(!ref.isValid());
     QVERIFY(!luaVariantToRef(table).isValid());
+}
+
+void TstLuaEnv::fileOverTheMemoryCapRefused_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("runs");
+    // One megabyte cap: a file of the cap runs, one byte more is refused unread.
+    QTest::newRow("at the cap") << qint64(1024 * 1024) << true;
+    QTest::newRow("one byte over") << qint64(1024 * 1024 + 1) << false;
+    // Sparse: nothing of it is on disk, and none of it may be read.
+    QTest::newRow("four gigabytes") << (qint64(4) << 30) << false;
+}
+
+// A file larger than the environment's memory cap could never run under it: it is refused with
+// its size before any buffer is made, and the state stays usable.
+void TstLuaEnv::fileOverTheMemoryCapRefused()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, runs);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grande.lua"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // The rest of the file (zeros) sits in a comment.
+    file.write("ran = true\n--");
+    QVERIFY(file.resize(size));
+    file.close();
+    SandboxedLuaEnv env(LuaSandboxProfile::Content);
+    env.setMemoryLimit(1024 * 1024);
+    QString error;
+    QCOMPARE(env.doFile(path, QString(), &error), runs);
+    if (runs) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(env.getGlobal("ran").toBool(), true);
+        return;
+    }
+    QCOMPARE(error, QStringLiteral("O arquivo %1 tem %2 bytes, mais do que o limite de memória do ambiente Lua "
+                                   "(1048576 bytes), e não foi lido.")
+                        .arg(path)
+                        .arg(size));
+    QVERIFY(env.getGlobal("ran").isNull() || !env.getGlobal("ran").toBool());
+    QCOMPARE(env.top(), 0);
+    QVERIFY(env.doString(QStringLiteral("x = 1"), QString(), &error));
+}
+
+// A device has no size: what it gives is read up to the cap, then refused.
+void TstLuaEnv::endlessDeviceRefusedAtTheCap()
+{
+    if (!QFile::exists(QStringLiteral("/dev/zero")))
+        QSKIP("no /dev/zero");
+    SandboxedLuaEnv env(LuaSandboxProfile::Content);
+    env.setMemoryLimit(1024 * 1024);
+    QString error;
+    QVERIFY(!env.doFile(QStringLiteral("/dev/zero"), QString(), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("O arquivo /dev/zero tem ")), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("(1048576 bytes), e não foi lido.")), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TstLuaEnv)

@@ -42,6 +42,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void restoreSkipsWhatItCannotPlace();
+    void olderCountKeyRestores();
     void legendItems_data();
     void legendItems();
 };
@@ -94,7 +95,8 @@ void TstPdmvAxeMarkerList::savedKeys()
     c.list.addMarker(QStringLiteral("topo"), 2, true, true, false, 5, 0);
     QVariantMap map;
     c.list.saveState(QStringLiteral("hAxeMarkerList"), map);
-    QCOMPARE(map.value(QStringLiteral("hAxeMarkerList_NumMarkers")).toInt(), 1);
+    QCOMPARE(map.value(QStringLiteral("hAxeMarkerListNumMarkers")).toInt(), 1);
+    QVERIFY(!map.contains(QStringLiteral("hAxeMarkerList_NumMarkers")));
     QCOMPARE(map.value(QStringLiteral("hAxeMarkerList_0_Name")).toString(), QStringLiteral("topo"));
     QCOMPARE(map.value(QStringLiteral("hAxeMarkerList_0_Type")).toInt(), 2);
     // Kind 2 writes its upper value.
@@ -140,10 +142,10 @@ void TstPdmvAxeMarkerList::restoreSkipsWhatItCannotPlace()
     auto *own = new SgAxeMarker("media", c.area.get(), c.x, 4);
     c.list.addExistingMarker(own, 0, false);
     QVariantMap map;
-    map.insert(QStringLiteral("p_NumMarkers"), 0);
+    map.insert(QStringLiteral("pNumMarkers"), 0);
     c.list.restoreState(QStringLiteral("p"), map);
     QCOMPARE(c.list.count(), 1);
-    map.insert(QStringLiteral("p_NumMarkers"), 3);
+    map.insert(QStringLiteral("pNumMarkers"), 3);
     map.insert(QStringLiteral("p_0_Name"), QStringLiteral("ninguem"));
     map.insert(QStringLiteral("p_0_Style"), QStringLiteral("return nil"));
     map.insert(QStringLiteral("p_1_Name"), QStringLiteral("media"));
@@ -153,6 +155,27 @@ void TstPdmvAxeMarkerList::restoreSkipsWhatItCannotPlace()
     c.list.restoreState(QStringLiteral("p"), map);
     QCOMPARE(c.list.count(), 1);
     QCOMPARE(c.list.isVisible(0), false);
+}
+
+// States saved with the count under prefix + "_NumMarkers" still give their markers back; the
+// count without the underscore wins when both are there.
+void TstPdmvAxeMarkerList::olderCountKeyRestores()
+{
+    MarkerChart c;
+    c.list.addMarker(QStringLiteral("topo"), 0, true, true, false, 2.45, 0);
+    c.list.addMarker(QStringLiteral("base"), 1, true, true, false, 2.5, 2.6);
+    QVariantMap map;
+    c.list.saveState(QStringLiteral("hAxeMarkerList"), map);
+    map.insert(QStringLiteral("hAxeMarkerList_NumMarkers"), map.take(QStringLiteral("hAxeMarkerListNumMarkers")));
+    MarkerChart d;
+    d.list.restoreState(QStringLiteral("hAxeMarkerList"), map);
+    QCOMPARE(d.list.markerNames(), (QStringList{"topo", "base"}));
+    QCOMPARE(d.list.markerValue(0, false), 2.45);
+    QCOMPARE(d.list.markerValue(1, true), 2.6);
+    map.insert(QStringLiteral("hAxeMarkerListNumMarkers"), 1);
+    MarkerChart e;
+    e.list.restoreState(QStringLiteral("hAxeMarkerList"), map);
+    QCOMPARE(e.list.markerNames(), QStringList{"topo"});
 }
 
 QTEST_GUILESS_MAIN(TstPdmvAxeMarkerList)

@@ -276,7 +276,7 @@ void TstPdmvCrossPlotState::hostileStyleTextsChangeNothing()
     state.insert(QStringLiteral("workUnitX"), QStringLiteral("us/ft"));
     state.insert(QStringLiteral("workUnitY"), QStringLiteral("g/cm3"));
     state.insert(QStringLiteral("linearRegressionStyle"), text);
-    state.insert(QStringLiteral("hAxeMarkerList_NumMarkers"), 1);
+    state.insert(QStringLiteral("hAxeMarkerListNumMarkers"), 1);
     state.insert(QStringLiteral("hAxeMarkerList_0_Name"), QStringLiteral("m"));
     state.insert(QStringLiteral("hAxeMarkerList_0_Type"), 0);
     state.insert(QStringLiteral("hAxeMarkerList_0_Style"), text);

@@ -24,7 +24,10 @@
 #include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgColor.h"
+#include "pdmvAxeMarkerList.h"
+#include "sgFont.h"
 #include "sgGraphic.h"
+#include "sgGrid.h"
 #include "sgLineSeries.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
@@ -106,6 +109,12 @@ private slots:
     void shownCurveChangesRecomputePoints();
     void lithologyCatalogueRecolours();
     void layerCatalogueRecolours();
+    void firstDataTakeTheStyleUnits_data();
+    void firstDataTakeTheStyleUnits();
+    void replacedCurvesTakeTheStyleUnits();
+    void onlyItemTakesAnUnconvertibleUnit_data();
+    void onlyItemTakesAnUnconvertibleUnit();
+    void swapCarriesWhatBelongsToEachAxis();
 };
 
 void TstPdmvMultiCrossPlotDisplay::initTestCase()
@@ -1065,6 +1074,215 @@ void TstPdmvMultiCrossPlotDisplay::deletedCurveLeavesThroughQueuedRemoval()
     QCOMPARE(h.display->dataSources().size(), 1);
     QVERIFY(h.display->dataSources().first()->hasSameCurves({x, z}));
     QCoreApplication::processEvents();
+}
+
+void TstPdmvMultiCrossPlotDisplay::firstDataTakeTheStyleUnits_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("curveStyle");
+    QTest::addColumn<QString>("indexStyle");
+    QTest::addColumn<QString>("xUnit");
+    QTest::addColumn<QString>("yUnit");
+    QTest::addColumn<QPointF>("first");
+    const int pair = PdmvMultiCrossPlotDisplay::CurvePair, index = PdmvMultiCrossPlotDisplay::CurveIndex,
+              duplicates = PdmvMultiCrossPlotDisplay::DupSamples;
+    // DT 60 us/ft against RHOB 2.5 g/cm3 at 1000 m.
+    QTest::newRow("pair: sonic shown in us/m") << pair << "us/m" << "" << "us/m" << "g/cm3" << QPointF(60 / 0.3048, 2.5);
+    QTest::newRow("pair: a style unit that does not convert")
+        << pair << "g/cm3" << "" << "us/ft" << "g/cm3" << QPointF(60, 2.5);
+    QTest::newRow("curve against index: depth shown in ft")
+        << index << "us/m" << "ft" << "us/m" << "ft" << QPointF(60 / 0.3048, 1000 / 0.3048);
+    QTest::newRow("duplicates: both axes in the style unit")
+        << duplicates << "us/m" << "" << "us/m" << "us/m" << QPointF(60 / 0.3048, 70 / 0.3048);
+}
+
+// An empty display takes its units from the first data in the units their styles show them in.
+void TstPdmvMultiCrossPlotDisplay::firstDataTakeTheStyleUnits()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, curveStyle);
+    QFETCH(QString, indexStyle);
+    QFETCH(QString, xUnit);
+    QFETCH(QString, yUnit);
+    QFETCH(QPointF, first);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(kind, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1000, 1000, 1001});
+    const auto dt = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70, 80});
+    const auto rhob = m.curve(group, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), {2.5, 2.4, 2.3});
+    dt->curve()->addObjectAttribute(QStringLiteral("pdmSWorkUnit"), curveStyle);
+    if (!indexStyle.isEmpty())
+        group->index()->addObjectAttribute(QStringLiteral("pdmSWorkUnit"), indexStyle);
+    QStringList messages;
+    QVERIFY2(h.display->addCurves(kind == PdmvMultiCrossPlotDisplay::CurvePair ? QList<PdmSharedConstWorkCurve>{dt, rhob}
+                                                                                 : QList<PdmSharedConstWorkCurve>{dt},
+                                  &messages, false),
+             qPrintable(messages.join('\n')));
+    QCOMPARE(h.display->workUnitX().symbol(), Unit(xUnit).symbol());
+    QCOMPARE(h.display->workUnitY().symbol(), Unit(yUnit).symbol());
+    const QPointF got = pdmvTstPoints(*h.display->dataSources().first()).first();
+    QVERIFY2(std::abs(got.x() - first.x()) < 1e-9 * std::abs(first.x()) &&
+                 std::abs(got.y() - first.y()) < 1e-9 * std::abs(first.y()),
+             qPrintable(QStringLiteral("%1, %2").arg(got.x(), 0, 'g', 17).arg(got.y(), 0, 'g', 17)));
+}
+
+// The only item given curves the axes cannot show takes the units their styles show them in.
+void TstPdmvMultiCrossPlotDisplay::replacedCurvesTakeTheStyleUnits()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1000, 1001});
+    const auto dt = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70});
+    const auto rhob = m.curve(group, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), {2.5, 2.4});
+    QStringList messages;
+    QVERIFY(h.display->addCurves({dt, rhob}, &messages, false));
+    const auto density = m.curve(group, QStringLiteral("RHOZ"), QStringLiteral("g/cm3"), {2.2, 2.1});
+    const auto sonic = m.curve(group, QStringLiteral("DTCO"), QStringLiteral("us/ft"), {90, 100});
+    density->curve()->addObjectAttribute(QStringLiteral("pdmSWorkUnit"), QStringLiteral("kg/m3"));
+    sonic->curve()->addObjectAttribute(QStringLiteral("pdmSWorkUnit"), QStringLiteral("us/m"));
+    PdmvMultiCrossPlotDataSrc *source = h.display->dataSources().first();
+    QSignalSpy units(h.display.get(), &PdmvMultiCrossPlotDisplay::axesWorkUnitChanged);
+    QVERIFY2(h.display->replaceCurves(source, {density, sonic}, &error), qPrintable(error));
+    QCOMPARE(h.display->workUnitX().symbol(), Unit(QStringLiteral("kg/m3")).symbol());
+    QCOMPARE(h.display->workUnitY().symbol(), Unit(QStringLiteral("us/m")).symbol());
+    QCOMPARE(units.count(), 1);
+    const QPointF got = pdmvTstPoints(*source).first();
+    QVERIFY2(qFuzzyCompare(got.x(), 2200.0) && qFuzzyCompare(got.y(), 90 / 0.3048),
+             qPrintable(QStringLiteral("%1, %2").arg(got.x()).arg(got.y())));
+}
+
+void TstPdmvMultiCrossPlotDisplay::onlyItemTakesAnUnconvertibleUnit_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("xUnit");
+    QTest::addColumn<QString>("yUnit");
+    const int pair = PdmvMultiCrossPlotDisplay::CurvePair, index = PdmvMultiCrossPlotDisplay::CurveIndex;
+    QTest::newRow("pair: the vertical curve") << pair << 1 << "curve" << "us/ft" << "ms";
+    QTest::newRow("curve against index: the curve") << index << 1 << "curve" << "ms" << "m";
+    QTest::newRow("curve against index: the index") << index << 1 << "index" << "us/ft" << "ms";
+    // One of two items cannot be shown in the units of the other: it leaves, the units stay.
+    QTest::newRow("pair: one of two items") << pair << 2 << "curve" << "us/ft" << "g/cm3";
+}
+
+// The only item whose curve or index comes to a unit the axes cannot convert stays, and the axes
+// take the units it is shown in.
+void TstPdmvMultiCrossPlotDisplay::onlyItemTakesAnUnconvertibleUnit()
+{
+    QFETCH(int, kind);
+    QFETCH(int, items);
+    QFETCH(QString, change);
+    QFETCH(QString, xUnit);
+    QFETCH(QString, yUnit);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(kind, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1000, 1001});
+    const auto dt = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70});
+    const auto rhob = m.curve(group, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), {2.5, 2.4});
+    const auto other = m.curve(group, QStringLiteral("RHOZ"), QStringLiteral("g/cm3"), {2.2, 2.1});
+    const bool pair = kind == PdmvMultiCrossPlotDisplay::CurvePair;
+    QStringList messages;
+    QVERIFY(h.display->addCurves(pair ? QList<PdmSharedConstWorkCurve>{dt, rhob} : QList<PdmSharedConstWorkCurve>{dt},
+                                 &messages, false));
+    if (items == 2)
+        QVERIFY(h.display->addCurves({dt, other}, &messages, false));
+    QSignalSpy units(h.display.get(), &PdmvMultiCrossPlotDisplay::axesWorkUnitChanged);
+    const auto changed = pair ? rhob : dt;
+    if (change == QLatin1String("index"))
+        qSharedPointerCast<PdmNumericIndex>(group->index())->setUnit(Unit(QStringLiteral("ms")));
+    else
+        qSharedPointerCast<PdmNumericCurve>(changed->curve())->setUnit(Unit(QStringLiteral("ms")));
+    QTRY_COMPARE_WITH_TIMEOUT(h.display->dataSources().size(), 1, 20000);
+    QCOMPARE(h.display->workUnitX().symbol(), Unit(xUnit).symbol());
+    QCOMPARE(h.display->workUnitY().symbol(), Unit(yUnit).symbol());
+    QCOMPARE(units.count(), items == 1 ? 1 : 0);
+    QCOMPARE(h.display->xAxeController()->limitsUnit().symbol(), Unit(xUnit).symbol());
+    const QList<QPointF> points = pdmvTstPoints(*h.display->dataSources().first());
+    QCOMPARE(points.size(), 2);
+    // The numbers stay as they are: only their unit changed.
+    QCOMPARE(points.first(), items == 2 ? QPointF(60, 2.2) : pair ? QPointF(60, 2.5) : QPointF(60, 1000));
+}
+
+// A swap takes each axis's markers, grid and title font to the other axis (each title keeps its
+// text angle), and keeps the style of a pair of two wells; a second swap gives everything back.
+void TstPdmvMultiCrossPlotDisplay::swapCarriesWhatBelongsToEachAxis()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell a = m.well(QStringLiteral("A")), b = m.well(QStringLiteral("B"));
+    const PdmSharedCurveGroup ga = m.group(a, QStringLiteral("RUN1"), {1000, 1001});
+    const PdmSharedCurveGroup gb = m.group(b, QStringLiteral("RUN1"), {1000, 1001});
+    const auto dt = m.curve(ga, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70});
+    const auto rhob = m.curve(gb, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), {2.5, 2.4});
+    h.display->setPointStyling(1, 1, 0, 0, {});
+    QStringList messages;
+    QVERIFY(h.display->addCurves({dt, rhob}, &messages, false));
+    PdmvMultiCrossPlotDataSrc *source = h.display->dataSources().first();
+    const auto marks = [&]() {
+        const SgMarkStyle *mark = h.display->series(source)->markerStyle();
+        return QStringList{QString::number(mark->type()), penColor(mark).name(), brushColor(mark).name()};
+    };
+    const QStringList styled = marks();
+    // A horizontal line at RHOB 2.45 and a vertical band over DT 65 to 75.
+    PdmvAxeMarkerList *horizontal = h.display->hAxeMarkerList();
+    PdmvAxeMarkerList *vertical = h.display->vAxeMarkerList();
+    horizontal->addMarker(QStringLiteral("topo"), PdmvAxeMarkerList::Line, true, true, false, 2.45, 0);
+    vertical->addMarker(QStringLiteral("faixa"), PdmvAxeMarkerList::Band, true, true, false, 65, 75);
+    h.display->gridX()->setVisible(true);
+    h.display->gridX()->style()->pen()->setColor(SgColor(255, 0, 0));
+    h.display->gridY()->setVisible(false);
+    h.display->gridY()->style()->pen()->setColor(SgColor(0, 0, 255));
+    SgTextArea *hTitle = h.display->hAxeTitleArea();
+    SgTextArea *vTitle = h.display->vAxeTitleArea();
+    hTitle->style()->font()->setSize(14);
+    hTitle->setAngle(0);
+    vTitle->style()->font()->setSize(9);
+    vTitle->setAngle(90);
+    const auto axisThings = [&]() {
+        QStringList out;
+        for (PdmvAxeMarkerList *list : {horizontal, vertical}) {
+            QStringList markers;
+            for (int i = 0; i < list->count(); ++i)
+                markers << QStringLiteral("%1 %2 %3-%4")
+                               .arg(list->markerName(i))
+                               .arg(list->markerType(i))
+                               .arg(list->markerValue(i, false))
+                               .arg(list->markerValue(i, true));
+            out << markers.join(QLatin1Char(','));
+        }
+        for (SgGrid *grid : {h.display->gridX(), h.display->gridY()})
+            out << QStringLiteral("%1 %2").arg(grid->visible()).arg(grid->style()->pen()->color().r());
+        for (SgTextArea *title : {hTitle, vTitle})
+            out << QStringLiteral("%1 %2").arg(title->style()->font()->size()).arg(title->angle());
+        return out;
+    };
+    const QStringList before = axisThings();
+    QCOMPARE(before, (QStringList{"topo 0 2.45-2.45", "faixa 1 65-75", "1 255", "0 0", "14 0", "9 90"}));
+    h.display->swapAxes();
+    // RHOB is on the horizontal axis now, and its marker with it.
+    QCOMPARE(axisThings(), (QStringList{"faixa 1 65-75", "topo 0 2.45-2.45", "0 0", "1 255", "9 0", "14 90"}));
+    QCOMPARE(h.display->geoStyleAxis(), 1);
+    QCOMPARE(h.display->fillStyleAxis(), 1);
+    // Styled again with the display's settings, the item keeps its well's marks.
+    h.display->setPointStyling(1, 1, h.display->geoStyleAxis(), h.display->fillStyleAxis(), {});
+    QCOMPARE(marks(), styled);
+    h.display->swapAxes();
+    QCOMPARE(axisThings(), before);
+    QCOMPARE(h.display->geoStyleAxis(), 0);
+    h.display->setPointStyling(1, 1, h.display->geoStyleAxis(), h.display->fillStyleAxis(), {});
+    QCOMPARE(marks(), styled);
 }
 
 QTEST_MAIN(TstPdmvMultiCrossPlotDisplay)

@@ -164,10 +164,11 @@ public:
     QString name() const;
     QVariant descField(int field) const;
     QVariant otherField(int field) const;
-    void setDescField(int field, const QVariant &value);
+    // False with the store's reason when field 0 (the name) is refused.
+    bool setDescField(int field, const QVariant &value, QString *message = nullptr);
     void setOtherField(int field, const QVariant &value);
-    // False, and nothing changes, for a name that nameProblem refuses.
-    bool rename(const QString &name);
+    // False, and nothing changes, for a name that nameProblem refuses (its text in message).
+    bool rename(const QString &name, QString *message = nullptr);
     PdmSharedCurve compCurve(int curve) const;
     BmiKineticsComponentPtr component(const QString &name) const;
     QList<BmiKineticsComponentPtr> components() const;
@@ -196,9 +197,10 @@ public:
 
     QString name() const;
     QVariant field(int field) const;
-    void setField(int field, const QVariant &value);
-    // False, and nothing changes, for a name that nameProblem refuses.
-    bool rename(const QString &name);
+    // False with the store's reason when the name is refused.
+    bool setField(int field, const QVariant &value, QString *message = nullptr);
+    // False, and nothing changes, for a name that nameProblem refuses (its text in message).
+    bool rename(const QString &name, QString *message = nullptr);
     PdmSharedCurve curve(int curve) const;
     bool loadData(QString *error) const;
 };

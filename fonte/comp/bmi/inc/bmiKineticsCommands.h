@@ -117,17 +117,22 @@ class BMI_EXPORT BmiKineticsFieldsCommand : public PdmuUndoCommand
 public:
     void undo() override;
     void doRedo(bool firstTime) override;
+    // Why the store refused a value at the last redo or undo (a name it does not take); empty
+    // when it took them all.
+    QString errorText() const;
 
 protected:
     BmiKineticsFieldsCommand(const QString &text, int fieldCount, const BmiKineticsFieldValues &values,
                              PdmuUndoCommand *parent, QObject *widget);
-    virtual void store(int field, const QVariant &value) = 0;
+    // False with the store's reason when it refused the value.
+    virtual bool store(int field, const QVariant &value, QString *message) = 0;
     BmiKineticsFieldValues m_old;
 
 private:
     void apply(const BmiKineticsFieldValues &values);
     int m_count;
     BmiKineticsFieldValues m_new;
+    QString m_error;
 };
 
 // The descriptive fields 0-6 of a model (field 0 renames it).
@@ -138,7 +143,7 @@ public:
                                        PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
 
 protected:
-    void store(int field, const QVariant &value) override;
+    bool store(int field, const QVariant &value, QString *message) override;
 
 private:
     BmiKineticsModelPtr m_model;
@@ -152,7 +157,7 @@ public:
                                         PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
 
 protected:
-    void store(int field, const QVariant &value) override;
+    bool store(int field, const QVariant &value, QString *message) override;
 
 private:
     BmiKineticsModelPtr m_model;
@@ -166,7 +171,7 @@ public:
                                            PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
 
 protected:
-    void store(int field, const QVariant &value) override;
+    bool store(int field, const QVariant &value, QString *message) override;
 
 private:
     BmiKineticsTemplatePtr m_template;

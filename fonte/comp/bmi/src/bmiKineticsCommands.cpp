@@ -321,9 +321,18 @@ BmiKineticsFieldsCommand::BmiKineticsFieldsCommand(const QString &text, int fiel
 
 void BmiKineticsFieldsCommand::apply(const BmiKineticsFieldValues &values)
 {
+    m_error.clear();
     // A field that the values lack is stored empty: callers pass every field.
-    for (int f = 0; f < m_count; ++f)
-        store(f, values.value(f));
+    for (int f = 0; f < m_count; ++f) {
+        QString message;
+        if (!store(f, values.value(f), &message) && m_error.isEmpty())
+            m_error = message;
+    }
+}
+
+QString BmiKineticsFieldsCommand::errorText() const
+{
+    return m_error;
 }
 
 void BmiKineticsFieldsCommand::doRedo(bool)
@@ -347,10 +356,9 @@ BmiCommandKineticsUpdateDescFields::BmiCommandKineticsUpdateDescFields(const Bmi
         m_old.insert(f, model->descField(f));
 }
 
-void BmiCommandKineticsUpdateDescFields::store(int field, const QVariant &value)
+bool BmiCommandKineticsUpdateDescFields::store(int field, const QVariant &value, QString *message)
 {
-    if (m_model)
-        m_model->setDescField(field, value);
+    return !m_model || m_model->setDescField(field, value, message);
 }
 
 BmiCommandKineticsUpdateOtherFields::BmiCommandKineticsUpdateOtherFields(const BmiKineticsModelPtr &model,
@@ -364,10 +372,11 @@ BmiCommandKineticsUpdateOtherFields::BmiCommandKineticsUpdateOtherFields(const B
         m_old.insert(f, model->otherField(f));
 }
 
-void BmiCommandKineticsUpdateOtherFields::store(int field, const QVariant &value)
+bool BmiCommandKineticsUpdateOtherFields::store(int field, const QVariant &value, QString *)
 {
     if (m_model)
         m_model->setOtherField(field, value);
+    return true;
 }
 
 BmiCommandKineticsUpdateTemplateFields::BmiCommandKineticsUpdateTemplateFields(const BmiKineticsTemplatePtr &item,
@@ -383,10 +392,9 @@ BmiCommandKineticsUpdateTemplateFields::BmiCommandKineticsUpdateTemplateFields(c
         m_old.insert(f, item->field(f));
 }
 
-void BmiCommandKineticsUpdateTemplateFields::store(int field, const QVariant &value)
+bool BmiCommandKineticsUpdateTemplateFields::store(int field, const QVariant &value, QString *message)
 {
-    if (m_template)
-        m_template->setField(field, value);
+    return !m_template || m_template->setField(field, value, message);
 }
 
 // ---- BmiCommandKineticsUpdateComp

@@ -598,15 +598,15 @@ QVariant BmiKineticsModel::otherField(int field) const
     return group && !key.isEmpty() ? group->objectAttribute(key) : QVariant();
 }
 
-void BmiKineticsModel::setDescField(int field, const QVariant &value)
+bool BmiKineticsModel::setDescField(int field, const QVariant &value, QString *message)
 {
     const QString key = BmiKinetics::descFieldKey(field);
     if (!group || key.isEmpty())
-        return;
+        return false;
     if (field == BmiKinetics::Name)
-        rename(value.toString());
-    else
-        group->addObjectAttribute(key, value);
+        return rename(value.toString(), message);
+    group->addObjectAttribute(key, value);
+    return true;
 }
 
 void BmiKineticsModel::setOtherField(int field, const QVariant &value)
@@ -619,20 +619,21 @@ void BmiKineticsModel::setOtherField(int field, const QVariant &value)
 namespace {
 
 // A name that would split the list into two entries is refused: the ids would pair wrongly.
-bool kinRenameRefused(const QString &newName)
+bool kinRenameRefused(const QString &newName, QString *message)
 {
     const QString problem = BmiKinetics::nameProblem(newName);
     if (problem.isEmpty())
         return false;
-    qWarning().noquote() << "kinetics rename refused:" << problem;
+    if (message)
+        *message = problem;
     return true;
 }
 
 } // namespace
 
-bool BmiKineticsModel::rename(const QString &newName)
+bool BmiKineticsModel::rename(const QString &newName, QString *message)
 {
-    if (!group || kinRenameRefused(newName))
+    if (!group || kinRenameRefused(newName, message))
         return false;
     const QString oldName = name();
     group->addObjectAttribute(BmiKinetics::descFieldKey(BmiKinetics::Name), newName);
@@ -710,18 +711,17 @@ QVariant BmiKineticsTemplate::field(int field) const
     return group && !key.isEmpty() ? group->objectAttribute(key) : QVariant();
 }
 
-void BmiKineticsTemplate::setField(int field, const QVariant &value)
+bool BmiKineticsTemplate::setField(int field, const QVariant &value, QString *message)
 {
-    if (field == BmiKinetics::TemplateName)
-        rename(value.toString());
+    return field != BmiKinetics::TemplateName || rename(value.toString(), message);
 }
 
-bool BmiKineticsTemplate::rename(const QString &newName)
+bool BmiKineticsTemplate::rename(const QString &newName, QString *message)
 {
     const QString oldName = name();
     if (!group || oldName == newName)
         return group != nullptr;
-    if (kinRenameRefused(newName))
+    if (kinRenameRefused(newName, message))
         return false;
     group->addObjectAttribute(BmiKinetics::templateFieldKey(BmiKinetics::TemplateName), newName);
     if (project)

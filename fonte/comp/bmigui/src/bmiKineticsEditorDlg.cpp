@@ -798,6 +798,13 @@ void BmiKineticsEditorDlg::accept()
             QMessageBox::warning(this, tr("Erro"), tr("Campo \"Nome\" tem que ser preenchido."));
             return;
         }
+        // The store would refuse it (a ';' would split the library's name list): said here, and
+        // nothing is stored.
+        const QString problem = BmiKinetics::nameProblem(name);
+        if (!problem.isEmpty()) {
+            QMessageBox::warning(this, tr("Erro"), problem);
+            return;
+        }
     }
 
     QList<BmiKineticsCompInfo> components;

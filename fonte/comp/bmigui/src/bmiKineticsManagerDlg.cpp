@@ -11,8 +11,10 @@
 #include "qtCopyPaste.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -225,9 +227,43 @@ void BmiKineticsManagerDlg::importFromLua()
                                      tr("Arquivos de cinéticas (*.lua);;Todos os arquivos (*.*)"));
     if (fileName.isEmpty())
         return;
+    // One undo step: undone, the project is back at the state it was saved in, and it counts as
+    // changed until the step is redone or saved.
+    auto *step = new CommandBase(tr("Importação de cinéticas"));
     QString error;
-    if (!BmiKinetics::importFile(m_dataManager, m_project, fileName, &error))
+    if (!BmiKinetics::importFile(m_dataManager, m_project, fileName, &error,
+                                 BmiKinetics::Models | BmiKinetics::Templates, step)) {
+        delete step;
         QMessageBox::warning(this, tr("Erro..."), error.trimmed());
+        loadTable();
+        return;
+    }
+    if (step->childCount() == 0) {
+        delete step;
+        loadTable();
+        return;
+    }
+    connect(step, &CommandBase::actionDone, this, &BmiKineticsManagerDlg::loadTable);
+    PdmuUndoManager *manager = PdmuUndoManager::instance();
+    manager->pushCommand(step);
+    // A model whose group could not be made: the whole import is taken back, as without a step.
+    for (int i = 0; i < step->childCount(); ++i) {
+        const auto *add = dynamic_cast<const BmiCommandKineticsAddDel *>(step->child(i));
+        if (!add || !add->isInert())
+            continue;
+        const QString text =
+            QCoreApplication::translate("BmiKinetics", "Importação das cinéticas do arquivo %1:\nError ao criar o grupo de "
+                                                       "cinética (%2)")
+                .arg(QFileInfo(fileName).fileName(), add->errorText().trimmed());
+        PdmuUndoStack *stack = manager->undoStack();
+        const int at = stack->index() - 1;
+        if (at >= 0 && stack->command(at) == step) {
+            stack->undo();
+            stack->removeCommands({at});
+        }
+        QMessageBox::warning(this, tr("Erro..."), text);
+        break;
+    }
     loadTable();
 }
 

@@ -102,6 +102,8 @@ public slots:
     void sortTableAscending();
 
 private:
+    // Why a pasted value did not enter the cell, naming the cell; empty when the cell holds it.
+    QString pasteRefusal(const QModelIndex &index, const QString &value) const;
     bool loadCurve(int column, const QString &name, bool numeric);
     void fillCells();
     QString cellText(int row, int column, bool edit) const;

@@ -494,8 +494,16 @@ bool DisplayViewerModelingStratiTableModel::setDataBaseModel(const QModelIndex &
         error = tr("Não é possível alterar dados de células não editáveis");
         return false;
     }
+    // A refused cell answers false with a text that names it, so that the paste's summary lists
+    // every cell left as it was; a value the cell already holds is no refusal.
+    const auto write = [&](const QString &text, int role) {
+        if (setData(index, text, role))
+            return true;
+        error = pasteRefusal(index, text);
+        return error.isEmpty();
+    };
     if (value.isEmpty() && internalData.isEmpty())
-        return setData(index, QString(), Qt::EditRole);
+        return write(QString(), Qt::EditRole);
     const int column = index.column();
     if (column == StyleColumn || column == LithologyColumn) {
         const QString mime = column == StyleColumn ? kStyleMime : kLithologyMime;
@@ -505,16 +513,41 @@ bool DisplayViewerModelingStratiTableModel::setDataBaseModel(const QModelIndex &
             if (used >= pieces.size())
                 return false;
             const QString piece = QString::fromUtf8(pieces.at(used++));
-            return setData(index, piece, column == StyleColumn ? Qt::EditRole : Qt::UserRole);
+            return write(piece, column == StyleColumn ? Qt::EditRole : Qt::UserRole);
         }
         if (column == LithologyColumn)
-            return setData(index, value, Qt::UserRole);
+            return write(value, Qt::UserRole);
     }
-    if (!setData(index, value, Qt::EditRole) && column == NameColumn && cell(index.row(), column) != value.trimmed()) {
-        error = tr("Não foi possível alterar o nome de certas camadas estratigraficas, porque já existem outras camadas com o mesmo nome.");
-        return false;
-    }
-    return true;
+    return write(value, Qt::EditRole);
+}
+
+QString DisplayViewerModelingStratiTableModel::pasteRefusal(const QModelIndex &index, const QString &value) const
+{
+    const int row = index.row();
+    const int column = index.column();
+    const QString old = cell(row, column);
+    const QString text = column == NameColumn ? value.trimmed() : value;
+    double number = 0;
+    double before = 0;
+    const bool isNumber = readNumber(text, &number);
+    if (text == old || (isNumber && readNumber(old, &before) && before == number))
+        return QString();
+    if (column == NameColumn)
+        return tr("Não foi possível alterar o nome de certas camadas estratigraficas, porque já existem outras camadas com o mesmo nome.");
+    // The titles of two lines are named on one.
+    const QString title = m_titles.value(column).simplified();
+    if (column >= ErodedColumn && column < LithologyColumn)
+        return tr("O valor \"%1\" não foi colado na célula da linha %2 e coluna '%3': não é um número maior ou igual a "
+                  "zero.")
+            .arg(text)
+            .arg(row + 1)
+            .arg(title);
+    if (column == TopColumn || column == LithologyColumn)
+        return tr("O valor \"%1\" não foi colado na célula da linha %2 e coluna '%3': não é um número.")
+            .arg(text)
+            .arg(row + 1)
+            .arg(title);
+    return tr("O valor \"%1\" não foi colado na célula da linha %2 e coluna '%3'.").arg(text).arg(row + 1).arg(title);
 }
 
 bool DisplayViewerModelingStratiTableModel::nextColumn(QModelIndex &index, QAbstractItemModel *model)

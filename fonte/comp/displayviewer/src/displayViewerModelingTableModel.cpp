@@ -225,10 +225,25 @@ bool DisplayViewerModelingTableModel::internalDataType(const QModelIndex &, QStr
 }
 
 bool DisplayViewerModelingTableModel::setDataBaseModel(const QModelIndex &index, const QString &value,
-                                                       const QMap<QString, QByteArray> &, QString &)
+                                                       const QMap<QString, QByteArray> &, QString &error)
 {
-    setData(index, value, Qt::EditRole);
-    return true;
+    if (setData(index, value, Qt::EditRole))
+        return true;
+    if (!index.isValid() || index.row() >= m_rowCount || index.column() >= m_columnCount)
+        return false;
+    // A value the cell already holds is no refusal; any other names its cell for the paste's
+    // summary.
+    const QString old = cell(index.row(), index.column());
+    double number = 0;
+    double before = 0;
+    if (value == old || (NumberText::readNumber(value, &number) && NumberText::readNumber(old, &before) && before == number))
+        return true;
+    const QString title = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString().section(QLatin1Char('\n'), 0, 0);
+    error = tr("O valor \"%1\" não foi colado na célula da linha %2 e coluna '%3': não é um número.")
+                .arg(value)
+                .arg(index.row() + 1)
+                .arg(title);
+    return false;
 }
 
 bool DisplayViewerModelingTableModel::nextColumn(QModelIndex &index, QAbstractItemModel *model)

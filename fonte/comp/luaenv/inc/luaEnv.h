@@ -16,6 +16,8 @@
 #include "luaRef.h"
 #include "luaVariant.h"
 
+class QFile;
+
 class LuaEnv;
 
 // Receives what the redirected print function prints (the text ends with "\n").
@@ -90,6 +92,7 @@ public:
     // Running chunks. Each returns false with the message in *errorText (which it first empties);
     // on a failure nothing is left on the stack, on success the chunk's results are.
     bool callChunk(const QString &envName, QString *errorText);
+    // Under a memory cap, a file larger than the cap is refused before it is read.
     bool doFile(const QString &path, const QString &envName, QString *errorText);
     bool doStringInEnv(const QString &code, const QString &envName, const QString &chunkName,
                        QString *errorText);
@@ -179,6 +182,8 @@ private:
     friend class LuaLightUserdata;
     friend bool luaProtectedCall(LuaEnv *env, int nArgs, int nResults, QString *errorText);
     bool loadChecked(const QByteArray &code, const QByteArray &chunkName, QString *errorText);
+    // The file's bytes, refused with a message when they exceed the memory cap.
+    bool readCapped(QFile *file, QByteArray *code, QString *errorText) const;
     bool runProtected(int nArgs, int nResults, QString *errorText);
     QString abortMessage() const;
     bool callNamed(const QString &name, const QVariant *args, int nArgs, int nResults,

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <limits>
 #include <new>
 
 namespace {
@@ -515,6 +517,42 @@ bool LuaEnv::callChunk(const QString &envName, QString *errorText)
     return runProtected(0, LUA_MULTRET, errorText);
 }
 
+// A file larger than the memory cap could never run under it: a regular file is refused by its
+// size before a byte is read, a device or pipe (no size) once what came exceeds the cap, so that
+// no buffer of a huge file is ever made.
+bool LuaEnv::readCapped(QFile *file, QByteArray *code, QString *errorText) const
+{
+    CALL_STACK_SCOPE("LuaEnv::readCapped");
+    code->clear();
+    const auto refuse = [&](qint64 size) {
+        code->clear();
+        if (errorText)
+            *errorText = QCoreApplication::translate("LuaEnv", "O arquivo %1 tem %2 bytes, mais do que o limite de "
+                                                               "memória do ambiente Lua (%3 bytes), e não foi lido.")
+                             .arg(file->fileName())
+                             .arg(size)
+                             .arg(qulonglong(m_memoryLimit));
+        return false;
+    };
+    if (m_memoryLimit == 0) {
+        *code = file->readAll();
+        return true;
+    }
+    const qint64 cap = qint64(std::min<size_t>(m_memoryLimit, size_t(std::numeric_limits<qint64>::max())));
+    if (!file->isSequential() && file->size() > cap)
+        return refuse(file->size());
+    constexpr qint64 kChunk = qint64(1) << 20;
+    for (;;) {
+        const QByteArray chunk = file->read(kChunk);
+        if (chunk.isEmpty())
+            break;
+        code->append(chunk);
+        if (qint64(code->size()) > cap)
+            return refuse(code->size());
+    }
+    return true;
+}
+
 bool LuaEnv::doFile(const QString &path, const QString &envName, QString *errorText)
 {
     CALL_STACK_SCOPE("LuaEnv::doFile");
@@ -526,7 +564,9 @@ bool LuaEnv::doFile(const QString &path, const QString &envName, QString *errorT
             *errorText = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
         return false;
     }
-    QByteArray code = file.readAll();
+    QByteArray code;
+    if (!readCapped(&file, &code, errorText))
+        return false;
     file.close();
     // As luaL_loadfile: a first line starting with '#' is skipped (its line number kept for text),
     // and what follows it may be a precompiled chunk.

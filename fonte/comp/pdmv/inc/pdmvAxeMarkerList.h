@@ -64,7 +64,8 @@ public:
     // _Visible, _InLegend.
     void saveState(const QString &prefix, QVariantMap &map) const;
     // Adds the saved markers (the list is not cleared first); an entry without kind restores the
-    // display's own marker of that name, or nothing.
+    // display's own marker of that name, or nothing. The count is also read from prefix +
+    // "_NumMarkers", where older states keep it.
     void restoreState(const QString &prefix, const QVariantMap &map);
 
     void observedEvent(SgObserver *subject, int kind, void *data) override;

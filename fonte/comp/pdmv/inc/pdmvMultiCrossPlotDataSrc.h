@@ -105,6 +105,11 @@ public:
     QSet<QString> fillLayerNames() const;
     QSet<int> fillLithologyCodes() const;
     QString fillMessage() const { return m_fillMessage; }
+    // The unit a curve or index is shown in: the work unit of its display style (for a curve,
+    // of the view's dimension) when that is set and its own unit converts to it, else its own
+    // unit (also when that has no symbol).
+    static Unit displayUnit(const PdmSharedConstWorkNumericObject &view);
+    static Unit displayUnit(const PdmSharedNumericIndex &index);
     // The back colour of the layer's brush, encoded; black without style or brush.
     static double layerColor(const PdmSharedLayer &layer);
     static double encodeColor(int red, int green, int blue);

@@ -171,6 +171,9 @@ public:
     SgTextArea *vAxeTitleArea() const { return m_vAxeTitleArea; }
     SgTextArea *linearTitleArea() const { return m_linearTitleArea; }
     SgAxeArea *hAxeArea() const { return m_hAxeArea; }
+    // The grids of the horizontal and the vertical axis.
+    SgGrid *gridX() const { return m_gridX; }
+    SgGrid *gridY() const { return m_gridY; }
     SgAxeArea *vAxeArea() const { return m_vAxeArea; }
     PdmvAxeController *xAxeController() const { return m_xAxeController.get(); }
     PdmvAxeController *yAxeController() const { return m_yAxeController.get(); }
@@ -224,7 +227,8 @@ public:
     void shownObjects(PdmxuCurveListListener *all, PdmxuCurveListListener *xObjects,
                       PdmxuCurveListListener *yObjects) const;
 
-    // Exchanges the axes: units, limits, scales and every item's sides (nothing for duplicates).
+    // Exchanges the axes: units, limits, scales, title fonts (each title keeps its angle), grids,
+    // marker lists, the styling axes and every item's sides (nothing for duplicates).
     void swapAxes();
 
     // A template fits the display's kind, the semantics and units shown (directly or with the

@@ -242,7 +242,7 @@ void PdmvAxeMarkerList::observedEvent(SgObserver *subject, int kind, void *)
 void PdmvAxeMarkerList::saveState(const QString &prefix, QVariantMap &map) const
 {
     CALL_STACK_SCOPE("PdmvAxeMarkerList::saveState");
-    map.insert(prefix + QStringLiteral("_NumMarkers"), count());
+    map.insert(prefix + QStringLiteral("NumMarkers"), count());
     for (int i = 0; i < count(); ++i) {
         const Entry &entry = m_entries[size_t(i)];
         const QString p = QStringLiteral("%1_%2_").arg(prefix).arg(i);
@@ -265,8 +265,11 @@ void PdmvAxeMarkerList::saveState(const QString &prefix, QVariantMap &map) const
 void PdmvAxeMarkerList::restoreState(const QString &prefix, const QVariantMap &map)
 {
     CALL_STACK_SCOPE("PdmvAxeMarkerList::restoreState");
+    // States written before the count lost its underscore keep theirs under prefix_NumMarkers.
+    const QString countKey = prefix + QStringLiteral("NumMarkers");
+    const QVariant saved = map.contains(countKey) ? map.value(countKey) : map.value(prefix + QStringLiteral("_NumMarkers"));
     // A count beyond the keys present is cut to them.
-    const int n = std::min(map.value(prefix + QStringLiteral("_NumMarkers")).toInt(), int(map.size()));
+    const int n = std::min(saved.toInt(), int(map.size()));
     for (int i = 0; i < n; ++i) {
         const QString p = QStringLiteral("%1_%2_").arg(prefix).arg(i);
         const QString name = map.value(p + QStringLiteral("Name")).toString();

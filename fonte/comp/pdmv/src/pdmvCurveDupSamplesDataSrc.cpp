@@ -136,7 +136,7 @@ bool PdmvCurveDupSamplesDataSrc::setCurves(const QList<PdmSharedConstWorkCurve> 
         return false;
     }
     if (adaptUnits && !list.first()->dataUnit().canConvertTo(m_xUnit))
-        m_xUnit = m_yUnit = list.first()->dataUnit();
+        m_xUnit = m_yUnit = displayUnit(list.first());
     m_curve = list.first();
     return true;
 }

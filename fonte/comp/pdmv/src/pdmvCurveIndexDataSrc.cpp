@@ -129,8 +129,9 @@ bool PdmvCurveIndexDataSrc::setCurves(const QList<PdmSharedConstWorkCurve> &list
         const PdmSharedCurveGroup group = list.first()->group();
         const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
         const PdmSharedNumericIndex numeric = pdmCast<PdmNumericIndex>(index);
-        const Unit indexUnit = numeric ? numeric->unit() : Unit();
-        const Unit curveUnit = list.first()->dataUnit();
+        // A sequential index has no unit.
+        const Unit indexUnit = numeric ? displayUnit(numeric) : Unit();
+        const Unit curveUnit = displayUnit(list.first());
         const Unit x = m_indexAxis == 0 ? indexUnit : curveUnit;
         const Unit y = m_indexAxis == 0 ? curveUnit : indexUnit;
         if (!x.canConvertTo(m_xUnit) || !y.canConvertTo(m_yUnit)) {

@@ -165,8 +165,8 @@ bool PdmvCurvePairDataSrc::setCurves(const QList<PdmSharedConstWorkCurve> &list,
         return false;
     }
     if (adaptUnits && (!list.at(0)->dataUnit().canConvertTo(m_xUnit) || !list.at(1)->dataUnit().canConvertTo(m_yUnit))) {
-        m_xUnit = list.at(0)->dataUnit();
-        m_yUnit = list.at(1)->dataUnit();
+        m_xUnit = displayUnit(list.at(0));
+        m_yUnit = displayUnit(list.at(1));
     }
     m_xCurve = list.at(0);
     m_yCurve = list.at(1);

@@ -11,6 +11,8 @@
 #include "pdmInit.h"
 #include "pdmLayerFinder.h"
 #include "pdmSemanticManager.h"
+#include "pdmStyle.h"
+#include "pdmStyleObject.h"
 #include "pdmxuLabelTemplates.h"
 #include "sgBrush.h"
 #include "sgColor.h"
@@ -18,6 +20,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -300,6 +303,44 @@ bool PdmvMultiCrossPlotDataSrc::updateLimits()
     m_yMin = yMin;
     m_yMax = yMax;
     return true;
+}
+
+namespace {
+
+Unit pdmvStyledUnit(const Unit &own, const QString &styled)
+{
+    if (own.symbol().isEmpty() || styled.isEmpty())
+        return own;
+    const Unit unit(styled);
+    return !unit.symbol().isEmpty() && own.canConvertTo(unit) ? unit : own;
+}
+
+} // namespace
+
+Unit PdmvMultiCrossPlotDataSrc::displayUnit(const PdmSharedConstWorkNumericObject &view)
+{
+    if (!view)
+        return Unit();
+    const Unit own = view->dataUnit();
+    if (own.symbol().isEmpty())
+        return own;
+    const PdmSharedObject object = view->object();
+    QString styled;
+    if (const PdmSharedCurve curve = pdmCast<PdmCurve>(object))
+        styled = PdmStyleObject<PdmCurve>::plainAttributeValue(curve.data(), PdmStyle::WorkUnit,
+                                                               std::max(0, view->currentVector()))
+                     .toString();
+    else if (const PdmSharedIndex index = pdmCast<PdmIndex>(object))
+        styled = PdmStyleObject<PdmIndex>::plainAttributeValue(index.data(), PdmStyle::WorkUnit, 0).toString();
+    return pdmvStyledUnit(own, styled);
+}
+
+Unit PdmvMultiCrossPlotDataSrc::displayUnit(const PdmSharedNumericIndex &index)
+{
+    if (!index)
+        return Unit();
+    return pdmvStyledUnit(index->unit(),
+                          PdmStyleObject<PdmIndex>::plainAttributeValue(index.data(), PdmStyle::WorkUnit, 0).toString());
 }
 
 double PdmvMultiCrossPlotDataSrc::encodeColor(int red, int green, int blue)

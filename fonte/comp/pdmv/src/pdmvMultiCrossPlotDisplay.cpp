@@ -57,6 +57,7 @@
 #include <QAction>
 #include <QHash>
 #include <QSignalBlocker>
+#include <QMetaMethod>
 #include <QMetaObject>
 
 #include <climits>
@@ -682,14 +683,19 @@ bool PdmvMultiCrossPlotDisplay::addCurves(const QList<PdmSharedConstWorkCurve> &
                                     "adicionar ao gráfico um número ímpar de curvas para um mesmo poço."));
         }
         if (m_items.empty() && !pairs.isEmpty()) {
-            auto chosen = pairs.last();
+            // The units the curves are shown in (their styles'), from the first pair that has both.
+            Unit x = PdmvMultiCrossPlotDataSrc::displayUnit(pairs.last().first);
+            Unit y = PdmvMultiCrossPlotDataSrc::displayUnit(pairs.last().second);
             for (const auto &pair : pairs) {
-                if (!pair.first->dataUnit().symbol().isEmpty() && !pair.second->dataUnit().symbol().isEmpty()) {
-                    chosen = pair;
+                const Unit first = PdmvMultiCrossPlotDataSrc::displayUnit(pair.first);
+                const Unit second = PdmvMultiCrossPlotDataSrc::displayUnit(pair.second);
+                if (!first.symbol().isEmpty() && !second.symbol().isEmpty()) {
+                    x = first;
+                    y = second;
                     break;
                 }
             }
-            setWorkUnits(chosen.first->dataUnit(), chosen.second->dataUnit(), nullptr, true);
+            setWorkUnits(x, y, nullptr, true);
             emit axesWorkUnitChanged();
         }
         QList<PdmSharedSemantic> horizontal, vertical;
@@ -731,12 +737,13 @@ bool PdmvMultiCrossPlotDisplay::addCurves(const QList<PdmSharedConstWorkCurve> &
                 const PdmSharedCurveGroup group = curve->group();
                 const PdmSharedNumericIndex index =
                     group ? pdmCast<PdmNumericIndex>(group->index()) : PdmSharedNumericIndex();
-                const Unit indexUnit = index ? index->unit() : Unit();
+                const Unit indexUnit = index ? PdmvMultiCrossPlotDataSrc::displayUnit(index) : Unit();
+                const Unit curveUnit = PdmvMultiCrossPlotDataSrc::displayUnit(curve);
                 if (m_crossPlotType == DupSamples) {
-                    *xUnit = *yUnit = curve->dataUnit();
+                    *xUnit = *yUnit = curveUnit;
                 } else {
-                    *xUnit = m_indexAxis == 0 ? indexUnit : curve->dataUnit();
-                    *yUnit = m_indexAxis == 0 ? curve->dataUnit() : indexUnit;
+                    *xUnit = m_indexAxis == 0 ? indexUnit : curveUnit;
+                    *yUnit = m_indexAxis == 0 ? curveUnit : indexUnit;
                 }
             };
             for (const PdmSharedConstWorkCurve &curve : curves) {
@@ -899,6 +906,26 @@ void PdmvMultiCrossPlotDisplay::validateDataSrcSlot()
     const int needed = m_crossPlotType == CurvePair ? 2 : 1;
     QString error;
     bool keep = item->listener && item->listener->count() >= needed;
+    const int signal = senderSignalIndex();
+    const bool curveUnit = signal == QMetaMethod::fromSignal(&PdmxuObjectListListenerBase::curveUnitChanged).methodIndex();
+    const bool indexUnit = signal == QMetaMethod::fromSignal(&PdmxuObjectListListenerBase::indexUnitChanged).methodIndex();
+    // The only item takes the axes along when its curve (or, against its index, the index)
+    // comes to a unit they cannot show: the plot would otherwise empty itself.
+    bool unitsChanged = false;
+    if (keep && m_items.size() == 1 && (curveUnit || (indexUnit && m_crossPlotType == CurveIndex))) {
+        const PdmSharedConstWorkNumericObject x = item->source->xVector();
+        const PdmSharedConstWorkNumericObject y = item->source->yVector();
+        const auto shows = [](const PdmSharedConstWorkNumericObject &view, const Unit &unit) {
+            return view->dataUnit().symbol() == unit.symbol() || view->dataUnit().canConvertTo(unit);
+        };
+        if (x && y && (!shows(x, m_workUnitX) || !shows(y, m_workUnitY))) {
+            const Unit xUnit = PdmvMultiCrossPlotDataSrc::displayUnit(x);
+            const Unit yUnit = PdmvMultiCrossPlotDataSrc::displayUnit(y);
+            item->source->setUnits(xUnit, yUnit);
+            storeUnits(xUnit, yUnit);
+            unitsChanged = true;
+        }
+    }
     if (keep)
         keep = item->source->validate(&error);
     if (!keep) {
@@ -911,6 +938,12 @@ void PdmvMultiCrossPlotDisplay::validateDataSrcSlot()
     }
     item->source->dataChanged();
     refreshAfterDataChange();
+    if (unitsChanged)
+        emit axesWorkUnitChanged();
+    if (signal == QMetaMethod::fromSignal(&PdmxuObjectListListenerBase::datumChanged).methodIndex())
+        emit datumParamChanged();
+    else if (indexUnit)
+        emit idxUnitChanged();
 }
 
 void PdmvMultiCrossPlotDisplay::removeLostItems()
@@ -1624,6 +1657,30 @@ void PdmvMultiCrossPlotDisplay::swapAxes()
     if (m_crossPlotType == DupSamples)
         return;
     removeTemplate();
+    const bool hLog = m_hAxe->log(), vLog = m_vAxe->log();
+    const bool regression = m_linearRegressionVisible;
+    if (hLog || vLog)
+        setLinearRegressionVisible(false);
+    // What belongs to an axis goes to the other: title fonts (each area keeps its text angle),
+    // grids and marker lists, through their state writers and crosswise readers.
+    QVariantMap exchange;
+    saveSgAreaState(m_hAxeTitleArea, QStringLiteral("XAxisFont_"), exchange);
+    saveSgAreaState(m_vAxeTitleArea, QStringLiteral("YAxisFont_"), exchange);
+    saveGridState(m_gridX, QStringLiteral("XAxisGrid_"), exchange);
+    saveGridState(m_gridY, QStringLiteral("YAxisGrid_"), exchange);
+    m_vAxeMarkerList->saveState(QStringLiteral("XAxisMarker_"), exchange);
+    m_hAxeMarkerList->saveState(QStringLiteral("YAxisMarker_"), exchange);
+    const double hAngle = m_hAxeTitleArea->angle(), vAngle = m_vAxeTitleArea->angle();
+    restoreSgAreaState(m_hAxeTitleArea, QStringLiteral("YAxisFont_"), exchange);
+    restoreSgAreaState(m_vAxeTitleArea, QStringLiteral("XAxisFont_"), exchange);
+    m_hAxeTitleArea->setAngle(hAngle);
+    m_vAxeTitleArea->setAngle(vAngle);
+    restoreGridState(m_gridX, QStringLiteral("YAxisGrid_"), exchange);
+    restoreGridState(m_gridY, QStringLiteral("XAxisGrid_"), exchange);
+    m_hAxeMarkerList->clear();
+    m_vAxeMarkerList->clear();
+    m_vAxeMarkerList->restoreState(QStringLiteral("YAxisMarker_"), exchange);
+    m_hAxeMarkerList->restoreState(QStringLiteral("XAxisMarker_"), exchange);
     const bool xAuto = m_xAxeController->autoMode(), yAuto = m_yAxeController->autoMode();
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     m_xAxeController->limits(&x0, &x1);
@@ -1635,15 +1692,19 @@ void PdmvMultiCrossPlotDisplay::swapAxes()
     m_yAxeController->setUnits(m_workUnitY);
     m_xAxeController->SgAxeController::setLimits(y0, y1);
     m_yAxeController->SgAxeController::setLimits(x0, x1);
-    const bool hLog = m_hAxe->log(), vLog = m_vAxe->log();
     m_hAxe->setLog(vLog);
     m_vAxe->setLog(hLog);
     if (m_crossPlotType == CurveIndex)
         m_indexAxis = 1 - m_indexAxis;
     std::swap(m_xAxeTitleMask, m_yAxeTitleMask);
+    // A pair of two wells or semantics keeps the style of the same curve, now on the other axis.
+    m_geoStyleAxis = m_geoStyleAxis == 0 ? 1 : 0;
+    m_fillStyleAxis = m_fillStyleAxis == 0 ? 1 : 0;
     revalidateItems([](PdmvMultiCrossPlotDataSrc *source) { source->swapAxes(); });
     m_xAxeController->apply();
     m_yAxeController->apply();
+    if (hLog || vLog)
+        setLinearRegressionVisible(regression);
     refreshAfterDataChange();
     emit axesSwapped();
 }
