@@ -5,6 +5,7 @@
 #include "pdmData.h"
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuOpsFixture.h"
 #include "projectTree.h"
 #include "projectTreeFixture.h"
 #include "projectTreeItem.h"
@@ -103,6 +104,7 @@ private slots:
     void fillsEmptyTargets();
     void expandsNumericTarget_data();
     void expandsNumericTarget();
+    void copiesFromGroupStoredUpward();
     void extendsSequentialTarget_data();
     void extendsSequentialTarget();
     void asksAboutDatumAndOtherWells();
@@ -359,6 +361,30 @@ void TestProjectTreeDrop::expandsNumericTarget()
     QCOMPARE(copy.at(top + 100), (dt.at(1) + dt.at(2)) / 2);
     QCOMPARE(copy.at(top + 2000), dt.at(11));
     checkOneStepUndo(before, QStringLiteral("W1::RUN1"));
+}
+
+// A log stored upward (depths decreasing) copied by depth into a group stored downward: each
+// target depth takes the line through the source samples around it, NA outside the source.
+void TestProjectTreeDrop::copiesFromGroupStoredUpward()
+{
+    PdmDataManager *dm = m_f->dm;
+    const PdmSharedCurveGroup upward =
+        projectTreeFixtureGroup(dm, m_f->w1, QStringLiteral("UP"), PdmIndex::NumericKind, 0, -1, 1);
+    pdmCast<PdmNumericIndex>(upward->index())->dataVector()->setData(pdmxuOpsUpwardDepths(1003, 1, 4));
+    auto *raw = new PdmNumericCurve(QStringLiteral("GRU"), dm);
+    raw->setUnit(Unit(QStringLiteral("gAPI")));
+    projectTreeFixtureCurve(dm, upward, raw);
+    raw->setData(QVector<double>{4, 3, 2, 1});
+    const PdmSharedCurveGroup target =
+        projectTreeFixtureGroup(dm, m_f->w1, QStringLiteral("DOWN"), PdmIndex::NumericKind, 999.5, 1003.5, 1);
+    const QStringList before = snapshot();
+    QVERIFY(m_tree->dropCurves({raw->id()}, target, false));
+    QVERIFY(m_dialogs->shown.isEmpty());
+    QCOMPARE(dropTestValues(target->curve(QStringLiteral("GRU"))),
+             (QVector<double>{-99999.0, 1.5, 2.5, 3.5, -99999.0}));
+    QCOMPARE(treeOpsUndoTexts(), QStringList{QStringLiteral("- Movimentação de curva(s): W1::DOWN (destino)")});
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(snapshot(), before);
 }
 
 void TestProjectTreeDrop::extendsSequentialTarget_data()
