@@ -85,6 +85,7 @@ private slots:
     void sortSamples_data();
     void sortSamples();
     void form();
+    void formOfGroupStoredUpward();
     void validation_data();
     void validation();
     void confirmation_data();
@@ -224,6 +225,20 @@ void TestMergeCurvesDlg::form()
     dlg->wellCombo()->setCurrentText(QStringLiteral("W2"));
     QCOMPARE(dlg->oldGroupCombo()->count(), 1);
     QCOMPARE(dlg->oldGroupCombo()->currentText(), QStringLiteral("RUN1"));
+}
+
+// A curve of a group stored upward: its smallest and largest valid depths, not its first and
+// last rows.
+void TestMergeCurvesDlg::formOfGroupStoredUpward()
+{
+    const PdmSharedCurve upward = mergeTestCurve(m_f->dm, m_f->w1, QStringLiteral("UP"), QStringLiteral("m"),
+                                                 pdmxuOpsUpwardDepths(3, 1, 4), QStringLiteral("GR"),
+                                                 {-999.25, 20, 30, -999.25});
+    auto dlg = dialog(upward, m_b);
+    QCOMPARE(dlg->findChild<QLineEdit *>("fcStartLed")->text(), QStringLiteral("0.0000"));
+    QCOMPARE(dlg->findChild<QLineEdit *>("fcEndLed")->text(), QStringLiteral("3.0000"));
+    QCOMPARE(dlg->findChild<QLineEdit *>("fcStartNotNullLed")->text(), QStringLiteral("1.0000"));
+    QCOMPARE(dlg->findChild<QLineEdit *>("fcEndNotNullLed")->text(), QStringLiteral("2.0000"));
 }
 
 void TestMergeCurvesDlg::validation_data()

@@ -296,7 +296,7 @@ QWidget *MergeCurvesDlg::buildInfoBox(const QString &prefix, const PdmSharedCurv
     return box;
 }
 
-// first and last: the index values of the first and last valid samples, NaN when none is.
+// first and last: the smallest and largest index values of the valid samples, NaN when none is.
 bool MergeCurvesDlg::validIndexRange(const PdmSharedCurve &curve, double *first, double *last) const
 {
     CALL_STACK_SCOPE("MergeCurvesDlg::validIndexRange");
@@ -312,12 +312,15 @@ bool MergeCurvesDlg::validIndexRange(const PdmSharedCurve &curve, double *first,
     mergeNa(curve, 0, &hasNa, &na);
     *first = std::nan("");
     *last = std::nan("");
+    // The shallowest and the deepest valid sample, whichever way the index is stored.
     for (int row = 0; row < rows; ++row) {
         if (hasNa && values->value(row) == na)
             continue;
-        if (std::isnan(*first))
-            *first = index->dataVector()->value(row);
-        *last = index->dataVector()->value(row);
+        const double depth = index->dataVector()->value(row);
+        if (std::isnan(*first) || depth < *first)
+            *first = depth;
+        if (std::isnan(*last) || depth > *last)
+            *last = depth;
     }
     return true;
 }
