@@ -242,6 +242,7 @@ private slots:
     void nonFiniteNeverPay();
     void nonPhysicalInputsNeverPay_data();
     void nonPhysicalInputsNeverPay();
+    void indexStoredUpward();
     void bottomDepthNotPositive();
     void naDepthInsideZone();
     void numbersIgnoreLocale();
@@ -685,6 +686,44 @@ void tst_PetroAnalysisScripts::nonPhysicalInputsNeverPay()
     QCOMPARE(curveValues(result, "PAYFLAG").at(5), 1.0);
     QCOMPARE(curveValues(result, "NETPAY").at(5), 0.5);
     QCOMPARE(curveValues(result, "NETPAY").at(6), 1.0);
+}
+
+// An index stored upward (1100 m down to 1000 m, as logged while pulling out): the temperature
+// grows to TF at the deepest point, not at the last row, and the net pay accumulates as the
+// depth increases, never negative.
+void tst_PetroAnalysisScripts::indexStoredUpward()
+{
+    PetroTstWell w(201, 1100.0, -0.5);
+    QVERIFY2(w.ready, qPrintable(w.error));
+    const QVariantMap p = petroTstParams();
+    w.addZone("A", 990.0, 1110.0, p);
+    PetroTstRun run(w, {"A"}, w.inputs());
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const PdmSharedCurveGroup result = w.result();
+    QVERIFY(result);
+    const QVector<double> rw = curveValues(result, "RW");
+    const QVector<double> flag = curveValues(result, "PAYFLAG");
+    const QVector<double> netpay = curveValues(result, "NETPAY");
+    QCOMPARE(rw.size(), 201);
+    QCOMPARE(netpay.size(), 201);
+    const auto depth = [](int i) { return 1100.0 - 0.5 * i; };
+    double sum = 0.0;
+    double most = 0.0;
+    for (int i = 200; i >= 0; --i) {
+        const double t = 25.0 + (p.value("TF").toDouble() - 25.0) * depth(i) / 1100.0;
+        const double want = p.value("RW").toDouble() * (p.value("TRW").toDouble() + 21.5) / (t + 21.5);
+        QVERIFY2(std::fabs(rw.at(i) - want) < 1e-9, qPrintable(QStringLiteral("RW[%1]").arg(i)));
+        if (flag.at(i) == 1.0)
+            sum += i == 200 ? 0.0 : depth(i) - depth(i + 1);
+        else
+            sum = 0.0;
+        const double expected = flag.at(i) == kNa ? kNa : sum;
+        QVERIFY2(std::fabs(netpay.at(i) - expected) < 1e-9,
+                 qPrintable(QStringLiteral("NETPAY[%1]: %2 != %3").arg(i).arg(netpay.at(i)).arg(expected)));
+        most = std::max(most, netpay.at(i));
+    }
+    // Runs of several pay points exist, so the accumulation is seen.
+    QVERIFY(most >= 1.0);
 }
 
 // An index that ends at 0 m: no temperature gradient, so no RW, SW or pay, with a line.
