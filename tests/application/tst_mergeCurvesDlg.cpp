@@ -4,6 +4,7 @@
 
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuOpsFixture.h"
 #include "projectTreeFixture.h"
 #include "treeOpsTestDialogs.h"
 #include "zornaTestUnits.h"
@@ -84,6 +85,7 @@ private slots:
     void sortSamples_data();
     void sortSamples();
     void form();
+    void formOfGroupStoredUpward();
     void validation_data();
     void validation();
     void confirmation_data();
@@ -91,6 +93,8 @@ private slots:
     void intoNewGroup();
     void intoExistingGroup_data();
     void intoExistingGroup();
+    void newGroupKeepsLithologyMapping();
+    void intoExistingGroupAcrossWellsWithDatums();
 
 private:
     std::unique_ptr<MergeCurvesDlg> dialog(const PdmSharedCurve &first, const PdmSharedCurve &second) const
@@ -221,6 +225,20 @@ void TestMergeCurvesDlg::form()
     dlg->wellCombo()->setCurrentText(QStringLiteral("W2"));
     QCOMPARE(dlg->oldGroupCombo()->count(), 1);
     QCOMPARE(dlg->oldGroupCombo()->currentText(), QStringLiteral("RUN1"));
+}
+
+// A curve of a group stored upward: its smallest and largest valid depths, not its first and
+// last rows.
+void TestMergeCurvesDlg::formOfGroupStoredUpward()
+{
+    const PdmSharedCurve upward = mergeTestCurve(m_f->dm, m_f->w1, QStringLiteral("UP"), QStringLiteral("m"),
+                                                 pdmxuOpsUpwardDepths(3, 1, 4), QStringLiteral("GR"),
+                                                 {-999.25, 20, 30, -999.25});
+    auto dlg = dialog(upward, m_b);
+    QCOMPARE(dlg->findChild<QLineEdit *>("fcStartLed")->text(), QStringLiteral("0.0000"));
+    QCOMPARE(dlg->findChild<QLineEdit *>("fcEndLed")->text(), QStringLiteral("3.0000"));
+    QCOMPARE(dlg->findChild<QLineEdit *>("fcStartNotNullLed")->text(), QStringLiteral("1.0000"));
+    QCOMPARE(dlg->findChild<QLineEdit *>("fcEndNotNullLed")->text(), QStringLiteral("2.0000"));
 }
 
 void TestMergeCurvesDlg::validation_data()
@@ -361,6 +379,9 @@ void TestMergeCurvesDlg::intoExistingGroup()
     const PdmSharedCurve secondary = mergeTestCurve(m_f->dm, m_f->w1, QStringLiteral("C2"), QStringLiteral("m"),
                                                     {4, 5}, QStringLiteral("LITO"), {4, 5});
     main->setSemantic(semantic);
+    const bool codes = tag.startsWith(QLatin1String("lithology"));
+    if (codes)
+        pdmxuOpsMakeLithologyCodes(main, semantic);
     const PdmSharedCurve taken = mergeTestCurve(m_f->dm, m_f->w1, QStringLiteral("D"), QStringLiteral("m"),
                                                 {0.5, 1.5, 2.5, 3.5, 4.5, 5, 6}, QStringLiteral("LITO"),
                                                 {0, 0, 0, 0, 0, 0, 0});
@@ -375,6 +396,8 @@ void TestMergeCurvesDlg::intoExistingGroup()
     QVERIFY(curve);
     QCOMPARE(mergeTestValues(curve), values);
     QCOMPARE(curve->semantic(), semantic);
+    // Lithology codes keep the mapping that gives them their meaning.
+    QCOMPARE(pdmxuOpsHasMapping(curve), codes);
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     QCOMPARE(stack->command(0)->text(), QStringLiteral("- Combinação de curvas: W1::D::LITO_2 (resultado)"));
     const QStringList after = pdmuSnapshot(m_f->dm, target);
@@ -382,6 +405,63 @@ void TestMergeCurvesDlg::intoExistingGroup()
     QCOMPARE(pdmuSnapshot(m_f->dm, target), before);
     stack->redo();
     QCOMPARE(pdmuSnapshot(m_f->dm, target), after);
+}
+
+// A lithology-code curve merged into a new group: the new curve keeps its mapping.
+void TestMergeCurvesDlg::newGroupKeepsLithologyMapping()
+{
+    const PdmSharedSemantic semantic = pdmxuOpsLithologySemantic(m_f->dm);
+    const PdmSharedCurve main = mergeTestCurve(m_f->dm, m_f->w1, QStringLiteral("C1"), QStringLiteral("m"), {1, 2},
+                                               QStringLiteral("LITO"), {1, 2});
+    const PdmSharedCurve secondary = mergeTestCurve(m_f->dm, m_f->w1, QStringLiteral("C2"), QStringLiteral("m"),
+                                                    {3, 4}, QStringLiteral("LITO"), {3, 4});
+    pdmxuOpsMakeLithologyCodes(main, semantic);
+    pdmxuOpsMakeLithologyCodes(secondary, semantic);
+    auto dlg = dialog(main, secondary);
+    dlg->newGroupEdit()->setText(QStringLiteral("NOVO"));
+    dlg->okRequested();
+    QCOMPARE(m_dialogs->shown, QStringList());
+    PdmSharedCurveGroup group;
+    for (const PdmCurveGroupHandle &handle : m_f->w1->curveGroups()) {
+        if (handle.data()->name() == QLatin1String("NOVO"))
+            group = handle.data();
+    }
+    QVERIFY(group);
+    const PdmSharedCurve curve = group->curve(QStringLiteral("LITO"));
+    QCOMPARE(mergeTestValues(curve), (QVector<double>{1, 2, 3, 4}));
+    QCOMPARE(curve->semantic(), semantic);
+    QVERIFY(pdmxuOpsHasMapping(curve));
+}
+
+// Two wells with complete datums (rotary tables 25 and 30 m) merge at sea level; an existing
+// destination in the main well is compared there too, not in its own measured depths. The
+// secondary's 1008 m below W2's table is 1003 m below W1's.
+void TestMergeCurvesDlg::intoExistingGroupAcrossWellsWithDatums()
+{
+    pdmxuOpsCompleteDatum(m_f->w1, 25.0);
+    pdmxuOpsCompleteDatum(m_f->w2, 30.0);
+    const PdmSharedCurve main = mergeTestCurve(m_f->dm, m_f->w1, QStringLiteral("M1"), QStringLiteral("m"),
+                                               {1000, 1001, 1002}, QStringLiteral("GR"), {1, 2, 3});
+    const PdmSharedCurve secondary = mergeTestCurve(m_f->dm, m_f->w2, QStringLiteral("M2"), QStringLiteral("m"),
+                                                    {1008, 1009}, QStringLiteral("GR"), {4, 5});
+    const PdmSharedCurve taken = mergeTestCurve(m_f->dm, m_f->w1, QStringLiteral("D"), QStringLiteral("m"),
+                                                {1003.5, 1002.5, 1001.5, 1000.5, 999}, QStringLiteral("OUTRA"),
+                                                {0, 0, 0, 0, 0});
+    for (const PdmSharedCurve &curve : {main, secondary, taken})
+        pdmxuOpsFromRotaryTable(curve->group(), m_f->depth);
+    auto dlg = dialog(main, secondary);
+    dlg->oldGroupRadio()->setChecked(true);
+    dlg->oldGroupCombo()->setCurrentText(QStringLiteral("D"));
+    dlg->okRequested();
+    QCOMPARE(m_dialogs->shown, QStringList());
+    QCOMPARE(m_dialogs->asked, QStringList());
+    const PdmSharedCurve curve = taken->group()->curve(QStringLiteral("GR"));
+    QVERIFY(curve);
+    const QVector<double> values = mergeTestValues(curve);
+    const QVector<double> expected{4.5, 3.5, 2.5, 1.5, -999.25};
+    QCOMPARE(values.size(), expected.size());
+    for (int k = 0; k < int(expected.size()); ++k)
+        QVERIFY2(std::fabs(values.at(k) - expected.at(k)) < 1e-9, qPrintable(QString::number(values.at(k), 'g', 17)));
 }
 
 QTEST_MAIN(TestMergeCurvesDlg)

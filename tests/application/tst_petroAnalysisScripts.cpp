@@ -151,12 +151,13 @@ struct PetroOracle
             for (int i = first; i <= last; ++i) {
                 const double phie = out["PHIE"][i], rw = out["RW"][i], vsh = out.value("VSH").value(i, kNa);
                 double sw = kNa;
-                if (phie != kNa && rw != kNa) {
-                    if (eq == QLatin1String("archie"))
+                // Only physical inputs give a saturation; a pure shale is wet all the same.
+                if (phie != kNa && rw > 0.0 && in("RT", i) > 0.0) {
+                    if (eq == QLatin1String("archie") && phie > 0.0)
                         sw = fin(textbookArchie(v("a"), v("m"), rw, in("RT", i), phie));
-                    else if (vsh == 1.0)
+                    else if (eq != QLatin1String("archie") && vsh == 1.0)
                         sw = 1.0;
-                    else if (vsh != kNa)
+                    else if (eq != QLatin1String("archie") && vsh != kNa && phie > 0.0)
                         sw = fin(textbookSimandoux(v("a"), rw, in("RT", i), phie, vsh, v("RSH")));
                 }
                 get("SW")[i] = sw == kNa ? kNa : clip01(sw);
@@ -239,6 +240,9 @@ private slots:
     void mainErrors_data();
     void mainErrors();
     void nonFiniteNeverPay();
+    void nonPhysicalInputsNeverPay_data();
+    void nonPhysicalInputsNeverPay();
+    void indexStoredUpward();
     void bottomDepthNotPositive();
     void naDepthInsideZone();
     void numbersIgnoreLocale();
@@ -383,6 +387,12 @@ void tst_PetroAnalysisScripts::saturationCases_data()
     QTest::newRow("archie needs m") << all << false << false << false << "";
     QTest::newRow("indonesia at VSH 1") << all + ",Indonesia" << true << true << true << "indonesia";
     QTest::newRow("unknown name") << QStringLiteral("Outra") << true << false << true << "outra";
+    // Blanks after the commas are not part of the names.
+    QTest::newRow("blanks after commas") << "Archie, Simandoux, Laminar, Dual Water, Indonesia, Simandoux" << true
+                                         << false << true << "simandoux";
+    QTest::newRow("choice appended to a spaced list") << "Archie, Simandoux, Laminar, Dual Water, Indonesia,Laminar"
+                                                      << true << false << true << "laminar";
+    QTest::newRow("blanks around the only name") << "  Dual Water " << true << false << true << "dual water";
 }
 
 void tst_PetroAnalysisScripts::saturationCases()
@@ -414,8 +424,14 @@ void tst_PetroAnalysisScripts::saturationCases()
     const QVector<double> values = curveValues(w.result(), "SW");
     if (pureShaleAtRow0)
         QCOMPARE(values.at(0), 1.0);
+    // An unknown equation is named in a line of its own; a known one is not.
+    const QString unknown =
+        QStringLiteral("Equação de saturação desconhecida (%1) na zona A: a saturação de água não será calculada.");
+    QCOMPARE(run.printed.contains(unknown.arg(method)), method == QLatin1String("outra"));
     if (method == QLatin1String("outra"))
         QVERIFY(!values.contains(0.5) && values.count(kNa) == values.size());
+    else
+        QVERIFY(values.count(kNa) < values.size());
     for (double v : values)
         QVERIFY(v == kNa || (v >= 0.0 && v <= 1.0));
 }
@@ -434,12 +450,14 @@ void tst_PetroAnalysisScripts::textHelpers()
     QVERIFY2(env.doString("local s = require('strUtils') "
                           "local a = s.getDuplicate('Archie,Simandoux,Laminar,Dual Water,Indonesia') "
                           "local b = s.getDuplicate('Archie,Simandoux,,Laminar,Simandoux,Archie') "
+                          "local c = s.getDuplicate(' Archie , Simandoux,  , Laminar,Simandoux ') "
+                          "local d = table.concat(s.split(' a, b ,,c ', ','), '|') "
                           "s.print('DEBUG: a') s.setPrintLevel('INFO') s.print('DEBUG: b') s.print('INFO: c') "
                           "s.setPrintLevel('') s.print('INFO: d') s.print(' + X: e', 1) "
-                          "return a .. '|' .. b",
+                          "return a .. '|' .. b .. '|' .. c .. '|' .. d",
                           "t", &error),
              qPrintable(error));
-    QCOMPARE(env.toVariant(LuaEnv::PopValue).toString(), QStringLiteral("Archie|Simandoux"));
+    QCOMPARE(env.toVariant(LuaEnv::PopValue).toString(), QStringLiteral("Archie|Simandoux|Simandoux|a|b|c"));
     QCOMPARE(printed, QStringLiteral("DEBUG: a\nINFO: c\n + X: e 1\n"));
 }
 
@@ -621,6 +639,91 @@ void tst_PetroAnalysisScripts::nonFiniteNeverPay()
     }
     // The cut-offs pass everything else: finite neighbours are pay.
     QCOMPARE(curveValues(result, "PAYFLAG").at(5), 1.0);
+}
+
+// Every equation: a point whose resistivity is negative (an undeclared -999.25 read as a value)
+// or zero, or whose effective porosity is negative, gets no saturation and is never pay, even
+// with cut-offs that let everything else through.
+void tst_PetroAnalysisScripts::nonPhysicalInputsNeverPay_data()
+{
+    QTest::addColumn<QString>("equations");
+    const QString all = QStringLiteral("Archie,Simandoux,Laminar,Dual Water,Indonesia");
+    QTest::newRow("archie") << all;
+    QTest::newRow("simandoux") << all + ",Simandoux";
+    QTest::newRow("laminar") << all + ",Laminar";
+    QTest::newRow("dual water") << all + ",Dual Water";
+    QTest::newRow("indonesia") << all + ",Indonesia";
+}
+
+void tst_PetroAnalysisScripts::nonPhysicalInputsNeverPay()
+{
+    QFETCH(QString, equations);
+    PetroTstWell w;
+    QVERIFY2(w.ready, qPrintable(w.error));
+    const PdmSharedNumericCurve rt = w.curves.value("RT");
+    rt->setNaValue(false, 0.0);
+    rt->replace(4, -999.25);
+    rt->replace(7, 0.0);
+    // Row 10: a density above the matrix and a transit time below it give a negative porosity.
+    w.curves.value("RHOB")->replace(10, 3.2);
+    w.curves.value("DT")->replace(10, 50.0);
+    QVariantMap p = petroTstParams();
+    p["SatEq"] = equations;
+    p["VSHMAX"] = 1.0;
+    p["PHIMIN"] = -1.0;
+    p["SWMAX"] = 1.0;
+    w.addZone("A", 1000.0, 1050.0, p);
+    PetroTstRun run(w, {"A"}, w.inputs());
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const PdmSharedCurveGroup result = w.result();
+    QVERIFY(curveValues(result, "PHIE").at(10) < 0.0);
+    for (int row : {4, 7, 10}) {
+        QCOMPARE(curveValues(result, "SW").at(row), kNa);
+        QCOMPARE(curveValues(result, "PAYFLAG").at(row), kNa);
+        QCOMPARE(curveValues(result, "NETPAY").at(row), kNa);
+    }
+    // Their neighbours are pay, and the net pay runs again from the point before.
+    QCOMPARE(curveValues(result, "PAYFLAG").at(5), 1.0);
+    QCOMPARE(curveValues(result, "NETPAY").at(5), 0.5);
+    QCOMPARE(curveValues(result, "NETPAY").at(6), 1.0);
+}
+
+// An index stored upward (1100 m down to 1000 m, as logged while pulling out): the temperature
+// grows to TF at the deepest point, not at the last row, and the net pay accumulates as the
+// depth increases, never negative.
+void tst_PetroAnalysisScripts::indexStoredUpward()
+{
+    PetroTstWell w(201, 1100.0, -0.5);
+    QVERIFY2(w.ready, qPrintable(w.error));
+    const QVariantMap p = petroTstParams();
+    w.addZone("A", 990.0, 1110.0, p);
+    PetroTstRun run(w, {"A"}, w.inputs());
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const PdmSharedCurveGroup result = w.result();
+    QVERIFY(result);
+    const QVector<double> rw = curveValues(result, "RW");
+    const QVector<double> flag = curveValues(result, "PAYFLAG");
+    const QVector<double> netpay = curveValues(result, "NETPAY");
+    QCOMPARE(rw.size(), 201);
+    QCOMPARE(netpay.size(), 201);
+    const auto depth = [](int i) { return 1100.0 - 0.5 * i; };
+    double sum = 0.0;
+    double most = 0.0;
+    for (int i = 200; i >= 0; --i) {
+        const double t = 25.0 + (p.value("TF").toDouble() - 25.0) * depth(i) / 1100.0;
+        const double want = p.value("RW").toDouble() * (p.value("TRW").toDouble() + 21.5) / (t + 21.5);
+        QVERIFY2(std::fabs(rw.at(i) - want) < 1e-9, qPrintable(QStringLiteral("RW[%1]").arg(i)));
+        if (flag.at(i) == 1.0)
+            sum += i == 200 ? 0.0 : depth(i) - depth(i + 1);
+        else
+            sum = 0.0;
+        const double expected = flag.at(i) == kNa ? kNa : sum;
+        QVERIFY2(std::fabs(netpay.at(i) - expected) < 1e-9,
+                 qPrintable(QStringLiteral("NETPAY[%1]: %2 != %3").arg(i).arg(netpay.at(i)).arg(expected)));
+        most = std::max(most, netpay.at(i));
+    }
+    // Runs of several pay points exist, so the accumulation is seen.
+    QVERIFY(most >= 1.0);
 }
 
 // An index that ends at 0 m: no temperature gradient, so no RW, SW or pay, with a line.

@@ -5,6 +5,7 @@
 #include "pdmData.h"
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuOpsFixture.h"
 #include "projectTree.h"
 #include "projectTreeFixture.h"
 #include "projectTreeItem.h"
@@ -14,6 +15,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -103,6 +105,9 @@ private slots:
     void fillsEmptyTargets();
     void expandsNumericTarget_data();
     void expandsNumericTarget();
+    void copiesFromGroupStoredUpward();
+    void expandsGroupsStoredUpward_data();
+    void expandsGroupsStoredUpward();
     void extendsSequentialTarget_data();
     void extendsSequentialTarget();
     void asksAboutDatumAndOtherWells();
@@ -359,6 +364,82 @@ void TestProjectTreeDrop::expandsNumericTarget()
     QCOMPARE(copy.at(top + 100), (dt.at(1) + dt.at(2)) / 2);
     QCOMPARE(copy.at(top + 2000), dt.at(11));
     checkOneStepUndo(before, QStringLiteral("W1::RUN1"));
+}
+
+// A log stored upward (depths decreasing) copied by depth into a group stored downward: each
+// target depth takes the line through the source samples around it, NA outside the source.
+void TestProjectTreeDrop::copiesFromGroupStoredUpward()
+{
+    PdmDataManager *dm = m_f->dm;
+    const PdmSharedCurveGroup upward =
+        projectTreeFixtureGroup(dm, m_f->w1, QStringLiteral("UP"), PdmIndex::NumericKind, 0, -1, 1);
+    pdmCast<PdmNumericIndex>(upward->index())->dataVector()->setData(pdmxuOpsUpwardDepths(1003, 1, 4));
+    auto *raw = new PdmNumericCurve(QStringLiteral("GRU"), dm);
+    raw->setUnit(Unit(QStringLiteral("gAPI")));
+    projectTreeFixtureCurve(dm, upward, raw);
+    raw->setData(QVector<double>{4, 3, 2, 1});
+    const PdmSharedCurveGroup target =
+        projectTreeFixtureGroup(dm, m_f->w1, QStringLiteral("DOWN"), PdmIndex::NumericKind, 999.5, 1003.5, 1);
+    const QStringList before = snapshot();
+    QVERIFY(m_tree->dropCurves({raw->id()}, target, false));
+    QVERIFY(m_dialogs->shown.isEmpty());
+    QCOMPARE(dropTestValues(target->curve(QStringLiteral("GRU"))),
+             (QVector<double>{-99999.0, 1.5, 2.5, 3.5, -99999.0}));
+    QCOMPARE(treeOpsUndoTexts(), QStringList{QStringLiteral("- Movimentação de curva(s): W1::DOWN (destino)")});
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(snapshot(), before);
+}
+
+// Groups stored upward are extended too: the source's rows beyond the target's depths go to
+// the target's ends in the target's own direction. Source S at 1000 to 1003 m (values 0, 10,
+// 20, 30), target T at 1001 and 1002 m, either stored either way.
+void TestProjectTreeDrop::expandsGroupsStoredUpward_data()
+{
+    QTest::addColumn<bool>("sourceUpward");
+    QTest::addColumn<bool>("targetUpward");
+    QTest::newRow("source upward") << true << false;
+    QTest::newRow("target upward") << false << true;
+    QTest::newRow("both upward") << true << true;
+}
+
+void TestProjectTreeDrop::expandsGroupsStoredUpward()
+{
+    QFETCH(bool, sourceUpward);
+    QFETCH(bool, targetUpward);
+    PdmDataManager *dm = m_f->dm;
+    const auto make = [&](const QString &name, const QVector<double> &depths, bool upward) {
+        const PdmSharedCurveGroup g = projectTreeFixtureGroup(dm, m_f->w1, name, PdmIndex::NumericKind, 0, -1, 1);
+        QVector<double> stored = depths;
+        if (upward)
+            std::reverse(stored.begin(), stored.end());
+        pdmCast<PdmNumericIndex>(g->index())->dataVector()->setData(stored);
+        auto *raw = new PdmNumericCurve(QStringLiteral("V") + name, dm);
+        projectTreeFixtureCurve(dm, g, raw);
+        QVector<double> values;
+        for (double depth : stored)
+            values << 10.0 * (depth - 1000.0);
+        raw->setData(values);
+        return g;
+    };
+    const PdmSharedCurveGroup source = make(QStringLiteral("S"), {1000, 1001, 1002, 1003}, sourceUpward);
+    const PdmSharedCurveGroup target = make(QStringLiteral("T"), {1001, 1002}, targetUpward);
+    m_dialogs->extendAnswer = true;
+    const QStringList before = snapshot();
+    QVERIFY(m_tree->dropCurves({source->curve(QStringLiteral("VS"))->id()}, target, false));
+    QCOMPARE(m_dialogs->extendOffers, QStringList{QStringLiteral("T")});
+    QVector<double> depths{1000, 1001, 1002, 1003};
+    if (targetUpward)
+        std::reverse(depths.begin(), depths.end());
+    QCOMPARE(pdmCast<PdmNumericIndex>(target->index())->dataVector()->data(), depths);
+    QVector<double> copied;
+    QVector<double> own;
+    for (double depth : depths) {
+        copied << 10.0 * (depth - 1000.0);
+        own << (depth == 1001 || depth == 1002 ? 10.0 * (depth - 1000.0) : -99999.0);
+    }
+    QCOMPARE(dropTestValues(target->curve(QStringLiteral("VS"))), copied);
+    QCOMPARE(dropTestValues(target->curve(QStringLiteral("VT"))), own);
+    checkOneStepUndo(before, QStringLiteral("W1::T"));
 }
 
 void TestProjectTreeDrop::extendsSequentialTarget_data()

@@ -6,6 +6,7 @@
 #include "pdmAttributeGroup.h"
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuOpsFixture.h"
 #include "projectTreeFixture.h"
 #include "treeOpsTestDialogs.h"
 #include "zornaTestUnits.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-// A group R of W1 at the depths with GR (gAPI, NA -999.25), LITO (lithology codes) and FACIES.
+// A group R of W1 at the depths with GR (gAPI, NA -999.25), LITO (lithology codes with their
+// mapping) and FACIES.
 PdmSharedCurveGroup resampleTestGroup(ProjectTreeFixture *f, const QString &name, const QVector<double> &depths,
                                       const QVector<double> &gr, const QList<int> &invalid = {})
 {
@@ -36,10 +38,7 @@ PdmSharedCurveGroup resampleTestGroup(ProjectTreeFixture *f, const QString &name
         vector->setValid(k, false);
     raw->setNaValue(true, -999.25);
     auto *codes = new PdmNumericCurve(QStringLiteral("LITO"), dm);
-    projectTreeFixtureCurve(dm, group, codes)
-        ->setSemantic(dm->addSemantic(new PdmSemantic(QStringLiteral("Código"), PdmSemantic::Number,
-                                                      QStringLiteral("lithologyinternalcode"), false, false, 1,
-                                                      PdmId())));
+    pdmxuOpsMakeLithologyCodes(projectTreeFixtureCurve(dm, group, codes), pdmxuOpsLithologySemantic(dm));
     QVector<double> values;
     for (int k = 0; k < depths.size(); ++k)
         values << double(k + 1);
@@ -256,6 +255,7 @@ void TestResampleCurveGroupDlg::resamples()
     };
     QCOMPARE(values(QStringLiteral("GR")), (QVector<double>{10, 10, 40, 40}));
     QCOMPARE(values(QStringLiteral("LITO")), reversed ? (QVector<double>{3, 3, 2, 1}) : (QVector<double>{1, 1, 2, 3}));
+    QVERIFY(pdmxuOpsHasMapping(made->curve(QStringLiteral("LITO"))));
     const auto facies = made->curve(QStringLiteral("FACIES")).dynamicCast<PdmTextCurve>();
     QCOMPARE(bool(facies), texts);
     if (facies)

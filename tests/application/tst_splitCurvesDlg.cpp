@@ -4,7 +4,9 @@
 
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuOpsFixture.h"
 #include "projectTreeFixture.h"
+#include "qtNumberText.h"
 #include "treeOpsTestDialogs.h"
 #include "zornaTestUnits.h"
 
@@ -46,6 +48,7 @@ private slots:
     void cleanup();
     void firstPartRows_data();
     void firstPartRows();
+    void intervalsStoredUpward();
     void refusals_data();
     void refusals();
     void splits();
@@ -103,6 +106,38 @@ void TestSplitCurvesDlg::firstPartRows()
              first);
 }
 
+// Intervals stored upward (the deepest first): the dialog shows the shallowest top and the
+// deepest base, and the first part is the upper one, as for a numeric index.
+void TestSplitCurvesDlg::intervalsStoredUpward()
+{
+    const PdmSharedCurveGroup group =
+        projectTreeFixtureGroup(m_f->dm, m_f->w1, QStringLiteral("I"), PdmIndex::IntervalKind, 0, 0, 1);
+    auto *codes = new PdmNumericCurve(QStringLiteral("LITO"), m_f->dm);
+    const PdmSharedCurve lito = projectTreeFixtureCurve(m_f->dm, group, codes);
+    group->appendRows(4, 0.0, QString());
+    const auto intervals = pdmCast<PdmIntervalIndex>(group->index());
+    intervals->topVector()->setData(pdmxuOpsUpwardDepths(30, 10, 4));
+    intervals->baseVector()->setData(pdmxuOpsUpwardDepths(40, 10, 4));
+    codes->dataHandle().data()->vector()->setData({4, 3, 2, 1});
+    QCOMPARE(SplitCurvesDlg::firstPartRows(group->index(), 25.0), (QVector<bool>{false, true, true, true}));
+    SplitCurvesDlg dlg(m_f->dm, {lito});
+    double shown = -1.0;
+    QVERIFY(qtReadNumber(dlg.findChild<QLineEdit *>("indexStartLed")->text(), &shown));
+    QCOMPARE(shown, 0.0);
+    QVERIFY(qtReadNumber(dlg.findChild<QLineEdit *>("indexEndLed")->text(), &shown));
+    QCOMPARE(shown, 40.0);
+    dlg.positionEdit()->setText(QStringLiteral("25"));
+    dlg.okRequested();
+    QCOMPARE(m_dialogs->shown, QStringList());
+    const PdmSharedCurveGroup upper = splitTestFind(m_f->w1, QStringLiteral("I_dividido1"));
+    const PdmSharedCurveGroup lower = splitTestFind(m_f->w1, QStringLiteral("I_dividido2"));
+    QVERIFY(upper && lower);
+    QCOMPARE(pdmCast<PdmIntervalIndex>(upper->index())->topVector()->data(), (QVector<double>{20, 10, 0}));
+    QCOMPARE(pdmCast<PdmNumericCurve>(upper->curve(QStringLiteral("LITO")))->dataHandle().data()->vector()->data(),
+             (QVector<double>{3, 2, 1}));
+    QCOMPARE(pdmCast<PdmIntervalIndex>(lower->index())->topVector()->data(), (QVector<double>{30}));
+}
+
 void TestSplitCurvesDlg::refusals_data()
 {
     QTest::addColumn<QString>("position");
@@ -144,12 +179,16 @@ void TestSplitCurvesDlg::splits()
     auto *text = new PdmTextCurve(QStringLiteral("FACIES"), m_f->dm);
     const PdmSharedCurve facies = projectTreeFixtureCurve(m_f->dm, group, text);
     text->dataHandle().data()->vector()->setData({"a", "b", "c", "d"});
+    auto *codes = new PdmNumericCurve(QStringLiteral("LITO"), m_f->dm);
+    const PdmSharedCurve lito = projectTreeFixtureCurve(m_f->dm, group, codes);
+    pdmxuOpsMakeLithologyCodes(lito, pdmxuOpsLithologySemantic(m_f->dm));
+    codes->dataHandle().data()->vector()->setData({7, 7, 8, 8});
     projectTreeFixtureNumericCurves(m_f->dm, group, {QStringLiteral("OUTRA")}, QStringLiteral("m"));
     const PdmSharedAttributeGroup attributes = m_f->dm->createShared(new PdmAttributeGroup(QStringLiteral("A")));
     attributes->addAttribute(m_f->dm->createShared(new PdmAttribute(QStringLiteral("KB"), 25.0, Unit(QStringLiteral("m")))));
     group->setAttributeGroup(PdmAttributeGroupHandle(attributes));
     const QStringList before = pdmuSnapshot(m_f->dm, m_f->w1);
-    SplitCurvesDlg dlg(m_f->dm, {gr, facies});
+    SplitCurvesDlg dlg(m_f->dm, {gr, facies, lito});
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Dividir curvas"));
     QCOMPARE(dlg.findChild<QLineEdit *>("indexUnitLed")->text(), QStringLiteral("m"));
     dlg.positionEdit()->setText(QStringLiteral("101,5"));
@@ -169,6 +208,13 @@ void TestSplitCurvesDlg::splits()
     QCOMPARE(pdmCast<PdmNumericCurve>(second->curve(QStringLiteral("GR")))->naValue(), -999.25);
     QCOMPARE(second->curve(QStringLiteral("FACIES")).dynamicCast<PdmTextCurve>()->dataHandle().data()->vector()->data(),
              (QVector<QString>{"c", "d"}));
+    // Both parts of the lithology codes keep the mapping that gives them their meaning.
+    for (const PdmSharedCurveGroup &made : {first, second}) {
+        QVERIFY(pdmxuOpsHasMapping(made->curve(QStringLiteral("LITO"))));
+        QCOMPARE(made->curve(QStringLiteral("LITO"))->semantic(), lito->semantic());
+    }
+    QCOMPARE(pdmCast<PdmNumericCurve>(second->curve(QStringLiteral("LITO")))->dataHandle().data()->vector()->data(),
+             (QVector<double>{8, 8}));
     // Only the selected curves are split.
     QVERIFY(!first->curve(QStringLiteral("OUTRA")));
     // Each part has copies of the group's attributes in an attribute group of its own.

@@ -11,6 +11,8 @@
 #include <QCryptographicHash>
 #include <QTest>
 
+#include <cmath>
+
 using namespace PdmxuCurveOperations;
 
 namespace {
@@ -37,6 +39,7 @@ private slots:
     void initTestCase();
     void insertsRowsByDepth_data();
     void insertsRowsByDepth();
+    void acrossWellsWithDatums();
     void convertsUnitsAndNa();
     void logsWarnings();
     void refusalsChangeNothing_data();
@@ -68,6 +71,15 @@ void TestPdmxuCurveCombination::insertsRowsByDepth_data()
                                       << QVector<double>{1, 5, 6, 9} << QVector<double>{200, 100, 101, 201};
     QTest::newRow("main not sorted") << QVector<double>{5} << QVector<double>{9, 1, 5}
                                      << QVector<double>{1, 5, 5, 9} << QVector<double>{201, 100, 202, 200};
+    // A destination stored upward stays upward; ties still go after its own rows.
+    QTest::newRow("destination stored upward") << pdmxuOpsUpwardDepths(103, 2, 2) << QVector<double>{100, 102, 104}
+                                               << QVector<double>{104, 103, 102, 101, 100}
+                                               << QVector<double>{202, 100, 201, 101, 200};
+    QTest::newRow("both stored upward") << pdmxuOpsUpwardDepths(103, 2, 2) << pdmxuOpsUpwardDepths(104, 2, 3)
+                                        << QVector<double>{104, 103, 102, 101, 100}
+                                        << QVector<double>{200, 100, 201, 101, 202};
+    QTest::newRow("upward tie") << pdmxuOpsUpwardDepths(20, 10, 3) << QVector<double>{10, 15}
+                                << QVector<double>{20, 15, 10, 10, 0} << QVector<double>{100, 201, 101, 200, 102};
 }
 
 void TestPdmxuCurveCombination::insertsRowsByDepth()
@@ -106,6 +118,29 @@ void TestPdmxuCurveCombination::insertsRowsByDepth()
     QCOMPARE(kept, int(destination.size()));
     QCOMPARE(QSet<int>(after.cbegin(), after.cend()).size(), int(after.size()));
     QCOMPARE(pdmxuOpsValues(mainGroup->curve(QStringLiteral("GR"))), mainValues);
+}
+
+// Two wells with complete datums (rotary tables 25 and 30 m) are combined at sea level: a main
+// row at 1005 m below W2's table lands at 1000 m below W1's, in W1's upward order.
+void TestPdmxuCurveCombination::acrossWellsWithDatums()
+{
+    PdmxuOpsFixture f;
+    const PdmSharedWell w1 = f.well(QStringLiteral("W1"), true, 25.0);
+    const PdmSharedWell w2 = f.well(QStringLiteral("W2"), true, 30.0);
+    const PdmSharedCurveGroup destinationGroup = f.logged(w1, QStringLiteral("D"), pdmxuOpsUpwardDepths(1003, 2, 2));
+    const PdmSharedCurveGroup mainGroup = f.logged(w2, QStringLiteral("M"), {1005, 1007, 1009});
+    f.numeric(destinationGroup, QStringLiteral("GR"), {100, 101}, QStringLiteral("gAPI"), true);
+    f.numeric(mainGroup, QStringLiteral("GR"), {200, 201, 202}, QStringLiteral("gAPI"), true);
+    QString error;
+    QString log;
+    QVERIFY2(combineCurveGroups(mainGroup, destinationGroup, f.dm.get(), error, log), qPrintable(error));
+    QVERIFY(log.isEmpty());
+    const QVector<double> depths = PdmxuOpsFixture::numericIndex(destinationGroup)->dataVector()->data();
+    const QVector<double> expected{1004, 1003, 1002, 1001, 1000};
+    QCOMPARE(depths.size(), expected.size());
+    for (int i = 0; i < int(expected.size()); ++i)
+        QVERIFY2(std::fabs(depths.at(i) - expected.at(i)) < 1e-9, qPrintable(QString::number(depths.at(i), 'g', 17)));
+    QCOMPARE(pdmxuOpsValues(destinationGroup->curve(QStringLiteral("GR"))), (QVector<double>{202, 100, 201, 101, 200}));
 }
 
 void TestPdmxuCurveCombination::convertsUnitsAndNa()
@@ -253,12 +288,17 @@ void TestPdmxuCurveCombination::createsMissingCurves()
     rhob->setSemantic(f.semantic(QStringLiteral("density")));
     f.text(mainGroup, QStringLiteral("LITH"), {"arenito"}, true, QStringLiteral("?"));
     f.multiple(mainGroup, QStringLiteral("PERM"), {{7}, {8}}, {QStringLiteral("mD"), QStringLiteral("mD")});
+    f.lithologyCodes(mainGroup, QStringLiteral("LITO"), {3});
     f.numeric(destinationGroup, QStringLiteral("GR"), {3, 4});
     const QByteArray before = combinationHash(f, mainGroup, destinationGroup);
     QString error;
     QString log;
     QVERIFY2(combineCurveGroups(mainGroup, destinationGroup, f.dm.get(), error, log, nullptr, true), qPrintable(error));
-    QCOMPARE(destinationGroup->curveNames(), (QStringList{"GR", "LITH", "PERM", "RHOB"}));
+    QCOMPARE(destinationGroup->curveNames(), (QStringList{"GR", "LITH", "LITO", "PERM", "RHOB"}));
+    // Made lithology codes keep the mapping that gives them their meaning.
+    const PdmSharedCurve codes = destinationGroup->curve(QStringLiteral("LITO"));
+    QCOMPARE(pdmxuOpsValues(codes), (QVector<double>{-99999, 3, -99999}));
+    QVERIFY(pdmxuOpsHasMapping(codes));
     const PdmSharedNumericCurve made = pdmCast<PdmNumericCurve>(destinationGroup->curve(QStringLiteral("RHOB")));
     QCOMPARE(pdmxuOpsValues(made), (QVector<double>{-99999, 2.5, -99999}));
     QVERIFY(made->hasNa());

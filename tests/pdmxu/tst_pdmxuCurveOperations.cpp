@@ -202,6 +202,19 @@ void TestPdmxuCurveOperations::resampledNumbers_data()
     QTest::newRow("lithology data") << QVector<double>{0, 10, 20} << QVector<double>{1, 2, 3} << false
                                     << QVector<double>{15, 25} << 14 << "lithologyexternaldata"
                                     << QVector<double>{2, 3} << kFillNa;
+    // Indexes stored upward (depths decreasing) are read by depth, each in its own row order.
+    QTest::newRow("source stored upward") << pdmxuOpsUpwardDepths(20, 10, 3) << QVector<double>{3, na, 1} << true
+                                          << QVector<double>{5, 15, 25} << 13 << "" << QVector<double>{1, 3, na} << na;
+    QTest::newRow("destination stored upward") << QVector<double>{0, 10, 20} << QVector<double>{1, 2, 5} << false
+                                               << pdmxuOpsUpwardDepths(25, 10, 3) << 13 << ""
+                                               << QVector<double>{kFillNa, 3.5, 1.5} << kFillNa;
+    QTest::newRow("both upward, lithology codes") << pdmxuOpsUpwardDepths(20, 10, 3) << QVector<double>{3, 2, 1}
+                                                  << false << QVector<double>{25, 10, 9.9, 0} << 13
+                                                  << "lithologyinternalcode" << QVector<double>{kFillNa, 2, 1, 1}
+                                                  << kFillNa;
+    QTest::newRow("upward, extrapolated by op 14") << pdmxuOpsUpwardDepths(20, 10, 3) << QVector<double>{5, 2, 1}
+                                                   << false << QVector<double>{25, -5, 5} << 14 << ""
+                                                   << QVector<double>{6.5, 0.5, 1.5} << kFillNa;
 }
 
 void TestPdmxuCurveOperations::resampledNumbers()

@@ -1,5 +1,7 @@
 #include "zornaTestUnits.h"
 
+#include "pdmxuOpsFixture.h"
+
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
@@ -264,6 +266,54 @@ private slots:
             QCOMPARE(statistics.results()[S::IndexTop], 10.0);
             QCOMPARE(statistics.results()[S::IndexBottom], 20.0);
             QCOMPARE(statistics.results()[S::NumIntervalPoints], 1.0);
+        }
+    }
+
+    // A log stored upward (depths decreasing, as logged while pulling out): a typed, marker or
+    // layer interval takes only its own rows, and its top is the shallower depth.
+    void rowRangeUpward_data()
+    {
+        QTest::addColumn<Values>("depths");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<double>("mean");
+        const QVector<double> upward = pdmxuOpsUpwardDepths(103, 1, 4);
+        const Values four(upward.cbegin(), upward.cend());
+        const Values d7Upward(d7Depths.rbegin(), d7Depths.rend());
+        QTest::newRow("typed limits") << four << int(S::UserLimit) << 101.0 << 102.0 << 1 << 2 << 2.5;
+        QTest::newRow("marker depths") << four << int(S::MarkerLimit) << 99.5 << 101.5 << 2 << 3 << 3.5;
+        QTest::newRow("layer depths at samples") << four << int(S::LayerLimit) << 101.0 << 103.0 << 0 << 2 << 2.0;
+        QTest::newRow("whole curve") << four << int(S::CurveLimit) << 0.0 << 0.0 << 0 << 3 << 2.5;
+        QTest::newRow("between samples") << four << int(S::UserLimit) << 101.2 << 101.8 << -1 << -1 << tstNa;
+        QTest::newRow("beyond both ends") << four << int(S::UserLimit) << 90.0 << 110.0 << 0 << 3 << 2.5;
+        // Duplicated depths at both limits take their whole runs, as in an index stored downward.
+        QTest::newRow("runs at both limits") << d7Upward << int(S::UserLimit) << 110.0 << 130.0 << 0 << 5 << 88.3 / 6;
+    }
+
+    void rowRangeUpward()
+    {
+        QFETCH(Values, depths);
+        QFETCH(int, type);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(double, mean);
+        const Values values = depths.size() == 4 ? Values{1, 2, 3, 4} : Values{11.8, 12, 12.5, 20, 17, 15, 10};
+        TstStatsModel model(PdmIndex::NumericKind, depths, values);
+        S statistics(model.curve, PdmDepthVisualizationMode(), Unit(), Unit());
+        QVERIFY(statistics.setInterval(S::LimitType(type), top, QString(), S::LimitType(type), bottom, QString()));
+        QCOMPARE(statistics.firstRow(), first);
+        QCOMPARE(statistics.lastRow(), last);
+        const Values &r = statistics.results();
+        QCOMPARE(r[S::NumIntervalPoints], first == -1 ? 0.0 : double(last - first + 1));
+        QVERIFY2(near(r[S::Mean], mean), qPrintable(QString::number(r[S::Mean], 'g', 17)));
+        if (first != -1) {
+            QCOMPARE(r[S::IndexTop], std::min(depths[size_t(first)], depths[size_t(last)]));
+            QCOMPARE(r[S::IndexBottom], std::max(depths[size_t(first)], depths[size_t(last)]));
         }
     }
 

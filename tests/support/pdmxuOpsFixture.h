@@ -2,7 +2,9 @@
 #define PDMXUOPSFIXTURE_H
 
 // A small project for the curve operations: wells with or without a complete datum, groups
-// over a numeric index in a chosen unit, and curves of every kind with given values.
+// over a numeric index in a chosen unit, and curves of every kind with given values. The free
+// functions below give the shapes of real well data to any data manager (the dialogs' tests
+// use a Project's): complete datums, depths stored upward, lithology-code curves.
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -12,6 +14,7 @@
 #include "pdmProject.h"
 #include "pdmSemantic.h"
 #include "pdmWell.h"
+#include "pdmWorkObject.h"
 #include "unit.h"
 
 #include <QMap>
@@ -20,19 +23,82 @@
 
 #include <memory>
 
+// A complete vertical datum of a well at sea: rotary table and water depth in metres. Two
+// wells with different rotary tables compare at sea level with a shift between them.
+inline void pdmxuOpsCompleteDatum(const PdmSharedWell &well, double rotaryTable = 25.0, double waterDepth = 100.0)
+{
+    well->setRotaryTable(rotaryTable, Unit(QStringLiteral("m")));
+    well->setBathymetry(waterDepth, Unit(QStringLiteral("m")));
+}
+
+// Depths measured from the rotary table, as logs are: with complete datums they compare at sea
+// level. Only an index of depths (a semantic of tag "depth") measured from a datum is shifted.
+inline void pdmxuOpsFromRotaryTable(const PdmSharedCurveGroup &group, const PdmSharedSemantic &depth)
+{
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(group->index().data())) {
+        numeric->setSemantic(depth);
+        numeric->setMeasureDatum(PdmDepthVisualizationMode::RotaryTable, true);
+    }
+}
+
+// count depths from deepest up every step: the order of a log recorded while the tool is
+// pulled out of the well (the index stored upward, depths decreasing).
+inline QVector<double> pdmxuOpsUpwardDepths(double deepest, double step, int count)
+{
+    QVector<double> depths;
+    for (int i = 0; i < count; ++i)
+        depths << deepest - step * i;
+    return depths;
+}
+
+// The mapping attributes a lithology-code curve carries: the mapping that made it and the
+// identity of the curve it was mapped from.
+inline QString pdmxuOpsMappingName()
+{
+    return QStringLiteral("Mapeamento de campo");
+}
+inline QString pdmxuOpsOriginalCurve()
+{
+    return QStringLiteral("4711");
+}
+
+// The semantic of lithology-code curves (tag "lithologyinternalcode").
+inline PdmSharedSemantic pdmxuOpsLithologySemantic(PdmDataManager *dm)
+{
+    const QString tag = QStringLiteral("lithologyinternalcode");
+    return dm->addSemantic(
+        new PdmSemantic(QStringLiteral("Código litológico"), PdmSemantic::Number, tag, false, false, 1, PdmId()));
+}
+
+// Makes a numeric curve a lithology-code curve as the lithology mapping leaves it: no unit,
+// the codes' semantic, the mapping attributes.
+inline void pdmxuOpsMakeLithologyCodes(const PdmSharedCurve &curve, const PdmSharedSemantic &semantic)
+{
+    if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data()))
+        numeric->setUnit(Unit());
+    curve->setSemantic(semantic);
+    curve->addObjectAttribute(QStringLiteral("mapping_used"), pdmxuOpsMappingName());
+    curve->addObjectAttribute(QStringLiteral("original_curve"), pdmxuOpsOriginalCurve());
+}
+
+// True when curve carries the fixture's mapping attributes.
+inline bool pdmxuOpsHasMapping(const PdmSharedCurve &curve)
+{
+    return curve && curve->objectAttribute(QStringLiteral("mapping_used")).toString() == pdmxuOpsMappingName() &&
+           curve->objectAttribute(QStringLiteral("original_curve")).toString() == pdmxuOpsOriginalCurve();
+}
+
 struct PdmxuOpsFixture
 {
     std::unique_ptr<PdmDataManager> dm{new PdmDataManager()};
     PdmSharedProject project = dm->createShared(new PdmProject());
 
-    PdmSharedWell well(const QString &name, bool datumComplete = false)
+    PdmSharedWell well(const QString &name, bool datumComplete = false, double rotaryTable = 25.0)
     {
         PdmSharedWell w = dm->createShared(new PdmWell(name));
         project->addWell(PdmWellHandle(w));
-        if (datumComplete) {
-            w->setRotaryTable(25.0, Unit(QStringLiteral("m")));
-            w->setBathymetry(100.0, Unit(QStringLiteral("m")));
-        }
+        if (datumComplete)
+            pdmxuOpsCompleteDatum(w, rotaryTable);
         return w;
     }
 
@@ -48,6 +114,14 @@ struct PdmxuOpsFixture
         g->setIndex(index, g);
         if (w)
             w->addCurveGroup(PdmCurveGroupHandle(g), w);
+        return g;
+    }
+
+    // A logged group of a well with a complete datum: depths from the rotary table.
+    PdmSharedCurveGroup logged(const PdmSharedWell &w, const QString &name, const QVector<double> &depths)
+    {
+        const PdmSharedCurveGroup g = group(w, name, depths);
+        pdmxuOpsFromRotaryTable(g, semantic(QStringLiteral("depth")));
         return g;
     }
 
@@ -108,6 +182,15 @@ struct PdmxuOpsFixture
         if (g)
             g->addCurve(curve, g);
         curve->setSymbols(symbols, dm.get());
+        return curve;
+    }
+
+    // A lithology-code curve with its mapping attributes (NA -99999, as the mapping makes it).
+    PdmSharedNumericCurve lithologyCodes(const PdmSharedCurveGroup &g, const QString &name,
+                                         const QVector<double> &codes)
+    {
+        const PdmSharedNumericCurve curve = numeric(g, name, codes, QString(), true, -99999.0);
+        pdmxuOpsMakeLithologyCodes(curve, semantic(QStringLiteral("lithologyinternalcode")));
         return curve;
     }
 

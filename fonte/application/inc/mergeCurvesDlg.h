@@ -69,6 +69,15 @@ private:
     QWidget *buildInfoBox(const QString &prefix, const PdmSharedCurve &curve);
     bool validIndexRange(const PdmSharedCurve &curve, double *first, double *last) const;
     bool mergeCurves(const PdmSharedCurve &main, const PdmSharedCurve &secondary);
+    // Unit, description, semantic and datum of an index holding merged depths, which are in
+    // the main view's reference (mode).
+    void configureMergedIndex(PdmNumericIndex *index, const PdmSharedNumericIndex &mainIndex,
+                              const PdmSharedNumericIndex &secondaryIndex,
+                              const PdmDepthVisualizationMode &mode) const;
+    // The merged depths in an index of their own, never registered, read in the main well.
+    PdmSharedNumericIndex createTemporaryIndex(const QVector<double> &depths, const PdmSharedNumericIndex &mainIndex,
+                                               const PdmSharedNumericIndex &secondaryIndex,
+                                               const PdmDepthVisualizationMode &mode) const;
 
     Project *m_project = nullptr;
     PdmSharedCurve m_first;

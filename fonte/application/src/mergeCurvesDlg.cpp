@@ -296,7 +296,7 @@ QWidget *MergeCurvesDlg::buildInfoBox(const QString &prefix, const PdmSharedCurv
     return box;
 }
 
-// first and last: the index values of the first and last valid samples, NaN when none is.
+// first and last: the smallest and largest index values of the valid samples, NaN when none is.
 bool MergeCurvesDlg::validIndexRange(const PdmSharedCurve &curve, double *first, double *last) const
 {
     CALL_STACK_SCOPE("MergeCurvesDlg::validIndexRange");
@@ -312,12 +312,15 @@ bool MergeCurvesDlg::validIndexRange(const PdmSharedCurve &curve, double *first,
     mergeNa(curve, 0, &hasNa, &na);
     *first = std::nan("");
     *last = std::nan("");
+    // The shallowest and the deepest valid sample, whichever way the index is stored.
     for (int row = 0; row < rows; ++row) {
         if (hasNa && values->value(row) == na)
             continue;
-        if (std::isnan(*first))
-            *first = index->dataVector()->value(row);
-        *last = index->dataVector()->value(row);
+        const double depth = index->dataVector()->value(row);
+        if (std::isnan(*first) || depth < *first)
+            *first = depth;
+        if (std::isnan(*last) || depth > *last)
+            *last = depth;
     }
     return true;
 }
@@ -553,6 +556,55 @@ MergeCurvesDlg::Samples MergeCurvesDlg::mergeVectors(const Samples &main, const 
     return merged;
 }
 
+void MergeCurvesDlg::configureMergedIndex(PdmNumericIndex *index, const PdmSharedNumericIndex &mainIndex,
+                                          const PdmSharedNumericIndex &secondaryIndex,
+                                          const PdmDepthVisualizationMode &mode) const
+{
+    CALL_STACK_SCOPE("MergeCurvesDlg::configureMergedIndex");
+    index->setUnit(mainIndex->unit());
+    index->setDescription(mainIndex->description());
+    index->setSemantic(mainIndex->semantic());
+    // The merged depths are in the main view's reference.
+    const qint32 kind = mode.datum();
+    double mainOffset = 0.0;
+    double secondaryOffset = 0.0;
+    Unit mainOffsetUnit;
+    Unit secondaryOffsetUnit;
+    if (kind == PdmDepthVisualizationMode::Burial || kind == PdmDepthVisualizationMode::SeaLevel
+        || kind == PdmDepthVisualizationMode::RotaryTable) {
+        index->setMeasureDatum(kind, true);
+    } else if (mainIndex->userOffset(&mainOffset, &mainOffsetUnit)
+               && secondaryIndex->userOffset(&secondaryOffset, &secondaryOffsetUnit)
+               && mainOffset == secondaryOffset && mainOffsetUnit.symbol() == secondaryOffsetUnit.symbol()) {
+        index->setMeasureDatum(256, true);
+        index->setUserOffset(mainOffset, mainOffsetUnit);
+    } else {
+        index->setMeasureDatum(PdmDepthVisualizationMode::MeasuredData, true);
+    }
+    if (mode.isVertical() && m_verticalDepth)
+        index->setSemantic(m_verticalDepth);
+    else if (m_verticalDepth && index->semantic() == m_verticalDepth && m_depth)
+        index->setSemantic(m_depth);
+}
+
+PdmSharedNumericIndex MergeCurvesDlg::createTemporaryIndex(const QVector<double> &depths,
+                                                           const PdmSharedNumericIndex &mainIndex,
+                                                           const PdmSharedNumericIndex &secondaryIndex,
+                                                           const PdmDepthVisualizationMode &mode) const
+{
+    CALL_STACK_SCOPE("MergeCurvesDlg::createTemporaryIndex");
+    // Never registered: it lives for the merge only. It sits in the main curve's group (which
+    // does not list it) so that it is read in that well's datum.
+    const PdmId none(0xFFFFFFFFu);
+    const PdmSharedNumericData data(new PdmNumericData(depths, false, 0.0, none));
+    const PdmSharedNumericIndex index(new PdmNumericIndex(QStringLiteral("temp") + mainIndex->name(), none));
+    index->setData(PdmNumericDataHandle(data));
+    index->setGroup(mainIndex->group());
+    index->loadData();
+    configureMergedIndex(index.data(), mainIndex, secondaryIndex, mode);
+    return index;
+}
+
 bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurve &secondary)
 {
     CALL_STACK_SCOPE("MergeCurvesDlg::mergeCurves");
@@ -609,31 +661,7 @@ bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurv
         const PdmSharedIndex index = dm->createShared<PdmIndex>(raw);
         raw->loadData(nullptr);
         raw->dataVector()->setData(depths);
-        raw->setUnit(mainIndex->unit());
-        raw->setDescription(mainIndex->description());
-        raw->setSemantic(mainIndex->semantic());
-        // The merged depths are in the main view's reference.
-        const PdmDepthVisualizationMode mode = mainWork->workDatum();
-        const qint32 kind = mode.datum();
-        double mainOffset = 0.0;
-        double secondaryOffset = 0.0;
-        Unit mainOffsetUnit;
-        Unit secondaryOffsetUnit;
-        if (kind == PdmDepthVisualizationMode::Burial || kind == PdmDepthVisualizationMode::SeaLevel
-            || kind == PdmDepthVisualizationMode::RotaryTable) {
-            raw->setMeasureDatum(kind, true);
-        } else if (mainIndex->userOffset(&mainOffset, &mainOffsetUnit)
-                   && secondaryIndex->userOffset(&secondaryOffset, &secondaryOffsetUnit)
-                   && mainOffset == secondaryOffset && mainOffsetUnit.symbol() == secondaryOffsetUnit.symbol()) {
-            raw->setMeasureDatum(256, true);
-            raw->setUserOffset(mainOffset, mainOffsetUnit);
-        } else {
-            raw->setMeasureDatum(PdmDepthVisualizationMode::MeasuredData, true);
-        }
-        if (mode.isVertical() && m_verticalDepth)
-            raw->setSemantic(m_verticalDepth);
-        else if (m_verticalDepth && raw->semantic() == m_verticalDepth && m_depth)
-            raw->setSemantic(m_depth);
+        configureMergedIndex(raw, mainIndex, secondaryIndex, mainWork->workDatum());
         destination->setIndex(index, destination);
         PdmuOriginControl::makeOriginCommand(dm, destination, 3, mergeOperation, parent.get());
         new PdmuAddCurveGroupCommand(dm, well, destination, parent.get());
@@ -642,13 +670,23 @@ bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurv
         destination = getSelectedCurveGroup();
         const PdmSharedNumericIndex target = destination ? pdmCast<PdmNumericIndex>(destination->index())
                                                          : PdmSharedNumericIndex();
-        const PdmSharedWorkIndex reference(new PdmWorkNumericIndex(mainIndex));
+        // The merged depths are in the reference chosen for the two curves' wells: the
+        // destination is compared with them there, through a temporary index that holds them.
+        const PdmSharedNumericIndex temporary =
+            createTemporaryIndex(depths, mainIndex, secondaryIndex, mainWork->workDatum());
+        const PdmSharedWorkIndex reference(new PdmWorkNumericIndex(temporary));
         const PdmSharedWorkIndex targetWork(target ? new PdmWorkNumericIndex(target) : nullptr);
         if (!target || !target->loadData() || PdmxuCurveOperations::checkIndexCompatibility(reference, targetWork) != 0) {
             dialogs->warning(tr("Erro"), tr("Não foi possível converter os valores do índice unificado para uma "
                                             "unidade/datum compatível com o índice do grupo de curvas de destino."));
             return false;
         }
+        // Both sides as the comparison reads them.
+        QVector<double> mergedDepths(reference->numValues());
+        for (int row = 0; row < mergedDepths.size(); ++row)
+            mergedDepths[row] = reference->value(row);
+        for (Samples &samples : merged)
+            samples.depths = mergedDepths;
         depths.resize(target->numValues());
         for (int row = 0; row < depths.size(); ++row)
             depths[row] = targetWork->value(row);
@@ -692,8 +730,8 @@ bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurv
         raw->setUnit(numeric->unit());
         raw->setNaValue(hasNa, merged.first().na);
     }
-    curve->setDescription(main->description());
-    curve->setSemantic(main->semantic());
+    // Description, semantic and a lithology-code curve's mapping attributes.
+    PdmxuCurveOperations::copyCurveProperties(main, curve);
     new PdmuAddCurveCommand(dm, destination, curve, parent.get());
     PdmuOriginControl::makeOriginCommand(dm, curve, 3, mergeOperation, parent.get(), main->origin().data());
     const QString separator = fullNameSeparator();

@@ -26,6 +26,7 @@
 
 #include "pdmfmImageManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -47,7 +48,9 @@ PdmSharedIndex treeDropGroupIndex(const PdmSharedCurve &curve)
 }
 
 // An index that grows with the row and whose ends are real depths.
-bool treeDropIncreasing(const PdmSharedWorkIndex &view)
+// 1 for depths growing row by row, -1 for an index stored upward (depths shrinking), 0 for
+// any other order or an NA or non-finite end.
+int treeDropDirection(const PdmSharedWorkIndex &view)
 {
     const int rows = view->numValues();
     const double first = view->value(0);
@@ -56,12 +59,14 @@ bool treeDropIncreasing(const PdmSharedWorkIndex &view)
     if (const auto numeric = pdmCast<PdmNumericIndex>(view->groupIndex()))
         stored = numeric->dataVector();
     if (!stored || stored->isNa(0) || stored->isNa(rows - 1) || !std::isfinite(first) || !std::isfinite(last))
-        return false;
-    for (int row = 1; row < rows; ++row) {
-        if (!(stored->value(row) > stored->value(row - 1)))
-            return false;
+        return 0;
+    bool increasing = true;
+    bool decreasing = true;
+    for (int row = 1; row < rows && (increasing || decreasing); ++row) {
+        increasing = increasing && stored->value(row) > stored->value(row - 1);
+        decreasing = decreasing && stored->value(row) < stored->value(row - 1);
     }
-    return true;
+    return increasing ? 1 : (decreasing ? -1 : 0);
 }
 }
 
@@ -380,11 +385,13 @@ bool ProjectTree::extendSequentialIndex(const PdmSharedCurveGroup &target, const
 }
 
 namespace {
-// The values and invalid marks of source rows [from, from + count) of each copy's source written into target
-// rows [at, at + count).
+// The values and invalid marks of source rows [first, first + count) of each copy's source
+// written into target rows [at, at + count); reversed, the last of them first (source and
+// target stored in opposite directions).
 void treeDropCopyRows(const PdmSharedCurveGroup &target, const QList<QPair<PdmSharedCurve, QString>> &moved,
-                      int from, int count, int at, PdmuUndoCommand *macro)
+                      int first, int count, int at, bool reversed, PdmuUndoCommand *macro)
 {
+    const auto row = [first, count, reversed](int k) { return reversed ? first + count - 1 - k : first + k; };
     for (const auto &pair : moved) {
         const PdmSharedCurve copy = target->curve(pair.second);
         const PdmSharedCurve source = pair.first;
@@ -393,8 +400,8 @@ void treeDropCopyRows(const PdmSharedCurveGroup &target, const QList<QPair<PdmSh
         if (const auto text = pdmCast<PdmTextCurve>(source)) {
             const auto textCopy = pdmCast<PdmTextCurve>(copy);
             for (int k = 0; k < count; ++k) {
-                new PdmuUpdTextCurveDataValueCommand(textCopy, text->value(from + k), at + k, macro);
-                if (!text->isValid(from + k))
+                new PdmuUpdTextCurveDataValueCommand(textCopy, text->value(row(k)), at + k, macro);
+                if (!text->isValid(row(k)))
                     new PdmuUpdTextCurveDataValidCommand(textCopy, false, at + k, macro);
             }
         } else if (const auto multiple = pdmCast<PdmMultipleNumericCurve>(source)) {
@@ -404,8 +411,8 @@ void treeDropCopyRows(const PdmSharedCurveGroup &target, const QList<QPair<PdmSh
                 if (!data)
                     continue;
                 for (int k = 0; k < count; ++k) {
-                    new PdmuUpdMultCurveDataValueCommand(multipleCopy, data->vector()->value(from + k), at + k, d, macro);
-                    if (!data->vector()->isValid(from + k))
+                    new PdmuUpdMultCurveDataValueCommand(multipleCopy, data->vector()->value(row(k)), at + k, d, macro);
+                    if (!data->vector()->isValid(row(k)))
                         new PdmuUpdMultCurveDataValidCommand(multipleCopy, false, at + k, d, macro);
                 }
             }
@@ -413,8 +420,8 @@ void treeDropCopyRows(const PdmSharedCurveGroup &target, const QList<QPair<PdmSh
             const auto numericCopy = pdmCast<PdmNumericCurve>(copy);
             const PdmSharedNumericData data = numeric->dataHandle().data();
             for (int k = 0; data && k < count; ++k) {
-                new PdmuUpdNumCurveDataValueCommand(numericCopy, data->vector()->value(from + k), at + k, macro);
-                if (!data->vector()->isValid(from + k))
+                new PdmuUpdNumCurveDataValueCommand(numericCopy, data->vector()->value(row(k)), at + k, macro);
+                if (!data->vector()->isValid(row(k)))
                     new PdmuUpdNumCurveDataValidCommand(numericCopy, false, at + k, macro);
             }
         }
@@ -438,14 +445,16 @@ void ProjectTree::expandNumericIndex(const PdmSharedNumericIndex &sourceIndex, c
     const int targetRows = targetView->numValues();
     if (sourceRows == 0 || targetRows == 0)
         return;
-    // Comparing first with first and last with last holds only for growing depths.
-    if (!treeDropIncreasing(sourceView) || !treeDropIncreasing(targetView))
+    // Either index may be stored upward; any other order has no ends to extend.
+    const int sourceDirection = treeDropDirection(sourceView);
+    const int targetDirection = treeDropDirection(targetView);
+    if (!sourceDirection || !targetDirection)
         return;
-    const double sourceFirst = sourceView->value(0);
-    const double sourceLast = sourceView->value(sourceRows - 1);
-    const double targetFirst = targetView->value(0);
-    const double targetLast = targetView->value(targetRows - 1);
-    if (sourceFirst >= targetFirst && sourceLast <= targetLast)
+    const double sourceTop = std::min(sourceView->value(0), sourceView->value(sourceRows - 1));
+    const double sourceBottom = std::max(sourceView->value(0), sourceView->value(sourceRows - 1));
+    const double targetTop = std::min(targetView->value(0), targetView->value(targetRows - 1));
+    const double targetBottom = std::max(targetView->value(0), targetView->value(targetRows - 1));
+    if (sourceTop >= targetTop && sourceBottom <= targetBottom)
         return;
     const PdmSharedCurveGroup target = targetIndex->group();
     if (!target || !DataActionDialogs::instance()->extendIndex(target->name()))
@@ -466,25 +475,40 @@ void ProjectTree::expandNumericIndex(const PdmSharedNumericIndex &sourceIndex, c
         }
     }
     new PdmuBeginCGUpdateCommand(target, macro);
-    int below = 0;
-    for (int row = sourceRows - 1; row >= 0 && sourceView->value(row) > targetLast; --row)
-        ++below;
-    if (below > 0) {
-        new PdmuUpdCGAddRowsCommand(target, targetRows, below, PdmxuCurveOperations::defaultNaValue(), QString(), macro);
-        const int from = sourceRows - below;
-        for (int k = 0; k < below; ++k)
-            new PdmuUpdNumIndexDataValueCommand(targetIndex, targetView->fromWork(sourceView->value(from + k)),
-                                                targetRows + k, macro);
-        treeDropCopyRows(target, moved, from, below, targetRows, macro);
+    // The source rows below the target's deepest depth and above its shallowest: a run at one
+    // end of the source each. They go after the target's last row and before its first in the
+    // target's own direction, in reverse when the two are stored in opposite directions.
+    int deeper = 0;
+    int shallower = 0;
+    for (int row = 0; row < sourceRows; ++row) {
+        const double depth = sourceView->value(row);
+        deeper += depth > targetBottom ? 1 : 0;
+        shallower += depth < targetTop ? 1 : 0;
     }
-    int above = 0;
-    for (int row = 0; row < sourceRows && sourceView->value(row) < targetFirst; ++row)
-        ++above;
-    if (above > 0) {
-        new PdmuUpdCGAddRowsCommand(target, 0, above, PdmxuCurveOperations::defaultNaValue(), QString(), macro);
-        for (int k = 0; k < above; ++k)
-            new PdmuUpdNumIndexDataValueCommand(targetIndex, targetView->fromWork(sourceView->value(k)), k, macro);
-        treeDropCopyRows(target, moved, 0, above, 0, macro);
+    const int deeperFirst = sourceDirection > 0 ? sourceRows - deeper : 0;
+    const int shallowerFirst = sourceDirection > 0 ? 0 : sourceRows - shallower;
+    const bool reversed = sourceDirection != targetDirection;
+    const int appended = targetDirection > 0 ? deeper : shallower;
+    const int appendedFirst = targetDirection > 0 ? deeperFirst : shallowerFirst;
+    const int prepended = targetDirection > 0 ? shallower : deeper;
+    const int prependedFirst = targetDirection > 0 ? shallowerFirst : deeperFirst;
+    const auto sourceRow = [reversed](int first, int count, int k) { return reversed ? first + count - 1 - k : first + k; };
+    if (appended > 0) {
+        new PdmuUpdCGAddRowsCommand(target, targetRows, appended, PdmxuCurveOperations::defaultNaValue(), QString(),
+                                    macro);
+        for (int k = 0; k < appended; ++k)
+            new PdmuUpdNumIndexDataValueCommand(
+                targetIndex, targetView->fromWork(sourceView->value(sourceRow(appendedFirst, appended, k))),
+                targetRows + k, macro);
+        treeDropCopyRows(target, moved, appendedFirst, appended, targetRows, reversed, macro);
+    }
+    if (prepended > 0) {
+        new PdmuUpdCGAddRowsCommand(target, 0, prepended, PdmxuCurveOperations::defaultNaValue(), QString(), macro);
+        for (int k = 0; k < prepended; ++k)
+            new PdmuUpdNumIndexDataValueCommand(
+                targetIndex, targetView->fromWork(sourceView->value(sourceRow(prependedFirst, prepended, k))), k,
+                macro);
+        treeDropCopyRows(target, moved, prependedFirst, prepended, 0, reversed, macro);
     }
     new PdmuEndCGUpdateCommand(target, macro);
 }

@@ -439,8 +439,8 @@ PdmSharedCurveGroup ResampleCurveGroupDlg::resampleGroup(const PdmSharedCurveGro
             failedCurves->append(PdmuCurveGroupFullName(group) + fullNameSeparator() + curveName);
             continue;
         }
-        copy->setDescription(curve->description());
-        copy->setSemantic(curve->semantic());
+        // Description, semantic and a lithology-code curve's mapping attributes.
+        PdmxuCurveOperations::copyCurveProperties(curve, copy);
         new PdmuAddCurveCommand(dm, target, copy, parent);
         PdmuOriginControl::makeOriginCommand(dm, copy, 3, resampleOperation, parent, curve->origin().data());
     }

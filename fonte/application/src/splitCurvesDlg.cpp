@@ -65,6 +65,13 @@ PdmNumericVector *splitVector(const PdmNumericDataHandle &handle)
     return data ? data->vector() : nullptr;
 }
 
+// Intervals stored upward: the last row's top above the first row's.
+bool intervalsUpward(const PdmSharedIntervalIndex &interval)
+{
+    const PdmNumericVector *tops = interval ? interval->topVector() : nullptr;
+    return tops && tops->size() > 1 && tops->value(tops->size() - 1) < tops->value(0);
+}
+
 // The part of the source curve in a new curve of its kind; null for a scripted curve.
 PdmSharedCurve splitCurve(PdmDataManager *dm, const PdmSharedCurve &source, const QVector<bool> &rows, bool first)
 {
@@ -97,8 +104,8 @@ PdmSharedCurve splitCurve(PdmDataManager *dm, const PdmSharedCurve &source, cons
     } else {
         return PdmSharedCurve();
     }
-    copy->setDescription(source->description());
-    copy->setSemantic(source->semantic());
+    // Description, semantic and a lithology-code curve's mapping attributes.
+    PdmxuCurveOperations::copyCurveProperties(source, copy);
     return copy;
 }
 
@@ -214,8 +221,13 @@ SplitCurvesDlg::SplitCurvesDlg(PdmDataManager *dataManager, const QList<PdmShare
             first = std::min(numeric->firstValue(), numeric->lastValue());
             last = std::max(numeric->firstValue(), numeric->lastValue());
         } else if (auto interval = pdmCast<PdmIntervalIndex>(index)) {
-            first = interval->topVector()->size() ? interval->topVector()->value(0) : 0.0;
-            last = interval->baseVector()->size() ? interval->baseVector()->value(interval->baseVector()->size() - 1) : 0.0;
+            // The shallowest top and the deepest base, whichever way the rows are stored.
+            const PdmNumericVector *tops = interval->topVector();
+            const PdmNumericVector *bases = interval->baseVector();
+            if (tops->size() && bases->size()) {
+                first = std::min(tops->value(0), tops->value(tops->size() - 1));
+                last = std::max(bases->value(0), bases->value(bases->size() - 1));
+            }
         } else {
             last = std::max(0, index->numValues() - 1);
         }
@@ -250,20 +262,23 @@ QVector<bool> SplitCurvesDlg::firstPartRows(const PdmSharedIndex &index, double 
         }
     } else if (auto interval = pdmCast<PdmIntervalIndex>(index)) {
         // The first interval holding the position is the last row of the first part, else the
-        // last one starting before it.
+        // last one starting before it. Intervals stored upward (the deepest first) are read
+        // from the last row, so that the first part is the upper one as for a numeric index.
+        const bool upward = intervalsUpward(interval);
+        const auto at = [rows, upward](int k) { return upward ? rows - 1 - k : k; };
         int k = -1;
-        for (int row = 0; row < rows; ++row) {
-            const double top = interval->topVector()->value(row);
-            const double base = interval->baseVector()->value(row);
+        for (int step = 0; step < rows; ++step) {
+            const double top = interval->topVector()->value(at(step));
+            const double base = interval->baseVector()->value(at(step));
             if ((top < position || isAlmostEqual(top, position)) && (position < base || isAlmostEqual(base, position))) {
-                k = row;
+                k = step;
                 break;
             }
             if (top < position)
-                k = row;
+                k = step;
         }
-        for (int row = 0; row <= std::max(k, 0) && row < rows; ++row)
-            first[row] = true;
+        for (int step = 0; step <= std::max(k, 0) && step < rows; ++step)
+            first[at(step)] = true;
     } else {
         const int k = int(position);
         for (int row = 0; row <= std::max(k, 0) && row < rows; ++row)
@@ -274,7 +289,7 @@ QVector<bool> SplitCurvesDlg::firstPartRows(const PdmSharedIndex &index, double 
         const bool decreasing = pdmCast<PdmNumericIndex>(index) && rows > 1
                                 && pdmCast<PdmNumericIndex>(index)->dataVector()->value(0)
                                        > pdmCast<PdmNumericIndex>(index)->dataVector()->value(rows - 1);
-        first[decreasing ? rows - 1 : 0] = true;
+        first[decreasing || intervalsUpward(pdmCast<PdmIntervalIndex>(index)) ? rows - 1 : 0] = true;
     }
     return first;
 }

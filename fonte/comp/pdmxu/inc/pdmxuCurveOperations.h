@@ -54,7 +54,8 @@ PDMXU_EXPORT bool haveSameUserOffset(const PdmSharedWorkIndex &first, const PdmS
 PDMXU_EXPORT QVector<double> workValues(const PdmConstWorkNumericObject &view);
 PDMXU_EXPORT QVector<double> storedFromWork(const PdmConstWorkNumericObject &view, const QVector<double> &work);
 
-// Forward-only searches over an ascending view (the hint is the previous result).
+// Forward-only searches over an ascending view (the hint is the previous result). The
+// resampling below takes indexes in any order (stored upward too).
 PDMXU_EXPORT int upperSampleIndex(const PdmConstWorkNumericObject &view, double x, int hint);
 PDMXU_EXPORT int lowerSampleIndex(const PdmConstWorkNumericObject &view, double x, int hint);
 
@@ -93,12 +94,16 @@ PDMXU_EXPORT void remapScriptSymbols(const PdmSharedScriptedNumericCurve &source
                                      PdmuUndoCommand *parent);
 
 PDMXU_EXPORT void copyIndexProperties(const PdmSharedIndex &source, const PdmSharedIndex &destination);
+// Description and semantic; the numeric form also unit and NA. Both forms give a
+// lithology-code curve the "mapping_used" and "original_curve" attributes of its source.
 PDMXU_EXPORT void copyCurveProperties(const PdmSharedCurve &source, const PdmSharedCurve &destination);
 PDMXU_EXPORT void copyNumericCurveProperties(const PdmSharedNumericCurve &source,
                                              const PdmSharedNumericCurve &destination);
 PDMXU_EXPORT void copyTextCurveProperties(const PdmSharedTextCurve &source, const PdmSharedTextCurve &destination);
 PDMXU_EXPORT void copyScriptedCurveProperties(const PdmSharedScriptedNumericCurve &source,
                                               const PdmSharedScriptedNumericCurve &destination);
+// The "mapping_used" and "original_curve" attributes, when both curves hold lithology codes.
+PDMXU_EXPORT void copyLithologyAttributes(const PdmSharedCurve &source, const PdmSharedCurve &destination);
 PDMXU_EXPORT void copyDimensionProperties(int dimension, const PdmSharedMultipleNumericCurve &source,
                                           const PdmSharedMultipleNumericCurve &destination);
 

@@ -50,11 +50,26 @@ struct CombinationEntry
 };
 
 // Row sources of the combined group in order: a row of the destination (>= 0) or of the main
-// group (-1 - row).
-QVector<int> combinationOrder(const QVector<double> &destination, const QVector<double> &inserted)
+// group (-1 - row). The result runs the way the destination's index runs: a destination stored
+// upward (its last depth above its first) stays upward.
+QVector<int> combinationOrder(const QVector<double> &stored, const QVector<double> &main)
 {
-    const int n = int(destination.size());
-    const int k = int(inserted.size());
+    const int n = int(stored.size());
+    const int k = int(main.size());
+    const bool upward = n > 1 && PdmxuCurveOperations::lessWithTolerance(stored.last(), stored.first());
+    // Upward, the same merge over the negated depths.
+    QVector<double> negatedStored;
+    QVector<double> negatedMain;
+    if (upward) {
+        negatedStored.resize(n);
+        negatedMain.resize(k);
+        for (int i = 0; i < n; ++i)
+            negatedStored[i] = -stored.at(i);
+        for (int r = 0; r < k; ++r)
+            negatedMain[r] = -main.at(r);
+    }
+    const QVector<double> &destination = upward ? negatedStored : stored;
+    const QVector<double> &inserted = upward ? negatedMain : main;
     QVector<int> mainRows(k);
     for (int r = 0; r < k; ++r)
         mainRows[r] = r;
@@ -247,8 +262,10 @@ PdmSharedCurve combinationCreate(PdmDataManager *dm, const PdmSharedCurve &main,
         }
         made = curve;
     }
-    if (made)
+    if (made) {
         made->setSemantic(main->semantic());
+        PdmxuCurveOperations::copyLithologyAttributes(main, made);
+    }
     return made;
 }
 

@@ -178,8 +178,8 @@ struct CurveOpsStep
 };
 
 template <class Visit>
-void curveOpsWalk(const QVector<double> &from, const QVector<double> &to, bool interpolate, bool extrapolate,
-                  bool nearestText, Visit visit)
+void curveOpsAscendingWalk(const QVector<double> &from, const QVector<double> &to, bool interpolate,
+                           bool extrapolate, bool nearestText, Visit visit)
 {
     const int m = int(from.size());
     const double *x = from.constData();
@@ -222,6 +222,73 @@ void curveOpsWalk(const QVector<double> &from, const QVector<double> &to, bool i
             visit(CurveOpsStep{PickLower, h, h, 0.0});
         }
     }
+}
+
+bool curveOpsAscending(const QVector<double> &values)
+{
+    for (qsizetype i = 1; i < values.size(); ++i) {
+        if (values.at(i) < values.at(i - 1))
+            return false;
+    }
+    return true;
+}
+
+// The rows of values by increasing value (equal values in row order, NaN last).
+QVector<int> curveOpsAscendingRows(const QVector<double> &values)
+{
+    QVector<int> rows(values.size());
+    for (int i = 0; i < int(rows.size()); ++i)
+        rows[i] = i;
+    std::stable_sort(rows.begin(), rows.end(), [&values](int a, int b) {
+        const double x = values.at(a);
+        const double y = values.at(b);
+        return x < y || (!std::isnan(x) && std::isnan(y));
+    });
+    return rows;
+}
+
+QVector<double> curveOpsPermuted(const QVector<double> &values, const QVector<int> &rows)
+{
+    QVector<double> permuted(rows.size());
+    for (int i = 0; i < int(rows.size()); ++i)
+        permuted[i] = values.at(rows.at(i));
+    return permuted;
+}
+
+// The walk over indexes in any order: real logs are often stored upward (depths decreasing).
+// An ascending source and destination are walked as they are, in one forward pass; otherwise
+// the walk goes over their rows by increasing depth and reports the steps in the
+// destination's own row order, with the source's own rows.
+template <class Visit>
+void curveOpsWalk(const QVector<double> &from, const QVector<double> &to, bool interpolate, bool extrapolate,
+                  bool nearestText, Visit visit)
+{
+    const bool fromAscending = curveOpsAscending(from);
+    const bool toAscending = curveOpsAscending(to);
+    if (fromAscending && toAscending) {
+        curveOpsAscendingWalk(from, to, interpolate, extrapolate, nearestText, visit);
+        return;
+    }
+    QVector<int> fromRows;
+    if (!fromAscending)
+        fromRows = curveOpsAscendingRows(from);
+    const QVector<double> sortedFrom = fromAscending ? from : curveOpsPermuted(from, fromRows);
+    const auto sourceRow = [&fromRows, fromAscending](int i) { return fromAscending ? i : fromRows.at(i); };
+    const auto mapped = [&](const CurveOpsStep &step) {
+        return CurveOpsStep{step.pick, sourceRow(step.lower), sourceRow(step.upper), step.weight};
+    };
+    if (toAscending) {
+        curveOpsAscendingWalk(sortedFrom, to, interpolate, extrapolate, nearestText,
+                              [&](const CurveOpsStep &step) { visit(mapped(step)); });
+        return;
+    }
+    const QVector<int> toRows = curveOpsAscendingRows(to);
+    QVector<CurveOpsStep> steps(to.size());
+    int next = 0;
+    curveOpsAscendingWalk(sortedFrom, curveOpsPermuted(to, toRows), interpolate, extrapolate, nearestText,
+                          [&](const CurveOpsStep &step) { steps[toRows.at(next++)] = mapped(step); });
+    for (const CurveOpsStep &step : steps)
+        visit(step);
 }
 
 PdmNumericVector *curveOpsVector(const PdmNumericDataHandle &handle)
@@ -318,7 +385,8 @@ bool curveOpsResampleViews(const PdmSharedCurve &source, const PdmSharedCurveGro
 
 void curveOpsLithologyAttributes(const PdmSharedCurve &source, const PdmSharedCurve &destination)
 {
-    if (curveOpsTag(source) != lithologyCodeTag || curveOpsTag(destination) != lithologyCodeTag)
+    // Either lithology tag: the codes mean nothing without the mapping that made them.
+    if (!PdmxuCurveOperations::isLithologyCodeCurve(source) || !PdmxuCurveOperations::isLithologyCodeCurve(destination))
         return;
     for (const QString &key : {QStringLiteral("mapping_used"), QStringLiteral("original_curve")}) {
         if (source->hasObjectAttribute(key))
@@ -774,6 +842,13 @@ void copyCurveProperties(const PdmSharedCurve &source, const PdmSharedCurve &des
         return;
     destination->setDescription(source->description());
     destination->setSemantic(source->semantic());
+    curveOpsLithologyAttributes(source, destination);
+}
+
+void copyLithologyAttributes(const PdmSharedCurve &source, const PdmSharedCurve &destination)
+{
+    if (source && destination)
+        curveOpsLithologyAttributes(source, destination);
 }
 
 void copyNumericCurveProperties(const PdmSharedNumericCurve &source, const PdmSharedNumericCurve &destination)

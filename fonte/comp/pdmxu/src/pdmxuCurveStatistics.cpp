@@ -367,15 +367,18 @@ void PdmxuCurveStatistics::updateSampleRange()
         last = n - 1;
     } else if (kind == PdmIndex::NumericKind) {
         // The whole run of a duplicated depth at either limit belongs to the interval.
+        // An index stored upward (depths decreasing) holds the interval's rows from the bottom
+        // limit to the top one.
         const QVector<double> &values = numeric->data();
         const double top = m_topValue;
         const double bottom = m_bottomValue;
-        auto begin = std::partition_point(values.begin(), values.end(), [top](double v) {
-            return v < top && !statsSameIndexValue(v, top);
-        });
-        auto end = std::partition_point(values.begin(), values.end(), [bottom](double v) {
-            return v <= bottom || statsSameIndexValue(v, bottom);
-        });
+        const bool upward = values.size() > 1 && values.last() < values.first();
+        const auto above = [top](double v) { return v < top && !statsSameIndexValue(v, top); };
+        const auto below = [bottom](double v) { return v > bottom && !statsSameIndexValue(v, bottom); };
+        auto begin = upward ? std::partition_point(values.begin(), values.end(), below)
+                            : std::partition_point(values.begin(), values.end(), [&](double v) { return above(v); });
+        auto end = upward ? std::partition_point(values.begin(), values.end(), [&](double v) { return !above(v); })
+                          : std::partition_point(values.begin(), values.end(), [&](double v) { return !below(v); });
         if (begin != values.end())
             first = int(begin - values.begin());
         last = int(end - values.begin()) - 1;
@@ -676,8 +679,9 @@ void PdmxuCurveStatistics::collectSamples()
     m_results[NumNaPoints] = naPoints;
     m_results[NumConsideredPoints] = double(m_samples.size());
     if (kind == PdmIndex::NumericKind) {
-        m_results[IndexTop] = numeric->value(m_firstRow);
-        m_results[IndexBottom] = numeric->value(last);
+        // The shallower end is the top, whichever way the index is stored.
+        m_results[IndexTop] = std::min(numeric->value(m_firstRow), numeric->value(last));
+        m_results[IndexBottom] = std::max(numeric->value(m_firstRow), numeric->value(last));
     } else if (interval) {
         if (intervalPoints > 0) {
             m_results[IndexTop] = smallestTop;

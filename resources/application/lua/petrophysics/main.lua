@@ -22,11 +22,12 @@ local function makeContext(inputs, index)
         ctx.depth[i] = utils.isValid(value) and value or nil
         ctx.indexValid[i] = valid and true or false
     end
-    -- The depth of the last valid index point: the bottom of the temperature gradient.
-    for i = ctx.size, 1, -1 do
-        if ctx.depth[i] and ctx.indexValid[i] then
-            ctx.bottom = ctx.depth[i]
-            break
+    -- The deepest valid index point: the bottom of the temperature gradient (the last one,
+    -- unless the index is stored upward).
+    for i = 1, ctx.size do
+        local z = ctx.depth[i]
+        if z and ctx.indexValid[i] and (not ctx.bottom or z > ctx.bottom) then
+            ctx.bottom = z
         end
     end
     for _, name in ipairs(inputOrder) do
@@ -89,8 +90,14 @@ local function pay(ctx, zone, first, last)
         say(tr(" + NETPAY : volume de recurso recuperável"))
     end
     local depth, indexValid = ctx.depth, ctx.indexValid
+    -- The net pay accumulates as the depth increases: an index stored upward is walked from
+    -- its last point.
+    local from, to, step = first, last, 1
+    if depth[first] and depth[last] and depth[first] > depth[last] then
+        from, to, step = last, first, -1
+    end
     local sum = 0
-    for i = first, last do
+    for i = from, to, step do
         local v, p, s = VSH[i], PHIE[i], SW[i]
         local f = -999
         if v ~= -999 and p ~= -999 and s ~= -999 then
@@ -99,8 +106,9 @@ local function pay(ctx, zone, first, last)
         flag[i] = f
         if f == 1 and indexValid[i] then
             -- No thickness across a missing depth.
-            if i > first and depth[i] and depth[i - 1] then
-                sum = sum + (depth[i] - depth[i - 1])
+            local previous = i - step
+            if i ~= from and depth[i] and depth[previous] then
+                sum = sum + (depth[i] - depth[previous])
             end
         else
             sum = 0

@@ -16,6 +16,8 @@ function M.split(text, sep)
         if not i then
             part = string.sub(s, start)
         end
+        -- Blanks around a part are not part of it ("Archie, Simandoux").
+        part = string.match(part, "^%s*(.-)%s*$")
         if part ~= "" then
             parts[#parts + 1] = part
         end

@@ -109,18 +109,27 @@ local function saturation(ctx, zone, first, last)
         description = tr("Saturação de água na formação. Calculada utilizando o método *%1*."):str(equation)},
         tr(" + SW: saturação de água"))
     local f = equations[equation]
+    if not f then
+        say(tr(" Equação de saturação desconhecida (%1) na zona %2: a saturação de água não será calculada.")
+            :str(equation):str(zone:name()))
+    end
     local shaly = equation ~= "archie"
     for i = first, last do
         local rt, phie, rw = RT[i], PHIE[i], RW[i]
         local value = nil
-        if f and rt and phie ~= -999 and rw ~= -999 then
+        -- Only physical inputs count: a resistivity, water resistivity or effective porosity at
+        -- or below zero (an undeclared -999.25 read as a value) gives no saturation, hence no
+        -- pay. A pure shale is wet whatever its porosity.
+        if f and rt and rt > 0 and rw > 0 and phie ~= -999 then
             if not shaly then
-                value = f(a, m, rt, phie, rw)
+                if phie > 0 then
+                    value = f(a, m, rt, phie, rw)
+                end
             else
                 local vsh = VSH[i]
                 if vsh == 1 then
                     value = 1
-                elseif vsh ~= -999 then
+                elseif vsh ~= -999 and phie > 0 then
                     value = f(a, m, rt, phie, rw, vsh, rsh)
                 end
             end
