@@ -62,7 +62,10 @@ function(zorna_translations target name)
 endfunction()
 
 # zorna_tests(<component> LIBS <libs...>): one executable per tst_*.cpp in the current directory,
-# each linked with the test-support library.
+# each linked with the test-support library. A test's classes are in its source, which includes
+# "<name>.moc": moc runs on that source with the project's include folders only, without the
+# automatic moc step (seven tenths of a second per program, for a run of a few hundredths). A test
+# that adds headers with signals turns AUTOMOC back on (see tests/displayorg).
 function(zorna_tests component)
   cmake_parse_arguments(ZT "" "" "LIBS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -72,7 +75,17 @@ function(zorna_tests component)
   foreach(_t ${_tests})
     get_filename_component(_name ${_t} NAME_WE)
     set(_exe ${component}_${_name})
-    add_executable(${_exe} ${_t})
+    set(_mocdir ${CMAKE_CURRENT_BINARY_DIR}/${_exe}_moc)
+    # moc reads our headers for the interfaces and meta-types they declare, not Qt's: those it
+    # knows, and reading them is what made the automatic step cost seventy times more.
+    set(_mocflags "-I$<JOIN:$<FILTER:$<TARGET_PROPERTY:${_exe},INCLUDE_DIRECTORIES>,EXCLUDE,^/usr/>,$<SEMICOLON>-I>")
+    add_custom_command(OUTPUT ${_mocdir}/${_name}.moc
+      COMMAND Qt6::moc ${_mocflags} ${_t} -o ${_mocdir}/${_name}.moc
+      DEPENDS ${_t} Qt6::moc VERBATIM COMMAND_EXPAND_LISTS)
+    add_executable(${_exe} ${_t} ${_mocdir}/${_name}.moc)
+    set_target_properties(${_exe} PROPERTIES AUTOMOC OFF)
+    target_include_directories(${_exe} PRIVATE ${_mocdir})
+    target_compile_options(${_exe} PRIVATE ${ZORNA_PROGRAM_OPTIONS})
     target_link_libraries(${_exe} PRIVATE Qt6::Test ${ZT_LIBS})
     if(TARGET zornatestsupport)
       target_link_libraries(${_exe} PRIVATE zornatestsupport)

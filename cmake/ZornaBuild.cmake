@@ -11,6 +11,14 @@ foreach(_lang C CXX)
   endif()
 endforeach()
 mark_as_advanced(CMAKE_C_FLAGS_CI CMAKE_CXX_FLAGS_CI)
+# Release (scripts/run.sh): optimised as the benchmarks' build, with line tables for the crash
+# log's stack instead of full debug information, which costs a quarter of the compile. CMake's
+# own default (-O3) is replaced once; a value given by hand stays.
+foreach(_lang C CXX)
+  if(CMAKE_${_lang}_FLAGS_RELEASE STREQUAL "-O3 -DNDEBUG")
+    set(CMAKE_${_lang}_FLAGS_RELEASE "-O2 -g1 -DNDEBUG" CACHE STRING "Flags of the Release build type" FORCE)
+  endif()
+endforeach()
 
 # The linker: mold, else lld, else the default one. ZORNA_LINKER=default keeps the default.
 set(ZORNA_LINKER "" CACHE STRING "Linker: mold, lld, default, or empty for the fastest one present")
@@ -72,6 +80,12 @@ if(ZORNA_PCH AND TARGET Qt6::Test)
   set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_defs}")
 endif()
 
+# Our programs over the libraries (tests, benchmarks, tools) compile without optimisation in the
+# CI build: their code is glue around library calls that runs in moments, yet it is most of what
+# the build compiles, and at -O1 code generation is half of a test's compile. The libraries the
+# tests drive stay optimised. Other build types keep their flags (benchmarks are measured there).
+set(ZORNA_PROGRAM_OPTIONS $<$<CONFIG:CI>:-O0>)
+
 # zorna_pch_provider(<target> <CORE|WIDGETS|TESTS> [LIBRARY]): an object library that only builds
 # the precompiled header, for others to share with zorna_use_pch. LIBRARY gives it the flags of
 # the component libraries (hidden visibility), else those of programs.
@@ -88,6 +102,8 @@ function(zorna_pch_provider target kind)
     target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
   else()
     target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
+    # The programs' header: made with the flags of the programs that reuse it.
+    target_compile_options(${target} PRIVATE ${ZORNA_PROGRAM_OPTIONS})
   endif()
   if(ZP_LIBRARY)
     set_target_properties(${target} PROPERTIES

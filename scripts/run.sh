@@ -3,8 +3,13 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
+# Only the program and what it loads (its libraries, translations and manual), optimised with
+# line tables for the crash log's stack: the tests and benchmarks are scripts/test.sh's.
+export ZORNA_BUILD_TYPE=${ZORNA_BUILD_TYPE:-Release}
+export ZORNA_BUILD_DIR=${ZORNA_BUILD_DIR:-$top/build-release}
+export ZORNA_TARGETS=${ZORNA_TARGETS:-zorna zorna_manual}
 "$top/scripts/build.sh"
-build=${ZORNA_BUILD_DIR:-$top/build}
+build=$ZORNA_BUILD_DIR
 if [ ! -x "$build/bin/zorna" ]; then
   echo "Build finished, but $build/bin/zorna is missing." >&2
   exit 1

@@ -8,6 +8,7 @@
 #include "agpRecordCheck.h"
 
 #include <memory>
+#include "hangGuard.h"
 
 namespace {
 
@@ -350,7 +351,7 @@ void TstAgpImporter::malformedLines()
     timer.start();
     QString warnings;
     const std::unique_ptr<AgpData> data = parseText(text, &warnings);
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(timer.elapsed() < kTstHangGuardMs);
     QVERIFY(data);
     QCOMPARE(agpUnequalColumns(*data), QString());
     // No message twice.

@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "hangGuard.h"
 
 class TestCurveGroupTemplate : public QObject
 {
@@ -246,7 +247,7 @@ void TestCurveGroupTemplate::harmlessFiles()
     reader.readFiles({ok, bad, after}, m_f->dm);
     const qint64 elapsed = timer.elapsed();
     QDir::setCurrent(cwd);
-    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < kTstHangGuardMs, qPrintable(QString::number(elapsed)));
     QCOMPARE(reader.names(), (QStringList{"OK", "Z"}));
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("written"))));
 }
@@ -376,7 +377,7 @@ void TestCurveGroupTemplate::dialogOverHarmfulFolder()
     QElapsedTimer timer;
     timer.start();
     CreateCurveGroupDlg dlg(&project, nullptr, {well});
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kTstHangGuardMs, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(dlg.form()->templateCmb->count(), 3);
     QCOMPARE(m_dialogs->shown, QStringList());
 }

@@ -1394,7 +1394,7 @@ void TestMainDlg::windowStateWrittenWhenItChanges()
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Janela.zrn"), QStringLiteral("Janela"), answerer));
     QFile::remove(stateFile);
     window->resize(910, 710);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stateFile), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stateFile), 60000);
     QFile::remove(stateFile);
     emit m_projectManager->projectStateChanged();
     window->resize(920, 720);

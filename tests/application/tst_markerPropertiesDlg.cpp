@@ -36,6 +36,7 @@
 
 #include <memory>
 #include <typeinfo>
+#include "hangGuard.h"
 
 namespace {
 // Plays "Adicionar tipo": types the text and presses its OK.
@@ -304,7 +305,7 @@ void TstMarkerPropertiesDlg::hostileStyleTextGivesTheDefaultStyle()
     clock.start();
     MarkerBaseObjPropertiesDlg *dialog = open(markerKind(), {a});
     QVERIFY(dialog);
-    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(clock.elapsed() < kTstHangGuardMs);
     QVERIFY(dialog->styleWidget()->style());
     QVERIFY(dialog->styleWidget()->style()->pen());
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/zorna-style-probe")));

@@ -34,6 +34,7 @@
 #include "templateFilesFixture.h"
 #include "templateHeaderReader.h"
 #include "templateListModel.h"
+#include "hangGuard.h"
 
 namespace {
 const char kKind[] = "WellTemplate";
@@ -296,8 +297,7 @@ void TstOpenTemplateDialog::refusesHostileFiles()
     clock.start();
     TemplateListModel model(nullptr, m_files);
     model.readTemplates(QString::fromLatin1(kKind), 7, 0);
-    // A guard against a hang, not a speed check: a loaded CI machine may take a second.
-    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < kTstHangGuardMs, qPrintable(QString::number(clock.elapsed())));
     // The good file after it is still read: one bad file spoils nothing else.
     QCOMPARE(tplNames(&model), (QStringList{QStringLiteral("Bom"), TemplateListModel::defaultEntryName()}));
     QVERIFY(!QFileInfo::exists(marker));

@@ -68,7 +68,9 @@ void TstPdmfmFileCopyDlg::quickCopyShowsNothingAndDoesNotWait()
 {
     QVERIFY(tstDlgWrite(m_dir->filePath("a"), 1000));
     PdmfmFileCopier copier;
-    copier.setDelay(4000);
+    // A delay no copy of a kilobyte reaches, even on a slow machine: a call that waited for it
+    // would outlast the hang guard.
+    copier.setDelay(int(2 * kTstHangGuardMs));
     copier.addJob(m_dir->filePath("a"), m_dir->filePath("b"));
     bool shown = false;
     QTimer poll;
@@ -78,7 +80,7 @@ void TstPdmfmFileCopyDlg::quickCopyShowsNothingAndDoesNotWait()
     timer.start();
     bool cancelled = false;
     QCOMPARE(copier.execCopy(cancelled), 1);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kTstHangGuardMs, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!shown);
 }
 

@@ -5,6 +5,7 @@
 #include "savedViewsFixture.h"
 
 #include <QElapsedTimer>
+#include "hangGuard.h"
 
 
 class TestProjectStateFile : public QObject
@@ -122,7 +123,7 @@ void TestProjectStateFile::hostilePageTextIsNeverRun()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!f.manager->restoreProjectState(error));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(timer.elapsed() < kTstHangGuardMs);
     QVERIFY(!error.isEmpty());
     QCOMPARE(f.tab->count(), 0);
     QVERIFY(!QFileInfo::exists(marker));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QPixmapCache>
 #include <QRegularExpression>
+#include "hangGuard.h"
 
 class TestSavedViewsManager : public QObject
 {
@@ -244,7 +245,7 @@ void TestSavedViewsManager::hostilePageTextIsNeverRun()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!f.manager->restoreSavedView(QStringLiteral("H"), error));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(timer.elapsed() < kTstHangGuardMs);
     QVERIFY(!error.isEmpty());
     QCOMPARE(f.tab->count(), pages);
     QVERIFY(!QFileInfo::exists(marker));

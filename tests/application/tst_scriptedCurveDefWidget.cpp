@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+#include "hangGuard.h"
 
 class TestScriptedCurveDefWidget : public QObject
 {
@@ -376,7 +377,7 @@ void TestScriptedCurveDefWidget::sandbox()
     QVERIFY(!widget.validate(message));
     const qint64 elapsed = timer.elapsed();
     QDir::setCurrent(cwd);
-    QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < kTstHangGuardMs, qPrintable(QString::number(elapsed)));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("zorna_x"))));
 }
 

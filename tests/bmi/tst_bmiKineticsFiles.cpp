@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include "hangGuard.h"
 
 namespace {
 
@@ -374,8 +375,8 @@ void TstBmiKineticsFiles::hostileFiles_data()
     QTest::newRow("dofile") << QByteArray("dofile('/etc/passwd')\nkinectics = {}") << "dofile";
     QTest::newRow("io.open") << QByteArray("io.open('/tmp/x', 'w')\nkinectics = {}") << "io";
     QTest::newRow("os.execute") << QByteArray("os.execute('touch /tmp/zorna_kinetics_evil')\nkinectics = {}") << "os";
-    QTest::newRow("endless loop") << QByteArray("while true do end") << "";
-    QTest::newRow("1 GB string") << QByteArray("local s = 'x' while true do s = s .. s end") << "";
+    QTest::newRow("endless loop") << QByteArray("while true do end") << "instruções excedido";
+    QTest::newRow("1 GB string") << QByteArray("local s = 'x' while true do s = s .. s end") << "limite de memória";
     QTest::newRow("loadstring") << QByteArray("loadstring('x = 1')()\nkinectics = {}") << "loadstring";
     QTest::newRow("setmetatable") << QByteArray("setmetatable({}, {})\nkinectics = {}") << "setmetatable";
     QTest::newRow("collectgarbage") << QByteArray("collectgarbage('stop')\nkinectics = {}") << "collectgarbage";
@@ -396,7 +397,7 @@ void TstBmiKineticsFiles::hostileFiles()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!BmiKinetics::importFile(&lib.dm, lib.project, path, &error));
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kTstHangGuardMs, qPrintable(QString::number(timer.elapsed())));
     QVERIFY2(error.startsWith(QStringLiteral("Importação das cinéticas do arquivo evil.lua:\n")), qPrintable(error));
     QVERIFY2(error.size() > 50, qPrintable(error));
     if (!part.isEmpty())

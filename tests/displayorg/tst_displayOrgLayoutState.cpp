@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
+#include "hangGuard.h"
 
 // The layout state of the whole display area: pages in tabs and floating windows, written and
 // read back, its error texts, and readers that survive any stored map.
@@ -363,7 +364,7 @@ void TestDisplayOrgLayoutState::storedCountsAreNoLoopBounds()
     timer.start();
     QString message;
     QVERIFY(m_area->organiser.manager->restoreState(state, &message));
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kTstHangGuardMs, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(m_area->tab->count(), 1);
     QCOMPARE(m_area->tab->pageAt(0)->treeText(), QStringLiteral("A"));
 }

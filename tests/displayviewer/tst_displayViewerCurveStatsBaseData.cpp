@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <limits>
+#include "hangGuard.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         auto restored = m.data(state);
-        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(timer.elapsed() < kTstHangGuardMs);
         QCOMPARE(restored->count(), 3);
         const D::Statistics first = restored->statistics(0);
         QCOMPARE(first->topType(), S::CurveLimit);

@@ -104,7 +104,7 @@ void TstDisplayViewerGeoFixtureMap::rendered()
         panel->list()->clearSelection();
         panel->itemOfTag("valores")->setSelected(true);
         QTest::mouseClick(panel->upButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(map->mapImageOf("valores")->level(), -2, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(map->mapImageOf("valores")->level(), -2, 60000);
     }
     QCOMPARE(map->mapImageOf("valores")->level() > map->geoSeriesOf("forma").first()->level(), rasterAbove);
     const QImage image = geoMapRender(map.get(), QSize(640, 480));

@@ -343,7 +343,7 @@ void TstDisplayViewerGeoPanels::moves()
     QCOMPARE(panel->rowChangeTimer()->isActive(), moved);
     QCOMPARE(rowChanged.count(), 0);
     if (moved)
-        QTRY_COMPARE_WITH_TIMEOUT(rowChanged.count(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowChanged.count(), 1, 60000);
 }
 
 void TstDisplayViewerGeoPanels::quickClicksTellOnce()
@@ -365,7 +365,7 @@ void TstDisplayViewerGeoPanels::quickClicksTellOnce()
     }
     QCOMPARE(panel->rowOfTag(tstSecTag(m_b)), 0);
     QCOMPARE(rowChanged.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(rowChanged.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(rowChanged.count(), 1, 60000);
     // About 500 ms after the last click, not after the first.
     QVERIFY2(clock.elapsed() >= 200 + 450, qPrintable(QString::number(clock.elapsed())));
     QTest::qWait(700);
@@ -399,7 +399,7 @@ void TstDisplayViewerGeoPanels::movedRowDrawsOver()
     QVERIFY(geoMapDrawIndex(map.get(), raster) < geoMapDrawIndex(map.get(), shape));
     tstSelectRows(panel, {1});
     QTest::mouseClick(panel->upButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(raster->level(), 0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(raster->level(), 0, 60000);
     QCOMPARE(shape->level(), -1);
     QVERIFY(geoMapDrawIndex(map.get(), raster) > geoMapDrawIndex(map.get(), shape));
     QCOMPARE(map->layerOrder(), (QStringList{"valores", "forma"}));

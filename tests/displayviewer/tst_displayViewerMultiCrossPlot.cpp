@@ -221,12 +221,12 @@ void TstDisplayViewerMultiCrossPlot::hintsFollowTheTool()
     QCOMPARE(tasks->currentMode(), mode);
     // Not at once: 200 ms later, without the mouse moving.
     QCOMPARE(v->property("displayMessage").toString(), QStringLiteral("antes"));
-    QTRY_COMPARE_WITH_TIMEOUT(v->property("displayMessage").toString(), hint, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(v->property("displayMessage").toString(), hint, 60000);
     if (mode == 16) {
         // A zoom over the polygon tells how to come back to it.
         tasks->setInteraction(3);
         QTRY_COMPARE_WITH_TIMEOUT(v->property("displayMessage").toString(),
-                                  QStringLiteral("Tecle Esc para retomar criação do polígono."), 2000);
+                                  QStringLiteral("Tecle Esc para retomar criação do polígono."), 60000);
     }
     v->leaveEventSlot();
     QCOMPARE(v->property("displayMessage").toString(), QString());

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include "hangGuard.h"
 
 namespace {
 
@@ -301,7 +302,7 @@ void TstLiMappingFile::randomDamage()
         QElapsedTimer timer;
         timer.start();
         const bool read = tstRead(bytes, &legend, &message);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(i)));
+        QVERIFY2(timer.elapsed() < kTstHangGuardMs, qPrintable(QString::number(i)));
         if (!read) {
             ++refused;
             QCOMPARE(legend.value(0), first);

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include "hangGuard.h"
 
 namespace {
 
@@ -389,7 +390,7 @@ void TstLithologyTableFile::hostileFiles()
     QVERIFY(!error.isEmpty());
     QVERIFY(catalogue.loadMappingTable(path, error).name().isEmpty());
     QVERIFY(!error.isEmpty());
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kTstHangGuardMs, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!QFile::exists(out));
     QVERIFY(catalogue.lithologyMap().isEmpty());
     QVERIFY(catalogue.propertyUnits().isEmpty());

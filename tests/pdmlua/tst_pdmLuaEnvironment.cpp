@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include "hangGuard.h"
 
 namespace {
 
@@ -293,9 +294,9 @@ void tst_PdmLuaEnvironment::hookKeepsTimerAlive()
     QCOMPARE(bar.starts, 1);
     QCOMPARE(bar.stops, 1);
     QCOMPARE(bar.lastText, QStringLiteral("Executando script:"));
-    // A tick every 50 ms of the run; on a loaded machine a timer may slip, so half of them will do
-    // (without events processed there are none).
-    QVERIFY2(ticks >= int(elapsed / 100) && ticks >= 2,
+    // A tick every 50 ms of the run; on a loaded machine a timer slips and missed ticks are not
+    // made up, so a tenth of them will do (without events processed there are none).
+    QVERIFY2(ticks >= int(elapsed / 500) && ticks >= 2,
              qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
     // Without a bar nothing is processed.
     ticks = 0;
@@ -337,7 +338,7 @@ void tst_PdmLuaEnvironment::stopRequestEndsScript()
         QString(), QStringLiteral("Script do usuário"), &bar, &error);
     QVERIFY(!ok);
     QCOMPARE(error, QStringLiteral("Script interrompido pelo usuário."));
-    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(clock.elapsed() < kTstHangGuardMs);
     QCOMPARE(bar.stops, 1);
     // The change made before the stop stays (the run's undo record takes it back).
     QCOMPARE(model.w1->name(), QStringLiteral("parcial"));

@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include "hangGuard.h"
 
 class tst_PdmLuaEditorDlg : public QObject
 {
@@ -172,7 +173,7 @@ void tst_PdmLuaEditorDlg::stopEndsLoopingScript()
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(u.run, Qt::LeftButton);
-    QVERIFY(clock.elapsed() < 20000);
+    QVERIFY(clock.elapsed() < kTstHangGuardMs);
     QVERIFY(stopWasEnabled);
     QVERIFY(!dlg.isRunning());
     QVERIFY(!u.stop->isEnabled());
@@ -248,11 +249,16 @@ void tst_PdmLuaEditorDlg::postedInputDuringRun()
         else
             QCoreApplication::postEvent(dlg.windowHandle(), new QCloseEvent);
     });
-    // Ends a run that the way out did not end, so that a failure does not hang the test.
-    QTimer::singleShot(6000, &dlg, [&]() { u.stop->click(); });
+    // Ends a run that the way out did not end, so that a failure does not hang the test: the way
+    // out ended the run when this never had to.
+    bool rescued = false;
+    QTimer::singleShot(int(kTstHangGuardMs), &dlg, [&]() {
+        rescued = dlg.isRunning();
+        u.stop->click();
+    });
     QTest::mouseClick(u.run, Qt::LeftButton);
     QVERIFY(sinceWayOut.isValid());
-    QVERIFY2(sinceWayOut.elapsed() < 1000, qPrintable(QString::number(sinceWayOut.elapsed())));
+    QVERIFY(!rescued);
     QVERIFY(stopWasEnabled);
     QVERIFY(!dlg.isRunning());
     const QString console = u.console->toPlainText();

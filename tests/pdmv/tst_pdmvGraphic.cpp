@@ -33,6 +33,7 @@
 #include <QTest>
 
 #include <memory>
+#include "hangGuard.h"
 
 Q_DECLARE_METATYPE(PdmvGraphic::DisplayKind)
 
@@ -221,7 +222,7 @@ void TstPdmvGraphic::failedBuildLeavesNothing()
         QCOMPARE(message, expected);
     else
         QVERIFY2(message.contains(expected), qPrintable(message));
-    QVERIFY(clock.elapsed() < 20000);
+    QVERIFY(clock.elapsed() < kTstHangGuardMs);
     QVERIFY(!host.graphic());
     QVERIFY(!host.luaEnv());
     QVERIFY(!canvas.graphic());

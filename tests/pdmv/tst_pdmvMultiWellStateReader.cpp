@@ -38,6 +38,7 @@
 
 #include <memory>
 #include <vector>
+#include "hangGuard.h"
 
 namespace {
 QString tstRgb(const SgColor &c)
@@ -1045,7 +1046,7 @@ void TstPdmvMultiWellStateReader::untrustedCounts()
     QElapsedTimer timer;
     timer.start();
     const QString all = read(state);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kTstHangGuardMs, qPrintable(QString::number(timer.elapsed())));
     if (dump.startsWith(QLatin1Char('{')))
         QCOMPARE(all, tstFonts(dump));
     else

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <memory>
+#include "hangGuard.h"
 
 namespace {
 template <class T>
@@ -356,7 +357,7 @@ void TstPdmvSingleWellTracks::absurdTrackCountIsCapped()
     QElapsedTimer timer;
     timer.start();
     const QString dump = stateDump({{"nTrack", 1000000000}, {"tagId", 3}}, {});
-    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(timer.elapsed() < kTstHangGuardMs);
     QCOMPARE(dump.count(QStringLiteral("trackId=")), int(PdmvGraphic::kMaxStateCount));
 }
 

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include "hangGuard.h"
 
 namespace {
 
@@ -480,7 +481,7 @@ void TstPdmvTemplateReaders::hostileTemplatesChangeNothing()
         QString message;
         QVERIFY(!read(reader, source, &dump, &message));
         QVERIFY2(message.contains(expected), qPrintable(message));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < kTstHangGuardMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(dump, QStringLiteral("{}\n"));
         QVERIFY(!QFileInfo::exists(marker));
     }

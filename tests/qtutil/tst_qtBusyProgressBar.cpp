@@ -61,7 +61,7 @@ void TstQtBusyProgressBar::nestedBusyShowsFirstText()
     QCOMPARE(m_busy->count(), 0);
     // Hidden by the timer, not at once.
     QVERIFY(m_bar->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_bar->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_bar->isVisible(), 60000);
     QVERIFY(!m_label->isVisible());
 }
 

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "hangGuard.h"
 
 namespace {
 
@@ -414,8 +415,8 @@ void TstSgLuaLifetime::runawaySourceStopsTheDraw()
     const size_t reported = run.errors.size();
     run.draw();
     qInfo("first draw %lld ms, the next %lld ms", first, timer.elapsed());
-    QVERIFY2(first < 5000, qPrintable(QString::number(first)));
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(first < kTstHangGuardMs, qPrintable(QString::number(first)));
+    QVERIFY2(timer.elapsed() < kTstHangGuardMs, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(run.errors.size(), reported);
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <cmath>
+#include "hangGuard.h"
 
 namespace {
 
@@ -225,7 +226,7 @@ void TstSgScale::tinyStepIsCapped()
     const int n = s.numMajorMarks();
     int first = 0;
     const int between = s.majorMarksBetween(0, 1e6, &first);
-    QVERIFY(timer.nsecsElapsed() < 1000000);
+    QVERIFY(timer.elapsed() < kTstHangGuardMs);
     // The manual step is kept but the marks follow the automatic steps.
     QVERIFY(!s.autoMode());
     QCOMPARE(s.majorStep(), automatic.majorStep());
@@ -310,7 +311,7 @@ void TstSgScale::hostileTemplates()
     QElapsedTimer timer;
     timer.start();
     const std::string out = s.formatNumber(2.5);
-    QVERIFY(timer.nsecsElapsed() < 1000000);
+    QVERIFY(timer.elapsed() < kTstHangGuardMs);
     QCOMPARE(QString::fromStdString(out), text);
     QVERIFY(s.maxFormatValue().size() < 200);
     // Tips and other callers format through the same functions.

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include "hangGuard.h"
 
 // Styles read back from their text in the sandboxed style profile, and the editors on read
 // styles: what Ok leaves unchanged and what it writes.
@@ -88,7 +89,7 @@ void TestStyleRoundTrip::hostileTextsLeaveNextReadUnchanged()
     timer.start();
     std::unique_ptr<SgStyle> hostile(sgStyleFromLua(text));
     QVERIFY(!hostile);
-    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(timer.elapsed() < kTstHangGuardMs);
     std::unique_ptr<SgStyle> next(sgStyleFromLua(QString::fromLatin1(kReference)));
     QVERIFY(next);
     QVERIFY(next->pen());

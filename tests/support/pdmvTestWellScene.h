@@ -32,6 +32,7 @@
 #include <QWindow>
 
 #include <memory>
+#include "hangGuard.h"
 
 struct PdmvTestWellScene
 {
@@ -70,7 +71,7 @@ struct PdmvTestWellScene
         scroll->show();
         QElapsedTimer waited;
         waited.start();
-        while (!(scroll->windowHandle() && scroll->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        while (!(scroll->windowHandle() && scroll->windowHandle()->isExposed()) && waited.elapsed() < kTstHangGuardMs)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         if (!scroll->windowHandle() || !scroll->windowHandle()->isExposed()) {
             *error = QStringLiteral("no window");

@@ -16,6 +16,7 @@
 #include "mapCreationDlg.h"
 #include "mapDataTypes.h"
 #include "mapGenerator.h"
+#include "pdmfmFileManager.h"
 #include "lithologyManager.h"
 #include "luaBusyProgress.h"
 #include "pdmDataManager.h"

@@ -3,6 +3,7 @@
 #include "displayModelingInterface.h"
 
 #include "bmiModel.h"
+#include "bmiSession.h"
 #include "displayOrgManager.h"
 #include "displayViewerModelingGenerationPlotWidget.h"
 #include "displayViewerModelingPlotWidget.h"

@@ -5,6 +5,7 @@
 #include "callStack.h"
 #include "displayViewerDepthMode.h"
 #include "displayViewerTableModel.h"
+#include "lithologyManager.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Compiles sources one by one (syntax only), as a build without unity batches would.
+
+A unity batch compiles eight sources as one, so a source that forgets an include still builds
+when an earlier source of its batch brought it. Run this before landing a change that adds or
+edits sources; it costs seconds, where a whole build without unity batches doubles the build.
+
+  scripts/check_sources_alone.py                 sources changed since the merge base with main
+  scripts/check_sources_alone.py --base REV      sources changed since REV (and uncommitted ones)
+  scripts/check_sources_alone.py FILE...         these sources
+  scripts/check_sources_alone.py --all           every source of the build
+
+It reads the compile commands of a configured and built tree (ZORNA_BUILD_DIR, else build-ci,
+else build), so generated headers (moc, forms, export headers) are there; each source is
+compiled with its target's own flags and precompiled header. ZORNA_JOBS limits the jobs.
+"""
+import argparse
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SOURCE_SUFFIXES = ('.cpp', '.c', '.cxx', '.cc')
+
+
+def build_dir():
+    candidates = [os.environ.get('ZORNA_BUILD_DIR'), os.path.join(TOP, 'build-ci'), os.path.join(TOP, 'build')]
+    for d in candidates:
+        if d and os.path.exists(os.path.join(d, 'compile_commands.json')):
+            return d
+    sys.exit('check_sources_alone: no compile_commands.json; build first (scripts/build.sh or scripts/test.sh)')
+
+
+def commands_by_source(build):
+    """Maps each source to the compile command of the batch or file that builds it."""
+    with open(os.path.join(build, 'compile_commands.json'), encoding='utf-8') as f:
+        entries = json.load(f)
+    include = re.compile(r'^#include\s+"([^"]+)"')
+    out = {}
+    for e in entries:
+        path = os.path.normpath(os.path.join(e['directory'], e['file']))
+        args = e.get('arguments') or shlex.split(e['command'])
+        members = [path]
+        if '/Unity/unity_' in path:
+            members = []
+            with open(path, encoding='utf-8') as u:
+                for line in u:
+                    m = include.match(line)
+                    if m:
+                        members.append(os.path.normpath(m.group(1)))
+        for m in members:
+            out.setdefault(m, (e['directory'], args, path))
+    return out
+
+
+def syntax_command(args, batch, source):
+    """The batch's command with the source in place of the batch, checked for syntax only."""
+    out = []
+    skip = False
+    for a in args:
+        if skip:
+            skip = False
+            continue
+        if a in ('-o', '-MF', '-MT', '-MQ'):
+            skip = True
+            continue
+        if a in ('-MD', '-MMD', '-c'):
+            continue
+        if os.path.normpath(a) == batch:
+            continue
+        out.append(a)
+    if out and os.path.basename(out[0]) in ('ccache', 'sccache'):
+        out = out[1:]
+    return out + ['-fsyntax-only', source]
+
+
+def changed_sources(base):
+    def git(*a):
+        return subprocess.run(['git', '-C', TOP] + list(a), capture_output=True, text=True).stdout.split()
+    if not base:
+        for ref in ('origin/main', 'main'):
+            mb = subprocess.run(['git', '-C', TOP, 'merge-base', 'HEAD', ref], capture_output=True, text=True)
+            if mb.returncode == 0 and mb.stdout.strip() != subprocess.run(
+                    ['git', '-C', TOP, 'rev-parse', 'HEAD'], capture_output=True, text=True).stdout.strip():
+                base = mb.stdout.strip()
+                break
+        else:
+            base = 'HEAD'
+    names = set(git('diff', '--name-only', '--diff-filter=AMR', base))
+    names |= set(git('diff', '--name-only', '--diff-filter=AMR'))
+    names |= set(git('ls-files', '--others', '--exclude-standard'))
+    return sorted(os.path.join(TOP, n) for n in names if n.endswith(SOURCE_SUFFIXES))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    p.add_argument('files', nargs='*')
+    p.add_argument('--base')
+    p.add_argument('--all', action='store_true')
+    o = p.parse_args()
+    build = build_dir()
+    table = commands_by_source(build)
+    if o.all:
+        sources = sorted(s for s in table if not s.startswith(os.path.abspath(build) + os.sep))
+    elif o.files:
+        sources = [os.path.normpath(os.path.abspath(f)) for f in o.files]
+    else:
+        sources = changed_sources(o.base)
+    missing = [s for s in sources if s not in table]
+    sources = [s for s in sources if s in table]
+    for s in missing:
+        # A source outside the build (a script's data, a file of a disabled target) has no flags.
+        print('check_sources_alone: not built, skipped: ' + os.path.relpath(s, TOP))
+    if not sources:
+        print('check_sources_alone: no sources to check')
+        return 0
+
+    def check(source):
+        directory, args, batch = table[source]
+        r = subprocess.run(syntax_command(args, batch, source), cwd=directory, capture_output=True, text=True)
+        return source, r.returncode, r.stderr
+
+    jobs = int(os.environ.get('ZORNA_JOBS') or os.cpu_count() or 2)
+    failed = 0
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
+        for source, code, err in pool.map(check, sources):
+            if code != 0:
+                failed += 1
+                print('FAILED ' + os.path.relpath(source, TOP))
+                print(err.rstrip())
+    print('check_sources_alone: %d of %d sources compile on their own' % (len(sources) - failed, len(sources)))
+    return 1 if failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
