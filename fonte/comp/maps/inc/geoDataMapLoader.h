@@ -45,8 +45,11 @@ using GeoDataGradientEvaluator = std::function<SgColorGradient *(const QString &
 MAPS_EXPORT void setGeoDataGradientEvaluator(const GeoDataGradientEvaluator &evaluator);
 
 // Makes one raster map (GeoTIFF or a grid GDAL reads) displayable: in the project's projection,
-// three bands of colour. When the map must be reprojected or coloured, a GeoTIFF copy is written
-// into the map folder and lives as long as the loader. The load runs in the constructor.
+// north-up, three bands of colour (four when a colour map's alpha or no-data must survive a
+// warp). When the map must be reprojected, turned north-up (rotated or sheared) or coloured, a
+// GeoTIFF copy of at most maxCopyPixels is written into the map folder and lives as long as the
+// loader; a failed read, write or warp keeps no copy and fails the load. The load runs in the
+// constructor.
 class MapImage;
 
 class MAPS_EXPORT GeoDataMapLoader : public QEnableSharedFromThis<GeoDataMapLoader>

@@ -458,6 +458,9 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
                 }
             }
         }
+        // The source's blocks already read are not kept (the file is only read): a large
+        // file never fills GDAL's cache.
+        band->FlushCache();
         if (!reportProgress(double(r1) / h))
             return false;
     }
@@ -511,6 +514,7 @@ GDALDataset *GeoDataMapLoader::decimatedColours(GDALDataset *source, const doubl
                 GDALClose(target);
                 return nullptr;
             }
+            from->FlushCache();
             if (!reportProgress((b + double(r1) / h) / bands)) {
                 GDALClose(target);
                 return nullptr;

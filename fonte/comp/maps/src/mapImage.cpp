@@ -58,42 +58,42 @@ bool readColours(GDALDataset *dataset, const GeoDataColourBands &bands, const Ge
     std::unique_ptr<unsigned char[]> parts[4];
     for (auto &part : parts)
         part.reset(new unsigned char[n]);
-    std::vector<double> values[3];
+    // Pixels where every colour band that has a no-data value holds it, compared band by band
+    // through one plane of floats.
+    std::vector<unsigned char> empty(noData.any() ? n : 0, 1);
+    std::vector<float> plane;
     const int numbers[4] = {bands.red, bands.green, bands.blue, bands.alpha};
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
     // Nearest: a decimated read of a file without overviews then reads only the lines it needs.
     extra.eResampleAlg = GRIORA_NearestNeighbour;
+    // The channels keep the bottom row first: a negative line step from the last line unless
+    // the file's rows run upwards already.
+    const size_t lastLine = rowsFromBottom ? 0 : size_t(bh - 1) * size_t(bw);
+    const GSpacing step = rowsFromBottom ? GSpacing(bw) : -GSpacing(bw);
     for (int b = 0; b < 4; ++b) {
         GDALRasterBand *band = bandOf(numbers[b]);
         if (!band) {
             std::fill(parts[b].get(), parts[b].get() + n, static_cast<unsigned char>(255));
             continue;
         }
-        // The channels keep the bottom row first: a negative line step from the last line
-        // unless the file's rows run upwards already.
-        unsigned char *into = rowsFromBottom ? parts[b].get() : parts[b].get() + size_t(bh - 1) * size_t(bw);
-        const GSpacing step = rowsFromBottom ? GSpacing(bw) : -GSpacing(bw);
-        if (band->RasterIO(GF_Read, x0, y0, xw, yh, into, bw, bh, GDT_Byte, 1, step, &extra) != CE_None)
+        if (band->RasterIO(GF_Read, x0, y0, xw, yh, parts[b].get() + lastLine, bw, bh, GDT_Byte, 1, step, &extra)
+            != CE_None)
             return false;
         if (b < 3 && noData.has[b]) {
-            values[b].resize(n);
-            double *first = rowsFromBottom ? values[b].data() : values[b].data() + size_t(bh - 1) * size_t(bw);
-            if (band->RasterIO(GF_Read, x0, y0, xw, yh, first, bw, bh, GDT_Float64, sizeof(double),
-                               rowsFromBottom ? GSpacing(bw) * GSpacing(sizeof(double))
-                                              : -GSpacing(bw) * GSpacing(sizeof(double)),
-                               &extra)
+            plane.resize(n);
+            if (band->RasterIO(GF_Read, x0, y0, xw, yh, plane.data() + lastLine, bw, bh, GDT_Float32, sizeof(float),
+                               step * GSpacing(sizeof(float)), &extra)
                 != CE_None)
                 return false;
+            const float value = float(noData.value[b]);
+            for (size_t i = 0; i < n; ++i)
+                empty[i] = empty[i] && plane[i] == value;
         }
     }
     unsigned char *alpha = parts[3].get();
-    for (size_t i = 0; i < n; ++i) {
-        const bool empty = noData.any()
-                           && noData.matches(values[0].empty() ? 0 : values[0][i], values[1].empty() ? 0 : values[1][i],
-                                             values[2].empty() ? 0 : values[2][i]);
-        alpha[i] = empty ? 0 : static_cast<unsigned char>(alpha[i] * mapAlpha / 255);
-    }
+    for (size_t i = 0; i < n; ++i)
+        alpha[i] = !empty.empty() && empty[i] ? 0 : static_cast<unsigned char>(alpha[i] * mapAlpha / 255);
     channels->adopt(parts[0].release(), parts[1].release(), parts[2].release(), parts[3].release(), bw, bh);
     return true;
 }
