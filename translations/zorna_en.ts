@@ -62,6 +62,10 @@ Do you want to go on loading the system?</translation>
         <translation>Warning!</translation>
     </message>
     <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Erro...</source>
         <translation>Error...</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "geoData.h"
 #include "geoDataMapLoader.h"
 
+#include "gisRasterFixture.h"
 #include "pdmDataManager.h"
 #include "sgColorGradient.h"
 #include "sgColorScale.h"
@@ -15,7 +16,9 @@
 
 #include <gdal_priv.h>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -99,6 +102,10 @@ private slots:
     void refusedAndBroken_data();
     void refusedAndBroken();
     void reportOnStandardOutput();
+    void failuresReportedNothingKept_data();
+    void failuresReportedNothingKept();
+    void largeMapCappedWithProgress_data();
+    void largeMapCappedWithProgress();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -416,6 +423,168 @@ void TstGeoDataMapLoader::reportOnStandardOutput()
     QVERIFY(out.contains("Driver supports Create() method.\nDriver supports CreateCopy() method.\n"));
     QVERIFY(out.contains("Size is 4x3x1\n"));
     QVERIFY(out.contains("Origin = (500000,7.4e+06)\nPixel Size = (10,-10)\n"));
+}
+
+void TstGeoDataMapLoader::failuresReportedNothingKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // the program's words; GDAL's reason follows
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("one band cut after its header")
+        << "cut" << QString::fromUtf8("Não foi possível carregar o dado geográfico 'M'.\n") << "TIFFReadEncodedStrip";
+    QTest::newRow("colour map cut after its header, reprojected")
+        << "cut rgb" << QString::fromUtf8("Não foi possivel determinar a reprojeção do dado geográfico 'M'.")
+        << "TIFFReadEncodedStrip";
+    QTest::newRow("copy cannot be written") << "write" << QString::fromUtf8("Falha ao criar o dataset da imagem.\n")
+                                            << "";
+}
+
+// A read, write or warp that fails is the load's failure: one warning with GDAL's reason, no
+// map, and no copy half written in the map folder.
+void TstGeoDataMapLoader::failuresReportedNothingKept()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(QString, reason);
+    Warnings warnings;
+    GisRaster raster;
+    raster.width = raster.height = kind == "write" ? 200 : 64;
+    raster.wkt = wktOf(kind == "cut rgb" ? 29193 : 31983);
+    const double t[6] = {500000, 10, 0, 7400000, 0, -10};
+    std::copy(t, t + 6, raster.transform);
+    if (kind == "cut rgb") {
+        raster.bands = 3;
+        raster.type = GDT_Byte;
+        raster.value = [](int b, int x, int y) { return double((x * b + y) % 256); };
+    }
+    const QString path = raster.write(m_dir->filePath("m.tif"));
+    QVERIFY(!path.isEmpty());
+    if (kind.startsWith("cut")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+    }
+    QDir().mkpath(m_maps);
+    // Writing beyond 32 KB fails in this process (the copy is 120 KB).
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    void (*signalBefore)(int) = SIG_DFL;
+    if (kind == "write") {
+        signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before;
+        limit.rlim_cur = 32 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    bool ok = true;
+    QString displayed;
+    {
+        PdmDataManager dm;
+        GeoDataMapLoader loader("M", path, raster.wkt, wktOf(31983), QString(), &dm, m_maps, nullptr, &ok);
+        displayed = loader.displayedPath();
+    }
+    if (kind == "write") {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signalBefore);
+    }
+    QVERIFY(!ok);
+    QVERIFY(displayed.isEmpty());
+    QCOMPARE(warnings.texts.size(), 1);
+    QVERIFY2(warnings.texts.first().startsWith("Erro...|" + message), qPrintable(warnings.texts.first()));
+    QVERIFY2(warnings.texts.first().contains(reason), qPrintable(warnings.texts.first()));
+    if (kind == "write")
+        QVERIFY2(warnings.texts.first().size() > QString("Erro...|" + message).size(), "GDAL's reason follows");
+    QCOMPARE(QDir(m_maps).entryList(QDir::Files), QStringList());
+}
+
+namespace {
+
+struct RecordingProgress : GeoDataProgressSink
+{
+    int starts = 0, stops = 0;
+    QList<double> steps;
+    bool cancel = false;
+    void start(const QString &label) override
+    {
+        ++starts;
+        QCOMPARE(label, QStringLiteral("Carregando dados:"));
+    }
+    bool progress(double fraction) override
+    {
+        steps << fraction;
+        return !cancel;
+    }
+    void stop() override { ++stops; }
+};
+
+} // namespace
+
+void TstGeoDataMapLoader::largeMapCappedWithProgress_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("completes") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// A sparse GeoTIFF of 10^8 pixels (a few kilobytes) is coloured from a decimated read into a
+// copy of at most the copy's bound, with progress; cancelling leaves nothing and says nothing.
+// The tip still reads the file's own pixels.
+void TstGeoDataMapLoader::largeMapCappedWithProgress()
+{
+    QFETCH(bool, cancel);
+    Warnings warnings;
+    const QString path = m_dir->filePath("grande.tif");
+    {
+        GDALAllRegister();
+        const char *const options[] = {"TILED=YES", "SPARSE_OK=TRUE", nullptr};
+        GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
+            QFile::encodeName(path).constData(), 10000, 10000, 1, GDT_Float32, const_cast<char **>(options));
+        double transform[6] = {500000, 1, 0, 7400000, 0, -1};
+        dataset->SetGeoTransform(transform);
+        std::vector<float> block(256 * 256, 5.0f);
+        QCOMPARE(int(dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 256, 256, block.data(), 256, 256, GDT_Float32, 0, 0)),
+                 int(CE_None));
+        GDALClose(dataset);
+    }
+    QVERIFY(QFileInfo(path).size() < 1024 * 1024);
+    RecordingProgress progress;
+    progress.cancel = cancel;
+    setGeoDataProgressSink(&progress);
+    PdmDataManager dm;
+    bool ok = false;
+    auto loader = std::make_unique<GeoDataMapLoader>("Grande", path, QString(), QString(), QString(), &dm, m_maps,
+                                                     nullptr, &ok);
+    setGeoDataProgressSink(nullptr);
+    QCOMPARE(progress.starts, 1);
+    QCOMPARE(progress.stops, 1);
+    QVERIFY(!progress.steps.isEmpty());
+    QVERIFY(warnings.texts.isEmpty());
+    if (cancel) {
+        QVERIFY(!ok);
+        QVERIFY(loader->cancelled());
+        QCOMPARE(progress.steps.size(), 1);
+        QCOMPARE(QDir(m_maps).entryList(QDir::Files), QStringList());
+        return;
+    }
+    QVERIFY(ok);
+    for (int i = 1; i < progress.steps.size(); ++i)
+        QVERIFY(progress.steps.at(i) >= progress.steps.at(i - 1));
+    QVERIFY(progress.steps.last() > 0.99);
+    GDALDataset *copy =
+        static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(loader->displayedPath()).constData(), GA_ReadOnly));
+    QVERIFY(copy);
+    const qint64 pixels = qint64(copy->GetRasterXSize()) * copy->GetRasterYSize();
+    GDALClose(copy);
+    QVERIFY2(pixels <= GeoDataMapLoader::maxCopyPixels && pixels > GeoDataMapLoader::maxCopyPixels / 2,
+             qPrintable(QString::number(pixels)));
+    double minX, maxX, minY, maxY;
+    QVERIFY(loader->displayedExtent(&minX, &maxX, &minY, &maxY));
+    QVERIFY(qAbs(minX - 500000) < 1e-6 && qAbs(maxX - 510000) < 1e-3 && qAbs(maxY - 7400000) < 1e-6
+            && qAbs(minY - 7390000) < 1e-3);
+    double value = 0;
+    QVERIFY(loader->valueAt(255, 255, &value));
+    QCOMPARE(value, 5.0);
+    QVERIFY(loader->valueAt(256, 256, &value));
+    QCOMPARE(value, 0.0);
 }
 
 QTEST_GUILESS_MAIN(TstGeoDataMapLoader)

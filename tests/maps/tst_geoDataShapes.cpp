@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cpl_string.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
@@ -32,15 +33,19 @@ public:
     bool removeFile(const QString &tag, bool) override { return paths.remove(tag) > 0; }
 };
 
-// A shape file of the given WKT geometries in SIRGAS 2000.
-QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringList &wkts)
+// A shape file of the given WKT geometries in SIRGAS 2000 (with the layer creation options).
+QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringList &wkts,
+                   const QStringList &options = {})
 {
     GDALAllRegister();
     GDALDriver *driver = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile");
     driver->Delete(QFile::encodeName(path).constData());
     GDALDataset *dataset = driver->Create(QFile::encodeName(path).constData(), 0, 0, 0, GDT_Unknown, nullptr);
     OGRSpatialReference sirgas = spatialReferenceFromEpsg(4674);
-    OGRLayer *layer = dataset->CreateLayer("layer", &sirgas, type, nullptr);
+    CPLStringList layerOptions;
+    for (const QString &option : options)
+        layerOptions.AddString(option.toUtf8().constData());
+    OGRLayer *layer = dataset->CreateLayer("layer", &sirgas, type, layerOptions.List());
     for (const QString &wkt : wkts) {
         OGRFeature *feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
         OGRGeometry *geometry = nullptr;
@@ -122,20 +127,42 @@ void TstGeoDataShapes::seriesNames_data()
     QTest::addColumn<QStringList>("wkts");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("kind"); // getLayerGeomType of the layer
     QTest::newRow("points") << int(wkbPoint) << QStringList{"POINT (-45 -23)", "POINT (-44 -22)", ""}
-                            << QStringList{"t"} << QList<int>{2};
+                            << QStringList{"t"} << QList<int>{2} << QStringList() << 1;
     QTest::newRow("lines with parts")
         << int(wkbLineString)
         << QStringList{"LINESTRING (-45 -23,-44 -23)", "MULTILINESTRING ((-45 -22,-44 -22),(-45 -21,-44 -21,-43 -21))",
                        "LINESTRING (-45 -20,-45 -20)", "", "LINESTRING (-45 -19,-44 -19)"}
-        << QStringList{"t_1", "t_2_0", "t_2_1", "t_3", "t_5"} << QList<int>{2, 2, 3, 2, 2};
+        << QStringList{"t_1", "t_2_0", "t_2_1", "t_3", "t_5"} << QList<int>{2, 2, 3, 2, 2} << QStringList() << 2;
     QTest::newRow("multipolygon parts")
         << int(wkbPolygon)
         << QStringList{"MULTIPOLYGON (((-45 -23,-44 -23,-44 -22,-45 -23)),((-40 -23,-39 -23,-39 -22,-40 -23)))"}
-        << QStringList{"t_1_0", "t_1_1"} << QList<int>{4, 4};
-    // 2.5-D features are not drawn (the layer still counts as points).
+        << QStringList{"t_1_0", "t_1_1"} << QList<int>{4, 4} << QStringList() << 3;
+    // 3-D and measured shapes are drawn flattened to x and y.
     QTest::newRow("2.5-D points") << int(wkbPoint25D) << QStringList{"POINT Z (-45 -23 10)"} << QStringList{"t"}
-                                  << QList<int>{0};
+                                  << QList<int>{1} << QStringList() << 1;
+    QTest::newRow("3-D lines") << int(wkbLineString25D)
+                               << QStringList{"LINESTRING Z (-45 -23 1,-44 -23 2)",
+                                              "MULTILINESTRING Z ((-45 -22 1,-44 -22 1),(-45 -21 1,-44 -21 1))"}
+                               << QStringList{"t_1", "t_2_0", "t_2_1"} << QList<int>{2, 2, 2} << QStringList() << 2;
+    QTest::newRow("3-D polygons") << int(wkbPolygon25D)
+                                  << QStringList{"POLYGON Z ((-45 -23 5,-44 -23 5,-44 -22 5,-45 -23 5))"}
+                                  << QStringList{"t_1"} << QList<int>{4} << QStringList() << 3;
+    QTest::newRow("measured lines") << int(wkbLineStringM) << QStringList{"LINESTRING M (-45 -23 0,-44 -23 7)"}
+                                    << QStringList{"t_1"} << QList<int>{2} << QStringList() << 2;
+    QTest::newRow("measured points") << int(wkbPointM) << QStringList{"POINT M (-45 -23 3)"} << QStringList{"t"}
+                                     << QList<int>{1} << QStringList() << 1;
+    QTest::newRow("3-D measured polygons")
+        << int(wkbPolygonZM) << QStringList{"POLYGON ZM ((-45 -23 1 0,-44 -23 1 0,-44 -22 1 0,-45 -23 1 0))"}
+        << QStringList{"t_1"} << QList<int>{4} << QStringList() << 3;
+    // A multipatch reads as a TIN of its triangles: each drawn as a polygon.
+    QTest::newRow("multipatch") << int(wkbUnknown)
+                                << QStringList{"MULTIPOLYGON Z (((-45 -23 1,-44 -23 1,-44 -22 1,-45 -23 1)),"
+                                               "((-40 -23 1,-39 -23 1,-39 -22 1,-40 -23 1)))"}
+                                << QStringList{"t_1_0", "t_1_1"} << QList<int>{4, 4} << QStringList{"SHPT=MULTIPATCH"}
+                                << 3;
 }
 
 void TstGeoDataShapes::seriesNames()
@@ -144,9 +171,19 @@ void TstGeoDataShapes::seriesNames()
     QFETCH(QStringList, wkts);
     QFETCH(QStringList, names);
     QFETCH(QList<int>, counts);
+    QFETCH(QStringList, options);
+    QFETCH(int, kind);
     Fixture f;
-    const QString path = writeShape(f.dir.filePath("s.shp"), OGRwkbGeometryType(type), wkts);
-    f.add("t", path, 0, 2);
+    const QString path = writeShape(f.dir.filePath("s.shp"), OGRwkbGeometryType(type), wkts, options);
+    {
+        QString reason;
+        GDALDataset *shape = static_cast<GDALDataset *>(
+            GDALOpenEx(QFile::encodeName(path).constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr));
+        QVERIFY(shape);
+        QCOMPARE(GeoData::getLayerGeomType(shape->GetLayer(0)), kind);
+        GDALClose(shape);
+    }
+    f.add("t", path, 0, kind);
     const QList<SgSeries *> series = f.geo.getSeries("t");
     QCOMPARE(namesOf(series), names);
     for (int i = 0; i < series.size(); ++i)

@@ -76,7 +76,8 @@ public:
 
     static const QStringList &getShapeExtensions();
     static const QStringList &getGTiffExtensions();
-    // 1 points, 2 lines, 3 polygons, 0 anything else or no layer.
+    // 1 points, 2 lines, 3 polygons (multipatch shapes too), 0 anything else or no layer; 2.5-D
+    // and measured kinds as their flat kinds; a layer of no declared kind by its first geometry.
     static int getLayerGeomType(OGRLayer *layer);
     // False for no transformation; else whether the point moved.
     static bool calculateTransformation(OGRCoordinateTransformation *transformation, double *x, double *y,
@@ -127,8 +128,6 @@ public:
     // (the old objects stay).
     bool reloadShapeDataSources(const QString &tag);
     bool reloadMapImage(const QString &tag);
-    // For series a viewer holds outside the cache: their data sources are updated in place.
-    void reprojectSeries(const QString &tag, const QList<SgSeries *> &series);
     // For a loader a viewer holds outside the cache: the new loader, which the viewer puts in
     // its entry (the old one when the reload failed).
     GeoDataMapLoaderPtr reloadViewerMapImage(const QString &tag, const GeoDataMapLoaderPtr &loader);

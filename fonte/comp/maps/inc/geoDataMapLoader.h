@@ -3,6 +3,7 @@
 
 #include "mapsExport.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QEnableSharedFromThis>
 #include <QSharedPointer>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class GDALDataset;
 class PdmDataManager;
 class QtBusyProgressBar;
 class SgColorGradient;
@@ -22,6 +24,20 @@ using GeoDataWarningSink = std::function<void(const QString &title, const QStrin
 MAPS_EXPORT void setGeoDataWarningSink(const GeoDataWarningSink &sink);
 MAPS_EXPORT void geoDataWarning(const QString &text);
 
+// Where a map load tells how far its long passes (colouring, warping, overviews) are: progress
+// answering false cancels the load, which then keeps nothing and warns of nothing. Installed by
+// the program (not owned); without one the busy bar, if any, shows the progress and nothing
+// cancels.
+class MAPS_EXPORT GeoDataProgressSink
+{
+public:
+    virtual ~GeoDataProgressSink();
+    virtual void start(const QString &label) = 0;
+    virtual bool progress(double fraction) = 0;
+    virtual void stop() = 0;
+};
+MAPS_EXPORT void setGeoDataProgressSink(GeoDataProgressSink *sink);
+
 // Turns a map's drawing style text into a colour gradient (owned by the caller) and its alpha;
 // installed by the program (gradient scripts run in its sandbox). Without it every map uses the
 // toolkit's default gradient.
@@ -29,8 +45,11 @@ using GeoDataGradientEvaluator = std::function<SgColorGradient *(const QString &
 MAPS_EXPORT void setGeoDataGradientEvaluator(const GeoDataGradientEvaluator &evaluator);
 
 // Makes one raster map (GeoTIFF or a grid GDAL reads) displayable: in the project's projection,
-// three bands of colour. When the map must be reprojected or coloured, a GeoTIFF copy is written
-// into the map folder and lives as long as the loader. The load runs in the constructor.
+// north-up, three bands of colour (four when a colour map's alpha or no-data must survive a
+// warp). When the map must be reprojected, turned north-up (rotated or sheared) or coloured, a
+// GeoTIFF copy of at most maxCopyPixels is written into the map folder and lives as long as the
+// loader; a failed read, write or warp keeps no copy and fails the load. The load runs in the
+// constructor.
 class MapImage;
 
 class MAPS_EXPORT GeoDataMapLoader : public QEnableSharedFromThis<GeoDataMapLoader>
@@ -53,14 +72,23 @@ public:
     QString displayedPath() const { return m_displayedPath; }
     int alpha() const { return m_alpha; }
     bool reprojected() const { return m_reproject; }
+    // Reprojected, or rotated or sheared into a north-up copy.
+    bool warped() const { return m_warp; }
     bool coloured() const { return m_colour; }
+    // The load was cancelled through the progress sink (no warning was shown).
+    bool cancelled() const { return m_cancelled; }
     // The colour classes of a map coloured from one band; null for a map of its own colours.
     SgColorScale *colorScale() const { return m_colour ? m_scale.get() : nullptr; }
 
     bool isSingleBand() const;
+    // Drawn as colour: red, green and blue bands by GDAL's colour interpretation (an alpha band
+    // as transparency), or three bands not interpreted otherwise.
     bool isRgb() const;
+    // Band 1 of a map that is not drawn as colour.
     bool valueAt(int column, int line, double *value) const;
-    bool colorAt(int column, int line, QColor *color) const;
+    // The colour bands of a colour map; alpha from its alpha band (255 without one), 0 with
+    // noData set when the colour bands hold their no-data values.
+    bool colorAt(int column, int line, QColor *color, bool *noData = nullptr) const;
     bool noDataValue(int band, double *value) const;
     bool isTextGrid() const;
     // Columns and rows of the source file.
@@ -68,22 +96,37 @@ public:
     QString sourceWkt() const { return m_sourceWkt; }
     QString projectWkt() const { return m_projectWkt; }
     bool sourceExtent(double *minX, double *maxX, double *minY, double *maxY) const;
+    // The source file's pixel under a point of the source's projection, kept inside the file
+    // (rows in the file's own order, whatever its orientation or rotation).
+    bool sourcePixel(double x, double y, int *column, int *line) const;
     bool displayedExtent(double *minX, double *maxX, double *minY, double *maxY) const;
 
     // The largest raster a map may have (pixels, per side and in all); larger ones are refused.
     static constexpr int maxSide = 100000;
     static constexpr qint64 maxPixels = qint64(1) << 31;
+    // The largest copy a load writes (pixels): a larger map is coloured or warped from a
+    // decimated read, and its tip still reads the source's own pixels.
+    static constexpr qint64 maxCopyPixels = qint64(1) << 24;
     // The file name of a copy: the map's name reduced to letters, digits, "_" and "-".
     static QString copyBaseName(const QString &name);
 
-    // The progress of the reprojection on the program's busy bar (no-op without one).
-    void reportProgress(double fraction);
+    // The progress of a long pass on the progress sink or the busy bar; false when cancelled.
+    bool reportProgress(double fraction);
+    // True once per loader: the first failure to read its pixels for a draw is told, not the
+    // following ones.
+    bool takeDrawFailureNotice();
     // The caption of the progress while the list reloads all maps; empty: "Carregando dados:".
     static void setMapLoadingCaption(const QString &caption);
     static QString mapLoadingCaption();
 
 private:
     bool load();
+    bool writeCopy(GDALDataset *source, const double *sourceTransform, int width, int height,
+                   const double *transform, const QByteArray &fromWkt, const QByteArray &toWkt);
+    bool colourBand(GDALDataset *source, const double *sourceTransform, GDALDataset *target,
+                    double *targetTransform, QString *reason);
+    GDALDataset *decimatedColours(GDALDataset *source, const double *sourceTransform, QString *reason);
+    void fail(const QString &text, const QString &reason = QString());
     QString nextCopyPath() const;
     bool extentOf(const QString &path, double *minX, double *maxX, double *minY, double *maxY) const;
 
@@ -98,8 +141,13 @@ private:
     std::unique_ptr<SgColorScale> m_scale;
     int m_alpha = 255;
     bool m_reproject = false;
+    bool m_warp = false;
     bool m_colour = false;
     bool m_loaded = false;
+    bool m_cancelled = false;
+    bool m_drawFailureTold = false;
+    // The part of the progress the running pass fills: [m_phaseStart, m_phaseStart + m_phaseSpan].
+    double m_phaseStart = 0, m_phaseSpan = 1;
 };
 
 // Loaders are shared by the cache, the viewers and the map images, so none keeps a deleted one.

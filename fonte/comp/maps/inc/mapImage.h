@@ -12,7 +12,9 @@ class SgPointSeries;
 
 // A raster map as a toolkit image: each draw reads, through GDAL, only the part of the displayed
 // file that is visible, at about the resolution it is drawn (GDAL takes the overviews), so the
-// whole picture is never scaled at every paint. It shares its loader, which therefore outlives it.
+// whole picture is never scaled at every paint; alpha and no-data pixels are transparent. When
+// the pixels cannot be read, the user is told once per loader and the finest overview that reads
+// is drawn under a red cross. It shares its loader, which therefore outlives it.
 class MAPS_EXPORT MapImage : public SgImage
 {
 public:
@@ -39,9 +41,9 @@ private:
     int m_readWidth = 0, m_readHeight = 0;
 };
 
-// The tip of a map under the world point (x, y) of the project's projection: the value of a
-// one-band file, "NoData" for its NoData value, "RGB [r;g;b]" for three bands, empty for any
-// other file, a notice without a map file. Beyond the edges the edge pixel is read.
+// The tip of a map under the world point (x, y) of the project's projection: "RGB [r;g;b]" for a
+// colour map, else the value of its first band; "NoData" for a no-data pixel; a notice without
+// a map file. Beyond the edges the edge pixel is read.
 MAPS_EXPORT QString mapImageTipText(const MapImage *image, double x, double y);
 
 #endif

@@ -521,21 +521,28 @@ int GeoData::getLayerGeomType(OGRLayer *layer)
     CALL_STACK_SCOPE("GeoData::getLayerGeomType");
     if (!layer)
         return 0;
-    switch (layer->GetGeomType()) {
-    case wkbPoint:
-    case wkbMultiPoint:
-    case wkbPoint25D:
-    case wkbMultiPoint25D:
-        return 1;
-    case wkbLineString:
-    case wkbMultiLineString:
-        return 2;
-    case wkbPolygon:
-    case wkbMultiPolygon:
-        return 3;
-    default:
-        return 0;
+    const OGRwkbGeometryType type = layer->GetGeomType();
+    const int kind = geoDataGeometryKind(type);
+    if (kind != 0 || (wkbFlatten(type) != wkbUnknown && wkbFlatten(type) != wkbGeometryCollection))
+        return kind;
+    // A layer of no declared kind (multipatch shapes among them): the kind of its first
+    // geometry, or of that geometry's first part.
+    int found = 0;
+    layer->ResetReading();
+    for (OGRFeatureUniquePtr feature(layer->GetNextFeature()); feature && !found;
+         feature.reset(layer->GetNextFeature())) {
+        const OGRGeometry *geometry = feature->GetGeometryRef();
+        if (!geometry)
+            continue;
+        if (wkbFlatten(geometry->getGeometryType()) == wkbGeometryCollection) {
+            const OGRGeometryCollection *parts = geometry->toGeometryCollection();
+            found = parts->getNumGeometries() > 0 ? geoDataGeometryKind(parts->getGeometryRef(0)->getGeometryType()) : 0;
+        } else {
+            found = geoDataGeometryKind(geometry->getGeometryType());
+        }
     }
+    layer->ResetReading();
+    return found;
 }
 
 bool GeoData::calculateTransformation(OGRCoordinateTransformation *transformation, double *x, double *y, double *z)

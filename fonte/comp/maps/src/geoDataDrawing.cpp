@@ -22,6 +22,7 @@
 
 #include <ogrsf_frmts.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -133,9 +134,11 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list)
                 xs->push_back(x);
                 ys->push_back(y);
             };
-            if (geometry->getGeometryType() == wkbPoint) {
+            // 2.5-D and measured points are drawn flattened to x and y.
+            const OGRwkbGeometryType flat = wkbFlatten(geometry->getGeometryType());
+            if (flat == wkbPoint) {
                 addPoint(geometry->toPoint());
-            } else if (geometry->getGeometryType() == wkbMultiPoint) {
+            } else if (flat == wkbMultiPoint) {
                 for (const OGRPoint *point : *geometry->toMultiPoint())
                     addPoint(point);
             }
@@ -178,28 +181,43 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list)
             if (!geometry)
                 continue;
             const std::string single = base + "_" + std::to_string(number);
-            switch (geometry->getGeometryType()) {
-            case wkbLineString:
-                addLine(geometry->toLineString(), single, true);
-                break;
-            case wkbMultiLineString: {
-                int part = 0;
-                for (const OGRLineString *line : *geometry->toMultiLineString())
-                    addLine(line, single + "_" + std::to_string(part++), true);
-                break;
-            }
-            case wkbPolygon:
-                addLine(geometry->toPolygon()->getExteriorRing(), single, false);
-                break;
-            case wkbMultiPolygon: {
-                int part = 0;
-                for (const OGRPolygon *polygon : *geometry->toMultiPolygon())
-                    addLine(polygon->getExteriorRing(), single + "_" + std::to_string(part++), false);
-                break;
-            }
-            default:
-                break;
-            }
+            // 2.5-D and measured kinds are drawn flattened to x and y; a multipatch (read as a
+            // TIN, a polyhedral surface or a collection of them) as the outlines of its polygons.
+            std::function<void(const OGRGeometry *, const std::string &, int)> addGeometry =
+                [&](const OGRGeometry *part, const std::string &name, int depth) {
+                    switch (wkbFlatten(part->getGeometryType())) {
+                    case wkbLineString:
+                        addLine(part->toLineString(), name, true);
+                        break;
+                    case wkbPolygon:
+                    case wkbTriangle:
+                        addLine(part->toPolygon()->getExteriorRing(), name, false);
+                        break;
+                    case wkbMultiLineString:
+                    case wkbMultiPolygon:
+                    case wkbTIN:
+                    case wkbPolyhedralSurface:
+                    case wkbGeometryCollection: {
+                        // Parts of parts (a collection of surfaces) at most.
+                        if (depth > 1)
+                            break;
+                        const bool surface = wkbFlatten(part->getGeometryType()) == wkbTIN
+                                             || wkbFlatten(part->getGeometryType()) == wkbPolyhedralSurface;
+                        const int count = surface ? part->toPolyhedralSurface()->getNumGeometries()
+                                                  : part->toGeometryCollection()->getNumGeometries();
+                        for (int i = 0; i < count; ++i) {
+                            const OGRGeometry *member = surface ? part->toPolyhedralSurface()->getGeometryRef(i)
+                                                                : part->toGeometryCollection()->getGeometryRef(i);
+                            if (member)
+                                addGeometry(member, name + "_" + std::to_string(i), depth + 1);
+                        }
+                        break;
+                    }
+                    default:
+                        break;
+                    }
+                };
+            addGeometry(geometry, single, 0);
         }
         for (int i = position; !fresh && i < list->size(); ++i)
             geoDataResetSource(list->at(i).source);
@@ -256,19 +274,6 @@ bool GeoData::reloadShapeDataSources(const QString &tag)
     CALL_STACK_SCOPE("GeoData::reloadShapeDataSources");
     auto entry = m_shapeCache.find(tag);
     return entry != m_shapeCache.end() && !entry->isEmpty() && reloadShapeSources(tag, &*entry);
-}
-
-void GeoData::reprojectSeries(const QString &tag, const QList<SgSeries *> &series)
-{
-    CALL_STACK_SCOPE("GeoData::reprojectSeries");
-    ShapeSources list;
-    for (SgSeries *one : series) {
-        if (one && one->rawData())
-            list.append({QString::fromStdString(one->name()), one->rawData()});
-    }
-    // A point source not from the cache has no values of ours to refill: only polygons follow.
-    if (!list.isEmpty())
-        reloadShapeSources(tag, &list);
 }
 
 GeoDataMapLoaderPtr GeoData::loadMapImage(const QString &tag, QString *error)

@@ -5,6 +5,7 @@
 
 #include <cpl_error.h>
 #include <gdal_priv.h>
+#include <ogr_core.h>
 
 #include <memory>
 
@@ -29,6 +30,37 @@ private:
     static void CPL_STDCALL handle(CPLErr level, CPLErrorNum number, const char *message);
     QString m_reason;
 };
+
+// The bands a raster is drawn from when it holds colours: red, green and blue by GDAL's colour
+// interpretation, alpha the first alpha band (0 when none); a raster of three bands that are not
+// interpreted otherwise is red, green and blue in that order.
+struct GeoDataColourBands
+{
+    int red = 0, green = 0, blue = 0, alpha = 0;
+};
+// False for a raster that is not drawn as colour (it is coloured from its first band).
+bool geoDataColourBands(GDALDataset *dataset, GeoDataColourBands *bands);
+
+// No-data of the colour bands: a pixel is no-data when every colour band that has a no-data
+// value holds it (and at least one has one).
+struct GeoDataColourNoData
+{
+    bool has[3] = {false, false, false};
+    double value[3] = {0, 0, 0};
+    void read(GDALDataset *dataset, const GeoDataColourBands &bands);
+    bool any() const { return has[0] || has[1] || has[2]; }
+    bool matches(double red, double green, double blue) const;
+};
+
+// The bounding box of a raster's four corners under its geotransform (any orientation or
+// rotation).
+void geoDataRasterBox(const double *transform, int width, int height, double *minX, double *maxX, double *minY,
+                      double *maxY);
+
+// The kind a geometry type is drawn as, flattened to x and y (2.5-D, measured and ISO 3-D kinds
+// alike): 1 points, 2 lines, 3 polygons (triangles, TINs and polyhedral surfaces, which
+// multipatch shapes read as, among them), 0 anything else.
+int geoDataGeometryKind(OGRwkbGeometryType type);
 
 // Registers GDAL's drivers once and keeps GDAL off the network.
 void geoDataRegisterDrivers();

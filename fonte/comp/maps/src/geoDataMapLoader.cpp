@@ -20,6 +20,7 @@
 #include <gdal_alg.h>
 #include <gdalwarper.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -95,30 +96,101 @@ void writeRasterReport(GDALDataset *dataset)
     }
 }
 
-GeoDataDataset createCopy(const QString &path, int width, int height, const QString &wkt, const double *transform)
+// Three bands of colour, or four with alpha, in a tiled GeoTIFF.
+GeoDataDataset createCopy(const QString &path, int width, int height, int bands, const QByteArray &wkt,
+                          const double *transform, QString *reason)
 {
     GDALDriver *driver = GetGDALDriverManager()->GetDriverByName("GTiff");
     if (!driver)
         return GeoDataDataset();
-    const char *const options[] = {"TILED=YES", "COMPRESS=NONE", nullptr};
+    CPLStringList options;
+    options.SetNameValue("TILED", "YES");
+    options.SetNameValue("COMPRESS", "NONE");
+    options.SetNameValue("PHOTOMETRIC", "RGB");
+    if (bands == 4)
+        options.SetNameValue("ALPHA", "YES");
     GeoDataErrorCatcher catcher;
-    GeoDataDataset dataset(driver->Create(QFile::encodeName(path).constData(), width, height, 3, GDT_Byte,
-                                          const_cast<char **>(options)));
-    if (!dataset)
-        return dataset;
-    const QByteArray projection = wkt.toUtf8();
-    dataset->SetProjection(projection.constData());
-    dataset->SetGeoTransform(const_cast<double *>(transform));
+    GeoDataDataset dataset(driver->Create(QFile::encodeName(path).constData(), width, height, bands, GDT_Byte,
+                                          options.List()));
+    if (dataset) {
+        dataset->SetProjection(wkt.constData());
+        dataset->SetGeoTransform(const_cast<double *>(transform));
+    }
+    *reason = catcher.reason();
     return dataset;
 }
 
 int CPL_STDCALL warpProgress(double fraction, const char *, void *data)
 {
-    static_cast<GeoDataMapLoader *>(data)->reportProgress(fraction);
-    return TRUE;
+    return static_cast<GeoDataMapLoader *>(data)->reportProgress(fraction) ? TRUE : FALSE;
 }
 
+GeoDataProgressSink *&progressSink()
+{
+    static GeoDataProgressSink *sink = nullptr;
+    return sink;
+}
+
+// Shrinks a size, keeping its aspect, to at most the pixels a copy may have; the transform's
+// pixel steps grow to cover the same ground.
+void capToCopy(int *width, int *height, double *transform)
+{
+    const double pixels = double(*width) * double(*height);
+    if (pixels <= double(GeoDataMapLoader::maxCopyPixels))
+        return;
+    const double k = std::sqrt(pixels / double(GeoDataMapLoader::maxCopyPixels));
+    const int w = std::max(1, int(std::floor(*width / k))), h = std::max(1, int(std::floor(*height / k)));
+    const double kx = double(*width) / w, ky = double(*height) / h;
+    transform[1] *= kx;
+    transform[4] *= kx;
+    transform[2] *= ky;
+    transform[5] *= ky;
+    *width = w;
+    *height = h;
+}
+
+// Rows of a decimated read: target rows [r0, r1) of h cover these source rows of H.
+void sourceRows(int r0, int r1, int h, int H, int *first, int *count)
+{
+    *first = int(qint64(r0) * H / h);
+    const int last = std::max(*first + 1, int(qint64(r1) * H / h));
+    *count = std::min(last, H) - *first;
+}
+
+// The starting, running and stopping of a long pass on the sink and the busy bar.
+class ProgressScope
+{
+public:
+    ProgressScope(QtBusyProgressBar *bar, const QString &label) : m_bar(bar)
+    {
+        if (progressSink())
+            progressSink()->start(label);
+        m_started = m_bar && m_bar->startRange(label, 0, 100);
+    }
+    ~ProgressScope()
+    {
+        if (progressSink())
+            progressSink()->stop();
+        if (m_started)
+            m_bar->stopRange();
+    }
+    ProgressScope(const ProgressScope &) = delete;
+    ProgressScope &operator=(const ProgressScope &) = delete;
+
+private:
+    QtBusyProgressBar *m_bar;
+    bool m_started = false;
+};
+
 } // namespace
+
+GeoDataProgressSink::~GeoDataProgressSink() = default;
+
+void setGeoDataProgressSink(GeoDataProgressSink *sink)
+{
+    CALL_STACK_SCOPE("setGeoDataProgressSink");
+    progressSink() = sink;
+}
 
 void setGeoDataWarningSink(const GeoDataWarningSink &sink)
 {
@@ -211,6 +283,13 @@ QString GeoDataMapLoader::nextCopyPath() const
     return QString();
 }
 
+void GeoDataMapLoader::fail(const QString &text, const QString &reason)
+{
+    // A cancelled load says nothing: the user asked for it.
+    if (!m_cancelled)
+        failLoad(reason.isEmpty() ? text : text + QLatin1Char('\n') + reason);
+}
+
 bool GeoDataMapLoader::load()
 {
     CALL_STACK_SCOPE("GeoDataMapLoader::load");
@@ -219,167 +298,368 @@ bool GeoDataMapLoader::load()
     QString reason;
     GeoDataDataset source = geoDataOpenRaster(m_sourcePath, &reason);
     if (!source) {
-        QString text = QCoreApplication::translate("GeoDataMapLoader", "Link quebrado: o arquivo '%1' não foi encontrado.").arg(m_sourcePath);
-        if (!reason.isEmpty())
-            text += QLatin1Char('\n') + reason;
-        failLoad(text);
+        fail(QCoreApplication::translate("GeoDataMapLoader", "Link quebrado: o arquivo '%1' não foi encontrado.").arg(m_sourcePath),
+             reason);
         return false;
     }
     const auto afterwards = QCoreApplication::translate("GeoDataMapLoader", "\nPor consequencia, não sera possível visualizar o mapa.");
+    const QString noGeoreference =
+        QCoreApplication::translate("GeoDataMapLoader", "Não foi possível recuperar o dado de georeferencia do dado geográfico '%1'.").arg(m_name)
+        + afterwards;
     const int sourceWidth = source->GetRasterXSize(), sourceHeight = source->GetRasterYSize();
     // Sizes from the file are bounded before anything is allocated for them.
     if (sourceWidth <= 0 || sourceHeight <= 0 || sourceWidth > maxSide || sourceHeight > maxSide
         || qint64(sourceWidth) * sourceHeight > maxPixels || source->GetRasterCount() < 1) {
-        failLoad(QCoreApplication::translate("GeoDataMapLoader", "Não foi possível recuperar o dado de georeferencia do dado geográfico '%1'.").arg(m_name)
-                 + afterwards);
+        fail(noGeoreference);
         return false;
     }
     writeRasterReport(source.get());
     const OGRSpatialReference from = spatialReferenceFromWkt(m_sourceWkt), to = spatialReferenceFromWkt(m_projectWkt);
     m_reproject = !from.IsEmpty() && !to.IsEmpty() && !spatialReferencesSame(from, to);
-    m_colour = source->GetRasterCount() != 3;
+    GeoDataColourBands colours;
+    m_colour = !geoDataColourBands(source.get(), &colours);
 
+    double sourceTransform[6];
+    if (source->GetGeoTransform(sourceTransform) != CE_None) {
+        fail(noGeoreference);
+        return false;
+    }
+    // A rotated or sheared raster is drawn from a north-up copy, as a reprojected one is.
+    m_warp = m_reproject || sourceTransform[2] != 0 || sourceTransform[4] != 0;
     int width = sourceWidth, height = sourceHeight;
     double transform[6];
-    bool georeferenced = source->GetGeoTransform(transform) == CE_None;
+    std::copy(sourceTransform, sourceTransform + 6, transform);
     const QByteArray fromWkt = spatialReferenceToWkt(from).toUtf8(), toWkt = spatialReferenceToWkt(to).toUtf8();
-    if (georeferenced && m_reproject) {
+    if (m_warp) {
         CPLStringList transformerOptions;
-        transformerOptions.SetNameValue("SRC_SRS", fromWkt.constData());
-        transformerOptions.SetNameValue("DST_SRS", toWkt.constData());
+        if (m_reproject) {
+            transformerOptions.SetNameValue("SRC_SRS", fromWkt.constData());
+            transformerOptions.SetNameValue("DST_SRS", toWkt.constData());
+        }
         transformerOptions.SetNameValue("GCPS_OK", "TRUE");
         transformerOptions.SetNameValue("GCP_ERROR_THRESHOLD", "1000.0");
         GeoDataErrorCatcher catcher;
         void *exact = GDALCreateGenImgProjTransformer2(source.get(), nullptr, transformerOptions.List());
         void *approx = exact ? GDALCreateApproxTransformer(GDALGenImgProjTransform, exact, 1000.0) : nullptr;
-        georeferenced = approx && GDALSuggestedWarpOutput(source.get(), GDALApproxTransform, approx, transform, &width,
-                                                          &height) == CE_None;
+        const bool suggested = approx && GDALSuggestedWarpOutput(source.get(), GDALApproxTransform, approx, transform,
+                                                                 &width, &height) == CE_None;
         if (approx)
             GDALDestroyApproxTransformer(approx);
         if (exact)
             GDALDestroyGenImgProjTransformer(exact);
-    }
-    if (!georeferenced) {
-        failLoad(QCoreApplication::translate("GeoDataMapLoader", "Não foi possível recuperar o dado de georeferencia do dado geográfico '%1'.").arg(m_name)
-                 + afterwards);
-        return false;
+        if (!suggested) {
+            fail(noGeoreference, catcher.reason());
+            return false;
+        }
     }
     if (width <= 0 || height <= 0 || width > maxSide || height > maxSide || qint64(width) * height > maxPixels) {
-        failLoad(QCoreApplication::translate("GeoDataMapLoader", "Não foi possivel determinar a reprojeção do dado geográfico '%1'.").arg(m_name)
-                 + QCoreApplication::translate("GeoDataMapLoader", "\n- projeção de origem:\t\t%1").arg(systemName(m_sourceWkt))
-                 + QCoreApplication::translate("GeoDataMapLoader", "\n- projeção de destino:\t\t%1").arg(systemName(m_projectWkt)) + afterwards);
+        fail(QCoreApplication::translate("GeoDataMapLoader", "Não foi possivel determinar a reprojeção do dado geográfico '%1'.").arg(m_name)
+             + QCoreApplication::translate("GeoDataMapLoader", "\n- projeção de origem:\t\t%1").arg(systemName(m_sourceWkt))
+             + QCoreApplication::translate("GeoDataMapLoader", "\n- projeção de destino:\t\t%1").arg(systemName(m_projectWkt)) + afterwards);
         return false;
     }
-    if (!m_reproject && !m_colour) {
+    if (!m_warp && !m_colour) {
         m_displayedPath = m_sourcePath;
         return true;
     }
+    // A copy never holds more than a bounded number of pixels, whatever the source's size.
+    capToCopy(&width, &height, transform);
     if (m_mapFolder.isEmpty() || !QDir().mkpath(m_mapFolder)) {
-        failLoad(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar diretório para armazenar arquivos."));
+        fail(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar diretório para armazenar arquivos."));
         return false;
     }
-    const QString outputPath = nextCopyPath();
-    GeoDataDataset output =
-        outputPath.isEmpty() ? GeoDataDataset() : createCopy(outputPath, width, height, QString::fromUtf8(toWkt.isEmpty() ? fromWkt : toWkt), transform);
-    if (!output) {
-        failLoad(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar o dataset da imagem."));
+    m_displayedPath = nextCopyPath();
+    const bool written = !m_displayedPath.isEmpty()
+                         && writeCopy(source.get(), sourceTransform, width, height, transform, fromWkt, toWkt);
+    if (!written) {
+        // Nothing half-written stays: the copy goes, and the map is not shown.
+        if (!m_displayedPath.isEmpty())
+            QFile::remove(m_displayedPath);
+        if (m_displayedPath.isEmpty())
+            fail(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar o dataset da imagem."));
+        m_displayedPath.clear();
         return false;
     }
-    m_displayedPath = outputPath;
+    return true;
+}
 
-    QString intermediatePath;
-    GeoDataDataset intermediate;
-    GDALDataset *warpSource = source.get();
-    if (m_colour) {
-        GDALDataset *target = output.get();
-        if (m_reproject) {
-            double sourceTransform[6];
-            source->GetGeoTransform(sourceTransform);
-            intermediatePath = nextCopyPath();
-            intermediate = intermediatePath.isEmpty()
-                               ? GeoDataDataset()
-                               : createCopy(intermediatePath, sourceWidth, sourceHeight, QString::fromUtf8(fromWkt),
-                                            sourceTransform);
-            if (!intermediate) {
-                failLoad(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar o dataset da imagem."));
-                return false;
-            }
-            target = intermediate.get();
-            warpSource = intermediate.get();
+bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTransform, GDALDataset *target,
+                                  double *targetTransform, QString *reason)
+{
+    CALL_STACK_SCOPE("GeoDataMapLoader::colourBand");
+    GeoDataErrorCatcher catcher;
+    const int W = source->GetRasterXSize(), H = source->GetRasterYSize();
+    const int w = target->GetRasterXSize(), h = target->GetRasterYSize();
+    GDALRasterBand *band = source->GetRasterBand(1);
+    int hasMin = 0, hasMax = 0;
+    double range[2] = {band->GetMinimum(&hasMin), band->GetMaximum(&hasMax)};
+    if ((!hasMin || !hasMax) && GDALComputeRasterMinMax(band, TRUE, range) != CE_None) {
+        // A band of no-data only: every pixel is white, whatever the range.
+        range[0] = 0;
+        range[1] = 1;
+    }
+    m_scale->setLimits(range[0], range[1]);
+    int hasNoData = 0;
+    const double noData = band->GetNoDataValue(&hasNoData);
+    // Rows that run upwards (positive pixel height) are written top down, so the copy is
+    // north-up like every copy.
+    const bool mirrored = sourceTransform[5] > 0;
+    std::copy(sourceTransform, sourceTransform + 6, targetTransform);
+    targetTransform[1] = sourceTransform[1] * W / w;
+    targetTransform[4] = sourceTransform[4] * W / w;
+    targetTransform[2] = sourceTransform[2] * H / h;
+    targetTransform[5] = sourceTransform[5] * H / h;
+    if (mirrored) {
+        targetTransform[0] += h * targetTransform[2];
+        targetTransform[3] += h * targetTransform[5];
+        targetTransform[2] = -targetTransform[2];
+        targetTransform[5] = -targetTransform[5];
+    }
+    target->SetGeoTransform(targetTransform);
+    const int chunk = std::max(1, std::min(h, int((1 << 20) / std::max(1, w))));
+    const size_t lineSize = size_t(w);
+    std::vector<double> values(lineSize * size_t(chunk));
+    std::vector<GByte> red(lineSize), green(lineSize), blue(lineSize);
+    GDALRasterIOExtraArg extra;
+    INIT_RASTERIO_EXTRA_ARG(extra);
+    extra.eResampleAlg = GRIORA_NearestNeighbour;
+    for (int r0 = 0; r0 < h; r0 += chunk) {
+        const int r1 = std::min(h, r0 + chunk);
+        int first = 0, count = 0;
+        sourceRows(r0, r1, h, H, &first, &count);
+        if (band->RasterIO(GF_Read, 0, first, W, count, values.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
+            != CE_None) {
+            *reason = catcher.reason();
+            fail(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2").arg(m_name, *reason));
+            return false;
         }
-        GDALRasterBand *band = source->GetRasterBand(1);
-        int hasMin = 0, hasMax = 0;
-        double range[2] = {band->GetMinimum(&hasMin), band->GetMaximum(&hasMax)};
-        if (!hasMin || !hasMax)
-            GDALComputeRasterMinMax(band, TRUE, range);
-        m_scale->setLimits(range[0], range[1]);
-        int hasNoData = 0;
-        const double noData = band->GetNoDataValue(&hasNoData);
-        const bool mirrored = isTextGrid();
-        std::vector<double> line(static_cast<size_t>(sourceWidth));
-        const size_t count = static_cast<size_t>(sourceWidth);
-        std::vector<GByte> red(count), green(count), blue(count);
-        for (int y = 0; y < sourceHeight; ++y) {
-            if (band->RasterIO(GF_Read, 0, y, sourceWidth, 1, line.data(), sourceWidth, 1, GDT_Float64, 0, 0) != CE_None)
-                std::fill(line.begin(), line.end(), hasNoData ? noData : range[0]);
-            for (int x = 0; x < sourceWidth; ++x) {
-                const double value = line[size_t(x)];
+        for (int r = r0; r < r1; ++r) {
+            const double *line = values.data() + size_t(r - r0) * lineSize;
+            for (size_t x = 0; x < lineSize; ++x) {
+                const double value = line[x];
                 if ((hasNoData && value == noData) || std::isnan(value)) {
-                    red[size_t(x)] = green[size_t(x)] = blue[size_t(x)] = 255;
+                    red[x] = green[x] = blue[x] = 255;
                     continue;
                 }
                 const SgColor color = m_scale->color(value);
-                red[size_t(x)] = color.r();
-                green[size_t(x)] = color.g();
-                blue[size_t(x)] = color.b();
+                red[x] = color.r();
+                green[x] = color.g();
+                blue[x] = color.b();
             }
-            const int targetLine = mirrored ? sourceHeight - 1 - y : y;
+            const int targetLine = mirrored ? h - 1 - r : r;
             GByte *parts[3] = {red.data(), green.data(), blue.data()};
-            for (int b = 0; b < 3; ++b)
-                target->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, targetLine, sourceWidth, 1, parts[b], sourceWidth,
-                                                       1, GDT_Byte, 0, 0);
+            for (int b = 0; b < 3; ++b) {
+                if (target->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, targetLine, w, 1, parts[b], w, 1, GDT_Byte, 0,
+                                                           0)
+                    != CE_None) {
+                    *reason = catcher.reason();
+                    fail(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar o dataset da imagem."), *reason);
+                    return false;
+                }
+            }
         }
-        target->FlushCache();
+        // The source's blocks already read are not kept (the file is only read): a large
+        // file never fills GDAL's cache.
+        band->FlushCache();
+        if (!reportProgress(double(r1) / h))
+            return false;
     }
-    if (m_reproject) {
-        const bool started = m_progressBar
-                             && m_progressBar->startRange(mapLoadingCaption().isEmpty() ? QCoreApplication::translate("GeoDataMapLoader", "Carregando dados:")
-                                                                                        : mapLoadingCaption(),
-                                                          0, 100);
+    return true;
+}
+
+GDALDataset *GeoDataMapLoader::decimatedColours(GDALDataset *source, const double *sourceTransform, QString *reason)
+{
+    CALL_STACK_SCOPE("GeoDataMapLoader::decimatedColours");
+    GeoDataColourBands colours;
+    geoDataColourBands(source, &colours);
+    const int W = source->GetRasterXSize(), H = source->GetRasterYSize();
+    int w = W, h = H;
+    double transform[6];
+    std::copy(sourceTransform, sourceTransform + 6, transform);
+    capToCopy(&w, &h, transform);
+    GDALDriver *memory = GetGDALDriverManager()->GetDriverByName("MEM");
+    const int bands = colours.alpha ? 4 : 3;
+    GeoDataErrorCatcher catcher;
+    GDALDataset *target = memory ? memory->Create("", w, h, bands, GDT_Byte, nullptr) : nullptr;
+    if (!target) {
+        *reason = catcher.reason();
+        fail(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar o dataset da imagem."), *reason);
+        return nullptr;
+    }
+    target->SetGeoTransform(transform);
+    target->SetProjection(source->GetProjectionRef());
+    const int numbers[4] = {colours.red, colours.green, colours.blue, colours.alpha};
+    const GDALColorInterp meanings[4] = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand, GCI_AlphaBand};
+    GDALRasterIOExtraArg extra;
+    INIT_RASTERIO_EXTRA_ARG(extra);
+    extra.eResampleAlg = GRIORA_NearestNeighbour;
+    std::vector<GByte> rows;
+    const int chunk = std::max(1, std::min(h, int((1 << 22) / std::max(1, w))));
+    for (int b = 0; b < bands; ++b) {
+        GDALRasterBand *from = source->GetRasterBand(numbers[b]), *into = target->GetRasterBand(b + 1);
+        into->SetColorInterpretation(meanings[b]);
+        int hasNoData = 0;
+        const double noData = from->GetNoDataValue(&hasNoData);
+        if (hasNoData)
+            into->SetNoDataValue(noData);
+        rows.resize(size_t(w) * size_t(chunk));
+        for (int r0 = 0; r0 < h; r0 += chunk) {
+            const int r1 = std::min(h, r0 + chunk);
+            int first = 0, count = 0;
+            sourceRows(r0, r1, h, H, &first, &count);
+            if (from->RasterIO(GF_Read, 0, first, W, count, rows.data(), w, r1 - r0, GDT_Byte, 0, 0, &extra) != CE_None
+                || into->RasterIO(GF_Write, 0, r0, w, r1 - r0, rows.data(), w, r1 - r0, GDT_Byte, 0, 0) != CE_None) {
+                *reason = catcher.reason();
+                fail(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2").arg(m_name, *reason));
+                GDALClose(target);
+                return nullptr;
+            }
+            from->FlushCache();
+            if (!reportProgress((b + double(r1) / h) / bands)) {
+                GDALClose(target);
+                return nullptr;
+            }
+        }
+    }
+    return target;
+}
+
+bool GeoDataMapLoader::writeCopy(GDALDataset *source, const double *sourceTransform, int width, int height,
+                                 const double *transform, const QByteArray &fromWkt, const QByteArray &toWkt)
+{
+    CALL_STACK_SCOPE("GeoDataMapLoader::writeCopy");
+    const ProgressScope progress(m_progressBar, mapLoadingCaption().isEmpty()
+                                                    ? QCoreApplication::translate("GeoDataMapLoader", "Carregando dados:")
+                                                    : mapLoadingCaption());
+    const QString writeFailure = QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar o dataset da imagem.");
+    GeoDataColourBands colours;
+    geoDataColourBands(source, &colours);
+    GeoDataColourNoData noData;
+    noData.read(source, colours);
+    // A colour map keeps its transparency through the warp in an alpha band.
+    const bool alpha = !m_colour && (colours.alpha || noData.any());
+    // The copy is in the project's projection, or in the map's own when it is only turned.
+    const QByteArray ownWkt = source->GetProjectionRef() ? QByteArray(source->GetProjectionRef()) : QByteArray();
+    const QByteArray copyWkt = m_reproject ? toWkt : !fromWkt.isEmpty() ? fromWkt : ownWkt;
+    QString reason;
+    GeoDataDataset output = createCopy(m_displayedPath, width, height, alpha ? 4 : 3, copyWkt, transform, &reason);
+    if (!output) {
+        fail(writeFailure, reason);
+        return false;
+    }
+    GeoDataDataset intermediate;
+    GDALDataset *warpSource = source;
+    m_phaseStart = 0;
+    m_phaseSpan = m_warp ? 0.3 : 0.9;
+    if (m_colour) {
+        double colouredTransform[6];
+        GDALDataset *target = output.get();
+        if (m_warp) {
+            int w = source->GetRasterXSize(), h = source->GetRasterYSize();
+            double t[6];
+            std::copy(sourceTransform, sourceTransform + 6, t);
+            capToCopy(&w, &h, t);
+            GDALDriver *memory = GetGDALDriverManager()->GetDriverByName("MEM");
+            GeoDataErrorCatcher catcher;
+            intermediate.reset(memory ? memory->Create("", w, h, 3, GDT_Byte, nullptr) : nullptr);
+            if (!intermediate) {
+                fail(writeFailure, catcher.reason());
+                return false;
+            }
+            intermediate->SetProjection(m_reproject ? fromWkt.constData() : copyWkt.constData());
+            target = intermediate.get();
+            warpSource = target;
+        }
+        if (!colourBand(source, sourceTransform, target, colouredTransform, &reason))
+            return false;
+    } else {
+        const bool inOrder = colours.red == 1 && colours.green == 2 && colours.blue == 3
+                             && (colours.alpha ? colours.alpha == 4 && source->GetRasterCount() == 4
+                                               : source->GetRasterCount() == 3);
+        const bool large = qint64(source->GetRasterXSize()) * source->GetRasterYSize() > maxCopyPixels;
+        // The warper reads bands 1 to 3 (and a last alpha band): other layouts, and sources
+        // larger than the copy, go through a decimated copy in memory.
+        if (!inOrder || large) {
+            intermediate.reset(decimatedColours(source, sourceTransform, &reason));
+            if (!intermediate)
+                return false;
+            if (m_reproject)
+                intermediate->SetProjection(fromWkt.constData());
+            warpSource = intermediate.get();
+        } else {
+            m_phaseSpan = 0;
+        }
+    }
+    if (m_warp) {
+        m_phaseStart += m_phaseSpan;
+        m_phaseSpan = 0.9 - m_phaseStart;
         GeoDataErrorCatcher catcher;
-        // What the source does not cover stays white, as no-data does.
+        // What the source does not cover stays white, as no-data does; or transparent.
         for (int b = 1; b <= 3; ++b)
-            output->GetRasterBand(b)->Fill(255);
+            output->GetRasterBand(b)->Fill(alpha ? 0 : 255);
+        if (alpha)
+            output->GetRasterBand(4)->Fill(0);
+        GDALWarpOptions *options = GDALCreateWarpOptions();
+        // A pixel is no-data when all its colour bands are.
+        options->papszWarpOptions = CSLSetNameValue(options->papszWarpOptions, "UNIFIED_SRC_NODATA", "YES");
         // An eighth of a pixel of approximation (gdalwarp's default) instead of an exact
         // transformation of every pixel: three times faster, and no visible difference.
-        GDALReprojectImage(warpSource, fromWkt.constData(), output.get(), toWkt.constData(), GRA_Lanczos, 0.0, 0.125,
-                           warpProgress, this, nullptr);
-        if (started)
-            m_progressBar->stopRange();
+        const QByteArray sourceWkt = m_reproject ? fromWkt : copyWkt;
+        const CPLErr warped = GDALReprojectImage(warpSource, sourceWkt.isEmpty() ? nullptr : sourceWkt.constData(),
+                                                 output.get(), copyWkt.isEmpty() ? nullptr : copyWkt.constData(),
+                                                 GRA_Lanczos, 0.0, 0.125, warpProgress, this, options);
+        GDALDestroyWarpOptions(options);
+        if (warped != CE_None) {
+            fail(QCoreApplication::translate("GeoDataMapLoader", "Não foi possivel determinar a reprojeção do dado geográfico '%1'.").arg(m_name)
+                     + QCoreApplication::translate("GeoDataMapLoader", "\n- projeção de origem:\t\t%1").arg(systemName(m_sourceWkt))
+                     + QCoreApplication::translate("GeoDataMapLoader", "\n- projeção de destino:\t\t%1").arg(systemName(m_projectWkt))
+                     + QCoreApplication::translate("GeoDataMapLoader", "\nPor consequencia, não sera possível visualizar o mapa."),
+                 catcher.reason());
+            return false;
+        }
     }
+    intermediate.reset();
     // Overviews: a view of the whole map reads a reduced level, not every pixel.
+    m_phaseStart = 0.9;
+    m_phaseSpan = 0.1;
     const int levels[] = {2, 4, 8, 16, 32, 64};
     int count = 0;
     while (count < 6 && (width / levels[count] > 256 || height / levels[count] > 256))
         ++count;
-    if (count > 0) {
-        GeoDataErrorCatcher catcher;
-        output->BuildOverviews("AVERAGE", count, levels, 0, nullptr, nullptr, nullptr);
+    GeoDataErrorCatcher catcher;
+    if (count > 0 && output->BuildOverviews("AVERAGE", count, levels, 0, nullptr, warpProgress, this, nullptr) != CE_None) {
+        fail(writeFailure, catcher.reason());
+        return false;
     }
-    source.reset();
-    intermediate.reset();
-    if (!intermediatePath.isEmpty())
-        QFile::remove(intermediatePath);
     output.reset();
-    return true;
+    // A write that failed only when the file was flushed and closed.
+    if (!catcher.reason().isEmpty()) {
+        fail(writeFailure, catcher.reason());
+        return false;
+    }
+    return !m_cancelled;
 }
 
-void GeoDataMapLoader::reportProgress(double fraction)
+bool GeoDataMapLoader::reportProgress(double fraction)
 {
-    if (!m_progressBar)
-        return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    m_progressBar->setValue(int(fraction * 100));
+    const double overall = m_phaseStart + m_phaseSpan * std::clamp(fraction, 0.0, 1.0);
+    bool go = true;
+    if (progressSink())
+        go = progressSink()->progress(overall);
+    if (m_progressBar) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_progressBar->setValue(int(overall * 100));
+    }
+    if (!go)
+        m_cancelled = true;
+    return go;
+}
+
+bool GeoDataMapLoader::takeDrawFailureNotice()
+{
+    const bool first = !m_drawFailureTold;
+    m_drawFailureTold = true;
+    return first;
 }
 
 bool GeoDataMapLoader::isSingleBand() const
@@ -397,7 +677,8 @@ bool GeoDataMapLoader::isRgb() const
     const GeoDataErrorCatcher quiet;
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(m_sourcePath, &reason);
-    return dataset && dataset->GetRasterCount() == 3;
+    GeoDataColourBands bands;
+    return dataset && geoDataColourBands(dataset.get(), &bands);
 }
 
 bool GeoDataMapLoader::valueAt(int column, int line, double *value) const
@@ -406,28 +687,38 @@ bool GeoDataMapLoader::valueAt(int column, int line, double *value) const
     const GeoDataErrorCatcher quiet;
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(m_sourcePath, &reason);
-    if (!dataset || dataset->GetRasterCount() != 1 || column < 0 || line < 0 || column >= dataset->GetRasterXSize()
-        || line >= dataset->GetRasterYSize())
+    GeoDataColourBands bands;
+    if (!dataset || geoDataColourBands(dataset.get(), &bands) || column < 0 || line < 0
+        || column >= dataset->GetRasterXSize() || line >= dataset->GetRasterYSize())
         return false;
     return dataset->GetRasterBand(1)->RasterIO(GF_Read, column, line, 1, 1, value, 1, 1, GDT_Float64, 0, 0) == CE_None;
 }
 
-bool GeoDataMapLoader::colorAt(int column, int line, QColor *color) const
+bool GeoDataMapLoader::colorAt(int column, int line, QColor *color, bool *noData) const
 {
     // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
     const GeoDataErrorCatcher quiet;
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(m_sourcePath, &reason);
-    if (!dataset || dataset->GetRasterCount() != 3 || column < 0 || line < 0 || column >= dataset->GetRasterXSize()
-        || line >= dataset->GetRasterYSize())
+    GeoDataColourBands bands;
+    if (!dataset || !geoDataColourBands(dataset.get(), &bands) || column < 0 || line < 0
+        || column >= dataset->GetRasterXSize() || line >= dataset->GetRasterYSize())
         return false;
-    int parts[3] = {0, 0, 0};
-    for (int b = 0; b < 3; ++b) {
-        if (dataset->GetRasterBand(b + 1)->RasterIO(GF_Read, column, line, 1, 1, &parts[b], 1, 1, GDT_Int32, 0, 0)
-            != CE_None)
+    const int numbers[4] = {bands.red, bands.green, bands.blue, bands.alpha};
+    double parts[4] = {0, 0, 0, 255};
+    for (int b = 0; b < 4; ++b) {
+        if (numbers[b] > 0
+            && dataset->GetRasterBand(numbers[b])->RasterIO(GF_Read, column, line, 1, 1, &parts[b], 1, 1, GDT_Float64, 0, 0)
+                   != CE_None)
             return false;
     }
-    *color = QColor(qBound(0, parts[0], 255), qBound(0, parts[1], 255), qBound(0, parts[2], 255), 255);
+    GeoDataColourNoData noDataValues;
+    noDataValues.read(dataset.get(), bands);
+    const bool empty = noDataValues.matches(parts[0], parts[1], parts[2]);
+    if (noData)
+        *noData = empty;
+    auto byte = [](double v) { return std::isfinite(v) ? qBound(0, int(v), 255) : 0; };
+    *color = QColor(byte(parts[0]), byte(parts[1]), byte(parts[2]), empty ? 0 : byte(parts[3]));
     return true;
 }
 
@@ -472,17 +763,28 @@ bool GeoDataMapLoader::extentOf(const QString &path, double *minX, double *maxX,
     double t[6];
     if (!dataset || dataset->GetGeoTransform(t) != CE_None)
         return false;
-    const int width = dataset->GetRasterXSize(), height = dataset->GetRasterYSize();
-    *minX = t[0];
-    *maxX = t[0] + width * t[1];
-    if (isTextGrid()) {
-        *minY = t[3];
-        *maxY = t[3] + height * t[5];
-    } else {
-        *maxY = t[3];
-        *minY = t[3] + height * t[5];
-    }
+    // The orientation is the geotransform's (a positive pixel height runs upwards), whatever
+    // the kind of file.
+    geoDataRasterBox(t, dataset->GetRasterXSize(), dataset->GetRasterYSize(), minX, maxX, minY, maxY);
     return true;
+}
+
+bool GeoDataMapLoader::sourcePixel(double x, double y, int *column, int *line) const
+{
+    // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
+    const GeoDataErrorCatcher quiet;
+    QString reason;
+    const GeoDataDataset dataset = geoDataOpenRaster(m_sourcePath, &reason);
+    double t[6], inverse[6];
+    if (!m_loaded || !dataset || dataset->GetGeoTransform(t) != CE_None || !GDALInvGeoTransform(t, inverse))
+        return false;
+    const int columns = dataset->GetRasterXSize(), rows = dataset->GetRasterYSize();
+    const double ci = inverse[0] + x * inverse[1] + y * inverse[2];
+    const double rj = inverse[3] + x * inverse[4] + y * inverse[5];
+    // Beyond the edges the edge pixel (NaN reads the first one).
+    *column = std::isfinite(ci) ? int(std::floor(std::clamp(ci, 0.0, double(columns - 1)))) : 0;
+    *line = std::isfinite(rj) ? int(std::floor(std::clamp(rj, 0.0, double(rows - 1)))) : 0;
+    return columns > 0 && rows > 0;
 }
 
 bool GeoDataMapLoader::sourceExtent(double *minX, double *maxX, double *minY, double *maxY) const

@@ -3,7 +3,9 @@
 #include "callStack.h"
 #include "geoData.h"
 #include "geoDataFiles.h"
+#include "sgColor.h"
 #include "sgImageChannels.h"
+#include "sgPen.h"
 #include "sgPainter.h"
 #include "sgPointSeries.h"
 #include "sgTransformation.h"
@@ -11,16 +13,92 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QMetaObject>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 struct MapImage::Private
 {
     GeoDataDataset dataset;
     bool opened = false;
+    GeoDataColourBands bands;
+    GeoDataColourNoData noData;
+    // Rows of the file run upwards (a positive pixel height).
+    bool rowsFromBottom = false;
     SgImageChannels channels;
 };
+
+namespace {
+
+// Reads the window (c0, r0, cw × rh pixels of the full-resolution file) of the colour bands
+// into the channels at bw × bh, from the overview of that index (-1: the file itself); alpha
+// from the alpha band and the no-data values, times the map's alpha.
+bool readColours(GDALDataset *dataset, const GeoDataColourBands &bands, const GeoDataColourNoData &noData,
+                 bool rowsFromBottom, int overview, int c0, int r0, int cw, int rh, int bw, int bh, int mapAlpha,
+                 SgImageChannels *channels)
+{
+    const int width = dataset->GetRasterXSize(), height = dataset->GetRasterYSize();
+    auto bandOf = [&](int number) -> GDALRasterBand * {
+        GDALRasterBand *band = number > 0 ? dataset->GetRasterBand(number) : nullptr;
+        return band && overview >= 0 ? band->GetOverview(overview) : band;
+    };
+    GDALRasterBand *red = bandOf(bands.red);
+    if (!red)
+        return false;
+    // The window in the pixels of the level read.
+    const double kx = double(red->GetXSize()) / width, ky = double(red->GetYSize()) / height;
+    const int x0 = std::clamp(int(std::floor(c0 * kx)), 0, red->GetXSize() - 1);
+    const int y0 = std::clamp(int(std::floor(r0 * ky)), 0, red->GetYSize() - 1);
+    const int xw = std::clamp(int(std::ceil((c0 + cw) * kx)) - x0, 1, red->GetXSize() - x0);
+    const int yh = std::clamp(int(std::ceil((r0 + rh) * ky)) - y0, 1, red->GetYSize() - y0);
+    const size_t n = size_t(bw) * size_t(bh);
+    std::unique_ptr<unsigned char[]> parts[4];
+    for (auto &part : parts)
+        part.reset(new unsigned char[n]);
+    // Pixels where every colour band that has a no-data value holds it, compared band by band
+    // through one plane of floats.
+    std::vector<unsigned char> empty(noData.any() ? n : 0, 1);
+    std::vector<float> plane;
+    const int numbers[4] = {bands.red, bands.green, bands.blue, bands.alpha};
+    GDALRasterIOExtraArg extra;
+    INIT_RASTERIO_EXTRA_ARG(extra);
+    // Nearest: a decimated read of a file without overviews then reads only the lines it needs.
+    extra.eResampleAlg = GRIORA_NearestNeighbour;
+    // The channels keep the bottom row first: a negative line step from the last line unless
+    // the file's rows run upwards already.
+    const size_t lastLine = rowsFromBottom ? 0 : size_t(bh - 1) * size_t(bw);
+    const GSpacing step = rowsFromBottom ? GSpacing(bw) : -GSpacing(bw);
+    for (int b = 0; b < 4; ++b) {
+        GDALRasterBand *band = bandOf(numbers[b]);
+        if (!band) {
+            std::fill(parts[b].get(), parts[b].get() + n, static_cast<unsigned char>(255));
+            continue;
+        }
+        if (band->RasterIO(GF_Read, x0, y0, xw, yh, parts[b].get() + lastLine, bw, bh, GDT_Byte, 1, step, &extra)
+            != CE_None)
+            return false;
+        if (b < 3 && noData.has[b]) {
+            plane.resize(n);
+            if (band->RasterIO(GF_Read, x0, y0, xw, yh, plane.data() + lastLine, bw, bh, GDT_Float32, sizeof(float),
+                               step * GSpacing(sizeof(float)), &extra)
+                != CE_None)
+                return false;
+            const float value = float(noData.value[b]);
+            for (size_t i = 0; i < n; ++i)
+                empty[i] = empty[i] && plane[i] == value;
+        }
+    }
+    unsigned char *alpha = parts[3].get();
+    for (size_t i = 0; i < n; ++i)
+        alpha[i] = !empty.empty() && empty[i] ? 0 : static_cast<unsigned char>(alpha[i] * mapAlpha / 255);
+    channels->adopt(parts[0].release(), parts[1].release(), parts[2].release(), parts[3].release(), bw, bh);
+    return true;
+}
+
+} // namespace
 
 MapImage::MapImage(const std::string &name, const GeoDataMapLoaderPtr &loader)
     : SgImage(name), d(std::make_unique<Private>()), m_loader(loader)
@@ -52,9 +130,16 @@ void MapImage::draw(SgPainter *painter)
         d->opened = true;
         QString reason;
         d->dataset = geoDataOpenRaster(m_loader->displayedPath(), &reason);
+        double transform[6];
+        if (d->dataset && geoDataColourBands(d->dataset.get(), &d->bands)) {
+            d->noData.read(d->dataset.get(), d->bands);
+            d->rowsFromBottom = d->dataset->GetGeoTransform(transform) == CE_None && transform[5] > 0;
+        } else {
+            d->dataset.reset();
+        }
     }
     GDALDataset *dataset = d->dataset.get();
-    if (!dataset || dataset->GetRasterCount() < 3)
+    if (!dataset)
         return;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     if (!t->visibleWorldWindow(painter, &x1, &x2, &y1, &y2))
@@ -63,45 +148,64 @@ void MapImage::draw(SgPainter *painter)
     const double vy1 = std::max(std::min(y1, y2), m_minY), vy2 = std::min(std::max(y1, y2), m_maxY);
     if (vx2 <= vx1 || vy2 <= vy1)
         return;
-    // The file's pixels under the visible part (rows run from the top of the map).
+    // The file's pixels under the visible part (rows from the top of the map, or from its
+    // bottom when the file's rows run upwards).
     const int width = dataset->GetRasterXSize(), height = dataset->GetRasterYSize();
     const double sx = width / (m_maxX - m_minX), sy = height / (m_maxY - m_minY);
     const int c0 = std::clamp(int(std::floor((vx1 - m_minX) * sx)), 0, width - 1);
     const int c1 = std::clamp(int(std::ceil((vx2 - m_minX) * sx)), c0 + 1, width);
-    const int r0 = std::clamp(int(std::floor((m_maxY - vy2) * sy)), 0, height - 1);
-    const int r1 = std::clamp(int(std::ceil((m_maxY - vy1) * sy)), r0 + 1, height);
+    const double fromTop = d->rowsFromBottom ? vy1 - m_minY : m_maxY - vy2;
+    const double toBottom = d->rowsFromBottom ? vy2 - m_minY : m_maxY - vy1;
+    const int r0 = std::clamp(int(std::floor(fromTop * sy)), 0, height - 1);
+    const int r1 = std::clamp(int(std::ceil(toBottom * sy)), r0 + 1, height);
     const double wx0 = m_minX + c0 / sx, wx1 = m_minX + c1 / sx;
-    const double wyTop = m_maxY - r0 / sy, wyBottom = m_maxY - r1 / sy;
+    const double wyTop = d->rowsFromBottom ? m_minY + r1 / sy : m_maxY - r0 / sy;
+    const double wyBottom = d->rowsFromBottom ? m_minY + r0 / sy : m_maxY - r1 / sy;
     int px0 = 0, py0 = 0, px1 = 0, py1 = 0;
     painter->toPixels(wx0, wyBottom, &px0, &py0);
     painter->toPixels(wx1, wyTop, &px1, &py1);
     // Never more pixels than are drawn, nor than the file has.
     const int bw = std::clamp(std::abs(px1 - px0), 1, std::min(c1 - c0, 8192));
     const int bh = std::clamp(std::abs(py1 - py0), 1, std::min(r1 - r0, 8192));
-    const size_t n = size_t(bw) * size_t(bh);
-    auto *red = new unsigned char[n], *green = new unsigned char[n], *blue = new unsigned char[n];
-    auto *alpha = new unsigned char[n];
-    std::fill(alpha, alpha + n, static_cast<unsigned char>(m_loader->alpha()));
-    unsigned char *parts[3] = {red, green, blue};
-    GDALRasterIOExtraArg extra;
-    INIT_RASTERIO_EXTRA_ARG(extra);
-    // Nearest: a decimated read of a file without overviews then reads only the lines it needs.
-    extra.eResampleAlg = GRIORA_NearestNeighbour;
-    bool read = true;
-    for (int b = 0; b < 3 && read; ++b) {
-        // Bottom row first, as the channels keep it: a negative line step from the last line.
-        unsigned char *last = parts[b] + size_t(bh - 1) * size_t(bw);
-        read = dataset->GetRasterBand(b + 1)->RasterIO(GF_Read, c0, r0, c1 - c0, r1 - r0, last, bw, bh, GDT_Byte, 1,
-                                                       -GSpacing(bw), &extra)
-               == CE_None;
+    GeoDataErrorCatcher catcher;
+    const bool full = readColours(dataset, d->bands, d->noData, d->rowsFromBottom, -1, c0, r0, c1 - c0, r1 - r0, bw,
+                                  bh, m_loader->alpha(), &d->channels);
+    bool read = full;
+    if (!full) {
+        const QString reason = catcher.reason();
+        // What can be drawn: the finest overview that reads, marked as not the map's own pixels.
+        const int overviews = dataset->GetRasterBand(d->bands.red)->GetOverviewCount();
+        for (int level = 0; level < overviews && !read; ++level)
+            read = readColours(dataset, d->bands, d->noData, d->rowsFromBottom, level, c0, r0, c1 - c0, r1 - r0, bw,
+                               bh, m_loader->alpha(), &d->channels);
+        if (m_loader->takeDrawFailureNotice()) {
+            // Told after the paint, never from inside it.
+            const QString text = QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2")
+                                     .arg(m_loader->name(), reason);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [text] { geoDataWarning(text); },
+                                      Qt::QueuedConnection);
+        }
     }
-    d->channels.adopt(red, green, blue, alpha, bw, bh);
-    if (!read)
+    if (read) {
+        m_readWidth = bw;
+        m_readHeight = bh;
+        painter->drawImage(d->channels, wx0, wyBottom, wx1 - wx0, wyTop - wyBottom, false, false, 0, 0, 0, 0, true,
+                           true);
+    }
+    if (full)
         return;
-    m_readWidth = bw;
-    m_readHeight = bh;
-    painter->drawImage(d->channels, wx0, wyBottom, wx1 - wx0, wyTop - wyBottom, false, false, 0, 0, 0, 0, true,
-                       true);
+    // The mark of a map that cannot be drawn from its own pixels: a red frame and cross over
+    // the visible part.
+    SgPen pen(SgColor(220, 0, 0), LS_CONTINUOUS, 0.5, MM);
+    SgPen *previous = painter->pen();
+    painter->setPen(&pen);
+    painter->drawWorldLine(vx1, vy1, vx2, vy1);
+    painter->drawWorldLine(vx2, vy1, vx2, vy2);
+    painter->drawWorldLine(vx2, vy2, vx1, vy2);
+    painter->drawWorldLine(vx1, vy2, vx1, vy1);
+    painter->drawWorldLine(vx1, vy1, vx2, vy2);
+    painter->drawWorldLine(vx1, vy2, vx2, vy1);
+    painter->setPen(previous);
 }
 
 bool MapImage::tipQuery(SgPainter *painter, int x, int y, std::vector<int> *cells)
@@ -131,33 +235,24 @@ QString mapImageTipText(const MapImage *image, double x, double y)
         fx = x;
         fy = y;
     }
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    int columns = 0, rows = 0;
-    if (!loader->sourceExtent(&xmin, &xmax, &ymin, &ymax) || !loader->sourceSize(&columns, &rows) || xmax <= xmin
-        || ymax <= ymin)
+    // The file's own pixel, through its geotransform: upward rows, rotation and shear follow.
+    int i = 0, j = 0;
+    if (!loader->sourcePixel(fx, fy, &i, &j))
         return QString();
-    const double ci = (fx - xmin) / ((xmax - xmin) / columns);
-    const double rj = (fy - ymin) / ((ymax - ymin) / rows);
-    // Truncated towards zero, then kept inside the file (NaN reads the first pixel).
-    int i = std::isfinite(ci) ? int(std::clamp(ci, -1.0, double(columns))) : 0;
-    int j = std::isfinite(rj) ? int(std::clamp(rj, -1.0, double(rows))) : 0;
-    if (!loader->isTextGrid())
-        j = rows - j - 1;
-    i = std::clamp(i, 0, columns - 1);
-    j = std::clamp(j, 0, rows - 1);
-    if (loader->isSingleBand()) {
-        double value = 0, noData = 0;
-        if (!loader->valueAt(i, j, &value))
-            return QString();
-        if (loader->noDataValue(1, &noData) && value == noData)
-            return QStringLiteral("NoData");
-        return QStringLiteral("%1").arg(value, 0, 'g');
-    }
     if (loader->isRgb()) {
         QColor color;
-        if (!loader->colorAt(i, j, &color))
+        bool noData = false;
+        if (!loader->colorAt(i, j, &color, &noData))
             return QString();
+        if (noData)
+            return QStringLiteral("NoData");
         return QStringLiteral("RGB [%1;%2;%3]").arg(color.red()).arg(color.green()).arg(color.blue());
     }
-    return QString();
+    // Any other raster is drawn from its first band: that band's value.
+    double value = 0, noData = 0;
+    if (!loader->valueAt(i, j, &value))
+        return QString();
+    if (loader->noDataValue(1, &noData) && value == noData)
+        return QStringLiteral("NoData");
+    return QStringLiteral("%1").arg(value, 0, 'g');
 }
