@@ -4,6 +4,14 @@
 <context>
     <name>LithologyManager</name>
     <message>
+        <source>
+ A tabela de litologias &apos;%1&apos; do projeto não pôde ser lida; ela não será substituída.
+</source>
+        <translation>
+ The project&apos;s lithology table &apos;%1&apos; could not be read; it will not be replaced.
+</translation>
+    </message>
+    <message>
         <source>Erro obtendo diretório de padrões do projeto
 </source>
         <translation>Error getting the project&apos;s pattern folder
@@ -231,6 +239,10 @@ Note: this option has no effect on groups with a sequential or interval index.</
 </context>
 <context>
     <name>LithologyManagerBase</name>
+    <message>
+        <source>O nome de mapeamento &quot;%1&quot; não é válido: não pode ser vazio, conter &quot;,&quot; nem começar ou terminar com espaços.</source>
+        <translation>The mapping name &quot;%1&quot; is not valid: it cannot be empty, hold &quot;,&quot; or begin or end with blanks.</translation>
+    </message>
     <message>
         <source>
  Erro ao abrir diretório de padrões de litologia. Diretório &apos;%1&apos; não existente.
@@ -559,6 +571,20 @@ If you change the kind of mixture, changes not applied will be lost
 </context>
 <context>
     <name>LithologyManagerDlg</name>
+    <message>
+        <source>O padrão &apos;%1&apos; foi removido. Seu arquivo &apos;%2&apos; está na pasta de padrões do usuário, que todos os projetos usam. Deseja apagar o arquivo?</source>
+        <translation>The pattern &apos;%1&apos; was removed. Its file &apos;%2&apos; is in the user&apos;s pattern folder, which every project uses. Do you want to delete the file?</translation>
+    </message>
+    <message>
+        <source>
+ O catálogo de litologias guardado no projeto não pôde voltar ao estado anterior:
+%1
+</source>
+        <translation>
+ The lithology catalogue stored in the project could not be put back as it was:
+%1
+</translation>
+    </message>
     <message>
         <source>Gerenciador de litologias</source>
         <translation>Lithology manager</translation>

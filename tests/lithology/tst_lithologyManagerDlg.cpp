@@ -78,7 +78,114 @@ public:
     int modelUpdates = 0;
 };
 
+// The project's catalogue whose next mapping stores (failMappings of them) fail after they
+// stored.
+class TstFailingManager : public LithologyManager
+{
+public:
+    using LithologyManager::LithologyManager;
+    bool saveMappingTables(QString &error) override
+    {
+        const bool stored = LithologyManager::saveMappingTables(error);
+        if (failMappings > 0) {
+            --failMappings;
+            error += QStringLiteral("sem espaço para os mapeamentos");
+            return false;
+        }
+        return stored;
+    }
+    int failMappings = 0;
+};
+
 namespace {
+
+// A project with the stored lithologies 0, 10, 11 (under 10) and 20, the saved mapping "campo"
+// (code 3 to 11, 5 to 20) and a well whose mapped curve holds 11, 20, 11.
+struct TstProject
+{
+    PdmDataManager dm;
+    PdmSharedProject project;
+    PdmuUndoManager undo;
+    TstFailingManager manager{&dm};
+    PdmSharedCurve mapped;
+
+    TstProject()
+    {
+        QString error;
+        QVERIFY2(dm.semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
+        project = dm.createShared(new PdmProject());
+        manager.setupComponent(project, nullptr, nullptr, QString(), true, error);
+        QMap<int, Lithology> table;
+        table.insert(0, Lithology(0, -1, QStringLiteral("Padrão"), QStringLiteral("P"), QString(), Qt::white));
+        table.insert(10, Lithology(10, -1, QStringLiteral("Arenito"), QStringLiteral("Ar"), QString(), Qt::yellow));
+        table.insert(11, Lithology(11, 10, QStringLiteral("Arenito:Fino"), QStringLiteral("ArF"), QString(), Qt::yellow));
+        table.insert(20, Lithology(20, -1, QStringLiteral("Folhelho"), QStringLiteral("Fo"), QString(), Qt::gray));
+        manager.LithologyManagerBase::setLithologies(table);
+        LithologyMapping mapping(QStringLiteral("campo"));
+        mapping.insert(3, 11, true);
+        mapping.insert(5, 20, true);
+        manager.addMapping(mapping, true);
+        QVERIFY(manager.saveTable(QStringLiteral("LithologyTable"), error));
+        QVERIFY(manager.saveMappingTables(error));
+        manager.setupComponent(project, nullptr, nullptr, QString(), false, error);
+        const PdmSharedWell well = dm.createShared(new PdmWell(QStringLiteral("W1")));
+        auto *setup = new PdmuUndoCommand(QStringLiteral("x"));
+        new PdmuAddWellCommand(&dm, project, well, setup);
+        const PdmSharedCurveGroup group = dm.createShared(new PdmCurveGroup(QStringLiteral("run")));
+        auto *index = new PdmNumericIndex(QStringLiteral("DEPT"), &dm);
+        const PdmSharedIndex sharedIndex = dm.createShared<PdmIndex>(index);
+        sharedIndex->loadData(nullptr);
+        index->setData({0, 1, 2, 3});
+        group->setIndex(sharedIndex, group);
+        auto *curve = new PdmNumericCurve(QStringLiteral("LIT"), &dm);
+        const PdmSharedCurve source = dm.createShared<PdmCurve>(curve);
+        source->loadData(nullptr);
+        curve->setNaValue(true, -999.25);
+        curve->setData({3, 5, 3, 5});
+        source->setSemantic(dm.semanticManager()->semanticByTag(lithologyExternalDataTag()));
+        group->addCurve(source, group);
+        new PdmuAddCurveGroupCommand(&dm, well, group, setup);
+        undo.pushCommand(setup);
+        auto *parent = new PdmuUndoCommand(QStringLiteral("Mapeamento de litologia"));
+        QString errors;
+        QVERIFY2(manager.associateLithologyCurves(source, QStringLiteral("campo"), false, &errors, parent, true),
+                 qPrintable(errors));
+        undo.pushCommand(parent);
+        for (const PdmCurveGroupHandle &g : well->curveGroups()) {
+            for (const PdmSharedCurve &c : g.data()->curves()) {
+                if (c->name().contains(QStringLiteral("MappedCurve")))
+                    mapped = c;
+            }
+        }
+    }
+
+    // What the project holds: the stored lithologies and mappings as a new manager reads them,
+    // and the mapped curve's values.
+    QStringList dump()
+    {
+        LithologyManager reader(&dm);
+        QString ignored;
+        reader.setupComponent(project, nullptr, nullptr, QString(), false, ignored);
+        QStringList lines;
+        for (const Lithology &l : reader.lithologyMap())
+            lines << QStringLiteral("%1 %2 %3").arg(l.id()).arg(l.name(), l.shortname());
+        for (const LithologyMapping &m : reader.mappings()) {
+            QStringList entries;
+            for (auto it = m.idMap.cbegin(); it != m.idMap.cend(); ++it)
+                entries << QStringLiteral("%1>%2").arg(it.key()).arg(it.value());
+            for (auto it = m.nameMap.cbegin(); it != m.nameMap.cend(); ++it)
+                entries << QStringLiteral("%1>%2").arg(it.key()).arg(it.value());
+            lines << m.name() + QLatin1Char(':') + entries.join(QLatin1Char(' '));
+        }
+        auto *numeric = qobject_cast<PdmNumericCurve *>(mapped.data());
+        QStringList values;
+        for (int k = 0; numeric && k < numeric->size(); ++k)
+            values << (numeric->isValid(k) && numeric->value(k) != numeric->naValue() ? QString::number(numeric->value(k))
+                                                                                      : QStringLiteral("NA"));
+        lines << values.join(QLatin1Char(','));
+        return lines;
+    }
+};
 
 void tstSelect(LithologyManagerDlg *dialog, int page, const QList<int> &ids, int columns = 1)
 {
@@ -126,6 +233,9 @@ private slots:
     void projectScenario_data();
     void projectScenario();
     void pageListFitsItsLabels();
+    void okIsAllOrNothing_data();
+    void okIsAllOrNothing();
+    void failedTableLoadChangesNothing();
 
 private:
     std::unique_ptr<TstCatalogue> m_catalogue;
@@ -259,6 +369,8 @@ void TstLithologyManagerDlg::endingsRestore()
     QCOMPARE(QColor(m_catalogue->patterns().value(QStringLiteral("q"))->image().pixel(0, 0)), QColor(Qt::blue));
     QVERIFY(m_catalogue->hasMapping(QStringLiteral("bacia")));
     QVERIFY(lithologyFindRow(m_catalogue->treeModel(), 4).isValid());
+    // The units the file brought go too.
+    QVERIFY(m_catalogue->propertyUnits().isEmpty());
     QVERIFY(m_catalogue->saved.isEmpty());
 }
 
@@ -614,6 +726,99 @@ void TstLithologyManagerDlg::pageListFitsItsLabels()
         for (const QString &word : list->item(row)->text().split(QLatin1Char(' ')))
             QVERIFY2(list->fontMetrics().horizontalAdvance(word) <= item.width(), qPrintable(word));
     }
+}
+
+// A store that fails after others succeeded, or a table that could never be stored, leaves the
+// project as it was: the stored lithologies, mappings and curve values; "Cancelar" then agrees
+// with it, and a second "Ok" once the fault is gone stores everything.
+void TstLithologyManagerDlg::okIsAllOrNothing_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("mappings fail after the lithologies, then Cancelar") << 0 << true << "sem espaço para os mapeamentos";
+    QTest::newRow("mappings fail after the lithologies, then Ok") << 0 << false << "sem espaço para os mapeamentos";
+    QTest::newRow("a mapping name that cannot be stored")
+        << 1 << true << "Nome de mapeamento 'a,b' inválido: sem vírgulas nem espaços nas pontas.";
+}
+
+void TstLithologyManagerDlg::okIsAllOrNothing()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, cancel);
+    QFETCH(QString, message);
+    TstProject p;
+    QVERIFY(p.mapped);
+    const QStringList before = p.dump();
+    QCOMPARE(before.last(), QStringLiteral("11,20,11"));
+    LithologyManagerDlg dialog(&p.manager);
+    dialog.show();
+    QVERIFY(p.manager.treeModel()->setData(tstSourceCell(&p.manager, 11, 0), QStringLiteral("Grosso")));
+    tstSelect(&dialog, 0, {20});
+    m_prompts->answers << QMessageBox::Yes;
+    QMetaObject::invokeMethod(&dialog, "on_lithologyRemoveBtn_clicked");
+    QVERIFY(!p.manager.lithologyMap().contains(20));
+    p.manager.mapping(QStringLiteral("campo")).insert(QStringLiteral("ARN"), 10, true);
+    if (fault == 0)
+        p.manager.failMappings = 1;
+    else
+        p.manager.addMapping(LithologyMapping(QStringLiteral("a,b")), true);
+    // The clean-up of the curves is one undo entry, made only by a commit that stood.
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    const auto top = [stack]() { return stack->count() > 0 ? stack->command(stack->count() - 1) : nullptr; };
+    const QUndoCommand *earlier = top();
+    m_prompts->texts.clear();
+    m_prompts->answers << QMessageBox::Yes;
+    QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+    QVERIFY(dialog.isVisible());
+    QVERIFY2(m_prompts->texts.last().contains(message), qPrintable(m_prompts->texts.join('|')));
+    QCOMPARE(p.dump(), before);
+    QCOMPARE(top(), earlier);
+    // The edits are still there to mend.
+    QCOMPARE(p.manager.lithology(11).name(), QStringLiteral("Arenito:Grosso"));
+    QVERIFY(!p.manager.lithologyMap().contains(20));
+    if (cancel) {
+        QMetaObject::invokeMethod(&dialog, "on_cancelBtn_clicked");
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(p.dump(), before);
+        QCOMPARE(p.manager.lithology(11).name(), QStringLiteral("Arenito:Fino"));
+        QVERIFY(p.manager.lithologyMap().contains(20));
+        return;
+    }
+    m_prompts->answers << QMessageBox::Yes;
+    QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QStringList after = p.dump();
+    QVERIFY2(after.contains(QStringLiteral("11 Arenito:Grosso ArF")), qPrintable(after.join('|')));
+    QVERIFY2(after.contains(QStringLiteral("campo:3>11 ARN>10")), qPrintable(after.join('|')));
+    QCOMPARE(after.last(), QStringLiteral("11,NA,11"));
+    QVERIFY(top() != earlier);
+    QVERIFY2(stack->undoText().endsWith(QStringLiteral("Limpeza de litologias removidas")), qPrintable(stack->undoText()));
+    stack->undo();
+    QCOMPARE(p.dump().last(), QStringLiteral("11,20,11"));
+}
+
+// A table file that fails part-way changes nothing the dialog would store.
+void TstLithologyManagerDlg::failedTableLoadChangesNothing()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("t.lua"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("unitsInfo = { rho = { title = 'Densidade', unit = 'kg/m3' } }\n"
+                  "lithologyProperties = {\n  { name = 'Arenito', shortName = 'X' },\n  { name = 'Basalto', shortName = 'Ba' },\n"
+                  "  7,\n}\n");
+    }
+    LithologyManagerDlg dialog(m_catalogue.get());
+    m_prompts->files << file;
+    QMetaObject::invokeMethod(&dialog, "on_lithologyLoadBtn_clicked");
+    QCOMPARE(m_prompts->texts, QStringList{QStringLiteral("lithologyProperties[3] não é uma tabela.")});
+    QCOMPARE(dialog.checkIfDataChanged(), 0);
+    QCOMPARE(m_catalogue->lithology(1).shortname(), QStringLiteral("Ar"));
+    QVERIFY(m_catalogue->propertyUnits().isEmpty());
+    QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+    QVERIFY(m_catalogue->saved.isEmpty());
 }
 
 QTEST_MAIN(TstLithologyManagerDlg)

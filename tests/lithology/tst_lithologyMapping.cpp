@@ -47,6 +47,8 @@ private slots:
     void controlGroupFollowsCurves();
     void cleanupOfLeftLithologies_data();
     void cleanupOfLeftLithologies();
+    void cleanupTakesOnlyDepartedIds_data();
+    void cleanupTakesOnlyDepartedIds();
 
 private:
     // A curve of the well in a new group with a numeric index of the depths (or an interval
@@ -509,6 +511,56 @@ void TestLithologyMapping::cleanupOfLeftLithologies()
     QCOMPARE(changes.count(), 1);
     stack->undo();
     QCOMPARE(pdmuSnapshot(m_dm.get(), m_well), before);
+}
+
+// The image interpreter writes -1 for unclassified intervals, and outside curves may hold codes
+// the catalogue never had: neither counts as a lithology that left, only a stored one removed.
+void TestLithologyMapping::cleanupTakesOnlyDepartedIds_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<bool>("removeFolhelho");
+    QTest::addColumn<int>("valueCount");
+    QTest::addColumn<QVector<double>>("after");
+    QTest::newRow("unclassified, nothing removed") << QVector<double>{-1, 20, 10} << false << 0 << QVector<double>{-1, 20, 10};
+    QTest::newRow("never in the catalogue") << QVector<double>{42, 20, -1} << false << 0 << QVector<double>{42, 20, -1};
+    QTest::newRow("removed beside unclassified and unknown")
+        << QVector<double>{-1, 20, 42} << true << 1 << QVector<double>{-1, -99999.0, 42};
+}
+
+void TestLithologyMapping::cleanupTakesOnlyDepartedIds()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(bool, removeFolhelho);
+    QFETCH(int, valueCount);
+    QFETCH(QVector<double>, after);
+    QString error;
+    m_manager->saveMappingTables(error);
+    QVERIFY(m_manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error));
+    m_manager->setupComponent(m_project, nullptr, nullptr, QString(), false, error);
+    const PdmSharedCurve source = addSource({0, 1, 2, 3}, {3, 5, 3, 0});
+    QVERIFY(map(source, false));
+    const PdmSharedCurve mapped = groupNamed("Litologia_LIT_mapeada")->curve("LIT::MappedCurve::campo");
+    auto *numeric = qobject_cast<PdmNumericCurve *>(mapped.data());
+    QVERIFY(numeric);
+    QCOMPARE(int(numeric->size()), int(values.size()));
+    for (int k = 0; k < values.size(); ++k)
+        numeric->replace(k, values.at(k));
+    if (removeFolhelho)
+        m_manager->removeLithology(20);
+    QCOMPARE(m_manager->lithologyCleanup().values, valueCount);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QVERIFY(m_manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error));
+    QCOMPARE(this->values(mapped), after);
+    if (valueCount > 0) {
+        // One undo entry puts the values back.
+        QVERIFY2(stack->undoText().endsWith(QStringLiteral("Limpeza de litologias removidas")), qPrintable(stack->undoText()));
+        stack->undo();
+        QCOMPARE(this->values(mapped), values);
+        stack->redo();
+    }
+    // Stored again with nothing removed since, nothing more is cleared.
+    QVERIFY(m_manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error));
+    QCOMPARE(this->values(mapped), after);
 }
 
 QTEST_MAIN(TestLithologyMapping)

@@ -1,6 +1,11 @@
 // The project's pattern files: the three folders and their precedence, writing and
 // registration, and the toolkit patterns the displays paint with.
 #include "lithologyManager.h"
+#include "lithologyManagerDlg.h"
+#include "lithologyPromptRecorder.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmQuery.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
 #include "pdmfmAppFolders.h"
@@ -47,10 +52,19 @@ private slots:
     void tagsOfExactlyTheFile();
     void toolkitPatterns();
     void removedPatternsLeaveTheirFiles();
+    void userPatternFileGoesOnlyWhenAsked_data();
+    void userPatternFileGoesOnlyWhenAsked();
+    void failedOkDeletesNoPatternFile();
+    void unwritablePatternFolderStoresNothing();
+    void failedOkPutsPatternFilesBack();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
     LithologyManager *makeManager(bool withFiles = false);
+    // Patterns "velho" and "fica" of the project folder and "meu" of the user's, written and
+    // registered, and lithology 1 drawn with "fica".
+    LithologyManager *makeStoredManager();
+    QString storedName(int id) const;
 
     TestSettingsSandbox m_sandbox;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -271,6 +285,159 @@ void TstLithologyProjectPatterns::toolkitPatterns()
     m_manager.reset();
     QPixmap found;
     QVERIFY(!QPixmapCache::find(key, &found));
+}
+
+LithologyManager *TstLithologyProjectPatterns::makeStoredManager()
+{
+    LithologyManager *manager = makeManager(true);
+    for (const char *name : {"velho", "fica", "meu"}) {
+        auto *own = new LithologyPattern(QLatin1String(name), false);
+        own->setLocation(LithologyManagerBase::locationText(QLatin1String(name) == QLatin1String("meu")
+                                                                ? LithologyManagerBase::userLocation
+                                                                : LithologyManagerBase::projectLocation));
+        own->image().fill(Qt::green);
+        manager->addPattern(own, false);
+    }
+    manager->addLithology(Lithology(1, -1, QStringLiteral("Arenito"), QStringLiteral("Ar"), QStringLiteral("fica")), true);
+    QString error;
+    if (!manager->savePatterns(QStringList(), error) || !manager->saveTable(QStringLiteral("LithologyTable"), error))
+        qWarning("%s", qPrintable(error));
+    return manager;
+}
+
+QString TstLithologyProjectPatterns::storedName(int id) const
+{
+    QString ignored;
+    const PdmSharedCurveGroup group =
+        PdmQuery::findProjectCurveGroup(m_project, m_dm.get(), QStringLiteral("LithologyTable"), &ignored);
+    auto *ids = group ? qobject_cast<PdmNumericIndex *>(group->index().data()) : nullptr;
+    auto *names = group ? qobject_cast<PdmTextCurve *>(group->curve(QStringLiteral("Name")).data()) : nullptr;
+    for (qsizetype row = 0; ids && names && row < ids->size(); ++row) {
+        if (ids->value(row) == id)
+            return names->value(row);
+    }
+    return QString();
+}
+
+// Every project reads the user's pattern folder: a removed pattern's file there goes only after
+// a question that names it; the project's own file goes with the project's save.
+void TstLithologyProjectPatterns::userPatternFileGoesOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TstLithologyProjectPatterns::userPatternFileGoesOnlyWhenAsked()
+{
+    QFETCH(bool, yes);
+    LithologyManager *manager = makeStoredManager();
+    const QString user = path(QStringLiteral("user/Patterns/meu.png"));
+    QVERIFY(QFile::exists(user));
+    LithologyPromptRecorder prompts;
+    LithologyManagerDlg dialog(manager);
+    QVERIFY(manager->removePattern(QStringLiteral("meu")));
+    QVERIFY(manager->removePattern(QStringLiteral("velho")));
+    prompts.answers << (yes ? QMessageBox::Yes : QMessageBox::No);
+    QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(prompts.texts.size(), 1);
+    QVERIFY2(prompts.texts.first().contains(QDir::toNativeSeparators(user)), qPrintable(prompts.texts.first()));
+    QCOMPARE(QFile::exists(user), !yes);
+    m_files->commitSave(false, QString());
+    QVERIFY(!QFile::exists(path(QStringLiteral("prj/Patterns/velho.png"))));
+    QVERIFY(QFile::exists(path(QStringLiteral("prj/Patterns/fica.png"))));
+}
+
+// A commit refused before its first store deletes no file, though the user said yes.
+void TstLithologyProjectPatterns::failedOkDeletesNoPatternFile()
+{
+    LithologyManager *manager = makeStoredManager();
+    LithologyPromptRecorder prompts;
+    LithologyManagerDlg dialog(manager);
+    dialog.show();
+    const QString velhoTag = manager->pattern(QStringLiteral("velho"))->tag();
+    QVERIFY(manager->removePattern(QStringLiteral("meu")));
+    QVERIFY(manager->removePattern(QStringLiteral("velho")));
+    auto *escape = new LithologyPattern(QStringLiteral("../fora"), false);
+    escape->setLocation(LithologyManagerBase::locationText(LithologyManagerBase::projectLocation));
+    manager->addPattern(escape, false);
+    prompts.answers << QMessageBox::Yes;
+    QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+    QVERIFY(dialog.isVisible());
+    QVERIFY2(prompts.texts.last().contains(QStringLiteral("../fora")), qPrintable(prompts.texts.join('|')));
+    QVERIFY(QFile::exists(path(QStringLiteral("user/Patterns/meu.png"))));
+    QVERIFY(m_files->files(0, QStringList{QStringLiteral("LitoPattern")}).contains(velhoTag));
+    QMetaObject::invokeMethod(&dialog, "on_cancelBtn_clicked");
+    m_files->commitSave(false, QString());
+    QVERIFY(QFile::exists(path(QStringLiteral("prj/Patterns/velho.png"))));
+    QVERIFY(manager->patterns().contains(QStringLiteral("meu")));
+}
+
+// A pattern folder that cannot be written is found before anything is stored.
+void TstLithologyProjectPatterns::unwritablePatternFolderStoresNothing()
+{
+    LithologyManager *manager = makeStoredManager();
+    LithologyPromptRecorder prompts;
+    LithologyManagerDlg dialog(manager);
+    dialog.show();
+    // The user's folder is a file now.
+    QVERIFY(QDir(path(QStringLiteral("user/Patterns"))).removeRecursively());
+    QFile blocker(path(QStringLiteral("user/Patterns")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto *mine = new LithologyPattern(QStringLiteral("pessoal"), false);
+    mine->setLocation(LithologyManagerBase::locationText(LithologyManagerBase::userLocation));
+    manager->addPattern(mine, false);
+    manager->lithology(1).setName(QStringLiteral("Arenito grosso"));
+    QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+    QVERIFY(dialog.isVisible());
+    QVERIFY2(prompts.texts.last().contains(QStringLiteral("pessoal")), qPrintable(prompts.texts.join('|')));
+    QCOMPARE(storedName(1), QStringLiteral("Arenito"));
+}
+
+// A store that fails after the patterns were written puts their files back: an overwritten one
+// gets its earlier content, a new one goes with its registry entry.
+void TstLithologyProjectPatterns::failedOkPutsPatternFilesBack()
+{
+    struct Failing : LithologyManager
+    {
+        using LithologyManager::LithologyManager;
+        bool saveMappingTables(QString &error) override
+        {
+            error += QStringLiteral("falhou");
+            return false;
+        }
+    };
+    makeManager(true);
+    m_manager.reset();
+    auto *manager = new Failing(m_dm.get());
+    m_manager.reset(manager);
+    QString error;
+    manager->setupComponent(m_project, m_files.get(), m_folders.get(), path(QStringLiteral("prj")), true, error);
+    auto *fica = new LithologyPattern(QStringLiteral("fica"), false);
+    fica->setLocation(LithologyManagerBase::locationText(LithologyManagerBase::projectLocation));
+    fica->image().fill(Qt::green);
+    manager->addPattern(fica, false);
+    error.clear();
+    QVERIFY2(manager->savePatterns(QStringList(), error), qPrintable(error));
+    const QString ficaFile = path(QStringLiteral("prj/Patterns/fica.png"));
+    const QByteArray ficaBytes = tstBytes(ficaFile);
+    const int registered = int(m_files->files(0, QStringList{QStringLiteral("LitoPattern")}).size());
+    LithologyPromptRecorder prompts;
+    LithologyManagerDlg dialog(manager);
+    dialog.show();
+    manager->pattern(QStringLiteral("fica"))->image().fill(Qt::red);
+    auto *novo = new LithologyPattern(QStringLiteral("novo"), false);
+    novo->setLocation(LithologyManagerBase::locationText(LithologyManagerBase::projectLocation));
+    manager->addPattern(novo, false);
+    manager->addMapping(LithologyMapping(QStringLiteral("campo")), true);
+    QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+    QVERIFY(dialog.isVisible());
+    QVERIFY2(prompts.texts.last().contains(QStringLiteral("falhou")), qPrintable(prompts.texts.join('|')));
+    QCOMPARE(tstBytes(ficaFile), ficaBytes);
+    QVERIFY(!QFile::exists(path(QStringLiteral("prj/Patterns/novo.png"))));
+    QCOMPARE(int(m_files->files(0, QStringList{QStringLiteral("LitoPattern")}).size()), registered);
 }
 
 QTEST_MAIN(TstLithologyProjectPatterns)

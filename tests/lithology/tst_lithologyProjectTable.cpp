@@ -113,6 +113,7 @@ private slots:
     void reservedLithologiesAreNotStored();
     void damagedTable_data();
     void damagedTable();
+    void unreadableTableIsKept();
     void missingTableKeepsEarlierMessages();
     void defaultsWithoutFiles_data();
     void defaultsWithoutFiles();
@@ -295,7 +296,10 @@ void TstLithologyProjectTable::damagedTable()
     {
         LithologyManager writer(&dm);
         writer.setupComponent(project, nullptr, nullptr, QString(), false, error);
-        writer.addLithology(Lithology(1, -1, QStringLiteral("A"), QStringLiteral("a")), true);
+        writer.addLithology(Lithology(10, -1, QStringLiteral("A"), QStringLiteral("a")), true);
+        Lithology b(11, 10, QStringLiteral("A:B"), QStringLiteral("b"), QStringLiteral("pontos"), Qt::red);
+        b.setPhysicalPropertyValue(9, 0.5);
+        writer.addLithology(b, true);
         QVERIFY(writer.saveTable(QStringLiteral("LithologyTable"), error));
     }
     const PdmSharedCurveGroup group = tstTable(project, &dm);
@@ -304,16 +308,69 @@ void TstLithologyProjectTable::damagedTable()
     error.clear();
     QVERIFY(reader.setupComponent(project, nullptr, nullptr, QString(), false, error));
     QVERIFY2(error.contains(QStringLiteral("'%1'").arg(removed)), qPrintable(error));
-    QVERIFY(reader.lithologyMap().isEmpty());
-    // Storing gives the group its missing curve back.
-    reader.addLithology(Lithology(1, -1, QStringLiteral("A"), QStringLiteral("a")), true);
+    // The rows are read with what is there: only the missing column is lost.
+    QCOMPARE(reader.lithologyMap().keys(), (QList<int>{10, 11}));
+    // Storing gives the group its missing curve back and keeps every row.
+    reader.addLithology(Lithology(12, -1, QStringLiteral("C"), QStringLiteral("c")), true);
     QVERIFY(reader.saveTable(QStringLiteral("LithologyTable"), error));
     QVERIFY(group->curve(removed));
     LithologyManager again(&dm);
     error.clear();
     again.setupComponent(project, nullptr, nullptr, QString(), false, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(again.lithology(1).name(), QStringLiteral("A"));
+    QCOMPARE(again.lithologyMap().keys(), (QList<int>{10, 11, 12}));
+    const Lithology &b = again.lithology(11);
+    QCOMPARE(b.name(), removed == QLatin1String("Name") ? QString() : QStringLiteral("A:B"));
+    QCOMPARE(b.parent(), removed == QLatin1String("Parent") ? -1 : 10);
+    QCOMPARE(b.shortname(), removed == QLatin1String("Shortname") ? QString() : QStringLiteral("b"));
+    QCOMPARE(b.patternName(), removed == QLatin1String("Pattern") ? QString() : QStringLiteral("pontos"));
+    QCOMPARE(b.color().isValid(), removed != QLatin1String("Color"));
+    QCOMPARE(b.physicalPropertyValue(9), removed == QLatin1String("k") ? kLithologyNoValue : 0.5);
+    QCOMPARE(again.lithology(12).name(), QStringLiteral("C"));
+}
+
+// A stored table whose ids cannot be read is never replaced: the store is refused with a
+// message, before and inside the editor's commit, and the stored rows stay.
+void TstLithologyProjectTable::unreadableTableIsKept()
+{
+    PdmDataManager dm;
+    const PdmSharedProject project = dm.createShared(new PdmProject());
+    QString error;
+    {
+        LithologyManager writer(&dm);
+        writer.setupComponent(project, nullptr, nullptr, QString(), false, error);
+        writer.addLithology(Lithology(10, -1, QStringLiteral("A"), QStringLiteral("a")), true);
+        writer.addLithology(Lithology(11, -1, QStringLiteral("B"), QStringLiteral("b")), true);
+        QVERIFY(writer.saveTable(QStringLiteral("LithologyTable"), error));
+    }
+    const PdmSharedCurveGroup group = tstTable(project, &dm);
+    const PdmSharedIndex intervals = dm.createShared<PdmIndex>(new PdmIntervalIndex(QStringLiteral("Id"), &dm));
+    QVERIFY(group->setIndex(intervals, group, &error));
+    auto *names = qobject_cast<PdmTextCurve *>(group->curve(QStringLiteral("Name")).data());
+    QVERIFY(names);
+    const auto texts = [names]() {
+        QStringList out;
+        for (qsizetype row = 0; row < names->size(); ++row)
+            out << names->value(row);
+        return out;
+    };
+    const QStringList stored = texts();
+    LithologyManager reader(&dm);
+    error.clear();
+    reader.setupComponent(project, nullptr, nullptr, QString(), false, error);
+    QVERIFY2(error.contains(QStringLiteral("'Id'")), qPrintable(error));
+    reader.addLithology(Lithology(12, -1, QStringLiteral("C"), QStringLiteral("c")), true);
+    const QString refused = QStringLiteral("A tabela de litologias 'LithologyTable' do projeto não pôde ser lida; ela não "
+                                           "será substituída.");
+    error.clear();
+    QVERIFY(!reader.checkStore(1, error));
+    QVERIFY2(error.contains(refused), qPrintable(error));
+    error.clear();
+    QVERIFY(!reader.saveTable(QStringLiteral("LithologyTable"), error));
+    QVERIFY2(error.contains(refused), qPrintable(error));
+    QCOMPARE(group->index(), intervals);
+    QCOMPARE(texts(), stored);
+    QCOMPARE(stored, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
 
 void TstLithologyProjectTable::missingTableKeepsEarlierMessages()

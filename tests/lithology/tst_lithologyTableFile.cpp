@@ -79,6 +79,7 @@ private slots:
     void writerMatchesGolden();
     void readerFailures_data();
     void readerFailures();
+    void failedFileKeepsTheCatalogue();
     void unitsOfASecondFile_data();
     void unitsOfASecondFile();
     void unknownUnitDropsTheProperty();
@@ -92,6 +93,8 @@ private slots:
     void mappingFiles();
     void mappingKeepsEveryEntry();
     void mappingOfOlderFiles();
+    void mappingNamesThatCannotBeStored_data();
+    void mappingNamesThatCannotBeStored();
     void shippedConfiguration();
 };
 
@@ -154,10 +157,11 @@ void TstLithologyTableFile::readerFailures_data()
     QTest::newRow("no unitsInfo") << QByteArray("lithologyProperties = {}") << "Tabela unitsInfo não encontrada." << 0 << 0;
     QTest::newRow("empty title")
         << QByteArray("unitsInfo = { rho = { title = '', unit = 'kg/m3' } }") << "Não foi possível ler a unidade de 'rho'." << 0 << 0;
-    QTest::newRow("no lithologyProperties") << QByteArray(kTstUnits) << "Tabela lithologyProperties não encontrada." << 0 << 2;
+    // A file that fails part-way leaves the catalogue as it was: neither units nor lithologies.
+    QTest::newRow("no lithologyProperties") << QByteArray(kTstUnits) << "Tabela lithologyProperties não encontrada." << 0 << 0;
     QTest::newRow("element 3 not a table")
         << (QByteArray(kTstUnits) + "lithologyProperties = { { name = 'A', shortName = 'a' }, { name = 'B', shortName = 'b' }, 7 }")
-        << "lithologyProperties[3] não é uma tabela." << 2 << 2;
+        << "lithologyProperties[3] não é uma tabela." << 0 << 0;
     QTest::newRow("syntax error") << QByteArray("unitsInfo = {") << "t.lua:1:" << 0 << 0;
 }
 
@@ -175,6 +179,28 @@ void TstLithologyTableFile::readerFailures()
     QVERIFY(!error.contains(QStringLiteral("earlier")));
     QCOMPARE(catalogue.lithologyMap().size(), lithologies);
     QCOMPARE(catalogue.propertyUnits().size(), units);
+}
+
+// Entries replaced and added before the failing one go again; the units stay the catalogue's.
+void TstLithologyTableFile::failedFileKeepsTheCatalogue()
+{
+    QTemporaryDir dir;
+    LithologyManagerBase catalogue;
+    QString error;
+    QVERIFY2(catalogue.loadTable(tstWrite(dir, QStringLiteral("a.lua"),
+                                          QByteArray(kTstUnits) + "lithologyProperties = { { name = 'A', shortName = 'x', "
+                                                                  "rho = 2650 } }"),
+                                 error),
+             qPrintable(error));
+    const QStringList before = tstDump(catalogue);
+    const QMap<int, LithologyManagerBase::PropertyUnit> units = catalogue.propertyUnits();
+    const QByteArray bad = "unitsInfo = { phi0 = { title = 'Outra', unit = '1' } }\n"
+                           "lithologyProperties = { { name = 'A', shortName = 'a', rho = 1 }, { name = 'B', shortName = 'b' }, 7 }";
+    QVERIFY(!catalogue.loadTable(tstWrite(dir, QStringLiteral("b.lua"), bad), error));
+    QCOMPARE(error, QStringLiteral("lithologyProperties[3] não é uma tabela."));
+    QCOMPARE(tstDump(catalogue), before);
+    QCOMPARE(catalogue.propertyUnits().keys(), units.keys());
+    QCOMPARE(catalogue.propertyUnitGetTitle(0), QStringLiteral("Porosidade"));
 }
 
 void TstLithologyTableFile::unitsOfASecondFile_data()
@@ -325,8 +351,8 @@ void TstLithologyTableFile::idsPastTheOrdinaryRangeAreRefused()
                  QByteArray(kTstUnits) + "lithologyProperties = { { name = 'A', shortName = 'a' }, { name = 'B', shortName = 'b' } }"),
         error));
     QVERIFY2(error.contains(QStringLiteral("'B'")) && error.contains(QStringLiteral("9999")), qPrintable(error));
-    QCOMPARE(catalogue.lithologiesNameAndId().value(QStringLiteral("A")), 9999);
-    QVERIFY(!catalogue.lithologiesNameAndId().contains(QStringLiteral("B")));
+    // The file failed: A, read before the refusal, goes again.
+    QVERIFY(catalogue.lithologyMap().isEmpty());
     // The counter stays at the refused id, so every later draw is refused too.
     QCOMPARE(Lithology::nextId(-1), 10000);
 }
@@ -437,7 +463,7 @@ void TstLithologyTableFile::mappingFiles()
     QCOMPARE(error, QStringLiteral("Tabela lithologyMapping não encontrada."));
     error.clear();
     QVERIFY(!catalogue.loadMappingTable(tstWrite(dir, QStringLiteral("e.lua"), "lithologyMapping = { name = '' }"), error).isValid());
-    QVERIFY(error.isEmpty());
+    QVERIFY2(error.contains(QStringLiteral("não é válido")), qPrintable(error));
 }
 
 void TstLithologyTableFile::mappingKeepsEveryEntry()
@@ -486,6 +512,45 @@ void TstLithologyTableFile::mappingOfOlderFiles()
                  "lithologyMapping_Name = { name = 'b', ['Arenito'] = 'ARN' }\n"),
         error);
     QVERIFY(other.nameMap.isEmpty());
+}
+
+// The project lists its stored mappings joined with ",": a name it could not read back is
+// refused when the file is read, and the catalogue keeps its mappings.
+void TstLithologyTableFile::mappingNamesThatCannotBeStored_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("comma") << "a,b" << false;
+    QTest::newRow("blank start") << " campo" << false;
+    QTest::newRow("blank end") << "campo " << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("inner blank and accents") << "Bacia de Campos ção" << true;
+}
+
+void TstLithologyTableFile::mappingNamesThatCannotBeStored()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    LithologyManagerBase catalogue;
+    catalogue.addLithology(Lithology(3, -1, QStringLiteral("Arenito"), QStringLiteral("Ar")), false);
+    catalogue.addMapping(LithologyMapping(QStringLiteral("antigo")), false);
+    const QString file = tstWrite(dir, QStringLiteral("m.lua"),
+                                  "lithologyMapping = { name = '" + name.toUtf8() + "', ['Arenito'] = 7 }\n");
+    QString error;
+    const LithologyMapping read = catalogue.loadMappingTable(file, error);
+    QCOMPARE(read.isValid(), accepted);
+    if (accepted) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(catalogue.hasMapping(name));
+        QCOMPARE(catalogue.mapping(name).idMap, (QMap<int, int>{{7, 3}}));
+        QCOMPARE(catalogue.mappings().size(), 2);
+        return;
+    }
+    QCOMPARE(error, QStringLiteral("O nome de mapeamento \"%1\" não é válido: não pode ser vazio, conter \",\" nem "
+                                   "começar ou terminar com espaços.")
+                        .arg(name));
+    QCOMPARE(catalogue.mappings().keys(), QStringList{QStringLiteral("antigo")});
 }
 
 void TstLithologyTableFile::shippedConfiguration()

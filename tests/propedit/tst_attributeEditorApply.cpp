@@ -10,6 +10,7 @@
 #include "pdmSemantic.h"
 #include "unitManager.h"
 
+#include <QLocale>
 #include <QTest>
 #include <QUndoStack>
 
@@ -214,6 +215,8 @@ private slots:
     void disabledWithANullGroup();
     void newRowsGetDistinctIds();
     void clashingNameMovedAside();
+    void typedNumbers_data();
+    void typedNumbers();
 };
 
 void TstAttributeEditorApply::initTestCase()
@@ -406,6 +409,51 @@ void TstAttributeEditorApply::clashingNameMovedAside()
     auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("x"));
     rows.apply(parent.get());
     QCOMPARE(names, (QStringList{"B_2", "C"}));
+}
+
+// A number shown with the decimal comma of the Portuguese interface ("2,5000") and typed back
+// the same way stays a number, whatever the locale; what is not one number stays text.
+void TstAttributeEditorApply::typedNumbers_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    for (const char *locale : {"pt_BR", "C"}) {
+        const QString l = QString::fromLatin1(locale);
+        QTest::newRow(qPrintable(l + QStringLiteral(": decimal comma"))) << l << "3,7" << "3.7(double)";
+        QTest::newRow(qPrintable(l + QStringLiteral(": decimal point"))) << l << " 3.7 " << "3.7(double)";
+        QTest::newRow(qPrintable(l + QStringLiteral(": as the table shows it"))) << l << "2,5000" << "2.5(double)";
+        QTest::newRow(qPrintable(l + QStringLiteral(": exponent"))) << l << "1,5e3" << "1500(double)";
+        QTest::newRow(qPrintable(l + QStringLiteral(": both separators"))) << l << "1.234,5" << "1.234,5(QString)";
+        QTest::newRow(qPrintable(l + QStringLiteral(": thousands groups"))) << l << "1,234,567" << "1,234,567(QString)";
+        QTest::newRow(qPrintable(l + QStringLiteral(": garbage"))) << l << "3,7 m" << "3,7 m(QString)";
+    }
+}
+
+void TstAttributeEditorApply::typedNumbers()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    TstApplyModel m;
+    AttributeEditorRows rows(m.dm.get(), m.groups.mid(1, 1), QStringList(), QSet<QString>());
+    // depth holds the number 12; x is a number with a number semantic.
+    rows.editRows({rows.findRow(QStringLiteral("depth"))}, tstEdit(QString(), typed));
+    rows.editRows({rows.findRow(QStringLiteral("x"))}, tstEdit(QString(), typed));
+    PdmuUndoManager manager;
+    auto *parent = new PdmuUndoCommand(QStringLiteral("Alteração de propriedades"));
+    rows.apply(parent);
+    manager.pushCommand(parent);
+    QLocale::setDefault(before);
+    for (const char *name : {"depth", "x"}) {
+        const PdmSharedAttribute a = m.groups.at(1)->attribute(QString::fromLatin1(name));
+        QVERIFY(a);
+        QCOMPARE(QStringLiteral("%1(%2)").arg(a->value().toString(), QString::fromLatin1(a->value().typeName())), stored);
+    }
+    // The semantic's type check reads typed numbers the same way.
+    QCOMPARE(AttributeEditorRows::typedValueFits(PdmSemantic::Number, typed), stored.endsWith(QLatin1String("(double)")));
 }
 
 QTEST_MAIN(TstAttributeEditorApply)

@@ -83,6 +83,12 @@ void TstAttributeDlg::validate_data()
     QTest::newRow("first object that rejects gives the name")
         << true << true << QStringList{"txt", "count", "len"} << "x" << "abc" << "m"
         << "O valor definido é incompatível com o tipo de dados da semântica (Contagem) associada ao atributo.";
+    // The table shows numbers with the decimal comma; typed back, either separator is a number.
+    QTest::newRow("decimal comma for a number") << true << true << QStringList{"count"} << "x" << "3,7" << "m" << "";
+    QTest::newRow("decimal point for a number") << true << true << QStringList{"count"} << "x" << "3.7" << "m" << "";
+    QTest::newRow("both separators are no number")
+        << true << true << QStringList{"count"} << "x" << "1.234,5" << "m"
+        << "O valor definido é incompatível com o tipo de dados da semântica (Contagem) associada ao atributo.";
     QTest::newRow("unknown tag is skipped") << true << true << QStringList{"nothing"} << "x" << "abc" << "s" << "";
 }
 

@@ -5,10 +5,13 @@
 #include "lithologyManagerBase.h"
 #include "pdm.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -71,12 +74,22 @@ public:
     // list is empty. False when a file could not be written.
     bool savePatterns(const QStringList &names, QString &error) override;
     bool removePatternFiles(const QList<LithologyPattern> &gone, QString &error) override;
+    QString sharedPatternFile(const LithologyPattern &pattern) const override;
+    // Refuses the lithology table while the stored one is unreadable, mapping names that could
+    // not be read back, and pattern files that cannot be written.
+    bool checkStore(int tables, QString &error) override;
+    // Between the two, the clean-up of the curves waits for endStore(true), and every pattern
+    // file written keeps what it replaced, so that endStore(false) puts it back.
+    void beginStore() override;
+    void endStore(bool keep) override;
     // The base's, then the toolkit patterns anew.
     void setPatterns(const QMap<QString, LithologyPattern> &patterns) override;
     // The folder code of a location text (unknown locations are the project's).
     static int locationCode(const QString &location);
 
-    // The stored table of that name (the program always gives kTableName).
+    // The stored table of that name (the program always gives kTableName). A table missing a
+    // curve is read without that column (false, the curve named in error); one whose data or
+    // ids cannot be read is kept as it is, and saveTable refuses to replace it.
     bool loadTable(const QString &tableName, QString &error) override;
     bool saveTable(const QString &tableName, QString &error) override;
     QString projectFolder() const override { return m_projectFolder; }
@@ -160,8 +173,10 @@ public:
     bool mixLithologies(const QList<int> &ids, const QList<double> &weights, bool layered,
                         QMap<QString, double> &result, QString &error) override;
     // What clearing the values of lithologies that left the catalogue would change: the
-    // lithology-code curves and values involved. Nothing when the catalogue did not load or
-    // holds no ordinary lithology, so that a broken catalogue never wipes curves.
+    // lithology-code curves and values involved. Only ids that the stored table held and the
+    // catalogue no longer holds count (-1, no lithology, never does). Nothing when the
+    // catalogue did not load or holds no ordinary lithology, so that a broken catalogue never
+    // wipes curves.
     struct Cleanup
     {
         int curves = 0;
@@ -171,8 +186,6 @@ public:
     // Clears those values (NA) as one undo entry, pushed on the undo manager; false when
     // nothing was to change.
     bool updateLithologyCurves();
-    // Not empty, no blank edges, no ",": the list of stored names is joined with ",".
-    static bool isStorableMappingName(const QString &name);
     // Watches the listed curves; a list whose length disagrees with its index is emptied.
     void connectToLithologyCurves(QString *errors);
     // Lists an internal lithology curve once; false with a message when it cannot.
@@ -203,6 +216,10 @@ private:
     bool saveStoredMapping(const QString &name, QString &error);
     QString registerPatternFile(const QString &file);
     QString registeredPatternTag(const QString &file) const;
+    static QString unreadableTableText(const QString &tableName);
+    // The ids whose values the clean-up clears.
+    QSet<int> departedIds() const;
+    void journalPatternFile(const QString &file);
 
     PdmSharedProject m_project;
     PdmDataManager *m_dataManager;
@@ -212,6 +229,24 @@ private:
     PdmSharedCurveGroup m_controlGroup;
     // The stored catalogue was read (or the defaults made) at the set-up.
     bool m_catalogueLoaded = false;
+    // The stored table exists but could not be read: it is never replaced.
+    bool m_tableUnreadable = false;
+    // The ordinary ids of the stored table, and those that left it with a store and whose
+    // values are still to be cleared.
+    QSet<int> m_storedIds;
+    QSet<int> m_leftIds;
+    // Inside beginStore and endStore: the clean-up waits, and each pattern file written keeps
+    // its earlier content (none when it was not there) and whether it was registered.
+    bool m_storing = false;
+    bool m_cleanupPending = false;
+    struct PatternFileBefore
+    {
+        QString file;
+        bool existed = false;
+        QByteArray bytes;
+        bool registered = false;
+    };
+    QList<PatternFileBefore> m_patternJournal;
     // Mapping name to its stored group, for every group read or written since the set-up.
     QMap<QString, PdmSharedCurveGroup> m_mappingGroups;
     QString m_projectFolder;

@@ -64,6 +64,9 @@ public:
     bool addMapping(const LithologyMapping &mapping, bool replace);
     bool removeMapping(const QString &name);
     virtual void setMappings(const QMap<QString, LithologyMapping> &mappings);
+    // Not empty, no blank edges, no ",": the project's list of stored mapping names is joined
+    // with ",", so another name would never be read back.
+    static bool isStorableMappingName(const QString &name);
     void updateLithologyIdMapping(int oldId, int newId);
     QStringList mappedNamesToLithologyId(int id, const QString &mappingName) const;
     QList<int> mappedIdsToLithologyId(int id, const QString &mappingName) const;
@@ -83,6 +86,19 @@ public:
     // do not come back at the next opening; the installation's are never touched. False when a
     // file could not go (each named in error). The plain catalogue keeps no files.
     virtual bool removePatternFiles(const QList<LithologyPattern> &gone, QString &error);
+    // The file that removing the pattern's file would delete from a folder every project shares
+    // (the user's), so that the user is asked first; empty when there is none.
+    virtual QString sharedPatternFile(const LithologyPattern &pattern) const;
+
+    // One "Ok" of the catalogue's editor stores every changed table or none. checkStore says
+    // beforehand whether the stores of these tables (1 lithologies, 2 patterns, 4 mappings)
+    // can succeed, with the reasons in error. Between beginStore and endStore the stores keep
+    // what only the catalogue can put back (pattern files): endStore(false) puts it back and
+    // drops what was to follow the stores, endStore(true) runs it (the clean-up of lithology
+    // curves). The plain catalogue checks and keeps nothing.
+    virtual bool checkStore(int tables, QString &error);
+    virtual void beginStore();
+    virtual void endStore(bool keep);
     // Whether a pattern name may become a file name: no separators, no "..", no leading ".",
     // no control characters, at most 100 characters.
     static bool isValidPatternName(const QString &name);

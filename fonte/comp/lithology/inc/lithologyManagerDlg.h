@@ -3,13 +3,14 @@
 
 #include "lithology.h"
 #include "lithologyExport.h"
+#include "lithologyManagerBase.h"
 
 #include <QDialog>
+#include <QList>
 #include <QMap>
 #include <QModelIndex>
 #include <QString>
 
-class LithologyManagerBase;
 class LithologyTree;
 class LithologyTreeProxyModel;
 class QAction;
@@ -21,7 +22,8 @@ class QStackedWidget;
 
 // "Gerenciador de litologias": the catalogue's lithologies, physical properties and import
 // mappings on three pages over the catalogue's one tree. Edits land in the catalogue at once;
-// "Ok" stores the tables that changed, and "Cancelar", Escape or closing put the opening state back.
+// "Ok" stores the tables that changed, all of them or none (the dialog then stays open with the
+// edits), and "Cancelar", Escape or closing put the opening state back.
 class LITHOLOGY_EXPORT LithologyManagerDlg : public QDialog
 {
     Q_OBJECT
@@ -82,7 +84,11 @@ private:
     void updateMappingsCmb(const QString &name);
     void removeLithologies(LithologyTree *view, LithologyTreeProxyModel *proxy);
     void expandAndFit();
-    bool commit(QString &error);
+    // Stores every changed table or none (what was stored is put back when a later store
+    // fails); then deletes the files of removed patterns in doomedFiles. False with the
+    // reasons in error when nothing is stored; warnings tell what failed after the commit.
+    bool commit(const QList<LithologyPattern> &doomedFiles, QString &error, QString &warnings);
+    void putStoredBack(int stored, QString &error);
 
     LithologyManagerBase *m_catalogue;
     LithologyTreeProxyModel *m_proxies[3] = {nullptr, nullptr, nullptr};
@@ -98,6 +104,7 @@ private:
     QMap<int, Lithology> m_backupLithologies;
     QMap<QString, LithologyMapping> m_backupMappings;
     QMap<QString, LithologyPattern> m_backupPatterns;
+    QMap<int, LithologyManagerBase::PropertyUnit> m_backupUnits;
 };
 
 #endif

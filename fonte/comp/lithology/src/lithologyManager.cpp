@@ -51,7 +51,13 @@ LithologyManager::LithologyManager(PdmDataManager *dataManager, QObject *parent)
     connect(this, &LithologyManager::patternsSaved, this, &LithologyManager::updatePatterns);
     connect(this, &LithologyManager::lithologiesSaved, this, &LithologyManager::updatePatterns);
     // Values of lithologies that left the catalogue are cleared after every save (undoable).
-    connect(this, &LithologyManager::lithologiesSaved, this, [this]() { updateLithologyCurves(); });
+    connect(this, &LithologyManager::lithologiesSaved, this, [this]() {
+        // Inside a store of the editor the curves wait until every table is stored.
+        if (m_storing)
+            m_cleanupPending = true;
+        else
+            updateLithologyCurves();
+    });
 }
 
 void LithologyManager::setBindingFactory(const BindingFactory &factory)
@@ -758,23 +764,42 @@ bool LithologyManager::cleanupAllowed() const
 }
 
 namespace {
-// A value whose truncated id names no lithology of the catalogue.
-bool liLeftCatalogue(const QMap<int, ::Lithology> &table, const PdmNumericVector &values, qsizetype row)
+// A value whose truncated id is one of the departed; NA, invalid and non-finite values and -1
+// (no lithology: the image interpreter's unclassified intervals) never are.
+bool liDeparted(const QSet<int> &departed, const PdmNumericVector &values, qsizetype row)
 {
     if (values.isNa(row) || !values.isValid(row))
         return false;
     const double v = values.value(row);
     if (!std::isfinite(v) || std::fabs(v) >= 2147483648.0)
-        return true;
-    return !table.contains(int(std::trunc(v)));
+        return false;
+    const int id = int(std::trunc(v));
+    return ::Lithology::isValid(id) && departed.contains(id);
 }
 } // namespace
+
+QSet<int> LithologyManager::departedIds() const
+{
+    QSet<int> departed = m_leftIds;
+    for (int id : m_storedIds)
+        departed.insert(id);
+    for (auto it = departed.begin(); it != departed.end();) {
+        if (lithologyMap().contains(*it))
+            it = departed.erase(it);
+        else
+            ++it;
+    }
+    return departed;
+}
 
 LithologyManager::Cleanup LithologyManager::lithologyCleanup() const
 {
     CALL_STACK_SCOPE("LithologyManager::lithologyCleanup");
     Cleanup out;
     if (!cleanupAllowed())
+        return out;
+    const QSet<int> departed = departedIds();
+    if (departed.isEmpty())
         return out;
     for (const PdmSharedCurve &curve : lithologyCodeCurves()) {
         auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data());
@@ -783,7 +808,7 @@ LithologyManager::Cleanup LithologyManager::lithologyCleanup() const
         const PdmNumericVector &values = *numeric->dataHandle().data()->vector();
         int count = 0;
         for (qsizetype row = 0; row < values.size(); ++row)
-            count += liLeftCatalogue(lithologyMap(), values, row) ? 1 : 0;
+            count += liDeparted(departed, values, row) ? 1 : 0;
         if (count > 0) {
             ++out.curves;
             out.values += count;
@@ -795,7 +820,9 @@ LithologyManager::Cleanup LithologyManager::lithologyCleanup() const
 bool LithologyManager::updateLithologyCurves()
 {
     CALL_STACK_SCOPE("LithologyManager::updateLithologyCurves");
-    if (!cleanupAllowed())
+    const QSet<int> departed = departedIds();
+    m_leftIds.clear();
+    if (!cleanupAllowed() || departed.isEmpty())
         return false;
     auto macro = std::make_unique<PdmuUndoCommand>(tr("Limpeza de litologias removidas"));
     for (const PdmSharedCurve &curve : lithologyCodeCurves()) {
@@ -806,7 +833,7 @@ bool LithologyManager::updateLithologyCurves()
         QVector<double> raw;
         bool changed = false;
         for (qsizetype row = 0; row < values.size(); ++row) {
-            if (liLeftCatalogue(lithologyMap(), values, row)) {
+            if (liDeparted(departed, values, row)) {
                 if (!changed)
                     raw = values.data();
                 raw[row] = numeric->naValue();

@@ -322,6 +322,29 @@ bool LithologyManagerBase::removePatternFiles(const QList<LithologyPattern> &, Q
     return true;
 }
 
+QString LithologyManagerBase::sharedPatternFile(const LithologyPattern &) const
+{
+    return QString();
+}
+
+bool LithologyManagerBase::checkStore(int, QString &)
+{
+    return true;
+}
+
+void LithologyManagerBase::beginStore()
+{
+}
+
+void LithologyManagerBase::endStore(bool)
+{
+}
+
+bool LithologyManagerBase::isStorableMappingName(const QString &name)
+{
+    return !name.isEmpty() && name == name.trimmed() && !name.contains(QLatin1Char(','));
+}
+
 bool LithologyManagerBase::saveMappingTables(QString &)
 {
     return true;

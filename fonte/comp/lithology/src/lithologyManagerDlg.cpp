@@ -298,6 +298,7 @@ void LithologyManagerDlg::backupData()
     CALL_STACK_SCOPE("LithologyManagerDlg::backupData");
     m_backupLithologies = m_catalogue->lithologyMap();
     m_backupMappings = m_catalogue->mappings();
+    m_backupUnits = m_catalogue->propertyUnits();
     m_backupPatterns.clear();
     const QMap<QString, LithologyPattern *> &patterns = m_catalogue->patterns();
     for (auto it = patterns.cbegin(); it != patterns.cend(); ++it) {
@@ -369,46 +370,105 @@ QList<int> LithologyManagerDlg::removedLithologies() const
     return removed;
 }
 
-bool LithologyManagerDlg::commit(QString &error)
+namespace {
+// A store succeeded when it says so and reported nothing.
+bool liStored(bool result, const QString &error, qsizetype before)
+{
+    return result && error.size() == before;
+}
+} // namespace
+
+bool LithologyManagerDlg::commit(const QList<LithologyPattern> &doomedFiles, QString &error, QString &warnings)
 {
     CALL_STACK_SCOPE("LithologyManagerDlg::commit");
     const int flags = checkIfDataChanged();
+    if (flags == 0)
+        return true;
+    // All or nothing: what can be known to fail is refused before anything is stored.
+    if (!m_catalogue->checkStore(flags, error))
+        return false;
     const QList<int> removed = removedLithologies();
+    m_catalogue->beginStore();
+    int stored = 0;
     bool ok = true;
     if (flags & LithologiesChanged) {
-        ok = m_catalogue->saveTable(QStringLiteral("LithologyTable"), error) && ok;
+        const qsizetype before = error.size();
+        ok = liStored(m_catalogue->saveTable(QStringLiteral("LithologyTable"), error), error, before);
+        if (ok)
+            stored |= LithologiesChanged;
+    }
+    if (ok && (flags & PatternsChanged)) {
+        const qsizetype before = error.size();
+        ok = liStored(m_catalogue->savePatterns(QStringList(), error), error, before);
+    }
+    if (ok && (flags & MappingsChanged)) {
+        const qsizetype before = error.size();
+        ok = liStored(m_catalogue->saveMappingTables(error), error, before);
+        // The mappings are stored one by one: a failure may leave some of them stored.
+        stored |= MappingsChanged;
+    }
+    if (!ok) {
+        putStoredBack(stored, error);
+        m_catalogue->endStore(false);
+        return false;
+    }
+    m_catalogue->endStore(true);
+    if (flags & LithologiesChanged)
         emit m_catalogue->lithologiesChanged();
-    }
-    if (flags & PatternsChanged) {
-        QList<LithologyPattern> gone;
-        for (const LithologyPattern &p : m_backupPatterns) {
-            if (!m_catalogue->patterns().contains(p.name()))
-                gone << p;
-        }
-        ok = m_catalogue->removePatternFiles(gone, error) && ok;
-        ok = m_catalogue->savePatterns(QStringList(), error) && ok;
+    if (flags & PatternsChanged)
         emit m_catalogue->patternsDataChanged();
-    }
-    if (flags & MappingsChanged) {
-        ok = m_catalogue->saveMappingTables(error) && ok;
+    if (flags & MappingsChanged)
         emit m_catalogue->mappingsDataChanged();
-    }
+    // What cannot be taken back comes once everything is stored; its failures are told, and the
+    // commit stands.
+    if (flags & PatternsChanged)
+        m_catalogue->removePatternFiles(doomedFiles, warnings);
     // The basin models follow only lithologies that really left, and only once they are stored.
     if (!removed.isEmpty()) {
         QString modelError;
-        if (!m_catalogue->updateModelLithologies(modelError) && !modelError.isEmpty()) {
-            error += modelError;
-            ok = false;
-        }
+        if (!m_catalogue->updateModelLithologies(modelError) && !modelError.isEmpty())
+            warnings += modelError;
     }
-    return ok && error.trimmed().isEmpty();
+    return true;
+}
+
+void LithologyManagerDlg::putStoredBack(int stored, QString &error)
+{
+    CALL_STACK_SCOPE("LithologyManagerDlg::putStoredBack");
+    if (stored == 0)
+        return;
+    // The stores are run again on the opening state; the edits stay in the catalogue, so that
+    // the user can mend them and press "Ok" again, or cancel.
+    const QMap<int, Lithology> lithologies = m_catalogue->lithologyMap();
+    const QMap<QString, LithologyMapping> mappings = m_catalogue->mappings();
+    const QMap<int, LithologyManagerBase::PropertyUnit> units = m_catalogue->propertyUnits();
+    QString own;
+    bool back = true;
+    if (stored & LithologiesChanged) {
+        m_catalogue->setLithologies(m_backupLithologies);
+        m_catalogue->setPropertyUnits(m_backupUnits);
+        const qsizetype before = own.size();
+        back = liStored(m_catalogue->saveTable(QStringLiteral("LithologyTable"), own), own, before) && back;
+    }
+    if (stored & MappingsChanged) {
+        m_catalogue->setMappings(m_backupMappings);
+        const qsizetype before = own.size();
+        back = liStored(m_catalogue->saveMappingTables(own), own, before) && back;
+    }
+    m_catalogue->setLithologies(lithologies);
+    m_catalogue->setMappings(mappings);
+    m_catalogue->setPropertyUnits(units);
+    if (!back)
+        error += tr("\n O catálogo de litologias guardado no projeto não pôde voltar ao estado anterior:\n%1\n")
+                     .arg(own.trimmed());
 }
 
 void LithologyManagerDlg::on_okBtn_clicked()
 {
     CALL_STACK_SCOPE("LithologyManagerDlg::on_okBtn_clicked");
+    const int flags = checkIfDataChanged();
     auto *project = qobject_cast<LithologyManager *>(m_catalogue);
-    if (project && (checkIfDataChanged() & LithologiesChanged)) {
+    if (project && (flags & LithologiesChanged)) {
         const LithologyManager::Cleanup cleanup = project->lithologyCleanup();
         if (cleanup.values > 0 &&
             LithologyPrompts::instance()->question(
@@ -420,14 +480,35 @@ void LithologyManagerDlg::on_okBtn_clicked()
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
     }
+    // The files of removed patterns; one that every project shares goes only when the user says so.
+    QList<LithologyPattern> doomed;
+    if (flags & PatternsChanged) {
+        for (const LithologyPattern &p : std::as_const(m_backupPatterns)) {
+            if (m_catalogue->patterns().contains(p.name()))
+                continue;
+            const QString shared = m_catalogue->sharedPatternFile(p);
+            if (shared.isEmpty() ||
+                LithologyPrompts::instance()->question(
+                    this, tr("Aviso..."),
+                    tr("O padrão '%1' foi removido. Seu arquivo '%2' está na pasta de padrões do usuário, que todos "
+                       "os projetos usam. Deseja apagar o arquivo?")
+                        .arg(p.name(), shared),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+                doomed << p;
+        }
+    }
     QString error;
-    if (!commit(error)) {
-        // What was stored stays stored; the dialog stays open so the user sees what did not.
+    QString warnings;
+    if (!commit(doomed, error, warnings)) {
+        // Nothing stayed stored; the dialog stays open with the edits, and "Cancelar" and the
+        // project agree.
         LithologyPrompts::instance()->critical(this, tr("Erro..."),
                                                error.trimmed().isEmpty() ? tr("O catálogo de litologias não pôde ser salvo.")
                                                                          : error.trimmed());
         return;
     }
+    if (!warnings.trimmed().isEmpty())
+        LithologyPrompts::instance()->warning(this, tr("Aviso..."), warnings.trimmed());
     QDialog::accept();
 }
 
@@ -442,6 +523,7 @@ void LithologyManagerDlg::reject()
     m_catalogue->setLithologies(m_backupLithologies);
     m_catalogue->setMappings(m_backupMappings);
     m_catalogue->setPatterns(m_backupPatterns);
+    m_catalogue->setPropertyUnits(m_backupUnits);
     m_catalogue->treeModel()->rebuild();
     QDialog::reject();
 }

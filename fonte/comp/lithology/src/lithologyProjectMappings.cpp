@@ -24,12 +24,6 @@ QStringList liSavedNames(const PdmSharedCurveGroup &control)
 
 } // namespace
 
-bool LithologyManager::isStorableMappingName(const QString &name)
-{
-    // The list of stored names is joined with ",": such a name would never be read back.
-    return !name.isEmpty() && name == name.trimmed() && !name.contains(QLatin1Char(','));
-}
-
 PdmSharedCurveGroup LithologyManager::findMappingGroup(const QString &name, QString *errors) const
 {
     const QString groupName = name + QLatin1String(kMapSuffix);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 const char *const kLiPatternKind = "LitoPattern";
@@ -93,6 +94,8 @@ bool LithologyManager::savePatterns(const QStringList &names, QString &error)
         }
         // The installation's own patterns are never written.
         if (locationCode(p->location()) != PdmfmAppFolders::SystemLocation) {
+            if (m_storing)
+                journalPatternFile(file);
             if (!QDir().mkpath(folder) || !p->image().save(file, "PNG")) {
                 error += tr("Arquivo de imagem '%1' referente ao padrão litologico '%2' não pôde ser salva.")
                              .arg(QDir::toNativeSeparators(file), p->name());
@@ -130,4 +133,132 @@ bool LithologyManager::removePatternFiles(const QList<LithologyPattern> &gone, Q
         }
     }
     return ok;
+}
+
+QString LithologyManager::sharedPatternFile(const LithologyPattern &pattern) const
+{
+    // Every project reads the user's folder: its files go only when the user says so.
+    if (pattern.isReserved() || patterns().contains(pattern.name())
+        || locationCode(pattern.location()) != PdmfmAppFolders::UserLocation)
+        return QString();
+    QString file;
+    if (!patternFilePath(patternFolder(pattern), pattern.name(), &file) || !QFileInfo::exists(file))
+        return QString();
+    return QDir::toNativeSeparators(file);
+}
+
+namespace {
+// Whether a file can be written there: the file itself when it is there, else the nearest
+// folder above it that is there (the folders in between are made when it is written).
+bool liWritable(const QString &file)
+{
+    const QFileInfo info(file);
+    if (info.exists())
+        return info.isFile() && info.isWritable();
+    QString folder = info.absolutePath();
+    while (!QFileInfo::exists(folder)) {
+        const QString up = QFileInfo(folder).absolutePath();
+        if (up == folder)
+            return false;
+        folder = up;
+    }
+    const QFileInfo existing(folder);
+    return existing.isDir() && existing.isWritable();
+}
+} // namespace
+
+bool LithologyManager::checkStore(int tables, QString &error)
+{
+    CALL_STACK_SCOPE("LithologyManager::checkStore");
+    bool ok = true;
+    if (tables & 1) {
+        if (!m_project || !m_dataManager) {
+            error += tr("\n Erro ao carregar a tabela de litologias.\n");
+            ok = false;
+        } else if (m_tableUnreadable) {
+            error += unreadableTableText(QString::fromLatin1(kTableName));
+            ok = false;
+        }
+    }
+    if (tables & 2) {
+        for (const LithologyPattern *p : patterns()) {
+            if (!p || p->isReserved() || locationCode(p->location()) == PdmfmAppFolders::SystemLocation)
+                continue;
+            const QString folder = patternFolder(*p);
+            QString file;
+            if (folder.isEmpty() || !patternFilePath(folder, p->name(), &file) || !liWritable(file)) {
+                error += tr("Arquivo de imagem '%1' referente ao padrão litologico '%2' não pôde ser salva.")
+                             .arg(QDir::toNativeSeparators(file.isEmpty() ? folder + QLatin1Char('/') + p->name()
+                                                                                + QLatin1String(".png")
+                                                                          : file),
+                                  p->name())
+                         + QLatin1Char('\n');
+                ok = false;
+            }
+        }
+    }
+    if (tables & 4) {
+        for (const QString &name : mappings().keys()) {
+            if (!isStorableMappingName(name)) {
+                error += tr("\n Nome de mapeamento '%1' inválido: sem vírgulas nem espaços nas pontas.\n").arg(name);
+                ok = false;
+            }
+        }
+    }
+    return ok;
+}
+
+void LithologyManager::beginStore()
+{
+    m_storing = true;
+    m_cleanupPending = false;
+    m_patternJournal.clear();
+}
+
+void LithologyManager::journalPatternFile(const QString &file)
+{
+    for (const PatternFileBefore &entry : std::as_const(m_patternJournal)) {
+        if (entry.file == file)
+            return;
+    }
+    PatternFileBefore entry;
+    entry.file = file;
+    QFile in(file);
+    entry.existed = in.exists();
+    if (entry.existed && in.open(QIODevice::ReadOnly))
+        entry.bytes = in.readAll();
+    entry.registered = !registeredPatternTag(file).isEmpty();
+    m_patternJournal.append(entry);
+}
+
+void LithologyManager::endStore(bool keep)
+{
+    CALL_STACK_SCOPE("LithologyManager::endStore");
+    m_storing = false;
+    const bool cleanup = m_cleanupPending;
+    m_cleanupPending = false;
+    const QList<PatternFileBefore> journal = m_patternJournal;
+    m_patternJournal.clear();
+    if (keep) {
+        if (cleanup)
+            updateLithologyCurves();
+        return;
+    }
+    m_leftIds.clear();
+    // The pattern files as they were: earlier content written back, new files gone with the
+    // registry entries they got.
+    for (auto it = journal.crbegin(); it != journal.crend(); ++it) {
+        if (it->existed) {
+            QSaveFile out(it->file);
+            if (out.open(QIODevice::WriteOnly) && out.write(it->bytes) == it->bytes.size())
+                out.commit();
+            continue;
+        }
+        if (!it->registered && m_files) {
+            const QString tag = registeredPatternTag(it->file);
+            if (!tag.isEmpty())
+                m_files->removeFile(tag, true);
+        }
+        QFile::remove(it->file);
+    }
 }

@@ -14,6 +14,7 @@
 #include "pdmfmFileManager.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <cmath>
 
@@ -82,6 +83,9 @@ bool LithologyManager::setupComponent(const PdmSharedProject &project, PdmfmFile
     m_controlGroup.reset();
     m_mappingGroups.clear();
     m_catalogueLoaded = false;
+    m_tableUnreadable = false;
+    m_storedIds.clear();
+    m_leftIds.clear();
     if (newProject) {
         createControlGroup();
         m_catalogueLoaded = initDefaults(error);
@@ -180,6 +184,7 @@ bool LithologyManager::loadTable(const QString &tableName, QString &error)
 {
     CALL_STACK_SCOPE("LithologyManager::loadTable");
     QString own;
+    m_tableUnreadable = false;
     m_tableGroup = m_project ? PdmQuery::findProjectCurveGroup(m_project, m_dataManager, tableName, &own)
                              : PdmSharedCurveGroup();
     if (!m_tableGroup) {
@@ -187,61 +192,80 @@ bool LithologyManager::loadTable(const QString &tableName, QString &error)
         error += tr("\n Erro ao carregar a tabela de litologias.\n");
         return false;
     }
-    if (!m_tableGroup->loadData(&own)) {
-        error += own;
-        return false;
-    }
     const auto missing = [&](const QString &object) {
         error += tr("\n A tabela de litologias '%1' não tem o objeto '%2'.\n").arg(tableName, object);
-        return false;
     };
+    // Without its data or its ids no row can be read: the stored table is kept as it is, and
+    // no store may replace it (saveTable refuses).
+    if (!m_tableGroup->loadData(&own)) {
+        error += own;
+        m_tableUnreadable = true;
+        return false;
+    }
     auto *index = qobject_cast<PdmNumericIndex *>(m_tableGroup->index().data());
-    if (!index)
-        return missing(QStringLiteral("Id"));
+    if (!index) {
+        missing(QStringLiteral("Id"));
+        m_tableUnreadable = true;
+        return false;
+    }
+    // A missing curve costs only its column: the rows are read with what is there, and the next
+    // store gives the group its curve back with every row.
+    bool complete = true;
     auto *parent = qobject_cast<PdmNumericCurve *>(m_tableGroup->curve(QStringLiteral("Parent")).data());
-    if (!parent)
-        return missing(QStringLiteral("Parent"));
+    if (!parent) {
+        missing(QStringLiteral("Parent"));
+        complete = false;
+    }
     PdmTextCurve *texts[4] = {};
     for (int i = 0; i < 4; ++i) {
         texts[i] = qobject_cast<PdmTextCurve *>(m_tableGroup->curve(QString::fromLatin1(kLiTableCurves[i + 1])).data());
-        if (!texts[i])
-            return missing(QString::fromLatin1(kLiTableCurves[i + 1]));
+        if (!texts[i]) {
+            missing(QString::fromLatin1(kLiTableCurves[i + 1]));
+            complete = false;
+        }
     }
     QList<PdmNumericCurve *> values;
     QMap<int, PropertyUnit> units;
     for (const LithologyPropertyName &p : lithologyPropertyNames()) {
         auto *curve = qobject_cast<PdmNumericCurve *>(m_tableGroup->curve(QString::fromLatin1(p.key)).data());
-        if (!curve)
-            return missing(QString::fromLatin1(p.key));
+        if (!curve) {
+            missing(QString::fromLatin1(p.key));
+            complete = false;
+        }
         values << curve;
-        units.insert(p.id, PropertyUnit{curve->objectAttribute(QString::fromLatin1(kLiTitleAttribute)).toString(), curve->unit()});
+        units.insert(p.id, curve ? PropertyUnit{curve->objectAttribute(QString::fromLatin1(kLiTitleAttribute)).toString(),
+                                                curve->unit()}
+                                 : PropertyUnit());
     }
     setPropertyUnits(units);
     const qsizetype rows = index->size();
     int largest = 0;
+    m_storedIds.clear();
     for (qsizetype row = 0; row < rows; ++row) {
         int id = -1;
         int parentId = -1;
         if (!index->isValid(row) || !liStoredId(index->value(row), &id) || !Lithology::isValid(id))
             continue;
-        if (row >= parent->size() || !parent->isValid(row) || !liStoredId(parent->value(row), &parentId))
+        if (!parent || row >= parent->size() || !parent->isValid(row) || !liStoredId(parent->value(row), &parentId))
             parentId = -1;
         const auto text = [&](int column) {
             PdmTextCurve *c = texts[column];
-            return row < c->size() && c->isValid(row) ? c->value(row) : QString();
+            return c && row < c->size() && c->isValid(row) ? c->value(row) : QString();
         };
         const QString colorText = text(2);
         ::Lithology l(id, parentId, text(0), text(1), liStoredPatternName(text(3)),
                     colorText.isEmpty() ? QColor() : QColor::fromString(colorText));
         for (int p = 0; p < values.size(); ++p) {
             PdmNumericCurve *c = values.at(p);
-            l.setPhysicalPropertyValue(p, row < c->size() && c->isValid(row) ? c->value(row) : kLithologyNoValue);
+            l.setPhysicalPropertyValue(p, c && row < c->size() && c->isValid(row) ? c->value(row) : kLithologyNoValue);
         }
         addLithology(l, true);
+        if (!l.isReserved())
+            m_storedIds.insert(id);
         largest = qMax(largest, id);
     }
     ::Lithology::nextId(largest);
-    return true;
+    return complete;
 }
 
 bool LithologyManager::saveTable(const QString &tableName, QString &error)
@@ -249,6 +273,10 @@ bool LithologyManager::saveTable(const QString &tableName, QString &error)
     CALL_STACK_SCOPE("LithologyManager::saveTable");
     if (!m_project || !m_dataManager) {
         error += tr("\n Erro ao carregar a tabela de litologias.\n");
+        return false;
+    }
+    if (m_tableUnreadable) {
+        error += unreadableTableText(tableName);
         return false;
     }
     QString own;
@@ -301,9 +329,11 @@ bool LithologyManager::saveTable(const QString &tableName, QString &error)
     QList<QVector<double>> values;
     for (int p = 0; p < lithologyPropertyNames().size(); ++p)
         values.append(QVector<double>());
+    QSet<int> written;
     for (const ::Lithology &l : lithologyMap()) {
         if (l.isReserved())
             continue;
+        written.insert(l.id());
         ids << l.id();
         parents << l.parent();
         names << l.name();
@@ -335,6 +365,17 @@ bool LithologyManager::saveTable(const QString &tableName, QString &error)
                 numeric->setData(values.at(p.id));
         }
     }
+    // The ids that left with this store are the ones the clean-up of the curves may clear.
+    for (int id : std::as_const(m_storedIds)) {
+        if (!written.contains(id))
+            m_leftIds.insert(id);
+    }
+    m_storedIds = written;
     emit lithologiesSaved();
     return true;
+}
+
+QString LithologyManager::unreadableTableText(const QString &tableName)
+{
+    return tr("\n A tabela de litologias '%1' do projeto não pôde ser lida; ela não será substituída.\n").arg(tableName);
 }

@@ -143,6 +143,23 @@ bool LithologyManagerBase::loadTable(const QString &source, QString &error)
     const std::unique_ptr<SandboxedLuaEnv> env = liRunFile(source, error);
     if (!env)
         return false;
+    // A file that fails part-way leaves the catalogue as it found it: what the loop added or
+    // replaced before the failure goes again.
+    struct Restore
+    {
+        QMap<int, Lithology> &lithologies;
+        QMap<int, PropertyUnit> &units;
+        const QMap<int, Lithology> lithologiesBefore;
+        const QMap<int, PropertyUnit> unitsBefore;
+        bool done = false;
+        ~Restore()
+        {
+            if (!done) {
+                lithologies = lithologiesBefore;
+                units = unitsBefore;
+            }
+        }
+    } restore{m_lithologies, m_propertyUnits, m_lithologies, m_propertyUnits};
     const QVariant unitsValue = env->getGlobal("unitsInfo");
     if (!luaVariantIsTable(unitsValue)) {
         error = tr("Tabela unitsInfo não encontrada.");
@@ -275,6 +292,7 @@ bool LithologyManagerBase::loadTable(const QString &source, QString &error)
             m_lithologies.remove(id);
         }
     }
+    restore.done = true;
     return true;
 }
 
@@ -330,8 +348,14 @@ LithologyMapping LithologyManagerBase::loadMappingTable(const QString &source, Q
     }
     const LuaRef codesByName = luaVariantToRef(mappingValue);
     const QString name = liText(codesByName.getField("name"));
-    if (name.isEmpty())
+    // The project lists its stored mappings joined with ",": such a name would be stored but
+    // never read back, so it is refused here already.
+    if (!isStorableMappingName(name)) {
+        error = tr("O nome de mapeamento \"%1\" não é válido: não pode ser vazio, conter \",\" nem começar ou "
+                   "terminar com espaços.")
+                    .arg(name);
         return LithologyMapping();
+    }
     LithologyMapping m(name);
     const QMap<QString, int> ids = lithologiesNameAndId();
     const QVariant codesValue = env->getGlobal("lithologyMappingCodes");

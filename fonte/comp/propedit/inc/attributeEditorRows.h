@@ -106,6 +106,9 @@ public:
     // The value as apply stores it: a typed text on an attribute that holds a number (or whose
     // semantic is numeric) becomes that number, a date the same way; other values stay.
     static QVariant storedValue(const QVariant &typed, const PdmSharedAttribute &attribute);
+    // Whether a value (typed text included) suits a semantic's data type; typed numbers are read
+    // with either decimal separator, as storedValue reads them.
+    static bool typedValueFits(int dataType, const QVariant &value);
     // The value is held as a number (of any width).
     static bool isNumber(const QVariant &value);
 

@@ -10,11 +10,11 @@
 #include "pdmSemanticManager.h"
 #include "pdmuAttributeCommands.h"
 #include "pdmuUndoCommand.h"
+#include "qtNumberText.h"
 #include "uniqueNameGenerator.h"
 #include "unit.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -344,7 +344,7 @@ QStringList AttributeEditorRows::mergeTemplate(const QList<AttributeTemplateLine
                 } else if (!row.semanticTags.at(i).isEmpty()) {
                     if (own && own != semantic)
                         failed = true;
-                } else if (PdmIsValueOfType(semantic->dataType(), row.values.at(i)) &&
+                } else if (typedValueFits(semantic->dataType(), row.values.at(i)) &&
                            PdmSemanticFitsUnit(semantic, row.units.at(i))) {
                     row.semanticTags[i] = line.tag;
                 } else {
@@ -380,9 +380,9 @@ QVariant AttributeEditorRows::storedValue(const QVariant &typed, const PdmShared
     const PdmSharedSemantic semantic = attribute->semantic();
     const int semanticType = semantic ? semantic->dataType() : int(PdmSemantic::Undefined);
     if (isNumber(attribute->value()) || semanticType == PdmSemantic::Number) {
-        bool ok = false;
-        const double number = QLocale::c().toDouble(text, &ok);
-        if (ok)
+        // The table shows numbers with the configured decimal separator: both are read.
+        double number = 0;
+        if (qtReadNumber(text, &number))
             return QVariant(number);
     } else if (isDateType(stored) || semanticType == PdmSemantic::Date) {
         const QDateTime date = QDateTime::fromString(text, Qt::ISODate);
@@ -390,6 +390,13 @@ QVariant AttributeEditorRows::storedValue(const QVariant &typed, const PdmShared
             return QVariant(date);
     }
     return typed;
+}
+
+bool AttributeEditorRows::typedValueFits(int dataType, const QVariant &value)
+{
+    if (dataType == PdmSemantic::Number && value.typeId() == QMetaType::QString && !value.toString().trimmed().isEmpty())
+        return qtReadNumber(value.toString(), nullptr);
+    return PdmIsValueOfType(dataType, value);
 }
 
 bool AttributeEditorRows::isNumber(const QVariant &value)

@@ -1,5 +1,6 @@
 #include "attributeDlg.h"
 
+#include "attributeEditorRows.h"
 #include "callStack.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
@@ -160,7 +161,7 @@ bool AttributeDlg::validate(QString &message) const
     if (newValue != m_initialValue) {
         for (const QVariant &tag : m_semanticTags) {
             const PdmSharedSemantic semantic = m_semantics->semanticByTag(tag.toString());
-            if (semantic && !PdmIsValueOfType(semantic->dataType(), QVariant(newValue))) {
+            if (semantic && !AttributeEditorRows::typedValueFits(semantic->dataType(), QVariant(newValue))) {
                 message = tr("O valor definido é incompatível com o tipo de dados da semântica (%1) associada ao "
                              "atributo.")
                               .arg(semantic->name(), 0, QLatin1Char(' '));

@@ -10,6 +10,7 @@
 
 #include "attributeDlg.h"
 #include "callStack.h"
+#include "qtNumberText.h"
 #include "pdmAttribute.h"
 #include "pdmDataManager.h"
 #include "pdmSemantic.h"
@@ -102,8 +103,8 @@ void formatValueCell(QTableWidgetItem *cell, const Unit &unit, const PdmSharedSe
     if (!cell)
         return;
     const bool numeric = storedAsNumber || (semantic && semantic->dataType() == PdmSemantic::Number);
-    bool ok = false;
-    const double number = numeric ? QLocale::c().toDouble(cell->text().trimmed(), &ok) : 0.0;
+    double number = 0.0;
+    const bool ok = numeric && qtReadNumber(cell->text(), &number);
     if (ok) {
         cell->setText(PdmStyleUtils::formatValue(number, unit, semantic));
         cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
