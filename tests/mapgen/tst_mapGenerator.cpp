@@ -396,16 +396,15 @@ void TstMapGenerator::defaultMapNearConvergedMap()
 void TstMapGenerator::wellsOneMetreApartConverge()
 {
     MapgenTestSet set;
-    set.data().rows = set.data().columns = 100;
     const double pts[][3] = {{480000, 7450000, 0}, {489000, 7451000, 10}, {481000, 7459000, 20},
-                             {488000, 7458000, 5}, {484000, 7454000, -5}, {484001, 7454000, 5}};
+                             {488000, 7458000, 5}, {484150, 7454150, -5}, {484151, 7454150, 5}};
     for (const auto &p : pts)
         set.add(p[0], p[1], p[2]);
     MapGenerator generator(set);
     QCOMPARE(generator.generate(m_dir.filePath("close.dat"), set.data(), utmWkt()), QString());
     const MapGrid *grid = generator.grid();
-    const int column = int(std::lround((484000 - grid->xmin()) / generator.nodeSpacingX()));
-    const int row = int(std::lround((7454000 - grid->ymin()) / generator.nodeSpacingY()));
+    const int column = int(std::lround((484150 - grid->xmin()) / generator.nodeSpacingX()));
+    const int row = int(std::lround((7454150 - grid->ymin()) / generator.nodeSpacingY()));
     QVERIFY2(std::fabs(grid->value(row, column)) < 2.0, qPrintable(QString::number(grid->value(row, column))));
 }
 
