@@ -688,6 +688,11 @@ void TstMapCreationDlg::basinModelMap()
     models.sort();
     QCOMPARE(models, (QStringList{"A", "B", "C"}));
     QCOMPARE(set->verticalLocation(), int(MapLocationLayerBase));
+    QStringList wells;
+    for (const MapSamplePoint &sample : set->collectSamples())
+        wells << sample.name;
+    wells.sort();
+    QCOMPARE(wells, (QStringList{"P3", "P4", "P5"}));
     GeoData *geo = m_project->geoData();
     QCOMPARE(geo->count(), 1);
     QCOMPARE(geo->getUnitAt(0), QString("degC"));
