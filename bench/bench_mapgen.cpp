@@ -5,6 +5,7 @@
 // 2. A 1000 x 1000 Float64 ZMap through MapGenerator::writeRaster (by rows into MEM, then
 //    CreateCopy) against GDAL's CreateCopy of a MEM set filled in one call, best of 3.
 // 3. "Criar Mapa"'s Ok at 300 x 300 on a project of 25 wells (offscreen), best of 3.
+// 4. A 500 x 500 map of 500 wells with the default settings, samples to file, best of 3.
 #include "benchTiming.h"
 #include "dsi.h"
 #include "gisProjectFixture.h"
@@ -174,6 +175,34 @@ int main(int argc, char **argv)
     });
     std::printf("ZMap 1000x1000 Float64 by rows: %.0f ms against GDAL CreateCopy of a filled MEM set %.0f ms: ratio %.2f\n",
                 write / 1e6, copy / 1e6, double(write) / copy);
+
+    // 4. A 500 x 500 map of 500 wells (a plane at depth level) with the default solver settings,
+    //    from the samples to the written ZMap (goal < 1 s).
+    PlaneSet plane;
+    std::mt19937 random(500);
+    std::uniform_real_distribution<double> across(0.0, 20000.0);
+    for (int i = 0; i < 500; ++i) {
+        const double x = across(random), y = across(random);
+        plane.xs << 480000 + x;
+        plane.ys << 7450000 + y;
+        plane.vs << 3000 + 0.002 * x + 0.0008 * y;
+    }
+    plane.data().name = "plane";
+    plane.data().dataType = 8;
+    plane.data().outputFormat = MapFormatZMap;
+    plane.data().boundingBoxKind = 1;
+    plane.data().margin = 5;
+    plane.data().rows = plane.data().columns = 500;
+    plane.data().initMode = DsiHarmonic::Wave;
+    const QString planePath = dir.filePath("plane.dat");
+    QString planeError;
+    const qint64 planeMap = benchBestOf(3, [&] {
+        QFile::remove(planePath);
+        MapGenerator planeGenerator(plane);
+        planeError = planeGenerator.generate(planePath, plane.data(), QString());
+    });
+    std::printf("map 500x500 of 500 wells, default settings: %.0f ms (%s)\n", planeMap / 1e6,
+                planeError.isEmpty() ? "written" : qPrintable(planeError));
 
     // 3. The wizard's Ok.
     QString error;

@@ -731,6 +731,14 @@ The data of the well associated with each file failed to load.</translation>
         <source>Marcadores importados</source>
         <translation>Imported markers</translation>
     </message>
+    <message>
+        <source>Nenhum marcador foi encontrado nas curvas escolhidas (profundidades ausentes ou nomes vazios).</source>
+        <translation>No marker was found in the chosen curves (missing depths or empty names).</translation>
+    </message>
+    <message>
+        <source>Nenhuma camada foi encontrada nas curvas escolhidas (profundidades ausentes ou nomes vazios).</source>
+        <translation>No layer was found in the chosen curves (missing depths or empty names).</translation>
+    </message>
 </context>
 <context>
     <name>LasFile</name>
@@ -2213,6 +2221,16 @@ Import the first %2 elements?</translation>
     <message>
         <source>Por favor selecione os arquivos a serem importados.</source>
         <translation>Please select the files to import.</translation>
+    </message>
+    <message>
+        <source>Erro ao adicionar imagem</source>
+        <translation>Error adding the image</translation>
+    </message>
+    <message>
+        <source>A imagem %1 não foi importada:
+%2</source>
+        <translation>The image %1 was not imported:
+%2</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@ E.g. isolith maps (thickness of a given lithotype/lithology), isochore maps (thi
         <source>o tipo de dado '%1' não permite tratar com uma localização vertical do tipo '%2'</source>
         <translation>the data type '%1' does not allow a vertical location of kind '%2'</translation>
     </message>
+    <message>
+        <source>O número de linhas e de colunas do mapa deve estar entre 1 e %1 (%2 x %3).</source>
+        <translation>The map's rows and columns must lie between 1 and %1 (%2 x %3).</translation>
+    </message>
 </context>
 <context>
     <name>MapGenerator</name>
@@ -233,6 +237,18 @@ The format "%2" cannot be written by this installation.</translation>
     <message>
         <source>erro ao criar o data set GDAL na memoria (piloto "MEM").</source>
         <translation>error creating the GDAL data set in memory (driver "MEM").</translation>
+    </message>
+    <message>
+        <source>amostra %1</source>
+        <translation>sample %1</translation>
+    </message>
+    <message>
+        <source>O poço '%1' não tem coordenadas válidas na projeção do mapa; não se pode mapear.</source>
+        <translation>The well '%1' has no valid coordinates in the map's projection; the map cannot be made.</translation>
+    </message>
+    <message>
+        <source>O poço '%1' não tem valor válido (%2) para o mapa; não se pode mapear.</source>
+        <translation>The well '%1' has no valid value (%2) for the map; the map cannot be made.</translation>
     </message>
 </context>
 </TS>

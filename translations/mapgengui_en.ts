@@ -155,6 +155,12 @@ The map name was not filled in.</translation>
         <translation>Map generation:
 </translation>
     </message>
+    <message>
+        <source>
+Poço(s) sem curva de litologia: %1</source>
+        <translation>
+Well(s) without a lithology curve: %1</translation>
+    </message>
 </context>
 <context>
     <name>MapDataSelectionWgt</name>
@@ -341,6 +347,13 @@ The map name was not filled in.</translation>
     <message>
         <source>Nome</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>MapLithologySelectionWgt</name>
+    <message>
+        <source>### sem curva de litologia ###</source>
+        <translation>### no lithology curve ###</translation>
     </message>
 </context>
 <context>

@@ -280,7 +280,7 @@ void TstMultiMapGeneration::cancelLeavesNothing_data()
     QTest::addColumn<bool>("pastFirstMap");
     // The first step comes from the first map's generator; the step after a map comes once it is written.
     QTest::newRow("during the first map") << 1 << false;
-    QTest::newRow("after some maps") << 40 << true;
+    QTest::newRow("after some maps") << 15 << true;
 }
 
 void TstMultiMapGeneration::cancelLeavesNothing()

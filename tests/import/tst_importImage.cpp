@@ -2,6 +2,9 @@
 #include "imageFixture.h"
 #include "importImage.h"
 #include "importTestPrompts.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
 #include "pdmWell.h"
 #include "pdmuUndoManager.h"
 #include "settingsSandbox.h"
@@ -28,6 +31,7 @@ private slots:
   void eachPictureOneUndoStep();
   void failingFileReportedAloneOthersImported();
   void emptyFileListKeepsTheDialogOpen();
+  void rowFailureShownAndDialogKept();
 
 private:
   QString picture(const QString &name) const {
@@ -238,6 +242,42 @@ void TstImportImage::emptyFileListKeepsTheDialogOpen() {
                "Erro..|Por favor selecione os arquivos a serem importados.")});
   QCOMPARE(dialog.result(), int(QDialog::Rejected));
   QCOMPARE(stack()->count(), 0);
+}
+
+namespace {
+// A curve of the image table whose data cannot be read: adding a row fails.
+class TstUnreadableCurve : public PdmNumericCurve {
+public:
+  using PdmNumericCurve::PdmNumericCurve;
+  bool loadData(QString *error) override {
+    if (error)
+      *error = QStringLiteral("dados ilegíveis");
+    return false;
+  }
+};
+} // namespace
+
+// The image manager cannot add the image row (it says nothing itself): the
+// dialog shows it and, nothing recorded, stays open.
+void TstImportImage::rowFailureShownAndDialogKept() {
+  PdmDataManager *dm = m_fixture.project->dataManager();
+  const PdmSharedCurveGroup table = images()->group();
+  QVERIFY(table);
+  table->addCurve(dm->createShared<PdmCurve>(
+                      new TstUnreadableCurve(QStringLiteral("X"))),
+                  table);
+  ImportImage dialog(m_fixture.project.get(), nullptr);
+  const QString path = picture(QStringLiteral("perfil"));
+  m_prompts.chosenFiles = QStringList{path};
+  dialog.fileBtn->click();
+  dialog.okBtn->click();
+  QCOMPARE(m_prompts.warnings,
+           QStringList{QStringLiteral("Erro ao adicionar imagem|A imagem ") +
+                       QDir::toNativeSeparators(path) +
+                       QStringLiteral(" não foi importada:\ndados ilegíveis")});
+  QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  QCOMPARE(stack()->count(), 0);
+  QVERIFY(images()->imageIds().isEmpty());
 }
 
 QTEST_MAIN(TstImportImage)

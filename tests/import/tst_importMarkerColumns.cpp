@@ -147,6 +147,48 @@ private slots:
         QVERIFY(p.markers->keys().isEmpty());
     }
 
+    void nothingFoundPushesNothing_data()
+    {
+        QTest::addColumn<bool>("layers");
+        QTest::addColumn<bool>("depthsMissing");
+        QTest::newRow("markers, every depth -999.25") << false << true;
+        QTest::newRow("markers, every name empty or NA") << false << false;
+        QTest::newRow("layers, every depth -999.25") << true << true;
+        QTest::newRow("layers, every name empty or NA") << true << false;
+    }
+    // Nothing to create or update: no command on the stack, the message says why.
+    void nothingFoundPushesNothing()
+    {
+        QFETCH(bool, layers);
+        QFETCH(bool, depthsMissing);
+        MarkerTestProject p;
+        const QVector<QString> names = depthsMissing ? QVector<QString>{"Topo ç", "Base"} : QVector<QString>{" ", "-999"};
+        TstTopsTable table(p, p.w1, {0.0, 1.0}, names);
+        const QVector<double> depths = depthsMissing ? QVector<double>{-999.25, -999.25} : QVector<double>{1000.0, 1200.0};
+        PdmxuSampleSource top, base;
+        QVERIFY(top.setCurve(table.numeric(p, "TOP", depths, "m")));
+        QVERIFY(base.setCurve(table.numeric(p, "BASE", depths, "m")));
+        QString message;
+        bool made = false;
+        if (layers) {
+            QMap<QString, QPair<QString, QString>> existing;
+            made = ImportUtils::createLayersFromColumns(p.markers.get(), p.w1, "Camadas", 500, top, base, table.nameCurve,
+                                                        PdmSharedTextCurve(), PdmSharedTextCurve(), PdmSharedTextCurve(),
+                                                        existing, true, nullptr, &message);
+        } else {
+            QSet<QString> existing = p.markers->objectsByName();
+            made = ImportUtils::createMarkersFromColumns(p.markers.get(), p.w1, "Topos", 1000, top, table.nameCurve,
+                                                         PdmSharedTextCurve(), existing, true, nullptr, &message);
+        }
+        QVERIFY(!made);
+        QCOMPARE(message, layers ? QStringLiteral("Nenhuma camada foi encontrada nas curvas escolhidas (profundidades "
+                                                  "ausentes ou nomes vazios).")
+                                 : QStringLiteral("Nenhum marcador foi encontrado nas curvas escolhidas (profundidades "
+                                                  "ausentes ou nomes vazios)."));
+        QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+        QVERIFY(p.markers->keys().isEmpty());
+    }
+
     void existingMarkerGetsTypeAndDepth()
     {
         MarkerTestProject p;

@@ -29,13 +29,22 @@ public:
         *y += ys;
         *values += vs;
     }
-    void add(double x, double y, double v)
+    void collectNamedValues(QList<double> *x, QList<double> *y, QList<double> *values,
+                            QStringList *names) const override
+    {
+        collectValues(x, y, values);
+        if (names)
+            *names += ns;
+    }
+    void add(double x, double y, double v, const QString &name = QString())
     {
         xs.append(x);
         ys.append(y);
         vs.append(v);
+        ns.append(name);
     }
     QList<double> xs, ys, vs;
+    QStringList ns;
 };
 
 #endif

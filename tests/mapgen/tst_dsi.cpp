@@ -1,4 +1,5 @@
 #include "dsi.h"
+#include "dsiDirectSolve.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -29,6 +30,10 @@ private slots:
     void initialModes_data();
     void initialModes();
     void samplesOnOneNodeAreAveraged();
+    void closeSamplesInOneCellAreMerged();
+    void stoppingFollowsTheRelief_data();
+    void stoppingFollowsTheRelief();
+    void multiLevelStartNearTheSolution();
     void diagnosticLog();
 };
 
@@ -379,6 +384,87 @@ void TstDsi::samplesOnOneNodeAreAveraged()
     QCOMPARE(g->value(4), 4.0);
     QCOMPARE(g->value(10), 8.0);
     QCOMPARE(g->value(12), 1.0);
+}
+
+// Samples of one cell closer than the snapping distance on both axes: one sample node of their
+// mean; a third farther away keeps its own.
+void TstDsi::closeSamplesInOneCellAreMerged()
+{
+    std::unique_ptr<DsiGraph2dIrregularGrid> g(
+        makeGraph(4, 4, {{1.5, 1.5, 10.0}, {1.52, 1.47, 20.0}, {1.3, 1.5, 5.0}, {1.51, 1.5, 36.0}}));
+    QCOMPARE(g->knownNodes(), (std::vector<int>{16, 18}));
+    QCOMPARE(g->totalNodeCount(), 18);
+    QCOMPARE(g->value(16), 22.0);
+    QCOMPARE(g->value(18), 5.0);
+    QCOMPARE(g->linkCount(17), 0);
+    QCOMPARE(g->neighbourCount(5), 4 + 2);
+}
+
+void TstDsi::stoppingFollowsTheRelief_data()
+{
+    QTest::addColumn<int>("solver");
+    QTest::newRow("Standard") << 0;
+    QTest::newRow("SOR") << 1;
+}
+
+// A constant added to every sample moves the solution by that constant and changes neither the
+// sweeps nor anything else.
+void TstDsi::stoppingFollowsTheRelief()
+{
+    QFETCH(int, solver);
+    const std::vector<Sample> base{{3.3, 4.1, 2.0}, {20.6, 7.7, 30.0}, {11.2, 21.5, 12.0}, {25.1, 26.4, 8.0},
+                                   {6.4, 18.8, 20.0}};
+    std::vector<double> reference;
+    int referenceSweeps = -1;
+    for (double offset : {0.0, 1000.0, 3000.0, 1.0e6}) {
+        std::vector<Sample> samples = base;
+        for (Sample &s : samples)
+            s.value += offset;
+        DsiGraph2dIrregularGrid *g = makeGraph(30, 30, samples);
+        DsiHarmonic dsi(g, new DsiHarmonic::Roughness(g));
+        dsi.setSolver(solver);
+        int sweeps = 0;
+        QVERIFY(dsi.solve(1e-3, 100000, &sweeps));
+        if (referenceSweeps < 0) {
+            referenceSweeps = sweeps;
+            reference.assign(g->values(0), g->values(0) + 900);
+            QVERIFY(sweeps > 10);
+            continue;
+        }
+        QCOMPARE(sweeps, referenceSweeps);
+        for (int n = 0; n < 900; ++n)
+            QVERIFY2(std::fabs(g->value(n) - offset - reference[size_t(n)]) < 1e-6 * (1.0 + offset),
+                     qPrintable(QString("offset %1, node %2").arg(offset).arg(n)));
+    }
+}
+
+// The multi-level start alone, on 120 x 90 nodes: within 1 % of the relief of the exact solution
+// at every node, where Wave alone is far from it.
+void TstDsi::multiLevelStartNearTheSolution()
+{
+    std::vector<Sample> samples;
+    for (int i = 0; i < 40; ++i) {
+        const double u = std::fmod(37.3 * i + 5.1, 119.0), v = std::fmod(23.9 * i + 2.7, 89.0);
+        samples.push_back({u, v, 500.0 + 0.3 * u - 0.2 * v + 4.0 * std::sin(0.1 * u)});
+    }
+    std::vector<double> pos, val;
+    double lo = INFINITY, hi = -INFINITY;
+    for (const Sample &s : samples) {
+        pos.push_back(s.u);
+        pos.push_back(s.v);
+        val.push_back(s.value);
+        lo = std::min(lo, s.value);
+        hi = std::max(hi, s.value);
+    }
+    const double *cols[] = {val.data()};
+    DsiGraph2dIrregularGrid g(120, 90, 1);
+    g.addSamples(int(samples.size()), pos.data(), cols);
+    const std::vector<double> exact = dsiDirectSolve(g);
+    QVERIFY(dsiMultiLevelStart(&g, int(samples.size()), pos.data(), cols, 1e-3) > 0);
+    double worst = 0.0;
+    for (int n = 0; n < 120 * 90; ++n)
+        worst = std::max(worst, std::fabs(g.value(n) - exact[size_t(n)]));
+    QVERIFY2(worst < 0.01 * (hi - lo), qPrintable(QString("%1 of %2").arg(worst).arg(hi - lo)));
 }
 
 // The log of a 3 x 2 grid with one sample inside the lower-left cell, every print option on.

@@ -20,6 +20,8 @@ private slots:
     void streamRoundTrip();
     void streamLayoutAndVersion();
     void brokenGradientTextReadsAsNone();
+    void storedGridBeyondTheSettingsIsDamage_data();
+    void storedGridBeyondTheSettingsIsDamage();
     void grid_data();
     void grid();
     void samplesUseTheShortestList();
@@ -166,6 +168,38 @@ void TstMapConfigSet::brokenGradientTextReadsAsNone()
     QVERIFY(!back.gradient);
     QCOMPARE(back.rows, 30);
     QCOMPARE(back.maxIterations, 100);
+}
+
+void TstMapConfigSet::storedGridBeyondTheSettingsIsDamage_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("1000 x 1000") << 1000 << 1000 << true;
+    QTest::newRow("not set") << 0 << 0 << true;
+    QTest::newRow("rows 1001") << 1001 << 30 << false;
+    QTest::newRow("columns 2^31 - 1") << 30 << 2147483647 << false;
+    QTest::newRow("negative columns") << 30 << -1 << false;
+}
+
+void TstMapConfigSet::storedGridBeyondTheSettingsIsDamage()
+{
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(bool, read);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_6);
+        out << QString("Topo") << qint32(3) << qint32(8) << QString() << qint32(1) << qint32(5) << qint32(rows)
+            << qint32(columns) << qint32(0) << qint32(3) << qint32(3) << qint32(100);
+    }
+    MapConfigData back;
+    QDataStream in(bytes);
+    in >> back;
+    QCOMPARE(in.status() == QDataStream::Ok, read);
+    QCOMPARE(back.rows, read ? rows : 0);
+    QCOMPARE(back.columns, read ? columns : 0);
 }
 
 void TstMapConfigSet::grid_data()

@@ -1,3 +1,4 @@
+#include "dsiDirectSolve.h"
 #include "mapGenerator.h"
 #include "mapgenTestSet.h"
 #include "sgColor.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -86,6 +88,14 @@ private slots:
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
     void unwritableFormatsAreNotOffered();
+    void defaultMapNearConvergedMap_data();
+    void defaultMapNearConvergedMap();
+    void wellsOneMetreApartConverge();
+    void badSamplesRefused_data();
+    void badSamplesRefused();
+    void collinearWellsWithoutMargin();
+    void gridBeyondTheSettingsRefused_data();
+    void gridBeyondTheSettingsRefused();
 
 private:
     QTemporaryDir m_dir;
@@ -323,6 +333,163 @@ void TstMapGenerator::unwritableFormatsAreNotOffered()
                               .arg(path, mapExportFormats[id].description));
         QVERIFY(!QFile::exists(path));
     }
+}
+
+void TstMapGenerator::defaultMapNearConvergedMap_data()
+{
+    QTest::addColumn<int>("wells");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<int>("nodes");
+    for (int nodes : {30, 100}) {
+        for (int wells : {25, 100}) {
+            for (double offset : {0.0, 3000.0})
+                QTest::addRow("%d wells, offset %g, %d x %d", wells, offset, nodes, nodes) << wells << offset << nodes;
+        }
+    }
+}
+
+// A plane of relief 28 sampled at scattered wells in UTM metres, gridded with the default solver
+// settings: within 1 % of the relief (rms) of the exact minimiser of the roughness, whatever the
+// level of the values.
+void TstMapGenerator::defaultMapNearConvergedMap()
+{
+    QFETCH(int, wells);
+    QFETCH(double, offset);
+    QFETCH(int, nodes);
+    MapgenTestSet set;
+    set.data().rows = set.data().columns = nodes;
+    std::mt19937 random(136);
+    std::uniform_real_distribution<double> across(0.0, 10000.0);
+    double lo = INFINITY, hi = -INFINITY;
+    for (int i = 0; i < wells; ++i) {
+        const double x = 480000 + across(random), y = 7450000 + across(random);
+        const double z = 0.002 * (x - 480000) + 0.0008 * (y - 7450000) + offset;
+        set.add(x, y, z);
+        lo = std::min(lo, z);
+        hi = std::max(hi, z);
+    }
+    const double relief = hi - lo;
+    MapGenerator generator(set);
+    QCOMPARE(generator.generate(m_dir.filePath("plane.dat"), set.data(), utmWkt()), QString());
+    const MapGrid *grid = generator.grid();
+    DsiGraph2dIrregularGrid graph(nodes, nodes, 1);
+    std::vector<double> positions, values;
+    for (const MapSamplePoint &s : generator.samples()) {
+        positions.push_back((s.x - grid->xmin()) / generator.nodeSpacingX());
+        positions.push_back((s.y - grid->ymin()) / generator.nodeSpacingY());
+        values.push_back(s.value);
+    }
+    const double *columns[] = {values.data()};
+    graph.addSamples(wells, positions.data(), columns);
+    const std::vector<double> exact = dsiDirectSolve(graph);
+    double sum = 0.0;
+    for (size_t n = 0; n < exact.size(); ++n) {
+        const double d = grid->values()[n] - exact[n];
+        sum += d * d;
+    }
+    const double rms = std::sqrt(sum / double(exact.size()));
+    QVERIFY2(rms <= 0.01 * relief, qPrintable(QString("rms %1 of relief %2").arg(rms).arg(relief)));
+}
+
+// Two wells 1 m apart in one cell with different values: one sample of their mean, which the
+// default settings solve.
+void TstMapGenerator::wellsOneMetreApartConverge()
+{
+    MapgenTestSet set;
+    const double pts[][3] = {{480000, 7450000, 0}, {489000, 7451000, 10}, {481000, 7459000, 20},
+                             {488000, 7458000, 5}, {484150, 7454150, -5}, {484151, 7454150, 5}};
+    for (const auto &p : pts)
+        set.add(p[0], p[1], p[2]);
+    MapGenerator generator(set);
+    QCOMPARE(generator.generate(m_dir.filePath("close.dat"), set.data(), utmWkt()), QString());
+    const MapGrid *grid = generator.grid();
+    const int column = int(std::lround((484150 - grid->xmin()) / generator.nodeSpacingX()));
+    const int row = int(std::lround((7454150 - grid->ymin()) / generator.nodeSpacingY()));
+    QVERIFY2(std::fabs(grid->value(row, column)) < 2.0, qPrintable(QString::number(grid->value(row, column))));
+}
+
+void TstMapGenerator::badSamplesRefused_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("message");
+    const QString place = "O poço 'Poço ç-3' não tem coordenadas válidas na projeção do mapa; não se pode mapear.";
+    QTest::newRow("x not a number") << double(NAN) << 7451000.0 << 5.0 << place;
+    QTest::newRow("y infinite") << 481000.0 << double(INFINITY) << 5.0 << place;
+    QTest::newRow("value not a number")
+        << 481000.0 << 7451000.0 << double(NAN)
+        << "O poço 'Poço ç-3' não tem valor válido (nan) para o mapa; não se pode mapear.";
+    QTest::newRow("missing value -99999")
+        << 481000.0 << 7451000.0 << -99999.0
+        << "O poço 'Poço ç-3' não tem valor válido (-99999) para o mapa; não se pode mapear.";
+}
+
+void TstMapGenerator::badSamplesRefused()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, value);
+    QFETCH(QString, message);
+    MapgenTestSet set;
+    set.add(480000, 7450000, 1, "Poço ç-1");
+    set.add(483000, 7452000, 2, "Poço ç-2");
+    set.add(x, y, value, "Poço ç-3");
+    set.add(482000, 7455000, 3, "Poço ç-4");
+    const QString path = m_dir.filePath("bad.dat");
+    MapGenerator generator(set);
+    QCOMPARE(generator.generate(path, set.data(), utmWkt()), message);
+    QVERIFY(!QFile::exists(path));
+}
+
+// Wells on one east-west line and no margin: the box gets one cell of height on each side.
+void TstMapGenerator::collinearWellsWithoutMargin()
+{
+    MapgenTestSet set;
+    set.data().margin = 0;
+    set.add(480000, 7450000, 1);
+    set.add(481000, 7450000, 2);
+    set.add(483000, 7450000, 4);
+    const QString path = m_dir.filePath("line.dat");
+    MapGenerator generator(set);
+    QCOMPARE(generator.generate(path, set.data(), utmWkt()), QString());
+    QVERIFY(generator.grid()->dy() > 0.0);
+    QCOMPARE(generator.grid()->ymin() + generator.grid()->dy() * generator.grid()->rows() / 2.0, 7450000.0);
+    Dataset d = openRaster(path);
+    QVERIFY(d);
+    double gt[6];
+    QCOMPARE(d->GetGeoTransform(gt), CE_None);
+    QVERIFY(std::fabs(gt[5]) > 1.0);
+    QVERIFY(std::fabs(valueAt(d.get(), 481000, 7450000) - 2.0) < 0.5);
+}
+
+void TstMapGenerator::gridBeyondTheSettingsRefused_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("rows 1001") << 1001 << 30;
+    QTest::newRow("columns 2^31 - 1") << 30 << 2147483647;
+    QTest::newRow("both huge") << 2000000000 << 2000000000;
+    QTest::newRow("negative rows") << -5 << 30;
+}
+
+// As a stored configuration can hold them: a message, never an allocation of rows x columns.
+void TstMapGenerator::gridBeyondTheSettingsRefused()
+{
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    MapgenTestSet set;
+    set.add(0, 0, 1);
+    set.add(100, 40, 2);
+    set.add(30, 35, 3);
+    set.data().rows = rows;
+    set.data().columns = columns;
+    const QString path = m_dir.filePath("huge.dat");
+    MapGenerator generator(set);
+    QVERIFY(!generator.grid());
+    QCOMPARE(generator.generate(path, set.data(), QString()),
+             QString("O número de linhas e de colunas do mapa deve estar entre 1 e 1000 (%1 x %2).").arg(rows).arg(columns));
+    QVERIFY(!QFile::exists(path));
 }
 
 QTEST_MAIN(TstMapGenerator)

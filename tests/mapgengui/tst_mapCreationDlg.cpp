@@ -1,3 +1,5 @@
+#include "bmiMapConfigSet.h"
+#include "bmiMapResultsFixture.h"
 #include "geoData.h"
 #include "gisProjectFixture.h"
 #include "mapCreationDlg.h"
@@ -101,6 +103,10 @@ private slots:
     void configChecks();
     void lithologyCurveWithoutIntervals();
     void lithologyPercentage();
+    void wellsWithoutLithologyCurve();
+    void basinModelMap();
+    void basinModelChecks_data();
+    void basinModelChecks();
 
 private:
     void selectType(MapCreationDlg *dlg, int type);
@@ -453,6 +459,11 @@ void TstMapCreationDlg::collectedValues()
         QVERIFY2(std::fabs(v[i] - values[i]) < 1e-6, qPrintable(QString("%1: %2 vs %3").arg(i).arg(v[i]).arg(values[i])));
     QCOMPARE(x.value(0), 500000.0);
     QCOMPARE(y.value(0), 7500000.0);
+    // The generator's messages name the wells.
+    const QList<MapSamplePoint> samples = set.collectSamples();
+    QCOMPARE(samples.size(), values.size());
+    QCOMPARE(samples.value(0).name, QString("P5"));
+    QCOMPARE(samples.value(1).name, QString("P4"));
 }
 
 void TstMapCreationDlg::configChecks_data()
@@ -596,6 +607,141 @@ void TstMapCreationDlg::lithologyPercentage()
     QCOMPARE(v.size(), 5);
     QCOMPARE(v[2], 50.0);
     QCOMPARE(v[0], 0.0);
+}
+
+// Only P3 has a lithology curve (numeric); P4's is text: the others show the disabled notice,
+// and going on names them.
+void TstMapCreationDlg::wellsWithoutLithologyCurve()
+{
+    PdmDataManager *dm = m_project->dataManager();
+    const auto addCurve = [&](const PdmSharedWell &well, PdmCurve *raw) {
+        const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup("Litologia"));
+        auto *intervals = new PdmIntervalIndex("INT", dm);
+        intervals->setUnit(Unit("m"));
+        const PdmSharedIndex index = dm->createShared<PdmIndex>(intervals);
+        index->loadData();
+        group->setIndex(index, group);
+        const PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
+        curve->loadData();
+        group->addCurve(curve, group);
+        well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    };
+    addCurve(m_wells[2], new PdmNumericCurve("LITO", dm));
+    addCurve(m_wells[1], new PdmTextCurve("LITO_TXT", dm));
+    MapCreationDlg dlg(m_project);
+    selectType(&dlg, 10);
+    selectObject(&dlg, "Arenito");
+    dlg.nextPressed();
+    dlg.nextPressed();
+    QCOMPARE(dlg.currentPage(), 2);
+    MapLithologySelectionWgt *page = dlg.lithologyPage();
+    QStringList without;
+    for (int i = 0; i < page->wells().size(); ++i) {
+        QComboBox *combo = page->combos().at(i);
+        const QString name = page->wells().at(i)->name();
+        if (name == "P3") {
+            QVERIFY(combo->isEnabled());
+            QCOMPARE(combo->currentText(), QString("LITO"));
+            continue;
+        }
+        QVERIFY2(!combo->isEnabled(), qPrintable(name));
+        QCOMPARE(combo->count(), 1);
+        QCOMPARE(combo->currentText(), QString("### sem curva de litologia ###"));
+        QCOMPARE(page->selectedCurveNames().at(i), QString());
+        without << name;
+    }
+    QCOMPARE(without.size(), 4);
+    ModalAnswerer answerer;
+    dlg.nextPressed();
+    QCOMPARE(dlg.currentPage(), 2);
+    QCOMPARE(answerer.texts, QStringList{"Seleção de litologias:\nUma curva de litologia deve ser selecionada em cada "
+                                         "poço\nPoço(s) sem curva de litologia: " + without.join(", ")});
+}
+
+// A temperature map of the models A, B and C (results 10 + offset at the base of L1 today), after
+// a marker was picked for another type: the basin-model set, the models' values, "degC".
+void TstMapCreationDlg::basinModelMap()
+{
+    PdmDataManager *dm = m_project->dataManager();
+    for (int i = 0; i < 3; ++i)
+        bmiAddTestModel(dm, m_project->lithologyManager(), m_fixture.root, QString(QChar('A' + i)), m_wells[i], true, i);
+    MapCreationDlg dlg(m_project);
+    selectObject(&dlg, "Topo");
+    selectType(&dlg, 1);
+    QCOMPARE(dlg.dataPage()->stratiLayerName(), QString("L1"));
+    ModalAnswerer answerer;
+    dlg.nextPressed();
+    dlg.nextPressed();
+    QCOMPARE(dlg.currentPage(), 3);
+    dlg.nextPressed();
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(dlg.currentPage(), 4);
+    dlg.propertiesPage()->nameLed()->setText("Temperatura");
+    dlg.okPressed();
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    const auto *set = dynamic_cast<const BmiMapConfigSet *>(dlg.configSet());
+    QVERIFY(set);
+    QCOMPARE(set->data().dataType, 1);
+    QCOMPARE(set->layerName(), QString("L1"));
+    QStringList models = set->modelNames();
+    models.sort();
+    QCOMPARE(models, (QStringList{"A", "B", "C"}));
+    QCOMPARE(set->verticalLocation(), int(MapLocationLayerBase));
+    QStringList wells;
+    for (const MapSamplePoint &sample : set->collectSamples())
+        wells << sample.name;
+    wells.sort();
+    QCOMPARE(wells, (QStringList{"P3", "P4", "P5"}));
+    GeoData *geo = m_project->geoData();
+    QCOMPARE(geo->count(), 1);
+    QCOMPARE(geo->getUnitAt(0), QString("degC"));
+    GDALAllRegister();
+    GDALDataset *d = static_cast<GDALDataset *>(
+        GDALOpen(QFile::encodeName(mapFolder() + "/Temperatura_1.dat").constData(), GA_ReadOnly));
+    QVERIFY(d);
+    double range[2] = {0, 0};
+    d->GetRasterBand(1)->ComputeRasterMinMax(FALSE, range);
+    GDALClose(d);
+    QVERIFY2(range[0] > 9.9 && range[0] < 10.5 && range[1] > 11.5 && range[1] < 12.1, qPrintable(QString("%1 %2").arg(range[0]).arg(range[1])));
+}
+
+void TstMapCreationDlg::basinModelChecks_data()
+{
+    QTest::addColumn<int>("age");
+    QTest::addColumn<bool>("unprocessed");
+    QTest::addColumn<QString>("message"); // empty: the properties page is reached
+    QTest::newRow("today") << 0 << false << "";
+    QTest::newRow("age past the models")
+        << 30 << false
+        << "Seleção de modelos:\na idade escolhida (30 Myr) esta fora do intervalo de idade geológica do modelo 'C' "
+           "[0;20].";
+    QTest::newRow("a model without results") << 0 << true << "Seleção de modelos:\n";
+}
+
+void TstMapCreationDlg::basinModelChecks()
+{
+    QFETCH(int, age);
+    QFETCH(bool, unprocessed);
+    QFETCH(QString, message);
+    PdmDataManager *dm = m_project->dataManager();
+    for (int i = 0; i < 3; ++i)
+        bmiAddTestModel(dm, m_project->lithologyManager(), m_fixture.root, QString(QChar('A' + i)), m_wells[i], true, i);
+    MapCreationDlg dlg(m_project);
+    selectType(&dlg, 1);
+    dlg.nextPressed();
+    dlg.nextPressed();
+    QCOMPARE(dlg.currentPage(), 3);
+    dlg.modelPage()->findChild<QSpinBox *>()->setValue(age);
+    if (unprocessed) // the results of B dropped after the page was filled
+        bmiModelAttributeGroup(m_fixture.root, "B")->addObjectAttribute(QStringLiteral("ModelSimulationExecuted"), false);
+    ModalAnswerer answerer;
+    dlg.nextPressed();
+    QCOMPARE(dlg.currentPage(), message.isEmpty() ? 4 : 3);
+    if (message.isEmpty())
+        QCOMPARE(answerer.texts, QStringList());
+    else
+        QVERIFY2(answerer.texts.value(0).startsWith(message), qPrintable(answerer.texts.value(0)));
 }
 
 QTEST_MAIN(TstMapCreationDlg)

@@ -25,6 +25,9 @@ public:
     bool validate(QString *message) const override;
     bool checkData(QString *message) const override;
     void collectValues(QList<double> *x, QList<double> *y, QList<double> *values) const override;
+    // With the name of each model's well.
+    void collectNamedValues(QList<double> *x, QList<double> *y, QList<double> *values,
+                            QStringList *names) const override;
     // Base64 of a Qt 4.6 stream: the common settings, then the own fields.
     virtual QString toText() const;
     // A text that does not decode gives the defaults past the damage and the message in

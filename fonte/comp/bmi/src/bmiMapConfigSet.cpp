@@ -179,6 +179,12 @@ BmiMapSampleQuery BmiMapConfigSet::sampleQuery() const
 
 void BmiMapConfigSet::collectValues(QList<double> *x, QList<double> *y, QList<double> *values) const
 {
+    collectNamedValues(x, y, values, nullptr);
+}
+
+void BmiMapConfigSet::collectNamedValues(QList<double> *x, QList<double> *y, QList<double> *values,
+                                         QStringList *names) const
+{
     if (!m_project)
         return;
     const OGRSpatialReference reference = spatialReferenceFromWkt(m_project->projection());
@@ -192,6 +198,10 @@ void BmiMapConfigSet::collectValues(QList<double> *x, QList<double> *y, QList<do
             !bmiSampleModelResult(geohistory, layers, query, name, &value, &message) ||
             !GeoData::wellPositionIn(bmiModelWell(m_project, name), reference, &px, &py))
             continue;
+        if (names) {
+            const PdmSharedWell well = bmiModelWell(m_project, name);
+            names->append(well ? well->name() : name);
+        }
         x->append(px);
         y->append(py);
         values->append(value);

@@ -26,9 +26,10 @@ public:
                   const QString &mainTag, const QStringList &otherTags,
                   bool *noProjection, QString *error,
                   PdmuUndoCommand *parent) override;
-  // Each chosen file in order, under mode; a failing file is reported alone by
-  // the manager.
-  void importImages(int mode);
+  // Each chosen file in order, under mode; a failing file is reported alone
+  // (by the manager, or here when the manager kept it silent). The number of
+  // images imported.
+  int importImages(int mode);
 
   QLabel *wellLbl = nullptr;
   QComboBox *imageLoc = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,15 +85,16 @@ void ImportImage::okRequested() {
           tr("Por favor selecione os arquivos a serem importados."));
     return;
   }
-  importImages(copyMode());
-  accept();
+  // Nothing recorded (every file refused): the dialog stays for another choice.
+  if (importImages(copyMode()) > 0)
+    accept();
 }
 
-void ImportImage::importImages(int mode) {
+int ImportImage::importImages(int mode) {
   CALL_STACK_SCOPE("ImportImage::importImages");
   PdmfmImageManager *images = m_project ? m_project->imageManager() : nullptr;
   if (!images)
-    return;
+    return 0;
   PdmSharedWell well;
   const QVariant place = imageLoc->currentData();
   if (place.isValid()) {
@@ -101,10 +103,25 @@ void ImportImage::importImages(int mode) {
     well = root && !id.isNull() ? root->wellById(id) : PdmSharedWell();
     // The well left the project while the dialog was open: nothing goes astray.
     if (!well)
-      return;
+      return 0;
   }
+  int imported = 0;
   for (const QString &path : std::as_const(m_files)) {
     QString error;
+    const qsizetype before = images->imageIds().size();
     images->importImage(path, mode, well, error);
+    if (images->imageIds().size() > before)
+      ++imported;
+    // The manager shows the failures of registering or copying the file; one
+    // it did not show (the image row could not be added) is shown here.
+    const bool shown = PdmfmImageManager::dialogs() &&
+                       PdmfmImageManager::lastWarning() == error;
+    if (!error.isEmpty() && !shown) {
+      if (ImportPrompts *prompts = ImportPrompts::current())
+        prompts->warning(this, tr("Erro ao adicionar imagem"),
+                         tr("A imagem %1 não foi importada:\n%2")
+                             .arg(QDir::toNativeSeparators(path), error));
+    }
   }
+  return imported;
 }

@@ -112,6 +112,13 @@ bool createMarkersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &we
         created.attributes.append(importMarkerAttributes(unique, name, qualityColumn, row));
         existingNames.insert(unique);
     }
+    // Every depth missing or every name empty: no command, and the caller says so.
+    if (created.names.isEmpty() && updates.isEmpty() && typeAdditions.isEmpty()) {
+        if (message)
+            *message = QCoreApplication::translate(
+                "ImportUtils", "Nenhum marcador foi encontrado nas curvas escolhidas (profundidades ausentes ou nomes vazios).");
+        return false;
+    }
     const Unit unit = depthColumn.workUnit();
     const int datum = normalizeDatumKind(depthColumn.measureDatum());
     // The depths go to sea level through the well's datum: refused before anything is made.
@@ -232,6 +239,13 @@ bool createLayersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &wel
         baseLinks.insert(layerName, baseName);
         existingLayers.insert(layerName, qMakePair(topName, baseName));
         madeHere.insert(layerName);
+    }
+    if (newLayers.isEmpty() && tops.names.isEmpty() && bases.names.isEmpty() && depthUpdates.isEmpty() &&
+        typeAdditions.isEmpty()) {
+        if (message)
+            *message = QCoreApplication::translate(
+                "ImportUtils", "Nenhuma camada foi encontrada nas curvas escolhidas (profundidades ausentes ou nomes vazios).");
+        return false;
     }
     PdmuUndoCommand *macro = new PdmuUndoCommand(
         QCoreApplication::translate("ImportUtils", "Criação de novas camadas"), parent);

@@ -49,7 +49,9 @@ public:
     int storageSize() const { return int(m_flags.size()); }
 
     // Positions are count pairs (u, v) in grid units; values[a][i] is attribute a of sample i.
-    // Once, before solving. Samples that snap onto one grid node give that node their mean.
+    // Once, before solving. Samples that snap onto one grid node give that node their mean; so do
+    // samples of one cell closer than the snapping distance on both axes, kept as one sample node
+    // (two values tied to the same corners could never agree).
     void addSamples(int count, const double *positions, const double *const *values);
 
     double value(int node, int attribute = 0) const { return m_values[attribute][node]; }
@@ -192,5 +194,14 @@ private:
 };
 
 using DsiHarmonic = Dsi<DsiGraph2dIrregularGrid, DsiRoughnessHarmonicWeights<DsiGraph2dIrregularGrid>>;
+
+// A start for a solve with NoInit: the same samples solved on a grid about half as fine (in turn
+// started the same way, down to a Wave start on a grid of a few nodes a side), interpolated onto
+// this graph's unknown grid nodes and improved there by conjugate gradients on the roughness.
+// Sweeps alone remove the smooth part of the error far too slowly on a fine grid. positions and
+// values are those given to addSamples; tolerance is the solve's (relative to the relief of the
+// samples). Returns the conjugate-gradient steps taken on this graph.
+MAPGEN_EXPORT int dsiMultiLevelStart(DsiGraph2dIrregularGrid *graph, int count, const double *positions,
+                                     const double *const *values, double tolerance);
 
 #endif

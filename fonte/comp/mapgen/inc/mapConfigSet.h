@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -56,7 +57,14 @@ struct MapSamplePoint
     double x = 0.0;
     double y = 0.0;
     double value = 0.0;
+    // Where the sample comes from (a well's name), for the messages; may be empty.
+    QString name;
 };
+
+// The most rows or columns a map grid may have (as the settings offer).
+constexpr int kMapMaxRowsColumns = 1000;
+// The value that marks a missing number in the project's curves.
+constexpr double kMapMissingValue = -99999.0;
 
 // A regular grid of values; row 0 is the row of smallest y, values row-major.
 class MAPGEN_EXPORT MapGrid
@@ -98,12 +106,17 @@ public:
     virtual bool validate(QString *message) const;
     virtual bool checkData(QString *message) const = 0;
     virtual void collectValues(QList<double> *x, QList<double> *y, QList<double> *values) const = 0;
+    // collectValues with the name of the place of each sample (names may be null: none kept);
+    // by default the names are left empty.
+    virtual void collectNamedValues(QList<double> *x, QList<double> *y, QList<double> *values,
+                                    QStringList *names) const;
 
     bool isReady(QString *message) const;
     static bool checkVerticalLocation(int dataType, int location, QString *message);
     QList<MapSamplePoint> collectSamples() const;
     // The grid over the samples' box widened by the margin; null for a bounding-box kind other
-    // than 1 or no samples.
+    // than 1, no samples, or rows or columns outside 1..kMapMaxRowsColumns. A box of no width or
+    // no height (samples on one line) is widened by one cell of the other axis on each side.
     std::unique_ptr<MapGrid> makeGrid(const QList<MapSamplePoint> &samples) const;
 
     MapConfigData &data() { return m_data; }

@@ -1,5 +1,6 @@
 #include "dsi.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -63,6 +64,8 @@ void DsiGraph2dIrregularGrid::addSamples(int count, const double *positions, con
         v.resize(size_t(grid) + size_t(count), 0.0);
     m_samplePositions.assign(positions, positions + 2 * size_t(count));
     std::map<int, int> onNode; // samples merged into each known grid node
+    std::map<int, std::vector<int>> inCell; // sample nodes of each cell, by its lower-left node
+    std::map<int, int> merged;              // samples merged into each sample node
     for (int i = 0; i < count; ++i) {
         int fu, cu, fv, cv;
         dsiSnap(positions[2 * i], m_nx - 1, &fu, &cu);
@@ -82,7 +85,24 @@ void DsiGraph2dIrregularGrid::addSamples(int count, const double *positions, con
             }
             continue;
         }
+        const double u = positions[2 * i], v = positions[2 * i + 1];
+        int near = -1;
+        for (int other : inCell[p]) {
+            const double ou = m_samplePositions[2 * size_t(other - grid)];
+            const double ov = m_samplePositions[2 * size_t(other - grid) + 1];
+            if (std::fabs(u - ou) < 0.05 && std::fabs(v - ov) < 0.05) {
+                near = other;
+                break;
+            }
+        }
+        if (near >= 0) {
+            const int k = ++merged[near] + 1;
+            for (int a = 0; a < m_attributes; ++a)
+                m_values[a][near] += (values[a][i] - m_values[a][near]) / k;
+            continue;
+        }
         const int s = grid + i;
+        inCell[p].push_back(s);
         for (int a = 0; a < m_attributes; ++a)
             m_values[a][s] = values[a][i];
         std::vector<int> corners{p};
@@ -255,6 +275,45 @@ static void dsiDumpGraph(std::FILE *log, const DsiGraph2dIrregularGrid &g)
     std::fprintf(log, "\n");
 }
 
+// Breadth-first propagation of the known values; the nodes it could not reach.
+static int dsiWave(DsiGraph2dIrregularGrid &g)
+{
+    const int grid = g.gridNodeCount();
+    const std::vector<int> &known = g.knownNodes();
+    std::vector<char> visited(size_t(g.storageSize()), 0);
+    std::vector<int> front(known);
+    for (int n : front)
+        visited[size_t(n)] = 1;
+    int visitedCount = int(front.size());
+    std::vector<int> next;
+    while (visitedCount < g.totalNodeCount()) {
+        if (front.empty()) {
+            for (int n = g.nextUnknown(-1); n < grid; n = g.nextUnknown(n)) {
+                if (!visited[size_t(n)]) {
+                    for (int a = 0; a < g.attributeCount(); ++a)
+                        g.setValue(n, a, 0.0);
+                }
+            }
+            break;
+        }
+        next.clear();
+        for (int w : front) {
+            int cursor = 0;
+            for (int n = g.firstNeighbour(w, &cursor); n >= 0; n = g.nextNeighbour(w, &cursor)) {
+                if (visited[size_t(n)])
+                    continue;
+                for (int a = 0; a < g.attributeCount(); ++a)
+                    g.setValue(n, a, g.value(w, a));
+                visited[size_t(n)] = 1;
+                ++visitedCount;
+                next.push_back(n);
+            }
+        }
+        front.swap(next);
+    }
+    return g.totalNodeCount() - visitedCount;
+}
+
 int DsiHarmonic::initialise()
 {
     Graph &g = *m_graph;
@@ -277,40 +336,8 @@ int DsiHarmonic::initialise()
                 g.setValue(n, a, mean);
         }
         return 0;
-    case Wave: {
-        std::vector<char> visited(size_t(g.storageSize()), 0);
-        std::vector<int> front(known);
-        for (int n : front)
-            visited[size_t(n)] = 1;
-        int visitedCount = int(front.size());
-        std::vector<int> next;
-        while (visitedCount < g.totalNodeCount()) {
-            if (front.empty()) {
-                for (int n = g.nextUnknown(-1); n < grid; n = g.nextUnknown(n)) {
-                    if (!visited[size_t(n)]) {
-                        for (int a = 0; a < g.attributeCount(); ++a)
-                            g.setValue(n, a, 0.0);
-                    }
-                }
-                break;
-            }
-            next.clear();
-            for (int w : front) {
-                int cursor = 0;
-                for (int n = g.firstNeighbour(w, &cursor); n >= 0; n = g.nextNeighbour(w, &cursor)) {
-                    if (visited[size_t(n)])
-                        continue;
-                    for (int a = 0; a < g.attributeCount(); ++a)
-                        g.setValue(n, a, g.value(w, a));
-                    visited[size_t(n)] = 1;
-                    ++visitedCount;
-                    next.push_back(n);
-                }
-            }
-            front.swap(next);
-        }
-        return g.totalNodeCount() - visitedCount;
-    }
+    case Wave:
+        return dsiWave(g);
     default:
         return 0;
     }
@@ -353,6 +380,20 @@ int DsiHarmonic::runSolver(double tolerance, int maxIterations, bool *converged,
             q[k] += invLambda2[size_t(indices[size_t(j)])];
     }
 
+    // The change of a sweep is measured against the relief of the samples (the range of the
+    // known values), so that a constant added to every value moves the map by that constant
+    // and nothing else; samples all alike measure it in their own unit.
+    std::vector<double> relief2(size_t(g.attributeCount()), 1.0);
+    for (int attr = 0; attr < g.attributeCount(); ++attr) {
+        double lo = INFINITY, hi = -INFINITY;
+        for (int n : g.knownNodes()) {
+            lo = std::min(lo, g.value(n, attr));
+            hi = std::max(hi, g.value(n, attr));
+        }
+        const double range = hi - lo;
+        if (std::isfinite(range) && range > 0.0)
+            relief2[size_t(attr)] = range * range;
+    }
     const bool relaxed = m_solver == Sor || m_solver == FairingSor;
     const bool fairing = m_solver == FairingStandard || m_solver == FairingSor;
     const double omega = m_omega;
@@ -415,13 +456,13 @@ int DsiHarmonic::runSolver(double tolerance, int maxIterations, bool *converged,
                         ra[idx[j]] += d;
                 }
                 D += d * d;
-                T += old * old;
+                T += relief2[size_t(attr)];
             }
         }
         if (log && m_logIterations)
             std::fprintf(log, "  %4d - %.8f\n", sweep, T > 0.0 ? std::sqrt(D / T) : (D > 0.0 ? INFINITY : 0.0));
-        // D <= tol^2 T rather than D/T < tol^2: a sweep that changes nothing has converged even
-        // when every value is 0 (a layer absent from the whole area).
+        // D <= tol^2 T: the rms change of the sweep within tol of the relief; a sweep that changes
+        // nothing has converged.
         if (!fairing && D <= tol2 * T) {
             *converged = true;
             return sweep;
@@ -519,4 +560,147 @@ bool DsiHarmonic::solve(double tolerance, int maxIterations, int *sweeps)
         std::fclose(log);
     }
     return converged;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// The range of attribute a over the known nodes; 1 when they are all alike.
+double dsiKnownRelief(const DsiGraph2dIrregularGrid &g, int a)
+{
+    double lo = INFINITY, hi = -INFINITY;
+    for (int n : g.knownNodes()) {
+        lo = std::min(lo, g.value(n, a));
+        hi = std::max(hi, g.value(n, a));
+    }
+    const double range = hi - lo;
+    return std::isfinite(range) && range > 0.0 ? range : 1.0;
+}
+
+// Conjugate gradients on the normal equations of the roughness ||M phi||^2 over the unknown grid
+// nodes, M being the operator "mean of the neighbours minus the node" of every node. Stops when
+// a step moves the values by less than tolerance x relief (rms) or after maxSteps.
+int dsiConjugateGradients(DsiGraph2dIrregularGrid &g, double tolerance, int maxSteps)
+{
+    std::vector<int> off, idx;
+    g.adjacency(&off, &idx);
+    const int count = g.storageSize();
+    const int grid = g.gridNodeCount();
+    std::vector<double> invLambda(size_t(count), 0.0);
+    for (int n = 0; n < count; ++n) {
+        const int lambda = off[size_t(n) + 1] - off[size_t(n)];
+        if (lambda > 0)
+            invLambda[size_t(n)] = 1.0 / lambda;
+    }
+    std::vector<int> unknown;
+    for (int n = g.nextUnknown(-1); n < grid; n = g.nextUnknown(n))
+        unknown.push_back(n);
+    if (unknown.empty())
+        return 0;
+    const auto applyM = [&](const double *v, double *out) {
+        for (int n = 0; n < count; ++n) {
+            double sum = 0.0;
+            for (int i = off[size_t(n)]; i < off[size_t(n) + 1]; ++i)
+                sum += v[idx[size_t(i)]];
+            out[n] = off[size_t(n) + 1] > off[size_t(n)] ? sum * invLambda[size_t(n)] - v[n] : 0.0;
+        }
+    };
+    // (M^T y)_a over the unknown nodes; the neighbourhoods are symmetric.
+    const auto applyMt = [&](const double *y, double *out) {
+        for (int a : unknown) {
+            double sum = 0.0;
+            for (int i = off[size_t(a)]; i < off[size_t(a) + 1]; ++i) {
+                const int n = idx[size_t(i)];
+                sum += y[n] * invLambda[size_t(n)];
+            }
+            out[a] = sum - y[a];
+        }
+    };
+    int steps = 0;
+    std::vector<double> y(static_cast<size_t>(count), 0.0), r(size_t(count), 0.0), p(size_t(count), 0.0), q(size_t(count), 0.0);
+    for (int attr = 0; attr < g.attributeCount(); ++attr) {
+        double *phi = g.values(attr);
+        const double limit = tolerance * dsiKnownRelief(g, attr);
+        const double limit2 = limit * limit * double(unknown.size());
+        applyM(phi, y.data());
+        applyMt(y.data(), r.data());
+        double rr = 0.0;
+        for (int a : unknown) {
+            r[size_t(a)] = -r[size_t(a)];
+            p[size_t(a)] = r[size_t(a)];
+            rr += r[size_t(a)] * r[size_t(a)];
+        }
+        for (int k = 0; k < maxSteps && rr > 0.0; ++k) {
+            applyM(p.data(), y.data());
+            applyMt(y.data(), q.data());
+            double pq = 0.0;
+            for (int a : unknown)
+                pq += p[size_t(a)] * q[size_t(a)];
+            if (!(pq > 0.0))
+                break;
+            const double alpha = rr / pq;
+            double moved = 0.0, next = 0.0;
+            for (int a : unknown) {
+                const double d = alpha * p[size_t(a)];
+                phi[a] += d;
+                moved += d * d;
+                r[size_t(a)] -= alpha * q[size_t(a)];
+                next += r[size_t(a)] * r[size_t(a)];
+            }
+            const double beta = next / rr;
+            rr = next;
+            for (int a : unknown)
+                p[size_t(a)] = r[size_t(a)] + beta * p[size_t(a)];
+            ++steps;
+            if (moved <= limit2)
+                break;
+        }
+    }
+    return steps;
+}
+
+} // namespace
+
+int dsiMultiLevelStart(DsiGraph2dIrregularGrid *graph, int count, const double *positions, const double *const *values,
+                       double tolerance)
+{
+    if (!graph)
+        return 0;
+    DsiGraph2dIrregularGrid &g = *graph;
+    const int nx = g.nx(), ny = g.ny();
+    const int attributes = g.attributeCount();
+    // Below this many nodes a side the coarse level is started by Wave.
+    constexpr int kCoarsest = 16;
+    if (count > 0 && positions && std::min(nx, ny) >= kCoarsest) {
+        const int cx = (nx + 1) / 2, cy = (ny + 1) / 2;
+        std::vector<double> coarsePositions(size_t(count) * 2);
+        for (int i = 0; i < count; ++i) {
+            coarsePositions[2 * size_t(i)] = positions[2 * i] * (cx - 1) / (nx - 1);
+            coarsePositions[2 * size_t(i) + 1] = positions[2 * i + 1] * (cy - 1) / (ny - 1);
+        }
+        DsiGraph2dIrregularGrid coarse(cx, cy, attributes);
+        coarse.addSamples(count, coarsePositions.data(), values);
+        dsiMultiLevelStart(&coarse, count, coarsePositions.data(), values, tolerance);
+        // Bilinear interpolation of the coarse nodes onto the unknown nodes of this grid.
+        for (int n = g.nextUnknown(-1); n < g.gridNodeCount(); n = g.nextUnknown(n)) {
+            const double u = double(n % nx) * (cx - 1) / (nx - 1);
+            const double v = double(n / nx) * (cy - 1) / (ny - 1);
+            const int iu = std::min(int(u), cx - 2), iv = std::min(int(v), cy - 2);
+            const double fu = u - iu, fv = v - iv;
+            const int c00 = iu + iv * cx;
+            for (int a = 0; a < attributes; ++a) {
+                const double *cv = coarse.values(a);
+                g.setValue(n, a,
+                           (1 - fu) * (1 - fv) * cv[c00] + fu * (1 - fv) * cv[c00 + 1] + (1 - fu) * fv * cv[c00 + cx] +
+                               fu * fv * cv[c00 + cx + 1]);
+            }
+        }
+    } else {
+        dsiWave(g);
+    }
+    // Fewer steps on finer grids: the coarse levels have settled the smooth part already.
+    const double nodes = double(nx) * double(ny);
+    const int steps = int(std::clamp(4.0e6 / nodes, 20.0, 1000.0));
+    return dsiConjugateGradients(g, tolerance * 1e-2, steps);
 }

@@ -56,6 +56,12 @@ QDataStream &operator>>(QDataStream &in, MapConfigData &data)
     in >> data.name >> data.outputFormat >> data.dataType >> gradientText >> data.boundingBoxKind >> data.margin >>
         data.rows >> data.columns >> data.solver >> data.initMode >> data.toleranceExponent >> data.maxIterations;
     in.setVersion(version);
+    // A stored grid beyond what the settings offer is damage, never an allocation to try.
+    const auto outside = [](qint32 n) { return n < 0 || n > kMapMaxRowsColumns; };
+    if (in.status() == QDataStream::Ok && (outside(data.rows) || outside(data.columns))) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        data.rows = data.columns = 0;
+    }
     data.gradient.reset();
     data.opacity = 255;
     if (in.status() == QDataStream::Ok && !gradientText.trimmed().isEmpty()) {
@@ -113,6 +119,14 @@ bool MapConfigSet::validate(QString *message) const
         missing = tr("o tipo de caixa delimitadora do mapa não foi especificado.");
     else if (m_data.rows == 0 || m_data.columns == 0)
         missing = tr("o número de linhas/colunas no mapa não foi especificado.");
+    if (missing.isEmpty() && (m_data.rows < 0 || m_data.columns < 0 || m_data.rows > kMapMaxRowsColumns ||
+                              m_data.columns > kMapMaxRowsColumns)) {
+        *message = tr("O número de linhas e de colunas do mapa deve estar entre 1 e %1 (%2 x %3).")
+                       .arg(kMapMaxRowsColumns)
+                       .arg(m_data.rows)
+                       .arg(m_data.columns);
+        return false;
+    }
     if (missing.isEmpty())
         return true;
     *message = tr("Dado faltante: %1").arg(missing);
@@ -134,15 +148,21 @@ bool MapConfigSet::checkVerticalLocation(int dataType, int location, QString *me
     return false;
 }
 
+void MapConfigSet::collectNamedValues(QList<double> *x, QList<double> *y, QList<double> *values, QStringList *) const
+{
+    collectValues(x, y, values);
+}
+
 QList<MapSamplePoint> MapConfigSet::collectSamples() const
 {
     QList<double> x, y, values;
-    collectValues(&x, &y, &values);
+    QStringList names;
+    collectNamedValues(&x, &y, &values, &names);
     const qsizetype n = std::min({x.size(), y.size(), values.size()});
     QList<MapSamplePoint> samples;
     samples.reserve(n);
     for (qsizetype i = 0; i < n; ++i)
-        samples.append(MapSamplePoint{x.at(i), y.at(i), values.at(i)});
+        samples.append(MapSamplePoint{x.at(i), y.at(i), values.at(i), names.value(i)});
     return samples;
 }
 
@@ -161,7 +181,8 @@ void samplesBoundingBox(const QList<MapSamplePoint> &samples, double *xmin, doub
 
 std::unique_ptr<MapGrid> MapConfigSet::makeGrid(const QList<MapSamplePoint> &samples) const
 {
-    if (m_data.boundingBoxKind != 1 || samples.isEmpty() || m_data.rows <= 0 || m_data.columns <= 0)
+    if (m_data.boundingBoxKind != 1 || samples.isEmpty() || m_data.rows <= 0 || m_data.columns <= 0 ||
+        m_data.rows > kMapMaxRowsColumns || m_data.columns > kMapMaxRowsColumns)
         return nullptr;
     double xmin, ymin, xmax, ymax;
     samplesBoundingBox(samples, &xmin, &ymin, &xmax, &ymax);
@@ -172,5 +193,15 @@ std::unique_ptr<MapGrid> MapConfigSet::makeGrid(const QList<MapSamplePoint> &sam
     ymax += d;
     const int ny = m_data.rows;
     const int nx = m_data.columns;
+    // Samples on one line: a raster of zero height (or width) would be no map at all.
+    if (!(ymax - ymin > 0.0) && xmax - xmin > 0.0) {
+        const double cell = (xmax - xmin) / nx;
+        ymin -= cell;
+        ymax += cell;
+    } else if (!(xmax - xmin > 0.0) && ymax - ymin > 0.0) {
+        const double cell = (ymax - ymin) / ny;
+        xmin -= cell;
+        xmax += cell;
+    }
     return std::make_unique<MapGrid>(ny, nx, xmin, ymin, (xmax - xmin) / nx, (ymax - ymin) / ny);
 }

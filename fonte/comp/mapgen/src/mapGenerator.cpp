@@ -111,6 +111,17 @@ double MapGenerator::nodeSpacingY() const
 
 QString MapGenerator::checkSamples() const
 {
+    // A sample without a place or a number would be gridded at the box's edge or spoil the
+    // solve: refused, naming its well.
+    for (qsizetype i = 0; i < m_samples.size(); ++i) {
+        const MapSamplePoint &s = m_samples[i];
+        const QString name = s.name.isEmpty() ? tr("amostra %1").arg(i + 1) : s.name;
+        if (!std::isfinite(s.x) || !std::isfinite(s.y))
+            return tr("O poço '%1' não tem coordenadas válidas na projeção do mapa; não se pode mapear.").arg(name);
+        if (!std::isfinite(s.value) || s.value == kMapMissingValue)
+            return tr("O poço '%1' não tem valor válido (%2) para o mapa; não se pode mapear.")
+                .arg(name, QString::number(s.value));
+    }
     if (m_samples.size() < 3)
         return tr("Precisa pelo menos 3 vertices validos para poder mapear.");
     for (qsizetype i = 0; i < m_samples.size(); ++i) {
@@ -144,9 +155,17 @@ QString MapGenerator::interpolate(const MapConfigData &data)
     }
     const double *columns[] = {values.data()};
     graph->addSamples(int(m_samples.size()), positions.data(), columns);
+    const double tolerance = std::pow(10.0, -double(data.toleranceExponent));
+    int initMode = data.initMode;
+    if (initMode == DsiHarmonic::Wave) {
+        // Wave on a coarse grid, refined level by level: sweeps alone would stop far from the
+        // solution on a fine grid.
+        dsiMultiLevelStart(graph, int(m_samples.size()), positions.data(), columns, tolerance);
+        initMode = DsiHarmonic::NoInit;
+    }
     DsiHarmonic dsi(graph, new DsiHarmonic::Roughness(graph));
     dsi.setSolver(data.solver);
-    dsi.setInitMode(data.initMode);
+    dsi.setInitMode(initMode);
     const int maxIterations = data.maxIterations;
     if (m_progress) {
         dsi.setSweepObserver([this, maxIterations](int sweep) {
@@ -154,7 +173,7 @@ QString MapGenerator::interpolate(const MapConfigData &data)
         });
     }
     int sweeps = 0;
-    const bool ok = dsi.solve(std::pow(10.0, -double(data.toleranceExponent)), maxIterations, &sweeps);
+    const bool ok = dsi.solve(tolerance, maxIterations, &sweeps);
     if (m_cancelled)
         return tr("Geração do mapa cancelada pelo usuário.");
     if (!ok) {

@@ -152,8 +152,10 @@ public:
     explicit MapLithologySelectionWgt(QWidget *parent = nullptr);
     // One row per well: its numeric curves of the semantic (by name), the first one chosen.
     void setWells(const QList<PdmSharedWell> &wells, const PdmSharedSemantic &semantic);
+    // The chosen curve of each row; empty for a well without a lithology curve.
     QStringList selectedCurveNames() const;
     QList<QComboBox *> combos() const { return m_combos; }
+    const QList<PdmSharedWell> &wells() const { return m_wells; }
 
 private:
     QList<PdmSharedWell> m_wells;

@@ -27,6 +27,8 @@ public:
     bool validate(QString *message) const override;
     bool checkData(QString *message) const override;
     void collectValues(QList<double> *x, QList<double> *y, QList<double> *values) const override;
+    void collectNamedValues(QList<double> *x, QList<double> *y, QList<double> *values,
+                            QStringList *names) const override;
 
     bool checkMarkerData(QString *message) const;
     static QList<PdmSharedWell> definedWells(int kind, const PdmSharedMarkerBaseObject &object);

@@ -1,5 +1,7 @@
 #include "mapCreationDlg.h"
 
+#include "bmiMapConfigSet.h"
+#include "bmiMapResults.h"
 #include "geoData.h"
 #include "importGeo.h"
 #include "mapCreationPages.h"
@@ -12,6 +14,7 @@
 #include "pdmInit.h"
 #include "pdmMarkerBaseObject.h"
 #include "pdmProject.h"
+#include "pdmWell.h"
 #include "pdmSemanticManager.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
@@ -242,21 +245,43 @@ bool MapCreationDlg::checkWellSelection()
 
 bool MapCreationDlg::checkLithologySelection()
 {
-    if (!m_lithology->selectedCurveNames().contains(QString()))
+    const QStringList curves = m_lithology->selectedCurveNames();
+    QStringList without;
+    for (int i = 0; i < curves.size(); ++i) {
+        if (curves.at(i).isEmpty()) {
+            const PdmSharedWell well = m_lithology->wells().value(i);
+            without.append(well ? well->name() : QString());
+        }
+    }
+    if (without.isEmpty())
         return true;
-    warn(tr("Aviso..."), tr("Seleção de litologias:\nUma curva de litologia deve ser selecionada em cada poço"));
+    warn(tr("Aviso..."), tr("Seleção de litologias:\nUma curva de litologia deve ser selecionada em cada poço") +
+                             tr("\nPoço(s) sem curva de litologia: %1").arg(without.join(QStringLiteral(", "))));
     return false;
 }
 
 bool MapCreationDlg::checkModelSelection()
 {
-    // The basin models keep no run results to check yet: every model without results fails.
     const QStringList models = m_models->selectedModels();
-    if (!models.isEmpty() && !models.contains(QString()))
+    const PdmSharedProject project = m_project ? m_project->pdmProject() : PdmSharedProject();
+    const int type = m_data->mapDataType();
+    const QString layer = m_data->stratiLayerName();
+    const QString component = m_models->generationComponent();
+    const int age = m_models->age();
+    QString message;
+    if (models.isEmpty())
+        message = tr("a camada '%1' não foi encontrada no resultado da última execução do modelo '%2'.")
+                      .arg(layer, QString());
+    // Each model in row order: its layer and kinetics, then its value at the age.
+    for (const QString &model : models) {
+        if (!checkLayerResult(type, layer, model, component, project, &message) ||
+            !checkAgeResult(type, model, layer, age, component, project, &message))
+            break;
+        message.clear();
+    }
+    if (message.isEmpty())
         return true;
-    warn(tr("Aviso..."), tr("Seleção de modelos:\n") +
-                             tr("a camada '%1' não foi encontrada no resultado da última execução do modelo '%2'.")
-                                 .arg(m_data->stratiLayerName(), models.value(0)));
+    warn(tr("Aviso..."), tr("Seleção de modelos:\n") + message);
     return false;
 }
 
@@ -271,12 +296,25 @@ bool MapCreationDlg::checkMapName()
 void MapCreationDlg::buildConfigSet()
 {
     const QString projection = m_project && m_project->pdmProject() ? m_project->pdmProject()->projection() : QString();
-    auto set = std::make_unique<MarkerMapConfigSet>(projection, m_project ? m_project->lithologyManager() : nullptr);
-    set->wells = m_wells->selectedWells();
-    set->verticalLocation = m_data->verticalLocation();
-    set->reference = m_data->selectedObject(&set->referenceKind);
-    set->lithologyId = m_data->lithologyId();
-    set->lithologyCurveNames = m_lithology->selectedCurveNames();
+    std::unique_ptr<MapConfigSet> set;
+    if (basinModel()) {
+        // The models' results give the values: no marker or layer of the project takes part.
+        auto model = std::make_unique<BmiMapConfigSet>(m_project ? m_project->pdmProject() : PdmSharedProject());
+        model->setVerticalLocation(m_data->verticalLocation());
+        model->setModelNames(m_models->selectedModels());
+        model->setLayerName(m_data->stratiLayerName());
+        model->setAge(m_models->age());
+        model->setComponentName(m_models->generationComponent());
+        set = std::move(model);
+    } else {
+        auto marker = std::make_unique<MarkerMapConfigSet>(projection, m_project ? m_project->lithologyManager() : nullptr);
+        marker->wells = m_wells->selectedWells();
+        marker->verticalLocation = m_data->verticalLocation();
+        marker->reference = m_data->selectedObject(&marker->referenceKind);
+        marker->lithologyId = m_data->lithologyId();
+        marker->lithologyCurveNames = m_lithology->selectedCurveNames();
+        set = std::move(marker);
+    }
     MapConfigData &d = set->data();
     d.name = m_properties->nameLed()->text();
     d.outputFormat = MapFormatZMap;

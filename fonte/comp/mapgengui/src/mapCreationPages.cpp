@@ -650,6 +650,11 @@ void MapLithologySelectionWgt::setWells(const QList<PdmSharedWell> &wells, const
         }
         std::sort(names.begin(), names.end());
         combo->addItems(names);
+        if (names.isEmpty()) {
+            // Said in the row itself; the wizard refuses the well by its name.
+            combo->addItem(tr("### sem curva de litologia ###"));
+            combo->setEnabled(false);
+        }
         grid->addWidget(label, row, 0);
         grid->addWidget(combo, row, 1);
         m_labels.append(label);
@@ -661,7 +666,7 @@ QStringList MapLithologySelectionWgt::selectedCurveNames() const
 {
     QStringList names;
     for (QComboBox *combo : m_combos)
-        names.append(combo->currentText());
+        names.append(combo->isEnabled() ? combo->currentText() : QString());
     return names;
 }
 

@@ -171,6 +171,12 @@ double lithologyFraction(int lithologyId, double top, double bottom, const PdmSh
 
 void MarkerMapConfigSet::collectValues(QList<double> *x, QList<double> *y, QList<double> *values) const
 {
+    collectNamedValues(x, y, values, nullptr);
+}
+
+void MarkerMapConfigSet::collectNamedValues(QList<double> *x, QList<double> *y, QList<double> *values,
+                                            QStringList *names) const
+{
     const Unit metres(QStringLiteral("m"));
     const PdmDepthVisualizationMode seaLevel(PdmDepthVisualizationMode::SeaLevel, true);
     const PdmDepthVisualizationMode measured(PdmDepthVisualizationMode::MeasuredData, false);
@@ -214,6 +220,8 @@ void MarkerMapConfigSet::collectValues(QList<double> *x, QList<double> *y, QList
         double px = 0.0, py = 0.0;
         if (!GeoData::wellPositionIn(well, target, &px, &py))
             continue;
+        if (names)
+            names->append(well->name());
         x->append(px);
         y->append(py);
         values->append(value);

@@ -2,6 +2,8 @@
 
 #include "callStack.h"
 #include "pdmvGraphic.h"
+#include "pdmvScrollCanvas.h"
+#include "pdmvTaskGeoLocator.h"
 #include "pdmvTaskZoomBase.h"
 #include "sgArea.h"
 #include "sgGraphic.h"
@@ -22,8 +24,15 @@ PdmvTaskManagerBase::PdmvTaskManagerBase(PdmvGraphic *host, bool withLocator)
     SgPainter *painter = g ? g->painter() : nullptr;
     setTask(Sg::IM_ZOOM_IN, new PdmvTaskZoomBase(host, painter));
     setTask(Sg::IM_TIP, new SgtTipTask(g, painter));
-    if (withLocator)
+    if (withLocator && host && host->scrollCanvas()) {
+        // The map on its scrolling canvas: tips that follow the scroll, the map's tip sizes.
+        auto *locator = new PdmvTaskGeoLocator(host->scrollCanvas(), g, painter);
+        locator->setMetrics(15.0, 5.5, 1);
+        locator->setValueFormat("%.2f", 0.0, 0.0, 0.0);
+        setTask(Sg::IM_LOCATOR, locator);
+    } else if (withLocator) {
         setTask(Sg::IM_LOCATOR, new SgtLocatorTask(g, painter));
+    }
 }
 
 PdmvTaskManagerBase::~PdmvTaskManagerBase()
