@@ -123,6 +123,23 @@ Are you sure you want to run Zorna in safe mode?</translation>
     </message>
 </context>
 <context>
+    <name>CrashLogOffer</name>
+    <message>
+        <source>Erro na última execução</source>
+        <translation>Error in the last run</translation>
+    </message>
+    <message>
+        <source>A última execução do Zorna terminou com um erro grave. O registro do erro foi gravado em:
+%1
+
+Deseja abri-lo?</source>
+        <translation>The last run of Zorna ended with a serious error. The error log was written to:
+%1
+
+Do you want to open it?</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineOptions</name>
     <message>
         <source>Uso: %1 [-h|-?] [-language=xxx] [-noAutoLoad] [-checkUnitDb] [-checkSemanticDb] [-noSavedState] [-clearSavedState]

@@ -11,6 +11,18 @@
   <context>
     <name>DataActions</name>
     <message>
+      <source>Simulação</source>
+      <translation>Simulation</translation>
+    </message>
+    <message>
+      <source>Parar</source>
+      <translation>Stop</translation>
+    </message>
+    <message>
+      <source>Executando a simulação do modelo '%1'...</source>
+      <translation>Running the simulation of the model '%1'...</translation>
+    </message>
+    <message>
       <source>Aviso...</source>
       <translation>Warning...</translation>
     </message>

@@ -215,7 +215,7 @@ void TestProjectTreeBasinModels::modelsComeRunAndGo()
     }
     QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
     PdmuUndoManager::instance()->pushCommand(new CommandModelingReportWrite(
-        bmiModelAttributeGroup(m_f->root, "A"), true, false, QStringLiteral("relatório")));
+        m_f->root, "A", true, false, QStringLiteral("relatório")));
     QVERIFY(!changed.isEmpty());
     QVERIFY(m_model->flags(output) & Qt::ItemIsEnabled);
     // The model goes with its tables, and comes back by undo.

@@ -138,7 +138,7 @@ void TestProjectTreeModelTables::init()
     m_dock->dataActions()->createModelTriggered(QtActionData(), false);
     QCOMPARE(bmiModelNames(m_f->root), QStringList{"A"});
     PdmuUndoManager::instance()->pushCommand(new CommandModelingReportWrite(
-        bmiModelAttributeGroup(m_f->root, QStringLiteral("A")), true, true, QStringLiteral("relatório")));
+        m_f->root, QStringLiteral("A"), true, true, QStringLiteral("relatório")));
 }
 
 void TestProjectTreeModelTables::cleanup()
@@ -294,7 +294,7 @@ void TestProjectTreeModelTables::generationWaitsForItsEvents()
     QFETCH(QString, table);
     QFETCH(bool, enabled);
     PdmuUndoManager::instance()->pushCommand(new CommandModelingReportWrite(
-        bmiModelAttributeGroup(m_f->root, QStringLiteral("A")), run, generation, QStringLiteral("relatório")));
+        m_f->root, QStringLiteral("A"), run, generation, QStringLiteral("relatório")));
     const QModelIndex index = path(QStringLiteral("Modelos/A/") + table);
     QVERIFY(index.isValid());
     QCOMPARE(bool(index.flags() & Qt::ItemIsEnabled), enabled);

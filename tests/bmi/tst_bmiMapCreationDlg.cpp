@@ -6,7 +6,11 @@
 #include "bmiMapResultsFixture.h"
 
 #include <QAbstractItemView>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -63,6 +67,18 @@ void TstBmiMapCreationDlg::form()
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Geração de mapas"));
     QCOMPARE(dlg.size(), QSize(921, 367));
     QCOMPARE(dlg.model()->columnCount(), 6);
+    // The row buttons are icons, drawn from the component's resources.
+    for (const char *name : {"addBtn", "removeBtn"}) {
+        auto *button = dlg.findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY(button);
+        QVERIFY(button->text().isEmpty());
+        const QString resource = QStringLiteral(":/bmi/basinModelingInterface_icons/%1.png")
+                                     .arg(QLatin1String(name) == QLatin1String("addBtn") ? "bmiAdd" : "bmiRemove");
+        QVERIFY2(QFile::exists(resource), qPrintable(resource));
+        const QImage expected(resource);
+        QCOMPARE(button->icon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                 expected.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 void TstBmiMapCreationDlg::rowButtons_data()

@@ -463,7 +463,7 @@ void TstBmiModel::reportCommand()
         model->addObjectAttribute("ModelSimulationReport", QStringLiteral("antes"));
     }
     PdmuUndoStack stack;
-    auto *command = new CommandModelingReportWrite(model, true, false, QStringLiteral("novo\n"));
+    auto *command = new CommandModelingReportWrite(p.project, "A", true, false, QStringLiteral("novo\n"));
     QCOMPARE(command->text(), QStringLiteral("- Escritura do relatório de simulação"));
     // Nothing at construction; every redo writes, the first included.
     QCOMPARE(model->objectAttribute("ModelSimulationExecuted").isValid(), runBefore);

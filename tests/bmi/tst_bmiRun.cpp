@@ -26,6 +26,9 @@
 #include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWindow>
 #include <QTimer>
 #include <QWidget>
 #include <QTemporaryDir>
@@ -193,10 +196,12 @@ private slots:
     void checks();
     void runIsOneStep();
     void redoReplays();
+    void undoFollowsARestoredModel();
     void exactName();
     void failures_data();
     void failures();
     void inputWaitsForTheRun();
+    void stopByAClick();
     void runSavedAndReopened();
 };
 
@@ -339,6 +344,30 @@ void TstBmiRun::redoReplays()
     QVERIFY(tstWarnings().isEmpty());
 }
 
+// A model removed after its run and brought back by undo has a new attribute group: undoing the
+// run then takes the flags and the report off that group, and redoing puts them back.
+void TstBmiRun::undoFollowsARestoredModel()
+{
+    TstRun r;
+    QVERIFY(r.run());
+    const QString report = bmiModelAttribute(r.project, "A", "ModelSimulationReport").toString();
+    QVERIFY(!report.isEmpty());
+    PdmuUndoManager::instance()->pushCommand(new BmiCommandAddDelModel(
+        true, r.dm.get(), r.catalogue.get(), r.project, r.model, bmiModelGroups(r.project, r.model)));
+    QVERIFY(bmiModelNames(r.project).isEmpty());
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    stack->undo();
+    QCOMPARE(bmiModelNames(r.project), QStringList{"A"});
+    QVERIFY(bmiModelSimulated(r.project, "A"));
+    stack->undo();
+    QVERIFY(!bmiModelSimulated(r.project, "A"));
+    QCOMPARE(bmiModelAttribute(r.project, "A", "ModelSimulationReport").toString(), QString());
+    stack->redo();
+    QVERIFY(bmiModelSimulated(r.project, "A"));
+    QCOMPARE(bmiModelAttribute(r.project, "A", "ModelSimulationReport").toString(), report);
+    QVERIFY(tstWarnings().isEmpty());
+}
+
 void TstBmiRun::exactName()
 {
     TstRun r(QStringLiteral("a\"b\\c\nd"));
@@ -473,6 +502,55 @@ void TstBmiRun::inputWaitsForTheRun()
     QTRY_COMPARE(widget.keys, 1);
     QTRY_COMPARE(widget.closes, 1);
     QTRY_COMPARE(calls, 1);
+}
+
+// A click on the Stop area, posted to its window as the window system's would be while the
+// engine runs, ends the run: the project is as it was, nothing is pushed and nothing warned.
+void TstBmiRun::stopByAClick()
+{
+    TstRun r;
+    const QByteArray before = r.hash();
+    QWidget area;
+    area.resize(160, 60);
+    auto *stop = new QPushButton(QStringLiteral("Parar"), &area);
+    stop->setGeometry(20, 10, 120, 40);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    int clicks = 0;
+    connect(stop, &QPushButton::clicked, &area, [&clicks] {
+        ++clicks;
+        QVERIFY(bmiStopRun());
+    });
+    bool posted = false;
+    QTimer timer;
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, &area, [&] {
+        if (posted || !bmiRunInProgress())
+            return;
+        posted = true;
+        QWindow *window = area.windowHandle();
+        const QPointF at = stop->mapTo(&area, stop->rect().center());
+        const QPointF global = area.mapToGlobal(at);
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
+    });
+    timer.start();
+    const bool ran = runBasinModel(r.project, r.dm.get(), r.catalogue.get(), r.model, &area);
+    timer.stop();
+    QVERIFY(posted);
+    QCOMPARE(clicks, 1);
+    QVERIFY(!ran);
+    QVERIFY(bmiRunWasStopped());
+    QVERIFY(!bmiRunInProgress());
+    QVERIFY2(tstWarnings().isEmpty(), qPrintable(tstWarnings().value(0).text));
+    QCOMPARE(r.hash(), before);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+    // Nothing to stop now; the next run goes through.
+    QVERIFY(!bmiStopRun());
+    QVERIFY(r.run());
+    QVERIFY(!bmiRunWasStopped());
 }
 
 // A run saved and reopened: the outputs, the flags and the report come back, the composite is in

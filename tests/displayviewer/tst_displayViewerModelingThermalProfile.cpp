@@ -11,6 +11,7 @@
 #include "pdmIndex.h"
 
 #include <QTest>
+#include <cmath>
 
 using Values = QVector<double>;
 
@@ -161,12 +162,13 @@ void TstDisplayViewerModelingThermalProfile::vitriniteRows_data()
     QTest::addColumn<Values>("litho");
     QTest::addColumn<Values>("easyRo");
     QTest::addColumn<Values>("temp");
-    // Every value of a row is the base's own; the sea floor has no reflectance.
+    // Every value of a row is the base's own; the sea floor has the reflectance of a sediment
+    // that converted nothing, exp(-1.6) %.
     QTest::newRow("present") << 0 << QStringList{"Superficie", "Topo_base", "Meio_base", "Base_base"}
                              << Values{100, 400, 900, 1600} << Values{0, 1, 2, 3}
-                             << Values{-99999.0, 0.26, 0.42, 0.66} << Values{20, 24.5, 36.5, 54.5};
+                             << Values{std::exp(-1.6), 0.26, 0.42, 0.66} << Values{20, 24.5, 36.5, 54.5};
     QTest::newRow("30 Myr") << 3 << QStringList{"Superficie", "Meio_base", "Base_base"} << Values{160, 660, 1360}
-                            << Values{0, 2, 3} << Values{-99999.0, 0.3, 0.54} << Values{21.5, 29.0, 47.0};
+                            << Values{0, 2, 3} << Values{std::exp(-1.6), 0.3, 0.54} << Values{21.5, 29.0, 47.0};
 }
 
 void TstDisplayViewerModelingThermalProfile::vitriniteRows()

@@ -57,6 +57,7 @@ private slots:
     void sampleBoundaries();
     void litoSourceFollowsCurve();
     void bindingFills();
+    void brushesOutliveTheEntries();
     void bindingPatternRows();
     void bindingOwnsEntries();
     void managerPublishesBinding();
@@ -244,6 +245,35 @@ void TstPdmvIhcLitoSources::bindingFills()
     QCOMPARE(binding.itemName(99), std::string());
     QCOMPARE(binding.itemName(5), std::string("Folhelho"));
     QCOMPARE(binding.getBackColor(99), SgColor(255, 255, 255));
+}
+
+// A legend keeps its brushes across an update of the catalogue's patterns, which deletes the
+// entries, and may be drawn before it is rebuilt: each brush holds a pattern of its own.
+void TstPdmvIhcLitoSources::brushesOutliveTheEntries()
+{
+    PdmvPatternBinding binding;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(QColor(10, 20, 30));
+    binding.setPatterns({{3, new PdmvPattern(3, QStringLiteral("Arenito"), picture, QColor(250, 200, 0))}});
+    SgBrush legend;
+    QVERIFY(binding.prepareBrush(3, &legend, false));
+    const quint64 serial = binding.patterns().value(3)->pattern()->serial();
+    QVERIFY(legend.ownsPattern());
+    QVERIFY(legend.pattern() != binding.patterns().value(3)->pattern());
+    // Prepared again from the same entry: the brush keeps its copy.
+    SgPattern *own = legend.pattern();
+    QVERIFY(binding.prepareBrush(3, &legend, false));
+    QCOMPARE(legend.pattern(), own);
+    // The entries go; the brush still draws the same pixels under the same texture serial.
+    binding.setPatterns({});
+    QVERIFY(legend.pattern());
+    QCOMPARE(legend.pattern()->serial(), serial);
+    QCOMPARE(legend.pattern()->width(), 4);
+    QCOMPARE(legend.pattern()->pixels()[0] & 0xFFFFFFu, 0x0A141Eu);
+    // A copied brush copies the pattern too.
+    const SgBrush copy(legend);
+    QVERIFY(copy.pattern() != legend.pattern());
+    QCOMPARE(copy.pattern()->serial(), serial);
 }
 
 void TstPdmvIhcLitoSources::bindingPatternRows()

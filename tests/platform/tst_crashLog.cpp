@@ -225,7 +225,8 @@ private Q_SLOTS:
     void logFolder_data()
     {
         // Each variable: "" unset, "dir" an existing folder, "missing" no such path, "file" a
-        // regular file, "blocked" a folder whose subfolder name is taken by a file.
+        // regular file, "blocked" a folder whose subfolder name is taken by a file, "bare" (home
+        // only) a folder without ".local/state".
         QTest::addColumn<QString>("allUsers");
         QTest::addColumn<QString>("appData");
         QTest::addColumn<QString>("xdgState");
@@ -240,7 +241,10 @@ private Q_SLOTS:
         QTest::newRow("app data") << "" << "dir" << "dir" << "dir" << "dir" << "appData/Zorna";
         QTest::newRow("xdg state") << "" << "" << "dir" << "dir" << "dir" << "xdgState/Zorna";
         QTest::newRow("home state") << "" << "missing" << "" << "dir" << "dir" << "home/.local/state/Zorna";
-        QTest::newRow("xdg missing, no home state") << "" << "" << "missing" << "missing" << "dir" << "program/errorLogs";
+        // A new account has no state folder yet: it is made, the log never lands beside the program.
+        QTest::newRow("xdg state not made yet") << "" << "" << "missing" << "missing" << "dir" << "xdgState/Zorna";
+        QTest::newRow("home state not made yet") << "" << "" << "" << "bare" << "dir" << "home/.local/state/Zorna";
+        QTest::newRow("no home, no state") << "" << "" << "" << "missing" << "dir" << "program/errorLogs";
         QTest::newRow("program folder") << "" << "" << "" << "" << "dir" << "program/errorLogs";
         QTest::newRow("nothing") << "" << "" << "" << "" << "missing" << "temp";
     }
@@ -262,7 +266,7 @@ private Q_SLOTS:
 
         const auto setUp = [&](const char *var, const QString &key, const QString &kind) {
             const QString path = root + QLatin1Char('/') + key;
-            if (kind == QLatin1String("dir")) {
+            if (kind == QLatin1String("dir") || kind == QLatin1String("bare")) {
                 QVERIFY(QDir(root).mkdir(key));
             } else if (kind == QLatin1String("file")) {
                 QFile f(path);

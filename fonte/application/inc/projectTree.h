@@ -7,6 +7,7 @@
 #include "pdm.h"
 #include "pdmxuCurveOperations.h"
 
+#include <QPointer>
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -93,7 +94,8 @@ private slots:
 private:
     PdmDataManager *m_dataManager = nullptr;
     ProjectTreeClipboardTarget *m_clipboardTarget;
-    DisplayOrgManager *m_displayOrgManager = nullptr;
+    // Observed: the window deletes the organiser before the tree (its dock is a later child).
+    QPointer<DisplayOrgManager> m_displayOrgManager;
 };
 
 // The expansion state: "0" for a collapsed item, "1(" children ")" for an expanded one.

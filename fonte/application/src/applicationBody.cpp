@@ -7,6 +7,7 @@
 #include "callStack.h"
 #include "commandLineOptions.h"
 #include "crashLog.h"
+#include "crashLogOffer.h"
 #include "geoDataMapLoader.h"
 #include "helpAbout.h"
 #include "mainDlg.h"
@@ -41,6 +42,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSettings>
+#include <QTimer>
 #include <QSet>
 #include <QTranslator>
 
@@ -342,6 +344,9 @@ int ApplicationBody::run(const QStringList &arguments, const QString &applicatio
         std::unique_ptr<MainDlg> window(new MainDlg(projectManager.get(), folders, options.projectFile,
                                                     options.noAutoLoad, !options.noSavedState, clearSavedState));
         window->show();
+        // A crash of an earlier run: its log is offered, once, when the window is up.
+        const QString crashFolder = CrashLog::logFolder(QStringLiteral("Zorna"), arguments.value(0));
+        QTimer::singleShot(0, window.get(), [w = window.get(), crashFolder] { offerCrashLog(w, crashFolder); });
         result = QApplication::exec();
         PdmClose();
     }

@@ -2,6 +2,7 @@
 
 #include "applicationImportPrompts.h"
 #include "bmiRun.h"
+#include "bmiSession.h"
 #include "callStack.h"
 #include "dataActionDialogs.h"
 #include "displayOrg.h"
@@ -123,6 +124,12 @@ QList<QSharedPointer<T>> DataActions::objectsOf(const QtActionData &data) const
     }
     return objects;
 }
+
+// The model actions (dataActionsModels.cpp) use these; a unity batch may put them elsewhere.
+template QList<QSharedPointer<BmiMain::SessionModelGroups>>
+DataActions::objectsOf<BmiMain::SessionModelGroups>(const QtActionData &data) const;
+template QList<QSharedPointer<BmiMulti1D::SessionModelGroups>>
+DataActions::objectsOf<BmiMulti1D::SessionModelGroups>(const QtActionData &data) const;
 
 namespace {
 template <class T>

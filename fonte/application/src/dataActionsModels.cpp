@@ -25,6 +25,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmSyncManager.h"
 #include "pdmWell.h"
+#include "pdmfmFileManager.h"
 #include "pdmuCurveGroupCommands.h"
 #include "pdmuGeoDataCommands.h"
 #include "pdmuObjectAttributeCommands.h"
@@ -35,8 +36,15 @@
 #include "projectTreeItemType.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -76,6 +84,82 @@ PdmSharedCurve multiMapColumn(const PdmSharedProject &project, const QString &mu
         DataActions::tr("Aviso"), DataActions::tr("Erro no modelo Multi-1D '%1': %2")
                                       .arg(multi, DataActions::tr("a tabela de mapas não foi encontrada.")));
     return PdmSharedCurve();
+}
+
+// The window of a run: which model runs, a busy bar and "Parar". While the engine runs only this
+// window takes input; Stop, Escape or closing it ends the run, and the models after it are not run.
+class ModelRunWindow : public QDialog
+{
+public:
+    explicit ModelRunWindow(QWidget *parent) : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("modelRunWindow"));
+        setWindowTitle(DataActions::tr("Simulação"));
+        auto *layout = new QVBoxLayout(this);
+        m_label = new QLabel(this);
+        m_label->setObjectName(QStringLiteral("modelRunLabel"));
+        layout->addWidget(m_label);
+        auto *bar = new QProgressBar(this);
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        layout->addWidget(bar);
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        m_stop = new QPushButton(DataActions::tr("Parar"), this);
+        m_stop->setObjectName(QStringLiteral("modelRunStopBtn"));
+        m_stop->setAutoDefault(false);
+        row->addWidget(m_stop);
+        layout->addLayout(row);
+        connect(m_stop, &QPushButton::clicked, this, [this] { stop(); });
+        setMinimumWidth(360);
+    }
+
+    void setModel(const QString &name)
+    {
+        m_label->setText(DataActions::tr("Executando a simulação do modelo '%1'...").arg(name));
+    }
+    bool stopped() const { return m_stopped; }
+    void reject() override { stop(); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        // The caller closes the window when the runs are over.
+        event->ignore();
+        stop();
+    }
+
+private:
+    void stop()
+    {
+        m_stopped = true;
+        m_stop->setEnabled(false);
+        bmiStopRun();
+    }
+
+    QLabel *m_label = nullptr;
+    QPushButton *m_stop = nullptr;
+    bool m_stopped = false;
+};
+
+// Runs the models one after the other under the run window; a stop ends the run going on (taken
+// back) and runs no more. The runs finished before it stay, each its own undo step.
+void runModels(Project *project, QtBusyProgressBar *progressBar, const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    LuaBusyProgress progress(progressBar);
+    ModelRunWindow window(QApplication::activeWindow());
+    window.show();
+    for (const QString &name : names) {
+        if (window.stopped())
+            break;
+        window.setModel(name);
+        runBasinModel(project->pdmProject(), project->dataManager(), project->lithologyManager(), name, &window,
+                      &progress);
+        if (bmiRunWasStopped())
+            break;
+    }
 }
 
 } // namespace
@@ -130,10 +214,7 @@ void DataActions::executeModelTriggered(const QtActionData &data, bool)
     QStringList names;
     for (const auto &model : objectsOf<BmiMain::SessionModelGroups>(data))
         names.append(model->modelName());
-    LuaBusyProgress progress(m_progressBar);
-    for (const QString &name : names)
-        runBasinModel(m_project->pdmProject(), m_project->dataManager(), m_project->lithologyManager(), name, nullptr,
-                      &progress);
+    runModels(m_project, m_progressBar, names);
 }
 
 void DataActions::executeAllModelsTriggered(const QtActionData &data, bool)
@@ -145,10 +226,7 @@ void DataActions::executeAllModelsTriggered(const QtActionData &data, bool)
         DataActionDialogs::instance()->warning(tr("Aviso:"), tr("Execução inválida."));
         return;
     }
-    LuaBusyProgress progress(m_progressBar);
-    for (const QString &name : bmiModelNames(m_project->pdmProject()))
-        runBasinModel(m_project->pdmProject(), m_project->dataManager(), m_project->lithologyManager(), name, nullptr,
-                      &progress);
+    runModels(m_project, m_progressBar, bmiModelNames(m_project->pdmProject()));
 }
 
 void DataActions::associateModelTriggered(const QtActionData &data, bool)

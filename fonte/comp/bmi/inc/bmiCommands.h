@@ -50,15 +50,17 @@ private:
 };
 
 // The outcome of a run in the model's attributes: the two flags and the report. Writes the new
-// values on every redo, the first included; undo writes back those found at construction.
+// values on every redo, the first included; undo writes back those found at construction. The
+// model's attribute group is looked up by name each time: a removal and its undo give the model
+// a new group.
 class BMI_EXPORT CommandModelingReportWrite : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
-    CommandModelingReportWrite(const QSharedPointer<PdmBaseObject> &model, bool executed, bool generationProcessed,
-                               const QString &report, PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr,
-                               int tag = 0);
+    CommandModelingReportWrite(const PdmSharedProject &project, const QString &modelName, bool executed,
+                               bool generationProcessed, const QString &report, PdmuUndoCommand *parent = nullptr,
+                               QObject *widget = nullptr, int tag = 0);
     ~CommandModelingReportWrite() override;
 
     void doRedo(bool firstTime) override;
@@ -67,7 +69,8 @@ public:
 private:
     void write(bool executed, bool generationProcessed, const QString &report);
 
-    QSharedPointer<PdmBaseObject> m_model;
+    PdmSharedProject m_project;
+    QString m_modelName;
     bool m_newExecuted;
     bool m_newGenerationProcessed;
     QString m_newReport;

@@ -138,9 +138,15 @@ private:
 BMI_EXPORT bool bmiRunInProgress();
 // Calls now, or after the run that is going on (from the event loop).
 BMI_EXPORT void bmiAfterRun(const std::function<void()> &call);
+// Ends the engine's run going on at its next hook call (a Stop button): the run takes back what
+// it changed, warns of nothing and pushes nothing. False when no engine is running.
+BMI_EXPORT bool bmiStopRun();
+// Whether the last run ended because it was stopped (reset by every run).
+BMI_EXPORT bool bmiRunWasStopped();
 
 // Simulates one model and records it as one undo step "Execução da simulação". Every failure
-// has been shown (pdmLuaWarn) when it returns false, and the project is as it was.
+// but a stop has been shown (pdmLuaWarn) when it returns false, and the project is as it was.
+// While the engine runs only parentWidget (the Stop area) takes input.
 BMI_EXPORT bool runBasinModel(const PdmSharedProject &project, PdmDataManager *dataManager,
                               LithologyManagerBase *lithologyManager, const QString &modelName,
                               QWidget *parentWidget, PdmLuaBusyIndicator *bar = nullptr);

@@ -112,28 +112,31 @@ void BmiCommandAddDelModel::removeStep()
     bmiUnregisterModel(m_project, m_modelName, m_tables, m_dataManager);
 }
 
-CommandModelingReportWrite::CommandModelingReportWrite(const QSharedPointer<PdmBaseObject> &model, bool executed,
-                                                       bool generationProcessed, const QString &report,
+CommandModelingReportWrite::CommandModelingReportWrite(const PdmSharedProject &project, const QString &modelName,
+                                                       bool executed, bool generationProcessed, const QString &report,
                                                        PdmuUndoCommand *parent, QObject *widget, int tag)
-    : PdmuUndoCommand(tr("Escritura do relatório de simulação"), parent, widget, tag), m_model(model),
-      m_newExecuted(executed), m_newGenerationProcessed(generationProcessed), m_newReport(report)
+    : PdmuUndoCommand(tr("Escritura do relatório de simulação"), parent, widget, tag), m_project(project),
+      m_modelName(modelName), m_newExecuted(executed), m_newGenerationProcessed(generationProcessed),
+      m_newReport(report)
 {
     CALL_STACK_SCOPE("CommandModelingReportWrite::CommandModelingReportWrite");
-    m_oldExecuted = m_model && m_model->objectAttribute(QStringLiteral("ModelSimulationExecuted")).toBool();
+    const QSharedPointer<PdmBaseObject> model = bmiModelAttributeGroup(m_project, m_modelName);
+    m_oldExecuted = model && model->objectAttribute(QStringLiteral("ModelSimulationExecuted")).toBool();
     m_oldGenerationProcessed =
-        m_model && m_model->objectAttribute(QStringLiteral("ModelGenerationEventProcessed")).toBool();
-    m_oldReport = m_model ? m_model->objectAttribute(QStringLiteral("ModelSimulationReport")).toString() : QString();
+        model && model->objectAttribute(QStringLiteral("ModelGenerationEventProcessed")).toBool();
+    m_oldReport = model ? model->objectAttribute(QStringLiteral("ModelSimulationReport")).toString() : QString();
 }
 
 CommandModelingReportWrite::~CommandModelingReportWrite() = default;
 
 void CommandModelingReportWrite::write(bool executed, bool generationProcessed, const QString &report)
 {
-    if (!m_model)
+    const QSharedPointer<PdmBaseObject> model = bmiModelAttributeGroup(m_project, m_modelName);
+    if (!model)
         return;
-    m_model->addObjectAttribute(QStringLiteral("ModelSimulationExecuted"), executed);
-    m_model->addObjectAttribute(QStringLiteral("ModelGenerationEventProcessed"), generationProcessed);
-    m_model->addObjectAttribute(QStringLiteral("ModelSimulationReport"), report);
+    model->addObjectAttribute(QStringLiteral("ModelSimulationExecuted"), executed);
+    model->addObjectAttribute(QStringLiteral("ModelGenerationEventProcessed"), generationProcessed);
+    model->addObjectAttribute(QStringLiteral("ModelSimulationReport"), report);
 }
 
 void CommandModelingReportWrite::doRedo(bool)

@@ -848,6 +848,19 @@ bool &bmiRunFlag()
     return running;
 }
 
+// The engine's state while it runs (the Stop button reaches it), and whether it was stopped.
+LuaEnv *&bmiRunningEnv()
+{
+    static LuaEnv *env = nullptr;
+    return env;
+}
+
+bool &bmiStopFlag()
+{
+    static bool stopped = false;
+    return stopped;
+}
+
 void bmiCollectPrint(void *userData, const QString &text)
 {
     static_cast<QStringList *>(userData)->append(text);
@@ -862,6 +875,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // A window hands its input on to the widget under it (or with the focus), which comes
+        // back here: the widget decides. Held at the window, a click never reached Stop.
+        if (watched->isWindowType())
+            return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -872,11 +889,16 @@ public:
                 return false;
             defer(watched, event);
             return true;
+        case QEvent::Close:
+            // Closing the Stop area's window is a stop: it may refuse the close itself.
+            if (isStop(watched))
+                return false;
+            defer(watched, event);
+            return true;
         case QEvent::Wheel:
         case QEvent::Shortcut:
         case QEvent::ShortcutOverride:
         case QEvent::ContextMenu:
-        case QEvent::Close:
             defer(watched, event);
             return true;
         case QEvent::TouchBegin:
@@ -990,6 +1012,21 @@ bool bmiRunInProgress()
     return bmiRunFlag();
 }
 
+bool bmiStopRun()
+{
+    CALL_STACK_SCOPE("bmiStopRun");
+    if (!bmiRunFlag() || !bmiRunningEnv())
+        return false;
+    bmiStopFlag() = true;
+    bmiRunningEnv()->requestStop();
+    return true;
+}
+
+bool bmiRunWasStopped()
+{
+    return bmiStopFlag();
+}
+
 void bmiAfterRun(const std::function<void()> &call)
 {
     if (bmiRunFlag())
@@ -1010,6 +1047,7 @@ bool runBasinModel(const PdmSharedProject &project, PdmDataManager *dataManager,
     CALL_STACK_SCOPE("runBasinModel");
     if (bmiRunFlag())
         return false;
+    bmiStopFlag() = false;
     const PdmSharedCurveGroup strati = bmiModelGroup(project, modelName, BmiStratigraphy);
     const PdmSharedCurveGroup boundary = bmiModelGroup(project, modelName, BmiPaleoBathymetry);
     const PdmSharedCurveGroup litho = bmiModelGroup(project, modelName, BmiLithologies);
@@ -1053,13 +1091,18 @@ bool runBasinModel(const PdmSharedProject &project, PdmDataManager *dataManager,
         setResponsiveHook(&env, true);
         if (bar)
             bar->start(QCoreApplication::translate("BmiRun", "Script de simulação"));
+        bmiRunningEnv() = &env;
         // The name travels as a value: no text of the user becomes code.
         ran = env.callFunction1(QStringLiteral("bmExec"), QVariant(modelName), 0, &error);
+        bmiRunningEnv() = nullptr;
         if (bar)
             bar->stop();
     }
     if (!ran) {
         bmiTakeBack(&env, record.get(), before);
+        // The user asked for it: nothing to warn about, the project is as it was.
+        if (bmiStopFlag())
+            return false;
         pdmLuaWarn(bmiWarningTitle(),
                    QCoreApplication::translate("BmiRun", "Erro ao executar o script de simulação para modelo %1:\n%2\n").arg(modelName, error));
         return false;
@@ -1083,7 +1126,7 @@ bool runBasinModel(const PdmSharedProject &project, PdmDataManager *dataManager,
     const PdmSharedCurveGroup geo = bmiModelGroup(project, modelName, BmiGeohistoryOutput);
     const bool generation = geo && geo->curve(QStringLiteral("ConvFrac")) && geo->curve(QStringLiteral("ConvRate"));
     auto *run = new PdmuUndoCommand(QCoreApplication::translate("BmiRun", "Execução da simulação"));
-    new CommandModelingReportWrite(bmiModelAttributeGroup(project, modelName), true, generation, report.join(QString()),
+    new CommandModelingReportWrite(project, modelName, true, generation, report.join(QString()),
                                    run);
     new CommandScript(std::move(record), before, after, QCoreApplication::translate("BmiRun", "Simulação do modelo %1").arg(modelName), run);
     PdmuUndoManager::instance()->pushCommand(run);

@@ -314,10 +314,10 @@ double fillAuxVitriniteData(const PdmSharedCurveGroup &layerGroup, const PdmShar
     if (!readProfile(layerGroup, geohistoryGroup, auxGroup, i, &p))
         return 0.0;
     const Dimensions easyRo = dimensionValues(geohistoryGroup, QStringLiteral("EasyRo"), i);
-    double roNa = kAbsent;
-    numericValues(auxGroup, QStringLiteral("EasyRo"), &roNa);
     QVector<double> ro(p.rows());
-    ro[0] = roNa;
+    // The sea floor's sediment has converted nothing yet: Easy%Ro = exp(-1.6 + 3.7 * 0). Left
+    // absent, a model of one layer had a single sample, which a line does not draw.
+    ro[0] = std::exp(-1.6);
     for (int k = 0; k < p.layers.size(); ++k)
         ro[k + 1] = p.layerValue(easyRo, p.layers.at(k));
     writeRows(auxGroup, p, {{"EasyRo", ro}});

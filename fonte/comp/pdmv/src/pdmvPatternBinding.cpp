@@ -5,6 +5,7 @@
 #include "pdmvPattern.h"
 #include "sgBrush.h"
 #include "sgDefs.h"
+#include "sgPattern.h"
 
 PdmvPatternBinding::PdmvPatternBinding()
 {
@@ -70,7 +71,14 @@ bool PdmvPatternBinding::prepareBrush(int code, SgBrush *brush, bool solidOnly)
         brush->setAlpha(255);
     } else {
         brush->setFillStyle(FS_PATTERN);
-        brush->setPattern(e->pattern(), false);
+        SgPattern *pattern = e->pattern();
+        // The entries die at the next update of the catalogue's patterns, while legends and
+        // fillers keep their brushes (and may be drawn before they are rebuilt): a brush gets a
+        // copy of its own (same serial, same cached texture). The invalid pattern lives on.
+        if (pattern == PdmvPattern::invalidPattern())
+            brush->setPattern(pattern, false);
+        else if (!brush->ownsPattern() || !brush->pattern() || brush->pattern()->serial() != pattern->serial())
+            brush->setPattern(new SgPattern(*pattern), true);
     }
     return true;
 }

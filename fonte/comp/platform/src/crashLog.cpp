@@ -262,11 +262,20 @@ QString crashLogEnsureSubfolder(const QString &base, const QString &name)
     return QString();
 }
 
-// $XDG_STATE_HOME, or ~/.local/state.
+// $XDG_STATE_HOME, or ~/.local/state; made (for the user alone) when it does not exist yet, as
+// on a new account, so that the log does not land beside the program. Not made without a home.
 QString crashLogStateFolder()
 {
     CALL_STACK_SCOPE("crashLog::stateFolder");
-    return xdgBaseFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
+    const QString folder = xdgBaseFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
+    if (folder.isEmpty() || QFileInfo(folder).isDir())
+        return folder;
+    const QString xdg = qEnvironmentVariable("XDG_STATE_HOME");
+    if ((xdg.isEmpty() || !QDir::isAbsolutePath(xdg)) && !QFileInfo(qEnvironmentVariable("HOME")).isDir())
+        return folder;
+    if (QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
 }
 
 } // namespace

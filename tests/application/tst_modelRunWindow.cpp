@@ -1,0 +1,345 @@
+// A basin-model run in the main window: undone and redone with the result viewers open (each
+// alone, all, none), the viewers following without drawing over what the undo takes away; and
+// the run's window, whose Stop button ends a run midway through a click, one model or several.
+#include "bmRunModelFixture.h"
+#include "modalAnswerer.h"
+#include "pdmuSnapshot.h"
+
+#include "applicationBody.h"
+#include "bmiModel.h"
+#include "bmiRun.h"
+#include "bmiSession.h"
+#include "commandLineOptions.h"
+#include "dataActions.h"
+#include "displayOrgTab.h"
+#include "lithology.h"
+#include "lithologyManager.h"
+#include "mainDlg.h"
+#include "newProjectDlg.h"
+#include "pdmDataManager.h"
+#include "pdmLuaUndo.h"
+#include "pdmProject.h"
+#include "pdmfmAppFolders.h"
+#include "pdmuUndoManager.h"
+#include "project.h"
+#include "projectManager.h"
+#include "projectTreeDock.h"
+#include "projectTreeItemType.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+QStringList &runWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+// The viewers of a model's results as the tree opens them: the kind and the table kinds it takes.
+struct ResultViewer
+{
+    const char *kind;
+    QList<int> tables;
+    const char *widgetClass;
+};
+
+const ResultViewer kResultViewers[] = {
+    {"BurialHistoryDisplay", {BmiLayerOutput, BmiGeohistoryOutput}, "DisplayViewerModelingHistoPlotWidget"},
+    {"AnalysisTemperatureDisplay", {BmiLayerOutput, BmiGeohistoryOutput, BmiBoreholeTemperature},
+     "DisplayViewerModelingTemperatureWidget"},
+    {"AnalysisVitriniteDisplay", {BmiLayerOutput, BmiGeohistoryOutput, BmiVitrinite, BmiBoreholeTemperature},
+     "DisplayViewerModelingVitriniteWidget"},
+    {"AnalysisReportDisplay", {BmiGeohistoryOutput}, "DisplayViewerModelingReportWidget"},
+};
+
+QStringList widgetClasses(QWidget *window)
+{
+    QStringList classes;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        classes << QString::fromLatin1(w->metaObject()->className());
+    return classes;
+}
+
+} // namespace
+
+class TstModelRunWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void undoWithViewersOpen_data();
+    void undoWithViewersOpen();
+    void stopInTheRunWindow_data();
+    void stopInTheRunWindow();
+
+private:
+    // A new project through the dialog, with the runnable models named.
+    bool openProject(MainDlg *window, const QString &file, ModalAnswerer &answerer, const QStringList &models);
+    QtActionData modelsData(const QStringList &models);
+    QStringList modelLines(const QString &model) const;
+    void closeProject(MainDlg *window, ModalAnswerer &answerer);
+
+    QTemporaryDir m_settings;
+    PdmfmAppFolders *m_folders = nullptr;
+    ProjectManager *m_projectManager = nullptr;
+    QList<PdmSharedBaseObject> m_sessionModels;
+};
+
+void TstModelRunWindow::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Xelvo Sistemas"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zorna"));
+    m_folders = new PdmfmAppFolders(QStringLiteral(ZORNA_BIN_DIR));
+    ApplicationBody::registerFileKinds(m_folders);
+    const CommandLineOptions options({QStringLiteral("zorna")});
+    QVERIFY(setupUserConfiguration(m_folders, options));
+    m_projectManager = new ProjectManager(m_folders);
+    setupDatabaseTypes(m_projectManager);
+    QVERIFY(setupLibraries(m_folders, options));
+    pdmLuaSetWarningSink([](const QString &title, const QString &text, const QString &) {
+        runWarnings() << title + QLatin1Char('|') + text;
+    });
+}
+
+void TstModelRunWindow::cleanupTestCase()
+{
+    delete m_projectManager;
+}
+
+void TstModelRunWindow::init()
+{
+    runWarnings().clear();
+    m_sessionModels.clear();
+}
+
+bool TstModelRunWindow::openProject(MainDlg *window, const QString &file, ModalAnswerer &answerer,
+                                    const QStringList &models)
+{
+    answerer.dialogHandler = [file](QDialog *dialog) {
+        auto *newProject = qobject_cast<NewProjectDlg *>(dialog);
+        if (!newProject) {
+            dialog->reject();
+            return;
+        }
+        newProject->nameLed->setText(QStringLiteral("Bacia"));
+        newProject->authorLed->setText(QStringLiteral("Geóloga Ana"));
+        newProject->descriptionTed->setPlainText(QStringLiteral("Modelos de bacia"));
+        newProject->southRdb->setChecked(true);
+        newProject->projectFileChosen(file);
+        newProject->okBtn->click();
+    };
+    window->form().projectNewAct->trigger();
+    Project *project = m_projectManager->project();
+    if (!project)
+        return false;
+    for (const QString &model : models) {
+        if (!bmRunBuildModel(project->dataManager(), project->pdmProject(), project->lithologyManager(), model,
+                             bmRunTwoLayers(), 1200.0))
+            return false;
+    }
+    PdmuUndoManager::instance()->clear();
+    return true;
+}
+
+QtActionData TstModelRunWindow::modelsData(const QStringList &models)
+{
+    Project *project = m_projectManager->project();
+    QtActionData data;
+    data.parameters << QVariant(dataItemTypeBit(ModelItemType));
+    for (const QString &model : models) {
+        const PdmSharedBaseObject session = project->dataManager()->createShared(new BmiMain::SessionModelGroups(
+            project->pdmProject(), model, bmiModelGroupMap(project->pdmProject(), model)));
+        m_sessionModels << session;
+        data.parameters << QVariant::fromValue(session->id());
+    }
+    return data;
+}
+
+// The model's fourteen tables as one text.
+QStringList TstModelRunWindow::modelLines(const QString &model) const
+{
+    Project *project = m_projectManager->project();
+    QStringList lines;
+    for (const PdmSharedCurveGroup &table : bmiModelGroups(project->pdmProject(), model))
+        lines << pdmuSnapshot(project->dataManager(), table, false);
+    lines << QStringLiteral("executed %1").arg(bmiModelSimulated(project->pdmProject(), model));
+    return lines;
+}
+
+void TstModelRunWindow::closeProject(MainDlg *window, ModalAnswerer &answerer)
+{
+    answerer.answers << QMessageBox::No << QMessageBox::No;
+    window->form().projectCloseAct->trigger();
+}
+
+void TstModelRunWindow::undoWithViewersOpen_data()
+{
+    QTest::addColumn<QList<int>>("open");
+    // The pages closed again before the undo.
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("no viewer") << QList<int>{} << false;
+    QTest::newRow("geohistory") << QList<int>{0} << false;
+    QTest::newRow("temperature") << QList<int>{1} << false;
+    QTest::newRow("vitrinite") << QList<int>{2} << false;
+    QTest::newRow("report") << QList<int>{3} << false;
+    QTest::newRow("all four") << QList<int>{0, 1, 2, 3} << false;
+    QTest::newRow("all four, closed again") << QList<int>{0, 1, 2, 3} << true;
+}
+
+// Undo and redo of a run, three times, with the viewers of its results open: the model's tables
+// come back exactly, each time, and the viewers stay.
+void TstModelRunWindow::undoWithViewersOpen()
+{
+    QFETCH(QList<int>, open);
+    QFETCH(bool, closed);
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, false, false));
+    window->show();
+    ModalAnswerer answerer;
+    QVERIFY(openProject(window.get(), dir.filePath(QStringLiteral("Bacia.zrn")), answerer, {QStringLiteral("A")}));
+    const PdmSharedProject root = m_projectManager->project()->pdmProject();
+    const QStringList before = modelLines(QStringLiteral("A"));
+    window->projectTreeDock()->dataActions()->executeModelTriggered(modelsData({QStringLiteral("A")}), false);
+    QVERIFY2(runWarnings().isEmpty(), qPrintable(runWarnings().join('\n')));
+    QVERIFY(bmiModelSimulated(root, QStringLiteral("A")));
+    const QStringList after = modelLines(QStringLiteral("A"));
+    QVERIFY(after != before);
+
+    for (int v : open) {
+        const ResultViewer &viewer = kResultViewers[v];
+        QVariantList data{QString::fromLatin1(viewer.kind), 0x100000};
+        for (int table : viewer.tables)
+            data << QVariant::fromValue(bmiModelGroup(root, QStringLiteral("A"), table)->id());
+        window->displayTab()->addDisplayTab(QString::fromLatin1(viewer.kind), data);
+        QApplication::processEvents();
+        QVERIFY2(widgetClasses(window.get()).contains(QLatin1String(viewer.widgetClass)), viewer.widgetClass);
+    }
+    if (closed) {
+        window->displayTab()->closeAllPages();
+        QApplication::processEvents();
+        open.clear();
+    }
+    const int pages = window->displayTab()->count();
+
+    QAction *undo = PdmuUndoManager::instance()->undoAction();
+    QAction *redo = PdmuUndoManager::instance()->redoAction();
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QApplication::processEvents();
+        QCOMPARE(modelLines(QStringLiteral("A")), before);
+        QVERIFY(redo->isEnabled());
+        redo->trigger();
+        QApplication::processEvents();
+        QCOMPARE(modelLines(QStringLiteral("A")), after);
+    }
+    QVERIFY2(runWarnings().isEmpty(), qPrintable(runWarnings().join('\n')));
+    QCOMPARE(window->displayTab()->count(), pages);
+    for (int v : open)
+        QVERIFY(widgetClasses(window.get()).contains(QLatin1String(kResultViewers[v].widgetClass)));
+    // The viewers drawn once more over the restored results.
+    window->grab();
+    closeProject(window.get(), answerer);
+    QVERIFY(!m_projectManager->project());
+}
+
+void TstModelRunWindow::stopInTheRunWindow_data()
+{
+    QTest::addColumn<QStringList>("models");
+    // Stopped while the model of this position runs (0: the first).
+    QTest::addColumn<int>("stopAt");
+    QTest::newRow("one model") << QStringList{"A"} << 0;
+    QTest::newRow("the first of two") << QStringList{"A", "B"} << 0;
+    QTest::newRow("the second of two") << QStringList{"A", "B"} << 1;
+}
+
+// A click on "Parar" of the run's window, posted to that window while the engine runs: the model
+// running is as before it, nothing is pushed for it, no warning is shown, and the models after it
+// are not run; the runs finished before it stay, each its own undo step.
+void TstModelRunWindow::stopInTheRunWindow()
+{
+    QFETCH(QStringList, models);
+    QFETCH(int, stopAt);
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, false, false));
+    window->show();
+    ModalAnswerer answerer;
+    QVERIFY(openProject(window.get(), dir.filePath(QStringLiteral("Bacia.zrn")), answerer, models));
+    const PdmSharedProject root = m_projectManager->project()->pdmProject();
+    QList<QStringList> before;
+    for (const QString &model : models)
+        before << modelLines(model);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    bool posted = false;
+    QString runningText;
+    QTimer timer;
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, this, [&] {
+        if (posted || !bmiRunInProgress() || stack->count() != stopAt)
+            return;
+        QWidget *runWindow = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("modelRunWindow") && w->isVisible())
+                runWindow = w;
+        }
+        auto *stop = runWindow ? runWindow->findChild<QPushButton *>(QStringLiteral("modelRunStopBtn")) : nullptr;
+        if (!stop || !runWindow->windowHandle())
+            return;
+        posted = true;
+        if (auto *label = runWindow->findChild<QLabel *>(QStringLiteral("modelRunLabel")))
+            runningText = label->text();
+        const QPointF at = stop->mapTo(runWindow, stop->rect().center());
+        const QPointF global = runWindow->mapToGlobal(at);
+        QCoreApplication::postEvent(runWindow->windowHandle(),
+                                    new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                    Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(runWindow->windowHandle(),
+                                    new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                    Qt::NoButton, Qt::NoModifier));
+    });
+    timer.start();
+    window->projectTreeDock()->dataActions()->executeModelTriggered(modelsData(models), false);
+    timer.stop();
+    QVERIFY(posted);
+    QCOMPARE(runningText, QStringLiteral("Executando a simulação do modelo '%1'...").arg(models.at(stopAt)));
+    QVERIFY(bmiRunWasStopped());
+    QVERIFY2(runWarnings().isEmpty(), qPrintable(runWarnings().join('\n')));
+    QCOMPARE(stack->count(), stopAt);
+    for (int m = 0; m < models.size(); ++m) {
+        QCOMPARE(bmiModelSimulated(root, models.at(m)), m < stopAt);
+        if (m >= stopAt)
+            QCOMPARE(modelLines(models.at(m)), before.at(m));
+    }
+    // The window went with the runs.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(w->objectName() != QLatin1String("modelRunWindow"));
+    // A finished run is undone as it would be without the stop.
+    if (stopAt > 0) {
+        stack->undo();
+        QCOMPARE(modelLines(models.first()), before.first());
+    }
+    closeProject(window.get(), answerer);
+}
+
+QTEST_MAIN(TstModelRunWindow)
+#include "tst_modelRunWindow.moc"
