@@ -148,6 +148,18 @@ void TstSgLuaHostileCalls::getterResultsGoWithTheirOwner_data()
         << QByteArray("st = xa:axeStyle() xa:setStyleSyncAxe(ya, true) refused(function() return st:pen() end)\n"
                       "assert(rawequal(xa:axeStyle(), ya:axeStyle())) draw()")
         << self;
+    // Axes that share styles: whoever gives them up, the others draw with living ones.
+    const QByteArray za = "za = SgAxe:new('za', Y_AXE, VERTICAL, false, 'm') plot:addAxe(za)\n";
+    QTest::newRow("shared styles: the source shares another axis' styles")
+        << za + "xa:setStyleSyncAxe(ya, true) ya:setStyleSyncAxe(za, true) draw()\n"
+                "assert(rawequal(xa:axeStyle(), za:axeStyle())) plot:removeAxe(za) draw()"
+        << QString();
+    QTest::newRow("shared styles: followed elsewhere without them, then the source freed")
+        << za + "xa:setStyleSyncAxe(ya, true) xa:setStyleSyncAxe(za, false) plot:removeAxe(ya) draw()" << QString();
+    QTest::newRow("shared styles: in a circle")
+        << za + "xa:setStyleSyncAxe(ya, true) ya:setStyleSyncAxe(za, true) za:setStyleSyncAxe(xa, true) draw()\n"
+                "plot:removeAxe(ya) draw() plot:removeAxe(za) draw()"
+        << QString();
     // A freed value or object handed to another object.
     QTest::newRow("style of a freed axis handed to an area")
         << QByteArray("st = xa:axeStyle() ta = SgTextArea:new(CurrentGraphic, 'ta', l, r, b, hb, 'T')\n"
@@ -158,6 +170,23 @@ void TstSgLuaHostileCalls::getterResultsGoWithTheirOwner_data()
                       "p2 = SgPlotArea:new(CurrentGraphic, 'p2', l, r, b, t) refused(function() p2:addSeries(s, ya) end)\n"
                       "s:delete() draw()")
         << freedArgument;
+    // A value another object owns is not kept by a second one, which would draw with it after
+    // its owner freed it.
+    const QString kept = QStringLiteral("belongs to another object, which frees it");
+    QTest::newRow("style of an axis given to a text area")
+        << QByteArray("ta = SgTextArea:new(CurrentGraphic, 'ta', l, r, b, hb, 'T') refused(function() ta:changeStyle(xa:axeStyle()) end)\n"
+                      "CurrentGraphic:removeArea(plot) plot:delete() draw()")
+        << kept;
+    QTest::newRow("style of an area given to a series and a text box")
+        << QByteArray("s = series('s') refused(function() s:changeStyle(plot:style()) end)\n"
+                      "refused(function() SgTextBox:new('x', 30, 10, plot:style()) end)\n"
+                      "tb = SgTextBox:new('x', 30, 10, nil) refused(function() tb:setStyle(plot:style()) end)\n"
+                      "plot:changeStyle(SgStyle:new(SgPen:new(red))) draw() tb:draw(PAINTER, 50, 50)")
+        << kept;
+    QTest::newRow("marker style of a series given to another series")
+        << QByteArray("s1 = series('s1') s2 = series('s2') refused(function() s2:changeMarkerStyle(s1:markerStyle()) end)\n"
+                      "plot:removeSeries(s1, ya) draw()")
+        << kept;
     // While the owner keeps them, the values read and stay the same; the script's own values
     // stay its own after the object that used them went.
     QTest::newRow("values of living owners")
@@ -207,6 +236,9 @@ void TstSgLuaHostileCalls::sourceFunctionsCannotFreeWhatIsDrawn_data()
                   "plot:addSeries(s, ya, true)";
     QTest::newRow("values: another series added")
         << line + "'values', function() plot:addSeries(SgLineSeries:new('x', points(), true), ya, true) end), true)\n"
+                  "plot:addSeries(s, ya, true)";
+    QTest::newRow("values: the graphic resized and drawn again")
+        << line + "'values', function() CurrentGraphic:resize() CurrentGraphic:redraw() end), true)\n"
                   "plot:addSeries(s, ya, true)";
     QTest::newRow("current domain: the series removed")
         << line + "'currentDomainLimits', function() plot:removeSeries(s, ya) end), true) plot:addSeries(s, ya, true)";

@@ -582,22 +582,57 @@ void SgAxe::setStyleSyncAxe(SgAxe *source, bool shareStyles)
     CALL_STACK_SCOPE("SgAxe::setStyleSyncAxe");
     if (!source || source == this)
         return;
+    // A source that shares this axis' styles, itself or down its own sources, would hand them
+    // back after they were freed: it is followed without sharing.
+    for (const SgAxe *a = source; shareStyles && a; a = a->m_ownsStyles ? nullptr : a->m_styleSyncAxe)
+        if (a == this)
+            shareStyles = false;
+    // Styles shared with the previous source are its own: they go when it goes, and nobody
+    // would tell this axis any more.
+    if (!m_ownsStyles && !shareStyles)
+        takeOwnStyles();
     if (m_styleSyncAxe)
         stopObserving(m_styleSyncAxe, EV_PROPERTY);
     m_styleSyncAxe = source;
     observe(source, EV_PROPERTY);
-    if (shareStyles) {
-        if (m_ownsStyles) {
-            delete m_axeStyle;
-            delete m_majorStyle;
-            delete m_minorStyle;
-        }
-        m_axeStyle = source->m_axeStyle;
-        m_majorStyle = source->m_majorStyle;
-        m_minorStyle = source->m_minorStyle;
-        m_ownsStyles = false;
-        m_labelBox->setStyle(m_majorStyle);
+    if (shareStyles)
+        shareSourceStyles();
+}
+
+namespace {
+// Not a change bit (it is never recorded): an axis replaced the styles it lets others share.
+constexpr int kSgAxeStylesReplaced = 0x40000000;
+} // namespace
+
+void SgAxe::shareSourceStyles()
+{
+    CALL_STACK_SCOPE("SgAxe::shareSourceStyles");
+    if (!m_styleSyncAxe)
+        return;
+    if (m_ownsStyles) {
+        delete m_axeStyle;
+        delete m_majorStyle;
+        delete m_minorStyle;
     }
+    m_axeStyle = m_styleSyncAxe->m_axeStyle;
+    m_majorStyle = m_styleSyncAxe->m_majorStyle;
+    m_minorStyle = m_styleSyncAxe->m_minorStyle;
+    m_ownsStyles = false;
+    m_labelBox->setStyle(m_majorStyle);
+    notifyChange(EV_PROPERTY, kSgAxeStylesReplaced);
+}
+
+void SgAxe::takeOwnStyles()
+{
+    CALL_STACK_SCOPE("SgAxe::takeOwnStyles");
+    if (m_ownsStyles)
+        return;
+    m_axeStyle = new SgStyle(sgAxeDefaultPen(), nullptr, sgAxeDefaultFont(9));
+    m_majorStyle = new SgStyle(sgAxeDefaultPen(), nullptr, sgAxeDefaultFont(m_direction == HORIZONTAL ? 0 : 2));
+    m_minorStyle = new SgStyle(sgAxeDefaultPen(), nullptr, nullptr);
+    m_ownsStyles = true;
+    m_labelBox->setStyle(m_majorStyle);
+    notifyChange(EV_PROPERTY, kSgAxeStylesReplaced);
 }
 
 void SgAxe::observedChanged(SgObserver *subject, int kind, int value)
@@ -606,6 +641,11 @@ void SgAxe::observedChanged(SgObserver *subject, int kind, int value)
     if (kind != EV_PROPERTY || !m_styleSyncAxe || subject != static_cast<SgObserver *>(m_styleSyncAxe))
         return;
     SgAxe *s = m_styleSyncAxe;
+    if (value == kSgAxeStylesReplaced) {
+        if (!m_ownsStyles)
+            shareSourceStyles();
+        return;
+    }
     const bool ignoring = ignoresChanges();
     setIgnoreChanges(true);
     switch (value) {
@@ -669,15 +709,8 @@ void SgAxe::observedDestroyed(SgObserver *subject)
         m_alignAxe = nullptr;
     if (subject == static_cast<SgObserver *>(m_styleSyncAxe)) {
         // Shared styles belonged to the source: take fresh ones of our own.
-        if (!m_ownsStyles) {
-            m_axeStyle = new SgStyle(sgAxeDefaultPen(), nullptr, sgAxeDefaultFont(9));
-            m_majorStyle = new SgStyle(sgAxeDefaultPen(), nullptr,
-                                       sgAxeDefaultFont(m_direction == HORIZONTAL ? 0 : 2));
-            m_minorStyle = new SgStyle(sgAxeDefaultPen(), nullptr, nullptr);
-            m_ownsStyles = true;
-            m_labelBox->setStyle(m_majorStyle);
-        }
         m_styleSyncAxe = nullptr;
+        takeOwnStyles();
     }
     for (const std::list<SgSeries *> *list : {&m_series, &m_calcSeries})
         for (SgSeries *s : *list)

@@ -29,6 +29,8 @@ enum SgLuaModuleFlag {
     // The call may free, remove, add or replace toolkit objects: refused while a data source's
     // function runs (the toolkit is then in the middle of a drawing or a layout that uses them).
     SgLuaModuleChangesObjects = 0x4,
+    // The call keeps the values given to it (a style, a gradient) without owning them.
+    SgLuaModuleKeeps = 0x8,
     // Bit (SgLuaModuleTransferShift + p): argument p is handed to the object the call makes or changes.
     SgLuaModuleTransferShift = 8
 };
@@ -370,6 +372,20 @@ int sgLuaModuleGuard(lua_State *L)
             return sgLuaModuleRaise(L, function, text);
         }
     }
+    // A value another object owns would be kept while its owner may free it.
+    if (flags & SgLuaModuleKeeps)
+        for (int p = 2; p <= arguments && p < 23; ++p) {
+            if (lua_type(L, p) != LUA_TUSERDATA)
+                continue;
+            sgLuaModulePushPartRecord(L, p);
+            const bool part = lua_istable(L, -1);
+            lua_pop(L, 1);
+            if (part) {
+                char text[128];
+                std::snprintf(text, sizeof text, "argument #%d belongs to another object, which frees it: it cannot be kept here.\n", p);
+                return sgLuaModuleRaise(L, function, text);
+            }
+        }
     if ((flags & SgLuaModuleDelete) && lua_isuserdata(L, 1) && tolua_isusertype(L, 1, className, 0, &error)) {
         void *object = *static_cast<void **>(lua_touserdata(L, 1));
         if (object && !sgLuaModuleIsFree(L, 1) && !sgLuaModuleIsLuaOwned(L, object))
@@ -438,7 +454,8 @@ int sgLuaModuleGuard(lua_State *L)
     return results;
 }
 
-// The functions that free, remove, add or replace toolkit objects (or the values they draw with).
+// The functions that free, remove, add or replace toolkit objects (or the values they draw with),
+// or that lay out or draw the graphic.
 bool sgLuaModuleChangesObjects(const char *function)
 {
     for (const char *prefix : {"remove", "add", "insert", "move", "change"})
@@ -446,7 +463,10 @@ bool sgLuaModuleChangesObjects(const char *function)
             return true;
     for (const char *setter : {"setColorScale", "setFillObject", "setStylerObject", "setPalette", "setGradient",
                                "setZColorTable", "setZSymbolList", "setPattern", "setStyle", "setStyleSyncAxe",
-                               "setSyncAxe", "setScale", "setController", "clear", "loadImage", "initController"})
+                               "setSyncAxe", "setScale", "setController", "clear", "loadImage", "initController",
+                               // The graphic's own drawing and layout, which the running one is in.
+                               "resize", "redraw", "drawToLayer", "drawLayer", "drawTaskManager", "setVirtualSize",
+                               "setMinimumSize", "setOrigin", "showGuidelines"})
         if (!std::strcmp(function, setter))
             return true;
     return false;
@@ -463,6 +483,11 @@ int sgLuaModuleFlagsFor(const char *className, const char *function)
         flags |= SgLuaModuleDelete;
     if ((flags & SgLuaModuleDelete) || sgLuaModuleChangesObjects(function))
         flags |= SgLuaModuleChangesObjects;
+    for (const char *keeper : {"changeStyle", "changeTitleStyle", "changeMarkerStyle", "setStyle", "setGradient"})
+        if (!std::strcmp(function, keeper))
+            flags |= SgLuaModuleKeeps;
+    if (constructor && (!std::strcmp(className, "SgTextBox") || !std::strcmp(className, "SgColorScale")))
+        flags |= SgLuaModuleKeeps;
     for (const SgLuaModuleTransfer &transfer : sgLuaModuleTransfers) {
         if (std::strcmp(transfer.className, className))
             continue;
