@@ -144,10 +144,6 @@ public:
 
 private:
     void notifyProperty(int bit);
-    // Styles shared with the style source: its current ones, or fresh ones of our own. Axes that
-    // share ours are told (they hold the same pointers).
-    void shareSourceStyles();
-    void takeOwnStyles();
     void updateLimits();
     bool computeAutoLimits(double *first, double *second);
     bool adjustLimits(double *low, double *high);
