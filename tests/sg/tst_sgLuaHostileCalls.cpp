@@ -4,9 +4,16 @@
 // program healthy (run it under AddressSanitizer and UBSan to see freed memory or overflows).
 #include "sgLuaLifetimeRun.h"
 
+#include <sgGraphic.h>
+#include <sgLuaModule.h>
+
+#include <lua.hpp>
+#include <tolua++.h>
+
 #include <QImage>
 #include <QStringList>
 #include <QTest>
+#include <QWidget>
 
 #include <clocale>
 #include <string>
@@ -90,6 +97,7 @@ private slots:
     void sourceFunctionsCannotFreeWhatIsDrawn();
     void pictureCutsBeyondThePicture_data();
     void pictureCutsBeyondThePicture();
+    void valuesOfGraphicsTheHostFreedLeaveNoTrace();
 };
 
 void TstSgLuaHostileCalls::getterResultsGoWithTheirOwner_data()
@@ -325,6 +333,42 @@ void TstSgLuaHostileCalls::pictureCutsBeyondThePicture()
     QVERIFY(images[0] == images[1]);
     // The picture is there unless the cut holds none of it.
     QCOMPARE(images[0] == images[2], same == lines[2]);
+}
+
+// A state that outlives the graphics it builds (the host frees each, the script knows nothing of
+// it): the next build gets objects at the addresses of the freed ones, and its values and new
+// objects are its own, not the freed ones' parts.
+void TstSgLuaHostileCalls::valuesOfGraphicsTheHostFreedLeaveNoTrace()
+{
+    lua_State *L = luaL_newstate();
+    luaL_openlibs(L);
+    openSgLuaModule(L);
+    const char *build = R"(
+local g = Graphic
+local l, r, b, t = g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline()
+local title = SgTextArea:new(g, "title", l, r, SgFixedGuideline:new(g, t, -10), t, "T")
+title:changeStyle(SgStyle:new(SgPen:new(black, LS_NOLINE), SgBrush:new(FS_SOLID, white), SgFont:new("Arial", 9, black)))
+local x = SgAxe:new("x", X_AXE, HORIZONTAL, false, "m")
+local y = SgAxe:new("y", Y_AXE, VERTICAL, false, "m")
+x:majorStyle():pen():setColor(dark_green)
+x:axeStyle():pen():setColor(dark_green)
+y:minorStyle():pen():setWidth(0.3)
+SgPlotArea:new(g, "p", l, r, b, SgFixedGuideline:new(g, t, -10), x, y, true)
+)";
+    QWidget canvas;
+    canvas.resize(320, 240);
+    for (int i = 0; i < 30; ++i) {
+        SgGraphic graphic("host", &canvas);
+        tolua_pushusertype(L, &graphic, "SgGraphic");
+        lua_setglobal(L, "Graphic");
+        const bool ok = luaL_loadstring(L, build) == 0 && lua_pcall(L, 0, 0, 0) == 0;
+        QVERIFY2(ok, lua_tostring(L, -1));
+        if (i % 3 == 0)
+            lua_gc(L, LUA_GCCOLLECT, 0);
+        graphic.resize();
+        graphic.redraw();
+    }
+    lua_close(L);
 }
 
 QTEST_MAIN(TstSgLuaHostileCalls)

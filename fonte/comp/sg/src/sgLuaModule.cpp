@@ -321,6 +321,38 @@ int sgLuaModuleRaise(lua_State *L, const char *function, const char *text)
     return luaL_error(L, "error in function '%s'.\n     %s", function, text);
 }
 
+// The userdata at index, just pushed, may be that of a value freed without Lua's knowing (with
+// an owner the host freed), whose address now holds another object: a part that no longer holds
+// (or any part record, for a new object) gives way to a fresh userdata of the object.
+void sgLuaModuleFreshResult(lua_State *L, int index, bool made)
+{
+    void **slot = sgLuaModuleSlot(L, index);
+    if (!slot || !*slot || !lua_checkstack(L, 4))
+        return;
+    sgLuaModulePushPartRecord(L, index);
+    const bool part = lua_istable(L, -1);
+    lua_pop(L, 1);
+    if (!part)
+        return;
+    if (made) {
+        sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
+        lua_pushvalue(L, index);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+        lua_pop(L, 1);
+        return;
+    }
+    void *object = *slot;
+    lua_pushstring(L, tolua_typename(L, index));
+    lua_remove(L, -2);
+    const int type = lua_gettop(L);
+    if (!sgLuaModulePartHolds(L, index, 0)) {
+        tolua_pushusertype(L, object, lua_tostring(L, type));
+        lua_replace(L, index);
+    }
+    lua_settop(L, type - 1);
+}
+
 // Records the value at index, returned by the guarded function called on the object at 1 with
 // the given number of arguments, as a part of that object, unless it is known otherwise: Lua's
 // or the script's own, kept for a keeper, the host's, one of the toolkit's shared gradients.
@@ -441,6 +473,7 @@ int sgLuaModuleGuard(lua_State *L)
         for (int r = top - results + 1; r <= top; ++r) {
             if (!lua_isuserdata(L, r))
                 continue;
+            sgLuaModuleFreshResult(L, r, (flags & SgLuaModuleConstructor) != 0);
             // Toolkit objects and sources are watched; other values are parts of the object asked.
             if (sgLuaWatchResult(L, r) || !self || !*self)
                 continue;
