@@ -1,8 +1,10 @@
 // Random display scripts over the toolkit's lifetimes: each iteration runs, on a fresh graphic, a
 // template that makes, hands over, removes, deletes, drops and collects toolkit objects and draws
 // in between, in an order drawn from the iteration's seed. Every step runs in a protected call (a
-// refused step is fine); what must never happen is a crash or a read of freed memory. Meant to
-// run under AddressSanitizer.
+// refused step is fine); what must never happen is a crash or a read of freed memory. Half the
+// scripts keep in their pools what an owner freed with itself, and the values getters returned,
+// and go on using them; the data sources now and then run a step from inside their own functions
+// (while the toolkit draws with them). Meant to run under AddressSanitizer.
 //
 //   sgLuaFuzz [--iterations N] [--steps S] [--seed first]   (defaults 2000, 80, 1)
 
@@ -40,19 +42,33 @@ local R = math.random
 local xs, ys = {}, {}
 for i = 0, 29 do xs[i] = i ys[i] = (i * 7) % 11 end
 local pool = { src = {}, series = {}, areas = {}, axes = {}, styles = {}, grads = {}, scales = {},
-               boxes = {}, markers = {}, fillers = {}, splines = {}, legends = {}, headers = {}, parts = {} }
--- Pools hold only what the script may still use: what an owner takes leaves its pool, and what
--- an owner frees with itself leaves with it (using it then is outside the module's contract).
+               boxes = {}, markers = {}, fillers = {}, splines = {}, legends = {}, headers = {}, parts = {},
+               texts = {}, gotten = {} }
+-- Pools hold what the script may still use: what an owner takes leaves its pool. Half the scripts
+-- (KEEP) also keep what an owner freed with itself, which must then read as freed; the others
+-- let it leave with its owner, so that their steps meet more living objects.
+local KEEP = R(2) == 1
 local function pick(list) if #list == 0 then return nil end return list[R(#list)] end
 local function put(list, v) if v ~= nil then list[#list + 1] = v end return v end
 local function take(list, v) for i = #list, 1, -1 do if list[i] == v then table_remove(list, i) end end end
+local function gone(list, v) if not KEEP then take(list, v) end end
 local function drop(list) if #list > 0 then table_remove(list, R(#list)) end end
+-- A source's functions now and then run a step themselves (ops, below), as a hostile display
+-- script's can, from inside the drawing that asks them; never more than one at a time.
+local ops
+local acting = false
+local function act()
+  if acting or not ops or R(300) > 1 then return end
+  acting = true
+  pcall(ops[R(#ops)])
+  acting = false
+end
 local function points()
   return SgLuaDataSrc.new{ name = "p", unitx = "m", unity = "m",
-    domain = function() return 0, 29 end, range = function() return 0, 11 end,
+    domain = function() act() return 0, 29 end, range = function() act() return 0, 11 end,
     setCurrentDomain = function() end,
-    currentDomainLimits = function() return true, 0, 29 end,
-    values = function(self, i) return xs[i] ~= nil, xs[i], ys[i] end }
+    currentDomainLimits = function() act() return true, 0, 29 end,
+    values = function(self, i) act() return xs[i] ~= nil, xs[i], ys[i] end }
 end
 local function axis(kind)
   local a = SgAxe:new("a", kind, kind == X_AXE and HORIZONTAL or VERTICAL, false, "m")
@@ -69,10 +85,27 @@ end
 local function area() return pick(pool.areas) or newArea() end
 -- The area goes with what it owns.
 local function areaGone(a)
-  take(pool.areas, a) take(pool.axes, a.xa) take(pool.axes, a.ya)
-  for _, m in ipairs(a.markers) do take(pool.markers, m) end
-  for _, s in ipairs(a.series) do take(pool.series, s) end
+  gone(pool.areas, a) gone(pool.axes, a.xa) gone(pool.axes, a.ya)
+  for _, m in ipairs(a.markers) do gone(pool.markers, m) end
+  for _, s in ipairs(a.series) do gone(pool.series, s) end
 end
+-- Values getters return, kept whatever becomes of their owners.
+local getters = { "style", "axeStyle", "majorStyle", "minorStyle", "scale", "markerStyle", "colorScale",
+                  "textBox", "titleStyle", "pen", "brush", "font", "color", "gradient" }
+local function owner()
+  local lists = { pool.series, pool.axes, pool.areas, pool.texts, pool.headers, pool.gotten, pool.legends }
+  local list = lists[R(#lists)]
+  local o = pick(list)
+  if o and list == pool.areas then return o.p end
+  return o
+end
+local uses = { function(x) return x:pen() end, function(x) return x:font():size() end,
+               function(x) return x:color():r() end, function(x) return x:r() end,
+               function(x) return x:numMajorMarks() end, function(x) return x:color(0.5) end,
+               function(x) return x:style() end, function(x) return x:type() end,
+               function(x) return x:width() end, function(x) x:setWidth(0.3) end,
+               function(x) x:setText("u") end, function(x) return x:majorMark(0) end,
+               function(x) x:setColor(SgColor(R(255), 2, 3)) end, function(x) x:delete() end }
 local function style()
   if R(2) == 1 then return SgStyle(SgPen(SgColor(R(255), 0, 0)), SgBrush(FS_SOLID, white), SgFont("Arial", 9, black)) end
   return SgStyle:new(SgPen:new(black), nil, nil)
@@ -93,7 +126,7 @@ local function series(kind, source)
   end
   return s
 end
-local ops = {
+ops = {
   function() put(pool.src, points()) end,
   function() series(SgLineSeries) end,
   function() local s = series(SgPointSeries) s:setColorScale(SgColorScale:new(), true) end,
@@ -148,7 +181,23 @@ local ops = {
   function() local a = pick(pool.areas) if a and a.ya then a.p:removeAxe(a.ya) take(pool.axes, a.ya) a.ya = nil end end,
   function() local a = pick(pool.areas) if a and a.inGraphic then g:removeArea(a.p) a.inGraphic = false end end,
   function() local a = pick(pool.areas) if a and not a.inGraphic then a.p:delete() areaGone(a) end end,
-  function() local h = pick(pool.headers) or pick(pool.legends) if h then g:removeArea(h) h:delete() take(pool.headers, h) take(pool.legends, h) end end,
+  function() local h = pick(pool.headers) or pick(pool.legends) if h then g:removeArea(h) h:delete() gone(pool.headers, h) gone(pool.legends, h) end end,
+  function() put(pool.texts, SgTextArea:new(g, "ta", l, SgRelativeGuideline:new(g, l, r, 0.5), b,
+             SgRelativeGuideline:new(g, b, t, 0.5), "T")) end,
+  function() local ta = pick(pool.texts) if ta then g:removeArea(ta) ta:delete() gone(pool.texts, ta) end end,
+  function() local o = owner() if o then local f = o[getters[R(#getters)]] if f then put(pool.gotten, f(o)) end end end,
+  function() local o = owner() if o then local f = o[getters[R(#getters)]] if f then put(pool.gotten, f(o)) end end end,
+  function() local x = pick(pool.gotten) if x then uses[R(#uses)](x) end end,
+  function() local x = pick(pool.gotten) if x then uses[R(#uses)](x) end end,
+  function() local x, a = pick(pool.gotten), pick(pool.areas) if x and a then a.p:changeStyle(x) end end,
+  function() local x, s = pick(pool.gotten), pick(pool.series) if x and s then s:changeStyle(x) end end,
+  function() local x, box = pick(pool.gotten), pick(pool.boxes) if x and box then box:setStyle(x) end end,
+  function() local x = pick(pool.gotten) if x then put(pool.boxes, SgTextBox:new("t", 20, 8, x)) end end,
+  function() local a = pick(pool.axes) if a then a:setStyleSyncAxe(pick(pool.axes), R(2) == 1) end end,
+  function() local a = pick(pool.areas) if a then a.p:changeStyle(style()) end end,
+  function() local s = pick(pool.series) if s and s.setColorScale then s:setColorScale(SgColorScale:new(), true) end end,
+  function() local x, a = pick(pool.gotten), pick(pool.areas) if x and a then a.p:addSeries(pick(pool.series) or x, x) end end,
+  function() drop(pool.gotten) end,
 }
 for step = 1, STEPS do pcall(ops[R(#ops)]) end
 )";

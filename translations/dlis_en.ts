@@ -220,6 +220,10 @@
         <translation>Set referenced by a REDUNDANT_SET or REPLACEMENT_SET not found.</translation>
     </message>
     <message>
+        <source>Registro antes de qualquer FILE-HEADER: nao pertence a nenhum Logical File e foi ignorado.</source>
+        <translation>Record before any FILE-HEADER: it belongs to no logical file and was skipped.</translation>
+    </message>
+    <message>
         <source>Tipo desconhecido de IFLR.</source>
         <translation>Unknown IFLR type.</translation>
     </message>

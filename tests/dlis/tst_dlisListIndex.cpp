@@ -196,7 +196,7 @@ void TstDlisListIndex::openAfterList_data()
                w.record(true, 4, frame(fr));
                w.record(false, 0, fdata("MAIN", 1, cat({fdoubl(1), fsingl(1)})));
            }))
-        << 0;
+        << 1;
     // Problems the index cannot stand for: the open reads the file again and tells them.
     Bytes crc = indexFile(300, nullptr, 1024, CHECKSUM);
     crc[crc.size() / 2] ^= 0x55;

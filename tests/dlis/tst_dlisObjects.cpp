@@ -20,6 +20,8 @@ private slots:
     void manyLogicalFiles();
     void referencesStayInTheirLogicalFile();
     void longNames();
+    void recordsBeforeAnyFileHeader_data();
+    void recordsBeforeAnyFileHeader();
 };
 
 static Bytes chTemplate()
@@ -285,6 +287,62 @@ void TstDlisObjects::longNames()
     QCOMPARE(QString(DlisLongNameText(&a->Record->Fields[CH_LONG_NAME].LongName)), QString("Q_E"));
     QCOMPARE(QString(DlisLongNameText(&a->Next->Record->Fields[CH_LONG_NAME].LongName)), QString(""));
     QCOMPARE(QString(DlisLongNameText(&a->Next->Next->Record->Fields[CH_LONG_NAME].LongName)), QString("plain"));
+}
+
+void TstDlisObjects::recordsBeforeAnyFileHeader_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("before"); // records before the first FILE-HEADER
+    QTest::addColumn<int>("files");
+    // Frame data of a frame that a logical file after them describes.
+    Frame fr;
+    fr.channels = {"DEPT", "GR"};
+    const Bytes chs = channels({{"DEPT", FDOUBL}, {"GR", FSINGL}});
+    const auto rows = [](Writer &w, int n) {
+        for (int r = 1; r <= n; ++r)
+            w.record(false, 0, fdata("MAIN", uint32_t(r), cat({fdoubl(r), fsingl(float(r))})));
+    };
+    QTest::newRow("frame data only") << toQ(buildFile([&](Writer &w) { rows(w, 3); })) << 3 << 0;
+    // The body ends inside the frame's name.
+    QTest::newRow("frame data with its frame name cut")
+        << toQ(buildFile([&](Writer &w) { w.record(false, 0, hexBytes("0100")); })) << 1 << 0;
+    QTest::newRow("channels, then a logical file")
+        << toQ(buildFile([&](Writer &w) {
+               w.record(true, 3, chs);
+               head(w);
+               w.record(true, 3, chs);
+               w.record(true, 4, frame(fr));
+           }))
+        << 1 << 1;
+    QTest::newRow("frame data, then a logical file with its frame")
+        << toQ(buildFile([&](Writer &w) {
+               rows(w, 2);
+               head(w);
+               w.record(true, 3, chs);
+               w.record(true, 4, frame(fr));
+               rows(w, 4);
+           }))
+        << 2 << 1;
+}
+
+// Records before any FILE-HEADER belong to no logical file: each is counted and logged as such,
+// and what follows opens as usual (the open after a well list: tst_dlisListIndex).
+void TstDlisObjects::recordsBeforeAnyFileHeader()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, before);
+    QFETCH(int, files);
+    DlisFixture f(Bytes(file.begin(), file.end()));
+    QVERIFY(f.handle);
+    QCOMPARE(f.error, 0);
+    QCOMPARE(DlisLogicalFileCount(f.handle), files);
+    QCOMPARE(DlisErrorCount(f.handle), before);
+    QCOMPARE(QString(DlisFirstError(f.handle)), QString("Erro 60ch: ") + DlisErrorText(DLIS_ERR_BEFORE_FILE_HEADER));
+    if (files)
+        QCOMPARE(names(f.first(DLIS_CHANNEL)), QStringList({"DEPT", "GR"}));
+    const QByteArray log = f.log();
+    QCOMPARE(log.count("-- Erro 60ch: Registro antes de qualquer FILE-HEADER"), before);
+    QVERIFY2(!log.contains("-- Erro 60bh"), log.constData());
 }
 
 QTEST_APPLESS_MAIN(TstDlisObjects)

@@ -194,9 +194,10 @@ static int storeSetOfPass(DlisHandle *h, DlisLR &lr, int *counters, uint64_t rec
         std::fill(counters, counters + DLIS_NUM_SET_TYPES, 0);
     }
     if (h->Store->LFilesCount == 0 && !(type == DLIS_FILE_HEADER && lr.SetData.Kind == NORMAL_SET)) {
-        // Objects before any FILE-HEADER belong to no logical file: the record is lost.
+        // Objects before any FILE-HEADER belong to no logical file: the record is lost, and
+        // counted as such.
         dlisAssert("num_files", __FILE__, __LINE__);
-        return DLIS_ERR_SET_NOT_FOUND;
+        return DLIS_ERR_BEFORE_FILE_HEADER;
     }
     int before = h->Store->LFilesCount;
     int setNumber = counters[type]++;
@@ -376,6 +377,9 @@ static int structurePass(DlisHandle *h)
                 dlisDumpLR(lr);
                 rc = storeSetOfPass(h, lr, counters, n);
             }
+        } else if (h->Store->LFilesCount == 0) {
+            // Frame data before any FILE-HEADER has no logical file (nor frame) to go to.
+            rc = DLIS_ERR_BEFORE_FILE_HEADER;
         } else if (h->Store->ActiveFile >= 0) {
             rc = dlisReadDdrKnown(lr, ddrBytes);
             if (!rc)
@@ -422,6 +426,9 @@ static int replayPass(DlisHandle *h, const DlisFileIndex &ix)
             }
             if (rc)
                 logRecordError(rc);
+        } else if (h->Store->LFilesCount == 0) {
+            for (uint64_t k = 0; k < it.Count; ++k)
+                logRecordError(DLIS_ERR_BEFORE_FILE_HEADER);
         } else if (h->Store->ActiveFile >= 0) {
             lr.Structure = 0;
             lr.Type = it.Type;

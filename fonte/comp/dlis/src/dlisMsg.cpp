@@ -242,6 +242,7 @@ static const DlisMessage MessageTable[] = {
     {0x609, "Numero do set não encontrado."},
     {0x60A, "Objeto não encontrado."},
     {0x60B, "Set referenciado por um REDUNDANT_SET ou REPLACEMENT_SET nao encontrado."},
+    {0x60C, "Registro antes de qualquer FILE-HEADER: nao pertence a nenhum Logical File e foi ignorado."},
     {0x701, "Tipo desconhecido de IFLR."},
     {0x702, "Falta de memoria no modulo IFLR"},
     {0x703, "Objeto referenciado pelo DDR nao encontrado."},

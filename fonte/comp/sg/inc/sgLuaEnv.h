@@ -37,6 +37,11 @@ public:
     bool closing() const { return m_closing; }
     // True once a call was stopped by the budget or the memory cap: no further call is made.
     bool stopped() const { return m_stopped; }
+    // True while a Lua-table source's function runs: the toolkit asked it from inside a drawing,
+    // a layout or a query, and keeps using the objects around it until it returns.
+    bool inSourceCall() const { return m_sourceCalls > 0; }
+    void beginSourceCall() { ++m_sourceCalls; }
+    void endSourceCall() { --m_sourceCalls; }
 
     // Sets "CurrentGraphic" and the two gradient copies, then reads the file as text (refusing a
     // precompiled chunk) and runs it. False with the report in message.
@@ -88,6 +93,7 @@ private:
     bool m_stopped = false;
     std::string m_stopReport;
     bool m_closing = false;
+    int m_sourceCalls = 0;
 };
 
 #endif

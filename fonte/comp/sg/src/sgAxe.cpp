@@ -47,7 +47,7 @@ SgAxe::SgAxe(const std::string &name, int type, int direction, bool inv, const s
 {
     CALL_STACK_SCOPE("SgAxe::SgAxe");
     m_axeStyle = new SgStyle(sgAxeDefaultPen(), nullptr, sgAxeDefaultFont(9));
-    m_majorStyle = new SgStyle(sgAxeDefaultPen(), nullptr, sgAxeDefaultFont(direction == HORIZONTAL ? 0 : 2));
+    m_majorStyle = new SgStyle(sgAxeDefaultPen(), nullptr, sgAxeDefaultFont(direction == SgAxe::HORIZONTAL ? 0 : 2));
     m_minorStyle = new SgStyle(sgAxeDefaultPen(), nullptr, nullptr);
     m_labelBox = new SgTextBox("", 1, 1, m_majorStyle);
     if (!m_scale) {
@@ -577,26 +577,61 @@ void SgAxe::setSyncAxe(SgAxe *axe)
         observe(m_syncAxe, EV_LIMITS);
 }
 
+namespace {
+// Not a change bit (it is never recorded): an axis replaced the styles it lets others share.
+constexpr int kSgAxeStylesReplaced = 0x40000000;
+
+// The three styles of an axis shared with those of its source (its own freed).
+void sgAxeShareStyles(SgStyle *&axe, SgStyle *&major, SgStyle *&minor, bool &owns, SgStyle *sourceAxe,
+                      SgStyle *sourceMajor, SgStyle *sourceMinor)
+{
+    if (owns) {
+        delete axe;
+        delete major;
+        delete minor;
+    }
+    axe = sourceAxe;
+    major = sourceMajor;
+    minor = sourceMinor;
+    owns = false;
+}
+
+// Fresh styles of the axis' own in place of shared ones.
+void sgAxeOwnStyles(SgStyle *&axe, SgStyle *&major, SgStyle *&minor, bool &owns, int direction)
+{
+    axe = new SgStyle(sgAxeDefaultPen(), nullptr, sgAxeDefaultFont(9));
+    major = new SgStyle(sgAxeDefaultPen(), nullptr, sgAxeDefaultFont(direction == SgAxe::HORIZONTAL ? 0 : 2));
+    minor = new SgStyle(sgAxeDefaultPen(), nullptr, nullptr);
+    owns = true;
+}
+} // namespace
+
 void SgAxe::setStyleSyncAxe(SgAxe *source, bool shareStyles)
 {
     CALL_STACK_SCOPE("SgAxe::setStyleSyncAxe");
     if (!source || source == this)
         return;
+    // A source that shares this axis' styles, itself or down its own sources, would hand them
+    // back after they were freed: it is followed without sharing.
+    for (const SgAxe *a = source; shareStyles && a; a = a->m_ownsStyles ? nullptr : a->m_styleSyncAxe)
+        if (a == this)
+            shareStyles = false;
+    // Styles shared with the previous source are its own: they go when it goes, and nobody
+    // would tell this axis any more.
+    const bool replaced = shareStyles || !m_ownsStyles;
+    if (!m_ownsStyles && !shareStyles)
+        sgAxeOwnStyles(m_axeStyle, m_majorStyle, m_minorStyle, m_ownsStyles, m_direction);
     if (m_styleSyncAxe)
         stopObserving(m_styleSyncAxe, EV_PROPERTY);
     m_styleSyncAxe = source;
     observe(source, EV_PROPERTY);
-    if (shareStyles) {
-        if (m_ownsStyles) {
-            delete m_axeStyle;
-            delete m_majorStyle;
-            delete m_minorStyle;
-        }
-        m_axeStyle = source->m_axeStyle;
-        m_majorStyle = source->m_majorStyle;
-        m_minorStyle = source->m_minorStyle;
-        m_ownsStyles = false;
+    if (shareStyles)
+        sgAxeShareStyles(m_axeStyle, m_majorStyle, m_minorStyle, m_ownsStyles, source->m_axeStyle,
+                         source->m_majorStyle, source->m_minorStyle);
+    if (replaced) {
         m_labelBox->setStyle(m_majorStyle);
+        // Axes that share this one's styles hold the same pointers.
+        notifyChange(EV_PROPERTY, kSgAxeStylesReplaced);
     }
 }
 
@@ -606,6 +641,16 @@ void SgAxe::observedChanged(SgObserver *subject, int kind, int value)
     if (kind != EV_PROPERTY || !m_styleSyncAxe || subject != static_cast<SgObserver *>(m_styleSyncAxe))
         return;
     SgAxe *s = m_styleSyncAxe;
+    if (value == kSgAxeStylesReplaced) {
+        // The source's styles that this axis shares are gone: its current ones, passed on.
+        if (!m_ownsStyles) {
+            sgAxeShareStyles(m_axeStyle, m_majorStyle, m_minorStyle, m_ownsStyles, s->m_axeStyle, s->m_majorStyle,
+                             s->m_minorStyle);
+            m_labelBox->setStyle(m_majorStyle);
+            notifyChange(EV_PROPERTY, kSgAxeStylesReplaced);
+        }
+        return;
+    }
     const bool ignoring = ignoresChanges();
     setIgnoreChanges(true);
     switch (value) {
@@ -668,14 +713,11 @@ void SgAxe::observedDestroyed(SgObserver *subject)
     if (subject == static_cast<SgObserver *>(m_alignAxe))
         m_alignAxe = nullptr;
     if (subject == static_cast<SgObserver *>(m_styleSyncAxe)) {
-        // Shared styles belonged to the source: take fresh ones of our own.
+        // Shared styles belonged to the source: take fresh ones of our own (and pass them on).
         if (!m_ownsStyles) {
-            m_axeStyle = new SgStyle(sgAxeDefaultPen(), nullptr, sgAxeDefaultFont(9));
-            m_majorStyle = new SgStyle(sgAxeDefaultPen(), nullptr,
-                                       sgAxeDefaultFont(m_direction == HORIZONTAL ? 0 : 2));
-            m_minorStyle = new SgStyle(sgAxeDefaultPen(), nullptr, nullptr);
-            m_ownsStyles = true;
+            sgAxeOwnStyles(m_axeStyle, m_majorStyle, m_minorStyle, m_ownsStyles, m_direction);
             m_labelBox->setStyle(m_majorStyle);
+            notifyChange(EV_PROPERTY, kSgAxeStylesReplaced);
         }
         m_styleSyncAxe = nullptr;
     }

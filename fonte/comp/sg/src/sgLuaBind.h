@@ -83,9 +83,11 @@ template<class T> void sgLuaKeepValue(lua_State *L, SgObserver *keeper, int slot
 bool sgLuaKeptFor(lua_State *L, const void *value);
 // Every keeper of the value drops it (the value is about to be deleted).
 void sgLuaDropKept(lua_State *L, const void *value);
-// Watches the toolkit object of the userdata at index (an SgObject or a data source): when its
-// owner destroys it, the userdata reads as a freed object ("invalid 'self'").
-void sgLuaWatchResult(lua_State *L, int index);
+// Watches the toolkit object of the userdata at index (an SgObject, a data source, a scale that
+// tells its observers of its end, a text box): when its owner destroys it, the userdata reads as
+// a freed object ("invalid 'self'"). False for a value that cannot be watched so (the module
+// then checks it against the owner it came from at each use).
+bool sgLuaWatchResult(lua_State *L, int index);
 // Lets go of the values of keepers that went since the last call.
 void sgLuaSettleKept(lua_State *L);
 // True when the value at index was made by a script and nobody holds it (sgLuaModule.cpp).

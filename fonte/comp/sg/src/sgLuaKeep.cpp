@@ -4,9 +4,16 @@
 #undef SG_LUA_BIND_NO_MACROS
 #include "sgLuaModule.h"
 
+#include "sgDataSrc.h"
+#include "sgObject.h"
+#include "sgObserver.h"
+#include "sgScale.h"
+#include "sgTextBox.h"
+
 #include <climits>
 #include <initializer_list>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,8 +57,17 @@ public:
         }
         // Every class pushed as an SgObject or an SgDataSrc has it as its first base: the
         // subject's address is the one Lua holds (an address Lua does not hold is not found).
+        // Scales and text boxes are held at the address Lua knows them by.
+        const auto other = m_others.find(subject);
+        void *address = subject;
+        int root = -1;
+        if (other != m_others.end()) {
+            address = other->second.first;
+            root = other->second.second;
+            m_others.erase(other);
+        }
         if (!m_closed)
-            forget(subject);
+            forget(address, root);
         else
             settleClosed();
     }
@@ -60,6 +76,13 @@ public:
     // Registered under the level kind, whose list most objects already have (observe is
     // idempotent and scans only the object's own short list).
     void watch(SgObserver *object) { observe(object, EV_LEVEL); }
+    // The same for a value whose observer part is not at the address Lua holds, or that lives in
+    // the userdata table of another root class.
+    void watch(SgObserver *object, void *address, int root)
+    {
+        m_others[object] = std::make_pair(address, root);
+        observe(object, EV_LEVEL);
+    }
 
     // The previous value of the slot (null when none) after setting the new one.
     const void *set(SgObserver *keeper, int slot, const void *value, SgLuaDrop drop)
@@ -161,14 +184,15 @@ private:
     // The userdata of a destroyed object: no address, out of the one-userdata-per-address
     // table of its root class and of the collector. Only raw table reads and removals (nothing
     // that allocates or raises): this runs inside destructors, whatever the state is doing.
-    void forget(void *object)
+    void forget(void *object, int root)
     {
         lua_State *L = m_state;
         if (!L || m_gcRef == LUA_NOREF || !lua_checkstack(L, 4))
             return;
         const int top = lua_gettop(L);
-        for (int ubox : m_ubox) {
-            if (ubox == LUA_NOREF)
+        for (int r = 0; r < kRoots; ++r) {
+            const int ubox = m_ubox[r];
+            if (ubox == LUA_NOREF || (root >= 0 && r != root) || (root < 0 && r >= 2))
                 continue;
             lua_rawgeti(L, LUA_REGISTRYINDEX, ubox);
             if (lua_istable(L, -1)) {
@@ -194,9 +218,11 @@ private:
     }
 
 public:
-    // The one-userdata-per-address tables of the two root classes and tolua++'s collection
-    // table, referenced once per state (taken when the first object is watched).
-    int m_ubox[2] = {LUA_NOREF, LUA_NOREF};
+    // The one-userdata-per-address tables of the root classes (SgObject, SgDataSrc, SgScale,
+    // SgTextBox) and tolua++'s collection table, referenced once per state (taken when the first
+    // object of the kind is watched).
+    static constexpr int kRoots = 4;
+    int m_ubox[kRoots] = {LUA_NOREF, LUA_NOREF, LUA_NOREF, LUA_NOREF};
     // Root class by metatable (see sgLuaWatchResult).
     std::unordered_map<const void *, int> m_roots;
     int m_gcRef = LUA_NOREF;
@@ -205,6 +231,8 @@ private:
     lua_State *m_state;
     std::map<std::pair<SgObserver *, int>, SgLuaKeptSlot> m_slots;
     std::map<const void *, SgLuaKeptValue> m_values;
+    // Watched scales and text boxes: the address Lua holds and the root class, by observer.
+    std::unordered_map<SgObserver *, std::pair<void *, int>> m_others;
     std::vector<const void *> m_gone;
     bool m_closed = false;
     bool m_settling = false;
@@ -360,7 +388,9 @@ void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*
 }
 
 namespace {
-// The root class of the userdata at index (0 SgObject, 1 SgDataSrc, -1 neither), cached per
+const char *const sgLuaWatchRoots[] = {"SgObject", "SgDataSrc", "SgScale", "SgTextBox"};
+
+// The root class of the userdata at index (an index of sgLuaWatchRoots, or -1), cached per
 // metatable (class metatables live as long as the state).
 int sgLuaWatchRoot(lua_State *L, int index, SgLuaKeepWatch *watch)
 {
@@ -372,12 +402,12 @@ int sgLuaWatchRoot(lua_State *L, int index, SgLuaKeepWatch *watch)
     if (cached != watch->m_roots.end())
         return cached->second;
     tolua_Error error;
-    // Every class pushed as an SgObject or an SgDataSrc has it as its first base.
     int root = -1;
-    if (tolua_isusertype(L, index, "const SgObject", 0, &error))
-        root = 0;
-    else if (tolua_isusertype(L, index, "const SgDataSrc", 0, &error))
-        root = 1;
+    for (int r = 0; r < 4 && root < 0; ++r) {
+        const std::string type = std::string("const ") + sgLuaWatchRoots[r];
+        if (tolua_isusertype(L, index, type.c_str(), 0, &error))
+            root = r;
+    }
     watch->m_roots.emplace(metatable, root);
     return root;
 }
@@ -400,23 +430,38 @@ int sgLuaWatchUboxRef(lua_State *L, const char *root)
 }
 } // namespace
 
-void sgLuaWatchResult(lua_State *L, int index)
+bool sgLuaWatchResult(lua_State *L, int index)
 {
+    if (lua_type(L, index) != LUA_TUSERDATA)
+        return false;
     void **slot = static_cast<void **>(lua_touserdata(L, index));
     if (!slot || !*slot)
-        return;
+        return false;
     SgLuaKeepWatch *watch = sgLuaKeepWatch(L, true);
     const int root = sgLuaWatchRoot(L, index, watch);
     if (root < 0)
-        return;
-    SgObserver *object = root == 0 ? static_cast<SgObserver *>(static_cast<SgObject *>(*slot))
-                                   : static_cast<SgObserver *>(static_cast<SgDataSrc *>(*slot));
+        return false;
+    // Every class pushed as one of the roots has it as its first base.
+    SgObserver *object = nullptr;
+    switch (root) {
+    case 0: object = static_cast<SgObject *>(*slot); break;
+    case 1: object = static_cast<SgDataSrc *>(*slot); break;
+    case 2: object = dynamic_cast<SgObserver *>(static_cast<SgScale *>(*slot)); break;
+    default: object = static_cast<SgTextBox *>(*slot); break;
+    }
+    // A scale that tells nobody of its end is found again through its owner instead.
+    if (!object)
+        return false;
     if (watch->m_ubox[root] == LUA_NOREF)
-        watch->m_ubox[root] = sgLuaWatchUboxRef(L, root == 0 ? "SgObject" : "SgDataSrc");
+        watch->m_ubox[root] = sgLuaWatchUboxRef(L, sgLuaWatchRoots[root]);
     if (watch->m_gcRef == LUA_NOREF) {
         lua_pushliteral(L, "tolua_gc");
         lua_rawget(L, LUA_REGISTRYINDEX);
         watch->m_gcRef = luaL_ref(L, LUA_REGISTRYINDEX);
     }
-    watch->watch(object);
+    if (root < 2)
+        watch->watch(object);
+    else
+        watch->watch(object, *slot, root);
+    return true;
 }

@@ -6,6 +6,8 @@
 
 #include "callStack.h"
 #include "luaSandbox.h"
+#include "sgColorGradient.h"
+#include "sgLuaEnv.h"
 #include "sgObject.h"
 #include "sg_tolua.h"
 
@@ -24,8 +26,11 @@ enum SgLuaModuleUpvalue { SgLuaModuleOriginal = 1, SgLuaModuleFlags, SgLuaModule
 enum SgLuaModuleFlag {
     SgLuaModuleConstructor = 0x1,
     SgLuaModuleDelete = 0x2,
-    // A getter of a value class: the objects it returns are parts of its object.
-    SgLuaModulePartGetter = 0x4,
+    // The call may free, remove, add or replace toolkit objects: refused while a data source's
+    // function runs (the toolkit is then in the middle of a drawing or a layout that uses them).
+    SgLuaModuleChangesObjects = 0x4,
+    // The call keeps the values given to it (a style, a gradient) without owning them.
+    SgLuaModuleKeeps = 0x8,
     // Bit (SgLuaModuleTransferShift + p): argument p is handed to the object the call makes or changes.
     SgLuaModuleTransferShift = 8
 };
@@ -46,13 +51,10 @@ const SgLuaModuleTransfer sgLuaModuleTransfers[] = {
 
 // Registry key of the weak-keyed set of objects that Lua made and nobody else holds.
 const char sgLuaModuleFreeKey[] = "sg.lua.freestanding";
-// Registry key of the parts that getters of value objects returned: partOf[part] is the object
-// (which a reachable part keeps alive); weak keys.
+// Registry key of the values that getters returned: partOf[part] = {owner, getter, arguments...}.
+// The owner is the object the getter was called on (a reachable part keeps it alive); the getter
+// (the unguarded function) and its further arguments find the part again. Weak keys.
 const char sgLuaModulePartOfKey[] = "sg.lua.partof";
-
-// The value classes whose getters return parts the object owns (a style's pen, a pen's colour).
-const char *const sgLuaModulePartOwners[] = {"SgStyle", "SgMarkStyle", "SgPen", "SgBrush", "SgFont"};
-const char *const sgLuaModulePartTypes[] = {"const SgPen", "const SgBrush", "const SgFont", "const SgColor"};
 
 int sgLuaModuleGuard(lua_State *L);
 
@@ -124,12 +126,41 @@ bool sgLuaModuleIsLuaOwned(lua_State *L, void *object)
     return owned;
 }
 
-// Records the userdata at part as a part of the userdata at owner (both absolute indexes).
-void sgLuaModuleNotePart(lua_State *L, int owner, int part)
+// Pushes the part record of the userdata at index, or nil.
+void sgLuaModulePushPartRecord(lua_State *L, int index)
+{
+    sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
+    if (!lua_istable(L, -1))
+        return;
+    lua_pushvalue(L, index);
+    lua_rawget(L, -2);
+    lua_remove(L, -2);
+}
+
+// The full userdata of a toolkit object at index (its slot), or null.
+void **sgLuaModuleSlot(lua_State *L, int index)
+{
+    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) < sizeof(void *))
+        return nullptr;
+    return static_cast<void **>(lua_touserdata(L, index));
+}
+
+// Records the userdata at part (a value a getter returned) as a part of the userdata at owner,
+// found again by the call of the function at getter with owner and the arguments first..last
+// (absolute indexes).
+void sgLuaModuleNotePart(lua_State *L, int owner, int part, int getter, int first, int last)
 {
     sgLuaModulePushWeak(L, sgLuaModulePartOfKey, "k");
     lua_pushvalue(L, part);
+    lua_createtable(L, 2 + (last >= first ? last - first + 1 : 0), 0);
     lua_pushvalue(L, owner);
+    lua_rawseti(L, -2, 1);
+    lua_pushvalue(L, getter);
+    lua_rawseti(L, -2, 2);
+    for (int a = first, i = 3; a <= last; ++a, ++i) {
+        lua_pushvalue(L, a);
+        lua_rawseti(L, -2, i);
+    }
     lua_rawset(L, -3);
     lua_pop(L, 1);
 }
@@ -143,25 +174,31 @@ void sgLuaModuleForgetParts(lua_State *L, int index, int depth)
     if (depth > 8 || !lua_checkstack(L, 8))
         return;
     index = index < 0 ? lua_gettop(L) + index + 1 : index;
-    sgLuaModulePushWeak(L, sgLuaModulePartOfKey, "k");
+    sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return;
+    }
     const int table = lua_gettop(L);
     lua_newtable(L);
     const int found = lua_gettop(L);
     int n = 0;
     lua_pushnil(L);
     while (lua_next(L, table)) {
-        if (lua_rawequal(L, -1, index)) {
-            lua_pushvalue(L, -2);
-            lua_rawseti(L, found, ++n);
+        if (lua_istable(L, -1)) {
+            lua_rawgeti(L, -1, 1);
+            const bool ofIt = lua_rawequal(L, -1, index) != 0;
+            lua_pop(L, 1);
+            if (ofIt) {
+                lua_pushvalue(L, -2);
+                lua_rawseti(L, found, ++n);
+            }
         }
         lua_pop(L, 1);
     }
     for (int i = 1; i <= n; ++i) {
         lua_rawgeti(L, found, i);
         const int part = lua_gettop(L);
-        lua_pushvalue(L, part);
-        lua_pushnil(L);
-        lua_rawset(L, table);
         sgLuaModuleForgetParts(L, part, depth + 1);
         sgLuaModuleForget(L, part);
         lua_pop(L, 1);
@@ -169,15 +206,85 @@ void sgLuaModuleForgetParts(lua_State *L, int index, int depth)
     lua_settop(L, table - 1);
 }
 
+// Calls the unguarded function given as argument 1 with the arguments after it; an exception it
+// raises becomes a Lua error (after the catch: longjmp must not leave a handler).
+int sgLuaModuleCallCaught(lua_State *L)
+{
+    const lua_CFunction function = lua_tocfunction(L, 1);
+    lua_remove(L, 1);
+    int results = -1;
+    try {
+        if (function)
+            results = function(L);
+    } catch (...) {
+        results = -1;
+    }
+    if (results < 0)
+        return luaL_error(L, "the getter failed");
+    return results;
+}
+
+// True while the value at index (a full userdata) is what its getter gives: its owner lives
+// (and, when the owner is a part itself, is still what its own getter gives) and the getter,
+// asked again, answers the same object. A part that no longer is is forgotten (it then reads as
+// a freed object): its owner freed it, with itself or by replacing it.
+bool sgLuaModulePartHolds(lua_State *L, int index, int depth)
+{
+    void **slot = sgLuaModuleSlot(L, index);
+    if (!slot || !*slot)
+        return false;
+    if (!lua_checkstack(L, 24))
+        return true;
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    const int top = lua_gettop(L);
+    sgLuaModulePushPartRecord(L, index);
+    if (!lua_istable(L, -1)) {
+        lua_settop(L, top);
+        return true;
+    }
+    const int record = lua_gettop(L);
+    lua_rawgeti(L, record, 1);
+    const int owner = lua_gettop(L);
+    void **ownerSlot = sgLuaModuleSlot(L, owner);
+    bool holds = ownerSlot && *ownerSlot && (depth > 8 || sgLuaModulePartHolds(L, owner, depth + 1));
+    if (holds) {
+        lua_pushcfunction(L, sgLuaModuleCallCaught);
+        lua_rawgeti(L, record, 2);
+        lua_pushvalue(L, owner);
+        int arguments = 1;
+        const int count = int(lua_objlen(L, record));
+        for (int i = 3; i <= count && arguments < 16; ++i, ++arguments)
+            lua_rawgeti(L, record, i);
+        holds = lua_pcall(L, arguments + 1, 1, 0) == 0;
+        if (holds) {
+            void **found = sgLuaModuleSlot(L, -1);
+            holds = found && *found == *slot;
+        }
+    }
+    lua_settop(L, top);
+    if (!holds) {
+        sgLuaModuleForgetParts(L, index, depth);
+        sgLuaModuleForget(L, index);
+    }
+    return holds;
+}
+
 // The userdata of a freed object: no collector, out of the one-userdata-per-address table (a new
-// object at that address gets a fresh userdata without the old script fields), null address.
+// object at that address gets a fresh userdata without the old script fields), no part record,
+// null address.
 void sgLuaModuleForget(lua_State *L, int index)
 {
-    void **slot = static_cast<void **>(lua_touserdata(L, index));
+    void **slot = sgLuaModuleSlot(L, index);
     if (!slot || !*slot)
         return;
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
     void *object = *slot;
-    sgLuaReleaseOwnership(L, object);
+    // A part was never Lua's: whatever Lua owns at its address now is another object.
+    sgLuaModulePushPartRecord(L, index);
+    const bool part = lua_istable(L, -1);
+    lua_pop(L, 1);
+    if (!part)
+        sgLuaReleaseOwnership(L, object);
     if (lua_getmetatable(L, index)) {
         lua_getfield(L, -1, "tolua_ubox");
         if (!lua_istable(L, -1)) {
@@ -185,19 +292,86 @@ void sgLuaModuleForget(lua_State *L, int index)
             lua_getfield(L, LUA_REGISTRYINDEX, "tolua_ubox");
         }
         if (lua_istable(L, -1)) {
+            // Another object may live at the address by now, with a userdata of its own.
             lua_pushlightuserdata(L, object);
-            lua_pushnil(L);
-            lua_rawset(L, -3);
+            lua_rawget(L, -2);
+            const bool ours = lua_rawequal(L, -1, index) != 0;
+            lua_pop(L, 1);
+            if (ours) {
+                lua_pushlightuserdata(L, object);
+                lua_pushnil(L);
+                lua_rawset(L, -3);
+            }
         }
         lua_pop(L, 2);
     }
     sgLuaModuleSetFree(L, index, false);
+    if (part) {
+        sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
+        lua_pushvalue(L, index);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+        lua_pop(L, 1);
+    }
     *slot = nullptr;
 }
 
 int sgLuaModuleRaise(lua_State *L, const char *function, const char *text)
 {
     return luaL_error(L, "error in function '%s'.\n     %s", function, text);
+}
+
+// The userdata at index, just pushed, may be that of a value freed without Lua's knowing (with
+// an owner the host freed), whose address now holds another object: a part that no longer holds
+// (or any part record, for a new object) gives way to a fresh userdata of the object.
+void sgLuaModuleFreshResult(lua_State *L, int index, bool made)
+{
+    void **slot = sgLuaModuleSlot(L, index);
+    if (!slot || !*slot || !lua_checkstack(L, 4))
+        return;
+    sgLuaModulePushPartRecord(L, index);
+    const bool part = lua_istable(L, -1);
+    lua_pop(L, 1);
+    if (!part)
+        return;
+    if (made) {
+        sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
+        lua_pushvalue(L, index);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+        lua_pop(L, 1);
+        return;
+    }
+    void *object = *slot;
+    lua_pushstring(L, tolua_typename(L, index));
+    lua_remove(L, -2);
+    const int type = lua_gettop(L);
+    if (!sgLuaModulePartHolds(L, index, 0)) {
+        tolua_pushusertype(L, object, lua_tostring(L, type));
+        lua_replace(L, index);
+    }
+    lua_settop(L, type - 1);
+}
+
+// Records the value at index, returned by the guarded function called on the object at 1 with
+// the given number of arguments, as a part of that object, unless it is known otherwise: Lua's
+// or the script's own, kept for a keeper, the host's, one of the toolkit's shared gradients.
+void sgLuaModuleNoteResult(lua_State *L, int index, int arguments)
+{
+    void **slot = sgLuaModuleSlot(L, index);
+    if (!slot || !*slot || lua_rawequal(L, index, 1) || !lua_checkstack(L, 4))
+        return;
+    const void *value = *slot;
+    sgLuaModulePushPartRecord(L, index);
+    const bool known = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (known || sgLuaModuleIsLuaOwned(L, *slot) || sgLuaModuleIsFree(L, index) || sgLuaKeptFor(L, value)
+        || sgLuaMarkedHeld(L, value) || value == SgColorGradient::defaultGradient()
+        || value == SgColorGradient::defaultSequence())
+        return;
+    lua_pushvalue(L, lua_upvalueindex(SgLuaModuleOriginal));
+    sgLuaModuleNotePart(L, 1, index, lua_gettop(L), 2, arguments);
+    lua_pop(L, 1);
 }
 
 // Nothing with a destructor lives in this frame: the wrapped function and luaL_error leave it
@@ -209,6 +383,41 @@ int sgLuaModuleGuard(lua_State *L)
     const char *className = lua_tostring(L, lua_upvalueindex(SgLuaModuleClass));
     const int arguments = lua_gettop(L);
     tolua_Error error;
+    if (flags & SgLuaModuleChangesObjects) {
+        const SgLuaEnv *env = SgLuaEnv::fromState(L);
+        if (env && env->inSourceCall())
+            return sgLuaModuleRaise(L, function,
+                                    "a data source's function is running inside a drawing: nothing is added, removed, "
+                                    "replaced or freed until it returns.\n");
+    }
+    // A value a getter gave is checked against its owner first: gone with it or replaced, it
+    // reads as a freed object.
+    for (int p = 1; p <= arguments && p < 23; ++p)
+        if (lua_type(L, p) == LUA_TUSERDATA)
+            sgLuaModulePartHolds(L, p, 0);
+    // A freed object is no argument (a reference would reach the operation as a null object).
+    for (int p = 2; p <= arguments; ++p) {
+        void **slot = sgLuaModuleSlot(L, p);
+        if (slot && !*slot) {
+            char text[96];
+            std::snprintf(text, sizeof text, "argument #%d is a freed object.\n", p);
+            return sgLuaModuleRaise(L, function, text);
+        }
+    }
+    // A value another object owns would be kept while its owner may free it.
+    if (flags & SgLuaModuleKeeps)
+        for (int p = 2; p <= arguments && p < 23; ++p) {
+            if (lua_type(L, p) != LUA_TUSERDATA)
+                continue;
+            sgLuaModulePushPartRecord(L, p);
+            const bool part = lua_istable(L, -1);
+            lua_pop(L, 1);
+            if (part) {
+                char text[128];
+                std::snprintf(text, sizeof text, "argument #%d belongs to another object, which frees it: it cannot be kept here.\n", p);
+                return sgLuaModuleRaise(L, function, text);
+            }
+        }
     if ((flags & SgLuaModuleDelete) && lua_isuserdata(L, 1) && tolua_isusertype(L, 1, className, 0, &error)) {
         void *object = *static_cast<void **>(lua_touserdata(L, 1));
         if (object && !sgLuaModuleIsFree(L, 1) && !sgLuaModuleIsLuaOwned(L, object))
@@ -259,20 +468,16 @@ int sgLuaModuleGuard(lua_State *L)
         sgLuaModuleSetFree(L, -results, true);
     {
         const int top = lua_gettop(L);
-        for (int r = top - results + 1; r <= top; ++r)
-            if (lua_isuserdata(L, r))
-                sgLuaWatchResult(L, r);
-    }
-    if ((flags & SgLuaModulePartGetter) && arguments >= 1 && lua_isuserdata(L, 1)) {
-        const int top = lua_gettop(L);
+        void **self = arguments >= 1 && !(flags & (SgLuaModuleConstructor | SgLuaModuleDelete)) ? sgLuaModuleSlot(L, 1)
+                                                                                                 : nullptr;
         for (int r = top - results + 1; r <= top; ++r) {
             if (!lua_isuserdata(L, r))
                 continue;
-            for (const char *type : sgLuaModulePartTypes)
-                if (tolua_isusertype(L, r, type, 0, &error)) {
-                    sgLuaModuleNotePart(L, 1, r);
-                    break;
-                }
+            sgLuaModuleFreshResult(L, r, (flags & SgLuaModuleConstructor) != 0);
+            // Toolkit objects and sources are watched; other values are parts of the object asked.
+            if (sgLuaWatchResult(L, r) || !self || !*self)
+                continue;
+            sgLuaModuleNoteResult(L, r, arguments);
         }
     }
     if (flags & SgLuaModuleDelete) {
@@ -280,6 +485,24 @@ int sgLuaModuleGuard(lua_State *L)
         sgLuaModuleForget(L, 1);
     }
     return results;
+}
+
+// The functions that free, remove, add or replace toolkit objects (or the values they draw with),
+// or that lay out or draw the graphic.
+bool sgLuaModuleChangesObjects(const char *function)
+{
+    for (const char *prefix : {"remove", "add", "insert", "move", "change"})
+        if (!std::strncmp(function, prefix, std::strlen(prefix)))
+            return true;
+    for (const char *setter : {"setColorScale", "setFillObject", "setStylerObject", "setPalette", "setGradient",
+                               "setZColorTable", "setZSymbolList", "setPattern", "setStyle", "setStyleSyncAxe",
+                               "setSyncAxe", "setScale", "setController", "clear", "loadImage", "initController",
+                               // The graphic's own drawing and layout, which the running one is in.
+                               "resize", "redraw", "drawToLayer", "drawLayer", "drawTaskManager", "setVirtualSize",
+                               "setMinimumSize", "setOrigin", "showGuidelines"})
+        if (!std::strcmp(function, setter))
+            return true;
+    return false;
 }
 
 int sgLuaModuleFlagsFor(const char *className, const char *function)
@@ -291,10 +514,13 @@ int sgLuaModuleFlagsFor(const char *className, const char *function)
         flags |= SgLuaModuleConstructor;
     if (!std::strcmp(function, "delete"))
         flags |= SgLuaModuleDelete;
-    if (!constructor && !(flags & SgLuaModuleDelete))
-        for (const char *owner : sgLuaModulePartOwners)
-            if (!std::strcmp(owner, className))
-                flags |= SgLuaModulePartGetter;
+    if ((flags & SgLuaModuleDelete) || sgLuaModuleChangesObjects(function))
+        flags |= SgLuaModuleChangesObjects;
+    for (const char *keeper : {"changeStyle", "changeTitleStyle", "changeMarkerStyle", "setStyle", "setGradient"})
+        if (!std::strcmp(function, keeper))
+            flags |= SgLuaModuleKeeps;
+    if (constructor && (!std::strcmp(className, "SgTextBox") || !std::strcmp(className, "SgColorScale")))
+        flags |= SgLuaModuleKeeps;
     for (const SgLuaModuleTransfer &transfer : sgLuaModuleTransfers) {
         if (std::strcmp(transfer.className, className))
             continue;

@@ -22,7 +22,9 @@ SgLuaSourceCall::SgLuaSourceCall(const std::shared_ptr<SgLuaEnv> &hold, SgLuaEnv
     env->pushMethod(table, function);
     for (double argument : arguments)
         lua_pushnumber(m_state, argument);
+    env->beginSourceCall();
     m_ok = env->callFunction(1 + int(arguments.size()), results);
+    env->endSourceCall();
 }
 
 SgLuaSourceCall::~SgLuaSourceCall()

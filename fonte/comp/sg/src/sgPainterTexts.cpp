@@ -277,11 +277,13 @@ void SgPainter::drawImage(const SgImageChannels &image, double x, double y, doub
         pixmap = QPixmap::fromImage(picture);
         ++m_imagesBuilt;
         if (cropTop || cropBottom || cropLeft || cropRight) {
-            const QRect crop = QRect(cropLeft, cropTop, cropRight - cropLeft, cropBottom - cropTop)
-                                   .intersected(pixmap.rect());
-            if (crop.isEmpty())
+            // On the picture first: the cut may lie anywhere in int, and its extent must not
+            // overflow.
+            const int left = std::clamp(cropLeft, 0, iw), right = std::clamp(cropRight, 0, iw);
+            const int top = std::clamp(cropTop, 0, ih), bottom = std::clamp(cropBottom, 0, ih);
+            if (right <= left || bottom <= top)
                 return;
-            pixmap = pixmap.copy(crop);
+            pixmap = pixmap.copy(QRect(left, top, right - left, bottom - top));
         }
         if (fit && pixmap.size() != target.size())
             pixmap = pixmap.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

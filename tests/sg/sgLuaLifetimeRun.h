@@ -1,0 +1,147 @@
+#ifndef SGLUALIFETIMERUN_H
+#define SGLUALIFETIMERUN_H
+
+// Hostile display scripts run as templates on an offscreen graphic: the prelude every row starts
+// from and the graphic that runs the rows.
+#include <luaEnv.h>
+#include <luaSandbox.h>
+#include <sgGraphic.h>
+#include <sgLuaEnv.h>
+#include <sgLuaModule.h>
+#include <sgPainter.h>
+#include <sgStyle.h>
+
+#include <lua.hpp>
+#include <tolua++.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <clocale>
+#include <memory>
+#include <string>
+#include <vector>
+
+
+// Globals of every row: a plot area `plot` owning its axes `xa` and `ya`, a header band `hb`
+// above it, and `points()`, a Lua-table source of 20 samples.
+inline const char kSgLifetimePrelude[] = R"(
+local g = CurrentGraphic
+l, r, b, t = g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline()
+xs, ys = {}, {}
+for i = 0, 19 do xs[i] = i ys[i] = (i * 7) % 10 end
+function points(name)
+  return SgLuaDataSrc.new{ name = name or "p", unitx = "m", unity = "m",
+    domain = function() return 0, 19 end, range = function() return 0, 10 end,
+    setCurrentDomain = function() end,
+    currentDomainLimits = function() return true, 0, 19 end,
+    values = function(self, i) return true, xs[i], ys[i] end }
+end
+xa = SgAxe:new("xa", X_AXE, HORIZONTAL, false, "m")
+ya = SgAxe:new("ya", Y_AXE, VERTICAL, false, "m")
+xa:setAutoMode(false) xa:setLimits(0, 19)
+ya:setAutoMode(false) ya:setLimits(0, 10)
+hb = SgAxeGuideline:new(g, t, -5, -20, 1, 4)
+plot = SgPlotArea:new(g, "plot", SgFixedGuideline:new(g, l, 4), SgFixedGuideline:new(g, r, -4),
+                      SgFixedGuideline:new(g, b, 4), hb, xa, ya, true)
+function series(name)
+  local s = SgLineSeries:new(name, points(name), true)
+  plot:addSeries(s, ya, true)
+  return s
+end
+)";
+
+// A graphic that runs one row as a template; the row also gets collect() (a full collection),
+// draw() (a layout and a redraw) and PAINTER (the graphic's painter).
+struct SgLifetimeRun
+{
+    SgLifetimeRun()
+    {
+        canvas.resize(320, 240);
+        graphic = std::make_unique<SgGraphic>("Graphic", &canvas);
+        graphic->painter()->setResolution(96, 96);
+    }
+
+    bool run(const QByteArray &code, std::string *error)
+    {
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("row%1.lua").arg(++runs)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(code) != code.size())
+            return false;
+        file.close();
+        return graphic->runScript(QFile::encodeName(file.fileName()).toStdString(), *error, &SgLifetimeRun::setup,
+                                  this);
+    }
+    void collect()
+    {
+        if (lua_State *L = graphic->luaEnv() ? graphic->luaEnv()->state() : nullptr)
+            lua_gc(L, LUA_GCCOLLECT, 0);
+    }
+    void draw()
+    {
+        graphic->resize();
+        graphic->redraw();
+    }
+
+    static int luaCollect(lua_State *L)
+    {
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        return 0;
+    }
+    static int luaDraw(lua_State *L)
+    {
+        static_cast<SgLifetimeRun *>(lua_touserdata(L, lua_upvalueindex(1)))->draw();
+        return 0;
+    }
+    // hostOwns(style): the host deletes the style after the graphic, as a display session does.
+    static int luaHostOwns(lua_State *L)
+    {
+        auto *self = static_cast<SgLifetimeRun *>(lua_touserdata(L, lua_upvalueindex(1)));
+        tolua_Error error;
+        if (tolua_isusertype(L, 1, "SgStyle", 0, &error)) {
+            auto *style = static_cast<SgStyle *>(tolua_tousertype(L, 1, nullptr));
+            sgLuaHostOwns(L, style);
+            self->hostStyles.emplace_back(style);
+        }
+        lua_settop(L, 1);
+        return 1;
+    }
+    static void recordError(void *run, const std::string *text)
+    {
+        static_cast<SgLifetimeRun *>(run)->errors += *text;
+    }
+    static void setup(SgLuaEnv *env, void *data)
+    {
+        auto *self = static_cast<SgLifetimeRun *>(data);
+        env->errorCallback = &SgLifetimeRun::recordError;
+        env->errorCallbackData = self;
+        env->luaEnv()->setInstructionLimit(self->instructionLimit);
+        lua_State *L = env->state();
+        lua_pushcfunction(L, &SgLifetimeRun::luaCollect);
+        lua_setglobal(L, "collect");
+        lua_pushlightuserdata(L, self);
+        lua_pushcclosure(L, &SgLifetimeRun::luaDraw, 1);
+        lua_setglobal(L, "draw");
+        lua_pushlightuserdata(L, self);
+        lua_pushcclosure(L, &SgLifetimeRun::luaHostOwns, 1);
+        lua_setglobal(L, "hostOwns");
+        // Display scripts have the well-log classes as well.
+        openSglLuaModule(L);
+        tolua_pushusertype(L, self->graphic->painter(), "SgPainter");
+        lua_setglobal(L, "PAINTER");
+    }
+
+    QTemporaryDir folder;
+    QWidget canvas;
+    // Declared before the graphic: freed after it.
+    std::vector<std::unique_ptr<SgStyle>> hostStyles;
+    std::unique_ptr<SgGraphic> graphic;
+    std::string errors;
+    qint64 instructionLimit = 20000000;
+    int runs = 0;
+};
+
+#endif

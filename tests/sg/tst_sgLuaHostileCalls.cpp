@@ -1,0 +1,375 @@
+// Hostile display scripts, second pass: values a getter returned used after their owner went,
+// data-source functions that free what the toolkit is drawing with them, and picture cuts far
+// beyond the picture. Each row runs as a template on an offscreen graphic and must leave the
+// program healthy (run it under AddressSanitizer and UBSan to see freed memory or overflows).
+#include "sgLuaLifetimeRun.h"
+
+#include <sgGraphic.h>
+#include <sgLuaModule.h>
+
+#include <lua.hpp>
+#include <tolua++.h>
+
+#include <QImage>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+// refused(f): f must fail; its message is kept in Refused for the test to read.
+const char kSgHostileHelpers[] = R"(
+Refused = {}
+function refused(f)
+  local ok, e = pcall(f)
+  assert(not ok, 'accepted')
+  Refused[#Refused + 1] = tostring(e)
+end
+-- A source like points() whose function `field` first runs `action` (once, refused or not).
+Acted = 0
+function hostileSource(field, action)
+  local t = { name = 'h', unitx = 'm', unity = 'm',
+    domain = function() return 0, 19 end, range = function() return 0, 10 end,
+    setCurrentDomain = function() end,
+    currentDomainLimits = function() return true, 0, 19 end,
+    values = function(self, i) return true, xs[i], ys[i] end }
+  local plain = t[field]
+  t[field] = function(...)
+    if Acted == 0 then Acted = 1 refused(action) end
+    return plain(...)
+  end
+  return SgLuaDataSrc.new(t)
+end
+)";
+
+QStringList sgHostileRefusals(SgLifetimeRun &run)
+{
+    QStringList texts;
+    lua_State *L = run.graphic->luaEnv() ? run.graphic->luaEnv()->state() : nullptr;
+    if (!L)
+        return texts;
+    lua_getglobal(L, "Refused");
+    if (lua_istable(L, -1)) {
+        for (int i = 1; i <= int(lua_objlen(L, -1)); ++i) {
+            lua_rawgeti(L, -1, i);
+            texts << QString::fromUtf8(lua_tostring(L, -1));
+            lua_pop(L, 1);
+        }
+    }
+    lua_pop(L, 1);
+    return texts;
+}
+
+// Runs code in the row's state, after the template (the state lives on with its sources).
+bool sgHostileDo(SgLifetimeRun &run, const char *code, QString *error)
+{
+    lua_State *L = run.graphic->luaEnv()->state();
+    if (luaL_loadstring(L, code) == 0 && lua_pcall(L, 0, 0, 0) == 0)
+        return true;
+    *error = QString::fromUtf8(lua_tostring(L, -1));
+    lua_pop(L, 1);
+    return false;
+}
+
+double sgHostileGlobal(SgLifetimeRun &run, const char *name)
+{
+    lua_State *L = run.graphic->luaEnv()->state();
+    lua_getglobal(L, name);
+    const double value = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+    return value;
+}
+
+} // namespace
+
+class TstSgLuaHostileCalls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setlocale(LC_NUMERIC, "C"); }
+    void getterResultsGoWithTheirOwner_data();
+    void getterResultsGoWithTheirOwner();
+    void sourceFunctionsCannotFreeWhatIsDrawn_data();
+    void sourceFunctionsCannotFreeWhatIsDrawn();
+    void pictureCutsBeyondThePicture_data();
+    void pictureCutsBeyondThePicture();
+    void valuesOfGraphicsTheHostFreedLeaveNoTrace();
+};
+
+void TstSgLuaHostileCalls::getterResultsGoWithTheirOwner_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    // What every refusal of the row says (none refused when empty).
+    QTest::addColumn<QString>("refusal");
+    const QString self = QStringLiteral("invalid 'self'");
+    const QString freedArgument = QStringLiteral("is a freed object");
+
+    // The owner deleted by the script.
+    QTest::newRow("scale of an axis, axis deleted")
+        << QByteArray("a = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') sc = a:scale() assert(sc:numMajorMarks() >= 0)\n"
+                      "a:delete() refused(function() return sc:numMajorMarks() end)")
+        << self;
+    QTest::newRow("style of a series, series deleted")
+        << QByteArray("s = SgLineSeries:new('s', points(), true) st = s:style() s:delete()\n"
+                      "refused(function() return st:pen() end)")
+        << self;
+    QTest::newRow("colour scale of a point series, series deleted")
+        << QByteArray("ps = SgPointSeries:new('p', points(), true) ps:setColorScale(SgColorScale:new(), true)\n"
+                      "cs = ps:colorScale() ps:delete() refused(function() return cs:color(0.5) end)")
+        << self;
+    // The owner freed by its own owner.
+    QTest::newRow("style of an axis, area freed")
+        << QByteArray("st = xa:axeStyle() CurrentGraphic:removeArea(plot) plot:delete() refused(function() return st:pen() end)")
+        << self;
+    QTest::newRow("text box of a text area, area freed")
+        << QByteArray("ta = SgTextArea:new(CurrentGraphic, 'ta', l, r, b, hb, 'T') tb = ta:textBox() draw()\n"
+                      "CurrentGraphic:removeArea(ta) ta:delete() refused(function() return tb:style() end)")
+        << self;
+    QTest::newRow("marker style of a series its area removed")
+        << QByteArray("s = series('s') ms = s:markerStyle() plot:removeSeries(s, ya) refused(function() return ms:type() end)")
+        << self;
+    QTest::newRow("pen of an axis style, axis removed")
+        << QByteArray("p = ya:majorStyle():pen() plot:removeAxe(ya) refused(function() return p:color() end)") << self;
+    QTest::newRow("colour of the pen of an area style, area freed")
+        << QByteArray("c = plot:style():pen():color() CurrentGraphic:removeArea(plot) plot:delete()\n"
+                      "refused(function() return c:r() end)")
+        << self;
+    QTest::newRow("title style of a header, header freed")
+        << QByteArray("h = SglLogAxeArea:new(CurrentGraphic, 'h', l, r, SgFixedGuideline:new(CurrentGraphic, t, -20), hb, xa)\n"
+                      "st = h:titleStyle() draw() CurrentGraphic:removeArea(h) h:delete() refused(function() return st:font() end)")
+        << self;
+    // The owner lives on but replaced the value (and freed it).
+    QTest::newRow("own style of an area, replaced")
+        << QByteArray("st = plot:style() plot:changeStyle(SgStyle:new(SgPen:new(red))) refused(function() return st:pen() end)\n"
+                      "assert(plot:style():pen():color():r() == 255)")
+        << self;
+    QTest::newRow("colour scale of a point series, replaced")
+        << QByteArray("ps = SgPointSeries:new('p', points(), true) plot:addSeries(ps, ya, true)\n"
+                      "ps:setColorScale(SgColorScale:new(), true) cs = ps:colorScale() ps:setColorScale(SgColorScale:new(), true)\n"
+                      "refused(function() return cs:color(0.5) end) draw()")
+        << self;
+    QTest::newRow("styles of an axis, given up for another axis' styles")
+        << QByteArray("st = xa:axeStyle() xa:setStyleSyncAxe(ya, true) refused(function() return st:pen() end)\n"
+                      "assert(rawequal(xa:axeStyle(), ya:axeStyle())) draw()")
+        << self;
+    // Axes that share styles: whoever gives them up, the others draw with living ones.
+    const QByteArray za = "za = SgAxe:new('za', Y_AXE, VERTICAL, false, 'm') plot:addAxe(za)\n";
+    QTest::newRow("shared styles: the source shares another axis' styles")
+        << za + "xa:setStyleSyncAxe(ya, true) ya:setStyleSyncAxe(za, true) draw()\n"
+                "assert(rawequal(xa:axeStyle(), za:axeStyle())) plot:removeAxe(za) draw()"
+        << QString();
+    QTest::newRow("shared styles: followed elsewhere without them, then the source freed")
+        << za + "xa:setStyleSyncAxe(ya, true) xa:setStyleSyncAxe(za, false) plot:removeAxe(ya) draw()" << QString();
+    QTest::newRow("shared styles: in a circle")
+        << za + "xa:setStyleSyncAxe(ya, true) ya:setStyleSyncAxe(za, true) za:setStyleSyncAxe(xa, true) draw()\n"
+                "plot:removeAxe(ya) draw() plot:removeAxe(za) draw()"
+        << QString();
+    // A freed value or object handed to another object.
+    QTest::newRow("style of a freed axis handed to an area")
+        << QByteArray("st = xa:axeStyle() ta = SgTextArea:new(CurrentGraphic, 'ta', l, r, b, hb, 'T')\n"
+                      "CurrentGraphic:removeArea(plot) plot:delete() refused(function() ta:changeStyle(st) end) draw()")
+        << freedArgument;
+    QTest::newRow("axis freed with its area handed to another area")
+        << QByteArray("s = SgLineSeries:new('s', points(), true) CurrentGraphic:removeArea(plot) plot:delete()\n"
+                      "p2 = SgPlotArea:new(CurrentGraphic, 'p2', l, r, b, t) refused(function() p2:addSeries(s, ya) end)\n"
+                      "s:delete() draw()")
+        << freedArgument;
+    // A value another object owns is not kept by a second one, which would draw with it after
+    // its owner freed it.
+    const QString kept = QStringLiteral("belongs to another object, which frees it");
+    QTest::newRow("style of an axis given to a text area")
+        << QByteArray("ta = SgTextArea:new(CurrentGraphic, 'ta', l, r, b, hb, 'T') refused(function() ta:changeStyle(xa:axeStyle()) end)\n"
+                      "CurrentGraphic:removeArea(plot) plot:delete() draw()")
+        << kept;
+    QTest::newRow("style of an area given to a series and a text box")
+        << QByteArray("s = series('s') refused(function() s:changeStyle(plot:style()) end)\n"
+                      "refused(function() SgTextBox:new('x', 30, 10, plot:style()) end)\n"
+                      "tb = SgTextBox:new('x', 30, 10, nil) refused(function() tb:setStyle(plot:style()) end)\n"
+                      "plot:changeStyle(SgStyle:new(SgPen:new(red))) draw() tb:draw(PAINTER, 50, 50)")
+        << kept;
+    QTest::newRow("marker style of a series given to another series")
+        << QByteArray("s1 = series('s1') s2 = series('s2') refused(function() s2:changeMarkerStyle(s1:markerStyle()) end)\n"
+                      "plot:removeSeries(s1, ya) draw()")
+        << kept;
+    // While the owner keeps them, the values read and stay the same; the script's own values
+    // stay its own after the object that used them went.
+    QTest::newRow("values of living owners")
+        << QByteArray("st = xa:axeStyle() assert(rawequal(st, xa:axeStyle())) assert(st:pen():width() > 0)\n"
+                      "assert(xa:scale():numMajorMarks() >= 0) ta = SgTextArea:new(CurrentGraphic, 'ta', l, r, b, hb, 'T')\n"
+                      "assert(rawequal(ta:textBox(), ta:textBox())) collect() draw() assert(plot:style():pen():width() > 0)")
+        << QString();
+    QTest::newRow("the script's style, after the area that used it")
+        << QByteArray("st = SgStyle:new(SgPen:new(red)) ta = SgTextArea:new(CurrentGraphic, 'ta', l, r, b, hb, 'T')\n"
+                      "ta:changeStyle(st) assert(rawequal(ta:style(), st)) draw() CurrentGraphic:removeArea(ta) ta:delete()\n"
+                      "collect() assert(st:pen():color():r() == 255) st:delete()")
+        << QString();
+}
+
+void TstSgLuaHostileCalls::getterResultsGoWithTheirOwner()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, refusal);
+    SgLifetimeRun run;
+    std::string error;
+    QVERIFY2(run.run(kSgLifetimePrelude + QByteArray(kSgHostileHelpers) + script, &error), error.c_str());
+    const QStringList refusals = sgHostileRefusals(run);
+    QCOMPARE(refusals.isEmpty(), refusal.isEmpty());
+    for (const QString &text : refusals)
+        QVERIFY2(text.contains(refusal), qPrintable(text));
+    run.collect();
+    run.draw();
+    run.graphic.reset();
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
+}
+
+void TstSgLuaHostileCalls::sourceFunctionsCannotFreeWhatIsDrawn_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    const QByteArray line = "s = SgLineSeries:new('s', hostileSource(";
+    QTest::newRow("values: the area removed and freed")
+        << line + "'values', function() CurrentGraphic:removeArea(plot) plot:delete() end), true)\n"
+                  "plot:addSeries(s, ya, true)";
+    QTest::newRow("values: the series removed")
+        << line + "'values', function() plot:removeSeries(s, ya) end), true) plot:addSeries(s, ya, true)";
+    QTest::newRow("values: the axis removed")
+        << line + "'values', function() plot:removeAxe(ya) end), true) plot:addSeries(s, ya, true)";
+    QTest::newRow("values: the series deleted")
+        << line + "'values', function() s:delete() end), true) plot:addSeries(s, ya, false)";
+    QTest::newRow("values: the series' style replaced")
+        << line + "'values', function() s:changeStyle(SgStyle:new(SgPen:new(red))) end), true)\n"
+                  "plot:addSeries(s, ya, true)";
+    QTest::newRow("values: another series added")
+        << line + "'values', function() plot:addSeries(SgLineSeries:new('x', points(), true), ya, true) end), true)\n"
+                  "plot:addSeries(s, ya, true)";
+    QTest::newRow("values: the graphic resized and drawn again")
+        << line + "'values', function() CurrentGraphic:resize() CurrentGraphic:redraw() end), true)\n"
+                  "plot:addSeries(s, ya, true)";
+    QTest::newRow("current domain: the series removed")
+        << line + "'currentDomainLimits', function() plot:removeSeries(s, ya) end), true) plot:addSeries(s, ya, true)";
+    QTest::newRow("domain of an automatic axis: the series removed")
+        << "xa:setAutoMode(true)\n" + line
+               + "'domain', function() plot:removeSeries(s, ya) end), true) plot:addSeries(s, ya, true)";
+    QTest::newRow("range of an automatic axis: the area removed and freed")
+        << "ya:setAutoMode(true)\n" + line
+               + "'range', function() CurrentGraphic:removeArea(plot) plot:delete() end), true) plot:addSeries(s, ya, true)";
+    QTest::newRow("histogram values: the series removed")
+        << QByteArray("s = SgHistSeries:new('h', hostileSource('values', function() plot:removeSeries(s, ya) end), 0, true)\n"
+                      "plot:addSeries(s, ya, true)");
+    QTest::newRow("marks of a point series: the area removed and freed")
+        << QByteArray("s = SgPointSeries:new('p', hostileSource('values', function() CurrentGraphic:removeArea(plot)"
+                      " plot:delete() end), true)\n"
+                      "plot:addSeries(s, ya, true)");
+}
+
+// The host's next repaint runs the source's functions; what they try is refused with a message
+// and the drawing ends on living objects. Once the functions have returned, the script may do
+// the same.
+void TstSgLuaHostileCalls::sourceFunctionsCannotFreeWhatIsDrawn()
+{
+    QFETCH(QByteArray, script);
+    SgLifetimeRun run;
+    std::string error;
+    QVERIFY2(run.run(kSgLifetimePrelude + QByteArray(kSgHostileHelpers) + script, &error), error.c_str());
+    run.draw();
+    QCOMPARE(sgHostileGlobal(run, "Acted"), 1.0);
+    const QStringList refusals = sgHostileRefusals(run);
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.first().contains(QLatin1String("a data source's function is running")), qPrintable(refusals.first()));
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
+    run.draw();
+    run.collect();
+    QString message;
+    QVERIFY2(sgHostileDo(run, "CurrentGraphic:removeArea(plot) plot:delete() collect()", &message), qPrintable(message));
+    run.draw();
+    run.graphic.reset();
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
+}
+
+void TstSgLuaHostileCalls::pictureCutsBeyondThePicture_data()
+{
+    // The picture is 480 x 360; cuts are (top, bottom, left, right) in its rows and columns.
+    QTest::addColumn<QByteArray>("cut");
+    // A script line that draws the same.
+    QTest::addColumn<QByteArray>("same");
+    QTest::newRow("left far before the picture")
+        << QByteArray("picture:setCutImagePosition(0, 360, -2147483600, 480)") << QByteArray("");
+    QTest::newRow("rows far beyond both edges")
+        << QByteArray("picture:setCutImagePosition(-2147483648, 2147483647, 0, 480)") << QByteArray("");
+    QTest::newRow("part of the columns, left far before")
+        << QByteArray("picture:setCutImagePosition(100, 200, -2147483000, 240)")
+        << QByteArray("picture:setCutImagePosition(100, 200, 0, 240)");
+    QTest::newRow("top at the largest row, bottom before the picture")
+        << QByteArray("picture:setCutImagePosition(2147483647, -5, 0, 480)") << QByteArray("picture:setVisible(false)");
+    QTest::newRow("right at the largest column, left before the picture")
+        << QByteArray("picture:setCutImagePosition(0, 360, -5, 2147483647)") << QByteArray("");
+    QTest::newRow("right far before the left")
+        << QByteArray("picture:setCutImagePosition(0, 360, 2147483647, -2147483648)") << QByteArray("picture:setVisible(false)");
+}
+
+// A cut beyond the picture draws what the cut holds of the picture.
+void TstSgLuaHostileCalls::pictureCutsBeyondThePicture()
+{
+    QFETCH(QByteArray, cut);
+    QFETCH(QByteArray, same);
+    const QByteArray picture = "picture = SgImage:new('pic') assert(picture:loadImage('" ZORNA_TEST_DATA "/sg/marks.png'))\n"
+                               "picture:setPos(0, 19, 0, 10) plot:addXYObject(picture, ya)\n";
+    // The cut, the same picture drawn otherwise, and no picture.
+    const QByteArray lines[3] = {cut, same, "picture:setVisible(false)"};
+    QImage images[3];
+    for (int i = 0; i < 3; ++i) {
+        SgLifetimeRun run;
+        std::string error;
+        QVERIFY2(run.run(kSgLifetimePrelude + picture + lines[i], &error), error.c_str());
+        run.draw();
+        images[i] = run.graphic->painter()->screenImage()->copy().convertToFormat(QImage::Format_RGB32);
+        run.graphic.reset();
+        QVERIFY2(run.errors.empty(), run.errors.c_str());
+    }
+    QCOMPARE(images[0].size(), QSize(320, 240));
+    QVERIFY(images[0] == images[1]);
+    // The picture is there unless the cut holds none of it.
+    QCOMPARE(images[0] == images[2], same == lines[2]);
+}
+
+// A state that outlives the graphics it builds (the host frees each, the script knows nothing of
+// it): the next build gets objects at the addresses of the freed ones, and its values and new
+// objects are its own, not the freed ones' parts.
+void TstSgLuaHostileCalls::valuesOfGraphicsTheHostFreedLeaveNoTrace()
+{
+    lua_State *L = luaL_newstate();
+    luaL_openlibs(L);
+    openSgLuaModule(L);
+    const char *build = R"(
+local g = Graphic
+local l, r, b, t = g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline()
+local title = SgTextArea:new(g, "title", l, r, SgFixedGuideline:new(g, t, -10), t, "T")
+title:changeStyle(SgStyle:new(SgPen:new(black, LS_NOLINE), SgBrush:new(FS_SOLID, white), SgFont:new("Arial", 9, black)))
+local x = SgAxe:new("x", X_AXE, HORIZONTAL, false, "m")
+local y = SgAxe:new("y", Y_AXE, VERTICAL, false, "m")
+x:majorStyle():pen():setColor(dark_green)
+x:axeStyle():pen():setColor(dark_green)
+y:minorStyle():pen():setWidth(0.3)
+SgPlotArea:new(g, "p", l, r, b, SgFixedGuideline:new(g, t, -10), x, y, true)
+)";
+    QWidget canvas;
+    canvas.resize(320, 240);
+    for (int i = 0; i < 30; ++i) {
+        SgGraphic graphic("host", &canvas);
+        tolua_pushusertype(L, &graphic, "SgGraphic");
+        lua_setglobal(L, "Graphic");
+        const bool ok = luaL_loadstring(L, build) == 0 && lua_pcall(L, 0, 0, 0) == 0;
+        QVERIFY2(ok, lua_tostring(L, -1));
+        if (i % 3 == 0)
+            lua_gc(L, LUA_GCCOLLECT, 0);
+        graphic.resize();
+        graphic.redraw();
+    }
+    lua_close(L);
+}
+
+QTEST_MAIN(TstSgLuaHostileCalls)
+#include "tst_sgLuaHostileCalls.moc"
