@@ -322,15 +322,24 @@ int ApplicationBody::run(const QStringList &arguments, const QString &applicatio
 int applicationBody(int argc, char **argv)
 {
     CALL_STACK_SCOPE("applicationBody");
-    std::unique_ptr<QApplication> application(new QApplication(argc, argv));
+    // The usage goes to the terminal: no widgets, so that it prints without a display too.
+    bool helpOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "-?" || arg == "/h" || arg == "/?")
+            helpOnly = true;
+    }
+    std::unique_ptr<QCoreApplication> application(helpOnly ? new QCoreApplication(argc, argv)
+                                                            : new QApplication(argc, argv));
     installVectorStateCleaner(application.get());
     try {
         return ApplicationBody::run(QCoreApplication::arguments());
     } catch (const std::exception &e) {
         qWarning("Excecao capturada na main: %s", e.what());
-        QMessageBox::critical(nullptr, ApplicationBody::tr("Erro..."),
-                              ApplicationBody::tr("Exceção capturada na main:\n%1").arg(QString::fromLocal8Bit(e.what())),
-                              QMessageBox::Ok);
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+            QMessageBox::critical(nullptr, ApplicationBody::tr("Erro..."),
+                                  ApplicationBody::tr("Exceção capturada na main:\n%1").arg(QString::fromLocal8Bit(e.what())),
+                                  QMessageBox::Ok);
         CrashLog::freeze();
         CrashLog::write(e.what());
         return -1;
