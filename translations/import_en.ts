@@ -1555,7 +1555,7 @@ automatically.
         <translation>Other settings</translation>
     </message>
     <message>
-        <source>Considerar seraparadores consecutivos como sendo somente um.</source>
+        <source>Considerar separadores consecutivos como sendo somente um.</source>
         <translation>Treat consecutive separators as one.</translation>
     </message>
     <message>

@@ -1,5 +1,6 @@
 #include "applicationBody.h"
 #include "commandLineOptions.h"
+#include "helpAbout.h"
 #include "platformUtils.h"
 #include "pdmfmAppFolders.h"
 
@@ -212,7 +213,10 @@ void TestApplicationBody::iconSizes()
     QCOMPARE(style.pixelMetric(QStyle::PM_ToolBarIconSize), 24);
     QCOMPARE(style.pixelMetric(QStyle::PM_SmallIconSize), 24);
     QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin), QProxyStyle().pixelMetric(QStyle::PM_ButtonMargin));
-    QCOMPARE(ApplicationBody::crashLogBanner(), QByteArray("Zorna 1.1.3 - build 5783 (07 Oct 2016 - 12:29:40)"));
+    // This build's version, commit and date, not a fixed release's.
+    QCOMPARE(ApplicationBody::crashLogBanner(),
+             QStringLiteral("Zorna %1 - build %2 (%3)").arg(buildVersion(), buildNumber(), buildDate()).toLatin1());
+    QVERIFY(!ApplicationBody::crashLogBanner().contains("5783"));
 }
 
 QTEST_MAIN(TestApplicationBody)

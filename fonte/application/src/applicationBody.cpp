@@ -65,7 +65,7 @@ QByteArray ApplicationBody::crashLogBanner()
 {
     CALL_STACK_SCOPE("ApplicationBody::crashLogBanner");
     return QStringLiteral("%1 %2 - build %3 (%4)")
-        .arg(QStringLiteral("Zorna"), QStringLiteral("1.1.3"), QString::fromLatin1(buildNumber()),
+        .arg(QStringLiteral("Zorna"), QString::fromLatin1(buildVersion()), QString::fromLatin1(buildNumber()),
              QString::fromLatin1(buildDate()))
         .toLatin1();
 }
@@ -266,7 +266,7 @@ int ApplicationBody::run(const QStringList &arguments, const QString &applicatio
     std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(tr("Xelvo Sistemas"));
     QCoreApplication::setApplicationName(QStringLiteral("Zorna"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(buildVersion()));
     // Qt 6 reads source texts and translations as UTF-8 already.
     const CommandLineOptions options(arguments);
     setupInterfaceLocale(options.language);
