@@ -5059,6 +5059,10 @@ to revert the result of its partial run.</translation>
 <context>
     <name>QtLogDlg</name>
     <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>defina a descricao do log</source>
         <translation>set the log&apos;s description</translation>
     </message>
