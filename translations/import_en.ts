@@ -626,6 +626,28 @@ As the data must be imported into curve groups already in the project, every wel
 <context>
     <name>ImportUtils</name>
     <message>
+        <source>Elevações fora do possível não foram importadas:
+%1</source>
+        <translation>Elevations out of the possible range were not imported:
+%1</translation>
+    </message>
+    <message>
+        <source>Poço %1: %2 de %3 %4 do arquivo é absurda e não foi importada.</source>
+        <translation>Well %1: the file&apos;s %2 of %3 %4 is absurd and was not imported.</translation>
+    </message>
+    <message>
+        <source>elevação do terreno</source>
+        <translation>ground elevation</translation>
+    </message>
+    <message>
+        <source>batimetria</source>
+        <translation>water depth</translation>
+    </message>
+    <message>
+        <source>elevação da mesa rotativa</source>
+        <translation>rotary table elevation</translation>
+    </message>
+    <message>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>

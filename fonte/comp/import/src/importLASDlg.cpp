@@ -136,6 +136,7 @@ void ImportLASDlg::finishSlot()
             PdmuUndoManager::instance()->pushCommand(macro);
         ImportUtils::warnWellLoadFailures(runner.failedFiles());
         ImportUtils::warnEmptyFiles(runner.emptyFiles());
+        ImportUtils::warnDroppedElevations(runner.droppedElevations());
     }
     tableModel()->setImportFile(nullptr);
     accept();
