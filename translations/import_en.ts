@@ -402,6 +402,28 @@ Loading the data of the well associated with each file failed.</translation>
 <context>
     <name>ImportLASDlg</name>
     <message>
+        <source>Já foram importados os arquivos:
+%1
+
+Importá-los novamente criará outra cópia de seus grupos de curvas. Deseja importar novamente?</source>
+        <translation>These files were imported already:
+%1
+
+Importing them again makes another copy of their curve groups. Do you want to import them again?</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>File already imported</translation>
+    </message>
+    <message>
+        <source>%1 (poço %2)</source>
+        <translation>%1 (well %2)</translation>
+    </message>
+    <message>
+        <source>Nenhum dado de perfil foi encontrado no arquivo %1: ele não parece ser um arquivo LAS. Nada será importado dele.</source>
+        <translation>No log data was found in the file %1: it does not look like a LAS file. Nothing will be imported from it.</translation>
+    </message>
+    <message>
         <source>Importação de arquivos LAS</source>
         <translation>LAS file import</translation>
     </message>
