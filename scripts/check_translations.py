@@ -27,6 +27,8 @@ LUA_FOLDERS = ["resources/lithology/lua", "resources/bmi/scripts"]
 LUA_CONTEXT = "luaContext"
 LUA_TR = re.compile(r"""\btr(?:_dummy)?\(\s*(?:"((?:[^"\\\n]|\\.)*)"|'((?:[^'\\\n]|\\.)*)')\s*\)""")
 LUA_ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'"}
+# Misspellings users met in the program's texts; none may come back.
+MISSPELLINGS = ["estratrigrafia", "Tranparência", "seraparadores"]
 
 
 def lua_texts(top):
@@ -129,18 +131,25 @@ def main():
         # lupdate names files relative to the .ts file.
         missing = [(c, s, os.path.relpath(os.path.normpath(os.path.join(tmp, w)), top) if w else "?")
                    for c, s, _, w in messages(extracted) if (c, s) not in known]
+        misspelled = [(c, s, os.path.relpath(os.path.normpath(os.path.join(tmp, w)), top) if w else "?")
+                      for c, s, _, w in messages(extracted)
+                      if any(word.lower() in s.lower() for word in MISSPELLINGS)]
     missing += [(c, s, w) for c, s, w in config_texts(top) if (c, s) not in known]
     missing += [(c, s, w) for c, s, w in lua_texts(top) if (c, s) not in known]
+    misspelled += [(c, s, w) for c, s, w in list(config_texts(top)) + list(lua_texts(top))
+                   if any(word.lower() in s.lower() for word in MISSPELLINGS)]
     built = sorted(set(names_from_classes(top)))
     for where, line in built:
         print("%s: a user text built from a class or kind name: %s" % (where, line))
     for context, source, where in missing:
         print("%s: [%s] %r has no translation" % (where, context, source))
+    for context, source, where in misspelled:
+        print("%s: [%s] %r is misspelled" % (where, context, source))
     if missing:
         print("check_translations: %d of the program's texts have no '%s' translation" % (len(missing), language))
     if built:
         print("check_translations: %d titles or names are class or kind names, not user texts" % len(built))
-    if missing or built:
+    if missing or built or misspelled:
         return 1
     print("check_translations: every text has a '%s' translation" % language)
     return 0

@@ -402,6 +402,28 @@ Loading the data of the well associated with each file failed.</translation>
 <context>
     <name>ImportLASDlg</name>
     <message>
+        <source>Já foram importados os arquivos:
+%1
+
+Importá-los novamente criará outra cópia de seus grupos de curvas. Deseja importar novamente?</source>
+        <translation>These files were imported already:
+%1
+
+Importing them again makes another copy of their curve groups. Do you want to import them again?</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>File already imported</translation>
+    </message>
+    <message>
+        <source>%1 (poço %2)</source>
+        <translation>%1 (well %2)</translation>
+    </message>
+    <message>
+        <source>Nenhum dado de perfil foi encontrado no arquivo %1: ele não parece ser um arquivo LAS. Nada será importado dele.</source>
+        <translation>No log data was found in the file %1: it does not look like a LAS file. Nothing will be imported from it.</translation>
+    </message>
+    <message>
         <source>Importação de arquivos LAS</source>
         <translation>LAS file import</translation>
     </message>
@@ -625,6 +647,28 @@ As the data must be imported into curve groups already in the project, every wel
 </context>
 <context>
     <name>ImportUtils</name>
+    <message>
+        <source>Elevações fora do possível não foram importadas:
+%1</source>
+        <translation>Elevations out of the possible range were not imported:
+%1</translation>
+    </message>
+    <message>
+        <source>Poço %1: %2 de %3 %4 do arquivo é absurda e não foi importada.</source>
+        <translation>Well %1: the file&apos;s %2 of %3 %4 is absurd and was not imported.</translation>
+    </message>
+    <message>
+        <source>elevação do terreno</source>
+        <translation>ground elevation</translation>
+    </message>
+    <message>
+        <source>batimetria</source>
+        <translation>water depth</translation>
+    </message>
+    <message>
+        <source>elevação da mesa rotativa</source>
+        <translation>rotary table elevation</translation>
+    </message>
     <message>
         <source>Atenção</source>
         <translation>Attention</translation>
@@ -1563,7 +1607,7 @@ automatically.
         <translation>Other settings</translation>
     </message>
     <message>
-        <source>Considerar seraparadores consecutivos como sendo somente um.</source>
+        <source>Considerar separadores consecutivos como sendo somente um.</source>
         <translation>Treat consecutive separators as one.</translation>
     </message>
     <message>

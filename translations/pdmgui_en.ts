@@ -211,7 +211,7 @@
         <translation>Create new gradient...</translation>
     </message>
     <message>
-        <source>Tranparência:</source>
+        <source>Transparência:</source>
         <translation>Transparency:</translation>
     </message>
 </context>

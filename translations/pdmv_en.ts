@@ -104,6 +104,14 @@ Do you want to continue?</translation>
   <context>
     <name>PdmvBoxplotDisplay</name>
     <message>
+        <source>Outliers</source>
+        <translation>Outliers</translation>
+    </message>
+    <message>
+        <source>Extremos</source>
+        <translation>Extremes</translation>
+    </message>
+    <message>
       <source>Marcadores Horizontais</source>
       <translation>Horizontal markers</translation>
     </message>

@@ -143,22 +143,22 @@ Do you want to open it?</translation>
     <name>CommandLineOptions</name>
     <message>
         <source>Uso: %1 [-h|-?] [-language=xxx] [-noAutoLoad] [-checkUnitDb] [-checkSemanticDb] [-noSavedState] [-clearSavedState]
-     %2 [-clearSettings] [-noLuaRsrcs] [projectFile.zrn]
+     %2 [-clearSettings] [-noLuaRsrcs] [-safeMode] [projectFile.zrn]
   -h ou -?         Mostra esta tela de ajuda
-  -language=xxx    Habilita traducao da interface. xxx e&apos; o codigo da traducao
-                   -language=en    --&gt; Ingles
-                   -language=pt_br --&gt; Portugues
-  -noAutoLoad      Desabilita carga automatica de projetos
+  -language=xxx    Habilita a tradução da interface. xxx é o código da tradução
+                   -language=en    --&gt; Inglês
+                   -language=pt_br --&gt; Português
+  -noAutoLoad      Desabilita a carga automática de projetos
   -checkUnitDb     Indica que a base de unidades e categorias deve ser validada
-  -checkSemanticDb Indica que a base padrao de semanticas deve ser validada
+  -checkSemanticDb Indica que a base padrão de semânticas deve ser validada
   -noSavedState    Desabilita a carga do estado anterior do projeto ao abrir o mesmo
   -clearSavedState Apaga o estado do projeto atual
   -safeMode        Inicializa o Zorna em modo de segurança
-  -clearSettings   Reseta configuracoes do usuario
-  -noLuaRsrcs      Indica que scripts Lua devem ser lidos dos fontes e nao de recursos
+  -clearSettings   Reseta as configurações do usuário
+  -noLuaRsrcs      Indica que os scripts Lua devem ser lidos dos fontes e não dos recursos
 </source>
         <translation>Usage: %1 [-h|-?] [-language=xxx] [-noAutoLoad] [-checkUnitDb] [-checkSemanticDb] [-noSavedState] [-clearSavedState]
-       %2 [-clearSettings] [-noLuaRsrcs] [projectFile.zrn]
+       %2 [-clearSettings] [-noLuaRsrcs] [-safeMode] [projectFile.zrn]
   -h or -?         Shows this help screen
   -language=xxx    Translates the interface. xxx is the translation&apos;s code
                    -language=en    --&gt; English
@@ -5083,6 +5083,10 @@ to revert the result of its partial run.</translation>
 </context>
 <context>
     <name>QtLogDlg</name>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
     <message>
         <source>defina a descricao do log</source>
         <translation>set the log&apos;s description</translation>

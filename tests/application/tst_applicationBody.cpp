@@ -1,4 +1,6 @@
 #include "applicationBody.h"
+#include "commandLineOptions.h"
+#include "helpAbout.h"
 #include "platformUtils.h"
 #include "pdmfmAppFolders.h"
 
@@ -68,16 +70,14 @@ void TestApplicationBody::endsBeforeWindow_data()
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("textStarts");
 
-    const QString usage = QStringLiteral("<html><head/><body><pre>Uso: Zorna [-h|-?] [-language=xxx]");
-    QTest::newRow("-h shows the usage and ends with 0")
-        << QStringList{"zorna", "-h"} << true << QList<int>() << 0 << QStringList{"Zorna"} << QStringList{usage};
+    // The usage goes to the terminal: no box.
+    QTest::newRow("-h prints the usage and ends with 0")
+        << QStringList{"zorna", "-h"} << true << QList<int>() << 0 << QStringList() << QStringList();
     QTest::newRow("-h with -safeMode asks nothing")
-        << QStringList{"zorna", "-safeMode", "-h"} << true << QList<int>() << 0 << QStringList{"Zorna"}
-        << QStringList{usage};
+        << QStringList{"zorna", "-safeMode", "-h"} << true << QList<int>() << 0 << QStringList() << QStringList();
     QTest::newRow("unknown option is reported and start-up goes on")
-        << QStringList{"zorna", "-semJanela", "/?"} << true << QList<int>() << 0 << QStringList{"Zorna", "Zorna"}
-        << QStringList{"<html><head/><body><pre>Parametro '-semJanela' nao encontrado.\nUnknown parameter '-semJanela'.",
-                       usage};
+        << QStringList{"zorna", "-semJanela", "/?"} << true << QList<int>() << 0 << QStringList{"Zorna"}
+        << QStringList{"<html><head/><body><pre>Parametro '-semJanela' nao encontrado.\nUnknown parameter '-semJanela'."};
     QTest::newRow("no configuration folder")
         << QStringList{"zorna"} << false << QList<int>() << -1 << QStringList{"Zorna: Erro"} << QStringList{QString()};
     QTest::newRow("-safeMode declined ends with 0")
@@ -135,18 +135,18 @@ void TestApplicationBody::englishUsage()
     {
         ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
         QCOMPARE(ApplicationBody::run({"zorna", "-language=en", "-h"}, QStringLiteral(ZORNA_BIN_DIR)), 0);
-        QCOMPARE(answerer.seen().size(), 1);
-        QVERIFY2(answerer.seen().first().text.startsWith(QStringLiteral("<html><head/><body><pre>Usage: Zorna [-h|-?]")),
-                 qPrintable(answerer.seen().first().text));
-        QVERIFY(answerer.seen().first().text.contains(QStringLiteral("  -safeMode        Starts Zorna in safe mode\n")));
+        QCOMPARE(answerer.seen().size(), 0);
+        const QString usage = CommandLineOptions::usageText();
+        QVERIFY2(usage.startsWith(QStringLiteral("Usage: Zorna [-h|-?]")), qPrintable(usage));
+        QVERIFY(usage.contains(QStringLiteral("  -safeMode        Starts Zorna in safe mode\n")));
     }
 
     // A language without files keeps the Portuguese texts, without a message.
     cleanup();
     ModalAnswerer second(ModalAnswerer::LeaveDialogs);
     QCOMPARE(ApplicationBody::run({"zorna", "-language=xx", "-h"}, QStringLiteral(ZORNA_BIN_DIR)), 0);
-    QCOMPARE(second.seen().size(), 1);
-    QVERIFY(second.seen().first().text.contains(QStringLiteral("Uso: Zorna")));
+    QCOMPARE(second.seen().size(), 0);
+    QVERIFY(CommandLineOptions::usageText().startsWith(QStringLiteral("Uso: Zorna")));
 }
 
 void TestApplicationBody::chosenLanguageEverywhere_data()
@@ -213,7 +213,10 @@ void TestApplicationBody::iconSizes()
     QCOMPARE(style.pixelMetric(QStyle::PM_ToolBarIconSize), 24);
     QCOMPARE(style.pixelMetric(QStyle::PM_SmallIconSize), 24);
     QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin), QProxyStyle().pixelMetric(QStyle::PM_ButtonMargin));
-    QCOMPARE(ApplicationBody::crashLogBanner(), QByteArray("Zorna 1.1.3 - build 5783 (07 Oct 2016 - 12:29:40)"));
+    // This build's version, commit and date, not a fixed release's.
+    QCOMPARE(ApplicationBody::crashLogBanner(),
+             QStringLiteral("Zorna %1 - build %2 (%3)").arg(buildVersion(), buildNumber(), buildDate()).toLatin1());
+    QVERIFY(!ApplicationBody::crashLogBanner().contains("5783"));
 }
 
 QTEST_MAIN(TestApplicationBody)

@@ -2,8 +2,11 @@
 
 #include "modalAnswerer.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -16,8 +19,9 @@ private slots:
     void parse_data();
     void parse();
     void usageText();
-    void usageBox();
+    void usageOnTerminalWithoutBox();
     void usageBoxShowsWholeLines();
+    void helpWithoutDisplay();
 };
 
 void TestCommandLineOptions::parse_data()
@@ -113,24 +117,30 @@ void TestCommandLineOptions::usageText()
     QVERIFY(lines.last().isEmpty());
     QCOMPARE(lines.at(0), QStringLiteral("Uso: Zorna [-h|-?] [-language=xxx] [-noAutoLoad] [-checkUnitDb] [-checkSemanticDb] [-noSavedState] [-clearSavedState]"));
     // The continuation lines up under the program name.
-    QCOMPARE(lines.at(1), QStringLiteral("           [-clearSettings] [-noLuaRsrcs] [projectFile.zrn]"));
+    QCOMPARE(lines.at(1), QStringLiteral("           [-clearSettings] [-noLuaRsrcs] [-safeMode] [projectFile.zrn]"));
     QCOMPARE(lines.at(1).indexOf(QLatin1Char('[')), lines.at(0).indexOf(QLatin1Char('[')));
     QCOMPARE(lines.at(11), QStringLiteral("  -safeMode        Inicializa o Zorna em modo de segurança"));
-    QCOMPARE(lines.at(13), QStringLiteral("  -noLuaRsrcs      Indica que scripts Lua devem ser lidos dos fontes e nao de recursos"));
-    // Every option of the command line is explained.
+    QCOMPARE(lines.at(3), QStringLiteral("  -language=xxx    Habilita a tradução da interface. xxx é o código da tradução"));
+    QCOMPARE(lines.at(13), QStringLiteral("  -noLuaRsrcs      Indica que os scripts Lua devem ser lidos dos fontes e não dos recursos"));
+    // Written with its accents.
+    for (const char *plain : {"traducao", "padrao", "automatica", "usuario", "Ingles", "Portugues", " nao "})
+        QVERIFY2(!text.contains(QLatin1String(plain)), plain);
+    // Every option of the command line is explained and named in the "Uso:" lines.
+    const QString synopsis = lines.at(0) + lines.at(1);
     for (const char *option : {"-language=xxx", "-noAutoLoad", "-checkUnitDb", "-checkSemanticDb", "-noSavedState",
                                "-clearSavedState", "-safeMode", "-clearSettings", "-noLuaRsrcs"})
+    {
         QVERIFY2(text.contains(QStringLiteral("\n  ") + QLatin1String(option)), option);
+        QVERIFY2(synopsis.contains(QStringLiteral("[") + QLatin1String(option) + QStringLiteral("]")), option);
+    }
 }
 
-void TestCommandLineOptions::usageBox()
+// The usage is printed, never shown in a box that would hold a script until clicked.
+void TestCommandLineOptions::usageOnTerminalWithoutBox()
 {
     ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     showUsage();
-    QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().first().title, QStringLiteral("Zorna"));
-    QVERIFY(answerer.seen().first().text.startsWith(QStringLiteral("<html><head/><body><pre>Uso: Zorna [-h|-?]")));
-    QVERIFY(answerer.seen().first().text.endsWith(QStringLiteral("de recursos\n</pre></body></html>")));
+    QCOMPARE(answerer.seen().size(), 0);
 }
 
 // The box is wide enough for its longest line (the first); a message box alone would cut it
@@ -159,6 +169,29 @@ void TestCommandLineOptions::usageBoxShowsWholeLines()
     showCommandLineMessage(CommandLineOptions::usageText());
     QVERIFY(needed > 0);
     QVERIFY2(shown >= needed - 1, qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(needed)));
+}
+
+// "zorna -h" with no display reachable: the usage on standard output, exit code 0, no window
+// (a widget application would abort for want of a display).
+void TestCommandLineOptions::helpWithoutDisplay()
+{
+    const QString program = QStringLiteral(ZORNA_BIN_DIR "/zorna");
+    QVERIFY2(QFileInfo::exists(program), qPrintable(program));
+    for (const QString &option : {QStringLiteral("-h"), QStringLiteral("/?")}) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        process.setProcessEnvironment(env);
+        process.start(program, {option, QStringLiteral("-safeMode")});
+        QVERIFY(process.waitForFinished(60000)); // hang guard only
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(out.startsWith(QStringLiteral("Uso: Zorna [-h|-?]")), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("Inicializa o Zorna em modo de segurança\n")), qPrintable(out));
+    }
 }
 
 QTEST_MAIN(TestCommandLineOptions)

@@ -3,6 +3,9 @@
 #include "pdmfmAppFolders.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -24,8 +27,17 @@ private slots:
 
 void TestHelpAbout::lines()
 {
-    QCOMPARE(HelpAbout::versionLine(), QStringLiteral("Versão 1.1.3"));
-    QCOMPARE(HelpAbout::revisionLine(), QStringLiteral("Revisão 5783 (07 Oct 2016 - 12:29:40) - m1.28/s1.05"));
+    // The version, commit and date of this build, not those of a release of 2016.
+    QCOMPARE(HelpAbout::versionLine(), QStringLiteral("Versão %1").arg(QLatin1String(buildVersion())));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(QLatin1String(buildVersion())).hasMatch());
+    QVERIFY2(QRegularExpression(QStringLiteral("^([0-9a-f]{8}|-)$")).match(QLatin1String(buildNumber())).hasMatch(),
+             buildNumber());
+    const QDateTime built = QLocale::c().toDateTime(QLatin1String(buildDate()), QStringLiteral("dd MMM yyyy - HH:mm:ss"));
+    QVERIFY2(built.isValid(), buildDate());
+    QVERIFY2(built.date() > QDate(2016, 10, 7), buildDate());
+    QCOMPARE(QLatin1String(buildDay()), built.date().toString(QStringLiteral("dd/MM/yyyy")));
+    QCOMPARE(HelpAbout::revisionLine(),
+             QStringLiteral("Revisão %1 (%2) - m1.28/s1.05").arg(QLatin1String(buildNumber()), QLatin1String(buildDate())));
 }
 
 void TestHelpAbout::helpUrl()

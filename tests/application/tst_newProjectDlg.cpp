@@ -36,6 +36,7 @@ private slots:
     void checkDataDir();
     void protectionCancelledClearsPassword();
     void readers();
+    void enterInSearchSearches();
 };
 
 void TestNewProjectDlg::initTestCase()
@@ -259,6 +260,29 @@ void TestNewProjectDlg::readers()
     projection->setCurrentIndex(projection->findData(31984));
     QVERIFY(dialog.projection().contains(QStringLiteral("UTM zone 24S")));
     QVERIFY(!dialog.northRdb->isChecked() && !dialog.southRdb->isChecked());
+}
+
+// Enter in the EPSG field chooses the system typed and keeps the form open; only then does
+// Enter submit it.
+void TestNewProjectDlg::enterInSearchSearches()
+{
+    NewProjectDlg dialog(nullptr, QStringLiteral("/dados"), QStringLiteral("Projeto1.zrn"));
+    dialog.nameLed->setText(QStringLiteral("Bacia"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    ModalAnswerer answerer;
+    QLineEdit *search = dialog.coordEditor()->searchEdit();
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("EPSG:31984"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QVERIFY(answerer.titles.isEmpty());
+    QVERIFY(dialog.isVisible());
+    QComboBox *projection = dialog.coordEditor()->projectionCombo();
+    QCOMPARE(projection->currentData().toInt(), 31984);
+    // An empty field has no action of its own: Enter is the form's (its Ok names what is missing).
+    search->clear();
+    QTest::keyClick(search, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles, QStringList{QStringLiteral("Erro validando dados.")}, 60000);
 }
 
 QTEST_MAIN(TestNewProjectDlg)

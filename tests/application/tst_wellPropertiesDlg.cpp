@@ -71,6 +71,7 @@ private slots:
     void oneOkIsOneStep();
     void datumValidation_data();
     void datumValidation();
+    void storedDatumDoesNotBlockOtherFields();
     void typedNumbersUnderPortuguese_data();
     void typedNumbersUnderPortuguese();
     void severalWellsDatum();
@@ -270,8 +271,10 @@ void TstWellPropertiesDlg::datumValidation_data()
     const QString higher = QStringLiteral("A elevação da mesa rotativa deve ser maior que a elevação do terreno.\n");
     QTest::newRow("10 m / 10 m") << true << "10" << "m" << "10" << "m" << higher;
     QTest::newRow("10 m / 0 m") << true << "10" << "m" << "0" << "m" << QString();
-    QTest::newRow("5 m / -2 m") << true << "5" << "m" << "-2" << "m"
-                                << "A elevação da mesa rotativa e elevação do terreno devem ter valores positivos.\n";
+    // Below sea level is valid: a sea floor, a depression.
+    QTest::newRow("5 m / -2 m") << true << "5" << "m" << "-2" << "m" << QString();
+    QTest::newRow("-390 m / -400 m") << true << "-390" << "m" << "-400" << "m" << QString();
+    QTest::newRow("-20 m / -15,3 m") << true << "-20" << "m" << "-15.3" << "m" << higher;
     QTest::newRow("30 ft / 9 m") << true << "30" << "ft" << "9" << "m" << QString();
     QTest::newRow("29 ft / 9 m") << true << "29" << "ft" << "9" << "m" << higher;
     QTest::newRow("rotary table in seconds")
@@ -312,6 +315,36 @@ void TstWellPropertiesDlg::datumValidation()
         QCOMPARE(pressOk(dialog), QStringList{"Erro validando dados.|" + message});
         QCOMPARE(stack()->count(), 0);
     }
+}
+
+// A well stored with a datum that fails the checks (a LIS import once stored MR -15.240 m over a
+// ground of -15,3 m) still takes a new name; the datum is checked when it is edited.
+void TstWellPropertiesDlg::storedDatumDoesNotBlockOtherFields()
+{
+    const PdmSharedWell p1 = addWell(QStringLiteral("P1"), true);
+    QVERIFY(p1->setRotaryTable(-15240, Unit(QStringLiteral("m"))));
+    QVERIFY(p1->setGroundElevation(-15.3, Unit(QStringLiteral("m"))));
+    WellPropertiesDlg *dialog = open({p1});
+    QVERIFY(dialog);
+    dialog->wellPage()->nameLed->setText(QStringLiteral("P1 corrigido"));
+    QCOMPARE(pressOk(dialog), QStringList());
+    QCOMPARE(p1->name(), QStringLiteral("P1 corrigido"));
+    QCOMPARE(stack()->count(), 1);
+    double rt = 0;
+    QVERIFY(p1->rotaryTable(&rt));
+    QCOMPARE(rt, -15240.0);
+
+    // Edited, the pair is checked: still lower than the ground, refused.
+    dialog = open({p1});
+    DatumReferenceWidget *datum = dialog->findChild<DatumReferenceWidget *>();
+    datum->rtLineEdit->setText(QStringLiteral("-16000"));
+    QString message;
+    QVERIFY(!datum->validate(message));
+    QVERIFY(message.contains(QStringLiteral("deve ser maior que a elevação do terreno")));
+    // Corrected, with the sea floor below sea level: accepted.
+    datum->rtLineEdit->setText(QStringLiteral("25"));
+    message.clear();
+    QVERIFY2(datum->validate(message), qPrintable(message));
 }
 
 void TstWellPropertiesDlg::typedNumbersUnderPortuguese_data()

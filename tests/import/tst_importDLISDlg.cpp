@@ -32,6 +32,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QDir>
+#include <QApplication>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -55,6 +56,7 @@ private slots:
     void destinationWells();
     void sameNameInTwoFolders();
     void oneFile();
+    void enterAfterClickingNext();
     void cancel();
     void progress_data();
     void progress();
@@ -374,6 +376,36 @@ void TestImportDLISDlg::severalFiles()
         QVERIFY(gr);
         QCOMPARE(gr->naValue(), -1.5);
     }
+}
+
+// "Próximo >" clicked with the mouse, then Enter: the import finishes (the disabled button had
+// handed the focus and Enter to "Cancelar").
+void TestImportDLISDlg::enterAfterClickingNext()
+{
+    ImportDLISDlg dlg(m_project.get());
+    dlg.setChosenPaths({write(twoFrames(), QStringLiteral("a.dlis"))});
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.nextBtn->setFocus(Qt::MouseFocusReason);
+    dlg.nextBtn->click();
+    QCOMPARE(dlg.importFilePageStack->currentIndex(), 1);
+    QVERIFY(dlg.finishBtn->isDefault());
+    QWidget *focus = dlg.focusWidget();
+    QVERIFY(focus);
+    QVERIFY(focus != dlg.cancelBtn);
+    const int before = PdmuUndoManager::instance()->undoStack()->count();
+    QTest::keyClick(focus, Qt::Key_Return);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), before + 1);
+    // Enter on "Cancelar" itself does not cancel either.
+    ImportDLISDlg second(m_project.get());
+    second.setChosenPaths({write(twoFrames(), QStringLiteral("b.dlis"))});
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    second.cancelBtn->setFocus();
+    QTest::keyClick(second.cancelBtn, Qt::Key_Return);
+    QVERIFY(second.isVisible());
+    QCOMPARE(second.importFilePageStack->currentIndex(), 1);
 }
 
 void TestImportDLISDlg::resultLog()

@@ -102,6 +102,8 @@ private slots:
     void enterGoesOn_data();
     void enterGoesOn();
     void unreadable();
+    void notLas();
+    void sameFileAgainAsks();
     void blankWell();
     void finishOne();
     void statusDialog();
@@ -299,6 +301,25 @@ void TestImportLASDlg::unreadable()
     QCOMPARE(m_project->pdmProject()->wells().size(), 0);
 }
 
+// A file of another kind (a CSV chosen by mistake) is named as holding no log data; the wizard
+// stays on its first page and offers no well.
+void TestImportLASDlg::notLas()
+{
+    const int before = PdmuUndoManager::instance()->undoStack()->count();
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("pocos.csv", "POCO;X;Y\nP-1;512300,5;7456000,25\n")});
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 0);
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QCOMPARE(m_prompts.warnings.first().title, QString::fromUtf8("Atenção"));
+    QCOMPARE(m_prompts.warnings.first().text,
+             QString::fromUtf8("Nenhum dado de perfil foi encontrado no arquivo pocos.csv: ele não parece ser um "
+                               "arquivo LAS. Nada será importado dele."));
+    QCOMPARE(dialog.getFilesCount(), 0);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), before);
+    QCOMPARE(m_project->pdmProject()->wells().size(), 0);
+}
+
 void TestImportLASDlg::blankWell()
 {
     ImportLASDlg dialog(m_project.get());
@@ -333,6 +354,40 @@ void TestImportLASDlg::finishOne()
     QCOMPARE(group->curveNames(), (QStringList{"GR", "LITO"}));
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(m_project->pdmProject()->wells().size(), 0);
+}
+
+// The same file into the same well a second time asks first; "Não" imports nothing and keeps the
+// wizard open, "Sim" imports a second copy.
+void TestImportLASDlg::sameFileAgainAsks()
+{
+    const QString path = write("a.las", tstLasText);
+    PdmuUndoManager *undo = PdmuUndoManager::instance();
+    const int before = undo->undoStack()->count();
+    {
+        ImportLASDlg first(m_project.get());
+        first.setChosenPaths({path});
+        first.nextPageRequested();
+        first.finishSlot();
+        QCOMPARE(first.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(m_prompts.questions.size(), 0);
+    QCOMPARE(undo->undoStack()->count(), before + 1);
+    for (bool answer : {false, true}) {
+        m_prompts.questions.clear();
+        m_prompts.answer = answer;
+        ImportLASDlg again(m_project.get());
+        again.setChosenPaths({path});
+        again.nextPageRequested();
+        again.finishSlot();
+        QCOMPARE(m_prompts.questions.size(), 1);
+        QVERIFY2(m_prompts.questions.first().startsWith(QString::fromUtf8(
+                     "|Já foram importados os arquivos:\na.las (poço 7-XY-1)\n")),
+                 qPrintable(m_prompts.questions.first()));
+        QCOMPARE(again.result(), int(answer ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(undo->undoStack()->count(), before + (answer ? 2 : 1));
+    }
+    QString error;
+    QCOMPARE(m_project->pdmProject()->wellByName("7-XY-1", &error)->curveGroups().size(), 2);
 }
 
 void TestImportLASDlg::statusDialog()

@@ -123,6 +123,8 @@ private slots:
     void logReference();
     void indexDatum();
     void elevations();
+    void absurdElevations_data();
+    void absurdElevations();
     void verticalDepth_data();
     void verticalDepth();
     void semantics();
@@ -613,6 +615,56 @@ void TestImportUtils::elevations()
     QVERIFY(well->isLand());
     m_undo->undoStack()->undo();
     QVERIFY(!well->rotaryTable());
+}
+
+void TestImportUtils::absurdElevations_data()
+{
+    QTest::addColumn<double>("rt");
+    QTest::addColumn<QString>("rtUnit");
+    QTest::addColumn<double>("ground");
+    QTest::addColumn<QString>("groundUnit");
+    QTest::addColumn<bool>("rtStored");
+    QTest::addColumn<bool>("groundStored");
+    QTest::addColumn<QString>("dropped");
+    // A LIS file's EKB taken as -15 240 m: dropped and named; the sea floor below sea level is valid.
+    QTest::newRow("rotary table -15240 m")
+        << -15240.0 << "m" << -15.3 << "m" << false << true
+        << "Poço W1: elevação da mesa rotativa de -15240 m do arquivo é absurda e não foi importada.";
+    QTest::newRow("offshore well") << 25.0 << "m" << -15.3 << "m" << true << true << QString();
+    QTest::newRow("ground 40000 ft") << 120.0 << "ft" << 40000.0 << "ft" << true << false
+                                     << "Poço W1: elevação do terreno de 40000 ft do arquivo é absurda e não foi importada.";
+}
+
+void TestImportUtils::absurdElevations()
+{
+    QFETCH(double, rt);
+    QFETCH(QString, rtUnit);
+    QFETCH(double, ground);
+    QFETCH(QString, groundUnit);
+    QFETCH(bool, rtStored);
+    QFETCH(bool, groundStored);
+    QFETCH(QString, dropped);
+    const PdmSharedWell well = newWell("W1");
+    auto *setup = new PdmuUndoCommand(QStringLiteral("x"));
+    const PdmSharedCurveGroup run = m_dm->createShared(new PdmCurveGroup("a"));
+    new PdmuAddCurveGroupCommand(m_dm.get(), well, run, setup);
+    const PdmSharedAttributeGroup group = ImportUtils::createCurveGroupAttrGroup(run, well, m_dm.get(), setup);
+    ImportUtils::mergeAttributes(group, {tstAttribute(m_dm.get(), "EKB", rt, rtUnit), tstAttribute(m_dm.get(), "EGL", ground, groundUnit)},
+                                 0, m_dm.get(), nullptr);
+    ImportUtils::associatePropertiesSemantics(group, m_dm->semanticManager(), setup);
+    m_undo->pushCommand(setup);
+    auto *parent = new PdmuUndoCommand(QStringLiteral("Elevações"));
+    QStringList seen;
+    ImportUtils::setWellElevationsFromAttributes(m_dm.get(), well, false, parent, &seen);
+    m_undo->pushCommand(parent);
+    double value = 0;
+    QCOMPARE(well->rotaryTable(&value), rtStored);
+    if (rtStored)
+        QCOMPARE(value, rt);
+    QCOMPARE(well->groundElevation(&value), groundStored);
+    if (groundStored)
+        QCOMPARE(value, ground);
+    QCOMPARE(seen, dropped.isEmpty() ? QStringList() : QStringList{dropped});
 }
 
 void TestImportUtils::verticalDepth_data()

@@ -517,12 +517,13 @@ void TestLasFile::index_data()
                                             << 2 << 0 << "" << "CORT";
     QTest::newRow("interval swapped") << core << QByteArray("11 10 1\n12 11 1\n") << 2 << 0 << ""
                                       << "CORB";
+    // The message names the bad row with its values in the file's order (top, then bottom).
     QTest::newRow("interval one bad row")
         << core << QByteArray("10 11 1\n12 11 1\n") << 0 << 0
         << QString::fromUtf8("O índice não está ordenado de forma crescente e nem decrescente.\nO "
                              "primeiro valor de cada entrada do índice composto deve ser menor ou "
-                             "igual ao valor final.\nErro encontrado na linha 1 da seção de dados "
-                             "deste grupo de curvas. Valor inicial: 11. valor final: 10\n")
+                             "igual ao valor final.\nErro encontrado na linha 2 da seção de dados "
+                             "deste grupo de curvas. Valor inicial: 12. valor final: 11\n")
                + note
         << "CORT";
 }

@@ -30,6 +30,8 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QAbstractButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -171,6 +173,7 @@ private slots:
     void spaceBreaks();
     void insertAddsColumnOnce();
     void backAndForth();
+    void enterGoesOn();
     void columnPageLoadsColumn0();
     void columnPageLocked_data();
     void columnPageLocked();
@@ -635,6 +638,41 @@ void TestSpsImportTextFileDlg::backAndForth()
     QCOMPARE(wizard.currentPage, 3);
     QVERIFY(!wizard.reader.isRowRemoved(1));
     QCOMPARE(wizard.reader.fieldMetadata().at(1).type, int(SpsFieldNumber));
+}
+
+// Through the pages with "Próximo >" clicked, then Enter on the last page: "Concluir", never
+// "Cancelar" (which the disabled "Próximo >" hands the focus to).
+void TestSpsImportTextFileDlg::enterGoesOn()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    prompts.files = {files.write("s.csv", kSemicolon)};
+    wizard.openTextFileBtn->click();
+    wizard.unitSecondLineRdb->setChecked(true);
+    QVERIFY(wizard.nextBtn->isDefault());
+    QVERIFY(!wizard.cancelBtn->autoDefault());
+    for (int page : {2, 3}) {
+        wizard.nextBtn->setFocus(Qt::MouseFocusReason);
+        wizard.nextBtn->click();
+        QCOMPARE(wizard.currentPage, page);
+    }
+    QVERIFY(wizard.finishBtn->isDefault());
+    QWidget *focus = wizard.focusWidget();
+    QVERIFY(focus);
+    QVERIFY(focus != wizard.cancelBtn);
+    QSignalSpy finished(wizard.finishBtn, &QAbstractButton::clicked);
+    QSignalSpy cancelled(wizard.cancelBtn, &QAbstractButton::clicked);
+    QTest::keyClick(focus, Qt::Key_Return);
+    QCOMPARE(cancelled.count(), 0);
+    QCOMPARE(finished.count(), 1);
+    // Back on the file page "Próximo >" is the default again.
+    wizard.previousBtn->click();
+    wizard.previousBtn->click();
+    QCOMPARE(wizard.currentPage, 0);
+    QVERIFY(wizard.nextBtn->isDefault());
 }
 
 void TestSpsImportTextFileDlg::columnPageLoadsColumn0()

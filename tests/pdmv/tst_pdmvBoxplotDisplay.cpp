@@ -18,6 +18,9 @@
 #include "sgAxeController.h"
 #include "sgBrush.h"
 #include "sgGrid.h"
+#include "sgLegendArea.h"
+#include "sgLegendItem.h"
+#include "sgObject.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
 #include "sgPlotArea.h"
@@ -260,6 +263,12 @@ void TstPdmvBoxplotDisplay::emptyAndOutlierRows()
     auto *outliers = dynamic_cast<SgPointSeries *>(display->series(B::Outliers, 0));
     auto *extremes = dynamic_cast<SgPointSeries *>(display->series(B::Extremes, 0));
     QVERIFY(outliers && extremes);
+    // The legend names them in the user's words.
+    QVERIFY(display->legendArea());
+    QStringList legend;
+    for (const SgLegendItem *item : display->legendArea()->items())
+        legend << QString::fromStdString(item->object() ? item->object()->nameExt() : std::string());
+    QCOMPARE(legend, (QStringList{QStringLiteral("Outliers"), QStringLiteral("Extremos")}));
     QCOMPARE(polygonX(outliers), Values{25});
     QCOMPARE(polygonY(outliers), Values{1});
     QCOMPARE(polygonX(extremes), Values{100});

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QDialogButtonBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -26,6 +27,8 @@ private slots:
     void listSelection_data();
     void listSelection();
     void listSelectionDoubleClickAccepts();
+    void logCloses_data();
+    void logCloses();
     void logCountsProblems();
 
     void comboButton();
@@ -76,6 +79,44 @@ void TestDialogs::listSelectionDoubleClickAccepts()
     QTest::mouseDClick(dialog.listWdg->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     QCOMPARE(accepted.count(), 1);
     QCOMPARE(dialog.selectedItems(), QStringList{"B"});
+}
+
+// The log has a default "Fechar" button; Enter, Escape or the button close it from the log's text.
+void TestDialogs::logCloses_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("button") << 0;
+}
+
+void TestDialogs::logCloses()
+{
+    QFETCH(int, key);
+    QtLogDlg log(QStringLiteral("Resultado da importação"), nullptr,
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    log.appendInfo(QStringLiteral("Início da importação"));
+    QVERIFY(log.buttonBox);
+    QPushButton *close = log.buttonBox->button(QDialogButtonBox::Close);
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Fechar"));
+    QVERIFY(close->isDefault());
+    bool stuck = false;
+    QTimer::singleShot(0, &log, [&]() {
+        log.logTed->setFocus();
+        if (key)
+            QTest::keyClick(log.logTed, Qt::Key(key));
+        else
+            close->click();
+    });
+    // Only when the key did nothing.
+    QTimer::singleShot(60000, &log, [&]() {
+        stuck = true;
+        log.reject();
+    });
+    log.exec();
+    QVERIFY(!stuck);
+    QVERIFY(!log.isVisible());
 }
 
 void TestDialogs::logCountsProblems()

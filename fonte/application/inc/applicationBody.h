@@ -29,7 +29,7 @@ class ZORNAAPP_EXPORT ApplicationBody
     Q_DECLARE_TR_FUNCTIONS(ApplicationBody)
 
 public:
-    // "Zorna 1.1.3 - build 5783 (07 Oct 2016 - 12:29:40)"
+    // "Zorna 1.1.3 - build 1df596cb (28 Dec 2026 - 08:05:23)"
     static QByteArray crashLogBanner();
     // Every step after the QApplication exists, with the application's arguments. A non-empty
     // applicationDir replaces the program's folder (where config, translations and help are

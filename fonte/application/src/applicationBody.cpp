@@ -68,7 +68,7 @@ QByteArray ApplicationBody::crashLogBanner()
 {
     CALL_STACK_SCOPE("ApplicationBody::crashLogBanner");
     return QStringLiteral("%1 %2 - build %3 (%4)")
-        .arg(QStringLiteral("Zorna"), QStringLiteral("1.1.3"), QString::fromLatin1(buildNumber()),
+        .arg(QStringLiteral("Zorna"), QString::fromLatin1(buildVersion()), QString::fromLatin1(buildNumber()),
              QString::fromLatin1(buildDate()))
         .toLatin1();
 }
@@ -298,7 +298,7 @@ int ApplicationBody::run(const QStringList &arguments, const QString &applicatio
     std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(tr("Xelvo Sistemas"));
     QCoreApplication::setApplicationName(QStringLiteral("Zorna"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(buildVersion()));
     // Qt 6 reads source texts and translations as UTF-8 already.
     const CommandLineOptions options(arguments);
     setupInterfaceLocale(options.language);
@@ -357,15 +357,24 @@ int ApplicationBody::run(const QStringList &arguments, const QString &applicatio
 int applicationBody(int argc, char **argv)
 {
     CALL_STACK_SCOPE("applicationBody");
-    std::unique_ptr<QApplication> application(new QApplication(argc, argv));
+    // The usage goes to the terminal: no widgets, so that it prints without a display too.
+    bool helpOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "-?" || arg == "/h" || arg == "/?")
+            helpOnly = true;
+    }
+    std::unique_ptr<QCoreApplication> application(helpOnly ? new QCoreApplication(argc, argv)
+                                                            : new QApplication(argc, argv));
     installVectorStateCleaner(application.get());
     try {
         return ApplicationBody::run(QCoreApplication::arguments());
     } catch (const std::exception &e) {
         qWarning("Excecao capturada na main: %s", e.what());
-        QMessageBox::critical(nullptr, ApplicationBody::tr("Erro..."),
-                              ApplicationBody::tr("Exceção capturada na main:\n%1").arg(QString::fromLocal8Bit(e.what())),
-                              QMessageBox::Ok);
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+            QMessageBox::critical(nullptr, ApplicationBody::tr("Erro..."),
+                                  ApplicationBody::tr("Exceção capturada na main:\n%1").arg(QString::fromLocal8Bit(e.what())),
+                                  QMessageBox::Ok);
         CrashLog::freeze();
         CrashLog::write(e.what());
         return -1;

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -74,19 +75,19 @@ QString CommandLineOptions::usageText()
 {
     CALL_STACK_SCOPE("CommandLineOptions::usageText");
     const QString text = tr("Uso: %1 [-h|-?] [-language=xxx] [-noAutoLoad] [-checkUnitDb] [-checkSemanticDb] [-noSavedState] [-clearSavedState]\n"
-                            "     %2 [-clearSettings] [-noLuaRsrcs] [projectFile.zrn]\n"
+                            "     %2 [-clearSettings] [-noLuaRsrcs] [-safeMode] [projectFile.zrn]\n"
                             "  -h ou -?         Mostra esta tela de ajuda\n"
-                            "  -language=xxx    Habilita traducao da interface. xxx e' o codigo da traducao\n"
-                            "                   -language=en    --> Ingles\n"
-                            "                   -language=pt_br --> Portugues\n"
-                            "  -noAutoLoad      Desabilita carga automatica de projetos\n"
+                            "  -language=xxx    Habilita a tradução da interface. xxx é o código da tradução\n"
+                            "                   -language=en    --> Inglês\n"
+                            "                   -language=pt_br --> Português\n"
+                            "  -noAutoLoad      Desabilita a carga automática de projetos\n"
                             "  -checkUnitDb     Indica que a base de unidades e categorias deve ser validada\n"
-                            "  -checkSemanticDb Indica que a base padrao de semanticas deve ser validada\n"
+                            "  -checkSemanticDb Indica que a base padrão de semânticas deve ser validada\n"
                             "  -noSavedState    Desabilita a carga do estado anterior do projeto ao abrir o mesmo\n"
                             "  -clearSavedState Apaga o estado do projeto atual\n"
                             "  -safeMode        Inicializa o Zorna em modo de segurança\n"
-                            "  -clearSettings   Reseta configuracoes do usuario\n"
-                            "  -noLuaRsrcs      Indica que scripts Lua devem ser lidos dos fontes e nao de recursos\n");
+                            "  -clearSettings   Reseta as configurações do usuário\n"
+                            "  -noLuaRsrcs      Indica que os scripts Lua devem ser lidos dos fontes e não dos recursos\n");
     return text.arg(QStringLiteral("Zorna"), QString(5, QLatin1Char(' ')));
 }
 
@@ -118,6 +119,13 @@ qreal commandLineMessagePointSize(const QString &text)
 void showCommandLineMessage(const QString &text)
 {
     CALL_STACK_SCOPE("showCommandLineMessage");
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        // Started for the usage only, without widgets (and perhaps without a display).
+        const QByteArray bytes = text.toLocal8Bit();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+        std::fflush(stderr);
+        return;
+    }
     // Escaped: the text carries the user's own arguments inside the rich-text frame.
     QMessageBox box(QMessageBox::Information, QStringLiteral("Zorna"),
                     QStringLiteral("<html><head/><body><pre>%1</pre></body></html>").arg(text.toHtmlEscaped()),
@@ -135,9 +143,8 @@ void showCommandLineMessage(const QString &text)
 void showUsage()
 {
     CALL_STACK_SCOPE("showUsage");
-    // On the terminal too, where "-h" is usually typed.
+    // On the terminal, where "-h" is typed; a box would hold a script until clicked.
     const QByteArray usage = CommandLineOptions::usageText().toLocal8Bit();
     std::fwrite(usage.constData(), 1, size_t(usage.size()), stdout);
     std::fflush(stdout);
-    showCommandLineMessage(CommandLineOptions::usageText());
 }

@@ -27,6 +27,7 @@
 #include "sgStyleEditionDlg.h"
 #include "semanticRows.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QAbstractButton>
 #include <QApplication>
@@ -113,11 +114,21 @@ bool DataActionDialogs::chooseItem(const QString &title, const QString &label, c
                                    int *chosen)
 {
     CALL_STACK_SCOPE("DataActionDialogs::chooseItem");
-    bool ok = false;
-    const QString answer = QInputDialog::getItem(nullptr, title, label, items, current, false, &ok);
-    if (ok)
-        *chosen = int(items.indexOf(answer));
-    return ok && *chosen >= 0;
+    QInputDialog dialog;
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    if (current >= 0 && current < items.size())
+        dialog.setTextValue(items.at(current));
+    // Wide enough for the whole title beside the frame's buttons ("Poço associado" was cut); the
+    // dialog's layout sets its minimum size, so the list box carries the width.
+    if (auto *box = dialog.findChild<QComboBox *>())
+        box->setMinimumWidth(dialog.fontMetrics().horizontalAdvance(title) + 160);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *chosen = int(items.indexOf(dialog.textValue()));
+    return *chosen >= 0;
 }
 
 bool DataActionDialogs::checkItems(const QString &title, const QStringList &items, QList<bool> *checked)

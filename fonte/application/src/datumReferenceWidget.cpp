@@ -244,17 +244,22 @@ bool DatumReferenceWidget::validate(QString &message)
         if (v.unit == m_differentUnits)
             return fail(tr("Os poços têm unidades diferentes: escolha a unidade de \"%1\".\n").arg(v.label));
     }
-    if (land && !now.rtUnit.trimmed().isEmpty() && now.rtUnit != m_differentUnits && !now.eglUnit.trimmed().isEmpty()
-        && now.eglUnit != m_differentUnits && now.rt != m_differentValues && now.egl != m_differentValues) {
+    // Compared only when the user changed them: a stored pair that fails (an import's) never
+    // blocks saving the well's other properties.
+    const bool elevationsEdited = now.rt != m_initial.rt || now.egl != m_initial.egl || now.rtUnit != m_initial.rtUnit
+                                  || now.eglUnit != m_initial.eglUnit || now.marine != m_initial.marine;
+    if (land && elevationsEdited && !now.rtUnit.trimmed().isEmpty() && now.rtUnit != m_differentUnits
+        && !now.eglUnit.trimmed().isEmpty() && now.eglUnit != m_differentUnits && now.rt != m_differentValues
+        && now.egl != m_differentValues) {
         double rt = 0, egl = 0;
         qtReadNumber(now.rt, &rt);
         qtReadNumber(now.egl, &egl);
         rt = m_rtUnit->unit().convertTo(rt, metre);
         egl = m_eglUnit->unit().convertTo(egl, metre);
+        // Elevations below sea level are real (offshore sea floors, the Dead Sea): only the order
+        // is required.
         if (egl >= rt)
             return fail(tr("A elevação da mesa rotativa deve ser maior que a elevação do terreno.\n"));
-        if (rt < 0 || egl < 0)
-            return fail(tr("A elevação da mesa rotativa e elevação do terreno devem ter valores positivos.\n"));
     }
     return true;
 }

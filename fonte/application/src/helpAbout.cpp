@@ -15,20 +15,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const char *buildNumber()
-{
-    return "5783";
-}
-
-const char *buildDate()
-{
-    return "07 Oct 2016 - 12:29:40";
-}
-
 QString HelpAbout::versionLine()
 {
     CALL_STACK_SCOPE("HelpAbout::versionLine");
-    return tr("Versão %1").arg(QStringLiteral("1.1.3"));
+    return tr("Versão %1").arg(QString::fromLatin1(buildVersion()));
 }
 
 QString HelpAbout::revisionLine()
@@ -52,7 +42,7 @@ QPixmap HelpAbout::aboutPicture()
     painter.setFont(QFont(QStringLiteral("Arial"), 16, QFont::Normal, false));
     painter.drawText(55, 192, versionLine());
     painter.setFont(QFont(QStringLiteral("Arial"), 10, QFont::Normal, false));
-    painter.drawText(55, 216, QStringLiteral("07/10/2016"));
+    painter.drawText(55, 216, QString::fromLatin1(buildDay()));
     painter.setPen(QColor(128, 128, 128));
     painter.drawText(55, 504, tr("Zorna: dados de poços para geociências do petróleo. Distribuído com Qt, Lua, GDAL, UDUNITS-2 e SQLite."));
     painter.drawText(55, 528, revisionLine());

@@ -97,9 +97,14 @@ IMPORT_EXPORT void setIndexDatumFromLogReference(PdmDataManager *dataManager,
                                                  const PdmSharedAttributeGroup &group,
                                                  const PdmSharedIndex &index, bool overwrite,
                                                  PdmuUndoCommand *parent);
+// An elevation out of what the Earth has (a rotary table or ground beyond -11 000 m .. 9 000 m, a
+// water depth beyond 11 000 m) is a reading fault: it is not stored, and a line naming it is
+// appended to dropped (when given) for the import's summary.
 IMPORT_EXPORT void setWellElevationsFromAttributes(PdmDataManager *dataManager,
                                                    const PdmSharedWell &well, bool overwrite,
-                                                   PdmuUndoCommand *parent);
+                                                   PdmuUndoCommand *parent, QStringList *dropped = nullptr);
+// Tells the user of the elevations an import dropped (nothing when none).
+IMPORT_EXPORT void warnDroppedElevations(const QStringList &dropped);
 // The "tvd" flag is read from the attribute groups of this file (fileGroups, in order) and
 // applied to the numeric indexes of the curve groups this import created; nothing happens
 // when the catalogue has no "verticaldepth" semantic.

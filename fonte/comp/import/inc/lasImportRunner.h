@@ -39,6 +39,8 @@ public:
     QStringList failedFiles() const;
     // Files that gave no curve group: nothing was made of them (no empty well).
     QStringList emptyFiles() const;
+    // One line per elevation of the files that was out of the Earth's range and not stored.
+    QStringList droppedElevations() const { return m_droppedElevations; }
 
     // The group names every group of the file would be imported under (the status dialog's
     // default when it is not shown).
@@ -63,6 +65,7 @@ private:
     LithologyManager *m_lithology;
     QStringList m_failedFiles;
     QStringList m_emptyFiles;
+    QStringList m_droppedElevations;
 };
 
 #endif

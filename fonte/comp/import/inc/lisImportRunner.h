@@ -35,6 +35,8 @@ public:
     QStringList failedFiles() const;
     // Files that gave no curve group: nothing was made of them (no empty well).
     QStringList emptyFiles() const;
+    // One line per elevation of the files that was out of the Earth's range and not stored.
+    QStringList droppedElevations() const { return m_droppedElevations; }
 
 private:
     void importGroup(const LisFile &file, const QString &group, const PdmSharedWell &well,
@@ -48,6 +50,7 @@ private:
     QString m_configFolder;
     QStringList m_failedFiles;
     QStringList m_emptyFiles;
+    QStringList m_droppedElevations;
 };
 
 #endif

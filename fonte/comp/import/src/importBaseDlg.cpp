@@ -144,6 +144,8 @@ void ImportBaseDlg::buildForm()
     nextBtn->setObjectName(QStringLiteral("nextBtn"));
     cancelBtn = new QPushButton(tr("Cancelar"), this);
     cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
+    // Enter never cancels, not even with the focus on "Cancelar" (Escape does).
+    cancelBtn->setAutoDefault(false);
     finishBtn = new QPushButton(tr("Concluir"), this);
     finishBtn->setObjectName(QStringLiteral("finishBtn"));
     buttons->addWidget(previousBtn);
@@ -396,7 +398,14 @@ void ImportBaseDlg::defaultToGoingOn()
     CALL_STACK_SCOPE("ImportBaseDlg::defaultToGoingOn");
     // Without a default of its own the dialog would take the first button after the focus,
     // "Cancelar" on the option pages.
-    (finishBtn->isVisibleTo(this) ? finishBtn : nextBtn)->setDefault(true);
+    QPushButton *goOn = finishBtn->isVisibleTo(this) ? finishBtn : nextBtn;
+    goOn->setDefault(true);
+    // The button clicked to come here ("Próximo >") is now disabled and hands the focus on to
+    // "Cancelar", which would take Enter: the focus goes to the button that goes on.
+    QWidget *focus = focusWidget();
+    if (!focus || focus == nextBtn || focus == previousBtn || focus == cancelBtn || !focus->isEnabled())
+        if (goOn->isEnabled())
+            goOn->setFocus(Qt::OtherFocusReason);
 }
 
 QIcon ImportBaseDlg::curveGroupIcon(bool discarded)

@@ -375,7 +375,8 @@ void ImportDLISDlg::finishSlot()
 void ImportDLISDlg::showResult(const QList<QPair<int, QString>> &lines, int problems)
 {
     CALL_STACK_SCOPE("ImportDLISDlg::showResult");
-    QtLogDlg log(tr("Resultado da importação"), this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    QtLogDlg log(tr("Resultado da importação"), this,
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     log.setObjectName(QStringLiteral("dlisResultLog"));
     for (const auto &line : lines) {
         // File, well and channel names come from the file: shown as text, never as markup.

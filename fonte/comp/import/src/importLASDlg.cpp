@@ -7,8 +7,13 @@
 #include "importTextFileFirstPage.h"
 #include "importUtils.h"
 #include "lasImportRunner.h"
+#include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmOrigin.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
 #include "pdmfmAppFolders.h"
+#include "pdmuOriginControl.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
@@ -52,6 +57,15 @@ void ImportLASDlg::nextPageRequested()
             return;
         }
         file->parse(true, true, catalogue());
+        // A file of another kind gives no well entry and no data section: nothing to offer, not
+        // an empty well (a LAS file with a well section alone still offers its well).
+        if (file->groups().isEmpty() && file->wellEntries().isEmpty()) {
+            warn(tr("Atenção"), tr("Nenhum dado de perfil foi encontrado no arquivo %1: ele não parece ser um "
+                                   "arquivo LAS. Nada será importado dele.")
+                                    .arg(QFileInfo(chosenPaths().first()).fileName()));
+            clearFiles();
+            return;
+        }
         QList<bool> discarded;
         for (const LasGroupData &group : file->groups())
             discarded << group.isDiscarded();
@@ -127,6 +141,29 @@ void ImportLASDlg::finishSlot()
             return;
         selection = status.selectedFiles();
     }
+    // A file imported before into the same well would become a second copy of its groups.
+    if (project()) {
+        QStringList again;
+        for (const LasFile *file : files) {
+            const PdmSharedWell well = project()->pdmProject()->wellByName(fileWells().value(file->path()));
+            if (!well)
+                continue;
+            for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+                const PdmSharedCurveGroup group = handle.data();
+                if (group && PdmuOriginControl::importedFile(group->origin().data()) == file->fileName()) {
+                    again << tr("%1 (poço %2)").arg(file->fileName(), well->name());
+                    break;
+                }
+            }
+        }
+        if (!again.isEmpty()
+            && !ImportPrompts::current()->question(
+                this, QString(), tr("Arquivo já importado"),
+                tr("Já foram importados os arquivos:\n%1\n\nImportá-los novamente criará outra cópia de seus "
+                   "grupos de curvas. Deseja importar novamente?")
+                    .arg(again.join(QLatin1Char('\n')))))
+            return;
+    }
     if (single)
         fileAt<LasFile>(0)->releaseText();
     if (project()) {
@@ -136,6 +173,7 @@ void ImportLASDlg::finishSlot()
             PdmuUndoManager::instance()->pushCommand(macro);
         ImportUtils::warnWellLoadFailures(runner.failedFiles());
         ImportUtils::warnEmptyFiles(runner.emptyFiles());
+        ImportUtils::warnDroppedElevations(runner.droppedElevations());
     }
     tableModel()->setImportFile(nullptr);
     accept();

@@ -113,6 +113,7 @@ void ImportLISDlg::finishSlot()
             PdmuUndoManager::instance()->pushCommand(macro);
         ImportUtils::warnWellLoadFailures(runner.failedFiles());
         ImportUtils::warnEmptyFiles(runner.emptyFiles());
+        ImportUtils::warnDroppedElevations(runner.droppedElevations());
     }
     tableModel()->setImportFile(nullptr);
     accept();

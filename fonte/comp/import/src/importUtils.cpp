@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QWidget>
@@ -579,7 +580,7 @@ void setIndexDatumFromLogReference(PdmDataManager *dataManager,
 }
 
 void setWellElevationsFromAttributes(PdmDataManager *dataManager, const PdmSharedWell &well,
-                                     bool overwrite, PdmuUndoCommand *parent)
+                                     bool overwrite, PdmuUndoCommand *parent, QStringList *dropped)
 {
     CALL_STACK_SCOPE("ImportUtils::setWellElevationsFromAttributes");
     if (!dataManager || !dataManager->semanticManager() || !well)
@@ -604,8 +605,27 @@ void setWellElevationsFromAttributes(PdmDataManager *dataManager, const PdmShare
                                       &values[i], &units[i]);
         }
     }
+    // Values out of the Earth's range are dropped and named, never stored.
+    const char *names[3] = {QT_TRANSLATE_NOOP("ImportUtils", "elevação da mesa rotativa"),
+                            QT_TRANSLATE_NOOP("ImportUtils", "batimetria"),
+                            QT_TRANSLATE_NOOP("ImportUtils", "elevação do terreno")};
+    const Unit metre(QStringLiteral("m"));
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    bool absurd[3] = {false, false, false};
+    for (int i = 0; i < 3; ++i) {
+        if (isZero(values[i]) || units[i].symbol().isEmpty() || !units[i].canConvertTo(metre))
+            continue;
+        const double metres = units[i].convertTo(values[i], metre);
+        absurd[i] = !std::isfinite(metres) || (i == 1 ? std::fabs(metres) > 11000 : metres < -11000 || metres > 9000);
+        if (absurd[i] && dropped)
+            dropped->append(QCoreApplication::translate("ImportUtils", "Poço %1: %2 de %3 %4 do arquivo é absurda e não "
+                                                                       "foi importada.")
+                                .arg(well->name(), QCoreApplication::translate("ImportUtils", names[i]),
+                                     locale.toString(values[i], 'g', 10), units[i].symbol()));
+    }
     auto wanted = [&](int i, bool present) {
-        return !isZero(values[i]) && !units[i].symbol().isEmpty() && (!present || overwrite);
+        return !isZero(values[i]) && !units[i].symbol().isEmpty() && !absurd[i] && (!present || overwrite);
     };
     if (wanted(0, well->rotaryTable())) {
         new PdmuUpdWellDatum::rotaryTable(well, values[0], parent);
@@ -619,8 +639,8 @@ void setWellElevationsFromAttributes(PdmDataManager *dataManager, const PdmShare
         new PdmuUpdWellDatum::groundLevel(well, values[2], parent);
         new PdmuUpdWellDatum::groundLevelUnit(well, units[2], parent);
     }
-    const bool ground = !units[2].symbol().isEmpty();
-    const bool bathymetry = !units[1].symbol().isEmpty();
+    const bool ground = !units[2].symbol().isEmpty() && !absurd[2];
+    const bool bathymetry = !units[1].symbol().isEmpty() && !absurd[1];
     if (ground && !bathymetry)
         new PdmuUpdWellDatum::IsLand(well, true, parent);
     else if (bathymetry && !ground)
@@ -718,6 +738,16 @@ void warnWellLoadFailures(const QStringList &fileNames)
                QCoreApplication::translate("ImportUtils", "Não foi possível importar o(s) arquivo(s): %1.\nHouve falha na carga dos "
                         "dados do poço associado a cada arquivo.")
                    .arg(fileNames.join(QStringLiteral(", "))));
+}
+
+void warnDroppedElevations(const QStringList &dropped)
+{
+    CALL_STACK_SCOPE("ImportUtils::warnDroppedElevations");
+    if (dropped.isEmpty())
+        return;
+    importWarn(QCoreApplication::translate("ImportUtils", "Atenção"),
+               QCoreApplication::translate("ImportUtils", "Elevações fora do possível não foram importadas:\n%1")
+                   .arg(dropped.join(QLatin1Char('\n'))));
 }
 
 void warnEmptyFiles(const QStringList &fileNames)

@@ -473,7 +473,10 @@ bool LasGroupData::buildIndexFrom(Extract *first, Extract *second)
     static const LasValues none;
     bool ok = checkIndexOrder(first->numbers, second ? second->numbers : none, &message);
     if (!ok && second) {
-        ok = checkIndexOrder(second->numbers, first->numbers, &message);
+        // The columns taken the other way round; when that fails too, the message tells of the
+        // file's own order (the swapped try would name each row's values backwards).
+        QString swappedMessage;
+        ok = checkIndexOrder(second->numbers, first->numbers, &swappedMessage);
         swapped = ok;
     }
     if (!ok) {

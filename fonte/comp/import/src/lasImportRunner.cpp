@@ -104,6 +104,7 @@ PdmuUndoCommand *LasImportRunner::run(const QList<const LasFile *> &files,
     CALL_STACK_SCOPE("LasImportRunner::run");
     m_failedFiles.clear();
     m_emptyFiles.clear();
+    m_droppedElevations.clear();
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) LAS"));
     for (const LasFile *file : files) {
         if (file->state() != 2 && !selection.contains(file->path()))
@@ -162,7 +163,7 @@ void LasImportRunner::importFile(const LasFile &file, const QString &wellName,
             fileGroups << attributes;
     }
     ImportUtils::setWellElevationsFromAttributes(m_dataManager, well, options.overwriteAttributes,
-                                                 macro);
+                                                 macro, &m_droppedElevations);
     ImportUtils::setVerticalDepthSemantic(m_dataManager, fileGroups, imported, macro);
 }
 

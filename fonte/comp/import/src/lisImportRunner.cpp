@@ -65,6 +65,7 @@ PdmuUndoCommand *LisImportRunner::run(const QList<const LisFile *> &files,
     CALL_STACK_SCOPE("LisImportRunner::run");
     m_failedFiles.clear();
     m_emptyFiles.clear();
+    m_droppedElevations.clear();
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) LIS"));
     for (const LisFile *file : files) {
         if (!file->isValid() || !lisRunnerGivesGroup(*file)) {
@@ -92,7 +93,7 @@ PdmuUndoCommand *LisImportRunner::run(const QList<const LisFile *> &files,
         }
         ImportUtils::copyTypicalWellAttributes(m_configFolder, well, m_dataManager, macro);
         ImportUtils::setWellElevationsFromAttributes(m_dataManager, well,
-                                                     options.overwriteAttributes, macro);
+                                                     options.overwriteAttributes, macro, &m_droppedElevations);
         ImportUtils::setVerticalDepthSemantic(m_dataManager, fileGroups, imported, macro);
         ImportUtils::setWellPositionFromAttributes(well, m_project, macro);
     }

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -33,6 +34,46 @@
 #include <QToolButton>
 
 namespace {
+
+// Keeps the button that goes on ("Concluir" when shown, else "Próximo >") the default one as the
+// pages show and hide them: "Cancelar", next in the focus chain after a disabled "Próximo >",
+// would otherwise take Enter.
+class SpsGoOnDefault : public QObject
+{
+public:
+    SpsGoOnDefault(QDialog *dialog, QPushButton *next, QPushButton *finish, QPushButton *cancel)
+        : QObject(dialog), m_dialog(dialog), m_next(next), m_finish(finish), m_cancel(cancel)
+    {
+        m_cancel->setAutoDefault(false);
+        m_next->installEventFilter(this);
+        m_finish->installEventFilter(this);
+        apply();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::EnabledChange || type == QEvent::ShowToParent || type == QEvent::HideToParent)
+            apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void apply()
+    {
+        QPushButton *goOn = m_finish->isVisibleTo(m_dialog) ? m_finish : m_next;
+        goOn->setDefault(true);
+        QWidget *focus = m_dialog->focusWidget();
+        if ((focus == m_cancel || focus == m_next || (focus && !focus->isEnabled())) && goOn->isEnabled()
+            && goOn != focus)
+            goOn->setFocus(Qt::OtherFocusReason);
+    }
+
+    QDialog *m_dialog;
+    QPushButton *m_next;
+    QPushButton *m_finish;
+    QPushButton *m_cancel;
+};
 
 enum SpsPreviewMode { SpsColumnEditing = 0, SpsLineRemoval = 1, SpsColumnRemoval = 2 };
 
@@ -79,6 +120,7 @@ SpsImportTextFileDlg::SpsImportTextFileDlg(const QString &importDir, QWidget *pa
     setFileControlsEnabled(false);
     finishBtn->hide();
     previousBtn->setEnabled(false);
+    new SpsGoOnDefault(this, nextBtn, finishBtn, cancelBtn);
     firstLineAttrNamesChk->setChecked(true);
     for (QWidget *w : {static_cast<QWidget *>(unitFirstLineRdb), static_cast<QWidget *>(unitSecondLineRdb),
                        static_cast<QWidget *>(unitFLSeparatorsCmb), static_cast<QWidget *>(unitSLSeparatorsCmb)})

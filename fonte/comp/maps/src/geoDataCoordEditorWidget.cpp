@@ -8,18 +8,50 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <functional>
+
 #include <cmath>
 
 namespace {
+
+// Enter in a field with its own action does that action and stays in the form: a dialog would
+// otherwise take the same Enter for its default button (the New project's Ok).
+class MapsEnterRunsAction : public QObject
+{
+public:
+    MapsEnterRunsAction(QLineEdit *field, std::function<void()> action)
+        : QObject(field), m_field(field), m_action(std::move(action))
+    {
+        field->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_field && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_field->text().trimmed().isEmpty()) {
+                m_action();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit *m_field;
+    std::function<void()> m_action;
+};
 int geoDataTypeOf(const OGRSpatialReference &reference)
 {
     if (reference.IsEmpty())
@@ -225,6 +257,7 @@ void GeoDataCoordEditorWidget::build(QWidget *previousInTabOrder, const QList<QP
             &GeoDataCoordEditorWidget::projectionChosen);
     connect(m_type, qOverload<int>(&QComboBox::currentIndexChanged), this, &GeoDataCoordEditorWidget::typeChosen);
     connect(m_search, &QLineEdit::editingFinished, this, &GeoDataCoordEditorWidget::searchProjection);
+    new MapsEnterRunsAction(m_search, [this]() { searchProjection(); });
     connect(m_define, &QPushButton::clicked, this, &GeoDataCoordEditorWidget::defineProjection);
     if (previousInTabOrder)
         QWidget::setTabOrder(previousInTabOrder, m_type);

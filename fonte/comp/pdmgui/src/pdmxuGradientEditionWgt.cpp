@@ -57,7 +57,7 @@ void PdmxuGradientEditionWgt::init(const QString &luaText)
     m_gradientCreationBtn->setObjectName(QStringLiteral("_gradientCreationBtn"));
     m_gradientCreationBtn->setAutoDefault(false);
     grid->addWidget(m_gradientCreationBtn, 0, 2);
-    m_transparencyLbl = new QLabel(tr("Tranparência:"), box);
+    m_transparencyLbl = new QLabel(tr("Transparência:"), box);
     m_transparencyLbl->setObjectName(QStringLiteral("transparencyLbl"));
     grid->addWidget(m_transparencyLbl, 1, 0);
     m_transparencyWdg = new QWidget(box);

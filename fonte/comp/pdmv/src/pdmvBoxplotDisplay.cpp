@@ -194,9 +194,12 @@ void PdmvBoxplotDisplay::build()
                                                                new std::vector<double>(1, 0.0), "", true, true,
                                                                false, 0.0, false);
             const char *names[] = {"Outliers", "Extremes"};
+            // The legend shows the names in the user's language; the series keep theirs.
+            const QString shown[] = {tr("Outliers"), tr("Extremos")};
             const int marks[] = {kOutlierMark, kExtremeMark};
             for (int k = 0; k < 2; ++k) {
                 m_legendSeries[k] = std::make_unique<SgLineSeries>(names[k], m_legendSource.get());
+                m_legendSeries[k]->setNameExt(shown[k].toStdString());
                 if (SgMarkStyle *mark = m_legendSeries[k]->markerStyle()) {
                     mark->setType(marks[k]);
                     mark->setSize(kMarkSize, MM);

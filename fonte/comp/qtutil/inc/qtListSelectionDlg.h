@@ -31,6 +31,7 @@ struct QTUTIL_EXPORT QtLogDlg
     QVBoxLayout *verticalLayout = nullptr;
     QLabel *logDescriptionLbl = nullptr;
     QTextEdit *logTed = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 
     void setupUi(QDialog *dialog);
 };

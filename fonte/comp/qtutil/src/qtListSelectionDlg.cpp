@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -73,6 +74,14 @@ void Ui::QtLogDlg::setupUi(QDialog *dialog)
     logTed->setObjectName(QStringLiteral("logTed"));
     logTed->setReadOnly(true);
     verticalLayout->addWidget(logTed);
+    // A way out that is the default button, also where the window frame offers no close button.
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    QPushButton *close = buttonBox->button(QDialogButtonBox::Close);
+    close->setText(QCoreApplication::translate("QtLogDlg", "Fechar"));
+    close->setDefault(true);
+    QObject::connect(close, &QAbstractButton::clicked, dialog, &QDialog::accept);
+    verticalLayout->addWidget(buttonBox);
 }
 
 QtLogDlg::QtLogDlg(const QString &title, QWidget *parent, Qt::WindowFlags flags)
