@@ -25,7 +25,6 @@
 #include "pdmCurveGroup.h"
 #include "pdmSyncManager.h"
 #include "pdmWell.h"
-#include "pdmfmFileManager.h"
 #include "pdmuCurveGroupCommands.h"
 #include "pdmuGeoDataCommands.h"
 #include "pdmuObjectAttributeCommands.h"
