@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "hangGuard.h"
 
 namespace {
 
