@@ -11,6 +11,7 @@
 #include "pdmData.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmMarkerManager.h"
 #include "pdmOrigin.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
@@ -20,9 +21,12 @@
 #include "unit.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QVector>
+#include <QtNumeric>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -105,6 +109,7 @@ PdmuUndoCommand *LasImportRunner::run(const QList<const LasFile *> &files,
     m_failedFiles.clear();
     m_emptyFiles.clear();
     m_droppedElevations.clear();
+    m_markerFailures.clear();
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) LAS"));
     for (const LasFile *file : files) {
         if (file->state() != 2 && !selection.contains(file->path()))
@@ -149,11 +154,16 @@ void LasImportRunner::importFile(const LasFile &file, const QString &wellName,
     if (wellGroup)
         fileGroups << wellGroup;
     QList<PdmSharedCurveGroup> imported;
+    QList<const LasGroupData *> tops;
     for (auto it = file.groups().cbegin(); it != file.groups().cend(); ++it) {
         const LasGroupData &group = it.value();
         if (!groups.contains(it.key()) || group.isDiscarded() || group.state() == 2
             || group.columns().isEmpty())
             continue;
+        if (m_markers && group.topsNameRecord() >= 0 && group.topsDepthRecord() >= 0) {
+            tops << &group;
+            continue;
+        }
         const PdmSharedCurveGroup built =
             buildGroup(file, group, well, &groupNames, options, macro);
         if (!built)
@@ -165,6 +175,66 @@ void LasImportRunner::importFile(const LasFile &file, const QString &wellName,
     ImportUtils::setWellElevationsFromAttributes(m_dataManager, well, options.overwriteAttributes,
                                                  macro, &m_droppedElevations);
     ImportUtils::setVerticalDepthSemantic(m_dataManager, fileGroups, imported, macro);
+    // After the elevations: tops measured from a datum are referred to sea level through them.
+    for (const LasGroupData *group : tops)
+        importTops(file, *group, well, macro);
+}
+
+void LasImportRunner::importTops(const LasFile &file, const LasGroupData &group,
+                                 const PdmSharedWell &well, PdmuUndoCommand *macro)
+{
+    CALL_STACK_SCOPE("LasImportRunner::importTops");
+    const LasCurveData &nameRecord = group.columns().at(group.topsNameRecord());
+    const LasCurveData &depthRecord = group.columns().at(group.topsDepthRecord());
+    double null = -999.25;
+    file.nullValue(&null);
+    auto isNull = [null](double value) {
+        return !std::isfinite(value) || std::fabs(value - null) <= 1e-9 * qMax(1.0, std::fabs(null));
+    };
+    QVector<double> depths;
+    depths.reserve(qsizetype(depthRecord.numericValues.size()));
+    for (double value : depthRecord.numericValues)
+        depths << (isNull(value) ? qQNaN() : value);
+    QVector<QString> names = nameRecord.textValues;
+    for (QString &name : names) {
+        bool number = false;
+        const double value = name.trimmed().toDouble(&number);
+        if (number && isNull(value))
+            name.clear();
+    }
+    // A depth without unit is in the unit of the file's depths (its STRT line), else in metres.
+    const Unit metres(QStringLiteral("m"));
+    Unit unit(depthRecord.definition.unit().trimmed());
+    if (depthRecord.definition.unit().trimmed().isEmpty()) {
+        unit = metres;
+        for (const LasParameterData &line : file.wellEntries()) {
+            if (line.mnemonic().compare(QLatin1String("STRT"), Qt::CaseInsensitive) == 0
+                && !line.unit().trimmed().isEmpty() && Unit(line.unit().trimmed()).canConvertTo(metres))
+                unit = Unit(line.unit().trimmed());
+        }
+    }
+    // The datum the tops are measured from: the section's depth reference, as for a log index.
+    int datum = PdmIndex::NoDatum;
+    PdmSemanticManager *catalogue = m_dataManager->semanticManager();
+    const PdmSharedSemantic reference =
+        catalogue ? catalogue->semanticByTag(QStringLiteral("logmeasuredfrom")) : PdmSharedSemantic();
+    for (const LasParameterData &line : group.parameters()) {
+        const bool named = line.mnemonic().compare(QLatin1String("TOPDR"), Qt::CaseInsensitive) == 0;
+        if (!named && !(reference && catalogue->find(line.mnemonic(), 1).contains(reference)))
+            continue;
+        const QString text = line.value().toLower();
+        datum = text.contains(QLatin1String("subsea")) || text.contains(QLatin1String("sub-sea"))
+                    ? int(PdmIndex::MeanSeaLevelDatum)
+                    : ImportUtils::logReferenceDatumKind(text);
+        break;
+    }
+    QSet<QString> existing = m_markers->objectsByName();
+    QString message;
+    if (!ImportUtils::createMarkersFromValues(m_markers, well, tr("Topos de formação"), 1000, depths,
+                                              names, QVector<QString>(), unit, datum, existing, true,
+                                              macro, &message)
+        && !message.isEmpty())
+        m_markerFailures << tr("%1 (%2): %3").arg(file.fileName(), group.name(), message);
 }
 
 PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGroupData &lasGroup,
