@@ -121,21 +121,23 @@ bool LasGroupData::findTopsColumns(int *nameColumn, int *depthColumn) const
         if (!m_discardedCurves.contains(column) && m_curveDefinitions.at(column).formatKind() == 4)
             *nameColumn = column;
     }
-    for (int column = 0; column < count && *nameColumn < 0; ++column) {
-        if (m_discardedCurves.contains(column) || m_curveDefinitions.at(column).formatKind() == 5)
-            continue;
-        bool text = false;
-        for (int row = 0; row < rowsRead() && !text; ++row) {
+    if (*nameColumn < 0) {
+        // One pass over the cells, whatever the number of columns.
+        std::vector<char> text(size_t(count), 0);
+        for (int row = 0; row < rowsRead(); ++row) {
             forEachCell(row, [&](int cell, const char *b, const char *e) {
-                if (cell != column)
+                if (cell < 0 || cell >= count || text[size_t(cell)])
                     return;
                 LasBytes::trim(&b, &e);
                 double value;
-                text = b != e && !LasBytes::toDoubleTrimmed(b, e, &value);
+                text[size_t(cell)] = b != e && !LasBytes::toDoubleTrimmed(b, e, &value);
             });
         }
-        if (text)
-            *nameColumn = column;
+        for (int column = 0; column < count && *nameColumn < 0; ++column) {
+            if (text[size_t(column)] && !m_discardedCurves.contains(column)
+                && m_curveDefinitions.at(column).formatKind() != 5)
+                *nameColumn = column;
+        }
     }
     if (*nameColumn < 0)
         return false;
