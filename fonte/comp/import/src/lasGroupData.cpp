@@ -349,6 +349,8 @@ void LasGroupData::clearData()
     CALL_STACK_SCOPE("LasGroupData::clearData");
     releaseRows();
     m_columns.clear();
+    m_topsNameRecord = -1;
+    m_topsDepthRecord = -1;
     m_message.clear();
     m_state = 0;
 }
@@ -742,9 +744,9 @@ void LasGroupData::buildColumns(double nullValue)
             if (curve.definition.formatKind() != 4)
                 curve.definition.setFormat(QStringLiteral("S"));
             m_topsNameRecord = int(m_columns.size());
-        }
-        else if (x->column == topsDepth)
+        } else if (x->column == topsDepth) {
             m_topsDepthRecord = int(m_columns.size());
+        }
         m_columns << std::move(curve);
     }
     if (!collected.isEmpty())
