@@ -373,14 +373,15 @@ void TestLasImportRunner::attributes()
 
 namespace {
 
-// Name, type and depth (m, as measured) in the well of every marker of the catalogue, sorted.
+// Name, type and depth (m below sea level; depths without datum as they were) in the well of
+// every marker of the catalogue, sorted.
 QStringList tstMarkersIn(const PdmMarkerManager &markers, const PdmSharedWell &well)
 {
     QStringList lines;
     for (const PdmSharedMarker &marker : markers.markersInWell(well)) {
         double depth = 0.0;
         const bool has = marker->depth(well, &depth, Unit(QStringLiteral("m")),
-                                       PdmDepthVisualizationMode(PdmDepthVisualizationMode::MeasuredData));
+                                       PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel));
         QStringList types = marker->types();
         types.sort();
         lines << QStringLiteral("%1|%2|%3")
@@ -400,11 +401,26 @@ void TestLasImportRunner::topsBecomeMarkers_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QStringList>("groups");
     QTest::addColumn<QStringList>("markers");
+    QTest::addColumn<int>("failures");
     QTest::newRow("standard section in feet")
         << lasTopsFileText("W1") << QStringList{"Log01"}
         << QStringList{QString::fromUtf8("Botucatu|Topos de formação|4065.1176"),
                        QString::fromUtf8("Formação Marília|Topos de formação|4053.8400"),
-                       QString::fromUtf8("Serra Geral|Topos de formação|4066.0320")};
+                       QString::fromUtf8("Serra Geral|Topos de formação|4066.0320")}
+        << 0;
+    // Measured, as the log, from the rotary table 100 ft (30.48 m) above sea level (ground 80 ft).
+    QTest::newRow("measured from the log's rotary table")
+        << QByteArray(lasTopsFileText("W1")).replace("~Log_Definition", "~Log_Parameter\nEKB.FT 100 : kb\nEGL.FT 80 : gl\n"
+                                                                          "LMF. KB : measured from\n~Log_Definition")
+        << QStringList{"Log01"}
+        << QStringList{QString::fromUtf8("Botucatu|Topos de formação|4034.6376"),
+                       QString::fromUtf8("Formação Marília|Topos de formação|4023.3600"),
+                       QString::fromUtf8("Serra Geral|Topos de formação|4035.5520")}
+        << 0;
+    // Tops from the rotary table of a well whose elevation the file does not give: none made, said.
+    QTest::newRow("rotary table without elevation")
+        << QByteArray(lasTopsFileText("W1")).replace("~Tops_Definition", "TOPDR. KB : reference\n~Tops_Definition")
+        << QStringList{"Log01"} << QStringList() << 1;
     // The name in TOPT, undeclared as text, the depth in TOPD without unit: the file's STRT unit.
     QTest::newRow("name and depth of the user's section")
         << QByteArray("~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Well\nWELL. W1 : w\nSTRT.FT 100 : s\n"
@@ -413,7 +429,8 @@ void TestLasImportRunner::topsBecomeMarkers_data()
                       "B, 2000\n")
         << QStringList()
         << QStringList{QString::fromUtf8("A|Topos de formação|304.8000"),
-                       QString::fromUtf8("B|Topos de formação|609.6000")};
+                       QString::fromUtf8("B|Topos de formação|609.6000")}
+        << 0;
 }
 
 void TestLasImportRunner::topsBecomeMarkers()
@@ -421,6 +438,7 @@ void TestLasImportRunner::topsBecomeMarkers()
     QFETCH(QByteArray, text);
     QFETCH(QStringList, groups);
     QFETCH(QStringList, markers);
+    QFETCH(int, failures);
     markerTestInstallEvaluator();
     PdmMarkerManager catalogue;
     QString message;
@@ -437,7 +455,7 @@ void TestLasImportRunner::topsBecomeMarkers()
     PdmuUndoManager *undo = PdmuUndoManager::instance();
     undo->pushCommand(runner.run(files, {{las->path(), "W1"}}, LasImportRunner::defaultSelection(files),
                                  ImportOptions()));
-    QCOMPARE(runner.markerFailures(), QStringList());
+    QVERIFY2(runner.markerFailures().size() == failures, qPrintable(runner.markerFailures().join('\n')));
     const PdmSharedWell w = well("W1");
     QVERIFY(w);
     QStringList names;

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class LithologyManager;
 class PdmMarkerManager;
 class PdmDataManager;
@@ -44,9 +46,10 @@ public:
     QStringList droppedElevations() const { return m_droppedElevations; }
     // With a marker catalogue, a section of formation tops becomes markers of the well (type
     // "Topos de formação", an existing marker of the same name taking its depth in this well)
-    // instead of a curve group. One line per section whose tops could not be made.
+    // instead of a curve group. The markers are made when the command is pushed, after the
+    // well's elevations; then one line per section whose tops could not be made.
     void setMarkerManager(PdmMarkerManager *markers) { m_markers = markers; }
-    QStringList markerFailures() const { return m_markerFailures; }
+    QStringList markerFailures() const { return *m_markerFailures; }
 
     // The group names every group of the file would be imported under (the status dialog's
     // default when it is not shown).
@@ -72,7 +75,7 @@ private:
     PdmSharedProject m_project;
     LithologyManager *m_lithology;
     PdmMarkerManager *m_markers = nullptr;
-    QStringList m_markerFailures;
+    std::shared_ptr<QStringList> m_markerFailures = std::make_shared<QStringList>();
     QStringList m_failedFiles;
     QStringList m_emptyFiles;
     QStringList m_droppedElevations;

@@ -27,6 +27,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -48,6 +50,29 @@ QString lasRunnerDimensionName(const LasParameterData &definition, int position)
     name.replace(QLatin1Char(';'), QStringLiteral(" - "));
     return name.isEmpty() ? QString::number(position) : name;
 }
+
+// Builds its children on its first redo, after the commands before it in the import have
+// applied: the well's elevations are set only then, and depths measured from them need them.
+class LasRunnerDeferredCommand : public PdmuUndoCommand
+{
+public:
+    LasRunnerDeferredCommand(std::function<void(PdmuUndoCommand *)> build, PdmuUndoCommand *parent)
+        : PdmuUndoCommand(QString(), parent), m_build(std::move(build))
+    {
+    }
+    void redo() override
+    {
+        if (m_build) {
+            const std::function<void(PdmuUndoCommand *)> build = std::move(m_build);
+            m_build = nullptr;
+            build(this);
+        }
+        PdmuUndoCommand::redo();
+    }
+
+private:
+    std::function<void(PdmuUndoCommand *)> m_build;
+};
 
 } // namespace
 
@@ -109,7 +134,7 @@ PdmuUndoCommand *LasImportRunner::run(const QList<const LasFile *> &files,
     m_failedFiles.clear();
     m_emptyFiles.clear();
     m_droppedElevations.clear();
-    m_markerFailures.clear();
+    m_markerFailures = std::make_shared<QStringList>();
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) LAS"));
     for (const LasFile *file : files) {
         if (file->state() != 2 && !selection.contains(file->path()))
@@ -213,28 +238,47 @@ void LasImportRunner::importTops(const LasFile &file, const LasGroupData &group,
                 unit = Unit(line.unit().trimmed());
         }
     }
-    // The datum the tops are measured from: the section's depth reference, as for a log index.
-    int datum = PdmIndex::NoDatum;
+    // The datum the tops are measured from: the section's depth reference ("TOPDR" or a line of
+    // the log reference's semantic), else the file's log reference, as for a log index.
     PdmSemanticManager *catalogue = m_dataManager->semanticManager();
     const PdmSharedSemantic reference =
         catalogue ? catalogue->semanticByTag(QStringLiteral("logmeasuredfrom")) : PdmSharedSemantic();
-    for (const LasParameterData &line : group.parameters()) {
-        const bool named = line.mnemonic().compare(QLatin1String("TOPDR"), Qt::CaseInsensitive) == 0;
-        if (!named && !(reference && catalogue->find(line.mnemonic(), 1).contains(reference)))
-            continue;
-        const QString text = line.value().toLower();
+    auto referenceText = [&](const QList<LasParameterData> &lines, bool topsLine, QString *text) {
+        for (const LasParameterData &line : lines) {
+            if ((topsLine && line.mnemonic().compare(QLatin1String("TOPDR"), Qt::CaseInsensitive) == 0)
+                || (reference && catalogue->find(line.mnemonic(), 0).contains(reference))) {
+                *text = line.value().trimmed().toLower();
+                return !text->isEmpty();
+            }
+        }
+        return false;
+    };
+    QString text;
+    bool found = referenceText(group.parameters(), true, &text);
+    for (auto it = file.groups().cbegin(); !found && it != file.groups().cend(); ++it)
+        found = &it.value() != &group && referenceText(it.value().parameters(), false, &text);
+    if (!found)
+        found = referenceText(file.wellEntries(), false, &text);
+    int datum = PdmIndex::NoDatum;
+    if (found)
         datum = text.contains(QLatin1String("subsea")) || text.contains(QLatin1String("sub-sea"))
                     ? int(PdmIndex::MeanSeaLevelDatum)
                     : ImportUtils::logReferenceDatumKind(text);
-        break;
-    }
-    QSet<QString> existing = m_markers->objectsByName();
-    QString message;
-    if (!ImportUtils::createMarkersFromValues(m_markers, well, tr("Topos de formação"), 1000, depths,
-                                              names, QVector<QString>(), unit, datum, existing, true,
-                                              macro, &message)
-        && !message.isEmpty())
-        m_markerFailures << tr("%1 (%2): %3").arg(file.fileName(), group.name(), message);
+    PdmMarkerManager *markers = m_markers;
+    const QString type = tr("Topos de formação");
+    const QString place = tr("%1 (%2): %3").arg(file.fileName(), group.name());
+    const std::shared_ptr<QStringList> failures = m_markerFailures;
+    new LasRunnerDeferredCommand(
+        [=](PdmuUndoCommand *parent) {
+            QSet<QString> existing = markers->objectsByName();
+            QString message;
+            if (!ImportUtils::createMarkersFromValues(markers, well, type, 1000, depths, names,
+                                                      QVector<QString>(), unit, datum, existing, true,
+                                                      parent, &message)
+                && !message.isEmpty())
+                failures->append(place.arg(message));
+        },
+        macro);
 }
 
 PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGroupData &lasGroup,
