@@ -123,6 +123,7 @@ private slots:
     void refusals();
     void association();
     void topsAsMarkers();
+    void topsWithoutDatumSaySo();
 
 private:
     QString write(const QString &name, const QByteArray &text);
@@ -669,6 +670,31 @@ void TestImportLASDlg::topsAsMarkers()
     stack->undo();
     QCOMPARE(markers->keys().size(), 0);
     QCOMPARE(m_project->pdmProject()->wells().size(), 0);
+}
+
+// Tops measured from a rotary table the file gives no elevation for: the log is imported, the
+// tops are not, and the user is told which.
+void TestImportLASDlg::topsWithoutDatumSaySo()
+{
+    markerTestInstallEvaluator();
+    PdmMarkerManager *markers = m_project->markerManager();
+    QString message;
+    QVERIFY2(markers->setupComponent(m_project->pdmProject(), m_project->dataManager(), nullptr, &message),
+             qPrintable(message));
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("tops.las", lasTopsFileText().replace("~Tops_Definition",
+                                                                       "TOPDR. KB : reference\n~Tops_Definition"))});
+    dialog.nextPageRequested();
+    dialog.finishSlot();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QCOMPARE(m_prompts.warnings.first().title, QString::fromUtf8("Atenção"));
+    QVERIFY2(m_prompts.warnings.first().text.startsWith(QString::fromUtf8(
+                 "Os topos de formação a seguir não foram importados como marcadores:\ntops.las (Tops): ")),
+             qPrintable(m_prompts.warnings.first().text));
+    QCOMPARE(markers->keys().size(), 0);
+    QString error;
+    QCOMPARE(m_project->pdmProject()->wellByName("3-TOP-1-SP", &error)->curveGroups().size(), 1);
 }
 
 QTEST_MAIN(TestImportLASDlg)
