@@ -402,6 +402,12 @@ Loading the data of the well associated with each file failed.</translation>
 <context>
     <name>ImportLASDlg</name>
     <message>
+        <source>Os topos de formação a seguir não foram importados como marcadores:
+%1</source>
+        <translation>The following formation tops were not imported as markers:
+%1</translation>
+    </message>
+    <message>
         <source>Já foram importados os arquivos:
 %1
 
@@ -814,6 +820,12 @@ It will be imported following the LAS 2.0 standard.
 <context>
     <name>LasGroupData</name>
     <message>
+        <source>Os topos desta seção serão importados como marcadores do poço.
+</source>
+        <translation>The tops of this section will be imported as markers of the well.
+</translation>
+    </message>
+    <message>
         <source>Referencia %1 %2</source>
         <translation>Reference %1 %2</translation>
     </message>
@@ -924,6 +936,14 @@ Not all curves hold the same number of elements.</translation>
 </context>
 <context>
     <name>LasImportRunner</name>
+    <message>
+        <source>Topos de formação</source>
+        <translation>Formation tops</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
     <message>
         <source>Importação de arquivo(s) LAS</source>
         <translation>Import of LAS file(s)</translation>

@@ -1,15 +1,20 @@
 // The LAS wizard's pages, refusals and finish, with scripted prompts in place of the boxes.
 #include "importLASDlg.h"
+#include "importLASFinishDlg.h"
 #include "importPrompts.h"
 #include "importTestFixture.h"
 #include "importTableModel.h"
 #include "importTextFileFirstPage.h"
 #include "importUtils.h"
 #include "lasFile.h"
+#include "lasTopsFixture.h"
+#include "markerCatalogueFixture.h"
 
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmInit.h"
+#include "pdmMarker.h"
+#include "pdmMarkerManager.h"
 #include "pdmProject.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
@@ -117,6 +122,8 @@ private slots:
     void checkWiring();
     void refusals();
     void association();
+    void topsAsMarkers();
+    void topsWithoutDatumSaySo();
 
 private:
     QString write(const QString &name, const QByteArray &text);
@@ -602,6 +609,92 @@ void TestImportLASDlg::association()
     dialog.associateSemantic();
     QCOMPARE(model->data(model->index(2, 4)).toString(), QString("Raios gama"));
     QCOMPARE(model->data(model->index(2, 2)).toString(), QString("gAPI"));
+}
+
+// A LAS 3.0 section of tops is offered for import and becomes markers of the well, undone with
+// the rest of the import.
+void TestImportLASDlg::topsAsMarkers()
+{
+    markerTestInstallEvaluator();
+    PdmMarkerManager *markers = m_project->markerManager();
+    QString message;
+    QVERIFY2(markers->setupComponent(m_project->pdmProject(), m_project->dataManager(), nullptr, &message),
+             qPrintable(message));
+    const QString type = QString::fromUtf8("Topos de formação");
+    markers->declareType(type);
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("tops.las", lasTopsFileText())});
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.curveGroupLst->count(), 2);
+    QCOMPARE(dialog.curveGroupLst->item(1)->text(), QString("Tops"));
+    // The status dialog offers the section checked, saying what it becomes.
+    {
+        LasFile copy(*static_cast<LasFile *>(dialog.getCurrentFile()));
+        copy.readData();
+        copy.buildCurves();
+        ImportLASFinishDlg status;
+        status.setFiles({copy});
+        QTableWidget *table = status.table();
+        int row = 0;
+        while (row < table->rowCount() && table->item(row, 1)->text() != "Tops")
+            ++row;
+        QVERIFY(row < table->rowCount());
+        QCOMPARE(table->item(row, 2)->data(Qt::UserRole).toInt(), 1);
+        QCOMPARE(table->item(row, 4)->text(),
+                 QString::fromUtf8("Os topos desta seção serão importados como marcadores do poço.\n"));
+        QCOMPARE(status.selectedFiles().value(copy.path()), (QStringList{"Log", "Tops"}));
+    }
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    const int before = stack->count();
+    dialog.finishSlot();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_prompts.warnings.size(), 0);
+    QCOMPARE(stack->count(), before + 1);
+    QString error;
+    const PdmSharedWell well = m_project->pdmProject()->wellByName("3-TOP-1-SP", &error);
+    QVERIFY(well);
+    QCOMPARE(well->curveGroups().size(), 1);
+    QCOMPARE(well->curveGroups().first().data()->name(), QString("Log01"));
+    const QList<PdmSharedMarker> tops = markers->markersOfType(type, well);
+    QMap<QString, double> depths;
+    for (const PdmSharedMarker &marker : tops) {
+        double depth = 0.0;
+        QVERIFY(marker->depth(well, &depth, Unit(QStringLiteral("m")),
+                              PdmDepthVisualizationMode(PdmDepthVisualizationMode::MeasuredData)));
+        depths.insert(markers->name(marker->key()), depth);
+    }
+    QCOMPARE(depths.keys(), (QStringList{"Botucatu", QString::fromUtf8("Formação Marília"), "Serra Geral"}));
+    QVERIFY(qAbs(depths.value(QString::fromUtf8("Formação Marília")) - 4053.84) < 1e-6);
+    QVERIFY(qAbs(depths.value("Botucatu") - 4065.1176) < 1e-6);
+    QVERIFY(!markers->markerByName("Itaqueri"));
+    stack->undo();
+    QCOMPARE(markers->keys().size(), 0);
+    QCOMPARE(m_project->pdmProject()->wells().size(), 0);
+}
+
+// Tops measured from a rotary table the file gives no elevation for: the log is imported, the
+// tops are not, and the user is told which.
+void TestImportLASDlg::topsWithoutDatumSaySo()
+{
+    markerTestInstallEvaluator();
+    PdmMarkerManager *markers = m_project->markerManager();
+    QString message;
+    QVERIFY2(markers->setupComponent(m_project->pdmProject(), m_project->dataManager(), nullptr, &message),
+             qPrintable(message));
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("tops.las", lasTopsFileText().replace("~Tops_Definition",
+                                                                       "TOPDR. KB : reference\n~Tops_Definition"))});
+    dialog.nextPageRequested();
+    dialog.finishSlot();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QCOMPARE(m_prompts.warnings.first().title, QString::fromUtf8("Atenção"));
+    QVERIFY2(m_prompts.warnings.first().text.startsWith(QString::fromUtf8(
+                 "Os topos de formação a seguir não foram importados como marcadores:\ntops.las (Tops): ")),
+             qPrintable(m_prompts.warnings.first().text));
+    QCOMPARE(markers->keys().size(), 0);
+    QString error;
+    QCOMPARE(m_project->pdmProject()->wellByName("3-TOP-1-SP", &error)->curveGroups().size(), 1);
 }
 
 QTEST_MAIN(TestImportLASDlg)

@@ -2,6 +2,8 @@
 #include "importTestFixture.h"
 #include "lasImportRunner.h"
 #include "lasFile.h"
+#include "lasTopsFixture.h"
+#include "markerCatalogueFixture.h"
 
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
@@ -10,6 +12,8 @@
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
 #include "pdmInit.h"
+#include "pdmMarker.h"
+#include "pdmMarkerManager.h"
 #include "pdmOrigin.h"
 #include "pdmProject.h"
 #include "pdmValidate.h"
@@ -58,6 +62,9 @@ private slots:
     void fileGivingNothing();
     void attributes_data();
     void attributes();
+    void topsBecomeMarkers_data();
+    void topsBecomeMarkers();
+    void topsUpdateExistingMarker();
 
 private:
     std::unique_ptr<LasFile> file(const QByteArray &text, const QString &path = "/d/a.las");
@@ -361,6 +368,135 @@ void TestLasImportRunner::attributes()
     QVERIFY(found);
     QCOMPARE(found->value(), value);
     QCOMPARE(found->description(), line.section(QLatin1Char(':'), 1).section(QLatin1Char('{'), 0, 0).trimmed());
+}
+
+
+namespace {
+
+// Name, type and depth (m below sea level; depths without datum as they were) in the well of
+// every marker of the catalogue, sorted.
+QStringList tstMarkersIn(const PdmMarkerManager &markers, const PdmSharedWell &well)
+{
+    QStringList lines;
+    for (const PdmSharedMarker &marker : markers.markersInWell(well)) {
+        double depth = 0.0;
+        const bool has = marker->depth(well, &depth, Unit(QStringLiteral("m")),
+                                       PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel));
+        QStringList types = marker->types();
+        types.sort();
+        lines << QStringLiteral("%1|%2|%3")
+                     .arg(markers.name(marker->key()), types.join(QLatin1Char(',')),
+                          has ? QString::number(depth, 'f', 4) : QStringLiteral("-"));
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+
+// A section of tops becomes markers of the well, not a curve group: names as written, depths in
+// metres, rows without a depth or a name left out.
+void TestLasImportRunner::topsBecomeMarkers_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QStringList>("markers");
+    QTest::addColumn<int>("failures");
+    QTest::newRow("standard section in feet")
+        << lasTopsFileText("W1") << QStringList{"Log01"}
+        << QStringList{QString::fromUtf8("Botucatu|Topos de formação|4065.1176"),
+                       QString::fromUtf8("Formação Marília|Topos de formação|4053.8400"),
+                       QString::fromUtf8("Serra Geral|Topos de formação|4066.0320")}
+        << 0;
+    // Measured, as the log, from the rotary table 100 ft (30.48 m) above sea level (ground 80 ft).
+    QTest::newRow("measured from the log's rotary table")
+        << QByteArray(lasTopsFileText("W1")).replace("~Log_Definition", "~Log_Parameter\nEKB.FT 100 : kb\nEGL.FT 80 : gl\n"
+                                                                          "LMF. KB : measured from\n~Log_Definition")
+        << QStringList{"Log01"}
+        << QStringList{QString::fromUtf8("Botucatu|Topos de formação|4034.6376"),
+                       QString::fromUtf8("Formação Marília|Topos de formação|4023.3600"),
+                       QString::fromUtf8("Serra Geral|Topos de formação|4035.5520")}
+        << 0;
+    // Tops from the rotary table of a well whose elevation the file does not give: none made, said.
+    QTest::newRow("rotary table without elevation")
+        << QByteArray(lasTopsFileText("W1")).replace("~Tops_Definition", "TOPDR. KB : reference\n~Tops_Definition")
+        << QStringList{"Log01"} << QStringList() << 1;
+    // The name in TOPT, undeclared as text, the depth in TOPD without unit: the file's STRT unit.
+    QTest::newRow("name and depth of the user's section")
+        << QByteArray("~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Well\nWELL. W1 : w\nSTRT.FT 100 : s\n"
+                      "NULL. -999.25 : n\n~Formation_Tops_Definition\nTOPT. : name\nTOPD. : depth\n"
+                      "~Formation_Tops_Data | Formation_Tops_Definition\nA, 1000\n, 1100\n-999.25, 1200\n"
+                      "B, 2000\n")
+        << QStringList()
+        << QStringList{QString::fromUtf8("A|Topos de formação|304.8000"),
+                       QString::fromUtf8("B|Topos de formação|609.6000")}
+        << 0;
+}
+
+void TestLasImportRunner::topsBecomeMarkers()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, markers);
+    QFETCH(int, failures);
+    markerTestInstallEvaluator();
+    PdmMarkerManager catalogue;
+    QString message;
+    QVERIFY2(catalogue.setupComponent(m_project, m_dm.get(), nullptr, &message), qPrintable(message));
+    const auto las = file(text);
+    // No index is looked for in a section of tops: nothing to report but what becomes of it.
+    for (const LasGroupData &group : las->groups()) {
+        if (group.topsNameRecord() >= 0)
+            QCOMPARE(group.state(), 0);
+    }
+    QList<const LasFile *> files{las.get()};
+    LasImportRunner runner(m_dm.get(), m_project, nullptr);
+    runner.setMarkerManager(&catalogue);
+    PdmuUndoManager *undo = PdmuUndoManager::instance();
+    undo->pushCommand(runner.run(files, {{las->path(), "W1"}}, LasImportRunner::defaultSelection(files),
+                                 ImportOptions()));
+    QVERIFY2(runner.markerFailures().size() == failures, qPrintable(runner.markerFailures().join('\n')));
+    const PdmSharedWell w = well("W1");
+    QVERIFY(w);
+    QStringList names;
+    for (const PdmCurveGroupHandle &handle : w->curveGroups())
+        names << handle.data()->name();
+    QCOMPARE(names, groups);
+    QCOMPARE(tstMarkersIn(catalogue, w), markers);
+    // One step takes the well and its tops away, and brings them back.
+    undo->undoStack()->undo();
+    QCOMPARE(catalogue.keys().size(), 0);
+    QCOMPARE(m_project->wells().size(), 0);
+    undo->undoStack()->redo();
+    QCOMPARE(tstMarkersIn(catalogue, well("W1")), markers);
+    undo->clear();
+}
+
+// A top already in the catalogue (from another well) takes its depth in this well and the type
+// of tops, instead of a second marker of the same name.
+void TestLasImportRunner::topsUpdateExistingMarker()
+{
+    markerTestInstallEvaluator();
+    PdmMarkerManager catalogue;
+    QString message;
+    QVERIFY2(catalogue.setupComponent(m_project, m_dm.get(), nullptr, &message), qPrintable(message));
+    bool created = false;
+    QVERIFY(catalogue.createMarker("Botucatu", "Zonas", {}, QString(), &created, true));
+    const auto las = file(lasTopsFileText("W1"));
+    QList<const LasFile *> files{las.get()};
+    LasImportRunner runner(m_dm.get(), m_project, nullptr);
+    runner.setMarkerManager(&catalogue);
+    PdmuUndoManager::instance()->pushCommand(
+        runner.run(files, {{las->path(), "W1"}}, LasImportRunner::defaultSelection(files), ImportOptions()));
+    QCOMPARE(catalogue.keys().size(), 3);
+    QCOMPARE(tstMarkersIn(catalogue, well("W1")),
+             (QStringList{QString::fromUtf8("Botucatu|Topos de formação,Zonas|4065.1176"),
+                          QString::fromUtf8("Formação Marília|Topos de formação|4053.8400"),
+                          QString::fromUtf8("Serra Geral|Topos de formação|4066.0320")}));
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(catalogue.keys().size(), 1);
+    QVERIFY(!catalogue.markerByName("Botucatu")->hasType(QString::fromUtf8("Topos de formação")));
+    PdmuUndoManager::instance()->clear();
 }
 
 QTEST_MAIN(TestLasImportRunner)

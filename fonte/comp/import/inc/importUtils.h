@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <functional>
 
@@ -147,6 +148,15 @@ IMPORT_EXPORT bool createMarkersFromColumns(PdmMarkerManager *manager, const Pdm
                                             const PdmSharedTextCurve &qualityColumn,
                                             QSet<QString> &existingNames, bool updateExisting,
                                             PdmuUndoCommand *parent, QString *message = nullptr);
+// The same from values read elsewhere: per row its depth (NaN: none) in the unit and datum kind,
+// its name (empty: none) and its quality text (null: none).
+IMPORT_EXPORT bool createMarkersFromValues(PdmMarkerManager *manager, const PdmSharedWell &well,
+                                           const QString &markerType, int maximum,
+                                           const QVector<double> &depths, const QVector<QString> &names,
+                                           const QVector<QString> &qualities, const Unit &unit,
+                                           int datumKind, QSet<QString> &existingNames,
+                                           bool updateExisting, PdmuUndoCommand *parent,
+                                           QString *message = nullptr);
 // Layers with a top and a base marker each (named after the layer with "_Topo" and "_Base",
 // of type "Marcadores importados"); existingLayers maps a layer name to its (top marker name,
 // base marker name) and is extended.

@@ -33,6 +33,10 @@ public:
     int state() const;
     const QList<LasCurveData> &columns() const;
     int indexOrder() const;
+    // A section of formation tops (a name and a depth per row, which become markers of the well):
+    // the positions in columns() of its name and depth records; -1 for other groups.
+    int topsNameRecord() const;
+    int topsDepthRecord() const;
 
     void setParameters(const QList<LasParameterData> &parameters);
     void setCurveDefinitions(const QString &name, const QList<LasParameterData> &definitions,
@@ -93,6 +97,8 @@ private:
     // (values undefined) when some cell needs the general rules.
     bool plainNumberRow(int row, double *values, size_t columnCount) const;
     bool buildIndexFrom(Extract *first, Extract *second);
+    // The definitions giving a tops section's names and depths; false for other groups.
+    bool findTopsColumns(int *nameColumn, int *depthColumn) const;
 
     QString m_name;
     QList<int> m_indexColumns;
@@ -109,6 +115,8 @@ private:
     int m_state = 0;
     QList<LasCurveData> m_columns;
     int m_indexOrder = 0;
+    int m_topsNameRecord = -1;
+    int m_topsDepthRecord = -1;
 };
 
 #endif

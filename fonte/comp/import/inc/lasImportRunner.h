@@ -13,7 +13,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class LithologyManager;
+class PdmMarkerManager;
 class PdmDataManager;
 class PdmuUndoCommand;
 
@@ -41,6 +44,12 @@ public:
     QStringList emptyFiles() const;
     // One line per elevation of the files that was out of the Earth's range and not stored.
     QStringList droppedElevations() const { return m_droppedElevations; }
+    // With a marker catalogue, a section of formation tops becomes markers of the well (type
+    // "Topos de formação", an existing marker of the same name taking its depth in this well)
+    // instead of a curve group. The markers are made when the command is pushed, after the
+    // well's elevations; then one line per section whose tops could not be made.
+    void setMarkerManager(PdmMarkerManager *markers) { m_markers = markers; }
+    QStringList markerFailures() const { return *m_markerFailures; }
 
     // The group names every group of the file would be imported under (the status dialog's
     // default when it is not shown).
@@ -59,10 +68,14 @@ private:
     PdmSharedCurveGroup buildGroup(const LasFile &file, const LasGroupData &group,
                                    const PdmSharedWell &well, QSet<QString> *groupNames,
                                    const ImportOptions &options, PdmuUndoCommand *macro);
+    void importTops(const LasFile &file, const LasGroupData &group, const PdmSharedWell &well,
+                    PdmuUndoCommand *macro);
 
     PdmDataManager *m_dataManager;
     PdmSharedProject m_project;
     LithologyManager *m_lithology;
+    PdmMarkerManager *m_markers = nullptr;
+    std::shared_ptr<QStringList> m_markerFailures = std::make_shared<QStringList>();
     QStringList m_failedFiles;
     QStringList m_emptyFiles;
     QStringList m_droppedElevations;

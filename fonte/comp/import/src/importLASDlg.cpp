@@ -169,11 +169,15 @@ void ImportLASDlg::finishSlot()
     if (project()) {
         LasImportRunner runner(project()->dataManager(), project()->pdmProject(),
                                project()->lithologyManager());
+        runner.setMarkerManager(project()->markerManager());
         if (PdmuUndoCommand *macro = runner.run(files, fileWells(), selection, options))
             PdmuUndoManager::instance()->pushCommand(macro);
         ImportUtils::warnWellLoadFailures(runner.failedFiles());
         ImportUtils::warnEmptyFiles(runner.emptyFiles());
         ImportUtils::warnDroppedElevations(runner.droppedElevations());
+        if (!runner.markerFailures().isEmpty())
+            warn(tr("Atenção"), tr("Os topos de formação a seguir não foram importados como marcadores:\n%1")
+                                    .arg(runner.markerFailures().join(QLatin1Char('\n'))));
     }
     tableModel()->setImportFile(nullptr);
     accept();

@@ -9,11 +9,15 @@
 #include "pdmuLayerCommand.h"
 #include "pdmuUndoManager.h"
 #include "pdmuUpdMarker.h"
+#include "pdmWell.h"
 #include "pdmxuSampleSource.h"
+#include "unit.h"
 #include "uniqueNameGenerator.h"
 
 #include <QCoreApplication>
 #include <QModelIndex>
+#include <QVector>
+#include <QtNumeric>
 
 #include <cmath>
 
@@ -86,17 +90,40 @@ bool createMarkersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &we
     CALL_STACK_SCOPE("ImportUtils::createMarkersFromColumns");
     if (!manager || !well || !depthColumn.isValid() || !nameColumn)
         return false;
+    const int rows = depthColumn.rowCount();
+    QVector<double> depths(rows);
+    QVector<QString> names(rows);
+    QVector<QString> qualities(rows);
+    for (int row = 0; row < rows; ++row) {
+        if (!importMarkerDepth(depthColumn, row, &depths[row]))
+            depths[row] = qQNaN();
+        names[row] = importMarkerCell(nameColumn, row);
+        qualities[row] = importMarkerCell(qualityColumn, row);
+    }
+    return createMarkersFromValues(manager, well, markerType, maximum, depths, names, qualities,
+                                   depthColumn.workUnit(), depthColumn.measureDatum(), existingNames,
+                                   updateExisting, parent, message);
+}
+
+bool createMarkersFromValues(PdmMarkerManager *manager, const PdmSharedWell &well,
+                             const QString &markerType, int maximum, const QVector<double> &depths,
+                             const QVector<QString> &names, const QVector<QString> &qualities,
+                             const Unit &unit, int datumKind, QSet<QString> &existingNames,
+                             bool updateExisting, PdmuUndoCommand *parent, QString *message)
+{
+    CALL_STACK_SCOPE("ImportUtils::createMarkersFromValues");
+    if (!manager || !well)
+        return false;
     UniqueNameGenerator generator(nameCounterSuffix(), manager->objectsByName());
     ImportNewMarkers created;
     QList<QPair<QString, double>> updates;
     QStringList typeAdditions;
-    const int rows = depthColumn.rowCount();
+    const int rows = int(qMin(depths.size(), names.size()));
     for (int row = 0; row < rows && created.names.size() < maximum; ++row) {
-        double depth = 0.0;
-        if (!importMarkerDepth(depthColumn, row, &depth))
+        const double depth = depths.at(row);
+        if (!std::isfinite(depth))
             continue;
-        const QString text = importMarkerCell(nameColumn, row);
-        const QString name = text.trimmed();
+        const QString name = names.at(row).trimmed();
         if (name.isEmpty())
             continue;
         if (updateExisting && existingNames.contains(name)) {
@@ -109,7 +136,13 @@ bool createMarkersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &we
         const QString unique = generator.nextName(name);
         created.names.append(unique);
         created.depths.append(depth);
-        created.attributes.append(importMarkerAttributes(unique, name, qualityColumn, row));
+        QMap<QString, QString> attributes;
+        if (unique != name)
+            attributes.insert(PdmMarkerManagerBase::sysVisNameKey(), name);
+        const QString quality = row < qualities.size() ? qualities.at(row) : QString();
+        if (!quality.isNull())
+            attributes.insert(PdmMarkerManagerBase::sysQualityKey(), quality);
+        created.attributes.append(attributes);
         existingNames.insert(unique);
     }
     // Every depth missing or every name empty: no command, and the caller says so.
@@ -119,8 +152,7 @@ bool createMarkersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &we
                 "ImportUtils", "Nenhum marcador foi encontrado nas curvas escolhidas (profundidades ausentes ou nomes vazios).");
         return false;
     }
-    const Unit unit = depthColumn.workUnit();
-    const int datum = normalizeDatumKind(depthColumn.measureDatum());
+    const int datum = normalizeDatumKind(datumKind);
     // The depths go to sea level through the well's datum: refused before anything is made.
     bool shiftOk = true;
     well->toDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel),

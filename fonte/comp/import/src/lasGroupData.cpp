@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "lasBytes.h"
 #include "spsDateTimeText.h"
+#include "unit.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -84,6 +85,79 @@ int LasGroupData::indexOrder() const
 {
     CALL_STACK_SCOPE("LasGroupData::indexOrder");
     return m_indexOrder;
+}
+
+int LasGroupData::topsNameRecord() const
+{
+    CALL_STACK_SCOPE("LasGroupData::topsNameRecord");
+    return m_topsNameRecord;
+}
+
+int LasGroupData::topsDepthRecord() const
+{
+    CALL_STACK_SCOPE("LasGroupData::topsDepthRecord");
+    return m_topsDepthRecord;
+}
+
+bool LasGroupData::findTopsColumns(int *nameColumn, int *depthColumn) const
+{
+    CALL_STACK_SCOPE("LasGroupData::findTopsColumns");
+    *nameColumn = -1;
+    *depthColumn = -1;
+    // The sections of tops the file names so: "Tops" of the standard, or one of the user's.
+    const QString base = lasBaseName(m_name);
+    if (!base.startsWith(QLatin1String("top"), Qt::CaseInsensitive)
+        && !base.contains(QLatin1String("tops"), Qt::CaseInsensitive)
+        && !base.contains(QLatin1String("marker"), Qt::CaseInsensitive)
+        && !base.contains(QLatin1String("marcador"), Qt::CaseInsensitive))
+        return false;
+    const int count = m_curveDefinitions.size();
+    auto numberKind = [&](int column) {
+        const int kind = m_curveDefinitions.at(column).formatKind();
+        return kind >= 0 && kind <= 2;
+    };
+    // The names: the first column declared as text, else the first whose cells are not numbers.
+    for (int column = 0; column < count && *nameColumn < 0; ++column) {
+        if (!m_discardedCurves.contains(column) && m_curveDefinitions.at(column).formatKind() == 4)
+            *nameColumn = column;
+    }
+    if (*nameColumn < 0) {
+        // One pass over the cells, whatever the number of columns.
+        std::vector<char> text(size_t(count), 0);
+        for (int row = 0; row < rowsRead(); ++row) {
+            forEachCell(row, [&](int cell, const char *b, const char *e) {
+                if (cell < 0 || cell >= count || text[size_t(cell)])
+                    return;
+                LasBytes::trim(&b, &e);
+                double value;
+                text[size_t(cell)] = b != e && !LasBytes::toDoubleTrimmed(b, e, &value);
+            });
+        }
+        for (int column = 0; column < count && *nameColumn < 0; ++column) {
+            if (text[size_t(column)] && !m_discardedCurves.contains(column)
+                && m_curveDefinitions.at(column).formatKind() != 5)
+                *nameColumn = column;
+        }
+    }
+    if (*nameColumn < 0)
+        return false;
+    // The depths: the first numeric column in a length unit, else the first without a unit.
+    const Unit metres(QStringLiteral("m"));
+    int bare = -1;
+    for (int column = 0; column < count && *depthColumn < 0; ++column) {
+        if (column == *nameColumn || m_discardedCurves.contains(column) || !numberKind(column))
+            continue;
+        const QString unit = m_curveDefinitions.at(column).unit().trimmed();
+        if (unit.isEmpty()) {
+            if (bare < 0)
+                bare = column;
+        } else if (Unit(unit).canConvertTo(metres)) {
+            *depthColumn = column;
+        }
+    }
+    if (*depthColumn < 0)
+        *depthColumn = bare;
+    return *depthColumn >= 0;
 }
 
 void LasGroupData::setParameters(const QList<LasParameterData> &parameters)
@@ -275,6 +349,8 @@ void LasGroupData::clearData()
     CALL_STACK_SCOPE("LasGroupData::clearData");
     releaseRows();
     m_columns.clear();
+    m_topsNameRecord = -1;
+    m_topsDepthRecord = -1;
     m_message.clear();
     m_state = 0;
 }
@@ -530,6 +606,8 @@ void LasGroupData::buildColumns(double nullValue)
 {
     CALL_STACK_SCOPE("LasGroupData::buildColumns");
     m_columns.clear();
+    m_topsNameRecord = -1;
+    m_topsDepthRecord = -1;
     if (m_state == 2 || m_discarded)
         return;
     if (m_curveDefinitions.isEmpty()) {
@@ -568,8 +646,13 @@ void LasGroupData::buildColumns(double nullValue)
         return x;
     };
 
+    // A section of tops builds no index: its rows are markers, not samples along the well.
+    int topsName = -1;
+    int topsDepth = -1;
+    const bool tops = findTopsColumns(&topsName, &topsDepth);
+
     // One pass over the rows: the index columns as plain numbers, every other kept curve by kind.
-    const bool hasIndex = !m_indexColumns.isEmpty() && m_indexColumns.first() >= 0
+    const bool hasIndex = !tops && !m_indexColumns.isEmpty() && m_indexColumns.first() >= 0
                           && m_indexColumns.first() < count;
     const bool secondUsable = hasIndex && m_indexColumns.size() == 2
                               && m_indexColumns.at(1) != m_indexColumns.first()
@@ -593,6 +676,8 @@ void LasGroupData::buildColumns(double nullValue)
         if (hasIndex && (column == m_indexColumns.first() || (secondUsable && column == m_indexColumns.at(1))))
             continue;
         wanted << plan(column);
+        if (column == topsName)
+            wanted.last().mode = Extract::Text;
     }
     extractColumns(wanted);
 
@@ -654,10 +739,20 @@ void LasGroupData::buildColumns(double nullValue)
             curve.textValues = std::move(x->texts);
             break;
         }
+        if (x->column == topsName) {
+            // Names read as text stay text whatever the file declared.
+            if (curve.definition.formatKind() != 4)
+                curve.definition.setFormat(QStringLiteral("S"));
+            m_topsNameRecord = int(m_columns.size());
+        } else if (x->column == topsDepth) {
+            m_topsDepthRecord = int(m_columns.size());
+        }
         m_columns << std::move(curve);
     }
     if (!collected.isEmpty())
         addWarning(collected);
+    if (tops && m_state != 2)
+        m_message += tr("Os topos desta seção serão importados como marcadores do poço.\n");
     int rows = 0;
     if (!validateColumns(&rows))
         setError(tr("Falha na validação das curvas deste grupo.\nNem todas as curvas possuem a "

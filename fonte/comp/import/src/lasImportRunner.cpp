@@ -11,6 +11,7 @@
 #include "pdmData.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmMarkerManager.h"
 #include "pdmOrigin.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
@@ -20,9 +21,14 @@
 #include "unit.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QVector>
+#include <QtNumeric>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -44,6 +50,29 @@ QString lasRunnerDimensionName(const LasParameterData &definition, int position)
     name.replace(QLatin1Char(';'), QStringLiteral(" - "));
     return name.isEmpty() ? QString::number(position) : name;
 }
+
+// Builds its children on its first redo, after the commands before it in the import have
+// applied: the well's elevations are set only then, and depths measured from them need them.
+class LasRunnerDeferredCommand : public PdmuUndoCommand
+{
+public:
+    LasRunnerDeferredCommand(std::function<void(PdmuUndoCommand *)> build, PdmuUndoCommand *parent)
+        : PdmuUndoCommand(QString(), parent), m_build(std::move(build))
+    {
+    }
+    void redo() override
+    {
+        if (m_build) {
+            const std::function<void(PdmuUndoCommand *)> build = std::move(m_build);
+            m_build = nullptr;
+            build(this);
+        }
+        PdmuUndoCommand::redo();
+    }
+
+private:
+    std::function<void(PdmuUndoCommand *)> m_build;
+};
 
 } // namespace
 
@@ -105,6 +134,7 @@ PdmuUndoCommand *LasImportRunner::run(const QList<const LasFile *> &files,
     m_failedFiles.clear();
     m_emptyFiles.clear();
     m_droppedElevations.clear();
+    m_markerFailures = std::make_shared<QStringList>();
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) LAS"));
     for (const LasFile *file : files) {
         if (file->state() != 2 && !selection.contains(file->path()))
@@ -149,11 +179,16 @@ void LasImportRunner::importFile(const LasFile &file, const QString &wellName,
     if (wellGroup)
         fileGroups << wellGroup;
     QList<PdmSharedCurveGroup> imported;
+    QList<const LasGroupData *> tops;
     for (auto it = file.groups().cbegin(); it != file.groups().cend(); ++it) {
         const LasGroupData &group = it.value();
         if (!groups.contains(it.key()) || group.isDiscarded() || group.state() == 2
             || group.columns().isEmpty())
             continue;
+        if (m_markers && group.topsNameRecord() >= 0 && group.topsDepthRecord() >= 0) {
+            tops << &group;
+            continue;
+        }
         const PdmSharedCurveGroup built =
             buildGroup(file, group, well, &groupNames, options, macro);
         if (!built)
@@ -165,6 +200,85 @@ void LasImportRunner::importFile(const LasFile &file, const QString &wellName,
     ImportUtils::setWellElevationsFromAttributes(m_dataManager, well, options.overwriteAttributes,
                                                  macro, &m_droppedElevations);
     ImportUtils::setVerticalDepthSemantic(m_dataManager, fileGroups, imported, macro);
+    // After the elevations: tops measured from a datum are referred to sea level through them.
+    for (const LasGroupData *group : tops)
+        importTops(file, *group, well, macro);
+}
+
+void LasImportRunner::importTops(const LasFile &file, const LasGroupData &group,
+                                 const PdmSharedWell &well, PdmuUndoCommand *macro)
+{
+    CALL_STACK_SCOPE("LasImportRunner::importTops");
+    const LasCurveData &nameRecord = group.columns().at(group.topsNameRecord());
+    const LasCurveData &depthRecord = group.columns().at(group.topsDepthRecord());
+    double null = -999.25;
+    file.nullValue(&null);
+    auto isNull = [null](double value) {
+        return !std::isfinite(value) || std::fabs(value - null) <= 1e-9 * qMax(1.0, std::fabs(null));
+    };
+    QVector<double> depths;
+    depths.reserve(qsizetype(depthRecord.numericValues.size()));
+    for (double value : depthRecord.numericValues)
+        depths << (isNull(value) ? qQNaN() : value);
+    QVector<QString> names = nameRecord.textValues;
+    for (QString &name : names) {
+        bool number = false;
+        const double value = name.trimmed().toDouble(&number);
+        if (number && isNull(value))
+            name.clear();
+    }
+    // A depth without unit is in the unit of the file's depths (its STRT line), else in metres.
+    const Unit metres(QStringLiteral("m"));
+    Unit unit(depthRecord.definition.unit().trimmed());
+    if (depthRecord.definition.unit().trimmed().isEmpty()) {
+        unit = metres;
+        for (const LasParameterData &line : file.wellEntries()) {
+            if (line.mnemonic().compare(QLatin1String("STRT"), Qt::CaseInsensitive) == 0
+                && !line.unit().trimmed().isEmpty() && Unit(line.unit().trimmed()).canConvertTo(metres))
+                unit = Unit(line.unit().trimmed());
+        }
+    }
+    // The datum the tops are measured from: the section's depth reference ("TOPDR" or a line of
+    // the log reference's semantic), else the file's log reference, as for a log index.
+    PdmSemanticManager *catalogue = m_dataManager->semanticManager();
+    const PdmSharedSemantic reference =
+        catalogue ? catalogue->semanticByTag(QStringLiteral("logmeasuredfrom")) : PdmSharedSemantic();
+    auto referenceText = [&](const QList<LasParameterData> &lines, bool topsLine, QString *text) {
+        for (const LasParameterData &line : lines) {
+            if ((topsLine && line.mnemonic().compare(QLatin1String("TOPDR"), Qt::CaseInsensitive) == 0)
+                || (reference && catalogue->find(line.mnemonic(), 0).contains(reference))) {
+                *text = line.value().trimmed().toLower();
+                return !text->isEmpty();
+            }
+        }
+        return false;
+    };
+    QString text;
+    bool found = referenceText(group.parameters(), true, &text);
+    for (auto it = file.groups().cbegin(); !found && it != file.groups().cend(); ++it)
+        found = &it.value() != &group && referenceText(it.value().parameters(), false, &text);
+    if (!found)
+        found = referenceText(file.wellEntries(), false, &text);
+    int datum = PdmIndex::NoDatum;
+    if (found)
+        datum = text.contains(QLatin1String("subsea")) || text.contains(QLatin1String("sub-sea"))
+                    ? int(PdmIndex::MeanSeaLevelDatum)
+                    : ImportUtils::logReferenceDatumKind(text);
+    PdmMarkerManager *markers = m_markers;
+    const QString type = tr("Topos de formação");
+    const QString place = tr("%1 (%2): %3").arg(file.fileName(), group.name());
+    const std::shared_ptr<QStringList> failures = m_markerFailures;
+    new LasRunnerDeferredCommand(
+        [=](PdmuUndoCommand *parent) {
+            QSet<QString> existing = markers->objectsByName();
+            QString message;
+            if (!ImportUtils::createMarkersFromValues(markers, well, type, 1000, depths, names,
+                                                      QVector<QString>(), unit, datum, existing, true,
+                                                      parent, &message)
+                && !message.isEmpty())
+                failures->append(place.arg(message));
+        },
+        macro);
 }
 
 PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGroupData &lasGroup,
