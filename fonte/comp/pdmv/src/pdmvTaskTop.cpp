@@ -153,12 +153,13 @@ void PdmvTaskTop::mouseButtonEvent(int x, int y, int button, bool pressed, bool,
         return;
     const bool dragged = m_dragged || std::abs(y - m_pressY) >= kTopDragPixels;
     // The depth at the release row, read in the pressed area even when the cursor left it
-    // sideways; a release above or below the area ends the press without a drag.
+    // sideways; a release above or below the area, or after the area left the graphic, ends
+    // the press without a drag.
     double depth = 0;
     if (depthInArea(area, m_pressX, y, &depth))
         emit topReleased(depth, dragged, area);
     else
-        emit topReleased(depth, false, area);
+        emit topReleased(depth, false, nullptr);
 }
 
 void PdmvTaskTop::mouseMoveEvent(int x, int y, bool shift, bool ctrl, bool alt)
