@@ -206,9 +206,18 @@ void TstDisplayViewerMarkerPanels::proposedType_data()
     QTest::addColumn<QStringList>("filter");
     QTest::addColumn<QString>("lastType");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("one type in the filter") << QStringList{"T1"} << QStringLiteral("T2") << QStringLiteral("T1");
+    // The row chosen in the tree before "+" (empty: the one the first creation left).
+    QTest::addColumn<QString>("select");
+    const QStringList all{"T1", "T2", "T3"};
+    QTest::newRow("one type in the filter") << QStringList{"T1"} << QStringLiteral("T2") << QStringLiteral("T1")
+                                            << QString();
     QTest::newRow("two types, the last one among them") << QStringList{"T1", "T2"} << QStringLiteral("T2")
-                                                        << QStringLiteral("T2");
+                                                        << QStringLiteral("T2") << QString();
+    // The selected type wins over the last one used and over the alphabet.
+    QTest::newRow("a marker of another type selected") << all << QStringLiteral("T1") << QStringLiteral("T3")
+                                                       << QStringLiteral("M T3");
+    QTest::newRow("another type's row selected") << all << QStringLiteral("T1") << QStringLiteral("T2")
+                                                 << QStringLiteral("T2");
 }
 
 void TstDisplayViewerMarkerPanels::proposedType()
@@ -216,6 +225,7 @@ void TstDisplayViewerMarkerPanels::proposedType()
     QFETCH(QStringList, filter);
     QFETCH(QString, lastType);
     QFETCH(QString, proposed);
+    QFETCH(QString, select);
     for (const char *type : {"T1", "T2", "T3"})
         m_p->marker(QStringLiteral("M ") + QLatin1String(type), QString::fromLatin1(type), 1000.0);
     auto panel = markerPanel();
@@ -226,6 +236,8 @@ void TstDisplayViewerMarkerPanels::proposedType()
         panel->addObjectClicked();
     }
     panel->proxy()->setTypeFilter(QSet<QString>(filter.cbegin(), filter.cend()));
+    if (!select.isEmpty())
+        selectByName(panel.get(), select);
     QStringList seen;
     ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     answerer.push(QMessageBox::No);

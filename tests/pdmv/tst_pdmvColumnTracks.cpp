@@ -172,9 +172,12 @@ void TstPdmvColumnTracks::synthetic()
     QVERIFY(tstRowHas(image, layers, tstRow(layers, top, bottom, 108), QColor(230, 90, 90)));
     QVERIFY(tstRowHas(image, layers, tstRow(layers, top, bottom, 202), QColor(180, 90, 200)));
     QCOMPARE(tstNonWhite(image, layers, tstRow(layers, top, bottom, 102)), 0);
-    // IHC: a symbol inside an interval, nothing between two.
+    // IHC: a symbol inside an interval, nothing between two (away from the tops' lines, which
+    // cross every track every 10 m from 105 m).
     QVERIFY(tstNonWhite(image, ihc, tstRow(ihc, top, bottom, 165)) > 0);
-    QCOMPARE(tstNonWhite(image, ihc, tstRow(ihc, top, bottom, 135)), 0);
+    QCOMPARE(tstNonWhite(image, ihc, tstRow(ihc, top, bottom, 130)), 0);
+    // The tops' lines cross the other columns: M04 (135 m) all along the IHC column.
+    QVERIFY(tstNonWhite(image, ihc, tstRow(ihc, top, bottom, 135)) > ihc.width() * 3 / 4);
     // Lithology: 105 m in the bricks of code 3, 125 m in the stripes of code 5, the gap blank.
     QVERIFY(tstRowHas(image, lito, tstRow(lito, top, bottom, 104), QColor(150, 60, 20), 30));
     QVERIFY(tstRowHas(image, lito, tstRow(lito, top, bottom, 127), QColor(0, 0, 160), 40));
@@ -587,6 +590,8 @@ void TstPdmvColumnTracks::topPicking()
     QSignalSpy begin(&top, &PdmvTaskTop::beginMarkerEdition);
     QSignalSpy end(&top, &PdmvTaskTop::endTopEdition);
     QSignalSpy clicked(&top, &PdmvTaskTop::topClicked);
+    QSignalSpy pressed(&top, &PdmvTaskTop::topPressed);
+    QSignalSpy released(&top, &PdmvTaskTop::topReleased);
     top.start(23);
     QCOMPARE(begin.count(), 1);
     QVERIFY(!top.isFinished());
@@ -602,6 +607,25 @@ void TstPdmvColumnTracks::topPicking()
     QVERIFY(wellArea);
     QVERIFY(static_cast<SgArea *>(wellArea) != m_d.display->track(0)->plotArea());
     QVERIFY(QString::fromStdString(wellArea->name()).contains(QLatin1String("wellTracks")));
+    // The press gives the grab tolerance as a depth span; released where it was, it is no drag.
+    QCOMPARE(pressed.count(), 1);
+    const double tolerance = pressed.at(0).at(1).toDouble();
+    QVERIFY(tolerance > 0 && tolerance < 50);
+    top.mouseButtonEvent(mp.center().x(), y250, 0, false, false, false, false);
+    QCOMPARE(released.count(), 1);
+    QCOMPARE(released.at(0).at(1).toBool(), false);
+    // Pressed, moved 20 pixels and released: a drag that ends at the release row's depth.
+    top.mouseButtonEvent(mp.center().x(), y250, 0, true, false, false, false);
+    top.mouseMoveEvent(mp.center().x(), y250 - 20, false, false, false);
+    top.mouseButtonEvent(mp.center().x(), y250 - 20, 0, false, false, false, false);
+    QCOMPARE(released.count(), 2);
+    QCOMPARE(released.at(1).at(1).toBool(), true);
+    QVERIFY(qAbs(released.at(1).at(0).toDouble() - 250) > 3 * tolerance);
+    QCOMPARE(released.at(1).at(2).value<SgPlotArea *>(), wellArea);
+    // A release without a press in a well area says nothing.
+    top.mouseButtonEvent(2, 2, 0, true, false, false, false);
+    top.mouseButtonEvent(2, 2, 0, false, false, false, false);
+    QCOMPARE(released.count(), 2);
     // A start while picking ends the picking; a stop always says so.
     top.start(21);
     QCOMPARE(end.count(), 1);

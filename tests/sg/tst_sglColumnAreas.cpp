@@ -58,6 +58,7 @@ private slots:
     void ownedDataIsDeleted();
     void classColumnDraws();
     void markerColumnDraws();
+    void markerLinesOfAnotherArea();
     void tips();
     void titleAreaFollowsColumns();
     void scene();
@@ -236,6 +237,47 @@ void TstSglColumnAreas::markerColumnDraws()
     area.draw(c2.painter.get());
     QVERIFY(!lineNear(c2, 40));
     QVERIFY(!lineNear(c2, 100));
+}
+
+// The lines of a marker column drawn across a wider area (the tracks of a well): every item the
+// column shows, over the whole width, without names or fill; the column gone, nothing.
+void TstSglColumnAreas::markerLinesOfAnotherArea()
+{
+    TstColumnFixture f;
+    SglTestColumnSrc src({{20, 0, "Topo"}, {50, 0, "Base"}});
+    auto columns = std::make_unique<SglMarkerArea>(nullptr, "markers", &f.left, &f.right, &f.bottom, &f.top,
+                                                   &f.axe, &src);
+    columns->transformation()->setDeviceRect(60, 99, 0, 199);
+    SglMarkerArea lines(nullptr, "lines", &f.left, &f.right, &f.bottom, &f.top, &f.axe);
+    lines.transformation()->setDeviceRect(0, 99, 0, 199);
+    lines.setLineSource(columns.get());
+    QCOMPARE(lines.lineSource(), columns.get());
+    // Not its own source.
+    lines.setLineSource(&lines);
+    QCOMPARE(lines.lineSource(), columns.get());
+    SgTestCanvas c(100, 200, 0, 1, 0, 1);
+    lines.draw(c.painter.get());
+    const QColor cyan = SgColor::dark_cyan.toQColor();
+    auto lineAt = [&](const SgTestCanvas &canvas, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            if (canvas.at(x, y + dy) == cyan)
+                return true;
+        return false;
+    };
+    for (int x : {5, 30, 80}) {
+        QVERIFY(lineAt(c, x, 40));
+        QVERIFY(lineAt(c, x, 100));
+    }
+    int ink = 0;
+    for (int y = 43; y < 97; ++y)
+        for (int x = 1; x < 99; ++x)
+            ink += c.at(x, y) != QColor(Qt::white);
+    QCOMPARE(ink, 0);
+    columns.reset();
+    QVERIFY(!lines.lineSource());
+    SgTestCanvas c2(100, 200, 0, 1, 0, 1);
+    lines.draw(c2.painter.get());
+    QVERIFY(!lineAt(c2, 30, 40));
 }
 
 void TstSglColumnAreas::tips()

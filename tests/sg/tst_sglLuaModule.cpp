@@ -246,7 +246,7 @@ const std::vector<SglLuaClass> &sglLuaClasses()
          with({"columnFont", "setColumTextFont", "setColumnTextSize", "columnDesiredTextSize", "columnMinimumTextSize",
                "columnTitle", "columnVerticalTitle", "setColumnTitle", "setColumnVerticalTitle", "showColumnTitles",
                "showGlobalTitle", "setShowColumnTitles", "setShowGlobalTitle", "setGlobalTitleHeight"})},
-        {"SglMarkerArea", "SglMultiColArea", with({"setShowNames", "setNoLine"})},
+        {"SglMarkerArea", "SglMultiColArea", with({"setShowNames", "setNoLine", "setLineSource"})},
         {"SglClassArea", "SglMultiColArea", with({"setShowNames", "setLineColor", "setVerticalNames", "setNoLine"})},
         {"SglLayersArea", "SgArea", with({"setMargin", "addStyle"})},
         {"SglIhcArea", "SgArea", with({"dataSeries", "data", "setData"})},
@@ -346,9 +346,9 @@ void TstSglLuaModule::moduleAsAWhole()
     int functions = 0;
     for (const SglLuaClass &c : sglLuaClasses())
         functions += int(sglLuaFunctionsOf(L, c.name).size());
-    // 143 registrations, of which the second and third constructor of the track header replace
+    // 144 registrations, of which the second and third constructor of the track header replace
     // the three entries of the one before.
-    QCOMPARE(functions, 143 - 6);
+    QCOMPARE(functions, 144 - 6);
     lua_pushinteger(L, 7);
     QCOMPARE(openSglLuaModule(L), 1);
     QCOMPARE(lua_gettop(L), 1);
@@ -466,6 +466,15 @@ local gr = SgAxe:new("gr", Y_AXE, HORIZONTAL, false)
                       "m:setTextSize(9, 4) m:setLevel(2) "
                       "return m:numColumns(), m:data(), m:desiredTextSize(), m:name(), m:level(), m:inherits('SgArea')")
         << "1, nil, 9, marks, 2, true";
+    // The lines of a marker column across another area; the column deleted by the script, the
+    // lines forget it, and a class column is no source of lines.
+    QTest::newRow("columns: marker lines of another column")
+        << QByteArray("local m = SglMarkerArea:new(nil, 'm', l, r, b, t, depth) "
+                      "local lines = SglMarkerArea:new(Graphic, 'lines', l, r, b, t, depth) lines:setLineSource(m) "
+                      "m:delete() lines:setLineSource(nil) "
+                      "local ok = pcall(lines.setLineSource, lines, SglClassArea:new(Graphic, 'c', l, r, b, t, depth)) "
+                      "return ok, lines:numColumns()")
+        << "false, 1";
     QTest::newRow("columns: class column") << QByteArray("local c = SglClassArea:new(Graphic, 'c', l, r, b, t, depth, column()) "
                                                          "c:addColumn(column()) c:setVerticalNames(1, true) "
                                                          "c:setLineColor(SgColor(10, 20, 30)) c:setLineColor(red) "

@@ -74,11 +74,17 @@ public:
     // Null until the viewer's actions are set up.
     PdmvDatumComboButton *datumButton() const;
 
-    // The marker tool: its side panel chooses the marker, a click in the tracks places it at
-    // that depth in the viewer's well, as one undo step.
+    // The marker tool: its side panel chooses the marker; a click in the tracks places it at
+    // that depth when the well has no depth for it yet. A top already in the well moves only
+    // when it is grabbed: a press within the tool's tolerance of its line, a drag and a
+    // release. Each change is one undo step; a click beside every top changes nothing.
     void editMarker();
     void hideTopEdition();
     void topClicked(double depth, SgPlotArea *area);
+    void topPressed(double depth, double tolerance, SgPlotArea *area);
+    void topReleased(double depth, bool dragged, SgPlotArea *area);
+    // The key of the top a press grabbed and holds; empty when none.
+    QString grabbedMarker() const { return m_grabbedMarker; }
     // Null unless the marker tool runs.
     DisplayViewerMarkerPanelWidget *markerPanel() const;
 
@@ -144,6 +150,9 @@ private:
     void fixDepthTracks();
     void updateStatusTexts();
     void insertTrackAtCurrent(const QString &type);
+    // A marker track after the last track, unless the display has one: the well's tops show
+    // in it and their lines cross the other tracks. Selects nothing.
+    void ensureMarkerTrack();
 
     PdmSharedProject m_project;
     PdmDataManager *m_dataManager = nullptr;
@@ -164,6 +173,7 @@ private:
     PdmvDefaultActionsController *m_actionsController = nullptr;
     PdmvDatumComboButton *m_datumButton = nullptr;
     QAction *m_markerTool = nullptr;
+    QString m_grabbedMarker;
     QWidget *m_parent = nullptr;
     int m_currentColumn = -2;
     // The datum the viewer starts with is no change of the user's.

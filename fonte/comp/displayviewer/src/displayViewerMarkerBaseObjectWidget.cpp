@@ -218,6 +218,13 @@ QString DisplayViewerMarkerBaseObjectWidget::proposedType() const
     }
     // Sorted: the set's own order changes from run to run.
     std::sort(candidates.begin(), candidates.end());
+    // The type the user has selected in the tree: its row, or the row of the selected object.
+    QModelIndex current = m_ui->objectTree->currentIndex();
+    if (current.isValid() && !current.data(Qt::UserRole + 1).toString().isEmpty())
+        current = current.parent();
+    const QString selectedType = current.isValid() ? current.data(Qt::DisplayRole).toString() : QString();
+    if (!selectedType.isEmpty() && candidates.contains(selectedType))
+        return selectedType;
     if (candidates.size() == 1)
         return candidates.first();
     if (!m_lastType.isEmpty() && candidates.contains(m_lastType))

@@ -172,6 +172,10 @@ DisplayViewerWellWidget::DisplayViewerWellWidget(const PdmSharedProject &project
         return;
     }
     connectDisplaySignals();
+    // Shown from its plain data, a well with tops shows them.
+    if (state.isEmpty() && templateName.isEmpty() && m_markerManager && m_display->well() &&
+        !m_markerManager->markersInWell(m_display->well()).isEmpty())
+        ensureMarkerTrack();
     // A zoomed display scrolls its tracks under their headers.
     m_display->setFixedHeader(true);
     if (PdmvCanvas *canvas = m_canvas->canvas()) {
@@ -238,7 +242,8 @@ void DisplayViewerWellWidget::connectDisplaySignals()
     if (PdmvTaskTop *top = m_display->well() ? tasks->topTask() : nullptr) {
         connect(top, &PdmvTaskTop::beginMarkerEdition, this, &DisplayViewerWellWidget::editMarker);
         connect(top, &PdmvTaskTop::endTopEdition, this, &DisplayViewerWellWidget::hideTopEdition);
-        connect(top, &PdmvTaskTop::topClicked, this, &DisplayViewerWellWidget::topClicked);
+        connect(top, &PdmvTaskTop::topPressed, this, &DisplayViewerWellWidget::topPressed);
+        connect(top, &PdmvTaskTop::topReleased, this, &DisplayViewerWellWidget::topReleased);
     }
     tasks->setInteraction(1);
     connect(tasks, &PdmvWellTaskManager::mousePositionChanged, this,
@@ -608,6 +613,32 @@ void DisplayViewerWellWidget::addMarkerTrack()
     insertTrackAtCurrent(QStringLiteral("MarkerTrack"));
 }
 
+void DisplayViewerWellWidget::ensureMarkerTrack()
+{
+    CALL_STACK_SCOPE("DisplayViewerWellWidget::ensureMarkerTrack");
+    // Type index 6: marker tracks.
+    if (!m_display || !m_display->well() || !m_display->trackListByType(6).isEmpty())
+        return;
+    const int n = m_display->numTracks();
+    if (!m_display->addTrack(QStringLiteral("MarkerTrack"), n))
+        return;
+    const PdmvWellDisplay::SharedTrack track = m_display->track(n);
+    if (!track) {
+        if (m_display->numTracks() > n)
+            m_display->removeTrack(n);
+        return;
+    }
+    SgArea *header = nullptr;
+    track->headerType(&header);
+    if (header)
+        header->setInteraction(true);
+    if (SgArea *subtitle = track->subtitleArea())
+        subtitle->setInteraction(true);
+    track->addData(m_display->well());
+    m_host->relayout();
+    emit displayChanged();
+}
+
 void DisplayViewerWellWidget::insertTrack(int column, QString type)
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::insertTrack");
@@ -832,6 +863,8 @@ void DisplayViewerWellWidget::editMarker()
     CALL_STACK_SCOPE("DisplayViewerWellWidget::editMarker");
     if (!m_markerManager || !m_splitter || m_markerPanel)
         return;
+    // The tops the tool places must show where they land.
+    ensureMarkerTrack();
     m_markerPanel = new DisplayViewerMarkerPanelWidget(m_markerManager, nullptr, this);
     m_markerPanel->initialize();
     m_splitter->addWidget(m_markerPanel);
@@ -843,6 +876,7 @@ void DisplayViewerWellWidget::editMarker()
 void DisplayViewerWellWidget::hideTopEdition()
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::hideTopEdition");
+    m_grabbedMarker.clear();
     delete m_markerPanel.data();
 }
 
@@ -864,8 +898,58 @@ void DisplayViewerWellWidget::topClicked(double depth, SgPlotArea *area)
         QMessageBox::warning(this, tr("Edição de marcador"), tr("Nenhum marcador selecionado no painel lateral."));
         return;
     }
+    // A top the well already has is moved by dragging it, never by a click elsewhere.
+    double current = 0;
+    if (m_markerManager->wellDepth(marker->key(), well, &current, styles->indexWorkUnit(), styles->indexWorkDatum()))
+        return;
     PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
         m_markerManager, marker->key(), well, depth, styles->indexWorkUnit(), styles->indexWorkDatum(), nullptr, this));
+}
+
+void DisplayViewerWellWidget::topPressed(double depth, double tolerance, SgPlotArea *area)
+{
+    CALL_STACK_SCOPE("DisplayViewerWellWidget::topPressed");
+    m_grabbedMarker.clear();
+    PdmvStyleManager *styles = m_display ? m_display->styleManager() : nullptr;
+    const PdmSharedWell well = m_display ? m_display->well() : PdmSharedWell();
+    if (!styles || !well || !area || !m_markerPanel || !m_markerManager)
+        return;
+    // The nearest top within the tolerance; the panel's own marker first when it is as near.
+    const PdmSharedMarker selected = m_markerPanel->selectedMarker();
+    QString nearest;
+    double best = std::numeric_limits<double>::infinity();
+    for (const PdmSharedMarker &marker : m_markerManager->markersInWell(well)) {
+        double at = 0;
+        if (!marker || !m_markerManager->wellDepth(marker->key(), well, &at, styles->indexWorkUnit(),
+                                                   styles->indexWorkDatum()))
+            continue;
+        const double distance = std::fabs(at - depth);
+        if (distance > tolerance)
+            continue;
+        const bool isSelected = selected && selected->key() == marker->key();
+        if (distance < best || (isSelected && distance <= best)) {
+            best = distance;
+            nearest = marker->key();
+        }
+    }
+    if (!nearest.isEmpty()) {
+        m_grabbedMarker = nearest;
+        return;
+    }
+    topClicked(depth, area);
+}
+
+void DisplayViewerWellWidget::topReleased(double depth, bool dragged, SgPlotArea *)
+{
+    CALL_STACK_SCOPE("DisplayViewerWellWidget::topReleased");
+    const QString key = m_grabbedMarker;
+    m_grabbedMarker.clear();
+    PdmvStyleManager *styles = m_display ? m_display->styleManager() : nullptr;
+    const PdmSharedWell well = m_display ? m_display->well() : PdmSharedWell();
+    if (key.isEmpty() || !dragged || !styles || !well || !m_markerManager || !m_markerManager->object(key))
+        return;
+    PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
+        m_markerManager, key, well, depth, styles->indexWorkUnit(), styles->indexWorkDatum(), nullptr, this));
 }
 
 QWidget *DisplayViewerWellWidget::templateViewerWidget()

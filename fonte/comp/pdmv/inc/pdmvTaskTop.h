@@ -16,7 +16,9 @@ class SgtTaskDrawLine;
 
 // Picking a depth on a well's tracks for a new layer top (mode 21), marker top (23) or, in the
 // lithology kind, lithology top (22): a line follows the cursor across the area under it; a
-// left click signals the depth and the well's area. It only signals: the viewer edits.
+// left press signals the depth and the well's area, with the depth span of the grab tolerance,
+// and its release where it ended and whether the cursor was dragged. It only signals: the viewer
+// edits.
 class PDMV_EXPORT PdmvTaskTop : public QObject, public SgtTask
 {
     Q_OBJECT
@@ -41,12 +43,23 @@ public:
 
     int currentMode() const { return m_mode; }
 
+    // A press within this many pixels of a top's line grabs it; a move of at least the drag
+    // distance makes the release a drag rather than a click.
+    static constexpr int kTopGrabPixels = 5;
+    static constexpr int kTopDragPixels = 3;
+
 signals:
     void beginMarkerEdition();
     void beginLayerEdition();
     void beginLitoEdition();
     void endTopEdition();
     void topClicked(double depth, SgPlotArea *area);
+    // The press also gives the depth span of kTopGrabPixels around the cursor, so that a viewer
+    // can tell a press on a top's line from a press beside it.
+    void topPressed(double depth, double tolerance, SgPlotArea *area);
+    // The release of a press that hit a well area: where it ended (the pressed area's depth at
+    // the cursor's row) and whether the cursor moved by kTopDragPixels or more meanwhile.
+    void topReleased(double depth, bool dragged, SgPlotArea *area);
 
 public slots:
     void endInteraction();
@@ -56,6 +69,8 @@ protected:
     SgArea *wellAreaAt(int x, int y, double *depth) const;
     virtual void picked(int x, int y);
     SgGraphic *graphic() const { return m_graphic; }
+    // The index value of the plot area at device row y (x inside it); false outside.
+    bool depthInArea(SgPlotArea *area, int x, int y, double *depth) const;
 
 private:
     int m_mode = 0;
@@ -63,6 +78,12 @@ private:
     SgPainter *m_painter;
     std::unique_ptr<SgtTaskDrawLine> m_line;
     SgtTaskDrawLine *m_drawing = nullptr;
+    // The press being held: its area (observed through the graphic's list), point and whether
+    // the cursor has left the drag distance.
+    SgPlotArea *m_pressArea = nullptr;
+    int m_pressX = 0;
+    int m_pressY = 0;
+    bool m_dragged = false;
 };
 
 #endif

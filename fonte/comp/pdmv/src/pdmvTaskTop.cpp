@@ -6,6 +6,9 @@
 #include "sgPlotArea.h"
 #include "sgtTaskDrawLine.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <list>
 
 PdmvTaskTop::PdmvTaskTop(SgGraphic *graphic, SgPainter *painter)
@@ -53,6 +56,7 @@ void PdmvTaskTop::stop()
         m_drawing->reset();
         m_drawing = nullptr;
     }
+    m_pressArea = nullptr;
     emit endTopEdition();
     m_mode = 0;
 }
@@ -94,24 +98,75 @@ SgArea *PdmvTaskTop::wellAreaAt(int x, int y, double *depth) const
     return nullptr;
 }
 
+bool PdmvTaskTop::depthInArea(SgPlotArea *area, int x, int y, double *depth) const
+{
+    CALL_STACK_SCOPE("PdmvTaskTop::depthInArea");
+    if (!area || !m_graphic)
+        return false;
+    const std::list<SgArea *> &areas = m_graphic->areas();
+    if (std::find(areas.begin(), areas.end(), area) == areas.end())
+        return false;
+    double values[64] = {0};
+    if (!area->processEvent(x, y, values, m_painter))
+        return false;
+    *depth = values[0];
+    return true;
+}
+
 void PdmvTaskTop::picked(int x, int y)
 {
     CALL_STACK_SCOPE("PdmvTaskTop::picked");
     double depth = 0;
-    if (SgArea *area = wellAreaAt(x, y, &depth))
-        emit topClicked(depth, dynamic_cast<SgPlotArea *>(area));
+    SgArea *found = wellAreaAt(x, y, &depth);
+    if (!found)
+        return;
+    auto *area = dynamic_cast<SgPlotArea *>(found);
+    // The grab tolerance as a depth span: the rows a few pixels above and below, whichever lies
+    // inside the area.
+    double tolerance = 0;
+    for (int dy : {kTopGrabPixels, -kTopGrabPixels}) {
+        double other = 0;
+        if (depthInArea(area, x, y + dy, &other)) {
+            tolerance = std::max(tolerance, std::fabs(other - depth));
+        }
+    }
+    m_pressArea = area;
+    m_pressX = x;
+    m_pressY = y;
+    m_dragged = false;
+    emit topClicked(depth, area);
+    emit topPressed(depth, tolerance, area);
 }
 
 void PdmvTaskTop::mouseButtonEvent(int x, int y, int button, bool pressed, bool, bool, bool)
 {
     CALL_STACK_SCOPE("PdmvTaskTop::mouseButtonEvent");
-    if (pressed && button == 0)
+    if (button != 0)
+        return;
+    if (pressed) {
         picked(x, y);
+        return;
+    }
+    SgPlotArea *area = m_pressArea;
+    m_pressArea = nullptr;
+    if (!area)
+        return;
+    const bool dragged = m_dragged || std::abs(y - m_pressY) >= kTopDragPixels;
+    // The depth at the release row, read in the pressed area even when the cursor left it
+    // sideways; a release above or below the area, or after the area left the graphic, ends
+    // the press without a drag.
+    double depth = 0;
+    if (depthInArea(area, m_pressX, y, &depth))
+        emit topReleased(depth, dragged, area);
+    else
+        emit topReleased(depth, false, nullptr);
 }
 
 void PdmvTaskTop::mouseMoveEvent(int x, int y, bool shift, bool ctrl, bool alt)
 {
     CALL_STACK_SCOPE("PdmvTaskTop::mouseMoveEvent");
+    if (m_pressArea && std::abs(y - m_pressY) >= kTopDragPixels)
+        m_dragged = true;
     if (m_drawing)
         m_drawing->mouseMoveEvent(x, y, shift, ctrl, alt);
 }

@@ -6,7 +6,10 @@
 
 #include <string>
 
-// Marker columns: one horizontal line per item with its name above it.
+// Marker columns: one horizontal line per item with its name above it. With a line source the
+// area draws, instead of its own columns, the line of every item that a column of the source
+// shows (its filters and styles), across its whole width: the tops of a marker track crossing
+// the other tracks of a well. The source is observed: gone, it is forgotten.
 class SG_EXPORT SglMarkerArea : public SglMultiColArea
 {
 public:
@@ -17,6 +20,8 @@ public:
 
     const char *className() const override;
     bool inherits(const char *name) const override;
+    void draw(SgPainter *painter) override;
+    void observedDestroyed(SgObserver *subject) override;
     void drawColumn(int column, SgPainter *painter, SglDataSrc *data, int first, int last, double y1,
                     double y2) override;
 
@@ -28,8 +33,14 @@ public:
     void setNoLine(bool on) { m_noLine = on; }
     // The name of the first marker within 5 pixels of device y in the column under x.
     std::string nameAt(SgPainter *painter, int x, int y);
+    // Null: the area draws its own columns. Not itself.
+    void setLineSource(SglMarkerArea *columns);
+    SglMarkerArea *lineSource() const { return m_lineSource; }
 
 private:
+    void drawSourceLines(SgPainter *painter);
+
+    SglMarkerArea *m_lineSource = nullptr;
     SgStyle *m_lineStyle;
     SgStyle *m_textStyle;
     bool m_showNames = true;

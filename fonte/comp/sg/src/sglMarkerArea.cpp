@@ -2,12 +2,15 @@
 
 #include "callStack.h"
 #include "sgBrush.h"
+#include "sgClipRecord.h"
+#include "sgGuideline.h"
 #include "sgFont.h"
 #include "sgPainter.h"
 #include "sgPalette.h"
 #include "sgPen.h"
 #include "sgStyle.h"
 #include "sgTextBox.h"
+#include "sgTransformation.h"
 #include "sglDataSrc.h"
 
 #include <algorithm>
@@ -27,6 +30,7 @@ SglMarkerArea::SglMarkerArea(SgGraphic *graphic, const std::string &name, SgGuid
 SglMarkerArea::~SglMarkerArea()
 {
     CALL_STACK_SCOPE("SglMarkerArea::~SglMarkerArea");
+    setLineSource(nullptr);
     delete m_lineStyle;
     delete m_textStyle;
 }
@@ -41,6 +45,87 @@ bool SglMarkerArea::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SglMarkerArea::inherits");
     return sameClassName(name, "SglMarkerArea") || SglMultiColArea::inherits(name);
+}
+
+void SglMarkerArea::setLineSource(SglMarkerArea *columns)
+{
+    CALL_STACK_SCOPE("SglMarkerArea::setLineSource");
+    if (columns == this || columns == m_lineSource)
+        return;
+    // Any change of the source's columns is a change of these lines.
+    if (m_lineSource) {
+        stopObserving(m_lineSource, EV_PROPERTY);
+        stopObserving(m_lineSource, EV_CHILD_ADDED);
+        stopObserving(m_lineSource, EV_CHILD_REMOVED);
+    }
+    m_lineSource = columns;
+    if (m_lineSource) {
+        observe(m_lineSource, EV_PROPERTY);
+        observe(m_lineSource, EV_CHILD_ADDED);
+        observe(m_lineSource, EV_CHILD_REMOVED);
+    }
+}
+
+void SglMarkerArea::observedDestroyed(SgObserver *subject)
+{
+    CALL_STACK_SCOPE("SglMarkerArea::observedDestroyed");
+    if (subject == m_lineSource)
+        m_lineSource = nullptr;
+    SglMultiColArea::observedDestroyed(subject);
+}
+
+void SglMarkerArea::draw(SgPainter *painter)
+{
+    CALL_STACK_SCOPE("SglMarkerArea::draw");
+    if (!m_lineSource) {
+        SglMultiColArea::draw(painter);
+        return;
+    }
+    if (painter && visible() && !m_noLine)
+        drawSourceLines(painter);
+}
+
+void SglMarkerArea::drawSourceLines(SgPainter *painter)
+{
+    CALL_STACK_SCOPE("SglMarkerArea::drawSourceLines");
+    double ya = 0, yb = 0;
+    if (pushWorld(painter, &ya, &yb)) {
+        SgClipRecord limit;
+        if (limitGuideline()) {
+            int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            transformation()->deviceRect(&x1, &x2, &y1, &y2);
+            limit.mode = SgClipRecord::DeviceClip;
+            limit.x1 = std::min(x1, x2);
+            limit.x2 = std::max(x1, x2);
+            limit.y1 = 0;
+            limit.y2 = limitGuideline()->pixelPos() - 1;
+            painter->pushClip(&limit);
+        }
+        const double lo = std::min(ya, yb), hi = std::max(ya, yb);
+        for (int c = 0; c < m_lineSource->numColumns(); ++c) {
+            SglDataSrc *data = m_lineSource->columnData(c);
+            if (!data)
+                continue;
+            data->setCurrentDomain(lo, hi);
+            int first = 0, last = -1;
+            if (!data->currentDomainLimits(&first, &last))
+                continue;
+            SgPalette *palette = data->palette();
+            for (int k = first; k <= last; ++k) {
+                double v = 0, unused = 0;
+                std::string name;
+                if (!data->item(k, &v, &unused, &name))
+                    continue;
+                if (palette)
+                    palette->preparePen(k, m_lineStyle->pen());
+                painter->setStyle(m_lineStyle);
+                painter->drawWorldLine(0, v, 1, v);
+            }
+        }
+        if (limitGuideline())
+            painter->popClip();
+    }
+    painter->popTransformation();
 }
 
 void SglMarkerArea::drawColumn(int, SgPainter *painter, SglDataSrc *data, int first, int last, double y1,
