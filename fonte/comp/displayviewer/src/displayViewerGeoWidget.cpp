@@ -370,8 +370,9 @@ void DisplayViewerGeoWidget::enableResize(bool enable)
 
 void DisplayViewerGeoWidget::notifyMapUpdated()
 {
+    // The user's zoom and scroll position survive a layer shown or hidden.
     if (!m_mapUpdatesSuppressed && m_zoom)
-        m_zoom->mapUpdated();
+        m_zoom->layersChanged();
 }
 
 void DisplayViewerGeoWidget::createPanels(const QList<PdmSharedSection> &sections)
