@@ -340,7 +340,7 @@ void PdmvHistoDisplay::restoreState(const QVariantMap &saved)
     if (m_subtitleArea && map.contains(p + QStringLiteral("SubTitle")))
         m_subtitleArea->setText(map.value(p + QStringLiteral("SubTitle")).toString().toStdString());
     // States saved while the chart had no axis titles hold empty ones: the default titles stay.
-    for (const QString key : {p + QStringLiteral("xAxeTextAxeAreaText"), p + QStringLiteral("yAxeTextAxeAreaText")})
+    for (const QString &key : {p + QStringLiteral("xAxeTextAxeAreaText"), p + QStringLiteral("yAxeTextAxeAreaText")})
         if (map.value(key).toString().isEmpty())
             map.remove(key);
     restoreAxeAreaTitle(axeArea("hAxeArea"), p + QStringLiteral("xAxeText"), map);
