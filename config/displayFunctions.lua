@@ -1119,6 +1119,9 @@ function HistoDisplay(modelName)
                                   d.glhTitleBottom, "")
   d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, plotRight, BottomMarginGuide, plotBottom, d.hAxeController)
   d.vAxeArea = SgAxeArea:new(g, "vAxeArea", LeftMarginGuide, plotLeft, plotBottom, plotTop, d.vAxeController)
+  -- The axis titles (age and depth with their units) come from the chart.
+  d.hAxeArea:setShowTitles(true)
+  d.vAxeArea:setShowTitles(true)
   return d
 end
 

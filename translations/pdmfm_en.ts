@@ -166,6 +166,10 @@ Do you want to overwrite it?</translation>
         <translation>The file %1 could not be registered.</translation>
     </message>
     <message>
+        <source>Arquivo '%1' não encontrado.</source>
+        <translation>File '%1' not found.</translation>
+    </message>
+    <message>
         <source>Erro ao adicionar imagem</source>
         <translation>Error adding image</translation>
     </message>

@@ -142,6 +142,14 @@ Do you want to continue?</translation>
       <translation>Lithology bar</translation>
     </message>
     <message>
+      <source>Idade</source>
+      <translation>Age</translation>
+    </message>
+    <message>
+      <source>Profundidade</source>
+      <translation>Depth</translation>
+    </message>
+    <message>
       <source>Curvas não encontradas.
 Tente executar a simulação novamente.</source>
       <translation>Curves not found.

@@ -19,7 +19,10 @@
 #include "pdmCurve.h"
 #include "pdmvCanvas.h"
 #include "pdmvGeoDisplay.h"
+#include "pdmvGeoTaskZoom.h"
 #include "pdmvGraphic.h"
+#include "pdmvScrollCanvas.h"
+#include "sgAxe.h"
 #include "pdmvInit.h"
 #include "pdmvWellGeoSeries.h"
 #include "sgGraphic.h"
@@ -34,6 +37,8 @@
 
 #include <QFile>
 #include <QMap>
+#include <QRectF>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QSettings>
 #include <QTest>
@@ -41,7 +46,24 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
+#include <cmath>
 #include <memory>
+
+namespace {
+// The world rectangle the view shows: the axes' extent over the whole canvas, cut by the scroll
+// bars (left, top, width, height, y upward).
+QRectF tstShownWorld(DisplayViewerGeoWidget *map)
+{
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    map->geoDisplay()->hAxe()->limits(&x1, &x2);
+    map->geoDisplay()->vAxe()->limits(&y1, &y2);
+    const QScrollBar *h = map->scrollCanvas()->horizontalScrollBar();
+    const QScrollBar *v = map->scrollCanvas()->verticalScrollBar();
+    const double across = h->maximum() + h->pageStep(), up = v->maximum() + v->pageStep();
+    return QRectF(x1 + (x2 - x1) * h->value() / across, y2 - (y2 - y1) * v->value() / up,
+                  (x2 - x1) * h->pageStep() / across, (y2 - y1) * v->pageStep() / up);
+}
+} // namespace
 
 class TstDisplayViewerGeoLayers : public QObject
 {
@@ -61,6 +83,8 @@ private slots:
     void gisDataListGoesFirst();
     void rendered_data();
     void rendered();
+    void toggledLayerKeepsTheView_data();
+    void toggledLayerKeepsTheView();
 
 private:
     std::unique_ptr<TestSettingsSandbox> m_settings;
@@ -303,6 +327,71 @@ void TstDisplayViewerGeoLayers::rendered()
     QString message;
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/displayviewer/") + golden, &message),
              qPrintable(message));
+}
+
+void TstDisplayViewerGeoLayers::toggledLayerKeepsTheView_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("shownFirst");
+    QTest::addColumn<bool>("chosenScale");
+    QTest::newRow("shape ticked") << "forma" << false << false;
+    QTest::newRow("shape unticked") << "forma" << true << false;
+    QTest::newRow("raster wider than the map ticked") << "mapa" << false << false;
+    QTest::newRow("raster unticked") << "mapa" << true << false;
+    QTest::newRow("after a scale of the box") << "forma" << false << true;
+}
+
+// Ticking or unticking a layer in the legend keeps the scale and the place the user zoomed to;
+// the full view afterwards takes in what is shown.
+void TstDisplayViewerGeoLayers::toggledLayerKeepsTheView()
+{
+    QFETCH(QString, tag);
+    QFETCH(bool, shownFirst);
+    QFETCH(bool, chosenScale);
+    auto map = viewer();
+    map->resize(600, 450);
+    map->show();
+    QVERIFY(QTest::qWaitForWindowExposed(map.get()));
+    QCoreApplication::processEvents();
+    PdmvGeoTaskZoom *zoom = map->zoomTask();
+    QVERIFY(zoom && map->geoPanel());
+    if (shownFirst)
+        map->geoPanel()->setItemChecked(tag, true);
+    QVERIFY(map->isTagShown(tag) == shownFirst);
+    const int fitted = zoom->scale();
+    if (chosenScale) {
+        zoom->setScale(fitted / 3);
+    } else {
+        zoom->wheelZoomIn(map->geoDisplay()->plotArea(), true, true);
+        zoom->wheelZoomIn(map->geoDisplay()->plotArea(), true, true);
+    }
+    // Scrolled away from the corner where the bars have a range (the map is wider than high).
+    QVERIFY(map->scrollCanvas()->horizontalScrollBar()->maximum() > 0);
+    for (QScrollBar *bar : {map->scrollCanvas()->horizontalScrollBar(), map->scrollCanvas()->verticalScrollBar()})
+        bar->setValue(bar->maximum() / 3);
+    QCoreApplication::processEvents();
+    const int scale = zoom->scale();
+    QVERIFY(scale < fitted);
+    const QRectF before = tstShownWorld(map.get());
+    map->geoPanel()->setItemChecked(tag, !shownFirst);
+    QCoreApplication::processEvents();
+    QCOMPARE(map->isTagShown(tag), !shownFirst);
+    QCOMPARE(zoom->scale(), scale);
+    const QRectF after = tstShownWorld(map.get());
+    // Within two pixels at 1:N, 96 dpi.
+    const double slack = 2 * scale * 0.0254 / 96;
+    const auto near = [slack](double a, double b) { return std::fabs(a - b) <= slack; };
+    const QString text = QStringLiteral("before %1 %2 %3 %4, after %5 %6 %7 %8")
+                             .arg(before.left()).arg(before.top()).arg(before.width()).arg(before.height())
+                             .arg(after.left()).arg(after.top()).arg(after.width()).arg(after.height());
+    QVERIFY2(near(before.left(), after.left()) && near(before.top(), after.top())
+                 && near(before.width(), after.width()) && near(before.height(), after.height()),
+             qPrintable(text));
+    // The full view is the whole map again, at the scale of what is shown now.
+    zoom->fullExtent();
+    QVERIFY(zoom->fitted());
+    QCOMPARE(map->scrollCanvas()->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(map->scrollCanvas()->verticalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TstDisplayViewerGeoLayers)

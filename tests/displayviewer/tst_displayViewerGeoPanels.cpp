@@ -34,6 +34,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -77,6 +78,8 @@ private slots:
     void mapLegendTexts();
     void mapLegendFollowsTicks();
     void mapLegendModeSwitchesTheTip();
+    void tickedMapShowsItsLegend_data();
+    void tickedMapShowsItsLegend();
     void openReloadCloseLoop();
 
 private:
@@ -660,6 +663,55 @@ void TstDisplayViewerGeoPanels::mapLegendModeSwitchesTheTip()
     QCOMPARE(tip->mapMode(), 0);
     QCOMPARE(mode.count(), 2);
     QCOMPARE(mode.at(0).at(0).toInt(), 1);
+}
+
+void TstDisplayViewerGeoPanels::tickedMapShowsItsLegend_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("legend");
+    QTest::newRow("interpolated map") << "valores" << true;
+    QTest::newRow("picture of its own colours") << "verde" << false;
+    QTest::newRow("shape") << "forma" << false;
+}
+
+// Ticking a map of values by its box (which selects nothing) opens the map legend on it, with its
+// colour classes drawn; other data leave the legend and the selection as they were.
+void TstDisplayViewerGeoPanels::tickedMapShowsItsLegend()
+{
+    QFETCH(QString, tag);
+    QFETCH(bool, legend);
+    m_geo->addGeoData(1, "Verde", geoMapUtmWkt(), "verde", {}, QString(), 4, QString(), QString());
+    auto map = viewer();
+    map->resize(900, 700);
+    map->show();
+    QVERIFY(QTest::qWaitForWindowExposed(map.get()));
+    DisplayViewerGeoPanelWidget *panel = map->geoPanel();
+    DisplayViewerMapPanelWidget *mapLegend = map->mapPanel();
+    QVERIFY(mapLegend->isHidden());
+    tstSelectRows(panel, {0});
+    panel->setItemChecked(tag, true);
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QVERIFY(map->isTagShown(tag));
+    QCOMPARE(!mapLegend->isHidden(), legend);
+    QCOMPARE(panel->mapLegendButton()->isChecked(), legend);
+    if (!legend) {
+        QCOMPARE(tstSelectedRows(panel), Rows{0});
+        return;
+    }
+    QCOMPARE(tstSelectedRows(panel), Rows{1});
+    QCOMPARE(mapLegend->legendText()->toPlainText(), QStringLiteral("Nome:\tValores\nUnidade:\tm"));
+    QTableWidget *cells = mapLegend->legendTable();
+    QVERIFY(!cells->isHidden());
+    SgColorScale *scale = m_geo->cachedMapLoader(tag)->colorScale();
+    QVERIFY(scale && cells->rowCount() == scale->numDivs());
+    QCoreApplication::processEvents();
+    const QImage shown = cells->viewport()->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    for (int row : {0, 1}) {
+        const SgColor c = scale->colorOfDivision(row);
+        const QPoint centre = cells->visualItemRect(cells->item(row, 0)).center() * ratio;
+        QCOMPARE(shown.pixelColor(centre).rgb(), QColor(c.r(), c.g(), c.b()).rgb());
+    }
 }
 
 void TstDisplayViewerGeoPanels::openReloadCloseLoop()

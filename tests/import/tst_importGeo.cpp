@@ -107,6 +107,8 @@ private slots:
     void emptyFileListKeepsTheDialogOpen();
     void missingFileRecordsNothing();
     void cancelImportsNothing();
+    void typedFileNameIsUsed_data();
+    void typedFileNameIsUsed();
 
 private:
     QString src(const QString &name) const { return m_dir->filePath(QStringLiteral("fontes/") + name); }
@@ -329,6 +331,62 @@ void TstImportGeo::cancelImportsNothing()
     QCOMPARE(m_project->geoData()->count(), 0);
     QCOMPARE(m_project->fileManager()->files(0, {}).size(), 0);
     QVERIFY(!QDir(mapFolder()).exists() || QDir(mapFolder()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(stack()->count(), 0);
+}
+
+void TstImportGeo::typedFileNameIsUsed_data()
+{
+    // <src> is the folder of the source files; "chosen" is picked with the file button first.
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("imported");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("full path typed") << QString() << "<src>/area.shp" << QStringList{"area"} << QString();
+    QTest::newRow("chosen path edited") << "area.shp" << "<src>/outra.shp" << QStringList{"outra"} << QString();
+    QTest::newRow("name beside the chosen file") << "area.shp" << "outra.shp" << QStringList{"outra"} << QString();
+    QTest::newRow("two names, quoted") << "area.shp" << "\"outra.shp\"; area.shp" << QStringList{"outra", "area"}
+                                       << QString();
+    QTest::newRow("missing file") << QString() << "<src>/sumiu.shp" << QStringList()
+                                  << "Erro preparando arquivos para cópia.\nArquivo '<src>/sumiu.shp' não encontrado.";
+    QTest::newRow("a folder") << QString() << "<src>" << QStringList()
+                              << "Erro preparando arquivos para cópia.\nArquivo '<src>' não encontrado.";
+    QTest::newRow("field emptied") << "area.shp" << QString() << QStringList()
+                                   << "Por favor selecione os arquivos a serem importados.";
+}
+
+// What the user types in the file field is what Ok imports, not the earlier choice.
+void TstImportGeo::typedFileNameIsUsed()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, imported);
+    QFETCH(QString, warning);
+    QVERIFY(writeShape(src("area.shp")));
+    QVERIFY(writeShape(src("outra.shp")));
+    const QString folder = QDir::cleanPath(src(QString()));
+    ImportShape dialog(m_project);
+    dialog.setCopyMode(ImportGeo::KeepLink);
+    if (!chosen.isEmpty())
+        dialog.setFiles({src(chosen)});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.fileLed->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(dialog.fileLed, Qt::Key_Delete);
+    else
+        QTest::keyClicks(dialog.fileLed, QString(typed).replace("<src>", folder));
+    ModalAnswerer answerer;
+    dialog.okBtn->click();
+    GeoData *geo = m_project->geoData();
+    QCOMPARE(geo->allNames(), imported);
+    if (warning.isEmpty()) {
+        QCOMPARE(answerer.texts, QStringList());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(m_project->fileManager()->filePath(geo->getTagAt(0)), src(imported.first() + ".shp"));
+        return;
+    }
+    QCOMPARE(answerer.texts, QStringList{QString(warning).replace("<src>", QDir::toNativeSeparators(folder))});
+    QVERIFY(dialog.isVisible());
     QCOMPARE(stack()->count(), 0);
 }
 

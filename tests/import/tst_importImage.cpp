@@ -32,6 +32,8 @@ private slots:
   void failingFileReportedAloneOthersImported();
   void emptyFileListKeepsTheDialogOpen();
   void rowFailureShownAndDialogKept();
+  void typedFileNameIsUsed_data();
+  void typedFileNameIsUsed();
 
 private:
   QString picture(const QString &name) const {
@@ -278,6 +280,44 @@ void TstImportImage::rowFailureShownAndDialogKept() {
   QCOMPARE(dialog.result(), int(QDialog::Rejected));
   QCOMPARE(stack()->count(), 0);
   QVERIFY(images()->imageIds().isEmpty());
+}
+
+void TstImportImage::typedFileNameIsUsed_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("found");
+  QTest::newRow("an existing picture") << "perfil.png" << true;
+  QTest::newRow("a name typed wrong") << "perfill.png" << false;
+}
+
+// The path typed in the file field, after a choice with the button, is the
+// one imported; a wrong one is named as not found and the dialog stays.
+void TstImportImage::typedFileNameIsUsed() {
+  QFETCH(QString, typed);
+  QFETCH(bool, found);
+  ImportImage dialog(m_fixture.project.get(), nullptr);
+  picture(QStringLiteral("perfil"));
+  m_prompts.chosenFiles = QStringList{picture(QStringLiteral("um"))};
+  dialog.fileBtn->click();
+  const QString path =
+      m_fixture.dir->filePath(QStringLiteral("fontes/") + typed);
+  dialog.fileLed->selectAll();
+  QTest::keyClicks(dialog.fileLed, path);
+  dialog.okBtn->click();
+  if (found) {
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(images()->imageIds().size(), 1);
+    QCOMPARE(images()->imageData(images()->imageIds().first()).imageName,
+             QStringLiteral("perfil"));
+    QVERIFY(m_dialogs->warnings.isEmpty());
+    return;
+  }
+  QCOMPARE(m_dialogs->warnings,
+           QStringList{QStringLiteral("Erro ao adicionar imagem|Arquivo '%1' "
+                                      "não encontrado.")
+                           .arg(QDir::toNativeSeparators(path))});
+  QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  QVERIFY(images()->imageIds().isEmpty());
+  QCOMPARE(stack()->count(), 0);
 }
 
 QTEST_MAIN(TstImportImage)

@@ -29,7 +29,13 @@
 #include "sgLineSeries.h"
 #include "sgPen.h"
 #include "sgStyle.h"
+#include "sgAxe.h"
+#include "sgArea.h"
+#include "sgAxeArea.h"
+#include "sgPainter.h"
+#include "sgTransformation.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <memory>
@@ -83,6 +89,42 @@ QList<PdmvHistoDisplayDataItem *> pdmvTstAllItems(const PdmvHistoDisplay *chart)
            + chart->layerBaseItems() + chart->layerTopItems() + chart->subsidenceItems();
 }
 
+// The chart drawn on a 900 x 600 canvas.
+QImage pdmvTstRender(PdmvTstHistoHost &host)
+{
+    host.canvas.resize(900, 600);
+    host.canvas.show();
+    if (!QTest::qWaitForWindowExposed(&host.canvas))
+        return QImage();
+    host.graphic.relayout();
+    host.canvas.setFullRepaint(true);
+    host.canvas.repaint();
+    SgPainter *painter = host.graphic.graphic() ? host.graphic.graphic()->painter() : nullptr;
+    return painter && painter->screenImage() ? painter->screenImage()->convertToFormat(QImage::Format_RGB32)
+                                             : QImage();
+}
+
+// Dark pixels in the title band of an axis area: its bottom third under a horizontal axis, its
+// left third beside a vertical one (the scale sits against the plot).
+int pdmvTstTitleInk(const QImage &image, SgArea *area, bool horizontal)
+{
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    // Device rows count upward from the bottom of the picture.
+    const int bottom = image.height() - 1;
+    QRect rect = QRect(QPoint(qMin(x1, x2), bottom - qMax(y1, y2)), QPoint(qMax(x1, x2), bottom - qMin(y1, y2)));
+    if (horizontal)
+        rect.setTop(rect.bottom() - rect.height() / 3);
+    else
+        rect.setRight(rect.left() + rect.width() / 3);
+    rect = rect.adjusted(2, 2, -2, -2).intersected(image.rect());
+    int ink = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+}
+
 QList<QPointF> pdmvTstPoints(const PdmvHistoDisplay *chart)
 {
     QList<QPointF> points;
@@ -119,6 +161,7 @@ private slots:
     void titleLayout();
     void degenerateModels_data();
     void degenerateModels();
+    void axisTitles();
 };
 
 void TstPdmvHistoDisplay::initTestCase()
@@ -428,6 +471,49 @@ void TstPdmvHistoDisplay::degenerateModels()
     QVariantMap restored;
     again.chart->saveState(restored);
     QCOMPARE(restored, state);
+}
+
+// Age and depth are titled with the model's units, drawn under the age axis and beside the depth
+// axis; a state saved while the chart had no titles keeps them, a title of the user's comes back.
+void TstPdmvHistoDisplay::axisTitles()
+{
+    const BmTstGeohistory model = bmTstThreeLayerModel();
+    PdmvTstHistoHost host(model);
+    QVERIFY2(host.chart, qPrintable(host.error));
+    SgAxe *age = host.chart->hAxe();
+    SgAxe *depth = host.chart->vAxe();
+    QCOMPARE(QString::fromStdString(age->nameExt()), QStringLiteral("Idade (Ma)"));
+    QCOMPARE(QString::fromStdString(depth->nameExt()), QStringLiteral("Profundidade (m)"));
+    SgAxeArea *ageArea = host.chart->axeArea("hAxeArea");
+    SgAxeArea *depthArea = host.chart->axeArea("vAxeArea");
+    QVERIFY(ageArea && depthArea);
+    QCOMPARE(ageArea->axe(0), age);
+    QCOMPARE(depthArea->axe(0), depth);
+    const QImage titled = pdmvTstRender(host);
+    QVERIFY(!titled.isNull());
+    ageArea->setShowTitles(false);
+    depthArea->setShowTitles(false);
+    const QImage bare = pdmvTstRender(host);
+    // The titles are written in the bands the scales leave free.
+    const int ageInk = pdmvTstTitleInk(titled, ageArea, true) - pdmvTstTitleInk(bare, ageArea, true);
+    const int depthInk = pdmvTstTitleInk(titled, depthArea, false) - pdmvTstTitleInk(bare, depthArea, false);
+    QVERIFY2(ageInk > 40, qPrintable(QString::number(ageInk)));
+    QVERIFY2(depthInk > 40, qPrintable(QString::number(depthInk)));
+    age->setNameExt("");
+    depth->setNameExt("");
+
+    QVariantMap untitled;
+    host.chart->saveState(untitled);
+    PdmvTstHistoHost reopened(model);
+    QVERIFY2(reopened.chart, qPrintable(reopened.error));
+    reopened.chart->restoreState(untitled);
+    QCOMPARE(QString::fromStdString(reopened.chart->hAxe()->nameExt()), QStringLiteral("Idade (Ma)"));
+    QCOMPARE(QString::fromStdString(reopened.chart->vAxe()->nameExt()), QStringLiteral("Profundidade (m)"));
+    depth->setNameExt("Soterramento (m)");
+    QVariantMap mine;
+    host.chart->saveState(mine);
+    reopened.chart->restoreState(mine);
+    QCOMPARE(QString::fromStdString(reopened.chart->vAxe()->nameExt()), QStringLiteral("Soterramento (m)"));
 }
 
 QTEST_MAIN(TstPdmvHistoDisplay)

@@ -143,6 +143,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A raster map with a colour scale ticked in the legend becomes the map legend's subject,
+    // and the map legend opens.
+    void showLegendOfTickedMap(const QString &tag, bool visible);
     struct SectionLayer
     {
         std::vector<double> *x = nullptr;

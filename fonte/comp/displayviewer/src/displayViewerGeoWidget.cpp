@@ -4,6 +4,7 @@
 #include "displayViewerGeoPanelWidget.h"
 #include "displayViewerMapPanelWidget.h"
 #include "geoData.h"
+#include "geoDataMapLoader.h"
 #include "lithologyManagerBase.h"
 #include "mapImage.h"
 #include "pdmProject.h"
@@ -370,8 +371,9 @@ void DisplayViewerGeoWidget::enableResize(bool enable)
 
 void DisplayViewerGeoWidget::notifyMapUpdated()
 {
+    // The user's zoom and scroll position survive a layer shown or hidden.
     if (!m_mapUpdatesSuppressed && m_zoom)
-        m_zoom->mapUpdated();
+        m_zoom->layersChanged();
 }
 
 void DisplayViewerGeoWidget::createPanels(const QList<PdmSharedSection> &sections)
@@ -388,6 +390,8 @@ void DisplayViewerGeoWidget::createPanels(const QList<PdmSharedSection> &section
     m_sideSplitter->show();
     connect(m_geoPanel, qOverload<const QString &, bool>(&DisplayViewerGeoPanelWidget::geoDataVisibilityChanged), this,
             &DisplayViewerGeoWidget::setGeoDataVisible);
+    connect(m_geoPanel, qOverload<const QString &, bool>(&DisplayViewerGeoPanelWidget::geoDataVisibilityChanged), this,
+            &DisplayViewerGeoWidget::showLegendOfTickedMap);
     connect(m_geoPanel, &DisplayViewerGeoPanelWidget::sectionItemStyleChanged, this,
             &DisplayViewerGeoWidget::geoStyleChanged);
     connect(m_geoPanel, &DisplayViewerGeoPanelWidget::geoDataRowChanged, this,
@@ -400,6 +404,24 @@ void DisplayViewerGeoWidget::mapLegendMode(bool checked)
     if (m_mapPanel)
         m_mapPanel->setVisible(checked);
     emit tipModeChanged(checked ? 1 : 0);
+}
+
+void DisplayViewerGeoWidget::showLegendOfTickedMap(const QString &tag, bool visible)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::showLegendOfTickedMap");
+    // An interpolated map is read through its colours: ticking it shows what they stand for. A
+    // tick box does not select its row, so the row is selected here.
+    if (!visible || !m_geoPanel || !m_shownTags.contains(tag) || geoDataTypeOf(tag) != 1)
+        return;
+    const GeoDataMapLoaderPtr loader = m_geoData ? m_geoData->cachedMapLoader(tag) : GeoDataMapLoaderPtr();
+    QListWidgetItem *item = m_geoPanel->itemOfTag(tag);
+    if (!loader || !loader->colorScale() || !item)
+        return;
+    if (m_geoPanel->list()->selectedItems() != QList<QListWidgetItem *>{item}) {
+        m_geoPanel->list()->clearSelection();
+        item->setSelected(true);
+    }
+    m_geoPanel->mapLegendButton()->setChecked(true);
 }
 
 QList<PdmSharedGroupIndexRef> DisplayViewerGeoWidget::selectedGeoData() const

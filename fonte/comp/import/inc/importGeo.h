@@ -63,10 +63,14 @@ protected:
     // The existing files folder/completeBaseName + each extension, in order.
     static QStringList existingCompanions(const QString &path, const QStringList &extensions);
     QString startFolder() const;
+    // A file name typed in the file field (or several, separated by ";") replaces the chosen
+    // files; the field as the choice left it keeps them.
+    void takeTypedFiles();
 
     Project *m_project; // not owned: the open project outlives its import dialogs
     QString m_fileType;
     QStringList m_files;
+    QString m_shownFiles;
     QString m_name;
     bool m_keepOpen = false;
 };

@@ -147,12 +147,40 @@ void ImportGeo::setFiles(const QStringList &files)
     m_files = files;
     if (files.size() == 1) {
         fileLed->setText(files.first());
-        return;
+    } else {
+        QStringList names;
+        for (const QString &file : files)
+            names.append(QFileInfo(file).fileName());
+        fileLed->setText(names.join(QStringLiteral("; ")));
     }
-    QStringList names;
-    for (const QString &file : files)
-        names.append(QFileInfo(file).fileName());
-    fileLed->setText(names.join(QStringLiteral("; ")));
+    m_shownFiles = fileLed->text();
+}
+
+void ImportGeo::takeTypedFiles()
+{
+    CALL_STACK_SCOPE("ImportGeo::takeTypedFiles");
+    const QString typed = fileLed->text().trimmed();
+    if (typed == m_shownFiles.trimmed())
+        return;
+    // Names without a folder are those of the folder the files were last chosen from, or of the
+    // import folder.
+    const QString base = m_files.isEmpty() ? startFolder() : QFileInfo(m_files.first()).absolutePath();
+    QStringList files;
+    for (QString part : typed.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        part = part.trimmed();
+        if (part.size() >= 2 && part.startsWith(QLatin1Char('"')) && part.endsWith(QLatin1Char('"')))
+            part = part.mid(1, part.size() - 2).trimmed();
+        if (part.isEmpty())
+            continue;
+        QString path = QDir::fromNativeSeparators(part);
+        if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+            path = QDir::homePath() + path.mid(1);
+        if (QFileInfo(path).isRelative())
+            path = QDir(base.isEmpty() ? QDir::currentPath() : base).filePath(path);
+        files.append(QDir::cleanPath(path));
+    }
+    m_files = files;
+    m_shownFiles = fileLed->text();
 }
 
 QString ImportGeo::startFolder() const
@@ -163,7 +191,7 @@ QString ImportGeo::startFolder() const
 
 QStringList ImportGeo::relatedFiles(const QString &path) const
 {
-    return QFileInfo::exists(path) ? QStringList{path} : QStringList();
+    return QFileInfo(path).isFile() ? QStringList{path} : QStringList();
 }
 
 QStringList ImportGeo::existingCompanions(const QString &path, const QStringList &extensions)
@@ -190,6 +218,7 @@ void ImportGeo::fileRequested()
 void ImportGeo::okRequested()
 {
     CALL_STACK_SCOPE("ImportGeo::okRequested");
+    takeTypedFiles();
     if (m_files.isEmpty()) {
         QMessageBox::warning(this, tr("Erro.."), tr("Por favor selecione os arquivos a serem importados."));
         return;
@@ -359,7 +388,7 @@ QStringList ImportShape::chooseFiles()
 
 QStringList ImportShape::relatedFiles(const QString &path) const
 {
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo(path).isFile())
         return QStringList();
     return existingCompanions(path, GeoData::getShapeExtensions());
 }
@@ -417,7 +446,7 @@ QStringList ImportMap::chooseFiles()
 
 QStringList ImportMap::relatedFiles(const QString &path) const
 {
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo(path).isFile())
         return QStringList();
     // Case-sensitive on purpose: only a lower-case ".tif" takes its world files along.
     if (QFileInfo(path).suffix() == QLatin1String("tif"))

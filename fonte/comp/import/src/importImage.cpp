@@ -78,6 +78,7 @@ bool ImportImage::importFile(const QString &, const QString &, const QString &,
 
 void ImportImage::okRequested() {
   CALL_STACK_SCOPE("ImportImage::okRequested");
+  takeTypedFiles();
   if (m_files.isEmpty()) {
     if (ImportPrompts *prompts = ImportPrompts::current())
       prompts->warning(

@@ -16,6 +16,7 @@
 #include "pdmfmUndoImage.h"
 #include "pdmuUndoManager.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString &pdmfmImageLastWarning();
@@ -35,6 +36,9 @@ void PdmfmImageManager::importImage(const QString &path, int location, const Pdm
     QString tag;
     if (!m_files || !m_group) {
         error = tr("O projeto não tem registro de arquivos.");
+    } else if (!QFileInfo(path).isFile()) {
+        // A name typed wrong says so, not that registering failed.
+        error = tr("Arquivo '%1' não encontrado.").arg(QDir::toNativeSeparators(path));
     } else if (location == PdmfmAppFolders::LinkedLocation) {
         tag = m_files->registerFile(path, QStringLiteral("ImageFile"), &error, true);
     } else {

@@ -103,6 +103,7 @@ signals:
 
 private:
     bool loadData(QString *errorText);
+    void setDefaultAxisTitles();
     void createLayerFills(const PdmSharedNumericCurve &litho, const PdmSharedTextCurve &type,
                           const PdmSharedTextCurve &style);
     void createOverlays(const PdmSharedMultipleNumericCurve &bottoms, const PdmSharedNumericCurve &bathymetry);

@@ -120,6 +120,8 @@ void PdmvGeoTaskZoom::setScale(int scale)
     beginStep();
     m_exactScale = scale;
     m_scale = scale;
+    // A chosen scale is a zoom of the user's: later changes of the layers keep it.
+    m_fitted = false;
     removeScalePolygon();
     setScaleLimitsWithMargin();
     const QString warnings = fitCanvasToScale();
@@ -265,6 +267,46 @@ void PdmvGeoTaskZoom::mapUpdated()
     setScaleLimitsWithMargin();
     QString warnings = computeScaleFromAxes();
     appendWarning(warnings, fitCanvasToScale());
+    redraw();
+    emit warningMessage(warnings);
+}
+
+void PdmvGeoTaskZoom::layersChanged()
+{
+    CALL_STACK_SCOPE("PdmvGeoTaskZoom::layersChanged");
+    if (!m_updatesEnabled || !hasMap())
+        return;
+    // Only a view the user zoomed or scrolled stays; a fitted one takes in the new content.
+    if (m_fitted || m_exactScale <= 0 || !m_hasZoomArea) {
+        mapUpdated();
+        return;
+    }
+    PdmvScrollCanvas *canvas = scrollCanvas();
+    // The world corner at the view's top left and the world size the view shows, from the limits
+    // the canvas was sized for (a layer just added may have widened the axes already).
+    const PdmvGeoZoomArea before = m_zoomArea;
+    const auto shown = [](const QScrollBar *bar, double length, double *offset, double *span) {
+        const double total = bar->maximum() - bar->minimum() + bar->pageStep();
+        *offset = total > 0 ? length * (bar->value() - bar->minimum()) / total : 0.0;
+        *span = total > 0 ? length * bar->pageStep() / total : length;
+    };
+    double dx = 0, width = 0, dy = 0, height = 0;
+    shown(canvas->horizontalScrollBar(), before.maxX - before.minX, &dx, &width);
+    shown(canvas->verticalScrollBar(), before.maxY - before.minY, &dy, &height);
+    const double left = before.minX + dx, top = before.maxY - dy;
+    // The content's extent with its margin, grown to hold the place shown: N and the view stay.
+    removeScalePolygon();
+    setScaleLimitsWithMargin();
+    PdmvGeoZoomArea extent = axesLimits();
+    extent.minX = std::min(extent.minX, before.minX);
+    extent.maxX = std::max(extent.maxX, before.maxX);
+    extent.minY = std::min(extent.minY, before.minY);
+    extent.maxY = std::max(extent.maxY, before.maxY);
+    setScaleLimits(extent.minX, extent.maxX, extent.minY, extent.maxY);
+    const QString warnings = fitCanvasToScale();
+    const PdmvGeoZoomArea limits = axesLimits();
+    scrollToValue(canvas, left, limits.minX, limits.maxX - width, true);
+    scrollToValue(canvas, top, limits.maxY, limits.minY + height, false);
     redraw();
     emit warningMessage(warnings);
 }

@@ -113,6 +113,7 @@ bool PdmvHistoDisplay::initialize(QString *errorText)
     createLithologyArea();
     updateLithologyLegend();
     updateLayerLegend();
+    setDefaultAxisTitles();
     m_vAxe->setAdjustMode(SgAxe::BEGIN_OFFSET, 0.05, 0.0);
     if (m_lithologyManager) {
         connect(m_lithologyManager, &LithologyManagerBase::lithologiesChanged, this, &PdmvHistoDisplay::rebuildAll);
@@ -121,6 +122,27 @@ bool PdmvHistoDisplay::initialize(QString *errorText)
     }
     redraw();
     return true;
+}
+
+void PdmvHistoDisplay::setDefaultAxisTitles()
+{
+    // A title the display script gave stands; otherwise age and depth with the stored units.
+    const auto titled = [](const QString &title, const QString &unit) {
+        return unit.isEmpty() ? title : QStringLiteral("%1 (%2)").arg(title, unit);
+    };
+    if (m_hAxe && m_hAxe->nameExt().empty()) {
+        const PdmSharedIndex index = m_geohistory ? m_geohistory->index() : PdmSharedIndex();
+        const auto *ages = qobject_cast<const PdmNumericIndex *>(index.data());
+        const QString unit = ages ? ages->unit().symbol() : QString();
+        m_hAxe->setNameExt(titled(tr("Idade"), unit).toStdString());
+    }
+    if (m_vAxe && m_vAxe->nameExt().empty()) {
+        const PdmSharedMultipleNumericCurve bottoms =
+            m_geohistory ? m_geohistory->curve(QStringLiteral("Bottoms")).objectCast<PdmMultipleNumericCurve>()
+                         : PdmSharedMultipleNumericCurve();
+        const QString unit = bottoms && bottoms->dimensions() > 0 ? bottoms->unit(0).symbol() : QString();
+        m_vAxe->setNameExt(titled(tr("Profundidade"), unit).toStdString());
+    }
 }
 
 bool PdmvHistoDisplay::loadData(QString *errorText)

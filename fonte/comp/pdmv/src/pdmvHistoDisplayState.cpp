@@ -339,6 +339,10 @@ void PdmvHistoDisplay::restoreState(const QVariantMap &saved)
         m_titleArea->setText(map.value(p + QStringLiteral("Title")).toString().toStdString());
     if (m_subtitleArea && map.contains(p + QStringLiteral("SubTitle")))
         m_subtitleArea->setText(map.value(p + QStringLiteral("SubTitle")).toString().toStdString());
+    // States saved while the chart had no axis titles hold empty ones: the default titles stay.
+    for (const QString &key : {p + QStringLiteral("xAxeTextAxeAreaText"), p + QStringLiteral("yAxeTextAxeAreaText")})
+        if (map.value(key).toString().isEmpty())
+            map.remove(key);
     restoreAxeAreaTitle(axeArea("hAxeArea"), p + QStringLiteral("xAxeText"), map);
     restoreAxeAreaTitle(axeArea("vAxeArea"), p + QStringLiteral("yAxeText"), map);
     if (map.contains(p + QStringLiteral("xAxeFontAxeAreaStyle")))
