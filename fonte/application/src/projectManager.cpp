@@ -513,7 +513,7 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
     if (PdmMarkerManager *markers = project->markerManager()) {
         if (!markers->setupComponent(project->pdmProject(), project->dataManager(), nullptr, &message))
             return false;
-        // Named in the interface language; the source text is the name saved states keep, so
+        // Named in the interface language; saved states keep the source text beside the name, so
         // that a table saved in one language finds the type again in another.
         for (const char *type : {QT_TR_NOOP("Topos de formação"), QT_TR_NOOP("Zonas"),
                                  QT_TR_NOOP("Intrusões magmáticas")})
