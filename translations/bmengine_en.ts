@@ -475,6 +475,26 @@
       <translation>Layer %s(%s): %s (Type = %s)</translation>
     </message>
     <message>
+      <source>Rocha Geradora</source>
+      <translation>Source rock</translation>
+    </message>
+    <message>
+      <source>Rocha Reservatório</source>
+      <translation>Reservoir rock</translation>
+    </message>
+    <message>
+      <source>Rocha Selante</source>
+      <translation>Seal rock</translation>
+    </message>
+    <message>
+      <source>Rocha Sobreposta</source>
+      <translation>Overburden rock</translation>
+    </message>
+    <message>
+      <source>Rocha Sotoposta</source>
+      <translation>Underburden rock</translation>
+    </message>
+    <message>
       <source>  Topo        = %8.2f m,   Base     = %8.2f m</source>
       <translation>  Top         = %8.2f m,   Base     = %8.2f m</translation>
     </message>

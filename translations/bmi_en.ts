@@ -145,6 +145,14 @@ The model %1 already exists in the project %2
 </translation>
     </message>
     <message>
+      <source>Erro verificando a tabela de variação do nível do mar do modelo %1:
+%2
+</source>
+      <translation>Error checking the sea-level variation table of the model %1:
+%2
+</translation>
+    </message>
+    <message>
       <source>A proporção de litologia informada entre %1 e %2 não é suficiente (&lt;%3%) para calcular a litologia misturada na camada %4.</source>
       <translation>The lithology proportion given between %1 and %2 is not enough (&lt;%3%) to compute the mixed lithology of the layer %4.</translation>
     </message>

@@ -32,6 +32,9 @@
 #include "geoData.h"
 #include "lithologyManager.h"
 #include "pdmMarkerManager.h"
+#include "displayViewerMarkerTreeWidget.h"
+#include "pdmMarkerTreeProxy.h"
+#include "unit.h"
 #include "importImage.h"
 #include "imageFixture.h"
 #include "pdmfmImageManager.h"
@@ -65,6 +68,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QKeySequence>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QFileInfo>
@@ -80,6 +84,7 @@
 #include <QPainter>
 #include <QInputDialog>
 #include <QTimer>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -102,6 +107,19 @@ void chooseWellRow(QDialog *dialog, int row)
                                               QItemSelectionModel::ClearAndSelect);
 }
 
+// A language of its own: the project manager's texts marked "EN ", as its built-in marker
+// types are in an English session.
+class TstMainDlgMarkTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
+    {
+        return qstrcmp(context, "ProjectManager") == 0 ? QStringLiteral("EN ") + QString::fromUtf8(source)
+                                                       : QString();
+    }
+};
+
 } // namespace
 
 class TestMainDlg : public QObject
@@ -122,6 +140,8 @@ private slots:
     void closeRefusedWhileBusy();
     void saveAs_data();
     void saveAs();
+    void saveAsKeepsMarkerTable_data();
+    void saveAsKeepsMarkerTable();
     void autoLoad_data();
     void autoLoad();
     void savedState_data();
@@ -641,6 +661,97 @@ void TestMainDlg::saveAs()
     QVERIFY(!window->docManager()->isModified());
     window->form().projectCloseAct->trigger();
     QSettings().remove(QStringLiteral("loadProjectState"));
+}
+
+// A project with a marker table open, saved as a copy and reopened: the table comes back as it
+// was, without a word about lost data, also when the copy is reopened in another language (the
+// built-in marker types are named in the interface language).
+void TestMainDlg::saveAsKeepsMarkerTable_data()
+{
+    QTest::addColumn<bool>("otherLanguage");
+    QTest::addColumn<QStringList>("hidden"); // types the user filtered out
+    QTest::newRow("all types") << false << QStringList();
+    QTest::newRow("all types, reopened in English") << true << QStringList();
+    QTest::newRow("a built-in type hidden, reopened in English") << true << QStringList{QStringLiteral("Zonas")};
+    QTest::newRow("a type of markers hidden, reopened in English") << true
+                                                                   << QStringList{QStringLiteral("Sequência")};
+}
+
+void TestMainDlg::saveAsKeepsMarkerTable()
+{
+    QFETCH(bool, otherLanguage);
+    QFETCH(QStringList, hidden);
+    QSettings().setValue(QStringLiteral("loadProjectState"), true);
+    QTemporaryDir dir;
+    const QString copy = dir.path() + QStringLiteral("/Cópia.zrn");
+    {
+        std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, true, false));
+        window->show();
+        ModalAnswerer answerer;
+        QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"),
+                                    answerer));
+        Project *project = m_projectManager->project();
+        const PdmSharedWell well = project->dataManager()->createShared(new PdmWell(QStringLiteral("7-ZR-1-RJS")));
+        project->pdmProject()->addWell(PdmWellHandle(well));
+        PdmMarkerManager *markers = project->markerManager();
+        bool created = false;
+        for (const QString &type : {QStringLiteral("Formação"), QStringLiteral("Sequência")}) {
+            const PdmSharedMarker marker =
+                markers->createMarker(QStringLiteral("Topo ") + type, type, {}, QString(), &created, true);
+            markers->setWellDepth(marker->key(), well, 2100.0, Unit(QStringLiteral("m")), 4);
+        }
+        window->form().projectSaveAct->trigger();
+        QVERIFY(window->displayTab()->addDisplayTab(QStringLiteral("TreeDisplayMarker"),
+                                                    QVariantList{QStringLiteral("TreeDisplayMarker"), 65536},
+                                                    QStringLiteral("Marcadores"), false));
+        auto *table = window->findChild<DisplayViewerMarkerTreeWidget *>();
+        QVERIFY(table);
+        if (!hidden.isEmpty()) {
+            const QStringList all = markers->allTypes();
+            QSet<QString> shown(all.cbegin(), all.cend());
+            for (const QString &type : hidden)
+                shown.remove(type);
+            table->proxy()->setTypeFilter(shown);
+        }
+        answerer.dialogHandler = [copy](QDialog *dialog) {
+            if (QFileDialog *files = qobject_cast<QFileDialog *>(dialog)) {
+                files->selectFile(copy);
+                QMetaObject::invokeMethod(files, "accept");
+            } else if (qobject_cast<SaveAsOptionsDlg *>(dialog)) {
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        };
+        window->form().projectSaveAsAct->trigger();
+        QCOMPARE(window->docManager()->currentFileName(), copy);
+        window->form().projectCloseAct->trigger();
+        QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.titles.join("|") + answerer.texts.join("|")));
+    }
+    // Another language: every text of the project manager comes back marked.
+    TstMainDlgMarkTranslator english;
+    if (otherLanguage)
+        QCoreApplication::installTranslator(&english);
+    const auto restore = qScopeGuard([&english] {
+        QCoreApplication::removeTranslator(&english);
+        QSettings().remove(QStringLiteral("loadProjectState"));
+    });
+    ModalAnswerer answerer;
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, copy, true, true, false));
+    window->show();
+    QVERIFY(m_projectManager->project());
+    const QString builtIn = otherLanguage ? QStringLiteral("EN Zonas") : QStringLiteral("Zonas");
+    const QStringList types = m_projectManager->project()->markerManager()->allTypes();
+    QVERIFY2(types.contains(builtIn), qPrintable(types.join('|')));
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.titles.join("|") + answerer.texts.join("|")));
+    auto *table = window->findChild<DisplayViewerMarkerTreeWidget *>();
+    QVERIFY(table);
+    QCOMPARE(table->proxy()->useFilter(), !hidden.isEmpty());
+    QSet<QString> shown(types.cbegin(), types.cend());
+    for (const QString &type : hidden)
+        shown.remove(type == QStringLiteral("Zonas") ? builtIn : type);
+    QCOMPARE(table->proxy()->typeFilter(), shown);
+    window->form().projectCloseAct->trigger();
 }
 
 void TestMainDlg::closeRefusedWhileBusy()

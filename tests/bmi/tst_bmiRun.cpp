@@ -255,6 +255,18 @@ void TstBmiRun::checks_data()
     QTest::newRow("repeated age") << "dupAge"
                                   << "Erro verificando a tabela de condições de contorno do modelo A:\nDado inconsistente: "
                                      "valores duplicados na coluna 'Age' (linhas 1 e 2)\n";
+    QTest::newRow("no sea level") << "noSeaLevel"
+                                  << "Erro verificando a tabela de variação do nível do mar do modelo A:\nDado faltante: "
+                                     "precisa ter pelo menos uma (1) linha cadastrada na tabela!\n";
+    // A new model's empty tables: every missing input in the one warning, not one run each.
+    QTest::newRow("stratigraphy, bathymetry and sea level missing")
+        << "allMissing"
+        << "Erro verificando a tabela de estatrigrafia do modelo A:\nDado faltante: precisa ter pelo menos uma (1) "
+           "camada cadastrada na tabela para criar um modelo!\n\n"
+           "Erro verificando a tabela de condições de contorno do modelo A:\nDado faltante: precisa ter pelo menos uma "
+           "(1) linha cadastrada na tabela!\n\n"
+           "Erro verificando a tabela de variação do nível do mar do modelo A:\nDado faltante: precisa ter pelo menos "
+           "uma (1) linha cadastrada na tabela!\n";
 }
 
 void TstBmiRun::checks()
@@ -280,6 +292,12 @@ void TstBmiRun::checks()
         r.fill(BmiPaleoBathymetry, {0.0, 5.0}, {{"PWD", {0, -99999}}}, {});
     else if (what == "dupAge")
         r.fill(BmiPaleoBathymetry, {5.0, 5.0}, {{"PWD", {0, 10}}}, {});
+    else if (what == "noSeaLevel")
+        r.table(BmiSeaLevel)->clearRows();
+    if (what == "allMissing") {
+        for (int kind : {int(BmiStratigraphy), int(BmiPaleoBathymetry), int(BmiSeaLevel)})
+            r.table(kind)->clearRows();
+    }
     const QByteArray before = r.hash();
     QVERIFY(!r.run());
     QCOMPARE(tstWarnings().size(), 1);

@@ -53,6 +53,7 @@
 #include <QHeaderView>
 #include <QScopeGuard>
 #include <QLocale>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -175,6 +176,8 @@ private slots:
     void verticalLimitsAreSwapped();
     void pendingEdits();
     void okWithoutEditWritesNothing();
+    void enterAfterApplyIsOk_data();
+    void enterAfterApplyIsOk();
     void oneGroupPerApply();
     void secondApplyWritesNothing();
     void refusedLogarithmicAxis();
@@ -1119,6 +1122,52 @@ void TstPdmvLogConfigDlg::okWithoutEditWritesNothing()
     QCOMPARE(changed.at(0).at(0).value<PdmvSharedDisplay>(), m_scene->display.staticCast<PdmvDisplay>());
     QCOMPARE(changed.at(0).at(1).value<PdmSharedWell>(), m_well->well);
     QCOMPARE(applied.size(), 0);
+}
+
+// "Aplicar" (or "Aplicar a todos") clicked with the mouse, then Enter: the dialog closes as with
+// "Ok". Disabled after the apply, "Aplicar" handed the focus, and Enter, to "Cancelar".
+void TstPdmvLogConfigDlg::enterAfterApplyIsOk_data()
+{
+    QTest::addColumn<bool>("multi");
+    QTest::newRow("Aplicar, one well") << false;
+    QTest::newRow("Aplicar a todos, two wells") << true;
+}
+
+void TstPdmvLogConfigDlg::enterAfterApplyIsOk()
+{
+    QFETCH(bool, multi);
+    QString error;
+    QSharedPointer<PdmvMultiWellDisplay> display;
+    std::unique_ptr<PdmvLogConfigDlg> dialog;
+    if (multi) {
+        display = openMulti(&error);
+        QVERIFY2(display, qPrintable(error));
+        dialog = std::make_unique<PdmvLogConfigDlg>(display, PdmSharedWell(), nullptr, -2, QStringList());
+        dialog->limitsTree->setCurrentItem(dialog->limitsTree->topLevelItem(1)->child(0));
+    } else {
+        dialog = openSingle(1);
+    }
+    QVERIFY(dialog->okBtn->isDefault());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::keyClicks(dialog->limitsTitleLed, QStringLiteral("2"));
+    QPushButton *apply = multi ? dialog->applyToAllBtn : dialog->applyBtn;
+    QVERIFY(apply->isEnabled() && apply->isVisible());
+    apply->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QVERIFY(!dialog->applyBtn->isEnabled());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->okBtn->isDefault());
+    QVERIFY(!dialog->cancelBtn->isDefault());
+    QWidget *focus = dialog->focusWidget();
+    QVERIFY(focus);
+    QVERIFY(focus != dialog->cancelBtn);
+    QVERIFY(focus != dialog->applyToAllBtn);
+    QSignalSpy changed(dialog.get(), &PdmvLogConfigDlg::dataChanged);
+    QTest::keyClick(focus, Qt::Key_Return);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(changed.size(), 1);
 }
 
 void TstPdmvLogConfigDlg::oneGroupPerApply()

@@ -513,9 +513,11 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
     if (PdmMarkerManager *markers = project->markerManager()) {
         if (!markers->setupComponent(project->pdmProject(), project->dataManager(), nullptr, &message))
             return false;
-        markers->declareType(tr("Topos de formação"));
-        markers->declareType(tr("Zonas"));
-        markers->declareType(tr("Intrusões magmáticas"));
+        // Named in the interface language; saved states keep the source text beside the name, so
+        // that a table saved in one language finds the type again in another.
+        for (const char *type : {QT_TR_NOOP("Topos de formação"), QT_TR_NOOP("Zonas"),
+                                 QT_TR_NOOP("Intrusões magmáticas")})
+            markers->declareType(tr(type), QString::fromUtf8(type));
     }
     // Last: a new project takes the kinetics library of the configuration folder (a program
     // run without one has nothing to import).

@@ -48,10 +48,13 @@ BMI_EXPORT bool bmiCheckBoundaryCells(const PdmSharedCurveGroup &table, QString 
 BMI_EXPORT bool bmiCheckBoundaryComplete(const PdmSharedCurveGroup &table, const QString &title, QString &errorText);
 // No two neighbouring ages equal; the message names the column by title (the index's name when null).
 BMI_EXPORT bool bmiCheckBoundaryUnique(const PdmSharedCurveGroup &table, const QString &title, QString &errorText);
-// Runs the checks in order and warns ("Aviso...") at the first that fails.
+// Runs the checks of each table (stopping at a table's first failure) and warns ("Aviso...")
+// once, naming every table that fails: a model missing several inputs hears of them all at
+// once. The sea-level table, when given, is checked as the boundary-condition table is.
 BMI_EXPORT bool bmiCheckModelTables(PdmDataManager *dataManager, LithologyManagerBase *lithologyManager,
                                     const QString &modelName, const PdmSharedCurveGroup &stratigraphyTable,
-                                    const PdmSharedCurveGroup &boundaryTable);
+                                    const PdmSharedCurveGroup &boundaryTable,
+                                    const PdmSharedCurveGroup &seaLevelTable = PdmSharedCurveGroup());
 
 // What a run's composition touches, saved to be written back: this model's entries of the
 // lithology catalogue (its reserved lithologies and "Mix_" patterns, present or absent), and

@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -333,25 +334,35 @@ bool bmiCheckBoundaryUnique(const PdmSharedCurveGroup &table, const QString &tit
 }
 
 bool bmiCheckModelTables(PdmDataManager *, LithologyManagerBase *, const QString &modelName,
-                         const PdmSharedCurveGroup &stratigraphyTable, const PdmSharedCurveGroup &boundaryTable)
+                         const PdmSharedCurveGroup &stratigraphyTable, const PdmSharedCurveGroup &boundaryTable,
+                         const PdmSharedCurveGroup &seaLevelTable)
 {
     CALL_STACK_SCOPE("bmiCheckModelTables");
+    QStringList failures;
     QString error;
     const QMap<int, QString> titles = bmiStratigraphyColumnTitles();
     if (!bmiCheckStratigraphyCells(stratigraphyTable, titles, error)
         || !bmiCheckStratigraphyComplete(stratigraphyTable, titles, error)
-        || !bmiCheckStratigraphyConsistent(stratigraphyTable, titles, error)) {
-        pdmLuaWarn(bmiWarningTitle(),
-                   QCoreApplication::translate("BmiRun", "Erro verificando a tabela de estatrigrafia do modelo %1:\n%2\n").arg(modelName, error));
-        return false;
-    }
+        || !bmiCheckStratigraphyConsistent(stratigraphyTable, titles, error))
+        failures << QCoreApplication::translate("BmiRun", "Erro verificando a tabela de estatrigrafia do modelo %1:\n%2\n")
+                        .arg(modelName, error);
+    error.clear();
     if (!bmiCheckBoundaryCells(boundaryTable, error) || !bmiCheckBoundaryComplete(boundaryTable, QString(), error)
-        || !bmiCheckBoundaryUnique(boundaryTable, QString(), error)) {
-        pdmLuaWarn(bmiWarningTitle(),
-                   QCoreApplication::translate("BmiRun", "Erro verificando a tabela de condições de contorno do modelo %1:\n%2\n").arg(modelName, error));
-        return false;
-    }
-    return true;
+        || !bmiCheckBoundaryUnique(boundaryTable, QString(), error))
+        failures << QCoreApplication::translate("BmiRun", "Erro verificando a tabela de condições de contorno do modelo %1:\n%2\n")
+                        .arg(modelName, error);
+    error.clear();
+    // The run needs the present-day point of the sea level as well: without a row it would
+    // stop on it only after the other tables were mended.
+    if (seaLevelTable
+        && (!bmiCheckBoundaryCells(seaLevelTable, error) || !bmiCheckBoundaryComplete(seaLevelTable, QString(), error)
+            || !bmiCheckBoundaryUnique(seaLevelTable, QString(), error)))
+        failures << QCoreApplication::translate("BmiRun", "Erro verificando a tabela de variação do nível do mar do modelo %1:\n%2\n")
+                        .arg(modelName, error);
+    if (failures.isEmpty())
+        return true;
+    pdmLuaWarn(bmiWarningTitle(), failures.join(QLatin1Char('\n')));
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1052,7 +1063,8 @@ bool runBasinModel(const PdmSharedProject &project, PdmDataManager *dataManager,
     const PdmSharedCurveGroup boundary = bmiModelGroup(project, modelName, BmiPaleoBathymetry);
     const PdmSharedCurveGroup litho = bmiModelGroup(project, modelName, BmiLithologies);
     const PdmSharedCurveGroup patterns = bmiModelGroup(project, modelName, BmiPatterns);
-    if (!bmiCheckModelTables(dataManager, lithologyManager, modelName, strati, boundary))
+    if (!bmiCheckModelTables(dataManager, lithologyManager, modelName, strati, boundary,
+                             bmiModelGroup(project, modelName, BmiSeaLevel)))
         return false;
     BmiLithologySnapshot before(lithologyManager);
     BmiLithologySnapshot after(lithologyManager);

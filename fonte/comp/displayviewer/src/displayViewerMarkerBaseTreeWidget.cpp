@@ -618,6 +618,16 @@ QVariantMap DisplayViewerMarkerBaseTreeWidget::treeConfiguration() const
     map.insert(QStringLiteral("columnWidthList"), encodeStringList(widths));
     map.insert(QStringLiteral("visibleColumns"), encodeStringList(visible));
     map.insert(QStringLiteral("typeFilter"), encodeStringList(types));
+    // The built-in types are named in the interface language: their keys go with the names, so
+    // that a table saved in one language shows the same types in another.
+    QStringList declared;
+    if (m_manager) {
+        const QMap<QString, QString> keys = m_manager->declaredTypeKeys();
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            declared << it.key() << it.value();
+    }
+    if (!declared.isEmpty())
+        map.insert(QStringLiteral("declaredTypes"), encodeStringList(declared));
     map.insert(QStringLiteral("depthWorkUnit"), m_model->workUnit().symbol());
     saveDepthVisualizationMode(map, QStringLiteral("workDatum"), m_datumButton->datumMode());
     map.insert(QStringLiteral("orderType"), m_proxy->depthOrdering() ? 1 : 0);
@@ -658,7 +668,19 @@ void DisplayViewerMarkerBaseTreeWidget::setTreeConfiguration(const QVariantMap &
     bool incomplete = !visible.isEmpty();
 
     if (configuration.contains(QStringLiteral("typeFilter"))) {
-        const QStringList saved = decodeStringList(configuration.value(QStringLiteral("typeFilter")));
+        QStringList saved = decodeStringList(configuration.value(QStringLiteral("typeFilter")));
+        // A built-in type saved under its name in another language is shown under this one's.
+        const QStringList declared = decodeStringList(configuration.value(QStringLiteral("declaredTypes")));
+        for (int i = 0; m_manager && i + 1 < declared.size(); i += 2) {
+            const QString now = m_manager->declaredTypeOfKey(declared.at(i));
+            if (!now.isEmpty() && now != declared.at(i + 1) && saved.contains(declared.at(i + 1))) {
+                // The old name stays too: markers made in that language carry it as a type.
+                if (!m_manager->isKnownType(declared.at(i + 1)))
+                    saved.removeAll(declared.at(i + 1));
+                if (!saved.contains(now))
+                    saved << now;
+            }
+        }
         QSet<QString> all;
         if (m_manager) {
             for (const QString &type : m_manager->allTypes())

@@ -89,9 +89,14 @@ public:
     // Refuses the object's only type.
     bool removeType(const QString &key, const QString &type);
 
-    // A type known without any object; no signal.
-    void declareType(const QString &type);
+    // A type known without any object; no signal. A built-in type is declared under the name of
+    // the interface language with the key that names it in every language (its source text).
+    void declareType(const QString &type, const QString &key = QString());
     bool isDeclaredType(const QString &type) const;
+    // The name a built-in type has in this session (empty when no type has that key).
+    QString declaredTypeOfKey(const QString &key) const;
+    // Key and name of each built-in type, by key.
+    QMap<QString, QString> declaredTypeKeys() const;
     void beginObjectsEdition();
     void endObjectsEdition();
 
@@ -187,6 +192,7 @@ protected:
     QMultiMap<QString, PdmSharedMarkerBaseObject> typeObjects;
     QMap<QString, PdmSharedMarkerBaseObject> objects;
     QSet<QString> declaredTypes;
+    QMap<QString, QString> declaredKeys;
     QMap<QString, QString> m_systemAttributeLabels;
     QMap<QString, PdmSharedSgStyle> styles;
     int editionDepth = 0;

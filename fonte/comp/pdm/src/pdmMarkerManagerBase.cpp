@@ -524,10 +524,24 @@ bool PdmMarkerManagerBase::removeType(const QString &key, const QString &type)
     return true;
 }
 
-void PdmMarkerManagerBase::declareType(const QString &type)
+void PdmMarkerManagerBase::declareType(const QString &type, const QString &key)
 {
     CALL_STACK_SCOPE("PdmMarkerManagerBase::declareType");
     declaredTypes.insert(type);
+    if (!key.isEmpty())
+        declaredKeys.insert(key, type);
+}
+
+QString PdmMarkerManagerBase::declaredTypeOfKey(const QString &key) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::declaredTypeOfKey");
+    return declaredKeys.value(key);
+}
+
+QMap<QString, QString> PdmMarkerManagerBase::declaredTypeKeys() const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::declaredTypeKeys");
+    return declaredKeys;
 }
 
 bool PdmMarkerManagerBase::isDeclaredType(const QString &type) const

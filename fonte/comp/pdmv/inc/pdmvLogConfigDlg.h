@@ -165,6 +165,8 @@ private slots:
     void subTitleFontChangeRequested();
 
 private:
+    // After an apply: "Aplicar" off, the focus and the default on "Ok".
+    void disableApply();
     // What the frame runs for each tab, in tab order; a tab without a step leaves it empty.
     struct TabSteps
     {

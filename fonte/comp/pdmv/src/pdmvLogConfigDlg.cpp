@@ -183,6 +183,9 @@ void PdmvLogConfigDlg::init(bool multiWell)
     connect(_scaleAutoRdb, &QRadioButton::toggled, this, &PdmvLogConfigDlg::setDataChanged);
     fillAllTrees();
     applyBtn->setEnabled(false);
+    // Enter goes forward: "Ok" is the default, and "Cancelar" never takes Enter (Escape cancels).
+    okBtn->setDefault(true);
+    cancelBtn->setAutoDefault(false);
 
     connect(okBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::okPressed);
     connect(applyBtn, &QPushButton::clicked, this, &PdmvLogConfigDlg::applyPressed);
@@ -459,10 +462,23 @@ void PdmvLogConfigDlg::applyPressed()
         return;
     storeAllPages();
     applyAll();
-    applyBtn->setEnabled(false);
+    disableApply();
     refreshPages();
     emitDataChanged();
     emit applySelected();
+}
+
+void PdmvLogConfigDlg::disableApply()
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::disableApply");
+    // "Aplicar" clicked has the focus; disabled, it would hand it on to the next button, which
+    // would then take Enter: the focus and the default go back to "Ok".
+    const bool hadFocus = applyBtn->hasFocus();
+    applyBtn->setEnabled(false);
+    QWidget *focus = focusWidget();
+    if (hadFocus || !focus || focus == cancelBtn || focus == applyToAllBtn)
+        okBtn->setFocus(Qt::OtherFocusReason);
+    okBtn->setDefault(true);
 }
 
 void PdmvLogConfigDlg::applyToAllPressed()
@@ -476,7 +492,7 @@ void PdmvLogConfigDlg::applyToAllPressed()
         stack->beginGroup(tr("Configurações de perfis alteradas"));
     storeAllPages();
     applyAll();
-    applyBtn->setEnabled(false);
+    disableApply();
     PdmvGraphic *host = shown ? shown->host() : nullptr;
     if (applyToAllWells()) {
         if (host) {
