@@ -177,6 +177,8 @@ private slots:
     void okWithoutEditWritesNothing();
     void oneGroupPerApply();
     void secondApplyWritesNothing();
+    void limitsShownInTheLocaleAfterApply_data();
+    void limitsShownInTheLocaleAfterApply();
     void refusedLogarithmicAxis();
     void alignmentChecks_data();
     void alignmentChecks();
@@ -1162,6 +1164,61 @@ void TstPdmvLogConfigDlg::secondApplyWritesNothing()
     for (const char *command : {"setLogAxeLimits", "setLogAxeManualLimits", "setLogAxeStep",
                                 "setLogAxeManualSpacerLimits"})
         QVERIFY2(entriesNamed(log, QString::fromLatin1(command)).isEmpty(), qPrintable(log.join('\n')));
+}
+
+void TstPdmvLogConfigDlg::limitsShownInTheLocaleAfterApply_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("interval");
+    QTest::newRow("pt_BR") << "pt_BR" << "1,9" << "-0,15" << "0,25";
+    QTest::newRow("C") << "C" << "1.9" << "-0.15" << "0.25";
+}
+
+// The limits are shown with the interface's decimal separator when the dialog opens, after
+// "Aplicar" and when the axis is chosen again; the records keep the point.
+void TstPdmvLogConfigDlg::limitsShownInTheLocaleAfterApply()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, interval);
+    QLocale::setDefault(QLocale(locale));
+    const auto dialog = openSingle(2);
+    QTreeWidgetItem *nphi = axisItem(dialog.get(), QStringLiteral("Coluna 3"), QStringLiteral("NPHI"));
+    dialog->limitsTree->setCurrentItem(nphi);
+    const QChar other = locale == QLatin1String("C") ? QLatin1Char(',') : QLatin1Char('.');
+    for (QLineEdit *edit : {dialog->limitsFirstLed, dialog->limitsLastLed, dialog->limitsIntervalLed})
+        QVERIFY2(!edit->text().contains(other), qPrintable(edit->text()));
+    dialog->limitsManualRdb->setChecked(true);
+    dialog->_scaleManualRdb->setChecked(true);
+    // Typed in either way.
+    dialog->limitsFirstLed->setText(QStringLiteral("1.9"));
+    dialog->limitsLastLed->setText(QStringLiteral("-0,15"));
+    dialog->limitsIntervalLed->setText(interval);
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    QVERIFY2(callLog().contains(QStringLiteral("setLogAxeManualLimits(2, 1.9, -0.15)")), qPrintable(callLog().join('\n')));
+    const auto shown = [&] {
+        return QStringList{dialog->limitsFirstLed->text(), dialog->limitsLastLed->text(),
+                           dialog->limitsIntervalLed->text()};
+    };
+    QCOMPARE(shown(), (QStringList{first, last, interval}));
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 3"), QStringLiteral("RHOB")));
+    dialog->limitsTree->setCurrentItem(nphi);
+    QCOMPARE(shown(), (QStringList{first, last, interval}));
+    // Stored with the point, whatever the locale.
+    const QList<LimitsRecord> records = dialog->limitsRecords(0);
+    const LimitsRecord *record = nullptr;
+    for (const LimitsRecord &r : records)
+        if (r.title == QLatin1String("NPHI"))
+            record = &r;
+    QVERIFY(record);
+    QCOMPARE(record->firstLimit, QStringLiteral("1.9"));
+    QCOMPARE(record->secondLimit, QStringLiteral("-0.15"));
+    QCOMPARE(record->interval, QStringLiteral("0.25"));
 }
 
 void TstPdmvLogConfigDlg::refusedLogarithmicAxis()
