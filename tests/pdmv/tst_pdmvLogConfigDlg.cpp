@@ -179,6 +179,7 @@ private slots:
     void secondApplyWritesNothing();
     void limitsShownInTheLocaleAfterApply_data();
     void limitsShownInTheLocaleAfterApply();
+    void heightsShownInTheLocaleAfterApply();
     void refusedLogarithmicAxis();
     void alignmentChecks_data();
     void alignmentChecks();
@@ -1219,6 +1220,32 @@ void TstPdmvLogConfigDlg::limitsShownInTheLocaleAfterApply()
     QCOMPARE(record->firstLimit, QStringLiteral("1.9"));
     QCOMPARE(record->secondLimit, QStringLiteral("-0.15"));
     QCOMPARE(record->interval, QStringLiteral("0.25"));
+}
+
+// The header and subtitle heights, typed with the comma, keep it after "Aplicar" in pt_BR.
+void TstPdmvLogConfigDlg::heightsShownInTheLocaleAfterApply()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    const auto dialog = openSingle(1);
+    dialog->headerTree->setCurrentItem(dialog->headerTree->topLevelItem(2)->child(1));
+    dialog->headerHeightLed->setText(QStringLiteral("40,5"));
+    dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(1));
+    dialog->subTitleHeightLed->setText(QStringLiteral("7,5"));
+    QTest::keyClicks(dialog->headerSubtitleLed, QStringLiteral("Z"));
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(dialog->subTitleHeightLed->text(), QStringLiteral("7,5"));
+    QCOMPARE(dialog->headerHeightLed->text(), QStringLiteral("40,5"));
+    dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(2));
+    dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(1));
+    QCOMPARE(dialog->subTitleHeightLed->text(), QStringLiteral("7,5"));
+    QCOMPARE(dialog->colorsRecord(0).subTitleHeights.at(1), QStringLiteral("7.5"));
+    // Read back from the display by the dialog opened again.
+    const auto again = openSingle(1);
+    again->colorsTree->setCurrentItem(again->colorsTree->topLevelItem(1));
+    QCOMPARE(again->subTitleHeightLed->text(), QStringLiteral("7,5"));
+    QCOMPARE(again->headerHeightLed->text(), QStringLiteral("40,5"));
 }
 
 void TstPdmvLogConfigDlg::refusedLogarithmicAxis()
