@@ -48,6 +48,7 @@
 #include "sglIhcSymbolSeries.h"
 #include "sglLogAxeArea.h"
 #include "sgScale.h"
+#include "qtNumberText.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -184,6 +185,7 @@ private slots:
     void alignmentChecks_data();
     void alignmentChecks();
     void alignmentNoneLeavesTheRecord();
+    void alignmentLimitsTakenInPortuguese();
     void recordCopiesShareFontAndHeader();
     void wellChangeAnsweredNo();
     void wellChangeYesWithInvalidPage();
@@ -1365,6 +1367,33 @@ void TstPdmvLogConfigDlg::alignmentChecks()
     QCOMPARE(dialog.record().masterIndex, master);
     QCOMPARE(dialog.record().masterLeft, values.at(0));
     QCOMPARE(dialog.record().secondaryRight, values.at(3));
+}
+
+// In pt_BR the scales write a decimal comma; the limits the alignment takes from the axes
+// ("Mín/Máx") are written with the point its fields read, and Ok takes them.
+void TstPdmvLogConfigDlg::alignmentLimitsTakenInPortuguese()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    const auto config = openSingle(2);
+    const QSharedPointer<PdmvLogTrack> log = m_scene->display->track(2).objectCast<PdmvLogTrack>();
+    QVERIFY(log);
+    // RHOB (axis 0) aligned to NPHI (axis 1), whose limits have decimals.
+    log->yAxe(1)->setInv(false);
+    log->yAxe(1)->setLimits(-0.15, 0.45);
+    const LimitsRecord record = config->limitsRecords(0).at(2);
+    QCOMPARE(record.axe, log->yAxe(0));
+    PdmvAlignmentLogDlg dialog(record);
+    dialog.masterAxeCmb->setCurrentIndex(dialog.masterAxeCmb->findData(1));
+    QTest::mouseClick(dialog.minmaxMasterBtn, Qt::LeftButton);
+    QTest::mouseClick(dialog.minmaxSecondaryBtn, Qt::LeftButton);
+    QVERIFY2(!dialog.masterLeftLed->text().contains(QLatin1Char(',')), qPrintable(dialog.masterLeftLed->text()));
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog.okBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    double left = 0.0;
+    QVERIFY(qtReadNumber(dialog.record().masterLeft, &left));
+    QCOMPARE(left, -0.15);
 }
 
 void TstPdmvLogConfigDlg::alignmentNoneLeavesTheRecord()
