@@ -48,6 +48,7 @@
 #include "sglIhcSymbolSeries.h"
 #include "sglLogAxeArea.h"
 #include "sgScale.h"
+#include "qtNumberText.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -180,10 +181,14 @@ private slots:
     void enterAfterApplyIsOk();
     void oneGroupPerApply();
     void secondApplyWritesNothing();
+    void limitsShownInTheLocaleAfterApply_data();
+    void limitsShownInTheLocaleAfterApply();
+    void heightsShownInTheLocaleAfterApply();
     void refusedLogarithmicAxis();
     void alignmentChecks_data();
     void alignmentChecks();
     void alignmentNoneLeavesTheRecord();
+    void alignmentLimitsTakenInPortuguese();
     void recordCopiesShareFontAndHeader();
     void wellChangeAnsweredNo();
     void wellChangeYesWithInvalidPage();
@@ -1213,6 +1218,87 @@ void TstPdmvLogConfigDlg::secondApplyWritesNothing()
         QVERIFY2(entriesNamed(log, QString::fromLatin1(command)).isEmpty(), qPrintable(log.join('\n')));
 }
 
+void TstPdmvLogConfigDlg::limitsShownInTheLocaleAfterApply_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("interval");
+    QTest::newRow("pt_BR") << "pt_BR" << "1,9" << "-0,15" << "0,25";
+    QTest::newRow("C") << "C" << "1.9" << "-0.15" << "0.25";
+}
+
+// The limits are shown with the interface's decimal separator when the dialog opens, after
+// "Aplicar" and when the axis is chosen again; the records keep the point.
+void TstPdmvLogConfigDlg::limitsShownInTheLocaleAfterApply()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, interval);
+    QLocale::setDefault(QLocale(locale));
+    const auto dialog = openSingle(2);
+    QTreeWidgetItem *nphi = axisItem(dialog.get(), QStringLiteral("Coluna 3"), QStringLiteral("NPHI"));
+    dialog->limitsTree->setCurrentItem(nphi);
+    const QChar other = locale == QLatin1String("C") ? QLatin1Char(',') : QLatin1Char('.');
+    for (QLineEdit *edit : {dialog->limitsFirstLed, dialog->limitsLastLed, dialog->limitsIntervalLed})
+        QVERIFY2(!edit->text().contains(other), qPrintable(edit->text()));
+    dialog->limitsManualRdb->setChecked(true);
+    dialog->_scaleManualRdb->setChecked(true);
+    // Typed in either way.
+    dialog->limitsFirstLed->setText(QStringLiteral("1.9"));
+    dialog->limitsLastLed->setText(QStringLiteral("-0,15"));
+    dialog->limitsIntervalLed->setText(interval);
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    QVERIFY2(callLog().contains(QStringLiteral("setLogAxeManualLimits(2, 1.9, -0.15)")), qPrintable(callLog().join('\n')));
+    const auto shown = [&] {
+        return QStringList{dialog->limitsFirstLed->text(), dialog->limitsLastLed->text(),
+                           dialog->limitsIntervalLed->text()};
+    };
+    QCOMPARE(shown(), (QStringList{first, last, interval}));
+    dialog->limitsTree->setCurrentItem(axisItem(dialog.get(), QStringLiteral("Coluna 3"), QStringLiteral("RHOB")));
+    dialog->limitsTree->setCurrentItem(nphi);
+    QCOMPARE(shown(), (QStringList{first, last, interval}));
+    // Stored with the point, whatever the locale.
+    const QList<LimitsRecord> records = dialog->limitsRecords(0);
+    const LimitsRecord *record = nullptr;
+    for (const LimitsRecord &r : records)
+        if (r.title == QLatin1String("NPHI"))
+            record = &r;
+    QVERIFY(record);
+    QCOMPARE(record->firstLimit, QStringLiteral("1.9"));
+    QCOMPARE(record->secondLimit, QStringLiteral("-0.15"));
+    QCOMPARE(record->interval, QStringLiteral("0.25"));
+}
+
+// The header and subtitle heights, typed with the comma, keep it after "Aplicar" in pt_BR.
+void TstPdmvLogConfigDlg::heightsShownInTheLocaleAfterApply()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    const auto dialog = openSingle(1);
+    dialog->headerTree->setCurrentItem(dialog->headerTree->topLevelItem(2)->child(1));
+    dialog->headerHeightLed->setText(QStringLiteral("40,5"));
+    dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(1));
+    dialog->subTitleHeightLed->setText(QStringLiteral("7,5"));
+    QTest::keyClicks(dialog->headerSubtitleLed, QStringLiteral("Z"));
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(dialog->subTitleHeightLed->text(), QStringLiteral("7,5"));
+    QCOMPARE(dialog->headerHeightLed->text(), QStringLiteral("40,5"));
+    dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(2));
+    dialog->colorsTree->setCurrentItem(dialog->colorsTree->topLevelItem(1));
+    QCOMPARE(dialog->subTitleHeightLed->text(), QStringLiteral("7,5"));
+    QCOMPARE(dialog->colorsRecord(0).subTitleHeights.at(1), QStringLiteral("7.5"));
+    // Read back from the display by the dialog opened again.
+    const auto again = openSingle(1);
+    again->colorsTree->setCurrentItem(again->colorsTree->topLevelItem(1));
+    QCOMPARE(again->subTitleHeightLed->text(), QStringLiteral("7,5"));
+    QCOMPARE(again->headerHeightLed->text(), QStringLiteral("40,5"));
+}
+
 void TstPdmvLogConfigDlg::refusedLogarithmicAxis()
 {
     setLuaGlobal(m_scene->host->luaEnv(), "RefuseLogMode = true");
@@ -1330,6 +1416,33 @@ void TstPdmvLogConfigDlg::alignmentChecks()
     QCOMPARE(dialog.record().masterIndex, master);
     QCOMPARE(dialog.record().masterLeft, values.at(0));
     QCOMPARE(dialog.record().secondaryRight, values.at(3));
+}
+
+// In pt_BR the scales write a decimal comma; the limits the alignment takes from the axes
+// ("Mín/Máx") are written with the point its fields read, and Ok takes them.
+void TstPdmvLogConfigDlg::alignmentLimitsTakenInPortuguese()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    const auto config = openSingle(2);
+    const QSharedPointer<PdmvLogTrack> log = m_scene->display->track(2).objectCast<PdmvLogTrack>();
+    QVERIFY(log);
+    // RHOB (axis 0) aligned to NPHI (axis 1), whose limits have decimals.
+    log->yAxe(1)->setInv(false);
+    log->yAxe(1)->setLimits(-0.15, 0.45);
+    const LimitsRecord record = config->limitsRecords(0).at(2);
+    QCOMPARE(record.axe, log->yAxe(0));
+    PdmvAlignmentLogDlg dialog(record);
+    dialog.masterAxeCmb->setCurrentIndex(dialog.masterAxeCmb->findData(1));
+    QTest::mouseClick(dialog.minmaxMasterBtn, Qt::LeftButton);
+    QTest::mouseClick(dialog.minmaxSecondaryBtn, Qt::LeftButton);
+    QVERIFY2(!dialog.masterLeftLed->text().contains(QLatin1Char(',')), qPrintable(dialog.masterLeftLed->text()));
+    ModalAnswerer answerer;
+    QTest::mouseClick(dialog.okBtn, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    double left = 0.0;
+    QVERIFY(qtReadNumber(dialog.record().masterLeft, &left));
+    QCOMPARE(left, -0.15);
 }
 
 void TstPdmvLogConfigDlg::alignmentNoneLeavesTheRecord()

@@ -8,6 +8,8 @@
 #include "zornaTestUnits.h"
 
 #include "luaRef.h"
+#include "pdmCurve.h"
+#include "pdmvDataSrcInterface.h"
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
 #include "pdmvFillInfo.h"
@@ -27,11 +29,13 @@
 #include "sgPainter.h"
 #include "sgPen.h"
 #include "sgPlotArea.h"
+#include "sgPointDataSrc.h"
 #include "sgScale.h"
 #include "sgStyle.h"
 #include "sgTextArea.h"
 #include "sgTransformation.h"
 #include "sglLogAxeArea.h"
+#include "unit.h"
 
 #include <QTest>
 #include <QTranslator>
@@ -76,6 +80,8 @@ private slots:
     void logarithmicScale_data();
     void logarithmicScale();
     void manualSteps();
+    void logWithoutUnitTitledByName_data();
+    void logWithoutUnitTitledByName();
 
 private:
     LuaEnv *env() const { return m_host->luaEnv(); }
@@ -573,6 +579,34 @@ void tst_PdmvLogTrackScript::trackRendersWithGaps()
     }
     QVERIFY(leftBlue > 0);
     QCOMPARE(rightBlue, 0);
+}
+
+void tst_PdmvLogTrackScript::logWithoutUnitTitledByName_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("title");
+    // Files write these for a curve without unit; the header shows none.
+    QTest::newRow("NONE") << "NONE" << "GR";
+    QTest::newRow("none") << "none" << "GR";
+    QTest::newRow("UNITLESS") << "UNITLESS" << "GR";
+    QTest::newRow("empty") << "" << "GR";
+    QTest::newRow("gAPI") << "gAPI" << "GR (gAPI)";
+}
+
+void tst_PdmvLogTrackScript::logWithoutUnitTitledByName()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, title);
+    m_well.gr->setUnit(Unit(unit));
+    QString error;
+    QVERIFY2(m_track->addLog(m_well.gr, 0, &error), qPrintable(error));
+    SgAxe *value = m_track->yAxe(0);
+    QVERIFY(value);
+    QCOMPARE(QString::fromStdString(value->nameExt()), title);
+    auto *source = dynamic_cast<PdmvLogDataSrc *>(value->series().front()->data());
+    QVERIFY(source);
+    QCOMPARE(QString::fromStdString(static_cast<SgPointDataSrc *>(source)->unitY()), title == QLatin1String("GR") ? QString() : unit);
+    QCOMPARE(static_cast<PdmvDataSrcInterface *>(source)->unitY().symbol(), title == QLatin1String("GR") ? QString() : unit);
 }
 
 QTEST_MAIN(tst_PdmvLogTrackScript)

@@ -8,8 +8,10 @@
 #include "pdmIndex.h"
 #include "pdmWell.h"
 #include "pdmvWellLogModel.h"
+#include "unit.h"
 
 #include <QAbstractItemModelTester>
+
 #include <QTest>
 
 class TstPdmvWellLogModel : public QObject
@@ -20,6 +22,7 @@ private slots:
     void initTestCase();
     void init();
     void rowsOfTheWell();
+    void unitWrittenForNoUnitIsBlank();
     void noneRow();
     void spacing_data();
     void spacing();
@@ -53,6 +56,16 @@ void TstPdmvWellLogModel::init()
     options.step = 0.5;
     m_well = pdmvTstMakeWell(options);
     m_well.index->setSpacing(0.5);
+}
+
+// "NONE", as files write it for a curve without unit, reads as no unit; a real unit stays.
+void TstPdmvWellLogModel::unitWrittenForNoUnitIsBlank()
+{
+    m_well.gr->setUnit(Unit(QStringLiteral("NONE")));
+    const PdmvWellLogModel logs(m_well.well);
+    QCOMPARE(logs.data(logs.index(0, 0)).toString(), QStringLiteral("GR"));
+    QCOMPARE(logs.data(logs.index(0, 3)).toString(), QString());
+    QCOMPARE(logs.data(logs.index(3, 3)).toString(), QStringLiteral("ohm.m"));
 }
 
 // Numeric curves and each dimension of a multiple one, of numeric-indexed groups; scripted and

@@ -44,6 +44,7 @@ private slots:
     void zoomedDepthAxisKeepsItsMarks_data();
     void zoomedDepthAxisKeepsItsMarks();
     void headersStayWhileZoomedTracksScroll();
+    void depthColumnStaysWhenScrolledSideways();
 
 private:
     bool build(int height, double top = 1000, double bottom = 2000, const QString &unit = QStringLiteral("m"));
@@ -382,6 +383,45 @@ void TstPdmvWellTaskZoom::headersStayWhileZoomedTracksScroll()
     m_scene->display->setFixedHeader(false);
     QVERIFY(!m_scene->display->fixedHeader());
     QVERIFY(strip(m_scene->image(), first, lowest - first) != strip(top, first, lowest - first));
+}
+
+void TstPdmvWellTaskZoom::depthColumnStaysWhenScrolledSideways()
+{
+    // A display wider than its view scrolls sideways: the depth track in the first column keeps
+    // its place at the left, header and scale, while the log tracks pass under it.
+    m_scene.reset(new PdmvTestWellScene);
+    QString message;
+    QVERIFY2(m_scene->build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack"), QStringLiteral("LogTrack")}, 400,
+                            400, &message),
+             qPrintable(message));
+    m_scene->display->setFixedHeader(true);
+    m_scene->display->setTrackSize(1, 110);
+    m_scene->display->setTrackSize(2, 110);
+    m_scene->scroll->setVirtualWidth(1200);
+    m_scene->host->relayout();
+    QScrollBar *bar = m_scene->scroll->horizontalScrollBar();
+    QVERIFY(bar->maximum() > 300);
+    const QImage before = m_scene->image();
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    m_scene->display->track(0)->plotArea()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    QVERIFY(x1 >= 0 && x2 > x1 + 20 && x2 < 200);
+    const auto columns = [](const QImage &image, int from, int to) { return image.copy(from, 0, to - from + 1, image.height()); };
+    for (int value : {bar->maximum() / 2, bar->maximum()}) {
+        bar->setValue(value);
+        const QImage after = m_scene->image();
+        QVERIFY2(columns(after, x1, x2) == columns(before, x1, x2), qPrintable(QString::number(value)));
+        // What stands beside it did scroll.
+        QVERIFY(columns(after, x2 + 2, x2 + 150) != columns(before, x2 + 2, x2 + 150));
+        int a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+        m_scene->display->track(0)->headerArea()->transformation()->deviceRect(&a1, &a2, &b1, &b2);
+        QCOMPARE(a1, x1);
+    }
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(m_scene->image(), QStringLiteral(ZORNA_TEST_DATA "/pdmv/wellDepthColumnScrolled.png"), &error),
+             qPrintable(error));
+    // Unfixed, the depth column scrolls away with the others.
+    m_scene->display->setFixedHeader(false);
+    QVERIFY(columns(m_scene->image(), x1, x2) != columns(before, x1, x2));
 }
 
 QTEST_MAIN(TstPdmvWellTaskZoom)

@@ -4,6 +4,7 @@
 #include "pdmvExport.h"
 
 #include <QList>
+#include <QPair>
 
 class PdmvGraphic;
 class SgArea;
@@ -22,6 +23,10 @@ public:
     // toolkit graphic or a scroll canvas, or when fixed already.
     void fix(SgArea *selectionArea = nullptr);
     void unfix();
+    // The areas of a leading column (the depth track) keep their columns at the left of the view
+    // while the canvas scrolls sideways, and are drawn over the tracks that scroll under them.
+    // Only while the header is fixed; undone by unfix.
+    void fixColumn(const QList<SgArea *> &areas);
     // The rows of a track added while fixed take raster guides after the fixed ones.
     void addTrackRows(SgArea *header, SgArea *subtitle, SgArea *plot);
     bool isFixed() const { return m_guide != nullptr; }
@@ -35,6 +40,10 @@ private:
     SgGuideline *m_guide = nullptr;
     SgGuideline *m_lowest = nullptr;
     QList<SgGuideline *> m_rasterGuides;
+    // The areas of the fixed column and the levels they had.
+    QList<QPair<SgArea *, int>> m_columnAreas;
+    // The background left of the fixed column; the graphic's while it lists it.
+    SgArea *m_margin = nullptr;
 };
 
 #endif

@@ -10,11 +10,13 @@ class SgPainter;
 // A horizontal guideline that follows a master guideline and, while the canvas is scrolled,
 // lies as many device rows below it as the canvas is scrolled, so that the areas attached to it
 // (the headers of a correlation display) keep their very rows on the screen at every offset.
-// Moves and sizes go to the master.
+// Made with direction 1 it is a vertical one that keeps its column while the canvas scrolls
+// sideways (a depth column kept at the left of the view). Moves and sizes go to the master.
 class PDMV_EXPORT PdmvRasterGuideLine : public SgGuideline
 {
 public:
-    PdmvRasterGuideLine(QAbstractScrollArea *scrollArea, SgGraphic *graphic, SgGuideline *master);
+    PdmvRasterGuideLine(QAbstractScrollArea *scrollArea, SgGraphic *graphic, SgGuideline *master,
+                        int direction = 0);
     ~PdmvRasterGuideLine() override;
 
     const char *className() const override;

@@ -54,7 +54,8 @@ public:
     ~PdmvWellDisplay() override;
 
     // The track headers stay at the top of the scroll canvas while a zoomed display scrolls
-    // (PdmvFixedHeader); tracks added, removed or moved meanwhile are fixed again. Redraws.
+    // (PdmvFixedHeader), and a depth track in the first column stays at its left while the
+    // display scrolls sideways; tracks added, removed or moved meanwhile are fixed again. Redraws.
     void setFixedHeader(bool on);
     bool fixedHeader() const { return m_fixedHeader && m_fixedHeader->isFixed(); }
     bool addTrack(const QString &kind, int pos);
@@ -128,6 +129,8 @@ private:
     std::unique_ptr<PdmvFixedHeader> m_fixedHeader;
     // The logs of each log track when the well was removed, by track position.
     QList<QPair<int, PdmvCurveDim>> m_removedLogs;
+    // Fixes the header rows and the leading depth column.
+    void fixHeader();
     // Runs a change of the tracks with the header unfixed, fixing it again after.
     template <typename Change> auto withHeaderRefixed(Change change);
     SgAxe *m_masterAxe = nullptr;

@@ -4,6 +4,7 @@
 #include "pdmvLogTrack.h"
 #include "pdmvTrack.h"
 #include "sgAxe.h"
+#include "sgLabelFormat.h"
 #include "sgScale.h"
 
 #include <QMessageBox>
@@ -18,8 +19,10 @@ QString axeLabel(SgAxe *axe)
     return ext.isEmpty() ? QString::fromStdString(axe->name()) : ext;
 }
 
+// With the point, which the fields require, as the records of the log configuration keep it.
 QString formatted(SgAxe *axe, double value)
 {
+    const SgPointNumbersScope point;
     return axe && axe->scale() ? QString::fromStdString(axe->scale()->formatNumber(value))
                                : QString::number(value);
 }

@@ -4,6 +4,7 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
+#include "pdmvShownUnit.h"
 
 PdmvDataSrcInterface::PdmvDataSrcInterface()
 {
@@ -13,7 +14,7 @@ PdmvDataSrcInterface::PdmvDataSrcInterface()
 PdmvDataSrcInterface::PdmvDataSrcInterface(const PdmSharedCurve &curve, const Unit &unitX,
                                            const Unit &unitY, const PdmDepthVisualizationMode &mode,
                                            int dimension)
-    : m_curve(curve), m_unitX(unitX), m_unitY(unitY), m_workDatum(mode)
+    : m_curve(curve), m_unitX(unitX), m_unitY(pdmvShownUnit(unitY)), m_workDatum(mode)
 {
     CALL_STACK_SCOPE("PdmvDataSrcInterface::PdmvDataSrcInterface");
     if (!m_curve)
@@ -35,6 +36,7 @@ PdmvDataSrcInterface::PdmvDataSrcInterface(const PdmSharedCurve &curve, const Un
             if (dimension >= 0 && dimension < multiple->dimensions())
                 m_unitY = multiple->unit(dimension);
         }
+        m_unitY = pdmvShownUnit(m_unitY);
     }
 }
 
@@ -61,9 +63,10 @@ void PdmvDataSrcInterface::setUnitX(const Unit &unit)
 void PdmvDataSrcInterface::setUnitY(const Unit &unit)
 {
     CALL_STACK_SCOPE("PdmvDataSrcInterface::setUnitY");
-    if (unit == m_unitY)
+    const Unit shown = pdmvShownUnit(unit);
+    if (shown == m_unitY)
         return;
-    m_unitY = unit;
+    m_unitY = shown;
     workUnitsChanged();
 }
 

@@ -14,6 +14,7 @@
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleManager.h"
 #include "pdmvWellDisplay.h"
+#include "pdmvShownUnit.h"
 #include "luaEnv.h"
 #include "luaRef.h"
 #include "unit.h"
@@ -519,7 +520,7 @@ void PdmvLogColumnConfigurationDlg::updateCurveInfo(QTableWidgetItem *item)
     lblLogName->setText(dim.curve->name());
     lblGroup->setText(group ? group->name() : QString());
     lblSemantic->setText(dim.curve->semantic() ? dim.curve->semantic()->name() : QString());
-    lblUnit1->setText(pdmvLogColumnUnit(dim.curve).symbol());
+    lblUnit1->setText(pdmvShownUnit(pdmvLogColumnUnit(dim.curve)).symbol());
     const bool multiple = dim.curve->type() == PdmCurve::MultipleNumericCurveType;
     lblDim->setEnabled(multiple);
     lblLogDim->setText(multiple ? QString::number(dim.dimension) : QString());

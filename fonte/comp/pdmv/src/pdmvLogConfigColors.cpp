@@ -13,6 +13,7 @@
 #include "pdmvTrack.h"
 #include "pdmvWellDisplay.h"
 #include "pdmvWellDisplayBase.h"
+#include "platformUtils.h"
 #include "qtColorPicker.h"
 #include "qtNumberText.h"
 #include "sgArea.h"
@@ -245,7 +246,8 @@ void PdmvLogConfigDlg::loadColorsPage()
     headerSubtitleLed->setText(record.subTitleTexts.at(i));
     colorsColumnSubTitlePkr->setCurrentColor(record.subTitleColors.at(i));
     subTitleVerticalChk->setChecked(record.subTitleVertical.at(i));
-    subTitleHeightLed->setText(record.subTitleHeights.at(i));
+    // The record keeps the point; the field shows the interface's separator.
+    subTitleHeightLed->setText(shownNumber(record.subTitleHeights.at(i)));
     subTitleColspanLed->setText(QString::number(record.colspans.at(i)));
 }
 
@@ -283,7 +285,8 @@ void PdmvLogConfigDlg::storeColorsPage()
           changes);
     store(&record.subTitleVertical[i], subTitleVerticalChk->isChecked(), ColorsRecord::SubTitleVerticalChanged,
           changes);
-    store(&record.subTitleHeights[i], subTitleHeightLed->text(), ColorsRecord::SubTitleHeightChanged, changes);
+    store(&record.subTitleHeights[i], qtNumberText(subTitleHeightLed->text()), ColorsRecord::SubTitleHeightChanged,
+          changes);
     store(&record.colspans[i], mergeCount(subTitleColspanLed->text()), ColorsRecord::ColspanChanged, changes);
 }
 

@@ -7,6 +7,7 @@
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTrack.h"
 #include "pdmvWellDisplay.h"
+#include "platformUtils.h"
 #include "qtNumberText.h"
 #include "sgAxe.h"
 #include "sgTextArea.h"
@@ -120,7 +121,7 @@ void PdmvLogConfigDlg::loadHeaderPage()
 {
     const HeaderHeightRecord &height = headerHeightMap[currentWellIndex];
     if (!height.logTracks.isEmpty())
-        headerHeightLed->setText(height.height);
+        headerHeightLed->setText(shownNumber(height.height));
     const QList<HeaderRecord> &records = headerMap[currentWellIndex];
     if (currentHeaderRecord < 0 || currentHeaderRecord >= records.size())
         return;
@@ -145,7 +146,7 @@ void PdmvLogConfigDlg::storeHeaderPage()
     CALL_STACK_SCOPE("PdmvLogConfigDlg::storeHeaderPage");
     HeaderHeightRecord &height = headerHeightMap[currentWellIndex];
     if (!height.logTracks.isEmpty())
-        height.height = headerHeightLed->text();
+        height.height = qtNumberText(headerHeightLed->text());
     QList<HeaderRecord> &records = headerMap[currentWellIndex];
     if (currentHeaderRecord < 0 || currentHeaderRecord >= records.size())
         return;

@@ -12,6 +12,7 @@
 #include "pdmvStyleManager.h"
 #include "pdmvTrack.h"
 #include "pdmvWellDisplay.h"
+#include "platformUtils.h"
 #include "qtNumberText.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -40,6 +41,9 @@ QString scaleText(SgAxe *axe, double value)
 {
     if (!axe || !axe->scale())
         return QString::number(value, 'g', 15);
+    // The records keep the point, as the numbers typed are kept; the page shows the interface's
+    // separator (shownNumber), before and after "Aplicar" alike.
+    const SgPointNumbersScope point;
     return QString::fromStdString(axe->scale()->formatNumber(value));
 }
 
@@ -422,13 +426,13 @@ void PdmvLogConfigDlg::loadLimitsPage()
     else
         limitsManualRdb->setChecked(true);
     limitsInvChk->setChecked(record.inverted);
-    limitsFirstLed->setText(record.vertical ? record.secondLimit : record.firstLimit);
-    limitsLastLed->setText(record.vertical ? record.firstLimit : record.secondLimit);
-    limitsLeftBackupLed->setText(record.backupFirst);
-    limitsRightBackupLed->setText(record.backupSecond);
+    limitsFirstLed->setText(shownNumber(record.vertical ? record.secondLimit : record.firstLimit));
+    limitsLastLed->setText(shownNumber(record.vertical ? record.firstLimit : record.secondLimit));
+    limitsLeftBackupLed->setText(shownNumber(record.backupFirst));
+    limitsRightBackupLed->setText(shownNumber(record.backupSecond));
     limitsLogChk->setChecked(record.logarithmic);
     limitsShowSubdivsChk->setChecked(record.showSubdivisions);
-    limitsIntervalLed->setText(record.interval);
+    limitsIntervalLed->setText(shownNumber(record.interval));
     limitsSubdivSpb->setValue(record.subdivisions);
     limitsUnitLed->setText(record.unit);
     const double step = majorStep(record);

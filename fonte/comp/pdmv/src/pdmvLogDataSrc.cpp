@@ -1,6 +1,7 @@
 #include "pdmvLogDataSrc.h"
 
 #include "pdmvGraphic.h"
+#include "pdmvShownUnit.h"
 
 #include "callStack.h"
 #include "pdmCurve.h"
@@ -272,7 +273,7 @@ std::string PdmvLogDataSrc::unitY() const
         unit = m_scriptedCurve->unit();
     else if (m_multipleCurve && m_dimension >= 0 && m_dimension < m_multipleCurve->dimensions())
         unit = m_multipleCurve->unit(m_dimension);
-    m_unitYText = unit.symbol().toStdString();
+    m_unitYText = pdmvShownUnit(unit).symbol().toStdString();
     return m_unitYText;
 }
 

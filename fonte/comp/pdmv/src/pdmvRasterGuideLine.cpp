@@ -7,8 +7,9 @@
 
 // The scroll area's view is the device of the graphic's painter: the offset is read from the
 // graphic's layout on it, so that rows and layout always agree.
-PdmvRasterGuideLine::PdmvRasterGuideLine(QAbstractScrollArea *, SgGraphic *graphic, SgGuideline *master)
-    : SgGuideline(graphic, 0, 0, false)
+PdmvRasterGuideLine::PdmvRasterGuideLine(QAbstractScrollArea *, SgGraphic *graphic, SgGuideline *master,
+                                         int direction)
+    : SgGuideline(graphic, direction == 1 ? 1 : 0, 0, false)
     , m_master(master)
     , m_painter(graphic ? graphic->painter() : nullptr)
 {
@@ -59,6 +60,22 @@ void PdmvRasterGuideLine::computePosition()
     m_painter->deviceSize(&w, &h);
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     g->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    if (m_direction == 1) {
+        // Columns the view's left stands right of the graphic's left (0 when not scrolled). The
+        // column is the one the master has unscrolled: pixels truncate toward zero, so the
+        // master's column less a negative offset would be one off.
+        const int right = -x1;
+        m_painter->pushTransformation(g->transformation());
+        double atLeft = 0, beside = 0;
+        m_painter->fromPixels(0, 0, &atLeft, nullptr);
+        m_painter->fromPixels(right, 0, &beside, nullptr);
+        m_pos = m_master->pos() + (beside - atLeft);
+        int column = 0;
+        m_painter->toPixels(m_pos, m_pos, &column, nullptr);
+        m_pixelPos = column;
+        m_painter->popTransformation();
+        return;
+    }
     const int scrolled = y2 - (h - 1);
     m_painter->pushTransformation(g->transformation());
     // The master's row less the offset, in integers: the same row at every offset. Rounding
@@ -77,7 +94,7 @@ int PdmvRasterGuideLine::devicePosition(const SgPainter *painter, int axis) cons
     CALL_STACK_SCOPE("PdmvRasterGuideLine::devicePosition");
     // The row holds for the graphic's own layout; other transformations map the position.
     SgGraphic *g = graphic();
-    if (axis == 0 && m_master && g && painter && painter->transformation() == g->transformation())
+    if (axis == (m_direction == 1 ? 1 : 0) && m_master && g && painter && painter->transformation() == g->transformation())
         return m_pixelPos;
     return SgGuideline::devicePosition(painter, axis);
 }

@@ -10,6 +10,7 @@
 #include "pdmvLogTrack.h"
 #include "pdmvStyleManager.h"
 #include "pdmvWellDisplay.h"
+#include "pdmvShownUnit.h"
 #include "sgArea.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
@@ -507,8 +508,8 @@ void PdmvStyleCurveStyle::checkCurveUnit()
         PdmvDataSrcInterface *work = source;
         const QString old = work->unitY().symbol();
         removeIndexedAttributeValue(PdmStyle::WorkUnit, PdmStyle::ContextLevel, d);
-        const Unit unit = pdmvCurveStyleUnit(curve, d);
-        work->setUnitY(unit);
+        work->setUnitY(pdmvCurveStyleUnit(curve, d));
+        const Unit unit = work->unitY();
         SgAxe *axe = log ? log->yAxe(axeIndex) : nullptr;
         if (!axe)
             continue;

@@ -132,6 +132,17 @@ void PdmvWellDisplay::saveState(QVariantMap &state)
         styleManager()->storeStyles();
 }
 
+void PdmvWellDisplay::fixHeader()
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::fixHeader");
+    m_fixedHeader->fix();
+    // The depth scale is the one column a sideways scroll must not take away, as the headers
+    // are kept when scrolling down; only a leading one, so that no column is drawn over another.
+    const SharedTrack first = numTracks() > 0 ? track(0) : SharedTrack();
+    if (first && first->type() == PdmvTrack::DepthType)
+        m_fixedHeader->fixColumn({first->headerArea(), first->subtitleArea(), first->plotArea()});
+}
+
 template <typename Change> auto PdmvWellDisplay::withHeaderRefixed(Change change)
 {
     const bool fixed = fixedHeader();
@@ -139,7 +150,7 @@ template <typename Change> auto PdmvWellDisplay::withHeaderRefixed(Change change
         m_fixedHeader->unfix();
     auto result = change();
     if (fixed) {
-        m_fixedHeader->fix();
+        fixHeader();
         if (host())
             host()->relayout();
     }
@@ -154,7 +165,7 @@ void PdmvWellDisplay::setFixedHeader(bool on)
     if (!m_fixedHeader)
         m_fixedHeader = std::make_unique<PdmvFixedHeader>(host());
     if (on)
-        m_fixedHeader->fix();
+        fixHeader();
     else
         m_fixedHeader->unfix();
     // The raster guides take their place in a new layout.

@@ -7,6 +7,7 @@
 #include "pdmSemantic.h"
 #include "pdmWell.h"
 #include "unit.h"
+#include "pdmvShownUnit.h"
 
 #include <cmath>
 
@@ -82,8 +83,9 @@ QString PdmvWellLogModel::cellText(const Row &row, int column) const
         return semantic ? semantic->name() : QString();
     }
     case 3:
-        return multiple ? curve.staticCast<PdmMultipleNumericCurve>()->unit(row.dimension).symbol()
-                        : curve.staticCast<PdmNumericCurve>()->unit().symbol();
+        return pdmvShownUnit(multiple ? curve.staticCast<PdmMultipleNumericCurve>()->unit(row.dimension)
+                                      : curve.staticCast<PdmNumericCurve>()->unit())
+            .symbol();
     case 6: {
         auto *numeric = qobject_cast<PdmNumericIndex *>(index.data());
         if (!numeric)
