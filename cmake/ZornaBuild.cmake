@@ -57,10 +57,11 @@ set(ZORNA_PCH_CORE ${ZORNA_PCH_STD}
     <QRegularExpression> <QSet> <QSettings> <QSharedPointer> <QSortFilterProxyModel> <QString>
     <QStringList> <QTemporaryDir> <QTextStream> <QTimer> <QVariant> <QVariantList> <QVariantMap>
     <QVector> <QWeakPointer>)
-# Widgets: Core with the Gui and Widgets classes, for the libraries with windows.
+# Widgets: Core with the Gui and Widgets classes, for the libraries with windows. Not
+# QStandardItemModel: some thirty files use it, and it cost every other one 0.2 s to load.
 set(ZORNA_PCH_WIDGETS ${ZORNA_PCH_CORE}
     <QBrush> <QClipboard> <QColor> <QCursor> <QFont> <QFontMetrics> <QIcon> <QImage> <QKeyEvent>
-    <QPainter> <QPainterPath> <QPen> <QPixmap> <QPolygonF> <QStandardItemModel> <QTransform>
+    <QPainter> <QPainterPath> <QPen> <QPixmap> <QPolygonF> <QTransform>
     <QUndoCommand> <QUndoStack> <QAction>
     <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox> <QDoubleSpinBox>
     <QFileDialog> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView> <QLabel> <QLineEdit>

@@ -13,7 +13,7 @@
 #include "zornaTestUnits.h"
 
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 class TestCreateCurveGroupDlg : public QObject
 {

@@ -21,7 +21,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 class TestCreateCurvesDlg : public QObject
 {

@@ -21,7 +21,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestCreateTemplateDlg : public QObject
 {

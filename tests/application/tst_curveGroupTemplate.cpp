@@ -20,7 +20,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include "hangGuard.h"
 
 class TestCurveGroupTemplate : public QObject

@@ -7,7 +7,7 @@
 #include "treeOpsTestDialogs.h"
 #include "zornaTestUnits.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestDataActionsCurveOperations : public QObject
 {

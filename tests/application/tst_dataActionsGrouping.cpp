@@ -10,7 +10,7 @@
 #include "treeOpsTestDialogs.h"
 #include "zornaTestUnits.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // A curve's values with "!" for invalid samples, its NA setting and unit.

@@ -10,7 +10,7 @@
 #include "treeOpsTestDialogs.h"
 #include "zornaTestUnits.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestDataActionsRemove : public QObject
 {

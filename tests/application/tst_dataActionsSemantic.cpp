@@ -13,7 +13,7 @@
 #include "zornaTestUnits.h"
 
 #include <QDate>
-#include <QtTest>
+#include <QTest>
 
 class TestDataActionsSemantic : public QObject
 {

@@ -17,7 +17,7 @@
 #include <QDialog>
 #include <QTabWidget>
 #include <QTemporaryFile>
-#include <QtTest>
+#include <QTest>
 
 class TestDataActionsStyles : public QObject
 {

@@ -13,7 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // A drawing widget painted in horizontal bands of ten rows, so a cut-out shows which rows it took.
 class TemplateBandsWidget : public QWidget

@@ -12,7 +12,7 @@
 #include "projectTreeStaticSelection.h"
 #include "zornaTestUnits.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList restrictionMessages;

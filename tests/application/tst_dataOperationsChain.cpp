@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

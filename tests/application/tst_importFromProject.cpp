@@ -34,7 +34,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeView>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

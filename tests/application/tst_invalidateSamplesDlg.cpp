@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>

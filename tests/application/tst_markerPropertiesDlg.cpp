@@ -32,7 +32,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <typeinfo>

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 class TestMoveCurvesDlg : public QObject
 {

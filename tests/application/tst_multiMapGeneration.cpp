@@ -24,7 +24,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 #include <ogr_spatialref.h>
 

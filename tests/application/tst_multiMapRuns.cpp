@@ -34,7 +34,7 @@
 #include "zornaTestUnits.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <ogr_spatialref.h>
 

@@ -2,7 +2,7 @@
 // refused in bounded time without side effects, the default entry, deletion and the location
 // filter.
 
-#include <QtTest>
+#include <QTest>
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "petroFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <QDataStream>
 #include <QProcess>

@@ -19,7 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 

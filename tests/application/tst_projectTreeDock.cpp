@@ -28,7 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QtTest>
+#include <QTest>
 
 // A provider of another class gets parameter actions of its own.
 struct OtherProvider

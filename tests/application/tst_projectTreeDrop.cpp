@@ -13,7 +13,7 @@
 #include "treeOpsTestDialogs.h"
 #include "zornaTestUnits.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>

@@ -22,7 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUndoCommand>
-#include <QtTest>
+#include <QTest>
 
 class TestProjectTreeMarkerActions : public QObject
 {

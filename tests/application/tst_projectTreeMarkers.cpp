@@ -14,7 +14,7 @@
 #include "zornaTestUnits.h"
 
 #include <QAbstractItemModelTester>
-#include <QtTest>
+#include <QTest>
 
 class TestProjectTreeMarkers : public QObject
 {

@@ -18,7 +18,7 @@
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QModelIndex pathIndex(ProjectTreeModel *model, const QString &path)

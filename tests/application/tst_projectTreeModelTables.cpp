@@ -42,7 +42,7 @@
 #include <QTreeView>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

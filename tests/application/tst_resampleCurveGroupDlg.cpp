@@ -13,7 +13,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>

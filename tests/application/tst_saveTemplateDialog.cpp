@@ -1,7 +1,7 @@
 // The save display template dialog: when "Salvar" may be pressed, what it hands back for each
 // choice, the locations offered, and a location whose folder cannot be made.
 
-#include <QtTest>
+#include <QTest>
 
 #include <QApplication>
 #include <QDir>

@@ -24,7 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 #include "hangGuard.h"
 
 class TestScriptedCurveDefWidget : public QObject

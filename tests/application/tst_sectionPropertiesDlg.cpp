@@ -34,7 +34,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // One target per item: name|unit,unit...|value,value...|tag.

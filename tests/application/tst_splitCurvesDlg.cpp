@@ -14,7 +14,7 @@
 #include "pdmAttributeGroup.h"
 
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "pdmuUndoManager.h"
 #include "zoneWellManager.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Hidden entries between the shown ones, and a type that stands for a page template.

@@ -9,7 +9,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class TstClipboardTarget : public DisplayOrgClipboardTarget

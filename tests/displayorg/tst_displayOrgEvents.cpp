@@ -6,7 +6,7 @@
 #include "displayOrgPage.h"
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 // Displays of one page exchange named events through the organiser: linked once each way, the
 // publisher's state replayed to a newcomer alone, a notice when a publisher goes.

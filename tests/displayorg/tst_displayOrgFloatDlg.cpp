@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
-#include <QtTest>
+#include <QTest>
 
 // The window of a floating page: its menu bar, tool bars, status bar and close check.
 class TestDisplayOrgFloatDlg : public QObject

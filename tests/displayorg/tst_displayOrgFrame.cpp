@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QMimeData>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Sends a drag enter and a drop of the data with the action; answers (entered, dropped).

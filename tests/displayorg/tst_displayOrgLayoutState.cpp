@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 #include "hangGuard.h"
 
 // The layout state of the whole display area: pages in tabs and floating windows, written and

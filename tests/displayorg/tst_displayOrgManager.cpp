@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList shortcutTexts(const QAction *action)

@@ -15,7 +15,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "goldenImage.h"
 

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

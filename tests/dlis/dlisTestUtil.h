@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using wlfix::Bytes;
 using wlfix::operator<<;

@@ -18,7 +18,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>

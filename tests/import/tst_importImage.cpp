@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QtTest>
+#include <QTest>
 
 class TstImportImage : public QObject {
   Q_OBJECT

@@ -6,7 +6,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QtTest>
+#include <QTest>
 
 class TstMapConfigSet : public QObject
 {

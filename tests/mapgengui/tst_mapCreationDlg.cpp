@@ -41,7 +41,7 @@
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>

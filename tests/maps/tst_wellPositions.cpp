@@ -2,7 +2,7 @@
 #include "pdmDataManager.h"
 #include "pdmWell.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <ogr_spatialref.h>
 

@@ -13,7 +13,7 @@
 #include "zornaTestUnits.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 class TstPdmfmImageLifecycle : public QObject
 {

@@ -8,7 +8,7 @@
 #include "zornaTestUnits.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TstPdmfmImageListListener : public QObject
 {

@@ -9,7 +9,7 @@
 #include "settingsSandbox.h"
 #include "zornaTestUnits.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

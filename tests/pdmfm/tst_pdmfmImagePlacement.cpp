@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 class TstPdmfmSelectImageDlg : public QObject
 {

@@ -20,7 +20,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include <sgGradientLuaScript.h>
 #include <sgReadStyleText.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -27,7 +27,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <cstdlib>

@@ -14,7 +14,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <random>

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

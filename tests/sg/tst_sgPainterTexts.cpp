@@ -13,7 +13,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

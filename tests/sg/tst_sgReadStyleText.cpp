@@ -10,7 +10,7 @@
 
 #include <lua.hpp>
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <sstream>

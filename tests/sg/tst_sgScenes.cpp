@@ -9,7 +9,7 @@
 #include <sgPieSeriesLegendItem.h>
 
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 class TstSgScenes : public QObject
 {

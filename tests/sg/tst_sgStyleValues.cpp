@@ -10,7 +10,7 @@
 #include <sgPen.h>
 #include <sgStyle.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

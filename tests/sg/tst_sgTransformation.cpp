@@ -5,7 +5,7 @@
 #include <sgTransformation.h>
 
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <cmath>
