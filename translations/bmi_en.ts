@@ -129,7 +129,7 @@ The model %1 already exists in the project %2
       <translation>Model table not found.</translation>
     </message>
     <message>
-      <source>Erro verificando a tabela de estatrigrafia do modelo %1:
+      <source>Erro verificando a tabela de estratigrafia do modelo %1:
 %2
 </source>
       <translation>Error checking the stratigraphy table of the model %1:

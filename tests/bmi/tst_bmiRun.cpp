@@ -232,19 +232,19 @@ void TstBmiRun::checks_data()
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("message");
     QTest::newRow("no layer") << "noLayer"
-                              << "Erro verificando a tabela de estatrigrafia do modelo A:\nDado faltante: precisa ter pelo "
+                              << "Erro verificando a tabela de estratigrafia do modelo A:\nDado faltante: precisa ter pelo "
                                  "menos uma (1) camada cadastrada na tabela para criar um modelo!\n";
     QTest::newRow("tops decrease") << "tops"
-                                   << "Erro verificando a tabela de estatrigrafia do modelo A:\nErro: ordem crescente não "
+                                   << "Erro verificando a tabela de estratigrafia do modelo A:\nErro: ordem crescente não "
                                       "respeitado na coluna 'Topo' entre as celulas das linhas 1 e 2.\n";
     QTest::newRow("missing name") << "name"
-                                  << "Erro verificando a tabela de estatrigrafia do modelo A:\nDado faltante: celula da "
+                                  << "Erro verificando a tabela de estratigrafia do modelo A:\nDado faltante: celula da "
                                      "linha 2 e coluna 'Nome' esta vazia!\n";
     QTest::newRow("ages reversed") << "ages"
-                                   << "Erro verificando a tabela de estatrigrafia do modelo A:\nDado inconsistente: na linha "
+                                   << "Erro verificando a tabela de estratigrafia do modelo A:\nDado inconsistente: na linha "
                                       "1, 'Início da\nDeposição' deve ser maior do que 'Final da\nDeposição'.\n";
     QTest::newRow("mixed in zero thickness") << "zero"
-                                             << "Erro verificando a tabela de estatrigrafia do modelo A:\nDado inconsistente: "
+                                             << "Erro verificando a tabela de estratigrafia do modelo A:\nDado inconsistente: "
                                                 "'Litologia' não pode ser do tipo misturada numa camada de espessura nula (linha 2)\n";
     QTest::newRow("no bathymetry") << "noPwd"
                                    << "Erro verificando a tabela de condições de contorno do modelo A:\nDado faltante: precisa "
@@ -261,7 +261,7 @@ void TstBmiRun::checks_data()
     // A new model's empty tables: every missing input in the one warning, not one run each.
     QTest::newRow("stratigraphy, bathymetry and sea level missing")
         << "allMissing"
-        << "Erro verificando a tabela de estatrigrafia do modelo A:\nDado faltante: precisa ter pelo menos uma (1) "
+        << "Erro verificando a tabela de estratigrafia do modelo A:\nDado faltante: precisa ter pelo menos uma (1) "
            "camada cadastrada na tabela para criar um modelo!\n\n"
            "Erro verificando a tabela de condições de contorno do modelo A:\nDado faltante: precisa ter pelo menos uma "
            "(1) linha cadastrada na tabela!\n\n"

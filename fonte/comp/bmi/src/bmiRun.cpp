@@ -344,7 +344,7 @@ bool bmiCheckModelTables(PdmDataManager *, LithologyManagerBase *, const QString
     if (!bmiCheckStratigraphyCells(stratigraphyTable, titles, error)
         || !bmiCheckStratigraphyComplete(stratigraphyTable, titles, error)
         || !bmiCheckStratigraphyConsistent(stratigraphyTable, titles, error))
-        failures << QCoreApplication::translate("BmiRun", "Erro verificando a tabela de estatrigrafia do modelo %1:\n%2\n")
+        failures << QCoreApplication::translate("BmiRun", "Erro verificando a tabela de estratigrafia do modelo %1:\n%2\n")
                         .arg(modelName, error);
     error.clear();
     if (!bmiCheckBoundaryCells(boundaryTable, error) || !bmiCheckBoundaryComplete(boundaryTable, QString(), error)
