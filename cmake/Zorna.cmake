@@ -65,7 +65,7 @@ endfunction()
 # each linked with the test-support library. A test's classes are in its source, which includes
 # "<name>.moc": moc runs on that source with the project's include folders only, without the
 # automatic moc step (seven tenths of a second per program, for a run of a few hundredths). A test
-# that adds headers with signals turns AUTOMOC back on (see tests/displayorg).
+# that adds headers with signals links their moc from an object library (see tests/displayorg).
 function(zorna_tests component)
   cmake_parse_arguments(ZT "" "" "LIBS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
