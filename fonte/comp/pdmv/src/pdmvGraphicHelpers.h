@@ -7,7 +7,11 @@
 #include "luaRef.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmStyleObject.h"
 #include "pdmWell.h"
+#include "unit.h"
 
 #include <QList>
 
@@ -28,6 +32,20 @@ inline void pdmvAppendWellCurves(const PdmSharedWell &well, QList<PdmSharedCurve
                 curves->append(curve);
         }
     }
+}
+
+// The unit an index's depths are shown in: its styles' work unit (the catalogue's, as the table
+// shows it) when the index's own unit converts to it; empty otherwise (the sources then keep
+// the index's unit).
+inline Unit pdmvStyledDepthUnit(const PdmSharedIndex &index, const Unit &own, PdmDataManager *dataManager)
+{
+    CALL_STACK_SCOPE("pdmvStyledDepthUnit");
+    if (!index || own.symbol().isEmpty() || !dataManager)
+        return Unit();
+    PdmStyleObject<PdmIndex> style(index, QString(), QString(), dataManager, 1, false);
+    const QString text = style.stringAttribute(PdmStyle::WorkUnit, 0);
+    const Unit work(text);
+    return !text.isEmpty() && own.canConvertTo(work) ? work : Unit();
 }
 
 // table[name] = value, both referred tables of one state.
