@@ -3,8 +3,8 @@
 
 // Wells of the shapes real files give, imported through the program's own LAS and LIS
 // finishes: a LAS 2.0 well in feet with comma-separated data, a LAS 2.0 well in metres, a LIS
-// well whose depths are in tenths of an inch, and a LAS 3.0 well whose brine table (in feet,
-// depths back and forth) sorts before its main log and a small test table. The texts and bytes
+// well whose depths are in tenths of an inch, and a LAS 3.0 well whose brine table (in feet)
+// sorts before its main log, and a small test table. The texts and bytes
 // are built here, so that each test can vary them. Header only: it needs the import library,
 // which the support library does not link. The LIS well's bytes are wlfix::lis::tenthInchFile.
 
@@ -95,9 +95,10 @@ inline QByteArray importedWellsLas20Metres(const QString &well, double top = 101
     return text;
 }
 
-// LAS 3.0 with comma-separated sections: the main log in metres (four curves), a brine table
-// in feet whose depths go back and forth, and a test table in feet. The brine table sorts
-// before the log by name, as in the well's group list.
+// LAS 3.0 with comma-separated sections: the main log in metres (four curves, 1500 m down), a
+// brine table of five samples in feet from 3000 to 9000 ft whose resistivity goes back and
+// forth, and a test table in feet. The brine table sorts before the log by name, as in the
+// well's group list.
 inline QByteArray importedWellsLas30(const QString &well, double top = 1500.0, int rows = 200, double step = 0.5)
 {
     QByteArray text = "~Version\n"
@@ -128,15 +129,17 @@ inline QByteArray importedWellsLas30(const QString &well, double top = 1500.0, i
             "BDEP .FT   : Sample depth {F}\n"
             "RW   .OHMM : Water resistivity {F}\n"
             "~Brine_Data | Brine_Definition\n"
-            "4920.0, 0.060\n"
-            "5100.0, 0.045\n"
-            "4950.0, 0.058\n"
-            "5180.0, 0.041\n"
+            "3000.0, 0.060\n"
+            "4500.0, 0.030\n"
+            "6000.0, 0.070\n"
+            "7500.0, 0.020\n"
+            "9000.0, 0.080\n"
             "~Test_Definition\n"
             "TTOP .FT : Test top {F}\n"
             "TBOT .FT : Test bottom {F}\n"
             "~Test_Data | Test_Definition\n"
-            "4980.0, 5010.0\n";
+            "4980.0, 5010.0\n"
+            "5200.0, 5230.0\n";
     return text;
 }
 

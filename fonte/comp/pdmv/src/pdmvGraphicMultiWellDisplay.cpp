@@ -251,7 +251,7 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
         if (byWell.contains(well.data())) {
             own = byWell.value(well.data());
         } else if (!markers->contains(well) && !layers->contains(well)) {
-            pdmvAppendWellCurves(well, &own);
+            pdmvAppendDefaultWellCurves(well, &own);
             // Nothing chosen: every curve, and a marker and a layer column showing every type.
             markers->insert(well, QString());
             layers->insert(well, QString());

@@ -135,7 +135,7 @@ LuaRef *PdmvGraphic::singleDisplayObject(const PdmSharedWell &well, QList<PdmSha
             pdmvSetTableField(display, "tracks", tracks);
     } else {
         if (curves->isEmpty() && well)
-            pdmvAppendWellCurves(well, curves);
+            pdmvAppendDefaultWellCurves(well, curves);
         if (!loadCurveValues(*curves, errorText)) {
             *loadFailed = true;
             return nullptr;

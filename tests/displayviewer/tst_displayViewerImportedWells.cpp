@@ -1,11 +1,14 @@
-// The multi-well viewer opened on imported wells of different shapes, with nothing chosen in
-// them (as "Todo o conteúdo visível" of the project tree opens it): a LAS 2.0 well in feet, a
-// LAS 2.0 well in metres and a LIS well in tenths of an inch that a project holds with an absurd
-// rotary table. Every well's logs are drawn side by side in the first view.
+// The viewers opened on imported wells of different shapes with nothing chosen in them (as
+// "Todo o conteúdo visível" of the project tree opens them): a LAS 2.0 well in feet, a LAS 2.0
+// well in metres and a LIS well in tenths of an inch that a project holds with an absurd rotary
+// table are drawn side by side in the first view of the correlation; a LAS 3.0 well shows its
+// main log, not the brine table that sorts before it.
 #include "importedWellsFixture.h"
 #include "multiWellFixture.h"
 
 #include "displayViewerMultiWellWidget.h"
+#include "displayViewerWellWidget.h"
+#include "pdmvWellDisplay.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmSemanticManager.h"
@@ -50,7 +53,7 @@ int tstColouredPixels(const QImage &image, const QRect &rect)
 }
 } // namespace
 
-class TstDisplayViewerMultiWellImported : public QObject
+class TstDisplayViewerImportedWells : public QObject
 {
     Q_OBJECT
 
@@ -61,6 +64,8 @@ private slots:
     void cleanup();
     void wellsSideBySide_data();
     void wellsSideBySide();
+    void mainDepthLogByDefault_data();
+    void mainDepthLogByDefault();
 
 private:
     QImage screen();
@@ -73,7 +78,7 @@ private:
     std::unique_ptr<DisplayViewerMultiWellWidget> m_viewer;
 };
 
-void TstDisplayViewerMultiWellImported::initTestCase()
+void TstDisplayViewerImportedWells::initTestCase()
 {
     PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     QString error;
@@ -82,12 +87,12 @@ void TstDisplayViewerMultiWellImported::initTestCase()
     DisplayViewerMultiWellWidget::setMessageSink([](QWidget *, const QString &, const QString &) {});
 }
 
-void TstDisplayViewerMultiWellImported::cleanupTestCase()
+void TstDisplayViewerImportedWells::cleanupTestCase()
 {
     PdmClose();
 }
 
-void TstDisplayViewerMultiWellImported::init()
+void TstDisplayViewerImportedWells::init()
 {
     m_f = buildProjectTreeFixture(false);
     // The program's catalogue: an imported depth index takes the depth semantic, whose display
@@ -102,7 +107,7 @@ void TstDisplayViewerMultiWellImported::init()
     m_imports.configFolder = QStringLiteral(ZORNA_CONFIG_DIR);
 }
 
-void TstDisplayViewerMultiWellImported::cleanup()
+void TstDisplayViewerImportedWells::cleanup()
 {
     m_viewer.reset();
     m_imports.commands.clear();
@@ -111,14 +116,14 @@ void TstDisplayViewerMultiWellImported::cleanup()
     m_dir.reset();
 }
 
-QImage TstDisplayViewerMultiWellImported::screen()
+QImage TstDisplayViewerImportedWells::screen()
 {
     m_viewer->graphic()->relayout();
     QApplication::processEvents();
     return m_viewer->graphic()->scrollCanvas()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QList<QRect> TstDisplayViewerMultiWellImported::logAreas(int w, int imageHeight) const
+QList<QRect> TstDisplayViewerImportedWells::logAreas(int w, int imageHeight) const
 {
     QList<QRect> areas;
     for (const PdmvMultiWellDisplay::SharedTrack &track : m_viewer->multiWellDisplay()->trackListByType(w, 1)) {
@@ -133,14 +138,14 @@ QList<QRect> TstDisplayViewerMultiWellImported::logAreas(int w, int imageHeight)
     return areas;
 }
 
-void TstDisplayViewerMultiWellImported::wellsSideBySide_data()
+void TstDisplayViewerImportedWells::wellsSideBySide_data()
 {
     QTest::addColumn<bool>("absurdDatum");
     QTest::newRow("datums as imported") << false;
     QTest::newRow("rotary table -15240 m") << true;
 }
 
-void TstDisplayViewerMultiWellImported::wellsSideBySide()
+void TstDisplayViewerImportedWells::wellsSideBySide()
 {
     QFETCH(bool, absurdDatum);
     const PdmSharedWell feet = m_imports.importLas(QStringLiteral("7-PES-1"), importedWellsLas20Feet(QStringLiteral("7-PES-1")));
@@ -180,5 +185,56 @@ void TstDisplayViewerMultiWellImported::wellsSideBySide()
     }
 }
 
-QTEST_MAIN(TstDisplayViewerMultiWellImported)
-#include "tst_displayViewerMultiWellImported.moc"
+void TstDisplayViewerImportedWells::mainDepthLogByDefault_data()
+{
+    QTest::addColumn<bool>("correlation");
+    QTest::newRow("single-well viewer") << false;
+    QTest::newRow("column of the correlation") << true;
+}
+
+void TstDisplayViewerImportedWells::mainDepthLogByDefault()
+{
+    // The LAS 3.0 well's groups sort Brine01, Log01, Test01: nothing chosen, its display shows
+    // the main log (the group indexed by depth with the most curves) on its depths in metres.
+    QFETCH(bool, correlation);
+    const PdmSharedWell well = m_imports.importLas(QStringLiteral("LAS3-1"), importedWellsLas30(QStringLiteral("LAS3-1")));
+    QVERIFY(well);
+    QStringList groups;
+    for (const PdmCurveGroupHandle &handle : well->curveGroups())
+        groups << well->curveGroup(handle.id())->name();
+    QCOMPARE(groups, (QStringList{"Brine01", "Log01", "Test01"}));
+    QStringList shown;
+    double low = 0, high = 0;
+    std::unique_ptr<DisplayViewerWellWidget> single;
+    if (correlation) {
+        const PdmSharedWell metres =
+            m_imports.importLas(QStringLiteral("7-MET-2"), importedWellsLas20Metres(QStringLiteral("7-MET-2")));
+        m_viewer = multiWellFixtureViewer(m_f.get(), {well, metres});
+        QVERIFY(m_viewer->multiWellDisplay());
+        for (const PdmvMultiWellDisplay::SharedTrack &track : m_viewer->multiWellDisplay()->trackListByType(0, 1)) {
+            for (const PdmvCurveDim &dim : qobject_cast<PdmvLogTrack *>(track.data())->curveList())
+                shown << dim.curve->group()->name() + ":" + dim.curve->name();
+        }
+        m_viewer->multiWellDisplay()->masterAxe()->limits(&low, &high);
+    } else {
+        single = std::make_unique<DisplayViewerWellWidget>(m_f->root, m_f->dm, nullptr, m_f->project->imageManager(),
+                                                           nullptr, QString(), well, QList<PdmSharedCurve>(),
+                                                           QVariantMap(), nullptr);
+        QVERIFY(single->wellDisplay());
+        for (const PdmvWellDisplay::SharedTrack &track : single->wellDisplay()->trackListByTemplate(QString())) {
+            if (auto *log = qobject_cast<PdmvLogTrack *>(track.data())) {
+                for (const PdmvCurveDim &dim : log->curveList())
+                    shown << dim.curve->group()->name() + ":" + dim.curve->name();
+            }
+        }
+        single->wellDisplay()->masterAxe()->limits(&low, &high);
+    }
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"Log01:DT", "Log01:GR", "Log01:NPHI", "Log01:RHOB"}));
+    // Beside it the well in metres starts at 1010 m.
+    QCOMPARE(std::min(low, high), correlation ? 1010.0 : 1500.0);
+    QCOMPARE(std::max(low, high), 1599.5);
+}
+
+QTEST_MAIN(TstDisplayViewerImportedWells)
+#include "tst_displayViewerImportedWells.moc"
