@@ -3,7 +3,8 @@
 # project, a LAS 2.0 well in feet (comma-separated data) and one in metres imported together, a
 # LIS well whose depths are in tenths of an inch, then the three wells selected in the tree >
 # "Visualizar como" > "Correlação de poços" > "Todo o conteúdo visível" > Abrir > Ok, the view
-# scrolled to its end and shown at 1:5.000. Screenshots go to $1 (default docs/screenshots, named
+# scrolled to its end and shown at 1:5.000; then a LAS 3.0 file whose brine and test tables in feet
+# sort before its log in metres, and its well's default display. Screenshots go to $1 (default docs/screenshots, named
 # correlation_*.png). Clicks are at fixed places: a 1280x800 virtual display without a window
 # manager. Needs the targets zorna and lis_tenth_inch; ZORNA_BIN_DIR picks the build (default
 # build/bin).
@@ -36,6 +37,21 @@ with open(work + "/met2_m.las", "w") as f:
     for i in range(400):
         m = 1010 + 0.25 * i
         f.write("%.3f  %.3f  %.4f\n" % (m, gr(m), rhob(m)))
+# LAS 3.0: the main log in metres, then brine and test tables in feet (they sort before it).
+with open(work + "/las3.las", "w") as f:
+    f.write("~Version\nVERS. 3.0 : CWLS LOG ASCII STANDARD - VERSION 3.0\nWRAP. NO : One line per depth step\n"
+            "DLM . COMMA : Delimiter\n~Well\nSTRT .M 1500.00 : First\nSTOP .M 1599.50 : Last\nSTEP .M 0.50 : Step\n"
+            "NULL . -999.25 : Null\nWELL . LAS3-1 : Well\n~Log_Definition\nDEPT .M : Depth {F}\n"
+            "GR .GAPI : Gamma ray {F}\nRHOB .G/C3 : Density {F}\nNPHI .V/V : Porosity {F}\nDT .US/F : Sonic {F}\n"
+            "~Log_Data | Log_Definition\n")
+    for i in range(200):
+        m = 1500 + 0.5 * i
+        f.write("%.2f, %.3f, %.4f, %.4f, %.2f\n" % (m, gr(m), rhob(m), 0.2 + 0.05 * math.sin(m / 5.0),
+                                                   90 + 10 * math.cos(m / 9.0)))
+    f.write("~Brine_Definition\nBDEP .FT : Sample depth {F}\nRW .OHMM : Water resistivity {F}\n"
+            "~Brine_Data | Brine_Definition\n3000.0, 0.060\n4500.0, 0.030\n6000.0, 0.070\n7500.0, 0.020\n"
+            "9000.0, 0.080\n~Test_Definition\nTTOP .FT : Test top {F}\nTBOT .FT : Test bottom {F}\n"
+            "~Test_Data | Test_Definition\n4980.0, 5010.0\n5200.0, 5230.0\n")
 PY
 "$bin/lis_tenth_inch" "$work/lis3.lis"
 display=:$((100 + RANDOM % 800))
@@ -86,3 +102,20 @@ xdotool mousemove 624 502 click 1; sleep 4                      # Ok: the order 
 shot first
 xdotool mousemove 450 661 mousedown 1 mousemove 1020 661 mouseup 1; sleep 2
 shot scrolledToTheEnd
+# ... > Arquivo LAS...: the LAS 3.0 file (groups Brine, Log, Test), then its well > Visualizar.
+xdotool mousemove 30 8 click 1; sleep 0.7
+xdotool mousemove 66 134 click 1; sleep 0.7
+xdotool mousemove 300 131 click 1; sleep 0.7
+xdotool mousemove 475 197 click 1; sleep 1.5
+xdotool mousemove 797 35 click 1; sleep 1.5
+xdotool type "$work/las3.las"; xdotool key Return; sleep 2
+xdotool mousemove 317 654 click 1; sleep 2                      # Próximo
+xdotool mousemove 778 654 click 1; sleep 3                      # Concluir
+xdotool mousemove 1022 38 click 1; sleep 1                      # the tool bar's extension
+xdotool mousemove 473 69 click 1; sleep 1                       # Selecione uma escala
+xdotool mousemove 424 226 click 1; sleep 2                      # 1:5.000
+xdotool mousemove 700 661 mousedown 1 mousemove 290 661 mouseup 1; sleep 2
+shot scale5000
+xdotool mousemove 114 184 click 1; sleep 0.3; xdotool click 3; sleep 1
+xdotool mousemove 172 194 click 1; sleep 3                      # Visualizar
+shot las3Default
