@@ -252,7 +252,7 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
             own = byWell.value(well.data());
         } else if (!markers->contains(well) && !layers->contains(well)) {
             pdmvAppendDefaultWellCurves(well, &own);
-            // Nothing chosen: every curve, and a marker and a layer column showing every type.
+            // Nothing chosen: the default curves, and a marker and a layer column showing every type.
             markers->insert(well, QString());
             layers->insert(well, QString());
         }
