@@ -8,11 +8,9 @@
 
 #include "displayViewerMultiWellWidget.h"
 #include "displayViewerWellWidget.h"
-#include "pdmvWellDisplay.h"
 #include "pdmCurveGroup.h"
-#include "pdmIndex.h"
-#include "pdmSemanticManager.h"
 #include "pdmInit.h"
+#include "pdmSemanticManager.h"
 #include "pdmuUndoManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
@@ -20,6 +18,7 @@
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvScrollCanvas.h"
 #include "pdmvTrack.h"
+#include "pdmvWellDisplay.h"
 #include "sgArea.h"
 #include "sgAxe.h"
 #include "sgGraphic.h"
@@ -28,8 +27,8 @@
 #include "unit.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QImage>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
