@@ -4,6 +4,7 @@
 // Byte writers for DLIS (RP66 V1) and LIS 79 / TIF fixtures, shared by the tests, the probe,
 // the fuzz program and the benchmark. Plain C++, no Qt: the tools link no Qt either.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -613,6 +614,28 @@ inline Bytes tif(const std::vector<Bytes> &records, int tapeMarks = 2)
         add(0, r);
     for (int i = 0; i < tapeMarks; ++i)
         add(1, Bytes());
+    return out;
+}
+
+// A logical file "MAIN" as real tapes write it: depths (the first channel, code 68) in tenths
+// of an inch, downwards from top metres every step metres, then GR (75 + 45 sin(m / 7)) and
+// RHOB (2.4 + 0.15 cos(m / 11)) of the depth m in metres; eight frames a record.
+inline Bytes tenthInchFile(double top = 1050.0, int rows = 320, double step = 0.1524)
+{
+    Bytes out;
+    out << lr(128, fileHeader("MAIN"));
+    out << lr(64, dfs({{4, 66, Bytes{255}}},
+                      {{"DEPT", ".1IN", 68, 4, 1}, {"GR", "GAPI", 68, 4, 1}, {"RHOB", "G/C3", 68, 4, 1}}));
+    for (int i = 0; i < rows; i += 8) {
+        Bytes frames;
+        for (int k = i; k < std::min(rows, i + 8); ++k) {
+            const double metres = top + step * k;
+            frames << code68(metres / 0.00254) << code68(75.0 + 45.0 * std::sin(metres / 7.0))
+                   << code68(2.4 + 0.15 * std::cos(metres / 11.0));
+        }
+        out << lr(0, frames);
+    }
+    out << lr(129, fileHeader("MAIN"));
     return out;
 }
 

@@ -251,14 +251,24 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
         if (byWell.contains(well.data())) {
             own = byWell.value(well.data());
         } else if (!markers->contains(well) && !layers->contains(well)) {
-            pdmvAppendWellCurves(well, &own);
-            // Nothing chosen: every curve, and a marker and a layer column showing every type.
+            pdmvAppendDefaultWellCurves(well, &own);
+            // Nothing chosen: the default curves, and a marker and a layer column showing every type.
             markers->insert(well, QString());
             layers->insert(well, QString());
         }
         const QStringList wellMarkers = markers->values(well);
         const QStringList wellLayers = layers->values(well);
+        const bool unitChosen = !depthUnit.symbol().isEmpty();
         screenWellCurves(&own, widened, &depthUnit, &datum);
+        // The display's depths are in the unit the first shown index's styles ask for, the one
+        // the style manager gives the sources once it is attached: a well in feet seen first
+        // would otherwise leave the axis in feet under sources in metres.
+        if (!unitChosen && !depthUnit.symbol().isEmpty() && !own.isEmpty()) {
+            const PdmSharedCurveGroup group = own.first()->group();
+            const Unit styled = pdmvStyledDepthUnit(group ? group->index() : PdmSharedIndex(), depthUnit, dataManager);
+            if (!styled.symbol().isEmpty())
+                depthUnit = styled;
+        }
         if (depthUnit.symbol().isEmpty() && (!markers->isEmpty() || !layers->isEmpty()))
             depthUnit = Unit(QStringLiteral("m"));
         if (own.isEmpty() && markers->isEmpty() && layers->isEmpty())

@@ -79,12 +79,7 @@ Unit pdmvShownDepthUnit(const QList<PdmSharedCurve> &curves, PdmDataManager *dat
             own = interval->unit();
         else
             continue;
-        if (own.symbol().isEmpty() || !dataManager)
-            return Unit();
-        PdmStyleObject<PdmIndex> style(index, QString(), QString(), dataManager, 1, false);
-        const QString text = style.stringAttribute(PdmStyle::WorkUnit, 0);
-        const Unit work(text);
-        return !text.isEmpty() && own.canConvertTo(work) ? work : Unit();
+        return pdmvStyledDepthUnit(index, own, dataManager);
     }
     return Unit();
 }
@@ -140,7 +135,7 @@ LuaRef *PdmvGraphic::singleDisplayObject(const PdmSharedWell &well, QList<PdmSha
             pdmvSetTableField(display, "tracks", tracks);
     } else {
         if (curves->isEmpty() && well)
-            pdmvAppendWellCurves(well, curves);
+            pdmvAppendDefaultWellCurves(well, curves);
         if (!loadCurveValues(*curves, errorText)) {
             *loadFailed = true;
             return nullptr;
