@@ -7,12 +7,15 @@
 // - about 1.8 million tiny frames: time per frame of the passes;
 // - a LIS file of a few thousand rows: scan and load.
 // The files go into a private temporary folder that is deleted at the end.
+// bench_dlisRead <rows> makes the large file that many frames long (and the tiny one in
+// proportion), for a run under callgrind.
 
 #include "dlis.h"
 #include "lis.h"
 #include "wellLogFixtures.h"
 #include "dlisBenchFile.h"
 
+#include <algorithm>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +74,7 @@ struct BenchDlisTimes {
     double wall = 0; // of the three together
     uint32_t rows = 0;
     double sample = 0;
+    uint64_t digest = 0; // of every sample decoded, taken after the passes
     double total() const { return list + open + load; }
 };
 
@@ -104,6 +108,7 @@ BenchDlisTimes benchDlisPasses(const std::string &path, bool keep)
     if (fr && fr->Record->FrameData) {
         t.rows = fr->Record->FrameData->RowsUsed;
         t.sample = fr->Record->FrameData->Values.back()[t.rows / 2];
+        t.digest = benchDlisDigest(fr->Record->FrameData->Values, t.rows);
     }
     if (!keep)
         DlisFreeFrameData();
@@ -123,14 +128,14 @@ void benchDlisLine(const char *what, double seconds, double floor, const char *u
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
     char tmpl[] = "/tmp/bench_dlisRead.XXXXXX";
     if (!mkdtemp(tmpl))
         return 1;
     std::string dir = tmpl;
     std::string large = dir + "/large.dlis";
-    const uint32_t rows = 740000;
+    const uint32_t rows = argc > 1 ? uint32_t(std::max(1000L, std::atol(argv[1]))) : 740000;
     long size = benchDlisWriteLarge(large, rows, benchDlisChannels);
     double mb = double(size) / 1e6;
     long baseKb = benchDlisCurrentKb();
@@ -172,6 +177,7 @@ int main()
 
     // Peak memory of the decode alone, in a process state where the floor's arrays are gone:
     // measured as the growth of the resident set over the start while the frame data are held.
+    bool same = false;
     long before = benchDlisCurrentKb();
     (void)before;
     long peakBefore = benchDlisPeakKb();
@@ -183,7 +189,11 @@ int main()
     std::printf("  peak memory over the start: %.0f MB for %.0f MB of decoded arrays; ratio %.2f (ceiling 1.20; "
                 "the floor's own arrays peaked at %.0f MB)\n",
                 usedMb, decodedMb, usedMb / decodedMb, double(floorPeakKb - baseKb) * 1024 / 1e6);
-    (void)kept;
+    // Every sample against the values the file was written with, bit for bit.
+    const uint64_t written = benchDlisWrittenDigest(rows, benchDlisChannels);
+    same = kept.rows == rows && kept.digest == written && t.digest == written;
+    std::printf("  samples against the values written: digest %016llx, written %016llx: %s\n",
+                (unsigned long long)kept.digest, (unsigned long long)written, same ? "equal" : "DIFFER");
     std::remove(large.c_str());
 
     // The same file with channels that give no ELEMENT-LIMIT: it defaults to DIMENSION.
@@ -200,7 +210,7 @@ int main()
 
     // Tiny frames: DEPT and GR, both FSINGL.
     std::string tiny = dir + "/tiny.dlis";
-    const uint32_t tinyRows = 1840000;
+    const uint32_t tinyRows = uint32_t(uint64_t(rows) * 1840000 / 740000);
     {
         FILE *f = std::fopen(tiny.c_str(), "wb");
         std::setvbuf(f, nullptr, _IOFBF, 1 << 20);
@@ -271,5 +281,5 @@ int main()
         std::remove(lisPath.c_str());
     }
     rmdir(dir.c_str());
-    return 0;
+    return same ? 0 : 2;
 }

@@ -5,6 +5,9 @@
 // well, then a 200 m window, then a scroll step of a tenth of it, each the best of several
 // repaints; the window and the step must stay under the floor plus twice their visible share of
 // the curves' time. Last, an overlay alone repaints, and the display's buffer must not redraw.
+// Under callgrind (see benchCallgrind.h) one repaint of each is counted in instructions instead,
+// each in its own dump.
+#include "benchCallgrind.h"
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
 
@@ -157,8 +160,14 @@ int main(int argc, char **argv)
         }
         return n;
     };
+    // Under callgrind: one repaint per measure, its instructions counted.
+    const bool counting = benchUnderCallgrind();
+    const int rounds = counting ? 1 : benchLtRounds;
+    long long emptyIr = -1, fullIr = -1, windowIr = -1, scrollIr = -1;
     redraw();
-    const qint64 empty = benchBestOf(benchLtRounds, redraw);
+    if (counting)
+        emptyIr = benchCallgrindCount("empty", redraw);
+    const qint64 empty = benchBestOf(rounds, redraw);
     const int emptyDraws = baseCounter->draws;
     for (int t = 0; t < 2; ++t) {
         auto *log = qobject_cast<PdmvLogTrack *>(tracks[t].get());
@@ -173,21 +182,28 @@ int main(int argc, char **argv)
     for (auto &track : tracks)
         series += int(qobject_cast<PdmvLogTrack *>(track.get())->curveList().size());
     redraw();
-    const qint64 full = benchBestOf(benchLtRounds, redraw);
+    if (counting)
+        fullIr = benchCallgrindCount("full", redraw);
+    const qint64 full = benchBestOf(rounds, redraw);
     const int fullPixels = coloured();
     limits(1400, 1600);
     redraw();
-    const qint64 window = benchBestOf(benchLtRounds, redraw);
+    if (counting)
+        windowIr = benchCallgrindCount("window", redraw);
+    const qint64 window = benchBestOf(rounds, redraw);
     const int windowPixels = coloured();
     // bench_pdmvLogTracks <file.png> keeps the window's picture for a look.
     if (argc > 1)
         host.graphic()->painter()->screenImage()->save(QString::fromLocal8Bit(argv[1]));
     double top = 1400;
-    const qint64 scroll = benchBestOf(benchLtRounds, [&]() {
+    const auto step = [&]() {
         top += 20;
         limits(top, top + 200);
         redraw();
-    });
+    };
+    if (counting)
+        scrollIr = benchCallgrindCount("scroll", step);
+    const qint64 scroll = benchBestOf(rounds, step);
 
     // An overlay band that moves: only its own layer is out of date.
     auto *overlay = new PdmvDisplayOverlay(display.get(), nullptr, nullptr, false);
@@ -196,7 +212,7 @@ int main(int argc, char **argv)
     overlay->addArea(band);
     redraw();
     const int baseBefore = baseCounter->draws;
-    const qint64 overlayOnly = benchBestOf(benchLtRounds, [&]() {
+    const qint64 overlayOnly = benchBestOf(rounds, [&]() {
         band->bottom = band->bottom > 0.9 ? 0.1 : band->bottom + 0.05;
         overlay->refresh();
         canvas.repaint();
@@ -220,12 +236,16 @@ int main(int argc, char **argv)
     benchLtReport("full redraw of 3000 m", full, empty, check(full, 150000000));
     benchLtReport("redraw of a 200 m window", window, empty, check(window, bound));
     benchLtReport("scroll step of 20 m and redraw", scroll, empty, check(scroll, bound));
-    const bool noBase = baseRedraws == 0 && bandDraws >= benchLtRounds;
+    const bool noBase = baseRedraws == 0 && bandDraws >= rounds;
     holds = holds && noBase;
     benchLtReport("overlay-only repaint", overlayOnly, empty,
                   QStringLiteral("; overlay draws %1, base-buffer redraws %2 (must be 0): %3")
                       .arg(bandDraws)
                       .arg(baseRedraws)
                       .arg(noBase ? "holds" : "FAILS"));
+    if (counting)
+        std::printf("instructions of one repaint: empty %lld, full %lld, window %lld, scroll step %lld; window "
+                    "over empty %.2f\n",
+                    emptyIr, fullIr, windowIr, scrollIr, emptyIr > 0 ? double(windowIr) / double(emptyIr) : 0.0);
     return holds ? 0 : 2;
 }

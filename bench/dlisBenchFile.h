@@ -7,6 +7,7 @@
 #include "dlis.h"
 #include "wellLogFixtures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -59,6 +60,42 @@ long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats, boo
 inline uint32_t benchDlisBe32(const uint8_t *p)
 {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+// A digest of samples (FNV-1a over the bytes of the doubles), channel after channel: equal
+// digests are equal samples, bit for bit.
+inline uint64_t benchDlisDigestAdd(uint64_t h, double value)
+{
+    uint8_t b[sizeof(double)];
+    std::memcpy(b, &value, sizeof b);
+    for (uint8_t c : b)
+        h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+const uint64_t benchDlisDigestStart = 1469598103934665603ull;
+
+// The first rows of every array.
+template <class Arrays>
+uint64_t benchDlisDigest(const Arrays &arrays, uint32_t rows)
+{
+    uint64_t h = benchDlisDigestStart;
+    for (const auto &a : arrays)
+        for (size_t r = 0; r < std::min<size_t>(rows, a.size()); ++r)
+            h = benchDlisDigestAdd(h, a[r]);
+    return h;
+}
+
+// What the large-frame file holds, from the values it was written with.
+inline uint64_t benchDlisWrittenDigest(uint32_t rows, int floats)
+{
+    uint64_t h = benchDlisDigestStart;
+    for (uint32_t r = 1; r <= rows; ++r)
+        h = benchDlisDigestAdd(h, 1000 + 0.5 * r);
+    for (int i = 0; i < floats; ++i)
+        for (uint32_t r = 1; r <= rows; ++r)
+            h = benchDlisDigestAdd(h, double(float(r % 1000) + float(i)));
+    return h;
 }
 
 // The floor: read the file visible record by visible record, and for every FDATA segment

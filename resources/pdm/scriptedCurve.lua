@@ -75,7 +75,8 @@ end
 -- where the curve symbols are locals read from arrays. Only plain expressions qualify (no
 -- strings, comments, functions or environments: nothing that could tell the two apart), and a
 -- row where a symbol has no value runs the per-row way, so that reading it fails as it does there.
-local blockRows = 8192
+-- The host's reader returns a block's values: at most 4096 a call.
+local blockRows = 4096
 
 local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock, writeBlock, output)
     local text = inputFunction
@@ -97,8 +98,8 @@ local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock, wr
     local code = { "local __zsc_in, __zsc_out, __zsc_tonumber, __zsc_huge, __zsc_slow, __zsc_pcall = ...\n" }
     local reads, missing, arrays = {}, {}, {}
     for n = 1, #locals do
-        code[#code + 1] = "local __zsc_c" .. n .. " = __zsc_in[" .. n .. "]\n"
-        arrays[n] = "__zsc_c" .. n
+        -- Each block comes in tables of its own: the loop takes them as it starts.
+        arrays[n] = "__zsc_in[" .. n .. "]"
         reads[n] = "__zsc_a" .. n .. "[__zsc_lj]"
         missing[n] = locals[n] .. " == nil"
     end
@@ -173,12 +174,15 @@ local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock, wr
         if count > blockRows then
             count = blockRows
         end
-        -- The reader tells whether every row of the block has a value.
+        -- The reader gives the block's values, then whether every row of it has one.
         local full = true
         for n = 1, #locals do
-            if not readBlock(inputs[n], locals[n], base + 1, count) then
+            local values = { readBlock(locals[n], base + 1, count) }
+            if not values[count + 1] then
                 full = false
             end
+            values[count + 1] = nil
+            inputs[n] = values
         end
         if writeBlock then
             runner(count, 0, base, full)

@@ -120,26 +120,42 @@ void TstDlisPhysical::damaged_data()
     QTest::newRow("object without name") << vrOf(wd::segment(wd::EFLR, 3, noName)) << int(DLIS_ERR_OBJECT) << false;
 }
 
+// Each damage also where the reader's block of the stream ends inside it: the visible record
+// read across the two blocks, or the search for the next one, must come out the same.
 void TstDlisPhysical::damaged()
 {
     QFETCH(QByteArray, damage);
     QFETCH(int, error);
     QFETCH(bool, nextReads);
-    Bytes file = headBytes();
-    file.insert(file.end(), damage.begin(), damage.end());
-    Bytes after = buildFile([](wd::Writer &w) { w.record(true, 3, wd::channels({{"DEPT", wd::FDOUBL}})); });
-    file.insert(file.end(), after.begin() + 80, after.end());
-    DlisFixture f(file);
-    QVERIFY(f.handle);
-    QCOMPARE(f.error, 0);
-    QVERIFY(DlisErrorCount(f.handle) >= 1);
-    QVERIFY2(f.log().contains(QByteArray("-- Erro ") + QByteArray::number(error, 16) + "h"), f.log().constData());
-    // The logical file and the records around the damaged one survive.
-    QCOMPARE(f.count(DLIS_ORIGIN), 1);
-    DlisObjNode *c = f.first(DLIS_CHANNEL);
-    QVERIFY(c);
-    if (!nextReads)
-        QCOMPARE(QString::fromStdString(c->Name.Identifier), QString("DEPT"));
+    // Where the damage begins: after the head, or so many bytes before the block's end (its
+    // header across the end, or its body).
+    for (const size_t before : {size_t(0), size_t(2), size_t(12)}) {
+        Bytes file = headBytes();
+        if (before) {
+            // Visible records of one IFLR each up to there (or a byte further).
+            size_t fill = (size_t(1) << 18) - before - file.size();
+            fill -= fill & 1;
+            while (fill) {
+                const size_t vr = fill > 8024 ? 8000 : fill;
+                file << wd::vr(wd::segment(0, 0, Bytes(vr - 8, 0)));
+                fill -= vr;
+            }
+        }
+        file.insert(file.end(), damage.begin(), damage.end());
+        Bytes after = buildFile([](wd::Writer &w) { w.record(true, 3, wd::channels({{"DEPT", wd::FDOUBL}})); });
+        file.insert(file.end(), after.begin() + 80, after.end());
+        DlisFixture f(file);
+        QVERIFY(f.handle);
+        QCOMPARE(f.error, 0);
+        QVERIFY(DlisErrorCount(f.handle) >= 1);
+        QVERIFY2(f.log().contains(QByteArray("-- Erro ") + QByteArray::number(error, 16) + "h"), f.log().constData());
+        // The logical file and the records around the damaged one survive.
+        QCOMPARE(f.count(DLIS_ORIGIN), 1);
+        DlisObjNode *c = f.first(DLIS_CHANNEL);
+        QVERIFY(c);
+        if (!nextReads)
+            QCOMPARE(QString::fromStdString(c->Name.Identifier), QString("DEPT"));
+    }
 }
 
 void TstDlisPhysical::checksum()

@@ -458,6 +458,8 @@ static int frameRecords(DlisHandle *h)
     int lf = -1;
     DlisLR lr;
     std::vector<uint8_t> ddrBytes;
+    // Segment headers that are logged are read one by one.
+    const bool lrshLogged = dlisLogWants(DLIS_LOG_LRSH);
     for (uint64_t n = 0;; ++n) {
         if (!progressAt(h, n))
             return DLIS_CANCELLED;
@@ -481,6 +483,36 @@ static int frameRecords(DlisHandle *h)
             return rc;
         if (rc)
             logRecordError(rc);
+        // The records of the same frame that follow in the visible record, of one sound segment
+        // each, are read in place: what dlisReadLR and dlisReadDdrKnown would make of them.
+        if (ddrBytes.empty() || lrshLogged)
+            continue;
+        const uint8_t type = lr.Type;
+        const uint8_t *body = nullptr;
+        uint32_t length = 0;
+        while (dlisIoNextAlike(h->Reader->IO, type, ddrBytes.data(), ddrBytes.size(), &body, &length)) {
+            ++n;
+            if (!progressAt(h, n))
+                return DLIS_CANCELLED;
+            while (nextStart < starts.size() && starts[nextStart] <= n) {
+                lf = int(nextStart++);
+                h->LastFrame = nullptr;
+            }
+            if (lf != s->ActiveFile)
+                continue;
+            lr.Structure = 0;
+            lr.Type = type;
+            lr.Segments = 1;
+            lr.Encrypted = 0;
+            lr.Data = body;
+            lr.Size = length;
+            lr.Cursor = ddrBytes.size();
+            rc = dlisReadIflr(h, lr);
+            if (rc == DLIS_ERR_IFLR_MEMORY)
+                return rc;
+            if (rc)
+                logRecordError(rc);
+        }
     }
     return 0;
 }

@@ -162,7 +162,15 @@ struct DlisIO {
     int Tape = 0;
     DlisSUL Label;
     uint32_t BufferSize = 16384;
+    // Holds the header of a visible record being searched for after damage.
     std::vector<uint8_t> Buffer;
+    // The stream is read in large blocks into Chunk (the FILE itself unbuffered: one copy of
+    // each byte); the visible record read last is used in place there, at Record, until the
+    // next one is read. Before Pos the chunk keeps up to 4 bytes already taken.
+    std::vector<uint8_t> Chunk;
+    size_t ChunkPos = 0, ChunkEnd = 0;
+    bool ChunkError = false;
+    const uint8_t *Record = nullptr;
     uint32_t RecordLength = 0;
     uint32_t SegmentOffset = 0;
     uint32_t SegmentLength = 0;
@@ -185,6 +193,9 @@ int dlisIoWalkSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *b
 // records of one sound segment, IFLRs of that type whose body begins with the known bytes.
 // Gives how many; the stream stands before the first other segment.
 uint32_t dlisIoTakeAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, uint32_t max);
+// The same for one record: takes it when it is alike, its body (without the trailer) in body.
+bool dlisIoNextAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, const uint8_t **body,
+                     uint32_t *bodyLength);
 // Where the segment just peeked stands, and back to such a place later.
 int dlisIoRecordAt(const DlisIO *io, int64_t *vrStart, uint32_t *segmentOffset);
 int dlisIoSeekRecord(DlisIO *io, int64_t vrStart, uint32_t segmentOffset);

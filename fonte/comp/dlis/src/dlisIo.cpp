@@ -41,11 +41,54 @@ static long decimalField(const uint8_t *p, size_t n)
     return v;
 }
 
+// Forgets what was read ahead: after a seek of the stream.
+static void ioDropChunk(DlisIO *io)
+{
+    io->ChunkPos = 0;
+    io->ChunkEnd = 0;
+    io->ChunkError = false;
+    io->Record = nullptr;
+}
+
+// At least n bytes at the chunk's position when the stream still has them; gives how many there
+// are. The last 4 bytes taken stay just before the position.
+static size_t ioEnsure(DlisIO *io, size_t n)
+{
+    size_t have = io->ChunkEnd - io->ChunkPos;
+    if (have >= n || io->ChunkError)
+        return have;
+    const size_t keep = io->ChunkPos < 4 ? io->ChunkPos : 4;
+    uint8_t *c = io->Chunk.data();
+    std::memmove(c, c + io->ChunkPos - keep, keep + have);
+    io->ChunkPos = keep;
+    io->ChunkEnd = keep + have;
+    io->Record = nullptr;
+    while (io->ChunkEnd - io->ChunkPos < n) {
+        size_t got = std::fread(c + io->ChunkEnd, 1, io->Chunk.size() - io->ChunkEnd, io->File);
+        io->ChunkEnd += got;
+        if (got == 0) {
+            io->ChunkError = std::ferror(io->File) != 0;
+            break;
+        }
+    }
+    return io->ChunkEnd - io->ChunkPos;
+}
+
+// The next byte of the stream, or EOF.
+static int ioGetc(DlisIO *io)
+{
+    if (ioEnsure(io, 1) < 1)
+        return EOF;
+    return io->Chunk[io->ChunkPos++];
+}
+
 static int readLabel(DlisIO *io, bool decode)
 {
-    uint8_t sul[80];
-    if (std::fread(sul, 1, 80, io->File) != 80)
+    if (ioEnsure(io, 80) < 80)
         return DLIS_ERR_SUL_READ;
+    uint8_t sul[80];
+    std::memcpy(sul, io->Chunk.data() + io->ChunkPos, 80);
+    io->ChunkPos += 80;
     if (!decode)
         return 0;
     DlisSUL &l = io->Label;
@@ -83,7 +126,9 @@ int dlisIoOpen(const char *name, int tape, DlisIO **out)
     io->File = f;
     io->Path = name;
     io->Tape = tape;
-    std::setvbuf(f, nullptr, _IOFBF, DLIS_IO_BUFFER);
+    // Read ahead by the chunk, not by the stream: a visible record is copied once.
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    io->Chunk.resize(DLIS_IO_BUFFER);
     // 64-bit offsets: files of several GB exist.
     if (fseeko(f, 0, SEEK_END) != 0 || (io->TotalSize = ftello(f)) < 0 || fseeko(f, 0, SEEK_SET) != 0) {
         dlisIoClose(io);
@@ -107,6 +152,7 @@ int dlisIoReset(DlisIO *io, bool quiet)
 {
     if (fseeko(io->File, 0, SEEK_SET) != 0)
         return DLIS_ERR_SEEK;
+    ioDropChunk(io);
     int rc = readLabel(io, false);
     if (rc)
         return rc;
@@ -148,20 +194,21 @@ static bool plausibleHeader(const DlisIO *io, const uint8_t *b)
 static int resync(DlisIO *io, uint8_t *b)
 {
     int c;
-    while ((c = std::getc(io->File)) != EOF) {
+    while ((c = ioGetc(io)) != EOF) {
         ++io->NextRecordOffset;
         std::memmove(b, b + 1, 3);
         b[3] = uint8_t(c);
         if (plausibleHeader(io, b))
             return 0;
     }
-    return std::ferror(io->File) ? DLIS_ERR_READ : DLIS_ERR_EOF;
+    return io->ChunkError ? DLIS_ERR_READ : DLIS_ERR_EOF;
 }
 
 static int readVisibleRecord(DlisIO *io)
 {
     io->RecordLength = 0;
     io->SegmentLength = 0;
+    io->Record = nullptr;
     uint8_t *b = io->Buffer.data();
     int64_t start;
     if (io->Resync) {
@@ -171,11 +218,15 @@ static int readVisibleRecord(DlisIO *io)
             return rc;
         start = io->NextRecordOffset - 4;
     } else {
-        size_t got = std::fread(b, 1, 4, io->File);
+        size_t got = ioEnsure(io, 4);
         if (got == 0)
-            return std::ferror(io->File) ? DLIS_ERR_READ : DLIS_ERR_EOF;
-        if (got < 4)
+            return io->ChunkError ? DLIS_ERR_READ : DLIS_ERR_EOF;
+        if (got < 4) {
+            io->ChunkPos += got;
             return DLIS_ERR_VR_EOF;
+        }
+        std::memcpy(b, io->Chunk.data() + io->ChunkPos, 4);
+        io->ChunkPos += 4;
         start = io->NextRecordOffset;
         io->NextRecordOffset += 4;
         if (!plausibleHeader(io, b)) {
@@ -184,11 +235,16 @@ static int readVisibleRecord(DlisIO *io)
             return (len < 20 || len > io->BufferSize) ? DLIS_ERR_VR_LENGTH : DLIS_ERR_VR_FORMAT;
         }
     }
+    // The header's 4 bytes are the last taken: they stay just before the body.
     uint32_t len = ioBe16(b);
-    size_t got = std::fread(b + 4, 1, len - 4, io->File);
+    size_t got = ioEnsure(io, len - 4);
+    if (got > len - 4)
+        got = len - 4;
+    io->ChunkPos += got;
     io->NextRecordOffset += int64_t(got);
     if (got != len - 4)
-        return std::ferror(io->File) ? DLIS_ERR_READ : DLIS_ERR_VR_EOF;
+        return io->ChunkError ? DLIS_ERR_READ : DLIS_ERR_VR_EOF;
+    io->Record = io->Chunk.data() + io->ChunkPos - len;
     dlisMsg(DLIS_LOG_VR, "Visible record lido. Inicio=%lld, VRL=%u\n", (long long)start, len);
     io->RecordStart = start;
     io->RecordLength = len;
@@ -214,7 +270,7 @@ static int readHeader(DlisIO *io, DlisLRSH *h)
         io->SegmentLength = left; // the rest of the visible record is lost, the next call moves on
         return DLIS_ERR_LRSH_BOUNDS;
     }
-    const uint8_t *p = io->Buffer.data() + io->SegmentOffset;
+    const uint8_t *p = io->Record + io->SegmentOffset;
     h->Length = ioBe16(p);
     h->Attributes = p[2];
     h->Type = p[3];
@@ -245,7 +301,7 @@ int dlisIoPeekSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *b
     int rc = readHeader(io, h);
     if (rc)
         return rc;
-    *body = io->Buffer.data() + io->SegmentOffset + LRSH_SIZE;
+    *body = io->Record + io->SegmentOffset + LRSH_SIZE;
     *bodyLength = h->Length - LRSH_SIZE;
     return 0;
 }
@@ -299,7 +355,7 @@ static int takeSegment(DlisIO *io, DlisLRSH *h, bool quiet, const uint8_t **seg,
     if (rc)
         return rc;
     io->SegmentLength = h->Length;
-    *seg = io->Buffer.data() + io->SegmentOffset;
+    *seg = io->Record + io->SegmentOffset;
     *trailer = 0;
     *trailerRc = segmentTrailer(*h, *seg, quiet, trailer);
     return 0;
@@ -333,39 +389,66 @@ int dlisIoWalkSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *b
     return 0;
 }
 
+// Whether the segment after the current one, in the same visible record, is alike (see
+// dlisIoTakeAlike); then its header and the bytes after its body.
+static bool alikeNext(const DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, DlisLRSH *out,
+                      uint32_t *trailerOut)
+{
+    if (!io->RecordLength)
+        return false;
+    const uint32_t off = io->SegmentOffset + io->SegmentLength;
+    if (off >= io->RecordLength || io->RecordLength - off < LRSH_SIZE)
+        return false;
+    const uint8_t *p = io->Record + off;
+    DlisLRSH h;
+    h.Length = ioBe16(p);
+    h.Attributes = p[2];
+    h.Type = p[3];
+    // What readHeader and dlisIoNextSegment would take without a word, nothing else.
+    if (h.Length > io->RecordLength - off || h.Length < 16 || (h.Length & 1) || h.Type != type ||
+        (h.Attributes & (LRSH_EFLR | LRSH_PRED | LRSH_SUCC | LRSH_ENCRYPT)))
+        return false;
+    uint32_t trailer = 0;
+    if ((h.Attributes & (LRSH_TRAILLEN | LRSH_CHECKSUM | LRSH_PADDING)) && segmentTrailer(h, p, true, &trailer))
+        return false;
+    if (h.Length - LRSH_SIZE - trailer < knownSize)
+        return false;
+    // Frame names are a few bytes: compared in place.
+    size_t i = 0;
+    while (i < knownSize && p[LRSH_SIZE + i] == known[i])
+        ++i;
+    if (i < knownSize)
+        return false;
+    *out = h;
+    *trailerOut = trailer;
+    return true;
+}
+
 uint32_t dlisIoTakeAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, uint32_t max)
 {
     uint32_t taken = 0;
-    const uint8_t *b = io->Buffer.data();
-    while (taken < max && io->RecordLength) {
-        const uint32_t off = io->SegmentOffset + io->SegmentLength;
-        if (off >= io->RecordLength || io->RecordLength - off < LRSH_SIZE)
-            break;
-        const uint8_t *p = b + off;
-        DlisLRSH h;
-        h.Length = ioBe16(p);
-        h.Attributes = p[2];
-        h.Type = p[3];
-        // What readHeader and dlisIoNextSegment would take without a word, nothing else.
-        if (h.Length > io->RecordLength - off || h.Length < 16 || (h.Length & 1) || h.Type != type ||
-            (h.Attributes & (LRSH_EFLR | LRSH_PRED | LRSH_SUCC | LRSH_ENCRYPT)))
-            break;
-        uint32_t trailer = 0;
-        if ((h.Attributes & (LRSH_TRAILLEN | LRSH_CHECKSUM | LRSH_PADDING)) && segmentTrailer(h, p, true, &trailer))
-            break;
-        if (h.Length - LRSH_SIZE - trailer < knownSize)
-            break;
-        // Frame names are a few bytes: compared in place.
-        size_t i = 0;
-        while (i < knownSize && p[LRSH_SIZE + i] == known[i])
-            ++i;
-        if (i < knownSize)
-            break;
-        io->SegmentOffset = off;
+    DlisLRSH h;
+    uint32_t trailer = 0;
+    while (taken < max && alikeNext(io, type, known, knownSize, &h, &trailer)) {
+        io->SegmentOffset += io->SegmentLength;
         io->SegmentLength = h.Length;
         ++taken;
     }
     return taken;
+}
+
+bool dlisIoNextAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, const uint8_t **body,
+                     uint32_t *bodyLength)
+{
+    DlisLRSH h;
+    uint32_t trailer = 0;
+    if (!alikeNext(io, type, known, knownSize, &h, &trailer))
+        return false;
+    io->SegmentOffset += io->SegmentLength;
+    io->SegmentLength = h.Length;
+    *body = io->Record + io->SegmentOffset + LRSH_SIZE;
+    *bodyLength = h.Length - LRSH_SIZE - trailer;
+    return true;
 }
 
 int dlisIoRecordAt(const DlisIO *io, int64_t *vrStart, uint32_t *segmentOffset)
@@ -382,6 +465,7 @@ int dlisIoSeekRecord(DlisIO *io, int64_t vrStart, uint32_t segmentOffset)
 {
     if (fseeko(io->File, vrStart, SEEK_SET) != 0)
         return DLIS_ERR_SEEK;
+    ioDropChunk(io);
     io->RecordLength = 0;
     io->SegmentOffset = 0;
     io->SegmentLength = 0;

@@ -11,12 +11,14 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QVector>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 // The expression comes from the project database: it runs in the content sandbox, and the
 // embedded script receives the few functions it needs (compiling, environments, metatables and
@@ -109,45 +111,56 @@ struct PdmScriptedCurveBlockInput
     const UnitConverter *converter;
 };
 
-// getCurveBlock(table, name, first, count): what getCurveValue gives for rows first ..
-// first + count - 1, into table[1..count]; returns true when every one of them is a number. Once
-// per block and symbol; a Lua error leaves by longjmp, so nothing with a destructor here.
+// Values handed over by one call of the block reader: within what a native function may push
+// (LUAI_MAXCSTACK, 8000 in Lua 5.1).
+constexpr lua_Integer pdmScriptedCurveMaxBlock = 4096;
+
+// getCurveBlock(name, first, count): what getCurveValue gives for rows first .. first + count - 1,
+// as count results, then true when every one of them is a number. The caller gathers them with a
+// table constructor, which stores them far cheaper than one lua_rawseti per value. Once per block
+// and symbol; a Lua error leaves by longjmp, so nothing with a destructor here.
 int pdmScriptedCurveGetBlock(lua_State *L)
 {
     const auto *inputs = static_cast<const PdmScriptedCurveBlockInput *>(lua_touserdata(L, lua_upvalueindex(1)));
-    luaL_checktype(L, 1, LUA_TTABLE);
     size_t length = 0;
-    const char *name = luaL_checklstring(L, 2, &length);
-    const lua_Integer first = luaL_checkinteger(L, 3);
-    const lua_Integer count = luaL_checkinteger(L, 4);
+    const char *name = luaL_checklstring(L, 1, &length);
+    const lua_Integer first = luaL_checkinteger(L, 2);
+    const lua_Integer count = luaL_checkinteger(L, 3);
+    if (count < 0 || count > pdmScriptedCurveMaxBlock)
+        return luaL_error(L, "block out of range");
     for (const PdmScriptedCurveBlockInput *input = inputs; input && input->name; ++input) {
         if (input->length != length || std::memcmp(input->name, name, length) != 0)
             continue;
+        if (!lua_checkstack(L, int(count) + 1))
+            return luaL_error(L, "stack overflow");
         const PdmNumericVector *vector = input->vector;
         const lua_Integer size = vector ? lua_Integer(vector->size()) : 0;
         // Rows inside the values of a vector without invalid samples or conversion: read
         // straight from its array.
-        if (vector && !input->converter && vector->invalidCount() == 0 && first >= 1 && count >= 0
+        if (vector && !input->converter && vector->invalidCount() == 0 && first >= 1
             && first + count - 1 <= size) {
             const double *values = vector->data().constData() + (first - 1);
-            const bool hasNa = vector->hasNa();
-            const double na = vector->naValue();
             bool full = true;
-            for (lua_Integer j = 1; j <= count; ++j) {
-                const double value = values[j - 1];
-                if (hasNa && value == na) {
-                    lua_pushnil(L);
-                    full = false;
-                } else {
-                    lua_pushnumber(L, value);
+            if (vector->hasNa()) {
+                const double na = vector->naValue();
+                for (lua_Integer j = 0; j < count; ++j) {
+                    const double value = values[j];
+                    if (value == na) {
+                        lua_pushnil(L);
+                        full = false;
+                    } else {
+                        lua_pushnumber(L, value);
+                    }
                 }
-                lua_rawseti(L, 1, int(j));
+            } else {
+                for (lua_Integer j = 0; j < count; ++j)
+                    lua_pushnumber(L, values[j]);
             }
             lua_pushboolean(L, full);
-            return 1;
+            return int(count) + 1;
         }
-        for (lua_Integer j = 1; j <= count; ++j) {
-            const lua_Integer row = first + j - 1;
+        for (lua_Integer j = 0; j < count; ++j) {
+            const lua_Integer row = first + j;
             const qsizetype at = qsizetype(row - 1);
             if (row < 1 || row > size || !vector->isValid(at) || vector->isNa(at)) {
                 lua_pushnil(L);
@@ -155,24 +168,32 @@ int pdmScriptedCurveGetBlock(lua_State *L)
                 const double value = vector->value(at);
                 lua_pushnumber(L, input->converter ? input->converter->convert(value) : value);
             }
-            lua_rawseti(L, 1, int(j));
         }
         lua_pushboolean(L, 0);
-        return 1;
+        return int(count) + 1;
     }
     return 0;
 }
 
 // The results of every row as the block writer leaves them, kept in the registry under the
-// address of this key; the values follow the header.
+// address of this key. A full userdata whose finaliser ends it; the values are the host's vector
+// that the curve takes over, so that they are written once, straight where they end.
 char pdmScriptedCurveOutputKey;
 struct PdmScriptedCurveBlockOutput
 {
     qint64 rows;
     qint64 written;
     double na;
-    double *values() { return reinterpret_cast<double *>(this + 1); }
+    QVector<double> values;
 };
+
+int pdmScriptedCurveFreeOutput(lua_State *L)
+{
+    auto *output = static_cast<PdmScriptedCurveBlockOutput *>(lua_touserdata(L, 1));
+    if (output)
+        output->~PdmScriptedCurveBlockOutput();
+    return 0;
+}
 
 // putCurveBlock(table, first, count): table[1..count] as the values of rows first ..
 // first + count - 1 (a finite number, otherwise missing). Once per block; a Lua error leaves by
@@ -186,7 +207,7 @@ int pdmScriptedCurvePutBlock(lua_State *L)
     if (!output || first < 1 || count < 0 || first - 1 > output->rows - count)
         return luaL_error(L, "rows out of range");
     lua_settop(L, 1);
-    double *out = output->values() + (first - 1);
+    double *out = output->values.data() + (first - 1);
     const double na = output->na;
     // In runs on the stack: one stack reset per run, not per row.
     const int run = 256;
@@ -208,12 +229,19 @@ int pdmScriptedCurvePutBlock(lua_State *L)
 }
 
 // Under lua_cpcall, given the header as the light userdata: the results' room and its writer.
+// The header's vector moves into the userdata only once its finaliser is set up, and nothing
+// that may raise runs between the two.
 int pdmScriptedCurveMakeOutput(lua_State *L)
 {
-    const auto *header = static_cast<const PdmScriptedCurveBlockOutput *>(lua_touserdata(L, 1));
-    auto *output = static_cast<PdmScriptedCurveBlockOutput *>(
-        lua_newuserdata(L, sizeof(PdmScriptedCurveBlockOutput) + size_t(header->rows) * sizeof(double)));
-    *output = *header;
+    auto *header = static_cast<PdmScriptedCurveBlockOutput *>(lua_touserdata(L, 1));
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, &pdmScriptedCurveFreeOutput);
+    lua_setfield(L, -2, "__gc");
+    void *room = lua_newuserdata(L, sizeof(PdmScriptedCurveBlockOutput));
+    auto *output = new (room) PdmScriptedCurveBlockOutput{header->rows, 0, header->na, std::move(header->values)};
+    (void)output;
+    lua_insert(L, -2);
+    lua_setmetatable(L, -2);
     // Kept for the host before the writer is handed over: a writer whose results the host
     // could not find would lose them.
     lua_pushlightuserdata(L, &pdmScriptedCurveOutputKey);
@@ -569,7 +597,7 @@ bool PdmScriptedNumericCurve::setupInputs(QString *error)
     // otherwise the script fills its own table, as it always could.
     const size_t limit = m_luaEnv->memoryLimit();
     if (rows > 0 && (limit == 0 || size_t(rows) * sizeof(double) <= limit / 4)) {
-        PdmScriptedCurveBlockOutput header{rows, 0, m_naValue};
+        PdmScriptedCurveBlockOutput header{rows, 0, m_naValue, QVector<double>(rows, m_naValue)};
         if (lua_cpcall(L, &pdmScriptedCurveMakeOutput, &header) != 0)
             lua_pop(L, 1);
     }
@@ -630,7 +658,8 @@ void PdmScriptedNumericCurve::applyResult(bool fromLua)
     if (!curveGroup || !curveGroup->index())
         return;
     const int rows = curveGroup->index()->numValues();
-    QVector<double> values(qMax(rows, 0), m_naValue);
+    // Made here only when the block writer's results are not taken over.
+    QVector<double> values;
     if (fromLua && m_luaEnv) {
         lua_State *L = m_luaEnv->state();
         // Raw reads: the global table's metatable raises on missing names.
@@ -641,8 +670,9 @@ void PdmScriptedNumericCurve::applyResult(bool fromLua)
         lua_pushliteral(L, "outputCurve");
         lua_rawget(L, LUA_GLOBALSINDEX);
         if (blocks && blocks->rows == rows && blocks->written == rows) {
-            std::memcpy(values.data(), blocks->values(), size_t(rows) * sizeof(double));
+            values = std::move(blocks->values);
         } else if (lua_istable(L, -1)) {
+            values = QVector<double>(qMax(rows, 0), m_naValue);
             double *out = values.data();
             const int table = lua_gettop(L);
             // In blocks on the stack: one stack reset per block, not per row.
@@ -673,6 +703,8 @@ void PdmScriptedNumericCurve::applyResult(bool fromLua)
         }
         lua_pop(L, 1);
     }
+    if (values.size() != qMax(rows, 0))
+        values = QVector<double>(qMax(rows, 0), m_naValue);
     m_values.setNaValue(m_hasNa, m_naValue);
     m_values.setData(values);
 }
