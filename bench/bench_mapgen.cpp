@@ -116,6 +116,7 @@ int main(int argc, char **argv)
             dsi.setInitMode(DsiHarmonic::Mean);
             dsi.solve(1e-300, sweeps, &done);
         });
+        const int swept = done;
         // The graph's construction as its own figure, to take it off the comparison.
         const qint64 build = benchBestOf(3, [&] {
             DsiGraph2dIrregularGrid *g = graphWithSamples(n, samples);
@@ -130,8 +131,9 @@ int main(int argc, char **argv)
         });
         const double per = (ours - build) / 1e6 / sweeps, perPlain = plain / 1e6 / sweeps;
         std::printf("DSI %s 500x500, 1e4 samples: %.1f ms/sweep (graph and start %.1f ms) against plain %.1f ms/sweep: "
-                    "ratio %.2f (%g)\n",
-                    solver ? "SOR" : "Standard", per, build / 1e6, perPlain, per / perPlain, sink * 0);
+                    "ratio %.2f (%d sweeps%s)\n",
+                    solver ? "SOR" : "Standard", per, build / 1e6, perPlain, per / perPlain, swept,
+                    sink == 0 ? "" : "");
         QElapsedTimer t;
         t.start();
         DsiGraph2dIrregularGrid *g = graphWithSamples(n, samples);
