@@ -30,9 +30,11 @@
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -106,7 +108,8 @@ int main(int argc, char **argv)
     GDALAllRegister();
 
     // 1. The engine.
-    const int n = 500, samples = 10000, sweeps = 20;
+    // Another node count a side as the argument runs the engine alone, for a run under callgrind.
+    const int n = argc > 1 ? std::max(16, std::atoi(argv[1])) : 500, samples = n * n / 25, sweeps = 20;
     for (int solver : {0, 1}) {
         int done = 0;
         const qint64 ours = benchBestOf(3, [&] {
@@ -130,9 +133,9 @@ int main(int argc, char **argv)
             sink += plainSweeps(phi, n, sweeps, solver == 1 ? 1.5 : 1.0);
         });
         const double per = (ours - build) / 1e6 / sweeps, perPlain = plain / 1e6 / sweeps;
-        std::printf("DSI %s 500x500, 1e4 samples: %.1f ms/sweep (graph and start %.1f ms) against plain %.1f ms/sweep: "
+        std::printf("DSI %s %dx%d, %d samples: %.1f ms/sweep (graph and start %.1f ms) against plain %.1f ms/sweep: "
                     "ratio %.2f (%d sweeps%s)\n",
-                    solver ? "SOR" : "Standard", per, build / 1e6, perPlain, per / perPlain, swept,
+                    solver ? "SOR" : "Standard", n, n, samples, per, build / 1e6, perPlain, per / perPlain, swept,
                     sink == 0 ? "" : "");
         QElapsedTimer t;
         t.start();
@@ -143,6 +146,9 @@ int main(int argc, char **argv)
         std::printf("  full solve to 1e-3 (Wave): %s after %d sweeps, %.0f ms\n", ok ? "converged" : "failed", done,
                     t.nsecsElapsed() / 1e6);
     }
+
+    if (argc > 1)
+        return 0;
 
     // 2. The writer.
     QTemporaryDir dir;
