@@ -150,6 +150,8 @@ private:
     template <class Visit>
     bool forEachTakenLine(Visit visit, int *unclosedQuoteLine = nullptr) const;
     void scanQuotes(qint64 from, qint64 to, QuoteState &state) const;
+    template <class Char>
+    void scanQuoteChars(const Char *text, qsizetype size, QuoteState &state) const;
     // The line of the span as UTF-16 in *buffer (reused from line to line).
     QStringView lineText(qint64 start, qint64 length, QString *buffer) const;
     int splitLine(QStringView line, Fields &out) const;

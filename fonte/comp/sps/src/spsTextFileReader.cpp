@@ -11,9 +11,18 @@
 #include <QFileInfo>
 #include <QLatin1StringView>
 #include <QSettings>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <cstring>
+
+// Helpers of the loops over every character or field of a file: inlined at every optimisation
+// level, a call per field costing as much as the work.
+#if defined(__GNUC__)
+#define SPS_ALWAYS_INLINE __attribute__((always_inline))
+#else
+#define SPS_ALWAYS_INLINE
+#endif
 
 namespace {
 
@@ -83,7 +92,7 @@ int spsSplitInterval(QStringView field, QChar separator, QStringView parts[3])
 }
 
 // Whether the bytes are all ASCII, eight at a time.
-bool spsIsAscii(const uchar *bytes, qint64 length)
+SPS_ALWAYS_INLINE inline bool spsIsAscii(const uchar *bytes, qint64 length)
 {
     quint64 high = 0;
     qint64 i = 0;
@@ -105,6 +114,76 @@ QStringView spsWidenAscii(const uchar *bytes, qint64 length, QString *buffer)
     for (qint64 i = 0; i < length; ++i)
         out[i] = bytes[i];
     return *buffer;
+}
+
+// How many bytes equal c, eight at a time.
+int spsCountByte(const uchar *bytes, qsizetype size, uchar c)
+{
+    const quint64 ones = 0x0101010101010101ull;
+    const quint64 low7 = 0x7F7F7F7F7F7F7F7Full;
+    const quint64 pattern = ones * c;
+    qsizetype count = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        const quint64 x = word ^ pattern;
+        // The high bit of each byte of x that is zero, exactly.
+        const quint64 zero = ~(((x & low7) + low7) | x | low7);
+        count += qPopulationCount(zero);
+    }
+    for (; i < size; ++i)
+        count += bytes[i] == c;
+    return int(count);
+}
+
+QStringView spsTrimmed(QStringView text)
+{
+    return text.trimmed();
+}
+
+// As QLatin1StringView::trimmed, inline: it runs for every field of every row.
+SPS_ALWAYS_INLINE inline QLatin1StringView spsTrimmed(QLatin1StringView text)
+{
+    const auto blank = [](uchar c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0; };
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    while (begin < end && blank(uchar(*begin)))
+        ++begin;
+    while (end > begin && blank(uchar(end[-1])))
+        --end;
+    return QLatin1StringView(begin, end - begin);
+}
+
+// A field of an ASCII line as the qualified split leaves it: the qualifiers around it taken
+// off; false when doubled qualifiers inside need the text rewritten (the split of the decoded
+// line does that).
+bool spsUnquoteAscii(QLatin1StringView &field, char qualifier)
+{
+    if (field.size() <= 2 || field.front() != qualifier || field.back() != qualifier)
+        return true;
+    const QLatin1StringView inner = field.sliced(1, field.size() - 2);
+    const char doubled[2] = {qualifier, qualifier};
+    if (inner.contains(QLatin1StringView(doubled, 2)))
+        return false;
+    field = spsTrimmed(inner);
+    return true;
+}
+
+// The first c in text[from..size), or size.
+qsizetype spsFind(const uchar *text, qsizetype from, qsizetype size, uchar c)
+{
+    if (from >= size)
+        return size;
+    const void *at = std::memchr(text + from, c, size_t(size - from));
+    return at ? static_cast<const uchar *>(at) - text : size;
+}
+
+qsizetype spsFind(const char16_t *text, qsizetype from, qsizetype size, char16_t c)
+{
+    while (from < size && text[from] != c)
+        ++from;
+    return from;
 }
 
 const char16_t *spsChars(QStringView text)
@@ -251,11 +330,22 @@ void SpsTextFileReader::scanQuotes(qint64 from, qint64 to, QuoteState &state) co
     const qint64 length = to - from;
     if (qualifierByte && !std::memchr(bytes, qualifierByte, size_t(length)))
         return;
+    // ASCII is read as it stands, without widening.
+    if (spsIsAscii(bytes, length)) {
+        scanQuoteChars(bytes, length, state);
+        return;
+    }
     QString buffer;
     const QStringView text = lineText(from, length, &buffer);
+    scanQuoteChars(text.utf16(), text.size(), state);
+}
+
+template <class Char>
+void SpsTextFileReader::scanQuoteChars(const Char *text, qsizetype size, QuoteState &state) const
+{
     const char16_t qualifier = m_textQualifier.unicode();
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i];
         if (c < 128 ? bool((m_asciiSeparators[c >> 6] >> (c & 63)) & 1u) : m_charSeparators.count(c) != 0) {
             if (!state.quoted)
                 state.started = false;
@@ -349,6 +439,44 @@ int SpsTextFileReader::walkSeparators(const Char *text, qsizetype size, Finish f
         }
         return count;
     }
+    // One ASCII separator and a qualifier, nothing merged (the wizard's usual setting): the same
+    // reading, jumping to the next separator or closing qualifier instead of testing each
+    // character against both.
+    if (qualified && !merge && m_charSeparators.size() == 1 && *m_charSeparators.begin() < 128 && qualifier < 128 &&
+        qualifier != u' ' && *m_charSeparators.begin() != u' ' && qualifier != *m_charSeparators.begin()) {
+        const Char only = Char(*m_charSeparators.begin());
+        const Char quote = Char(qualifier);
+        qsizetype i = 0;
+        while (i < size) {
+            // A field not yet started: blanks, then a separator, a qualifier or its first character.
+            while (i < size && text[i] == Char(' '))
+                ++i;
+            if (i == size)
+                break;
+            if (text[i] == only) {
+                finish(begin, i);
+                ++count;
+                begin = ++i;
+                continue;
+            }
+            if (text[i] == quote) {
+                i = spsFind(text, i + 1, size, quote);
+                if (i == size)
+                    break;
+            }
+            i = spsFind(text, i + 1, size, only);
+            if (i == size)
+                break;
+            finish(begin, i);
+            ++count;
+            begin = ++i;
+        }
+        if (begin < size) {
+            finish(begin, size);
+            ++count;
+        }
+        return count;
+    }
     bool started = false;
     bool quoted = false;
     for (qsizetype i = 0; i < size; ++i) {
@@ -408,8 +536,17 @@ int SpsTextFileReader::splitAtSeparators(QStringView line, Fields &out) const
 template <class Char>
 int SpsTextFileReader::countFields(const Char *text, qsizetype size) const
 {
+    // One ASCII separator, nothing merged or quoted: the separators counted eight bytes at a
+    // time, and a field after the last one.
+    if constexpr (sizeof(Char) == 1) {
+        if (m_charSeparated && m_textQualifier.isNull() && !m_mergeSeparators && m_charSeparators.size() == 1 &&
+            *m_charSeparators.begin() < 128) {
+            const uchar only = uchar(*m_charSeparators.begin());
+            return spsCountByte(text, size, only) + (size > 0 && text[size - 1] != only ? 1 : 0);
+        }
+    }
     if (m_charSeparated)
-        return walkSeparators(text, size, [](qsizetype, qsizetype) {});
+        return walkSeparators(text, size, [](qsizetype, qsizetype) SPS_ALWAYS_INLINE {});
     int count = 0;
     for (const int position : m_columnBreaks) {
         if (position >= size)
@@ -425,14 +562,14 @@ int SpsTextFileReader::splitPlain(View line, std::vector<View> &out) const
 {
     // The vector only grows, and is cut to the count once: a push per field costs a call.
     size_t count = 0;
-    const auto add = [&](View field) {
+    const auto add = [&](View field) SPS_ALWAYS_INLINE {
         if (count == out.size())
             out.resize(count + 16);
-        out[count++] = field.trimmed();
+        out[count++] = spsTrimmed(field);
     };
     if (m_charSeparated) {
         walkSeparators(spsChars(line), line.size(),
-                       [&](qsizetype begin, qsizetype end) { add(line.mid(begin, end - begin)); });
+                       [&](qsizetype begin, qsizetype end) SPS_ALWAYS_INLINE { add(line.mid(begin, end - begin)); });
     } else {
         qsizetype from = 0;
         for (const int position : m_columnBreaks) {
@@ -894,6 +1031,13 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
     // Lines all ASCII and without a text qualifier are split and read as bytes; their index and
     // date fields are widened one at a time.
     const bool plainBytes = !m_charSeparated || m_textQualifier.isNull();
+    // With an ASCII qualifier, too: the fields lose their qualifiers as the split of the decoded
+    // line takes them off.
+    const bool quotedBytes = !plainBytes && m_textQualifier.unicode() < 128;
+    const char qualifierByte = char(m_textQualifier.unicode());
+    // The usual number settings: the fields, already trimmed, go straight to the conversion.
+    const bool pointOnly = m_decimalSeparator == QLatin1Char('.') &&
+                           (m_thousandsSeparator.isNull() || m_thousandsSeparator == m_decimalSeparator);
     std::vector<QLatin1StringView> byteFields;
     QString fieldBuffer;
     QVector<int> convertedLines;
@@ -908,9 +1052,15 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
             continue;
         const LineSpan &span = m_rows.at(r);
         const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + span.start);
-        const bool asBytes = plainBytes && spsIsAscii(bytes, span.length);
-        const int n = asBytes ? splitPlain(QLatin1StringView(m_text.constData() + span.start, span.length), byteFields)
-                              : splitLine(lineText(span.start, span.length, &buffer), fields);
+        bool asBytes = (plainBytes || quotedBytes) && spsIsAscii(bytes, span.length);
+        int n = 0;
+        if (asBytes) {
+            n = splitPlain(QLatin1StringView(m_text.constData() + span.start, span.length), byteFields);
+            for (int i = 0; quotedBytes && asBytes && i < n; ++i)
+                asBytes = spsUnquoteAscii(byteFields[size_t(i)], qualifierByte);
+        }
+        if (!asBytes)
+            n = splitLine(lineText(span.start, span.length, &buffer), fields);
         // Messages name the file line, which the user can find in the file.
         const int shown = span.line + 1;
         convertedLines.append(span.line + 1);
@@ -922,7 +1072,8 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                 const QLatin1StringView b = w.column < n ? byteFields[size_t(w.column)] : QLatin1StringView();
                 if (!field.isIndex && field.type == SpsFieldNumber) {
                     bool ok = false;
-                    const double v = b.isEmpty() ? 0 : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
+                    const double v = b.isEmpty() ? 0 : pointOnly ? Sps::trimmedPointNumber(b.data(), b.data() + b.size(), &ok)
+                                                     : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
                     field.appendNumber(ok ? v : m_numberNullValue);
                     if (!b.isEmpty() && !ok && w.badNumbers++ == 0)
                         w.badNumberExample = tr("linha \"%1\", valor \"%2\"").arg(QString::number(shown), b);
@@ -931,6 +1082,17 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                 if (!field.isIndex && field.type != SpsFieldDateTime) {
                     field.appendText(b.isEmpty() ? m_textNullValue : QString(b));
                     continue;
+                }
+                // A single-number index read as the numbers are; what it refuses goes on to the
+                // message below.
+                if (field.isIndex && !intervals && !b.isEmpty()) {
+                    bool ok = false;
+                    const double v = pointOnly ? Sps::trimmedPointNumber(b.data(), b.data() + b.size(), &ok)
+                                               : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
+                    if (ok) {
+                        field.appendInterval(v, v);
+                        continue;
+                    }
                 }
                 f = spsWidenAscii(spsChars(b), b.size(), &fieldBuffer);
             } else {
