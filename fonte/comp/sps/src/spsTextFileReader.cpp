@@ -163,9 +163,11 @@ bool spsUnquoteAscii(QLatin1StringView &field, char qualifier)
     if (field.size() <= 2 || field.front() != qualifier || field.back() != qualifier)
         return true;
     const QLatin1StringView inner = field.sliced(1, field.size() - 2);
-    const char doubled[2] = {qualifier, qualifier};
-    if (inner.contains(QLatin1StringView(doubled, 2)))
-        return false;
+    for (const char *at = inner.data(), *end = at + inner.size();
+         (at = static_cast<const char *>(std::memchr(at, qualifier, size_t(end - at)))) && at + 1 < end; ++at) {
+        if (at[1] == qualifier)
+            return false;
+    }
     field = spsTrimmed(inner);
     return true;
 }
@@ -330,6 +332,38 @@ void SpsTextFileReader::scanQuotes(qint64 from, qint64 to, QuoteState &state) co
     const qint64 length = to - from;
     if (qualifierByte && !std::memchr(bytes, qualifierByte, size_t(length)))
         return;
+    // One ASCII separator and an ASCII qualifier (the usual setting): the bytes are read as they
+    // stand even in UTF-8, whose other characters hold no ASCII byte, jumping to the next
+    // separator or closing qualifier.
+    const char16_t qualifier = m_textQualifier.unicode();
+    if (qualifierByte && m_charSeparators.size() == 1 && *m_charSeparators.begin() < 128 &&
+        qualifier != u' ' && *m_charSeparators.begin() != u' ' && qualifier != *m_charSeparators.begin()) {
+        const uchar only = uchar(*m_charSeparators.begin());
+        const uchar quote = uchar(qualifier);
+        qsizetype i = 0;
+        while (i < length) {
+            if (state.quoted) {
+                i = spsFind(bytes, i, length, quote);
+                if (i == length)
+                    return;
+                state.quoted = false;
+                ++i;
+            } else if (state.started) {
+                i = spsFind(bytes, i, length, only);
+                if (i == length)
+                    return;
+                state.started = false;
+                ++i;
+            } else {
+                const uchar c = bytes[i++];
+                if (c != ' ' && c != only) {
+                    state.started = true;
+                    state.quoted = c == quote;
+                }
+            }
+        }
+        return;
+    }
     // ASCII is read as it stands, without widening.
     if (spsIsAscii(bytes, length)) {
         scanQuoteChars(bytes, length, state);
@@ -988,6 +1022,12 @@ struct SpsColumnWork
     QString oneNumberExample;
     int moreThanTwo = 0;
     QString moreThanTwoExample;
+    // The numbers of a column that is no index, written in place (an append per field costs a
+    // call in the loop over every field) and handed to the field at the end.
+    QVector<double> numbers;
+    double *out = nullptr;
+    qsizetype count = 0;
+    void appendNumber(double v) { out[count++] = v; }
 };
 
 } // namespace
@@ -1018,7 +1058,12 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
         SpsColumnWork w;
         w.column = c;
         w.field = SpsConvertedField(copy);
-        w.field.reserve(std::max<qsizetype>(0, converted));
+        if (!copy.isIndex && copy.type == SpsFieldNumber) {
+            w.numbers.resize(std::max<qsizetype>(0, converted));
+            w.out = w.numbers.data();
+        } else {
+            w.field.reserve(std::max<qsizetype>(0, converted));
+        }
         work.push_back(std::move(w));
     }
 
@@ -1074,7 +1119,7 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                     bool ok = false;
                     const double v = b.isEmpty() ? 0 : pointOnly ? Sps::trimmedPointNumber(b.data(), b.data() + b.size(), &ok)
                                                      : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
-                    field.appendNumber(ok ? v : m_numberNullValue);
+                    w.appendNumber(ok ? v : m_numberNullValue);
                     if (!b.isEmpty() && !ok && w.badNumbers++ == 0)
                         w.badNumberExample = tr("linha \"%1\", valor \"%2\"").arg(QString::number(shown), b);
                     continue;
@@ -1144,11 +1189,11 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                 }
             } else if (field.type == SpsFieldNumber) {
                 if (f.isEmpty()) {
-                    field.appendNumber(m_numberNullValue);
+                    w.appendNumber(m_numberNullValue);
                 } else {
                     bool ok = false;
                     const double v = Sps::textToNumber(f, m_decimalSeparator, m_thousandsSeparator, &ok);
-                    field.appendNumber(ok ? v : m_numberNullValue);
+                    w.appendNumber(ok ? v : m_numberNullValue);
                     if (!ok && w.badNumbers++ == 0)
                         w.badNumberExample = tr("linha \"%1\", valor \"%2\"").arg(QString::number(shown), f);
                 }
@@ -1173,7 +1218,11 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
     }
 
     QString warnings;
-    for (const SpsColumnWork &w : work) {
+    for (SpsColumnWork &w : work) {
+        if (w.out) {
+            w.numbers.resize(w.count);
+            w.field.setNumberValues(std::move(w.numbers));
+        }
         const QString &name = w.field.name;
         if (w.badNumbers > 0)
             warnings += tr("Não foi possível converter para dado numérico \"%1\" valor(es) encontrado(s) na coluna "
