@@ -50,8 +50,10 @@ void addMessageOnce(QString &messages, const QString &message)
 void AgpImporter::setLines(const QString &text)
 {
     m_lines.clear();
-    m_lines.reserve(text.count(QLatin1Char('\n')) + 1);
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    // The split knows the count of lines: no pass of its own to count them.
+    const QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));
+    m_lines.reserve(lines.size());
+    for (QStringView line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (!line.trimmed().isEmpty())
