@@ -4,6 +4,7 @@
 // Then the same file with its texts in quotes, read with the '"' text qualifier (which the text
 // wizard always sets), against the floor that also steps over the quoted fields. Both readings
 // must give the same values, and their numbers the floor's sum.
+#include "benchCallgrind.h"
 #include "benchMemory.h"
 #include "benchTiming.h"
 #include "spsConvertedContent.h"
@@ -123,6 +124,8 @@ struct CaseFigures
     Values values;
     double floorSum = 0;
     long peakKb = 0;
+    long long readerIr = -1;
+    long long floorIr = -1;
 };
 
 CaseFigures runCase(const QString &path, QChar qualifier, int rounds)
@@ -131,7 +134,9 @@ CaseFigures runCase(const QString &path, QChar qualifier, int rounds)
     for (int round = 0; round < rounds; ++round) {
         benchResetPeak();
         const long startKb = benchStatusKb("VmRSS:");
-        f.reader.take([&] {
+        // The first round's result, shared, read once the round is over.
+        SpsConvertedContent kept;
+        const auto readerPass = [&] {
             SpsTextFileReader r;
             bool loaded = false;
             f.load.take([&] { loaded = r.loadFileText(path); });
@@ -148,11 +153,25 @@ CaseFigures runCase(const QString &path, QChar qualifier, int rounds)
             f.convert.take([&] {
                 const SpsConvertedContent content = r.convertContentFields();
                 if (round == 0)
-                    f.values = valuesOf(content);
+                    kept = content;
             });
-        });
+        };
+        const auto floorRound = [&] {
+            f.plain.take([&] { f.floorSum = qualifier.isNull() ? floorPass<false>(path) : floorPass<true>(path); });
+        };
+        // Under callgrind the first round's instructions, reader and floor.
+        if (round == 0) {
+            f.readerIr = benchCallgrindCount("reader", [&] { f.reader.take(readerPass); });
+            f.values = valuesOf(kept);
+            kept = SpsConvertedContent();
+        } else {
+            f.reader.take(readerPass);
+        }
         f.peakKb = std::max(f.peakKb, benchStatusKb("VmHWM:") - startKb);
-        f.plain.take([&] { f.floorSum = qualifier.isNull() ? floorPass<false>(path) : floorPass<true>(path); });
+        if (round == 0)
+            f.floorIr = benchCallgrindCount("floor", floorRound);
+        else
+            floorRound();
     }
     return f;
 }
@@ -189,6 +208,9 @@ int main(int argc, char **argv)
                     f.peakKb / 1024.0, f.peakKb / 1024.0 * 1.048576 / mb);
         std::printf("  of which load %.0f ms, read %.0f ms, convert %.0f ms\n", f.load.wallNs / 1e6, f.read.wallNs / 1e6,
                     f.convert.wallNs / 1e6);
+        if (f.readerIr > 0 && f.floorIr > 0)
+            std::printf("  instructions: reader %lld, floor %lld, ratio %.2f\n", f.readerIr, f.floorIr,
+                        double(f.readerIr) / double(f.floorIr));
         same = same && f.values.sum == f.floorSum;
     }
     same = same && plainCase.values.digest == quotedCase.values.digest && plainCase.values.rows == quotedCase.values.rows;

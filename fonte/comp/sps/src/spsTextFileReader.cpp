@@ -130,7 +130,8 @@ int spsCountByte(const uchar *bytes, qsizetype size, uchar c)
         const quint64 x = word ^ pattern;
         // The high bit of each byte of x that is zero, exactly.
         const quint64 zero = ~(((x & low7) + low7) | x | low7);
-        count += qPopulationCount(zero);
+        // One bit per matching byte, at its top: summed by the multiply into the highest byte.
+        count += qsizetype(((zero >> 7) * ones) >> 56);
     }
     for (; i < size; ++i)
         count += bytes[i] == c;
@@ -172,16 +173,27 @@ bool spsUnquoteAscii(QLatin1StringView &field, char qualifier)
     return true;
 }
 
-// The first c in text[from..size), or size.
-qsizetype spsFind(const uchar *text, qsizetype from, qsizetype size, uchar c)
+// The first c in text[from..size), or size; eight bytes at a time, inline: fields are short,
+// and a call per field costs more than the search.
+SPS_ALWAYS_INLINE inline qsizetype spsFind(const uchar *text, qsizetype from, qsizetype size, uchar c)
 {
-    if (from >= size)
-        return size;
-    const void *at = std::memchr(text + from, c, size_t(size - from));
-    return at ? static_cast<const uchar *>(at) - text : size;
+    const quint64 ones = 0x0101010101010101ull;
+    const quint64 pattern = ones * c;
+    for (; from + 8 <= size; from += 8) {
+        quint64 word;
+        std::memcpy(&word, text + from, 8);
+        const quint64 x = word ^ pattern;
+        // The lowest flagged byte is the first equal to c (higher ones may be false).
+        const quint64 zero = (x - ones) & ~x & (ones << 7);
+        if (zero)
+            return from + qCountTrailingZeroBits(zero) / 8;
+    }
+    while (from < size && text[from] != c)
+        ++from;
+    return from;
 }
 
-qsizetype spsFind(const char16_t *text, qsizetype from, qsizetype size, char16_t c)
+SPS_ALWAYS_INLINE inline qsizetype spsFind(const char16_t *text, qsizetype from, qsizetype size, char16_t c)
 {
     while (from < size && text[from] != c)
         ++from;
@@ -460,12 +472,10 @@ int SpsTextFileReader::walkSeparators(const Char *text, qsizetype size, Finish f
     // One ASCII separator, nothing merged or quoted (the usual file): a plain comparison.
     if (!qualified && !merge && m_charSeparators.size() == 1 && *m_charSeparators.begin() < 128) {
         const Char only = Char(*m_charSeparators.begin());
-        for (qsizetype i = 0; i < size; ++i) {
-            if (text[i] == only) {
-                finish(begin, i);
-                ++count;
-                begin = i + 1;
-            }
+        for (qsizetype i = spsFind(text, 0, size, only); i < size; i = spsFind(text, begin, size, only)) {
+            finish(begin, i);
+            ++count;
+            begin = i + 1;
         }
         if (begin < size) {
             finish(begin, size);
@@ -603,7 +613,7 @@ int SpsTextFileReader::splitPlain(View line, std::vector<View> &out) const
     };
     if (m_charSeparated) {
         walkSeparators(spsChars(line), line.size(),
-                       [&](qsizetype begin, qsizetype end) SPS_ALWAYS_INLINE { add(line.mid(begin, end - begin)); });
+                       [&](qsizetype begin, qsizetype end) SPS_ALWAYS_INLINE { add(View(line.data() + begin, end - begin)); });
     } else {
         qsizetype from = 0;
         for (const int position : m_columnBreaks) {
