@@ -303,6 +303,7 @@ bool SpsTextFileReader::forEachTakenLine(Visit visit, int *unclosedQuoteLine) co
         // A line of blanks holds no row: in an indexed file it would refuse the whole file.
         if ((m_firstLine < 0 || line >= m_firstLine) && !spsIsBlank(m_text.constData() + start, end - start)) {
             const int first = line;
+            int fields = -1;
             if (quotes) {
                 // A quoted field goes on over line ends until its quote closes.
                 QuoteState state;
@@ -326,8 +327,9 @@ bool SpsTextFileReader::forEachTakenLine(Visit visit, int *unclosedQuoteLine) co
                         *unclosedQuoteLine = first;
                     return false;
                 }
+                fields = line == first ? state.fields : -1;
             }
-            if (!visit(start, end - start, first))
+            if (!visit(start, end - start, first, fields))
                 return false;
         }
         start = end + 1;
@@ -342,38 +344,57 @@ void SpsTextFileReader::scanQuotes(qint64 from, qint64 to, QuoteState &state) co
     // quote matters once the line has been read.
     const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + from);
     const qint64 length = to - from;
-    if (qualifierByte && !std::memchr(bytes, qualifierByte, size_t(length)))
+    const char16_t qualifier = m_textQualifier.unicode();
+    const bool quick = qualifierByte && m_charSeparators.size() == 1 && *m_charSeparators.begin() < 128 &&
+                       qualifier != u' ' && *m_charSeparators.begin() != u' ' && qualifier != *m_charSeparators.begin();
+    // From a fresh state the quick scan also counts the fields, as countFields would.
+    const bool counting = quick && !m_mergeSeparators && !state.started && !state.quoted;
+    const uchar only = quick ? uchar(*m_charSeparators.begin()) : 0;
+    if (qualifierByte && !std::memchr(bytes, qualifierByte, size_t(length))) {
+        // Without qualifiers the fields end at every separator.
+        if (counting)
+            state.fields = spsCountByte(bytes, length, only) + (length > 0 && bytes[length - 1] != only ? 1 : 0);
         return;
+    }
     // One ASCII separator and an ASCII qualifier (the usual setting): the bytes are read as they
     // stand even in UTF-8, whose other characters hold no ASCII byte, jumping to the next
     // separator or closing qualifier.
-    const char16_t qualifier = m_textQualifier.unicode();
-    if (qualifierByte && m_charSeparators.size() == 1 && *m_charSeparators.begin() < 128 &&
-        qualifier != u' ' && *m_charSeparators.begin() != u' ' && qualifier != *m_charSeparators.begin()) {
-        const uchar only = uchar(*m_charSeparators.begin());
+    if (quick) {
         const uchar quote = uchar(qualifier);
         qsizetype i = 0;
+        // Separators that ended a field, and where the field after the last one begins.
+        int separators = 0;
+        qsizetype tail = 0;
+        const auto done = [&] {
+            if (counting)
+                state.fields = separators + (tail < length ? 1 : 0);
+        };
         while (i < length) {
             if (state.quoted) {
                 i = spsFind(bytes, i, length, quote);
                 if (i == length)
-                    return;
+                    break;
                 state.quoted = false;
                 ++i;
             } else if (state.started) {
                 i = spsFind(bytes, i, length, only);
                 if (i == length)
-                    return;
+                    break;
                 state.started = false;
-                ++i;
+                tail = ++i;
+                ++separators;
             } else {
                 const uchar c = bytes[i++];
-                if (c != ' ' && c != only) {
+                if (c == only) {
+                    tail = i;
+                    ++separators;
+                } else if (c != ' ') {
                     state.started = true;
                     state.quoted = c == quote;
                 }
             }
         }
+        done();
         return;
     }
     // ASCII is read as it stands, without widening.
@@ -410,7 +431,7 @@ QString SpsTextFileReader::getSelectedText(int maxLines) const
     CALL_STACK_SCOPE("SpsTextFileReader::getSelectedText");
     QString text;
     int left = maxLines;
-    forEachTakenLine([&](qint64 start, qint64 length, int) {
+    forEachTakenLine([&](qint64 start, qint64 length, int, int) {
         text += QString::fromUtf8(m_text.constData() + start, length);
         text += QLatin1Char('\n');
         return !(maxLines > 0 && --left == 0);
@@ -653,10 +674,12 @@ bool SpsTextFileReader::readFile(SpsProgressSink *progress, QString *message)
     const qint64 total = m_text.size();
     QString buffer;
     int unclosedQuote = -1;
-    forEachTakenLine([&](qint64 start, qint64 length, int line) {
+    forEachTakenLine([&](qint64 start, qint64 length, int line, int fields) {
         const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + start);
-        int n = 0;
-        if (spsIsAscii(bytes, length)) {
+        int n = fields;
+        if (n >= 0) {
+            // Counted by the quote scan.
+        } else if (spsIsAscii(bytes, length)) {
             n = countFields(bytes, length);
         } else {
             const QStringView text = lineText(start, length, &buffer);
