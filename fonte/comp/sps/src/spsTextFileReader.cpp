@@ -177,17 +177,20 @@ bool spsUnquoteAscii(QLatin1StringView &field, char qualifier)
 // and a call per field costs more than the search.
 SPS_ALWAYS_INLINE inline qsizetype spsFind(const uchar *text, qsizetype from, qsizetype size, uchar c)
 {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     const quint64 ones = 0x0101010101010101ull;
     const quint64 pattern = ones * c;
     for (; from + 8 <= size; from += 8) {
         quint64 word;
         std::memcpy(&word, text + from, 8);
         const quint64 x = word ^ pattern;
-        // The lowest flagged byte is the first equal to c (higher ones may be false).
+        // The lowest flagged byte, the first in memory, is the first equal to c (higher ones
+        // may be false).
         const quint64 zero = (x - ones) & ~x & (ones << 7);
         if (zero)
             return from + qCountTrailingZeroBits(zero) / 8;
     }
+#endif
     while (from < size && text[from] != c)
         ++from;
     return from;
