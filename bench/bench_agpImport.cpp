@@ -14,8 +14,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -139,7 +141,9 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString big = dir.filePath(QStringLiteral("big.agp"));
     const QString small = dir.filePath(QStringLiteral("small.agp"));
-    if (!writeFile(big, makeReport(20 * 1000 * 1000)) || !writeFile(small, makeReport(100 * 1000)))
+    // A smaller size in MB as the argument, for a run under callgrind.
+    const qint64 megabytes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    if (!writeFile(big, makeReport(megabytes * 1000 * 1000)) || !writeFile(small, makeReport(100 * 1000)))
         return 1;
     BenchBestTimes parse, plain, built;
     int rows = 0;
@@ -179,7 +183,7 @@ int main(int argc, char **argv)
             smallWarnings = warnings;
         });
     }
-    std::printf("20 MB report, %d data lines: parse %.0f ms, floor %.0f ms, ratio %.2f (goal 4)\n", rows,
+    std::printf("%lld MB report, %d data lines: parse %.0f ms, floor %.0f ms, ratio %.2f (goal 4)\n", (long long)megabytes, rows,
                 parse.wallNs / 1e6, plain.wallNs / 1e6, double(parse.wallNs) / double(plain.wallNs));
     std::printf("records digest %016llx, %lld characters of messages\n", (unsigned long long)digest,
                 (long long)messages);

@@ -30,9 +30,11 @@
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -106,16 +108,31 @@ int main(int argc, char **argv)
     GDALAllRegister();
 
     // 1. The engine.
-    const int n = 500, samples = 10000, sweeps = 20;
+    // Another node count a side as the argument runs the engine alone, for a run under callgrind.
+    const int n = argc > 1 ? std::max(16, std::atoi(argv[1])) : 500, samples = n * n / 25, sweeps = 20;
     for (int solver : {0, 1}) {
         int done = 0;
+        // Also the sweeps alone, from the end of the first to the end of the last: the set-up
+        // measured apart varies more from round to round than a sweep takes.
+        qint64 sweepsOnly = -1;
         const qint64 ours = benchBestOf(3, [&] {
             DsiGraph2dIrregularGrid *g = graphWithSamples(n, samples);
             DsiHarmonic dsi(g, new DsiHarmonic::Roughness(g));
             dsi.setSolver(solver);
             dsi.setInitMode(DsiHarmonic::Mean);
+            QElapsedTimer clock;
+            dsi.setSweepObserver([&](int sweep) {
+                if (sweep == 1) {
+                    clock.start();
+                } else if (sweep == sweeps) {
+                    const qint64 ns = clock.nsecsElapsed();
+                    sweepsOnly = sweepsOnly < 0 ? ns : std::min(sweepsOnly, ns);
+                }
+                return true;
+            });
             dsi.solve(1e-300, sweeps, &done);
         });
+        const int swept = done;
         // The graph's construction as its own figure, to take it off the comparison.
         const qint64 build = benchBestOf(3, [&] {
             DsiGraph2dIrregularGrid *g = graphWithSamples(n, samples);
@@ -128,10 +145,26 @@ int main(int argc, char **argv)
             std::vector<double> phi(size_t(n) * n, 1.0);
             sink += plainSweeps(phi, n, sweeps, solver == 1 ? 1.5 : 1.0);
         });
+        // The values the timed sweeps leave, as a digest to hold against another build's.
+        quint64 digest = 1469598103934665603ull;
+        {
+            DsiGraph2dIrregularGrid *g = graphWithSamples(n, samples);
+            DsiHarmonic dsi(g, new DsiHarmonic::Roughness(g));
+            dsi.setSolver(solver);
+            dsi.setInitMode(DsiHarmonic::Mean);
+            dsi.solve(1e-300, sweeps, &done);
+            const auto *bytes = reinterpret_cast<const unsigned char *>(g->values(0));
+            for (size_t i = 0; i < size_t(g->storageSize()) * sizeof(double); ++i)
+                digest = (digest ^ bytes[i]) * 1099511628211ull;
+        }
         const double per = (ours - build) / 1e6 / sweeps, perPlain = plain / 1e6 / sweeps;
-        std::printf("DSI %s 500x500, 1e4 samples: %.1f ms/sweep (graph and start %.1f ms) against plain %.1f ms/sweep: "
-                    "ratio %.2f (%g)\n",
-                    solver ? "SOR" : "Standard", per, build / 1e6, perPlain, per / perPlain, sink * 0);
+        std::printf("DSI %s %dx%d, %d samples: %.1f ms/sweep (graph and start %.1f ms) against plain %.1f ms/sweep: "
+                    "ratio %.2f (%d sweeps, values %016llx%s)\n",
+                    solver ? "SOR" : "Standard", n, n, samples, per, build / 1e6, perPlain, per / perPlain, swept, (unsigned long long)digest,
+                    sink == 0 ? "" : "");
+        const double alone = sweepsOnly / 1e6 / (sweeps - 1);
+        std::printf("  the sweeps alone: %.2f ms/sweep against plain %.2f ms/sweep: ratio %.2f\n", alone, perPlain,
+                    alone / perPlain);
         QElapsedTimer t;
         t.start();
         DsiGraph2dIrregularGrid *g = graphWithSamples(n, samples);
@@ -141,6 +174,9 @@ int main(int argc, char **argv)
         std::printf("  full solve to 1e-3 (Wave): %s after %d sweeps, %.0f ms\n", ok ? "converged" : "failed", done,
                     t.nsecsElapsed() / 1e6);
     }
+
+    if (argc > 1)
+        return 0;
 
     // 2. The writer.
     QTemporaryDir dir;

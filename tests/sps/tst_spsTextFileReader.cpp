@@ -104,6 +104,12 @@ void TstSpsTextFileReader::separatorSplit()
     QCOMPARE(reader.row(0).join(QLatin1Char('|')), fields);
     QCOMPARE(reader.row(0).size(), count);
     QCOMPARE(reader.fieldMetadata().size(), count);
+    // The conversion, which splits ASCII lines as bytes, reads the same texts.
+    QStringList converted;
+    const SpsConvertedContent content = reader.convertContentFields();
+    for (const SpsConvertedField &field : content.fields())
+        converted << field.textValues().value(0);
+    QCOMPARE(converted.join(QLatin1Char('|')), fields);
 }
 
 void TstSpsTextFileReader::fixedWidthSplit_data()

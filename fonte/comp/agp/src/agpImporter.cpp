@@ -50,8 +50,14 @@ void addMessageOnce(QString &messages, const QString &message)
 void AgpImporter::setLines(const QString &text)
 {
     m_lines.clear();
-    m_lines.reserve(text.count(QLatin1Char('\n')) + 1);
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    // Line by line with the character search, without a list of all the lines first.
+    const QStringView all(text);
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = all.size();
+        QStringView line = all.sliced(start, end - start);
+        start = end + 1;
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (!line.trimmed().isEmpty())
@@ -100,6 +106,27 @@ int AgpImporter::sectionIdOf(const QString &title)
 {
     // The title upper-cased and simplified, compared with each key as it goes: no copy is made
     // of the many lines that are no title.
+    // Most lines open with a character no title opens with: they are left at it, before the
+    // trim. The first letters of the titles, upper-cased, once.
+    static const quint64 *const firstLetters = [] {
+        static quint64 mask[2] = {0, 0};
+        for (const SectionRow &row : kSectionTable) {
+            const uchar c = uchar(row.key[0]);
+            mask[c >> 6] |= quint64(1) << (c & 63);
+        }
+        return mask;
+    }();
+    for (const QChar c : title) {
+        const char16_t u = c.unicode();
+        if (u == u' ' || (u >= u'\t' && u <= u'\r'))
+            continue;
+        if (u < 128) {
+            const char16_t upper = u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
+            if (!((firstLetters[upper >> 6] >> (upper & 63)) & 1u))
+                return -1;
+        }
+        break;
+    }
     const QStringView text = QStringView(title).trimmed();
     if (text.isEmpty())
         return -1;

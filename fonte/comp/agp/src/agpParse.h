@@ -45,7 +45,7 @@ inline bool agpHasDigit(QStringView text)
 inline bool agpNumber(QStringView text, double *value)
 {
     bool ok = false;
-    *value = Sps::textToNumber(text, QLatin1Char('.'), QChar(), &ok);
+    *value = Sps::textToPointNumber(text, &ok);
     return ok;
 }
 
@@ -181,7 +181,8 @@ inline AgpDepthPair agpSplitDepth(QStringView field)
     if (count != 2)
         return pair;
     pair.twoParts = true;
-    pair.firstOk = agpNumber(parts[0].trimmed(), &pair.first);
+    // The number reading trims the text itself.
+    pair.firstOk = agpNumber(parts[0], &pair.first);
     // Every ")" taken out of the second part; a copy only when one stands inside it.
     QStringView second = parts[1].trimmed();
     while (second.endsWith(QLatin1Char(')')))
@@ -189,9 +190,9 @@ inline AgpDepthPair agpSplitDepth(QStringView field)
     if (second.contains(QLatin1Char(')'))) {
         QString copy = second.toString();
         copy.remove(QLatin1Char(')'));
-        pair.secondOk = agpNumber(QStringView(copy).trimmed(), &pair.second);
+        pair.secondOk = agpNumber(copy, &pair.second);
     } else {
-        pair.secondOk = agpNumber(second.trimmed(), &pair.second);
+        pair.secondOk = agpNumber(second, &pair.second);
     }
     if (pair.secondOk)
         pair.second = -pair.second;

@@ -203,11 +203,27 @@ void DsiGraph2dIrregularGrid::adjacency(std::vector<int> *offsets, std::vector<i
     offsets->assign(size_t(count) + 1, 0);
     indices->clear();
     indices->reserve(size_t(gridNodeCount()) * 4 + size_t(m_sampleCount) * 8);
+    // As firstNeighbour and nextNeighbour give them, without a call and a link lookup per
+    // neighbour: the four grid directions, then the links.
+    const int grid = gridNodeCount();
     for (int n = 0; n < count; ++n) {
         (*offsets)[size_t(n)] = int(indices->size());
-        int cursor = 0;
-        for (int b = firstNeighbour(n, &cursor); b >= 0; b = nextNeighbour(n, &cursor))
-            indices->push_back(b);
+        const unsigned char f = m_flags[size_t(n)];
+        if (n < grid) {
+            if (!(f & FirstColumn))
+                indices->push_back(n - 1);
+            if (!(f & LastColumn))
+                indices->push_back(n + 1);
+            if (!(f & FirstRow))
+                indices->push_back(n - m_nx);
+            if (!(f & LastRow))
+                indices->push_back(n + m_nx);
+            if (!(f & Linked))
+                continue;
+        }
+        const auto it = m_links.find(n);
+        if (it != m_links.end())
+            indices->insert(indices->end(), it->second.begin(), it->second.end());
     }
     (*offsets)[size_t(count)] = int(indices->size());
 }
@@ -351,8 +367,11 @@ int DsiHarmonic::runSolver(double tolerance, int maxIterations, bool *converged,
     const int grid = g.gridNodeCount();
 
     std::vector<int> unknown;
-    for (int n = g.nextUnknown(-1); n < grid; n = g.nextUnknown(n))
-        unknown.push_back(n);
+    unknown.reserve(size_t(grid));
+    for (int n = 0; n < grid; ++n) {
+        if (!(g.flags(n) & Graph::Known))
+            unknown.push_back(n);
+    }
     if (unknown.empty()) {
         // Nothing to compute: every node already holds its sample value.
         *converged = true;

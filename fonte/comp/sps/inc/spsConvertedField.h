@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <utility>
+
 // One converted column: its metadata and the values of its kind, one per converted row (texts,
 // numbers of a column that is no index, dates and times, or the intervals of an index column,
 // a single number v as (v, v)).
@@ -22,6 +24,7 @@ public:
 
     void appendText(const QString &value) { m_textValues.append(value); }
     void appendNumber(double value) { m_numberValues.append(value); }
+    void setNumberValues(QVector<double> values) { m_numberValues = std::move(values); }
     void appendDateTime(const QDateTime &value) { m_dateTimeValues.append(value); }
     void appendInterval(double start, double end) { m_intervalValues.append(Interval(start, end)); }
     void reserve(qsizetype rows);

@@ -135,6 +135,8 @@ private:
     {
         bool started = false;
         bool quoted = false;
+        // The fields of a line scanned from a fresh state, when the scan counted them; else -1.
+        int fields = -1;
     };
     // The fields of one line: views of the line, or of owned texts where a quoted field lost
     // its doubled qualifiers.
@@ -145,11 +147,14 @@ private:
         int size() const { return int(views.size()); }
         QStringView at(int i) const { return i < int(views.size()) ? views[size_t(i)] : QStringView(); }
     };
-    // visit(start, length, line) for each taken line; false when visit stopped, or when a quote
+    // visit(start, length, line, fields) for each taken line (fields: their count when the quote
+    // scan found it, else -1); false when visit stopped, or when a quote
     // stays open too long (its line in *unclosedQuoteLine).
     template <class Visit>
     bool forEachTakenLine(Visit visit, int *unclosedQuoteLine = nullptr) const;
     void scanQuotes(qint64 from, qint64 to, QuoteState &state) const;
+    template <class Char>
+    void scanQuoteChars(const Char *text, qsizetype size, QuoteState &state) const;
     // The line of the span as UTF-16 in *buffer (reused from line to line).
     QStringView lineText(qint64 start, qint64 length, QString *buffer) const;
     int splitLine(QStringView line, Fields &out) const;

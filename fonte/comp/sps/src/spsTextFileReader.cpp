@@ -11,9 +11,18 @@
 #include <QFileInfo>
 #include <QLatin1StringView>
 #include <QSettings>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <cstring>
+
+// Helpers of the loops over every character or field of a file: inlined at every optimisation
+// level, a call per field costing as much as the work.
+#if defined(__GNUC__)
+#define SPS_ALWAYS_INLINE __attribute__((always_inline))
+#else
+#define SPS_ALWAYS_INLINE
+#endif
 
 namespace {
 
@@ -83,7 +92,7 @@ int spsSplitInterval(QStringView field, QChar separator, QStringView parts[3])
 }
 
 // Whether the bytes are all ASCII, eight at a time.
-bool spsIsAscii(const uchar *bytes, qint64 length)
+SPS_ALWAYS_INLINE inline bool spsIsAscii(const uchar *bytes, qint64 length)
 {
     quint64 high = 0;
     qint64 i = 0;
@@ -105,6 +114,93 @@ QStringView spsWidenAscii(const uchar *bytes, qint64 length, QString *buffer)
     for (qint64 i = 0; i < length; ++i)
         out[i] = bytes[i];
     return *buffer;
+}
+
+// How many bytes equal c, eight at a time.
+int spsCountByte(const uchar *bytes, qsizetype size, uchar c)
+{
+    const quint64 ones = 0x0101010101010101ull;
+    const quint64 low7 = 0x7F7F7F7F7F7F7F7Full;
+    const quint64 pattern = ones * c;
+    qsizetype count = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        const quint64 x = word ^ pattern;
+        // The high bit of each byte of x that is zero, exactly.
+        const quint64 zero = ~(((x & low7) + low7) | x | low7);
+        // One bit per matching byte, at its top: summed by the multiply into the highest byte.
+        count += qsizetype(((zero >> 7) * ones) >> 56);
+    }
+    for (; i < size; ++i)
+        count += bytes[i] == c;
+    return int(count);
+}
+
+QStringView spsTrimmed(QStringView text)
+{
+    return text.trimmed();
+}
+
+// As QLatin1StringView::trimmed, inline: it runs for every field of every row.
+SPS_ALWAYS_INLINE inline QLatin1StringView spsTrimmed(QLatin1StringView text)
+{
+    const auto blank = [](uchar c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0; };
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    while (begin < end && blank(uchar(*begin)))
+        ++begin;
+    while (end > begin && blank(uchar(end[-1])))
+        --end;
+    return QLatin1StringView(begin, end - begin);
+}
+
+// A field of an ASCII line as the qualified split leaves it: the qualifiers around it taken
+// off; false when doubled qualifiers inside need the text rewritten (the split of the decoded
+// line does that).
+bool spsUnquoteAscii(QLatin1StringView &field, char qualifier)
+{
+    if (field.size() <= 2 || field.front() != qualifier || field.back() != qualifier)
+        return true;
+    const QLatin1StringView inner = field.sliced(1, field.size() - 2);
+    for (const char *at = inner.data(), *end = at + inner.size();
+         (at = static_cast<const char *>(std::memchr(at, qualifier, size_t(end - at)))) && at + 1 < end; ++at) {
+        if (at[1] == qualifier)
+            return false;
+    }
+    field = spsTrimmed(inner);
+    return true;
+}
+
+// The first c in text[from..size), or size; eight bytes at a time, inline: fields are short,
+// and a call per field costs more than the search.
+SPS_ALWAYS_INLINE inline qsizetype spsFind(const uchar *text, qsizetype from, qsizetype size, uchar c)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const quint64 ones = 0x0101010101010101ull;
+    const quint64 pattern = ones * c;
+    for (; from + 8 <= size; from += 8) {
+        quint64 word;
+        std::memcpy(&word, text + from, 8);
+        const quint64 x = word ^ pattern;
+        // The lowest flagged byte, the first in memory, is the first equal to c (higher ones
+        // may be false).
+        const quint64 zero = (x - ones) & ~x & (ones << 7);
+        if (zero)
+            return from + qCountTrailingZeroBits(zero) / 8;
+    }
+#endif
+    while (from < size && text[from] != c)
+        ++from;
+    return from;
+}
+
+SPS_ALWAYS_INLINE inline qsizetype spsFind(const char16_t *text, qsizetype from, qsizetype size, char16_t c)
+{
+    while (from < size && text[from] != c)
+        ++from;
+    return from;
 }
 
 const char16_t *spsChars(QStringView text)
@@ -210,6 +306,7 @@ bool SpsTextFileReader::forEachTakenLine(Visit visit, int *unclosedQuoteLine) co
         // A line of blanks holds no row: in an indexed file it would refuse the whole file.
         if ((m_firstLine < 0 || line >= m_firstLine) && !spsIsBlank(m_text.constData() + start, end - start)) {
             const int first = line;
+            int fields = -1;
             if (quotes) {
                 // A quoted field goes on over line ends until its quote closes.
                 QuoteState state;
@@ -233,8 +330,9 @@ bool SpsTextFileReader::forEachTakenLine(Visit visit, int *unclosedQuoteLine) co
                         *unclosedQuoteLine = first;
                     return false;
                 }
+                fields = line == first ? state.fields : -1;
             }
-            if (!visit(start, end - start, first))
+            if (!visit(start, end - start, first, fields))
                 return false;
         }
         start = end + 1;
@@ -249,13 +347,75 @@ void SpsTextFileReader::scanQuotes(qint64 from, qint64 to, QuoteState &state) co
     // quote matters once the line has been read.
     const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + from);
     const qint64 length = to - from;
-    if (qualifierByte && !std::memchr(bytes, qualifierByte, size_t(length)))
+    const char16_t qualifier = m_textQualifier.unicode();
+    const bool quick = qualifierByte && m_charSeparators.size() == 1 && *m_charSeparators.begin() < 128 &&
+                       qualifier != u' ' && *m_charSeparators.begin() != u' ' && qualifier != *m_charSeparators.begin();
+    // From a fresh state the quick scan also counts the fields, as countFields would.
+    const bool counting = quick && !m_mergeSeparators && !state.started && !state.quoted;
+    const uchar only = quick ? uchar(*m_charSeparators.begin()) : 0;
+    if (qualifierByte && !std::memchr(bytes, qualifierByte, size_t(length))) {
+        // Without qualifiers the fields end at every separator.
+        if (counting)
+            state.fields = spsCountByte(bytes, length, only) + (length > 0 && bytes[length - 1] != only ? 1 : 0);
         return;
+    }
+    // One ASCII separator and an ASCII qualifier (the usual setting): the bytes are read as they
+    // stand even in UTF-8, whose other characters hold no ASCII byte, jumping to the next
+    // separator or closing qualifier.
+    if (quick) {
+        const uchar quote = uchar(qualifier);
+        qsizetype i = 0;
+        // Separators that ended a field, and where the field after the last one begins.
+        int separators = 0;
+        qsizetype tail = 0;
+        const auto done = [&] {
+            if (counting)
+                state.fields = separators + (tail < length ? 1 : 0);
+        };
+        while (i < length) {
+            if (state.quoted) {
+                i = spsFind(bytes, i, length, quote);
+                if (i == length)
+                    break;
+                state.quoted = false;
+                ++i;
+            } else if (state.started) {
+                i = spsFind(bytes, i, length, only);
+                if (i == length)
+                    break;
+                state.started = false;
+                tail = ++i;
+                ++separators;
+            } else {
+                const uchar c = bytes[i++];
+                if (c == only) {
+                    tail = i;
+                    ++separators;
+                } else if (c != ' ') {
+                    state.started = true;
+                    state.quoted = c == quote;
+                }
+            }
+        }
+        done();
+        return;
+    }
+    // ASCII is read as it stands, without widening.
+    if (spsIsAscii(bytes, length)) {
+        scanQuoteChars(bytes, length, state);
+        return;
+    }
     QString buffer;
     const QStringView text = lineText(from, length, &buffer);
+    scanQuoteChars(text.utf16(), text.size(), state);
+}
+
+template <class Char>
+void SpsTextFileReader::scanQuoteChars(const Char *text, qsizetype size, QuoteState &state) const
+{
     const char16_t qualifier = m_textQualifier.unicode();
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i];
         if (c < 128 ? bool((m_asciiSeparators[c >> 6] >> (c & 63)) & 1u) : m_charSeparators.count(c) != 0) {
             if (!state.quoted)
                 state.started = false;
@@ -274,7 +434,7 @@ QString SpsTextFileReader::getSelectedText(int maxLines) const
     CALL_STACK_SCOPE("SpsTextFileReader::getSelectedText");
     QString text;
     int left = maxLines;
-    forEachTakenLine([&](qint64 start, qint64 length, int) {
+    forEachTakenLine([&](qint64 start, qint64 length, int, int) {
         text += QString::fromUtf8(m_text.constData() + start, length);
         text += QLatin1Char('\n');
         return !(maxLines > 0 && --left == 0);
@@ -336,12 +496,48 @@ int SpsTextFileReader::walkSeparators(const Char *text, qsizetype size, Finish f
     // One ASCII separator, nothing merged or quoted (the usual file): a plain comparison.
     if (!qualified && !merge && m_charSeparators.size() == 1 && *m_charSeparators.begin() < 128) {
         const Char only = Char(*m_charSeparators.begin());
-        for (qsizetype i = 0; i < size; ++i) {
+        for (qsizetype i = spsFind(text, 0, size, only); i < size; i = spsFind(text, begin, size, only)) {
+            finish(begin, i);
+            ++count;
+            begin = i + 1;
+        }
+        if (begin < size) {
+            finish(begin, size);
+            ++count;
+        }
+        return count;
+    }
+    // One ASCII separator and a qualifier, nothing merged (the wizard's usual setting): the same
+    // reading, jumping to the next separator or closing qualifier instead of testing each
+    // character against both.
+    if (qualified && !merge && m_charSeparators.size() == 1 && *m_charSeparators.begin() < 128 && qualifier < 128 &&
+        qualifier != u' ' && *m_charSeparators.begin() != u' ' && qualifier != *m_charSeparators.begin()) {
+        const Char only = Char(*m_charSeparators.begin());
+        const Char quote = Char(qualifier);
+        qsizetype i = 0;
+        while (i < size) {
+            // A field not yet started: blanks, then a separator, a qualifier or its first character.
+            while (i < size && text[i] == Char(' '))
+                ++i;
+            if (i == size)
+                break;
             if (text[i] == only) {
                 finish(begin, i);
                 ++count;
-                begin = i + 1;
+                begin = ++i;
+                continue;
             }
+            if (text[i] == quote) {
+                i = spsFind(text, i + 1, size, quote);
+                if (i == size)
+                    break;
+            }
+            i = spsFind(text, i + 1, size, only);
+            if (i == size)
+                break;
+            finish(begin, i);
+            ++count;
+            begin = ++i;
         }
         if (begin < size) {
             finish(begin, size);
@@ -408,8 +604,17 @@ int SpsTextFileReader::splitAtSeparators(QStringView line, Fields &out) const
 template <class Char>
 int SpsTextFileReader::countFields(const Char *text, qsizetype size) const
 {
+    // One ASCII separator, nothing merged or quoted: the separators counted eight bytes at a
+    // time, and a field after the last one.
+    if constexpr (sizeof(Char) == 1) {
+        if (m_charSeparated && m_textQualifier.isNull() && !m_mergeSeparators && m_charSeparators.size() == 1 &&
+            *m_charSeparators.begin() < 128) {
+            const uchar only = uchar(*m_charSeparators.begin());
+            return spsCountByte(text, size, only) + (size > 0 && text[size - 1] != only ? 1 : 0);
+        }
+    }
     if (m_charSeparated)
-        return walkSeparators(text, size, [](qsizetype, qsizetype) {});
+        return walkSeparators(text, size, [](qsizetype, qsizetype) SPS_ALWAYS_INLINE {});
     int count = 0;
     for (const int position : m_columnBreaks) {
         if (position >= size)
@@ -425,14 +630,14 @@ int SpsTextFileReader::splitPlain(View line, std::vector<View> &out) const
 {
     // The vector only grows, and is cut to the count once: a push per field costs a call.
     size_t count = 0;
-    const auto add = [&](View field) {
+    const auto add = [&](View field) SPS_ALWAYS_INLINE {
         if (count == out.size())
             out.resize(count + 16);
-        out[count++] = field.trimmed();
+        out[count++] = spsTrimmed(field);
     };
     if (m_charSeparated) {
         walkSeparators(spsChars(line), line.size(),
-                       [&](qsizetype begin, qsizetype end) { add(line.mid(begin, end - begin)); });
+                       [&](qsizetype begin, qsizetype end) SPS_ALWAYS_INLINE { add(View(line.data() + begin, end - begin)); });
     } else {
         qsizetype from = 0;
         for (const int position : m_columnBreaks) {
@@ -472,10 +677,12 @@ bool SpsTextFileReader::readFile(SpsProgressSink *progress, QString *message)
     const qint64 total = m_text.size();
     QString buffer;
     int unclosedQuote = -1;
-    forEachTakenLine([&](qint64 start, qint64 length, int line) {
+    forEachTakenLine([&](qint64 start, qint64 length, int line, int fields) {
         const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + start);
-        int n = 0;
-        if (spsIsAscii(bytes, length)) {
+        int n = fields;
+        if (n >= 0) {
+            // Counted by the quote scan.
+        } else if (spsIsAscii(bytes, length)) {
             n = countFields(bytes, length);
         } else {
             const QStringView text = lineText(start, length, &buffer);
@@ -851,6 +1058,12 @@ struct SpsColumnWork
     QString oneNumberExample;
     int moreThanTwo = 0;
     QString moreThanTwoExample;
+    // The numbers of a column that is no index, written in place (an append per field costs a
+    // call in the loop over every field) and handed to the field at the end.
+    QVector<double> numbers;
+    double *out = nullptr;
+    qsizetype count = 0;
+    void appendNumber(double v) { out[count++] = v; }
 };
 
 } // namespace
@@ -881,7 +1094,12 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
         SpsColumnWork w;
         w.column = c;
         w.field = SpsConvertedField(copy);
-        w.field.reserve(std::max<qsizetype>(0, converted));
+        if (!copy.isIndex && copy.type == SpsFieldNumber) {
+            w.numbers.resize(std::max<qsizetype>(0, converted));
+            w.out = w.numbers.data();
+        } else {
+            w.field.reserve(std::max<qsizetype>(0, converted));
+        }
         work.push_back(std::move(w));
     }
 
@@ -894,6 +1112,13 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
     // Lines all ASCII and without a text qualifier are split and read as bytes; their index and
     // date fields are widened one at a time.
     const bool plainBytes = !m_charSeparated || m_textQualifier.isNull();
+    // With an ASCII qualifier, too: the fields lose their qualifiers as the split of the decoded
+    // line takes them off.
+    const bool quotedBytes = !plainBytes && m_textQualifier.unicode() < 128;
+    const char qualifierByte = char(m_textQualifier.unicode());
+    // The usual number settings: the fields, already trimmed, go straight to the conversion.
+    const bool pointOnly = m_decimalSeparator == QLatin1Char('.') &&
+                           (m_thousandsSeparator.isNull() || m_thousandsSeparator == m_decimalSeparator);
     std::vector<QLatin1StringView> byteFields;
     QString fieldBuffer;
     QVector<int> convertedLines;
@@ -908,9 +1133,15 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
             continue;
         const LineSpan &span = m_rows.at(r);
         const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + span.start);
-        const bool asBytes = plainBytes && spsIsAscii(bytes, span.length);
-        const int n = asBytes ? splitPlain(QLatin1StringView(m_text.constData() + span.start, span.length), byteFields)
-                              : splitLine(lineText(span.start, span.length, &buffer), fields);
+        bool asBytes = (plainBytes || quotedBytes) && spsIsAscii(bytes, span.length);
+        int n = 0;
+        if (asBytes) {
+            n = splitPlain(QLatin1StringView(m_text.constData() + span.start, span.length), byteFields);
+            for (int i = 0; quotedBytes && asBytes && i < n; ++i)
+                asBytes = spsUnquoteAscii(byteFields[size_t(i)], qualifierByte);
+        }
+        if (!asBytes)
+            n = splitLine(lineText(span.start, span.length, &buffer), fields);
         // Messages name the file line, which the user can find in the file.
         const int shown = span.line + 1;
         convertedLines.append(span.line + 1);
@@ -922,8 +1153,9 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                 const QLatin1StringView b = w.column < n ? byteFields[size_t(w.column)] : QLatin1StringView();
                 if (!field.isIndex && field.type == SpsFieldNumber) {
                     bool ok = false;
-                    const double v = b.isEmpty() ? 0 : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
-                    field.appendNumber(ok ? v : m_numberNullValue);
+                    const double v = b.isEmpty() ? 0 : pointOnly ? Sps::trimmedPointNumber(b.data(), b.data() + b.size(), &ok)
+                                                     : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
+                    w.appendNumber(ok ? v : m_numberNullValue);
                     if (!b.isEmpty() && !ok && w.badNumbers++ == 0)
                         w.badNumberExample = tr("linha \"%1\", valor \"%2\"").arg(QString::number(shown), b);
                     continue;
@@ -931,6 +1163,17 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                 if (!field.isIndex && field.type != SpsFieldDateTime) {
                     field.appendText(b.isEmpty() ? m_textNullValue : QString(b));
                     continue;
+                }
+                // A single-number index read as the numbers are; what it refuses goes on to the
+                // message below.
+                if (field.isIndex && !intervals && !b.isEmpty()) {
+                    bool ok = false;
+                    const double v = pointOnly ? Sps::trimmedPointNumber(b.data(), b.data() + b.size(), &ok)
+                                               : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
+                    if (ok) {
+                        field.appendInterval(v, v);
+                        continue;
+                    }
                 }
                 f = spsWidenAscii(spsChars(b), b.size(), &fieldBuffer);
             } else {
@@ -982,11 +1225,11 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                 }
             } else if (field.type == SpsFieldNumber) {
                 if (f.isEmpty()) {
-                    field.appendNumber(m_numberNullValue);
+                    w.appendNumber(m_numberNullValue);
                 } else {
                     bool ok = false;
                     const double v = Sps::textToNumber(f, m_decimalSeparator, m_thousandsSeparator, &ok);
-                    field.appendNumber(ok ? v : m_numberNullValue);
+                    w.appendNumber(ok ? v : m_numberNullValue);
                     if (!ok && w.badNumbers++ == 0)
                         w.badNumberExample = tr("linha \"%1\", valor \"%2\"").arg(QString::number(shown), f);
                 }
@@ -1011,7 +1254,11 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
     }
 
     QString warnings;
-    for (const SpsColumnWork &w : work) {
+    for (SpsColumnWork &w : work) {
+        if (w.out) {
+            w.numbers.resize(w.count);
+            w.field.setNumberValues(std::move(w.numbers));
+        }
         const QString &name = w.field.name;
         if (w.badNumbers > 0)
             warnings += tr("Não foi possível converter para dado numérico \"%1\" valor(es) encontrado(s) na coluna "
