@@ -81,17 +81,18 @@ if(ZORNA_PCH AND TARGET Qt6::Test)
   set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_defs}")
 endif()
 
-# Our programs over the libraries (tests, benchmarks, tools) compile without optimisation in the
-# CI build: their code is glue around library calls that runs in moments, yet it is most of what
-# the build compiles, and at -O1 code generation is half of a test's compile. The libraries the
-# tests drive stay optimised. Other build types keep their flags (benchmarks are measured there).
+# Our programs over the libraries (tests and tools) compile without optimisation in the CI build:
+# their code is glue around library calls that runs in moments, yet it is most of what the build
+# compiles, and at -O1 code generation is half of a test's compile. The libraries the tests drive
+# stay optimised, and so do the benchmarks, whose floors are loops of their own. Other build types
+# keep their flags.
 set(ZORNA_PROGRAM_OPTIONS $<$<CONFIG:CI>:-O0>)
 
-# zorna_pch_provider(<target> <CORE|WIDGETS|TESTS> [LIBRARY]): an object library that only builds
-# the precompiled header, for others to share with zorna_use_pch. LIBRARY gives it the flags of
-# the component libraries (hidden visibility), else those of programs.
+# zorna_pch_provider(<target> <CORE|WIDGETS|TESTS> [LIBRARY] [OPTIMISED]): an object library that
+# only builds the precompiled header, for others to share with zorna_use_pch. LIBRARY gives it the
+# flags of the component libraries (hidden visibility), else those of programs.
 function(zorna_pch_provider target kind)
-  cmake_parse_arguments(ZP "LIBRARY" "" "" ${ARGN})
+  cmake_parse_arguments(ZP "LIBRARY;OPTIMISED" "" "" ${ARGN})
   set(_src ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
   if(NOT EXISTS ${_src})
     file(WRITE ${_src} "// Builds the precompiled header ${target} shares.\n")
@@ -103,8 +104,11 @@ function(zorna_pch_provider target kind)
     target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
   else()
     target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
-    # The programs' header: made with the flags of the programs that reuse it.
-    target_compile_options(${target} PRIVATE ${ZORNA_PROGRAM_OPTIONS})
+    # The programs' header: made with the flags of the programs that reuse it (OPTIMISED: the
+    # benchmarks', which keep the libraries' flags).
+    if(NOT ZP_OPTIMISED)
+      target_compile_options(${target} PRIVATE ${ZORNA_PROGRAM_OPTIONS})
+    endif()
   endif()
   if(ZP_LIBRARY)
     set_target_properties(${target} PROPERTIES

@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/setup.sh"
+# clang checks the public headers (scripts/clang_header_check.py).
+"$top/scripts/setup.sh" clang
 # Components include only what docs/ARCHITECTURE.md allows them.
 python3 "$top/scripts/check_layering.py"
 # The tests' build type (optimised, line tables only) in a folder of its own, so that it and the
