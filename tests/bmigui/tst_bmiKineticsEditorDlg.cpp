@@ -388,7 +388,7 @@ void TstBmiKineticsEditorDlg::typedNameRefusedAsPasteSaysIt()
         QCoreApplication::processEvents();
         QCOMPARE(answerer.texts, QStringList());
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{message}, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{message}, 20000);
         QCOMPARE(answerer.titles, QStringList{"Aviso..."});
     }
     QCOMPARE(comp->componentNames(), (QStringList{"A", "B"}));
