@@ -6,6 +6,7 @@
 #include "bmiKineticsEditorModel.h"
 #include "displayOrgClipboard.h"
 #include "kineticsLibraryFixture.h"
+#include "bmiKinetics.h"
 #include "bmiKineticsDisplay.h"
 #include "modalAnswerer.h"
 #include "pdmvInit.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMap>
 #include <QTest>
 
 namespace {
@@ -51,6 +54,8 @@ private slots:
     void hydrogenIndex();
     void rowWithoutEnergy();
     void addComponentNames();
+    void typedNameRefusedAsPasteSaysIt_data();
+    void typedNameRefusedAsPasteSaysIt();
     void freqFactorMode_data();
     void freqFactorMode();
     void perComponentRewritesTables();
@@ -340,6 +345,56 @@ void TstBmiKineticsEditorDlg::addComponentNames()
     QCOMPARE(dlg.compModel()->componentNames(),
              QStringList({"Novo componente", "Novo componente 1", "Novo componente 2", "Novo componente 3"}));
     QCOMPARE(dlg.dataModel()->columnCount(), 1 + 2 * 4);
+}
+
+void TstBmiKineticsEditorDlg::typedNameRefusedAsPasteSaysIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    // The words of the warning (empty: no warning).
+    QTest::addColumn<QString>("message");
+    QTest::newRow("another component's name")
+        << "B" << "Não foi possível alterar o nome do componente para \"B\", porque já existe um componente com esse nome.";
+    QTest::newRow("holding ';'") << "C;D" << BmiKinetics::nameProblem(QStringLiteral("C;D"));
+    QTest::newRow("empty") << "" << "Não é possível apagar nomes de componentes";
+    QTest::newRow("its own name again") << "A" << QString();
+}
+
+// A component name typed into the table and refused is said as a paste of it says it, and the
+// cell keeps its name.
+void TstBmiKineticsEditorDlg::typedNameRefusedAsPasteSaysIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    KineticsLibraryFixture f;
+    BmiKineticsEditorDlg dlg(f.standard(), f.project, &f.dm, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    BmiKineticsEditorCompModel *comp = dlg.compModel();
+    const QModelIndex cell = comp->index(0, 0);
+    if (!message.isEmpty()) {
+        QString pasteSays;
+        QVERIFY(!comp->setDataBaseModel(cell, typed, QMap<QString, QByteArray>(), pasteSays));
+        QCOMPARE(pasteSays, message);
+    }
+    ModalAnswerer answerer;
+    dlg.compTable->setCurrentIndex(cell);
+    dlg.compTable->edit(cell);
+    auto *editor = dlg.compTable->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    if (message.isEmpty()) {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(answerer.texts, QStringList());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{message}, 20000);
+        QCOMPARE(answerer.titles, QStringList{"Aviso..."});
+    }
+    QCOMPARE(comp->componentNames(), (QStringList{"A", "B"}));
+    QCOMPARE(comp->data(cell, Qt::DisplayRole).toString(), QStringLiteral("A"));
+    QCOMPARE(dlg.dataModel()->headerData(1, Qt::Horizontal).toString().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("A"));
 }
 
 void TstBmiKineticsEditorDlg::freqFactorMode_data()

@@ -6,6 +6,7 @@
 #include "pdmIndex.h"
 #include "pdmWell.h"
 #include "pdmZone.h"
+#include "pdmxuOpsFixture.h"
 #include "unit.h"
 #include "unitManager.h"
 
@@ -42,6 +43,8 @@ private slots:
     void wellIsWeak();
     void indexRange_data();
     void indexRange();
+    void indexRangeEitherOrder_data();
+    void indexRangeEitherOrder();
     void indexRangeUnusableIndex();
 
 private:
@@ -399,6 +402,69 @@ void tst_PdmZone::indexRange()
     QCOMPARE(index->dataVector()->data(), values);
     QCOMPARE(zone.first(), top);
     QVERIFY(zone.unit().symbol() == zoneUnit);
+}
+
+void tst_PdmZone::indexRangeEitherOrder_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("base");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+
+    // Stored upward: 1040 m in row 0 up to 1000 m in row 4.
+    const QVector<double> upward = pdmxuOpsUpwardDepths(1040.0, 10.0, 5);
+    QTest::newRow("upward, part, inside") << upward << 1005.0 << 1025.0 << true << true << 2 << 3;
+    QTest::newRow("upward, part, outside") << upward << 1005.0 << 1025.0 << false << true << 1 << 4;
+    QTest::newRow("upward, exact samples, inside") << upward << 1010.0 << 1030.0 << true << true << 1 << 3;
+    QTest::newRow("upward, exact samples, outside") << upward << 1010.0 << 1030.0 << false << true << 1 << 3;
+    QTest::newRow("upward, deeper part, outside") << upward << 1025.0 << 2000.0 << false << true << 0 << 2;
+    QTest::newRow("upward, shallower part, outside") << upward << 900.0 << 1015.0 << false << true << 2 << 4;
+    QTest::newRow("upward, between two samples, inside") << upward << 1012.0 << 1018.0 << true << false << -1 << -1;
+    QTest::newRow("upward, between two samples, outside") << upward << 1012.0 << 1018.0 << false << true << 2 << 3;
+    QTest::newRow("upward, whole index") << upward << 900.0 << 2000.0 << true << true << 0 << 4;
+    QTest::newRow("upward, wholly above") << upward << 900.0 << 990.0 << false << false << -1 << -1;
+
+    // Nulls at both ends bound nothing, whichever way the rows run.
+    const double na = -999.25;
+    const QVector<double> upwardNulls({na, 1040.0, 1030.0, 1020.0, 1010.0, 1000.0, na});
+    QTest::newRow("upward with nulls, part, inside") << upwardNulls << 1005.0 << 1025.0 << true << true << 3 << 4;
+    QTest::newRow("upward with nulls, part, outside") << upwardNulls << 1005.0 << 1025.0 << false << true << 2 << 5;
+    QTest::newRow("upward with nulls, whole index, inside") << upwardNulls << 900.0 << 2000.0 << true << true << 1 << 5;
+    QTest::newRow("upward with nulls, shallower part, outside") << upwardNulls << 900.0 << 1015.0 << false << true << 3 << 5;
+    const QVector<double> downwardNulls({na, 1000.0, 1010.0, 1020.0, 1030.0, 1040.0, na});
+    QTest::newRow("downward with nulls, part, inside") << downwardNulls << 1005.0 << 1025.0 << true << true << 2 << 3;
+    QTest::newRow("downward with nulls, part, outside") << downwardNulls << 1005.0 << 1025.0 << false << true << 1 << 4;
+    QTest::newRow("downward with nulls, deeper part, inside") << downwardNulls << 1025.0 << 2000.0 << true << true << 4 << 5;
+}
+
+// A zone's rows on an index stored in either order, with -999.25 nulls at the ends: the rows
+// of the zone's depths and no others.
+void tst_PdmZone::indexRangeEitherOrder()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(double, top);
+    QFETCH(double, base);
+    QFETCH(bool, inside);
+    QFETCH(bool, ok);
+    QFETCH(int, first);
+    QFETCH(int, last);
+
+    PdmZone zone(QStringLiteral("Z"), top, base, PdmId(3));
+    zone.setUnit(Unit(QStringLiteral("m")));
+    const PdmSharedNumericIndex index = makeIndex(QStringLiteral("m"), QVector<double>());
+    index->dataVector()->setNaValue(true, -999.25);
+    index->setData(values);
+    for (bool validOnly : {false, true}) {
+        int firstRow = 99;
+        int lastRow = 99;
+        QCOMPARE(zone.indexRange(index, &firstRow, &lastRow, inside, validOnly), ok);
+        QCOMPARE(firstRow, first);
+        QCOMPARE(lastRow, last);
+    }
+    QCOMPARE(index->dataVector()->data(), values);
 }
 
 void tst_PdmZone::indexRangeUnusableIndex()

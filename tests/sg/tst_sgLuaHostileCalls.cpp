@@ -4,8 +4,10 @@
 // program healthy (run it under AddressSanitizer and UBSan to see freed memory or overflows).
 #include "sgLuaLifetimeRun.h"
 
+#include <sgArea.h>
 #include <sgGraphic.h>
 #include <sgLuaModule.h>
+#include <sgStyle.h>
 
 #include <lua.hpp>
 #include <tolua++.h>
@@ -16,7 +18,9 @@
 #include <QWidget>
 
 #include <clocale>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +102,9 @@ private slots:
     void pictureCutsBeyondThePicture_data();
     void pictureCutsBeyondThePicture();
     void valuesOfGraphicsTheHostFreedLeaveNoTrace();
+    void visibilityHandlersCannotFreeWhatIsDrawn_data();
+    void visibilityHandlersCannotFreeWhatIsDrawn();
+    void freshHostObjectAtAFreedValuesAddress();
 };
 
 void TstSgLuaHostileCalls::getterResultsGoWithTheirOwner_data()
@@ -369,6 +376,106 @@ SgPlotArea:new(g, "p", l, r, b, SgFixedGuideline:new(g, t, -10), x, y, true)
         graphic.redraw();
     }
     lua_close(L);
+}
+
+void TstSgLuaHostileCalls::visibilityHandlersCannotFreeWhatIsDrawn_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    // The area hidden by the script (else by the host).
+    QTest::addColumn<bool>("byScript");
+    QTest::newRow("the area removed and freed") << QByteArray("CurrentGraphic:removeArea(self) self:delete()") << false;
+    QTest::newRow("the area removed and freed, hidden by the script")
+        << QByteArray("CurrentGraphic:removeArea(self) self:delete()") << true;
+    QTest::newRow("its series removed") << QByteArray("self:removeSeries(s, ya)") << false;
+    QTest::newRow("its axis removed") << QByteArray("self:removeAxe(ya)") << false;
+    QTest::newRow("its style replaced") << QByteArray("self:changeStyle(SgStyle:new(SgPen:new(red)))") << false;
+    QTest::newRow("the graphic drawn again") << QByteArray("CurrentGraphic:resize() CurrentGraphic:redraw()") << true;
+}
+
+// An area's visibilityChanged handler runs inside the area's own change: what it tries is
+// refused with a message, as from a source's function, and the area is hidden all the same.
+// Once the handler has returned, the script may do the same.
+void TstSgLuaHostileCalls::visibilityHandlersCannotFreeWhatIsDrawn()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(bool, byScript);
+    SgLifetimeRun run;
+    std::string error;
+    const QByteArray handler = "s = series('s')\n"
+                               "plot.visibilityChanged = function(self, visible)\n"
+                               "  if Acted == 0 then Acted = 1 refused(function() "
+                               + action + " end) end\nend\n";
+    QVERIFY2(run.run(kSgLifetimePrelude + QByteArray(kSgHostileHelpers) + handler, &error), error.c_str());
+    run.draw();
+    lua_State *L = run.graphic->luaEnv()->state();
+    lua_getglobal(L, "plot");
+    auto *plot = static_cast<SgArea *>(tolua_tousertype(L, -1, nullptr));
+    lua_pop(L, 1);
+    QVERIFY(plot);
+    QString message;
+    if (byScript)
+        QVERIFY2(sgHostileDo(run, "plot:setVisible(false)", &message), qPrintable(message));
+    else
+        plot->setVisible(false);
+    QCOMPARE(sgHostileGlobal(run, "Acted"), 1.0);
+    const QStringList refusals = sgHostileRefusals(run);
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.first().contains(QLatin1String("visibilityChanged handler is running")), qPrintable(refusals.first()));
+    QVERIFY(!plot->visible());
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
+    plot->setVisible(true);
+    run.draw();
+    QVERIFY2(sgHostileDo(run, "CurrentGraphic:removeArea(plot) plot:delete() collect()", &message), qPrintable(message));
+    run.draw();
+    run.graphic.reset();
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
+}
+
+// A value a getter returned goes with its owner, which the host freed; a new object the host
+// makes at its address and hands to the script is that new object, not the freed value.
+void TstSgLuaHostileCalls::freshHostObjectAtAFreedValuesAddress()
+{
+    lua_State *L = luaL_newstate();
+    luaL_openlibs(L);
+    openSgLuaModule(L);
+    QWidget canvas;
+    canvas.resize(320, 240);
+    auto graphic = std::make_unique<SgGraphic>("host", &canvas);
+    tolua_pushusertype(L, graphic.get(), "SgGraphic");
+    lua_setglobal(L, "Graphic");
+    const char *build = "local g = Graphic\n"
+                        "plot = SgPlotArea:new(g, 'p', g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), "
+                        "g:topGuideline())\n"
+                        "old = plot:style() assert(old:pen())\n";
+    QVERIFY2(luaL_loadstring(L, build) == 0 && lua_pcall(L, 0, 0, 0) == 0, lua_tostring(L, -1));
+    lua_getglobal(L, "old");
+    const void *freedAddress = tolua_tousertype(L, -1, nullptr);
+    lua_pop(L, 1);
+    QVERIFY(freedAddress);
+    // The area and its style go with the graphic, out of the script's sight.
+    graphic.reset();
+    std::vector<std::unique_ptr<SgStyle>> made;
+    SgStyle *fresh = nullptr;
+    for (int i = 0; i < 256 && !fresh; ++i) {
+        made.emplace_back(new SgStyle(SgStyle::PenPart | SgStyle::BrushPart | SgStyle::FontPart));
+        if (made.back().get() == freedAddress)
+            fresh = made.back().get();
+    }
+    if (!fresh) {
+        lua_close(L);
+        QSKIP("the allocator gave no new style the freed one's address");
+    }
+    sgLuaFreshObject(L, fresh);
+    tolua_pushusertype(L, fresh, "SgStyle");
+    lua_setglobal(L, "fresh");
+    const char *use = "assert(fresh:pen() and fresh:brush())\n"
+                      "local ok, e = pcall(function() return old:pen() end)\n"
+                      "assert(not ok and tostring(e):find(\"invalid 'self'\", 1, true), tostring(e))\n"
+                      "assert(fresh:font())\n";
+    const bool ok = luaL_loadstring(L, use) == 0 && lua_pcall(L, 0, 0, 0) == 0;
+    const QString text = ok ? QString() : QString::fromUtf8(lua_tostring(L, -1));
+    lua_close(L);
+    QVERIFY2(ok, qPrintable(text));
 }
 
 QTEST_MAIN(TstSgLuaHostileCalls)

@@ -43,6 +43,8 @@ public:
     void removeComponent(int column);
     void swapComponents(int a, int b);
     QStringList componentNames() const;
+    // Why value cannot name a component (empty when it can).
+    QString nameRefusal(const QString &value) const;
     QList<BmiKineticsCompInfo> componentList() const;
     // The components, and whether they differ from the stored model or template.
     bool components(QList<BmiKineticsCompInfo> &list) const;
@@ -66,6 +68,9 @@ public:
 
 signals:
     void componentNameChanged(const QString &oldName, const QString &newName);
+    // A name typed into a cell was refused (the cell keeps its name): the reason, in the words a
+    // paste reports it with. Retyping the cell's own name is no refusal.
+    void nameRefused(const QString &message);
 
 private:
     void fromTemplate(const BmiKineticsTemplatePtr &item);

@@ -81,6 +81,11 @@ BmiKineticsEditorDlg::BmiKineticsEditorDlg(const BmiKineticsModelPtr &model, con
             dataTable->setModel(m_dataModel);
             connect(m_compModel, &BmiKineticsEditorCompModel::componentNameChanged, m_dataModel,
                     &BmiKineticsEditorDataModel::updateComponentName);
+            // Said as a paste says it, once the cell's editor has closed on its old name.
+            connect(
+                m_compModel, &BmiKineticsEditorCompModel::nameRefused, this,
+                [this](const QString &message) { QMessageBox::warning(this, tr("Aviso..."), message); },
+                Qt::QueuedConnection);
             applyFreqFactorMode(perCompRadio->isChecked());
         } else {
             QMessageBox::warning(this, tr("Erro"), tr("Falha ao carregar dados da cinética.\n%1").arg(error.trimmed()));

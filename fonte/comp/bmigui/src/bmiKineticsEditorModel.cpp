@@ -148,6 +148,19 @@ void BmiKineticsEditorCompModel::swapComponents(int a, int b)
     emit headerDataChanged(Qt::Horizontal, qMin(a, b), qMax(a, b));
 }
 
+QString BmiKineticsEditorCompModel::nameRefusal(const QString &value) const
+{
+    if (value.isEmpty())
+        return edTr(QT_TRANSLATE_NOOP("BmiKineticsEditorModel", "Não é possível apagar nomes de componentes"));
+    // The component's own name counts too: retyping it changes nothing.
+    if (componentNames().contains(value))
+        return edTr(QT_TRANSLATE_NOOP("BmiKineticsEditorModel",
+                                      "Não foi possível alterar o nome do componente para \"%1\", porque já existe "
+                                      "um componente com esse nome."))
+            .arg(value);
+    return BmiKinetics::nameProblem(value);
+}
+
 QStringList BmiKineticsEditorCompModel::componentNames() const
 {
     QStringList names;
@@ -231,8 +244,12 @@ bool BmiKineticsEditorCompModel::setData(const QModelIndex &index, const QVarian
     if (role == Qt::EditRole) {
         if (row == 0) {
             const QString name = value.toString();
-            if (!BmiKinetics::nameProblem(name).isEmpty() || componentNames().contains(name))
+            const QString refusal = nameRefusal(name);
+            if (!refusal.isEmpty()) {
+                if (name != c.name)
+                    emit nameRefused(refusal);
                 return false;
+            }
             const QString old = c.name;
             c.name = name;
             emit componentNameChanged(old, name);
@@ -319,22 +336,9 @@ bool BmiKineticsEditorCompModel::setDataBaseModel(const QModelIndex &index, cons
     if (!index.isValid())
         return false;
     if (index.row() == 0) {
-        if (value.isEmpty()) {
-            error = edTr(QT_TRANSLATE_NOOP("BmiKineticsEditorModel", "Não é possível apagar nomes de componentes"));
+        error = nameRefusal(value);
+        if (!error.isEmpty())
             return false;
-        }
-        if (componentNames().contains(value)) {
-            error = edTr(QT_TRANSLATE_NOOP("BmiKineticsEditorModel",
-                                           "Não foi possível alterar o nome do componente para \"%1\", porque já existe "
-                                           "um componente com esse nome."))
-                        .arg(value);
-            return false;
-        }
-        const QString problem = BmiKinetics::nameProblem(value);
-        if (!problem.isEmpty()) {
-            error = problem;
-            return false;
-        }
         return setData(index, value, Qt::EditRole);
     }
     if (index.row() == 3) {

@@ -63,8 +63,10 @@ public:
     void setWell(const QSharedPointer<PdmWell> &well);
 
     // The rows of index that the zone covers. With inside, the rows within the limits (false
-    // when none is); otherwise the rows just outside them, clamped to the first and last row.
-    // The limits are read in the index's unit. validOnly skips invalid rows in the searches.
+    // when none is); otherwise the rows just outside them, clamped to the first and last row
+    // with a depth. The rows may run either way (an index stored upward has its depths
+    // decreasing); first is never after last. Null rows (NA, not a number) bound nothing. The
+    // limits are read in the index's unit. validOnly skips invalid rows in the searches.
     // False, with both rows -1, when the index does not load or is empty, the units do not
     // convert or the zone lies wholly outside the index.
     bool indexRange(const PdmSharedNumericIndex &index, int *firstRow, int *lastRow,

@@ -4,9 +4,11 @@
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
 #include "pdmMath.h"
+#include "pdmVector.h"
 #include "pdmWell.h"
 #include "pdmWorkObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 PdmZone::PdmZone(PdmId id) : PdmObject(id), m_unit(QStringLiteral("m"))
@@ -153,26 +155,76 @@ bool PdmZone::indexRange(const PdmSharedNumericIndex &index, int *firstRow, int 
     if (std::isnan(lo) || std::isnan(hi))
         return false;
 
-    const double firstValue = view->firstValue();
-    const double lastValue = view->lastValue();
-    if ((hi < firstValue && !isAlmostEqual(hi, firstValue))
-        || (lo > lastValue && !isAlmostEqual(lo, lastValue)))
+    // The rows are searched in their stored order, which may run either way: an index stored
+    // upward (logged while pulling out) has its depths decreasing with the row. Null rows (the
+    // NA value, non-numbers) have no depth and bound nothing, wherever they are.
+    const PdmNumericVector *vector = index->dataVector();
+    if (!vector || vector->size() < rows)
         return false;
+    const auto usable = [vector, validOnly](int row) {
+        const double value = vector->value(row);
+        return std::isfinite(value) && !vector->isNa(row) && (!validOnly || vector->isValid(row));
+    };
+    int firstUsable = 0;
+    while (firstUsable < rows && !usable(firstUsable))
+        ++firstUsable;
+    if (firstUsable == rows)
+        return false;
+    int lastUsable = rows - 1;
+    while (!usable(lastUsable))
+        --lastUsable;
+    const auto below = [](double x, double reference) { return x < reference && !isAlmostEqual(x, reference); };
+    const auto above = [](double x, double reference) { return x > reference && !isAlmostEqual(x, reference); };
+    const bool downward = below(vector->value(lastUsable), vector->value(firstUsable));
+    double minimum = vector->value(firstUsable);
+    double maximum = minimum;
+    for (int row = firstUsable; row <= lastUsable; ++row) {
+        if (!usable(row))
+            continue;
+        minimum = std::min(minimum, vector->value(row));
+        maximum = std::max(maximum, vector->value(row));
+    }
+    if (below(hi, minimum) || above(lo, maximum))
+        return false;
+
+    // The first and the last usable rows that pass a test on their value (-1 when none).
+    const auto firstWhere = [&](const auto &test) {
+        for (int row = firstUsable; row <= lastUsable; ++row)
+            if (usable(row) && test(vector->value(row)))
+                return row;
+        return -1;
+    };
+    const auto lastWhere = [&](const auto &test) {
+        for (int row = lastUsable; row >= firstUsable; --row)
+            if (usable(row) && test(vector->value(row)))
+                return row;
+        return -1;
+    };
+    // Starting edge and ending edge of the zone in row order.
+    const double startEdge = downward ? hi : lo;
+    const double endEdge = downward ? lo : hi;
+    // Past an edge towards the rows after it, or before it.
+    const auto notBeforeStart = [&](double v) { return downward ? !above(v, startEdge) : !below(v, startEdge); };
+    const auto notAfterEnd = [&](double v) { return downward ? !below(v, endEdge) : !above(v, endEdge); };
+    const auto atOrBeforeStart = [&](double v) { return downward ? !below(v, startEdge) : !above(v, startEdge); };
+    const auto atOrAfterEnd = [&](double v) { return downward ? !above(v, endEdge) : !below(v, endEdge); };
 
     int first;
     int last;
     if (inside) {
-        first = view->find(lo, PdmIndex::FindNext, validOnly);
-        last = view->find(hi, PdmIndex::FindPrevious, validOnly);
-        if (last < first)
+        first = firstWhere(notBeforeStart);
+        last = lastWhere(notAfterEnd);
+        if (first < 0 || last < 0 || last < first)
             return false;
     } else {
-        first = view->find(lo, PdmIndex::FindPrevious, validOnly);
-        last = view->find(hi, PdmIndex::FindNext, validOnly);
+        // The zone with the sample at or just beyond each edge; past the index's end, its last
+        // row with a depth.
+        first = lastWhere(atOrBeforeStart);
+        last = firstWhere(atOrAfterEnd);
         if (first < 0)
-            first = 0;
+            first = firstUsable;
         if (last < 0)
-            last = rows - 1;
+            last = lastUsable;
     }
     if (firstRow)
         *firstRow = first;

@@ -42,6 +42,10 @@ public:
     bool inSourceCall() const { return m_sourceCalls > 0; }
     void beginSourceCall() { ++m_sourceCalls; }
     void endSourceCall() { --m_sourceCalls; }
+    // True while an area's "visibilityChanged" handler runs: the toolkit called it from inside
+    // the area's own change (a layout or a drawing may be around it), and the same calls are
+    // refused as for a source's function.
+    bool inHandlerCall() const { return m_handlerCalls > 0; }
 
     // Sets "CurrentGraphic" and the two gradient copies, then reads the file as text (refusing a
     // precompiled chunk) and runs it. False with the report in message.
@@ -94,6 +98,7 @@ private:
     std::string m_stopReport;
     bool m_closing = false;
     int m_sourceCalls = 0;
+    int m_handlerCalls = 0;
 };
 
 #endif

@@ -66,6 +66,9 @@ void sgLuaMarkHeld(lua_State *L, const void *object);
 // Forgets the mark (a fresh object at an address, or an object handed back to the script).
 void sgLuaClearHeld(lua_State *L, const void *object);
 bool sgLuaMarkedHeld(lua_State *L, const void *object);
+// A value a getter returned at that address, gone with its owner out of the module's sight, reads
+// as freed and leaves the address (sgLuaModule.cpp): a new object there gets a userdata of its own.
+void sgLuaForgetPartAt(lua_State *L, const void *object);
 // Values that a toolkit object uses without owning them (a style, a gradient) are kept for it in
 // Lua's registry (sgLuaKeep.cpp): while kept, a value is out of Lua's collection. The keeper is
 // observed; when it goes, or keeps another value in the slot, the value is let go, and Lua

@@ -312,7 +312,11 @@ void SgLuaEnv::visibilityChanged(SgArea *area, bool visible)
         if (luaProtectedCall(m_lua.get(), 2, 1, &error) && lua_isfunction(L, -1)) {
             lua_pushvalue(L, -2);
             lua_pushboolean(L, visible);
+            // A handler that freed the area, or what is drawn around it, would return into freed
+            // objects: such calls are refused while it runs.
+            ++m_handlerCalls;
             callFunction(2, 0);
+            --m_handlerCalls;
         }
     }
     lua_settop(L, top);

@@ -325,6 +325,7 @@ void sgLuaSettleKept(lua_State *L)
 void sgLuaFreshObject(lua_State *L, const void *object)
 {
     sgLuaClearHeld(L, object);
+    sgLuaForgetPartAt(L, object);
 }
 
 void sgLuaHostOwns(lua_State *L, const void *object)

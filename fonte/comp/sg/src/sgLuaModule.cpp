@@ -389,6 +389,10 @@ int sgLuaModuleGuard(lua_State *L)
             return sgLuaModuleRaise(L, function,
                                     "a data source's function is running inside a drawing: nothing is added, removed, "
                                     "replaced or freed until it returns.\n");
+        if (env && env->inHandlerCall())
+            return sgLuaModuleRaise(L, function,
+                                    "an area's visibilityChanged handler is running: nothing is added, removed, "
+                                    "replaced or freed until it returns.\n");
     }
     // A value a getter gave is checked against its owner first: gone with it or replaced, it
     // reads as a freed object.
@@ -613,6 +617,34 @@ void *sgLuaTakeObject(lua_State *L, int index, const char *type)
         return nullptr;
     sgLuaModuleForget(L, index);
     return object;
+}
+
+void sgLuaForgetPartAt(lua_State *L, const void *object)
+{
+    CALL_STACK_SCOPE("sgLuaForgetPartAt");
+    if (!object || !lua_checkstack(L, 6))
+        return;
+    const int top = lua_gettop(L);
+    sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
+    if (!lua_istable(L, -1)) {
+        lua_settop(L, top);
+        return;
+    }
+    const int table = lua_gettop(L);
+    // One userdata per address and root class: the walk ends at the first found (the table of
+    // live parts is small).
+    lua_pushnil(L);
+    while (lua_next(L, table)) {
+        lua_pop(L, 1);
+        void **slot = sgLuaModuleSlot(L, -1);
+        if (slot && *slot == object) {
+            const int part = lua_gettop(L);
+            sgLuaModuleForgetParts(L, part, 0);
+            sgLuaModuleForget(L, part);
+            break;
+        }
+    }
+    lua_settop(L, top);
 }
 
 bool sgLuaIsFree(lua_State *L, int index)
