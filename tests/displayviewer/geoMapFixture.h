@@ -215,7 +215,11 @@ inline void geoMapBuildFixture(ProjectTreeFixture *f, QList<PdmSharedWell> *well
     for (int k = 0; k < 50; ++k) {
         const PdmSharedWell well = f->dm->createShared(new PdmWell(QStringLiteral("P-%1").arg(k + 1, 2, 10, QChar('0'))));
         well->setProjection(geoMapUtmWkt());
-        well->setPos(200 + (k % 10) * 400 + next() * 250, 300 + (k / 10) * 800 + next() * 500);
+        // One draw per statement: the order of a call's arguments is the compiler's (the goldens
+        // were drawn with the northing's jitter drawn first).
+        const double north = next();
+        const double east = next();
+        well->setPos(200 + (k % 10) * 400 + east * 250, 300 + (k / 10) * 800 + north * 500);
         well->setReclassification(PdmuWellSymbol::symbolName(k % PdmuWellSymbol::symbolCount()));
         f->root->addWell(PdmWellHandle(well));
         *wells << well;

@@ -662,7 +662,7 @@ void TstPdmvMultiCrossPlotDisplay::droppedItemsPickCurves()
         groups.insert(name, group);
         for (int i = 0; i < curveNames.size(); ++i)
             curves.insert(name + ':' + curveNames.at(i),
-                          m.curve(group, curveNames.at(i), QString(), {1 + i, 2 + i}, tags.at(i)));
+                          m.curve(group, curveNames.at(i), QString(), {1.0 + i, 2.0 + i}, tags.at(i)));
     };
     addGroup(QStringLiteral("A"), QStringLiteral("A"), {"GR", "DT", "RHOB"}, {"gr", "sonic", "density"});
     addGroup(QStringLiteral("B"), QStringLiteral("B"), {"GR", "RHOB", "DT"}, {"gr", "density", "sonic"});
