@@ -133,6 +133,29 @@ QString wellViewerDepthTrackName(int column, int n)
     return QStringLiteral("DepthTrack");
 }
 
+// A track of the given type added at column with the well's data and its header areas taking
+// clicks; a type the program has no track for is taken out again and gives none.
+PdmvWellDisplay::SharedTrack addWellTrack(PdmvWellDisplay &display, int column, const QString &type)
+{
+    const int n = display.numTracks();
+    if (column < 0 || column > n || !display.addTrack(type, column))
+        return {};
+    const PdmvWellDisplay::SharedTrack track = display.track(column);
+    if (!track) {
+        if (display.numTracks() > n)
+            display.removeTrack(column);
+        return {};
+    }
+    SgArea *header = nullptr;
+    track->headerType(&header);
+    if (header)
+        header->setInteraction(true);
+    if (SgArea *subtitle = track->subtitleArea())
+        subtitle->setInteraction(true);
+    track->addData(display.well());
+    return track;
+}
+
 } // namespace
 
 DisplayViewerWellWidget::DisplayViewerWellWidget(const PdmSharedProject &project, PdmDataManager *dataManager,
@@ -619,22 +642,8 @@ void DisplayViewerWellWidget::ensureMarkerTrack()
     // Type index 6: marker tracks.
     if (!m_display || !m_display->well() || !m_display->trackListByType(6).isEmpty())
         return;
-    const int n = m_display->numTracks();
-    if (!m_display->addTrack(QStringLiteral("MarkerTrack"), n))
+    if (!addWellTrack(*m_display, m_display->numTracks(), QStringLiteral("MarkerTrack")))
         return;
-    const PdmvWellDisplay::SharedTrack track = m_display->track(n);
-    if (!track) {
-        if (m_display->numTracks() > n)
-            m_display->removeTrack(n);
-        return;
-    }
-    SgArea *header = nullptr;
-    track->headerType(&header);
-    if (header)
-        header->setInteraction(true);
-    if (SgArea *subtitle = track->subtitleArea())
-        subtitle->setInteraction(true);
-    track->addData(m_display->well());
     m_host->relayout();
     emit displayChanged();
 }
@@ -642,25 +651,8 @@ void DisplayViewerWellWidget::ensureMarkerTrack()
 void DisplayViewerWellWidget::insertTrack(int column, QString type)
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::insertTrack");
-    if (!m_display)
+    if (!m_display || !addWellTrack(*m_display, column, type))
         return;
-    const int n = m_display->numTracks();
-    if (column < 0 || column > n || !m_display->addTrack(type, column))
-        return;
-    const PdmvWellDisplay::SharedTrack track = m_display->track(column);
-    if (!track) {
-        // The script made a track of a kind the program has no track for: take it out again.
-        if (m_display->numTracks() > n)
-            m_display->removeTrack(column);
-        return;
-    }
-    SgArea *header = nullptr;
-    track->headerType(&header);
-    if (header)
-        header->setInteraction(true);
-    if (SgArea *subtitle = track->subtitleArea())
-        subtitle->setInteraction(true);
-    track->addData(m_display->well());
     if (m_trackTask)
         m_trackTask->selectTrack(column, -1);
     m_host->relayout();
