@@ -3104,6 +3104,37 @@ The table does not allow two layers with the same name.</translation>
     </message>
   </context>
   <context>
+    <name>DisplayViewerModelingTableBaseWidget</name>
+    <message>
+      <source>Unidade</source>
+      <translation>Unit</translation>
+    </message>
+    <message>
+      <source>Alterar o valor</source>
+      <translation>Change the value</translation>
+    </message>
+    <message>
+      <source>Tabela completa!</source>
+      <translation>Table complete!</translation>
+    </message>
+    <message>
+      <source>Tabela invalida para o salvamento...</source>
+      <translation>Table invalid for saving...</translation>
+    </message>
+    <message>
+      <source>Aviso...</source>
+      <translation>Warning...</translation>
+    </message>
+    <message>
+      <source>Não é possível recortar os dados da tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+      <translation>The table's data cannot be cut because no cell is selected. Please select a cell</translation>
+    </message>
+    <message>
+      <source>Não é possível colar os dados na tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+      <translation>The data cannot be pasted into the table because no cell is selected. Please select a cell</translation>
+    </message>
+  </context>
+  <context>
     <name>DisplayViewerModelingTableWidget</name>
     <message>
       <source>Visualizador tabular de modelagem</source>
