@@ -103,37 +103,25 @@ void PdmProject::addCurveGroup(const PdmCurveGroupHandle &group)
 bool PdmProject::removeWell(const PdmWellHandle &well, PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("PdmProject::removeWell");
-    return pdmRemoveHandle(
-        this, m_wells, well, WellsBit,
-        [this](const PdmWellHandle &removed) { emit wellRemoved(removed); },
-        [dataManager](const PdmSharedWell &object) {
-            if (dataManager)
-                PdmWellRemoveFromRegistry(dataManager, object);
-        });
+    return pdmRemoveHandle(this, m_wells, well, WellsBit, dataManager,
+                           [this](const PdmWellHandle &removed) { emit wellRemoved(removed); },
+                           PdmWellRemoveFromRegistry);
 }
 
 bool PdmProject::removeSection(const PdmSectionHandle &section, PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("PdmProject::removeSection");
-    return pdmRemoveHandle(
-        this, m_sections, section, SectionsBit,
-        [this](const PdmSectionHandle &removed) { emit sectionRemoved(removed); },
-        [dataManager](const PdmSharedSection &object) {
-            if (dataManager)
-                PdmSectionRemoveFromRegistry(dataManager, object);
-        });
+    return pdmRemoveHandle(this, m_sections, section, SectionsBit, dataManager,
+                           [this](const PdmSectionHandle &removed) { emit sectionRemoved(removed); },
+                           PdmSectionRemoveFromRegistry);
 }
 
 bool PdmProject::removeCurveGroup(const PdmCurveGroupHandle &group, PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("PdmProject::removeCurveGroup");
-    return pdmRemoveHandle(
-        this, m_curveGroups, group, CurveGroupsBit,
-        [this](const PdmCurveGroupHandle &removed) { emit curveGroupRemoved(removed); },
-        [dataManager](const PdmSharedCurveGroup &object) {
-            if (dataManager)
-                PdmCurveGroupRemoveFromRegistry(dataManager, object);
-        });
+    return pdmRemoveHandle(this, m_curveGroups, group, CurveGroupsBit, dataManager,
+                           [this](const PdmCurveGroupHandle &removed) { emit curveGroupRemoved(removed); },
+                           PdmCurveGroupRemoveFromRegistry);
 }
 
 QString PdmProject::projection() const

@@ -67,10 +67,11 @@ bool pdmInsertHandle(QList<PdmHandle<T>> &list, const PdmHandle<T> &handle, int 
 }
 
 // Takes the handle's id out of the list and records the bit; then removed(handle) and, for an
-// object in memory, unregister(object). False when the list does not hold the id.
+// object in memory and a given data manager, unregister(dataManager, object). False when the
+// list does not hold the id.
 template <class T, class Removed, class Unregister>
 bool pdmRemoveHandle(PdmBaseObject *owner, QList<PdmHandle<T>> &list, const PdmHandle<T> &handle, quint32 bit,
-                     Removed removed, Unregister unregister)
+                     PdmDataManager *dataManager, Removed removed, Unregister unregister)
 {
     CALL_STACK_SCOPE("pdmRemoveHandle");
     const qsizetype position = pdmHandleIndex(list, handle.id());
@@ -82,8 +83,8 @@ bool pdmRemoveHandle(PdmBaseObject *owner, QList<PdmHandle<T>> &list, const PdmH
     list.removeAt(position);
     owner->setChanged(bit);
     removed(copy);
-    if (object)
-        unregister(object);
+    if (dataManager && object)
+        unregister(dataManager, object);
     return true;
 }
 

@@ -845,12 +845,9 @@ bool PdmWell::removeAttributeGroup(const PdmAttributeGroupHandle &group,
 {
     CALL_STACK_SCOPE("PdmWell::removeAttributeGroup");
     return pdmRemoveHandle(
-        this, m_attributeGroups, group, AttributeGroupsBit,
+        this, m_attributeGroups, group, AttributeGroupsBit, dataManager,
         [this](const PdmAttributeGroupHandle &removed) { emit attributeGroupRemoved(removed); },
-        [dataManager](const PdmSharedAttributeGroup &object) {
-            if (dataManager)
-                dataManager->removeObject(object);
-        });
+        [](PdmDataManager *manager, const PdmSharedAttributeGroup &object) { manager->removeObject(object); });
 }
 
 QList<PdmCurveGroupHandle> PdmWell::curveGroups() const
@@ -873,13 +870,9 @@ void PdmWell::addCurveGroup(const PdmCurveGroupHandle &group, const PdmSharedWel
 bool PdmWell::removeCurveGroup(const PdmCurveGroupHandle &group, PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("PdmWell::removeCurveGroup");
-    return pdmRemoveHandle(
-        this, m_curveGroups, group, CurveGroupsBit,
-        [this](const PdmCurveGroupHandle &removed) { emit curveGroupRemoved(removed); },
-        [dataManager](const PdmSharedCurveGroup &object) {
-            if (dataManager)
-                PdmCurveGroupRemoveFromRegistry(dataManager, object);
-        });
+    return pdmRemoveHandle(this, m_curveGroups, group, CurveGroupsBit, dataManager,
+                           [this](const PdmCurveGroupHandle &removed) { emit curveGroupRemoved(removed); },
+                           PdmCurveGroupRemoveFromRegistry);
 }
 
 QList<PdmZoneHandle> PdmWell::zones() const
@@ -902,13 +895,9 @@ void PdmWell::addZone(const PdmZoneHandle &zone, const PdmSharedWell &self, int 
 bool PdmWell::removeZone(const PdmZoneHandle &zone, PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("PdmWell::removeZone");
-    return pdmRemoveHandle(
-        this, m_zones, zone, ZonesBit,
-        [this](const PdmZoneHandle &removed) { emit zoneRemoved(removed); },
-        [dataManager](const PdmSharedZone &object) {
-            if (dataManager)
-                PdmZoneRemoveFromRegistry(dataManager, object);
-        });
+    return pdmRemoveHandle(this, m_zones, zone, ZonesBit, dataManager,
+                           [this](const PdmZoneHandle &removed) { emit zoneRemoved(removed); },
+                           PdmZoneRemoveFromRegistry);
 }
 
 PdmSharedCurveGroup PdmWell::curveGroup(PdmId id, QString *error) const
