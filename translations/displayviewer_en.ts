@@ -2874,14 +2874,6 @@ System</translation>
       <translation>Import Layers</translation>
     </message>
     <message>
-      <source>Não é possível colar os dados na tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
-      <translation>The data cannot be pasted into the table because no cell is selected. Please select a cell</translation>
-    </message>
-    <message>
-      <source>Não é possível recortar os dados da tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
-      <translation>The table's data cannot be cut because no cell is selected. Please select a cell</translation>
-    </message>
-    <message>
       <source>Remover Camada</source>
       <translation>Remove Layer</translation>
     </message>
@@ -2894,28 +2886,12 @@ System</translation>
       <translation>Value removal in the stratigraphy table cells</translation>
     </message>
     <message>
-      <source>Tabela completa!</source>
-      <translation>Table complete!</translation>
-    </message>
-    <message>
-      <source>Tabela invalida para o salvamento...</source>
-      <translation>Table invalid for saving...</translation>
-    </message>
-    <message>
       <source>Tabela parcialmente incompleta/inconsistente.</source>
       <translation>Table partially incomplete/inconsistent.</translation>
     </message>
     <message>
       <source>Visualizador de estratigrafia</source>
       <translation>Stratigraphy viewer</translation>
-    </message>
-    <message>
-      <source>Unidade</source>
-      <translation>Unit</translation>
-    </message>
-    <message>
-      <source>Alterar o valor</source>
-      <translation>Change the value</translation>
     </message>
     <message>
       <source>Alterar valor</source>
@@ -3104,6 +3080,37 @@ The table does not allow two layers with the same name.</translation>
     </message>
   </context>
   <context>
+    <name>DisplayViewerModelingTableBaseWidget</name>
+    <message>
+      <source>Unidade</source>
+      <translation>Unit</translation>
+    </message>
+    <message>
+      <source>Alterar o valor</source>
+      <translation>Change the value</translation>
+    </message>
+    <message>
+      <source>Tabela completa!</source>
+      <translation>Table complete!</translation>
+    </message>
+    <message>
+      <source>Tabela invalida para o salvamento...</source>
+      <translation>Table invalid for saving...</translation>
+    </message>
+    <message>
+      <source>Aviso...</source>
+      <translation>Warning...</translation>
+    </message>
+    <message>
+      <source>Não é possível recortar os dados da tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+      <translation>The table's data cannot be cut because no cell is selected. Please select a cell</translation>
+    </message>
+    <message>
+      <source>Não é possível colar os dados na tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+      <translation>The data cannot be pasted into the table because no cell is selected. Please select a cell</translation>
+    </message>
+  </context>
+  <context>
     <name>DisplayViewerModelingTableWidget</name>
     <message>
       <source>Visualizador tabular de modelagem</source>
@@ -3122,14 +3129,6 @@ The table does not allow two layers with the same name.</translation>
       <translation>Sort Table (ascending order)</translation>
     </message>
     <message>
-      <source>Unidade</source>
-      <translation>Unit</translation>
-    </message>
-    <message>
-      <source>Alterar o valor</source>
-      <translation>Change the value</translation>
-    </message>
-    <message>
       <source>%1 - %2::%3</source>
       <translation>%1 - %2::%3</translation>
     </message>
@@ -3138,32 +3137,12 @@ The table does not allow two layers with the same name.</translation>
       <translation>%1 - %2</translation>
     </message>
     <message>
-      <source>Tabela completa!</source>
-      <translation>Table complete!</translation>
-    </message>
-    <message>
       <source>Tabela partialmente incompleta/inconsistente.</source>
       <translation>Table partially incomplete/inconsistent.</translation>
     </message>
     <message>
-      <source>Tabela invalida para o salvamento...</source>
-      <translation>Table invalid for saving...</translation>
-    </message>
-    <message>
       <source>Remoção de linhas na tabela de modelagem</source>
       <translation>Removal of rows in the modelling table</translation>
-    </message>
-    <message>
-      <source>Aviso...</source>
-      <translation>Warning...</translation>
-    </message>
-    <message>
-      <source>Não é possível recortar os dados da tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
-      <translation>The table's data cannot be cut because no cell is selected. Please select a cell</translation>
-    </message>
-    <message>
-      <source>Não é possível colar os dados na tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
-      <translation>The data cannot be pasted into the table because no cell is selected. Please select a cell</translation>
     </message>
     <message>
       <source>Remoção de valor nas celulas da tabela de modelagem</source>

@@ -3,6 +3,7 @@
 
 #include "displayviewerExport.h"
 
+#include "displayViewerModelingTableBase.h"
 #include "pdmuUndoCommand.h"
 #include "unit.h"
 
@@ -16,19 +17,13 @@ class DisplayViewerModelingStratiTableModel;
 // The undo commands of the stratigraphy table. They hold the model through a QPointer, so a
 // command whose table has gone does nothing on undo or redo. A bare one is the macro of a
 // multi-cell action.
-class DISPLAYVIEWER_EXPORT CommandStratiTable : public PdmuUndoCommand
+class DISPLAYVIEWER_EXPORT CommandStratiTable : public DisplayViewerModelingTableCommand
 {
     Q_OBJECT
 
 public:
     CommandStratiTable(const QString &text, PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr,
                        int tag = 0);
-
-    void undo() override;
-    void redo() override;
-
-signals:
-    void actionDone();
 
 protected:
     // Connects actionDone to the widget's updateStratiTableState when it has that slot.

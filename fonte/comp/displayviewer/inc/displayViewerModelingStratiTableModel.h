@@ -3,11 +3,10 @@
 
 #include "displayviewerExport.h"
 
+#include "displayViewerModelingTableBase.h"
 #include "pdm.h"
-#include "qtBaseModel.h"
 #include "unit.h"
 
-#include <QAbstractTableModel>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -21,7 +20,7 @@ class PdmDataManager;
 // copy of cells through undo commands; pdmWrite rewrites the group from the cells. Numbers
 // are kept in their shortest exact text so an untouched value goes back bit-exact; only the
 // display rounds to 6 digits.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingStratiTableModel : public QAbstractTableModel, public QtBaseModel
+class DISPLAYVIEWER_EXPORT DisplayViewerModelingStratiTableModel : public DisplayViewerModelingTableBaseModel
 {
     Q_OBJECT
 
@@ -47,13 +46,9 @@ public:
                                           const PdmSharedCurveGroup &group, QWidget *parent);
     ~DisplayViewerModelingStratiTableModel() override;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
-                       int role = Qt::EditRole) override;
     bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -64,32 +59,21 @@ public:
                           const QMap<QString, QByteArray> &internalData, QString &error) override;
     bool nextColumn(QModelIndex &index, QAbstractItemModel *model) override;
     bool nextRow(QModelIndex &index, int column, QAbstractItemModel *model) override;
-    void callUpdateCells(const QList<QModelIndex> &cells) override;
     bool supportDataType(const QClipboard *clipboard, QString &error) override;
 
-    void setReadOnly(bool locked);
-    void beginTableEdition();
-    void endTableEdition();
+    void beginTableEdition() override;
     bool loadData();
     void setColumnUnit(int column, const Unit &from, const Unit &to);
-    Unit columnUnit(int column) const;
-    bool validateTable(QString &message, bool recompute);
-    bool checkCompleteness(QString &message, bool recompute);
-    bool checkConsistency(QString &message, bool recompute);
+    bool validateTable(QString &message, bool recompute) override;
+    bool checkCompleteness(QString &message, bool recompute) override;
+    bool checkConsistency(QString &message, bool recompute) override;
 
     // The commands' access to the working state.
     QStringList columnCells(int column) const;
     void setColumnCells(int column, const QStringList &cells);
-    QString cell(int row, int column) const;
-    void setCell(int row, int column, const QString &text);
-    QMap<int, QStringList> cells() const;
-    void setCells(const QMap<int, QStringList> &cells);
     void setUnitOnly(int column, const Unit &unit);
-    void signalLayout();
-    void signalCell(int row, int column);
     LithologyManagerBase *lithologyManager() const;
     PdmSharedCurveGroup group() const;
-    QWidget *parentWidget() const;
     // True when the lithology manager knows the code or it is a mixed one.
     bool isKnownLithology(int code) const;
 
@@ -98,7 +82,7 @@ public:
     static const QString &sourceRockElement();
 
 public slots:
-    void pdmWrite();
+    void pdmWrite() override;
     void sortTableAscending();
 
 private:
@@ -111,25 +95,11 @@ private:
     QVariant cellDecoration(int row) const;
     QString idKey() const;
 
-    PdmDataManager *m_dataManager;
     LithologyManagerBase *m_lithologyManager;
-    PdmSharedCurveGroup m_group;
-    PdmSharedIndex m_index;
-    QPointer<QWidget> m_parentWidget;
-    CommandStratiTable *m_edition = nullptr;
     QMap<int, PdmSharedCurve> m_curves;
-    QMap<int, QString> m_titles;
-    QMap<int, QStringList> m_cells;
-    QMap<int, Unit> m_units;
     // The cells and units of the last write, to leave columns that did not change.
     QMap<int, QStringList> m_written;
     QMap<int, Unit> m_writtenUnits;
-    int m_columnCount = 0;
-    int m_rowCount = 0;
-    bool m_valid = false;
-    bool m_complete = false;
-    bool m_consistent = false;
-    bool m_enabled = true;
     QMap<QString, int> m_pasteCounters;
 };
 

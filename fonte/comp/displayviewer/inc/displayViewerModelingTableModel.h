@@ -3,12 +3,11 @@
 
 #include "displayviewerExport.h"
 
+#include "displayViewerModelingTableBase.h"
 #include "pdm.h"
 #include "pdmuUndoCommand.h"
-#include "qtBaseModel.h"
 #include "unit.h"
 
-#include <QAbstractTableModel>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -19,7 +18,7 @@ class TableCommand;
 // A model's input series (an index and one curve) as an editable two-column table. Edits change
 // a working copy of cells through undo commands; pdmWrite rewrites the group from the cells.
 // Cells keep the shortest exact text of their doubles; only the display rounds to 6 digits.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingTableModel : public QAbstractTableModel, public QtBaseModel
+class DISPLAYVIEWER_EXPORT DisplayViewerModelingTableModel : public DisplayViewerModelingTableBaseModel
 {
     Q_OBJECT
 
@@ -27,13 +26,9 @@ public:
     DisplayViewerModelingTableModel(PdmDataManager *dataManager, const PdmSharedCurveGroup &group, QWidget *parent);
     ~DisplayViewerModelingTableModel() override;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
-                       int role = Qt::EditRole) override;
     bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -45,36 +40,25 @@ public:
     // The paste walks the table with no proxy model: the steps fall back on this model.
     bool nextColumn(QModelIndex &index, QAbstractItemModel *model) override;
     bool nextRow(QModelIndex &index, int column, QAbstractItemModel *model) override;
-    void callUpdateCells(const QList<QModelIndex> &cells) override;
     bool supportDataType(const QClipboard *clipboard, QString &error) override;
 
-    void setReadOnly(bool locked);
-    void beginTableEdition();
-    void endTableEdition();
+    void beginTableEdition() override;
     void setColumnUnit(int column, const Unit &from, const Unit &to);
-    Unit columnUnit(int column) const;
     bool isRowEmpty(int row) const;
-    bool validateTable(QString &message, bool recompute);
-    bool checkCompleteness(QString &message, bool recompute);
-    bool checkConsistency(QString &message, bool recompute);
+    bool validateTable(QString &message, bool recompute) override;
+    bool checkCompleteness(QString &message, bool recompute) override;
+    bool checkConsistency(QString &message, bool recompute) override;
 
     PdmSharedIndex tableIndex() const;
     PdmSharedCurve tableCurve() const;
-    // The commands' access to the working state.
-    QString cell(int row, int column) const;
-    void setCell(int row, int column, const QString &text);
-    QMap<int, QStringList> cells() const;
-    void setCells(const QMap<int, QStringList> &cells);
+    // The unit without a conversion (the unit command's undo).
     void setUnitOnly(int column, const Unit &unit);
-    void signalLayout();
-    void signalCell(int row, int column);
-    QWidget *parentWidget() const;
 
 signals:
     void commitEdition(const QModelIndex &index);
 
 public slots:
-    void pdmWrite();
+    void pdmWrite() override;
     void sortTableAscending();
     // Rewrites the stored series in descending index order, outside undo; the viewer offers
     // no action for it.
@@ -86,39 +70,20 @@ private slots:
 private:
     double absentValue() const;
 
-    PdmDataManager *m_dataManager;
-    PdmSharedCurveGroup m_group;
-    PdmSharedIndex m_index;
     PdmSharedCurve m_curve;
-    QPointer<QWidget> m_parentWidget;
-    TableCommand *m_edition = nullptr;
-    QMap<int, QString> m_titles;
-    QMap<int, QStringList> m_cells;
-    QMap<int, Unit> m_units;
-    int m_columnCount = 0;
-    int m_rowCount = 0;
-    bool m_valid = false;
-    bool m_complete = false;
-    bool m_consistent = false;
-    bool m_enabled = true;
 };
 
 // The undo commands of the modelling table; a bare one is the macro of a multi-cell action. They
 // hold the model through a QPointer: a command whose table has gone does nothing.
-class DISPLAYVIEWER_EXPORT TableCommand : public PdmuUndoCommand
+class DISPLAYVIEWER_EXPORT TableCommand : public DisplayViewerModelingTableCommand
 {
     Q_OBJECT
 
 public:
     TableCommand(const QString &text, PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr, int tag = 0);
 
-    void undo() override;
-    void redo() override;
-
-signals:
-    void actionDone();
-
 protected:
+    // Connects actionDone to the widget's updateTableState when it has that slot.
     void connectWidget(QObject *widget);
 };
 

@@ -50,28 +50,13 @@ void clearUnknownLithologies(Model *model, int fromRow, int count)
 } // namespace
 
 CommandStratiTable::CommandStratiTable(const QString &text, PdmuUndoCommand *parent, QObject *widget, int tag)
-    : PdmuUndoCommand(text, parent, widget, tag)
+    : DisplayViewerModelingTableCommand(text, parent, widget, tag)
 {
-}
-
-void CommandStratiTable::undo()
-{
-    QUndoCommand::undo();
-    if (childCount() > 0)
-        emit actionDone();
-}
-
-void CommandStratiTable::redo()
-{
-    PdmuUndoCommand::redo();
-    if (childCount() > 0)
-        emit actionDone();
 }
 
 void CommandStratiTable::connectWidget(QObject *widget)
 {
-    if (widget && widget->metaObject()->indexOfSlot("updateStratiTableState()") >= 0)
-        connect(this, SIGNAL(actionDone()), widget, SLOT(updateStratiTableState()));
+    connectWidgetSlot(widget, SLOT(updateStratiTableState()));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QColor>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -56,13 +57,9 @@ DisplayViewerModelingStratiTableModel::DisplayViewerModelingStratiTableModel(Pdm
                                                                              LithologyManagerBase *lithologyManager,
                                                                              const PdmSharedCurveGroup &group,
                                                                              QWidget *parent)
-    : QAbstractTableModel(parent),
-      m_dataManager(dataManager),
-      m_lithologyManager(lithologyManager),
-      m_group(group),
-      m_index(group ? group->index() : PdmSharedIndex()),
-      m_parentWidget(parent)
+    : DisplayViewerModelingTableBaseModel(dataManager, group, parent), m_lithologyManager(lithologyManager)
 {
+    m_index = group ? group->index() : PdmSharedIndex();
     m_titles = bmiStratigraphyColumnTitles();
     if (!loadData()) {
         m_rowCount = 0;
@@ -70,10 +67,7 @@ DisplayViewerModelingStratiTableModel::DisplayViewerModelingStratiTableModel(Pdm
     }
 }
 
-DisplayViewerModelingStratiTableModel::~DisplayViewerModelingStratiTableModel()
-{
-    delete m_edition;
-}
+DisplayViewerModelingStratiTableModel::~DisplayViewerModelingStratiTableModel() = default;
 
 const QString &DisplayViewerModelingStratiTableModel::sourceRockElement()
 {
@@ -210,16 +204,6 @@ void DisplayViewerModelingStratiTableModel::fillCells()
             m_cells[c] << (empty ? QString() : stored);
         }
     }
-}
-
-int DisplayViewerModelingStratiTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_rowCount;
-}
-
-int DisplayViewerModelingStratiTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_columnCount;
 }
 
 QString DisplayViewerModelingStratiTableModel::cellText(int row, int column, bool edit) const
@@ -429,11 +413,6 @@ QVariant DisplayViewerModelingStratiTableModel::headerData(int section, Qt::Orie
     return title;
 }
 
-bool DisplayViewerModelingStratiTableModel::setHeaderData(int, Qt::Orientation, const QVariant &, int)
-{
-    return false;
-}
-
 bool DisplayViewerModelingStratiTableModel::insertRows(int row, int count, const QModelIndex &)
 {
     if (count <= 0)
@@ -566,10 +545,6 @@ bool DisplayViewerModelingStratiTableModel::nextRow(QModelIndex &index, int colu
     return true;
 }
 
-void DisplayViewerModelingStratiTableModel::callUpdateCells(const QList<QModelIndex> &)
-{
-}
-
 bool DisplayViewerModelingStratiTableModel::supportDataType(const QClipboard *clipboard, QString &error)
 {
     const QMimeData *mime = clipboard ? clipboard->mimeData() : nullptr;
@@ -580,13 +555,6 @@ bool DisplayViewerModelingStratiTableModel::supportDataType(const QClipboard *cl
     return false;
 }
 
-void DisplayViewerModelingStratiTableModel::setReadOnly(bool locked)
-{
-    beginResetModel();
-    m_enabled = !locked;
-    endResetModel();
-}
-
 void DisplayViewerModelingStratiTableModel::beginTableEdition()
 {
     if (m_edition)
@@ -595,18 +563,6 @@ void DisplayViewerModelingStratiTableModel::beginTableEdition()
     m_edition = new CommandStratiTable(tr("Edição na tabela"), nullptr, m_parentWidget.data(), kTag);
     if (m_parentWidget && m_parentWidget->metaObject()->indexOfSlot("updateStratiTableState()") >= 0)
         connect(m_edition, SIGNAL(actionDone()), m_parentWidget.data(), SLOT(updateStratiTableState()));
-}
-
-void DisplayViewerModelingStratiTableModel::endTableEdition()
-{
-    CommandStratiTable *edition = m_edition;
-    m_edition = nullptr;
-    if (!edition)
-        return;
-    if (edition->childCount() > 0)
-        PdmuUndoManager::instance()->pushCommand(edition);
-    else
-        delete edition;
 }
 
 void DisplayViewerModelingStratiTableModel::setColumnUnit(int column, const Unit &from, const Unit &to)
@@ -631,11 +587,6 @@ void DisplayViewerModelingStratiTableModel::setColumnUnit(int column, const Unit
     }
     emit layoutChanged();
     emit headerDataChanged(Qt::Horizontal, 0, IdColumn);
-}
-
-Unit DisplayViewerModelingStratiTableModel::columnUnit(int column) const
-{
-    return m_units.value(column);
 }
 
 void DisplayViewerModelingStratiTableModel::sortTableAscending()
@@ -802,43 +753,9 @@ void DisplayViewerModelingStratiTableModel::setColumnCells(int column, const QSt
     m_cells.insert(column, cells);
 }
 
-QString DisplayViewerModelingStratiTableModel::cell(int row, int column) const
-{
-    return m_cells.value(column).value(row);
-}
-
-void DisplayViewerModelingStratiTableModel::setCell(int row, int column, const QString &text)
-{
-    auto it = m_cells.find(column);
-    if (it != m_cells.end() && row >= 0 && row < it->size())
-        (*it)[row] = text;
-}
-
-QMap<int, QStringList> DisplayViewerModelingStratiTableModel::cells() const
-{
-    return m_cells;
-}
-
-void DisplayViewerModelingStratiTableModel::setCells(const QMap<int, QStringList> &cells)
-{
-    m_cells = cells;
-}
-
 void DisplayViewerModelingStratiTableModel::setUnitOnly(int column, const Unit &unit)
 {
     m_units.insert(column, unit);
-}
-
-void DisplayViewerModelingStratiTableModel::signalLayout()
-{
-    // The rows stay where they are: only their texts changed.
-    emit layoutAboutToBeChanged();
-    emit layoutChanged();
-}
-
-void DisplayViewerModelingStratiTableModel::signalCell(int row, int column)
-{
-    emit dataChanged(index(row, column), index(row, column));
 }
 
 LithologyManagerBase *DisplayViewerModelingStratiTableModel::lithologyManager() const
@@ -849,11 +766,6 @@ LithologyManagerBase *DisplayViewerModelingStratiTableModel::lithologyManager() 
 PdmSharedCurveGroup DisplayViewerModelingStratiTableModel::group() const
 {
     return m_group;
-}
-
-QWidget *DisplayViewerModelingStratiTableModel::parentWidget() const
-{
-    return m_parentWidget.data();
 }
 
 bool DisplayViewerModelingStratiTableModel::isKnownLithology(int code) const

@@ -17,16 +17,14 @@
 #include "pdmProject.h"
 #include "pdmSyncManager.h"
 #include "pdmuUndoManager.h"
-#include "qtCopyPaste.h"
 #include "sgStyleEditionDelegate.h"
 #include "uniqueNameGenerator.h"
 #include "unit.h"
 #include "unitMenu.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QSet>
 #include <QHBoxLayout>
@@ -37,13 +35,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -143,47 +139,17 @@ private:
 
 } // namespace
 
-QString bmiTableStatusHtml(QStringList lines, int state)
-{
-    static const QColor texts[] = {QColor(0, 128, 0), QColor(0, 0, 255), QColor(255, 0, 0)};
-    static const QColor backgrounds[] = {QColor(144, 238, 144), QColor(176, 224, 230), QColor(255, 218, 185)};
-    state = std::clamp(state, 0, 2);
-    // Messages carry layer names: escaped before they go into rich text.
-    for (QString &line : lines)
-        line = line.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    return QStringLiteral("<html><head></style></head><body style=\"background-color:%1; color:%2;\"><p>%3</p></body></html>")
-        .arg(backgrounds[state].name(), texts[state].name(), lines.join(QStringLiteral("<br>")));
-}
-
 DisplayViewerModelingStratiTableView::DisplayViewerModelingStratiTableView(DisplayViewerModelingStratiTableModel *model,
                                                                            QWidget *parent)
-    : QTableView(parent)
+    : DisplayViewerModelingTableBaseView(model, parent)
 {
-    setModel(model);
-}
-
-bool bmiTableMoveDownOnReturn(QTableView *view, QKeyEvent *event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        return false;
-    const QModelIndex current = view->currentIndex();
-    if (current.isValid() && current.row() + 1 < view->model()->rowCount())
-        view->setCurrentIndex(view->model()->index(current.row() + 1, current.column()));
-    event->accept();
-    return true;
-}
-
-void DisplayViewerModelingStratiTableView::keyPressEvent(QKeyEvent *event)
-{
-    if (!bmiTableMoveDownOnReturn(this, event))
-        QTableView::keyPressEvent(event);
 }
 
 DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(
     const PdmSharedProject &project, PdmDataManager *dataManager, PdmSyncManager *syncManager,
     LithologyManagerBase *lithologyManager, PdmMarkerManager *markerManager, const PdmSharedCurveGroup &group,
     QWidget *parent, Qt::WindowFlags flags)
-    : DisplayViewerWidget(parent, flags)
+    : DisplayViewerModelingTableBaseWidget(parent, flags)
 {
     if (!group || !bmiIsModelTable(group.data()))
         return;
@@ -193,8 +159,9 @@ DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(
     m_lithologyManager = lithologyManager;
     m_markerManager = markerManager;
     m_group = group;
-    m_model = new DisplayViewerModelingStratiTableModel(dataManager, lithologyManager, group, this);
-    m_view = new DisplayViewerModelingStratiTableView(m_model, this);
+    auto *model = new DisplayViewerModelingStratiTableModel(dataManager, lithologyManager, group, this);
+    m_model = model;
+    m_view = new DisplayViewerModelingStratiTableView(model, this);
     const int widths[] = {180, 70, 70, 70, 70, 70, 70, 70, 70, 70, 130, 130, 130};
     for (int c = 0; c < 13 && c < m_model->columnCount(); ++c)
         m_view->setColumnWidth(c, widths[c]);
@@ -214,52 +181,20 @@ DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
 
-    menu()->setObjectName(QStringLiteral("stratiTableDisplayMenu"));
-    auto *bar = new QToolBar(tr("Visualizador de estratigrafia"), this);
-    bar->setObjectName(QStringLiteral("stratiTableDisplayToolBar"));
-    setToolBar(bar);
-    const auto addAction = [this](const QString &text, const char *icon, void (DisplayViewerModelingStratiTableWidget::*slot)()) {
-        auto *action = new QAction(QIcon(QStringLiteral(":/StratiTable/displayViewer_icons/%1.png").arg(QLatin1String(icon))),
-                                   text, this);
-        connect(action, &QAction::triggered, this, slot);
-        addViewerAction(action);
-        m_actions.append(action);
-        return action;
-    };
-    addAction(tr("Adicionar Camada"), "displayViewerStratiTableRowAdd", &DisplayViewerModelingStratiTableWidget::addEntry);
-    addAction(tr("Remover Camada"), "displayViewerStratiTableRowRemove", &DisplayViewerModelingStratiTableWidget::removeEntry);
+    setUpToolBar(QStringLiteral("stratiTableDisplayMenu"), tr("Visualizador de estratigrafia"),
+                 QStringLiteral("stratiTableDisplayToolBar"));
+    connect(addTableAction(tr("Adicionar Camada"), "displayViewerStratiTableRowAdd"), &QAction::triggered, this,
+            &DisplayViewerModelingStratiTableWidget::addEntry);
+    connect(addTableAction(tr("Remover Camada"), "displayViewerStratiTableRowRemove"), &QAction::triggered, this,
+            &DisplayViewerModelingStratiTableWidget::removeEntry);
     addViewerSeparator();
-    addAction(tr("Classificar Tabela (ordem crecente)"), "displayViewerStratiTableSortAscending",
-              &DisplayViewerModelingStratiTableWidget::sortTable);
-    addAction(tr("Importar Camadas"), "displayViewerStratiTableTopImport", &DisplayViewerModelingStratiTableWidget::importLayers)
-        ->setCheckable(true);
-
-    m_unitSubMenu = new QMenu(tr("Unidade"), this);
-    m_unitMenu = new UnitMenu(m_unitSubMenu, Unit(), Unit(), Unit());
-    connect(m_unitMenu, &UnitMenu::unitChanged, this, &DisplayViewerModelingStratiTableWidget::changeUnit);
-    m_view->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_view->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
-            &DisplayViewerModelingStratiTableWidget::popupUnit);
-
-    m_contextMenu = new QMenu(this);
-    m_changeValueAction = m_contextMenu->addAction(
-        QIcon(QStringLiteral(":/StratiTable/displayViewer_icons/displayViewerStratiTableSetMultiValues.png")),
-        tr("Alterar o valor"));
-    connect(m_changeValueAction, &QAction::triggered, this, [this] { setValueAndCopyToSelection(m_contextCell); });
-    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_view, &QWidget::customContextMenuRequested, this, &DisplayViewerModelingStratiTableWidget::showContextMenu);
-
-    m_statusTitle = new QLabel(this);
-    m_statusTitle->setTextFormat(Qt::PlainText);
-    QFont bold = m_statusTitle->font();
-    bold.setWeight(QFont::Bold);
-    m_statusTitle->setFont(bold);
-    m_statusTitle->setAlignment(Qt::AlignCenter);
-    m_statusBox = new QTextEdit(this);
-    m_statusBox->setReadOnly(true);
-    m_statusBox->setFixedHeight(3 * m_statusBox->fontMetrics().lineSpacing() + 2 * m_statusBox->frameWidth() + 8);
-    m_statusBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_statusBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    connect(addTableAction(tr("Classificar Tabela (ordem crecente)"), "displayViewerStratiTableSortAscending"),
+            &QAction::triggered, this, &DisplayViewerModelingStratiTableWidget::sortTable);
+    QAction *importAction = addTableAction(tr("Importar Camadas"), "displayViewerStratiTableTopImport");
+    connect(importAction, &QAction::triggered, this, &DisplayViewerModelingStratiTableWidget::importLayers);
+    importAction->setCheckable(true);
+    setUpMenus();
+    setUpStatus(QString());
     auto *container = new QWidget(this);
     auto *column = new QVBoxLayout(container);
     column->setContentsMargins(0, 0, 0, 0);
@@ -299,75 +234,21 @@ DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(
     updateStatusTitle();
 }
 
-DisplayViewerModelingStratiTableWidget::~DisplayViewerModelingStratiTableWidget()
-{
-    // No command of this table may outlive it on the stack.
-    PdmuUndoManager::instance()->removeCommands(this, -1);
-}
-
-bool DisplayViewerModelingStratiTableWidget::canCut() const
-{
-    return m_group && m_model && (m_model->flags(m_model->index(0, 0)) & Qt::ItemIsEnabled);
-}
-
-bool DisplayViewerModelingStratiTableWidget::canCopy() const
-{
-    return m_group && m_model;
-}
-
-bool DisplayViewerModelingStratiTableWidget::canPaste() const
-{
-    return canCut();
-}
+DisplayViewerModelingStratiTableWidget::~DisplayViewerModelingStratiTableWidget() = default;
 
 DisplayViewerModelingStratiTableModel *DisplayViewerModelingStratiTableWidget::tableModel() const
 {
-    return m_model;
+    return static_cast<DisplayViewerModelingStratiTableModel *>(m_model);
 }
 
 DisplayViewerModelingStratiTableView *DisplayViewerModelingStratiTableWidget::tableView() const
 {
-    return m_view;
-}
-
-QString DisplayViewerModelingStratiTableWidget::statusHtml() const
-{
-    return m_statusBox ? m_statusBox->property("zornaStatusHtml").toString() : QString();
-}
-
-QString DisplayViewerModelingStratiTableWidget::statusTitle() const
-{
-    return m_statusTitle ? m_statusTitle->text() : QString();
-}
-
-QList<QAction *> DisplayViewerModelingStratiTableWidget::viewerActions() const
-{
-    return m_actions;
+    return static_cast<DisplayViewerModelingStratiTableView *>(m_view);
 }
 
 QString DisplayViewerModelingStratiTableWidget::modelName() const
 {
     return m_group ? m_group->objectAttribute(QStringLiteral("Modeling::ModelName")).toString() : QStringLiteral("?");
-}
-
-void DisplayViewerModelingStratiTableWidget::push(CommandStratiTable *command)
-{
-    connect(command, SIGNAL(actionDone()), this, SLOT(updateStratiTableState()), Qt::UniqueConnection);
-    PdmuUndoManager::instance()->pushCommand(command);
-}
-
-void DisplayViewerModelingStratiTableWidget::applyReadOnlyRule()
-{
-    if (!m_model)
-        return;
-    const bool locked = bmiHasMaster(m_project, m_group.data());
-    m_model->setReadOnly(locked);
-    if (toolBar())
-        toolBar()->setEnabled(!locked);
-    if (m_view) {
-        m_view->horizontalHeader()->setEnabled(!locked);
-        m_view->verticalHeader()->setEnabled(!locked);
-    }
 }
 
 void DisplayViewerModelingStratiTableWidget::updateDisplayNames()
@@ -380,43 +261,9 @@ void DisplayViewerModelingStratiTableWidget::updateDisplayNames()
     emit updateDisplayName(this);
 }
 
-void DisplayViewerModelingStratiTableWidget::updateStatusTitle()
-{
-    if (!m_group || !m_statusTitle)
-        return;
-    QString title = bmiModelName(m_group.data());
-    const QString sync = bmiSynchronizationText(m_project, {m_group});
-    if (!sync.isEmpty())
-        title += QStringLiteral(" (%1)").arg(sync);
-    m_statusTitle->setText(title);
-}
-
 void DisplayViewerModelingStratiTableWidget::updateStratiTableState(bool write)
 {
-    if (!m_model || !m_statusBox)
-        return;
-    QString message;
-    QStringList lines;
-    int state = 0;
-    if (m_model->validateTable(message, true)) {
-        if (write) {
-            m_follow = false;
-            m_model->pdmWrite();
-            m_follow = true;
-        }
-        if (m_model->checkCompleteness(message, true) && m_model->checkConsistency(message, true)) {
-            lines << tr("Tabela completa!");
-        } else {
-            lines << tr("Tabela parcialmente incompleta/inconsistente.") << message;
-            state = 1;
-        }
-    } else {
-        lines << tr("Tabela invalida para o salvamento...") << message;
-        state = 2;
-    }
-    const QString html = bmiTableStatusHtml(lines, state);
-    m_statusBox->setProperty("zornaStatusHtml", html);
-    m_statusBox->setHtml(html);
+    showTableState(write, tr("Tabela parcialmente incompleta/inconsistente."));
 }
 
 void DisplayViewerModelingStratiTableWidget::updateStratiTableState()
@@ -450,7 +297,7 @@ void DisplayViewerModelingStratiTableWidget::addEntry()
         at = rows.first();
         count = 1;
     }
-    push(new CommandStratiTableAddRemRow(false, m_model, at, count, {}, nullptr, this, kViewerTag));
+    push(new CommandStratiTableAddRemRow(false, tableModel(), at, count, {}, nullptr, this, kViewerTag));
 }
 
 void DisplayViewerModelingStratiTableWidget::removeEntry()
@@ -472,7 +319,7 @@ void DisplayViewerModelingStratiTableWidget::removeEntry()
     }
     auto *parent = new CommandStratiTable(tr("Remoção de linhas na tabela de estratigrafia"), nullptr, this, kViewerTag);
     for (int row : rows)
-        new CommandStratiTableAddRemRow(true, m_model, row, 1, {}, parent);
+        new CommandStratiTableAddRemRow(true, tableModel(), row, 1, {}, parent);
     if (parent->childCount() > 0)
         push(parent);
     else
@@ -484,7 +331,7 @@ void DisplayViewerModelingStratiTableWidget::sortTable()
     if (!m_model || m_model->rowCount() <= 2)
         return;
     QList<std::pair<double, int>> keys;
-    const QStringList tops = m_model->columnCells(Model::TopColumn);
+    const QStringList tops = tableModel()->columnCells(Model::TopColumn);
     for (int r = 0; r < tops.size(); ++r) {
         double value = 0;
         keys.append({Model::readNumber(tops.at(r), &value) ? value : -99999.0, r});
@@ -497,7 +344,7 @@ void DisplayViewerModelingStratiTableWidget::sortTable()
     for (int r = 0; r < keys.size() && ordered; ++r)
         ordered = tops.at(sorted.at(r).second) == tops.at(r);
     if (!ordered)
-        push(new CommandStratiTableSort(m_model, nullptr, this, kViewerTag));
+        push(new CommandStratiTableSort(tableModel(), nullptr, this, kViewerTag));
 }
 
 QTabWidget *DisplayViewerModelingStratiTableWidget::importPanel() const
@@ -542,8 +389,8 @@ void DisplayViewerModelingStratiTableWidget::importLayers()
         return;
     }
     auto *panel = new QTabWidget(this);
-    auto *markers = new DisplayViewerModelingStratiTableMarkerWidget(well, m_model, m_markerManager, panel);
-    auto *layers = new DisplayViewerModelingStratiTableMarkerWidget(well, m_model, m_markerManager->layerManager(), panel);
+    auto *markers = new DisplayViewerModelingStratiTableMarkerWidget(well, tableModel(), m_markerManager, panel);
+    auto *layers = new DisplayViewerModelingStratiTableMarkerWidget(well, tableModel(), m_markerManager->layerManager(), panel);
     panel->addTab(markers, tr("Marcadores"));
     panel->addTab(layers, tr("Camadas"));
     connect(markers, &DisplayViewerModelingStratiTableMarkerWidget::addObj, this,
@@ -648,7 +495,7 @@ void DisplayViewerModelingStratiTableWidget::receiveObj(QSet<PdmSharedMarkerBase
     });
 
     QSet<QString> names;
-    for (const QString &name : m_model->columnCells(Model::NameColumn))
+    for (const QString &name : tableModel()->columnCells(Model::NameColumn))
         names.insert(name);
     QStringList refused;
     QList<PdmSharedMarkerBaseObject> accepted;
@@ -739,7 +586,7 @@ void DisplayViewerModelingStratiTableWidget::receiveObj(QSet<PdmSharedMarkerBase
     // The rows, in ascending order of where each reference ends up.
     auto *parent = new CommandStratiTable(tr("Criação de camadas estratigráficas."), nullptr, this, kViewerTag);
     if (m_model->rowCount() == 0 && references.size() == 1)
-        new CommandStratiTableAddRemRow(false, m_model, 0, 1, {}, parent);
+        new CommandStratiTableAddRemRow(false, tableModel(), 0, 1, {}, parent);
     PdmLayerManager *layerManager = m_markerManager ? m_markerManager->layerManager() : nullptr;
     for (int row = 0; row < list.size(); ++row) {
         const int index = list.at(row).reference;
@@ -757,74 +604,16 @@ void DisplayViewerModelingStratiTableWidget::receiveObj(QSet<PdmSharedMarkerBase
         } else if (reference.layerBottom) {
             name = makeUniqueName(names, tr("Nova Camada"));
         }
-        new CommandStratiTableAddRemRow(false, m_model, row, 1, {}, parent);
-        new CommandStratiTableEdit(m_model, row, Model::NameColumn, name, Qt::EditRole, parent);
-        new CommandStratiTableEdit(m_model, row, Model::StyleColumn, style, Qt::EditRole, parent);
-        new CommandStratiTableEdit(m_model, row, Model::TopColumn, reference.depth, Qt::EditRole, parent);
-        new CommandStratiTableEdit(m_model, row, Model::DepositionEndColumn, age, Qt::EditRole, parent);
+        new CommandStratiTableAddRemRow(false, tableModel(), row, 1, {}, parent);
+        new CommandStratiTableEdit(tableModel(), row, Model::NameColumn, name, Qt::EditRole, parent);
+        new CommandStratiTableEdit(tableModel(), row, Model::StyleColumn, style, Qt::EditRole, parent);
+        new CommandStratiTableEdit(tableModel(), row, Model::TopColumn, reference.depth, Qt::EditRole, parent);
+        new CommandStratiTableEdit(tableModel(), row, Model::DepositionEndColumn, age, Qt::EditRole, parent);
     }
     push(parent);
     if (m_model->rowCount() > 0)
         emit m_model->dataChanged(m_model->index(0, Model::TopColumn),
                                   m_model->index(m_model->rowCount() - 1, Model::TopColumn));
-}
-
-void DisplayViewerModelingStratiTableWidget::copyHandler()
-{
-    if (!m_model || !m_view)
-        return;
-    QtCopyPaste(m_model).doCopy(m_view, false);
-}
-
-void DisplayViewerModelingStratiTableWidget::cutHandler()
-{
-    if (!m_model || !m_view)
-        return;
-    m_model->beginTableEdition();
-    if (m_view->selectionModel()->currentIndex().isValid()) {
-        QtCopyPaste(m_model).doCopy(m_view, true);
-    } else {
-        QMessageBox::warning(this, tr("Aviso..."),
-                             tr("Não é possível recortar os dados da tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula"),
-                             QMessageBox::Ok);
-    }
-    m_model->endTableEdition();
-}
-
-void DisplayViewerModelingStratiTableWidget::pasteHandler()
-{
-    if (!m_model || !m_view)
-        return;
-    m_model->beginTableEdition();
-    QModelIndex current = m_view->selectionModel()->currentIndex();
-    QString message;
-    if (!current.isValid()) {
-        if (m_model->rowCount() > 0) {
-            QMessageBox::warning(this, tr("Aviso..."),
-                                 tr("Não é possível colar os dados na tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula"),
-                                 QMessageBox::Ok);
-            m_model->endTableEdition();
-            return;
-        }
-        const QString text = QApplication::clipboard()->text();
-        if (text.isEmpty()) {
-            m_model->endTableEdition();
-            return;
-        }
-        int rows = 0;
-        int columns = 0;
-        QtBaseModel::getNeededSpace(rows, columns, text);
-        // A layer needs its base row.
-        rows = std::max(2, rows + 1);
-        m_model->canAddRows(this, current, rows, message);
-        current = m_model->index(0, 0);
-        m_view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
-    }
-    if (m_model->canPasteData(this, current, message, false, true))
-        QtCopyPaste(m_model).doPaste(m_view);
-    else
-        QMessageBox::warning(this, tr("Aviso..."), message, QMessageBox::Ok);
-    m_model->endTableEdition();
 }
 
 void DisplayViewerModelingStratiTableWidget::keyPressEvent(QKeyEvent *event)
@@ -840,30 +629,14 @@ void DisplayViewerModelingStratiTableWidget::keyPressEvent(QKeyEvent *event)
             || m_model->cell(index.row(), column).isEmpty())
             continue;
         const int role = column == Model::LithologyColumn ? Qt::UserRole : Qt::EditRole;
-        if (CommandStratiTableEdit::accepts(m_model, index.row(), column, QString(), role))
-            new CommandStratiTableEdit(m_model, index.row(), column, QString(), role, parent);
+        if (CommandStratiTableEdit::accepts(tableModel(), index.row(), column, QString(), role))
+            new CommandStratiTableEdit(tableModel(), index.row(), column, QString(), role, parent);
     }
     if (parent->childCount() > 0)
         push(parent);
     else
         delete parent;
     event->accept();
-}
-
-void DisplayViewerModelingStratiTableWidget::showContextMenu(const QPoint &position)
-{
-    if (!m_model || !m_view)
-        return;
-    const QModelIndex at = m_view->indexAt(position);
-    m_contextCell = QStringLiteral("%1:%2").arg(at.row()).arg(at.column());
-    const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
-        return;
-    bool oneColumn = true;
-    for (const QModelIndex &index : selected)
-        oneColumn = oneColumn && index.column() == selected.first().column();
-    m_changeValueAction->setEnabled(oneColumn && (m_model->flags(selected.first()) & Qt::ItemIsEditable));
-    m_contextMenu->popup(m_view->viewport()->mapToGlobal(position));
 }
 
 void DisplayViewerModelingStratiTableWidget::setValueAndCopyToSelection(const QString &cell)
@@ -926,8 +699,8 @@ void DisplayViewerModelingStratiTableWidget::setValueAndCopyToSelection(const QS
                 continue;
         }
         const QVariant cellValue = newText.isEmpty() ? QVariant() : value;
-        if (CommandStratiTableEdit::accepts(m_model, index.row(), index.column(), cellValue, role))
-            new CommandStratiTableEdit(m_model, index.row(), index.column(), cellValue, role, parent);
+        if (CommandStratiTableEdit::accepts(tableModel(), index.row(), index.column(), cellValue, role))
+            new CommandStratiTableEdit(tableModel(), index.row(), index.column(), cellValue, role, parent);
     }
     if (parent->childCount() > 0)
         push(parent);
@@ -935,76 +708,41 @@ void DisplayViewerModelingStratiTableWidget::setValueAndCopyToSelection(const QS
         delete parent;
 }
 
-void DisplayViewerModelingStratiTableWidget::popupUnit(const QPoint &position)
+bool DisplayViewerModelingStratiTableWidget::prepareUnitMenu(int column)
 {
-    if (!m_model || !m_view)
-        return;
-    const int column = m_view->horizontalHeader()->logicalIndexAt(position);
-    if (column < 0)
-        return;
-    QItemSelectionModel *selection = m_view->selectionModel();
-    const QModelIndex top = m_model->index(0, column);
-    if (!selection->isColumnSelected(column, QModelIndex()))
-        m_view->selectColumn(column);
-    else
-        selection->select(top, QItemSelectionModel::Select | QItemSelectionModel::Columns);
-    QSet<int> columns;
-    for (const QModelIndex &index : selection->selectedIndexes())
-        columns.insert(index.column());
     const Unit unit = m_model->columnUnit(column);
-    if (columns.size() != 1 || unit.isNull())
-        return;
+    if (unit.isNull())
+        return false;
     m_unitMenu->setUnits(unit, Unit(), Unit());
-    m_unitColumn = column;
-    if (!m_unitMenu->isEmpty())
-        m_unitSubMenu->popup(QCursor::pos());
+    return true;
 }
 
-void DisplayViewerModelingStratiTableWidget::changeUnit(const Unit &unit)
+PdmuUndoCommand *DisplayViewerModelingStratiTableWidget::unitCommand(int column, const Unit &from, const Unit &to)
 {
-    if (!m_model || m_unitColumn < 0)
-        return;
-    const Unit current = m_model->columnUnit(m_unitColumn);
-    if (current == unit || current.symbol() == unit.symbol())
-        return;
-    push(new CommandStratiTableUnit(m_model, m_unitColumn, current, unit, nullptr, this, kViewerTag));
-    m_view->horizontalHeader()->viewport()->update();
+    return new CommandStratiTableUnit(tableModel(), column, from, to, nullptr, this, kViewerTag);
 }
 
-void DisplayViewerModelingStratiTableWidget::groupRemovedFromProject(const PdmCurveGroupHandle &group)
+const char *DisplayViewerModelingStratiTableWidget::stateSlot() const
 {
-    if (m_group) {
-        if (group.data() == m_group)
-            invalidateViewer();
-        else
-            applyReadOnlyRule();
-    }
-    updateDisplayNames();
-    updateStatusTitle();
+    return SLOT(updateStratiTableState());
 }
 
-void DisplayViewerModelingStratiTableWidget::groupAddedToProject(const PdmCurveGroupHandle &)
+bool DisplayViewerModelingStratiTableWidget::hasBaseRow() const
 {
-    if (m_group)
-        applyReadOnlyRule();
+    return true;
 }
 
 void DisplayViewerModelingStratiTableWidget::pdmDataChanged()
 {
     if (!m_group || !m_follow || !m_model)
         return;
-    m_model->loadData();
+    tableModel()->loadData();
     updateStratiTableState(false);
 }
 
 void DisplayViewerModelingStratiTableWidget::projectAttrChanged(const QString &name, const QVariant &)
 {
-    if (!m_group)
-        return;
-    if (name == QLatin1String("Modeling::MasterId")) {
-        updateStatusTitle();
-        applyReadOnlyRule();
-    }
+    groupAttributeChanged(name);
 }
 
 void DisplayViewerModelingStratiTableWidget::projectAttrChanged(const QString &name)
@@ -1012,27 +750,8 @@ void DisplayViewerModelingStratiTableWidget::projectAttrChanged(const QString &n
     projectAttrChanged(name, QVariant());
 }
 
-void DisplayViewerModelingStratiTableWidget::syncedContextChanged(PdmSharedCurveGroup group)
-{
-    if (!m_group || group != m_group)
-        return;
-    const QStringList messages = m_syncManager ? m_syncManager->groupSyncWarnings(m_group, false) : QStringList();
-    setProperty("displayWarning", messages.join(QLatin1Char('\n')));
-    emit updateDisplayStatus(this);
-}
-
 void DisplayViewerModelingStratiTableWidget::invalidateViewer()
 {
     closeImportPanel();
-    PdmuUndoManager::instance()->removeCommands(this, -1);
-    m_group.clear();
-    delete m_view;
-    m_view = nullptr;
-    delete m_statusBox;
-    m_statusBox = nullptr;
-    delete m_statusTitle;
-    m_statusTitle = nullptr;
-    if (toolBar())
-        toolBar()->setEnabled(false);
-    menu()->setEnabled(false);
+    DisplayViewerModelingTableBaseWidget::invalidateViewer();
 }

@@ -40,7 +40,7 @@ PdmNumericCurve *numericCurve(const PdmSharedCurve &curve)
 
 DisplayViewerModelingTableModel::DisplayViewerModelingTableModel(PdmDataManager *dataManager,
                                                                  const PdmSharedCurveGroup &group, QWidget *parent)
-    : QAbstractTableModel(parent), m_dataManager(dataManager), m_group(group), m_parentWidget(parent)
+    : DisplayViewerModelingTableBaseModel(dataManager, group, parent)
 {
     QString error;
     if (!m_group || !m_group->loadData(&error)) {
@@ -61,10 +61,7 @@ DisplayViewerModelingTableModel::DisplayViewerModelingTableModel(PdmDataManager 
     loadData();
 }
 
-DisplayViewerModelingTableModel::~DisplayViewerModelingTableModel()
-{
-    delete m_edition;
-}
+DisplayViewerModelingTableModel::~DisplayViewerModelingTableModel() = default;
 
 double DisplayViewerModelingTableModel::absentValue() const
 {
@@ -90,16 +87,6 @@ void DisplayViewerModelingTableModel::loadData()
     }
     m_units = {{0, index->unit()}, {1, curve->unit()}};
     endResetModel();
-}
-
-int DisplayViewerModelingTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_rowCount;
-}
-
-int DisplayViewerModelingTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_columnCount;
 }
 
 QVariant DisplayViewerModelingTableModel::data(const QModelIndex &index, int role) const
@@ -180,11 +167,6 @@ QVariant DisplayViewerModelingTableModel::headerData(int section, Qt::Orientatio
     return title;
 }
 
-bool DisplayViewerModelingTableModel::setHeaderData(int, Qt::Orientation, const QVariant &, int)
-{
-    return false;
-}
-
 bool DisplayViewerModelingTableModel::insertRows(int row, int count, const QModelIndex &)
 {
     if (count <= 0 || row < 0 || row > m_rowCount)
@@ -256,10 +238,6 @@ bool DisplayViewerModelingTableModel::nextRow(QModelIndex &index, int column, QA
     return QtBaseModel::nextRow(index, column, model ? model : this);
 }
 
-void DisplayViewerModelingTableModel::callUpdateCells(const QList<QModelIndex> &)
-{
-}
-
 bool DisplayViewerModelingTableModel::supportDataType(const QClipboard *clipboard, QString &error)
 {
     const QMimeData *mime = clipboard ? clipboard->mimeData() : nullptr;
@@ -269,13 +247,6 @@ bool DisplayViewerModelingTableModel::supportDataType(const QClipboard *clipboar
     return false;
 }
 
-void DisplayViewerModelingTableModel::setReadOnly(bool locked)
-{
-    beginResetModel();
-    m_enabled = !locked;
-    endResetModel();
-}
-
 void DisplayViewerModelingTableModel::beginTableEdition()
 {
     if (m_edition)
@@ -283,18 +254,6 @@ void DisplayViewerModelingTableModel::beginTableEdition()
     m_edition = new TableCommand(tr("Edição na tabela"), nullptr, m_parentWidget.data(), kModelingTableTag);
     if (m_parentWidget && m_parentWidget->metaObject()->indexOfSlot("updateTableState()") >= 0)
         connect(m_edition, SIGNAL(actionDone()), m_parentWidget.data(), SLOT(updateTableState()));
-}
-
-void DisplayViewerModelingTableModel::endTableEdition()
-{
-    TableCommand *edition = m_edition;
-    m_edition = nullptr;
-    if (!edition)
-        return;
-    if (edition->childCount() > 0)
-        PdmuUndoManager::instance()->pushCommand(edition);
-    else
-        delete edition;
 }
 
 void DisplayViewerModelingTableModel::setColumnUnit(int column, const Unit &from, const Unit &to)
@@ -314,11 +273,6 @@ void DisplayViewerModelingTableModel::setColumnUnit(int column, const Unit &from
     m_units.insert(column, to);
     emit layoutChanged();
     emit headerDataChanged(Qt::Horizontal, 0, 1);
-}
-
-Unit DisplayViewerModelingTableModel::columnUnit(int column) const
-{
-    return m_units.value(column);
 }
 
 bool DisplayViewerModelingTableModel::isRowEmpty(int row) const
@@ -458,75 +412,22 @@ PdmSharedCurve DisplayViewerModelingTableModel::tableCurve() const
     return m_curve;
 }
 
-QString DisplayViewerModelingTableModel::cell(int row, int column) const
-{
-    return m_cells.value(column).value(row);
-}
-
-void DisplayViewerModelingTableModel::setCell(int row, int column, const QString &text)
-{
-    auto it = m_cells.find(column);
-    if (it != m_cells.end() && row >= 0 && row < it->size())
-        (*it)[row] = text;
-}
-
-QMap<int, QStringList> DisplayViewerModelingTableModel::cells() const
-{
-    return m_cells;
-}
-
-void DisplayViewerModelingTableModel::setCells(const QMap<int, QStringList> &cells)
-{
-    m_cells = cells;
-}
-
 void DisplayViewerModelingTableModel::setUnitOnly(int column, const Unit &unit)
 {
     m_units.insert(column, unit);
     emit headerDataChanged(Qt::Horizontal, 0, 1);
 }
 
-void DisplayViewerModelingTableModel::signalLayout()
-{
-    emit layoutAboutToBeChanged();
-    emit layoutChanged();
-}
-
-void DisplayViewerModelingTableModel::signalCell(int row, int column)
-{
-    emit dataChanged(index(row, column), index(row, column));
-}
-
-QWidget *DisplayViewerModelingTableModel::parentWidget() const
-{
-    return m_parentWidget.data();
-}
-
 // ---------------------------------------------------------------------------------------------
 
 TableCommand::TableCommand(const QString &text, PdmuUndoCommand *parent, QObject *widget, int tag)
-    : PdmuUndoCommand(text, parent, widget, tag)
+    : DisplayViewerModelingTableCommand(text, parent, widget, tag)
 {
-}
-
-void TableCommand::undo()
-{
-    QUndoCommand::undo();
-    if (childCount() > 0)
-        emit actionDone();
-}
-
-void TableCommand::redo()
-{
-    PdmuUndoCommand::redo();
-    if (childCount() > 0)
-        emit actionDone();
 }
 
 void TableCommand::connectWidget(QObject *widget)
 {
-    if (widget && widget->metaObject()->indexOfSlot("updateTableState()") >= 0)
-        connect(this, SIGNAL(actionDone()), widget, SLOT(updateTableState()));
+    connectWidgetSlot(widget, SLOT(updateTableState()));
 }
 
 TableEditCommand::TableEditCommand(DisplayViewerModelingTableModel *model, const QModelIndex &index,

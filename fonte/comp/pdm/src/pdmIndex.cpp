@@ -4,6 +4,7 @@
 #include "pdmDataManager.h"
 #include "pdmInit.h"
 #include "pdmMath.h"
+#include "pdmPropertyUpdate.h"
 
 #include <QBitArray>
 #include <QVariant>
@@ -77,13 +78,8 @@ QString PdmIndex::name() const
 void PdmIndex::setName(const QString &name)
 {
     CALL_STACK_SCOPE("PdmIndex::setName");
-    if (name == m_name)
-        return;
-    const QString oldName = m_name;
-    m_name = name;
     // Before the state change: holders that key the index by name follow this signal.
-    emit nameChanged(oldName);
-    setChanged(NameBit);
+    pdmRename(this, m_name, name, NameBit, [this](const QString &oldName) { emit nameChanged(oldName); });
 }
 
 QString PdmIndex::description() const
@@ -95,10 +91,7 @@ QString PdmIndex::description() const
 void PdmIndex::setDescription(const QString &description)
 {
     CALL_STACK_SCOPE("PdmIndex::setDescription");
-    if (description == m_description)
-        return;
-    m_description = description;
-    setChanged(DescriptionBit);
+    pdmAssignProperty(this, m_description, description, DescriptionBit);
 }
 
 PdmSharedSemantic PdmIndex::semantic() const
@@ -414,10 +407,7 @@ double PdmNumericIndex::spacing() const
 void PdmNumericIndex::setSpacing(double spacing)
 {
     CALL_STACK_SCOPE("PdmNumericIndex::setSpacing");
-    if (spacing == m_spacing)
-        return;
-    m_spacing = spacing;
-    setChanged(SpacingBit);
+    pdmAssignProperty(this, m_spacing, spacing, SpacingBit);
 }
 
 double PdmNumericIndex::firstValue() const

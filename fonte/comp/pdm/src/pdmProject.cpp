@@ -5,6 +5,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmInit.h"
+#include "pdmPropertyUpdate.h"
 #include "pdmSection.h"
 #include "pdmWell.h"
 
@@ -27,10 +28,7 @@ QString PdmProject::name() const
 void PdmProject::setName(const QString &name)
 {
     CALL_STACK_SCOPE("PdmProject::setName");
-    if (name == m_name)
-        return;
-    m_name = name;
-    setChanged(NameBit);
+    pdmAssignProperty(this, m_name, name, NameBit);
 }
 
 QString PdmProject::description() const
@@ -42,10 +40,7 @@ QString PdmProject::description() const
 void PdmProject::setDescription(const QString &description)
 {
     CALL_STACK_SCOPE("PdmProject::setDescription");
-    if (description == m_description)
-        return;
-    m_description = description;
-    setChanged(DescriptionBit);
+    pdmAssignProperty(this, m_description, description, DescriptionBit);
 }
 
 const PdmAttributeGroupHandle &PdmProject::attributeGroup() const
@@ -57,11 +52,7 @@ const PdmAttributeGroupHandle &PdmProject::attributeGroup() const
 void PdmProject::setAttributeGroup(const PdmAttributeGroupHandle &group)
 {
     CALL_STACK_SCOPE("PdmProject::setAttributeGroup");
-    if (group.id() == m_attributeGroup.id())
-        return;
-    // Assignment copies id, bridge and object and destroys the old tracker.
-    m_attributeGroup = group;
-    setChanged(AttributeGroupBit);
+    pdmAssignHandle(this, m_attributeGroup, group, AttributeGroupBit);
 }
 
 QList<PdmWellHandle> PdmProject::wells() const
@@ -85,12 +76,8 @@ QList<PdmCurveGroupHandle> PdmProject::curveGroups() const
 void PdmProject::addWell(const PdmWellHandle &well, int position)
 {
     CALL_STACK_SCOPE("PdmProject::addWell");
-    if (pdmHandleIndex(m_wells, well.id()) >= 0)
+    if (!pdmInsertHandle(m_wells, well, position))
         return;
-    if (position >= 0 && position < m_wells.size())
-        m_wells.insert(position, well);
-    else
-        m_wells.append(well);
     setChanged(WellsBit);
     emit wellAdded(well);
 }
@@ -98,9 +85,8 @@ void PdmProject::addWell(const PdmWellHandle &well, int position)
 void PdmProject::addSection(const PdmSectionHandle &section)
 {
     CALL_STACK_SCOPE("PdmProject::addSection");
-    if (pdmHandleIndex(m_sections, section.id()) >= 0)
+    if (!pdmInsertHandle(m_sections, section))
         return;
-    m_sections.append(section);
     setChanged(SectionsBit);
     emit sectionAdded(section);
 }
@@ -108,9 +94,8 @@ void PdmProject::addSection(const PdmSectionHandle &section)
 void PdmProject::addCurveGroup(const PdmCurveGroupHandle &group)
 {
     CALL_STACK_SCOPE("PdmProject::addCurveGroup");
-    if (pdmHandleIndex(m_curveGroups, group.id()) >= 0)
+    if (!pdmInsertHandle(m_curveGroups, group))
         return;
-    m_curveGroups.append(group);
     setChanged(CurveGroupsBit);
     emit curveGroupAdded(group);
 }
@@ -118,53 +103,25 @@ void PdmProject::addCurveGroup(const PdmCurveGroupHandle &group)
 bool PdmProject::removeWell(const PdmWellHandle &well, PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("PdmProject::removeWell");
-    const qsizetype position = pdmHandleIndex(m_wells, well.id());
-    if (position < 0)
-        return false;
-    PdmWellHandle copy(well);
-    // The listed handle may hold the well when the given one does not.
-    const PdmSharedWell object =
-        copy.isLoaded() ? copy.loadedObject() : m_wells.at(position).loadedObject();
-    m_wells.removeAt(position);
-    setChanged(WellsBit);
-    emit wellRemoved(copy);
-    if (dataManager && object)
-        PdmWellRemoveFromRegistry(dataManager, object);
-    return true;
+    return pdmRemoveHandle(this, m_wells, well, WellsBit, dataManager,
+                           [this](const PdmWellHandle &removed) { emit wellRemoved(removed); },
+                           PdmWellRemoveFromRegistry);
 }
 
 bool PdmProject::removeSection(const PdmSectionHandle &section, PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("PdmProject::removeSection");
-    const qsizetype position = pdmHandleIndex(m_sections, section.id());
-    if (position < 0)
-        return false;
-    PdmSectionHandle copy(section);
-    const PdmSharedSection object =
-        copy.isLoaded() ? copy.loadedObject() : m_sections.at(position).loadedObject();
-    m_sections.removeAt(position);
-    setChanged(SectionsBit);
-    emit sectionRemoved(copy);
-    if (dataManager && object)
-        PdmSectionRemoveFromRegistry(dataManager, object);
-    return true;
+    return pdmRemoveHandle(this, m_sections, section, SectionsBit, dataManager,
+                           [this](const PdmSectionHandle &removed) { emit sectionRemoved(removed); },
+                           PdmSectionRemoveFromRegistry);
 }
 
 bool PdmProject::removeCurveGroup(const PdmCurveGroupHandle &group, PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("PdmProject::removeCurveGroup");
-    const qsizetype position = pdmHandleIndex(m_curveGroups, group.id());
-    if (position < 0)
-        return false;
-    PdmCurveGroupHandle copy(group);
-    const PdmSharedCurveGroup object =
-        copy.isLoaded() ? copy.loadedObject() : m_curveGroups.at(position).loadedObject();
-    m_curveGroups.removeAt(position);
-    setChanged(CurveGroupsBit);
-    emit curveGroupRemoved(copy);
-    if (dataManager && object)
-        PdmCurveGroupRemoveFromRegistry(dataManager, object);
-    return true;
+    return pdmRemoveHandle(this, m_curveGroups, group, CurveGroupsBit, dataManager,
+                           [this](const PdmCurveGroupHandle &removed) { emit curveGroupRemoved(removed); },
+                           PdmCurveGroupRemoveFromRegistry);
 }
 
 QString PdmProject::projection() const

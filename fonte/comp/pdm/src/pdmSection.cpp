@@ -4,6 +4,7 @@
 #include "pdmAttributeGroup.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
+#include "pdmPropertyUpdate.h"
 #include "pdmWell.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -72,12 +73,7 @@ QString PdmSection::name() const
 void PdmSection::setName(const QString &name)
 {
     CALL_STACK_SCOPE("PdmSection::setName");
-    if (name == m_name)
-        return;
-    const QString oldName = m_name;
-    m_name = name;
-    emit nameChanged(oldName);
-    setChanged(NameBit);
+    pdmRename(this, m_name, name, NameBit, [this](const QString &oldName) { emit nameChanged(oldName); });
 }
 
 QString PdmSection::description() const
@@ -89,10 +85,7 @@ QString PdmSection::description() const
 void PdmSection::setDescription(const QString &description)
 {
     CALL_STACK_SCOPE("PdmSection::setDescription");
-    if (description == m_description)
-        return;
-    m_description = description;
-    setChanged(DescriptionBit);
+    pdmAssignProperty(this, m_description, description, DescriptionBit);
 }
 
 PdmAttributeGroupHandle PdmSection::attributeGroup() const
@@ -104,11 +97,7 @@ PdmAttributeGroupHandle PdmSection::attributeGroup() const
 void PdmSection::setAttributeGroup(const PdmAttributeGroupHandle &group)
 {
     CALL_STACK_SCOPE("PdmSection::setAttributeGroup");
-    if (group.id() == m_attributeGroup.id())
-        return;
-    // Assignment copies id, bridge and object and destroys the old tracker.
-    m_attributeGroup = group;
-    setChanged(AttributeGroupBit);
+    pdmAssignHandle(this, m_attributeGroup, group, AttributeGroupBit);
 }
 
 PdmSectionVertexList PdmSection::vertices() const

@@ -7,6 +7,7 @@
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
 #include "pdmInit.h"
+#include "pdmPropertyUpdate.h"
 #include "pdmZone.h"
 
 #include <QCoreApplication>
@@ -277,13 +278,8 @@ QString PdmWell::name() const
 void PdmWell::setName(const QString &name)
 {
     CALL_STACK_SCOPE("PdmWell::setName");
-    if (name == m_name)
-        return;
-    const QString oldName = m_name;
-    m_name = name;
     // Before the bit: containers keyed by name re-file the well on this signal.
-    emit nameChanged(oldName);
-    setChanged(NameBit);
+    pdmRename(this, m_name, name, NameBit, [this](const QString &oldName) { emit nameChanged(oldName); });
 }
 
 double PdmWell::x() const
@@ -318,10 +314,7 @@ bool PdmWell::isPseudoWell() const
 void PdmWell::setPseudoWell(bool pseudoWell)
 {
     CALL_STACK_SCOPE("PdmWell::setPseudoWell");
-    if (pseudoWell == m_pseudoWell)
-        return;
-    m_pseudoWell = pseudoWell;
-    setChanged(PseudoWellBit);
+    pdmAssignProperty(this, m_pseudoWell, pseudoWell, PseudoWellBit);
 }
 
 QString PdmWell::reclassification() const
@@ -333,12 +326,9 @@ QString PdmWell::reclassification() const
 void PdmWell::setReclassification(const QString &reclassification)
 {
     CALL_STACK_SCOPE("PdmWell::setReclassification");
-    if (reclassification == m_reclassification)
-        return;
     const QString old = m_reclassification;
-    m_reclassification = reclassification;
-    setChanged(ReclassificationBit);
-    emit reclassificationChanged(old);
+    if (pdmAssignProperty(this, m_reclassification, reclassification, ReclassificationBit))
+        emit reclassificationChanged(old);
 }
 
 QString PdmWell::projection() const
@@ -832,11 +822,7 @@ const PdmAttributeGroupHandle &PdmWell::globalAttributeGroup() const
 void PdmWell::setGlobalAttributeGroup(const PdmAttributeGroupHandle &group)
 {
     CALL_STACK_SCOPE("PdmWell::setGlobalAttributeGroup");
-    if (group.id() == m_globalAttributeGroup.id())
-        return;
-    // Assignment copies id, bridge and object and destroys the old tracker.
-    m_globalAttributeGroup = group;
-    setChanged(GlobalAttributeGroupBit);
+    pdmAssignHandle(this, m_globalAttributeGroup, group, GlobalAttributeGroupBit);
 }
 
 QList<PdmAttributeGroupHandle> PdmWell::attributeGroups() const
@@ -848,9 +834,8 @@ QList<PdmAttributeGroupHandle> PdmWell::attributeGroups() const
 void PdmWell::addAttributeGroup(const PdmAttributeGroupHandle &group)
 {
     CALL_STACK_SCOPE("PdmWell::addAttributeGroup");
-    if (pdmHandleIndex(m_attributeGroups, group.id()) >= 0)
+    if (!pdmInsertHandle(m_attributeGroups, group))
         return;
-    m_attributeGroups.append(group);
     setChanged(AttributeGroupsBit);
     emit attributeGroupAdded(group);
 }
@@ -859,19 +844,10 @@ bool PdmWell::removeAttributeGroup(const PdmAttributeGroupHandle &group,
                                    PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("PdmWell::removeAttributeGroup");
-    const qsizetype position = pdmHandleIndex(m_attributeGroups, group.id());
-    if (position < 0)
-        return false;
-    PdmAttributeGroupHandle copy(group);
-    // The listed handle may hold the object when the given one does not.
-    const PdmSharedAttributeGroup object =
-        copy.isLoaded() ? copy.loadedObject() : m_attributeGroups.at(position).loadedObject();
-    m_attributeGroups.removeAt(position);
-    setChanged(AttributeGroupsBit);
-    emit attributeGroupRemoved(copy);
-    if (dataManager && object)
-        dataManager->removeObject(object);
-    return true;
+    return pdmRemoveHandle(
+        this, m_attributeGroups, group, AttributeGroupsBit, dataManager,
+        [this](const PdmAttributeGroupHandle &removed) { emit attributeGroupRemoved(removed); },
+        [](PdmDataManager *manager, const PdmSharedAttributeGroup &object) { manager->removeObject(object); });
 }
 
 QList<PdmCurveGroupHandle> PdmWell::curveGroups() const
@@ -883,9 +859,8 @@ QList<PdmCurveGroupHandle> PdmWell::curveGroups() const
 void PdmWell::addCurveGroup(const PdmCurveGroupHandle &group, const PdmSharedWell &self)
 {
     CALL_STACK_SCOPE("PdmWell::addCurveGroup");
-    if (pdmHandleIndex(m_curveGroups, group.id()) >= 0)
+    if (!pdmInsertHandle(m_curveGroups, group))
         return;
-    m_curveGroups.append(group);
     if (self && group.isLoaded())
         group.loadedObject()->setWell(self);
     setChanged(CurveGroupsBit);
@@ -895,18 +870,9 @@ void PdmWell::addCurveGroup(const PdmCurveGroupHandle &group, const PdmSharedWel
 bool PdmWell::removeCurveGroup(const PdmCurveGroupHandle &group, PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("PdmWell::removeCurveGroup");
-    const qsizetype position = pdmHandleIndex(m_curveGroups, group.id());
-    if (position < 0)
-        return false;
-    PdmCurveGroupHandle copy(group);
-    const PdmSharedCurveGroup object =
-        copy.isLoaded() ? copy.loadedObject() : m_curveGroups.at(position).loadedObject();
-    m_curveGroups.removeAt(position);
-    setChanged(CurveGroupsBit);
-    emit curveGroupRemoved(copy);
-    if (dataManager && object)
-        PdmCurveGroupRemoveFromRegistry(dataManager, object);
-    return true;
+    return pdmRemoveHandle(this, m_curveGroups, group, CurveGroupsBit, dataManager,
+                           [this](const PdmCurveGroupHandle &removed) { emit curveGroupRemoved(removed); },
+                           PdmCurveGroupRemoveFromRegistry);
 }
 
 QList<PdmZoneHandle> PdmWell::zones() const
@@ -918,12 +884,8 @@ QList<PdmZoneHandle> PdmWell::zones() const
 void PdmWell::addZone(const PdmZoneHandle &zone, const PdmSharedWell &self, int position)
 {
     CALL_STACK_SCOPE("PdmWell::addZone");
-    if (pdmHandleIndex(m_zones, zone.id()) >= 0)
+    if (!pdmInsertHandle(m_zones, zone, position))
         return;
-    if (position >= 0 && position < m_zones.size())
-        m_zones.insert(position, zone);
-    else
-        m_zones.append(zone);
     if (self && zone.isLoaded())
         zone.loadedObject()->setWell(self);
     setChanged(ZonesBit);
@@ -933,18 +895,9 @@ void PdmWell::addZone(const PdmZoneHandle &zone, const PdmSharedWell &self, int 
 bool PdmWell::removeZone(const PdmZoneHandle &zone, PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("PdmWell::removeZone");
-    const qsizetype position = pdmHandleIndex(m_zones, zone.id());
-    if (position < 0)
-        return false;
-    PdmZoneHandle copy(zone);
-    const PdmSharedZone object =
-        copy.isLoaded() ? copy.loadedObject() : m_zones.at(position).loadedObject();
-    m_zones.removeAt(position);
-    setChanged(ZonesBit);
-    emit zoneRemoved(copy);
-    if (dataManager && object)
-        PdmZoneRemoveFromRegistry(dataManager, object);
-    return true;
+    return pdmRemoveHandle(this, m_zones, zone, ZonesBit, dataManager,
+                           [this](const PdmZoneHandle &removed) { emit zoneRemoved(removed); },
+                           PdmZoneRemoveFromRegistry);
 }
 
 PdmSharedCurveGroup PdmWell::curveGroup(PdmId id, QString *error) const

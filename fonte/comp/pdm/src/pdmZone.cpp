@@ -4,6 +4,7 @@
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
 #include "pdmMath.h"
+#include "pdmPropertyUpdate.h"
 #include "pdmVector.h"
 #include "pdmWell.h"
 #include "pdmWorkObject.h"
@@ -43,12 +44,7 @@ QString PdmZone::name() const
 void PdmZone::setName(const QString &name)
 {
     CALL_STACK_SCOPE("PdmZone::setName");
-    if (name == m_name)
-        return;
-    const QString oldName = m_name;
-    m_name = name;
-    emit nameChanged(oldName);
-    setChanged(NameBit);
+    pdmRename(this, m_name, name, NameBit, [this](const QString &oldName) { emit nameChanged(oldName); });
 }
 
 double PdmZone::first() const
@@ -100,12 +96,8 @@ const PdmAttributeGroupHandle &PdmZone::attributeGroup() const
 void PdmZone::setAttributeGroup(const PdmAttributeGroupHandle &group)
 {
     CALL_STACK_SCOPE("PdmZone::setAttributeGroup");
-    if (group.id() == m_attributeGroup.id())
-        return;
-    // Assignment copies id, bridge and object and destroys the old tracker. The bridge stays:
-    // a group the storage layer left unloaded must still load on first use.
-    m_attributeGroup = group;
-    setChanged(AttributeGroupBit);
+    // The bridge stays: a group the storage layer left unloaded must still load on first use.
+    pdmAssignHandle(this, m_attributeGroup, group, AttributeGroupBit);
 }
 
 QSharedPointer<PdmWell> PdmZone::well() const
