@@ -5469,13 +5469,6 @@ Do you want to delete it?</translation>
     </message>
 </context>
 <context>
-    <name>DataActionDialogs</name>
-    <message>
-        <source>Função ainda não disponível.</source>
-        <translation>Function not available yet.</translation>
-    </message>
-</context>
-<context>
     <name>ProjectTreeContextMenus</name>
     <message>
         <source>Visualizar como</source>
@@ -6102,116 +6095,6 @@ end
     <message>
         <source>Selecionar dados</source>
         <translation>Select data</translation>
-    </message>
-</context>
-<context>
-    <name>PetroPhysicalAnalysis</name>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Falha ao preparar ambiente para execução da análise:
-%1</source>
-        <translation>Failed to prepare the environment for running the analysis:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>PetroPhysicalAnalysisDlg</name>
-    <message>
-        <source>Análise Petrofísica</source>
-        <translation>Petrophysical Analysis</translation>
-    </message>
-    <message>
-        <source>Poço: </source>
-        <translation>Well: </translation>
-    </message>
-    <message>
-        <source>Dados de entrada</source>
-        <translation>Input data</translation>
-    </message>
-    <message>
-        <source>Semântica</source>
-        <translation>Semantic</translation>
-    </message>
-    <message>
-        <source>Curva</source>
-        <translation>Curve</translation>
-    </message>
-    <message>
-        <source>Zona</source>
-        <translation>Zone</translation>
-    </message>
-    <message>
-        <source>Painel de status</source>
-        <translation>Status panel</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Executar</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>Selecione</source>
-        <translation>Select</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Falha ao preparar ambiente para execução da análise:
-%1</source>
-        <translation>Failed to prepare the environment for running the analysis:
-%1</translation>
-    </message>
-    <message>
-        <source> Nenhuma curva selecionada para análise.
-</source>
-        <translation> No curve selected for the analysis.
-</translation>
-    </message>
-    <message>
-        <source> Processo encerrado.</source>
-        <translation> Process ended.</translation>
-    </message>
-    <message>
-        <source>Todas as curvas selecionadas para análise devem pertencer a um mesmo grupo de curvas.</source>
-        <translation>All curves selected for the analysis must belong to the same curve group.</translation>
-    </message>
-    <message>
-        <source> Nenhuma zona selecionada para análise.
-</source>
-        <translation> No zone selected for the analysis.
-</translation>
-    </message>
-    <message>
-        <source>--- Iniciando execução ---
-</source>
-        <translation>--- Starting execution ---
-</translation>
-    </message>
-    <message>
-        <source>--- Execução finalizada. Tempo de execução: %1 ms ---
-</source>
-        <translation>--- Execution finished. Execution time: %1 ms ---
-</translation>
-    </message>
-    <message>
-        <source>Erro executando o script:
-%1
-</source>
-        <translation>Error running the script:
-%1
-</translation>
-    </message>
-    <message>
-        <source>Execução de análise petrofísica em %1</source>
-        <translation>Petrophysical analysis run on %1</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-  <context>
-    <name>DataActionDialogs</name>
-    <message>
-      <source>Cancelar</source>
-      <translation>Cancel</translation>
-    </message>
-  </context>
-  <context>
+    <context>
     <name>DataActions</name>
     <message>
       <source>Simulação</source>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>DataActionDialogs</name>
-    <message>
-        <source>Mapeamento de litologia</source>
-        <translation>Lithology mapping</translation>
-    </message>
-    <message>
-      <source>Zorna</source>
-      <translation>Zorna</translation>
-    </message>
-</context>
-<context>
     <name>DataActions</name>
     <message>
         <source> e outras</source>
@@ -250,29 +239,6 @@ If they are tops, the last value of the curve is ignored. If they are bases, the
     </message>
 </context>
 <context>
-    <name>MoveCurvesDlg</name>
-    <message>
-        <source>As curvas movimentadas possuem tamanho superior ao índice do grupo "%1".
-
-É possível adequar o índice do grupo de destino: este pode ser expandido para comportar o tamanho das curvas movimentadas.</source>
-        <translation>The moved curves are longer than the index of the group "%1".
-
-The index of the target group can be fitted: it can be extended to hold the length of the moved curves.</translation>
-    </message>
-    <message>
-        <source>Expandir o índice do grupo "%1" para comportar as curvas movimentadas</source>
-        <translation>Extend the index of the group "%1" to hold the moved curves</translation>
-    </message>
-    <message>
-        <source>Movimentar curvas</source>
-        <translation>Move curves</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-</context>
-<context>
     <name>PdmxuCurveMerge</name>
     <message>
         <source>As duas curvas selecionadas devem possuir o mesmo tipo.</source>
@@ -416,52 +382,6 @@ Their data could not be loaded.</translation>
     <message>
         <source>É permitido mover ou copiar curvas somente para grupos de curvas.</source>
         <translation>Curves may only be moved or copied to curve groups.</translation>
-    </message>
-</context>
-<context>
-    <name>SelectSemanticDlg</name>
-    <message>
-        <source>Semântica</source>
-        <translation>Semantic</translation>
-    </message>
-    <message>
-        <source>Semântica das curvas: %1</source>
-        <translation>Semantic of the curves: %1</translation>
-    </message>
-    <message>
-        <source>Semântica dos atributos: %1</source>
-        <translation>Semantic of the attributes: %1</translation>
-    </message>
-    <message>
-        <source>Semântica dos índices e curvas: %1</source>
-        <translation>Semantic of the indexes and curves: %1</translation>
-    </message>
-    <message>
-        <source>Semântica dos índices: %1</source>
-        <translation>Semantic of the indexes: %1</translation>
-    </message>
-    <message>
-        <source>Somente semânticas compatíveis</source>
-        <translation>Only compatible semantics</translation>
-    </message>
-    <message>
-        <source>Unidade:</source>
-        <translation>Unit:</translation>
-    </message>
-</context>
-<context>
-    <name>SplitCurvesDlg</name>
-    <message>
-        <source>O índice do grupo de curvas que contém as curvas selecionadas deve possuir dois ou mais elementos.</source>
-        <translation>The index of the curve group of the selected curves must have two or more elements.</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos uma curva.</source>
-        <translation>Select at least one curve.</translation>
-    </message>
-    <message>
-        <source>Todas as curvas selecionadas devem pertencer ao mesmo grupo de curvas.</source>
-        <translation>All selected curves must belong to the same curve group.</translation>
     </message>
 </context>
 </TS>

@@ -84,9 +84,10 @@ void TestFormButtons::formFiles_data()
 void TestFormButtons::formFiles()
 {
     QFETCH(QString, path);
-    // Every form's pictures; the buttons of the application's forms (the components' forms
-    // get some icons in code).
-    const bool checkButtons = path.contains(QLatin1String("/application/forms/"));
+    // Every form's pictures; the buttons of the application's forms and of the data-operation
+    // dialogs moved out of it (the other components' forms get some icons in code).
+    const bool checkButtons = path.contains(QLatin1String("/application/forms/"))
+                              || path.contains(QLatin1String("/dataopsgui/forms/"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);

@@ -1,0 +1,3 @@
+#include "dataActionShellDialogs.h"
+
+DataActionShellDialogs::~DataActionShellDialogs() = default;
