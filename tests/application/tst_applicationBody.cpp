@@ -169,6 +169,9 @@ void TestApplicationBody::chosenLanguageEverywhere_data()
     QTest::newRow("datum picture") << "en" << "DatumReferenceWidget" << ":/globals/icons/datumPt.png"
                                    << ":/globals/icons/datumEn.png";
     QTest::newRow("coordinate type") << "en" << "GeoDataCoordEditorWidget" << "Sem projeção" << "No projection";
+    // The display engine's texts and those of its dialogs (pdmv's and pdmvgui's own files).
+    QTest::newRow("chart action") << "en" << "PdmvDisplayConfigDlg" << "Configurar gráfico..." << "Configure chart...";
+    QTest::newRow("log configuration") << "en" << "PdmvLogConfigDlg" << "Cancelar" << "Cancel";
     // Qt's own dialogs and buttons follow the chosen language (qt6-translations-l10n).
     QTest::newRow("Qt file dialog, Portuguese") << "pt_BR" << "QFileDialog" << "Look in:" << "Procurar em:";
     QTest::newRow("Qt file dialog, lower-case code") << "pt_br" << "QFileDialog" << "Look in:" << "Procurar em:";

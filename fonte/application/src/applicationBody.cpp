@@ -18,6 +18,7 @@
 #include "pdmLuaLib.h"
 #include "pdmLuaUndo.h"
 #include "pdmvInit.h"
+#include "pdmvguiDialogs.h"
 #include "pdmStyleText.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileCopier.h"
@@ -287,6 +288,8 @@ bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
         QMessageBox::critical(nullptr, ApplicationBody::tr("%1: Erro").arg(zorna), message, QMessageBox::Ok);
         return false;
     }
+    // The displays' dialogs (configuration, layer drawing, well order, save image).
+    pdmvguiInstallDialogs();
     CPLSetConfigOption("PROJ_LIB", folders->libraryPath(QStringLiteral("proj4")).toUtf8().constData());
     CPLSetConfigOption("GDAL_DATA", folders->libraryPath(QStringLiteral("epsg")).toUtf8().constData());
     return true;

@@ -166,8 +166,8 @@ public:
                            PdmMarkerManager *markerManager, const QString &templatePath,
                            PdmfmImageManager *imageManager, PdmDepthVisualizationMode *datum, QString *errorText);
 
-    // Orders the wells of a new multi-well display in place (the well order dialog unless set;
-    // tests answer with a fixed order).
+    // Orders the wells of a new multi-well display in place (the well order dialog of
+    // pdmvDialogOpeners unless set; tests answer with a fixed order).
     typedef std::function<void(QList<PdmSharedWell> *wells)> WellOrderChooser;
     static void setWellOrderChooser(const WellOrderChooser &chooser);
     // False when the user cancelled: no display is made then.

@@ -29,7 +29,7 @@ public:
     bool removeCurve(const PdmSharedCurve &curve);
 
     // The chooser asked when a well has several lithology curves; the lithology curve dialog
-    // by default. An empty one takes the first curve.
+    // once pdmvgui is loaded. An empty one takes the first curve.
     static void setCurveChooser(const CurveChooser &chooser);
     static CurveChooser curveChooser();
 };

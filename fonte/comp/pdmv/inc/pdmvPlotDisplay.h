@@ -4,11 +4,8 @@
 #include "pdmvExport.h"
 #include "pdm.h"
 #include "pdmvDisplay.h"
-#include "pdmvDisplayConfigDlg.h"
-#include "pdmvSgDisplaySet.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -102,26 +99,6 @@ private:
     QAction *m_configAction = nullptr;
     double m_home[4] = {0, 0, 0, 0};
     bool m_limitsUntouched = false;
-};
-
-// The plot as the configuration dialog sees it: title, subtitle, plot area and the two axes.
-class PDMV_EXPORT PlotDisplaySet : public PdmvSgDisplaySet
-{
-public:
-    explicit PlotDisplaySet(PdmvPlotDisplay *display);
-};
-
-// "Configurar gráfico..." of the x-y plot; after each apply the titles are laid out again, so an
-// emptied title frees its room.
-class PDMV_EXPORT PlotDisplayConfigDlg : public PdmvDisplayConfigDlg
-{
-public:
-    PlotDisplayConfigDlg(PdmvPlotDisplay *display, QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
-    ~PlotDisplayConfigDlg() override;
-    void applyOwnSettings() override;
-
-private:
-    QPointer<PdmvPlotDisplay> m_display;
 };
 
 #endif

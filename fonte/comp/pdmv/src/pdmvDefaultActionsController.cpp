@@ -3,7 +3,7 @@
 #include "callStack.h"
 #include "pdmvDefaultActionsFactory.h"
 #include "pdmvGraphic.h"
-#include "pdmvSaveImage.h"
+#include "pdmvDialogOpeners.h"
 #include "pdmvTaskManagerBase.h"
 #include "qtComboButton.h"
 #include "sgGraphic.h"
@@ -159,8 +159,8 @@ void PdmvDefaultActionsController::toolsSnapshot()
     CALL_STACK_SCOPE("PdmvDefaultActionsController::toolsSnapshot");
     if (!m_host)
         return;
-    pdmvSaveImage dialog(m_host, qobject_cast<QWidget *>(parent()));
-    dialog.exec();
+    if (const auto &open = pdmvDialogOpeners().saveImage)
+        open(m_host, qobject_cast<QWidget *>(parent()), {}, {});
 }
 
 void PdmvDefaultActionsController::toolsNone()

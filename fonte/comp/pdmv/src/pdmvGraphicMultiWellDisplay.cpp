@@ -14,6 +14,7 @@
 #include "pdmWell.h"
 #include "pdmfmImageManager.h"
 #include "pdmvCanvas.h"
+#include "pdmvDialogOpeners.h"
 #include "pdmvDisplaySession.h"
 #include "pdmvGraphicHelpers.h"
 #include "pdmvImageManagerSource.h"
@@ -25,7 +26,6 @@
 #include "pdmvToolkitLua.h"
 #include "pdmvToolkitPool.h"
 #include "pdmvWellDisplayBase.h"
-#include "pdmvWellOrderDlg.h"
 #include "pdmvWellTaskManager.h"
 #include "sgGraphic.h"
 #include "sgVectorDataSrc.h"
@@ -129,8 +129,10 @@ bool PdmvGraphic::chooseWellOrder(QList<PdmSharedWell> *wells)
         pdmvMwOrderChooser()(wells);
         return true;
     }
-    PdmvWellOrderDlg dialog(wells, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
+    // Without the dialog the wells keep the order they came in.
+    if (const auto &open = pdmvDialogOpeners().wellOrder)
+        return open(wells, QApplication::activeWindow());
+    return true;
 }
 
 void PdmvGraphic::screenWellCurves(QList<PdmSharedCurve> *own, QList<PdmSharedCurve> *widened, Unit *depthUnit,

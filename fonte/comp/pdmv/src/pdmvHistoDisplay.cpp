@@ -7,7 +7,7 @@
 #include "pdmIndex.h"
 #include "pdmStyleTextEvaluator.h"
 #include "pdmvGraphic.h"
-#include "pdmvHistoDisplayConfigDlg.h"
+#include "pdmvDialogOpeners.h"
 #include "pdmvHistoDisplayDataItem.h"
 #include "pdmvHistoDisplayDataSrc.h"
 #include "pdmvHistoDisplayLayerFiller.h"
@@ -594,9 +594,8 @@ void PdmvHistoDisplay::rebuildAll()
 
 void PdmvHistoDisplay::openDisplayConfigDlg()
 {
-    HistoDisplayConfigDlg dialog(this);
-    connect(&dialog, &HistoDisplayConfigDlg::displayChanged, this, &PdmvHistoDisplay::displayChanged);
-    dialog.exec();
+    if (const auto &open = pdmvDialogOpeners().histoConfig)
+        open(this);
 }
 
 void PdmvHistoDisplay::redraw()

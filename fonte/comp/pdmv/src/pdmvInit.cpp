@@ -1,7 +1,5 @@
 #include "pdmvInit.h"
 
-#include "pdmvAxeMarkerConfigWidget.h"
-
 #include "callStack.h"
 #include "pdmvBioStratTrack.h"
 #include "pdmvDepthTrack.h"
@@ -39,8 +37,6 @@ bool PdmvInit(QString configDir, QString *errorText)
     pdmvConfigDir() = configDir;
     // Lithology managers made from now on publish the columns' pattern binding.
     PdmvPatternBinding::install();
-    // The charts' configuration dialogs get their "Marcadores" page.
-    PdmvAxeMarkerConfigWidget::install();
     PdmvTrackFactory::registerCreator<PdmvDepthTrack>(QStringLiteral("depth"));
     PdmvTrackFactory::registerCreator<PdmvLogTrack>(QStringLiteral("log"));
     PdmvTrackFactory::registerCreator<PdmvLitoTrack>(QStringLiteral("lito"));

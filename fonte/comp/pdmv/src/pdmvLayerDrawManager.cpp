@@ -4,7 +4,7 @@
 #include "pdmLayerManager.h"
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
-#include "pdmvConfigLayerDrawing.h"
+#include "pdmvDialogOpeners.h"
 #include "pdmvDisplayOverlay.h"
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
@@ -213,13 +213,9 @@ int PdmvLayerDrawManager::wellIndexFromName(const QString &name)
 void PdmvLayerDrawManager::showConfigDialog()
 {
     CALL_STACK_SCOPE("PdmvLayerDrawManager::showConfigDialog");
-    PdmvConfigLayerDrawing dialog(m_layerManager, &m_layerOverVisibleTypes, &m_layerBetweenVisibleTypes,
-                                  &m_markerOverVisibleTypes, &m_markerBetweenVisibleTypes, m_layerTransparency,
-                                  qobject_cast<QWidget *>(parent()));
-    connect(&dialog, &PdmvConfigLayerDrawing::filterChanged, this, &PdmvLayerDrawManager::setFilter);
-    connect(&dialog, &PdmvConfigLayerDrawing::transparencyChanged, this,
-            &PdmvLayerDrawManager::setLayerTransparency);
-    dialog.exec();
+    if (const auto &open = pdmvDialogOpeners().layerDrawing)
+        open(this, m_layerManager, &m_layerOverVisibleTypes, &m_layerBetweenVisibleTypes, &m_markerOverVisibleTypes,
+             &m_markerBetweenVisibleTypes, m_layerTransparency, qobject_cast<QWidget *>(parent()));
 }
 
 void PdmvLayerDrawManager::setFilter(const QString &type, bool layer, bool over, bool checked)

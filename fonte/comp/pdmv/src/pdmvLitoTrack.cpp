@@ -3,24 +3,14 @@
 #include "callStack.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
-#include "pdmvLithologyCurveDlg.h"
 #include "pdmvLitoDataSrc.h"
 #include "sglLitoArea.h"
 
 namespace {
-bool pdmvLitoDialogChooser(const QList<PdmSharedCurve> &candidates, PdmId *chosen)
-{
-    PdmvLithologyCurveDlg dialog(candidates, nullptr);
-    if (dialog.exec() != 1)
-        return false;
-    if (chosen)
-        *chosen = dialog.chosenCurveId();
-    return true;
-}
-
 PdmvLitoTrack::CurveChooser &pdmvLitoChooser()
 {
-    static PdmvLitoTrack::CurveChooser chooser = &pdmvLitoDialogChooser;
+    // pdmvgui sets the dialog's chooser when it loads.
+    static PdmvLitoTrack::CurveChooser chooser;
     return chooser;
 }
 } // namespace

@@ -4,7 +4,7 @@
 #include "maskArea.h"
 #include "pdmvGraphic.h"
 #include "pdmvMultiWellDisplay.h"
-#include "pdmvSaveImage.h"
+#include "pdmvDialogOpeners.h"
 #include "pdmvTaskManagerBase.h"
 #include "pdmvTaskWellDisplay.h"
 #include "sgGraphic.h"
@@ -37,12 +37,13 @@ void PdmvMultiWellActionsController::toolsSnapshot()
     CALL_STACK_SCOPE("PdmvMultiWellActionsController::toolsSnapshot");
     if (!host())
         return;
-    pdmvSaveImage dialog(host(), nullptr);
-    if (m_display && m_display->fixedHeader()) {
-        connect(&dialog, &pdmvSaveImage::beginSaveImage, this, &PdmvMultiWellActionsController::saveImageRequested);
-        connect(&dialog, &pdmvSaveImage::endSaveImage, this, &PdmvMultiWellActionsController::saveImageFinished);
-    }
-    dialog.exec();
+    const auto &open = pdmvDialogOpeners().saveImage;
+    if (!open)
+        return;
+    if (m_display && m_display->fixedHeader())
+        open(host(), nullptr, [this] { saveImageRequested(); }, [this] { saveImageFinished(); });
+    else
+        open(host(), nullptr, {}, {});
 }
 
 void PdmvMultiWellActionsController::saveImageRequested()

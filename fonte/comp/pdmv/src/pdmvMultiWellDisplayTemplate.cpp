@@ -4,6 +4,7 @@
 
 #include "callStack.h"
 #include "pdmWell.h"
+#include "pdmvDialogOpeners.h"
 #include "pdmvGraphic.h"
 #include "pdmvMultiWellTemplateWriter.h"
 #include "pdmvTemplateWriter.h"
@@ -12,40 +13,9 @@
 #include "sgGraphic.h"
 #include "sgPlotArea.h"
 
-#include <QDialog>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
 #include <QTextStream>
-#include <QVBoxLayout>
 
 #include <string>
-
-namespace {
-
-// The modal list of well names; the row current when it closes (-1: none).
-int pdmvMwtAskBaseWell(const QStringList &names)
-{
-    QDialog dialog;
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(PdmvMultiWellDisplay::tr("Selecione o poço que será usado como base para o template."),
-                                 &dialog));
-    auto *list = new QListWidget(&dialog);
-    list->setObjectName(QStringLiteral("baseWellList"));
-    list->addItems(names);
-    layout->addWidget(list);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto *ok = new QPushButton(QStringLiteral("Ok"), &dialog);
-    buttons->addWidget(ok);
-    layout->addLayout(buttons);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::close);
-    dialog.exec();
-    return list->currentRow();
-}
-
-} // namespace
 
 QMap<QString, QString> PdmvMultiWellDisplay::displayGroups()
 {
@@ -62,7 +32,8 @@ int PdmvMultiWellDisplay::selectTemplateBaseWell()
         QStringList names;
         for (const PdmSharedWell &well : m_wells)
             names << (well ? well->name() : QString());
-        const int chosen = m_baseWellChooser ? m_baseWellChooser(names) : pdmvMwtAskBaseWell(names);
+        const auto &ask = pdmvDialogOpeners().baseWell;
+        const int chosen = m_baseWellChooser ? m_baseWellChooser(names) : ask ? ask(names) : -1;
         base = chosen >= 0 && chosen < m_wells.size() ? chosen : 0;
     }
     m_templateBaseArea = nullptr;

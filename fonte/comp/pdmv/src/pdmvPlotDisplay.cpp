@@ -5,6 +5,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmvChartState.h"
+#include "pdmvDialogOpeners.h"
 #include "pdmvDisplayConfigAction.h"
 #include "pdmvGraphic.h"
 #include "pdmvHistoDisplayDataItem.h"
@@ -212,9 +213,8 @@ void PdmvPlotDisplay::homeLimits(double *xMin, double *xMax, double *yMin, doubl
 
 void PdmvPlotDisplay::openDisplayConfigDlg()
 {
-    PlotDisplayConfigDlg dlg(this, nullptr);
-    connect(&dlg, &PdmvDisplayConfigDlg::displayChanged, this, &PdmvPlotDisplay::displayChanged);
-    dlg.exec();
+    if (const auto &open = pdmvDialogOpeners().plotConfig)
+        open(this);
 }
 
 QAction *PdmvPlotDisplay::configAction()
@@ -336,24 +336,4 @@ void PdmvPlotDisplay::restoreState(const QVariantMap &saved, const QString &pref
     restoreAxeAreaState(xArea, p + QStringLiteral("xAxeFont"), state);
     restoreAxeAreaState(yArea, p + QStringLiteral("yAxeFont"), state);
     layoutTitles();
-}
-
-PlotDisplaySet::PlotDisplaySet(PdmvPlotDisplay *display)
-    : PdmvSgDisplaySet(display ? display->host() : nullptr, display ? display->displayAreas() : QList<SgArea *>())
-{
-}
-
-PlotDisplayConfigDlg::PlotDisplayConfigDlg(PdmvPlotDisplay *display, QWidget *parent, Qt::WindowFlags flags)
-    : PdmvDisplayConfigDlg(parent, flags), m_display(display)
-{
-    setup({new PlotDisplaySet(display)}, {}, {}, true, true, true, true);
-}
-
-PlotDisplayConfigDlg::~PlotDisplayConfigDlg() = default;
-
-void PlotDisplayConfigDlg::applyOwnSettings()
-{
-    PdmvDisplayConfigDlg::applyOwnSettings();
-    if (m_display)
-        m_display->layoutTitles();
 }
