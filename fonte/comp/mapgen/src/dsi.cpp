@@ -408,9 +408,9 @@ static int dsiGridDegree(unsigned char f)
 }
 
 // The neighbours are taken from the grid flags and the flat links as the sweep passes the nodes
-// in order, in adjacency()'s order (left, right, lower, upper, then the links): no neighbour
-// list and no per-node coefficient array is laid out for a solve, and the values are the same
-// bit for bit.
+// in order: no neighbour list is laid out for a solve, only 1/Λ² and the running sums are kept
+// per node. Every sum runs in adjacency()'s order (left, right, lower, upper, then the links),
+// so the values are those of a sweep over it, bit for bit.
 int DsiHarmonic::runSolver(double tolerance, int maxIterations, bool *converged, void *logFile)
 {
     std::FILE *log = static_cast<std::FILE *>(logFile);
