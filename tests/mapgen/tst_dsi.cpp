@@ -7,7 +7,10 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <random>
 #include <vector>
 
 // Checks of the interpolation engine against its definition: the roughness minimised by a
@@ -27,6 +30,8 @@ private slots:
     void controlFlow_data();
     void controlFlow();
     void sorWithOmegaOneIsStandard();
+    void sweepsFollowTheNeighbourWalk_data();
+    void sweepsFollowTheNeighbourWalk();
     void initialModes_data();
     void initialModes();
     void samplesOnOneNodeAreAveraged();
@@ -343,6 +348,138 @@ void TstDsi::sorWithOmegaOneIsStandard()
     QCOMPARE(na, nb);
     for (int n = 0; n < 8 * 7; ++n)
         QCOMPARE(a->value(n), b->value(n));
+}
+
+void TstDsi::sweepsFollowTheNeighbourWalk_data()
+{
+    QTest::addColumn<int>("nx");
+    QTest::addColumn<int>("ny");
+    QTest::addColumn<int>("attributes");
+    QTest::addColumn<QList<double>>("samples"); // u, v, value triples; none: random ones
+    QTest::addColumn<int>("solver");
+    QTest::addColumn<double>("omega");
+    QTest::newRow("one row") << 7 << 1 << 1 << QList<double>{2.5, 0, 4, 0, 0, -1, 5.7, 0, 2} << 0 << 1.5;
+    QTest::newRow("one column, SOR") << 1 << 6 << 1 << QList<double>{0, 1.5, 4, 0, 5, -1} << 1 << 1.5;
+    // On a corner, along the bottom and right borders, in the top-right cell, inside.
+    QTest::newRow("borders and corners")
+        << 6 << 5 << 1 << QList<double>{0, 0, 1, 0.5, 0, 3, 5, 2.5, -2, 4.5, 3.5, 6, 2.5, 2.5, 0.5} << 0 << 1.5;
+    // Node (3, 3) a corner of four cells of two samples each; node (2, 2) known and linked; two
+    // samples of one cell merged.
+    QTest::newRow("crowded node, SOR")
+        << 7 << 7 << 1
+        << QList<double>{2.3, 2.3, 1, 2.7, 2.6, 2, 3.4, 2.2, 3, 3.8, 2.7, 4, 2.2, 3.3, 5, 2.6, 3.9, 6, 3.5, 3.5, 7,
+                         3.2, 3.8, 8, 2, 2, 9, 5.5, 1.5, 10, 5.52, 1.51, 12}
+        << 1 << 1.7;
+    QTest::newRow("two attributes") << 9 << 8 << 2 << QList<double>{1.5, 2.5, 10, 6.2, 1.3, -4, 4, 5.3, 1, 8, 7, 3}
+                                    << 0 << 1.5;
+    QTest::newRow("random, Standard") << 40 << 30 << 1 << QList<double>{} << 0 << 1.5;
+    QTest::newRow("random, SOR") << 40 << 30 << 1 << QList<double>{} << 1 << 1.5;
+}
+
+// The sweeps against the same updates written over the graph's own neighbour walk, bit for bit:
+// every unknown grid node in order, its neighbours' running sums
+// r(b) = (sum of the neighbours of b) - Λ(b)·φ(b) taken afresh every 32 sweeps.
+void TstDsi::sweepsFollowTheNeighbourWalk()
+{
+    QFETCH(int, nx);
+    QFETCH(int, ny);
+    QFETCH(int, attributes);
+    QFETCH(QList<double>, samples);
+    QFETCH(int, solver);
+    QFETCH(double, omega);
+    if (samples.isEmpty()) {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> across(0.0, 1.0);
+        for (int i = 0; i < 60; ++i) {
+            const double u = (nx - 1) * across(random), v = (ny - 1) * across(random);
+            samples << u << v << 0.3 * u - 0.2 * v + std::sin(u * v);
+        }
+    }
+    const int count = int(samples.size() / 3);
+    std::vector<double> pos;
+    std::vector<std::vector<double>> columns(static_cast<size_t>(attributes));
+    for (int i = 0; i < count; ++i) {
+        pos.push_back(samples[3 * i]);
+        pos.push_back(samples[3 * i + 1]);
+        for (int a = 0; a < attributes; ++a)
+            columns[size_t(a)].push_back(a == 0 ? samples[3 * i + 2] : 1.0 - 3.0 * samples[3 * i + 2]);
+    }
+    std::vector<const double *> cols;
+    for (const auto &c : columns)
+        cols.push_back(c.data());
+    const auto build = [&] {
+        auto *g = new DsiGraph2dIrregularGrid(nx, ny, attributes);
+        g->addSamples(count, pos.data(), cols.data());
+        return g;
+    };
+    constexpr int sweeps = 40; // past the first fresh sums after the start
+    DsiGraph2dIrregularGrid *g = build();
+    DsiHarmonic dsi(g, new DsiHarmonic::Roughness(g));
+    dsi.setSolver(solver);
+    dsi.setOmega(omega);
+    dsi.setInitMode(DsiHarmonic::Wave);
+    int done = 0;
+    dsi.solve(1e-300, sweeps, &done);
+    QVERIFY(done >= 1);
+
+    DsiGraph2dIrregularGrid *expected = build();
+    DsiHarmonic start(expected, new DsiHarmonic::Roughness(expected));
+    start.setInitMode(DsiHarmonic::Wave);
+    start.solve(1e-300, 0, nullptr);
+    const int storage = expected->storageSize();
+    std::vector<std::vector<int>> around(static_cast<size_t>(storage));
+    for (int n = 0; n < storage; ++n) {
+        int cursor = 0;
+        for (int b = expected->firstNeighbour(n, &cursor); b >= 0; b = expected->nextNeighbour(n, &cursor))
+            around[size_t(n)].push_back(b);
+    }
+    const auto lambda = [&](int n) { return double(around[size_t(n)].size()); };
+    for (int attr = 0; attr < attributes; ++attr) {
+        double *phi = expected->values(attr);
+        std::vector<double> r(static_cast<size_t>(storage));
+        for (int s = 0; s < done; ++s) {
+            if (s % 32 == 0) {
+                for (int n = 0; n < storage; ++n) {
+                    double sum = 0.0;
+                    for (int b : around[size_t(n)])
+                        sum += phi[b];
+                    r[size_t(n)] = sum - lambda(n) * phi[n];
+                }
+            }
+            for (int a = 0; a < expected->gridNodeCount(); ++a) {
+                if (expected->isKnown(a) || around[size_t(a)].empty())
+                    continue;
+                const double old = phi[a];
+                double p = 0.0, sum = 0.0, q = 1.0;
+                for (int b : around[size_t(a)]) {
+                    const double w = 1.0 / (lambda(b) * lambda(b));
+                    p += (r[size_t(b)] - old) * w;
+                    sum += phi[b];
+                    q += w;
+                }
+                p -= sum * (1.0 / lambda(a));
+                const double m = -p / q;
+                const double value = solver == DsiHarmonic::Sor ? omega * m + (1.0 - omega) * old : m;
+                const double d = value - old;
+                phi[a] = value;
+                if (d != 0.0) {
+                    r[size_t(a)] -= lambda(a) * d;
+                    for (int b : around[size_t(a)])
+                        r[size_t(b)] += d;
+                }
+            }
+        }
+        for (int n = 0; n < expected->gridNodeCount(); ++n) {
+            const double got = g->value(n, attr), want = expected->value(n, attr);
+            QVERIFY2(std::memcmp(&got, &want, sizeof got) == 0,
+                     qPrintable(QString("attribute %1, node %2: %3 against %4 after %5 sweeps")
+                                    .arg(attr)
+                                    .arg(n)
+                                    .arg(got, 0, 'g', 17)
+                                    .arg(want, 0, 'g', 17)
+                                    .arg(done)));
+        }
+    }
 }
 
 void TstDsi::initialModes_data()

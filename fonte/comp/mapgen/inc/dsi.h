@@ -4,7 +4,6 @@
 #include "mapgenExport.h"
 
 #include <functional>
-#include <map>
 #include <vector>
 
 // Discrete smooth interpolation on a regular 2-D grid of nodes plus scattered sample nodes.
@@ -57,6 +56,7 @@ public:
     double value(int node, int attribute = 0) const { return m_values[attribute][node]; }
     void setValue(int node, int attribute, double value) { m_values[attribute][node] = value; }
     unsigned char flags(int node) const { return m_flags[node]; }
+    const unsigned char *flagData() const { return m_flags.data(); }
     bool isKnown(int node) const { return node >= gridNodeCount() || (m_flags[node] & Known); }
     bool isSampleNode(int node) const { return node >= gridNodeCount(); }
 
@@ -74,12 +74,19 @@ public:
     // All neighbours of every node laid out flat: neighbours of n are
     // indices[offsets[n]] .. indices[offsets[n + 1] - 1].
     void adjacency(std::vector<int> *offsets, std::vector<int> *indices) const;
+    // The extra links flat, by node in increasing order: the links of linkedNodes()[k] are
+    // linkTargets()[linkOffsets()[k]] .. linkTargets()[linkOffsets()[k + 1] - 1], in the order
+    // they were made.
+    const std::vector<int> &linkedNodes() const { return m_linkNodes; }
+    const std::vector<int> &linkOffsets() const { return m_linkOffsets; }
+    const std::vector<int> &linkTargets() const { return m_linkTargets; }
 
     const double *values(int attribute) const { return m_values[attribute].data(); }
     double *values(int attribute) { return m_values[attribute].data(); }
 
 private:
-    void link(int a, int b);
+    // The links of node as [*begin, *end) of linkTargets(); empty when it has none.
+    void linkRange(int node, const int **begin, const int **end) const;
 
     int m_nx;
     int m_ny;
@@ -89,7 +96,11 @@ private:
     std::vector<unsigned char> m_flags;
     std::vector<std::vector<double>> m_values;
     std::vector<double> m_samplePositions;
-    std::map<int, std::vector<int>> m_links;
+    // Flat rather than a container per node: one lookup finds a node's links, and a solve walks
+    // them in node order without any.
+    std::vector<int> m_linkNodes;
+    std::vector<int> m_linkOffsets{0};
+    std::vector<int> m_linkTargets;
     std::vector<int> m_known;
 };
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
 
 DsiBase::~DsiBase() = default;
 
@@ -29,10 +31,17 @@ DsiGraph2dIrregularGrid::DsiGraph2dIrregularGrid(int nx, int ny, int attributes)
     }
 }
 
-void DsiGraph2dIrregularGrid::link(int a, int b)
+void DsiGraph2dIrregularGrid::linkRange(int node, const int **begin, const int **end) const
 {
-    m_links[a].push_back(b);
-    m_links[b].push_back(a);
+    *begin = *end = m_linkTargets.data();
+    if (node < gridNodeCount() && !(m_flags[size_t(node)] & Linked))
+        return;
+    const auto it = std::lower_bound(m_linkNodes.begin(), m_linkNodes.end(), node);
+    if (it == m_linkNodes.end() || *it != node)
+        return;
+    const size_t k = size_t(it - m_linkNodes.begin());
+    *begin = m_linkTargets.data() + m_linkOffsets[k];
+    *end = m_linkTargets.data() + m_linkOffsets[k + 1];
 }
 
 static void dsiSnap(double u, int last, int *lo, int *hi)
@@ -66,6 +75,7 @@ void DsiGraph2dIrregularGrid::addSamples(int count, const double *positions, con
     std::map<int, int> onNode; // samples merged into each known grid node
     std::map<int, std::vector<int>> inCell; // sample nodes of each cell, by its lower-left node
     std::map<int, int> merged;              // samples merged into each sample node
+    std::vector<std::pair<int, int>> edges; // (corner, sample node), in the order made
     for (int i = 0; i < count; ++i) {
         int fu, cu, fv, cv;
         dsiSnap(positions[2 * i], m_nx - 1, &fu, &cu);
@@ -114,10 +124,44 @@ void DsiGraph2dIrregularGrid::addSamples(int count, const double *positions, con
             corners.push_back(p + m_nx + 1);
         for (int g : corners) {
             m_flags[g] |= Linked;
-            link(g, s);
+            edges.push_back({g, s});
         }
         m_known.push_back(s);
         ++m_total;
+    }
+
+    // The links flat: every grid node's samples in the order they came, every sample node's
+    // corners in the order above. Grid nodes come before sample nodes, each in increasing order.
+    std::vector<int> cornerNodes;
+    cornerNodes.reserve(edges.size());
+    for (const auto &e : edges)
+        cornerNodes.push_back(e.first);
+    std::sort(cornerNodes.begin(), cornerNodes.end());
+    cornerNodes.erase(std::unique(cornerNodes.begin(), cornerNodes.end()), cornerNodes.end());
+    const size_t linkedGrid = cornerNodes.size();
+    m_linkNodes = std::move(cornerNodes);
+    std::vector<int> counts(linkedGrid, 0);
+    for (size_t k = 0; k < edges.size(); ++k) {
+        const auto it = std::lower_bound(m_linkNodes.begin(), m_linkNodes.begin() + ptrdiff_t(linkedGrid), edges[k].first);
+        ++counts[size_t(it - m_linkNodes.begin())];
+        if (k == 0 || edges[k - 1].second != edges[k].second) {
+            m_linkNodes.push_back(edges[k].second);
+            counts.push_back(0);
+        }
+        ++counts.back();
+    }
+    m_linkOffsets.assign(m_linkNodes.size() + 1, 0);
+    for (size_t k = 0; k < counts.size(); ++k)
+        m_linkOffsets[k + 1] = m_linkOffsets[k] + counts[k];
+    m_linkTargets.assign(size_t(m_linkOffsets.back()), 0);
+    std::vector<int> fill(m_linkOffsets.begin(), m_linkOffsets.end() - 1);
+    size_t sampleSlot = linkedGrid;
+    for (size_t k = 0; k < edges.size(); ++k) {
+        const auto it = std::lower_bound(m_linkNodes.begin(), m_linkNodes.begin() + ptrdiff_t(linkedGrid), edges[k].first);
+        m_linkTargets[size_t(fill[size_t(it - m_linkNodes.begin())]++)] = edges[k].second;
+        if (k > 0 && edges[k - 1].second != edges[k].second)
+            ++sampleSlot;
+        m_linkTargets[size_t(fill[sampleSlot]++)] = edges[k].first;
     }
 }
 
@@ -133,10 +177,9 @@ int DsiGraph2dIrregularGrid::nextUnknown(int index) const
 
 int DsiGraph2dIrregularGrid::linkCount(int node) const
 {
-    if (node < gridNodeCount() && !(m_flags[node] & Linked))
-        return 0;
-    auto it = m_links.find(node);
-    return it == m_links.end() ? 0 : int(it->second.size());
+    const int *begin, *end;
+    linkRange(node, &begin, &end);
+    return int(end - begin);
 }
 
 // The cursor counts the neighbour slots already passed: 0..3 the four grid directions,
@@ -173,14 +216,13 @@ int DsiGraph2dIrregularGrid::nextNeighbour(int node, int *cursor) const
         if (!(m_flags[node] & Linked))
             return -1;
     }
-    auto it = m_links.find(node);
-    if (it == m_links.end())
-        return -1;
+    const int *begin, *end;
+    linkRange(node, &begin, &end);
     const int k = *cursor - 4;
-    if (k < 0 || k >= int(it->second.size()))
+    if (k < 0 || k >= int(end - begin))
         return -1;
     ++*cursor;
-    return it->second[size_t(k)];
+    return begin[k];
 }
 
 int DsiGraph2dIrregularGrid::neighbourCount(int node) const
@@ -221,9 +263,9 @@ void DsiGraph2dIrregularGrid::adjacency(std::vector<int> *offsets, std::vector<i
             if (!(f & Linked))
                 continue;
         }
-        const auto it = m_links.find(n);
-        if (it != m_links.end())
-            indices->insert(indices->end(), it->second.begin(), it->second.end());
+        const int *begin, *end;
+        linkRange(n, &begin, &end);
+        indices->insert(indices->end(), begin, end);
     }
     (*offsets)[size_t(count)] = int(indices->size());
 }
@@ -359,20 +401,29 @@ int DsiHarmonic::initialise()
     }
 }
 
+// Grid neighbours a node's border flags leave it.
+static int dsiGridDegree(unsigned char f)
+{
+    return 4 - (f & 1) - ((f >> 1) & 1) - ((f >> 2) & 1) - ((f >> 3) & 1);
+}
+
+// The neighbours are taken from the grid flags and the flat links as the sweep passes the nodes
+// in order: no neighbour list is laid out for a solve, only 1/Λ² and the running sums are kept
+// per node. Every sum runs in adjacency()'s order (left, right, lower, upper, then the links),
+// so the values are those of a sweep over it, bit for bit.
 int DsiHarmonic::runSolver(double tolerance, int maxIterations, bool *converged, void *logFile)
 {
     std::FILE *log = static_cast<std::FILE *>(logFile);
     Graph &g = *m_graph;
     *converged = false;
     const int grid = g.gridNodeCount();
+    const int nx = g.nx();
+    const unsigned char *flags = g.flagData();
 
-    std::vector<int> unknown;
-    unknown.reserve(size_t(grid));
-    for (int n = 0; n < grid; ++n) {
-        if (!(g.flags(n) & Graph::Known))
-            unknown.push_back(n);
-    }
-    if (unknown.empty()) {
+    size_t unknownCount = 0;
+    for (int n = 0; n < grid; ++n)
+        unknownCount += (flags[n] & Graph::Known) ? 0 : 1;
+    if (unknownCount == 0) {
         // Nothing to compute: every node already holds its sample value.
         *converged = true;
         return 0;
@@ -380,23 +431,25 @@ int DsiHarmonic::runSolver(double tolerance, int maxIterations, bool *converged,
     if (maxIterations < 1)
         return 0;
 
-    std::vector<int> offsets, indices;
-    g.adjacency(&offsets, &indices);
     const int count = g.storageSize();
-    std::vector<double> invLambda(size_t(count), 0.0), invLambda2(size_t(count), 0.0);
-    for (int n = 0; n < count; ++n) {
-        const int lambda = offsets[size_t(n) + 1] - offsets[size_t(n)];
-        if (lambda > 0) {
-            invLambda[size_t(n)] = 1.0 / lambda;
-            invLambda2[size_t(n)] = 1.0 / (double(lambda) * double(lambda));
+    const int *linked = g.linkedNodes().data();
+    const size_t linkedCount = g.linkedNodes().size();
+    const int *linkOff = g.linkOffsets().data();
+    const int *linkTo = g.linkTargets().data();
+    constexpr unsigned char borders = Graph::FirstColumn | Graph::LastColumn | Graph::FirstRow | Graph::LastRow;
+
+    // 1/Λ² of every node (0 without neighbours), every slot written, so none filled first.
+    const std::unique_ptr<double[]> invLambda2(new double[size_t(count)]);
+    {
+        size_t k = 0;
+        for (int n = 0; n < count; ++n) {
+            int lambda = n < grid ? dsiGridDegree(flags[n]) : 0;
+            if (k < linkedCount && linked[k] == n) {
+                lambda += linkOff[k + 1] - linkOff[k];
+                ++k;
+            }
+            invLambda2[size_t(n)] = lambda > 0 ? 1.0 / (double(lambda) * double(lambda)) : 0.0;
         }
-    }
-    // q depends on the graph alone.
-    std::vector<double> q(unknown.size(), 1.0);
-    for (size_t k = 0; k < unknown.size(); ++k) {
-        const int a = unknown[k];
-        for (int j = offsets[size_t(a)]; j < offsets[size_t(a) + 1]; ++j)
-            q[k] += invLambda2[size_t(indices[size_t(j)])];
     }
 
     // The change of a sweep is measured against the relief of the samples (the range of the
@@ -417,23 +470,46 @@ int DsiHarmonic::runSolver(double tolerance, int maxIterations, bool *converged,
     const bool fairing = m_solver == FairingStandard || m_solver == FairingSor;
     const double omega = m_omega;
     const double tol2 = tolerance * tolerance;
-    const int *off = offsets.data();
-    const int *idx = indices.data();
-    const double *il = invLambda.data();
-    const double *il2 = invLambda2.data();
+    const double *il2 = invLambda2.get();
 
     // r[b] = (sum of the neighbours of b) - Λ(b)·φ(b), kept up to date as values change, so that
-    // a node's update reads each neighbour once instead of each neighbour's neighbours.
-    std::vector<double> r(size_t(count) * size_t(g.attributeCount()), 0.0);
+    // a node's update reads each neighbour once instead of each neighbour's neighbours. Every
+    // slot is written by the first refresh.
+    const std::unique_ptr<double[]> r(new double[size_t(count) * size_t(g.attributeCount())]);
     const auto refresh = [&]() {
         for (int attr = 0; attr < g.attributeCount(); ++attr) {
             const double *phi = g.values(attr);
-            double *ra = r.data() + size_t(attr) * size_t(count);
+            double *ra = r.get() + size_t(attr) * size_t(count);
+            size_t k = 0;
             for (int n = 0; n < count; ++n) {
                 double sum = 0.0;
-                for (int i = off[n]; i < off[n + 1]; ++i)
-                    sum += phi[idx[i]];
-                ra[n] = sum - double(off[n + 1] - off[n]) * phi[n];
+                int lambda = 0;
+                if (n < grid) {
+                    const unsigned char f = flags[n];
+                    if (!(f & Graph::FirstColumn)) {
+                        sum += phi[n - 1];
+                        ++lambda;
+                    }
+                    if (!(f & Graph::LastColumn)) {
+                        sum += phi[n + 1];
+                        ++lambda;
+                    }
+                    if (!(f & Graph::FirstRow)) {
+                        sum += phi[n - nx];
+                        ++lambda;
+                    }
+                    if (!(f & Graph::LastRow)) {
+                        sum += phi[n + nx];
+                        ++lambda;
+                    }
+                }
+                if (k < linkedCount && linked[k] == n) {
+                    for (int i = linkOff[k]; i < linkOff[k + 1]; ++i)
+                        sum += phi[linkTo[i]];
+                    lambda += linkOff[k + 1] - linkOff[k];
+                    ++k;
+                }
+                ra[n] = sum - double(lambda) * phi[n];
             }
         }
     };
@@ -448,34 +524,99 @@ int DsiHarmonic::runSolver(double tolerance, int maxIterations, bool *converged,
         double T = 0.0;
         for (int attr = 0; attr < g.attributeCount(); ++attr) {
             double *phi = g.values(attr);
-            double *ra = r.data() + size_t(attr) * size_t(count);
-            for (size_t k = 0; k < unknown.size(); ++k) {
-                const int a = unknown[k];
-                const int begin = off[a];
-                const int end = off[a + 1];
-                if (begin == end)
+            double *ra = r.get() + size_t(attr) * size_t(count);
+            const double rel2 = relief2[size_t(attr)];
+            size_t k = 0; // the next entry of linked
+            for (int a = 0; a < grid; ++a) {
+                const unsigned char f = flags[a];
+                if (!(f & (borders | Graph::Linked | Graph::Known))) {
+                    // Inside the grid and without links, the most of the nodes: four neighbours.
+                    const int bl = a - 1, br = a + 1, bd = a - nx, bu = a + nx;
+                    const double wl = il2[bl], wr = il2[br], wd = il2[bd], wu = il2[bu];
+                    const double old = phi[a];
+                    // (S(b, a) - Λ(b)·φ(b)) / Λ(b)², S(b, a) being b's neighbour sum without a.
+                    double p = 0.0;
+                    p += (ra[bl] - old) * wl;
+                    p += (ra[br] - old) * wr;
+                    p += (ra[bd] - old) * wd;
+                    p += (ra[bu] - old) * wu;
+                    double sumNeighbours = 0.0;
+                    sumNeighbours += phi[bl];
+                    sumNeighbours += phi[br];
+                    sumNeighbours += phi[bd];
+                    sumNeighbours += phi[bu];
+                    p -= sumNeighbours * 0.25;
+                    double q = 1.0;
+                    q += wl;
+                    q += wr;
+                    q += wd;
+                    q += wu;
+                    const double m = -p / q;
+                    const double value = relaxed ? omega * m + (1.0 - omega) * old : m;
+                    phi[a] = value;
+                    const double d = value - old;
+                    if (d != 0.0) {
+                        ra[a] -= 4.0 * d;
+                        ra[bl] += d;
+                        ra[br] += d;
+                        ra[bd] += d;
+                        ra[bu] += d;
+                    }
+                    D += d * d;
+                    T += rel2;
+                    continue;
+                }
+                const int *linkBegin = linkTo, *linkEnd = linkTo;
+                if (f & Graph::Linked) {
+                    linkBegin = linkTo + linkOff[k];
+                    linkEnd = linkTo + linkOff[k + 1];
+                    ++k;
+                }
+                if (f & Graph::Known)
+                    continue;
+                int around[4];
+                int aroundCount = 0;
+                if (!(f & Graph::FirstColumn))
+                    around[aroundCount++] = a - 1;
+                if (!(f & Graph::LastColumn))
+                    around[aroundCount++] = a + 1;
+                if (!(f & Graph::FirstRow))
+                    around[aroundCount++] = a - nx;
+                if (!(f & Graph::LastRow))
+                    around[aroundCount++] = a + nx;
+                const int lambda = aroundCount + int(linkEnd - linkBegin);
+                if (lambda == 0)
                     continue;
                 const double old = phi[a];
                 double p = 0.0;
                 double sumNeighbours = 0.0;
-                for (int j = begin; j < end; ++j) {
-                    const int b = idx[j];
-                    // (S(b, a) - Λ(b)·φ(b)) / Λ(b)², S(b, a) being b's neighbour sum without a.
+                double q = 1.0;
+                for (int j = 0; j < aroundCount; ++j) {
+                    const int b = around[j];
                     p += (ra[b] - old) * il2[b];
                     sumNeighbours += phi[b];
+                    q += il2[b];
                 }
-                p -= sumNeighbours * il[a];
-                const double m = -p / q[k];
+                for (const int *t = linkBegin; t < linkEnd; ++t) {
+                    const int b = *t;
+                    p += (ra[b] - old) * il2[b];
+                    sumNeighbours += phi[b];
+                    q += il2[b];
+                }
+                p -= sumNeighbours * (1.0 / lambda);
+                const double m = -p / q;
                 const double value = relaxed ? omega * m + (1.0 - omega) * old : m;
                 phi[a] = value;
                 const double d = value - old;
                 if (d != 0.0) {
-                    ra[a] -= double(end - begin) * d;
-                    for (int j = begin; j < end; ++j)
-                        ra[idx[j]] += d;
+                    ra[a] -= double(lambda) * d;
+                    for (int j = 0; j < aroundCount; ++j)
+                        ra[around[j]] += d;
+                    for (const int *t = linkBegin; t < linkEnd; ++t)
+                        ra[*t] += d;
                 }
                 D += d * d;
-                T += relief2[size_t(attr)];
+                T += rel2;
             }
         }
         if (log && m_logIterations)
