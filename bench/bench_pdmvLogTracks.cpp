@@ -3,8 +3,9 @@
 // 96 dpi), drawn through the layer buffers of an overlay manager as the well display has. The
 // floor is the redraw of the same display before its curves are added. Full redraw of the whole
 // well, then a 200 m window, then a scroll step of a tenth of it, each the best of several
-// repaints; the window and the step must stay under the floor plus twice their visible share of
-// the curves' time. Last, an overlay alone repaints, and the display's buffer must not redraw.
+// repaints; the window and the step must stay under the floor plus twice their share of the
+// curves' time, the share of the log pixels they show. Last, an overlay alone repaints, and the
+// display's buffer must not redraw.
 // Under callgrind (see benchCallgrind.h) one repaint of each is counted in instructions instead,
 // each in its own dump. The digests of the whole well's, the window's and the last scroll step's
 // pictures are printed, to tell that two builds draw the same pixels.
@@ -245,8 +246,11 @@ int main(int argc, char **argv)
         holds = holds && ok;
         return QStringLiteral("; bound %1 ms: %2").arg(double(bound) / 1e6, 0, 'f', 1).arg(ok ? "holds" : "FAILS");
     };
-    // The visible share of the curves' time is that of a 200 m view of the 3000 m drawn in full.
-    const double share = 200.0 / 3000.0;
+    // The window's share of the curves' time is that of its log pixels among the whole well's: the
+    // window draws the logs' pixels in view (more per metre than the whole well, where samples
+    // share pixels); the depth share, 200 m of 3000, is printed beside it.
+    const double share = fullPixels > 0 ? double(windowPixels) / double(fullPixels) : 1.0;
+    std::printf("window's share of the log pixels %.3f (of the depth %.3f)\n", share, 200.0 / 3000.0);
     const qint64 bound = empty + qint64(2.0 * share * double(std::max<qint64>(full - empty, 0)));
     benchLtReport("full redraw of 3000 m", full, empty, check(full, 150000000));
     benchLtReport("redraw of a 200 m window", window, empty, check(window, bound));

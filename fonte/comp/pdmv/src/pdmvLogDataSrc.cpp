@@ -406,6 +406,7 @@ bool PdmvLogDataSrc::values(int i, double *x, double *y) const
     return m_curveValues->isValid(i) && !m_curveValues->isNa(i) && m_indexValues->isValid(i);
 }
 
+// values() over the arrays: a subclass that changes values() changes this one alike.
 int PdmvLogDataSrc::blockValues(int first, int step, int count, double *x, double *y, bool *valid) const
 {
     const qsizetype rows =
