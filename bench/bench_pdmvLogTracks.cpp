@@ -3,10 +3,12 @@
 // 96 dpi), drawn through the layer buffers of an overlay manager as the well display has. The
 // floor is the redraw of the same display before its curves are added. Full redraw of the whole
 // well, then a 200 m window, then a scroll step of a tenth of it, each the best of several
-// repaints; the window and the step must stay under the floor plus twice their visible share of
-// the curves' time. Last, an overlay alone repaints, and the display's buffer must not redraw.
+// repaints; the window and the step must stay under the floor plus twice their share of the
+// curves' time, the share of the log pixels they show. Last, an overlay alone repaints, and the
+// display's buffer must not redraw.
 // Under callgrind (see benchCallgrind.h) one repaint of each is counted in instructions instead,
-// each in its own dump.
+// each in its own dump. The digests of the whole well's, the window's and the last scroll step's
+// pictures are printed, to tell that two builds draw the same pixels.
 #include "benchCallgrind.h"
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
@@ -27,6 +29,7 @@
 #include "sgPen.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 
 #include <algorithm>
 #include <cmath>
@@ -160,6 +163,14 @@ int main(int argc, char **argv)
         }
         return n;
     };
+    // The picture's digest: two builds that draw the same pixels print the same one.
+    const auto digest = [&]() {
+        const QImage image = host.graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        for (int y = 0; y < image.height(); ++y)
+            hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4));
+        return hash.result().toHex().left(16);
+    };
     // Under callgrind: one repaint per measure, its instructions counted.
     const bool counting = benchUnderCallgrind();
     const int rounds = counting ? 1 : benchLtRounds;
@@ -186,12 +197,14 @@ int main(int argc, char **argv)
         fullIr = benchCallgrindCount("full", redraw);
     const qint64 full = benchBestOf(rounds, redraw);
     const int fullPixels = coloured();
+    const QByteArray fullDigest = digest();
     limits(1400, 1600);
     redraw();
     if (counting)
         windowIr = benchCallgrindCount("window", redraw);
     const qint64 window = benchBestOf(rounds, redraw);
     const int windowPixels = coloured();
+    const QByteArray windowDigest = digest();
     // bench_pdmvLogTracks <file.png> keeps the window's picture for a look.
     if (argc > 1)
         host.graphic()->painter()->screenImage()->save(QString::fromLocal8Bit(argv[1]));
@@ -204,6 +217,7 @@ int main(int argc, char **argv)
     if (counting)
         scrollIr = benchCallgrindCount("scroll", step);
     const qint64 scroll = benchBestOf(rounds, step);
+    const QByteArray scrollDigest = digest();
 
     // An overlay band that moves: only its own layer is out of date.
     auto *overlay = new PdmvDisplayOverlay(display.get(), nullptr, nullptr, false);
@@ -224,14 +238,19 @@ int main(int argc, char **argv)
                 " %d base redraws while the empty display was timed:\n",
                 series, benchLtCurves, benchLtRows, canvas.width(), canvas.height(), fullPixels, windowPixels,
                 emptyDraws);
+    std::printf("picture digests: whole well %s, window %s, after the scroll steps %s\n", fullDigest.constData(),
+                windowDigest.constData(), scrollDigest.constData());
     bool holds = true;
     const auto check = [&](qint64 ns, qint64 bound) {
         const bool ok = ns < bound;
         holds = holds && ok;
         return QStringLiteral("; bound %1 ms: %2").arg(double(bound) / 1e6, 0, 'f', 1).arg(ok ? "holds" : "FAILS");
     };
-    // The visible share of the curves' time is that of a 200 m view of the 3000 m drawn in full.
-    const double share = 200.0 / 3000.0;
+    // The window's share of the curves' time is that of its log pixels among the whole well's: the
+    // window draws the logs' pixels in view (more per metre than the whole well, where samples
+    // share pixels); the depth share, 200 m of 3000, is printed beside it.
+    const double share = fullPixels > 0 ? double(windowPixels) / double(fullPixels) : 1.0;
+    std::printf("window's share of the log pixels %.3f (of the depth %.3f)\n", share, 200.0 / 3000.0);
     const qint64 bound = empty + qint64(2.0 * share * double(std::max<qint64>(full - empty, 0)));
     benchLtReport("full redraw of 3000 m", full, empty, check(full, 150000000));
     benchLtReport("redraw of a 200 m window", window, empty, check(window, bound));

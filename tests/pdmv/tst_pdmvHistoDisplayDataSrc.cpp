@@ -1,6 +1,7 @@
 // The curve source of the burial-history chart: with no transform it reports what the log
 // source reports; a y factor and per-sample offsets move the values and the range, never the
-// domain; setting the current transform again changes nothing.
+// domain, in a block read as sample by sample; setting the current transform again changes
+// nothing.
 #include "pdmvSyntheticWell.h"
 #include "zornaTestUnits.h"
 
@@ -11,6 +12,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 using Offsets = QVector<double>;
 
@@ -84,6 +86,18 @@ void TstPdmvHistoDisplayDataSrc::transforms()
             expectedLow = std::min(expectedLow, moved);
             expectedHigh = std::max(expectedHigh, moved);
         }
+    }
+    // A block read moves the values alike, walked backwards and past both ends.
+    const int n = source.numSamples() + 4;
+    std::vector<double> xs(size_t(n), 7.0), ys(size_t(n), 7.0);
+    std::unique_ptr<bool[]> valid(new bool[size_t(n)]);
+    QCOMPARE(source.blockValues(source.numSamples() + 1, -1, n, xs.data(), ys.data(), valid.get()), n);
+    for (int k = 0; k < n; ++k) {
+        const int i = source.numSamples() + 1 - k;
+        double x = 7.0, y = 7.0;
+        QCOMPARE(valid[size_t(k)], source.values(i, &x, &y));
+        QCOMPARE(xs[size_t(k)], x);
+        QCOMPARE(ys[size_t(k)], y);
     }
     const bool baseResult = base.range(&baseLow, &baseHigh);
     QCOMPARE(source.range(&low, &high), baseResult);

@@ -15,7 +15,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,40 @@ PdmvTstWell tstSmallWell()
     options.step = 1.0;
     options.scripted = false;
     return pdmvTstMakeWell(options);
+}
+
+// A deviated well of 2001 rows at 1 m: MD 0, 1000, 2000 m at TVD 0, 800, 1500 m; the run
+// measured from the rotary table.
+PdmvTstWell tstDeviatedWell()
+{
+    PdmvTstWellOptions options;
+    options.rows = 2001;
+    options.step = 1.0;
+    options.scripted = false;
+    PdmvTstWell w = pdmvTstMakeWell(options);
+    const PdmSharedCurveGroup geometry = pdmvTstShared(&w, new PdmCurveGroup(QStringLiteral("GEO")));
+    geometry->setWell(w.well);
+    w.well->addCurveGroup(PdmCurveGroupHandle(geometry), w.well);
+    const PdmSharedNumericIndex rows = pdmvTstShared(&w, new PdmNumericIndex(QStringLiteral("N"), w.dm.get()));
+    rows->loadData();
+    rows->setData(QVector<double>{0.0, 1.0, 2.0});
+    geometry->setIndex(rows, geometry);
+    auto station = [&w, &geometry](const QString &name, const QVector<double> &values) {
+        const PdmSharedNumericCurve made = pdmvTstShared(&w, new PdmNumericCurve(name, w.dm.get()));
+        made->loadData();
+        made->setUnit(Unit(QStringLiteral("m")));
+        made->setNaValue(true, PdmDefaultNaValue);
+        made->setData(values);
+        geometry->addCurve(made, geometry);
+        return made;
+    };
+    PdmWell::GeometryCurves trajectory;
+    trajectory.measuredDepth = station(QStringLiteral("MD"), {0.0, 1000.0, 2000.0});
+    w.well->setTrajectoryData(trajectory);
+    PdmWell::GeometryCurvesNamed stations;
+    stations.verticalDepth = station(QStringLiteral("TVD"), {0.0, 800.0, 1500.0});
+    w.well->setVerticalGeometry(stations);
+    return w;
 }
 
 // The host of the sources of the running test.
@@ -92,6 +128,8 @@ private slots:
     void workUnitsAndDatum();
     void trueVerticalDepth_data();
     void trueVerticalDepth();
+    void blockValuesAsValues_data();
+    void blockValuesAsValues();
     void curveKinds_data();
     void curveKinds();
     void unitSetters_data();
@@ -251,35 +289,7 @@ void tst_PdmvLogDataSrc::trueVerticalDepth()
 {
     QFETCH(double, depth);
     QFETCH(double, vertical);
-    // A deviated well: MD 0, 1000, 2000 m at TVD 0, 800, 1500 m; the run measured from the rotary table.
-    PdmvTstWellOptions options;
-    options.rows = 2001;
-    options.step = 1.0;
-    options.scripted = false;
-    PdmvTstWell w = pdmvTstMakeWell(options);
-    const PdmSharedCurveGroup geometry = pdmvTstShared(&w, new PdmCurveGroup(QStringLiteral("GEO")));
-    geometry->setWell(w.well);
-    w.well->addCurveGroup(PdmCurveGroupHandle(geometry), w.well);
-    const PdmSharedNumericIndex rows = pdmvTstShared(&w, new PdmNumericIndex(QStringLiteral("N"), w.dm.get()));
-    rows->loadData();
-    rows->setData(QVector<double>{0.0, 1.0, 2.0});
-    geometry->setIndex(rows, geometry);
-    auto station = [&w, &geometry](const QString &name, const QVector<double> &values) {
-        const PdmSharedNumericCurve made = pdmvTstShared(&w, new PdmNumericCurve(name, w.dm.get()));
-        made->loadData();
-        made->setUnit(Unit(QStringLiteral("m")));
-        made->setNaValue(true, PdmDefaultNaValue);
-        made->setData(values);
-        geometry->addCurve(made, geometry);
-        return made;
-    };
-    PdmWell::GeometryCurves trajectory;
-    trajectory.measuredDepth = station(QStringLiteral("MD"), {0.0, 1000.0, 2000.0});
-    w.well->setTrajectoryData(trajectory);
-    PdmWell::GeometryCurvesNamed stations;
-    stations.verticalDepth = station(QStringLiteral("TVD"), {0.0, 800.0, 1500.0});
-    w.well->setVerticalGeometry(stations);
-
+    PdmvTstWell w = tstDeviatedWell();
     const auto source = tstSource(w.gr, 0, Unit(QStringLiteral("m")));
     QVERIFY(source);
     source->setWorkDatum(PdmDepthVisualizationMode(1, true));
@@ -290,6 +300,97 @@ void tst_PdmvLogDataSrc::trueVerticalDepth()
     source->setWorkDatum(PdmDepthVisualizationMode(1, false));
     QVERIFY(source->values(w.rowAt(depth), &x, &y));
     QVERIFY(tstNear(x, depth));
+}
+
+void tst_PdmvLogDataSrc::blockValuesAsValues_data()
+{
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<QString>("unitX");
+    QTest::addColumn<QString>("unitY");
+    QTest::addColumn<int>("datum");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<double>("depth"); // the block starts at the row at this depth plus shift
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("invalid"); // some of the samples are invalid
+    QTest::addColumn<int>("outside");  // how many rows lie outside the curve
+    // The well of 19,686 rows, GR NA from 1500 to 1520 m; with masks RHOB is invalid from 1200 to
+    // 1210 m and the index from 2500 to 2510 m.
+    QTest::newRow("stored units, GR NA") << "GR" << "" << "" << 1 << "" << 1490.0 << 0 << 1 << 300 << true << 0;
+    QTest::newRow("walked upwards") << "GR" << "" << "" << 1 << "" << 1530.0 << 0 << -1 << 300 << true << 0;
+    QTest::newRow("curve mask") << "RHOB" << "" << "" << 1 << "masks" << 1195.0 << 0 << 1 << 200 << true << 0;
+    QTest::newRow("index mask") << "RHOB" << "" << "" << 1 << "masks" << 2495.0 << 0 << 1 << 200 << true << 0;
+    QTest::newRow("masks elsewhere") << "RHOB" << "" << "" << 1 << "masks" << 100.0 << 0 << 1 << 600 << false << 0;
+    QTest::newRow("no invalid sample") << "RHOB" << "" << "" << 1 << "" << 100.0 << 0 << 1 << 600 << false << 0;
+    QTest::newRow("past the first row") << "GR" << "" << "" << 1 << "" << 0.0 << -5 << 1 << 20 << true << 5;
+    QTest::newRow("past the last row") << "GR" << "" << "" << 1 << "" << 2999.0 << 5 << 1 << 20 << true << 18;
+    QTest::newRow("past the first row, upwards") << "GR" << "" << "" << 1 << "" << 0.0 << 4 << -1 << 10 << true << 5;
+    QTest::newRow("depth in ft, GR NA") << "GR" << "ft" << "" << 1 << "" << 1490.0 << 0 << 1 << 300 << true << 0;
+    QTest::newRow("sea level in ft, porosity in %")
+        << "NPHI" << "ft" << "%" << 4 << "masks" << 2495.0 << 0 << 1 << 200 << true << 0;
+    // Zero is the NA value and some samples are negative zeros: they keep their sign.
+    QTest::newRow("NA value 0") << "GR" << "" << "" << 1 << "zero NA" << 100.0 << 0 << 1 << 40 << true << 0;
+    QTest::newRow("true vertical depth") << "GR" << "m" << "" << 1 << "vertical" << 400.0 << 0 << 1 << 600 << false << 0;
+}
+
+void tst_PdmvLogDataSrc::blockValuesAsValues()
+{
+    QFETCH(QString, curve);
+    QFETCH(QString, unitX);
+    QFETCH(QString, unitY);
+    QFETCH(int, datum);
+    QFETCH(QString, change);
+    QFETCH(double, depth);
+    QFETCH(int, shift);
+    QFETCH(int, step);
+    QFETCH(int, count);
+    QFETCH(bool, invalid);
+    QFETCH(int, outside);
+    const bool vertical = change == QLatin1String("vertical");
+    PdmvTstWellOptions options;
+    options.masks = change == QLatin1String("masks");
+    options.scripted = false;
+    PdmvTstWell w = vertical ? tstDeviatedWell() : pdmvTstMakeWell(options);
+    const int first = w.rowAt(depth) + shift;
+    if (change == QLatin1String("zero NA")) {
+        w.gr->setNaValue(true, 0.0);
+        for (int row = first + 5; row < first + 25; ++row)
+            w.gr->replace(row, row % 3 == 0 ? -0.0 : row % 3 == 1 ? 0.0 : -1.5);
+    }
+    const PdmSharedNumericCurve shown = curve == QLatin1String("GR")     ? w.gr
+                                        : curve == QLatin1String("RHOB") ? w.rhob
+                                                                         : w.nphi;
+    const auto source = tstSource(shown, 0, unitX.isEmpty() ? Unit() : Unit(unitX),
+                                  unitY.isEmpty() ? Unit() : Unit(unitY));
+    QVERIFY(source);
+    source->setWorkDatum(PdmDepthVisualizationMode(datum, vertical));
+    std::vector<double> x(size_t(count), 7.0), y(size_t(count), 7.0);
+    std::unique_ptr<bool[]> valid(new bool[size_t(count)]);
+    QCOMPARE(source->blockValues(first, step, count, x.data(), y.data(), valid.get()), count);
+    int invalids = 0, outsides = 0;
+    for (int k = 0; k < count; ++k) {
+        const int row = first + k * step;
+        double vx = 7.0, vy = 7.0;
+        const bool ok = source->values(row, &vx, &vy);
+        const QString where = QStringLiteral("sample %1 (row %2): %3, %4, %5; values() %6, %7, %8")
+                                  .arg(k)
+                                  .arg(row)
+                                  .arg(x[size_t(k)])
+                                  .arg(y[size_t(k)])
+                                  .arg(valid[size_t(k)])
+                                  .arg(vx)
+                                  .arg(vy)
+                                  .arg(ok);
+        QVERIFY2(valid[size_t(k)] == ok, qPrintable(where));
+        // Bit for bit: the same doubles, the signs of zeros included.
+        QVERIFY2(std::memcmp(&x[size_t(k)], &vx, sizeof vx) == 0 && std::memcmp(&y[size_t(k)], &vy, sizeof vy) == 0,
+                 qPrintable(where));
+        invalids += ok ? 0 : 1;
+        outsides += row < 0 || row >= source->numSamples() ? 1 : 0;
+    }
+    QCOMPARE(invalids > 0, invalid);
+    QCOMPARE(outsides, outside);
 }
 
 void tst_PdmvLogDataSrc::curveKinds_data()

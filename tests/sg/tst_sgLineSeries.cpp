@@ -16,9 +16,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,31 @@ public:
     }
 };
 
+// Gives up as a stopped script does when asked for sample stopAt (none when below 0): that
+// sample is invalid and the source is exhausted from then on. Counts the samples it was asked for.
+class TstStoppingSource : public SgVectorDataSrc
+{
+public:
+    TstStoppingSource(const std::vector<double> &x, const std::vector<double> &y, int stopAt)
+        : SgVectorDataSrc("stopping", int(x.size()), x.data(), "", y.data(), "", true, kInvalid, false),
+          m_stopAt(stopAt)
+    {
+    }
+    bool values(int i, double *x, double *y) const override
+    {
+        ++asked;
+        if (m_stopAt >= 0 && i == m_stopAt) {
+            setExhausted();
+            return false;
+        }
+        return SgVectorDataSrc::values(i, x, y);
+    }
+    mutable int asked = 0;
+
+private:
+    int m_stopAt;
+};
+
 } // namespace
 
 class TstSgLineSeries : public QObject
@@ -89,6 +116,10 @@ private slots:
     void visibleSamples_data();
     void visibleSamples();
     void reductionDrawsSamePixels();
+    void blockValuesAsValues_data();
+    void blockValuesAsValues();
+    void blocksDrawAsPieces_data();
+    void blocksDrawAsPieces();
     void stepPlotHitsMarksOnly();
     void sortedAndUnsortedHitsAgree_data();
     void sortedAndUnsortedHitsAgree();
@@ -347,6 +378,155 @@ void TstSgLineSeries::reductionDrawsSamePixels()
         }
     QVERIFY(inked > 2000);
     QVERIFY2(differ * 100 < inked, qPrintable(QString("%1 of %2 inked pixels differ").arg(differ).arg(inked)));
+}
+
+void TstSgLineSeries::blockValuesAsValues_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("stopAt"); // the sample that exhausts the source, -1 for none
+    QTest::addColumn<int>("read");
+    // Ten samples, 3 and 8 invalid.
+    QTest::newRow("forwards") << 2 << 1 << 6 << -1 << 6;
+    QTest::newRow("backwards") << 9 << -1 << 10 << -1 << 10;
+    QTest::newRow("past both ends") << -2 << 1 << 14 << -1 << 14;
+    QTest::newRow("past the first, backwards") << 3 << -1 << 6 << -1 << 6;
+    // The sample that stops the source is read (invalid); nothing after it is asked.
+    QTest::newRow("exhausted forwards") << 0 << 1 << 10 << 4 << 5;
+    QTest::newRow("exhausted backwards") << 9 << -1 << 10 << 6 << 4;
+    QTest::newRow("exhausted at the first") << 5 << 1 << 3 << 5 << 1;
+}
+
+// The block read every source has: what values gives, sample after sample in the walk's order.
+void TstSgLineSeries::blockValuesAsValues()
+{
+    QFETCH(int, first);
+    QFETCH(int, step);
+    QFETCH(int, count);
+    QFETCH(int, stopAt);
+    QFETCH(int, read);
+    const std::vector<double> x{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const std::vector<double> y{5, 6, 7, kInvalid, 9, 10, 11, 12, kInvalid, 14};
+    TstStoppingSource source(x, y, stopAt);
+    const std::unique_ptr<SgVectorDataSrc> plain(tstSource(x, y));
+    std::vector<double> bx(size_t(count), -1), by(size_t(count), -1);
+    std::unique_ptr<bool[]> valid(new bool[size_t(count)]);
+    QCOMPARE(source.blockValues(first, step, count, bx.data(), by.data(), valid.get()), read);
+    QCOMPARE(source.asked, read);
+    QCOMPARE(source.exhausted(), stopAt >= 0);
+    for (int k = 0; k < read; ++k) {
+        const int i = first + k * step;
+        double vx = 0, vy = 0;
+        const bool ok = i != stopAt && plain->values(i, &vx, &vy);
+        QCOMPARE(valid[size_t(k)], ok);
+        if (i != stopAt) {
+            QCOMPARE(bx[size_t(k)], vx);
+            QCOMPARE(by[size_t(k)], vy);
+        }
+    }
+}
+
+void TstSgLineSeries::blocksDrawAsPieces_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<bool>("interpolation");
+    QTest::addColumn<bool>("upwards"); // the window turned over: the samples walked from the last
+    QTest::addColumn<int>("stopAt");   // the sample that exhausts the source, -1 for none
+    QTest::newRow("line") << int(SgLineSeries::LINE_PLOT) << false << false << false << -1;
+    QTest::newRow("line, walked upwards") << int(SgLineSeries::LINE_PLOT) << false << false << true << -1;
+    QTest::newRow("filled line") << int(SgLineSeries::LINE_PLOT) << true << false << false << -1;
+    QTest::newRow("filled line, upwards") << int(SgLineSeries::LINE_PLOT) << true << false << true << -1;
+    QTest::newRow("line over the gaps") << int(SgLineSeries::LINE_PLOT) << false << true << false << -1;
+    QTest::newRow("filled line over the gaps, upwards") << int(SgLineSeries::LINE_PLOT) << true << true << true << -1;
+    QTest::newRow("steps") << int(SgLineSeries::STEPS_PLOT) << false << false << false << -1;
+    QTest::newRow("filled steps, upwards") << int(SgLineSeries::STEPS_PLOT) << true << false << true << -1;
+    QTest::newRow("stopped source") << int(SgLineSeries::LINE_PLOT) << false << false << false << 1700;
+    QTest::newRow("stopped source, upwards") << int(SgLineSeries::LINE_PLOT) << false << false << true << 1700;
+    QTest::newRow("stopped steps") << int(SgLineSeries::STEPS_PLOT) << false << false << false << 600;
+}
+
+// A long vertical series walked in blocks, with gaps of invalid and NaN samples across the
+// blocks' edges either way, draws the pixels of its pieces drawn each as a series of its own in
+// the walk's order (over the gaps, of its valid samples as one series), up to where its source
+// stops.
+void TstSgLineSeries::blocksDrawAsPieces()
+{
+    QFETCH(int, type);
+    QFETCH(bool, fill);
+    QFETCH(bool, interpolation);
+    QFETCH(bool, upwards);
+    QFETCH(int, stopAt);
+    const int n = 3000;
+    std::vector<double> depth(n), value(n);
+    std::vector<bool> usable(n, true);
+    for (int i = 0; i < n; ++i) {
+        depth[size_t(i)] = i * 0.1;
+        value[size_t(i)] = 50 + 40 * std::sin(i * 0.01) + 5 * std::sin(i * 0.7);
+    }
+    // Blocks of 512 samples start at 0, 512, ... walking down, at 2999, 2487, ... walking up.
+    const int gaps[][3] = {{505, 530, 0}, {1020, 1040, 1}, {1455, 1480, 0}, {2040, 2060, 1}, {2475, 2500, 0}};
+    for (const auto &gap : gaps) {
+        for (int i = gap[0]; i < gap[1]; ++i) {
+            value[size_t(i)] = gap[2] ? std::nan("") : kInvalid;
+            usable[size_t(i)] = false;
+        }
+    }
+    const auto style = [&](SgLineSeries *s) {
+        s->setDirection(1);
+        s->setType(type);
+        s->setInterpolationMode(interpolation);
+        s->style()->pen()->setWidth(1, PIXELS);
+        s->style()->brush()->setFillStyle(fill ? FS_SOLID : FS_NOFILL);
+        s->style()->brush()->setFgColor(SgColor::red);
+    };
+    const double top = upwards ? 300 : 0, bottom = upwards ? 0 : 300;
+    TstCanvas whole(120, 300, 0, 100, top, bottom);
+    SgPointDataSrc *source = stopAt >= 0 ? static_cast<SgPointDataSrc *>(new TstStoppingSource(depth, value, stopAt))
+                                         : tstSource(depth, value);
+    SgLineSeries series("s", source, true);
+    style(&series);
+    series.draw(whole.painter.get());
+    if (stopAt >= 0)
+        QVERIFY(source->exhausted());
+
+    // The pieces in the walk's order: runs of usable samples, short of where the source stops.
+    std::vector<std::vector<int>> pieces(1);
+    for (int k = 0; k < n; ++k) {
+        const int i = upwards ? n - 1 - k : k;
+        if (i == stopAt)
+            break;
+        if (usable[size_t(i)])
+            pieces.back().push_back(i);
+        else if (!interpolation && !pieces.back().empty())
+            pieces.emplace_back();
+    }
+    TstCanvas each(120, 300, 0, 100, top, bottom);
+    for (const std::vector<int> &piece : pieces) {
+        std::vector<double> d, v;
+        for (int i : piece) {
+            d.push_back(depth[size_t(i)]);
+            v.push_back(value[size_t(i)]);
+        }
+        // Kept in depth order as the whole series: a turned window walks it from its last sample.
+        if (upwards) {
+            std::reverse(d.begin(), d.end());
+            std::reverse(v.begin(), v.end());
+        }
+        SgLineSeries one("p", tstSource(d, v), true);
+        style(&one);
+        one.draw(each.painter.get());
+    }
+    QVERIFY(pieces.size() >= (interpolation ? 1u : stopAt >= 0 ? 2u : 6u));
+    const QImage &a = *whole.painter->screenImage(), &b = *each.painter->screenImage();
+    int differ = 0;
+    for (int r = 0; r < a.height(); ++r)
+        for (int c = 0; c < a.width(); ++c)
+            differ += a.pixel(c, r) != b.pixel(c, r);
+    QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differ)));
+    const TstCanvas blank(120, 300, 0, 100, top, bottom);
+    QVERIFY(a != *blank.painter->screenImage());
 }
 
 void TstSgLineSeries::stepPlotHitsMarksOnly()

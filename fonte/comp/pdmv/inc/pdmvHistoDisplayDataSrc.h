@@ -26,6 +26,8 @@ public:
     bool yIdentity() const { return m_yFactor == 1.0 && !m_hasYOffsets; }
 
     bool values(int i, double *x, double *y) const override;
+    // The log source's block with its values moved as values() moves them.
+    int blockValues(int first, int step, int count, double *x, double *y, bool *valid) const override;
     bool range(double *min, double *max) const override;
 
 private:

@@ -69,6 +69,7 @@ public:
     bool zRange(double *min, double *max) const override;
     bool zValue(int i, double *z) const override;
     void sourceChanged() override;
+    int blockValues(int first, int step, int count, double *x, double *y, bool *valid) const override;
 
 public slots:
     // Tells the toolkit's observers and the host; held back while the curve group is inside an
@@ -90,7 +91,7 @@ private slots:
 
 private:
     // A view's conversion of stored values when it is affine (units and datum offsets, not
-    // true vertical depth): applied inline in values(), which the toolkit calls per sample.
+    // true vertical depth): applied inline in values() and blockValues().
     struct Conversion
     {
         bool affine = false;

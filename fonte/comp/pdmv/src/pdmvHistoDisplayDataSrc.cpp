@@ -41,6 +41,19 @@ bool PdmvHistoDisplayDataSrc::values(int i, double *x, double *y) const
     return valid;
 }
 
+int PdmvHistoDisplayDataSrc::blockValues(int first, int step, int count, double *x, double *y, bool *valid) const
+{
+    const int read = PdmvLogDataSrc::blockValues(first, step, count, x, y, valid);
+    for (int k = 0; k < read; ++k) {
+        const int i = first + k * step;
+        double moved = m_yFactor * y[k];
+        if (m_hasYOffsets && i >= 0 && i < m_yOffsets.size())
+            moved += m_yOffsets.at(i);
+        y[k] = moved;
+    }
+    return read;
+}
+
 bool PdmvHistoDisplayDataSrc::range(double *min, double *max) const
 {
     const bool result = PdmvLogDataSrc::range(min, max);

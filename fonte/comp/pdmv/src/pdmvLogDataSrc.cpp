@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -403,6 +404,74 @@ bool PdmvLogDataSrc::values(int i, double *x, double *y) const
     pdmvLogSetOut(x, convert(m_indexConversion, m_workIndex.data(), m_indexValues, i));
     pdmvLogSetOut(y, convert(m_curveConversion, m_workCurve.data(), m_curveValues, i));
     return m_curveValues->isValid(i) && !m_curveValues->isNa(i) && m_indexValues->isValid(i);
+}
+
+// values() over the arrays: a subclass that changes values() changes this one alike.
+int PdmvLogDataSrc::blockValues(int first, int step, int count, double *x, double *y, bool *valid) const
+{
+    const qsizetype rows =
+        m_indexValues && m_curveValues ? std::min(m_indexValues->size(), m_curveValues->size()) : 0;
+    // The masks of invalid samples are read only when there are some.
+    const bool indexMask = rows > 0 && m_indexValues->invalidCount() > 0;
+    const bool curveMask = rows > 0 && m_curveValues->invalidCount() > 0;
+    if (rows > 0 && m_indexConversion.affine && m_curveConversion.affine) {
+        // values() over the stored arrays, with the views' conversions inline.
+        const double *index = m_indexValues->data().constData();
+        const double *curve = m_curveValues->data().constData();
+        const bool hasNa = m_curveValues->hasNa();
+        const double na = m_curveValues->naValue();
+        const double kMax = std::numeric_limits<double>::max();
+        const double xf = m_indexConversion.factor, xo = m_indexConversion.offset;
+        const double yf = m_curveConversion.factor, yo = m_curveConversion.offset;
+        const bool xHasNa = m_indexConversion.hasNa, yHasNa = m_curveConversion.hasNa;
+        const double xNa = m_indexConversion.na, yNa = m_curveConversion.na;
+        const long long lastRow = first + static_cast<long long>(count - 1) * step;
+        if (count > 0 && first >= 0 && first < rows && lastRow >= 0 && lastRow < rows && !curveMask && !indexMask
+            && xf == 1 && xo == 0 && yf == 1 && yo == 0 && !(xHasNa && xNa == 0) && !(yHasNa && yNa == 0)) {
+            // Stored in the work units, every row inside: factor * v + offset is v + 0.0 (a
+            // negative zero turns positive), whatever the NA.
+            const double *ip = index + first, *cp = curve + first;
+            for (int k = 0; k < count; ++k, ip += step, cp += step) {
+                const double sy = *cp;
+                x[k] = *ip + 0.0;
+                y[k] = sy + 0.0;
+                valid[k] = !(hasNa && sy == na);
+            }
+            return count;
+        }
+        for (int k = 0; k < count; ++k) {
+            const int i = first + k * step;
+            if (i < 0 || i >= rows) {
+                x[k] = 0;
+                y[k] = 0;
+                valid[k] = false;
+                continue;
+            }
+            // As convert(): the NA value and the largest magnitudes pass unchanged.
+            const double sx = index[i], sy = curve[i];
+            const double cx = xf * sx + xo, cy = yf * sy + yo;
+            x[k] = (xHasNa && sx == xNa) || std::fabs(sx) == kMax ? sx : cx;
+            y[k] = (yHasNa && sy == yNa) || std::fabs(sy) == kMax ? sy : cy;
+            valid[k] = !(hasNa && sy == na) && (!curveMask || m_curveValues->isValid(i))
+                       && (!indexMask || m_indexValues->isValid(i));
+        }
+        return count;
+    }
+    const PdmConstWorkNumericObject *indexView = m_workIndex.data();
+    const PdmConstWorkNumericObject *curveView = m_workCurve.data();
+    for (int k = 0; k < count; ++k) {
+        const int i = first + k * step;
+        if (i < 0 || i >= rows) {
+            x[k] = 0;
+            y[k] = 0;
+            valid[k] = false;
+            continue;
+        }
+        x[k] = convert(m_indexConversion, indexView, m_indexValues, i);
+        y[k] = convert(m_curveConversion, curveView, m_curveValues, i);
+        valid[k] = m_curveValues->isValid(i) && !m_curveValues->isNa(i) && m_indexValues->isValid(i);
+    }
+    return count;
 }
 
 bool PdmvLogDataSrc::sendsDataEvents() const

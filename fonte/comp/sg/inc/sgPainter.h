@@ -108,6 +108,8 @@ public:
     double toLogX(double x) const;
     double toLogY(double y) const;
     void toPixels(double x, double y, int *dx, int *dy) const;
+    // The n points (x[k], y[k]) into (dx[k], dy[k]), each as the call above gives it.
+    void toPixels(const double *x, const double *y, int n, int *dx, int *dy) const;
     void fromPixels(int dx, int dy, double *x, double *y) const;
     void worldToPixelLength(double lx, double ly, int *px, int *py) const;
     void pixelToWorldLength(int px, int py, double *lx, double *ly) const;

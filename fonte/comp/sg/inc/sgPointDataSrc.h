@@ -32,6 +32,12 @@ public:
     virtual bool zRange(double *min, double *max) const = 0;
     virtual bool zValue(int i, double *z) const = 0;
     virtual void sourceChanged() = 0;
+    // The samples first, first + step, ... (count of them) at once: x[k], y[k] and valid[k] as
+    // values gives them for sample k. Gives how many were read: fewer than count only when the
+    // source got exhausted. Series walk their samples through it; the default asks values for
+    // each one in order and stops once the source is exhausted, so every source keeps working;
+    // a source over arrays reads them in one pass.
+    virtual int blockValues(int first, int step, int count, double *x, double *y, bool *valid) const;
 };
 
 #endif

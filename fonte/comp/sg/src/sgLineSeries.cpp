@@ -29,28 +29,37 @@ class SgLineRunReducer
 public:
     SgLineRunReducer(SgPainter *painter, bool vertical) : m_painter(painter), m_vertical(vertical) {}
 
-    void add(int dx, int dy)
+    // Points given by their column on the index axis (keys) and their place across it (values),
+    // n of them in order. The run's state is kept in locals while the points of one column come.
+    void add(const int *keys, const int *values, int n)
     {
-        const int key = m_vertical ? dy : dx;
-        const int value = m_vertical ? dx : dy;
-        if (m_count > 0 && key != m_key)
-            flush();
-        if (m_count == 0) {
-            m_key = key;
-            m_first = m_min = m_max = m_last = value;
-            m_minSeq = m_maxSeq = 0;
-        } else {
-            if (value < m_min) {
-                m_min = value;
-                m_minSeq = m_count;
+        int count = m_count, key = m_key, first = m_first, low = m_min, high = m_max, last = m_last;
+        int lowSeq = m_minSeq, highSeq = m_maxSeq;
+        for (int j = 0; j < n; ++j) {
+            const int k = keys[j], value = values[j];
+            if (count > 0 && k != key) {
+                keep(count, key, first, low, high, last, lowSeq, highSeq);
+                flush();
+                count = 0;
             }
-            if (value > m_max) {
-                m_max = value;
-                m_maxSeq = m_count;
+            if (count == 0) {
+                key = k;
+                first = low = high = last = value;
+                lowSeq = highSeq = 0;
+            } else {
+                if (value < low) {
+                    low = value;
+                    lowSeq = count;
+                }
+                if (value > high) {
+                    high = value;
+                    highSeq = count;
+                }
+                last = value;
             }
-            m_last = value;
+            ++count;
         }
-        ++m_count;
+        keep(count, key, first, low, high, last, lowSeq, highSeq);
     }
 
     void flush()
@@ -75,6 +84,18 @@ public:
     }
 
 private:
+    void keep(int count, int key, int first, int low, int high, int last, int lowSeq, int highSeq)
+    {
+        m_count = count;
+        m_key = key;
+        m_first = first;
+        m_min = low;
+        m_max = high;
+        m_last = last;
+        m_minSeq = lowSeq;
+        m_maxSeq = highSeq;
+    }
+
     void put(int value)
     {
         const int dx = m_vertical ? value : m_key;
@@ -152,6 +173,35 @@ inline bool sgLineDevicePoint(SgPainter *painter, bool vertical, double x, doubl
     else
         painter->toPixels(x, y, dx, dy);
     return true;
+}
+
+// Walks the samples first, first + step, ..., last (step 1 or -1) a block at a time: the source
+// reads each block in one call and the painter turns it into device points in one loop; then
+// body(n, x, y, dx, dy, usable) takes the block's n samples in order, usable false for an invalid
+// or NaN one. Ends where the source gets exhausted.
+template <class Body>
+void sgLineSeriesWalk(SgPainter *painter, const SgPointDataSrc *source, bool vertical, int first, int last,
+                      int step, Body body)
+{
+    const long long total = (static_cast<long long>(last) - first) / step + 1;
+    constexpr int kBlock = 512;
+    double xs[kBlock], ys[kBlock];
+    int px[kBlock], py[kBlock];
+    bool ok[kBlock];
+    for (long long done = 0; done < total;) {
+        const int want = int(std::min<long long>(kBlock, total - done));
+        const int got = source->blockValues(int(first + done * step), step, want, xs, ys, ok);
+        if (vertical)
+            painter->toPixels(ys, xs, got, px, py);
+        else
+            painter->toPixels(xs, ys, got, px, py);
+        for (int k = 0; k < got; ++k)
+            ok[k] = ok[k] & (xs[k] == xs[k]) & (ys[k] == ys[k]);
+        body(got, xs, ys, px, py, ok);
+        if (got < want)
+            return;
+        done += got;
+    }
 }
 
 } // namespace
@@ -470,39 +520,50 @@ void SgLineSeries::drawLine(SgPainter *painter, int first, int last, int step, i
     painter->setStyle(m_style);
     const bool vertical = direction() == 1;
     bool open = false;
-    int baseX = 0, baseY = 0, lastBaseX = 0, lastBaseY = 0;
+    // The index value of the piece's last sample: the closing base point lies under it.
+    double lastX = 0;
     SgLineRunReducer reducer(painter, vertical);
     auto close = [&]() {
         reducer.flush();
-        if (fill)
-            painter->addDevicePoint(lastBaseX, lastBaseY);
+        if (fill) {
+            int bx = 0, by = 0;
+            sgLineDevicePoint(painter, vertical, lastX, base, &bx, &by);
+            painter->addDevicePoint(bx, by);
+        }
         painter->endPolygon(true);
         open = false;
     };
-    for (int i = first;; i += step) {
-        if (source->exhausted())
-            break;
-        double x = 0, y = 0;
-        int dx = 0, dy = 0;
-        if (source->values(i, &x, &y) && sgLineDevicePoint(painter, vertical, x, y, &dx, &dy)) {
+    // The reducer takes each point by its column on the index axis and its place across it.
+    const auto walk = [&](int n, const double *xs, const double *, const int *px, const int *py, const bool *usable) {
+        const int *keys = vertical ? py : px;
+        const int *values = vertical ? px : py;
+        for (int k = 0; k < n;) {
+            if (!usable[k]) {
+                if (open && !m_interpolationMode)
+                    close();
+                ++k;
+                continue;
+            }
             if (!open) {
                 painter->beginPolygon(kind);
                 reducer = SgLineRunReducer(painter, vertical);
                 if (fill) {
-                    sgLineDevicePoint(painter, vertical, x, base, &baseX, &baseY);
-                    painter->addDevicePoint(baseX, baseY);
+                    int bx = 0, by = 0;
+                    sgLineDevicePoint(painter, vertical, xs[k], base, &bx, &by);
+                    painter->addDevicePoint(bx, by);
                 }
                 open = true;
             }
-            reducer.add(dx, dy);
-            if (fill)
-                sgLineDevicePoint(painter, vertical, x, base, &lastBaseX, &lastBaseY);
-        } else if (open && !m_interpolationMode) {
-            close();
+            // The stretch of usable samples from k on goes to the reducer at once.
+            int end = k + 1;
+            while (end < n && usable[end])
+                ++end;
+            reducer.add(keys + k, values + k, end - k);
+            lastX = xs[end - 1];
+            k = end;
         }
-        if (i == last)
-            break;
-    }
+    };
+    sgLineSeriesWalk(painter, source, vertical, first, last, step, walk);
     if (open)
         close();
 }
@@ -517,45 +578,41 @@ void SgLineSeries::drawSteps(SgPainter *painter, int first, int last, int step, 
     painter->setStyle(m_style);
     const bool vertical = direction() == 1;
     bool open = false;
-    int prevY = 0, lastBaseX = 0, lastBaseY = 0;
+    int prevY = 0;
+    // The index value of the piece's last sample: the closing base point lies under it.
+    double lastX = 0;
     auto close = [&]() {
-        if (fill)
-            painter->addDevicePoint(lastBaseX, lastBaseY);
+        if (fill) {
+            int bx = 0, by = 0;
+            sgLineDevicePoint(painter, vertical, lastX, base, &bx, &by);
+            painter->addDevicePoint(bx, by);
+        }
         painter->endPolygon(true);
         open = false;
     };
-    for (int i = first;; i += step) {
-        if (source->exhausted())
-            break;
-        double x = 0, y = 0;
-        int dx = 0, dy = 0;
-        if (source->values(i, &x, &y) && sgLineDevicePoint(painter, vertical, x, y, &dx, &dy)) {
-            if (!open) {
-                painter->beginPolygon(kind);
-                if (fill) {
-                    int bx = 0, by = 0;
-                    sgLineDevicePoint(painter, vertical, x, base, &bx, &by);
-                    painter->addDevicePoint(bx, by);
+    const auto walk = [&](int n, const double *xs, const double *, const int *px, const int *py, const bool *usable) {
+        for (int k = 0; k < n; ++k) {
+            if (usable[k]) {
+                if (!open) {
+                    painter->beginPolygon(kind);
+                    if (fill) {
+                        int bx = 0, by = 0;
+                        sgLineDevicePoint(painter, vertical, xs[k], base, &bx, &by);
+                        painter->addDevicePoint(bx, by);
+                    }
+                    open = true;
+                } else {
+                    painter->addDevicePoint(px[k], prevY);
                 }
-                open = true;
-            } else {
-                painter->addDevicePoint(dx, prevY);
+                painter->addDevicePoint(px[k], py[k]);
+                prevY = py[k];
+                lastX = xs[k];
+            } else if (open && !m_interpolationMode) {
+                close();
             }
-            painter->addDevicePoint(dx, dy);
-            prevY = dy;
-            if (fill) {
-                // The closing base point lies under the last point added.
-                int bx = 0, by = 0;
-                sgLineDevicePoint(painter, vertical, x, base, &bx, &by);
-                lastBaseX = bx;
-                lastBaseY = by;
-            }
-        } else if (open && !m_interpolationMode) {
-            close();
         }
-        if (i == last)
-            break;
-    }
+    };
+    sgLineSeriesWalk(painter, source, vertical, first, last, step, walk);
     if (open)
         close();
 }

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 // Pixel coordinates stay inside this range: far enough off any device, and well inside what the
 // raster engine's fixed-point arithmetic handles. Every double reaches an int through here.
@@ -459,6 +460,20 @@ void SgPainter::toPixels(double x, double y, int *dx, int *dy) const
         *dx = sgCoord(toLogX(x) * m_scaleX + m_offsetX);
     if (dy)
         *dy = sgCoord(toLogY(y) * m_scaleY + m_offsetY);
+}
+
+void SgPainter::toPixels(const double *x, const double *y, int n, int *dx, int *dy) const
+{
+    if (m_logX || m_logY) {
+        for (int k = 0; k < n; ++k)
+            toPixels(x[k], y[k], &dx[k], &dy[k]);
+        return;
+    }
+    const double sx = m_scaleX, ox = m_offsetX, sy = m_scaleY, oy = m_offsetY;
+    for (int k = 0; k < n; ++k) {
+        dx[k] = sgCoord(x[k] * sx + ox);
+        dy[k] = sgCoord(y[k] * sy + oy);
+    }
 }
 
 void SgPainter::fromPixels(int dx, int dy, double *x, double *y) const
@@ -988,14 +1003,20 @@ void SgPainter::drawFilledRect(double x1, double x2, double y1, double y2)
             // raster fill pays per row of a tall narrow bar.
             if (m_fastArea.contains(fill) && m_painter->opacity() == 1.0 && m_painter->transform().isIdentity()) {
                 const quint32 in = inside.rgba(), out = edge.rgba();
-                for (int y = fill.top(); y <= bo; ++y) {
-                    quint32 *row = m_targetBits + y * m_targetStride;
-                    if (y == fill.top() || y == bo) {
-                        std::fill(row + fill.left(), row + r + 1, out);
+                const int l = fill.left(), t = fill.top();
+                const size_t bytes = size_t(r - l + 1) * sizeof(quint32);
+                std::fill(m_targetBits + t * m_targetStride + l, m_targetBits + t * m_targetStride + r + 1, out);
+                std::fill(m_targetBits + bo * m_targetStride + l, m_targetBits + bo * m_targetStride + r + 1, out);
+                // The inner rows are alike: the first is written, the others copied from it.
+                const quint32 *inner = m_targetBits + (t + 1) * m_targetStride + l;
+                for (int y = t + 1; y < bo; ++y) {
+                    quint32 *row = m_targetBits + y * m_targetStride + l;
+                    if (y == t + 1) {
+                        row[0] = out;
+                        std::fill(row + 1, row + (r - l), in);
+                        row[r - l] = out;
                     } else {
-                        row[fill.left()] = out;
-                        std::fill(row + fill.left() + 1, row + r, in);
-                        row[r] = out;
+                        std::memcpy(row, inner, bytes);
                     }
                 }
                 m_dirty = true;
