@@ -203,6 +203,82 @@ SPS_ALWAYS_INLINE inline qsizetype spsFind(const char16_t *text, qsizetype from,
     return from;
 }
 
+// Whether c could be read as part of a number by the quick conversion below (digits, the sign,
+// the decimal separator) or is a blank: such a separator or qualifier would cut fields elsewhere.
+bool spsNumberOrBlank(char16_t c, char16_t decimal)
+{
+    return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == decimal || c == u' ' ||
+           (c >= u'\t' && c <= u'\r');
+}
+
+// The fields of an ASCII line as splitPlain cuts them with one separator (and, with a qualifier,
+// as the qualified split of walkSeparators does, each field then unquoted by spsUnquoteAscii),
+// where the fields of the number columns (numberColumns, first columns entries) that hold a
+// plain decimal alone between blanks (Sps::decimalPrefix) are read on the way: numbers[i] holds
+// the value of field i when read[i] is set. -1 when a field holds doubled qualifiers: the line
+// is then read decoded. The separator, qualifier and decimal pass spsNumberOrBlank's test.
+int spsSplitAsciiReading(const char *line, qsizetype size, uchar separator, char qualifier, char decimal,
+                         const char *numberColumns, qsizetype columns, std::vector<QLatin1StringView> &fields,
+                         std::vector<char> &read, std::vector<double> &numbers)
+{
+    const auto *text = reinterpret_cast<const uchar *>(line);
+    const auto blank = [separator](uchar c) SPS_ALWAYS_INLINE {
+        return c != separator && (c == ' ' || (c >= '\t' && c <= '\r'));
+    };
+    size_t count = 0;
+    qsizetype p = 0;
+    while (p < size) {
+        if (count == fields.size()) {
+            fields.resize(count + 16);
+            read.resize(count + 16);
+            numbers.resize(count + 16);
+        }
+        qsizetype stop = -1;
+        if (qsizetype(count) < columns && numberColumns[count]) {
+            qsizetype i = p;
+            while (i < size && blank(text[i]))
+                ++i;
+            double value = 0;
+            const char *end = Sps::decimalPrefix(line + i, line + size, decimal, &value);
+            if (end) {
+                qsizetype after = end - line;
+                while (after < size && blank(text[after]))
+                    ++after;
+                if (after == size || text[after] == separator) {
+                    stop = after;
+                    fields[count] = QLatin1StringView(line + i, end - (line + i));
+                    read[count] = 1;
+                    numbers[count] = value;
+                }
+            }
+        }
+        if (stop < 0) {
+            read[count] = 0;
+            if (!qualifier) {
+                stop = spsFind(text, p, size, separator);
+            } else {
+                qsizetype i = p;
+                while (i < size && text[i] == ' ')
+                    ++i;
+                if (i < size && text[i] != separator) {
+                    if (text[i] == uchar(qualifier))
+                        i = spsFind(text, i + 1, size, uchar(qualifier));
+                    if (i < size)
+                        i = spsFind(text, i + 1, size, separator);
+                }
+                stop = i;
+            }
+            QLatin1StringView field = spsTrimmed(QLatin1StringView(line + p, stop - p));
+            if (qualifier && !spsUnquoteAscii(field, qualifier))
+                return -1;
+            fields[count] = field;
+        }
+        ++count;
+        p = stop + 1;
+    }
+    return int(count);
+}
+
 const char16_t *spsChars(QStringView text)
 {
     return text.utf16();
@@ -1120,6 +1196,21 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
     const bool pointOnly = m_decimalSeparator == QLatin1Char('.') &&
                            (m_thousandsSeparator.isNull() || m_thousandsSeparator == m_decimalSeparator);
     std::vector<QLatin1StringView> byteFields;
+    // One ASCII separator, nothing merged, a separator and qualifier no number holds: the fields
+    // of the number columns read as the line is split, when they hold a plain decimal.
+    const char16_t onlySeparator = m_charSeparators.size() == 1 ? *m_charSeparators.begin() : 0;
+    const char16_t decimal = m_decimalSeparator.unicode();
+    const bool reading = m_charSeparated && !m_mergeSeparators && onlySeparator > 0 && onlySeparator < 128 &&
+                         decimal > 0 && decimal < 128 && !spsNumberOrBlank(onlySeparator, decimal) &&
+                         (plainBytes || (quotedBytes && !spsNumberOrBlank(m_textQualifier.unicode(), decimal) &&
+                                         m_textQualifier.unicode() != onlySeparator)) &&
+                         (m_thousandsSeparator.isNull() || m_thousandsSeparator == m_decimalSeparator ||
+                          !spsNumberOrBlank(m_thousandsSeparator.unicode(), decimal));
+    std::vector<char> numberColumns(size_t(m_fieldMetadata.size()), 0);
+    for (const SpsColumnWork &w : work)
+        numberColumns[size_t(w.column)] = reading && (w.field.isIndex ? !intervals : w.field.type == SpsFieldNumber);
+    std::vector<char> readFields;
+    std::vector<double> readNumbers;
     QString fieldBuffer;
     QVector<int> convertedLines;
     convertedLines.reserve(converted);
@@ -1135,7 +1226,12 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
         const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + span.start);
         bool asBytes = (plainBytes || quotedBytes) && spsIsAscii(bytes, span.length);
         int n = 0;
-        if (asBytes) {
+        if (asBytes && reading) {
+            n = spsSplitAsciiReading(m_text.constData() + span.start, span.length, uchar(onlySeparator),
+                                     quotedBytes ? qualifierByte : char(0), char(decimal), numberColumns.data(),
+                                     qsizetype(numberColumns.size()), byteFields, readFields, readNumbers);
+            asBytes = n >= 0;
+        } else if (asBytes) {
             n = splitPlain(QLatin1StringView(m_text.constData() + span.start, span.length), byteFields);
             for (int i = 0; quotedBytes && asBytes && i < n; ++i)
                 asBytes = spsUnquoteAscii(byteFields[size_t(i)], qualifierByte);
@@ -1151,7 +1247,13 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
             QStringView f;
             if (asBytes) {
                 const QLatin1StringView b = w.column < n ? byteFields[size_t(w.column)] : QLatin1StringView();
+                // Read by the split already.
+                const bool read = reading && w.column < n && readFields[size_t(w.column)];
                 if (!field.isIndex && field.type == SpsFieldNumber) {
+                    if (read) {
+                        w.appendNumber(readNumbers[size_t(w.column)]);
+                        continue;
+                    }
                     bool ok = false;
                     const double v = b.isEmpty() ? 0 : pointOnly ? Sps::trimmedPointNumber(b.data(), b.data() + b.size(), &ok)
                                                      : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
@@ -1167,6 +1269,10 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                 // A single-number index read as the numbers are; what it refuses goes on to the
                 // message below.
                 if (field.isIndex && !intervals && !b.isEmpty()) {
+                    if (read) {
+                        field.appendInterval(readNumbers[size_t(w.column)], readNumbers[size_t(w.column)]);
+                        continue;
+                    }
                     bool ok = false;
                     const double v = pointOnly ? Sps::trimmedPointNumber(b.data(), b.data() + b.size(), &ok)
                                                : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
