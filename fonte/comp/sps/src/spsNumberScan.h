@@ -15,6 +15,16 @@ namespace Sps {
 inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// The digits at p, at most 16 and not past end, appended to *digits; where they stop. (Eight
+// at a time in a word ran slower than this loop: fields are short.)
+inline const char *appendDigits(const char *p, const char *end, std::uint64_t *digits)
+{
+    const char *limit = end - p > 16 ? p + 16 : end;
+    while (p < limit && unsigned(*p - '0') < 10u)
+        *digits = *digits * 10 + unsigned(*p++ - '0');
+    return p;
+}
+
 // The plain decimal text begins with, [-]digits[decimal digits] with at most 15 digits in all:
 // its digits as an integer and the power of ten of its decimals are exact doubles, so their one
 // division is rounded once, to the nearest, as from_chars rounds the text: the same value without
@@ -26,16 +36,12 @@ inline const char *decimalPrefix(const char *p, const char *end, char decimal, d
     p += negative;
     std::uint64_t digits = 0;
     const char *whole = p;
-    const char *limit = end - p > 16 ? p + 16 : end;
-    while (p < limit && unsigned(*p - '0') < 10u)
-        digits = digits * 10 + unsigned(*p++ - '0');
+    p = appendDigits(p, end, &digits);
     const long wholeDigits = long(p - whole);
     long decimals = 0;
     if (p < end && *p == decimal) {
         const char *first = ++p;
-        limit = end - p > 16 ? p + 16 : end;
-        while (p < limit && unsigned(*p - '0') < 10u)
-            digits = digits * 10 + unsigned(*p++ - '0');
+        p = appendDigits(p, end, &digits);
         decimals = long(p - first);
         if (decimals == 0)
             return nullptr;

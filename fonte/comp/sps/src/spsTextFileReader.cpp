@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 // Helpers of the loops over every character or field of a file: inlined at every optimisation
 // level, a call per field costing as much as the work.
@@ -236,13 +237,13 @@ int spsSplitAsciiReading(const char *line, qsizetype size, uchar separator, char
         qsizetype stop = -1;
         if (qsizetype(count) < columns && numberColumns[count]) {
             qsizetype i = p;
-            while (i < size && blank(text[i]))
+            while (i < size && text[i] <= ' ' && blank(text[i]))
                 ++i;
             double value = 0;
             const char *end = Sps::decimalPrefix(line + i, line + size, decimal, &value);
             if (end) {
                 qsizetype after = end - line;
-                while (after < size && blank(text[after]))
+                while (after < size && text[after] <= ' ' && blank(text[after]))
                     ++after;
                 if (after == size || text[after] == separator) {
                     stop = after;
@@ -329,9 +330,11 @@ bool SpsTextFileReader::loadFileText(const QString &path, QString *message)
         return false;
     }
     SpsTextDecoder::Encoding encoding = SpsTextDecoder::Utf8;
-    QByteArray text = SpsTextDecoder::decode(file.readAll(), &encoding);
+    bool ascii = false;
+    QByteArray text = SpsTextDecoder::decode(file.readAll(), &encoding, &ascii);
     spsUnifyLineEnds(text);
     m_text = text;
+    m_ascii = ascii;
     m_decodedText.clear();
     m_decoded = false;
     m_fileName = name;
@@ -342,6 +345,7 @@ void SpsTextFileReader::setFileText(const QString &text, const QString &fileName
 {
     m_text = text.toUtf8();
     spsUnifyLineEnds(m_text);
+    m_ascii = spsIsAscii(reinterpret_cast<const uchar *>(m_text.constData()), m_text.size());
     m_decodedText.clear();
     m_decoded = false;
     m_fileName = fileName;
@@ -359,7 +363,7 @@ const QString &SpsTextFileReader::fileText() const
 QStringView SpsTextFileReader::lineText(qint64 start, qint64 length, QString *buffer) const
 {
     const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + start);
-    if (!spsIsAscii(bytes, length)) {
+    if (!m_ascii && !spsIsAscii(bytes, length)) {
         *buffer = QString::fromUtf8(reinterpret_cast<const char *>(bytes), length);
         return *buffer;
     }
@@ -436,18 +440,46 @@ void SpsTextFileReader::scanQuotes(qint64 from, qint64 to, QuoteState &state) co
         return;
     }
     // One ASCII separator and an ASCII qualifier (the usual setting): the bytes are read as they
-    // stand even in UTF-8, whose other characters hold no ASCII byte, jumping to the next
-    // separator or closing qualifier.
+    // stand even in UTF-8, whose other characters hold no ASCII byte. From a fresh state the
+    // separators are counted eight bytes at a time up to each qualifier; one that opens a field
+    // (only spaces since the last separator or the line's start) skips to its closing one, and
+    // the separators between them end no field.
+    if (counting) {
+        const uchar quote = uchar(qualifier);
+        int separators = 0;
+        bool open = false;
+        qsizetype i = 0;
+        while (i < length) {
+            const qsizetype q = spsFind(bytes, i, length, quote);
+            separators += spsCountByte(bytes + i, q - i, only);
+            if (q == length)
+                break;
+            qsizetype before = q;
+            while (before > 0 && bytes[before - 1] == ' ')
+                --before;
+            if (before > 0 && bytes[before - 1] != only) {
+                i = q + 1;
+                continue;
+            }
+            const qsizetype close = spsFind(bytes, q + 1, length, quote);
+            if (close == length) {
+                open = true;
+                break;
+            }
+            i = close + 1;
+        }
+        qsizetype last = length;
+        while (last > 0 && bytes[last - 1] == ' ')
+            --last;
+        state.quoted = open;
+        state.started = open || (last > 0 && bytes[last - 1] != only);
+        state.fields = separators + (length > 0 && (open || bytes[length - 1] != only) ? 1 : 0);
+        return;
+    }
+    // A quote carried over a line end: jumping to the next separator or closing qualifier.
     if (quick) {
         const uchar quote = uchar(qualifier);
         qsizetype i = 0;
-        // Separators that ended a field, and where the field after the last one begins.
-        int separators = 0;
-        qsizetype tail = 0;
-        const auto done = [&] {
-            if (counting)
-                state.fields = separators + (tail < length ? 1 : 0);
-        };
         while (i < length) {
             if (state.quoted) {
                 i = spsFind(bytes, i, length, quote);
@@ -460,24 +492,19 @@ void SpsTextFileReader::scanQuotes(qint64 from, qint64 to, QuoteState &state) co
                 if (i == length)
                     break;
                 state.started = false;
-                tail = ++i;
-                ++separators;
+                ++i;
             } else {
                 const uchar c = bytes[i++];
-                if (c == only) {
-                    tail = i;
-                    ++separators;
-                } else if (c != ' ') {
+                if (c != only && c != ' ') {
                     state.started = true;
                     state.quoted = c == quote;
                 }
             }
         }
-        done();
         return;
     }
     // ASCII is read as it stands, without widening.
-    if (spsIsAscii(bytes, length)) {
+    if (m_ascii || spsIsAscii(bytes, length)) {
         scanQuoteChars(bytes, length, state);
         return;
     }
@@ -758,7 +785,7 @@ bool SpsTextFileReader::readFile(SpsProgressSink *progress, QString *message)
         int n = fields;
         if (n >= 0) {
             // Counted by the quote scan.
-        } else if (spsIsAscii(bytes, length)) {
+        } else if (m_ascii || spsIsAscii(bytes, length)) {
             n = countFields(bytes, length);
         } else {
             const QStringView text = lineText(start, length, &buffer);
@@ -796,7 +823,8 @@ bool SpsTextFileReader::readFile(SpsProgressSink *progress, QString *message)
         return false;
     if (rows.isEmpty())
         return true;
-    m_rows = rows;
+    // Moved, not shared: removing the names line would copy every span.
+    m_rows = std::move(rows);
     QStringList names;
     QStringList units;
     bool haveUnits = false;
@@ -1224,7 +1252,7 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
             continue;
         const LineSpan &span = m_rows.at(r);
         const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + span.start);
-        bool asBytes = (plainBytes || quotedBytes) && spsIsAscii(bytes, span.length);
+        bool asBytes = (plainBytes || quotedBytes) && (m_ascii || spsIsAscii(bytes, span.length));
         int n = 0;
         if (asBytes && reading) {
             n = spsSplitAsciiReading(m_text.constData() + span.start, span.length, uchar(onlySeparator),
@@ -1263,7 +1291,10 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                     continue;
                 }
                 if (!field.isIndex && field.type != SpsFieldDateTime) {
-                    field.appendText(b.isEmpty() ? m_textNullValue : QString(b));
+                    if (b.isEmpty())
+                        field.appendText(m_textNullValue);
+                    else
+                        field.appendText(QString(b));
                     continue;
                 }
                 // A single-number index read as the numbers are; what it refuses goes on to the
