@@ -58,6 +58,8 @@ private Q_SLOTS:
     void contentRules();
     void asciiAndOtherLinesAgree_data();
     void asciiAndOtherLinesAgree();
+    void numbersAtLineEnds_data();
+    void numbersAtLineEnds();
     void blankLinesInAnIndexedFile();
     void twoDigitYears_data();
     void twoDigitYears();
@@ -431,6 +433,42 @@ void TstSpsConversion::asciiAndOtherLinesAgree()
     const double expected = Sps::textToNumber(unquoted, decimal, thousands, &ok);
     QCOMPARE(numbers.at(0).value(0), ok ? expected : -999.25);
     QCOMPARE(std::signbit(numbers.at(0).value(0)), std::signbit(numbers.at(1).value(0)));
+}
+
+void TstSpsConversion::numbersAtLineEnds_data()
+{
+    // Numbers that end a line, the last one the file's end without a line feed: read as the
+    // line is split, up to the line end and no further.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("qualifier");
+    QTest::addColumn<QList<double>>("values");
+    const QList<double> values{2.5, -4.75, 1234567890.12345, 12345678901234567.0, 7, -999.25};
+    const QString text = QStringLiteral("P;V\n1;2.5\n2;-4.75  \n3;1234567890.12345\n4;12345678901234567\n5;7.\n6;");
+    QTest::newRow("plain") << text << QChar() << values;
+    QTest::newRow("quoted") << text << QChar(QLatin1Char('"')) << values;
+    QTest::newRow("last without a line feed") << QStringLiteral("P;V\n1;0.1\n2;-0.3") << QChar(QLatin1Char('"'))
+                                              << QList<double>{0.1, -0.3};
+    QTest::newRow("last a lone sign") << QStringLiteral("P;V\n1;0.1\n2;-") << QChar() << QList<double>{0.1, -999.25};
+}
+
+void TstSpsConversion::numbersAtLineEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, qualifier);
+    QFETCH(QList<double>, values);
+    SpsTextFileReader reader;
+    reader.setFileText(text, QStringLiteral("poco.csv"));
+    reader.setCharSeparated(true);
+    reader.addCharSeparator(QLatin1Char(';'));
+    reader.setTextQualifier(qualifier);
+    reader.setNamesInFirstLine(true);
+    QVERIFY(reader.readFile());
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    reader.setFieldType(1, SpsFieldNumber);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.rowCount(), int(values.size()));
+    QCOMPARE(content.fields().at(1).numberValues(), values);
 }
 
 // Lines of blanks (spaces, TABs) among the data hold no row: the indexed file converts, and a

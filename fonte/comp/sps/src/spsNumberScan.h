@@ -53,6 +53,34 @@ inline const char *decimalPrefix(const char *p, const char *end, char decimal, d
     return p;
 }
 
+// decimalPrefix over a text that a byte other than a digit and the decimal ends (a line end,
+// the NUL after a QByteArray's bytes): the loops over the digits test no bounds.
+inline const char *terminatedDecimalPrefix(const char *p, char decimal, double *value)
+{
+    const bool negative = *p == '-';
+    p += negative;
+    std::uint64_t digits = 0;
+    const char *whole = p;
+    while (unsigned(*p - '0') < 10u)
+        digits = digits * 10 + unsigned(*p++ - '0');
+    const long wholeDigits = long(p - whole);
+    long decimals = 0;
+    if (*p == decimal) {
+        const char *first = ++p;
+        while (unsigned(*p - '0') < 10u)
+            digits = digits * 10 + unsigned(*p++ - '0');
+        decimals = long(p - first);
+        if (decimals == 0)
+            return nullptr;
+    }
+    // More digits may have wrapped the integer round: they are refused here.
+    if (wholeDigits == 0 || wholeDigits + decimals > 15)
+        return nullptr;
+    const double v = double(digits) / kExactPowersOfTen[decimals];
+    *value = negative ? -v : v;
+    return p;
+}
+
 // The whole text a plain decimal with a point (decimalPrefix).
 inline bool shortDecimal(const char *begin, const char *end, double *value)
 {

@@ -217,7 +217,8 @@ bool spsNumberOrBlank(char16_t c, char16_t decimal)
 // where the fields of the number columns (numberColumns, first columns entries) that hold a
 // plain decimal alone between blanks (Sps::decimalPrefix) are read on the way: numbers[i] holds
 // the value of field i when read[i] is set. -1 when a field holds doubled qualifiers: the line
-// is then read decoded. The separator, qualifier and decimal pass spsNumberOrBlank's test.
+// is then read decoded. The separator, qualifier and decimal pass spsNumberOrBlank's test;
+// line[size] is a line feed or the text's terminating NUL.
 int spsSplitAsciiReading(const char *line, qsizetype size, uchar separator, char qualifier, char decimal,
                          const char *numberColumns, qsizetype columns, std::vector<QLatin1StringView> &fields,
                          std::vector<char> &read, std::vector<double> &numbers)
@@ -240,7 +241,8 @@ int spsSplitAsciiReading(const char *line, qsizetype size, uchar separator, char
             while (i < size && text[i] <= ' ' && blank(text[i]))
                 ++i;
             double value = 0;
-            const char *end = Sps::decimalPrefix(line + i, line + size, decimal, &value);
+            // The line ends at a line feed or at the text's terminating NUL.
+            const char *end = Sps::terminatedDecimalPrefix(line + i, decimal, &value);
             if (end) {
                 qsizetype after = end - line;
                 while (after < size && text[after] <= ' ' && blank(text[after]))
