@@ -5,6 +5,8 @@
 #include "spsNumberText.h"
 #include "spsTextFileReader.h"
 
+#include <cmath>
+
 namespace {
 
 // A ';'-separated file with its names line, read.
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void contentRules();
     void asciiAndOtherLinesAgree_data();
     void asciiAndOtherLinesAgree();
+    void numbersAtLineEnds_data();
+    void numbersAtLineEnds();
     void blankLinesInAnIndexedFile();
     void twoDigitYears_data();
     void twoDigitYears();
@@ -355,11 +359,14 @@ void TstSpsConversion::contentRules()
 void TstSpsConversion::asciiAndOtherLinesAgree_data()
 {
     // Lines all ASCII are read as bytes, others as UTF-16: a "ç" in the text column moves a line
-    // from one reading to the other, and the numbers, nulls and warnings must not change.
+    // from one reading to the other, and the numbers, nulls and warnings must not change. With
+    // the '"' qualifier too, and numbers the byte reading takes as it splits the line (plain
+    // decimals to 15 digits) next to those it leaves to the general reading.
     QTest::addColumn<QString>("value");
     QTest::addColumn<QChar>("decimal");
     QTest::addColumn<QChar>("thousands");
     QTest::addColumn<bool>("fixed");
+    QTest::addColumn<QChar>("qualifier");
     const QChar point = QLatin1Char('.');
     const QChar comma = QLatin1Char(',');
     const struct
@@ -370,12 +377,19 @@ void TstSpsConversion::asciiAndOtherLinesAgree_data()
     } separators[] = {{"point", point, QChar()}, {"point-comma", point, comma}, {"comma", comma, QChar()},
                       {"comma-point", comma, point}, {"point-point", point, point}, {"none", QChar(), QChar()}};
     const char *values[] = {"1.5",  "+5",  "+-5", "-2.25", "1,5", "1.234,5", "1,234.5", "1e3", "inf",
-                            "nan",  "1.2.3", "0x10", ".5",   "+",   "-",       "1 000",   "12a", "-0"};
+                            "nan",  "1.2.3", "0x10", ".5",   "+",   "-",       "1 000",   "12a", "-0",
+                            " 7.25 ", "\t-3,5", "5.", "5,", "0.1", "-0.0", "123456789012345", "1234567890123456",
+                            "12345678.1234567", "1234567.12345678", "00000000000000000012", "\"5\"", "\"-2,5\"",
+                            "\"\"", "5 x", "5\"", "1.5e-3", "-999.25", "-999,25"};
     for (const auto &s : separators)
         for (const char *v : values)
             for (const bool fixed : {false, true})
-                QTest::addRow("%s %s%s", s.name, v, fixed ? " fixed" : "")
-                    << QString::fromLatin1(v) << s.decimal << s.thousands << fixed;
+                for (const QChar qualifier : {QChar(), QChar(QLatin1Char('"'))}) {
+                    if (fixed && !qualifier.isNull())
+                        continue;
+                    QTest::addRow("%s %s%s%s", s.name, v, fixed ? " fixed" : "", qualifier.isNull() ? "" : " quoted")
+                        << QString::fromLatin1(v) << s.decimal << s.thousands << fixed << qualifier;
+                }
 }
 
 void TstSpsConversion::asciiAndOtherLinesAgree()
@@ -384,18 +398,20 @@ void TstSpsConversion::asciiAndOtherLinesAgree()
     QFETCH(QChar, decimal);
     QFETCH(QChar, thousands);
     QFETCH(bool, fixed);
+    QFETCH(QChar, qualifier);
     QList<QList<double>> numbers;
     QStringList messages;
     for (const QString &word : {QStringLiteral("abc"), QStringLiteral("açã")}) {
         SpsTextFileReader reader;
-        // The value padded to 10 characters, so that the fixed columns fall at 10 and 13.
-        const QString line = value.leftJustified(10) + (fixed ? QString() : QStringLiteral(";")) + QStringLiteral("7") +
+        // The value padded to 20 characters, so that the fixed columns fall at 20 and 23.
+        const QString line = value.leftJustified(20) + (fixed ? QString() : QStringLiteral(";")) + QStringLiteral("7") +
                              (fixed ? QStringLiteral("  ") : QStringLiteral(";")) + word;
         reader.setFileText(line + QLatin1Char('\n') + line + QLatin1Char('\n'), QStringLiteral("f.csv"));
         reader.setCharSeparated(!fixed);
         reader.addCharSeparator(QLatin1Char(';'));
-        reader.addColumnBreak(10);
-        reader.addColumnBreak(13);
+        reader.setTextQualifier(qualifier);
+        reader.addColumnBreak(20);
+        reader.addColumnBreak(23);
         reader.setNumberSeparators(decimal, thousands);
         QVERIFY(reader.readFile());
         QCOMPARE(reader.fieldMetadata().size(), 3);
@@ -411,8 +427,48 @@ void TstSpsConversion::asciiAndOtherLinesAgree()
     QCOMPARE(numbers.at(0), numbers.at(1));
     QCOMPARE(messages.at(0), messages.at(1));
     bool ok = false;
-    const double expected = Sps::textToNumber(value, decimal, thousands, &ok);
+    QString unquoted = value;
+    if (!qualifier.isNull() && value.size() > 2 && value.startsWith(qualifier) && value.endsWith(qualifier))
+        unquoted = value.mid(1, value.size() - 2);
+    const double expected = Sps::textToNumber(unquoted, decimal, thousands, &ok);
     QCOMPARE(numbers.at(0).value(0), ok ? expected : -999.25);
+    QCOMPARE(std::signbit(numbers.at(0).value(0)), std::signbit(numbers.at(1).value(0)));
+}
+
+void TstSpsConversion::numbersAtLineEnds_data()
+{
+    // Numbers that end a line, the last one the file's end without a line feed: read as the
+    // line is split, up to the line end and no further.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("qualifier");
+    QTest::addColumn<QList<double>>("values");
+    const QList<double> values{2.5, -4.75, 1234567890.12345, 12345678901234567.0, 7, -999.25};
+    const QString text = QStringLiteral("P;V\n1;2.5\n2;-4.75  \n3;1234567890.12345\n4;12345678901234567\n5;7.\n6;");
+    QTest::newRow("plain") << text << QChar() << values;
+    QTest::newRow("quoted") << text << QChar(QLatin1Char('"')) << values;
+    QTest::newRow("last without a line feed") << QStringLiteral("P;V\n1;0.1\n2;-0.3") << QChar(QLatin1Char('"'))
+                                              << QList<double>{0.1, -0.3};
+    QTest::newRow("last a lone sign") << QStringLiteral("P;V\n1;0.1\n2;-") << QChar() << QList<double>{0.1, -999.25};
+}
+
+void TstSpsConversion::numbersAtLineEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, qualifier);
+    QFETCH(QList<double>, values);
+    SpsTextFileReader reader;
+    reader.setFileText(text, QStringLiteral("poco.csv"));
+    reader.setCharSeparated(true);
+    reader.addCharSeparator(QLatin1Char(';'));
+    reader.setTextQualifier(qualifier);
+    reader.setNamesInFirstLine(true);
+    QVERIFY(reader.readFile());
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    reader.setFieldType(1, SpsFieldNumber);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.rowCount(), int(values.size()));
+    QCOMPARE(content.fields().at(1).numberValues(), values);
 }
 
 // Lines of blanks (spaces, TABs) among the data hold no row: the indexed file converts, and a

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void fieldSetters();
     void encodings_data();
     void encodings();
+    void otherCharactersLate_data();
+    void otherCharactersLate();
     void refusedFiles();
     void readStops();
     void quotedLineBreaks_data();
@@ -301,6 +303,49 @@ void TstSpsTextFileReader::encodings()
     QCOMPARE(reader.fieldMetadata().at(0).name, QStringLiteral("Profundidade"));
     QCOMPARE(reader.fieldMetadata().at(1).name, QStringLiteral("Descrição"));
     QCOMPARE(reader.row(0).at(1), QStringLiteral("Calcário"));
+}
+
+void TstSpsTextFileReader::otherCharactersLate_data()
+{
+    // A file read as UTF-8 is read line by line as bytes when it is all ASCII: one character
+    // beyond ASCII far into it, after a long ASCII run, must still be read as a character.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("qualifier");
+    QByteArray ascii = "DEPT;LITO\n";
+    for (int row = 0; row < 200; ++row)
+        ascii += QByteArray::number(1000 + row) + ".25;\"Arenito fino a medio, bem selecionado\"\n";
+    const QByteArray last = QStringLiteral("1200.25;\"Calcário\"\n").toUtf8();
+    QTest::newRow("utf-8") << ascii + last << "\"";
+    QTest::newRow("utf-8, no qualifier") << ascii + last << "";
+    QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF") + ascii + last << "\"";
+    QTest::newRow("latin-1") << ascii + QStringLiteral("1200.25;\"Calcário\"\n").toLatin1() << "\"";
+}
+
+void TstSpsTextFileReader::otherCharactersLate()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, qualifier);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("litologia.csv"));
+    QVERIFY(writeFile(path, bytes));
+    SpsTextFileReader reader;
+    QVERIFY(reader.loadFileText(path));
+    reader.setCharSeparated(true);
+    reader.addCharSeparator(QLatin1Char(';'));
+    reader.setTextQualifier(qualifier.isEmpty() ? QChar() : qualifier.at(0));
+    reader.setNamesInFirstLine(true);
+    QVERIFY(reader.readFile());
+    QCOMPARE(reader.rowCount(), 201);
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.rowCount(), 201);
+    // Without a qualifier the quotes are the text's own.
+    const QString quote = qualifier.isEmpty() ? QStringLiteral("\"") : QString();
+    QCOMPARE(content.fields().at(1).textValues().last(), quote + QStringLiteral("Calcário") + quote);
+    QCOMPARE(content.fields().at(1).textValues().first(),
+             quote + QStringLiteral("Arenito fino a medio, bem selecionado") + quote);
+    QCOMPARE(content.fields().at(0).intervalValues().last().first, 1200.25);
 }
 
 void TstSpsTextFileReader::refusedFiles()

@@ -23,6 +23,7 @@ public:
     explicit SpsConvertedField(const SpsFieldMetadata &metadata) : SpsFieldMetadata(metadata) {}
 
     void appendText(const QString &value) { m_textValues.append(value); }
+    void appendText(QString &&value) { m_textValues.append(std::move(value)); }
     void appendNumber(double value) { m_numberValues.append(value); }
     void setNumberValues(QVector<double> values) { m_numberValues = std::move(values); }
     void appendDateTime(const QDateTime &value) { m_dateTimeValues.append(value); }

@@ -13,8 +13,9 @@ class SPS_EXPORT SpsTextDecoder
 public:
     enum Encoding { Utf8, Utf8Bom, Utf16LeBom, Utf16BeBom, Latin1, Utf16Le, Utf16Be };
 
-    // The text as UTF-8, with the encoding it was read in.
-    static QByteArray decode(const QByteArray &bytes, Encoding *encoding);
+    // The text as UTF-8, with the encoding it was read in; *ascii, when given, set when the text
+    // is UTF-8 all in ASCII (told by the check of the UTF-8 on the way).
+    static QByteArray decode(const QByteArray &bytes, Encoding *encoding, bool *ascii = nullptr);
     // Well-formed UTF-8: no overlong forms, surrogates or values past U+10FFFF.
     static bool isValidUtf8(const char *data, qsizetype size);
 };

@@ -173,6 +173,8 @@ private:
     // The text as UTF-8 without CR LF pairs: half the memory of UTF-16; lines are decoded when
     // split. fileText() decodes all of it once, on demand.
     QByteArray m_text;
+    // Every byte of m_text ASCII: no line needs the test.
+    bool m_ascii = false;
     mutable QString m_decodedText;
     mutable bool m_decoded = true;
     QString m_fileName;

@@ -70,6 +70,11 @@ double spsConvertC(const char *begin, const char *end, bool *ok)
     if (end - begin > 1 && *begin == '+' && begin[1] != '-' && begin[1] != '+')
         ++begin;
     double value = 0.0;
+    if (Sps::shortDecimal(begin, end, &value)) {
+        if (ok)
+            *ok = true;
+        return value;
+    }
     const auto result = std::from_chars(begin, end, value);
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
         return 0.0;

@@ -10,11 +10,14 @@
 namespace {
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past
-// U+10FFFF).
-bool spsIsValidUtf8(const char *data, qsizetype size)
+// U+10FFFF); *ascii, when given, whether they are all ASCII.
+bool spsIsValidUtf8(const char *data, qsizetype size, bool *ascii = nullptr)
 {
+    if (ascii)
+        *ascii = false;
     const unsigned char *p = reinterpret_cast<const unsigned char *>(data);
     const unsigned char *end = p + size;
+    bool seenOther = false;
     while (p < end) {
         // ASCII runs, 32 bytes at a time.
         while (end - p >= 32) {
@@ -30,6 +33,7 @@ bool spsIsValidUtf8(const char *data, qsizetype size)
             ++p;
             continue;
         }
+        seenOther = true;
         const unsigned char c = *p;
         int extra;
         unsigned int min;
@@ -60,6 +64,8 @@ bool spsIsValidUtf8(const char *data, qsizetype size)
             return false;
         p += extra + 1;
     }
+    if (ascii)
+        *ascii = !seenOther;
     return true;
 }
 
@@ -122,13 +128,15 @@ bool SpsTextDecoder::isValidUtf8(const char *data, qsizetype size)
     return spsIsValidUtf8(data, size);
 }
 
-QByteArray SpsTextDecoder::decode(const QByteArray &bytes, Encoding *encoding)
+QByteArray SpsTextDecoder::decode(const QByteArray &bytes, Encoding *encoding, bool *ascii)
 {
     CALL_STACK_SCOPE("SpsTextDecoder::decode");
+    if (ascii)
+        *ascii = false;
     const qsizetype size = bytes.size();
     const unsigned char *b = reinterpret_cast<const unsigned char *>(bytes.constData());
     if (size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
-        if (spsIsValidUtf8(bytes.constData() + 3, size - 3)) {
+        if (spsIsValidUtf8(bytes.constData() + 3, size - 3, ascii)) {
             *encoding = Utf8Bom;
             return bytes.mid(3);
         }
@@ -151,7 +159,7 @@ QByteArray SpsTextDecoder::decode(const QByteArray &bytes, Encoding *encoding)
             return decoded.toUtf8();
         }
     }
-    if (spsIsValidUtf8(bytes.constData(), size)) {
+    if (spsIsValidUtf8(bytes.constData(), size, ascii)) {
         *encoding = Utf8;
         return bytes;
     }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 // Helpers of the loops over every character or field of a file: inlined at every optimisation
 // level, a call per field costing as much as the work.
@@ -203,6 +204,84 @@ SPS_ALWAYS_INLINE inline qsizetype spsFind(const char16_t *text, qsizetype from,
     return from;
 }
 
+// Whether c could be read as part of a number by the quick conversion below (digits, the sign,
+// the decimal separator) or is a blank: such a separator or qualifier would cut fields elsewhere.
+bool spsNumberOrBlank(char16_t c, char16_t decimal)
+{
+    return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == decimal || c == u' ' ||
+           (c >= u'\t' && c <= u'\r');
+}
+
+// The fields of an ASCII line as splitPlain cuts them with one separator (and, with a qualifier,
+// as the qualified split of walkSeparators does, each field then unquoted by spsUnquoteAscii),
+// where the fields of the number columns (numberColumns, first columns entries) that hold a
+// plain decimal alone between blanks (Sps::decimalPrefix) are read on the way: numbers[i] holds
+// the value of field i when read[i] is set. -1 when a field holds doubled qualifiers: the line
+// is then read decoded. The separator, qualifier and decimal pass spsNumberOrBlank's test;
+// line[size] is a line feed or the text's terminating NUL.
+int spsSplitAsciiReading(const char *line, qsizetype size, uchar separator, char qualifier, char decimal,
+                         const char *numberColumns, qsizetype columns, std::vector<QLatin1StringView> &fields,
+                         std::vector<char> &read, std::vector<double> &numbers)
+{
+    const auto *text = reinterpret_cast<const uchar *>(line);
+    const auto blank = [separator](uchar c) SPS_ALWAYS_INLINE {
+        return c != separator && (c == ' ' || (c >= '\t' && c <= '\r'));
+    };
+    size_t count = 0;
+    qsizetype p = 0;
+    while (p < size) {
+        if (count == fields.size()) {
+            fields.resize(count + 16);
+            read.resize(count + 16);
+            numbers.resize(count + 16);
+        }
+        qsizetype stop = -1;
+        if (qsizetype(count) < columns && numberColumns[count]) {
+            qsizetype i = p;
+            while (i < size && text[i] <= ' ' && blank(text[i]))
+                ++i;
+            double value = 0;
+            // The line ends at a line feed or at the text's terminating NUL.
+            const char *end = Sps::terminatedDecimalPrefix(line + i, decimal, &value);
+            if (end) {
+                qsizetype after = end - line;
+                while (after < size && text[after] <= ' ' && blank(text[after]))
+                    ++after;
+                if (after == size || text[after] == separator) {
+                    stop = after;
+                    fields[count] = QLatin1StringView(line + i, end - (line + i));
+                    read[count] = 1;
+                    numbers[count] = value;
+                }
+            }
+        }
+        if (stop < 0) {
+            read[count] = 0;
+            if (!qualifier) {
+                stop = spsFind(text, p, size, separator);
+            } else {
+                qsizetype i = p;
+                while (i < size && text[i] == ' ')
+                    ++i;
+                if (i < size && text[i] != separator) {
+                    if (text[i] == uchar(qualifier))
+                        i = spsFind(text, i + 1, size, uchar(qualifier));
+                    if (i < size)
+                        i = spsFind(text, i + 1, size, separator);
+                }
+                stop = i;
+            }
+            QLatin1StringView field = spsTrimmed(QLatin1StringView(line + p, stop - p));
+            if (qualifier && !spsUnquoteAscii(field, qualifier))
+                return -1;
+            fields[count] = field;
+        }
+        ++count;
+        p = stop + 1;
+    }
+    return int(count);
+}
+
 const char16_t *spsChars(QStringView text)
 {
     return text.utf16();
@@ -253,9 +332,11 @@ bool SpsTextFileReader::loadFileText(const QString &path, QString *message)
         return false;
     }
     SpsTextDecoder::Encoding encoding = SpsTextDecoder::Utf8;
-    QByteArray text = SpsTextDecoder::decode(file.readAll(), &encoding);
+    bool ascii = false;
+    QByteArray text = SpsTextDecoder::decode(file.readAll(), &encoding, &ascii);
     spsUnifyLineEnds(text);
     m_text = text;
+    m_ascii = ascii;
     m_decodedText.clear();
     m_decoded = false;
     m_fileName = name;
@@ -266,6 +347,7 @@ void SpsTextFileReader::setFileText(const QString &text, const QString &fileName
 {
     m_text = text.toUtf8();
     spsUnifyLineEnds(m_text);
+    m_ascii = spsIsAscii(reinterpret_cast<const uchar *>(m_text.constData()), m_text.size());
     m_decodedText.clear();
     m_decoded = false;
     m_fileName = fileName;
@@ -283,7 +365,7 @@ const QString &SpsTextFileReader::fileText() const
 QStringView SpsTextFileReader::lineText(qint64 start, qint64 length, QString *buffer) const
 {
     const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + start);
-    if (!spsIsAscii(bytes, length)) {
+    if (!m_ascii && !spsIsAscii(bytes, length)) {
         *buffer = QString::fromUtf8(reinterpret_cast<const char *>(bytes), length);
         return *buffer;
     }
@@ -360,18 +442,46 @@ void SpsTextFileReader::scanQuotes(qint64 from, qint64 to, QuoteState &state) co
         return;
     }
     // One ASCII separator and an ASCII qualifier (the usual setting): the bytes are read as they
-    // stand even in UTF-8, whose other characters hold no ASCII byte, jumping to the next
-    // separator or closing qualifier.
+    // stand even in UTF-8, whose other characters hold no ASCII byte. From a fresh state the
+    // separators are counted eight bytes at a time up to each qualifier; one that opens a field
+    // (only spaces since the last separator or the line's start) skips to its closing one, and
+    // the separators between them end no field.
+    if (counting) {
+        const uchar quote = uchar(qualifier);
+        int separators = 0;
+        bool open = false;
+        qsizetype i = 0;
+        while (i < length) {
+            const qsizetype q = spsFind(bytes, i, length, quote);
+            separators += spsCountByte(bytes + i, q - i, only);
+            if (q == length)
+                break;
+            qsizetype before = q;
+            while (before > 0 && bytes[before - 1] == ' ')
+                --before;
+            if (before > 0 && bytes[before - 1] != only) {
+                i = q + 1;
+                continue;
+            }
+            const qsizetype close = spsFind(bytes, q + 1, length, quote);
+            if (close == length) {
+                open = true;
+                break;
+            }
+            i = close + 1;
+        }
+        qsizetype last = length;
+        while (last > 0 && bytes[last - 1] == ' ')
+            --last;
+        state.quoted = open;
+        state.started = open || (last > 0 && bytes[last - 1] != only);
+        state.fields = separators + (length > 0 && (open || bytes[length - 1] != only) ? 1 : 0);
+        return;
+    }
+    // A quote carried over a line end: jumping to the next separator or closing qualifier.
     if (quick) {
         const uchar quote = uchar(qualifier);
         qsizetype i = 0;
-        // Separators that ended a field, and where the field after the last one begins.
-        int separators = 0;
-        qsizetype tail = 0;
-        const auto done = [&] {
-            if (counting)
-                state.fields = separators + (tail < length ? 1 : 0);
-        };
         while (i < length) {
             if (state.quoted) {
                 i = spsFind(bytes, i, length, quote);
@@ -384,24 +494,19 @@ void SpsTextFileReader::scanQuotes(qint64 from, qint64 to, QuoteState &state) co
                 if (i == length)
                     break;
                 state.started = false;
-                tail = ++i;
-                ++separators;
+                ++i;
             } else {
                 const uchar c = bytes[i++];
-                if (c == only) {
-                    tail = i;
-                    ++separators;
-                } else if (c != ' ') {
+                if (c != only && c != ' ') {
                     state.started = true;
                     state.quoted = c == quote;
                 }
             }
         }
-        done();
         return;
     }
     // ASCII is read as it stands, without widening.
-    if (spsIsAscii(bytes, length)) {
+    if (m_ascii || spsIsAscii(bytes, length)) {
         scanQuoteChars(bytes, length, state);
         return;
     }
@@ -682,7 +787,7 @@ bool SpsTextFileReader::readFile(SpsProgressSink *progress, QString *message)
         int n = fields;
         if (n >= 0) {
             // Counted by the quote scan.
-        } else if (spsIsAscii(bytes, length)) {
+        } else if (m_ascii || spsIsAscii(bytes, length)) {
             n = countFields(bytes, length);
         } else {
             const QStringView text = lineText(start, length, &buffer);
@@ -720,7 +825,8 @@ bool SpsTextFileReader::readFile(SpsProgressSink *progress, QString *message)
         return false;
     if (rows.isEmpty())
         return true;
-    m_rows = rows;
+    // Moved, not shared: removing the names line would copy every span.
+    m_rows = std::move(rows);
     QStringList names;
     QStringList units;
     bool haveUnits = false;
@@ -1120,6 +1226,21 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
     const bool pointOnly = m_decimalSeparator == QLatin1Char('.') &&
                            (m_thousandsSeparator.isNull() || m_thousandsSeparator == m_decimalSeparator);
     std::vector<QLatin1StringView> byteFields;
+    // One ASCII separator, nothing merged, a separator and qualifier no number holds: the fields
+    // of the number columns read as the line is split, when they hold a plain decimal.
+    const char16_t onlySeparator = m_charSeparators.size() == 1 ? *m_charSeparators.begin() : 0;
+    const char16_t decimal = m_decimalSeparator.unicode();
+    const bool reading = m_charSeparated && !m_mergeSeparators && onlySeparator > 0 && onlySeparator < 128 &&
+                         decimal > 0 && decimal < 128 && !spsNumberOrBlank(onlySeparator, decimal) &&
+                         (plainBytes || (quotedBytes && !spsNumberOrBlank(m_textQualifier.unicode(), decimal) &&
+                                         m_textQualifier.unicode() != onlySeparator)) &&
+                         (m_thousandsSeparator.isNull() || m_thousandsSeparator == m_decimalSeparator ||
+                          !spsNumberOrBlank(m_thousandsSeparator.unicode(), decimal));
+    std::vector<char> numberColumns(size_t(m_fieldMetadata.size()), 0);
+    for (const SpsColumnWork &w : work)
+        numberColumns[size_t(w.column)] = reading && (w.field.isIndex ? !intervals : w.field.type == SpsFieldNumber);
+    std::vector<char> readFields;
+    std::vector<double> readNumbers;
     QString fieldBuffer;
     QVector<int> convertedLines;
     convertedLines.reserve(converted);
@@ -1133,9 +1254,14 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
             continue;
         const LineSpan &span = m_rows.at(r);
         const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData() + span.start);
-        bool asBytes = (plainBytes || quotedBytes) && spsIsAscii(bytes, span.length);
+        bool asBytes = (plainBytes || quotedBytes) && (m_ascii || spsIsAscii(bytes, span.length));
         int n = 0;
-        if (asBytes) {
+        if (asBytes && reading) {
+            n = spsSplitAsciiReading(m_text.constData() + span.start, span.length, uchar(onlySeparator),
+                                     quotedBytes ? qualifierByte : char(0), char(decimal), numberColumns.data(),
+                                     qsizetype(numberColumns.size()), byteFields, readFields, readNumbers);
+            asBytes = n >= 0;
+        } else if (asBytes) {
             n = splitPlain(QLatin1StringView(m_text.constData() + span.start, span.length), byteFields);
             for (int i = 0; quotedBytes && asBytes && i < n; ++i)
                 asBytes = spsUnquoteAscii(byteFields[size_t(i)], qualifierByte);
@@ -1151,7 +1277,13 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
             QStringView f;
             if (asBytes) {
                 const QLatin1StringView b = w.column < n ? byteFields[size_t(w.column)] : QLatin1StringView();
+                // Read by the split already.
+                const bool read = reading && w.column < n && readFields[size_t(w.column)];
                 if (!field.isIndex && field.type == SpsFieldNumber) {
+                    if (read) {
+                        w.appendNumber(readNumbers[size_t(w.column)]);
+                        continue;
+                    }
                     bool ok = false;
                     const double v = b.isEmpty() ? 0 : pointOnly ? Sps::trimmedPointNumber(b.data(), b.data() + b.size(), &ok)
                                                      : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
@@ -1161,12 +1293,19 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                     continue;
                 }
                 if (!field.isIndex && field.type != SpsFieldDateTime) {
-                    field.appendText(b.isEmpty() ? m_textNullValue : QString(b));
+                    if (b.isEmpty())
+                        field.appendText(m_textNullValue);
+                    else
+                        field.appendText(QString(b));
                     continue;
                 }
                 // A single-number index read as the numbers are; what it refuses goes on to the
                 // message below.
                 if (field.isIndex && !intervals && !b.isEmpty()) {
+                    if (read) {
+                        field.appendInterval(readNumbers[size_t(w.column)], readNumbers[size_t(w.column)]);
+                        continue;
+                    }
                     bool ok = false;
                     const double v = pointOnly ? Sps::trimmedPointNumber(b.data(), b.data() + b.size(), &ok)
                                                : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
