@@ -89,15 +89,15 @@ bool isSlash(QChar c)
 
 // The last character of the field and the one after it are both no white space (a position
 // outside the line counting as no white space).
-bool agpBoundaryFails(const QString &line, qsizetype end)
+Q_ALWAYS_INLINE bool agpBoundaryFails(const QString &line, qsizetype end)
 {
     return agpNonBlankAt(line, end - 1) && agpNonBlankAt(line, end);
 }
 
 // The characters on both sides of end pass the test (end inside the line, not at its start).
-template <typename Pass> bool agpCutBetween(const QString &line, qsizetype end, Pass test)
+template <typename Pass> Q_ALWAYS_INLINE bool agpCutBetween(const QString &line, qsizetype end, Pass pass)
 {
-    return end > 0 && end < line.size() && test(line.at(end - 1)) && test(line.at(end));
+    return end > 0 && end < line.size() && pass(line.at(end - 1)) && pass(line.at(end));
 }
 
 bool agpIsCode(QStringView text, int *value)
@@ -118,16 +118,22 @@ double agpLastNumber(QStringView rest, const char *message, QString &warnings)
     return value;
 }
 
-template <typename T> void agpReserve(qsizetype extra, std::initializer_list<QVector<T> *> columns)
+// Room for one element a data line in every column of a record.
+void agpReserve(int lines, std::initializer_list<QVector<double> *> numbers,
+                std::initializer_list<QVector<QString> *> texts)
 {
-    for (QVector<T> *column : columns)
+    const qsizetype extra = qMax(0, lines);
+    for (QVector<double> *column : numbers)
+        column->reserve(column->size() + extra);
+    for (QVector<QString> *column : texts)
         column->reserve(column->size() + extra);
 }
 
-// The data lines from first to last, page breaks passed over; a line for which endsAt holds (looked
-// at before a page break) or read returns false ends the section.
-template <typename EndsAt, typename Read>
-void agpEachLine(const QStringList &lines, int first, int last, EndsAt endsAt, Read read)
+// A section's data lines from first to last, page breaks passed over, each read from its start
+// by the section's reader; a line for which endsAt holds (looked at before a page break) or read
+// returns false ends the section.
+template <typename Reader, typename EndsAt, typename Read>
+bool agpReadLines(Reader &cols, const QStringList &lines, int first, int last, EndsAt endsAt, Read read)
 {
     int k = first;
     while (k <= last && k < lines.size()) {
@@ -138,10 +144,12 @@ void agpEachLine(const QStringList &lines, int first, int last, EndsAt endsAt, R
             k += skip;
             continue;
         }
+        cols.startLine(line);
         if (!read(line))
             break;
         ++k;
     }
+    return true;
 }
 
 bool agpNoEnd(const QString &)
@@ -473,11 +481,11 @@ public:
         } else if constexpr (test == AgpTest::BoundaryFailsInside) {
             return end(c) < m_size - 1 && agpBoundaryFails(*m_line, end(c));
         } else if constexpr (test == AgpTest::CutLetters) {
-            return agpCutBetween(*m_line, end(c), isLetter);
+            return agpCutBetween(*m_line, end(c), [](QChar ch) { return ch.isLetter(); });
         } else if constexpr (test == AgpTest::CutNumbers) {
-            return agpCutBetween(*m_line, end(c), isNumberChar);
+            return agpCutBetween(*m_line, end(c), [](QChar ch) { return ch.isNumber(); });
         } else if constexpr (test == AgpTest::CutBlanks) {
-            return agpCutBetween(*m_line, end(c), notWs);
+            return agpCutBetween(*m_line, end(c), [](QChar ch) { return !ch.isSpace(); });
         } else if constexpr (test == AgpTest::CutsWordBeforeEnd) {
             return end(c) < m_size - 1 && agpEndInsideWord(*m_line, end(c));
         } else if constexpr (test == AgpTest::CutsWord) {
@@ -563,25 +571,18 @@ public:
         return m_columns[c].judge(*this, c, f, number, warnings);
     }
 
-    // The column read by its tests, the position moved past it: the accepted field, or empty.
-    Q_ALWAYS_INLINE QStringView text(int c, QString &warnings)
-    {
-        double unused = 0;
-        return read(c, &unused, warnings);
-    }
-    // The same for a number column: the accepted number, or NA.
-    Q_ALWAYS_INLINE double number(int c, QString &warnings)
-    {
-        double parsed = 0;
-        return read(c, &parsed, warnings).isNull() ? kAgpNa : parsed;
-    }
-
     // A depth group "a(b)": a and b with its sign reversed, NA where they do not read; hook runs
     // before the group is split. False when the field is empty.
-    template <typename HookFn> bool depth(int c, bool *bracket, double *a, double *b, QString &warnings, HookFn hook)
+    template <AgpBracket bracketMode, AgpThen retryMode, bool partial, typename HookFn>
+    bool depth(int c, bool *bracket, double *a, double *b, QString &warnings, HookFn hook)
     {
         const AgpColumn &column = m_columns[c];
-        auto retry = [&] { return column.retry == AgpThen::Afresh ? afresh(c) : again(c); };
+        auto retry = [&] {
+            if constexpr (retryMode == AgpThen::Afresh)
+                return afresh(c);
+            else
+                return again(c);
+        };
         auto warn = [&](const char *message) { addMessageOnce(warnings, AgpImporter::tr(message)); };
         prepare(c);
         bool present = true;
@@ -593,21 +594,22 @@ public:
                 break;
             }
             if (!f.contains(QLatin1Char(')'))) {
-                if (column.bracket == AgpBracket::Measure) {
+                if constexpr (bracketMode == AgpBracket::Measure) {
                     if (*bracket) {
                         *bracket = false;
                         m_width[c] = 0;
                         measure(c);
                         continue;
                     }
-                } else if (column.bracket == AgpBracket::Flag) {
+                } else if constexpr (bracketMode == AgpBracket::Flag) {
                     if (*bracket) {
                         *bracket = false;
                         if (retry())
                             continue;
                     }
-                } else if (retry()) {
-                    continue;
+                } else {
+                    if (retry())
+                        continue;
                 }
             }
             const AgpHook asked = hook();
@@ -627,7 +629,7 @@ public:
                 continue;
             if (!read) {
                 warn(column.message);
-                if (!column.partial)
+                if constexpr (!partial)
                     break;
             }
             *a = pair.firstOk ? pair.first : kAgpNa;
@@ -637,14 +639,10 @@ public:
         advance(c);
         return present;
     }
-    bool depth(int c, bool *bracket, double *a, double *b, QString &warnings)
-    {
-        return depth(c, bracket, a, b, warnings, AgpNoHook());
-    }
 
-private:
+protected:
     // The accepted field (a null view when none), the column's number in number.
-    Q_ALWAYS_INLINE QStringView read(int c, double *number, QString &warnings)
+    template <AgpJudge judge> Q_ALWAYS_INLINE QStringView read(int c, double *number, QString &warnings)
     {
         prepare(c);
         QStringView value;
@@ -654,7 +652,7 @@ private:
             // and the position where it was.
             if (m_columns[c].slashed && end(c) < m_size - 1 && agpAt(*m_line, end(c)) == QLatin1Char('/'))
                 m_width[c] = 0;
-            const AgpOutcome outcome = judge(c, f, number, warnings);
+            const AgpOutcome outcome = judge(*this, c, f, number, warnings);
             if (outcome == AgpOutcome::Retried)
                 continue;
             if (outcome == AgpOutcome::Accepted)
@@ -665,6 +663,7 @@ private:
         return value;
     }
 
+private:
     const AgpColumn *m_columns;
     const bool m_marksFresh;
     const QString *m_line = nullptr;
@@ -677,11 +676,56 @@ private:
     bool m_widened[kMaxColumns] = {};
 };
 
+// The reader of one section: each column's tests called directly.
+template <const AgpColumn *columns> class AgpSectionReader : public AgpColumnReader
+{
+public:
+    explicit AgpSectionReader(bool marksFresh) : AgpColumnReader(columns, marksFresh) {}
+
+    // The column read by its tests, the position moved past it: the accepted field, or empty.
+    template <int c> Q_ALWAYS_INLINE QStringView text(QString &warnings)
+    {
+        double unused = 0;
+        return read<columns[c].judge>(c, &unused, warnings);
+    }
+    // The same for a number column: the accepted number, or NA.
+    template <int c> Q_ALWAYS_INLINE double number(QString &warnings)
+    {
+        double parsed = 0;
+        return read<columns[c].judge>(c, &parsed, warnings).isNull() ? kAgpNa : parsed;
+    }
+    // The column's tests over a field its reading took apart itself.
+    template <int c> Q_ALWAYS_INLINE AgpOutcome judge(QStringView f, double *number, QString &warnings)
+    {
+        return columns[c].judge(*this, c, f, number, warnings);
+    }
+    // The column's depth group appended to its two record columns.
+    template <int c, typename HookFn = AgpNoHook>
+    Q_ALWAYS_INLINE bool appendDepth(bool *bracket, QVector<double> &first, QVector<double> &second, QString &warnings,
+                                     HookFn hook = HookFn())
+    {
+        double a = kAgpNa;
+        double b = kAgpNa;
+        const bool present = depth<c>(bracket, &a, &b, warnings, hook);
+        first.append(a);
+        second.append(b);
+        return present;
+    }
+    // The column's depth group, by its description.
+    template <int c, typename HookFn = AgpNoHook>
+    Q_ALWAYS_INLINE bool depth(bool *bracket, double *a, double *b, QString &warnings, HookFn hook = HookFn())
+    {
+        return AgpColumnReader::depth<columns[c].bracket, columns[c].retry, columns[c].partial>(c, bracket, a, b,
+                                                                                                warnings, hook);
+    }
+};
+
 // A column's tests as one function: each test in turn until one decides.
 template <typename... Rules> struct AgpRules;
 template <AgpTest... tests, AgpThen... thens> struct AgpRules<AgpRule<tests, thens>...>
 {
-    static AgpOutcome judge(AgpColumnReader &reader, int c, QStringView f, double *number, QString &warnings)
+    static Q_ALWAYS_INLINE AgpOutcome judge(AgpColumnReader &reader, int c, QStringView f, double *number,
+                                            QString &warnings)
     {
         AgpOutcome outcome = AgpOutcome::Stopped;
         (void)(reader.step<tests, thens>(c, f, number, warnings, outcome) || ...);
@@ -932,31 +976,23 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
     data.setPresent(AgpData::Indicios);
     AgpIndiciosRecord &r = data.indicios;
     enum { Tipo, Origem, Amostra, Topo, Base, Modo, Rocha, Porc, Tct, Vel, Ugt };
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<QString>(rows, {&r.type, &r.origin, &r.sample, &r.mode, &r.rock, &r.tctType, &r.tctColour, &r.tctShade,
-                               &r.cutSpeed, &r.cutMode});
-    agpReserve<double>(rows,
-                       {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.percentage, &r.ugt, &r.ugp});
-    AgpColumnReader cols(kIndiciosColumns, false);
+    agpReserve(lastLine - titleLine,
+               {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.percentage, &r.ugt, &r.ugp},
+               {&r.type, &r.origin, &r.sample, &r.mode, &r.rock, &r.tctType, &r.tctColour, &r.tctShade, &r.cutSpeed,
+                &r.cutMode});
+    AgpSectionReader<kIndiciosColumns> cols(false);
     bool bracket = true;
-    agpEachLine(m_lines, titleLine + 3, lastLine, agpNoEnd, [&](const QString &line) {
-        cols.startLine(line);
+    return agpReadLines(cols, m_lines, titleLine + 3, lastLine, agpNoEnd, [&](const QString &line) {
         const qsizetype L = line.size();
-        agpAppendText(r.type, cols.text(Tipo, warnings));
-        agpAppendText(r.origin, cols.text(Origem, warnings));
-        agpAppendText(r.sample, cols.text(Amostra, warnings));
-        double a = kAgpNa;
-        double b = kAgpNa;
-        cols.depth(Topo, &bracket, &a, &b, warnings);
-        r.top.append(a);
-        r.topSecondNegated.append(b);
+        agpAppendText(r.type, cols.text<Tipo>(warnings));
+        agpAppendText(r.origin, cols.text<Origem>(warnings));
+        agpAppendText(r.sample, cols.text<Amostra>(warnings));
+        cols.appendDepth<Topo>(&bracket, r.top, r.topSecondNegated, warnings);
         bracket = true;
-        cols.depth(Base, &bracket, &a, &b, warnings);
-        r.base.append(a);
-        r.baseSecondNegated.append(b);
-        agpAppendText(r.mode, cols.text(Modo, warnings));
-        agpAppendText(r.rock, cols.text(Rocha, warnings));
-        r.percentage.append(cols.number(Porc, warnings));
+        cols.appendDepth<Base>(&bracket, r.base, r.baseSecondNegated, warnings);
+        agpAppendText(r.mode, cols.text<Modo>(warnings));
+        agpAppendText(r.rock, cols.text<Rocha>(warnings));
+        r.percentage.append(cols.number<Porc>(warnings));
         // T/C/T: type, colour and shade between slashes.
         {
             cols.prepare(Tct);
@@ -1063,12 +1099,11 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
             cols.setPos(cols.pos() + advance);
         }
         // UGT, then UGP to the end of the line.
-        r.ugt.append(cols.number(Ugt, warnings));
+        r.ugt.append(cols.number<Ugt>(warnings));
         int number = 0;
         r.ugp.append(agpIsCode(agpRest(line, cols.pos()), &number) ? double(number) : kAgpNa);
         return true;
     });
-    return true;
 }
 
 bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
@@ -1076,27 +1111,20 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
     data.setPresent(AgpData::Unidades);
     AgpUnidadesRecord &r = data.unidades;
     enum { Tipo, Qual, Nome, Cod, Topo, DTopo, Base, DBase, Met, Fonte };
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<QString>(rows,
-                        {&r.type, &r.quality, &r.name, &r.topDescription, &r.baseDescription, &r.method, &r.source});
-    agpReserve<double>(
-        rows, {&r.code, &r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.day, &r.month, &r.year});
-    AgpColumnReader cols(kUnidadesColumns, true);
-    agpEachLine(m_lines, titleLine + 3, lastLine, agpNoEnd, [&](const QString &line) {
+    agpReserve(lastLine - titleLine,
+               {&r.code, &r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.day, &r.month, &r.year},
+               {&r.type, &r.quality, &r.name, &r.topDescription, &r.baseDescription, &r.method, &r.source});
+    AgpSectionReader<kUnidadesColumns> cols(true);
+    return agpReadLines(cols, m_lines, titleLine + 3, lastLine, agpNoEnd, [&](const QString &line) {
         if (line.startsWith(QLatin1String("@@@@@@@@@@")))
             return true;
-        cols.startLine(line);
-        agpAppendText(r.type, cols.text(Tipo, warnings));
-        agpAppendText(r.quality, cols.text(Qual, warnings));
-        agpAppendText(r.name, cols.text(Nome, warnings));
-        r.code.append(cols.number(Cod, warnings));
-        double a = kAgpNa;
-        double b = kAgpNa;
-        cols.depth(Topo, nullptr, &a, &b, warnings);
-        r.top.append(a);
-        r.topSecondNegated.append(b);
-        agpAppendText(r.topDescription, cols.text(DTopo, warnings));
-        cols.depth(Base, nullptr, &a, &b, warnings, [&] {
+        agpAppendText(r.type, cols.text<Tipo>(warnings));
+        agpAppendText(r.quality, cols.text<Qual>(warnings));
+        agpAppendText(r.name, cols.text<Nome>(warnings));
+        r.code.append(cols.number<Cod>(warnings));
+        cols.appendDepth<Topo>(nullptr, r.top, r.topSecondNegated, warnings);
+        agpAppendText(r.topDescription, cols.text<DTopo>(warnings));
+        cols.appendDepth<Base>(nullptr, r.base, r.baseSecondNegated, warnings, [&] {
             if (!agpLetterAt(line, cols.pos()) || cols.retryLeft(Base))
                 return AgpHook::Proceed;
             // A code stands where the Base should: the line has none.
@@ -1104,11 +1132,9 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
             cols.width(Base) = 0;
             return AgpHook::Stop;
         });
-        r.base.append(a);
-        r.baseSecondNegated.append(b);
-        agpAppendText(r.baseDescription, cols.text(DBase, warnings));
-        agpAppendText(r.method, cols.text(Met, warnings));
-        agpAppendText(r.source, cols.text(Fonte, warnings));
+        agpAppendText(r.baseDescription, cols.text<DBase>(warnings));
+        agpAppendText(r.method, cols.text<Met>(warnings));
+        agpAppendText(r.source, cols.text<Fonte>(warnings));
         // Data: day/month/year.
         const QStringView date = agpRest(line, cols.pos());
         double day = kAgpNa;
@@ -1139,7 +1165,6 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
         r.year.append(year);
         return true;
     });
-    return true;
 }
 
 bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
@@ -1147,10 +1172,9 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
     data.setPresent(AgpData::Litologia);
     AgpLitologiaRecord &r = data.litologia;
     enum { Topo, Base, Rocha, Cor, Ton, Gran };
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<QString>(rows, {&r.rock, &r.colour, &r.shade, &r.grainSize, &r.rounding});
-    agpReserve<double>(rows, {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.code});
-    AgpColumnReader cols(kLitologiaColumns, false);
+    agpReserve(lastLine - titleLine, {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.code},
+               {&r.rock, &r.colour, &r.shade, &r.grainSize, &r.rounding});
+    AgpSectionReader<kLitologiaColumns> cols(false);
     bool bracket = true;
     // The summaries after the layers end the section.
     auto summary = [](const QString &line) {
@@ -1159,24 +1183,23 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
                QStringView(line).left(30).trimmed() == QLatin1String("** NUMERO DE CAMADAS =") ||
                trimmed == QLatin1String("LITOLOGIA - *** VALORES VERTICALIZADOS ***");
     };
-    agpEachLine(m_lines, titleLine + 3, lastLine, summary, [&](const QString &line) {
+    return agpReadLines(cols, m_lines, titleLine + 3, lastLine, summary, [&](const QString &line) {
         if (line.contains(QLatin1Char('=')) && line.contains(QLatin1Char('%')) && line.contains(QLatin1Char('M')))
             return false;
-        cols.startLine(line);
         const qsizetype L = line.size();
         bool recovered = false;
         const double previousBase = r.base.isEmpty() ? kAgpNa : r.base.last();
         const double previousBaseSecond = r.baseSecondNegated.isEmpty() ? kAgpNa : r.baseSecondNegated.last();
         double top = kAgpNa;
         double topSecond = kAgpNa;
-        if (!cols.depth(Topo, &bracket, &top, &topSecond, warnings)) {
+        if (!cols.depth<Topo>(&bracket, &top, &topSecond, warnings)) {
             top = previousBase;
             topSecond = previousBaseSecond;
         }
         bracket = true;
         double base = kAgpNa;
         double baseSecond = kAgpNa;
-        cols.depth(Base, &bracket, &base, &baseSecond, warnings, [&] {
+        cols.depth<Base>(&bracket, &base, &baseSecond, warnings, [&] {
             if (cols.retryLeft(Base) || recovered || top == kAgpNa || topSecond == kAgpNa)
                 return AgpHook::Proceed;
             // The line holds its depth group in the Topo position.
@@ -1207,7 +1230,7 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
                 if (f.isEmpty())
                     break;
                 double unused = 0;
-                if (cols.judge(Rocha, f, &unused, warnings) == AgpOutcome::Retried)
+                if (cols.judge<Rocha>(f, &unused, warnings) == AgpOutcome::Retried)
                     continue;
                 if (f.contains(QStringView(u"   "))) {
                     if (cols.again(Rocha))
@@ -1243,9 +1266,9 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
             }
             cols.advance(Rocha);
         }
-        const QStringView colour = cols.text(Cor, warnings);
-        const QStringView shade = cols.text(Ton, warnings);
-        const QStringView grain = cols.text(Gran, warnings);
+        const QStringView colour = cols.text<Cor>(warnings);
+        const QStringView shade = cols.text<Ton>(warnings);
+        const QStringView grain = cols.text<Gran>(warnings);
         // Arredondamento: the rest of the line.
         QStringView rounding;
         {
@@ -1272,7 +1295,6 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
         agpAppendText(r.rounding, rounding);
         return true;
     });
-    return true;
 }
 
 bool AgpImporter::readTamponados(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
@@ -1280,12 +1302,10 @@ bool AgpImporter::readTamponados(AgpFileType, AgpData &data, int titleLine, int 
     data.setPresent(AgpData::Tamponados);
     AgpTamponadosRecord &r = data.tamponados;
     enum { Topo, Base };
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<double>(rows, {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated});
-    r.plugType.reserve(r.plugType.size() + rows);
-    AgpColumnReader cols(kTamponadosColumns, false);
+    agpReserve(lastLine - titleLine, {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated}, {&r.plugType});
+    AgpSectionReader<kTamponadosColumns> cols(false);
     bool bracket = true;
-    agpEachLine(m_lines, titleLine + 2, lastLine, agpNoEnd, [&](const QString &line) {
+    return agpReadLines(cols, m_lines, titleLine + 2, lastLine, agpNoEnd, [&](const QString &line) {
         double top = kAgpNa, topSecond = kAgpNa, base = kAgpNa, baseSecond = kAgpNa;
         QString plugType;
         // One reading of the line; false when its plug type asks for a second one. The second
@@ -1297,9 +1317,9 @@ bool AgpImporter::readTamponados(AgpFileType, AgpData &data, int titleLine, int 
                 cols.spendRetries();
                 cols.width(Topo) = cols.width(Base) = 0;
             }
-            cols.depth(Topo, &bracket, &top, &topSecond, warnings);
+            cols.depth<Topo>(&bracket, &top, &topSecond, warnings);
             bracket = true;
-            cols.depth(Base, &bracket, &base, &baseSecond, warnings, [&] {
+            cols.depth<Base>(&bracket, &base, &baseSecond, warnings, [&] {
                 if (second || cols.retryLeft(Base) || top == kAgpNa || topSecond == kAgpNa)
                     return AgpHook::Proceed;
                 // The line holds its depth group in the Topo position.
@@ -1338,7 +1358,6 @@ bool AgpImporter::readTamponados(AgpFileType, AgpData &data, int titleLine, int 
         r.plugType.append(plugType);
         return true;
     });
-    return true;
 }
 
 bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
@@ -1346,14 +1365,12 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
     data.setPresent(AgpData::Testemunhos);
     AgpTestemunhosRecord &r = data.testemunhos;
     enum { Tipo, Num, Topo, Base, Rec, Flag };
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<QString>(rows, {&r.coreType, &r.coreStore});
-    agpReserve<double>(
-        rows, {&r.number, &r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.recovery, &r.existenceFlag});
-    AgpColumnReader cols(kTestemunhosColumns, true);
+    agpReserve(lastLine - titleLine,
+               {&r.number, &r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.recovery, &r.existenceFlag},
+               {&r.coreType, &r.coreStore});
+    AgpSectionReader<kTestemunhosColumns> cols(true);
     bool bracket = true;
-    agpEachLine(m_lines, titleLine + 3, lastLine, agpNoEnd, [&](const QString &line) {
-        cols.startLine(line);
+    return agpReadLines(cols, m_lines, titleLine + 3, lastLine, agpNoEnd, [&](const QString &line) {
         const qsizetype L = line.size();
         // Tipo de Testemunho: the text before the first digit.
         cols.prepare(Tipo);
@@ -1366,7 +1383,7 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
             }
             const QStringView f = cols.field(Tipo);
             double unused = 0;
-            const AgpOutcome outcome = cols.judge(Tipo, f, &unused, warnings);
+            const AgpOutcome outcome = cols.judge<Tipo>(f, &unused, warnings);
             if (outcome == AgpOutcome::Retried)
                 continue;
             if (outcome == AgpOutcome::Accepted)
@@ -1385,18 +1402,12 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
         }
         cols.advance(Tipo);
         agpAppendText(r.coreType, type);
-        r.number.append(cols.number(Num, warnings));
-        double a = kAgpNa;
-        double b = kAgpNa;
-        cols.depth(Topo, &bracket, &a, &b, warnings);
-        r.top.append(a);
-        r.topSecondNegated.append(b);
+        r.number.append(cols.number<Num>(warnings));
+        cols.appendDepth<Topo>(&bracket, r.top, r.topSecondNegated, warnings);
         bracket = true;
-        cols.depth(Base, &bracket, &a, &b, warnings);
-        r.base.append(a);
-        r.baseSecondNegated.append(b);
-        r.recovery.append(cols.number(Rec, warnings));
-        r.existenceFlag.append(cols.number(Flag, warnings));
+        cols.appendDepth<Base>(&bracket, r.base, r.baseSecondNegated, warnings);
+        r.recovery.append(cols.number<Rec>(warnings));
+        r.existenceFlag.append(cols.number<Flag>(warnings));
         const QStringView store = agpRest(line, cols.pos());
         if (agpHasDigit(store)) {
             addMessageOnce(warnings, tr("Dado inesperado para Litoteca em Testemunhos."));
@@ -1406,7 +1417,6 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
         }
         return true;
     });
-    return true;
 }
 
 bool AgpImporter::readSismica(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
@@ -1414,20 +1424,14 @@ bool AgpImporter::readSismica(AgpFileType, AgpData &data, int titleLine, int las
     data.setPresent(AgpData::Sismica);
     AgpSismicaRecord &r = data.sismica;
     enum { Num, Tipo, Desc, Prof };
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<double>(rows, {&r.runNumber, &r.logType, &r.meanDepth, &r.meanDepthSecondNegated, &r.seismicTime});
-    r.toolDescent.reserve(r.toolDescent.size() + rows);
-    AgpColumnReader cols(kSismicaColumns, true);
-    agpEachLine(m_lines, titleLine + 4, lastLine, agpNoEnd, [&](const QString &line) {
-        cols.startLine(line);
-        r.runNumber.append(cols.number(Num, warnings));
-        r.logType.append(cols.number(Tipo, warnings));
-        agpAppendText(r.toolDescent, cols.text(Desc, warnings));
-        double a = kAgpNa;
-        double b = kAgpNa;
-        cols.depth(Prof, nullptr, &a, &b, warnings);
-        r.meanDepth.append(a);
-        r.meanDepthSecondNegated.append(b);
+    agpReserve(lastLine - titleLine,
+               {&r.runNumber, &r.logType, &r.meanDepth, &r.meanDepthSecondNegated, &r.seismicTime}, {&r.toolDescent});
+    AgpSectionReader<kSismicaColumns> cols(true);
+    return agpReadLines(cols, m_lines, titleLine + 4, lastLine, agpNoEnd, [&](const QString &line) {
+        r.runNumber.append(cols.number<Num>(warnings));
+        r.logType.append(cols.number<Tipo>(warnings));
+        agpAppendText(r.toolDescent, cols.text<Desc>(warnings));
+        cols.appendDepth<Prof>(nullptr, r.meanDepth, r.meanDepthSecondNegated, warnings);
         const QStringView time = agpRest(line, cols.pos());
         double value = kAgpNa;
         if (!time.isEmpty() && !agpNumber(time, &value)) {
@@ -1437,7 +1441,6 @@ bool AgpImporter::readSismica(AgpFileType, AgpData &data, int titleLine, int las
         r.seismicTime.append(value);
         return true;
     });
-    return true;
 }
 
 bool AgpImporter::readPerdas(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
@@ -1445,27 +1448,18 @@ bool AgpImporter::readPerdas(AgpFileType, AgpData &data, int titleLine, int last
     data.setPresent(AgpData::Perdas);
     AgpPerdasRecord &r = data.perdas;
     enum { Tipo, Topo, Base };
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<double>(rows, {&r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.lossValue});
-    r.type.reserve(r.type.size() + rows);
-    AgpColumnReader cols(kPerdasColumns, false);
-    agpEachLine(m_lines, titleLine + 2, lastLine, agpNoEnd, [&](const QString &line) {
-        cols.startLine(line);
-        agpAppendText(r.type, cols.text(Tipo, warnings));
-        double a = kAgpNa;
-        double b = kAgpNa;
-        cols.depth(Topo, nullptr, &a, &b, warnings);
-        r.top.append(a);
-        r.topSecondNegated.append(b);
-        cols.depth(Base, nullptr, &a, &b, warnings);
-        r.base.append(a);
-        r.baseSecondNegated.append(b);
+    agpReserve(lastLine - titleLine, {&r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.lossValue},
+               {&r.type});
+    AgpSectionReader<kPerdasColumns> cols(false);
+    return agpReadLines(cols, m_lines, titleLine + 2, lastLine, agpNoEnd, [&](const QString &line) {
+        agpAppendText(r.type, cols.text<Tipo>(warnings));
+        cols.appendDepth<Topo>(nullptr, r.top, r.topSecondNegated, warnings);
+        cols.appendDepth<Base>(nullptr, r.base, r.baseSecondNegated, warnings);
         r.lossValue.append(agpLastNumber(agpRest(line, cols.pos()),
                                          QT_TR_NOOP("Dado inesperado para Valor de Perda em Perdas de Circulacao."),
                                          warnings));
         return true;
     });
-    return true;
 }
 
 bool AgpImporter::readTemperatura(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
@@ -1473,24 +1467,17 @@ bool AgpImporter::readTemperatura(AgpFileType, AgpData &data, int titleLine, int
     data.setPresent(AgpData::Temperatura);
     AgpTemperaturaRecord &r = data.temperatura;
     enum { Corrida, Metodo, Temp, Prof };
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<double>(rows, {&r.run, &r.temperature, &r.chartDepth, &r.chartDepthSecondNegated, &r.gradient});
-    r.method.reserve(r.method.size() + rows);
-    AgpColumnReader cols(kTemperaturaColumns, false);
-    agpEachLine(m_lines, titleLine + 5, lastLine, agpNoEnd, [&](const QString &line) {
-        cols.startLine(line);
-        r.run.append(cols.number(Corrida, warnings));
-        agpAppendText(r.method, cols.text(Metodo, warnings));
-        r.temperature.append(cols.number(Temp, warnings));
-        double a = kAgpNa;
-        double b = kAgpNa;
-        cols.depth(Prof, nullptr, &a, &b, warnings);
-        r.chartDepth.append(a);
-        r.chartDepthSecondNegated.append(b);
+    agpReserve(lastLine - titleLine, {&r.run, &r.temperature, &r.chartDepth, &r.chartDepthSecondNegated, &r.gradient},
+               {&r.method});
+    AgpSectionReader<kTemperaturaColumns> cols(false);
+    return agpReadLines(cols, m_lines, titleLine + 5, lastLine, agpNoEnd, [&](const QString &line) {
+        r.run.append(cols.number<Corrida>(warnings));
+        agpAppendText(r.method, cols.text<Metodo>(warnings));
+        r.temperature.append(cols.number<Temp>(warnings));
+        cols.appendDepth<Prof>(nullptr, r.chartDepth, r.chartDepthSecondNegated, warnings);
         r.gradient.append(agpLastNumber(
             agpRest(line, cols.pos()),
             QT_TR_NOOP("Dado inesperado para Gradiente Geotermico em Temperatura Extrapolada."), warnings));
         return true;
     });
-    return true;
 }
