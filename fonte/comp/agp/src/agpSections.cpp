@@ -355,7 +355,6 @@ public:
         std::fill(std::begin(m_widened), std::end(m_widened), false);
     }
 
-    const QString &line() const { return *m_line; }
     qsizetype size() const { return m_size; }
     qsizetype pos() const { return m_pos; }
     void setPos(qsizetype pos) { m_pos = pos; }
@@ -564,11 +563,6 @@ public:
             static_assert(then == AgpThen::Stop);
         }
         return true;
-    }
-
-    AgpOutcome judge(int c, QStringView f, double *number, QString &warnings)
-    {
-        return m_columns[c].judge(*this, c, f, number, warnings);
     }
 
     // A depth group "a(b)": a and b with its sign reversed, NA where they do not read; hook runs
