@@ -73,10 +73,6 @@ public:
 
 private:
     void findFileType(QString &warnings);
-    // One reading of a plugged-interval line into the row's values; false when its plug type
-    // asks for a second reading.
-    struct TamponadosState;
-    bool readTamponadosLine(const QString &line, TamponadosState &state, bool second, QString &warnings);
 
     QStringList m_lines;
     AgpFileType m_fileType = AgpUnrecognised;

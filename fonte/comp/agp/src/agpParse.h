@@ -7,11 +7,12 @@
 #include "spsNumberText.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringView>
 #include <QVector>
 
 // Beyond a line's end a position reads as a blank.
-inline QChar agpAt(const QString &line, qsizetype i)
+Q_ALWAYS_INLINE QChar agpAt(const QString &line, qsizetype i)
 {
     return i >= 0 && i < line.size() ? line.at(i) : QChar(QLatin1Char(' '));
 }
@@ -22,12 +23,12 @@ inline bool agpBlank(QChar c)
 }
 
 // A position outside the line counts as no white space (and as no letter or digit).
-inline bool agpNonBlankAt(const QString &line, qsizetype i)
+Q_ALWAYS_INLINE bool agpNonBlankAt(const QString &line, qsizetype i)
 {
     return i < 0 || i >= line.size() || !line.at(i).isSpace();
 }
 
-inline bool agpLetterAt(const QString &line, qsizetype i)
+Q_ALWAYS_INLINE bool agpLetterAt(const QString &line, qsizetype i)
 {
     return i >= 0 && i < line.size() && line.at(i).isLetter();
 }
@@ -57,7 +58,7 @@ inline bool agpWhole(QStringView text, int *value)
 }
 
 // The parts of the text split at single blanks, empty parts dropped.
-inline int agpWordCount(QStringView text)
+Q_ALWAYS_INLINE int agpWordCount(QStringView text)
 {
     int words = 0;
     bool inWord = false;
@@ -82,20 +83,20 @@ inline bool agpSimpleText(QStringView text)
 }
 
 // Whether a learned column end falls inside a word of the line.
-inline bool agpEndInsideWord(const QString &line, qsizetype end)
+Q_ALWAYS_INLINE bool agpEndInsideWord(const QString &line, qsizetype end)
 {
     return !agpBlank(agpAt(line, end)) && !agpBlank(agpAt(line, end - 1));
 }
 
 // The characters from pos, n long, cut at the line's end; empty when pos lies beyond it.
-inline QStringView agpSlice(const QString &line, qsizetype pos, qsizetype n)
+Q_ALWAYS_INLINE QStringView agpSlice(const QString &line, qsizetype pos, qsizetype n)
 {
     if (pos < 0 || pos >= line.size() || n <= 0)
         return QStringView();
     return QStringView(line).mid(pos, qMin(n, line.size() - pos));
 }
 
-inline QStringView agpField(const QString &line, qsizetype pos, qsizetype n)
+Q_ALWAYS_INLINE QStringView agpField(const QString &line, qsizetype pos, qsizetype n)
 {
     return agpSlice(line, pos, n).trimmed();
 }

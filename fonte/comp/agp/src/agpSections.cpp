@@ -1,8 +1,9 @@
 // The section parsers of the hydrocarbon indications, stratigraphic units, lithology, plugged
-// intervals, cores, seismic reference, circulation losses and extrapolated temperature. Each
-// column keeps its learned width across lines; a column is measured again at most once per
-// line after a failed reading (plus the named one-off extras), and every line adds exactly one
-// element to every column of its record, whatever it holds.
+// intervals, cores, seismic reference, circulation losses and extrapolated temperature: one
+// column reader over each section's table of column descriptions. Each column keeps its learned
+// width across lines; a column is measured again at most once per line after a failed reading
+// (plus the named one-off extras), and every line adds exactly one element to every column of its
+// record, whatever it holds.
 #include "agpImporter.h"
 
 #include "agpParse.h"
@@ -10,7 +11,7 @@
 #include <QList>
 
 #include <algorithm>
-#include <functional>
+#include <cstddef>
 #include <initializer_list>
 #include <iterator>
 
@@ -88,60 +89,20 @@ bool isSlash(QChar c)
 
 // The last character of the field and the one after it are both no white space (a position
 // outside the line counting as no white space).
-bool agpBoundaryFails(const QString &line, qsizetype end)
+Q_ALWAYS_INLINE bool agpBoundaryFails(const QString &line, qsizetype end)
 {
     return agpNonBlankAt(line, end - 1) && agpNonBlankAt(line, end);
 }
 
-// The learned end falls inside a word, tested only while end < bound.
-bool agpCutsWord(const QString &line, qsizetype end, qsizetype bound)
+// The characters on both sides of end pass the test (end inside the line, not at its start).
+template <typename Pass> Q_ALWAYS_INLINE bool agpCutBetween(const QString &line, qsizetype end, Pass pass)
 {
-    return end < bound && agpEndInsideWord(line, end);
+    return end > 0 && end < line.size() && pass(line.at(end - 1)) && pass(line.at(end));
 }
 
 bool agpIsCode(QStringView text, int *value)
 {
     return agpWhole(text, value) && *value != 0;
-}
-
-// A depth column read with a retry flag: a field without ")" or of the wrong shape is measured
-// again once; then the messages and NA.
-void agpDepthWithRetry(const QString &line, qsizetype pos, qsizetype &width, qsizetype limit, bool &retry,
-                       double *first, double *second, const char *shapeMessage, const char *numberMessage,
-                       QString &warnings)
-{
-    if (width == 0)
-        width = agpMeasureDepth(line, pos, limit) - pos;
-    auto again = [&] {
-        if (!retry)
-            return false;
-        retry = false;
-        width = agpMeasureDepth(line, pos, limit) - pos;
-        return true;
-    };
-    for (;;) {
-        const QStringView field = agpField(line, pos, width);
-        *first = kAgpNa;
-        *second = kAgpNa;
-        if (field.isEmpty())
-            return;
-        if (!field.contains(QLatin1Char(')')) && again())
-            continue;
-        const AgpDepthPair pair = agpSplitDepth(field);
-        if (!pair.twoParts) {
-            if (again())
-                continue;
-            addMessageOnce(warnings, AgpImporter::tr(shapeMessage));
-            return;
-        }
-        if ((!pair.firstOk || !pair.secondOk) && again())
-            continue;
-        if (!pair.firstOk || !pair.secondOk)
-            addMessageOnce(warnings, AgpImporter::tr(numberMessage));
-        *first = pair.firstOk ? pair.first : kAgpNa;
-        *second = pair.secondOk ? pair.second : kAgpNa;
-        return;
-    }
 }
 
 // One number running to the end of the line: a single word, else the message and NA.
@@ -157,11 +118,850 @@ double agpLastNumber(QStringView rest, const char *message, QString &warnings)
     return value;
 }
 
-template <typename T> void agpReserve(qsizetype extra, std::initializer_list<QVector<T> *> columns)
+// Room for one element a data line in every column of a record.
+void agpReserve(int lines, std::initializer_list<QVector<double> *> numbers,
+                std::initializer_list<QVector<QString> *> texts)
 {
-    for (QVector<T> *column : columns)
+    const qsizetype extra = qMax(0, lines);
+    for (QVector<double> *column : numbers)
+        column->reserve(column->size() + extra);
+    for (QVector<QString> *column : texts)
         column->reserve(column->size() + extra);
 }
+
+// A section's data lines from first to last, page breaks passed over, each read from its start
+// by the section's reader; a line for which endsAt holds (looked at before a page break) or read
+// returns false ends the section.
+template <typename Reader, typename EndsAt, typename Read>
+bool agpReadLines(Reader &cols, const QStringList &lines, int first, int last, EndsAt endsAt, Read read)
+{
+    int k = first;
+    while (k <= last && k < lines.size()) {
+        const QString &line = lines.at(k);
+        if (endsAt(line))
+            break;
+        if (const int skip = AgpImporter::pageBreakSkip(line)) {
+            k += skip;
+            continue;
+        }
+        cols.startLine(line);
+        if (!read(line))
+            break;
+        ++k;
+    }
+    return true;
+}
+
+bool agpNoEnd(const QString &)
+{
+    return false;
+}
+
+struct AgpList
+{
+    const char *const *entries = nullptr;
+    std::size_t size = 0;
+};
+
+template <std::size_t N> constexpr AgpList agpList(const char *const (&entries)[N])
+{
+    return AgpList{entries, N};
+}
+
+Q_ALWAYS_INLINE bool agpInList(QStringView text, AgpList list)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.at(0);
+    for (std::size_t i = 0; i < list.size; ++i) {
+        const char *entry = list.entries[i];
+        if (first == QLatin1Char(entry[0]) && text == QLatin1String(entry))
+            return true;
+    }
+    return false;
+}
+
+// How a column's width is measured from its start: runs of characters, each within the line's end
+// less the column's margin.
+enum class AgpRun : unsigned char {
+    None,
+    Blanks,
+    Letters,
+    Digits,
+    Numbers,
+    NotBlanks,
+    NotDigits,
+    NotLetters,
+    NotNumbers,
+    NotSlashes,
+    Slashes,
+    Depth,    // a depth group "a(b)"
+    Eight,    // eight characters more where the line has room for them
+    OneDigit, // one digit, where one stands
+    OneMore,  // one character more, short of the limit
+    Tct,      // up to two "word/" parts and the text to the next "/", less its last character
+};
+
+// The tests a column's field passes through in turn, and what a test that holds does.
+enum class AgpTest : unsigned char {
+    Always,
+    Empty,
+    BoundaryFails,       // the field's last character and the next are no white space
+    BoundaryFailsInside, // the same, short of the line's last character
+    CutLetters,          // letters on both sides of the field's end
+    CutNumbers,          // digits on both sides
+    CutBlanks,           // no white space on either side
+    CutsWordBeforeEnd,   // the learned end falls inside a word, short of the line's last character
+    CutsWord,            // the same up to the line's end
+    WordsNot1,
+    WordsOver1,
+    WordsOver2,
+    DoubleBlank,
+    InList,  // one of the column's codes
+    InOther, // one of the codes of the column after it
+    Widens,  // the column's widening word
+    Simple,  // text without complex script
+    HasDigit,
+    NoDigit,
+    Number,
+    Whole,
+    Code, // a whole number other than 0
+};
+enum class AgpThen : unsigned char {
+    Again,           // measured again while the line's retry is left, else the next test
+    Afresh,          // measured afresh unless measured on this line, else the next test
+    Widen,           // measured on from its end, once a line, else the next test
+    Accept,          // the field is the value
+    Stop,            // no value
+    Warn,            // no value, and the column's message
+    Reset,           // no value, the width learned anew
+    ResetUnlessSeen, // no value, the width learned anew until the column has read a value
+    ResetIfRetried,  // no value, the width learned anew once the retry is spent
+    Blanks,          // no value, the width the blanks there (the code is read by the next column)
+};
+template <AgpTest test, AgpThen then> struct AgpRule
+{
+};
+
+enum class AgpOutcome { Accepted, Stopped, Retried };
+class AgpColumnReader;
+// A column's tests run in turn over its field (a number read on the way left in number).
+using AgpJudge = AgpOutcome (*)(AgpColumnReader &reader, int c, QStringView f, double *number, QString &warnings);
+
+// A field without ")" in a depth column: measured again while the section's bracket flag is set
+// (Measure), the flag spent before the retry (Flag), or the retry taken at once (Retry).
+enum class AgpBracket : unsigned char { Measure, Flag, Retry };
+
+// One column of a section: how it is measured, the tests of its field, its codes and messages.
+struct AgpColumn
+{
+    unsigned char margin = 1;
+    AgpRun runs[3] = {AgpRun::None, AgpRun::None, AgpRun::None};
+    AgpJudge judge = nullptr;
+    AgpList list;
+    AgpList other;
+    const char *message = nullptr;
+    const char *shapeMessage = nullptr; // a depth group that does not split in two
+    const char *widenAt = nullptr;
+    bool slashed = false;   // a "/" right after the field: measured on the next line
+    bool marksSeen = false; // an accepted value keeps the learned width of an empty field
+    AgpBracket bracket = AgpBracket::Retry;
+    AgpThen retry = AgpThen::Again; // how a depth group is measured again
+    bool partial = true;            // a depth group keeps the half that reads
+
+    constexpr AgpColumn listing(AgpList codes, AgpList next = AgpList()) const
+    {
+        AgpColumn c = *this;
+        c.list = codes;
+        c.other = next;
+        return c;
+    }
+    constexpr AgpColumn warning(const char *text) const
+    {
+        AgpColumn c = *this;
+        c.message = text;
+        return c;
+    }
+    constexpr AgpColumn seeing() const
+    {
+        AgpColumn c = *this;
+        c.marksSeen = true;
+        return c;
+    }
+    constexpr AgpColumn slashing() const
+    {
+        AgpColumn c = *this;
+        c.slashed = true;
+        return c;
+    }
+    constexpr AgpColumn widening(const char *word) const
+    {
+        AgpColumn c = *this;
+        c.widenAt = word;
+        return c;
+    }
+};
+
+constexpr AgpColumn agpColumn(unsigned char margin, std::initializer_list<AgpRun> runs, AgpJudge judge)
+{
+    AgpColumn c;
+    c.margin = margin;
+    int i = 0;
+    for (const AgpRun run : runs)
+        c.runs[i++] = run;
+    c.judge = judge;
+    return c;
+}
+
+constexpr AgpColumn agpDepth(unsigned char margin, AgpBracket bracket, AgpThen retry, const char *shapeMessage,
+                             const char *numberMessage, bool partial = true)
+{
+    AgpColumn c = agpColumn(margin, {AgpRun::Depth}, nullptr);
+    c.bracket = bracket;
+    c.retry = retry;
+    c.shapeMessage = shapeMessage;
+    c.message = numberMessage;
+    c.partial = partial;
+    return c;
+}
+
+// What a hook in a depth column's reading asks for.
+enum class AgpHook { Proceed, Retry, Stop };
+
+struct AgpNoHook
+{
+    AgpHook operator()() const { return AgpHook::Proceed; }
+};
+
+// Reads the fields of one line, column after column, by the section's column descriptions. The
+// widths are learned on the lines read before; the retries and the fresh measurements are the
+// line's own.
+class AgpColumnReader
+{
+public:
+    static constexpr int kMaxColumns = 12;
+
+    // With marksFresh every measurement counts as the line's fresh one, else only the fresh
+    // measurements asked for.
+    AgpColumnReader(const AgpColumn *columns, bool marksFresh) : m_columns(columns), m_marksFresh(marksFresh) {}
+
+    void startLine(const QString &line)
+    {
+        m_line = &line;
+        m_size = line.size();
+        m_pos = 0;
+        std::fill(std::begin(m_retry), std::end(m_retry), true);
+        std::fill(std::begin(m_fresh), std::end(m_fresh), false);
+        std::fill(std::begin(m_widened), std::end(m_widened), false);
+    }
+
+    qsizetype size() const { return m_size; }
+    qsizetype pos() const { return m_pos; }
+    void setPos(qsizetype pos) { m_pos = pos; }
+    void advance(int c) { m_pos += m_width[c]; }
+    qsizetype &width(int c) { return m_width[c]; }
+    qsizetype end(int c) const { return m_pos + m_width[c]; }
+    QStringView field(int c) const { return agpField(*m_line, m_pos, m_width[c]); }
+    bool retryLeft(int c) const { return m_retry[c]; }
+    void allowRetry(int c) { m_retry[c] = true; }
+    void spendRetries() { std::fill(std::begin(m_retry), std::end(m_retry), false); }
+
+    void measure(int c)
+    {
+        const QString &line = *m_line;
+        const qsizetype limit = m_size - m_columns[c].margin;
+        qsizetype p = m_pos + m_width[c];
+        for (const AgpRun run : m_columns[c].runs) {
+            switch (run) {
+            case AgpRun::None:
+                break;
+            case AgpRun::Blanks:
+                p = agpTake(line, p, limit, isWs);
+                break;
+            case AgpRun::Letters:
+                p = agpTake(line, p, limit, isLetter);
+                break;
+            case AgpRun::Digits:
+                p = agpTake(line, p, limit, isDigitChar);
+                break;
+            case AgpRun::Numbers:
+                p = agpTake(line, p, limit, isNumberChar);
+                break;
+            case AgpRun::NotBlanks:
+                p = agpTake(line, p, limit, notWs);
+                break;
+            case AgpRun::NotDigits:
+                p = agpTake(line, p, limit, notDigit);
+                break;
+            case AgpRun::NotLetters:
+                p = agpTake(line, p, limit, notLetter);
+                break;
+            case AgpRun::NotNumbers:
+                p = agpTake(line, p, limit, notNumberChar);
+                break;
+            case AgpRun::NotSlashes:
+                p = agpTake(line, p, limit, notSlash);
+                break;
+            case AgpRun::Slashes:
+                p = agpTake(line, p, limit, isSlash);
+                break;
+            case AgpRun::Depth:
+                p = agpMeasureDepth(line, p, limit);
+                break;
+            case AgpRun::Eight:
+                if (p + 8 < limit)
+                    p += 8;
+                break;
+            case AgpRun::OneDigit:
+                if (p < limit && line.at(p).isDigit())
+                    ++p;
+                break;
+            case AgpRun::OneMore:
+                if (p < limit)
+                    ++p;
+                break;
+            case AgpRun::Tct:
+                for (int twice = 0; twice < 2 && agpLetterAt(line, p); ++twice) {
+                    p = agpTake(line, p, limit, notSlash);
+                    p = agpTake(line, p, limit, isSlash);
+                }
+                p = agpTake(line, p, limit, notSlash);
+                // The field ends before the speed code that stands before the next "/".
+                if (p > m_pos)
+                    --p;
+                break;
+            }
+        }
+        m_width[c] = qMax<qsizetype>(0, p - m_pos);
+        if (m_marksFresh)
+            m_fresh[c] = true;
+    }
+    void prepare(int c)
+    {
+        if (m_width[c] == 0)
+            measure(c);
+    }
+    bool again(int c)
+    {
+        if (!m_retry[c])
+            return false;
+        m_retry[c] = false;
+        m_fresh[c] = true;
+        m_width[c] = 0;
+        measure(c);
+        return true;
+    }
+    bool afresh(int c)
+    {
+        if (m_fresh[c])
+            return false;
+        m_fresh[c] = true;
+        m_width[c] = 0;
+        measure(c);
+        return true;
+    }
+    bool widen(int c)
+    {
+        if (m_widened[c])
+            return false;
+        m_widened[c] = true;
+        measure(c);
+        return true;
+    }
+
+    template <AgpTest test> Q_ALWAYS_INLINE bool holds(int c, QStringView f, double *number) const
+    {
+        if constexpr (test == AgpTest::Always) {
+            return true;
+        } else if constexpr (test == AgpTest::Empty) {
+            return f.isEmpty();
+        } else if constexpr (test == AgpTest::BoundaryFails) {
+            return agpBoundaryFails(*m_line, end(c));
+        } else if constexpr (test == AgpTest::BoundaryFailsInside) {
+            return end(c) < m_size - 1 && agpBoundaryFails(*m_line, end(c));
+        } else if constexpr (test == AgpTest::CutLetters) {
+            return agpCutBetween(*m_line, end(c), [](QChar ch) { return ch.isLetter(); });
+        } else if constexpr (test == AgpTest::CutNumbers) {
+            return agpCutBetween(*m_line, end(c), [](QChar ch) { return ch.isNumber(); });
+        } else if constexpr (test == AgpTest::CutBlanks) {
+            return agpCutBetween(*m_line, end(c), [](QChar ch) { return !ch.isSpace(); });
+        } else if constexpr (test == AgpTest::CutsWordBeforeEnd) {
+            return end(c) < m_size - 1 && agpEndInsideWord(*m_line, end(c));
+        } else if constexpr (test == AgpTest::CutsWord) {
+            return end(c) < m_size && agpEndInsideWord(*m_line, end(c));
+        } else if constexpr (test == AgpTest::WordsNot1) {
+            return agpWordCount(f) != 1;
+        } else if constexpr (test == AgpTest::WordsOver1) {
+            return agpWordCount(f) > 1;
+        } else if constexpr (test == AgpTest::WordsOver2) {
+            return agpWordCount(f) > 2;
+        } else if constexpr (test == AgpTest::DoubleBlank) {
+            return f.contains(QStringView(u"  "));
+        } else if constexpr (test == AgpTest::InList) {
+            return agpInList(f, m_columns[c].list);
+        } else if constexpr (test == AgpTest::InOther) {
+            return agpInList(f, m_columns[c].other);
+        } else if constexpr (test == AgpTest::Widens) {
+            return f == QLatin1String(m_columns[c].widenAt);
+        } else if constexpr (test == AgpTest::Simple) {
+            return agpSimpleText(f);
+        } else if constexpr (test == AgpTest::HasDigit) {
+            return agpHasDigit(f);
+        } else if constexpr (test == AgpTest::NoDigit) {
+            return !agpHasDigit(f);
+        } else if constexpr (test == AgpTest::Number) {
+            return agpNumber(f, number);
+        } else if constexpr (test == AgpTest::Whole) {
+            int whole = 0;
+            if (!agpWhole(f, &whole))
+                return false;
+            *number = whole;
+            return true;
+        } else {
+            static_assert(test == AgpTest::Code);
+            int whole = 0;
+            if (!agpIsCode(f, &whole))
+                return false;
+            *number = whole;
+            return true;
+        }
+    }
+
+    // One test and what it does when it holds: true when it decided the outcome.
+    template <AgpTest test, AgpThen then>
+    Q_ALWAYS_INLINE bool step(int c, QStringView f, double *number, QString &warnings, AgpOutcome &outcome)
+    {
+        if (!holds<test>(c, f, number))
+            return false;
+        outcome = AgpOutcome::Stopped;
+        if constexpr (then == AgpThen::Again) {
+            outcome = AgpOutcome::Retried;
+            return again(c);
+        } else if constexpr (then == AgpThen::Afresh) {
+            outcome = AgpOutcome::Retried;
+            return afresh(c);
+        } else if constexpr (then == AgpThen::Widen) {
+            outcome = AgpOutcome::Retried;
+            return widen(c);
+        } else if constexpr (then == AgpThen::Accept) {
+            if (m_columns[c].marksSeen)
+                m_seen[c] = true;
+            outcome = AgpOutcome::Accepted;
+        } else if constexpr (then == AgpThen::Warn) {
+            addMessageOnce(warnings, AgpImporter::tr(m_columns[c].message));
+        } else if constexpr (then == AgpThen::Reset) {
+            m_width[c] = 0;
+        } else if constexpr (then == AgpThen::ResetUnlessSeen) {
+            if (!m_seen[c])
+                m_width[c] = 0;
+        } else if constexpr (then == AgpThen::ResetIfRetried) {
+            if (!m_retry[c])
+                m_width[c] = 0;
+        } else if constexpr (then == AgpThen::Blanks) {
+            m_width[c] = agpBlanksAt(*m_line, m_pos, m_size - 1);
+        } else {
+            static_assert(then == AgpThen::Stop);
+        }
+        return true;
+    }
+
+    // A depth group "a(b)": a and b with its sign reversed, NA where they do not read; hook runs
+    // before the group is split. False when the field is empty.
+    template <AgpBracket bracketMode, AgpThen retryMode, bool partial, typename HookFn>
+    bool depth(int c, bool *bracket, double *a, double *b, QString &warnings, HookFn hook)
+    {
+        const AgpColumn &column = m_columns[c];
+        auto retry = [&] {
+            if constexpr (retryMode == AgpThen::Afresh)
+                return afresh(c);
+            else
+                return again(c);
+        };
+        auto warn = [&](const char *message) { addMessageOnce(warnings, AgpImporter::tr(message)); };
+        prepare(c);
+        bool present = true;
+        for (;;) {
+            *a = *b = kAgpNa;
+            const QStringView f = field(c);
+            if (f.isEmpty()) {
+                present = false;
+                break;
+            }
+            if (!f.contains(QLatin1Char(')'))) {
+                if constexpr (bracketMode == AgpBracket::Measure) {
+                    if (*bracket) {
+                        *bracket = false;
+                        m_width[c] = 0;
+                        measure(c);
+                        continue;
+                    }
+                } else if constexpr (bracketMode == AgpBracket::Flag) {
+                    if (*bracket) {
+                        *bracket = false;
+                        if (retry())
+                            continue;
+                    }
+                } else {
+                    if (retry())
+                        continue;
+                }
+            }
+            const AgpHook asked = hook();
+            if (asked == AgpHook::Retry)
+                continue;
+            if (asked == AgpHook::Stop)
+                break;
+            const AgpDepthPair pair = agpSplitDepth(f);
+            if (!pair.twoParts) {
+                if (retry())
+                    continue;
+                warn(column.shapeMessage);
+                break;
+            }
+            const bool read = pair.firstOk && pair.secondOk;
+            if (!read && retry())
+                continue;
+            if (!read) {
+                warn(column.message);
+                if constexpr (!partial)
+                    break;
+            }
+            *a = pair.firstOk ? pair.first : kAgpNa;
+            *b = pair.secondOk ? pair.second : kAgpNa;
+            break;
+        }
+        advance(c);
+        return present;
+    }
+
+protected:
+    // The accepted field (a null view when none), the column's number in number.
+    template <AgpJudge judge> Q_ALWAYS_INLINE QStringView read(int c, double *number, QString &warnings)
+    {
+        prepare(c);
+        QStringView value;
+        for (;;) {
+            const QStringView f = field(c);
+            // A "/" right after the field leaves the column to be measured on the next line
+            // and the position where it was.
+            if (m_columns[c].slashed && end(c) < m_size - 1 && agpAt(*m_line, end(c)) == QLatin1Char('/'))
+                m_width[c] = 0;
+            const AgpOutcome outcome = judge(*this, c, f, number, warnings);
+            if (outcome == AgpOutcome::Retried)
+                continue;
+            if (outcome == AgpOutcome::Accepted)
+                value = f.isNull() ? QStringView(u"") : f;
+            break;
+        }
+        advance(c);
+        return value;
+    }
+
+private:
+    const AgpColumn *m_columns;
+    const bool m_marksFresh;
+    const QString *m_line = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_pos = 0;
+    qsizetype m_width[kMaxColumns] = {};
+    bool m_seen[kMaxColumns] = {};
+    bool m_retry[kMaxColumns] = {};
+    bool m_fresh[kMaxColumns] = {};
+    bool m_widened[kMaxColumns] = {};
+};
+
+// The reader of one section: each column's tests called directly.
+template <const AgpColumn *columns> class AgpSectionReader : public AgpColumnReader
+{
+public:
+    explicit AgpSectionReader(bool marksFresh) : AgpColumnReader(columns, marksFresh) {}
+
+    // The column read by its tests, the position moved past it: the accepted field, or empty.
+    template <int c> Q_ALWAYS_INLINE QStringView text(QString &warnings)
+    {
+        double unused = 0;
+        return read<columns[c].judge>(c, &unused, warnings);
+    }
+    // The same for a number column: the accepted number, or NA.
+    template <int c> Q_ALWAYS_INLINE double number(QString &warnings)
+    {
+        double parsed = 0;
+        return read<columns[c].judge>(c, &parsed, warnings).isNull() ? kAgpNa : parsed;
+    }
+    // The column's tests over a field its reading took apart itself.
+    template <int c> Q_ALWAYS_INLINE AgpOutcome judge(QStringView f, double *number, QString &warnings)
+    {
+        return columns[c].judge(*this, c, f, number, warnings);
+    }
+    // The column's depth group appended to its two record columns.
+    template <int c, typename HookFn = AgpNoHook>
+    Q_ALWAYS_INLINE bool appendDepth(bool *bracket, QVector<double> &first, QVector<double> &second, QString &warnings,
+                                     HookFn hook = HookFn())
+    {
+        double a = kAgpNa;
+        double b = kAgpNa;
+        const bool present = depth<c>(bracket, &a, &b, warnings, hook);
+        first.append(a);
+        second.append(b);
+        return present;
+    }
+    // The column's depth group, by its description.
+    template <int c, typename HookFn = AgpNoHook>
+    Q_ALWAYS_INLINE bool depth(bool *bracket, double *a, double *b, QString &warnings, HookFn hook = HookFn())
+    {
+        return AgpColumnReader::depth<columns[c].bracket, columns[c].retry, columns[c].partial>(c, bracket, a, b,
+                                                                                                warnings, hook);
+    }
+};
+
+// A column's tests as one function: each test in turn until one decides.
+template <typename... Rules> struct AgpRules;
+template <AgpTest... tests, AgpThen... thens> struct AgpRules<AgpRule<tests, thens>...>
+{
+    static Q_ALWAYS_INLINE AgpOutcome judge(AgpColumnReader &reader, int c, QStringView f, double *number,
+                                            QString &warnings)
+    {
+        AgpOutcome outcome = AgpOutcome::Stopped;
+        (void)(reader.step<tests, thens>(c, f, number, warnings, outcome) || ...);
+        return outcome;
+    }
+};
+
+// The tests of the sections' columns.
+using AgpIhcCodeRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::BoundaryFails, AgpThen::Again>,
+             AgpRule<AgpTest::WordsNot1, AgpThen::Again>, AgpRule<AgpTest::InList, AgpThen::Accept>,
+             AgpRule<AgpTest::Always, AgpThen::Again>, AgpRule<AgpTest::Always, AgpThen::Warn>>;
+using AgpIhcModeRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::BoundaryFailsInside, AgpThen::Again>,
+             AgpRule<AgpTest::DoubleBlank, AgpThen::Again>, AgpRule<AgpTest::InList, AgpThen::Accept>,
+             AgpRule<AgpTest::Always, AgpThen::Reset>>;
+using AgpIhcRockRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::BoundaryFailsInside, AgpThen::Again>,
+             AgpRule<AgpTest::WordsNot1, AgpThen::Again>, AgpRule<AgpTest::Always, AgpThen::Accept>>;
+using AgpIhcPercentRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::BoundaryFails, AgpThen::Again>,
+             AgpRule<AgpTest::WordsNot1, AgpThen::Again>, AgpRule<AgpTest::Number, AgpThen::Accept>,
+             AgpRule<AgpTest::Always, AgpThen::Again>, AgpRule<AgpTest::Always, AgpThen::Stop>>;
+using AgpIhcUgtRules = AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::BoundaryFails, AgpThen::Again>,
+                                AgpRule<AgpTest::WordsOver1, AgpThen::Again>, AgpRule<AgpTest::Code, AgpThen::Accept>,
+                                AgpRule<AgpTest::Always, AgpThen::Stop>>;
+
+using AgpUnitCodeRules =
+    AgpRules<AgpRule<AgpTest::CutLetters, AgpThen::Afresh>, AgpRule<AgpTest::Empty, AgpThen::Stop>,
+             AgpRule<AgpTest::WordsNot1, AgpThen::Afresh>, AgpRule<AgpTest::InList, AgpThen::Accept>,
+             AgpRule<AgpTest::Always, AgpThen::Again>, AgpRule<AgpTest::Always, AgpThen::Warn>>;
+using AgpUnitNameRules = AgpRules<AgpRule<AgpTest::CutBlanks, AgpThen::Afresh>, AgpRule<AgpTest::Empty, AgpThen::Stop>,
+                                  AgpRule<AgpTest::Simple, AgpThen::Accept>, AgpRule<AgpTest::Always, AgpThen::Again>,
+                                  AgpRule<AgpTest::Always, AgpThen::Warn>>;
+using AgpUnitSourceRules = AgpRules<AgpRule<AgpTest::CutLetters, AgpThen::Afresh>,
+                                    AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::Simple, AgpThen::Accept>,
+                                    AgpRule<AgpTest::Always, AgpThen::Again>, AgpRule<AgpTest::Always, AgpThen::Warn>>;
+using AgpUnitNumberRules =
+    AgpRules<AgpRule<AgpTest::CutNumbers, AgpThen::Afresh>, AgpRule<AgpTest::Empty, AgpThen::Stop>,
+             AgpRule<AgpTest::WordsNot1, AgpThen::Afresh>, AgpRule<AgpTest::Whole, AgpThen::Accept>,
+             AgpRule<AgpTest::Always, AgpThen::Again>, AgpRule<AgpTest::Always, AgpThen::Warn>>;
+// A method code where a contact stands is read again by the following columns.
+using AgpUnitTopContactRules =
+    AgpRules<AgpRule<AgpTest::CutLetters, AgpThen::Afresh>, AgpRule<AgpTest::Empty, AgpThen::ResetUnlessSeen>,
+             AgpRule<AgpTest::WordsNot1, AgpThen::Afresh>, AgpRule<AgpTest::InOther, AgpThen::Reset>,
+             AgpRule<AgpTest::InList, AgpThen::Accept>, AgpRule<AgpTest::Always, AgpThen::Again>,
+             AgpRule<AgpTest::Always, AgpThen::Warn>>;
+using AgpUnitBaseContactRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::CutLetters, AgpThen::Afresh>,
+             AgpRule<AgpTest::WordsNot1, AgpThen::Afresh>, AgpRule<AgpTest::InOther, AgpThen::Blanks>,
+             AgpRule<AgpTest::InList, AgpThen::Accept>, AgpRule<AgpTest::Always, AgpThen::Again>,
+             AgpRule<AgpTest::Always, AgpThen::Warn>>;
+using AgpUnitMethodRules = AgpRules<AgpRule<AgpTest::CutLetters, AgpThen::Afresh>,
+                                    AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::InList, AgpThen::Accept>,
+                                    AgpRule<AgpTest::Always, AgpThen::Again>, AgpRule<AgpTest::Always, AgpThen::Warn>>;
+
+// A shade where the colour stands is read again as the shade, a grain size where the shade
+// stands as the grain size.
+using AgpLithoColourRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::ResetUnlessSeen>, AgpRule<AgpTest::CutsWordBeforeEnd, AgpThen::Afresh>,
+             AgpRule<AgpTest::WordsOver1, AgpThen::Afresh>, AgpRule<AgpTest::InOther, AgpThen::Reset>,
+             AgpRule<AgpTest::NoDigit, AgpThen::Accept>, AgpRule<AgpTest::Always, AgpThen::Again>,
+             AgpRule<AgpTest::Always, AgpThen::Warn>>;
+using AgpLithoShadeRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::ResetIfRetried>, AgpRule<AgpTest::CutsWordBeforeEnd, AgpThen::Afresh>,
+             AgpRule<AgpTest::WordsOver1, AgpThen::Afresh>, AgpRule<AgpTest::InOther, AgpThen::Blanks>,
+             AgpRule<AgpTest::NoDigit, AgpThen::Accept>, AgpRule<AgpTest::Always, AgpThen::Again>,
+             AgpRule<AgpTest::Always, AgpThen::Warn>>;
+using AgpLithoGrainRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::CutsWordBeforeEnd, AgpThen::Afresh>,
+             AgpRule<AgpTest::WordsOver2, AgpThen::Afresh>, AgpRule<AgpTest::InOther, AgpThen::Reset>,
+             AgpRule<AgpTest::Widens, AgpThen::Widen>, AgpRule<AgpTest::NoDigit, AgpThen::Accept>,
+             AgpRule<AgpTest::Always, AgpThen::Again>, AgpRule<AgpTest::Always, AgpThen::Warn>>;
+using AgpLithoRockRules =
+    AgpRules<AgpRule<AgpTest::CutsWordBeforeEnd, AgpThen::Afresh>, AgpRule<AgpTest::Always, AgpThen::Accept>>;
+
+// The columns measured at most once a line (cores, seismic reference).
+using AgpOnceNumberBeforeEndRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::CutsWordBeforeEnd, AgpThen::Afresh>,
+             AgpRule<AgpTest::WordsOver1, AgpThen::Afresh>, AgpRule<AgpTest::Number, AgpThen::Accept>,
+             AgpRule<AgpTest::Always, AgpThen::Afresh>, AgpRule<AgpTest::Always, AgpThen::Warn>>;
+using AgpOnceNumberRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::CutsWord, AgpThen::Afresh>,
+             AgpRule<AgpTest::WordsOver1, AgpThen::Afresh>, AgpRule<AgpTest::Number, AgpThen::Accept>,
+             AgpRule<AgpTest::Always, AgpThen::Afresh>, AgpRule<AgpTest::Always, AgpThen::Warn>>;
+using AgpOnceTextRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::CutsWord, AgpThen::Afresh>,
+             AgpRule<AgpTest::WordsOver1, AgpThen::Afresh>, AgpRule<AgpTest::NoDigit, AgpThen::Accept>,
+             AgpRule<AgpTest::Always, AgpThen::Afresh>, AgpRule<AgpTest::Always, AgpThen::Stop>>;
+using AgpCoreTypeRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::CutsWordBeforeEnd, AgpThen::Afresh>,
+             AgpRule<AgpTest::NoDigit, AgpThen::Accept>, AgpRule<AgpTest::Always, AgpThen::Afresh>,
+             AgpRule<AgpTest::Always, AgpThen::Stop>>;
+
+using AgpLossTypeRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::BoundaryFails, AgpThen::Again>,
+             AgpRule<AgpTest::HasDigit, AgpThen::Again>, AgpRule<AgpTest::Always, AgpThen::Accept>>;
+using AgpTempNumberRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::BoundaryFails, AgpThen::Again>,
+             AgpRule<AgpTest::WordsNot1, AgpThen::Again>, AgpRule<AgpTest::Number, AgpThen::Accept>,
+             AgpRule<AgpTest::Always, AgpThen::Again>, AgpRule<AgpTest::Always, AgpThen::Warn>>;
+using AgpTempMethodRules =
+    AgpRules<AgpRule<AgpTest::Empty, AgpThen::Stop>, AgpRule<AgpTest::CutLetters, AgpThen::Again>,
+             AgpRule<AgpTest::HasDigit, AgpThen::Again>, AgpRule<AgpTest::Always, AgpThen::Accept>>;
+
+// The sections' columns, in the order of their enums.
+constexpr AgpColumn kIndiciosColumns[] = {
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Letters}, &AgpIhcCodeRules::judge)
+        .listing(agpList(kIhcType))
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Letters}, &AgpIhcCodeRules::judge)
+        .listing(agpList(kIhcOrigin))
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Origem em Indícios de Hidrocarbonetos.")),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Letters}, &AgpIhcCodeRules::judge)
+        .listing(agpList(kIhcSample))
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")),
+    agpDepth(1, AgpBracket::Measure, AgpThen::Again,
+             QT_TRANSLATE_NOOP("AgpImporter", "Linha em Indícios de Hidrocarbonetos inesperada."),
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Topo em Indícios de Hirdrocarbonetos.")),
+    agpDepth(1, AgpBracket::Measure, AgpThen::Again,
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Base em Indícios de Hidrocarboneto."),
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Base em Indícios de Hidrocarboneto.")),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Letters}, &AgpIhcModeRules::judge).listing(agpList(kIhcMode)).slashing(),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Letters}, &AgpIhcRockRules::judge).slashing(),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Digits, AgpRun::Blanks}, &AgpIhcPercentRules::judge).slashing(),
+    agpColumn(1, {AgpRun::Tct}, nullptr),
+    agpColumn(1, {AgpRun::NotSlashes, AgpRun::Slashes, AgpRun::OneMore}, nullptr),
+    agpColumn(1, {AgpRun::NotDigits, AgpRun::Digits}, &AgpIhcUgtRules::judge),
+};
+
+constexpr AgpColumn kUnidadesColumns[] = {
+    agpColumn(2, {AgpRun::Blanks, AgpRun::Letters}, &AgpUnitCodeRules::judge)
+        .listing(agpList(kUnitType))
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Tipo em Unidades Verticalizadas.")),
+    agpColumn(2, {AgpRun::Blanks, AgpRun::Letters}, &AgpUnitCodeRules::judge)
+        .listing(agpList(kUnitQuality))
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Qualidade em Unidades Verticalizadas.")),
+    agpColumn(2, {AgpRun::Blanks, AgpRun::Eight}, &AgpUnitNameRules::judge)
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Nome em Unidades Verticalizadas.")),
+    agpColumn(2, {AgpRun::Blanks, AgpRun::Numbers}, &AgpUnitNumberRules::judge)
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Código em Unidades Verticalizadas.")),
+    agpDepth(1, AgpBracket::Retry, AgpThen::Again,
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Topo em Unidades Verticalizadas."),
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Topo em Unidades Verticalizadas.")),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Letters, AgpRun::Blanks}, &AgpUnitTopContactRules::judge)
+        .listing(agpList(kUnitContact), agpList(kUnitMethod))
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Desc. Topo em Unidades Verticalizadas."))
+        .seeing(),
+    agpDepth(1, AgpBracket::Retry, AgpThen::Again,
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Base em Unidades Verticalizadas."),
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Base em Unidades Verticalizadas."), false),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Letters, AgpRun::Blanks}, &AgpUnitBaseContactRules::judge)
+        .listing(agpList(kUnitContact), agpList(kUnitMethod))
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Desc. Base em Unidades Verticalizadas.")),
+    agpColumn(1, {AgpRun::Letters, AgpRun::Blanks}, &AgpUnitMethodRules::judge)
+        .listing(agpList(kUnitMethod))
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Método em Unidades Verticalizadas.")),
+    agpColumn(1, {AgpRun::NotNumbers}, &AgpUnitSourceRules::judge)
+        .warning(QT_TRANSLATE_NOOP("AgpImporter",
+                                   "Dado inesperado para Fonte de Interpretação em Unidades Verticalizadas.")),
+};
+
+constexpr AgpColumn kLitologiaColumns[] = {
+    agpDepth(1, AgpBracket::Measure, AgpThen::Again, QT_TRANSLATE_NOOP("AgpImporter", "Linha em Litologia inesperada."),
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Topo em Litologia.")),
+    agpDepth(1, AgpBracket::Measure, AgpThen::Again, QT_TRANSLATE_NOOP("AgpImporter", "Linha em Litologia inesperada."),
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Base em Litologia.")),
+    agpColumn(1, {AgpRun::NotLetters, AgpRun::NotBlanks, AgpRun::Blanks}, &AgpLithoRockRules::judge)
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Rocha em Litologia.")),
+    agpColumn(1, {AgpRun::Letters, AgpRun::Blanks}, &AgpLithoColourRules::judge)
+        .listing(AgpList(), agpList(kLithoShade))
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Cor em Litologia."))
+        .seeing(),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Letters, AgpRun::Blanks}, &AgpLithoShadeRules::judge)
+        .listing(AgpList(), agpList(kLithoGrain))
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Tonalidade em Litologia.")),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Letters, AgpRun::Blanks}, &AgpLithoGrainRules::judge)
+        .listing(AgpList(), agpList(kLithoRounding))
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Granulometria em Litologia."))
+        .widening("MUITO"),
+};
+
+constexpr AgpColumn kTamponadosColumns[] = {
+    agpDepth(2, AgpBracket::Measure, AgpThen::Again,
+             QT_TRANSLATE_NOOP("AgpImporter", "Linha em Intervalos Tamponados inesperada."),
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Topo em Intervalos Tamponados.")),
+    agpDepth(2, AgpBracket::Measure, AgpThen::Again,
+             QT_TRANSLATE_NOOP("AgpImporter", "Linha em Intervalos Tamponados inesperada."),
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Base em Intervalos Tamponados.")),
+};
+
+constexpr AgpColumn kTestemunhosColumns[] = {
+    agpColumn(1, {AgpRun::NotDigits}, &AgpCoreTypeRules::judge),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Digits}, &AgpOnceNumberBeforeEndRules::judge)
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Numero em Testemunhos.")),
+    agpDepth(1, AgpBracket::Flag, AgpThen::Afresh, QT_TRANSLATE_NOOP("AgpImporter", "Linha em Testemunhos inesperada."),
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Topo em Testemunhos.")),
+    agpDepth(1, AgpBracket::Flag, AgpThen::Afresh,
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Base em Testemunhos."),
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Base em Testemunhos.")),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::NotBlanks}, &AgpOnceNumberRules::judge)
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Recuperado em Testemunhos.")),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::OneDigit}, &AgpOnceNumberRules::judge)
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Flag Existencia em Testemunhos.")),
+};
+
+constexpr AgpColumn kSismicaColumns[] = {
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Digits}, &AgpOnceNumberRules::judge)
+        .warning(QT_TRANSLATE_NOOP("AgpImporter",
+                                   "Dado inesperado para Numero da Corrida em Dados de Referencia Sisimica.")),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Digits}, &AgpOnceNumberRules::judge)
+        .warning(
+            QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Tipo de Perfil em Dados de Referencia Sisimica.")),
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Letters, AgpRun::Blanks}, &AgpOnceTextRules::judge),
+    agpDepth(
+        1, AgpBracket::Retry, AgpThen::Afresh,
+        QT_TRANSLATE_NOOP("AgpImporter", "Linha em Dados de Referência Sismica inesperada."),
+        QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Profundidade Media em Dados de Referencia Sismica.")),
+};
+
+constexpr AgpColumn kPerdasColumns[] = {
+    agpColumn(2, {AgpRun::NotDigits}, &AgpLossTypeRules::judge),
+    agpDepth(2, AgpBracket::Retry, AgpThen::Again,
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Topo em Perdas de Circulacao."),
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Topo em Perdas de Circulacao.")),
+    agpDepth(2, AgpBracket::Retry, AgpThen::Again,
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Base em Perdas de Circulacao."),
+             QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Base em Perdas de Circulacao.")),
+};
+
+constexpr AgpColumn kTemperaturaColumns[] = {
+    agpColumn(1, {AgpRun::Blanks, AgpRun::Digits, AgpRun::Blanks}, &AgpTempNumberRules::judge)
+        .warning(QT_TRANSLATE_NOOP("AgpImporter", "Dado inesperado para Corrida em Temperatura Extrapolada.")),
+    agpColumn(2, {AgpRun::NotDigits}, &AgpTempMethodRules::judge),
+    agpColumn(1, {AgpRun::NotBlanks}, &AgpTempNumberRules::judge)
+        .warning(QT_TRANSLATE_NOOP("AgpImporter",
+                                   "Dado inesperado para Temperatura Extrapolada em Temperatura Extrapolada.")),
+    agpDepth(1, AgpBracket::Retry, AgpThen::Again,
+             QT_TRANSLATE_NOOP("AgpImporter", "Linha em Temperatura Extrapolada inesperada."),
+             QT_TRANSLATE_NOOP("AgpImporter",
+                               "Dado inesperado para Profundidade Definida por Grafico em Temperatura Extrapolada.")),
+};
 
 } // namespace
 
@@ -169,242 +969,48 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
 {
     data.setPresent(AgpData::Indicios);
     AgpIndiciosRecord &r = data.indicios;
-    enum { Tipo, Origem, Amostra, Topo, Base, Modo, Rocha, Porc, Tct, Vel, Ugt, Columns };
-    qsizetype w[Columns] = {};
+    enum { Tipo, Origem, Amostra, Topo, Base, Modo, Rocha, Porc, Tct, Vel, Ugt };
+    agpReserve(lastLine - titleLine,
+               {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.percentage, &r.ugt, &r.ugp},
+               {&r.type, &r.origin, &r.sample, &r.mode, &r.rock, &r.tctType, &r.tctColour, &r.tctShade, &r.cutSpeed,
+                &r.cutMode});
+    AgpSectionReader<kIndiciosColumns> cols(false);
     bool bracket = true;
-    auto measure = [&w](int column, const QString &line, qsizetype pos) {
-        const qsizetype limit = line.size() - 1;
-        qsizetype p = pos + w[column];
-        switch (column) {
-        case Topo:
-        case Base:
-            p = agpMeasureDepth(line, p, limit);
-            break;
-        case Porc:
-            p = agpTake(line, p, limit, isWs);
-            p = agpTake(line, p, limit, isDigitChar);
-            p = agpTake(line, p, limit, isWs);
-            break;
-        case Tct:
-            for (int twice = 0; twice < 2 && agpLetterAt(line, p); ++twice) {
-                p = agpTake(line, p, limit, notSlash);
-                p = agpTake(line, p, limit, isSlash);
-            }
-            p = agpTake(line, p, limit, notSlash);
-            // The field ends before the speed code that stands before the next "/".
-            if (p > pos)
-                --p;
-            break;
-        case Vel:
-            p = agpTake(line, p, limit, notSlash);
-            p = agpTake(line, p, limit, isSlash);
-            if (p < limit)
-                ++p;
-            break;
-        case Ugt:
-            p = agpTake(line, p, limit, notDigit);
-            p = agpTake(line, p, limit, isDigitChar);
-            break;
-        default:
-            p = agpTake(line, p, limit, isWs);
-            p = agpTake(line, p, limit, isLetter);
-            break;
-        }
-        w[column] = qMax<qsizetype>(0, p - pos);
-    };
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<QString>(rows, {&r.type, &r.origin, &r.sample, &r.mode, &r.rock, &r.tctType, &r.tctColour, &r.tctShade,
-                               &r.cutSpeed, &r.cutMode});
-    agpReserve<double>(rows,
-                       {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.percentage, &r.ugt, &r.ugp});
-
-    int k = titleLine + 3;
-    while (k <= lastLine && k < m_lines.size()) {
-        const QString &line = m_lines.at(k);
-        if (const int skip = pageBreakSkip(line)) {
-            k += skip;
-            continue;
-        }
+    return agpReadLines(cols, m_lines, titleLine + 3, lastLine, agpNoEnd, [&](const QString &line) {
         const qsizetype L = line.size();
-        bool retry[Columns];
-        std::fill(std::begin(retry), std::end(retry), true);
-        qsizetype pos = 0;
-        auto again = [&](int column) {
-            if (!retry[column])
-                return false;
-            retry[column] = false;
-            w[column] = 0;
-            measure(column, line, pos);
-            return true;
-        };
-        // Tipo, Origem, Amostra: one code of a list.
-        auto code = [&](int column, const auto &list, const char *message) {
-            if (w[column] == 0)
-                measure(column, line, pos);
-            QStringView value;
-            for (;;) {
-                const QStringView f = agpField(line, pos, w[column]);
-                if (f.isEmpty())
-                    break;
-                if (agpBoundaryFails(line, pos + w[column]) && again(column))
-                    continue;
-                if (agpWordCount(f) != 1 && again(column))
-                    continue;
-                if (agpInList(f, list)) {
-                    value = f;
-                    break;
-                }
-                if (again(column))
-                    continue;
-                addMessageOnce(warnings, AgpImporter::tr(message));
-                break;
-            }
-            pos += w[column];
-            return value;
-        };
-        agpAppendText(r.type,
-                      code(Tipo, kIhcType, QT_TR_NOOP("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
-        agpAppendText(r.origin, code(Origem, kIhcOrigin,
-                                     QT_TR_NOOP("Dado inesperado para Origem em Indícios de Hidrocarbonetos.")));
-        agpAppendText(r.sample, code(Amostra, kIhcSample,
-                                     QT_TR_NOOP("Dado inesperado para Tipo em Indícios de Hidrocarbonetos.")));
-        // Topo and Base: a number and a second one in brackets.
-        auto depth = [&](int column, QVector<double> &first, QVector<double> &second, const char *shapeMessage,
-                         const char *numberMessage) {
-            if (w[column] == 0)
-                measure(column, line, pos);
-            double a = kAgpNa;
-            double b = kAgpNa;
-            for (;;) {
-                const QStringView f = agpField(line, pos, w[column]);
-                a = b = kAgpNa;
-                if (f.isEmpty())
-                    break;
-                if (!f.contains(QLatin1Char(')')) && bracket) {
-                    bracket = false;
-                    w[column] = 0;
-                    measure(column, line, pos);
-                    continue;
-                }
-                const AgpDepthPair pair = agpSplitDepth(f);
-                if (!pair.twoParts) {
-                    if (again(column))
-                        continue;
-                    addMessageOnce(warnings, AgpImporter::tr(shapeMessage));
-                    break;
-                }
-                if ((!pair.firstOk || !pair.secondOk) && again(column))
-                    continue;
-                if (!pair.firstOk || !pair.secondOk)
-                    addMessageOnce(warnings, AgpImporter::tr(numberMessage));
-                a = pair.firstOk ? pair.first : kAgpNa;
-                b = pair.secondOk ? pair.second : kAgpNa;
-                break;
-            }
-            first.append(a);
-            second.append(b);
-            pos += w[column];
-        };
-        depth(Topo, r.top, r.topSecondNegated, QT_TR_NOOP("Linha em Indícios de Hidrocarbonetos inesperada."),
-              QT_TR_NOOP("Dado inesperado para Topo em Indícios de Hirdrocarbonetos."));
+        agpAppendText(r.type, cols.text<Tipo>(warnings));
+        agpAppendText(r.origin, cols.text<Origem>(warnings));
+        agpAppendText(r.sample, cols.text<Amostra>(warnings));
+        cols.appendDepth<Topo>(&bracket, r.top, r.topSecondNegated, warnings);
         bracket = true;
-        depth(Base, r.base, r.baseSecondNegated, QT_TR_NOOP("Dado inesperado para Base em Indícios de Hidrocarboneto."),
-              QT_TR_NOOP("Dado inesperado para Base em Indícios de Hidrocarboneto."));
-        // Modo, Rocha, Porcentagem: a "/" right after the field leaves the column to be measured
-        // on the next line and the position where it was.
-        auto slashed = [&](int column) {
-            if (pos + w[column] < L - 1 && agpAt(line, pos + w[column]) == QLatin1Char('/'))
-                w[column] = 0;
-        };
-        {
-            if (w[Modo] == 0)
-                measure(Modo, line, pos);
-            QStringView value;
-            for (;;) {
-                const QStringView f = agpField(line, pos, w[Modo]);
-                slashed(Modo);
-                if (f.isEmpty())
-                    break;
-                if (pos + w[Modo] < L - 1 && agpBoundaryFails(line, pos + w[Modo]) && again(Modo))
-                    continue;
-                if (f.contains(QStringView(u"  ")) && again(Modo))
-                    continue;
-                if (agpInList(f, kIhcMode))
-                    value = f;
-                else
-                    w[Modo] = 0;
-                break;
-            }
-            agpAppendText(r.mode, value);
-            pos += w[Modo];
-        }
-        {
-            if (w[Rocha] == 0)
-                measure(Rocha, line, pos);
-            QStringView value;
-            for (;;) {
-                const QStringView f = agpField(line, pos, w[Rocha]);
-                slashed(Rocha);
-                if (f.isEmpty())
-                    break;
-                if (pos + w[Rocha] < L - 1 && agpBoundaryFails(line, pos + w[Rocha]) && again(Rocha))
-                    continue;
-                if (agpWordCount(f) != 1 && again(Rocha))
-                    continue;
-                value = f;
-                break;
-            }
-            agpAppendText(r.rock, value);
-            pos += w[Rocha];
-        }
-        {
-            if (w[Porc] == 0)
-                measure(Porc, line, pos);
-            double value = kAgpNa;
-            for (;;) {
-                const QStringView f = agpField(line, pos, w[Porc]);
-                slashed(Porc);
-                if (f.isEmpty())
-                    break;
-                if (agpBoundaryFails(line, pos + w[Porc]) && again(Porc))
-                    continue;
-                if (agpWordCount(f) != 1 && again(Porc))
-                    continue;
-                double number = 0;
-                if (agpNumber(f, &number))
-                    value = number;
-                else if (again(Porc))
-                    continue;
-                break;
-            }
-            r.percentage.append(value);
-            pos += w[Porc];
-        }
+        cols.appendDepth<Base>(&bracket, r.base, r.baseSecondNegated, warnings);
+        agpAppendText(r.mode, cols.text<Modo>(warnings));
+        agpAppendText(r.rock, cols.text<Rocha>(warnings));
+        r.percentage.append(cols.number<Porc>(warnings));
         // T/C/T: type, colour and shade between slashes.
         {
-            if (w[Tct] == 0)
-                measure(Tct, line, pos);
+            cols.prepare(Tct);
             QStringView type, colour, shade;
             for (;;) {
                 type = QStringView();
                 colour = QStringView();
                 shade = QStringView();
-                const QStringView f = agpField(line, pos, w[Tct]);
+                const QStringView f = cols.field(Tct);
                 QStringView parts[3];
                 const int partCount = agpSplitKeep(f, QLatin1Char('/'), parts, 3);
-                if (f == QLatin1String("/") && again(Tct))
+                if (f == QLatin1String("/") && cols.again(Tct))
                     continue;
                 if (f.isEmpty())
                     break;
-                if (partCount > 3 && again(Tct))
+                if (partCount > 3 && cols.again(Tct))
                     continue;
-                if (agpLetterAt(line, pos + w[Tct] - 1) && agpLetterAt(line, pos + w[Tct]) && again(Tct))
+                if (agpLetterAt(line, cols.end(Tct) - 1) && agpLetterAt(line, cols.end(Tct)) && cols.again(Tct))
                     continue;
                 const QStringView first = parts[0].trimmed();
                 if (agpInList(first, kIhcTctType)) {
                     type = first;
                 } else {
-                    if (again(Tct))
+                    if (cols.again(Tct))
                         continue;
                     addMessageOnce(warnings, tr("Dado inesperado para Tipo, em T/C/T, em Indícios de Hidrocarboneto."));
                 }
@@ -413,7 +1019,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                     if (agpInList(second, kIhcColour)) {
                         colour = second;
                     } else if (!second.isEmpty()) {
-                        if (again(Tct))
+                        if (cols.again(Tct))
                             continue;
                         addMessageOnce(warnings,
                                        tr("Dado inesperado para Cor, em T/C/T, em Indícios de Hidrocarboneto."));
@@ -428,7 +1034,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                         const QList<QStringView> pieces = third.split(QStringView(u"  "), Qt::SkipEmptyParts);
                         const bool runIn = pieces.size() == 2 && agpInList(pieces.at(0).trimmed(), kIhcShade) &&
                                            agpInList(pieces.at(1).trimmed(), kIhcSpeed);
-                        if (runIn && again(Tct))
+                        if (runIn && cols.again(Tct))
                             continue;
                         addMessageOnce(warnings,
                                        tr("Dado inesperado para Tonalidade, em T/C/T, em Indícios de Hidrocarboneto."));
@@ -439,12 +1045,11 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
             agpAppendText(r.tctType, type);
             agpAppendText(r.tctColour, colour);
             agpAppendText(r.tctShade, shade);
-            pos += w[Tct];
+            cols.advance(Tct);
         }
         // Velocidade/Modo: "speed/mode".
         {
-            if (w[Vel] == 0)
-                measure(Vel, line, pos);
+            cols.prepare(Vel);
             QStringView speed, mode;
             qsizetype advance = 0;
             const char *const message =
@@ -452,8 +1057,8 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
             for (;;) {
                 speed = QStringView();
                 mode = QStringView();
-                advance = w[Vel];
-                const QStringView f = agpField(line, pos, w[Vel]);
+                advance = cols.width(Vel);
+                const QStringView f = cols.field(Vel);
                 QStringView parts[2];
                 const int partCount = agpSplitKeep(f, QLatin1Char('/'), parts, 2);
                 const qsizetype slashes = partCount - 1;
@@ -473,365 +1078,59 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                     mode = pick(parts[1], kIhcCutMode);
                     break;
                 }
-                if (pos + w[Vel] < L - 1 && agpAt(line, pos + w[Vel]).isDigit()) {
-                    w[Vel] = 0;
+                if (cols.end(Vel) < L - 1 && agpAt(line, cols.end(Vel)).isDigit()) {
+                    cols.width(Vel) = 0;
                     advance = f.size() - slashes;
                     break;
                 }
-                if (again(Vel))
+                if (cols.again(Vel))
                     continue;
                 addMessageOnce(warnings, AgpImporter::tr(message));
                 break;
             }
             agpAppendText(r.cutSpeed, speed);
             agpAppendText(r.cutMode, mode);
-            pos += advance;
+            cols.setPos(cols.pos() + advance);
         }
         // UGT, then UGP to the end of the line.
-        {
-            if (w[Ugt] == 0)
-                measure(Ugt, line, pos);
-            double value = kAgpNa;
-            for (;;) {
-                const QStringView f = agpField(line, pos, w[Ugt]);
-                if (f.isEmpty())
-                    break;
-                if (agpBoundaryFails(line, pos + w[Ugt]) && again(Ugt))
-                    continue;
-                if (agpWordCount(f) > 1 && again(Ugt))
-                    continue;
-                int number = 0;
-                if (agpIsCode(f, &number))
-                    value = number;
-                break;
-            }
-            r.ugt.append(value);
-            int number = 0;
-            r.ugp.append(agpIsCode(agpRest(line, pos + w[Ugt]), &number) ? double(number) : kAgpNa);
-        }
-        ++k;
-    }
-    return true;
+        r.ugt.append(cols.number<Ugt>(warnings));
+        int number = 0;
+        r.ugp.append(agpIsCode(agpRest(line, cols.pos()), &number) ? double(number) : kAgpNa);
+        return true;
+    });
 }
 
 bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
 {
     data.setPresent(AgpData::Unidades);
     AgpUnidadesRecord &r = data.unidades;
-    enum { Tipo, Qual, Nome, Cod, Topo, DTopo, Base, DBase, Met, Fonte, Columns };
-    qsizetype w[Columns] = {};
-    bool contactSeen = false;
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<QString>(rows,
-                        {&r.type, &r.quality, &r.name, &r.topDescription, &r.baseDescription, &r.method, &r.source});
-    agpReserve<double>(
-        rows, {&r.code, &r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.day, &r.month, &r.year});
-    int k = titleLine + 3;
-    while (k <= lastLine && k < m_lines.size()) {
-        const QString &line = m_lines.at(k);
-        if (const int skip = pageBreakSkip(line)) {
-            k += skip;
-            continue;
-        }
-        if (line.startsWith(QLatin1String("@@@@@@@@@@"))) {
-            ++k;
-            continue;
-        }
-        const qsizetype L = line.size();
-        bool retry[Columns];
-        bool fresh[Columns];
-        std::fill(std::begin(retry), std::end(retry), true);
-        std::fill(std::begin(fresh), std::end(fresh), false);
-        qsizetype pos = 0;
-        auto measure = [&](int c) {
-            const qsizetype limit = c <= Cod ? L - 2 : L - 1;
-            qsizetype p = pos + w[c];
-            switch (c) {
-            case Tipo:
-            case Qual:
-                p = agpTake(line, p, limit, isWs);
-                p = agpTake(line, p, limit, isLetter);
-                break;
-            case Nome:
-                p = agpTake(line, p, limit, isWs);
-                if (p + 8 < L - 2)
-                    p += 8;
-                break;
-            case Cod:
-                p = agpTake(line, p, limit, isWs);
-                p = agpTake(line, p, limit, isNumberChar);
-                break;
-            case Topo:
-            case Base:
-                p = agpMeasureDepth(line, p, limit);
-                break;
-            case DTopo:
-            case DBase:
-                p = agpTake(line, p, limit, isWs);
-                p = agpTake(line, p, limit, isLetter);
-                p = agpTake(line, p, limit, isWs);
-                break;
-            case Met:
-                p = agpTake(line, p, limit, isLetter);
-                p = agpTake(line, p, limit, isWs);
-                break;
-            default:
-                p = agpTake(line, p, limit, notNumberChar);
-                break;
-            }
-            w[c] = qMax<qsizetype>(0, p - pos);
-            fresh[c] = true;
-        };
-        auto prepare = [&](int c) {
-            if (w[c] == 0)
-                measure(c);
-        };
-        // A cut or a word count asks for a fresh measurement, once: the same position gives the
-        // same width again.
-        auto afresh = [&](int c) {
-            if (fresh[c])
-                return false;
-            w[c] = 0;
-            measure(c);
+    enum { Tipo, Qual, Nome, Cod, Topo, DTopo, Base, DBase, Met, Fonte };
+    agpReserve(lastLine - titleLine,
+               {&r.code, &r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.day, &r.month, &r.year},
+               {&r.type, &r.quality, &r.name, &r.topDescription, &r.baseDescription, &r.method, &r.source});
+    AgpSectionReader<kUnidadesColumns> cols(true);
+    return agpReadLines(cols, m_lines, titleLine + 3, lastLine, agpNoEnd, [&](const QString &line) {
+        if (line.startsWith(QLatin1String("@@@@@@@@@@")))
             return true;
-        };
-        auto again = [&](int c) {
-            if (!retry[c])
-                return false;
-            retry[c] = false;
-            w[c] = 0;
-            measure(c);
-            return true;
-        };
-        auto cut = [&](int c, bool (*cls)(QChar)) {
-            const qsizetype e = pos + w[c];
-            if (e <= 0 || e >= L)
-                return false;
-            if (cls)
-                return cls(line.at(e - 1)) && cls(line.at(e));
-            return !line.at(e - 1).isSpace() && !line.at(e).isSpace();
-        };
-        auto field = [&](int c) { return agpField(line, pos, w[c]); };
-        // Tipo and Qualidade: a code of a list.
-        auto code = [&](int c, const auto &list, const char *message) {
-            prepare(c);
-            QStringView value;
-            for (;;) {
-                const QStringView f = field(c);
-                if (cut(c, isLetter) && afresh(c))
-                    continue;
-                if (f.isEmpty())
-                    break;
-                if (agpWordCount(f) != 1 && afresh(c))
-                    continue;
-                if (agpInList(f, list)) {
-                    value = f;
-                    break;
-                }
-                if (again(c))
-                    continue;
-                addMessageOnce(warnings, AgpImporter::tr(message));
-                break;
-            }
-            pos += w[c];
-            return value;
-        };
-        agpAppendText(r.type,
-                      code(Tipo, kUnitType, QT_TR_NOOP("Dado inesperado para Tipo em Unidades Verticalizadas.")));
-        agpAppendText(r.quality, code(Qual, kUnitQuality,
-                                      QT_TR_NOOP("Dado inesperado para Qualidade em Unidades Verticalizadas.")));
-        // Nome and Fonte: simple text.
-        auto text = [&](int c, bool (*cls)(QChar), const char *message) {
-            prepare(c);
-            QStringView value;
-            for (;;) {
-                const QStringView f = field(c);
-                if (cut(c, cls) && afresh(c))
-                    continue;
-                if (f.isEmpty())
-                    break;
-                if (agpSimpleText(f)) {
-                    value = f;
-                    break;
-                }
-                if (again(c))
-                    continue;
-                addMessageOnce(warnings, AgpImporter::tr(message));
-                break;
-            }
-            pos += w[c];
-            return value;
-        };
-        agpAppendText(r.name, text(Nome, nullptr, QT_TR_NOOP("Dado inesperado para Nome em Unidades Verticalizadas.")));
-        {
-            prepare(Cod);
-            double value = kAgpNa;
-            for (;;) {
-                const QStringView f = field(Cod);
-                if (cut(Cod, isNumberChar) && afresh(Cod))
-                    continue;
-                if (f.isEmpty())
-                    break;
-                if (agpWordCount(f) != 1 && afresh(Cod))
-                    continue;
-                int number = 0;
-                if (agpWhole(f, &number)) {
-                    value = number;
-                    break;
-                }
-                if (again(Cod))
-                    continue;
-                addMessageOnce(warnings, tr("Dado inesperado para Código em Unidades Verticalizadas."));
-                break;
-            }
-            r.code.append(value);
-            pos += w[Cod];
-        }
-        {
-            prepare(Topo);
-            double a = kAgpNa;
-            double b = kAgpNa;
-            const char *const message = QT_TR_NOOP("Dado inesperado para Topo em Unidades Verticalizadas.");
-            for (;;) {
-                a = b = kAgpNa;
-                const QStringView f = field(Topo);
-                if (f.isEmpty())
-                    break;
-                if (!f.contains(QLatin1Char(')')) && again(Topo))
-                    continue;
-                const AgpDepthPair pair = agpSplitDepth(f);
-                if (!pair.twoParts || !pair.firstOk || !pair.secondOk) {
-                    if (again(Topo))
-                        continue;
-                    addMessageOnce(warnings, AgpImporter::tr(message));
-                }
-                if (pair.twoParts) {
-                    a = pair.firstOk ? pair.first : kAgpNa;
-                    b = pair.secondOk ? pair.second : kAgpNa;
-                }
-                break;
-            }
-            r.top.append(a);
-            r.topSecondNegated.append(b);
-            pos += w[Topo];
-        }
-        {
-            prepare(DTopo);
-            QStringView value;
-            for (;;) {
-                const QStringView f = field(DTopo);
-                if (cut(DTopo, isLetter) && afresh(DTopo))
-                    continue;
-                if (f.isEmpty()) {
-                    if (!contactSeen)
-                        w[DTopo] = 0;
-                    break;
-                }
-                if (agpWordCount(f) != 1 && afresh(DTopo))
-                    continue;
-                if (agpInList(f, kUnitMethod)) {
-                    // The code is read again by the following columns.
-                    w[DTopo] = 0;
-                    break;
-                }
-                if (agpInList(f, kUnitContact)) {
-                    value = f;
-                    contactSeen = true;
-                    break;
-                }
-                if (again(DTopo))
-                    continue;
-                addMessageOnce(warnings, tr("Dado inesperado para Desc. Topo em Unidades Verticalizadas."));
-                break;
-            }
-            agpAppendText(r.topDescription, value);
-            pos += w[DTopo];
-        }
-        {
-            prepare(Base);
-            double a = kAgpNa;
-            double b = kAgpNa;
-            for (;;) {
-                a = b = kAgpNa;
-                const QStringView f = field(Base);
-                if (f.isEmpty())
-                    break;
-                if (!f.contains(QLatin1Char(')')) && again(Base))
-                    continue;
-                if (agpLetterAt(line, pos) && !retry[Base]) {
-                    // A code stands where the Base should: the line has none.
-                    w[DTopo] = 0;
-                    w[Base] = 0;
-                    break;
-                }
-                const AgpDepthPair pair = agpSplitDepth(f);
-                if (pair.twoParts && pair.firstOk && pair.secondOk) {
-                    a = pair.first;
-                    b = pair.second;
-                    break;
-                }
-                if (again(Base))
-                    continue;
-                addMessageOnce(warnings, tr("Dado inesperado para Base em Unidades Verticalizadas."));
-                break;
-            }
-            r.base.append(a);
-            r.baseSecondNegated.append(b);
-            pos += w[Base];
-        }
-        {
-            prepare(DBase);
-            QStringView value;
-            for (;;) {
-                const QStringView f = field(DBase);
-                if (f.isEmpty())
-                    break;
-                if (cut(DBase, isLetter) && afresh(DBase))
-                    continue;
-                if (agpWordCount(f) != 1 && afresh(DBase))
-                    continue;
-                if (agpInList(f, kUnitMethod)) {
-                    w[DBase] = agpBlanksAt(line, pos, L - 1);
-                    break;
-                }
-                if (agpInList(f, kUnitContact)) {
-                    value = f;
-                    break;
-                }
-                if (again(DBase))
-                    continue;
-                addMessageOnce(warnings, tr("Dado inesperado para Desc. Base em Unidades Verticalizadas."));
-                break;
-            }
-            agpAppendText(r.baseDescription, value);
-            pos += w[DBase];
-        }
-        {
-            prepare(Met);
-            QStringView value;
-            for (;;) {
-                const QStringView f = field(Met);
-                if (cut(Met, isLetter) && afresh(Met))
-                    continue;
-                if (f.isEmpty())
-                    break;
-                if (agpWordCount(f) == 1 && agpInList(f, kUnitMethod)) {
-                    value = f;
-                    break;
-                }
-                if (again(Met))
-                    continue;
-                addMessageOnce(warnings, tr("Dado inesperado para Método em Unidades Verticalizadas."));
-                break;
-            }
-            agpAppendText(r.method, value);
-            pos += w[Met];
-        }
-        agpAppendText(r.source,
-                      text(Fonte, isLetter,
-                           QT_TR_NOOP("Dado inesperado para Fonte de Interpretação em Unidades Verticalizadas.")));
+        agpAppendText(r.type, cols.text<Tipo>(warnings));
+        agpAppendText(r.quality, cols.text<Qual>(warnings));
+        agpAppendText(r.name, cols.text<Nome>(warnings));
+        r.code.append(cols.number<Cod>(warnings));
+        cols.appendDepth<Topo>(nullptr, r.top, r.topSecondNegated, warnings);
+        agpAppendText(r.topDescription, cols.text<DTopo>(warnings));
+        cols.appendDepth<Base>(nullptr, r.base, r.baseSecondNegated, warnings, [&] {
+            if (!agpLetterAt(line, cols.pos()) || cols.retryLeft(Base))
+                return AgpHook::Proceed;
+            // A code stands where the Base should: the line has none.
+            cols.width(DTopo) = 0;
+            cols.width(Base) = 0;
+            return AgpHook::Stop;
+        });
+        agpAppendText(r.baseDescription, cols.text<DBase>(warnings));
+        agpAppendText(r.method, cols.text<Met>(warnings));
+        agpAppendText(r.source, cols.text<Fonte>(warnings));
         // Data: day/month/year.
-        const QStringView date = agpRest(line, pos);
+        const QStringView date = agpRest(line, cols.pos());
         double day = kAgpNa;
         double month = kAgpNa;
         double year = kAgpNa;
@@ -858,199 +1157,77 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
         r.day.append(day);
         r.month.append(month);
         r.year.append(year);
-        ++k;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
 {
     data.setPresent(AgpData::Litologia);
     AgpLitologiaRecord &r = data.litologia;
-    enum { Topo, Base, Rocha, Cor, Ton, Gran, Columns };
-    qsizetype w[Columns] = {};
+    enum { Topo, Base, Rocha, Cor, Ton, Gran };
+    agpReserve(lastLine - titleLine, {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.code},
+               {&r.rock, &r.colour, &r.shade, &r.grainSize, &r.rounding});
+    AgpSectionReader<kLitologiaColumns> cols(false);
     bool bracket = true;
-    bool colourSeen = false;
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<QString>(rows, {&r.rock, &r.colour, &r.shade, &r.grainSize, &r.rounding});
-    agpReserve<double>(rows, {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.code});
-    int k = titleLine + 3;
-    while (k <= lastLine && k < m_lines.size()) {
-        const QString &line = m_lines.at(k);
+    // The summaries after the layers end the section.
+    auto summary = [](const QString &line) {
         const QStringView trimmed = QStringView(line).trimmed();
-        if (trimmed == QLatin1String("RESUMO DAS ROCHAS ENCONTRADAS NO POCO -") ||
-            QStringView(line).left(30).trimmed() == QLatin1String("** NUMERO DE CAMADAS =") ||
-            trimmed == QLatin1String("LITOLOGIA - *** VALORES VERTICALIZADOS ***"))
-            break;
-        if (const int skip = pageBreakSkip(line)) {
-            k += skip;
-            continue;
-        }
+        return trimmed == QLatin1String("RESUMO DAS ROCHAS ENCONTRADAS NO POCO -") ||
+               QStringView(line).left(30).trimmed() == QLatin1String("** NUMERO DE CAMADAS =") ||
+               trimmed == QLatin1String("LITOLOGIA - *** VALORES VERTICALIZADOS ***");
+    };
+    return agpReadLines(cols, m_lines, titleLine + 3, lastLine, summary, [&](const QString &line) {
         if (line.contains(QLatin1Char('=')) && line.contains(QLatin1Char('%')) && line.contains(QLatin1Char('M')))
-            break;
+            return false;
         const qsizetype L = line.size();
-        bool retry[Columns];
-        bool fresh[Columns];
-        std::fill(std::begin(retry), std::end(retry), true);
-        std::fill(std::begin(fresh), std::end(fresh), false);
-        bool widenedRock = false;
-        bool widenedGrain = false;
         bool recovered = false;
-        qsizetype pos = 0;
-        auto measure = [&](int c) {
-            const qsizetype limit = L - 1;
-            qsizetype p = pos + w[c];
-            switch (c) {
-            case Topo:
-            case Base:
-                p = agpMeasureDepth(line, p, limit);
-                break;
-            case Rocha:
-                p = agpTake(line, p, limit, notLetter);
-                p = agpTake(line, p, limit, notWs);
-                p = agpTake(line, p, limit, isWs);
-                break;
-            case Cor:
-                p = agpTake(line, p, limit, isLetter);
-                p = agpTake(line, p, limit, isWs);
-                break;
-            default:
-                p = agpTake(line, p, limit, isWs);
-                p = agpTake(line, p, limit, isLetter);
-                p = agpTake(line, p, limit, isWs);
-                break;
-            }
-            w[c] = qMax<qsizetype>(0, p - pos);
-        };
-        auto prepare = [&](int c) {
-            if (w[c] == 0)
-                measure(c);
-        };
-        auto again = [&](int c) {
-            if (!retry[c])
-                return false;
-            retry[c] = false;
-            fresh[c] = true;
-            w[c] = 0;
-            measure(c);
-            return true;
-        };
-        // The learned width ends inside a word: measured afresh, once a line.
-        auto cutAfresh = [&](int c) {
-            if (fresh[c] || !agpCutsWord(line, pos + w[c], L - 1))
-                return false;
-            fresh[c] = true;
-            w[c] = 0;
-            measure(c);
-            return true;
-        };
-        auto afresh = [&](int c) {
-            if (fresh[c])
-                return false;
-            fresh[c] = true;
-            w[c] = 0;
-            measure(c);
-            return true;
-        };
         const double previousBase = r.base.isEmpty() ? kAgpNa : r.base.last();
         const double previousBaseSecond = r.baseSecondNegated.isEmpty() ? kAgpNa : r.baseSecondNegated.last();
-        const char *const shapeMessage = QT_TR_NOOP("Linha em Litologia inesperada.");
         double top = kAgpNa;
         double topSecond = kAgpNa;
-        prepare(Topo);
-        for (;;) {
-            const QStringView f = agpField(line, 0, w[Topo]);
-            top = topSecond = kAgpNa;
-            if (f.isEmpty()) {
-                top = previousBase;
-                topSecond = previousBaseSecond;
-                break;
-            }
-            if (!f.contains(QLatin1Char(')')) && bracket) {
-                bracket = false;
-                w[Topo] = 0;
-                measure(Topo);
-                continue;
-            }
-            const AgpDepthPair pair = agpSplitDepth(f);
-            if (!pair.twoParts) {
-                if (again(Topo))
-                    continue;
-                addMessageOnce(warnings, AgpImporter::tr(shapeMessage));
-                break;
-            }
-            if ((!pair.firstOk || !pair.secondOk) && again(Topo))
-                continue;
-            if (!pair.firstOk || !pair.secondOk)
-                addMessageOnce(warnings, tr("Dado inesperado para Topo em Litologia."));
-            top = pair.firstOk ? pair.first : kAgpNa;
-            topSecond = pair.secondOk ? pair.second : kAgpNa;
-            break;
+        if (!cols.depth<Topo>(&bracket, &top, &topSecond, warnings)) {
+            top = previousBase;
+            topSecond = previousBaseSecond;
         }
-        pos += w[Topo];
         bracket = true;
         double base = kAgpNa;
         double baseSecond = kAgpNa;
-        prepare(Base);
-        for (;;) {
-            const QStringView f = agpField(line, pos, w[Base]);
-            base = baseSecond = kAgpNa;
-            if (f.isEmpty())
-                break;
-            if (!f.contains(QLatin1Char(')')) && bracket) {
-                bracket = false;
-                w[Base] = 0;
-                measure(Base);
-                continue;
-            }
-            if (!retry[Base] && !recovered && top != kAgpNa && topSecond != kAgpNa) {
-                // The line holds its depth group in the Topo position.
-                recovered = true;
-                top = previousBase;
-                topSecond = previousBaseSecond;
-                qsizetype blanks = agpBlanksAt(line, 0, L - 1);
-                if (blanks > 3)
-                    blanks -= 3;
-                w[Topo] = blanks;
-                pos = blanks;
-                retry[Base] = true;
-                w[Base] = 0;
-                measure(Base);
-                continue;
-            }
-            const AgpDepthPair pair = agpSplitDepth(f);
-            if (!pair.twoParts) {
-                if (again(Base))
-                    continue;
-                addMessageOnce(warnings, AgpImporter::tr(shapeMessage));
-                break;
-            }
-            if ((!pair.firstOk || !pair.secondOk) && again(Base))
-                continue;
-            if (!pair.firstOk || !pair.secondOk)
-                addMessageOnce(warnings, tr("Dado inesperado para Base em Litologia."));
-            base = pair.firstOk ? pair.first : kAgpNa;
-            baseSecond = pair.secondOk ? pair.second : kAgpNa;
-            break;
-        }
-        pos += w[Base];
+        cols.depth<Base>(&bracket, &base, &baseSecond, warnings, [&] {
+            if (cols.retryLeft(Base) || recovered || top == kAgpNa || topSecond == kAgpNa)
+                return AgpHook::Proceed;
+            // The line holds its depth group in the Topo position.
+            recovered = true;
+            top = previousBase;
+            topSecond = previousBaseSecond;
+            qsizetype blanks = agpBlanksAt(line, 0, L - 1);
+            if (blanks > 3)
+                blanks -= 3;
+            cols.width(Topo) = blanks;
+            cols.setPos(blanks);
+            cols.allowRetry(Base);
+            cols.width(Base) = 0;
+            cols.measure(Base);
+            return AgpHook::Retry;
+        });
         bracket = true;
         // Rocha: the lithology code and the rock name.
         double code = kAgpNa;
         QStringView rock;
         {
-            prepare(Rocha);
+            cols.prepare(Rocha);
             const char *const message = QT_TR_NOOP("Dado inesperado para Rocha em Litologia.");
             for (;;) {
                 code = kAgpNa;
                 rock = QStringView();
-                const QStringView f = agpField(line, pos, w[Rocha]);
+                const QStringView f = cols.field(Rocha);
                 if (f.isEmpty())
                     break;
-                if (cutAfresh(Rocha))
+                double unused = 0;
+                if (cols.judge<Rocha>(f, &unused, warnings) == AgpOutcome::Retried)
                     continue;
                 if (f.contains(QStringView(u"   "))) {
-                    if (again(Rocha))
+                    if (cols.again(Rocha))
                         continue;
                     addMessageOnce(warnings, AgpImporter::tr(message));
                     break;
@@ -1064,125 +1241,32 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
                 if (agpNumber(codeText, &number)) {
                     code = number;
                 } else {
-                    if (again(Rocha))
+                    if (cols.again(Rocha))
                         continue;
                     addMessageOnce(warnings, AgpImporter::tr(message));
                 }
                 if (agpInList(name, kLithoRock)) {
                     rock = name;
-                } else if (name == QLatin1String("METAMOR.NAO") && !widenedRock) {
-                    widenedRock = true;
-                    measure(Rocha);
+                } else if (name == QLatin1String("METAMOR.NAO") && cols.widen(Rocha)) {
                     continue;
                 } else if (!agpHasDigit(name)) {
                     rock = name;
                 } else {
-                    if (again(Rocha))
+                    if (cols.again(Rocha))
                         continue;
                     addMessageOnce(warnings, AgpImporter::tr(message));
                 }
                 break;
             }
-            pos += w[Rocha];
+            cols.advance(Rocha);
         }
-        QStringView colour;
-        {
-            prepare(Cor);
-            for (;;) {
-                colour = QStringView();
-                const QStringView f = agpField(line, pos, w[Cor]);
-                if (f.isEmpty()) {
-                    if (!colourSeen)
-                        w[Cor] = 0;
-                    break;
-                }
-                if (cutAfresh(Cor))
-                    continue;
-                if (agpWordCount(f) > 1 && afresh(Cor))
-                    continue;
-                if (agpInList(f, kLithoShade)) {
-                    // A shade: read again as the Tonalidade.
-                    w[Cor] = 0;
-                    break;
-                }
-                if (!agpHasDigit(f)) {
-                    colour = f;
-                    colourSeen = true;
-                    break;
-                }
-                if (again(Cor))
-                    continue;
-                addMessageOnce(warnings, tr("Dado inesperado para Cor em Litologia."));
-                break;
-            }
-            pos += w[Cor];
-        }
-        QStringView shade;
-        {
-            prepare(Ton);
-            for (;;) {
-                shade = QStringView();
-                const QStringView f = agpField(line, pos, w[Ton]);
-                if (f.isEmpty()) {
-                    if (!retry[Ton])
-                        w[Ton] = 0;
-                    break;
-                }
-                if (cutAfresh(Ton))
-                    continue;
-                if (agpWordCount(f) > 1 && afresh(Ton))
-                    continue;
-                if (agpInList(f, kLithoGrain)) {
-                    // A grain size: read again as the Granulometria.
-                    w[Ton] = agpBlanksAt(line, pos, L - 1);
-                    break;
-                }
-                if (!agpHasDigit(f)) {
-                    shade = f;
-                    break;
-                }
-                if (again(Ton))
-                    continue;
-                addMessageOnce(warnings, tr("Dado inesperado para Tonalidade em Litologia."));
-                break;
-            }
-            pos += w[Ton];
-        }
-        QStringView grain;
-        {
-            prepare(Gran);
-            for (;;) {
-                grain = QStringView();
-                const QStringView f = agpField(line, pos, w[Gran]);
-                if (f.isEmpty())
-                    break;
-                if (cutAfresh(Gran))
-                    continue;
-                if (agpWordCount(f) > 2 && afresh(Gran))
-                    continue;
-                if (agpInList(f, kLithoRounding)) {
-                    w[Gran] = 0;
-                    break;
-                }
-                if (f == QLatin1String("MUITO") && !widenedGrain) {
-                    widenedGrain = true;
-                    measure(Gran);
-                    continue;
-                }
-                if (!agpHasDigit(f)) {
-                    grain = f;
-                    break;
-                }
-                if (again(Gran))
-                    continue;
-                addMessageOnce(warnings, tr("Dado inesperado para Granulometria em Litologia."));
-                break;
-            }
-        }
+        const QStringView colour = cols.text<Cor>(warnings);
+        const QStringView shade = cols.text<Ton>(warnings);
+        const QStringView grain = cols.text<Gran>(warnings);
         // Arredondamento: the rest of the line.
         QStringView rounding;
         {
-            const QStringView rest = agpRest(line, pos + w[Gran]);
+            const QStringView rest = agpRest(line, cols.pos());
             const qsizetype words = agpWordCount(rest);
             if (rest.isEmpty() || agpInList(rest, kLithoRounding)) {
                 rounding = rest;
@@ -1203,306 +1287,101 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
         agpAppendText(r.shade, shade);
         agpAppendText(r.grainSize, grain);
         agpAppendText(r.rounding, rounding);
-        ++k;
-    }
-    return true;
-}
-
-struct AgpImporter::TamponadosState
-{
-    qsizetype topWidth = 0;
-    qsizetype baseWidth = 0;
-    bool bracket = true;
-    double top = kAgpNa, topSecond = kAgpNa, base = kAgpNa, baseSecond = kAgpNa;
-    QString plugType;
-};
-
-bool AgpImporter::readTamponadosLine(const QString &line, TamponadosState &s, bool second, QString &warnings)
-{
-    const qsizetype L = line.size();
-    const qsizetype limit = L - 2;
-    // The second reading measures both widths afresh, without retries and without the Base
-    // recovery, which would drop the Topo values it has just read.
-    bool retryTop = !second;
-    bool retryBase = !second;
-    if (second)
-        s.topWidth = s.baseWidth = 0;
-    const char *const shapeMessage = QT_TR_NOOP("Linha em Intervalos Tamponados inesperada.");
-    qsizetype pos = 0;
-    auto depth = [&](qsizetype &width, bool &retry, double &a, double &b, bool isBase, const char *numberMessage) {
-        if (width == 0)
-            width = agpMeasureDepth(line, pos, limit) - pos;
-        auto again = [&] {
-            if (!retry)
-                return false;
-            retry = false;
-            width = agpMeasureDepth(line, pos, limit) - pos;
-            return true;
-        };
-        for (;;) {
-            a = b = kAgpNa;
-            const QStringView f = agpField(line, pos, width);
-            if (f.isEmpty())
-                return;
-            if (!f.contains(QLatin1Char(')')) && s.bracket) {
-                s.bracket = false;
-                width = agpMeasureDepth(line, pos, limit) - pos;
-                continue;
-            }
-            if (isBase && !second && !retry && s.top != kAgpNa && s.topSecond != kAgpNa) {
-                // The line holds its depth group in the Topo position.
-                s.top = s.topSecond = kAgpNa;
-                qsizetype blanks = agpBlanksAt(line, 0, limit);
-                if (blanks > 3)
-                    blanks -= 3;
-                s.topWidth = blanks;
-                pos = blanks;
-                width = agpMeasureDepth(line, pos, limit) - pos;
-                continue;
-            }
-            const AgpDepthPair pair = agpSplitDepth(f);
-            if (!pair.twoParts) {
-                if (again())
-                    continue;
-                addMessageOnce(warnings, AgpImporter::tr(shapeMessage));
-                return;
-            }
-            if ((!pair.firstOk || !pair.secondOk) && again())
-                continue;
-            if (!pair.firstOk || !pair.secondOk)
-                addMessageOnce(warnings, AgpImporter::tr(numberMessage));
-            a = pair.firstOk ? pair.first : kAgpNa;
-            b = pair.secondOk ? pair.second : kAgpNa;
-            return;
-        }
-    };
-    depth(s.topWidth, retryTop, s.top, s.topSecond, false,
-          QT_TR_NOOP("Dado inesperado para Topo em Intervalos Tamponados."));
-    pos += s.topWidth;
-    s.bracket = true;
-    depth(s.baseWidth, retryBase, s.base, s.baseSecond, true,
-          QT_TR_NOOP("Dado inesperado para Base em Intervalos Tamponados."));
-    pos += s.baseWidth;
-    const QStringView rest = agpRest(line, pos);
-    const QList<QStringView> words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    s.plugType.clear();
-    bool digit = false;
-    for (const QStringView word : words)
-        digit = digit || agpHasDigit(word);
-    if (words.size() > 1 && digit && !second)
-        return false;
-    if (digit)
-        addMessageOnce(warnings, tr("Dado inesperado para Tipo de Tampao em Intervalos Tamponados."));
-    else
-        s.plugType = rest.toString();
-    return true;
+        return true;
+    });
 }
 
 bool AgpImporter::readTamponados(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
 {
     data.setPresent(AgpData::Tamponados);
     AgpTamponadosRecord &r = data.tamponados;
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<double>(rows, {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated});
-    r.plugType.reserve(r.plugType.size() + rows);
-    TamponadosState state;
-    int k = titleLine + 2;
-    while (k <= lastLine && k < m_lines.size()) {
-        const QString &line = m_lines.at(k);
-        if (const int skip = pageBreakSkip(line)) {
-            k += skip;
-            continue;
-        }
+    enum { Topo, Base };
+    agpReserve(lastLine - titleLine, {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated}, {&r.plugType});
+    AgpSectionReader<kTamponadosColumns> cols(false);
+    bool bracket = true;
+    return agpReadLines(cols, m_lines, titleLine + 2, lastLine, agpNoEnd, [&](const QString &line) {
+        double top = kAgpNa, topSecond = kAgpNa, base = kAgpNa, baseSecond = kAgpNa;
+        QString plugType;
+        // One reading of the line; false when its plug type asks for a second one. The second
+        // reading measures both widths afresh, without retries and without the Base recovery,
+        // which would drop the Topo values it has just read.
+        auto read = [&](bool second) {
+            cols.startLine(line);
+            if (second) {
+                cols.spendRetries();
+                cols.width(Topo) = cols.width(Base) = 0;
+            }
+            cols.depth<Topo>(&bracket, &top, &topSecond, warnings);
+            bracket = true;
+            cols.depth<Base>(&bracket, &base, &baseSecond, warnings, [&] {
+                if (second || cols.retryLeft(Base) || top == kAgpNa || topSecond == kAgpNa)
+                    return AgpHook::Proceed;
+                // The line holds its depth group in the Topo position.
+                top = topSecond = kAgpNa;
+                qsizetype blanks = agpBlanksAt(line, 0, line.size() - 2);
+                if (blanks > 3)
+                    blanks -= 3;
+                cols.width(Topo) = blanks;
+                cols.setPos(blanks);
+                cols.width(Base) = 0;
+                cols.measure(Base);
+                return AgpHook::Retry;
+            });
+            const QStringView rest = agpRest(line, cols.pos());
+            const QList<QStringView> words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            plugType.clear();
+            bool digit = false;
+            for (const QStringView word : words)
+                digit = digit || agpHasDigit(word);
+            if (words.size() > 1 && digit && !second)
+                return false;
+            if (digit)
+                addMessageOnce(warnings, tr("Dado inesperado para Tipo de Tampao em Intervalos Tamponados."));
+            else
+                plugType = rest.toString();
+            return true;
+        };
         // A plug type of several words with a digit: the widths were wrong for this line, which
         // is read once more; its second reading replaces the first.
-        if (!readTamponadosLine(line, state, false, warnings))
-            readTamponadosLine(line, state, true, warnings);
-        r.topSecondNegated.append(state.topSecond);
-        r.top.append(state.top);
-        r.baseSecondNegated.append(state.baseSecond);
-        r.base.append(state.base);
-        r.plugType.append(state.plugType);
-        ++k;
-    }
-    return true;
-}
-
-namespace {
-
-// The columns of the cores and seismic sections: each measured at most once a line (at its
-// first use, or afresh after a failed reading), from the column's start.
-struct AgpOnceColumns
-{
-    enum Kind { Blanks_Digits, Blanks_NotBlanks, Blanks_OneDigit, Blanks_Letters_Blanks, Depth, NotDigits };
-    const QString *line = nullptr;
-    qsizetype *widths = nullptr;
-    bool measured[8] = {};
-
-    void measure(int c, Kind kind, qsizetype pos)
-    {
-        const qsizetype limit = line->size() - 1;
-        qsizetype p = pos;
-        switch (kind) {
-        case Blanks_Digits:
-            p = agpTake(*line, p, limit, isWs);
-            p = agpTake(*line, p, limit, isDigitChar);
-            break;
-        case Blanks_NotBlanks:
-            p = agpTake(*line, p, limit, isWs);
-            p = agpTake(*line, p, limit, notWs);
-            break;
-        case Blanks_OneDigit:
-            p = agpTake(*line, p, limit, isWs);
-            if (p < limit && line->at(p).isDigit())
-                ++p;
-            break;
-        case Blanks_Letters_Blanks:
-            p = agpTake(*line, p, limit, isWs);
-            p = agpTake(*line, p, limit, isLetter);
-            p = agpTake(*line, p, limit, isWs);
-            break;
-        case Depth:
-            p = agpMeasureDepth(*line, p, limit);
-            break;
-        case NotDigits:
-            p = agpTake(*line, p, limit, notDigit);
-            break;
-        }
-        widths[c] = qMax<qsizetype>(0, p - pos);
-        measured[c] = true;
-    }
-    void prepare(int c, Kind kind, qsizetype pos)
-    {
-        if (widths[c] == 0)
-            measure(c, kind, pos);
-    }
-    bool afresh(int c, Kind kind, qsizetype pos)
-    {
-        if (measured[c])
-            return false;
-        measure(c, kind, pos);
+        if (!read(false))
+            read(true);
+        r.topSecondNegated.append(topSecond);
+        r.top.append(top);
+        r.baseSecondNegated.append(baseSecond);
+        r.base.append(base);
+        r.plugType.append(plugType);
         return true;
-    }
-    // A number column: a single word that reads as a number, else the message and NA.
-    double number(int c, Kind kind, qsizetype pos, qsizetype cutBound, const char *message, QString &warnings)
-    {
-        prepare(c, kind, pos);
-        for (;;) {
-            const QStringView f = agpField(*line, pos, widths[c]);
-            if (f.isEmpty())
-                return kAgpNa;
-            if (agpCutsWord(*line, pos + widths[c], cutBound) && afresh(c, kind, pos))
-                continue;
-            if (agpWordCount(f) > 1 && afresh(c, kind, pos))
-                continue;
-            double value = 0;
-            if (agpNumber(f, &value))
-                return value;
-            if (afresh(c, kind, pos))
-                continue;
-            addMessageOnce(warnings, AgpImporter::tr(message));
-            return kAgpNa;
-        }
-    }
-    // A text column without digits.
-    QStringView text(int c, Kind kind, qsizetype pos, qsizetype cutBound)
-    {
-        prepare(c, kind, pos);
-        for (;;) {
-            const QStringView f = agpField(*line, pos, widths[c]);
-            if (f.isEmpty())
-                return QStringView();
-            if (agpCutsWord(*line, pos + widths[c], cutBound) && afresh(c, kind, pos))
-                continue;
-            if (agpWordCount(f) > 1 && afresh(c, kind, pos))
-                continue;
-            if (!agpHasDigit(f))
-                return f;
-            if (afresh(c, kind, pos))
-                continue;
-            return QStringView();
-        }
-    }
-    // A depth group; with a bracket flag, a field without ")" is measured afresh only while
-    // the flag is set.
-    void depth(int c, qsizetype pos, bool *bracket, double *a, double *b, const char *shapeMessage,
-               const char *numberMessage, QString &warnings)
-    {
-        prepare(c, Depth, pos);
-        for (;;) {
-            *a = *b = kAgpNa;
-            const QStringView f = agpField(*line, pos, widths[c]);
-            if (f.isEmpty())
-                return;
-            if (!f.contains(QLatin1Char(')')) && (!bracket || *bracket)) {
-                if (bracket)
-                    *bracket = false;
-                if (afresh(c, Depth, pos))
-                    continue;
-            }
-            const AgpDepthPair pair = agpSplitDepth(f);
-            if (!pair.twoParts) {
-                if (afresh(c, Depth, pos))
-                    continue;
-                addMessageOnce(warnings, AgpImporter::tr(shapeMessage));
-                return;
-            }
-            if ((!pair.firstOk || !pair.secondOk) && afresh(c, Depth, pos))
-                continue;
-            if (!pair.firstOk || !pair.secondOk)
-                addMessageOnce(warnings, AgpImporter::tr(numberMessage));
-            *a = pair.firstOk ? pair.first : kAgpNa;
-            *b = pair.secondOk ? pair.second : kAgpNa;
-            return;
-        }
-    }
-};
-
-} // namespace
+    });
+}
 
 bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
 {
     data.setPresent(AgpData::Testemunhos);
     AgpTestemunhosRecord &r = data.testemunhos;
-    enum { Tipo, Num, Topo, Base, Rec, Flag, Columns };
-    qsizetype w[Columns] = {};
+    enum { Tipo, Num, Topo, Base, Rec, Flag };
+    agpReserve(lastLine - titleLine,
+               {&r.number, &r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.recovery, &r.existenceFlag},
+               {&r.coreType, &r.coreStore});
+    AgpSectionReader<kTestemunhosColumns> cols(true);
     bool bracket = true;
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<QString>(rows, {&r.coreType, &r.coreStore});
-    agpReserve<double>(
-        rows, {&r.number, &r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.recovery, &r.existenceFlag});
-    int k = titleLine + 3;
-    while (k <= lastLine && k < m_lines.size()) {
-        const QString &line = m_lines.at(k);
-        if (const int skip = pageBreakSkip(line)) {
-            k += skip;
-            continue;
-        }
-        ++k;
+    return agpReadLines(cols, m_lines, titleLine + 3, lastLine, agpNoEnd, [&](const QString &line) {
         const qsizetype L = line.size();
-        AgpOnceColumns columns;
-        columns.line = &line;
-        columns.widths = w;
         // Tipo de Testemunho: the text before the first digit.
-        columns.prepare(Tipo, AgpOnceColumns::NotDigits, 0);
+        cols.prepare(Tipo);
         QStringView type;
         bool unexpected = false;
         for (;;) {
-            if (w[Tipo] == 0 || w[Tipo] == L) {
+            if (cols.width(Tipo) == 0 || cols.width(Tipo) == L) {
                 unexpected = true;
                 break;
             }
-            const QStringView f = agpField(line, 0, w[Tipo]);
-            if (f.isEmpty())
-                break;
-            if (agpCutsWord(line, w[Tipo], L - 1) && columns.afresh(Tipo, AgpOnceColumns::NotDigits, 0))
+            const QStringView f = cols.field(Tipo);
+            double unused = 0;
+            const AgpOutcome outcome = cols.judge<Tipo>(f, &unused, warnings);
+            if (outcome == AgpOutcome::Retried)
                 continue;
-            if (!agpHasDigit(f)) {
+            if (outcome == AgpOutcome::Accepted)
                 type = f;
-                break;
-            }
-            if (columns.afresh(Tipo, AgpOnceColumns::NotDigits, 0))
-                continue;
             break;
         }
         if (unexpected) {
@@ -1512,248 +1391,87 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
                  {&r.number, &r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.recovery, &r.existenceFlag})
                 column->append(kAgpNa);
             r.coreStore.append(QString());
-            w[Tipo] = 0;
-            continue;
+            cols.width(Tipo) = 0;
+            return true;
         }
-        qsizetype pos = w[Tipo];
+        cols.advance(Tipo);
         agpAppendText(r.coreType, type);
-        r.number.append(columns.number(Num, AgpOnceColumns::Blanks_Digits, pos, L - 1,
-                                       QT_TR_NOOP("Dado inesperado para Numero em Testemunhos."), warnings));
-        pos += w[Num];
-        double a = kAgpNa;
-        double b = kAgpNa;
-        columns.depth(Topo, pos, &bracket, &a, &b, QT_TR_NOOP("Linha em Testemunhos inesperada."),
-                      QT_TR_NOOP("Dado inesperado para Topo em Testemunhos."), warnings);
-        r.top.append(a);
-        r.topSecondNegated.append(b);
-        pos += w[Topo];
+        r.number.append(cols.number<Num>(warnings));
+        cols.appendDepth<Topo>(&bracket, r.top, r.topSecondNegated, warnings);
         bracket = true;
-        const char *const baseMessage = QT_TR_NOOP("Dado inesperado para Base em Testemunhos.");
-        columns.depth(Base, pos, &bracket, &a, &b, baseMessage, baseMessage, warnings);
-        r.base.append(a);
-        r.baseSecondNegated.append(b);
-        pos += w[Base];
-        r.recovery.append(columns.number(Rec, AgpOnceColumns::Blanks_NotBlanks, pos, L,
-                                         QT_TR_NOOP("Dado inesperado para Recuperado em Testemunhos."), warnings));
-        pos += w[Rec];
-        r.existenceFlag.append(columns.number(Flag, AgpOnceColumns::Blanks_OneDigit, pos, L,
-                                              QT_TR_NOOP("Dado inesperado para Flag Existencia em Testemunhos."),
-                                              warnings));
-        const QStringView store = agpRest(line, pos + w[Flag]);
+        cols.appendDepth<Base>(&bracket, r.base, r.baseSecondNegated, warnings);
+        r.recovery.append(cols.number<Rec>(warnings));
+        r.existenceFlag.append(cols.number<Flag>(warnings));
+        const QStringView store = agpRest(line, cols.pos());
         if (agpHasDigit(store)) {
             addMessageOnce(warnings, tr("Dado inesperado para Litoteca em Testemunhos."));
             r.coreStore.append(QString());
         } else {
             agpAppendText(r.coreStore, store);
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 bool AgpImporter::readSismica(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
 {
     data.setPresent(AgpData::Sismica);
     AgpSismicaRecord &r = data.sismica;
-    enum { Num, Tipo, Desc, Prof, Columns };
-    qsizetype w[Columns] = {};
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<double>(rows, {&r.runNumber, &r.logType, &r.meanDepth, &r.meanDepthSecondNegated, &r.seismicTime});
-    r.toolDescent.reserve(r.toolDescent.size() + rows);
-    int k = titleLine + 4;
-    while (k <= lastLine && k < m_lines.size()) {
-        const QString &line = m_lines.at(k);
-        if (const int skip = pageBreakSkip(line)) {
-            k += skip;
-            continue;
-        }
-        const qsizetype L = line.size();
-        AgpOnceColumns columns;
-        columns.line = &line;
-        columns.widths = w;
-        qsizetype pos = 0;
-        r.runNumber.append(columns.number(
-            Num, AgpOnceColumns::Blanks_Digits, pos, L,
-            QT_TR_NOOP("Dado inesperado para Numero da Corrida em Dados de Referencia Sisimica."), warnings));
-        pos += w[Num];
-        r.logType.append(columns.number(
-            Tipo, AgpOnceColumns::Blanks_Digits, pos, L,
-            QT_TR_NOOP("Dado inesperado para Tipo de Perfil em Dados de Referencia Sisimica."), warnings));
-        pos += w[Tipo];
-        agpAppendText(r.toolDescent, columns.text(Desc, AgpOnceColumns::Blanks_Letters_Blanks, pos, L));
-        pos += w[Desc];
-        double a = kAgpNa;
-        double b = kAgpNa;
-        columns.depth(Prof, pos, nullptr, &a, &b, QT_TR_NOOP("Linha em Dados de Referência Sismica inesperada."),
-                      QT_TR_NOOP("Dado inesperado para Profundidade Media em Dados de Referencia Sismica."), warnings);
-        r.meanDepth.append(a);
-        r.meanDepthSecondNegated.append(b);
-        const QStringView time = agpRest(line, pos + w[Prof]);
+    enum { Num, Tipo, Desc, Prof };
+    agpReserve(lastLine - titleLine,
+               {&r.runNumber, &r.logType, &r.meanDepth, &r.meanDepthSecondNegated, &r.seismicTime}, {&r.toolDescent});
+    AgpSectionReader<kSismicaColumns> cols(true);
+    return agpReadLines(cols, m_lines, titleLine + 4, lastLine, agpNoEnd, [&](const QString &line) {
+        r.runNumber.append(cols.number<Num>(warnings));
+        r.logType.append(cols.number<Tipo>(warnings));
+        agpAppendText(r.toolDescent, cols.text<Desc>(warnings));
+        cols.appendDepth<Prof>(nullptr, r.meanDepth, r.meanDepthSecondNegated, warnings);
+        const QStringView time = agpRest(line, cols.pos());
         double value = kAgpNa;
         if (!time.isEmpty() && !agpNumber(time, &value)) {
             value = kAgpNa;
             addMessageOnce(warnings, tr("Dado inesperado para Tempo Sismico em Dados de Referencia Sisimica."));
         }
         r.seismicTime.append(value);
-        ++k;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool AgpImporter::readPerdas(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
 {
     data.setPresent(AgpData::Perdas);
     AgpPerdasRecord &r = data.perdas;
-    qsizetype wType = 0;
-    qsizetype wTop = 0;
-    qsizetype wBase = 0;
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<double>(rows, {&r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.lossValue});
-    r.type.reserve(r.type.size() + rows);
-    int k = titleLine + 2;
-    while (k <= lastLine && k < m_lines.size()) {
-        const QString &line = m_lines.at(k);
-        if (const int skip = pageBreakSkip(line)) {
-            k += skip;
-            continue;
-        }
-        const qsizetype limit = line.size() - 2;
-        auto measureType = [&] { wType = qMax<qsizetype>(0, agpTake(line, 0, limit, notDigit)); };
-        bool retry = true;
-        if (wType == 0)
-            measureType();
-        QStringView type;
-        for (;;) {
-            const QStringView f = agpField(line, 0, wType);
-            if (f.isEmpty())
-                break;
-            if (retry && ((agpNonBlankAt(line, wType) && agpNonBlankAt(line, wType - 1)) || agpHasDigit(f))) {
-                retry = false;
-                measureType();
-                continue;
-            }
-            type = f;
-            break;
-        }
-        agpAppendText(r.type, type);
-        qsizetype s = wType;
-        double a = kAgpNa;
-        double b = kAgpNa;
-        bool retryTop = true;
-        agpDepthWithRetry(line, s, wTop, limit, retryTop, &a, &b,
-                          QT_TR_NOOP("Dado inesperado para Topo em Perdas de Circulacao."),
-                          QT_TR_NOOP("Dado inesperado para Topo em Perdas de Circulacao."), warnings);
-        r.top.append(a);
-        r.topSecondNegated.append(b);
-        s += wTop;
-        bool retryBase = true;
-        agpDepthWithRetry(line, s, wBase, limit, retryBase, &a, &b,
-                          QT_TR_NOOP("Dado inesperado para Base em Perdas de Circulacao."),
-                          QT_TR_NOOP("Dado inesperado para Base em Perdas de Circulacao."), warnings);
-        r.base.append(a);
-        r.baseSecondNegated.append(b);
-        s += wBase;
-        r.lossValue.append(agpLastNumber(
-            agpRest(line, s), QT_TR_NOOP("Dado inesperado para Valor de Perda em Perdas de Circulacao."), warnings));
-        ++k;
-    }
-    return true;
+    enum { Tipo, Topo, Base };
+    agpReserve(lastLine - titleLine, {&r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.lossValue},
+               {&r.type});
+    AgpSectionReader<kPerdasColumns> cols(false);
+    return agpReadLines(cols, m_lines, titleLine + 2, lastLine, agpNoEnd, [&](const QString &line) {
+        agpAppendText(r.type, cols.text<Tipo>(warnings));
+        cols.appendDepth<Topo>(nullptr, r.top, r.topSecondNegated, warnings);
+        cols.appendDepth<Base>(nullptr, r.base, r.baseSecondNegated, warnings);
+        r.lossValue.append(agpLastNumber(agpRest(line, cols.pos()),
+                                         QT_TR_NOOP("Dado inesperado para Valor de Perda em Perdas de Circulacao."),
+                                         warnings));
+        return true;
+    });
 }
 
 bool AgpImporter::readTemperatura(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
 {
     data.setPresent(AgpData::Temperatura);
     AgpTemperaturaRecord &r = data.temperatura;
-    qsizetype wRun = 0;
-    qsizetype wMethod = 0;
-    qsizetype wTemp = 0;
-    qsizetype wDepth = 0;
-    const qsizetype rows = qMax(0, lastLine - titleLine);
-    agpReserve<double>(rows, {&r.run, &r.temperature, &r.chartDepth, &r.chartDepthSecondNegated, &r.gradient});
-    r.method.reserve(r.method.size() + rows);
-    int k = titleLine + 5;
-    while (k <= lastLine && k < m_lines.size()) {
-        const QString &line = m_lines.at(k);
-        if (const int skip = pageBreakSkip(line)) {
-            k += skip;
-            continue;
-        }
-        const qsizetype L = line.size();
-        qsizetype s = 0;
-        // Corrida: blanks, digits, blanks.
-        auto measureRun = [&] {
-            qsizetype p = agpTake(line, 0, L - 1, isWs);
-            p = agpTake(line, p, L - 1, isDigitChar);
-            wRun = agpTake(line, p, L - 1, isWs);
-        };
-        // A single word reading as a number, with one retry.
-        auto number = [&](qsizetype &width, const std::function<void()> &measure, const char *message) {
-            if (width == 0)
-                measure();
-            bool retry = true;
-            for (;;) {
-                const QStringView f = agpField(line, s, width);
-                if (f.isEmpty())
-                    return kAgpNa;
-                const bool cut = agpNonBlankAt(line, s + width) && agpNonBlankAt(line, s + width - 1);
-                if (retry && (cut || agpWordCount(f) != 1)) {
-                    retry = false;
-                    width = 0;
-                    measure();
-                    continue;
-                }
-                double value = 0;
-                if (agpNumber(f, &value))
-                    return value;
-                if (retry) {
-                    retry = false;
-                    width = 0;
-                    measure();
-                    continue;
-                }
-                addMessageOnce(warnings, AgpImporter::tr(message));
-                return kAgpNa;
-            }
-        };
-        r.run.append(number(wRun, measureRun, QT_TR_NOOP("Dado inesperado para Corrida em Temperatura Extrapolada.")));
-        s += wRun;
-        // Método: the text up to the next digit.
-        auto measureMethod = [&] { wMethod = qMax<qsizetype>(0, agpTake(line, s, L - 2, notDigit) - s); };
-        if (wMethod == 0)
-            measureMethod();
-        QStringView method;
-        for (bool retry = true;;) {
-            const QStringView f = agpField(line, s, wMethod);
-            if (f.isEmpty())
-                break;
-            const bool cut = s + wMethod > 0 && agpLetterAt(line, s + wMethod) && agpLetterAt(line, s + wMethod - 1);
-            if (retry && (cut || agpHasDigit(f))) {
-                retry = false;
-                measureMethod();
-                continue;
-            }
-            method = f;
-            break;
-        }
-        agpAppendText(r.method, method);
-        s += wMethod;
-        auto measureTemp = [&] { wTemp = qMax<qsizetype>(0, agpTake(line, s, L - 1, notWs) - s); };
-        r.temperature.append(
-            number(wTemp, measureTemp,
-                   QT_TR_NOOP("Dado inesperado para Temperatura Extrapolada em Temperatura Extrapolada.")));
-        s += wTemp;
-        double a = kAgpNa;
-        double b = kAgpNa;
-        bool retryDepth = true;
-        agpDepthWithRetry(
-            line, s, wDepth, L - 1, retryDepth, &a, &b, QT_TR_NOOP("Linha em Temperatura Extrapolada inesperada."),
-            QT_TR_NOOP("Dado inesperado para Profundidade Definida por Grafico em Temperatura Extrapolada."), warnings);
-        r.chartDepth.append(a);
-        r.chartDepthSecondNegated.append(b);
-        s += wDepth;
+    enum { Corrida, Metodo, Temp, Prof };
+    agpReserve(lastLine - titleLine, {&r.run, &r.temperature, &r.chartDepth, &r.chartDepthSecondNegated, &r.gradient},
+               {&r.method});
+    AgpSectionReader<kTemperaturaColumns> cols(false);
+    return agpReadLines(cols, m_lines, titleLine + 5, lastLine, agpNoEnd, [&](const QString &line) {
+        r.run.append(cols.number<Corrida>(warnings));
+        agpAppendText(r.method, cols.text<Metodo>(warnings));
+        r.temperature.append(cols.number<Temp>(warnings));
+        cols.appendDepth<Prof>(nullptr, r.chartDepth, r.chartDepthSecondNegated, warnings);
         r.gradient.append(agpLastNumber(
-            agpRest(line, s), QT_TR_NOOP("Dado inesperado para Gradiente Geotermico em Temperatura Extrapolada."),
-            warnings));
-        ++k;
-    }
-    return true;
+            agpRest(line, cols.pos()),
+            QT_TR_NOOP("Dado inesperado para Gradiente Geotermico em Temperatura Extrapolada."), warnings));
+        return true;
+    });
 }

@@ -7,6 +7,7 @@
 #include "pdmSemantic.h"
 #include "pdmdb.h"
 #include "pdmdbDataDAO.h"
+#include "pdmdbDataLinks.h"
 #include "pdmdbIndexDAO.h"
 #include "pdmdbKeptQuery.h"
 #include "pdmdbObjectAttributesDAO.h"
@@ -101,93 +102,21 @@ bool pdmdbCurveDAOWriteBase(QSqlDatabase &connection, const PdmSharedCurve &curv
         pdmdbCurveDAOTr(message), error);
 }
 
-bool pdmdbCurveDAOInsertLinks(QSqlDatabase &connection, PdmId curveId, PdmId groupId,
-                              const QList<PdmId> &dataIds, QString &error)
+// The curve's link rows.
+const PdmDbLinkOwner &pdmdbCurveDAOLinks()
 {
-    CALL_STACK_SCOPE("pdmdbCurveDAOInsertLinks");
-    if (dataIds.isEmpty())
-        return true;
-    PdmDbKeptQuery kept(connection, QStringLiteral(
-        "INSERT INTO CurveIndexData (idData, idCurve, idCurveGroup) VALUES (:idData, :idCurve, "
-        ":idCurveGroup)"));
-    QSqlQuery &query = kept.query();
-    bool ok = kept.prepared();
-    if (ok) {
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbId(curveId));
-        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbOptionalId(groupId));
-        for (const PdmId dataId : dataIds) {
-            query.bindValue(QStringLiteral(":idData"), pdmdbId(dataId));
-            if (!(ok = query.exec()))
-                break;
-        }
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo associação curva x data:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
-}
-
-// The ids a statement selects for one curve (":idCurve").
-bool pdmdbCurveDAOStoredIds(QSqlDatabase &connection, const QString &sql, PdmId curveId,
-                            const char *message, QSet<PdmId> &stored, QString &error)
-{
-    CALL_STACK_SCOPE("pdmdbCurveDAOStoredIds");
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbId(curveId));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbCurveDAOTr(message).arg(query.lastError().text());
-        return false;
-    }
-    while (query.next())
-        stored.insert(PdmId(query.value(0).toUInt()));
-    return true;
-}
-
-// Deletes the rows of the given ids from a table keyed by idData.
-bool pdmdbCurveDAORemoveIds(QSqlDatabase &connection, const QString &sql,
-                            const QList<PdmId> &dataIds, QString &error)
-{
-    CALL_STACK_SCOPE("pdmdbCurveDAORemoveIds");
-    if (dataIds.isEmpty())
-        return true;
-    QSqlQuery query(connection);
-    bool ok = query.prepare(sql);
-    for (qsizetype i = 0; ok && i < dataIds.size(); ++i) {
-        query.bindValue(QStringLiteral(":idData"), pdmdbId(dataIds.at(i)));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro removendo associação curva x data:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
-}
-
-// Runs a single-row read keyed by ":idCurve"; found tells whether a row came.
-bool pdmdbCurveDAOReadRow(QSqlQuery &query, const QString &sql, PdmId id, const char *message,
-                          bool &found, QString &error)
-{
-    CALL_STACK_SCOPE("pdmdbCurveDAOReadRow");
-    query.setForwardOnly(true);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbId(id));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbCurveDAOTr(message).arg(query.lastError().text());
-        return false;
-    }
-    found = query.first();
-    return true;
+    CALL_STACK_SCOPE("pdmdbCurveDAOLinks");
+    static const PdmDbLinkOwner owner{
+        "PdmDbCurveDAO",
+        QStringLiteral(":idCurve"),
+        QStringLiteral("INSERT INTO CurveIndexData (idData, idCurve, idCurveGroup) VALUES (:idData, :idCurve, "
+                       ":idCurveGroup)"),
+        QStringLiteral("SELECT idData FROM CurveIndexData WHERE idCurve = :idCurve"),
+        true,
+        QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro inserindo associação curva x data:\n%1"),
+        QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando associação curva x data:\n%1"),
+        QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro removendo associação curva x data:\n%1")};
+    return owner;
 }
 
 // The multiple curve's dimensions as batch lists; insert adds the curve id list.
@@ -309,6 +238,37 @@ pdmdbCurveDAOScriptedRow(const PdmSharedScriptedNumericCurve &curve)
     };
 }
 
+// The kind's rows, written anew or rewritten.
+bool pdmdbCurveDAOWriteKind(QSqlDatabase &connection, const PdmSharedCurve &curve, bool insert, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOWriteKind");
+    switch (curve->type()) {
+    case PdmCurve::NumericCurveType: {
+        const PdmSharedNumericCurve numeric = pdmCast<PdmNumericCurve>(curve);
+        return insert ? PdmDbCurveDAO::insertNumericCurve(connection, numeric, error)
+                      : PdmDbCurveDAO::updateNumericCurve(connection, numeric, error);
+    }
+    case PdmCurve::TextCurveType: {
+        const PdmSharedTextCurve text = pdmCast<PdmTextCurve>(curve);
+        return insert ? PdmDbCurveDAO::insertTextCurve(connection, text, error)
+                      : PdmDbCurveDAO::updateTextCurve(connection, text, error);
+    }
+    case PdmCurve::ScriptedNumericCurveType: {
+        const PdmSharedScriptedNumericCurve scripted = pdmCast<PdmScriptedNumericCurve>(curve);
+        return insert ? PdmDbCurveDAO::insertScriptedCurve(connection, scripted, error)
+                      : PdmDbCurveDAO::updateScriptedCurve(connection, scripted, error);
+    }
+    case PdmCurve::MultipleNumericCurveType: {
+        const PdmSharedMultipleNumericCurve multiple = pdmCast<PdmMultipleNumericCurve>(curve);
+        return insert ? PdmDbCurveDAO::insertMultipleCurve(connection, multiple, error)
+                      : PdmDbCurveDAO::updateMultipleCurve(connection, multiple, error);
+    }
+    default:
+        error = pdmdbCurveDAOUnknownKind(curve->type(), curve->id());
+        return false;
+    }
+}
+
 } // namespace
 
 bool PdmDbCurveDAO::insert(QSqlDatabase &connection, const PdmSharedCurve &curve, PdmId groupId,
@@ -325,25 +285,7 @@ bool PdmDbCurveDAO::insert(QSqlDatabase &connection, const PdmSharedCurve &curve
         return false;
     if (!insertCurveDataLink(connection, curve, groupId, error))
         return false;
-    bool ok = false;
-    switch (curve->type()) {
-    case PdmCurve::NumericCurveType:
-        ok = insertNumericCurve(connection, pdmCast<PdmNumericCurve>(curve), error);
-        break;
-    case PdmCurve::TextCurveType:
-        ok = insertTextCurve(connection, pdmCast<PdmTextCurve>(curve), error);
-        break;
-    case PdmCurve::ScriptedNumericCurveType:
-        ok = insertScriptedCurve(connection, pdmCast<PdmScriptedNumericCurve>(curve), error);
-        break;
-    case PdmCurve::MultipleNumericCurveType:
-        ok = insertMultipleCurve(connection, pdmCast<PdmMultipleNumericCurve>(curve), error);
-        break;
-    default:
-        error = pdmdbCurveDAOUnknownKind(curve->type(), curve->id());
-        break;
-    }
-    if (!ok)
+    if (!pdmdbCurveDAOWriteKind(connection, curve, true, error))
         return false;
     return PdmDbObjectAttributesDAO::insert(connection, curve, pdmdbCurveDAOTable(), error);
 }
@@ -365,53 +307,9 @@ bool PdmDbCurveDAO::update(QSqlDatabase &connection, const PdmSharedCurve &curve
         && !updateCurveDataLink(connection, curve, groupId, error))
         return false;
 
-    // A data object given to a stored curve needs its link row before the kind's rows can
-    // name it; links of the objects it let go go once nothing names them.
-    const QList<PdmId> current = pdmdbCurveDAODataIds(curve);
-    QSet<PdmId> stored;
-    if (!current.isEmpty()
-        && !pdmdbCurveDAOStoredIds(
-            connection,
-            QStringLiteral("SELECT idData FROM CurveIndexData WHERE idCurve = :idCurve"),
-            curve->id(),
-            QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando associação curva x data:\n%1"),
-            stored, error))
-        return false;
-    QList<PdmId> missing;
-    for (const PdmId id : current)
-        if (!stored.contains(id) && !missing.contains(id))
-            missing << id;
-    if (!pdmdbCurveDAOInsertLinks(connection, curve->id(), groupId, missing, error))
-        return false;
-
-    bool ok = false;
-    switch (curve->type()) {
-    case PdmCurve::NumericCurveType:
-        ok = updateNumericCurve(connection, pdmCast<PdmNumericCurve>(curve), error);
-        break;
-    case PdmCurve::TextCurveType:
-        ok = updateTextCurve(connection, pdmCast<PdmTextCurve>(curve), error);
-        break;
-    case PdmCurve::ScriptedNumericCurveType:
-        ok = updateScriptedCurve(connection, pdmCast<PdmScriptedNumericCurve>(curve), error);
-        break;
-    case PdmCurve::MultipleNumericCurveType:
-        ok = updateMultipleCurve(connection, pdmCast<PdmMultipleNumericCurve>(curve), error);
-        break;
-    default:
-        error = pdmdbCurveDAOUnknownKind(curve->type(), curve->id());
-        break;
-    }
-    if (!ok)
-        return false;
-
-    QList<PdmId> stale;
-    for (const PdmId id : stored)
-        if (!current.contains(id))
-            stale << id;
-    if (!pdmdbCurveDAORemoveIds(connection,
-                                QStringLiteral("DELETE FROM CurveIndexData WHERE idData = :idData"),
-                                stale, error))
+    if (!pdmdbUpdateDataLinks(
+            connection, pdmdbCurveDAOLinks(), curve->id(), groupId, pdmdbCurveDAODataIds(curve),
+            [&] { return pdmdbCurveDAOWriteKind(connection, curve, false, error); }, error))
         return false;
 
     if (curve->state() & PdmBaseObject::ObjectAttributesChangedBit)
@@ -503,31 +401,8 @@ PdmSharedCurve PdmDbCurveDAO::loadAux(QSqlDatabase &connection, QSqlQuery &query
     if (!curve)
         return PdmSharedCurve();
 
-    curve->setDescription(description);
-    if (!idSemantic.isNull()) {
-        if (const PdmSharedSemantic semantic = dataManager->semantic(idSemantic))
-            curve->setSemantic(semantic, true);
-    }
-    if (!PdmDbObjectDAO::load(connection, db, lazy, curve.get(), idOrigin, pdmdbCurveDAOTable(),
-                              error)) {
-        record.rollback();
-        return PdmSharedCurve();
-    }
-    curve->maskState(0);
-    const PdmSharedCurve shared = dataManager->createShared(curve.release());
-
-    if (!lazyData) {
-        const bool wasLoading = dataManager->isLoading();
-        dataManager->setLoading(true);
-        const bool ok = pdmdbCurveDAOLoadData(connection, db, shared, error);
-        shared->maskState(0);
-        dataManager->setLoading(wasLoading);
-        if (!ok) {
-            record.rollback();
-            return PdmSharedCurve();
-        }
-    }
-    return shared;
+    return pdmdbFinishLoad<PdmCurve>(connection, db, lazy, lazyData, std::move(curve), description, idSemantic,
+                                     idOrigin, pdmdbCurveDAOTable(), record, pdmdbCurveDAOLoadData, error);
 }
 
 bool PdmDbCurveDAO::insertNumericCurve(QSqlDatabase &connection,
@@ -623,10 +498,9 @@ bool PdmDbCurveDAO::updateMultipleCurve(QSqlDatabase &connection,
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::updateMultipleCurve");
     QSet<PdmId> stored;
-    if (!pdmdbCurveDAOStoredIds(
-            connection, QStringLiteral("SELECT idData FROM MultipleCurve WHERE idCurve = :idCurve"),
-            curve->id(), QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro atualizando curva múltipla:\n%1"),
-            stored, error))
+    if (!pdmdbSelectIds(connection, QStringLiteral("SELECT idData FROM MultipleCurve WHERE idCurve = :idCurve"),
+                        QStringLiteral(":idCurve"), curve->id(), "PdmDbCurveDAO",
+                        QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro atualizando curva múltipla:\n%1"), stored, error))
         return false;
     QList<int> existing;
     QList<int> added;
@@ -641,9 +515,9 @@ bool PdmDbCurveDAO::updateMultipleCurve(QSqlDatabase &connection,
         if (!current.contains(id))
             stale << id;
     // Rows of data the curve let go first: their link rows are deleted after this.
-    if (!pdmdbCurveDAORemoveIds(connection,
-                                QStringLiteral("DELETE FROM MultipleCurve WHERE idData = :idData"),
-                                stale, error))
+    if (!pdmdbDeleteIds(connection, QStringLiteral("DELETE FROM MultipleCurve WHERE idData = :idData"), stale,
+                        "PdmDbCurveDAO",
+                        QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro removendo associação curva x data:\n%1"), error))
         return false;
     if (!existing.isEmpty()) {
         QSqlQuery query(connection);
@@ -667,8 +541,8 @@ bool PdmDbCurveDAO::insertCurveDataLink(QSqlDatabase &connection, const PdmShare
                                         PdmId groupId, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::insertCurveDataLink");
-    return pdmdbCurveDAOInsertLinks(connection, curve->id(), groupId, pdmdbCurveDAODataIds(curve),
-                                    error);
+    return pdmdbInsertDataLinks(connection, pdmdbCurveDAOLinks(), curve->id(), groupId, pdmdbCurveDAODataIds(curve),
+                                error);
 }
 
 bool PdmDbCurveDAO::updateCurveDataLink(QSqlDatabase &connection, const PdmSharedCurve &curve,
@@ -694,17 +568,12 @@ PdmNumericCurve *PdmDbCurveDAO::loadNumericAux(QSqlDatabase &connection, PdmDb *
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::loadNumericAux");
     QSqlQuery query(connection);
-    bool found = false;
-    if (!pdmdbCurveDAOReadRow(
-            query,
-            QStringLiteral("SELECT idData, naValue, unit FROM NumericCurve WHERE idCurve = :idCurve"),
-            id, QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando dados de curva numérica:\n%1"),
-            found, error))
+    if (!pdmdbReadKeyedRow(query,
+                           QStringLiteral("SELECT idData, naValue, unit FROM NumericCurve WHERE idCurve = :idCurve"),
+                           QStringLiteral(":idCurve"), id, "PdmDbCurveDAO",
+                           QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando dados de curva numérica:\n%1"),
+                           QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Curva numérica não encontrada (Id = %1)."), error))
         return nullptr;
-    if (!found) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Curva numérica não encontrada (Id = %1).").arg(id.value());
-        return nullptr;
-    }
     const PdmId idData(query.value(0).toUInt());
     if (idData.isNull()) {
         error = QCoreApplication::translate("PdmDbCurveDAO", "Curva numérica não possui objeto com dados.");
@@ -722,16 +591,11 @@ PdmTextCurve *PdmDbCurveDAO::loadTextAux(QSqlDatabase &connection, PdmDb *db,
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::loadTextAux");
     QSqlQuery query(connection);
-    bool found = false;
-    if (!pdmdbCurveDAOReadRow(
-            query, QStringLiteral("SELECT idData, naValue FROM TextCurve WHERE idCurve = :idCurve"),
-            id, QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando dados de curva textual:\n%1"),
-            found, error))
+    if (!pdmdbReadKeyedRow(query, QStringLiteral("SELECT idData, naValue FROM TextCurve WHERE idCurve = :idCurve"),
+                           QStringLiteral(":idCurve"), id, "PdmDbCurveDAO",
+                           QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando dados de curva textual:\n%1"),
+                           QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Curva textual não encontrada (Id = %1)."), error))
         return nullptr;
-    if (!found) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Curva textual não encontrada (Id = %1).").arg(id.value());
-        return nullptr;
-    }
     const PdmId idData(query.value(0).toUInt());
     if (idData.isNull()) {
         error = QCoreApplication::translate("PdmDbCurveDAO", "Curva textual não possui objeto com dados.");
@@ -806,17 +670,12 @@ PdmScriptedNumericCurve *PdmDbCurveDAO::loadScriptedAux(QSqlDatabase &connection
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::loadScriptedAux");
     QSqlQuery query(connection);
-    bool found = false;
-    if (!pdmdbCurveDAOReadRow(
-            query,
-            QStringLiteral("SELECT naValue, unit, script FROM ScriptedCurve WHERE idCurve = :idCurve"),
-            id, QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando dados de curva calculada:\n%1"),
-            found, error))
+    if (!pdmdbReadKeyedRow(query,
+                           QStringLiteral("SELECT naValue, unit, script FROM ScriptedCurve WHERE idCurve = :idCurve"),
+                           QStringLiteral(":idCurve"), id, "PdmDbCurveDAO",
+                           QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando dados de curva calculada:\n%1"),
+                           QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Curva calculada não encontrada (Id = %1)."), error))
         return nullptr;
-    if (!found) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Curva calculada não encontrada (Id = %1).").arg(id.value());
-        return nullptr;
-    }
     // The script runs only when values are asked for, and then in the content sandbox.
     auto *curve = new PdmScriptedNumericCurve(name, id);
     curve->setNaValue(!query.isNull(0), query.value(0).toDouble());

@@ -8,6 +8,7 @@
 #include "pdmSemantic.h"
 #include "pdmdb.h"
 #include "pdmdbDataDAO.h"
+#include "pdmdbDataLinks.h"
 #include "pdmdbObjectAttributesDAO.h"
 #include "pdmdbObjectDAO.h"
 #include "pdmdbStatement.h"
@@ -140,93 +141,21 @@ bool pdmdbIndexDAOWriteBase(QSqlDatabase &connection, const PdmSharedIndex &inde
         pdmdbIndexDAOTr(message), error);
 }
 
-bool pdmdbIndexDAOInsertLinks(QSqlDatabase &connection, PdmId indexId, PdmId groupId,
-                              const QList<PdmId> &dataIds, QString &error)
+// The index's link rows.
+const PdmDbLinkOwner &pdmdbIndexDAOLinks()
 {
-    CALL_STACK_SCOPE("pdmdbIndexDAOInsertLinks");
-    if (dataIds.isEmpty())
-        return true;
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "INSERT INTO CurveIndexData (idData, idIndex, idCurveGroup) VALUES (:idData, :idIndex, "
-        ":idCurveGroup)"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idIndex"), pdmdbId(indexId));
-        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbOptionalId(groupId));
-        for (const PdmId dataId : dataIds) {
-            query.bindValue(QStringLiteral(":idData"), pdmdbId(dataId));
-            if (!(ok = query.exec()))
-                break;
-        }
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbIndexDAO", "Erro inserindo associação índice x data:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
-}
-
-// The data ids that have link rows of the index.
-bool pdmdbIndexDAOStoredLinks(QSqlDatabase &connection, PdmId indexId, QSet<PdmId> &stored,
-                              QString &error)
-{
-    CALL_STACK_SCOPE("pdmdbIndexDAOStoredLinks");
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(
-        QStringLiteral("SELECT idData FROM CurveIndexData WHERE idIndex = :idIndex"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idIndex"), pdmdbId(indexId));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbIndexDAO", "Erro carregando associação índice x data:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    while (query.next())
-        stored.insert(PdmId(query.value(0).toUInt()));
-    return true;
-}
-
-bool pdmdbIndexDAORemoveLinks(QSqlDatabase &connection, const QList<PdmId> &dataIds,
-                              QString &error)
-{
-    CALL_STACK_SCOPE("pdmdbIndexDAORemoveLinks");
-    if (dataIds.isEmpty())
-        return true;
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("DELETE FROM CurveIndexData WHERE idData = :idData"));
-    for (qsizetype i = 0; ok && i < dataIds.size(); ++i) {
-        query.bindValue(QStringLiteral(":idData"), pdmdbId(dataIds.at(i)));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbIndexDAO", "Erro removendo associação índice x data:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
-}
-
-// Runs a single-row read; false with message on failure, found tells whether a row came.
-bool pdmdbIndexDAOReadRow(QSqlQuery &query, const QString &sql, const QString &key, PdmId id,
-                          const char *message, bool &found, QString &error)
-{
-    CALL_STACK_SCOPE("pdmdbIndexDAOReadRow");
-    query.setForwardOnly(true);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        query.bindValue(key, pdmdbId(id));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbIndexDAOTr(message).arg(query.lastError().text());
-        return false;
-    }
-    found = query.first();
-    return true;
+    CALL_STACK_SCOPE("pdmdbIndexDAOLinks");
+    static const PdmDbLinkOwner owner{
+        "PdmDbIndexDAO",
+        QStringLiteral(":idIndex"),
+        QStringLiteral("INSERT INTO CurveIndexData (idData, idIndex, idCurveGroup) VALUES (:idData, :idIndex, "
+                       ":idCurveGroup)"),
+        QStringLiteral("SELECT idData FROM CurveIndexData WHERE idIndex = :idIndex"),
+        false,
+        QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro inserindo associação índice x data:\n%1"),
+        QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro carregando associação índice x data:\n%1"),
+        QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro removendo associação índice x data:\n%1")};
+    return owner;
 }
 
 // NULL is what a NaN limit was stored as.
@@ -333,38 +262,18 @@ bool PdmDbIndexDAO::update(QSqlDatabase &connection, const PdmSharedIndex &index
     if ((index->state() & PdmIndex::GroupBit) && !updateIndexDataLink(connection, index, error))
         return false;
 
-    // A data object given to a stored index needs its link row before the kind's row can
-    // name it; links of the objects it let go go after the kind's row stops naming them.
-    const QList<PdmId> current = pdmdbIndexDAODataIds(index);
-    QSet<PdmId> stored;
-    if (!current.isEmpty() && !pdmdbIndexDAOStoredLinks(connection, index->id(), stored, error))
-        return false;
-    QList<PdmId> missing;
-    for (const PdmId id : current)
-        if (!stored.contains(id) && !missing.contains(id))
-            missing << id;
-    if (!pdmdbIndexDAOInsertLinks(connection, index->id(), pdmdbIndexDAOGroupId(index), missing,
-                                  error))
-        return false;
-
-    switch (index->kind()) {
-    case PdmIndex::NumericKind:
-        if (!updateNumericIndex(connection, pdmCast<PdmNumericIndex>(index), error))
-            return false;
-        break;
-    case PdmIndex::IntervalKind:
-        if (!updateIntervalIndex(connection, pdmCast<PdmIntervalIndex>(index), error))
-            return false;
-        break;
-    default:
-        break;
-    }
-
-    QList<PdmId> stale;
-    for (const PdmId id : stored)
-        if (!current.contains(id))
-            stale << id;
-    if (!pdmdbIndexDAORemoveLinks(connection, stale, error))
+    const auto updateKindRow = [&] {
+        switch (index->kind()) {
+        case PdmIndex::NumericKind:
+            return updateNumericIndex(connection, pdmCast<PdmNumericIndex>(index), error);
+        case PdmIndex::IntervalKind:
+            return updateIntervalIndex(connection, pdmCast<PdmIntervalIndex>(index), error);
+        default:
+            return true;
+        }
+    };
+    if (!pdmdbUpdateDataLinks(connection, pdmdbIndexDAOLinks(), index->id(), pdmdbIndexDAOGroupId(index),
+                              pdmdbIndexDAODataIds(index), updateKindRow, error))
         return false;
 
     if (index->state() & PdmBaseObject::ObjectAttributesChangedBit)
@@ -400,18 +309,13 @@ PdmSharedIndex PdmDbIndexDAO::load(QSqlDatabase &connection, PdmDb *db, bool laz
     PdmId idSemantic;
     {
         QSqlQuery query(connection);
-        bool found = false;
-        if (!pdmdbIndexDAOReadRow(
-                query,
-                QStringLiteral("SELECT name, description, type, firstValue, lastValue, "
-                               "numValues, idOrigin, idSemantic FROM IndexBase WHERE id = :id"),
-                QStringLiteral(":id"), id, QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro carregando dados gerais do índice:\n%1"),
-                found, error))
+        if (!pdmdbReadKeyedRow(query,
+                               QStringLiteral("SELECT name, description, type, firstValue, lastValue, "
+                                              "numValues, idOrigin, idSemantic FROM IndexBase WHERE id = :id"),
+                               QStringLiteral(":id"), id, "PdmDbIndexDAO",
+                               QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro carregando dados gerais do índice:\n%1"),
+                               QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Índice não encontrado (Id = %1)."), error))
             return PdmSharedIndex();
-        if (!found) {
-            error = QCoreApplication::translate("PdmDbIndexDAO", "Índice não encontrado (Id = %1).").arg(id.value());
-            return PdmSharedIndex();
-        }
         name = query.value(0).toString();
         description = query.value(1).toString();
         kind = qint32(query.value(2).toUInt());
@@ -440,33 +344,9 @@ PdmSharedIndex PdmDbIndexDAO::load(QSqlDatabase &connection, PdmDb *db, bool laz
     if (!index)
         return PdmSharedIndex();
 
-    index->setDescription(description);
-    if (!idSemantic.isNull()) {
-        if (const PdmSharedSemantic semantic = dataManager->semantic(idSemantic))
-            index->setSemantic(semantic, true);
-    }
     index->setLimits(firstValue, lastValue, numValues);
-    if (!PdmDbObjectDAO::load(connection, db, lazy, index.get(), idOrigin, pdmdbIndexDAOTable(),
-                              error)) {
-        record.rollback();
-        return PdmSharedIndex();
-    }
-    index->maskState(0);
-    const PdmSharedIndex shared = dataManager->createShared(index.release());
-
-    if (!lazyData) {
-        const bool wasLoading = dataManager->isLoading();
-        dataManager->setLoading(true);
-        const bool ok = pdmdbIndexDAOLoadData(connection, db, shared, error);
-        // The loaded values answer the limits now; the index is as stored all the same.
-        shared->maskState(0);
-        dataManager->setLoading(wasLoading);
-        if (!ok) {
-            record.rollback();
-            return PdmSharedIndex();
-        }
-    }
-    return shared;
+    return pdmdbFinishLoad<PdmIndex>(connection, db, lazy, lazyData, std::move(index), description, idSemantic,
+                                     idOrigin, pdmdbIndexDAOTable(), record, pdmdbIndexDAOLoadData, error);
 }
 
 bool PdmDbIndexDAO::insertNumericIndex(QSqlDatabase &connection,
@@ -524,8 +404,8 @@ bool PdmDbIndexDAO::insertIndexDataLink(QSqlDatabase &connection, const PdmShare
                                         QString &error)
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::insertIndexDataLink");
-    return pdmdbIndexDAOInsertLinks(connection, index->id(), pdmdbIndexDAOGroupId(index),
-                                    pdmdbIndexDAODataIds(index), error);
+    return pdmdbInsertDataLinks(connection, pdmdbIndexDAOLinks(), index->id(), pdmdbIndexDAOGroupId(index),
+                                pdmdbIndexDAODataIds(index), error);
 }
 
 bool PdmDbIndexDAO::updateIndexDataLink(QSqlDatabase &connection, const PdmSharedIndex &index,
@@ -552,17 +432,12 @@ PdmNumericIndex *PdmDbIndexDAO::loadNumericAux(QSqlDatabase &connection, PdmDb *
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::loadNumericAux");
     QSqlQuery query(connection);
-    bool found = false;
-    if (!pdmdbIndexDAOReadRow(
-            query,
-            QStringLiteral("SELECT idData, spacing, unit FROM NumericIndex WHERE idIndex = :idIndex"),
-            QStringLiteral(":idIndex"), id, QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro carregando dados de índice numérico:\n%1"),
-            found, error))
+    if (!pdmdbReadKeyedRow(query,
+                           QStringLiteral("SELECT idData, spacing, unit FROM NumericIndex WHERE idIndex = :idIndex"),
+                           QStringLiteral(":idIndex"), id, "PdmDbIndexDAO",
+                           QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro carregando dados de índice numérico:\n%1"),
+                           QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Índice numérico não encontrado (Id = %1)."), error))
         return nullptr;
-    if (!found) {
-        error = QCoreApplication::translate("PdmDbIndexDAO", "Índice numérico não encontrado (Id = %1).").arg(id.value());
-        return nullptr;
-    }
     const PdmId idData(query.value(0).toUInt());
     if (idData.isNull()) {
         error = QCoreApplication::translate("PdmDbIndexDAO", "Índice numérico não possui objeto com dados.");
@@ -580,19 +455,13 @@ PdmIntervalIndex *PdmDbIndexDAO::loadIntervalAux(QSqlDatabase &connection, PdmDb
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::loadIntervalAux");
     QSqlQuery query(connection);
-    bool found = false;
-    if (!pdmdbIndexDAOReadRow(
-            query,
-            QStringLiteral("SELECT idDataBegin, idDataEnd, unit FROM IntervalIndex WHERE "
-                           "idIndex = :idIndex"),
-            QStringLiteral(":idIndex"), id,
-            QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro carregando dados de índice intervalado:\n%1"),
-            found, error))
+    if (!pdmdbReadKeyedRow(query,
+                           QStringLiteral("SELECT idDataBegin, idDataEnd, unit FROM IntervalIndex WHERE "
+                                          "idIndex = :idIndex"),
+                           QStringLiteral(":idIndex"), id, "PdmDbIndexDAO",
+                           QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro carregando dados de índice intervalado:\n%1"),
+                           QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Índice intervalado não encontrado (Id = %1)."), error))
         return nullptr;
-    if (!found) {
-        error = QCoreApplication::translate("PdmDbIndexDAO", "Índice intervalado não encontrado (Id = %1).").arg(id.value());
-        return nullptr;
-    }
     const PdmId idBegin(query.value(0).toUInt());
     const PdmId idEnd(query.value(1).toUInt());
     if (idBegin.isNull() || idEnd.isNull()) {
