@@ -31,9 +31,6 @@ public:
     void cut() override;
     void copy() override;
     void paste() override;
-
-private:
-    ProjectTree *m_tree;
 };
 
 // The tree view of the project tree dock: drags of the selected items, drops only of its own

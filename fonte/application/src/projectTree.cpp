@@ -14,7 +14,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 
-ProjectTreeClipboardTarget::ProjectTreeClipboardTarget(ProjectTree *tree) : m_tree(tree)
+ProjectTreeClipboardTarget::ProjectTreeClipboardTarget(ProjectTree * /*tree*/)
 {
     CALL_STACK_SCOPE("ProjectTreeClipboardTarget::ProjectTreeClipboardTarget");
 }

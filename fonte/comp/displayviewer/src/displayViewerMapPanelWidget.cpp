@@ -25,7 +25,7 @@ constexpr int kMapPanelRowHeight = 20;
 QTableWidgetItem *mapPanelCell(const QString &text, Qt::Alignment horizontal)
 {
     auto *cell = new QTableWidgetItem(text);
-    cell->setTextAlignment(int(horizontal | Qt::AlignVCenter));
+    cell->setTextAlignment(horizontal | Qt::AlignVCenter);
     cell->setFlags(Qt::ItemIsEnabled);
     return cell;
 }

@@ -51,7 +51,6 @@ public:
 
 private:
     PdmSharedProject m_project;
-    PdmDataManager *m_dataManager;
     QString m_envScript;
     int m_rights;
     QString m_script;

@@ -40,9 +40,9 @@ void pdmLuaWarn(const QString &title, const QString &text, const QString &rememb
     qWarning().noquote() << title << ":" << text;
 }
 
-PdmLuaUndo::PdmLuaUndo(const PdmSharedProject &project, PdmDataManager *dm, const QString &envScript, int rights,
-                       const QString &script)
-    : m_project(project), m_dataManager(dm), m_envScript(envScript), m_rights(rights), m_script(script),
+PdmLuaUndo::PdmLuaUndo(const PdmSharedProject &project, PdmDataManager * /*dm*/, const QString &envScript,
+                       int rights, const QString &script)
+    : m_project(project), m_envScript(envScript), m_rights(rights), m_script(script),
       m_recorder(new PdmLuaRecorder)
 {
     CALL_STACK_SCOPE("PdmLuaUndo::PdmLuaUndo");

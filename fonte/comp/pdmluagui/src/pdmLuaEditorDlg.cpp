@@ -58,7 +58,7 @@ QString pdmLuaEditorHtml(const QString &text)
 class PdmLuaEditorBusy : public PdmLuaBusyIndicator
 {
 public:
-    explicit PdmLuaEditorBusy(QWidget *window) : m_window(window) {}
+    PdmLuaEditorBusy() = default;
     void start(const QString &) override
     {
         if (m_nesting++ == 0)
@@ -71,7 +71,6 @@ public:
     }
 
 private:
-    QWidget *m_window;
     int m_nesting = 0;
 };
 
@@ -337,7 +336,7 @@ void PdmLuaEditorDlg::execScript()
         m_pendingRecord = new PdmLuaUndo(m_project, m_dataManager, m_envScript, rights, script);
         m_pendingRecord->attach(&env);
     }
-    PdmLuaEditorBusy ownBusy(this);
+    PdmLuaEditorBusy ownBusy;
     m_runningEnv = &env;
     m_stopBtn->setEnabled(true);
     m_executeBtn->setEnabled(false);

@@ -59,7 +59,6 @@ private:
     std::vector<Box> m_boxes;
     // Boxes by cells of the device, so that a test looks only at its neighbours.
     std::unordered_map<long long, std::vector<int>> m_cells;
-    int m_plotType;
 };
 
 #endif

@@ -32,8 +32,8 @@ SgFont wellLabelFont(const SgColor &color)
 }
 } // namespace
 
-PdmvWellGeoSeries::PdmvWellGeoSeries(const std::string &name, SgPointDataSrc *data, int plotType)
-    : SglWellSymbolSeries(name, data), m_plotType(plotType)
+PdmvWellGeoSeries::PdmvWellGeoSeries(const std::string &name, SgPointDataSrc *data, int /*plotType*/)
+    : SglWellSymbolSeries(name, data)
 {
     CALL_STACK_SCOPE("PdmvWellGeoSeries::PdmvWellGeoSeries");
 }

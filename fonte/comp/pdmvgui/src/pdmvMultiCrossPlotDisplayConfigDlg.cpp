@@ -147,7 +147,7 @@ PdmvMultiCrossPlotStyleWidget::PdmvMultiCrossPlotStyleWidget(PdmvMultiCrossPlotD
     const QString semanticTip = tr("Ao menos um dado do gráfico está associado a duas semânticas diferentes.\nNeste "
                                    "caso, escolha qual eixo deve ser consultado para definir a semântica associada ao "
                                    "dado.");
-    const auto axisCombo = [this](QWidget *box, const char *name, const QString &tip) {
+    const auto axisCombo = [](QWidget *box, const char *name, const QString &tip) {
         auto *combo = new QComboBox(box);
         combo->setObjectName(QString::fromLatin1(name));
         combo->addItem(tr("Horizontal"), 0);
@@ -233,7 +233,7 @@ PdmvMultiCrossPlotStyleWidget::PdmvMultiCrossPlotStyleWidget(PdmvMultiCrossPlotD
     }
     m_borderModel = new PdmvMultiCrossPlotStyleBorderTableModel(display, this);
     m_fillModel = new PdmvMultiCrossPlotStyleFillTableModel(display, this);
-    const auto table = [this](QWidget *box, const char *name, QAbstractItemModel *model, bool fillPart) {
+    const auto table = [](QWidget *box, const char *name, QAbstractItemModel *model, bool fillPart) {
         auto *view = new QTableView(box);
         view->setObjectName(QString::fromLatin1(name));
         view->setModel(model);

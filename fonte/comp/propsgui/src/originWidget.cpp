@@ -64,7 +64,7 @@ void OriginWidget::buildForm()
     setWindowTitle(tr("Form"));
     resize(441, 475);
     auto *grid = new QGridLayout(this);
-    auto named = [this](auto *w, const char *name) {
+    auto named = [](auto *w, const char *name) {
         w->setObjectName(QLatin1String(name));
         return w;
     };

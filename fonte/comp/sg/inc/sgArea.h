@@ -4,7 +4,7 @@
 #include "sgExport.h"
 #include "sgObject.h"
 
-class SgAreaMask;
+struct SgAreaMask;
 class SgGraphic;
 class SgGuideline;
 class SgPainter;
