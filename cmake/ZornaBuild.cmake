@@ -117,6 +117,11 @@ function(zorna_pch_provider target kind)
       VISIBILITY_INLINES_HIDDEN ON)
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  # Clang writes the headers' times into the precompiled header and refuses it when they differ:
+  # a header ccache serves to a fresh clone would be refused.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
   target_precompile_headers(${target} PRIVATE ${ZORNA_PCH_${kind}})
 endfunction()
 

@@ -19,6 +19,13 @@ if [ "${ZORNA_ASAN:-0}" = 1 ]; then
   asan=("-DCMAKE_C_FLAGS=$f" "-DCMAKE_CXX_FLAGS=$f" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address"
         "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address" "-DCMAKE_MODULE_LINKER_FLAGS=-fsanitize=address")
 fi
+# Clang where it is installed (scripts/setup.sh installs it): it compiles the tests in about half
+# of GCC's time, as its precompiled headers keep their template instantiations. A build folder
+# keeps the compiler it was configured with; CXX=g++ CC=gcc choose GCC for a new one.
+if [ -z "${CXX:-}" ] && [ ! -f "$build/CMakeCache.txt" ] && command -v clang++ >/dev/null \
+   && command -v clang >/dev/null; then
+  export CC=clang CXX=clang++
+fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${ZORNA_BUILD_TYPE:-RelWithDebInfo} \

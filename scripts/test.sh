@@ -2,8 +2,7 @@
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-# clang checks the public headers (scripts/clang_header_check.py).
-"$top/scripts/setup.sh" clang
+"$top/scripts/setup.sh"
 # Components include only what docs/ARCHITECTURE.md allows them.
 python3 "$top/scripts/check_layering.py"
 # The tests' build type (optimised, line tables only) in a folder of its own, so that it and the

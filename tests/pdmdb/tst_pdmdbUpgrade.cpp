@@ -1,5 +1,6 @@
 #include "pdmDataManager.h"
 #include "pdmdbSQLite.h"
+#include "pdmdbTestProject.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -38,13 +39,6 @@ const char *const groupTriggerOf102 =
     "DELETE FROM ProjectObjectAttribute WHERE idObject = OLD.idGroupObject; "
     "END";
 
-QByteArray fileHash(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 // SQLite's file change counter: one step per committed write transaction.
 quint32 changeCounter(const QString &path)
