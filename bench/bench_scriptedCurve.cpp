@@ -3,6 +3,7 @@
 // over two Lua tables (the floor of any per-row Lua evaluation). The two alternate, best of five,
 // in wall and in processor time (the floor's own table building makes it noisy on a loaded
 // machine).
+#include "benchCallgrind.h"
 #include "benchTiming.h"
 #include "luaEnv.h"
 #include "pdmCurve.h"
@@ -16,6 +17,7 @@
 #include <QVector>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -96,11 +98,25 @@ int main(int argc, char **argv)
     };
     BenchBestTimes scripted;
     BenchBestTimes baseline;
+    // Page faults of a round, fewest of the rounds: fresh memory is what a loaded machine makes dear.
+    long scriptedFaults = -1;
+    long baselineFaults = -1;
+    const auto faults = []() {
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        return long(u.ru_minflt + u.ru_majflt);
+    };
     for (int round = 0; round < benchScriptedCurveRounds; ++round) {
         bool ok = false;
+        long f0 = faults();
         scripted.take([&]() { ok = scriptedRound(); });
+        long f = faults() - f0;
+        scriptedFaults = scriptedFaults < 0 ? f : qMin(scriptedFaults, f);
+        f0 = faults();
         if (ok)
             baseline.take([&]() { ok = plainRound(); });
+        f = faults() - f0;
+        baselineFaults = baselineFaults < 0 ? f : qMin(baselineFaults, f);
         if (!ok) {
             std::fprintf(stderr, "round %d failed: %s\n", round, qPrintable(message));
             return 1;
@@ -111,6 +127,14 @@ int main(int argc, char **argv)
                 scripted.wallNs / 1e6, scripted.cpuNs / 1e6, check);
     std::printf("plain Lua loop over two tables, %d rows: %.1f ms, cpu %.1f ms\n", benchScriptedCurveRows,
                 baseline.wallNs / 1e6, baseline.cpuNs / 1e6);
+    // Under callgrind: one round of each alone, for their instructions (and, with a cache
+    // simulation, their misses in the dumps).
+    if (benchUnderCallgrind()) {
+        const long long scriptedIr = benchCallgrindCount("scripted round", [&]() { scriptedRound(); });
+        const long long plainIr = benchCallgrindCount("plain round", [&]() { plainRound(); });
+        std::printf("instructions of one round: scripted %lld, plain loop %lld\n", scriptedIr, plainIr);
+    }
+    std::printf("page faults of a round (fewest): scripted %ld, plain loop %ld\n", scriptedFaults, baselineFaults);
     std::printf("scripted curve A*2+B over %d rows: ratio to the plain Lua loop %.2f wall, %.2f cpu "
                 "(alternating, best of %d)\n",
                 benchScriptedCurveRows, double(scripted.wallNs) / double(qMax<qint64>(1, baseline.wallNs)),

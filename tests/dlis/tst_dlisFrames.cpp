@@ -57,6 +57,21 @@ static Bytes twoChannelFile(const std::vector<Row> &rows, const Bytes &tail = By
     });
 }
 
+// Rows 1 to 4 of twoChannelFile's frame in one visible record after the head; row 2 padded,
+// row 3 padded too, with padCount for its pad count (-1: the right one) and extra attributes.
+static Bytes followingRecordsFile(int padCount, uint8_t extra)
+{
+    Bytes file = twoChannelFile({});
+    auto row = [](uint32_t r) { return fdata("MAIN", r, cat({fdoubl(9.0 + r), fsingl(float(r))})); };
+    Bytes bad = segment(uint8_t(PADDING | extra), 0, row(3), 2);
+    if (padCount >= 0)
+        bad[bad.size() - 1 - ((extra & CHECKSUM) ? 2 : 0)] = uint8_t(padCount);
+    if (extra & CHECKSUM)
+        bad[bad.size() - 1] ^= 1;
+    file << vr(cat({segment(0, 0, row(1)), segment(0, 0, row(2), 2), bad, segment(0, 0, row(4), 4)}));
+    return file;
+}
+
 void TstDlisFrames::rows_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -78,6 +93,12 @@ void TstDlisFrames::rows_data()
         << QVector<double>{1} << QByteArray("-- Erro 70bh") << 1;
     QTest::newRow("frame unknown") << toQ(twoChannelFile({{1, 10, 1}}, cat({obname(1, 0, "OTHER"), uvari(2)}))) << 1
                                    << QVector<double>{1} << QByteArray("-- Erro 703h") << 1;
+    // Records that follow one of an unknown frame are of no frame either, whatever frame came before.
+    Bytes others = twoChannelFile({{1, 10, 1}});
+    others << vr(cat({segment(0, 0, cat({obname(1, 0, "OTHER"), uvari(2), fdoubl(11), fsingl(2)})),
+                      segment(0, 0, cat({obname(1, 0, "OTHER"), uvari(3), fdoubl(12), fsingl(3)}))}));
+    QTest::newRow("frame unknown, records following") << toQ(others) << 1 << QVector<double>{1}
+                                                      << QByteArray("-- Erro 703h") << 2;
     // A record whose frame name cannot be read is counted as it is passed over.
     QTest::newRow("frame name cut") << toQ(twoChannelFile({{1, 10, 1}}, Bytes{0x01, 0x00, 0x05, 'M'})) << 1
                                     << QVector<double>{1} << QByteArray("-- Erro 405h") << 1;
@@ -85,6 +106,19 @@ void TstDlisFrames::rows_data()
     QTest::newRow("frame number out of range")
         << toQ(twoChannelFile({{1, 10, 1}}, cat({obname(1, 0, "MAIN"), uvari(1u << 29), fdoubl(11), fsingl(2)})))
         << 1 << QVector<double>{1} << QByteArray("-- Erro 705h") << 1;
+    // Records of one frame that follow in a visible record are read in place, padded or not; a
+    // damaged one among them is lost alone, with its error, as anywhere else.
+    QTest::newRow("following records, padded") << toQ(followingRecordsFile(-1, 0)) << 4
+                                                << QVector<double>{1, 2, 3, 4} << QByteArray() << 0;
+    QTest::newRow("following record, pad count 0") << toQ(followingRecordsFile(0, 0)) << 4
+                                                   << QVector<double>{1, 2, -9999, 4} << QByteArray("-- Erro 30bh")
+                                                   << 1;
+    QTest::newRow("following record, pad count beyond body")
+        << toQ(followingRecordsFile(0xFF, 0)) << 4 << QVector<double>{1, 2, -9999, 4} << QByteArray("-- Erro 30bh")
+        << 1;
+    QTest::newRow("following record, checksum") << toQ(followingRecordsFile(-1, CHECKSUM)) << 4
+                                                << QVector<double>{1, 2, -9999, 4} << QByteArray("-- Erro 30dh")
+                                                << 1;
 }
 
 void TstDlisFrames::rows()

@@ -490,6 +490,8 @@ static int frameRecords(DlisHandle *h)
         const uint8_t type = lr.Type;
         const uint8_t *body = nullptr;
         uint32_t length = 0;
+        // Their frame is the one just found by the same name, until a logical file begins.
+        DlisObjNode *frame = h->LastFrame && dlisNameEquals(h->LastFrame->Name, lr.Ddr) ? h->LastFrame : nullptr;
         while (dlisIoNextAlike(h->Reader->IO, type, ddrBytes.data(), ddrBytes.size(), &body, &length)) {
             ++n;
             if (!progressAt(h, n))
@@ -497,6 +499,7 @@ static int frameRecords(DlisHandle *h)
             while (nextStart < starts.size() && starts[nextStart] <= n) {
                 lf = int(nextStart++);
                 h->LastFrame = nullptr;
+                frame = nullptr;
             }
             if (lf != s->ActiveFile)
                 continue;
@@ -507,7 +510,7 @@ static int frameRecords(DlisHandle *h)
             lr.Data = body;
             lr.Size = length;
             lr.Cursor = ddrBytes.size();
-            rc = dlisReadIflr(h, lr);
+            rc = dlisReadIflr(h, lr, frame);
             if (rc == DLIS_ERR_IFLR_MEMORY)
                 return rc;
             if (rc)

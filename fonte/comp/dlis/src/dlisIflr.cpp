@@ -300,9 +300,20 @@ static uint64_t rowCap(const DlisHandle *h, const DlisRecord *frame, const DlisF
     return byCount > bySize ? byCount : bySize;
 }
 
+// One load and one swap: the compiler does not merge the four byte loads below -O2, and this is
+// most of a large frame's decoding.
 static inline uint32_t iflrBe32(const uint8_t *p)
 {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+    uint32_t u;
+    std::memcpy(&u, p, 4);
+    return __builtin_bswap32(u);
+}
+
+static inline uint64_t iflrBe64(const uint8_t *p)
+{
+    uint64_t u;
+    std::memcpy(&u, p, 8);
+    return __builtin_bswap64(u);
 }
 
 static int decodeInto(const uint8_t *p, size_t left, int code, uint32_t count, double *dst, size_t *used)
@@ -321,7 +332,7 @@ static int decodeInto(const uint8_t *p, size_t left, int code, uint32_t count, d
         if (left < size_t(count) * 8)
             return DLIS_ERR_FRAME_VALUE;
         for (uint32_t k = 0; k < count; ++k, pos += 8) {
-            uint64_t u = (uint64_t(iflrBe32(p + pos)) << 32) | iflrBe32(p + pos + 4);
+            uint64_t u = iflrBe64(p + pos);
             std::memcpy(&dst[k], &u, 8);
         }
     } else if (dlisIsComplexCode(code)) {
@@ -426,7 +437,7 @@ static int decodePlanned(const DlisFramePlan &plan, const uint8_t *p, uint32_t r
             s.Dst[row] = x;
         }
         for (const DlisFrameScalar &s : plan.Doubles) {
-            uint64_t u = (uint64_t(iflrBe32(p + s.Offset)) << 32) | iflrBe32(p + s.Offset + 4);
+            uint64_t u = iflrBe64(p + s.Offset);
             std::memcpy(&s.Dst[row], &u, 8);
         }
         return 0;
@@ -441,7 +452,7 @@ static int decodePlanned(const DlisFramePlan &plan, const uint8_t *p, uint32_t r
             break;
         }
         case DLIS_STEP_FDOUBL: {
-            uint64_t u = (uint64_t(iflrBe32(p)) << 32) | iflrBe32(p + 4);
+            uint64_t u = iflrBe64(p);
             std::memcpy(&s.Dst[row], &u, 8);
             break;
         }
@@ -460,9 +471,9 @@ static int decodePlanned(const DlisFramePlan &plan, const uint8_t *p, uint32_t r
     return 0;
 }
 
-static int readFData(DlisHandle *h, DlisLR &lr)
+static int readFData(DlisHandle *h, DlisLR &lr, DlisObjNode *known)
 {
-    DlisObjNode *node = findFrame(h, lr.Ddr);
+    DlisObjNode *node = known ? known : findFrame(h, lr.Ddr);
     if (!node)
         return DLIS_ERR_DDR_NOT_FOUND;
     DlisRecord *frame = node->Record;
@@ -545,10 +556,10 @@ static int readFData(DlisHandle *h, DlisLR &lr)
     return 0;
 }
 
-int dlisReadIflr(DlisHandle *h, DlisLR &lr)
+int dlisReadIflr(DlisHandle *h, DlisLR &lr, DlisObjNode *frame)
 {
     switch (lr.Type) {
-    case IFLR_FDATA: return readFData(h, lr);
+    case IFLR_FDATA: return readFData(h, lr, frame);
     case IFLR_NOFORM:
         dlisMsg(DLIS_LOG_WARNING, "-- Decodificacao de IFLR de tipo NOFORM nao implementada\n");
         return 0;

@@ -344,7 +344,9 @@ DlisObjectRef dlisMakeRef(int setType, const DlisObName &name, int logicalFile);
 int dlisCountFData(DlisHandle *h, DlisLR &lr);
 // dlisCountFData of `count` records in a row with the same name and type, lr the first of them.
 int dlisCountFDataRun(DlisHandle *h, DlisLR &lr, uint64_t count);
-int dlisReadIflr(DlisHandle *h, DlisLR &lr);
+// frame: the node of the record's frame when the caller knows it (a record of the same frame
+// name as the one before, in the same logical file); else it is found by the name.
+int dlisReadIflr(DlisHandle *h, DlisLR &lr, DlisObjNode *frame = nullptr);
 void dlisComputeIndexRanges(EflrHandle *s);
 // Rows of the sample arrays that no record wrote get the missing value (the end of each pass).
 void dlisCompleteFrameData(EflrHandle *s);

@@ -409,15 +409,18 @@ static bool alikeNext(const DlisIO *io, uint8_t type, const uint8_t *known, size
         (h.Attributes & (LRSH_EFLR | LRSH_PRED | LRSH_SUCC | LRSH_ENCRYPT)))
         return false;
     uint32_t trailer = 0;
-    if ((h.Attributes & (LRSH_TRAILLEN | LRSH_CHECKSUM | LRSH_PADDING)) && segmentTrailer(h, p, true, &trailer))
+    if ((h.Attributes & (LRSH_TRAILLEN | LRSH_CHECKSUM | LRSH_PADDING)) == LRSH_PADDING) {
+        // Padding alone, as most writers give it: segmentTrailer's test, without the call.
+        trailer = p[h.Length - 1];
+        if (trailer == 0 || trailer > uint32_t(h.Length - LRSH_SIZE))
+            return false;
+    } else if ((h.Attributes & (LRSH_TRAILLEN | LRSH_CHECKSUM | LRSH_PADDING)) &&
+               segmentTrailer(h, p, true, &trailer)) {
         return false;
+    }
     if (h.Length - LRSH_SIZE - trailer < knownSize)
         return false;
-    // Frame names are a few bytes: compared in place.
-    size_t i = 0;
-    while (i < knownSize && p[LRSH_SIZE + i] == known[i])
-        ++i;
-    if (i < knownSize)
+    if (knownSize && std::memcmp(p + LRSH_SIZE, known, knownSize) != 0)
         return false;
     *out = h;
     *trailerOut = trailer;
