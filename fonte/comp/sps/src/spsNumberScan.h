@@ -87,6 +87,9 @@ inline bool shortDecimal(const char *begin, const char *end, double *value)
     return decimalPrefix(begin, end, '.', value) == end;
 }
 
+// textToNumber of a Latin-1 field (spsNumberText.cpp): the reader's byte lines take it.
+double asciiToNumber(QLatin1StringView text, QChar decimalSeparator, QChar thousandsSeparator, bool *ok);
+
 // asciiToNumber of a trimmed field with a point for decimals and no thousands separator, inline
 // for the reader's loop over every field: the text as from_chars reads it (a leading plus
 // aside), whole and finite.
