@@ -44,6 +44,9 @@ class DISPLAYVIEWER_EXPORT DisplayViewerGenericTableModel : public QAbstractTabl
     Q_OBJECT
 
 public:
+    // Qt's removeRows stays callable beside the slot of the same name below.
+    using QAbstractTableModel::removeRows;
+
     typedef QSharedPointer<PdmStyleObject<PdmCurve>> SharedCurveStyle;
     typedef QSharedPointer<PdmStyleObject<PdmIndex>> SharedIndexStyle;
 

@@ -28,6 +28,9 @@ class DISPLAYVIEWER_EXPORT DisplayViewerMarkerBaseTreeModel : public PdmMarkerTr
     Q_OBJECT
 
 public:
+    // Qt's submit() stays callable beside the command submit below.
+    using PdmMarkerTreeModel::submit;
+
     // The program clipboard formats of marker keys and of Lua style texts.
     static QString markerIdFormat();
     static QString styleFormat();

@@ -68,6 +68,9 @@ class PDMGUI_EXPORT QtAttributeLayout : public QGridLayout
     Q_OBJECT
 
 public:
+    // QGridLayout's addItem overloads stay callable beside the attribute ones.
+    using QGridLayout::addItem;
+
     explicit QtAttributeLayout(bool grouped, QWidget *parent = nullptr);
 
     void placeItem(QtAttributeItem *item, int row);

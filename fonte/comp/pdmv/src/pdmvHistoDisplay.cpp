@@ -356,8 +356,9 @@ void PdmvHistoDisplay::createOverlays(const PdmSharedMultipleNumericCurve &botto
         m_isolineOverlays = {m_isobandOverlays.at(0), m_isobandOverlays.at(1), m_isobandOverlays.at(4)};
 }
 
+// The bathymetry is read from m_bathymetryValues, filled from the same curve before.
 void PdmvHistoDisplay::buildLithologyColumn(const PdmSharedNumericCurve &litho,
-                                            const PdmSharedNumericCurve &bathymetry,
+                                            const PdmSharedNumericCurve & /*bathymetry*/,
                                             const PdmSharedMultipleNumericCurve &bottoms)
 {
     m_lithologyCodes = pdmvHistoNumbers(litho);

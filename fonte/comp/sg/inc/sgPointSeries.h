@@ -18,6 +18,9 @@ class SgSymbolList;
 class SG_EXPORT SgPointSeries : public SgSeries
 {
 public:
+    // The series' hit test stays callable beside the point one below.
+    using SgSeries::hitTest;
+
     enum { POINT_PLOT = 2 };
     enum ZMode { Z_NOREP = 0, Z_SIZE = 1, Z_COLOR = 2, Z_SIZE_COLOR = 3, Z_SYMBOL = 4 };
     enum PointChangeBits {
