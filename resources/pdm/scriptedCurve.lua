@@ -126,10 +126,15 @@ local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock, wr
         -- v * 1 converts as tonumber does (a number stays bit for bit, a numeric text converts);
         -- what tonumber makes nil (nil included) raises here, which leaves the row missing all the same.
         code[#code + 1] = "local __zsc_v = (" .. text .. ") * 1\n"
-        -- A number minus itself is 0 exactly when it is finite (NaN and infinities give NaN).
         -- Every row of a block is written: the block's output table is used again for the next one.
-        code[#code + 1] = "if __zsc_v - __zsc_v == 0 then __zsc_lo[" .. at .. "] = __zsc_v "
-                          .. "else __zsc_lo[" .. at .. "] = nil end\n"
+        -- The host's writer leaves NaN and infinities missing itself, so the value goes as it is.
+        if writeBlock then
+            code[#code + 1] = "__zsc_lo[" .. at .. "] = __zsc_v\n"
+        else
+            -- A number minus itself is 0 exactly when it is finite (NaN and infinities give NaN).
+            code[#code + 1] = "if __zsc_v - __zsc_v == 0 then __zsc_lo[" .. at .. "] = __zsc_v "
+                              .. "else __zsc_lo[" .. at .. "] = nil end\n"
+        end
         if checked then
             code[#code + 1] = "end\n"
         end
