@@ -20,6 +20,12 @@ foreach(_lang C CXX)
   endif()
 endforeach()
 
+# Valgrind 3.19 (Debian 12) cannot read Clang 14's default DWARF 5 (its strx and rnglistx
+# forms): callgrind and memcheck need version 4. Only the version: the build type says how much.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fdebug-default-version=4)
+endif()
+
 # The linker: mold, else lld, else the default one. ZORNA_LINKER=default keeps the default.
 set(ZORNA_LINKER "" CACHE STRING "Linker: mold, lld, default, or empty for the fastest one present")
 include(CheckLinkerFlag)
