@@ -110,6 +110,8 @@ private slots:
     void fontWeightAndFamily();
     void saveImageAppendsBmp();
     void buffers();
+    void opaqueBufferDrawsAsBlended_data();
+    void opaqueBufferDrawsAsBlended();
     void layerBufferState();
     void flushOutsideAndInsidePaint();
     void clipToDevice();
@@ -520,6 +522,55 @@ void TstSgPainter::buffers()
     SgPainterBuffer opaque(false);
     opaque.prepare(3, 3);
     QCOMPARE(opaque.image()->pixel(1, 1), qRgb(255, 255, 255));
+}
+
+void TstSgPainter::opaqueBufferDrawsAsBlended_data()
+{
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<bool>("xorLine");
+    QTest::newRow("translucent fill") << false << 90 << false;
+    QTest::newRow("opaque fill") << false << 255 << false;
+    // A diagonal through Qt's raster operation, an axis-parallel one written by the painter.
+    QTest::newRow("xor lines") << false << 255 << true;
+    QTest::newRow("transparent layer") << true << 90 << false;
+    QTest::newRow("transparent layer, xor lines") << true << 255 << true;
+}
+
+// A layer lands on the screen as Qt's source-over of it puts it there, whatever was drawn on the
+// screen before and in the layer: an opaque one copied, a transparent one blended.
+void TstSgPainter::opaqueBufferDrawsAsBlended()
+{
+    QFETCH(bool, transparent);
+    QFETCH(int, alpha);
+    QFETCH(bool, xorLine);
+    SgCanvas c(40, 30);
+    SgBrush under(SgColor(20, 120, 220));
+    under.setAlpha(128);
+    c.painter->setBrush(&under);
+    c.painter->fillRect(0, 39, 0, 20);
+    SgLayerBuffer layer(0, 5, transparent);
+    c.painter->beginBuffer(&layer);
+    SgBrush brush(SgColor(200, 30, 60));
+    brush.setAlpha(alpha);
+    c.painter->setBrush(&brush);
+    c.painter->fillRect(5, 30, 5, 25);
+    if (xorLine) {
+        SgPen pen(SgColor(200, 100, 7), LS_CONTINUOUS, 3, PIXELS);
+        c.painter->setPen(&pen);
+        c.painter->setXorMode(true);
+        c.painter->drawWorldLine(0, 0, 39, 29);
+        c.painter->drawWorldLine(2, 10, 37, 10);
+        c.painter->setXorMode(false);
+    }
+    c.painter->endBuffer();
+    QImage expected = c.image();
+    {
+        QPainter blend(&expected);
+        blend.drawImage(QPoint(0, 0), layer.constImage());
+    }
+    c.painter->drawBuffer(&layer);
+    QCOMPARE(c.image(), expected);
 }
 
 void TstSgPainter::layerBufferState()

@@ -249,6 +249,18 @@ void SgPainter::drawBuffer(SgPainterBuffer *buffer)
     CALL_STACK_SCOPE("SgPainter::drawBuffer");
     if (!buffer || !m_painter->isActive())
         return;
+    // An opaque buffer over the whole of a target of its format and size is copied: source-over
+    // gives its pixels as they are, and the blend reads and writes every pixel of both.
+    const QImage &source = buffer->constImage();
+    if (buffer->opaque() && m_targetImage && m_targetImage != &source && !source.isNull()
+        && source.size() == m_targetImage->size() && source.format() == m_targetImage->format()
+        && source.bytesPerLine() == m_targetImage->bytesPerLine() && !m_painter->hasClipping()
+        && m_painter->compositionMode() == QPainter::CompositionMode_SourceOver && m_painter->opacity() == 1.0
+        && m_painter->transform().isIdentity()) {
+        std::memcpy(m_targetBits, source.constBits(), size_t(source.sizeInBytes()));
+        m_dirty = true;
+        return;
+    }
     buffer->drawTo(m_painter, 0, 0);
     m_dirty = true;
 }
