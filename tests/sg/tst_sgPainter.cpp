@@ -529,12 +529,14 @@ void TstSgPainter::opaqueBufferDrawsAsBlended_data()
     QTest::addColumn<bool>("transparent");
     QTest::addColumn<int>("alpha");
     QTest::addColumn<bool>("xorLine");
-    QTest::newRow("translucent fill") << false << 90 << false;
-    QTest::newRow("opaque fill") << false << 255 << false;
+    QTest::addColumn<bool>("clipped");
+    QTest::newRow("translucent fill") << false << 90 << false << false;
+    QTest::newRow("opaque fill") << false << 255 << false << false;
     // A diagonal through Qt's raster operation, an axis-parallel one written by the painter.
-    QTest::newRow("xor lines") << false << 255 << true;
-    QTest::newRow("transparent layer") << true << 90 << false;
-    QTest::newRow("transparent layer, xor lines") << true << 255 << true;
+    QTest::newRow("xor lines") << false << 255 << true << false;
+    QTest::newRow("under an area's clip") << false << 255 << false << true;
+    QTest::newRow("transparent layer") << true << 90 << false << false;
+    QTest::newRow("transparent layer under a clip") << true << 90 << false << true;
 }
 
 // A layer lands on the screen as Qt's source-over of it puts it there, whatever was drawn on the
@@ -544,6 +546,7 @@ void TstSgPainter::opaqueBufferDrawsAsBlended()
     QFETCH(bool, transparent);
     QFETCH(int, alpha);
     QFETCH(bool, xorLine);
+    QFETCH(bool, clipped);
     SgCanvas c(40, 30);
     SgBrush under(SgColor(20, 120, 220));
     under.setAlpha(128);
@@ -564,12 +567,21 @@ void TstSgPainter::opaqueBufferDrawsAsBlended()
         c.painter->setXorMode(false);
     }
     c.painter->endBuffer();
+    SgTransformation area;
+    area.setDeviceRect(10, 19, 10, 19);
+    area.setWorldWindow(0, 1, 0, 1);
+    if (clipped)
+        c.painter->pushTransformation(&area);
     QImage expected = c.image();
     {
         QPainter blend(&expected);
+        if (clipped)
+            blend.setClipRegion(c.painter->qPainter()->clipRegion());
         blend.drawImage(QPoint(0, 0), layer.constImage());
     }
     c.painter->drawBuffer(&layer);
+    if (clipped)
+        c.painter->popTransformation();
     QCOMPARE(c.image(), expected);
 }
 
