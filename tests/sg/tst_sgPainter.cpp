@@ -110,6 +110,8 @@ private slots:
     void fontWeightAndFamily();
     void saveImageAppendsBmp();
     void buffers();
+    void opaqueBufferDrawsAsBlended_data();
+    void opaqueBufferDrawsAsBlended();
     void layerBufferState();
     void flushOutsideAndInsidePaint();
     void clipToDevice();
@@ -520,6 +522,67 @@ void TstSgPainter::buffers()
     SgPainterBuffer opaque(false);
     opaque.prepare(3, 3);
     QCOMPARE(opaque.image()->pixel(1, 1), qRgb(255, 255, 255));
+}
+
+void TstSgPainter::opaqueBufferDrawsAsBlended_data()
+{
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<bool>("xorLine");
+    QTest::addColumn<bool>("clipped");
+    QTest::newRow("translucent fill") << false << 90 << false << false;
+    QTest::newRow("opaque fill") << false << 255 << false << false;
+    // A diagonal through Qt's raster operation, an axis-parallel one written by the painter.
+    QTest::newRow("xor lines") << false << 255 << true << false;
+    QTest::newRow("under an area's clip") << false << 255 << false << true;
+    QTest::newRow("transparent layer") << true << 90 << false << false;
+    QTest::newRow("transparent layer under a clip") << true << 90 << false << true;
+}
+
+// A layer lands on the screen as Qt's source-over of it puts it there, whatever was drawn on the
+// screen before and in the layer: an opaque one copied, a transparent one blended.
+void TstSgPainter::opaqueBufferDrawsAsBlended()
+{
+    QFETCH(bool, transparent);
+    QFETCH(int, alpha);
+    QFETCH(bool, xorLine);
+    QFETCH(bool, clipped);
+    SgCanvas c(40, 30);
+    SgBrush under(SgColor(20, 120, 220));
+    under.setAlpha(128);
+    c.painter->setBrush(&under);
+    c.painter->fillRect(0, 39, 0, 20);
+    SgLayerBuffer layer(0, 5, transparent);
+    c.painter->beginBuffer(&layer);
+    SgBrush brush(SgColor(200, 30, 60));
+    brush.setAlpha(alpha);
+    c.painter->setBrush(&brush);
+    c.painter->fillRect(5, 30, 5, 25);
+    if (xorLine) {
+        SgPen pen(SgColor(200, 100, 7), LS_CONTINUOUS, 3, PIXELS);
+        c.painter->setPen(&pen);
+        c.painter->setXorMode(true);
+        c.painter->drawWorldLine(0, 0, 39, 29);
+        c.painter->drawWorldLine(2, 10, 37, 10);
+        c.painter->setXorMode(false);
+    }
+    c.painter->endBuffer();
+    SgTransformation area;
+    area.setDeviceRect(10, 19, 10, 19);
+    area.setWorldWindow(0, 1, 0, 1);
+    if (clipped)
+        c.painter->pushTransformation(&area);
+    QImage expected = c.image();
+    {
+        QPainter blend(&expected);
+        if (clipped)
+            blend.setClipRegion(c.painter->qPainter()->clipRegion());
+        blend.drawImage(QPoint(0, 0), layer.constImage());
+    }
+    c.painter->drawBuffer(&layer);
+    if (clipped)
+        c.painter->popTransformation();
+    QCOMPARE(c.image(), expected);
 }
 
 void TstSgPainter::layerBufferState()

@@ -24,6 +24,9 @@ public:
     // Makes the image width × height (a new one when the size differs) and clears it to
     // transparent or white.
     void prepare(int width, int height);
+    // Opaque everywhere: cleared to white, and the painter draws over it only in source-over and
+    // in exclusive-or, which keeps alpha. A copy of it over the whole target is the blend's result.
+    bool opaque() const { return m_opaque; }
     // Resolution in dots per inch; -1 keeps the image's own.
     void setResolution(int dpiX, int dpiY);
     void drawTo(QPainter *painter, int x, int y) const;
@@ -33,6 +36,7 @@ public:
 
 private:
     bool m_transparent;
+    bool m_opaque = false;
     QImage m_image;
 };
 

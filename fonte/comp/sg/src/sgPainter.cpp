@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
@@ -244,11 +245,34 @@ bool SgPainter::saveImage(const std::string &fileName)
     return ok;
 }
 
+namespace {
+// No clip, or one rectangle that holds all of rect (the device clip a graphic sets).
+bool sgClipHolds(const QPainter *painter, const QRect &rect)
+{
+    if (!painter->hasClipping())
+        return true;
+    const QRegion clip = painter->clipRegion();
+    return clip.rectCount() == 1 && clip.boundingRect().contains(rect);
+}
+} // namespace
+
 void SgPainter::drawBuffer(SgPainterBuffer *buffer)
 {
     CALL_STACK_SCOPE("SgPainter::drawBuffer");
     if (!buffer || !m_painter->isActive())
         return;
+    // An opaque buffer over the whole of a target of its format and size is copied: source-over
+    // gives its pixels as they are, and the blend reads and writes every pixel of both.
+    const QImage &source = buffer->constImage();
+    if (buffer->opaque() && m_targetImage && m_targetImage != &source && !source.isNull()
+        && source.size() == m_targetImage->size() && source.format() == m_targetImage->format()
+        && source.bytesPerLine() == m_targetImage->bytesPerLine()
+        && m_painter->compositionMode() == QPainter::CompositionMode_SourceOver && m_painter->opacity() == 1.0
+        && m_painter->transform().isIdentity() && sgClipHolds(m_painter, m_targetImage->rect())) {
+        std::memcpy(m_targetBits, source.constBits(), size_t(source.sizeInBytes()));
+        m_dirty = true;
+        return;
+    }
     buffer->drawTo(m_painter, 0, 0);
     m_dirty = true;
 }

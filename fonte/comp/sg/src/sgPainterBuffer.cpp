@@ -18,6 +18,7 @@ void SgPainterBuffer::prepare(int width, int height)
     if (m_image.isNull() || m_image.width() != width || m_image.height() != height)
         m_image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
     m_image.fill(m_transparent ? Qt::transparent : Qt::white);
+    m_opaque = !m_transparent;
 }
 
 void SgPainterBuffer::setResolution(int dpiX, int dpiY)
