@@ -32,6 +32,8 @@ bool pdmvTstOpenerSet(const QString &name)
         return bool(o.baseWell);
     if (name == QLatin1String("saveImage"))
         return bool(o.saveImage);
+    if (name == QLatin1String("warning"))
+        return bool(o.warning);
     if (name == QLatin1String("lithologyCurve"))
         return bool(PdmvLitoTrack::curveChooser());
     if (name == QLatin1String("markerPage")) {
@@ -59,7 +61,7 @@ void TstPdmvguiDialogs::installed_data()
 {
     QTest::addColumn<QString>("opener");
     for (const char *name : {"histoConfig", "plotConfig", "layerDrawing", "wellOrder", "baseWell", "saveImage",
-                             "lithologyCurve", "markerPage"})
+                             "warning", "lithologyCurve", "markerPage"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -38,7 +38,12 @@ struct PDMV_EXPORT PdmvDialogOpeners
     std::function<void(PdmvGraphic *host, QWidget *parent, const std::function<void()> &beginSave,
                        const std::function<void()> &endSave)>
         saveImage;
+    // A warning of a display to the user (a message box); without it the warning goes to the log.
+    std::function<void(const QString &title, const QString &text)> warning;
 };
+
+// The warning through the opener, else to the log.
+PDMV_EXPORT void pdmvWarn(const QString &title, const QString &text);
 
 // The one set of openers of the program.
 PDMV_EXPORT PdmvDialogOpeners &pdmvDialogOpeners();

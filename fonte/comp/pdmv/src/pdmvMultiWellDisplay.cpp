@@ -1,4 +1,6 @@
 #include "pdmvMultiWellDisplay.h"
+
+#include "pdmvDialogOpeners.h"
 #include "pdmvFillInfo.h"
 #include "pdmvTaskWellDisplay.h"
 
@@ -50,7 +52,6 @@
 #include <QColor>
 #include <QDataStream>
 #include <QIODevice>
-#include <QMessageBox>
 #include <QStringBuilder>
 #include <QStringList>
 #include <QVector>
@@ -1038,7 +1039,7 @@ void PdmvMultiWellDisplay::warn(const QString &title, const QString &text)
     if (m_warningSink)
         m_warningSink(title, text);
     else
-        QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+        pdmvWarn(title, text);
 }
 
 bool PdmvMultiWellDisplay::trackCurveKeys(PdmvTrack *track, QList<CurveKey> *keys)

@@ -27,7 +27,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QSet>
 

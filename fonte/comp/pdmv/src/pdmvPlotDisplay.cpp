@@ -28,7 +28,6 @@
 #include "sglAgeBarArea.h"
 
 #include <QAction>
-#include <QMessageBox>
 
 namespace {
 const QString kPlotStyleContext = QStringLiteral("PlotDisplay");
@@ -94,7 +93,7 @@ bool PdmvPlotDisplay::init(QString *message)
         return false;
     }
     if (!text.isEmpty())
-        QMessageBox::warning(nullptr, tr("Aviso..."), text, QMessageBox::Ok);
+        pdmvWarn(tr("Aviso..."), text);
     if (message)
         *message = text;
     redraw();

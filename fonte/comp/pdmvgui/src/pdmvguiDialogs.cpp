@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -109,6 +110,9 @@ void pdmvguiInstallDialogs()
     openers.wellOrder = &pdmvguiChooseWellOrder;
     openers.saveImage = &pdmvguiOpenSaveImage;
     openers.baseWell = &pdmvguiAskBaseWell;
+    openers.warning = [](const QString &title, const QString &text) {
+        QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+    };
     PdmvLitoTrack::setCurveChooser(&pdmvguiChooseLithologyCurve);
     PdmvAxeMarkerConfigWidget::install();
 }
