@@ -1,13 +1,15 @@
 # Build cost: the CI build type, the linker and the precompiled headers (docs/ARCHITECTURE.md,
 # "Keeping the build fast").
 
-# CI: optimised as the tests need (-O1 compiles a quarter faster than -O2 and runs the tests
-# about as fast; NDEBUG as in RelWithDebInfo), with line tables only: enough for the crash log's
-# stack, a fraction of full debug information to write and link.
-# project() leaves an empty cache entry for a build type it does not know: fill it once.
+# CI: unoptimised, with NDEBUG as in the release builds and line tables only (enough for the
+# crash log's stack). At -O1 the libraries compiled in twice the time, more than the tests then
+# gain in running (a cold 2-core run: about 250 s of compile against 90 s of tests). Benchmarks
+# are measured in an optimised build (RelWithDebInfo or Release) and say so when built here.
+# project() leaves an empty cache entry for a build type it does not know: fill it once, and
+# follow the old default in folders configured before.
 foreach(_lang C CXX)
-  if(NOT CMAKE_${_lang}_FLAGS_CI)
-    set(CMAKE_${_lang}_FLAGS_CI "-O1 -g1 -DNDEBUG" CACHE STRING "Flags of the CI build type" FORCE)
+  if(NOT CMAKE_${_lang}_FLAGS_CI OR CMAKE_${_lang}_FLAGS_CI STREQUAL "-O1 -g1 -DNDEBUG")
+    set(CMAKE_${_lang}_FLAGS_CI "-O0 -g1 -DNDEBUG" CACHE STRING "Flags of the CI build type" FORCE)
   endif()
 endforeach()
 mark_as_advanced(CMAKE_C_FLAGS_CI CMAKE_CXX_FLAGS_CI)
@@ -87,18 +89,11 @@ if(ZORNA_PCH AND TARGET Qt6::Test)
   set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_defs}")
 endif()
 
-# Our programs over the libraries (tests and tools) compile without optimisation in the CI build:
-# their code is glue around library calls that runs in moments, yet it is most of what the build
-# compiles, and at -O1 code generation is half of a test's compile. The libraries the tests drive
-# stay optimised, and so do the benchmarks, whose floors are loops of their own. Other build types
-# keep their flags.
-set(ZORNA_PROGRAM_OPTIONS $<$<CONFIG:CI>:-O0>)
-
-# zorna_pch_provider(<target> <CORE|WIDGETS|TESTS> [LIBRARY] [OPTIMISED]): an object library that
+# zorna_pch_provider(<target> <CORE|WIDGETS|TESTS> [LIBRARY]): an object library that
 # only builds the precompiled header, for others to share with zorna_use_pch. LIBRARY gives it the
 # flags of the component libraries (hidden visibility), else those of programs.
 function(zorna_pch_provider target kind)
-  cmake_parse_arguments(ZP "LIBRARY;OPTIMISED" "" "" ${ARGN})
+  cmake_parse_arguments(ZP "LIBRARY" "" "" ${ARGN})
   set(_src ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
   if(NOT EXISTS ${_src})
     file(WRITE ${_src} "// Builds the precompiled header ${target} shares.\n")
@@ -110,11 +105,6 @@ function(zorna_pch_provider target kind)
     target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
   else()
     target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
-    # The programs' header: made with the flags of the programs that reuse it (OPTIMISED: the
-    # benchmarks', which keep the libraries' flags).
-    if(NOT ZP_OPTIMISED)
-      target_compile_options(${target} PRIVATE ${ZORNA_PROGRAM_OPTIONS})
-    endif()
   endif()
   if(ZP_LIBRARY)
     set_target_properties(${target} PROPERTIES

@@ -26,10 +26,16 @@ if [ -z "${CXX:-}" ] && [ ! -f "$build/CMakeCache.txt" ] && command -v clang++ >
    && command -v clang >/dev/null; then
   export CC=clang CXX=clang++
 fi
+# Few compile jobs: unity batches of 16 sources instead of 8, which parse the shared headers half
+# as often (a fifth less library compile); with more jobs the smaller batches keep them busy.
+batch=()
+if [ ! -f "$build/CMakeCache.txt" ] && [ "${ZORNA_JOBS:-$(nproc)}" -le 4 ]; then
+  batch=(-DZORNA_UNITY_BATCH=16)
+fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${ZORNA_BUILD_TYPE:-RelWithDebInfo} \
-  -DCMAKE_UNITY_BUILD=${ZORNA_UNITY:-ON} "${launcher[@]}" "${asan[@]}" "$@" >/dev/null
+  -DCMAKE_UNITY_BUILD=${ZORNA_UNITY:-ON} "${launcher[@]}" "${asan[@]}" "${batch[@]}" "$@" >/dev/null
 # ZORNA_TARGETS: build only these targets (space separated).
 targets=()
 for t in ${ZORNA_TARGETS:-}; do targets+=(--target "$t"); done

@@ -2,6 +2,7 @@
 #define LUAPROXY_H
 
 #include "luaenvExport.h"
+#include "platformMetaType.h"
 
 #include <lua.hpp>
 
@@ -46,8 +47,7 @@ struct LUAENV_EXPORT LuaNewProxy
 {
     LuaProxy::Base *proxy = nullptr;
 };
-Q_DECLARE_METATYPE(LuaNewProxy)
-
+ZORNA_DECLARE_METATYPE(LUAENV_EXPORT, LuaNewProxy)
 // Wraps a newly allocated proxy for LuaEnv::pushVariant (which passes ownership to Lua).
 LUAENV_EXPORT QVariant proxyToVariant(LuaProxy::Base *proxy);
 

@@ -2,6 +2,7 @@
 #define LUAREF_H
 
 #include "luaenvExport.h"
+#include "platformMetaType.h"
 
 #include <QMetaType>
 #include <QString>
@@ -108,8 +109,7 @@ private:
     std::weak_ptr<LuaEnvLife> m_life;
 };
 
-Q_DECLARE_METATYPE(LuaRef)
-
+ZORNA_DECLARE_METATYPE(LUAENV_EXPORT, LuaRef)
 // Calls the function below the nArgs arguments on top of the stack in protected mode. On an error
 // the message is popped into errorText and the result is false.
 LUAENV_EXPORT bool luaProtectedCall(LuaEnv *env, int nArgs, int nResults, QString *errorText);

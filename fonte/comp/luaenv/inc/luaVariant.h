@@ -2,6 +2,7 @@
 #define LUAVARIANT_H
 
 #include "luaenvExport.h"
+#include "platformMetaType.h"
 
 #include "luaRef.h"
 
@@ -58,11 +59,10 @@ struct LUAENV_EXPORT ToluaUserdata
     const char *typeName = nullptr;
 };
 
-Q_DECLARE_METATYPE(LuaTable)
-Q_DECLARE_METATYPE(LuaFunction)
-Q_DECLARE_METATYPE(LuaLightUserdata)
-Q_DECLARE_METATYPE(ToluaUserdata)
-
+ZORNA_DECLARE_METATYPE(LUAENV_EXPORT, LuaTable)
+ZORNA_DECLARE_METATYPE(LUAENV_EXPORT, LuaFunction)
+ZORNA_DECLARE_METATYPE(LUAENV_EXPORT, LuaLightUserdata)
+ZORNA_DECLARE_METATYPE(LUAENV_EXPORT, ToluaUserdata)
 // Registers the Lua meta-types and their conversions to LuaRef (done by every LuaEnv; harmless twice).
 LUAENV_EXPORT void luaRegisterMetaTypes();
 

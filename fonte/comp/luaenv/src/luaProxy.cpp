@@ -142,3 +142,5 @@ QVariant proxyToVariant(LuaProxy::Base *proxy)
     p.proxy = proxy;
     return QVariant::fromValue(p);
 }
+
+ZORNA_DEFINE_METATYPE(LuaNewProxy)

@@ -554,3 +554,5 @@ bool LuaRef::call6(const QVariant &a1, const QVariant &a2, const QVariant &a3, c
     CALL_STACK_SCOPE("LuaRef::call6");
     return callWith({a1, a2, a3, a4, a5, a6}, nResults, errorText);
 }
+
+ZORNA_DEFINE_METATYPE(LuaRef)

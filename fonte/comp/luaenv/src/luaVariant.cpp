@@ -241,3 +241,8 @@ void LuaEnv::toVariant(QVariant *result, int mode)
     if (result)
         *result = value;
 }
+
+ZORNA_DEFINE_METATYPE(LuaTable)
+ZORNA_DEFINE_METATYPE(LuaFunction)
+ZORNA_DEFINE_METATYPE(LuaLightUserdata)
+ZORNA_DEFINE_METATYPE(ToluaUserdata)

@@ -2,6 +2,7 @@
 #define PDM_H
 
 #include "pdmExport.h"
+#include "platformMetaType.h"
 
 #include <QHashFunctions>
 #include <QList>
@@ -69,8 +70,7 @@ PDM_EXPORT bool PdmIsPersistentId(PdmId id);
 // Registers "PdmId" with the meta-type system (stream operators included).
 PDM_EXPORT void PdmRegisterIdMetaType();
 
-Q_DECLARE_METATYPE(PdmId)
-
+ZORNA_DECLARE_METATYPE(PDM_EXPORT, PdmId)
 // Model kinds, so that pointer and handle types can be named before their classes exist.
 class PdmBaseObject;
 class PdmObject;

@@ -2,6 +2,7 @@
 #define PDMHANDLE_H
 
 #include "pdmExport.h"
+#include "platformMetaType.h"
 
 #include "callStack.h"
 #include "pdm.h"
@@ -354,11 +355,10 @@ typedef PdmHandle<PdmOrigin> PdmOriginHandle;
 typedef PdmHandle<PdmNumericData> PdmNumericDataHandle;
 typedef PdmHandle<PdmTextData> PdmTextDataHandle;
 
-Q_DECLARE_METATYPE(PdmBaseObjectHandle)
-Q_DECLARE_METATYPE(PdmWellHandle)
-Q_DECLARE_METATYPE(PdmCurveGroupHandle)
-Q_DECLARE_METATYPE(PdmSectionHandle)
-Q_DECLARE_METATYPE(PdmZoneHandle)
-Q_DECLARE_METATYPE(PdmAttributeGroupHandle)
-
+ZORNA_DECLARE_METATYPE(PDM_EXPORT, PdmBaseObjectHandle)
+ZORNA_DECLARE_METATYPE(PDM_EXPORT, PdmWellHandle)
+ZORNA_DECLARE_METATYPE(PDM_EXPORT, PdmCurveGroupHandle)
+ZORNA_DECLARE_METATYPE(PDM_EXPORT, PdmSectionHandle)
+ZORNA_DECLARE_METATYPE(PDM_EXPORT, PdmZoneHandle)
+ZORNA_DECLARE_METATYPE(PDM_EXPORT, PdmAttributeGroupHandle)
 #endif

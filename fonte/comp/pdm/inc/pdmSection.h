@@ -2,6 +2,7 @@
 #define PDMSECTION_H
 
 #include "pdmExport.h"
+#include "platformMetaType.h"
 
 #include "pdm.h"
 #include "pdmHandle.h"
@@ -36,8 +37,7 @@ public:
 
 typedef QList<PdmSectionVertex> PdmSectionVertexList;
 
-Q_DECLARE_METATYPE(PdmSectionVertex)
-
+ZORNA_DECLARE_METATYPE(PDM_EXPORT, PdmSectionVertex)
 // A cross-section line of a project: vertices on the map in drawing order.
 class PDM_EXPORT PdmSection : public PdmObject
 {

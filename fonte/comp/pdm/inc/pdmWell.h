@@ -2,6 +2,7 @@
 #define PDMWELL_H
 
 #include "pdmExport.h"
+#include "platformMetaType.h"
 
 #include "pdm.h"
 #include "pdmHandle.h"
@@ -54,8 +55,7 @@ PDM_EXPORT QString datumName(qint32 kind);
 // The datum's name, followed by the vertical-depth remark when verticalised.
 PDM_EXPORT QString datumDescription(qint32 kind, bool verticalised);
 
-Q_DECLARE_METATYPE(PdmDepthVisualizationMode)
-
+ZORNA_DECLARE_METATYPE(PDM_EXPORT, PdmDepthVisualizationMode)
 // One well of a project: identity, map position, the handles of its curve groups, zones and
 // attribute groups, and, as free object attributes, its projection, vertical datum and the
 // curves that describe its geometry.

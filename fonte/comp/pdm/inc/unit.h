@@ -2,6 +2,7 @@
 #define UNIT_H
 
 #include "pdmExport.h"
+#include "platformMetaType.h"
 
 #include <QMetaType>
 #include <QSharedPointer>
@@ -61,6 +62,5 @@ private:
 // The unit value carried by the model's signals.
 typedef Unit PdmUnit;
 
-Q_DECLARE_METATYPE(Unit)
-
+ZORNA_DECLARE_METATYPE(PDM_EXPORT, Unit)
 #endif

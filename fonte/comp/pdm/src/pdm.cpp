@@ -112,3 +112,5 @@ void PdmRegisterIdMetaType()
     if (QByteArray(type.name()) != name && !QMetaType::fromName(name).isValid())
         QMetaType::registerNormalizedTypedef(name, type);
 }
+
+ZORNA_DEFINE_METATYPE(PdmId)

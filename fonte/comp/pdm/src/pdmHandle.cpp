@@ -65,3 +65,10 @@ bool disconnectObject(const QObject *sender, const QObject *receiver)
 }
 
 } // namespace PdmHandlePrivate
+
+ZORNA_DEFINE_METATYPE(PdmBaseObjectHandle)
+ZORNA_DEFINE_METATYPE(PdmWellHandle)
+ZORNA_DEFINE_METATYPE(PdmCurveGroupHandle)
+ZORNA_DEFINE_METATYPE(PdmSectionHandle)
+ZORNA_DEFINE_METATYPE(PdmZoneHandle)
+ZORNA_DEFINE_METATYPE(PdmAttributeGroupHandle)

@@ -347,3 +347,5 @@ void PdmRegisterSectionMetaTypes()
     qRegisterMetaType<PdmSharedSection>("PdmSharedSection");
     qRegisterMetaType<PdmSectionHandle>("PdmSectionHandle");
 }
+
+ZORNA_DEFINE_METATYPE(PdmSectionVertex)

@@ -1019,3 +1019,5 @@ void PdmRegisterWellMetaTypes()
     qRegisterMetaType<PdmCurveGroupHandle>("PdmCurveGroupHandle");
     qRegisterMetaType<PdmAttributeGroupHandle>("PdmAttributeGroupHandle");
 }
+
+ZORNA_DEFINE_METATYPE(PdmDepthVisualizationMode)

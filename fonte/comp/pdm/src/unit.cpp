@@ -139,3 +139,5 @@ double Unit::convertTo(double value, const Unit &to, bool *ok) const
         *ok = identity;
     return value;
 }
+
+ZORNA_DEFINE_METATYPE(Unit)

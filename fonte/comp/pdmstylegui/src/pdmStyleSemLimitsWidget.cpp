@@ -18,8 +18,8 @@
 namespace {
 constexpr int firstAttr = PdmStyle::LimitsFirst;
 constexpr int lastAttr = PdmStyle::LimitsLast;
-constexpr int leftBackupAttr = PdmStyle::LimitsLeftBackup;
-constexpr int rightBackupAttr = PdmStyle::LimitsRightBackup;
+constexpr int semLeftBackupAttr = PdmStyle::LimitsLeftBackup;
+constexpr int semRightBackupAttr = PdmStyle::LimitsRightBackup;
 constexpr int sampleMinAttr = PdmStyle::SampleValidMin;
 constexpr int sampleMaxAttr = PdmStyle::SampleValidMax;
 
@@ -88,7 +88,7 @@ void PdmStyleSemLimitsWidget::setSemantic(PdmSharedSemantic semantic)
     m_textEdited = false;
     m_savedInv = false;
     m_editedDoubles.clear();
-    for (int attribute : {firstAttr, lastAttr, leftBackupAttr, rightBackupAttr, int(PdmStyle::SampleDetection),
+    for (int attribute : {firstAttr, lastAttr, semLeftBackupAttr, semRightBackupAttr, int(PdmStyle::SampleDetection),
                           sampleMinAttr, sampleMaxAttr})
         m_editedDoubles.insert(attribute, {});
     loadSemantic();
@@ -159,9 +159,9 @@ int PdmStyleSemLimitsWidget::limitAttribute(QObject *field) const
     if (field == limitLastLed)
         return lastAttr;
     if (field == backupLeftLed)
-        return leftBackupAttr;
+        return semLeftBackupAttr;
     if (field == backupRightLed)
-        return rightBackupAttr;
+        return semRightBackupAttr;
     if (field == sampleValidMinLed)
         return sampleMinAttr;
     if (field == sampleValidMaxLed)
@@ -355,8 +355,8 @@ void PdmStyleSemLimitsWidget::applyStyle()
                 const QVariant inverted = read(style, PdmStyle::LimitsInv);
                 if (invChk->isChecked() != (inverted.isValid() && inverted.toBool()))
                     write(style, PdmStyle::LimitsInv, invChk->isChecked());
-                for (int attribute : {firstAttr, lastAttr, int(PdmStyle::LimitsHasBackup), leftBackupAttr,
-                                      rightBackupAttr})
+                for (int attribute : {firstAttr, lastAttr, int(PdmStyle::LimitsHasBackup), semLeftBackupAttr,
+                                      semRightBackupAttr})
                     remove(style, attribute);
             } else {
                 if (isAuto)
@@ -364,12 +364,12 @@ void PdmStyleSemLimitsWidget::applyStyle()
                 commitDouble(style, firstAttr);
                 commitDouble(style, lastAttr);
                 if (backupLeftLed->text().isEmpty() || backupRightLed->text().isEmpty()) {
-                    for (int attribute : {int(PdmStyle::LimitsHasBackup), leftBackupAttr, rightBackupAttr})
+                    for (int attribute : {int(PdmStyle::LimitsHasBackup), semLeftBackupAttr, semRightBackupAttr})
                         remove(style, attribute);
                 } else {
                     write(style, PdmStyle::LimitsHasBackup, true);
-                    commitDouble(style, leftBackupAttr);
-                    commitDouble(style, rightBackupAttr);
+                    commitDouble(style, semLeftBackupAttr);
+                    commitDouble(style, semRightBackupAttr);
                 }
                 remove(style, PdmStyle::LimitsInv);
             }
@@ -411,7 +411,7 @@ void PdmStyleSemLimitsWidget::removeLimitAttributes()
     }
     if (nonNumeric || m_semantic->associationType() == 0)
         for (int attribute : {int(PdmStyle::LimitsAuto), int(PdmStyle::LimitsLog), firstAttr, lastAttr,
-                              int(PdmStyle::LimitsHasBackup), leftBackupAttr, rightBackupAttr,
+                              int(PdmStyle::LimitsHasBackup), semLeftBackupAttr, semRightBackupAttr,
                               int(PdmStyle::LimitsInv), int(PdmStyle::SampleDetection), sampleMinAttr, sampleMaxAttr})
             remove(style, attribute);
 }

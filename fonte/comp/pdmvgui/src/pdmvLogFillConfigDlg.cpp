@@ -47,7 +47,7 @@ QColor opaque(const SgColor &color)
     return color.toQColor(255);
 }
 
-SgColor toSgColor(const QColor &color)
+SgColor opaqueSgColor(const QColor &color)
 {
     return SgColor(static_cast<unsigned char>(color.red()), static_cast<unsigned char>(color.green()),
                    static_cast<unsigned char>(color.blue()));
@@ -437,9 +437,9 @@ void PdmvLogFillConfigDlg::writeRecord()
     if (style >= 0)
         info.styleMode = style;
     if (style == SolidEntry || style == HatchEntry)
-        brush->setFgColor(toSgColor(frontColorPicker->currentColor()));
+        brush->setFgColor(opaqueSgColor(frontColorPicker->currentColor()));
     if (style == HatchEntry)
-        brush->setBgColor(toSgColor(backColorPicker->currentColor()));
+        brush->setBgColor(opaqueSgColor(backColorPicker->currentColor()));
     if (mode != NoFillEntry) {
         if (style == HatchEntry) {
             bool transparent = false;
