@@ -1,28 +1,36 @@
 // Speed of a scripted curve: "A*2+B" over a 1,000,000-row group (sandboxed state, the expression
 // compiled once into a loop over blocks of the input values), against the same loop in plain Lua
-// over two Lua tables (the floor of any per-row Lua evaluation). The two alternate, best of five,
-// in wall and in processor time (the floor's own table building makes it noisy on a loaded
-// machine).
+// over two Lua tables (the floor of any per-row Lua evaluation). The two alternate round by round
+// and are measured alike, in wall and in processor time; the ratio is that of the medians of
+// each side's rounds (the best of each beside it). On a machine loaded beyond its cores a round
+// of 100 ms seldom runs alone: its wall time is two or three times its processor time, and only
+// now and then not, so the best of a few rounds is hostage to one round's luck on either side,
+// while the median of many is the same share of the processor for both.
 #include "benchCallgrind.h"
 #include "benchTiming.h"
 #include "luaEnv.h"
+#include <lua.hpp>
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
 #include "pdmIndex.h"
 #include "unitManager.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QVector>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <sys/resource.h>
 
 namespace {
 
 const int benchScriptedCurveRows = 1000000;
-const int benchScriptedCurveRounds = 5;
+const int benchScriptedCurveRounds = 11;
 
 PdmSharedCurve benchScriptedCurveInput(const QString &name, PdmId id, double scale)
 {
@@ -36,6 +44,36 @@ PdmSharedCurve benchScriptedCurveInput(const QString &name, PdmId id, double sca
     curve->loadData(nullptr);
     return PdmSharedCurve(curve);
 }
+
+// Every round's wall and processor time, for the median and the best of them.
+struct BenchScriptedCurveRounds
+{
+    std::vector<qint64> wallNs;
+    std::vector<qint64> cpuNs;
+    template <class Body>
+    void take(Body body)
+    {
+        clearUpperVectorState();
+        const qint64 cpu = benchThreadCpuNs();
+        QElapsedTimer timer;
+        timer.start();
+        body();
+        wallNs.push_back(timer.nsecsElapsed());
+        cpuNs.push_back(benchThreadCpuNs() - cpu);
+    }
+    static qint64 median(std::vector<qint64> v)
+    {
+        if (v.empty())
+            return 1;
+        std::sort(v.begin(), v.end());
+        const size_t half = v.size() / 2;
+        return qMax<qint64>(1, v.size() % 2 ? v[half] : (v[half - 1] + v[half]) / 2);
+    }
+    static qint64 best(const std::vector<qint64> &v)
+    {
+        return v.empty() ? 1 : qMax<qint64>(1, *std::min_element(v.begin(), v.end()));
+    }
+};
 
 } // namespace
 
@@ -91,13 +129,31 @@ int main(int argc, char **argv)
         group->removeCurve(QStringLiteral("S"));
         return ok;
     };
+    // The values of a scripted curve, bit for bit, for the digests compared after the rounds.
+    const auto scriptedValues = [&](const QString &script) {
+        const QSharedPointer<PdmScriptedNumericCurve> curve(
+            new PdmScriptedNumericCurve(QStringLiteral("S"), PdmId(31)));
+        curve->setScript(script);
+        curve->setSymbols(symbols);
+        group->addCurve(curve, group);
+        QString failure;
+        QByteArray bytes;
+        if (curve->loadData(&failure) && failure.isEmpty()) {
+            for (int i = 0; i < curve->size(); ++i) {
+                const double value = curve->value(i);
+                bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+            }
+        }
+        group->removeCurve(QStringLiteral("S"));
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16);
+    };
     const auto plainRound = [&]() {
         return plain.doString(QStringLiteral("local out = {} for i = 1, n do out[i] = A[i] * 2 + B[i] "
                                              "end result = out"),
                               QString(), &message);
     };
-    BenchBestTimes scripted;
-    BenchBestTimes baseline;
+    BenchScriptedCurveRounds scripted;
+    BenchScriptedCurveRounds baseline;
     // Page faults of a round, fewest of the rounds: fresh memory is what a loaded machine makes dear.
     long scriptedFaults = -1;
     long baselineFaults = -1;
@@ -123,10 +179,39 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("scripted curve A*2+B, %d rows: %.1f ms, cpu %.1f ms (last value %g)\n", benchScriptedCurveRows,
-                scripted.wallNs / 1e6, scripted.cpuNs / 1e6, check);
-    std::printf("plain Lua loop over two tables, %d rows: %.1f ms, cpu %.1f ms\n", benchScriptedCurveRows,
-                baseline.wallNs / 1e6, baseline.cpuNs / 1e6);
+    // The block loop against the row-by-row evaluation (a trailing comment keeps the expression
+    // on that way) and against the plain loop's results.
+    const QByteArray blockDigest = scriptedValues(QStringLiteral("A*2+B"));
+    const QByteArray rowDigest = scriptedValues(QStringLiteral("A*2+B --"));
+    QByteArray plainBytes;
+    if (plain.doString(QStringLiteral("local out = {} for i = 1, n do out[i] = A[i] * 2 + B[i] end result = out"),
+                       QString(), &message)) {
+        lua_State *L = plain.state();
+        lua_getglobal(L, "result");
+        for (int i = 1; i <= benchScriptedCurveRows; ++i) {
+            lua_rawgeti(L, -1, i);
+            const double value = lua_tonumber(L, -1);
+            plainBytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+    }
+    const QByteArray plainDigest = QCryptographicHash::hash(plainBytes, QCryptographicHash::Sha256).toHex().left(16);
+    std::printf("digests: block loop %s, row by row %s, plain loop %s\n", blockDigest.constData(),
+                rowDigest.constData(), plainDigest.constData());
+    if (blockDigest != rowDigest || blockDigest != plainDigest) {
+        std::fprintf(stderr, "the block loop's values differ from the row-by-row evaluation's\n");
+        return 1;
+    }
+
+    using Rounds = BenchScriptedCurveRounds;
+    std::printf("scripted curve A*2+B, %d rows: %.1f ms, cpu %.1f ms median; best %.1f ms, cpu %.1f ms "
+                "(last value %g)\n",
+                benchScriptedCurveRows, Rounds::median(scripted.wallNs) / 1e6, Rounds::median(scripted.cpuNs) / 1e6,
+                Rounds::best(scripted.wallNs) / 1e6, Rounds::best(scripted.cpuNs) / 1e6, check);
+    std::printf("plain Lua loop over two tables, %d rows: %.1f ms, cpu %.1f ms median; best %.1f ms, cpu %.1f ms\n",
+                benchScriptedCurveRows, Rounds::median(baseline.wallNs) / 1e6, Rounds::median(baseline.cpuNs) / 1e6,
+                Rounds::best(baseline.wallNs) / 1e6, Rounds::best(baseline.cpuNs) / 1e6);
     // Under callgrind: one round of each alone, for their instructions (and, with a cache
     // simulation, their misses in the dumps).
     if (benchUnderCallgrind()) {
@@ -136,9 +221,14 @@ int main(int argc, char **argv)
     }
     std::printf("page faults of a round (fewest): scripted %ld, plain loop %ld\n", scriptedFaults, baselineFaults);
     std::printf("scripted curve A*2+B over %d rows: ratio to the plain Lua loop %.2f wall, %.2f cpu "
-                "(alternating, best of %d)\n",
-                benchScriptedCurveRows, double(scripted.wallNs) / double(qMax<qint64>(1, baseline.wallNs)),
-                double(scripted.cpuNs) / double(qMax<qint64>(1, baseline.cpuNs)), benchScriptedCurveRounds);
+                "(alternating, median of %d rounds each)\n",
+                benchScriptedCurveRows,
+                double(Rounds::median(scripted.wallNs)) / double(Rounds::median(baseline.wallNs)),
+                double(Rounds::median(scripted.cpuNs)) / double(Rounds::median(baseline.cpuNs)),
+                benchScriptedCurveRounds);
+    std::printf("scripted curve A*2+B over %d rows: ratio of the best rounds %.2f wall, %.2f cpu (best of %d)\n",
+                benchScriptedCurveRows, double(Rounds::best(scripted.wallNs)) / double(Rounds::best(baseline.wallNs)),
+                double(Rounds::best(scripted.cpuNs)) / double(Rounds::best(baseline.cpuNs)), benchScriptedCurveRounds);
     UnitManager::instance().reset();
     return 0;
 }

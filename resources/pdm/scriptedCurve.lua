@@ -179,15 +179,21 @@ local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock, wr
         if count > blockRows then
             count = blockRows
         end
-        -- The reader gives the block's values, then whether every row of it has one.
+        -- The reader fills the symbol's table of the block before in place and tells whether every
+        -- row of the block has a value; where it cannot (the first block), it gives the values and
+        -- then that answer, for a table constructor to gather into the table kept from then on.
         local full = true
         for n = 1, #locals do
-            local values = { readBlock(locals[n], base + 1, count) }
-            if not values[count + 1] then
+            local filled = readBlock(locals[n], base + 1, count, inputs[n])
+            if filled == nil then
+                local values = { readBlock(locals[n], base + 1, count) }
+                filled = values[count + 1]
+                values[count + 1] = nil
+                inputs[n] = values
+            end
+            if not filled then
                 full = false
             end
-            values[count + 1] = nil
-            inputs[n] = values
         end
         if writeBlock then
             runner(count, 0, base, full)

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "luaEnv.h"
+#include "luaNumberArray.h"
 #include "luaSandbox.h"
 #include "pdmAttributeGroup.h"
 #include "pdmCurveGroup.h"
@@ -115,10 +116,14 @@ struct PdmScriptedCurveBlockInput
 // (LUAI_MAXCSTACK, 8000 in Lua 5.1).
 constexpr lua_Integer pdmScriptedCurveMaxBlock = 4096;
 
-// getCurveBlock(name, first, count): what getCurveValue gives for rows first .. first + count - 1,
-// as count results, then true when every one of them is a number. The caller gathers them with a
-// table constructor, which stores them far cheaper than one lua_rawseti per value. Once per block
-// and symbol; a Lua error leaves by longjmp, so nothing with a destructor here.
+// getCurveBlock(name, first, count [, table]): what getCurveValue gives for rows first .. first +
+// count - 1, as count results, then true when every one of them is a number. The caller gathers
+// them with a table constructor, which stores them far cheaper than one lua_rawseti per value.
+// Given the table of the block before, whose array part holds count slots, the values go
+// straight into its slots 1 .. count instead and the one result is that boolean: no table made
+// per block, no value through the stack; no result when the table cannot take them so (the
+// caller then asks again without it). Once per block and symbol; a Lua error leaves by longjmp,
+// so nothing with a destructor here.
 int pdmScriptedCurveGetBlock(lua_State *L)
 {
     const auto *inputs = static_cast<const PdmScriptedCurveBlockInput *>(lua_touserdata(L, lua_upvalueindex(1)));
@@ -128,10 +133,17 @@ int pdmScriptedCurveGetBlock(lua_State *L)
     const lua_Integer count = luaL_checkinteger(L, 3);
     if (count < 0 || count > pdmScriptedCurveMaxBlock)
         return luaL_error(L, "block out of range");
+    LuaNumberSlot *cells = nullptr;
+    if (!lua_isnoneornil(L, 4)) {
+        luaL_checktype(L, 4, LUA_TTABLE);
+        cells = luaNumberSlots(L, 4, int(count));
+        if (!cells)
+            return 0;
+    }
     for (const PdmScriptedCurveBlockInput *input = inputs; input && input->name; ++input) {
         if (input->length != length || std::memcmp(input->name, name, length) != 0)
             continue;
-        if (!lua_checkstack(L, int(count) + 1))
+        if (!cells && !lua_checkstack(L, int(count) + 1))
             return luaL_error(L, "stack overflow");
         const PdmNumericVector *vector = input->vector;
         const lua_Integer size = vector ? lua_Integer(vector->size()) : 0;
@@ -141,6 +153,25 @@ int pdmScriptedCurveGetBlock(lua_State *L)
             && first + count - 1 <= size) {
             const double *values = vector->data().constData() + (first - 1);
             bool full = true;
+            if (cells) {
+                if (vector->hasNa()) {
+                    const double na = vector->naValue();
+                    for (lua_Integer j = 0; j < count; ++j) {
+                        const double value = values[j];
+                        if (value == na) {
+                            cells[j].setNil();
+                            full = false;
+                        } else {
+                            cells[j].setNumber(value);
+                        }
+                    }
+                } else {
+                    for (lua_Integer j = 0; j < count; ++j)
+                        cells[j].setNumber(values[j]);
+                }
+                lua_pushboolean(L, full);
+                return 1;
+            }
             if (vector->hasNa()) {
                 const double na = vector->naValue();
                 for (lua_Integer j = 0; j < count; ++j) {
@@ -163,14 +194,22 @@ int pdmScriptedCurveGetBlock(lua_State *L)
             const lua_Integer row = first + j;
             const qsizetype at = qsizetype(row - 1);
             if (row < 1 || row > size || !vector->isValid(at) || vector->isNa(at)) {
-                lua_pushnil(L);
+                if (cells)
+                    cells[j].setNil();
+                else
+                    lua_pushnil(L);
             } else {
-                const double value = vector->value(at);
-                lua_pushnumber(L, input->converter ? input->converter->convert(value) : value);
+                double value = vector->value(at);
+                if (input->converter)
+                    value = input->converter->convert(value);
+                if (cells)
+                    cells[j].setNumber(value);
+                else
+                    lua_pushnumber(L, value);
             }
         }
         lua_pushboolean(L, 0);
-        return int(count) + 1;
+        return cells ? 1 : int(count) + 1;
     }
     return 0;
 }
@@ -209,6 +248,29 @@ int pdmScriptedCurvePutBlock(lua_State *L)
     lua_settop(L, 1);
     double *out = output->values.data() + (first - 1);
     const double na = output->na;
+    // Straight from the table's array part where it holds the block: a number or nil a slot
+    // (what the block loop writes); anything else through the API as below.
+    if (const LuaNumberSlot *cells = luaNumberSlots(L, 1, int(count))) {
+        for (lua_Integer k = 0; k < count; ++k) {
+            const LuaNumberSlot &slot = cells[k];
+            double value = slot.number;
+            if (!slot.isNumber()) {
+                value = na;
+                if (slot.type != LUA_TNIL) {
+                    lua_rawgeti(L, 1, int(k + 1));
+                    const double converted = lua_tonumber(L, 2);
+                    if ((converted != 0.0 || lua_type(L, 2) == LUA_TNUMBER) && std::isfinite(converted))
+                        value = converted;
+                    lua_settop(L, 1);
+                }
+            } else if (!std::isfinite(value)) {
+                value = na;
+            }
+            out[k] = value;
+        }
+        output->written += count;
+        return 0;
+    }
     // In runs on the stack: one stack reset per run, not per row.
     const int run = 256;
     if (!lua_checkstack(L, run))
