@@ -68,7 +68,9 @@ public:
     // Targets.
     void beginOnDevice(QPaintDevice *device);
     void begin();
-    void beginBuffer(SgPainterBuffer *buffer, int width = -1, int height = -1);
+    // clear false leaves the buffer's pixels as they were: the caller writes every one of them
+    // (see filledRectCoversTarget) or clears it itself.
+    void beginBuffer(SgPainterBuffer *buffer, int width = -1, int height = -1, bool clear = true);
     void endBuffer();
     void beginImage(int width, int height);
     bool saveImage(const std::string &fileName);
@@ -155,6 +157,9 @@ public:
     void drawRect(double x1, double x2, double y1, double y2);
     void fillRect(double x1, double x2, double y1, double y2);
     void drawFilledRect(double x1, double x2, double y1, double y2);
+    // Whether drawFilledRect(x1, x2, y1, y2) in the current style writes every pixel of the
+    // target image with an opaque colour, whatever was there before.
+    bool filledRectCoversTarget(double x1, double x2, double y1, double y2);
     void beginPolygon(int kind);
     void addPoint(double x, double y);
     void addDevicePoint(int x, int y);
@@ -223,6 +228,9 @@ private:
     // is not one it draws that way.
     bool drawMarkSprite(int type, const QRect &box);
     bool drawFastLine(const QPoint &a, const QPoint &b);
+    // The filled rectangle that drawFilledRect writes directly into the target image, with its
+    // inside and edge colours; false when it goes through Qt.
+    bool fastFilledRect(double x1, double x2, double y1, double y2, QRect *fill, quint32 *inside, quint32 *edge);
     void updateFastArea();
     void drawQtArc(const QPoint &c, int Rx, int Ry, double start, double span);
     void drawQtPie(const QPoint &c, int Rx, int Ry, double start, double end);
