@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@ class QPainterPath;
 class QWidget;
 class SgBrush;
 class SgClipRecord;
+class SgDrawingRecorder;
 class SgFont;
 class SgImageChannels;
 class SgPainterBuffer;
@@ -77,6 +79,15 @@ public:
     void drawBuffer(SgPainterBuffer *buffer);
     SgPainterBuffer *activeBuffer() const { return m_activeBuffer; }
     QImage *screenImage() const { return m_screenImage; }
+    // The image the painter draws into when it is an ARGB32-premultiplied one, else null.
+    QImage *targetImage() const { return m_targetImage; }
+    // Runs draw with the painter on recorder instead of its target image, then puts it back on
+    // the target as it found it; false (draw not run) when the target is not an image or
+    // exclusive-or drawing is on.
+    bool recordDrawing(SgDrawingRecorder *recorder, const std::function<void()> &draw);
+    // After the recorded drawing's pixels were put into the target instead of drawn: the painter
+    // goes on as that drawing left it.
+    void endAsRecorded(SgDrawingRecorder *recorder);
     QPainter *qPainter() const { return m_painter; }
     // The canvas says when it is inside the widget's paint event (Qt 6 paints a widget only
     // there).
@@ -223,6 +234,8 @@ private:
     bool worldToQtChecked(double x, double y, QPoint *p) const;
     void pixelSizeToMm(int pw, int ph, double *w, double *h) const;
     void drawQtLine(const QPoint &a, const QPoint &b);
+    // Qt's drawText, or the recorder's record of it while a drawing is recorded.
+    void qtDrawText(const QPoint &at, const QString &text, const QRect &inkBox);
     bool drawFastXorLine(const QPoint &a, const QPoint &b);
     // Draws a circle mark by copying a picture of it made once per look; false when the mark
     // is not one it draws that way.
@@ -302,6 +315,7 @@ private:
     int m_holdCount = 0;
     bool m_dirty = false;
     SgPainterBuffer *m_activeBuffer = nullptr;
+    SgDrawingRecorder *m_recorder = nullptr;
     SgPainterBuffer *m_ownImageBuffer = nullptr;
     // Device size in pixels and H = height - 1.
     int m_deviceWidth = 0;

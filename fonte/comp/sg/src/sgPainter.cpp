@@ -2,6 +2,7 @@
 
 #include "sgBrush.h"
 #include "sgClipRecord.h"
+#include "sgDrawingCache.h"
 #include "sgFont.h"
 #include "sgLineEnd.h"
 #include "sgPainterBuffer.h"
@@ -274,6 +275,92 @@ void SgPainter::drawBuffer(SgPainterBuffer *buffer)
         return;
     }
     buffer->drawTo(m_painter, 0, 0);
+    m_dirty = true;
+}
+
+namespace {
+// What a drawing finds on Qt's painter and leaves there beyond the parts the painter applies
+// again itself (pen, brush, font, clip).
+struct SgQtPainterState
+{
+    explicit SgQtPainterState(const QPainter *p)
+        : hints(p->renderHints()), mode(p->compositionMode()), opacity(p->opacity()),
+          transform(p->worldTransform()), backgroundMode(p->backgroundMode()), background(p->background()),
+          brushOrigin(p->brushOrigin())
+    {
+    }
+    void put(QPainter *p) const
+    {
+        p->setRenderHints(hints, true);
+        p->setRenderHints(~hints, false);
+        p->setCompositionMode(mode);
+        p->setOpacity(opacity);
+        p->setWorldTransform(transform);
+        p->setBackgroundMode(backgroundMode);
+        p->setBackground(background);
+        p->setBrushOrigin(brushOrigin);
+    }
+    QPainter::RenderHints hints;
+    QPainter::CompositionMode mode;
+    qreal opacity;
+    QTransform transform;
+    Qt::BGMode backgroundMode;
+    QBrush background;
+    QPoint brushOrigin;
+};
+} // namespace
+
+bool SgPainter::recordDrawing(SgDrawingRecorder *recorder, const std::function<void()> &draw)
+{
+    CALL_STACK_SCOPE("SgPainter::recordDrawing");
+    if (!recorder || !m_targetImage || m_xorMode || !m_painter->isActive())
+        return false;
+    QImage *target = m_targetImage;
+    SgPen *pen = m_pen;
+    SgBrush *brush = m_brush;
+    SgFont *font = m_font;
+    const SgQtPainterState found(m_painter);
+    startPainter(recorder);
+    found.put(m_painter);
+    m_recorder = recorder;
+    draw();
+    m_recorder = nullptr;
+    const SgQtPainterState left(m_painter);
+    SgPen *leftPen = m_pen;
+    SgBrush *leftBrush = m_brush;
+    SgFont *leftFont = m_font;
+    const bool leftXor = m_xorMode;
+    // Back on the target as it was found, for a drawing there; a drawing copied back instead
+    // takes what this one left (endAsRecorded).
+    recorder->setEnd([this, left, leftPen, leftBrush, leftFont, leftXor]() {
+        m_pen = leftPen;
+        m_brush = leftBrush;
+        m_font = leftFont;
+        if (m_pen)
+            m_pen->setModified();
+        if (m_brush)
+            m_brush->setModified();
+        if (m_font)
+            m_font->setModified();
+        m_lastApplied = AppliedNothing;
+        left.put(m_painter);
+        m_xorMode = leftXor;
+        updateFastArea();
+    });
+    m_pen = pen;
+    m_brush = brush;
+    m_font = font;
+    startPainter(target);
+    found.put(m_painter);
+    updateFastArea();
+    return true;
+}
+
+void SgPainter::endAsRecorded(SgDrawingRecorder *recorder)
+{
+    CALL_STACK_SCOPE("SgPainter::endAsRecorded");
+    if (recorder)
+        recorder->end();
     m_dirty = true;
 }
 
