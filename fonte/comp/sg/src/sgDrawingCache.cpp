@@ -221,6 +221,17 @@ public:
         add(m_transform.mapRect(QRectF(inkBox.translated(at))).adjusted(-slack, -slack, slack, slack));
     }
 
+    // The device the record stands for: the same primitives lay out and land otherwise at
+    // another size or resolution.
+    void recordDevice(int width, int height, int dotsPerMeterX, int dotsPerMeterY, double ratio)
+    {
+        put(width);
+        put(height);
+        put(dotsPerMeterX);
+        put(dotsPerMeterY);
+        put(ratio);
+    }
+
     const QByteArray &bytes() const { return m_bytes; }
     const QRectF &reachRect() const { return m_reach; }
 
@@ -427,6 +438,7 @@ SgDrawingRecorder::SgDrawingRecorder(const QImage &like)
       m_physicalDpiX(like.physicalDpiX()), m_physicalDpiY(like.physicalDpiY()), m_depth(like.depth()),
       m_ratio(like.devicePixelRatio()), m_engine(std::make_unique<SgDrawingRecorderEngine>())
 {
+    m_engine->recordDevice(m_width, m_height, like.dotsPerMeterX(), like.dotsPerMeterY(), m_ratio);
 }
 
 SgDrawingRecorder::~SgDrawingRecorder() = default;
