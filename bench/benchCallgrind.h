@@ -5,12 +5,15 @@
 // not. Run the benchmark under callgrind with its default output file, from a scratch folder:
 //     valgrind --tool=callgrind build/bin/bench_<name> [arguments]
 // Each counted part is dumped on its own (callgrind.out.<pid>.<n>, named after the part, there
-// for callgrind_annotate) and its total read back from that dump. Outside valgrind the part
+// for callgrind_annotate; the dump before it, "<part> (before)", holds what ran since the last
+// part) and its total read back from that dump. Outside valgrind the part
 // just runs and the count is -1.
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+
+#include <string>
 
 #include <unistd.h>
 
@@ -46,6 +49,11 @@ long long benchCallgrindCount(const char *name, Body body)
         body();
         return -1;
     }
+    // ZERO_STATS zeroes the calling thread's counters only: a dump first writes and zeroes every
+    // thread's, so that what other threads did before (Qt's thread pool converting an image for
+    // a benchmark's own checks) is not counted in the part. That dump is the part's "before".
+    CALLGRIND_DUMP_STATS_AT((std::string(name) + " (before)").c_str());
+    benchCallgrindNextDump();
     CALLGRIND_ZERO_STATS;
     body();
     CALLGRIND_DUMP_STATS_AT(name);

@@ -203,6 +203,9 @@ int main(int argc, char **argv)
     if (counting)
         windowIr = benchCallgrindCount("window", redraw);
     const qint64 window = benchBestOf(rounds, redraw);
+    // BENCH_LT_REPEAT=n redraws the window n times more, for a sampling profiler (perf record).
+    for (int i = qEnvironmentVariableIntValue("BENCH_LT_REPEAT"); i > 0; --i)
+        redraw();
     const int windowPixels = coloured();
     const QByteArray windowDigest = digest();
     // bench_pdmvLogTracks <file.png> keeps the window's picture for a look.

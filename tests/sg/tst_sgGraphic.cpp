@@ -1,4 +1,6 @@
 #include "sgArea.h"
+#include "sgBrush.h"
+#include "sgDefs.h"
 #include "sgFixedGuideline.h"
 #include "sgGraphic.h"
 #include "sgGuideline.h"
@@ -16,6 +18,7 @@
 #include <tolua++.h>
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -75,6 +78,8 @@ private slots:
     void inputFlipsY();
     void minimumSizeFromGuidelines();
     void layerReuse();
+    void layerBackgroundHidesLastDrawing_data();
+    void layerBackgroundHidesLastDrawing();
     void changeText();
     void visibilityReachesLuaOnlyWithEnv();
     void deletedAreaLeavesGraphic();
@@ -301,6 +306,61 @@ void TstSgGraphic::layerReuse()
     QCOMPARE(area->draws, 3);
     g.drawLayer(&layer, false);
     QCOMPARE(area->draws, 3);
+}
+
+void TstSgGraphic::layerBackgroundHidesLastDrawing_data()
+{
+    QTest::addColumn<int>("fillStyle");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<int>("lineStyle");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<bool>("covers");
+    QTest::newRow("opaque background") << int(FS_SOLID) << 255 << int(LS_CONTINUOUS) << false << true;
+    QTest::newRow("opaque background, no outline") << int(FS_SOLID) << 255 << int(LS_NOLINE) << false << false;
+    QTest::newRow("translucent background") << int(FS_SOLID) << 120 << int(LS_CONTINUOUS) << false << false;
+    QTest::newRow("no background fill") << int(FS_NOFILL) << 255 << int(LS_CONTINUOUS) << false << false;
+    QTest::newRow("dashed outline") << int(FS_SOLID) << 255 << int(LS_DASHED) << false << false;
+    QTest::newRow("transparent layer") << int(FS_SOLID) << 120 << int(LS_CONTINUOUS) << true << false;
+}
+
+// A layer drawn again shows nothing of what it held: an opaque background that writes every
+// pixel replaces the clear, any other is drawn over a cleared buffer as before.
+void TstSgGraphic::layerBackgroundHidesLastDrawing()
+{
+    QFETCH(int, fillStyle);
+    QFETCH(int, alpha);
+    QFETCH(int, lineStyle);
+    QFETCH(bool, transparent);
+    QFETCH(bool, covers);
+    auto widget = tstWidget(60, 40);
+    SgGraphic g("g", widget.get());
+    g.setMinimumSize(1, 1, 0);
+    g.resize();
+    g.style()->brush()->setFillStyle(fillStyle);
+    g.style()->brush()->setFgColor(SgColor(30, 160, 90));
+    g.style()->brush()->setAlpha(static_cast<unsigned char>(alpha));
+    g.style()->pen()->setLineStyle(lineStyle);
+    g.style()->pen()->setColor(SgColor(200, 40, 40));
+
+    // What the painter would decide for the layer's background.
+    SgLayerBuffer probe(0, 10, transparent);
+    g.painter()->begin();
+    g.painter()->beginBuffer(&probe, -1, -1);
+    g.painter()->setStyle(g.style());
+    QCOMPARE(g.painter()->filledRectCoversTarget(0, 1, 0, 1), covers && !transparent);
+    g.painter()->endBuffer();
+
+    // One layer drawn over what it held before (a blot of another colour), one over a clear buffer.
+    SgLayerBuffer used(0, 10, transparent), fresh(0, 10, transparent);
+    g.drawLayer(&used, true);
+    used.image()->fill(QColor(0, 0, 255, 200));
+    used.setStale();
+    g.drawLayer(&used, true);
+    fresh.prepare(used.constImage().width(), used.constImage().height());
+    g.drawLayer(&fresh, true);
+    QCOMPARE(used.constImage(), fresh.constImage());
+    // Nothing of the blot is left: an opaque layer is opaque everywhere, a transparent one clear.
+    QCOMPARE(qAlpha(used.constImage().pixel(30, 20)), transparent ? 0 : 255);
 }
 
 void TstSgGraphic::changeText()

@@ -6,6 +6,7 @@
 #include "sgBrush.h"
 #include "sgColorGradient.h"
 #include "sgColorScale.h"
+#include "sgDefs.h"
 #include "sgGraphic.h"
 #include "sgLineSeries.h"
 #include "sgLineSeriesFillObject.h"
@@ -93,6 +94,71 @@ struct FilledCurve
 
 using Rows = QVector<QVector<int>>; // x1, x2, y1, y2 of each row
 
+// The drawn header's rows: GR as a scale with a colour-bar fill, RES as limits with a backup
+// axis, CALI as a title over a line, on 189 × 260 pixels.
+struct FullHeader
+{
+    FullHeader()
+        : header(std::make_unique<SglLogAxeArea>(nullptr, "header", nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 headerAxe("GR"), true))
+    {
+        gr = header->axe(0);
+        res = headerAxe("RES", 0.2, 20);
+        header->addAxe(res);
+        header->addAxe(headerAxe("CALI", 6, 16));
+        header->setHeaderPresentation(res, SglLogAxeArea::LIMITS);
+        header->setHeaderPresentation(header->axe(2), SglLogAxeArea::TITLE_LINE);
+        header->addBackupAxe(res, headerAxe("RES2", 20, 2000));
+        header->transformation()->setDeviceRect(0, 188, 0, 259);
+        curve = std::make_unique<FilledCurve>(gr);
+        curve->series.style()->pen()->setColor(SgColor(0, 128, 0));
+        header->updateFillObject();
+    }
+    std::unique_ptr<SglLogAxeArea> header;
+    std::unique_ptr<FilledCurve> curve;
+    SgAxe *gr = nullptr;
+    SgAxe *res = nullptr;
+};
+
+enum HeaderChange {
+    LimitsChange,
+    UnitChange,
+    CurveColourChange,
+    BackgroundChange,
+    PresentationChange,
+    LogScaleChange,
+    FillScaleChange,
+    ResolutionChange,
+    SizeChange,
+    PixelsUnderChange
+};
+
+// Changes the header, or the canvas (its resolution, or what lies under the header: under).
+void applyHeaderChange(int change, FullHeader *h, SgTestCanvas *canvas, QColor *under)
+{
+    switch (change) {
+    case LimitsChange: h->gr->setLimits(0, 200, true); break;
+    case UnitChange: h->gr->setNameExt("GR (API)"); break;
+    case CurveColourChange: h->curve->series.style()->pen()->setColor(SgColor(200, 0, 0)); break;
+    case BackgroundChange:
+        h->header->style()->brush()->setFillStyle(FS_SOLID);
+        h->header->style()->brush()->setFgColor(SgColor(250, 240, 200));
+        break;
+    case PresentationChange: h->header->setHeaderPresentation(h->res, SglLogAxeArea::TITLE_LINE); break;
+    case LogScaleChange:
+        h->gr->setLimits(1, 1000, true);
+        h->gr->setLog(true);
+        break;
+    case FillScaleChange:
+        static_cast<SgLineSeriesFillObjectColorStyler *>(h->curve->fill.stylerObject())->scale()->setLimits(0, 60);
+        break;
+    case ResolutionChange: canvas->painter->setResolution(120, 120); break;
+    case SizeChange: h->header->transformation()->setDeviceRect(0, 150, 20, 259); break;
+    case PixelsUnderChange: *under = QColor(90, 90, 160); break;
+    default: break;
+    }
+}
+
 } // namespace
 
 class TstSglLogAxeArea : public QObject
@@ -107,6 +173,8 @@ private slots:
     void description();
     void heights();
     void drawnHeader();
+    void cachedHeaderFollowsChanges_data();
+    void cachedHeaderFollowsChanges();
 };
 
 void TstSglLogAxeArea::rows_data()
@@ -261,6 +329,75 @@ void TstSglLogAxeArea::drawnHeader()
     QVERIFY2(ZornaTest::compareWithGolden(canvas.image(), QStringLiteral(ZORNA_TEST_DATA "/sg/logheader.png"),
                                           &message),
              qPrintable(message));
+}
+
+void TstSglLogAxeArea::cachedHeaderFollowsChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("scale limits") << int(LimitsChange);
+    QTest::newRow("unit in the title") << int(UnitChange);
+    QTest::newRow("curve colour") << int(CurveColourChange);
+    QTest::newRow("header background") << int(BackgroundChange);
+    QTest::newRow("row presentation") << int(PresentationChange);
+    QTest::newRow("logarithmic scale") << int(LogScaleChange);
+    QTest::newRow("colour-bar range") << int(FillScaleChange);
+    QTest::newRow("resolution") << int(ResolutionChange);
+    QTest::newRow("header size") << int(SizeChange);
+    QTest::newRow("other pixels under a header without fill") << int(PixelsUnderChange);
+}
+
+// A header drawn the same is copied back after a few drawings, the same pixels; after any change
+// to what it shows, its next picture is the one a header never drawn before gives, and it is
+// kept again. Each drawing is over a cleared canvas, as a redraw of the display is over its
+// background.
+void TstSglLogAxeArea::cachedHeaderFollowsChanges()
+{
+    QFETCH(int, change);
+    QColor under = Qt::white;
+    const auto redraw = [&under](FullHeader &h, SgTestCanvas &canvas) {
+        canvas.painter->screenImage()->fill(under);
+        h.header->draw(canvas.painter.get());
+    };
+    // Draws until the header is copied back once more (at most 5 drawings), each picture the same.
+    const auto untilCopied = [&redraw](FullHeader &h, SgTestCanvas &canvas, const QImage &expected) {
+        const int hits = h.header->drawingCache().hits();
+        for (int i = 0; i < 5 && h.header->drawingCache().hits() == hits; ++i) {
+            redraw(h, canvas);
+            if (canvas.image() != expected)
+                return false;
+        }
+        return h.header->drawingCache().hits() == hits + 1;
+    };
+    const auto makeHeader = [change]() {
+        auto h = std::make_unique<FullHeader>();
+        if (change == PixelsUnderChange)
+            h->header->style()->brush()->setFillStyle(FS_NOFILL);
+        return h;
+    };
+
+    SgTestCanvas fresh(189, 260, 0, 1, 0, 1);
+    auto once = makeHeader();
+    redraw(*once, fresh);
+    QCOMPARE(once->header->drawingCache().hits(), 0);
+    const QImage before = fresh.image();
+    if (change != PixelsUnderChange) {
+        QString message;
+        QVERIFY2(ZornaTest::compareWithGolden(before, QStringLiteral(ZORNA_TEST_DATA "/sg/logheader.png"), &message),
+                 qPrintable(message));
+    }
+    SgTestCanvas canvas(189, 260, 0, 1, 0, 1);
+    auto h = makeHeader();
+    QVERIFY(untilCopied(*h, canvas, before));
+
+    applyHeaderChange(change, h.get(), &canvas, &under);
+    redraw(*h, canvas);
+    SgTestCanvas freshAfter(189, 260, 0, 1, 0, 1);
+    auto onceAfter = makeHeader();
+    applyHeaderChange(change, onceAfter.get(), &freshAfter, &under);
+    redraw(*onceAfter, freshAfter);
+    QCOMPARE(canvas.image(), freshAfter.image());
+    QVERIFY(canvas.image() != before);
+    QVERIFY(untilCopied(*h, canvas, freshAfter.image()));
 }
 
 QTEST_MAIN(TstSglLogAxeArea)

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@ class QPainterPath;
 class QWidget;
 class SgBrush;
 class SgClipRecord;
+class SgDrawingRecorder;
 class SgFont;
 class SgImageChannels;
 class SgPainterBuffer;
@@ -68,13 +70,24 @@ public:
     // Targets.
     void beginOnDevice(QPaintDevice *device);
     void begin();
-    void beginBuffer(SgPainterBuffer *buffer, int width = -1, int height = -1);
+    // clear false leaves the buffer's pixels as they were: the caller writes every one of them
+    // (see filledRectCoversTarget) or clears it itself.
+    void beginBuffer(SgPainterBuffer *buffer, int width = -1, int height = -1, bool clear = true);
     void endBuffer();
     void beginImage(int width, int height);
     bool saveImage(const std::string &fileName);
     void drawBuffer(SgPainterBuffer *buffer);
     SgPainterBuffer *activeBuffer() const { return m_activeBuffer; }
     QImage *screenImage() const { return m_screenImage; }
+    // The image the painter draws into when it is an ARGB32-premultiplied one, else null.
+    QImage *targetImage() const { return m_targetImage; }
+    // Runs draw with the painter on recorder instead of its target image, then puts it back on
+    // the target as it found it; false (draw not run) when the target is not an image or
+    // exclusive-or drawing is on.
+    bool recordDrawing(SgDrawingRecorder *recorder, const std::function<void()> &draw);
+    // After the recorded drawing's pixels were put into the target instead of drawn: the painter
+    // goes on as that drawing left it.
+    void endAsRecorded(SgDrawingRecorder *recorder);
     QPainter *qPainter() const { return m_painter; }
     // The canvas says when it is inside the widget's paint event (Qt 6 paints a widget only
     // there).
@@ -155,6 +168,9 @@ public:
     void drawRect(double x1, double x2, double y1, double y2);
     void fillRect(double x1, double x2, double y1, double y2);
     void drawFilledRect(double x1, double x2, double y1, double y2);
+    // Whether drawFilledRect(x1, x2, y1, y2) in the current style writes every pixel of the
+    // target image with an opaque colour, whatever was there before.
+    bool filledRectCoversTarget(double x1, double x2, double y1, double y2);
     void beginPolygon(int kind);
     void addPoint(double x, double y);
     void addDevicePoint(int x, int y);
@@ -218,11 +234,16 @@ private:
     bool worldToQtChecked(double x, double y, QPoint *p) const;
     void pixelSizeToMm(int pw, int ph, double *w, double *h) const;
     void drawQtLine(const QPoint &a, const QPoint &b);
+    // Qt's drawText, or the recorder's record of it while a drawing is recorded.
+    void qtDrawText(const QPoint &at, const QString &text, const QRect &inkBox);
     bool drawFastXorLine(const QPoint &a, const QPoint &b);
     // Draws a circle mark by copying a picture of it made once per look; false when the mark
     // is not one it draws that way.
     bool drawMarkSprite(int type, const QRect &box);
     bool drawFastLine(const QPoint &a, const QPoint &b);
+    // The filled rectangle that drawFilledRect writes directly into the target image, with its
+    // inside and edge colours; false when it goes through Qt.
+    bool fastFilledRect(double x1, double x2, double y1, double y2, QRect *fill, quint32 *inside, quint32 *edge);
     void updateFastArea();
     void drawQtArc(const QPoint &c, int Rx, int Ry, double start, double span);
     void drawQtPie(const QPoint &c, int Rx, int Ry, double start, double end);
@@ -294,6 +315,7 @@ private:
     int m_holdCount = 0;
     bool m_dirty = false;
     SgPainterBuffer *m_activeBuffer = nullptr;
+    SgDrawingRecorder *m_recorder = nullptr;
     SgPainterBuffer *m_ownImageBuffer = nullptr;
     // Device size in pixels and H = height - 1.
     int m_deviceWidth = 0;

@@ -21,9 +21,10 @@ public:
     bool transparent() const { return m_transparent; }
     void setTransparent(bool transparent) { m_transparent = transparent; }
 
-    // Makes the image width × height (a new one when the size differs) and clears it to
-    // transparent or white.
-    void prepare(int width, int height);
+    // Makes the image width × height (a new one when the size differs) and, with clear, clears
+    // it to transparent or white.
+    void prepare(int width, int height, bool clear = true);
+    void clear();
     // Opaque everywhere: cleared to white, and the painter draws over it only in source-over and
     // in exclusive-or, which keeps alpha. A copy of it over the whole target is the blend's result.
     bool opaque() const { return m_opaque; }

@@ -2,6 +2,7 @@
 #define SGLLOGAXEAREA_H
 
 #include "sgAxeArea.h"
+#include "sgDrawingCache.h"
 #include "sgExport.h"
 
 #include <map>
@@ -80,6 +81,8 @@ public:
 
     double height() const;
     bool setHeight(double height);
+    // The header's last pixels, copied back while its rows hand the painter the same drawing.
+    const SgDrawingCache &drawingCache() const { return m_drawingCache; }
     void setHeightFirst(double height) { m_height = height; }
 
 private:
@@ -90,6 +93,7 @@ private:
     };
     int pixelsX(SgPainter *painter, double length) const;
     int pixelsY(SgPainter *painter, double length) const;
+    void drawRows(SgPainter *painter);
     void drawRow(SgPainter *painter, SgAxe *axe, int presentation);
     void drawScaleRow(SgPainter *painter, SgAxe *axe);
     // Draws the axis with its ticks and labels in the curve's pen and the header's tick and text
@@ -122,6 +126,7 @@ private:
     SgStyle *m_limitsStyle = nullptr;
     bool m_ownsLimitsStyle = false;
     SgPen *m_defaultLinePen;
+    SgDrawingCache m_drawingCache;
 };
 
 #endif

@@ -413,10 +413,16 @@ void SgGraphic::drawToLayer(SgLayerBuffer *layer)
     if (!layer)
         return;
     m_painter->begin();
-    m_painter->beginBuffer(layer, -1, -1);
+    // An opaque layer's background usually writes every pixel of it: then the clear before it
+    // would be a whole pass over the image for nothing.
+    const bool opaque = !layer->transparent();
+    m_painter->beginBuffer(layer, -1, -1, !opaque);
     m_painter->setStyle(m_style);
-    if (!layer->transparent())
+    if (opaque) {
+        if (!m_painter->filledRectCoversTarget(0, 1, 0, 1))
+            layer->clear();
         paintBackground();
+    }
     updateGuidelines();
     drawAreas(layer->firstLevel(), layer->lastLevel());
     m_painter->endBuffer();

@@ -2,6 +2,7 @@
 
 #include "sgBrush.h"
 #include "sgClipRecord.h"
+#include "sgDrawingCache.h"
 #include "sgFont.h"
 #include "sgLineEnd.h"
 #include "sgPainterBuffer.h"
@@ -189,7 +190,7 @@ void SgPainter::begin()
     startPainter(m_screenImage);
 }
 
-void SgPainter::beginBuffer(SgPainterBuffer *buffer, int width, int height)
+void SgPainter::beginBuffer(SgPainterBuffer *buffer, int width, int height, bool clear)
 {
     CALL_STACK_SCOPE("SgPainter::beginBuffer");
     if (!buffer)
@@ -201,7 +202,7 @@ void SgPainter::beginBuffer(SgPainterBuffer *buffer, int width, int height)
         height = m_deviceHeight;
     if (m_painter->isActive() && buffer->image() && m_painter->device() == buffer->image())
         m_painter->end();
-    buffer->prepare(width, height);
+    buffer->prepare(width, height, clear);
     buffer->setResolution(dpiX(), dpiY());
     m_activeBuffer = buffer;
     startPainter(buffer->image());
@@ -274,6 +275,92 @@ void SgPainter::drawBuffer(SgPainterBuffer *buffer)
         return;
     }
     buffer->drawTo(m_painter, 0, 0);
+    m_dirty = true;
+}
+
+namespace {
+// What a drawing finds on Qt's painter and leaves there beyond the parts the painter applies
+// again itself (pen, brush, font, clip).
+struct SgQtPainterState
+{
+    explicit SgQtPainterState(const QPainter *p)
+        : hints(p->renderHints()), mode(p->compositionMode()), opacity(p->opacity()),
+          transform(p->worldTransform()), backgroundMode(p->backgroundMode()), background(p->background()),
+          brushOrigin(p->brushOrigin())
+    {
+    }
+    void put(QPainter *p) const
+    {
+        p->setRenderHints(hints, true);
+        p->setRenderHints(~hints, false);
+        p->setCompositionMode(mode);
+        p->setOpacity(opacity);
+        p->setWorldTransform(transform);
+        p->setBackgroundMode(backgroundMode);
+        p->setBackground(background);
+        p->setBrushOrigin(brushOrigin);
+    }
+    QPainter::RenderHints hints;
+    QPainter::CompositionMode mode;
+    qreal opacity;
+    QTransform transform;
+    Qt::BGMode backgroundMode;
+    QBrush background;
+    QPoint brushOrigin;
+};
+} // namespace
+
+bool SgPainter::recordDrawing(SgDrawingRecorder *recorder, const std::function<void()> &draw)
+{
+    CALL_STACK_SCOPE("SgPainter::recordDrawing");
+    if (!recorder || !m_targetImage || m_xorMode || !m_painter->isActive())
+        return false;
+    QImage *target = m_targetImage;
+    SgPen *pen = m_pen;
+    SgBrush *brush = m_brush;
+    SgFont *font = m_font;
+    const SgQtPainterState found(m_painter);
+    startPainter(recorder);
+    found.put(m_painter);
+    m_recorder = recorder;
+    draw();
+    m_recorder = nullptr;
+    const SgQtPainterState left(m_painter);
+    SgPen *leftPen = m_pen;
+    SgBrush *leftBrush = m_brush;
+    SgFont *leftFont = m_font;
+    const bool leftXor = m_xorMode;
+    // Back on the target as it was found, for a drawing there; a drawing copied back instead
+    // takes what this one left (endAsRecorded).
+    recorder->setEnd([this, left, leftPen, leftBrush, leftFont, leftXor]() {
+        m_pen = leftPen;
+        m_brush = leftBrush;
+        m_font = leftFont;
+        if (m_pen)
+            m_pen->setModified();
+        if (m_brush)
+            m_brush->setModified();
+        if (m_font)
+            m_font->setModified();
+        m_lastApplied = AppliedNothing;
+        left.put(m_painter);
+        m_xorMode = leftXor;
+        updateFastArea();
+    });
+    m_pen = pen;
+    m_brush = brush;
+    m_font = font;
+    startPainter(target);
+    found.put(m_painter);
+    updateFastArea();
+    return true;
+}
+
+void SgPainter::endAsRecorded(SgDrawingRecorder *recorder)
+{
+    CALL_STACK_SCOPE("SgPainter::endAsRecorded");
+    if (recorder)
+        recorder->end();
     m_dirty = true;
 }
 
@@ -1009,44 +1096,60 @@ void SgPainter::fillRect(double x1, double x2, double y1, double y2)
     m_dirty = true;
 }
 
+bool SgPainter::fastFilledRect(double x1, double x2, double y1, double y2, QRect *fill, quint32 *inside,
+                               quint32 *edge)
+{
+    QPoint a, b;
+    if (!m_painter->isActive() || !m_pen || !m_brush || m_xorMode || m_brush->fillStyle() != FS_SOLID
+        || m_brush->alpha() != 255 || m_painter->testRenderHint(QPainter::Antialiasing)
+        || !worldToQtChecked(x1, y1, &a) || !worldToQtChecked(x2, y2, &b))
+        return false;
+    applyPen();
+    *fill = sgCornerRect(a, b);
+    if (!m_penFast || m_qPen.color().alpha() != 255 || fill->right() - fill->left() <= 1
+        || fill->bottom() - fill->top() <= 1)
+        return false;
+    // Wholly inside the unclipped image, opaque pixels are written as they are: Qt's raster fill
+    // pays per row of a tall narrow bar.
+    if (!m_fastArea.contains(*fill) || m_painter->opacity() != 1.0 || !m_painter->transform().isIdentity())
+        return false;
+    *inside = m_brush->fgColor().toQColor().rgba();
+    *edge = m_qPen.color().rgba();
+    return true;
+}
+
+bool SgPainter::filledRectCoversTarget(double x1, double x2, double y1, double y2)
+{
+    QRect fill;
+    quint32 in = 0, out = 0;
+    return m_targetImage && fastFilledRect(x1, x2, y1, y2, &fill, &in, &out) && fill.contains(m_targetImage->rect());
+}
+
 void SgPainter::drawFilledRect(double x1, double x2, double y1, double y2)
 {
     // An opaque solid fill under a thin solid outline (every bar of a histogram) is painted with
     // colour fills of the same pixels: no pen and brush swapped on the painter for each rectangle.
-    QPoint a, b;
-    if (m_painter->isActive() && m_pen && m_brush && !m_xorMode && m_brush->fillStyle() == FS_SOLID
-        && m_brush->alpha() == 255 && !m_painter->testRenderHint(QPainter::Antialiasing)
-        && worldToQtChecked(x1, y1, &a) && worldToQtChecked(x2, y2, &b)) {
-        applyPen();
-        const QRect fill = sgCornerRect(a, b);
-        const int r = fill.right(), bo = fill.bottom();
-        if (m_penFast && m_qPen.color().alpha() == 255 && r - fill.left() > 1 && bo - fill.top() > 1) {
-            const QColor inside = m_brush->fgColor().toQColor();
-            const QColor edge = m_qPen.color();
-            // Wholly inside the unclipped image, opaque pixels are written as they are: Qt's
-            // raster fill pays per row of a tall narrow bar.
-            if (m_fastArea.contains(fill) && m_painter->opacity() == 1.0 && m_painter->transform().isIdentity()) {
-                const quint32 in = inside.rgba(), out = edge.rgba();
-                const int l = fill.left(), t = fill.top();
-                const size_t bytes = size_t(r - l + 1) * sizeof(quint32);
-                std::fill(m_targetBits + t * m_targetStride + l, m_targetBits + t * m_targetStride + r + 1, out);
-                std::fill(m_targetBits + bo * m_targetStride + l, m_targetBits + bo * m_targetStride + r + 1, out);
-                // The inner rows are alike: the first is written, the others copied from it.
-                const quint32 *inner = m_targetBits + (t + 1) * m_targetStride + l;
-                for (int y = t + 1; y < bo; ++y) {
-                    quint32 *row = m_targetBits + y * m_targetStride + l;
-                    if (y == t + 1) {
-                        row[0] = out;
-                        std::fill(row + 1, row + (r - l), in);
-                        row[r - l] = out;
-                    } else {
-                        std::memcpy(row, inner, bytes);
-                    }
-                }
-                m_dirty = true;
-                return;
+    QRect fill;
+    quint32 in = 0, out = 0;
+    if (fastFilledRect(x1, x2, y1, y2, &fill, &in, &out)) {
+        const int l = fill.left(), t = fill.top(), r = fill.right(), bo = fill.bottom();
+        const size_t bytes = size_t(r - l + 1) * sizeof(quint32);
+        std::fill(m_targetBits + t * m_targetStride + l, m_targetBits + t * m_targetStride + r + 1, out);
+        std::fill(m_targetBits + bo * m_targetStride + l, m_targetBits + bo * m_targetStride + r + 1, out);
+        // The inner rows are alike: the first is written, the others copied from it.
+        const quint32 *inner = m_targetBits + (t + 1) * m_targetStride + l;
+        for (int y = t + 1; y < bo; ++y) {
+            quint32 *row = m_targetBits + y * m_targetStride + l;
+            if (y == t + 1) {
+                row[0] = out;
+                std::fill(row + 1, row + (r - l), in);
+                row[r - l] = out;
+            } else {
+                std::memcpy(row, inner, bytes);
             }
         }
+        m_dirty = true;
+        return;
     }
     fillRect(x1, x2, y1, y2);
     drawRect(x1, x2, y1, y2);

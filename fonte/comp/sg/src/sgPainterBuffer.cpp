@@ -10,15 +10,22 @@ SgPainterBuffer::SgPainterBuffer(bool transparent) : m_transparent(transparent)
 
 SgPainterBuffer::~SgPainterBuffer() = default;
 
-void SgPainterBuffer::prepare(int width, int height)
+void SgPainterBuffer::prepare(int width, int height, bool clear)
 {
     CALL_STACK_SCOPE("SgPainterBuffer::prepare");
     width = qMax(1, width);
     height = qMax(1, height);
     if (m_image.isNull() || m_image.width() != width || m_image.height() != height)
         m_image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    m_image.fill(m_transparent ? Qt::transparent : Qt::white);
+    if (clear)
+        this->clear();
     m_opaque = !m_transparent;
+}
+
+void SgPainterBuffer::clear()
+{
+    CALL_STACK_SCOPE("SgPainterBuffer::clear");
+    m_image.fill(m_transparent ? Qt::transparent : Qt::white);
 }
 
 void SgPainterBuffer::setResolution(int dpiX, int dpiY)

@@ -1,6 +1,7 @@
 // SgPainter: texts, images and pattern textures.
 #include "sgPainter.h"
 
+#include "sgDrawingCache.h"
 #include "sgFont.h"
 #include "sgImageChannels.h"
 #include "sgPattern.h"
@@ -99,6 +100,14 @@ int SgPainter::drawText(int x, int y, const std::string &s)
     return drawTextAdvance(x, y, s, &nx, &ny);
 }
 
+void SgPainter::qtDrawText(const QPoint &at, const QString &text, const QRect &inkBox)
+{
+    // While a drawing is recorded its texts are kept as they stand, without Qt's layout.
+    if (m_recorder && m_recorder->recordText(m_painter, at, text, inkBox))
+        return;
+    m_painter->drawText(at, text);
+}
+
 int SgPainter::drawTextAdvance(int x, int y, const std::string &s, int *nextX, int *nextY)
 {
     CALL_STACK_SCOPE("SgPainter::drawTextAdvance");
@@ -118,14 +127,14 @@ int SgPainter::drawTextAdvance(int x, int y, const std::string &s, int *nextX, i
         if (!m_font->transparent())
             m_painter->fillRect(QRect(QPoint(ox + dx, oy + top - bottom - dy), QPoint(ox + dx + right - left, oy - dy)),
                                 m_font->backColor().toQColor());
-        m_painter->drawText(QPoint(ox + dx - left, oy - bottom - dy), text);
+        qtDrawText(QPoint(ox + dx - left, oy - bottom - dy), text, box);
     } else {
         m_painter->translate(x, m_H - y);
         m_painter->rotate(-angle);
         if (!m_font->transparent())
             m_painter->fillRect(QRect(QPoint(dx, top - bottom - dy), QPoint(dx + right - left, -dy)),
                                 m_font->backColor().toQColor());
-        m_painter->drawText(QPoint(dx - left, -bottom - dy), text);
+        qtDrawText(QPoint(dx - left, -bottom - dy), text, box);
         m_painter->resetTransform();
     }
     if (nextX)

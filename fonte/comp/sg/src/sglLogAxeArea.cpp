@@ -166,6 +166,14 @@ void SglLogAxeArea::draw(SgPainter *painter)
     CALL_STACK_SCOPE("SglLogAxeArea::draw");
     if (!painter || !visible())
         return;
+    // The rows show the curves' axes, not the depths in view: a scroll or a new window draws
+    // them as they were, and their pixels are copied from the last drawing instead.
+    m_drawingCache.draw(painter, [this, painter]() { drawRows(painter); });
+}
+
+void SglLogAxeArea::drawRows(SgPainter *painter)
+{
+    CALL_STACK_SCOPE("SglLogAxeArea::drawRows");
     SgTransformation *area = transformation();
     painter->setStyle(style());
     area->setWorldWindow(0, 1, 0, 1);
