@@ -584,7 +584,6 @@ void TstDisplayViewerMultiWellView::imagesOfATrack()
 void TstDisplayViewerMultiWellView::badLimitsInOneWarning()
 {
     showViewer(2);
-    PdmfmImageManager *images = m_f->project->imageManager();
     const QString file = writePicture(40, 100);
     // "a" has no limits, "b" its bottom above its top.
     const QString a = addImage(QStringLiteral("a"), file, -999.0, -999.0);

@@ -79,7 +79,7 @@ inline void tstPlaceImage(PdmfmImageManager *images, const QString &id, double u
 class TstImageSignals : public QObject
 {
 public:
-    explicit TstImageSignals(PdmfmImageManager *images) : m_images(images)
+    explicit TstImageSignals(PdmfmImageManager *images)
     {
         auto named = [this](const char *signal) {
             return [this, signal](const PdmSharedGroupIndexRef &, const QString &name) {
@@ -104,9 +104,6 @@ public:
         return all;
     }
     QStringList seen;
-
-private:
-    PdmfmImageManager *m_images;
 };
 
 // The warnings and choices the manager would show, kept for the test.
