@@ -29,21 +29,30 @@ class SgLineRunReducer
 public:
     SgLineRunReducer(SgPainter *painter, bool vertical) : m_painter(painter), m_vertical(vertical) {}
 
-    // Points given by their column on the index axis (keys) and their place across it (values),
-    // n of them in order. The run's state is kept in locals while the points of one column come.
-    void add(const int *keys, const int *values, int n)
+    // Takes the usable samples from k on (valid, neither coordinate NaN) up to the first
+    // unusable one or n, whose index returns: each sample goes to device pixels as the
+    // painter's toPixels turns it (the index value on the key axis, the value on the other) and
+    // into the run of its column, the run's state kept in locals while the samples of one column
+    // come. One pass, the axes' scales known per block.
+    template <bool LogKey, bool LogValue>
+    int add(const double *xs, const double *ys, const bool *ok, int k, int n, double keyScale, double keyOffset,
+            double valueScale, double valueOffset)
     {
         int count = m_count, key = m_key, first = m_first, low = m_min, high = m_max, last = m_last;
         int lowSeq = m_minSeq, highSeq = m_maxSeq;
-        for (int j = 0; j < n; ++j) {
-            const int k = keys[j], value = values[j];
-            if (count > 0 && k != key) {
+        for (; k < n; ++k) {
+            const double x = xs[k], y = ys[k];
+            if (!ok[k] || x != x || y != y)
+                break;
+            const int kk = SgPainter::deviceCoord((LogKey ? std::log10(x) : x) * keyScale + keyOffset);
+            const int value = SgPainter::deviceCoord((LogValue ? std::log10(y) : y) * valueScale + valueOffset);
+            if (count > 0 && kk != key) {
                 keep(count, key, first, low, high, last, lowSeq, highSeq);
                 flush();
                 count = 0;
             }
             if (count == 0) {
-                key = k;
+                key = kk;
                 first = low = high = last = value;
                 lowSeq = highSeq = 0;
             } else {
@@ -60,6 +69,7 @@ public:
             ++count;
         }
         keep(count, key, first, low, high, last, lowSeq, highSeq);
+        return k;
     }
 
     void flush()
@@ -198,6 +208,26 @@ void sgLineSeriesWalk(SgPainter *painter, const SgPointDataSrc *source, bool ver
         for (int k = 0; k < got; ++k)
             ok[k] = ok[k] & (xs[k] == xs[k]) & (ys[k] == ys[k]);
         body(got, xs, ys, px, py, ok);
+        if (got < want)
+            return;
+        done += got;
+    }
+}
+
+// Walks the samples first, first + step, ..., last (step 1 or -1) a block at a time, the source
+// reading each block in one call; body(n, x, y, ok) takes the block's n samples in order as read.
+// Ends where the source gets exhausted.
+template <class Body>
+void sgLineSeriesBlocks(const SgPointDataSrc *source, int first, int last, int step, Body body)
+{
+    const long long total = (static_cast<long long>(last) - first) / step + 1;
+    constexpr int kBlock = 512;
+    double xs[kBlock], ys[kBlock];
+    bool ok[kBlock];
+    for (long long done = 0; done < total;) {
+        const int want = int(std::min<long long>(kBlock, total - done));
+        const int got = source->blockValues(int(first + done * step), step, want, xs, ys, ok);
+        body(got, xs, ys, ok);
         if (got < want)
             return;
         done += got;
@@ -533,12 +563,24 @@ void SgLineSeries::drawLine(SgPainter *painter, int first, int last, int step, i
         painter->endPolygon(true);
         open = false;
     };
-    // The reducer takes each point by its column on the index axis and its place across it.
-    const auto walk = [&](int n, const double *xs, const double *, const int *px, const int *py, const bool *usable) {
-        const int *keys = vertical ? py : px;
-        const int *values = vertical ? px : py;
+    // The reducer takes each point by its column on the index axis and its place across it: the
+    // index value goes through the painter's y axis for a vertical series, its x axis otherwise.
+    const bool logKey = vertical ? painter->logY() : painter->logX();
+    const bool logValue = vertical ? painter->logX() : painter->logY();
+    const double keyScale = vertical ? painter->scaleY() : painter->scaleX();
+    const double keyOffset = vertical ? painter->offsetY() : painter->offsetX();
+    const double valueScale = vertical ? painter->scaleX() : painter->scaleY();
+    const double valueOffset = vertical ? painter->offsetX() : painter->offsetY();
+    const auto stretch = [&](const double *xs, const double *ys, const bool *ok, int k, int n) {
+        if (logKey)
+            return logValue ? reducer.add<true, true>(xs, ys, ok, k, n, keyScale, keyOffset, valueScale, valueOffset)
+                            : reducer.add<true, false>(xs, ys, ok, k, n, keyScale, keyOffset, valueScale, valueOffset);
+        return logValue ? reducer.add<false, true>(xs, ys, ok, k, n, keyScale, keyOffset, valueScale, valueOffset)
+                        : reducer.add<false, false>(xs, ys, ok, k, n, keyScale, keyOffset, valueScale, valueOffset);
+    };
+    const auto walk = [&](int n, const double *xs, const double *ys, const bool *ok) {
         for (int k = 0; k < n;) {
-            if (!usable[k]) {
+            if (!ok[k] || xs[k] != xs[k] || ys[k] != ys[k]) {
                 if (open && !m_interpolationMode)
                     close();
                 ++k;
@@ -555,15 +597,12 @@ void SgLineSeries::drawLine(SgPainter *painter, int first, int last, int step, i
                 open = true;
             }
             // The stretch of usable samples from k on goes to the reducer at once.
-            int end = k + 1;
-            while (end < n && usable[end])
-                ++end;
-            reducer.add(keys + k, values + k, end - k);
+            const int end = stretch(xs, ys, ok, k, n);
             lastX = xs[end - 1];
             k = end;
         }
     };
-    sgLineSeriesWalk(painter, source, vertical, first, last, step, walk);
+    sgLineSeriesBlocks(source, first, last, step, walk);
     if (open)
         close();
 }
