@@ -100,6 +100,28 @@ private:
     int m_stopAt;
 };
 
+// Hands the series its arrays to read in place, as a source over stored arrays does.
+class TstPlainSource : public SgVectorDataSrc
+{
+public:
+    TstPlainSource(const std::vector<double> &x, const std::vector<double> &y)
+        : SgVectorDataSrc("plain", int(x.size()), x.data(), "", y.data(), "", true, kInvalid, true), m_x(x), m_y(y)
+    {
+    }
+    bool plainArrays(PlainArrays *arrays) const override
+    {
+        arrays->x = m_x.data();
+        arrays->y = m_y.data();
+        arrays->rows = int(m_x.size());
+        arrays->hasNa = true;
+        arrays->na = kInvalid;
+        return true;
+    }
+
+private:
+    std::vector<double> m_x, m_y;
+};
+
 // A paint device that keeps the point list of every polyline drawn on it, as Qt hands it over.
 class TstPolylineEngine : public QPaintEngine
 {
@@ -446,15 +468,25 @@ void TstSgLineSeries::reducedPointLists_data()
     QTest::addColumn<bool>("logValue");
     QTest::addColumn<bool>("interpolation");
     QTest::addColumn<bool>("descending"); // the window turned so that the samples are walked from the last
-    QTest::newRow("vertical") << true << false << false << false << true;
-    QTest::newRow("vertical, from the first") << true << false << false << false << false;
-    QTest::newRow("vertical, log values") << true << false << true << false << true;
-    QTest::newRow("vertical, log index") << true << true << false << false << false;
-    QTest::newRow("vertical, both log, over the gaps") << true << true << true << true << true;
-    QTest::newRow("horizontal") << false << false << false << false << false;
-    QTest::newRow("horizontal, from the last") << false << false << false << false << true;
-    QTest::newRow("horizontal, log values, over the gaps") << false << false << true << true << false;
-    QTest::newRow("horizontal, log index") << false << true << false << false << true;
+    QTest::addColumn<bool>("inPlace");    // the source's arrays read in place, else through blocks
+    QTest::newRow("vertical") << true << false << false << false << true << false;
+    QTest::newRow("vertical, in place") << true << false << false << false << true << true;
+    QTest::newRow("vertical, from the first") << true << false << false << false << false << false;
+    QTest::newRow("vertical, from the first, in place") << true << false << false << false << false << true;
+    QTest::newRow("vertical, log values") << true << false << true << false << true << false;
+    QTest::newRow("vertical, log values, in place") << true << false << true << false << true << true;
+    QTest::newRow("vertical, log index") << true << true << false << false << false << false;
+    QTest::newRow("vertical, log index, in place") << true << true << false << false << false << true;
+    QTest::newRow("vertical, both log, over the gaps") << true << true << true << true << true << false;
+    QTest::newRow("vertical, both log, over the gaps, in place") << true << true << true << true << true << true;
+    QTest::newRow("horizontal") << false << false << false << false << false << false;
+    QTest::newRow("horizontal, in place") << false << false << false << false << false << true;
+    QTest::newRow("horizontal, from the last") << false << false << false << false << true << false;
+    QTest::newRow("horizontal, from the last, in place") << false << false << false << false << true << true;
+    QTest::newRow("horizontal, log values, over the gaps") << false << false << true << true << false << false;
+    QTest::newRow("horizontal, log values, over the gaps, in place") << false << false << true << true << false << true;
+    QTest::newRow("horizontal, log index") << false << true << false << false << true << false;
+    QTest::newRow("horizontal, log index, in place") << false << true << false << false << true << true;
 }
 
 // The polylines handed to Qt are, point for point, each sample turned into device pixels by the
@@ -469,6 +501,7 @@ void TstSgLineSeries::reducedPointLists()
     QFETCH(bool, logValue);
     QFETCH(bool, interpolation);
     QFETCH(bool, descending);
+    QFETCH(bool, inPlace);
     const int n = 5000;
     std::vector<double> index(n), value(n);
     for (int i = 0; i < n; ++i) {
@@ -502,7 +535,7 @@ void TstSgLineSeries::reducedPointLists()
     else
         t.setWorldWindow(a, b, v1, v2, logIndex, logValue);
     painter.pushTransformation(&t);
-    SgLineSeries s("s", tstSource(index, value), true);
+    SgLineSeries s("s", inPlace ? new TstPlainSource(index, value) : tstSource(index, value), true);
     s.setDirection(vertical ? 1 : 0);
     s.setInterpolationMode(interpolation);
     s.style()->brush()->setFillStyle(FS_NOFILL);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cmath>
 #include <utility>
 
@@ -34,15 +35,16 @@ public:
     // painter's toPixels turns it (the index value on the key axis, the value on the other) and
     // into the run of its column, the run's state kept in locals while the samples of one column
     // come. One pass, the axes' scales known per block.
-    template <bool LogKey, bool LogValue>
-    int add(const double *xs, const double *ys, const bool *ok, int k, int n, double keyScale, double keyOffset,
-            double valueScale, double valueOffset)
+    // sample(k, &x, &y) gives sample k and whether it is usable.
+    template <bool LogKey, bool LogValue, class Sample>
+    int add(const Sample &sample, int k, int n, double keyScale, double keyOffset, double valueScale,
+            double valueOffset)
     {
         int count = m_count, key = m_key, first = m_first, low = m_min, high = m_max, last = m_last;
         int lowSeq = m_minSeq, highSeq = m_maxSeq;
         for (; k < n; ++k) {
-            const double x = xs[k], y = ys[k];
-            if (!ok[k] || x != x || y != y)
+            double x, y;
+            if (!sample(k, &x, &y))
                 break;
             const int kk = SgPainter::deviceCoord((LogKey ? std::log10(x) : x) * keyScale + keyOffset);
             const int value = SgPainter::deviceCoord((LogValue ? std::log10(y) : y) * valueScale + valueOffset);
@@ -571,16 +573,18 @@ void SgLineSeries::drawLine(SgPainter *painter, int first, int last, int step, i
     const double keyOffset = vertical ? painter->offsetY() : painter->offsetX();
     const double valueScale = vertical ? painter->scaleX() : painter->scaleY();
     const double valueOffset = vertical ? painter->offsetX() : painter->offsetY();
-    const auto stretch = [&](const double *xs, const double *ys, const bool *ok, int k, int n) {
+    const auto stretch = [&](const auto &sample, int k, int n) {
         if (logKey)
-            return logValue ? reducer.add<true, true>(xs, ys, ok, k, n, keyScale, keyOffset, valueScale, valueOffset)
-                            : reducer.add<true, false>(xs, ys, ok, k, n, keyScale, keyOffset, valueScale, valueOffset);
-        return logValue ? reducer.add<false, true>(xs, ys, ok, k, n, keyScale, keyOffset, valueScale, valueOffset)
-                        : reducer.add<false, false>(xs, ys, ok, k, n, keyScale, keyOffset, valueScale, valueOffset);
+            return logValue ? reducer.add<true, true>(sample, k, n, keyScale, keyOffset, valueScale, valueOffset)
+                            : reducer.add<true, false>(sample, k, n, keyScale, keyOffset, valueScale, valueOffset);
+        return logValue ? reducer.add<false, true>(sample, k, n, keyScale, keyOffset, valueScale, valueOffset)
+                        : reducer.add<false, false>(sample, k, n, keyScale, keyOffset, valueScale, valueOffset);
     };
-    const auto walk = [&](int n, const double *xs, const double *ys, const bool *ok) {
+    // The n samples of sample(k, &x, &y) in the walk's order.
+    const auto walk = [&](int n, const auto &sample) {
         for (int k = 0; k < n;) {
-            if (!ok[k] || xs[k] != xs[k] || ys[k] != ys[k]) {
+            double x, y;
+            if (!sample(k, &x, &y)) {
                 if (open && !m_interpolationMode)
                     close();
                 ++k;
@@ -591,18 +595,41 @@ void SgLineSeries::drawLine(SgPainter *painter, int first, int last, int step, i
                 reducer = SgLineRunReducer(painter, vertical);
                 if (fill) {
                     int bx = 0, by = 0;
-                    sgLineDevicePoint(painter, vertical, xs[k], base, &bx, &by);
+                    sgLineDevicePoint(painter, vertical, x, base, &bx, &by);
                     painter->addDevicePoint(bx, by);
                 }
                 open = true;
             }
             // The stretch of usable samples from k on goes to the reducer at once.
-            const int end = stretch(xs, ys, ok, k, n);
-            lastX = xs[end - 1];
+            const int end = stretch(sample, k, n);
+            sample(end - 1, &lastX, &y);
             k = end;
         }
     };
-    sgLineSeriesBlocks(source, first, last, step, walk);
+    SgPointDataSrc::PlainArrays plain;
+    if (source->plainArrays(&plain) && first >= 0 && first < plain.rows && last >= 0 && last < plain.rows) {
+        // Every sample walked stored in place: read there, as blockValues would give it.
+        const double *px = plain.x + first, *py = plain.y + first;
+        const bool hasNa = plain.hasNa;
+        const double na = plain.na;
+        const auto sample = [=](int k, double *x, double *y) {
+            const std::ptrdiff_t i = std::ptrdiff_t(k) * step;
+            const double sy = py[i];
+            *x = px[i] + 0.0;
+            *y = sy + 0.0;
+            return !(hasNa && sy == na) && *x == *x && *y == *y;
+        };
+        walk(int((static_cast<long long>(last) - first) / step + 1), sample);
+    } else {
+        sgLineSeriesBlocks(source, first, last, step, [&](int n, const double *xs, const double *ys, const bool *ok) {
+            const auto sample = [=](int k, double *x, double *y) {
+                *x = xs[k];
+                *y = ys[k];
+                return ok[k] && *x == *x && *y == *y;
+            };
+            walk(n, sample);
+        });
+    }
     if (open)
         close();
 }
