@@ -99,6 +99,9 @@ void TstPdmvHistoDisplayDataSrc::transforms()
         QCOMPARE(xs[size_t(k)], x);
         QCOMPARE(ys[size_t(k)], y);
     }
+    // Its moved values are not the stored arrays: a series never reads them in place.
+    SgPointDataSrc::PlainArrays plain;
+    QVERIFY(!source.plainArrays(&plain));
     const bool baseResult = base.range(&baseLow, &baseHigh);
     QCOMPARE(source.range(&low, &high), baseResult);
     if (factor == 1.0 && !withOffsets) {

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -315,23 +316,24 @@ void tst_PdmvLogDataSrc::blockValuesAsValues_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("invalid"); // some of the samples are invalid
     QTest::addColumn<int>("outside");  // how many rows lie outside the curve
+    QTest::addColumn<bool>("inPlace"); // the stored arrays read in place (no conversion, no mask)
     // The well of 19,686 rows, GR NA from 1500 to 1520 m; with masks RHOB is invalid from 1200 to
     // 1210 m and the index from 2500 to 2510 m.
-    QTest::newRow("stored units, GR NA") << "GR" << "" << "" << 1 << "" << 1490.0 << 0 << 1 << 300 << true << 0;
-    QTest::newRow("walked upwards") << "GR" << "" << "" << 1 << "" << 1530.0 << 0 << -1 << 300 << true << 0;
-    QTest::newRow("curve mask") << "RHOB" << "" << "" << 1 << "masks" << 1195.0 << 0 << 1 << 200 << true << 0;
-    QTest::newRow("index mask") << "RHOB" << "" << "" << 1 << "masks" << 2495.0 << 0 << 1 << 200 << true << 0;
-    QTest::newRow("masks elsewhere") << "RHOB" << "" << "" << 1 << "masks" << 100.0 << 0 << 1 << 600 << false << 0;
-    QTest::newRow("no invalid sample") << "RHOB" << "" << "" << 1 << "" << 100.0 << 0 << 1 << 600 << false << 0;
-    QTest::newRow("past the first row") << "GR" << "" << "" << 1 << "" << 0.0 << -5 << 1 << 20 << true << 5;
-    QTest::newRow("past the last row") << "GR" << "" << "" << 1 << "" << 2999.0 << 5 << 1 << 20 << true << 18;
-    QTest::newRow("past the first row, upwards") << "GR" << "" << "" << 1 << "" << 0.0 << 4 << -1 << 10 << true << 5;
-    QTest::newRow("depth in ft, GR NA") << "GR" << "ft" << "" << 1 << "" << 1490.0 << 0 << 1 << 300 << true << 0;
+    QTest::newRow("stored units, GR NA") << "GR" << "" << "" << 1 << "" << 1490.0 << 0 << 1 << 300 << true << 0 << true;
+    QTest::newRow("walked upwards") << "GR" << "" << "" << 1 << "" << 1530.0 << 0 << -1 << 300 << true << 0 << true;
+    QTest::newRow("curve mask") << "RHOB" << "" << "" << 1 << "masks" << 1195.0 << 0 << 1 << 200 << true << 0 << false;
+    QTest::newRow("index mask") << "RHOB" << "" << "" << 1 << "masks" << 2495.0 << 0 << 1 << 200 << true << 0 << false;
+    QTest::newRow("masks elsewhere") << "RHOB" << "" << "" << 1 << "masks" << 100.0 << 0 << 1 << 600 << false << 0 << false;
+    QTest::newRow("no invalid sample") << "RHOB" << "" << "" << 1 << "" << 100.0 << 0 << 1 << 600 << false << 0 << true;
+    QTest::newRow("past the first row") << "GR" << "" << "" << 1 << "" << 0.0 << -5 << 1 << 20 << true << 5 << true;
+    QTest::newRow("past the last row") << "GR" << "" << "" << 1 << "" << 2999.0 << 5 << 1 << 20 << true << 18 << true;
+    QTest::newRow("past the first row, upwards") << "GR" << "" << "" << 1 << "" << 0.0 << 4 << -1 << 10 << true << 5 << true;
+    QTest::newRow("depth in ft, GR NA") << "GR" << "ft" << "" << 1 << "" << 1490.0 << 0 << 1 << 300 << true << 0 << false;
     QTest::newRow("sea level in ft, porosity in %")
-        << "NPHI" << "ft" << "%" << 4 << "masks" << 2495.0 << 0 << 1 << 200 << true << 0;
+        << "NPHI" << "ft" << "%" << 4 << "masks" << 2495.0 << 0 << 1 << 200 << true << 0 << false;
     // Zero is the NA value and some samples are negative zeros: they keep their sign.
-    QTest::newRow("NA value 0") << "GR" << "" << "" << 1 << "zero NA" << 100.0 << 0 << 1 << 40 << true << 0;
-    QTest::newRow("true vertical depth") << "GR" << "m" << "" << 1 << "vertical" << 400.0 << 0 << 1 << 600 << false << 0;
+    QTest::newRow("NA value 0") << "GR" << "" << "" << 1 << "zero NA" << 100.0 << 0 << 1 << 40 << true << 0 << false;
+    QTest::newRow("true vertical depth") << "GR" << "m" << "" << 1 << "vertical" << 400.0 << 0 << 1 << 600 << false << 0 << false;
 }
 
 void tst_PdmvLogDataSrc::blockValuesAsValues()
@@ -347,6 +349,7 @@ void tst_PdmvLogDataSrc::blockValuesAsValues()
     QFETCH(int, count);
     QFETCH(bool, invalid);
     QFETCH(int, outside);
+    QFETCH(bool, inPlace);
     const bool vertical = change == QLatin1String("vertical");
     PdmvTstWellOptions options;
     options.masks = change == QLatin1String("masks");
@@ -391,6 +394,20 @@ void tst_PdmvLogDataSrc::blockValuesAsValues()
     }
     QCOMPARE(invalids > 0, invalid);
     QCOMPARE(outsides, outside);
+    // The arrays read in place give each row as values does.
+    SgPointDataSrc::PlainArrays plain;
+    QCOMPARE(source->plainArrays(&plain), inPlace);
+    if (!inPlace)
+        return;
+    QCOMPARE(plain.rows, source->numSamples());
+    for (int row = std::max(0, first - 50); row < std::min(plain.rows, first + count + 50); ++row) {
+        double vx = 7.0, vy = 7.0;
+        const bool ok = source->values(row, &vx, &vy);
+        const double px = plain.x[row] + 0.0, py = plain.y[row] + 0.0;
+        QVERIFY2(ok == !(plain.hasNa && plain.y[row] == plain.na), qPrintable(QString::number(row)));
+        QVERIFY2(std::memcmp(&px, &vx, sizeof vx) == 0 && std::memcmp(&py, &vy, sizeof vy) == 0,
+                 qPrintable(QString::number(row)));
+    }
 }
 
 void tst_PdmvLogDataSrc::curveKinds_data()

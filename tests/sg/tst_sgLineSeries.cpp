@@ -13,11 +13,14 @@
 #include "sgVectorDataSrc.h"
 
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QTest>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -97,6 +100,82 @@ private:
     int m_stopAt;
 };
 
+// Hands the series its arrays to read in place, as a source over stored arrays does.
+class TstPlainSource : public SgVectorDataSrc
+{
+public:
+    TstPlainSource(const std::vector<double> &x, const std::vector<double> &y)
+        : SgVectorDataSrc("plain", int(x.size()), x.data(), "", y.data(), "", true, kInvalid, true), m_x(x), m_y(y)
+    {
+    }
+    bool plainArrays(PlainArrays *arrays) const override
+    {
+        arrays->x = m_x.data();
+        arrays->y = m_y.data();
+        arrays->rows = int(m_x.size());
+        arrays->hasNa = true;
+        arrays->na = kInvalid;
+        return true;
+    }
+
+private:
+    std::vector<double> m_x, m_y;
+};
+
+// A paint device that keeps the point list of every polyline drawn on it, as Qt hands it over.
+class TstPolylineEngine : public QPaintEngine
+{
+public:
+    TstPolylineEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPoint *points, int count, PolygonDrawMode mode) override
+    {
+        if (mode == PolylineMode)
+            polylines.emplace_back(points, points + count);
+    }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    Type type() const override { return QPaintEngine::User; }
+    std::vector<std::vector<QPoint>> polylines;
+};
+
+class TstPolylineDevice : public QPaintDevice
+{
+public:
+    TstPolylineDevice(int w, int h) : m_w(w), m_h(h) {}
+    QPaintEngine *paintEngine() const override { return &engine; }
+    mutable TstPolylineEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return m_w;
+        case PdmHeight:
+            return m_h;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    int m_w, m_h;
+};
+
 } // namespace
 
 class TstSgLineSeries : public QObject
@@ -116,6 +195,8 @@ private slots:
     void visibleSamples_data();
     void visibleSamples();
     void reductionDrawsSamePixels();
+    void reducedPointLists_data();
+    void reducedPointLists();
     void blockValuesAsValues_data();
     void blockValuesAsValues();
     void blocksDrawAsPieces_data();
@@ -378,6 +459,158 @@ void TstSgLineSeries::reductionDrawsSamePixels()
         }
     QVERIFY(inked > 2000);
     QVERIFY2(differ * 100 < inked, qPrintable(QString("%1 of %2 inked pixels differ").arg(differ).arg(inked)));
+}
+
+void TstSgLineSeries::reducedPointLists_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("logIndex");
+    QTest::addColumn<bool>("logValue");
+    QTest::addColumn<bool>("interpolation");
+    QTest::addColumn<bool>("descending"); // the window turned so that the samples are walked from the last
+    QTest::addColumn<bool>("inPlace");    // the source's arrays read in place, else through blocks
+    QTest::newRow("vertical") << true << false << false << false << true << false;
+    QTest::newRow("vertical, in place") << true << false << false << false << true << true;
+    QTest::newRow("vertical, from the first") << true << false << false << false << false << false;
+    QTest::newRow("vertical, from the first, in place") << true << false << false << false << false << true;
+    QTest::newRow("vertical, log values") << true << false << true << false << true << false;
+    QTest::newRow("vertical, log values, in place") << true << false << true << false << true << true;
+    QTest::newRow("vertical, log index") << true << true << false << false << false << false;
+    QTest::newRow("vertical, log index, in place") << true << true << false << false << false << true;
+    QTest::newRow("vertical, both log, over the gaps") << true << true << true << true << true << false;
+    QTest::newRow("vertical, both log, over the gaps, in place") << true << true << true << true << true << true;
+    QTest::newRow("horizontal") << false << false << false << false << false << false;
+    QTest::newRow("horizontal, in place") << false << false << false << false << false << true;
+    QTest::newRow("horizontal, from the last") << false << false << false << false << true << false;
+    QTest::newRow("horizontal, from the last, in place") << false << false << false << false << true << true;
+    QTest::newRow("horizontal, log values, over the gaps") << false << false << true << true << false << false;
+    QTest::newRow("horizontal, log values, over the gaps, in place") << false << false << true << true << false << true;
+    QTest::newRow("horizontal, log index") << false << true << false << false << true << false;
+    QTest::newRow("horizontal, log index, in place") << false << true << false << false << true << true;
+}
+
+// The polylines handed to Qt are, point for point, each sample turned into device pixels by the
+// painter's own conversion and reduced per column of the index axis to its first, lowest,
+// highest and last point in their order (a point equal to the one before dropped), pieces broken
+// at invalid and NaN samples unless drawn over the gaps. Samples beyond the device's coordinate
+// range and at or below zero on a log axis included.
+void TstSgLineSeries::reducedPointLists()
+{
+    QFETCH(bool, vertical);
+    QFETCH(bool, logIndex);
+    QFETCH(bool, logValue);
+    QFETCH(bool, interpolation);
+    QFETCH(bool, descending);
+    QFETCH(bool, inPlace);
+    const int n = 5000;
+    std::vector<double> index(n), value(n);
+    for (int i = 0; i < n; ++i) {
+        index[size_t(i)] = 1 + i * 0.02;
+        value[size_t(i)] = 50 + 40 * std::sin(i * 0.003) + 9 * std::sin(i * 1.7);
+    }
+    // Gaps across the blocks' edges, values off the device and not positive.
+    for (int i = 500; i < 520; ++i)
+        value[size_t(i)] = kInvalid;
+    for (int i = 1530; i < 1540; ++i)
+        value[size_t(i)] = std::nan("");
+    value[2000] = 1e300;
+    value[2001] = -1e300;
+    value[2002] = 0;
+    value[2003] = -5;
+    value[3100] = std::numeric_limits<double>::infinity();
+    const int w = 160, h = 400;
+    QWidget widget;
+    widget.resize(w, h);
+    TstPolylineDevice device(w, h);
+    SgPainter painter(&widget);
+    painter.setResolution(96, 96);
+    painter.begin();
+    painter.beginOnDevice(&device);
+    SgTransformation t;
+    t.setDeviceRect(0, w - 1, 0, h - 1);
+    const double i1 = 1, i2 = 1 + n * 0.02, v1 = 1, v2 = 100;
+    const double a = descending ? i2 : i1, b = descending ? i1 : i2;
+    if (vertical)
+        t.setWorldWindow(v1, v2, a, b, logValue, logIndex);
+    else
+        t.setWorldWindow(a, b, v1, v2, logIndex, logValue);
+    painter.pushTransformation(&t);
+    SgLineSeries s("s", inPlace ? new TstPlainSource(index, value) : tstSource(index, value), true);
+    s.setDirection(vertical ? 1 : 0);
+    s.setInterpolationMode(interpolation);
+    s.style()->brush()->setFillStyle(FS_NOFILL);
+    s.draw(&painter);
+
+    // Each sample through the painter one at a time, the pieces reduced per column.
+    std::vector<std::vector<QPoint>> expected;
+    bool open = false;
+    std::vector<std::pair<int, int>> run; // (key, value) of the column's samples in order
+    const auto put = [&](int key, int v) {
+        const QPoint p = vertical ? QPoint(v, painter.deviceTop() - key) : QPoint(key, painter.deviceTop() - v);
+        if (expected.back().empty() || expected.back().back() != p)
+            expected.back().push_back(p);
+    };
+    const auto flush = [&]() {
+        if (run.empty())
+            return;
+        const int last = int(run.size()) - 1;
+        int lo = 0, hi = 0;
+        for (int j = 1; j <= last; ++j) {
+            lo = run[size_t(j)].second < run[size_t(lo)].second ? j : lo;
+            hi = run[size_t(j)].second > run[size_t(hi)].second ? j : hi;
+        }
+        std::vector<int> kept{0};
+        for (int j : {std::min(lo, hi), std::max(lo, hi)})
+            if (j > 0 && j < last && j != kept.back())
+                kept.push_back(j);
+        if (last > 0)
+            kept.push_back(last);
+        for (int j : kept)
+            put(run[size_t(j)].first, run[size_t(j)].second);
+        run.clear();
+    };
+    for (int k = 0; k < n; ++k) {
+        const int i = descending ? n - 1 - k : k;
+        const double x = index[size_t(i)], y = value[size_t(i)];
+        if (y == kInvalid || x != x || y != y) {
+            if (open && !interpolation) {
+                flush();
+                open = false;
+            }
+            continue;
+        }
+        if (!open) {
+            expected.emplace_back();
+            open = true;
+        }
+        int px = 0, py = 0;
+        if (vertical)
+            painter.toPixels(y, x, &px, &py);
+        else
+            painter.toPixels(x, y, &px, &py);
+        const int key = vertical ? py : px, v = vertical ? px : py;
+        if (!run.empty() && run.back().first != key)
+            flush();
+        run.emplace_back(key, v);
+    }
+    flush();
+    const std::vector<std::vector<QPoint>> &got = device.engine.polylines;
+    QCOMPARE(got.size(), expected.size());
+    QVERIFY(expected.size() == (interpolation ? 1u : 3u));
+    for (size_t p = 0; p < got.size(); ++p) {
+        QCOMPARE(got[p].size(), expected[p].size());
+        QVERIFY(got[p].size() > 40);
+        for (size_t j = 0; j < got[p].size(); ++j)
+            QVERIFY2(got[p][j] == expected[p][j],
+                     qPrintable(QStringLiteral("piece %1, point %2: (%3, %4) against (%5, %6)")
+                                    .arg(p)
+                                    .arg(j)
+                                    .arg(got[p][j].x())
+                                    .arg(got[p][j].y())
+                                    .arg(expected[p][j].x())
+                                    .arg(expected[p][j].y())));
+    }
+    painter.popTransformation();
 }
 
 void TstSgLineSeries::blockValuesAsValues_data()

@@ -28,6 +28,8 @@ public:
     bool values(int i, double *x, double *y) const override;
     // The log source's block with its values moved as values() moves them.
     int blockValues(int first, int step, int count, double *x, double *y, bool *valid) const override;
+    // Its samples are moved from the stored ones: never read in place.
+    bool plainArrays(PlainArrays *arrays) const override;
     bool range(double *min, double *max) const override;
 
 private:

@@ -70,6 +70,8 @@ public:
     bool zValue(int i, double *z) const override;
     void sourceChanged() override;
     int blockValues(int first, int step, int count, double *x, double *y, bool *valid) const override;
+    // A subclass that moves the samples values gives answers false.
+    bool plainArrays(PlainArrays *arrays) const override;
 
 public slots:
     // Tells the toolkit's observers and the host; held back while the curve group is inside an

@@ -54,6 +54,11 @@ int PdmvHistoDisplayDataSrc::blockValues(int first, int step, int count, double 
     return read;
 }
 
+bool PdmvHistoDisplayDataSrc::plainArrays(PlainArrays *) const
+{
+    return false;
+}
+
 bool PdmvHistoDisplayDataSrc::range(double *min, double *max) const
 {
     const bool result = PdmvLogDataSrc::range(min, max);

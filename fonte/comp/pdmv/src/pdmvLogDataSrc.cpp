@@ -407,6 +407,27 @@ bool PdmvLogDataSrc::values(int i, double *x, double *y) const
 }
 
 // values() over the arrays: a subclass that changes values() changes this one alike.
+bool PdmvLogDataSrc::plainArrays(PlainArrays *arrays) const
+{
+    // Where blockValues reads the stored arrays as they stand (work units equal to the stored
+    // ones, no masks, an NA other than zero through the views).
+    const qsizetype rows =
+        m_indexValues && m_curveValues ? std::min(m_indexValues->size(), m_curveValues->size()) : 0;
+    if (rows <= 0 || rows > std::numeric_limits<int>::max() || !m_indexConversion.affine
+        || !m_curveConversion.affine || m_indexValues->invalidCount() > 0 || m_curveValues->invalidCount() > 0)
+        return false;
+    if (m_indexConversion.factor != 1 || m_indexConversion.offset != 0 || m_curveConversion.factor != 1
+        || m_curveConversion.offset != 0 || (m_indexConversion.hasNa && m_indexConversion.na == 0)
+        || (m_curveConversion.hasNa && m_curveConversion.na == 0))
+        return false;
+    arrays->x = m_indexValues->data().constData();
+    arrays->y = m_curveValues->data().constData();
+    arrays->rows = int(rows);
+    arrays->hasNa = m_curveValues->hasNa();
+    arrays->na = m_curveValues->naValue();
+    return true;
+}
+
 int PdmvLogDataSrc::blockValues(int first, int step, int count, double *x, double *y, bool *valid) const
 {
     const qsizetype rows =

@@ -15,6 +15,7 @@
 #include <QPolygon>
 #include <QString>
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -130,6 +131,23 @@ public:
     double scaleY() const { return m_scaleY; }
     double offsetX() const { return m_offsetX; }
     double offsetY() const { return m_offsetY; }
+    bool logX() const { return m_logX; }
+    bool logY() const { return m_logY; }
+    // A device coordinate as every conversion above rounds it: truncated, kept inside
+    // +-deviceCoordLimit (far enough off any device, and well inside what the raster engine's
+    // fixed-point arithmetic handles), NaN at the lower end.
+    static constexpr double deviceCoordLimit = 16777216.0;
+    static int deviceCoord(double v)
+    {
+        // Inside the range (the common case) one test; NaN and the ends below.
+        if (std::fabs(v) < deviceCoordLimit)
+            return int(v);
+        if (v >= deviceCoordLimit)
+            return int(deviceCoordLimit);
+        if (v <= -deviceCoordLimit || v != v)
+            return -int(deviceCoordLimit);
+        return int(v);
+    }
 
     // Transformations and clipping.
     void pushTransformation(SgTransformation *t);
@@ -173,7 +191,7 @@ public:
     bool filledRectCoversTarget(double x1, double x2, double y1, double y2);
     void beginPolygon(int kind);
     void addPoint(double x, double y);
-    void addDevicePoint(int x, int y);
+    void addDevicePoint(int x, int y) { m_points.append(QPoint(x, m_H - y)); }
     void endPolygon(bool antialias = false);
     // The points added since beginPolygon filled with the brush, then outlined with the pen.
     void endFilledOutline(bool antialias = false);

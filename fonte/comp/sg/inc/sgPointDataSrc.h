@@ -38,6 +38,19 @@ public:
     // each one in order and stops once the source is exhausted, so every source keeps working;
     // a source over arrays reads them in one pass.
     virtual int blockValues(int first, int step, int count, double *x, double *y, bool *valid) const;
+    // Arrays behind a source whose sample i, for every i in 0..rows-1, is as values gives it
+    // (x[i] + 0.0, y[i] + 0.0), valid unless hasNa and y[i] == na.
+    struct PlainArrays
+    {
+        const double *x = nullptr;
+        const double *y = nullptr;
+        int rows = 0;
+        bool hasNa = false;
+        double na = 0;
+    };
+    // True with those arrays where the source's samples are stored so (a series then reads them
+    // in place instead of through blockValues); false by default.
+    virtual bool plainArrays(PlainArrays *arrays) const;
 };
 
 #endif

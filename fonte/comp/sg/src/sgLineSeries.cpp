@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cmath>
 #include <utility>
 
@@ -29,21 +30,31 @@ class SgLineRunReducer
 public:
     SgLineRunReducer(SgPainter *painter, bool vertical) : m_painter(painter), m_vertical(vertical) {}
 
-    // Points given by their column on the index axis (keys) and their place across it (values),
-    // n of them in order. The run's state is kept in locals while the points of one column come.
-    void add(const int *keys, const int *values, int n)
+    // Takes the usable samples from k on (valid, neither coordinate NaN) up to the first
+    // unusable one or n, whose index returns: each sample goes to device pixels as the
+    // painter's toPixels turns it (the index value on the key axis, the value on the other) and
+    // into the run of its column, the run's state kept in locals while the samples of one column
+    // come. One pass, the axes' scales known per block.
+    // sample(k, &x, &y) gives sample k and whether it is usable.
+    template <bool LogKey, bool LogValue, class Sample>
+    int add(const Sample &sample, int k, int n, double keyScale, double keyOffset, double valueScale,
+            double valueOffset)
     {
         int count = m_count, key = m_key, first = m_first, low = m_min, high = m_max, last = m_last;
         int lowSeq = m_minSeq, highSeq = m_maxSeq;
-        for (int j = 0; j < n; ++j) {
-            const int k = keys[j], value = values[j];
-            if (count > 0 && k != key) {
+        for (; k < n; ++k) {
+            double x, y;
+            if (!sample(k, &x, &y))
+                break;
+            const int kk = SgPainter::deviceCoord((LogKey ? std::log10(x) : x) * keyScale + keyOffset);
+            const int value = SgPainter::deviceCoord((LogValue ? std::log10(y) : y) * valueScale + valueOffset);
+            if (count > 0 && kk != key) {
                 keep(count, key, first, low, high, last, lowSeq, highSeq);
                 flush();
                 count = 0;
             }
             if (count == 0) {
-                key = k;
+                key = kk;
                 first = low = high = last = value;
                 lowSeq = highSeq = 0;
             } else {
@@ -60,6 +71,7 @@ public:
             ++count;
         }
         keep(count, key, first, low, high, last, lowSeq, highSeq);
+        return k;
     }
 
     void flush()
@@ -198,6 +210,26 @@ void sgLineSeriesWalk(SgPainter *painter, const SgPointDataSrc *source, bool ver
         for (int k = 0; k < got; ++k)
             ok[k] = ok[k] & (xs[k] == xs[k]) & (ys[k] == ys[k]);
         body(got, xs, ys, px, py, ok);
+        if (got < want)
+            return;
+        done += got;
+    }
+}
+
+// Walks the samples first, first + step, ..., last (step 1 or -1) a block at a time, the source
+// reading each block in one call; body(n, x, y, ok) takes the block's n samples in order as read.
+// Ends where the source gets exhausted.
+template <class Body>
+void sgLineSeriesBlocks(const SgPointDataSrc *source, int first, int last, int step, Body body)
+{
+    const long long total = (static_cast<long long>(last) - first) / step + 1;
+    constexpr int kBlock = 512;
+    double xs[kBlock], ys[kBlock];
+    bool ok[kBlock];
+    for (long long done = 0; done < total;) {
+        const int want = int(std::min<long long>(kBlock, total - done));
+        const int got = source->blockValues(int(first + done * step), step, want, xs, ys, ok);
+        body(got, xs, ys, ok);
         if (got < want)
             return;
         done += got;
@@ -533,12 +565,26 @@ void SgLineSeries::drawLine(SgPainter *painter, int first, int last, int step, i
         painter->endPolygon(true);
         open = false;
     };
-    // The reducer takes each point by its column on the index axis and its place across it.
-    const auto walk = [&](int n, const double *xs, const double *, const int *px, const int *py, const bool *usable) {
-        const int *keys = vertical ? py : px;
-        const int *values = vertical ? px : py;
+    // The reducer takes each point by its column on the index axis and its place across it: the
+    // index value goes through the painter's y axis for a vertical series, its x axis otherwise.
+    const bool logKey = vertical ? painter->logY() : painter->logX();
+    const bool logValue = vertical ? painter->logX() : painter->logY();
+    const double keyScale = vertical ? painter->scaleY() : painter->scaleX();
+    const double keyOffset = vertical ? painter->offsetY() : painter->offsetX();
+    const double valueScale = vertical ? painter->scaleX() : painter->scaleY();
+    const double valueOffset = vertical ? painter->offsetX() : painter->offsetY();
+    const auto stretch = [&](const auto &sample, int k, int n) {
+        if (logKey)
+            return logValue ? reducer.add<true, true>(sample, k, n, keyScale, keyOffset, valueScale, valueOffset)
+                            : reducer.add<true, false>(sample, k, n, keyScale, keyOffset, valueScale, valueOffset);
+        return logValue ? reducer.add<false, true>(sample, k, n, keyScale, keyOffset, valueScale, valueOffset)
+                        : reducer.add<false, false>(sample, k, n, keyScale, keyOffset, valueScale, valueOffset);
+    };
+    // The n samples of sample(k, &x, &y) in the walk's order.
+    const auto walk = [&](int n, const auto &sample) {
         for (int k = 0; k < n;) {
-            if (!usable[k]) {
+            double x, y;
+            if (!sample(k, &x, &y)) {
                 if (open && !m_interpolationMode)
                     close();
                 ++k;
@@ -549,21 +595,41 @@ void SgLineSeries::drawLine(SgPainter *painter, int first, int last, int step, i
                 reducer = SgLineRunReducer(painter, vertical);
                 if (fill) {
                     int bx = 0, by = 0;
-                    sgLineDevicePoint(painter, vertical, xs[k], base, &bx, &by);
+                    sgLineDevicePoint(painter, vertical, x, base, &bx, &by);
                     painter->addDevicePoint(bx, by);
                 }
                 open = true;
             }
             // The stretch of usable samples from k on goes to the reducer at once.
-            int end = k + 1;
-            while (end < n && usable[end])
-                ++end;
-            reducer.add(keys + k, values + k, end - k);
-            lastX = xs[end - 1];
+            const int end = stretch(sample, k, n);
+            sample(end - 1, &lastX, &y);
             k = end;
         }
     };
-    sgLineSeriesWalk(painter, source, vertical, first, last, step, walk);
+    SgPointDataSrc::PlainArrays plain;
+    if (source->plainArrays(&plain) && first >= 0 && first < plain.rows && last >= 0 && last < plain.rows) {
+        // Every sample walked stored in place: read there, as blockValues would give it.
+        const double *px = plain.x + first, *py = plain.y + first;
+        const bool hasNa = plain.hasNa;
+        const double na = plain.na;
+        const auto sample = [=](int k, double *x, double *y) {
+            const std::ptrdiff_t i = std::ptrdiff_t(k) * step;
+            const double sy = py[i];
+            *x = px[i] + 0.0;
+            *y = sy + 0.0;
+            return !(hasNa && sy == na) && *x == *x && *y == *y;
+        };
+        walk(int((static_cast<long long>(last) - first) / step + 1), sample);
+    } else {
+        sgLineSeriesBlocks(source, first, last, step, [&](int n, const double *xs, const double *ys, const bool *ok) {
+            const auto sample = [=](int k, double *x, double *y) {
+                *x = xs[k];
+                *y = ys[k];
+                return ok[k] && *x == *x && *y == *y;
+            };
+            walk(n, sample);
+        });
+    }
     if (open)
         close();
 }

@@ -26,17 +26,10 @@
 #include <cmath>
 #include <cstring>
 
-// Pixel coordinates stay inside this range: far enough off any device, and well inside what the
-// raster engine's fixed-point arithmetic handles. Every double reaches an int through here.
-static constexpr double kSgCoordLimit = 16777216.0;
-
+// Every double reaches an int through here.
 static inline int sgCoord(double v)
 {
-    if (v >= kSgCoordLimit)
-        return int(kSgCoordLimit);
-    if (v <= -kSgCoordLimit || v != v)
-        return -int(kSgCoordLimit);
-    return int(v);
+    return SgPainter::deviceCoord(v);
 }
 
 static inline int sgRoundCoord(double v)
@@ -1167,11 +1160,6 @@ void SgPainter::addPoint(double x, double y)
     QPoint p;
     if (worldToQtChecked(x, y, &p))
         m_points.append(p);
-}
-
-void SgPainter::addDevicePoint(int x, int y)
-{
-    m_points.append(QPoint(x, m_H - y));
 }
 
 void SgPainter::endPolygon(bool antialias)

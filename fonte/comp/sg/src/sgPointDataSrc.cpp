@@ -2,6 +2,11 @@
 
 SgPointDataSrc::~SgPointDataSrc() = default;
 
+bool SgPointDataSrc::plainArrays(PlainArrays *) const
+{
+    return false;
+}
+
 int SgPointDataSrc::blockValues(int first, int step, int count, double *x, double *y, bool *valid) const
 {
     for (int k = 0; k < count; ++k) {
