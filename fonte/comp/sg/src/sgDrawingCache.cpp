@@ -354,24 +354,13 @@ private:
         }
         m_first = false;
     }
-    void reachPoints(const QPointF *points, int n)
+    // QPoint or QPointF.
+    template <class Point>
+    void reachPoints(const Point *points, int n)
     {
         if (n <= 0)
             return;
-        double l = points[0].x(), r = l, t = points[0].y(), b = t;
-        for (int i = 1; i < n; ++i) {
-            l = std::min(l, points[i].x());
-            r = std::max(r, points[i].x());
-            t = std::min(t, points[i].y());
-            b = std::max(b, points[i].y());
-        }
-        reach(QRectF(QPointF(l, t), QPointF(r, b)), true);
-    }
-    void reachPoints(const QPoint *points, int n)
-    {
-        if (n <= 0)
-            return;
-        int l = points[0].x(), r = l, t = points[0].y(), b = t;
+        auto l = points[0].x(), r = l, t = points[0].y(), b = t;
         for (int i = 1; i < n; ++i) {
             l = std::min(l, points[i].x());
             r = std::max(r, points[i].x());

@@ -32,6 +32,19 @@ static inline int sgCoord(double v)
     return SgPainter::deviceCoord(v);
 }
 
+namespace {
+// The next primitive applies each of them to the QPainter again.
+void sgMarkModified(SgPen *pen, SgBrush *brush, SgFont *font)
+{
+    if (pen)
+        pen->setModified();
+    if (brush)
+        brush->setModified();
+    if (font)
+        font->setModified();
+}
+} // namespace
+
 static inline int sgRoundCoord(double v)
 {
     return sgCoord(v + 0.5);
@@ -140,12 +153,7 @@ void SgPainter::startPainter(QPaintDevice *device)
     updateFastArea();
     // The QPainter starts afresh: every part is applied again by the next primitive.
     m_lastApplied = AppliedNothing;
-    if (m_pen)
-        m_pen->setModified();
-    if (m_brush)
-        m_brush->setModified();
-    if (m_font)
-        m_font->setModified();
+    sgMarkModified(m_pen, m_brush, m_font);
     if (!m_clipStack.empty())
         setClip(m_clipStack.back());
 }
@@ -329,12 +337,7 @@ bool SgPainter::recordDrawing(SgDrawingRecorder *recorder, const std::function<v
         m_pen = leftPen;
         m_brush = leftBrush;
         m_font = leftFont;
-        if (m_pen)
-            m_pen->setModified();
-        if (m_brush)
-            m_brush->setModified();
-        if (m_font)
-            m_font->setModified();
+        sgMarkModified(m_pen, m_brush, m_font);
         m_lastApplied = AppliedNothing;
         left.put(m_painter);
         m_xorMode = leftXor;
