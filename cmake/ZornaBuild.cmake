@@ -13,6 +13,10 @@ foreach(_lang C CXX)
   endif()
 endforeach()
 mark_as_advanced(CMAKE_C_FLAGS_CI CMAKE_CXX_FLAGS_CI)
+# The test programs, benchmarks and tools have no line tables in CI: Qt Test reports a failure's
+# file and line from its macros, and the crash log reads the libraries' tables. Their compile is
+# a tenth shorter. The crash-log test's helper keeps them (tests/platform).
+set(ZORNA_PROGRAM_CI_OPTIONS $<$<CONFIG:CI>:-g0>)
 # Release (scripts/run.sh): optimised as the benchmarks' build, with line tables for the crash
 # log's stack instead of full debug information, which costs a quarter of the compile. CMake's
 # own default (-O3) is replaced once; a value given by hand stays.
@@ -117,6 +121,9 @@ function(zorna_pch_provider target kind)
   # a header ccache serves to a fresh clone would be refused.
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+  if(kind STREQUAL "TESTS")
+    target_compile_options(${target} PRIVATE ${ZORNA_PROGRAM_CI_OPTIONS})
   endif()
   target_precompile_headers(${target} PRIVATE ${ZORNA_PCH_${kind}})
 endfunction()
