@@ -26,11 +26,17 @@ if [ -z "${CXX:-}" ] && [ ! -f "$build/CMakeCache.txt" ] && command -v clang++ >
    && command -v clang >/dev/null; then
   export CC=clang CXX=clang++
 fi
-# Few compile jobs: unity batches of 16 sources instead of 8, which parse the shared headers half
-# as often (a fifth less library compile); with more jobs the smaller batches keep them busy.
+# Few compile jobs: larger unity batches, which parse the shared headers less often (16 sources
+# instead of 8: a fifth less library compile; 32 on two cores: a tenth less again); with more
+# jobs the smaller batches keep them busy.
 batch=()
-if [ ! -f "$build/CMakeCache.txt" ] && [ "${ZORNA_JOBS:-$(nproc)}" -le 4 ]; then
-  batch=(-DZORNA_UNITY_BATCH=16)
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  jobs=${ZORNA_JOBS:-$(nproc)}
+  if [ "$jobs" -le 2 ]; then
+    batch=(-DZORNA_UNITY_BATCH=32)
+  elif [ "$jobs" -le 4 ]; then
+    batch=(-DZORNA_UNITY_BATCH=16)
+  fi
 fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
