@@ -1,6 +1,7 @@
 // The lithology manager's pattern palette: built from the catalogue, installed for the toolkit,
 // kept across updates and taken away with the manager.
 #include "liPatternPalette.h"
+#include "lithology.h"
 #include "lithologyManager.h"
 #include "sgBrush.h"
 #include "sgPattern.h"
@@ -39,6 +40,8 @@ private slots:
     void blackWhiteAndSmall();
     void brushesOutliveAnUpdate();
     void destroyedManagerLeavesTheDefault();
+    void colourIsTheCommonestPixel_data();
+    void colourIsTheCommonestPixel();
 };
 
 void TstLithologyPatterns::initTestCase()
@@ -140,6 +143,43 @@ void TstLithologyPatterns::destroyedManagerLeavesTheDefault()
         LithologyManager other(nullptr);
     }
     QCOMPARE(sglLithologyPalette, static_cast<SgPalette *>(installed.patternPalette()));
+}
+
+// Rows of "a".."d" pixels, one string per row.
+void TstLithologyPatterns::colourIsTheCommonestPixel_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("one pixel") << QStringList{QStringLiteral("b")} << QColor(Qt::green);
+    QTest::newRow("background with ink") << QStringList{QStringLiteral("aaaa"), QStringLiteral("abba"),
+                                                         QStringLiteral("aaaa")} << QColor(Qt::red);
+    // Short runs, some across the row ends, against one long run: the counts decide, and on
+    // equal counts the smallest ARGB value (blue, ff0000ff, before green, ff00ff00).
+    QTest::newRow("scattered against one long run")
+        << QStringList{QStringLiteral("aaaa"), QStringLiteral("bcbc"), QStringLiteral("cbcb"),
+                       QStringLiteral("bcbc")} << QColor(Qt::blue);
+    QTest::newRow("tie") << QStringList{QStringLiteral("ab"), QStringLiteral("ba")} << QColor(Qt::green);
+    QTest::newRow("three-way tie") << QStringList{QStringLiteral("abc"), QStringLiteral("cba")}
+                                   << QColor(Qt::blue);
+    QTest::newRow("transparent ink counts as its colour")
+        << QStringList{QStringLiteral("dd"), QStringLiteral("da")} << QColor(Qt::white);
+}
+
+void TstLithologyPatterns::colourIsTheCommonestPixel()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QColor, expected);
+    const QHash<QChar, QRgb> ink{{QLatin1Char('a'), qRgb(255, 0, 0)},
+                                 {QLatin1Char('b'), qRgb(0, 255, 0)},
+                                 {QLatin1Char('c'), qRgb(0, 0, 255)},
+                                 {QLatin1Char('d'), qRgba(255, 255, 255, 0)}};
+    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_ARGB32);
+    for (int y = 0; y < rows.size(); ++y)
+        for (int x = 0; x < rows.at(y).size(); ++x)
+            image.setPixel(x, y, ink.value(rows.at(y).at(x)));
+    LithologyPattern pattern(QStringLiteral("p"), false);
+    pattern.setImage(image);
+    QCOMPARE(pattern.color, expected);
 }
 
 QTEST_MAIN(TstLithologyPatterns)

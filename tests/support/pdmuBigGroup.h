@@ -46,9 +46,12 @@ inline PdmSharedCurveGroup pdmuBigGroup(PdmDataManager *dm, const QString &name,
     PdmSharedIndex sharedIndex = dm->createShared<PdmIndex>(index);
     sharedIndex->loadData(nullptr);
     group->setIndex(sharedIndex, group);
+    // Filled through data(): an indexed write checks for a detach, which at -O0 was most of
+    // the build of a million rows.
     QVector<double> depths(rows);
+    double *depth = depths.data();
     for (int i = 0; i < rows; ++i)
-        depths[i] = first + step * i;
+        depth[i] = first + step * i;
     index->dataVector()->setData(depths);
 
     PdmCurveGroupUpdateBlock block(group);
@@ -62,8 +65,9 @@ inline PdmSharedCurveGroup pdmuBigGroup(PdmDataManager *dm, const QString &name,
         shared->loadData(nullptr);
         group->addCurve(shared, group);
         QVector<double> values(rows);
+        double *value = values.data();
         for (int i = 0; i < rows; ++i)
-            values[i] = (c == 0 && i % 7 == 0) ? PdmDefaultNaValue : c * 1000.0 + (i % 997) * 0.25;
+            value[i] = (c == 0 && i % 7 == 0) ? PdmDefaultNaValue : c * 1000.0 + (i % 997) * 0.25;
         PdmNumericVector *vector = pdmuBigGroupVector(curve->dataHandle());
         vector->setData(values);
         if (c == 0) {
@@ -82,8 +86,9 @@ inline PdmSharedCurveGroup pdmuBigGroup(PdmDataManager *dm, const QString &name,
         shared->loadData(nullptr);
         group->addCurve(shared, group);
         QVector<QString> values(rows);
+        QString *value = values.data();
         for (int i = 0; i < rows; ++i)
-            values[i] = texts.at((i / (c + 1)) % texts.size());
+            value[i] = texts.at((i / (c + 1)) % texts.size());
         curve->setData(values);
     }
     for (int c = 0; c < pdmuBigGroupMultipleCurves; ++c) {
@@ -93,8 +98,9 @@ inline PdmSharedCurveGroup pdmuBigGroup(PdmDataManager *dm, const QString &name,
         group->addCurve(shared, group);
         for (int d = 0; d < 3; ++d) {
             QVector<double> values(rows);
+            double *value = values.data();
             for (int i = 0; i < rows; ++i)
-                values[i] = d * 10.0 + c + (i % 113) * 0.5;
+                value[i] = d * 10.0 + c + (i % 113) * 0.5;
             PdmNumericVector *vector = pdmuBigGroupVector(curve->dataHandle(d));
             vector->setData(values);
             if (d == 1) {

@@ -589,18 +589,27 @@ private:
             line(QStringLiteral("%1 mask size %2").arg(label).arg(mask.size()));
     }
 
-    // The invalid positions of a long vector as ranges "a-b".
+    // The invalid positions of a long vector as ranges "a-b". Read from the mask's bytes, a
+    // whole byte of valid positions at a time: through testBit() this was most of a snapshot
+    // of a million rows at -O0.
     static QString maskText(const QBitArray &mask, qsizetype size)
     {
+        const qsizetype n = std::min(size, mask.size());
+        const auto *bits = reinterpret_cast<const uchar *>(mask.bits());
+        const auto invalid = [bits](qsizetype i) { return (bits[i >> 3] >> (i & 7)) & 1; };
         QStringList runs;
         qsizetype i = 0;
-        while (i < size) {
-            if (!invalidAt(mask, i)) {
+        while (i < n) {
+            if ((i & 7) == 0 && bits[i >> 3] == 0) {
+                i += 8;
+                continue;
+            }
+            if (!invalid(i)) {
                 ++i;
                 continue;
             }
             qsizetype j = i;
-            while (j + 1 < size && invalidAt(mask, j + 1))
+            while (j + 1 < n && invalid(j + 1))
                 ++j;
             runs << (i == j ? QString::number(i) : QStringLiteral("%1-%2").arg(i).arg(j));
             i = j + 1;

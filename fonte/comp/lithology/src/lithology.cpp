@@ -126,12 +126,24 @@ void LithologyPattern::setImage(const QImage &image)
     color = QColor();
     if (m_image.width() <= 0 || m_image.height() <= 0)
         return;
+    // Counted by runs of one colour: a pattern is mostly long runs, and a map step per pixel
+    // made loading the catalogue's patterns most of a project's opening.
     std::map<QRgb, int> counts;
+    QRgb run = *reinterpret_cast<const QRgb *>(m_image.constScanLine(0));
+    int runLength = 0;
     for (int y = 0; y < m_image.height(); ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
-        for (int x = 0; x < m_image.width(); ++x)
-            ++counts[row[x]];
+        for (int x = 0; x < m_image.width(); ++x) {
+            if (row[x] == run) {
+                ++runLength;
+            } else {
+                counts[run] += runLength;
+                run = row[x];
+                runLength = 1;
+            }
+        }
     }
+    counts[run] += runLength;
     // Ascending ARGB order: on equal counts the smallest value wins.
     QRgb best = 0;
     int bestCount = -1;
