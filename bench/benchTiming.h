@@ -34,6 +34,19 @@ inline qint64 benchThreadCpuNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
+// One round of body: its wall and this thread's processor time.
+template <class Body>
+inline void benchTimeRound(Body body, qint64 *wallNs, qint64 *cpuNs)
+{
+    clearUpperVectorState();
+    const qint64 cpu = benchThreadCpuNs();
+    QElapsedTimer timer;
+    timer.start();
+    body();
+    *wallNs = timer.nsecsElapsed();
+    *cpuNs = benchThreadCpuNs() - cpu;
+}
+
 // The best wall and processor times of the rounds taken, for benchmarks that alternate a
 // measure and its floor on a loaded machine.
 struct BenchBestTimes
@@ -43,13 +56,9 @@ struct BenchBestTimes
     template <class Body>
     void take(Body body)
     {
-        clearUpperVectorState();
-        const qint64 cpu = benchThreadCpuNs();
-        QElapsedTimer timer;
-        timer.start();
-        body();
-        const qint64 wall = timer.nsecsElapsed();
-        const qint64 used = benchThreadCpuNs() - cpu;
+        qint64 wall = 0;
+        qint64 used = 0;
+        benchTimeRound(body, &wall, &used);
         if (wallNs < 0 || wall < wallNs)
             wallNs = wall;
         if (cpuNs < 0 || used < cpuNs)

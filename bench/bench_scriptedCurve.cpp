@@ -53,13 +53,11 @@ struct BenchScriptedCurveRounds
     template <class Body>
     void take(Body body)
     {
-        clearUpperVectorState();
-        const qint64 cpu = benchThreadCpuNs();
-        QElapsedTimer timer;
-        timer.start();
-        body();
-        wallNs.push_back(timer.nsecsElapsed());
-        cpuNs.push_back(benchThreadCpuNs() - cpu);
+        qint64 wall = 0;
+        qint64 cpu = 0;
+        benchTimeRound(body, &wall, &cpu);
+        wallNs.push_back(wall);
+        cpuNs.push_back(cpu);
     }
     static qint64 median(std::vector<qint64> v)
     {
