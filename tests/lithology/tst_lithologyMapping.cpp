@@ -49,6 +49,9 @@ private slots:
     void cleanupOfLeftLithologies();
     void cleanupTakesOnlyDepartedIds_data();
     void cleanupTakesOnlyDepartedIds();
+    void cleanupAfterARepairedRead_data();
+    void cleanupAfterARepairedRead();
+    void departedIdsWaitForACleanup();
 
 private:
     // A curve of the well in a new group with a numeric index of the depths (or an interval
@@ -561,6 +564,96 @@ void TestLithologyMapping::cleanupTakesOnlyDepartedIds()
     // Stored again with nothing removed since, nothing more is cleared.
     QVERIFY(m_manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error));
     QCOMPARE(this->values(mapped), after);
+}
+
+// A stored table read with a column missing or of the wrong kind still gave every row and id:
+// removing a lithology then clears its codes (after the question), and nothing is forgotten.
+void TestLithologyMapping::cleanupAfterARepairedRead_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("wrongKind");
+    QTest::newRow("no 'k'") << "k" << false;
+    QTest::newRow("'Name' of numbers") << "Name" << true;
+    QTest::newRow("'rho' of texts") << "rho" << true;
+}
+
+void TestLithologyMapping::cleanupAfterARepairedRead()
+{
+    QFETCH(QString, column);
+    QFETCH(bool, wrongKind);
+    QString error;
+    m_manager->saveMappingTables(error);
+    QVERIFY(m_manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error));
+    PdmSharedCurveGroup table;
+    for (const PdmCurveGroupHandle &g : m_project->curveGroups()) {
+        if (g.data()->name() == QLatin1String(LithologyManager::kTableName))
+            table = g.data();
+    }
+    QVERIFY(table);
+    const qsizetype rows = m_manager->lithologyMap().size();
+    QVERIFY(table->removeCurve(column, m_dm.get()));
+    if (wrongKind) {
+        PdmSharedCurve other;
+        if (column == QLatin1String("Name")) {
+            auto *values = new PdmNumericCurve(column, m_dm.get());
+            values->setData(QVector<double>(rows, 1.0));
+            other = m_dm->createShared<PdmCurve>(values);
+        } else {
+            auto *texts = new PdmTextCurve(column, m_dm.get());
+            texts->setData(QVector<QString>(rows, QStringLiteral("x")));
+            other = m_dm->createShared<PdmCurve>(texts);
+        }
+        QVERIFY(table->addCurve(other, table, &error));
+    }
+    error.clear();
+    m_manager->setupComponent(m_project, nullptr, nullptr, QString(), false, error);
+    QVERIFY2(error.contains(QStringLiteral("'%1'").arg(column)), qPrintable(error));
+    QCOMPARE(m_manager->lithologyMap().keys(), (QList<int>{0, 10, 11, 20}));
+    const PdmSharedCurve source = addSource({0, 1, 2, 3}, {3, 5, 3, 0});
+    QVERIFY(map(source, false));
+    const PdmSharedCurve mapped = groupNamed("Litologia_LIT_mapeada")->curve("LIT::MappedCurve::campo");
+    auto *numeric = qobject_cast<PdmNumericCurve *>(mapped.data());
+    QVERIFY(numeric);
+    const QVector<double> codes{10, 20, 20};
+    QCOMPARE(int(numeric->size()), int(codes.size()));
+    for (int k = 0; k < codes.size(); ++k)
+        numeric->replace(k, codes.at(k));
+    m_manager->removeLithology(20);
+    // The question is asked: two values of one curve.
+    QCOMPARE(m_manager->lithologyCleanup().values, 2);
+    QCOMPARE(m_manager->lithologyCleanup().curves, 1);
+    error.clear();
+    QVERIFY(m_manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(values(mapped), (QVector<double>{10, -99999.0, -99999.0}));
+}
+
+// A clean-up that may not run (the catalogue holds no ordinary lithology) forgets nothing: the
+// ids that left are cleared at the first store that may clean.
+void TestLithologyMapping::departedIdsWaitForACleanup()
+{
+    QString error;
+    m_manager->saveMappingTables(error);
+    QVERIFY(m_manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error));
+    m_manager->setupComponent(m_project, nullptr, nullptr, QString(), false, error);
+    const PdmSharedCurve source = addSource({0, 1, 2, 3}, {3, 5, 3, 0});
+    QVERIFY(map(source, false));
+    const PdmSharedCurve mapped = groupNamed("Litologia_LIT_mapeada")->curve("LIT::MappedCurve::campo");
+    auto *numeric = qobject_cast<PdmNumericCurve *>(mapped.data());
+    QVERIFY(numeric);
+    const QVector<double> codes{20, 11, 0};
+    QCOMPARE(int(numeric->size()), int(codes.size()));
+    for (int k = 0; k < codes.size(); ++k)
+        numeric->replace(k, codes.at(k));
+    for (int id : {10, 11, 20})
+        m_manager->removeLithology(id);
+    QCOMPARE(m_manager->lithologyCleanup().values, 0);
+    QVERIFY(m_manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error));
+    QCOMPARE(values(mapped), codes);
+    m_manager->addLithology(Lithology(30, -1, QStringLiteral("Calcário"), QStringLiteral("Ca")), true);
+    QCOMPARE(m_manager->lithologyCleanup().values, 2);
+    QVERIFY(m_manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error));
+    QCOMPARE(values(mapped), (QVector<double>{-99999.0, -99999.0, 0}));
 }
 
 QTEST_MAIN(TestLithologyMapping)

@@ -37,6 +37,17 @@ QByteArray tstBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A catalogue whose mapping tables cannot be stored: the last store of an Ok fails.
+struct TstFailingMappings : LithologyManager
+{
+    using LithologyManager::LithologyManager;
+    bool saveMappingTables(QString &error) override
+    {
+        error += QStringLiteral("falhou");
+        return false;
+    }
+};
+
 } // namespace
 
 class TstLithologyProjectPatterns : public QObject
@@ -55,15 +66,17 @@ private slots:
     void userPatternFileGoesOnlyWhenAsked_data();
     void userPatternFileGoesOnlyWhenAsked();
     void failedOkDeletesNoPatternFile();
+    void failedStoreDeletesNoPatternFile();
     void unwritablePatternFolderStoresNothing();
     void failedOkPutsPatternFilesBack();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
-    LithologyManager *makeManager(bool withFiles = false);
+    // failingMappings: a TstFailingMappings.
+    LithologyManager *makeManager(bool withFiles = false, bool failingMappings = false);
     // Patterns "velho" and "fica" of the project folder and "meu" of the user's, written and
     // registered, and lithology 1 drawn with "fica".
-    LithologyManager *makeStoredManager();
+    LithologyManager *makeStoredManager(bool failingMappings = false);
     QString storedName(int id) const;
 
     TestSettingsSandbox m_sandbox;
@@ -107,7 +120,7 @@ void TstLithologyProjectPatterns::cleanup()
     m_dir.reset();
 }
 
-LithologyManager *TstLithologyProjectPatterns::makeManager(bool withFiles)
+LithologyManager *TstLithologyProjectPatterns::makeManager(bool withFiles, bool failingMappings)
 {
     if (withFiles) {
         m_files = std::make_unique<PdmfmFileManager>(m_project, m_dm.get(), m_folders.get());
@@ -115,7 +128,7 @@ LithologyManager *TstLithologyProjectPatterns::makeManager(bool withFiles)
         if (!m_files->setupComponent(true, path(QStringLiteral("prj")), message))
             qWarning("%s", qPrintable(message));
     }
-    m_manager = std::make_unique<LithologyManager>(m_dm.get());
+    m_manager.reset(failingMappings ? new TstFailingMappings(m_dm.get()) : new LithologyManager(m_dm.get()));
     QString error;
     // No configuration files: the defaults give an empty catalogue and the folders' patterns.
     m_manager->setupComponent(m_project, m_files.get(), m_folders.get(), path(QStringLiteral("prj")), true, error);
@@ -287,9 +300,9 @@ void TstLithologyProjectPatterns::toolkitPatterns()
     QVERIFY(!QPixmapCache::find(key, &found));
 }
 
-LithologyManager *TstLithologyProjectPatterns::makeStoredManager()
+LithologyManager *TstLithologyProjectPatterns::makeStoredManager(bool failingMappings)
 {
-    LithologyManager *manager = makeManager(true);
+    LithologyManager *manager = makeManager(true, failingMappings);
     for (const char *name : {"velho", "fica", "meu"}) {
         auto *own = new LithologyPattern(QLatin1String(name), false);
         own->setLocation(LithologyManagerBase::locationText(QLatin1String(name) == QLatin1String("meu")
@@ -374,6 +387,37 @@ void TstLithologyProjectPatterns::failedOkDeletesNoPatternFile()
     QVERIFY(manager->patterns().contains(QStringLiteral("meu")));
 }
 
+// The files of removed patterns go only once every store succeeded: a store that fails after
+// the first has run leaves the project's file and the user's (though the user said yes).
+void TstLithologyProjectPatterns::failedStoreDeletesNoPatternFile()
+{
+    LithologyManager *manager = makeStoredManager(true);
+    const QString user = path(QStringLiteral("user/Patterns/meu.png"));
+    const QString own = path(QStringLiteral("prj/Patterns/velho.png"));
+    QVERIFY(QFile::exists(user));
+    QVERIFY(QFile::exists(own));
+    const QString velhoTag = manager->pattern(QStringLiteral("velho"))->tag();
+    LithologyPromptRecorder prompts;
+    LithologyManagerDlg dialog(manager);
+    dialog.show();
+    QVERIFY(manager->removePattern(QStringLiteral("meu")));
+    QVERIFY(manager->removePattern(QStringLiteral("velho")));
+    manager->lithology(1).setName(QStringLiteral("Arenito grosso"));
+    manager->addMapping(LithologyMapping(QStringLiteral("campo")), true);
+    prompts.answers << QMessageBox::Yes;
+    QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(prompts.texts.size(), 2);
+    QVERIFY2(prompts.texts.first().contains(QDir::toNativeSeparators(user)), qPrintable(prompts.texts.first()));
+    QVERIFY2(prompts.texts.last().contains(QStringLiteral("falhou")), qPrintable(prompts.texts.last()));
+    // The lithology table was stored, then put back.
+    QCOMPARE(storedName(1), QStringLiteral("Arenito"));
+    QVERIFY(QFile::exists(user));
+    QVERIFY(m_files->files(0, QStringList{QStringLiteral("LitoPattern")}).contains(velhoTag));
+    m_files->commitSave(false, QString());
+    QVERIFY(QFile::exists(own));
+}
+
 // A pattern folder that cannot be written is found before anything is stored.
 void TstLithologyProjectPatterns::unwritablePatternFolderStoresNothing()
 {
@@ -400,21 +444,8 @@ void TstLithologyProjectPatterns::unwritablePatternFolderStoresNothing()
 // gets its earlier content, a new one goes with its registry entry.
 void TstLithologyProjectPatterns::failedOkPutsPatternFilesBack()
 {
-    struct Failing : LithologyManager
-    {
-        using LithologyManager::LithologyManager;
-        bool saveMappingTables(QString &error) override
-        {
-            error += QStringLiteral("falhou");
-            return false;
-        }
-    };
-    makeManager(true);
-    m_manager.reset();
-    auto *manager = new Failing(m_dm.get());
-    m_manager.reset(manager);
+    LithologyManager *manager = makeManager(true, true);
     QString error;
-    manager->setupComponent(m_project, m_files.get(), m_folders.get(), path(QStringLiteral("prj")), true, error);
     auto *fica = new LithologyPattern(QStringLiteral("fica"), false);
     fica->setLocation(LithologyManagerBase::locationText(LithologyManagerBase::projectLocation));
     fica->image().fill(Qt::green);

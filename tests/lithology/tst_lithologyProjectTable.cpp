@@ -283,13 +283,20 @@ void TstLithologyProjectTable::reservedLithologiesAreNotStored()
 void TstLithologyProjectTable::damagedTable_data()
 {
     QTest::addColumn<QString>("removed");
-    for (const char *name : {"Parent", "Name", "Shortname", "Color", "Pattern", "phi0", "k"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    // The curve is there under its name but of the other kind (text for numbers, numbers for
+    // texts): as unreadable as a missing one.
+    QTest::addColumn<bool>("wrongKind");
+    for (const char *name : {"Parent", "Name", "Shortname", "Color", "Pattern", "phi0", "k"}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 of the wrong kind").arg(QLatin1String(name))))
+            << QString::fromLatin1(name) << true;
+    }
 }
 
 void TstLithologyProjectTable::damagedTable()
 {
     QFETCH(QString, removed);
+    QFETCH(bool, wrongKind);
     PdmDataManager dm;
     const PdmSharedProject project = dm.createShared(new PdmProject());
     QString error;
@@ -303,22 +310,46 @@ void TstLithologyProjectTable::damagedTable()
         QVERIFY(writer.saveTable(QStringLiteral("LithologyTable"), error));
     }
     const PdmSharedCurveGroup group = tstTable(project, &dm);
+    const bool numeric = qobject_cast<PdmNumericCurve *>(group->curve(removed).data()) != nullptr;
     QVERIFY(group->removeCurve(removed));
+    if (wrongKind) {
+        PdmSharedCurve other;
+        if (numeric) {
+            auto *texts = new PdmTextCurve(removed, &dm);
+            texts->setData(QVector<QString>{QStringLiteral("x"), QStringLiteral("y")});
+            other = dm.createShared<PdmCurve>(texts);
+        } else {
+            auto *values = new PdmNumericCurve(removed, &dm);
+            values->setData(QVector<double>{1, 2});
+            other = dm.createShared<PdmCurve>(values);
+        }
+        QVERIFY(group->addCurve(other, group, &error));
+    }
     LithologyManager reader(&dm);
     error.clear();
     QVERIFY(reader.setupComponent(project, nullptr, nullptr, QString(), false, error));
     QVERIFY2(error.contains(QStringLiteral("'%1'").arg(removed)), qPrintable(error));
     // The rows are read with what is there: only the missing column is lost.
     QCOMPARE(reader.lithologyMap().keys(), (QList<int>{10, 11}));
-    // Storing gives the group its missing curve back and keeps every row.
-    reader.addLithology(Lithology(12, -1, QStringLiteral("C"), QStringLiteral("c")), true);
+    // Storing gives the group its missing curve back (one of the right kind in place of the
+    // wrong one) and keeps every row: what the user typed since is stored too.
+    Lithology c(12, -1, QStringLiteral("C"), QStringLiteral("c"), QStringLiteral("riscos"), Qt::blue);
+    c.setPhysicalPropertyValue(0, 0.3);
+    c.setPhysicalPropertyValue(9, 0.25);
+    reader.addLithology(c, true);
+    reader.addLithology(Lithology(13, 12, QStringLiteral("C:D"), QStringLiteral("d")), true);
+    error.clear();
     QVERIFY(reader.saveTable(QStringLiteral("LithologyTable"), error));
-    QVERIFY(group->curve(removed));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const PdmSharedCurve back = group->curve(removed);
+    QVERIFY(back);
+    QCOMPARE(qobject_cast<PdmNumericCurve *>(back.data()) != nullptr, numeric);
+    QCOMPARE(qobject_cast<PdmTextCurve *>(back.data()) != nullptr, !numeric);
     LithologyManager again(&dm);
     error.clear();
     again.setupComponent(project, nullptr, nullptr, QString(), false, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(again.lithologyMap().keys(), (QList<int>{10, 11, 12}));
+    QCOMPARE(again.lithologyMap().keys(), (QList<int>{10, 11, 12, 13}));
     const Lithology &b = again.lithology(11);
     QCOMPARE(b.name(), removed == QLatin1String("Name") ? QString() : QStringLiteral("A:B"));
     QCOMPARE(b.parent(), removed == QLatin1String("Parent") ? -1 : 10);
@@ -326,7 +357,14 @@ void TstLithologyProjectTable::damagedTable()
     QCOMPARE(b.patternName(), removed == QLatin1String("Pattern") ? QString() : QStringLiteral("pontos"));
     QCOMPARE(b.color().isValid(), removed != QLatin1String("Color"));
     QCOMPARE(b.physicalPropertyValue(9), removed == QLatin1String("k") ? kLithologyNoValue : 0.5);
-    QCOMPARE(again.lithology(12).name(), QStringLiteral("C"));
+    const Lithology &storedC = again.lithology(12);
+    QCOMPARE(storedC.name(), QStringLiteral("C"));
+    QCOMPARE(storedC.shortname(), QStringLiteral("c"));
+    QCOMPARE(storedC.patternName(), QStringLiteral("riscos"));
+    QCOMPARE(storedC.color(), QColor(Qt::blue));
+    QCOMPARE(storedC.physicalPropertyValue(0), 0.3);
+    QCOMPARE(storedC.physicalPropertyValue(9), 0.25);
+    QCOMPARE(again.lithology(13).parent(), 12);
 }
 
 // A stored table whose ids cannot be read is never replaced: the store is refused with a

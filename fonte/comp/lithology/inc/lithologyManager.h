@@ -235,6 +235,7 @@ private:
     // values are still to be cleared.
     QSet<int> m_storedIds;
     QSet<int> m_leftIds;
+    QSet<int> m_leftIdsBefore;
     // Inside beginStore and endStore: the clean-up waits, and each pattern file written keeps
     // its earlier content (none when it was not there) and whether it was registered.
     bool m_storing = false;

@@ -820,9 +820,13 @@ LithologyManager::Cleanup LithologyManager::lithologyCleanup() const
 bool LithologyManager::updateLithologyCurves()
 {
     CALL_STACK_SCOPE("LithologyManager::updateLithologyCurves");
+    // Departed ids are kept until a clean-up may run: forgetting them would leave their codes in
+    // the curves for good.
+    if (!cleanupAllowed())
+        return false;
     const QSet<int> departed = departedIds();
     m_leftIds.clear();
-    if (!cleanupAllowed() || departed.isEmpty())
+    if (departed.isEmpty())
         return false;
     auto macro = std::make_unique<PdmuUndoCommand>(tr("Limpeza de litologias removidas"));
     for (const PdmSharedCurve &curve : lithologyCodeCurves()) {

@@ -212,6 +212,7 @@ void LithologyManager::beginStore()
 {
     m_storing = true;
     m_cleanupPending = false;
+    m_leftIdsBefore = m_leftIds;
     m_patternJournal.clear();
 }
 
@@ -244,7 +245,8 @@ void LithologyManager::endStore(bool keep)
             updateLithologyCurves();
         return;
     }
-    m_leftIds.clear();
+    // The ids still to be cleared are those of before the store that was taken back.
+    m_leftIds = m_leftIdsBefore;
     // The pattern files as they were: earlier content written back, new files gone with the
     // registry entries they got.
     for (auto it = journal.crbegin(); it != journal.crend(); ++it) {

@@ -16,7 +16,9 @@
 #include <QDir>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -101,7 +103,10 @@ bool LithologyManager::setupComponent(const PdmSharedProject &project, PdmfmFile
         if (m_controlGroup)
             connectToLithologyCurves(&error);
         QString own;
-        m_catalogueLoaded = loadTable(QString::fromLatin1(kTableName), own);
+        const bool complete = loadTable(QString::fromLatin1(kTableName), own);
+        // A table read whole, rows and ids, even one missing a column, is the catalogue the
+        // curves' codes refer to: removing a lithology may clear its codes.
+        m_catalogueLoaded = complete || (m_tableGroup && !m_tableUnreadable);
         error += own;
         own.clear();
         loadMappingTables(own);
@@ -285,41 +290,69 @@ bool LithologyManager::saveTable(const QString &tableName, QString &error)
     const bool created = !m_tableGroup;
     if (created)
         m_tableGroup = m_dataManager->createShared(new PdmCurveGroup(tableName));
-    // Every object the table needs; a damaged stored group gets its missing ones back.
+    // A stored group is read before anything of it changes.
+    if (!created && !m_tableGroup->loadData(&own)) {
+        error += own;
+        return false;
+    }
+    const QString unwritten = tr("\n A tabela de litologias '%1' não pôde ser gravada.\n").arg(tableName);
+    // Every object the table needs; a damaged stored group gets its missing ones back, and a
+    // column of the wrong kind (whose values could not be read) is replaced by one of the right
+    // kind, so that every row is written.
     if (!qobject_cast<PdmNumericIndex *>(m_tableGroup->index().data()))
         m_tableGroup->setIndex(m_dataManager->createShared<PdmIndex>(new PdmNumericIndex(QStringLiteral("Id"), m_dataManager)),
                                m_tableGroup, &own);
+    const auto column = [&](const QString &name, bool numeric, double naValue) -> PdmSharedCurve {
+        PdmSharedCurve curve = m_tableGroup->curve(name);
+        if (curve && (numeric ? qobject_cast<PdmNumericCurve *>(curve.data()) != nullptr
+                              : qobject_cast<PdmTextCurve *>(curve.data()) != nullptr))
+            return curve;
+        if (curve && !m_tableGroup->removeCurve(name, m_dataManager))
+            return PdmSharedCurve();
+        if (numeric) {
+            auto *values = new PdmNumericCurve(name, m_dataManager);
+            values->setNaValue(true, naValue);
+            curve = m_dataManager->createShared<PdmCurve>(values);
+        } else {
+            auto *texts = new PdmTextCurve(name, m_dataManager);
+            texts->setNaValue(true, QString());
+            curve = m_dataManager->createShared<PdmCurve>(texts);
+        }
+        return m_tableGroup->addCurve(curve, m_tableGroup, &own) ? curve : PdmSharedCurve();
+    };
+    PdmNumericCurve *parent = nullptr;
+    PdmTextCurve *texts[4] = {};
     for (const char *name : kLiTableCurves) {
         const QString curveName = QString::fromLatin1(name);
-        if (m_tableGroup->curve(curveName))
-            continue;
-        PdmSharedCurve curve;
-        if (curveName == QLatin1String("Parent")) {
-            auto *numeric = new PdmNumericCurve(curveName, m_dataManager);
-            numeric->setNaValue(true, -1.0);
-            curve = m_dataManager->createShared<PdmCurve>(numeric);
-        } else {
-            auto *text = new PdmTextCurve(curveName, m_dataManager);
-            text->setNaValue(true, QString());
-            curve = m_dataManager->createShared<PdmCurve>(text);
+        const bool numeric = curveName == QLatin1String("Parent");
+        const PdmSharedCurve curve = column(curveName, numeric, -1.0);
+        if (numeric)
+            parent = qobject_cast<PdmNumericCurve *>(curve.data());
+        for (int i = 0; i < 4; ++i) {
+            if (curveName == QLatin1String(kLiTableCurves[i + 1]))
+                texts[i] = qobject_cast<PdmTextCurve *>(curve.data());
         }
-        m_tableGroup->addCurve(curve, m_tableGroup, &own);
     }
+    QList<PdmNumericCurve *> properties;
     for (const LithologyPropertyName &p : lithologyPropertyNames()) {
-        const QString curveName = QString::fromLatin1(p.key);
-        PdmSharedCurve curve = m_tableGroup->curve(curveName);
-        if (!curve) {
-            auto *numeric = new PdmNumericCurve(curveName, m_dataManager);
-            numeric->setNaValue(true, kLithologyNoValue);
-            curve = m_dataManager->createShared<PdmCurve>(numeric);
-            m_tableGroup->addCurve(curve, m_tableGroup, &own);
-        }
-        if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data()))
+        const PdmSharedCurve curve = column(QString::fromLatin1(p.key), true, kLithologyNoValue);
+        auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data());
+        if (numeric) {
             numeric->setUnit(propertyUnitGetUnit(p.id));
-        curve->addObjectAttribute(QString::fromLatin1(kLiTitleAttribute), propertyUnitGetTitle(p.id));
+            curve->addObjectAttribute(QString::fromLatin1(kLiTitleAttribute), propertyUnitGetTitle(p.id));
+        }
+        properties << numeric;
     }
+    // The new curves get their data carriers here.
     if (!m_tableGroup->loadData(&own)) {
         error += own;
+        return false;
+    }
+    auto *index = qobject_cast<PdmNumericIndex *>(m_tableGroup->index().data());
+    // A column left unwritten would read back empty: nothing is reported stored then.
+    if (!index || !parent || std::find(std::begin(texts), std::end(texts), nullptr) != std::end(texts) ||
+        properties.contains(nullptr)) {
+        error += own.trimmed().isEmpty() ? unwritten : unwritten + own;
         return false;
     }
     if (created)
@@ -345,25 +378,13 @@ bool LithologyManager::saveTable(const QString &tableName, QString &error)
     }
     {
         PdmCurveGroupUpdateBlock block(m_tableGroup);
-        auto *index = qobject_cast<PdmNumericIndex *>(m_tableGroup->index().data());
-        auto *parent = qobject_cast<PdmNumericCurve *>(m_tableGroup->curve(QStringLiteral("Parent")).data());
-        if (!index || !parent) {
-            error += tr("\n A tabela de litologias '%1' não pôde ser gravada.\n").arg(tableName);
-            return false;
-        }
         index->setData(ids);
         parent->setData(parents);
         const QVector<QString> *columns[4] = {&names, &shortnames, &colors, &patterns};
-        for (int i = 0; i < 4; ++i) {
-            auto *text = qobject_cast<PdmTextCurve *>(m_tableGroup->curve(QString::fromLatin1(kLiTableCurves[i + 1])).data());
-            if (text)
-                text->setData(*columns[i]);
-        }
-        for (const LithologyPropertyName &p : lithologyPropertyNames()) {
-            auto *numeric = qobject_cast<PdmNumericCurve *>(m_tableGroup->curve(QString::fromLatin1(p.key)).data());
-            if (numeric)
-                numeric->setData(values.at(p.id));
-        }
+        for (int i = 0; i < 4; ++i)
+            texts[i]->setData(*columns[i]);
+        for (int p = 0; p < properties.size(); ++p)
+            properties.at(p)->setData(values.at(p));
     }
     // The ids that left with this store are the ones the clean-up of the curves may clear.
     for (int id : std::as_const(m_storedIds)) {
