@@ -1681,26 +1681,27 @@ void PdmvMultiCrossPlotDisplay::swapAxes()
     m_vAxeMarkerList->clear();
     m_vAxeMarkerList->restoreState(QStringLiteral("YAxisMarker_"), exchange);
     m_hAxeMarkerList->restoreState(QStringLiteral("XAxisMarker_"), exchange);
-    const bool xAuto = m_xAxeController->autoMode(), yAuto = m_yAxeController->autoMode();
-    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    m_xAxeController->limits(&x0, &x1);
-    m_yAxeController->limits(&y0, &y1);
+    // The axis controllers' whole state (mode, limits or inversion, scale steps, minor marks,
+    // unit) likewise. The log flags are set once the sources have exchanged their axes: a log
+    // scale refuses the other axis's non-positive values.
+    saveSgAxeState(m_xAxeController.get(), QStringLiteral("XAxis_"), false, exchange);
+    saveSgAxeState(m_yAxeController.get(), QStringLiteral("YAxis_"), false, exchange);
+    exchange.remove(QStringLiteral("XAxis_log"));
+    exchange.remove(QStringLiteral("YAxis_log"));
+    restoreSgAxeState(m_xAxeController.get(), QStringLiteral("YAxis_"), exchange);
+    restoreSgAxeState(m_yAxeController.get(), QStringLiteral("XAxis_"), exchange);
     std::swap(m_workUnitX, m_workUnitY);
-    m_xAxeController->setAutoMode(yAuto);
-    m_yAxeController->setAutoMode(xAuto);
     m_xAxeController->setUnits(m_workUnitX);
     m_yAxeController->setUnits(m_workUnitY);
-    m_xAxeController->SgAxeController::setLimits(y0, y1);
-    m_yAxeController->SgAxeController::setLimits(x0, x1);
-    m_hAxe->setLog(vLog);
-    m_vAxe->setLog(hLog);
     if (m_crossPlotType == CurveIndex)
-        m_indexAxis = 1 - m_indexAxis;
+        m_indexAxis = m_indexAxis == 0 ? 1 : 0;
     std::swap(m_xAxeTitleMask, m_yAxeTitleMask);
     // A pair of two wells or semantics keeps the style of the same curve, now on the other axis.
     m_geoStyleAxis = m_geoStyleAxis == 0 ? 1 : 0;
     m_fillStyleAxis = m_fillStyleAxis == 0 ? 1 : 0;
     revalidateItems([](PdmvMultiCrossPlotDataSrc *source) { source->swapAxes(); });
+    m_hAxe->setLog(vLog);
+    m_vAxe->setLog(hLog);
     m_xAxeController->apply();
     m_yAxeController->apply();
     if (hLog || vLog)
@@ -1893,8 +1894,10 @@ void PdmvMultiCrossPlotDisplay::refreshAfterDataChange()
         m_xAxeController->apply();
     if (m_yAxeController && m_yAxeController->autoMode())
         m_yAxeController->apply();
-    if (m_crossPlotType == CurveIndex && m_vAxe->autoMode())
-        m_vAxe->setInv(true);
+    // Depth grows away from the origin on whichever axis the index is (a swap moves it).
+    SgAxe *indexAxe = m_indexAxis == 0 ? m_hAxe : m_vAxe;
+    if (m_crossPlotType == CurveIndex && indexAxe->autoMode())
+        indexAxe->setInv(true);
     setTitleTexts();
     zoomDoneSlot();
     updateLinearRegression();
