@@ -90,6 +90,7 @@ private slots:
     void perComponentColumns();
     void dataTemplate();
     void pasteDuplicateName();
+    void pasteOwnNamesBack();
     void pasteColours();
     void pasteSkipsFrequencyColumns();
 };
@@ -543,6 +544,31 @@ void TstBmiKineticsEditorModel::pasteDuplicateName()
     QVERIFY2(answerer.texts.value(0).contains(
                  "Não foi possível alterar o nome do componente para \"C\", porque já existe um componente com esse nome."),
              qPrintable(answerer.texts.value(0)));
+}
+
+// The components copied and pasted back onto their own cells: the names they already hold are
+// no refusal (no warning), and the numbers pasted with them are taken.
+void TstBmiKineticsEditorModel::pasteOwnNamesBack()
+{
+    TstLib lib;
+    BmiKineticsEditorCompModel comp(lib.model("K", {{"A", "#ff0000", 10, -99999}, {"B", "#00ff00", 20, -99999},
+                                                    {"C", "#0000ff", 70, -99999}},
+                                              {}));
+    comp.setEditable(true);
+    QTableView view;
+    view.setModel(&comp);
+    QApplication::clipboard()->setText(QStringLiteral("A\tB\tC\n15\t25\t60"));
+    view.selectionModel()->setCurrentIndex(comp.index(0, 0), QItemSelectionModel::ClearAndSelect);
+    QSignalSpy renamed(&comp, &BmiKineticsEditorCompModel::componentNameChanged);
+    ModalAnswerer answerer;
+    QtCopyPaste(&comp).doPaste(&view);
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(renamed.count(), 0);
+    QCOMPARE(comp.componentNames(), (QStringList{"A", "B", "C"}));
+    QCOMPARE(comp.componentList().at(1).proportion, 25.0);
+    QString error;
+    QVERIFY(comp.setDataBaseModel(comp.index(0, 2), QStringLiteral("C"), {}, error));
+    QCOMPARE(error, QString());
 }
 
 // Colour cells copied from one model paste their colours into another through the colour format.

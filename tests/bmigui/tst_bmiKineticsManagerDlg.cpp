@@ -89,6 +89,7 @@ private slots:
     void toolTipsEscaped();
     void importExportWarnings_data();
     void importExportWarnings();
+    void importWhoseModelGroupCannotBeMade();
     void copyRows();
     void clipboardAfterEditor();
 };
@@ -293,6 +294,56 @@ void TstBmiKineticsManagerDlg::importExportWarnings()
     QCOMPARE(answerer.titles, QStringList{title});
     QVERIFY(!answerer.texts.first().isEmpty());
     QCOMPARE(shownNames(dlg), models);
+}
+
+// A model group the store cannot make: the import's step is undone (the template it brought
+// goes too) and taken off the stack, and the user is told why; the library is as it was.
+void TstBmiKineticsManagerDlg::importWhoseModelGroupCannotBeMade()
+{
+    KineticsLibraryFixture f;
+    f.standard();
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("biblioteca çã.lua"));
+    {
+        KineticsLibraryFixture other;
+        other.standard(QStringLiteral("Nova"));
+        other.addTemplate(QStringLiteral("T"), compsOf(2));
+        QString error;
+        QVERIFY2(BmiKinetics::exportFile(other.project, fileName, &error), qPrintable(error));
+    }
+    const int groups = f.project->curveGroups().size();
+    bmiKineticsHooks().kineticsGroup = [](const QString &name, QString *reason) {
+        if (name != QLatin1String("Nova"))
+            return true;
+        *reason = QStringLiteral("disco cheio");
+        return false;
+    };
+    struct Unhook
+    {
+        ~Unhook() { bmiKineticsHooks().kineticsGroup = nullptr; }
+    } unhook;
+    BmiKineticsManagerDlg dlg(f.project, &f.dm, nullptr);
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [&](QDialog *d) {
+        auto *files = qobject_cast<QFileDialog *>(d);
+        QVERIFY(files);
+        files->selectFile(fileName);
+        QMetaObject::invokeMethod(files, "accept");
+    };
+    QAction *action = nullptr;
+    for (QAction *a : dlg.findChildren<QAction *>())
+        if (a->text() == QStringLiteral("Importar"))
+            action = a;
+    QVERIFY(action);
+    action->trigger();
+    QCOMPARE(answerer.titles, QStringList{"Erro..."});
+    QCOMPARE(answerer.texts, QStringList{"Importação das cinéticas do arquivo biblioteca çã.lua:\nError ao criar o grupo "
+                                         "de cinética (disco cheio)"});
+    QCOMPARE(KineticsLibraryFixture::appliedSteps(), QStringList());
+    QCOMPARE(BmiKinetics::kineticsNames(f.project), QStringList{"K"});
+    QCOMPARE(BmiKinetics::templateNames(f.project), QStringList());
+    QCOMPARE(f.project->curveGroups().size(), groups);
+    QCOMPARE(shownNames(dlg), QStringList{"K"});
 }
 
 void TstBmiKineticsManagerDlg::copyRows()

@@ -56,6 +56,7 @@ private slots:
     void refusedNames();
     void renameToRemovedName();
     void colourChange();
+    void typedComponentNameRefused();
 };
 
 void TstBmiKineticsTemplateDlg::selector()
@@ -223,6 +224,27 @@ void TstBmiKineticsTemplateDlg::colourChange()
     QCOMPARE(dlg.templateCb->itemText(0), QStringLiteral("A*"));
     dlg.okBtn->click();
     QCOMPARE(BmiKinetics::components(f.a).first().color, QStringLiteral("#123456"));
+}
+
+// A component name typed into the table and refused says why; the cell keeps its name, and its
+// own name typed again is no refusal.
+void TstBmiKineticsTemplateDlg::typedComponentNameRefused()
+{
+    TwoTemplates f;
+    BmiKineticsTemplateDlg dlg(f.project, &f.dm, BmiKineticsTemplateDlg::Editor);
+    auto *model = qobject_cast<BmiKineticsEditorCompModel *>(dlg.tableView->model());
+    QVERIFY(model);
+    ModalAnswerer answerer;
+    QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("a1")));
+    QCoreApplication::processEvents();
+    QCOMPARE(answerer.texts, QStringList());
+    QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("a2")));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.size(), 1, 20000);
+    QCOMPARE(answerer.titles, QStringList{"Aviso..."});
+    QCOMPARE(answerer.texts.first(), QStringLiteral("Não foi possível alterar o nome do componente para \"a2\", porque "
+                                                    "já existe um componente com esse nome."));
+    QCOMPARE(model->componentNames(), (QStringList{"a1", "a2"}));
+    QCOMPARE(dlg.templateCb->itemText(0), QStringLiteral("A"));
 }
 
 QTEST_MAIN(TstBmiKineticsTemplateDlg)

@@ -205,6 +205,14 @@ public:
     bool loadData(QString *error) const;
 };
 
+// The hook that tests replace to reach the failure of a model group's creation (a data store
+// that refuses it): null means the normal step; false with a reason refuses the group.
+struct BmiKineticsHooks
+{
+    bool (*kineticsGroup)(const QString &name, QString *reason) = nullptr;
+};
+BMI_EXPORT BmiKineticsHooks &bmiKineticsHooks();
+
 // #105's entry points, now calls into the store.
 enum BmiKineticsParts { BmiKineticsModels = 1, BmiKineticsTemplates = 2 };
 

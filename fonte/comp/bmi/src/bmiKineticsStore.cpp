@@ -371,9 +371,20 @@ PdmSharedCurveGroup BmiKinetics::findComponentGroup(const PdmSharedProject &proj
     return findGroup(project, model.data(), kineticsPrefix(), name);
 }
 
+BmiKineticsHooks &bmiKineticsHooks()
+{
+    static BmiKineticsHooks hooks;
+    return hooks;
+}
+
 PdmSharedCurveGroup BmiKinetics::createKineticsGroup(PdmDataManager *dataManager, const QString &name, QString *error)
 {
     CALL_STACK_SCOPE("BmiKinetics::createKineticsGroup");
+    QString reason;
+    if (bmiKineticsHooks().kineticsGroup && !bmiKineticsHooks().kineticsGroup(name, &reason)) {
+        failBuild(error, reason);
+        return PdmSharedCurveGroup();
+    }
     const PdmSharedCurveGroup group = newGroup(dataManager, QStringLiteral("Kinetics::%1").arg(name), {name}, error);
     if (!group)
         return group;

@@ -336,6 +336,9 @@ bool BmiKineticsEditorCompModel::setDataBaseModel(const QModelIndex &index, cons
     if (!index.isValid())
         return false;
     if (index.row() == 0) {
+        // A name the cell already holds is no refusal: nothing changes.
+        if (index.column() < m_components.size() && m_components.at(index.column()).name == value)
+            return true;
         error = nameRefusal(value);
         if (!error.isEmpty())
             return false;

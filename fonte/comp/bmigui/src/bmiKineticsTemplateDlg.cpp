@@ -83,6 +83,11 @@ void BmiKineticsTemplateDlg::templateChanged(int index)
         model->setEditable(m_mode == Editor);
         m_models.insert(item.data(), model);
         connect(model, &QAbstractItemModel::dataChanged, this, &BmiKineticsTemplateDlg::currentModelChanged);
+        // A component name typed and refused says why, once the cell's editor has closed.
+        connect(
+            model, &BmiKineticsEditorCompModel::nameRefused, this,
+            [this](const QString &message) { QMessageBox::warning(this, tr("Aviso..."), message); },
+            Qt::QueuedConnection);
     }
     tableView->setModel(model);
     if (m_mode == Editor)
