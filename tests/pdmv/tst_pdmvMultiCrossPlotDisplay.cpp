@@ -105,8 +105,6 @@ private slots:
     void densePointsDrawAsEveryMark();
     void swapTwiceRestores_data();
     void swapTwiceRestores();
-    void swapCarriesTheScaleSettings_data();
-    void swapCarriesTheScaleSettings();
     void deletedCurveLeavesThroughQueuedRemoval();
     void shownCurveChangesRecomputePoints_data();
     void shownCurveChangesRecomputePoints();
@@ -898,8 +896,9 @@ void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores_data()
     QTest::newRow("duplicates: nothing changes") << int(PdmvMultiCrossPlotDisplay::DupSamples);
 }
 
-// Fixed X limits in us/ft and automatic Y: one swap exchanges axes, units, limits and points;
-// a second gives everything back.
+// Fixed X limits in us/ft with a 10 us/ft major step and minor marks, automatic Y (against the
+// index, the inverted depth axis): one swap exchanges axes, units, limits, scale settings and
+// points; a second gives everything back.
 void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores()
 {
     QFETCH(int, kind);
@@ -917,8 +916,27 @@ void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores()
                                   &messages, false),
              qPrintable(messages.join('\n')));
     h.display->xAxeController()->setAutoMode(false);
-    h.display->xAxeController()->setLimits(50, 90, h.display->workUnitX());
+    h.display->xAxeController()->setLimits(0, 200, h.display->workUnitX());
     h.display->xAxeController()->apply();
+    SgAxe *horizontal = h.display->hAxe();
+    SgAxe *vertical = h.display->vAxe();
+    // Steps the scale would not choose itself over 0 to 200 us/ft.
+    horizontal->setStep(10, 2);
+    horizontal->setShowMinor(true);
+    vertical->setShowMinor(false);
+    const auto settings = [](SgAxe *axe) {
+        SgScale *scale = axe->scale();
+        return QStringLiteral("auto %1 steps %2/%3 minor %4 inv %5")
+            .arg(scale->autoMode())
+            .arg(scale->autoMode() ? 0 : scale->majorStep())
+            .arg(scale->autoMode() ? 0 : scale->minorStep())
+            .arg(axe->showMinor())
+            .arg(axe->inv());
+    };
+    const QString dtAxis = settings(horizontal), otherAxis = settings(vertical);
+    QCOMPARE(dtAxis, QStringLiteral("auto 0 steps 10/2 minor 1 inv 0"));
+    const int depthInverted = kind == PdmvMultiCrossPlotDisplay::CurveIndex ? 1 : 0;
+    QCOMPARE(otherAxis, QStringLiteral("auto 1 steps 0/0 minor 0 inv %1").arg(depthInverted));
     const QString xUnit = h.display->workUnitX().symbol(), yUnit = h.display->workUnitY().symbol();
     const QList<QPointF> points = pdmvTstPoints(*h.display->dataSources().first());
     QSignalSpy swapped(h.display.get(), &PdmvMultiCrossPlotDisplay::axesSwapped);
@@ -926,71 +944,26 @@ void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores()
     if (kind == PdmvMultiCrossPlotDisplay::DupSamples) {
         QCOMPARE(swapped.count(), 0);
         QCOMPARE(h.display->workUnitX().symbol(), xUnit);
+        QCOMPARE(settings(horizontal), dtAxis);
         return;
     }
     QCOMPARE(h.display->workUnitX().symbol(), yUnit);
     QVERIFY(h.display->yAxeController() && !h.display->yAxeController()->autoMode());
     QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()).first(), QPointF(points.first().y(), points.first().x()));
+    QCOMPARE(settings(vertical), dtAxis);
+    QCOMPARE(settings(horizontal), otherAxis);
     h.display->swapAxes();
     QCOMPARE(swapped.count(), 2);
+    QCOMPARE(settings(horizontal), dtAxis);
+    QCOMPARE(settings(vertical), otherAxis);
     QCOMPARE(h.display->workUnitX().symbol(), xUnit);
     QCOMPARE(h.display->workUnitY().symbol(), yUnit);
     QVERIFY(!h.display->xAxeController()->autoMode());
     double low = 0, high = 0;
     h.display->hAxe()->limits(&low, &high);
-    QCOMPARE(low, 50.0);
-    QCOMPARE(high, 90.0);
+    QCOMPARE(low, 0.0);
+    QCOMPARE(high, 200.0);
     QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()), points);
-}
-
-void TstPdmvMultiCrossPlotDisplay::swapCarriesTheScaleSettings_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::newRow("pairs") << int(PdmvMultiCrossPlotDisplay::CurvePair);
-    QTest::newRow("curve against index") << int(PdmvMultiCrossPlotDisplay::CurveIndex);
-}
-
-// A 10 us/ft major step, minor marks and (against the index) the inverted depth axis go with
-// their curve to the other axis; a second swap gives them back.
-void TstPdmvMultiCrossPlotDisplay::swapCarriesTheScaleSettings()
-{
-    QFETCH(int, kind);
-    PdmvTstCrossPlotHost h;
-    QString error;
-    QVERIFY2(h.build(kind, &error), qPrintable(error));
-    PdmvTstCrossPlotModel &m = h.model;
-    const PdmSharedWell well = m.well(QStringLiteral("W1"));
-    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1000, 1001, 1002});
-    const auto dt = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70, 80});
-    const auto rhob = m.curve(group, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), {2.5, 2.4, 2.3});
-    const bool pair = kind == PdmvMultiCrossPlotDisplay::CurvePair;
-    QStringList messages;
-    QVERIFY2(h.display->addCurves(pair ? QList<PdmSharedConstWorkCurve>{dt, rhob} : QList<PdmSharedConstWorkCurve>{dt},
-                                  &messages, false),
-             qPrintable(messages.join('\n')));
-    SgAxe *horizontal = h.display->hAxe();
-    SgAxe *vertical = h.display->vAxe();
-    horizontal->setStep(10, 2);
-    horizontal->setShowMinor(true);
-    vertical->setShowMinor(false);
-    const auto settings = [](SgAxe *axe) {
-        return QStringLiteral("auto %1 steps %2/%3 minor %4 inv %5")
-            .arg(axe->scale()->autoMode())
-            .arg(axe->scale()->autoMode() ? 0 : axe->scale()->majorStep())
-            .arg(axe->scale()->autoMode() ? 0 : axe->scale()->minorStep())
-            .arg(axe->showMinor())
-            .arg(axe->inv());
-    };
-    const QString dtAxis = settings(horizontal), otherAxis = settings(vertical);
-    QCOMPARE(dtAxis, QStringLiteral("auto 0 steps 10/2 minor 1 inv 0"));
-    QCOMPARE(otherAxis, QStringLiteral("auto 1 steps 0/0 minor 0 inv %1").arg(pair ? 0 : 1));
-    h.display->swapAxes();
-    QCOMPARE(h.display->workUnitY().symbol(), QStringLiteral("us/ft"));
-    QCOMPARE(settings(vertical), dtAxis);
-    QCOMPARE(settings(horizontal), otherAxis);
-    h.display->swapAxes();
-    QCOMPARE(settings(horizontal), dtAxis);
-    QCOMPARE(settings(vertical), otherAxis);
 }
 
 // A curve deleted from the model: the item's listener reports it, and the item leaves once the

@@ -16,6 +16,8 @@ private slots:
     void autoLimits();
     void newAxis();
     void setLimitsInverts();
+    void fixedStepsEqualToTheAutomaticOnes_data();
+    void fixedStepsEqualToTheAutomaticOnes();
     void logLimits();
     void alignment_data();
     void alignment();
@@ -107,6 +109,32 @@ void TstSgAxe::setLimitsInverts()
     axe.limits(&a, &b);
     QCOMPARE(a, 10.0);
     QCOMPARE(b, 0.0);
+}
+
+void TstSgAxe::fixedStepsEqualToTheAutomaticOnes_data()
+{
+    QTest::addColumn<bool>("fixedFirst");
+    QTest::newRow("automatic scale") << false;
+    // The order of the chart state reader and the axis settings dialog.
+    QTest::newRow("scale made fixed first") << true;
+}
+
+// Fixed steps that equal the automatic ones shown at that moment are still the scale's fixed
+// steps: they stay when the limits change.
+void TstSgAxe::fixedStepsEqualToTheAutomaticOnes()
+{
+    QFETCH(bool, fixedFirst);
+    SgAxe axe("a", SgAxe::Y_AXE, SgAxe::VERTICAL, false);
+    axe.setLimits(0, 100);
+    const double major = axe.scale()->majorStep(), minor = axe.scale()->minorStep();
+    QVERIFY(major > 0);
+    if (fixedFirst)
+        axe.scale()->setAutoMode(false);
+    axe.setStep(major, minor);
+    axe.setLimits(0, 1000);
+    QVERIFY(!axe.scale()->autoMode());
+    QCOMPARE(axe.scale()->majorStep(), major);
+    QCOMPARE(axe.scale()->minorStep(), minor);
 }
 
 void TstSgAxe::logLimits()

@@ -362,9 +362,14 @@ void SgAxe::setLimits(double min, double max, bool force)
 void SgAxe::setStep(double major, double minor, bool fromMin)
 {
     CALL_STACK_SCOPE("SgAxe::setStep");
-    if (m_scale->majorStep() == major && m_scale->minorStep() == minor)
-        return;
+    // The steps shown may be automatic ones that happen to equal these (an automatic scale, or
+    // a fixed one just switched on): the scale still takes them as its fixed steps, and only a
+    // change of what is shown is told.
+    const bool shownAlready =
+        !m_scale->autoMode() && m_scale->majorStep() == major && m_scale->minorStep() == minor;
     m_scale->setStep(major, minor, fromMin);
+    if (shownAlready)
+        return;
     notifyProperty(CH_STEP);
 }
 
