@@ -412,6 +412,10 @@ Do you want to save the data anyway?</translation>
 <context>
     <name>BmiKineticsTemplateDlg</name>
     <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
         <source>Composição:</source>
         <translation>Composition:</translation>
     </message>

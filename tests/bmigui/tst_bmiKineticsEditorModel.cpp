@@ -89,8 +89,9 @@ private slots:
     void rowsWithoutEnergy();
     void perComponentColumns();
     void dataTemplate();
-    void pasteDuplicateName();
-    void pasteOwnNamesBack();
+    void pasteNames_data();
+    void pasteNames();
+    void pasteOwnEnergiesBack();
     void pasteColours();
     void pasteSkipsFrequencyColumns();
 };
@@ -524,32 +525,25 @@ void TstBmiKineticsEditorModel::dataTemplate()
     QCOMPARE(cell(data, 0, 3), QString());
 }
 
-// A pasted block whose name clashes leaves that cell, pastes the rest and ends with one warning.
-void TstBmiKineticsEditorModel::pasteDuplicateName()
+void TstBmiKineticsEditorModel::pasteNames_data()
 {
-    TstLib lib;
-    BmiKineticsEditorCompModel comp(lib.model("K", {{"A", "#ff0000", 10, -99999}, {"B", "#00ff00", 20, -99999},
-                                                    {"C", "#0000ff", 70, -99999}},
-                                              {}));
-    comp.setEditable(true);
-    QTableView view;
-    view.setModel(&comp);
-    QApplication::clipboard()->setText(QStringLiteral("X\tC\tY\n15\t25\t60"));
-    view.selectionModel()->setCurrentIndex(comp.index(0, 0), QItemSelectionModel::ClearAndSelect);
-    ModalAnswerer answerer;
-    QtCopyPaste(&comp).doPaste(&view);
-    QCOMPARE(comp.componentNames(), (QStringList{"X", "B", "Y"}));
-    QCOMPARE(comp.componentList().at(1).proportion, 25.0);
-    QCOMPARE(answerer.titles, QStringList{"Aviso..."});
-    QVERIFY2(answerer.texts.value(0).contains(
-                 "Não foi possível alterar o nome do componente para \"C\", porque já existe um componente com esse nome."),
-             qPrintable(answerer.texts.value(0)));
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("names");
+    // The warning's words (none: no warning).
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("another component's name")
+        << "X\tC\tY\n15\t25\t60" << QStringList{"X", "B", "Y"}
+        << "Não foi possível alterar o nome do componente para \"C\", porque já existe um componente com esse nome.";
+    QTest::newRow("their own names back") << "A\tB\tC\n15\t25\t60" << QStringList{"A", "B", "C"} << QString();
 }
 
-// The components copied and pasted back onto their own cells: the names they already hold are
-// no refusal (no warning), and the numbers pasted with them are taken.
-void TstBmiKineticsEditorModel::pasteOwnNamesBack()
+// A pasted block whose name clashes leaves that cell, pastes the rest and ends with one warning;
+// names pasted back onto the cells that hold them are no clash (and no rename).
+void TstBmiKineticsEditorModel::pasteNames()
 {
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, names);
+    QFETCH(QString, warning);
     TstLib lib;
     BmiKineticsEditorCompModel comp(lib.model("K", {{"A", "#ff0000", 10, -99999}, {"B", "#00ff00", 20, -99999},
                                                     {"C", "#0000ff", 70, -99999}},
@@ -557,18 +551,45 @@ void TstBmiKineticsEditorModel::pasteOwnNamesBack()
     comp.setEditable(true);
     QTableView view;
     view.setModel(&comp);
-    QApplication::clipboard()->setText(QStringLiteral("A\tB\tC\n15\t25\t60"));
+    QApplication::clipboard()->setText(clipboard);
     view.selectionModel()->setCurrentIndex(comp.index(0, 0), QItemSelectionModel::ClearAndSelect);
     QSignalSpy renamed(&comp, &BmiKineticsEditorCompModel::componentNameChanged);
     ModalAnswerer answerer;
     QtCopyPaste(&comp).doPaste(&view);
-    QCOMPARE(answerer.texts, QStringList());
-    QCOMPARE(renamed.count(), 0);
-    QCOMPARE(comp.componentNames(), (QStringList{"A", "B", "C"}));
+    QCOMPARE(comp.componentNames(), names);
     QCOMPARE(comp.componentList().at(1).proportion, 25.0);
-    QString error;
-    QVERIFY(comp.setDataBaseModel(comp.index(0, 2), QStringLiteral("C"), {}, error));
-    QCOMPARE(error, QString());
+    if (warning.isEmpty()) {
+        QCOMPARE(answerer.texts, QStringList());
+        QCOMPARE(renamed.count(), 0);
+        QString error;
+        QVERIFY(comp.setDataBaseModel(comp.index(0, 2), QStringLiteral("C"), {}, error));
+        QCOMPARE(error, QString());
+        return;
+    }
+    QCOMPARE(answerer.titles, QStringList{"Aviso..."});
+    QVERIFY2(answerer.texts.value(0).contains(warning), qPrintable(answerer.texts.value(0)));
+}
+
+// Rows copied with their energies and pasted back onto themselves: each row's own energy is no
+// clash (no warning), and the proportions pasted beside them are taken.
+void TstBmiKineticsEditorModel::pasteOwnEnergiesBack()
+{
+    TstLib lib;
+    BmiKineticsEditorDataModel data(lib.standard());
+    data.setEditable(true);
+    QTableView view;
+    view.setModel(&data);
+    QApplication::clipboard()->setText(QStringLiteral("40\t35\n45\t65"));
+    view.selectionModel()->setCurrentIndex(data.index(0, 0), QItemSelectionModel::ClearAndSelect);
+    ModalAnswerer answerer;
+    QtCopyPaste(&data).doPaste(&view);
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(data.energies(), (QList<double>{40, 45, 60}));
+    QCOMPARE(cell(data, 0, 1), QStringLiteral("35.00"));
+    QCOMPARE(cell(data, 1, 1), QStringLiteral("65.00"));
+    // Another row's energy is still refused.
+    QVERIFY(!data.setData(data.index(0, 0), QStringLiteral("45")));
+    QVERIFY(data.setData(data.index(0, 0), QStringLiteral("40")));
 }
 
 // Colour cells copied from one model paste their colours into another through the colour format.

@@ -66,6 +66,27 @@ void selectRows(BmiKineticsManagerDlg &dlg, const QList<int> &rows)
                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+// Triggers the dialog's action of that text, the file chooser it opens answered with fileName;
+// false when there is no such action.
+bool triggerWithFile(BmiKineticsManagerDlg &dlg, const QString &text, const QString &fileName, ModalAnswerer &answerer)
+{
+    answerer.dialogHandler = [fileName](QDialog *d) {
+        auto *files = qobject_cast<QFileDialog *>(d);
+        QVERIFY(files);
+        files->selectFile(fileName);
+        // The chooser checks what it can; the name is taken as the user typed it.
+        files->setOption(QFileDialog::DontConfirmOverwrite);
+        QMetaObject::invokeMethod(files, "accept");
+    };
+    for (QAction *a : dlg.findChildren<QAction *>()) {
+        if (a->text() == text) {
+            a->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TstBmiKineticsManagerDlg : public QObject
@@ -277,20 +298,7 @@ void TstBmiKineticsManagerDlg::importExportWarnings()
     }
     BmiKineticsManagerDlg dlg(f.project, &f.dm, nullptr);
     ModalAnswerer answerer;
-    answerer.dialogHandler = [&](QDialog *d) {
-        auto *files = qobject_cast<QFileDialog *>(d);
-        QVERIFY(files);
-        files->selectFile(fileName);
-        // The chooser checks what it can; the name is taken as the user typed it.
-        files->setOption(QFileDialog::DontConfirmOverwrite);
-        QMetaObject::invokeMethod(files, "accept");
-    };
-    QAction *action = nullptr;
-    for (QAction *a : dlg.findChildren<QAction *>())
-        if (a->text() == (import ? QStringLiteral("Importar") : QStringLiteral("Exportar")))
-            action = a;
-    QVERIFY(action);
-    action->trigger();
+    QVERIFY(triggerWithFile(dlg, import ? QStringLiteral("Importar") : QStringLiteral("Exportar"), fileName, answerer));
     QCOMPARE(answerer.titles, QStringList{title});
     QVERIFY(!answerer.texts.first().isEmpty());
     QCOMPARE(shownNames(dlg), models);
@@ -324,18 +332,7 @@ void TstBmiKineticsManagerDlg::importWhoseModelGroupCannotBeMade()
     } unhook;
     BmiKineticsManagerDlg dlg(f.project, &f.dm, nullptr);
     ModalAnswerer answerer;
-    answerer.dialogHandler = [&](QDialog *d) {
-        auto *files = qobject_cast<QFileDialog *>(d);
-        QVERIFY(files);
-        files->selectFile(fileName);
-        QMetaObject::invokeMethod(files, "accept");
-    };
-    QAction *action = nullptr;
-    for (QAction *a : dlg.findChildren<QAction *>())
-        if (a->text() == QStringLiteral("Importar"))
-            action = a;
-    QVERIFY(action);
-    action->trigger();
+    QVERIFY(triggerWithFile(dlg, QStringLiteral("Importar"), fileName, answerer));
     QCOMPARE(answerer.titles, QStringList{"Erro..."});
     QCOMPARE(answerer.texts, QStringList{"Importação das cinéticas do arquivo biblioteca çã.lua:\nError ao criar o grupo "
                                          "de cinética (disco cheio)"});

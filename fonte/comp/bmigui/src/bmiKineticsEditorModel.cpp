@@ -712,8 +712,9 @@ bool BmiKineticsEditorDataModel::setData(const QModelIndex &index, const QVarian
         if (!kinRead(value, &number))
             return false;
         number = kinConvert(number, m_units.value(0), BmiKinetics::energyUnit());
+        // Another row's energy is refused; the row's own, pasted or typed back, changes nothing.
         for (const Row &other : std::as_const(m_rows))
-            if (other.energy == number)
+            if (&other != &row && other.energy == number)
                 return false;
         row.energy = number;
         if (m_sortEnergies)
