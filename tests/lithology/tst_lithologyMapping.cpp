@@ -61,6 +61,9 @@ private:
     PdmSharedCurve addTextSource(const QVector<double> &depths, const QVector<QString> &names);
     PdmSharedCurveGroup groupNamed(const QString &name) const;
     QVector<double> values(const PdmSharedCurve &curve) const;
+    // The curve of catalogue ids that mapping a new source curve of the well writes, then given
+    // these codes (one per interval); null when it cannot be.
+    PdmSharedCurve mappedCodes(const QVector<double> &codes);
     bool map(const PdmSharedCurve &source, bool bases, QString *errors = nullptr, bool noPrompt = true);
 
     std::unique_ptr<PdmDataManager> m_dm;
@@ -176,6 +179,19 @@ QVector<double> TestLithologyMapping::values(const PdmSharedCurve &curve) const
     for (int k = 0; numeric && k < numeric->size(); ++k)
         out << numeric->value(k);
     return out;
+}
+
+PdmSharedCurve TestLithologyMapping::mappedCodes(const QVector<double> &codes)
+{
+    if (!map(addSource({0, 1, 2, 3}, {3, 5, 3, 0}), false))
+        return PdmSharedCurve();
+    const PdmSharedCurve mapped = groupNamed("Litologia_LIT_mapeada")->curve("LIT::MappedCurve::campo");
+    auto *numeric = qobject_cast<PdmNumericCurve *>(mapped.data());
+    if (!numeric || numeric->size() != codes.size())
+        return PdmSharedCurve();
+    for (int k = 0; k < codes.size(); ++k)
+        numeric->replace(k, codes.at(k));
+    return mapped;
 }
 
 bool TestLithologyMapping::map(const PdmSharedCurve &source, bool bases, QString *errors, bool noPrompt)
@@ -540,14 +556,8 @@ void TestLithologyMapping::cleanupTakesOnlyDepartedIds()
     m_manager->saveMappingTables(error);
     QVERIFY(m_manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error));
     m_manager->setupComponent(m_project, nullptr, nullptr, QString(), false, error);
-    const PdmSharedCurve source = addSource({0, 1, 2, 3}, {3, 5, 3, 0});
-    QVERIFY(map(source, false));
-    const PdmSharedCurve mapped = groupNamed("Litologia_LIT_mapeada")->curve("LIT::MappedCurve::campo");
-    auto *numeric = qobject_cast<PdmNumericCurve *>(mapped.data());
-    QVERIFY(numeric);
-    QCOMPARE(int(numeric->size()), int(values.size()));
-    for (int k = 0; k < values.size(); ++k)
-        numeric->replace(k, values.at(k));
+    const PdmSharedCurve mapped = mappedCodes(values);
+    QVERIFY(mapped);
     if (removeFolhelho)
         m_manager->removeLithology(20);
     QCOMPARE(m_manager->lithologyCleanup().values, valueCount);
@@ -609,15 +619,9 @@ void TestLithologyMapping::cleanupAfterARepairedRead()
     m_manager->setupComponent(m_project, nullptr, nullptr, QString(), false, error);
     QVERIFY2(error.contains(QStringLiteral("'%1'").arg(column)), qPrintable(error));
     QCOMPARE(m_manager->lithologyMap().keys(), (QList<int>{0, 10, 11, 20}));
-    const PdmSharedCurve source = addSource({0, 1, 2, 3}, {3, 5, 3, 0});
-    QVERIFY(map(source, false));
-    const PdmSharedCurve mapped = groupNamed("Litologia_LIT_mapeada")->curve("LIT::MappedCurve::campo");
-    auto *numeric = qobject_cast<PdmNumericCurve *>(mapped.data());
-    QVERIFY(numeric);
     const QVector<double> codes{10, 20, 20};
-    QCOMPARE(int(numeric->size()), int(codes.size()));
-    for (int k = 0; k < codes.size(); ++k)
-        numeric->replace(k, codes.at(k));
+    const PdmSharedCurve mapped = mappedCodes(codes);
+    QVERIFY(mapped);
     m_manager->removeLithology(20);
     // The question is asked: two values of one curve.
     QCOMPARE(m_manager->lithologyCleanup().values, 2);
@@ -636,15 +640,9 @@ void TestLithologyMapping::departedIdsWaitForACleanup()
     m_manager->saveMappingTables(error);
     QVERIFY(m_manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error));
     m_manager->setupComponent(m_project, nullptr, nullptr, QString(), false, error);
-    const PdmSharedCurve source = addSource({0, 1, 2, 3}, {3, 5, 3, 0});
-    QVERIFY(map(source, false));
-    const PdmSharedCurve mapped = groupNamed("Litologia_LIT_mapeada")->curve("LIT::MappedCurve::campo");
-    auto *numeric = qobject_cast<PdmNumericCurve *>(mapped.data());
-    QVERIFY(numeric);
     const QVector<double> codes{20, 11, 0};
-    QCOMPARE(int(numeric->size()), int(codes.size()));
-    for (int k = 0; k < codes.size(); ++k)
-        numeric->replace(k, codes.at(k));
+    const PdmSharedCurve mapped = mappedCodes(codes);
+    QVERIFY(mapped);
     for (int id : {10, 11, 20})
         m_manager->removeLithology(id);
     QCOMPARE(m_manager->lithologyCleanup().values, 0);
