@@ -528,6 +528,10 @@ only when %interval% gives a text.</translation>
         <translation>No curve to combine.</translation>
     </message>
     <message>
+        <source>%1 linha(s) do grupo principal sem profundidade não foram combinadas.</source>
+        <translation>%1 row(s) of the main group without a depth were not combined.</translation>
+    </message>
+    <message>
         <source>Não foi possível converter os valores do índice secundário para uma unidade/datum compatível com o índice principal.</source>
         <translation>Could not convert the values of the secondary index to a unit/datum compatible with the main index.</translation>
     </message>

@@ -23,6 +23,7 @@ private slots:
     void sample_data();
     void sample();
     void oneAge();
+    void ageCheckAtTheLocation();
     void checks_data();
     void checks();
     void componentCheck_data();
@@ -135,8 +136,20 @@ void TstBmiMapResults::oneAge()
     R p;
     p.addModel("A", p.addWell("W1", 0, 0), true, 0.0, {0.0});
     QString text;
-    QVERIFY(!checkAgeResult(1, "A", "L1", 0, QString(), p.project, &text));
+    QVERIFY(!checkAgeResult(1, 5, "A", "L1", 0, QString(), p.project, &text));
     QCOMPARE(text, QStringLiteral("o resultado da última execução do modelo 'A' tem menos de duas idades."));
+}
+
+void TstBmiMapResults::ageCheckAtTheLocation()
+{
+    // Vitrinite has a value at the base of the first layer, none above it.
+    R p;
+    p.addModel("A", p.addWell("W1", 0, 0), true);
+    QString text;
+    QVERIFY2(checkAgeResult(3, 2, "A", "L1", 10, QString(), p.project, &text), qPrintable(text));
+    QVERIFY(!checkAgeResult(3, 4, "A", "L1", 10, QString(), p.project, &text));
+    QCOMPARE(text, QStringLiteral("o modelo 'A' não apresenta dados de Modelagem: Vitrinita para a idade escolhida (10 Myr) "
+                                  "na camada 'L1'."));
 }
 
 void TstBmiMapResults::checks_data()

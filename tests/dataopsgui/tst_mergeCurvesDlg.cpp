@@ -20,6 +20,7 @@
 
 using Samples = MergeCurvesDlg::Samples;
 Q_DECLARE_METATYPE(MergeCurvesDlg::Samples)
+Q_DECLARE_METATYPE(PdmxuOpsNullEnd)
 
 namespace {
 
@@ -91,6 +92,8 @@ private slots:
     void confirmation_data();
     void confirmation();
     void intoNewGroup();
+    void nullDepthAtAnEnd_data();
+    void nullDepthAtAnEnd();
     void intoExistingGroup_data();
     void intoExistingGroup();
     void newGroupKeepsLithologyMapping();
@@ -310,6 +313,39 @@ void TestMergeCurvesDlg::confirmation()
 }
 
 // A in metres merged with B in feet: the hand-built union in metres, one undo step.
+void TestMergeCurvesDlg::nullDepthAtAnEnd_data()
+{
+    QTest::addColumn<PdmxuOpsNullEnd>("shape");
+    for (const PdmxuOpsNullEnd &shape : pdmxuOpsNullEnds())
+        QTest::addRow("%s", qPrintable(shape.name())) << shape;
+}
+
+// A's index with a row without a depth (-999.25, value 77) at an end, in either direction: that
+// row takes no part, and the merge is the one of intoNewGroup.
+void TestMergeCurvesDlg::nullDepthAtAnEnd()
+{
+    QFETCH(PdmxuOpsNullEnd, shape);
+    const PdmSharedCurve a = mergeTestCurve(m_f->dm, m_f->w1, QStringLiteral("A2"), QStringLiteral("m"),
+                                            shape.depths({0, 1, 2}), QStringLiteral("GR"), shape.rows({10, -999.25, 30}, 77));
+    a->group()->index().staticCast<PdmNumericIndex>()->dataVector()->setNaValue(true, pdmxuOpsNullDepth);
+    auto dlg = dialog(a, m_b);
+    dlg->newGroupEdit()->setText(QStringLiteral("NOVO"));
+    dlg->okRequested();
+    QCOMPARE(m_dialogs->shown, QStringList());
+    QCOMPARE(dlg->result(), int(QDialog::Accepted));
+    PdmSharedCurveGroup group;
+    for (const PdmCurveGroupHandle &handle : m_f->w1->curveGroups()) {
+        if (handle.data()->name() == QLatin1String("NOVO"))
+            group = handle.data();
+    }
+    QVERIFY(group);
+    const QVector<double> depths = group->index().staticCast<PdmNumericIndex>()->dataVector()->data();
+    QCOMPARE(depths.size(), 4);
+    for (int k = 0; k < 4; ++k)
+        QVERIFY2(std::fabs(depths.at(k) - k) < 1e-9, qPrintable(QString::number(depths.at(k), 'g', 17)));
+    QCOMPARE(mergeTestValues(group->curve(QStringLiteral("GR"))), (QVector<double>{10, 20, 30, 40}));
+}
+
 void TestMergeCurvesDlg::intoNewGroup()
 {
     const QStringList before = pdmuSnapshot(m_f->dm, m_f->w1);

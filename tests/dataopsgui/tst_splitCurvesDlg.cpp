@@ -95,6 +95,14 @@ void TestSplitCurvesDlg::firstPartRows_data()
     QTest::newRow("decreasing read in reverse") << QVector<double>{103, 102, 101, 100} << 101.5
                                                 << QVector<bool>{false, false, true, true};
     QTest::newRow("unsorted refused") << QVector<double>{100, 102, 101, 103} << 101.5 << QVector<bool>{};
+    // A row without a depth (-999.25) at an end goes with the part at that end.
+    for (const PdmxuOpsNullEnd &shape : pdmxuOpsNullEnds()) {
+        const QVector<double> part = shape.rows({1, 1, 0, 0}, shape.nullFirst == shape.upward ? 0 : 1);
+        QVector<bool> expected;
+        for (const double p : part)
+            expected << (p == 1);
+        QTest::addRow("%s", qPrintable(shape.name())) << shape.depths({100, 101, 102, 103}) << 101.5 << expected;
+    }
 }
 
 void TestSplitCurvesDlg::firstPartRows()
@@ -102,8 +110,9 @@ void TestSplitCurvesDlg::firstPartRows()
     QFETCH(QVector<double>, depths);
     QFETCH(double, position);
     QFETCH(QVector<bool>, first);
-    QCOMPARE(SplitCurvesDlg::firstPartRows(splitTestGroup(m_f.get(), QStringLiteral("G"), depths)->index(), position),
-             first);
+    const PdmSharedIndex index = splitTestGroup(m_f.get(), QStringLiteral("G"), depths)->index();
+    pdmCast<PdmNumericIndex>(index)->dataVector()->setNaValue(true, pdmxuOpsNullDepth);
+    QCOMPARE(SplitCurvesDlg::firstPartRows(index, position), first);
 }
 
 // Intervals stored upward (the deepest first): the dialog shows the shallowest top and the

@@ -68,6 +68,32 @@ void addNodeSamples(MapgenTestSet *set)
         set->add(p[0], p[1], 2.0 * p[1] + 0.1 * p[0] + 7.0);
 }
 
+// The exact minimiser of the roughness over the generator's grid and samples.
+std::vector<double> exactMap(const MapGenerator &generator)
+{
+    const MapGrid *grid = generator.grid();
+    DsiGraph2dIrregularGrid graph(grid->columns(), grid->rows(), 1);
+    std::vector<double> positions, values;
+    for (const MapSamplePoint &s : generator.samples()) {
+        positions.push_back((s.x - grid->xmin()) / generator.nodeSpacingX());
+        positions.push_back((s.y - grid->ymin()) / generator.nodeSpacingY());
+        values.push_back(s.value);
+    }
+    const double *columns[] = {values.data()};
+    graph.addSamples(int(values.size()), positions.data(), columns);
+    return dsiDirectSolve(graph);
+}
+
+double rmsFromExactMap(const MapGenerator &generator, const std::vector<double> &exact)
+{
+    double sum = 0.0;
+    for (size_t n = 0; n < exact.size(); ++n) {
+        const double d = generator.grid()->values()[n] - exact[n];
+        sum += d * d;
+    }
+    return std::sqrt(sum / double(exact.size()));
+}
+
 } // namespace
 
 class TstMapGenerator : public QObject
@@ -90,6 +116,8 @@ private slots:
     void unwritableFormatsAreNotOffered();
     void defaultMapNearConvergedMap_data();
     void defaultMapNearConvergedMap();
+    void everyStartAndSolverReachTheSameMap_data();
+    void everyStartAndSolverReachTheSameMap();
     void wellsOneMetreApartConverge();
     void badSamplesRefused_data();
     void badSamplesRefused();
@@ -371,24 +399,69 @@ void TstMapGenerator::defaultMapNearConvergedMap()
     const double relief = hi - lo;
     MapGenerator generator(set);
     QCOMPARE(generator.generate(m_dir.filePath("plane.dat"), set.data(), utmWkt()), QString());
-    const MapGrid *grid = generator.grid();
-    DsiGraph2dIrregularGrid graph(nodes, nodes, 1);
-    std::vector<double> positions, values;
-    for (const MapSamplePoint &s : generator.samples()) {
-        positions.push_back((s.x - grid->xmin()) / generator.nodeSpacingX());
-        positions.push_back((s.y - grid->ymin()) / generator.nodeSpacingY());
-        values.push_back(s.value);
-    }
-    const double *columns[] = {values.data()};
-    graph.addSamples(wells, positions.data(), columns);
-    const std::vector<double> exact = dsiDirectSolve(graph);
-    double sum = 0.0;
-    for (size_t n = 0; n < exact.size(); ++n) {
-        const double d = grid->values()[n] - exact[n];
-        sum += d * d;
-    }
-    const double rms = std::sqrt(sum / double(exact.size()));
+    const double rms = rmsFromExactMap(generator, exactMap(generator));
     QVERIFY2(rms <= 0.01 * relief, qPrintable(QString("rms %1 of relief %2").arg(rms).arg(relief)));
+}
+
+void TstMapGenerator::everyStartAndSolverReachTheSameMap_data()
+{
+    QTest::addColumn<int>("initMode");
+    QTest::addColumn<int>("solver");
+    const char *starts[] = {"Sem", "Zero", "Média", "Wave"};
+    for (int initMode = 0; initMode < 4; ++initMode) {
+        for (int solver : {0, 1})
+            QTest::addRow("%s, %s", starts[initMode], solver ? "SOR" : "Standard") << initMode << solver;
+    }
+}
+
+// 100 wells on a surface 3,000 above zero, on 100 x 100 nodes, with the default tolerance
+// (1e-3) and iteration limit: whatever the start and the solver, the map is the default one
+// (Wave, Standard) within the tolerance of the relief (rms), and near the exact minimiser of the
+// roughness as the default map is.
+void TstMapGenerator::everyStartAndSolverReachTheSameMap()
+{
+    QFETCH(int, initMode);
+    QFETCH(int, solver);
+    const auto make = [](int initMode, int solver, double *relief) {
+        auto set = std::make_unique<MapgenTestSet>();
+        set->data().rows = set->data().columns = 100;
+        set->data().initMode = initMode;
+        set->data().solver = solver;
+        std::mt19937 random(151);
+        std::uniform_real_distribution<double> across(0.0, 10000.0);
+        double lo = INFINITY, hi = -INFINITY;
+        for (int i = 0; i < 100; ++i) {
+            const double x = across(random), y = across(random);
+            const double z = 3000.0 + 0.002 * x + 0.0008 * y + 6.0 * std::sin(x / 1500.0) * std::cos(y / 2000.0);
+            set->add(480000 + x, 7450000 + y, z);
+            lo = std::min(lo, z);
+            hi = std::max(hi, z);
+        }
+        *relief = hi - lo;
+        return set;
+    };
+    double relief = 0.0;
+    const std::unique_ptr<MapgenTestSet> set = make(initMode, solver, &relief);
+    MapGenerator generator(*set);
+    QCOMPARE(generator.generate(m_dir.filePath("starts.dat"), set->data(), utmWkt()), QString());
+    // The exact and the default maps once for every row: the samples and the grid are the same.
+    static const std::vector<double> exact = exactMap(generator);
+    static const std::vector<double> defaultMap = [&] {
+        double unused = 0.0;
+        const std::unique_ptr<MapgenTestSet> defaults = make(DsiHarmonic::Wave, DsiHarmonic::Standard, &unused);
+        MapGenerator made(*defaults);
+        made.generate(m_dir.filePath("default.dat"), defaults->data(), utmWkt());
+        return made.grid()->values();
+    }();
+    QCOMPARE(int(defaultMap.size()), 100 * 100);
+    const double fromDefault = rmsFromExactMap(generator, defaultMap);
+    const double fromExact = rmsFromExactMap(generator, exact);
+    const QString figures = QString("rms %1 from the default map, %2 from the exact one, relief %3")
+                                .arg(fromDefault)
+                                .arg(fromExact)
+                                .arg(relief);
+    QVERIFY2(fromDefault <= 1e-3 * relief, qPrintable(figures));
+    QVERIFY2(fromExact <= 0.01 * relief, qPrintable(figures));
 }
 
 // Two wells 1 m apart in one cell with different values: one sample of their mean, which the

@@ -39,6 +39,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +108,8 @@ private slots:
     void basinModelMap();
     void basinModelChecks_data();
     void basinModelChecks();
+    void basinModelAgeCheckAtTheLocation_data();
+    void basinModelAgeCheckAtTheLocation();
 
 private:
     void selectType(MapCreationDlg *dlg, int type);
@@ -742,6 +745,40 @@ void TstMapCreationDlg::basinModelChecks()
         QCOMPARE(answerer.texts, QStringList());
     else
         QVERIFY2(answerer.texts.value(0).startsWith(message), qPrintable(answerer.texts.value(0)));
+}
+
+void TstMapCreationDlg::basinModelAgeCheckAtTheLocation_data()
+{
+    QTest::addColumn<QString>("location"); // the radio button of the stratigraphic page
+    QTest::addColumn<QString>("message");  // empty: the properties page is reached
+    QTest::newRow("base of the first layer") << "_stratiBaseRdb" << "";
+    // Vitrinite has nothing to read above the first layer: told on the model page, not at Ok.
+    QTest::newRow("top of the first layer")
+        << "_stratiTopRdb"
+        << "Seleção de modelos:\no modelo 'C' não apresenta dados de Modelagem: Vitrinita para a idade escolhida (0 Myr) "
+           "na camada 'L1'.";
+}
+
+void TstMapCreationDlg::basinModelAgeCheckAtTheLocation()
+{
+    QFETCH(QString, location);
+    QFETCH(QString, message);
+    PdmDataManager *dm = m_project->dataManager();
+    for (int i = 0; i < 3; ++i)
+        bmiAddTestModel(dm, m_project->lithologyManager(), m_fixture.root, QString(QChar('A' + i)), m_wells[i], true, i);
+    MapCreationDlg dlg(m_project);
+    selectType(&dlg, 3);
+    QCOMPARE(dlg.dataPage()->stratiLayerName(), QString("L1"));
+    auto *radio = dlg.dataPage()->findChild<QRadioButton *>(location);
+    QVERIFY(radio);
+    radio->setChecked(true);
+    dlg.nextPressed();
+    dlg.nextPressed();
+    QCOMPARE(dlg.currentPage(), 3);
+    ModalAnswerer answerer;
+    dlg.nextPressed();
+    QCOMPARE(dlg.currentPage(), message.isEmpty() ? 4 : 3);
+    QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
 }
 
 QTEST_MAIN(TstMapCreationDlg)

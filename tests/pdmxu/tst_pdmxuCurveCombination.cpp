@@ -15,6 +15,8 @@
 
 using namespace PdmxuCurveOperations;
 
+Q_DECLARE_METATYPE(PdmxuOpsNullEnd)
+
 namespace {
 
 PdmuUndoStack *combinationStack()
@@ -39,6 +41,8 @@ private slots:
     void initTestCase();
     void insertsRowsByDepth_data();
     void insertsRowsByDepth();
+    void nullDepthAtAnEnd_data();
+    void nullDepthAtAnEnd();
     void acrossWellsWithDatums();
     void convertsUnitsAndNa();
     void logsWarnings();
@@ -118,6 +122,48 @@ void TestPdmxuCurveCombination::insertsRowsByDepth()
     QCOMPARE(kept, int(destination.size()));
     QCOMPARE(QSet<int>(after.cbegin(), after.cend()).size(), int(after.size()));
     QCOMPARE(pdmxuOpsValues(mainGroup->curve(QStringLiteral("GR"))), mainValues);
+}
+
+void TestPdmxuCurveCombination::nullDepthAtAnEnd_data()
+{
+    QTest::addColumn<PdmxuOpsNullEnd>("destination");
+    QTest::addColumn<int>("main"); // 0 ascending, 1 with a null row last, 2 upward with a null row first
+    for (const PdmxuOpsNullEnd &shape : pdmxuOpsNullEnds()) {
+        for (int main = 0; main < 3; ++main)
+            QTest::addRow("%s, main %d", qPrintable(shape.name()), main) << shape << main;
+    }
+}
+
+// A destination whose index has a row without a depth (-999.25) at an end keeps its direction
+// (told by the rows that hold a depth) and that row at its end; main rows without a depth are
+// left out and told.
+void TestPdmxuCurveCombination::nullDepthAtAnEnd()
+{
+    QFETCH(PdmxuOpsNullEnd, destination);
+    QFETCH(int, main);
+    PdmxuOpsFixture f;
+    const PdmSharedWell w = f.well(QStringLiteral("W1"));
+    const PdmxuOpsNullEnd mainShape{main == 2, main == 2};
+    QVector<double> mainDepths{100, 102};
+    QVector<double> mainValues{200, 202};
+    if (main > 0) {
+        mainDepths = mainShape.depths(mainDepths);
+        mainValues = mainShape.rows(mainValues, 299);
+    }
+    const PdmSharedCurveGroup mainGroup = f.group(w, QStringLiteral("M"), mainDepths, QStringLiteral("m"), true);
+    const PdmSharedCurveGroup destinationGroup =
+        f.group(w, QStringLiteral("D"), destination.depths({101, 103}), QStringLiteral("m"), true);
+    f.numeric(mainGroup, QStringLiteral("GR"), mainValues, QStringLiteral("gAPI"), true);
+    f.numeric(destinationGroup, QStringLiteral("GR"), destination.rows({101, 103}, 109), QStringLiteral("gAPI"), true);
+    QString error;
+    QString log;
+    QVERIFY2(combineCurveGroups(mainGroup, destinationGroup, f.dm.get(), error, log), qPrintable(error));
+    QCOMPARE(PdmxuOpsFixture::numericIndex(destinationGroup)->dataVector()->data(),
+             destination.depths({100, 101, 102, 103}));
+    QCOMPARE(pdmxuOpsValues(destinationGroup->curve(QStringLiteral("GR"))),
+             destination.rows({200, 101, 202, 103}, 109));
+    QCOMPARE(log, main > 0 ? QStringLiteral("1 linha(s) do grupo principal sem profundidade não foram combinadas.")
+                           : QString());
 }
 
 // Two wells with complete datums (rotary tables 25 and 30 m) are combined at sea level: a main

@@ -12,10 +12,13 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
 using namespace PdmxuCurveOperations;
+
+Q_DECLARE_METATYPE(PdmxuOpsNullEnd)
 
 namespace {
 const double kFillNa = -99999.0;
@@ -36,6 +39,8 @@ private slots:
     void resampledTexts_data();
     void resampledTexts();
     void resampledInvalidSamples();
+    void nullDepthAtAnEnd_data();
+    void nullDepthAtAnEnd();
     void lithologyAttributesTravel();
     void copiesRowByRow_data();
     void copiesRowByRow();
@@ -295,6 +300,73 @@ void TestPdmxuCurveOperations::resampledInvalidSamples()
     QCOMPARE(copy->isValid(2), true);
     QCOMPARE(copy->isValid(3), true);
     QCOMPARE(copy->min(), 3.5);
+}
+
+void TestPdmxuCurveOperations::nullDepthAtAnEnd_data()
+{
+    QTest::addColumn<PdmxuOpsNullEnd>("source");
+    QTest::addColumn<int>("destination"); // 0 ascending, 1 null row last, 2 upward and null row first
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QVector<double>>("expected"); // at 99.5, 100.5 and 103.5 m
+    const QVector<double> inside{kFillNa, 15, kFillNa};
+    for (const PdmxuOpsNullEnd &shape : pdmxuOpsNullEnds()) {
+        for (int destination = 0; destination < 3; ++destination) {
+            const QString name = QStringLiteral("%1, destination %2").arg(shape.name()).arg(destination);
+            QTest::addRow("%s", qPrintable(name)) << shape << destination << 13 << "" << inside;
+            QTest::addRow("%s, extrapolated", qPrintable(name))
+                << shape << destination << 14 << "" << QVector<double>{5, 15, 45};
+            QTest::addRow("%s, lithology codes", qPrintable(name))
+                << shape << destination << 13 << "lithologyinternalcode" << QVector<double>{kFillNa, 10, kFillNa};
+        }
+    }
+}
+
+// A source 100..103 m = 10..40 with a row without a depth (value 50) at an end, read at 99.5,
+// 100.5 and 103.5 m: that row takes no part (never a blend with "-999.25 m", never an end of
+// the source's range), and a destination row without a depth gets NA.
+void TestPdmxuCurveOperations::nullDepthAtAnEnd()
+{
+    QFETCH(PdmxuOpsNullEnd, source);
+    QFETCH(int, destination);
+    QFETCH(int, operation);
+    QFETCH(QString, tag);
+    QFETCH(QVector<double>, expected);
+    PdmxuOpsFixture f;
+    const PdmSharedWell w = f.well(QStringLiteral("W1"));
+    const PdmSharedCurveGroup from =
+        f.group(w, QStringLiteral("A"), source.depths({100, 101, 102, 103}), QStringLiteral("m"), true);
+    const PdmxuOpsNullEnd targetShape{destination == 2, destination == 2};
+    const QVector<double> targets{99.5, 100.5, 103.5};
+    const PdmSharedCurveGroup to = f.group(w, QStringLiteral("B"), destination ? targetShape.depths(targets) : targets,
+                                           QStringLiteral("m"), true);
+    const PdmSharedNumericCurve curve = f.numeric(from, QStringLiteral("GR"), source.rows({10, 20, 30, 40}, 50));
+    const PdmSharedTextCurve text = f.text(from, QStringLiteral("LITO"), {"A", "B", "C", "D", "E"});
+    if (!tag.isEmpty())
+        curve->setSemantic(f.semantic(tag));
+    auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("x"));
+    QVERIFY(copyCurveResampled(f.dm.get(), curve, to, QStringLiteral("GR"), operation, false, parent.get()));
+    QCOMPARE(pdmxuOpsValues(to->curve(QStringLiteral("GR"))), destination ? targetShape.rows(expected, kFillNa) : expected);
+
+    // Texts walk the same way; the source's texts by depth are those of the shape's rows.
+    QVERIFY(copyCurveResampled(f.dm.get(), text, to, QStringLiteral("LITO"), operation, false, parent.get()));
+    const QVector<QString> texts = textValues(to->curve(QStringLiteral("LITO")))->data();
+    const QVector<QString> sourceTexts = text->dataHandle().data()->vector()->data();
+    const QVector<double> depthOrder = source.rows({0, 1, 2, 3}, -1);
+    QString byDepth[4];
+    for (int row = 0; row < int(depthOrder.size()); ++row) {
+        if (depthOrder.at(row) >= 0)
+            byDepth[int(depthOrder.at(row))] = sourceTexts.at(row);
+    }
+    // Nearest text, a tie (100.5 m) taking the later sample.
+    const QStringList expectedTexts = operation == 14 ? QStringList{byDepth[0], byDepth[1], byDepth[3]}
+                                                      : QStringList{QString(), byDepth[1], QString()};
+    QStringList got(texts.cbegin(), texts.cend());
+    if (destination)
+        got.removeAt(destination == 2 ? 0 : 3);
+    if (destination == 2)
+        std::reverse(got.begin(), got.end());
+    QCOMPARE(got, expectedTexts);
 }
 
 void TestPdmxuCurveOperations::lithologyAttributesTravel()

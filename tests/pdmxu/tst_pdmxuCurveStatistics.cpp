@@ -20,6 +20,7 @@
 
 using Values = std::vector<double>;
 Q_DECLARE_METATYPE(Values)
+Q_DECLARE_METATYPE(PdmxuOpsNullEnd)
 
 namespace {
 
@@ -315,6 +316,86 @@ private slots:
             QCOMPARE(r[S::IndexTop], std::min(depths[size_t(first)], depths[size_t(last)]));
             QCOMPARE(r[S::IndexBottom], std::max(depths[size_t(first)], depths[size_t(last)]));
         }
+    }
+
+    void nullDepthAtAnEnd_data()
+    {
+        QTest::addColumn<PdmxuOpsNullEnd>("shape");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<double>("shallowest"); // the depths counted, 0 for none
+        QTest::addColumn<double>("deepest");
+        for (const PdmxuOpsNullEnd &shape : pdmxuOpsNullEnds()) {
+            const QString name = shape.name();
+            QTest::addRow("%s, typed limits", qPrintable(name)) << shape << int(S::UserLimit) << 101.0 << 102.0 << 101.0 << 102.0;
+            QTest::addRow("%s, marker depths", qPrintable(name)) << shape << int(S::MarkerLimit) << 99.5 << 101.5 << 100.0 << 101.0;
+            QTest::addRow("%s, layer depths", qPrintable(name)) << shape << int(S::LayerLimit) << 101.0 << 103.0 << 101.0 << 103.0;
+            QTest::addRow("%s, beyond both ends", qPrintable(name)) << shape << int(S::UserLimit) << 90.0 << 110.0 << 100.0 << 103.0;
+            QTest::addRow("%s, whole curve", qPrintable(name)) << shape << int(S::CurveLimit) << 0.0 << 0.0 << 100.0 << 103.0;
+            QTest::addRow("%s, between samples", qPrintable(name)) << shape << int(S::UserLimit) << 101.2 << 101.8 << 0.0 << 0.0;
+        }
+    }
+
+    // Depths 100..103 m (values 1..4) with a row without a depth (-999.25, value 50) at an end:
+    // the rows of the limits' depths and no others; the null row never bounds or counts.
+    void nullDepthAtAnEnd()
+    {
+        QFETCH(PdmxuOpsNullEnd, shape);
+        QFETCH(int, type);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        QFETCH(double, shallowest);
+        QFETCH(double, deepest);
+        PdmxuOpsFixture f;
+        const PdmSharedCurveGroup g =
+            f.group(f.well(QStringLiteral("W1")), QStringLiteral("R"), shape.depths({100, 101, 102, 103}),
+                    QStringLiteral("m"), true);
+        const PdmSharedCurve curve = f.numeric(g, QStringLiteral("GR"), shape.rows({1, 2, 3, 4}, 50),
+                                               QStringLiteral("gAPI"), true, tstNa);
+        S statistics(curve, PdmDepthVisualizationMode(), Unit(), Unit());
+        QVERIFY(statistics.setInterval(S::LimitType(type), top, QString(), S::LimitType(type), bottom, QString()));
+        const Values &r = statistics.results();
+        // Values 1..4 stand at 100..103 m.
+        double count = 0.0;
+        double sum = 0.0;
+        for (double depth = shallowest; shallowest > 0.0 && depth <= deepest; depth += 1.0) {
+            ++count;
+            sum += depth - 99.0;
+        }
+        QCOMPARE(r[S::NumIntervalPoints], count);
+        QCOMPARE(r[S::NumConsideredPoints], count);
+        QCOMPARE(r[S::NumDuplicatedSamples], 0.0);
+        if (count == 0.0) {
+            QCOMPARE(statistics.firstRow(), -1);
+            return;
+        }
+        QVERIFY2(near(r[S::Mean], sum / count), qPrintable(QString::number(r[S::Mean], 'g', 17)));
+        QCOMPARE(r[S::IndexTop], shallowest);
+        QCOMPARE(r[S::IndexBottom], deepest);
+        if (type != S::CurveLimit) {
+            // The rows of the shallowest and deepest depths, in stored order.
+            const QVector<double> rows = shape.rows({100, 101, 102, 103}, 0);
+            const int a = int(rows.indexOf(shallowest));
+            const int b = int(rows.indexOf(deepest));
+            QCOMPARE(statistics.firstRow(), std::min(a, b));
+            QCOMPARE(statistics.lastRow(), std::max(a, b));
+        }
+    }
+
+    // Two rows without a depth together are no duplicated sample.
+    void nullDepthsAreNoDuplicates()
+    {
+        PdmxuOpsFixture f;
+        const PdmSharedCurveGroup g = f.group(f.well(QStringLiteral("W1")), QStringLiteral("R"),
+                                              {100, 101, tstNa, tstNa}, QStringLiteral("m"), true);
+        const PdmSharedCurve curve = f.numeric(g, QStringLiteral("GR"), {1, 2, 3, 4}, QStringLiteral("gAPI"), true, tstNa);
+        S statistics(curve, PdmDepthVisualizationMode(), Unit(), Unit());
+        statistics.setDuplicateTreatment(S::MeanValue);
+        QVERIFY(statistics.setInterval(S::CurveLimit, 0, QString(), S::CurveLimit, 0, QString()));
+        QCOMPARE(statistics.results()[S::NumDuplicatedSamples], 0.0);
+        QCOMPARE(statistics.results()[S::NumIntervalPoints], 2.0);
+        QCOMPARE(statistics.results()[S::IndexBottom], 101.0);
     }
 
     // No considered row: no statistic, whether or not the curve has an NA value.

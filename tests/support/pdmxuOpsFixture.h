@@ -17,6 +17,7 @@
 #include "pdmWorkObject.h"
 #include "unit.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -49,6 +50,50 @@ inline QVector<double> pdmxuOpsUpwardDepths(double deepest, double step, int cou
     for (int i = 0; i < count; ++i)
         depths << deepest - step * i;
     return depths;
+}
+
+// The null of well-log files. Logs often end (or start) with a row whose depth is the null:
+// that row has no depth. The index keeps it as its NA value.
+constexpr double pdmxuOpsNullDepth = -999.25;
+
+// The shape of such an index: depths ascending or stored upward, and the row without a depth
+// first or last. Built from depths and values given by increasing depth.
+struct PdmxuOpsNullEnd
+{
+    bool upward = false;
+    bool nullFirst = false;
+
+    QString name() const
+    {
+        return QStringLiteral("%1, null row %2")
+            .arg(upward ? QStringLiteral("upward") : QStringLiteral("downward"),
+                 nullFirst ? QStringLiteral("first") : QStringLiteral("last"));
+    }
+    // byDepth in the shape's row order, with nullRow at the row without a depth.
+    QVector<double> rows(const QVector<double> &byDepth, double nullRow) const
+    {
+        QVector<double> out;
+        if (nullFirst)
+            out << nullRow;
+        for (int i = 0; i < int(byDepth.size()); ++i)
+            out << byDepth.at(upward ? int(byDepth.size()) - 1 - i : i);
+        if (!nullFirst)
+            out << nullRow;
+        return out;
+    }
+    // The depths themselves: the null row holds the null.
+    QVector<double> depths(const QVector<double> &ascending) const { return rows(ascending, pdmxuOpsNullDepth); }
+};
+
+// The four shapes, for tables of cases.
+inline QList<PdmxuOpsNullEnd> pdmxuOpsNullEnds()
+{
+    QList<PdmxuOpsNullEnd> shapes;
+    for (const bool upward : {false, true}) {
+        for (const bool nullFirst : {false, true})
+            shapes.append(PdmxuOpsNullEnd{upward, nullFirst});
+    }
+    return shapes;
 }
 
 // The mapping attributes a lithology-code curve carries: the mapping that made it and the
@@ -102,14 +147,17 @@ struct PdmxuOpsFixture
         return w;
     }
 
+    // With nullDepths the index's NA value is the null (-999.25): rows holding it have no depth.
     PdmSharedCurveGroup group(const PdmSharedWell &w, const QString &name, const QVector<double> &depths,
-                              const QString &unit = QStringLiteral("m"))
+                              const QString &unit = QStringLiteral("m"), bool nullDepths = false)
     {
         PdmSharedCurveGroup g = dm->createShared(new PdmCurveGroup(name));
         auto *numeric = new PdmNumericIndex(QStringLiteral("DEPT"), dm.get());
         PdmSharedIndex index = dm->createShared<PdmIndex>(numeric);
         index->loadData(nullptr);
         numeric->setUnit(Unit(unit));
+        if (nullDepths)
+            numeric->dataVector()->setNaValue(true, pdmxuOpsNullDepth);
         numeric->dataVector()->setData(depths);
         g->setIndex(index, g);
         if (w)

@@ -49,9 +49,11 @@ BMI_EXPORT bool bmiSampleModelResult(const PdmSharedCurveGroup &geohistory, cons
 // kinetic model of the project's library.
 BMI_EXPORT bool checkLayerResult(int dataType, const QString &layerName, const QString &modelName,
                                  const QString &componentName, const PdmSharedProject &project, QString *message);
-// The model's results hold the type's value for the layer at the age.
-BMI_EXPORT bool checkAgeResult(int dataType, const QString &modelName, const QString &layerName, int age,
-                               const QString &componentName, const PdmSharedProject &project, QString *message);
+// The model's results hold the type's value for the layer at the age and the vertical location
+// (the location codes of the map settings).
+BMI_EXPORT bool checkAgeResult(int dataType, int verticalLocation, const QString &modelName, const QString &layerName,
+                               int age, const QString &componentName, const PdmSharedProject &project,
+                               QString *message);
 // The model's geohistory and layer tables, loaded; false with the message otherwise.
 BMI_EXPORT bool bmiLoadModelResults(const PdmSharedProject &project, const QString &modelName,
                                     PdmSharedCurveGroup *geohistory, PdmSharedCurveGroup *layers, QString *message);

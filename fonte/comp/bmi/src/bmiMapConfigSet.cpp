@@ -158,7 +158,8 @@ bool BmiMapConfigSet::checkData(QString *message) const
             PdmSharedCurveGroup geohistory, layers;
             double value = 0.0;
             if (!checkLayerResult(m_data.dataType, m_layerName, name, m_componentName, m_project, message) ||
-                !checkAgeResult(m_data.dataType, name, m_layerName, m_age, m_componentName, m_project, message) ||
+                !checkAgeResult(m_data.dataType, m_verticalLocation, name, m_layerName, m_age, m_componentName, m_project,
+                                message) ||
                 !bmiLoadModelResults(m_project, name, &geohistory, &layers, message) ||
                 !bmiSampleModelResult(geohistory, layers, sampleQuery(), name, &value, message)) {
                 ok = false;

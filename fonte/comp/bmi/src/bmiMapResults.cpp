@@ -300,7 +300,7 @@ bool bmiLoadModelResults(const PdmSharedProject &project, const QString &modelNa
     return (*geohistory)->loadData(message) && (*layers)->loadData(message);
 }
 
-bool checkAgeResult(int dataType, const QString &modelName, const QString &layerName, int age,
+bool checkAgeResult(int dataType, int verticalLocation, const QString &modelName, const QString &layerName, int age,
                     const QString &componentName, const PdmSharedProject &project, QString *message)
 {
     if (!bmiCheckModelProcessed(modelName, project, message))
@@ -308,8 +308,8 @@ bool checkAgeResult(int dataType, const QString &modelName, const QString &layer
     PdmSharedCurveGroup geohistory, layers;
     if (!bmiLoadModelResults(project, modelName, &geohistory, &layers, message))
         return false;
-    // The vertical location does not change which cells exist: the interval reads the layer's own.
-    BmiMapSampleQuery query{dataType, 5, layerName, age, componentName};
+    // At the location the map reads: the top of the first layer, say, may have nothing to read.
+    BmiMapSampleQuery query{dataType, verticalLocation, layerName, age, componentName};
     double value = 0.0;
     return bmiSampleModelResult(geohistory, layers, query, modelName, &value, message);
 }

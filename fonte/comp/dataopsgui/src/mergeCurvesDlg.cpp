@@ -96,16 +96,25 @@ bool mergeReadSamples(const PdmSharedCurve &curve, int dimension, const PdmShare
         if (!converter.isValid())
             return false;
     }
+    // Rows without a depth (the -999.25 rows logs often end with) have no place in the merge.
+    const QVector<double> work = PdmxuCurveOperations::workDepths(*depths);
     out->depths.resize(rows);
     out->values.resize(rows);
     out->invalid.resize(rows);
+    int kept = 0;
     for (int row = 0; row < rows; ++row) {
-        out->depths[row] = depths->value(row);
+        if (std::isnan(work.at(row)))
+            continue;
+        out->depths[kept] = work.at(row);
         const double v = vector->value(row);
         const bool na = out->hasNa && v == out->na;
-        out->values[row] = convert && !na ? converter.convert(v) : v;
-        out->invalid.setBit(row, !vector->isValid(row));
+        out->values[kept] = convert && !na ? converter.convert(v) : v;
+        out->invalid.setBit(kept, !vector->isValid(row));
+        ++kept;
     }
+    out->depths.resize(kept);
+    out->values.resize(kept);
+    out->invalid.resize(kept);
     return true;
 }
 

@@ -248,17 +248,38 @@ QVector<bool> SplitCurvesDlg::firstPartRows(const PdmSharedIndex &index, double 
     CALL_STACK_SCOPE("SplitCurvesDlg::firstPartRows");
     const int rows = index ? index->numValues() : 0;
     QVector<bool> first(rows, false);
+    int firstDepthRow = 0;
+    int lastDepthRow = rows - 1;
     if (auto numeric = pdmCast<PdmNumericIndex>(index)) {
+        const PdmNumericVector *vector = numeric->dataVector();
+        // Rows without a depth (the -999.25 rows logs often end with) bound nothing: the order is
+        // that of the rows with one, and each goes with the part of the row with a depth before
+        // it (those before the first such row, with the part of that row).
+        QVector<int> depthRows;
         MergeCurvesDlg::Samples samples;
-        samples.depths = numeric->dataVector()->data();
+        for (int row = 0; row < rows; ++row) {
+            if (PdmxuCurveOperations::hasDepth(*vector, row)) {
+                depthRows.append(row);
+                samples.depths.append(vector->value(row));
+            }
+        }
         samples.values.resize(samples.depths.size());
         samples.invalid.resize(samples.depths.size());
         // A decreasing index is read in reverse; any other unsorted one cannot be split.
-        if (!MergeCurvesDlg::sortSamples(&samples))
+        if (depthRows.isEmpty() || !MergeCurvesDlg::sortSamples(&samples))
             return {};
-        for (int row = 0; row < rows; ++row) {
-            const double v = numeric->dataVector()->value(row);
+        firstDepthRow = depthRows.first();
+        lastDepthRow = depthRows.last();
+        for (const int row : depthRows) {
+            const double v = vector->value(row);
             first[row] = v < position || isAlmostEqual(v, position);
+        }
+        int part = firstDepthRow;
+        for (int row = 0; row < rows; ++row) {
+            if (PdmxuCurveOperations::hasDepth(*vector, row))
+                part = row;
+            else
+                first[row] = first[part];
         }
     } else if (auto interval = pdmCast<PdmIntervalIndex>(index)) {
         // The first interval holding the position is the last row of the first part, else the
@@ -286,9 +307,9 @@ QVector<bool> SplitCurvesDlg::firstPartRows(const PdmSharedIndex &index, double 
     }
     // The first part always has row 0 (a position just below the first value).
     if (rows > 0 && std::find(first.cbegin(), first.cend(), true) == first.cend()) {
-        const bool decreasing = pdmCast<PdmNumericIndex>(index) && rows > 1
-                                && pdmCast<PdmNumericIndex>(index)->dataVector()->value(0)
-                                       > pdmCast<PdmNumericIndex>(index)->dataVector()->value(rows - 1);
+        const bool decreasing = pdmCast<PdmNumericIndex>(index) && lastDepthRow > firstDepthRow
+                                && pdmCast<PdmNumericIndex>(index)->dataVector()->value(firstDepthRow)
+                                       > pdmCast<PdmNumericIndex>(index)->dataVector()->value(lastDepthRow);
         first[decreasing || intervalsUpward(pdmCast<PdmIntervalIndex>(index)) ? rows - 1 : 0] = true;
     }
     return first;

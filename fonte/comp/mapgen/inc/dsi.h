@@ -207,12 +207,13 @@ private:
 using DsiHarmonic = Dsi<DsiGraph2dIrregularGrid, DsiRoughnessHarmonicWeights<DsiGraph2dIrregularGrid>>;
 
 // A start for a solve with NoInit: the same samples solved on a grid about half as fine (in turn
-// started the same way, down to a Wave start on a grid of a few nodes a side), interpolated onto
+// started the same way, down to a grid of a few nodes a side started by initMode), interpolated onto
 // this graph's unknown grid nodes and improved there by conjugate gradients on the roughness.
 // Sweeps alone remove the smooth part of the error far too slowly on a fine grid. positions and
 // values are those given to addSamples; tolerance is the solve's (relative to the relief of the
 // samples). Returns the conjugate-gradient steps taken on this graph.
 MAPGEN_EXPORT int dsiMultiLevelStart(DsiGraph2dIrregularGrid *graph, int count, const double *positions,
-                                     const double *const *values, double tolerance);
+                                     const double *const *values, double tolerance,
+                                     int initMode = DsiHarmonic::Wave);
 
 #endif

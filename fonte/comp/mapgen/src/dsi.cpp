@@ -372,19 +372,19 @@ static int dsiWave(DsiGraph2dIrregularGrid &g)
     return g.totalNodeCount() - visitedCount;
 }
 
-int DsiHarmonic::initialise()
+// The initial solution of a mode; the nodes Wave could not reach (0 for the other modes).
+static int dsiInitialise(DsiGraph2dIrregularGrid &g, int mode)
 {
-    Graph &g = *m_graph;
     const int grid = g.gridNodeCount();
     const std::vector<int> &known = g.knownNodes();
-    switch (m_initMode) {
-    case Zero:
+    switch (mode) {
+    case DsiHarmonic::Zero:
         for (int a = 0; a < g.attributeCount(); ++a) {
             for (int n = g.nextUnknown(-1); n < grid; n = g.nextUnknown(n))
                 g.setValue(n, a, 0.0);
         }
         return 0;
-    case Mean:
+    case DsiHarmonic::Mean:
         for (int a = 0; a < g.attributeCount(); ++a) {
             double sum = 0.0;
             for (int n : known)
@@ -394,11 +394,16 @@ int DsiHarmonic::initialise()
                 g.setValue(n, a, mean);
         }
         return 0;
-    case Wave:
+    case DsiHarmonic::Wave:
         return dsiWave(g);
     default:
         return 0;
     }
+}
+
+int DsiHarmonic::initialise()
+{
+    return dsiInitialise(*m_graph, m_initMode);
 }
 
 // Grid neighbours a node's border flags leave it.
@@ -823,7 +828,7 @@ int dsiConjugateGradients(DsiGraph2dIrregularGrid &g, double tolerance, int maxS
 } // namespace
 
 int dsiMultiLevelStart(DsiGraph2dIrregularGrid *graph, int count, const double *positions, const double *const *values,
-                       double tolerance)
+                       double tolerance, int initMode)
 {
     if (!graph)
         return 0;
@@ -841,7 +846,7 @@ int dsiMultiLevelStart(DsiGraph2dIrregularGrid *graph, int count, const double *
         }
         DsiGraph2dIrregularGrid coarse(cx, cy, attributes);
         coarse.addSamples(count, coarsePositions.data(), values);
-        dsiMultiLevelStart(&coarse, count, coarsePositions.data(), values, tolerance);
+        dsiMultiLevelStart(&coarse, count, coarsePositions.data(), values, tolerance, initMode);
         // Bilinear interpolation of the coarse nodes onto the unknown nodes of this grid.
         for (int n = g.nextUnknown(-1); n < g.gridNodeCount(); n = g.nextUnknown(n)) {
             const double u = double(n % nx) * (cx - 1) / (nx - 1);
@@ -857,7 +862,7 @@ int dsiMultiLevelStart(DsiGraph2dIrregularGrid *graph, int count, const double *
             }
         }
     } else {
-        dsiWave(g);
+        dsiInitialise(g, initMode);
     }
     // Fewer steps on finer grids: the coarse levels have settled the smooth part already.
     const double nodes = double(nx) * double(ny);

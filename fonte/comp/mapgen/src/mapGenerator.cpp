@@ -156,16 +156,13 @@ QString MapGenerator::interpolate(const MapConfigData &data)
     const double *columns[] = {values.data()};
     graph->addSamples(int(m_samples.size()), positions.data(), columns);
     const double tolerance = std::pow(10.0, -double(data.toleranceExponent));
-    int initMode = data.initMode;
-    if (initMode == DsiHarmonic::Wave) {
-        // Wave on a coarse grid, refined level by level: sweeps alone would stop far from the
-        // solution on a fine grid.
-        dsiMultiLevelStart(graph, int(m_samples.size()), positions.data(), columns, tolerance);
-        initMode = DsiHarmonic::NoInit;
-    }
+    // Every start mode seeds the coarsest of a coarse-to-fine solve, refined level by level:
+    // sweeps alone from a poor start (a mean, zeros) meet their stopping test far from the
+    // solution on a fine grid. So every start and both solvers reach the same map.
+    dsiMultiLevelStart(graph, int(m_samples.size()), positions.data(), columns, tolerance, data.initMode);
     DsiHarmonic dsi(graph, new DsiHarmonic::Roughness(graph));
     dsi.setSolver(data.solver);
-    dsi.setInitMode(initMode);
+    dsi.setInitMode(DsiHarmonic::NoInit);
     const int maxIterations = data.maxIterations;
     if (m_progress) {
         dsi.setSweepObserver([this, maxIterations](int sweep) {

@@ -268,6 +268,7 @@ bool MapCreationDlg::checkModelSelection()
     const QString layer = m_data->stratiLayerName();
     const QString component = m_models->generationComponent();
     const int age = m_models->age();
+    const int location = m_data->verticalLocation();
     QString message;
     if (models.isEmpty())
         message = tr("a camada '%1' não foi encontrada no resultado da última execução do modelo '%2'.")
@@ -275,7 +276,7 @@ bool MapCreationDlg::checkModelSelection()
     // Each model in row order: its layer and kinetics, then its value at the age.
     for (const QString &model : models) {
         if (!checkLayerResult(type, layer, model, component, project, &message) ||
-            !checkAgeResult(type, model, layer, age, component, project, &message))
+            !checkAgeResult(type, location, model, layer, age, component, project, &message))
             break;
         message.clear();
     }

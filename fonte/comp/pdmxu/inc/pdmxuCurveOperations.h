@@ -49,6 +49,13 @@ PDMXU_EXPORT bool haveSameSamples(const PdmSharedWorkIndex &first, const PdmShar
 // Both indexes in one well, measured from user offsets that are equal.
 PDMXU_EXPORT bool haveSameUserOffset(const PdmSharedWorkIndex &first, const PdmSharedWorkIndex &second);
 
+// A row of an index's values that holds a depth: a finite number, not the vector's NA value
+// nor a no-value marker (plus or minus the largest double). Rows without one (the -999.25 rows
+// logs often end with) take no part in a walk over depths.
+PDMXU_EXPORT bool hasDepth(const PdmNumericVector &vector, qsizetype row);
+// The work values of an index view with NaN at the rows without a depth (stored or converted).
+PDMXU_EXPORT QVector<double> workDepths(const PdmConstWorkNumericObject &view);
+
 // All values of a view in its work unit and datum, and values in that unit and datum back in
 // the view's stored ones, as the view converts them one by one.
 PDMXU_EXPORT QVector<double> workValues(const PdmConstWorkNumericObject &view);

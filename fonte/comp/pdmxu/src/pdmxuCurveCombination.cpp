@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -50,53 +51,72 @@ struct CombinationEntry
 };
 
 // Row sources of the combined group in order: a row of the destination (>= 0) or of the main
-// group (-1 - row). The result runs the way the destination's index runs: a destination stored
-// upward (its last depth above its first) stays upward.
+// group (-1 - row). stored and main are depths, NaN where a row has none. The result runs the
+// way the destination's depths run, told by its first and last rows that hold a depth: a
+// destination stored upward (its last depth above its first) stays upward. Destination rows
+// without a depth keep their places: those before the first depth and after the last stay at
+// the ends, the others go just before the row with a depth that follows them. Main rows
+// without a depth take no part.
 QVector<int> combinationOrder(const QVector<double> &stored, const QVector<double> &main)
 {
     const int n = int(stored.size());
     const int k = int(main.size());
-    const bool upward = n > 1 && PdmxuCurveOperations::lessWithTolerance(stored.last(), stored.first());
+    int firstDepth = 0;
+    while (firstDepth < n && std::isnan(stored.at(firstDepth)))
+        ++firstDepth;
+    int lastDepth = n - 1;
+    while (lastDepth >= firstDepth && std::isnan(stored.at(lastDepth)))
+        --lastDepth;
+    const bool upward = lastDepth > firstDepth &&
+                        PdmxuCurveOperations::lessWithTolerance(stored.at(lastDepth), stored.at(firstDepth));
     // Upward, the same merge over the negated depths.
-    QVector<double> negatedStored;
-    QVector<double> negatedMain;
-    if (upward) {
-        negatedStored.resize(n);
-        negatedMain.resize(k);
-        for (int i = 0; i < n; ++i)
-            negatedStored[i] = -stored.at(i);
-        for (int r = 0; r < k; ++r)
-            negatedMain[r] = -main.at(r);
+    const double sign = upward ? -1.0 : 1.0;
+    QVector<int> mainRows;
+    mainRows.reserve(k);
+    for (int r = 0; r < k; ++r) {
+        if (!std::isnan(main.at(r)))
+            mainRows.append(r);
     }
-    const QVector<double> &destination = upward ? negatedStored : stored;
-    const QVector<double> &inserted = upward ? negatedMain : main;
-    QVector<int> mainRows(k);
-    for (int r = 0; r < k; ++r)
-        mainRows[r] = r;
     // Row by row insertion after the equal rows already there is a stable merge of the sorted
     // main depths; they are sorted only when they do not ascend already.
+    const auto less = [sign](double a, double b) { return PdmxuCurveOperations::lessWithTolerance(sign * a, sign * b); };
     bool ascending = true;
-    for (int r = 1; r < k && ascending; ++r)
-        ascending = !PdmxuCurveOperations::lessWithTolerance(inserted.at(r), inserted.at(r - 1));
+    for (int i = 1; i < int(mainRows.size()) && ascending; ++i)
+        ascending = !less(main.at(mainRows.at(i)), main.at(mainRows.at(i - 1)));
     if (!ascending) {
-        std::stable_sort(mainRows.begin(), mainRows.end(), [&inserted](int a, int b) {
-            return PdmxuCurveOperations::lessWithTolerance(inserted.at(a), inserted.at(b));
-        });
+        std::stable_sort(mainRows.begin(), mainRows.end(),
+                         [&main, &less](int a, int b) { return less(main.at(a), main.at(b)); });
     }
     QVector<int> order;
-    order.reserve(n + k);
+    order.reserve(n + int(mainRows.size()));
     int i = 0;
-    for (const int r : mainRows) {
-        const double d = inserted.at(r);
-        while (i < n && !PdmxuCurveOperations::lessWithTolerance(d, destination.at(i)))
+    // Passes destination rows up to the next one with a depth, that one included.
+    const auto passNextDepthRow = [&] {
+        while (i < n && std::isnan(stored.at(i)))
             order.append(i++);
+        if (i < n)
+            order.append(i++);
+    };
+    const auto nextDepthRow = [&] {
+        int j = i;
+        while (j <= lastDepth && std::isnan(stored.at(j)))
+            ++j;
+        return j;
+    };
+    for (const int r : mainRows) {
+        const double d = main.at(r);
+        for (int j = nextDepthRow(); j <= lastDepth && !less(d, stored.at(j)); j = nextDepthRow())
+            passNextDepthRow();
+        // Before the first depth, after the leading rows without one.
+        if (i < firstDepth)
+            while (i < firstDepth)
+                order.append(i++);
         order.append(-1 - r);
     }
     while (i < n)
         order.append(i++);
     return order;
 }
-
 
 // The destination vector with the main rows put in: main values converted, main NA values and
 // invalid rows as the destination's NA (never converted), rows without a source as NA.
@@ -425,8 +445,19 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
     }
     const PdmNumericVector *stored = destinationIndex->dataVector();
     const int rows = int(stored->size());
-    const QVector<double> inserted = storedFromWork(*destinationView, workValues(*mainView));
-    const QVector<int> order = combinationOrder(stored->data(), inserted);
+    // Rows without a depth: NaN for the merge; those of the main group are left out and told.
+    QVector<double> inserted = storedFromWork(*destinationView, workDepths(*mainView));
+    QVector<double> destinationDepths = stored->data();
+    for (int row = 0; row < rows; ++row) {
+        if (!hasDepth(*stored, row))
+            destinationDepths[row] = std::numeric_limits<double>::quiet_NaN();
+    }
+    const QVector<int> order = combinationOrder(destinationDepths, inserted);
+    const int leftOut = int(inserted.size() + rows - order.size());
+    if (leftOut > 0)
+        warnings.append(PdmxuCurveCombinationTexts::tr("%1 linha(s) do grupo principal sem profundidade não foram "
+                                                       "combinadas.")
+                            .arg(leftOut));
 
     for (CombinationEntry &entry : created) {
         entry.destination = combinationCreate(dataManager, entry.source, rows, &error);

@@ -105,6 +105,34 @@ QVector<double> workValues(const PdmConstWorkNumericObject &view)
     return values;
 }
 
+bool hasDepth(const PdmNumericVector &vector, qsizetype row)
+{
+    const double v = vector.value(row);
+    const double largest = std::numeric_limits<double>::max();
+    return std::isfinite(v) && v != largest && v != -largest && !(vector.hasNa() && v == vector.naValue());
+}
+
+QVector<double> workDepths(const PdmConstWorkNumericObject &view)
+{
+    QVector<double> values = workValues(view);
+    const PdmSharedNumericIndex index = pdmCast<PdmNumericIndex>(view.groupIndex());
+    const PdmNumericVector *stored = index ? index->dataVector() : nullptr;
+    const bool sameRows = stored && stored->size() == values.size();
+    const double largest = std::numeric_limits<double>::max();
+    const qsizetype n = values.size();
+    const double *in = values.constData();
+    // Read first, written only when a row has no depth (most indexes have none such).
+    for (qsizetype i = 0; i < n; ++i) {
+        const double v = in[i];
+        const bool missing = !std::isfinite(v) || v == largest || v == -largest || (sameRows && !hasDepth(*stored, i));
+        if (missing) {
+            values[i] = std::numeric_limits<double>::quiet_NaN();
+            in = values.constData();
+        }
+    }
+    return values;
+}
+
 QVector<double> storedFromWork(const PdmConstWorkNumericObject &view, const QVector<double> &work)
 {
     const int n = int(work.size());
@@ -224,26 +252,30 @@ void curveOpsAscendingWalk(const QVector<double> &from, const QVector<double> &t
     }
 }
 
+// Ascending, and a depth on every row.
 bool curveOpsAscending(const QVector<double> &values)
 {
-    for (qsizetype i = 1; i < values.size(); ++i) {
-        if (values.at(i) < values.at(i - 1))
+    const qsizetype n = values.size();
+    if (n > 0 && std::isnan(values.at(0)))
+        return false;
+    for (qsizetype i = 1; i < n; ++i) {
+        // Written so that a NaN on either side fails.
+        if (!(values.at(i) >= values.at(i - 1)))
             return false;
     }
     return true;
 }
 
-// The rows of values by increasing value (equal values in row order, NaN last).
+// The rows that hold a depth (not NaN) by increasing depth, equal depths in row order.
 QVector<int> curveOpsAscendingRows(const QVector<double> &values)
 {
-    QVector<int> rows(values.size());
-    for (int i = 0; i < int(rows.size()); ++i)
-        rows[i] = i;
-    std::stable_sort(rows.begin(), rows.end(), [&values](int a, int b) {
-        const double x = values.at(a);
-        const double y = values.at(b);
-        return x < y || (!std::isnan(x) && std::isnan(y));
-    });
+    QVector<int> rows;
+    rows.reserve(values.size());
+    for (int i = 0; i < int(values.size()); ++i) {
+        if (!std::isnan(values.at(i)))
+            rows.append(i);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&values](int a, int b) { return values.at(a) < values.at(b); });
     return rows;
 }
 
@@ -255,10 +287,12 @@ QVector<double> curveOpsPermuted(const QVector<double> &values, const QVector<in
     return permuted;
 }
 
-// The walk over indexes in any order: real logs are often stored upward (depths decreasing).
-// An ascending source and destination are walked as they are, in one forward pass; otherwise
-// the walk goes over their rows by increasing depth and reports the steps in the
-// destination's own row order, with the source's own rows.
+// The walk over indexes in any order: real logs are often stored upward (depths decreasing),
+// and often hold rows without a depth (NaN here) at an end. An ascending source and
+// destination with a depth on every row are walked as they are, in one forward pass;
+// otherwise the walk goes over the rows that hold a depth by increasing depth and reports the
+// steps in the destination's own row order, with the source's own rows. Source rows without
+// a depth take no part; destination rows without one get NA.
 template <class Visit>
 void curveOpsWalk(const QVector<double> &from, const QVector<double> &to, bool interpolate, bool extrapolate,
                   bool nearestText, Visit visit)
@@ -283,7 +317,7 @@ void curveOpsWalk(const QVector<double> &from, const QVector<double> &to, bool i
         return;
     }
     const QVector<int> toRows = curveOpsAscendingRows(to);
-    QVector<CurveOpsStep> steps(to.size());
+    QVector<CurveOpsStep> steps(to.size(), CurveOpsStep{PickNa, 0, 0, 0.0});
     int next = 0;
     curveOpsAscendingWalk(sortedFrom, curveOpsPermuted(to, toRows), interpolate, extrapolate, nearestText,
                           [&](const CurveOpsStep &step) { steps[toRows.at(next++)] = mapped(step); });
@@ -551,8 +585,8 @@ PdmSharedNumericData resampleNumericData(PdmDataManager *dataManager, const PdmC
 {
     CALL_STACK_SCOPE("PdmxuCurveOperations::resampleNumericData");
     const double na = values.hasNa() ? values.naValue() : defaultNaValue();
-    const QVector<double> from = PdmxuCurveOperations::workValues(source);
-    const QVector<double> to = PdmxuCurveOperations::workValues(destination);
+    const QVector<double> from = PdmxuCurveOperations::workDepths(source);
+    const QVector<double> to = PdmxuCurveOperations::workDepths(destination);
     const int available = int(values.size());
     const double *y = values.data().constData();
     const bool sourceHasNa = values.hasNa();
@@ -628,8 +662,8 @@ PdmSharedTextData resampleTextData(PdmDataManager *dataManager, const PdmConstWo
 {
     CALL_STACK_SCOPE("PdmxuCurveOperations::resampleTextData");
     const QString na = values.hasNa() ? values.naValue() : QString();
-    const QVector<double> from = PdmxuCurveOperations::workValues(source);
-    const QVector<double> to = PdmxuCurveOperations::workValues(destination);
+    const QVector<double> from = PdmxuCurveOperations::workDepths(source);
+    const QVector<double> to = PdmxuCurveOperations::workDepths(destination);
     const int available = int(values.size());
     QVector<QString> out;
     out.reserve(to.size());

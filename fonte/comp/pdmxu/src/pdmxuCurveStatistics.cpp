@@ -8,6 +8,7 @@
 #include "pdmStyleUtils.h"
 #include "pdmWorkObject.h"
 #include "pdmuTexts.h"
+#include "pdmxuCurveOperations.h"
 #include "pdmxuRelativeDifference.h"
 #include "unitConverter.h"
 
@@ -366,22 +367,26 @@ void PdmxuCurveStatistics::updateSampleRange()
         first = 0;
         last = n - 1;
     } else if (kind == PdmIndex::NumericKind) {
-        // The whole run of a duplicated depth at either limit belongs to the interval.
-        // An index stored upward (depths decreasing) holds the interval's rows from the bottom
-        // limit to the top one.
-        const QVector<double> &values = numeric->data();
+        // The whole run of a duplicated depth at either limit belongs to the interval. The
+        // rows are taken in their stored order, which may run either way (an index stored
+        // upward holds the interval's rows from the bottom limit to the top one); rows without
+        // a depth bound nothing, wherever they are.
         const double top = m_topValue;
         const double bottom = m_bottomValue;
-        const bool upward = values.size() > 1 && values.last() < values.first();
-        const auto above = [top](double v) { return v < top && !statsSameIndexValue(v, top); };
-        const auto below = [bottom](double v) { return v > bottom && !statsSameIndexValue(v, bottom); };
-        auto begin = upward ? std::partition_point(values.begin(), values.end(), below)
-                            : std::partition_point(values.begin(), values.end(), [&](double v) { return above(v); });
-        auto end = upward ? std::partition_point(values.begin(), values.end(), [&](double v) { return !above(v); })
-                          : std::partition_point(values.begin(), values.end(), [&](double v) { return !below(v); });
-        if (begin != values.end())
-            first = int(begin - values.begin());
-        last = int(end - values.begin()) - 1;
+        const auto inside = [&](int row) {
+            if (!PdmxuCurveOperations::hasDepth(*numeric, row))
+                return false;
+            const double v = numeric->value(row);
+            return (v >= top || statsSameIndexValue(v, top)) && (v <= bottom || statsSameIndexValue(v, bottom));
+        };
+        for (int row = 0; row < n && first == -1; ++row) {
+            if (inside(row))
+                first = row;
+        }
+        for (int row = n - 1; row >= 0 && last == -1; --row) {
+            if (inside(row))
+                last = row;
+        }
     } else if (kind == PdmIndex::SequentialKind) {
         first = m_topValue > 0.0 ? (m_topValue >= n ? n : int(m_topValue)) : 0;
         last = m_bottomValue < n ? (m_bottomValue < 0.0 ? -1 : int(m_bottomValue)) : n - 1;
@@ -566,6 +571,9 @@ void PdmxuCurveStatistics::findDuplicateGroups()
             if (!(key > m_topValue && top < m_bottomValue))
                 continue;
         } else {
+            // A row without a depth is no sample at a depth: it takes no part.
+            if (!PdmxuCurveOperations::hasDepth(*numeric, row))
+                continue;
             key = numeric->value(row);
         }
         if (previousRow >= 0 && key == previousKey && (!interval || top == previousTop)) {
@@ -651,6 +659,11 @@ void PdmxuCurveStatistics::collectSamples()
                 continue;
             smallestTop = std::min(smallestTop, top);
             largestBase = std::max(largestBase, base);
+        } else if (numeric) {
+            if (!PdmxuCurveOperations::hasDepth(*numeric, row))
+                continue;
+            smallestTop = std::min(smallestTop, numeric->value(row));
+            largestBase = std::max(largestBase, numeric->value(row));
         }
         ++intervalPoints;
         bool considered = true;
@@ -678,11 +691,8 @@ void PdmxuCurveStatistics::collectSamples()
     m_results[NumInvalidPoints] = invalidPoints;
     m_results[NumNaPoints] = naPoints;
     m_results[NumConsideredPoints] = double(m_samples.size());
-    if (kind == PdmIndex::NumericKind) {
-        // The shallower end is the top, whichever way the index is stored.
-        m_results[IndexTop] = std::min(numeric->value(m_firstRow), numeric->value(last));
-        m_results[IndexBottom] = std::max(numeric->value(m_firstRow), numeric->value(last));
-    } else if (interval) {
+    if (kind == PdmIndex::NumericKind || interval) {
+        // The shallowest and the deepest depth counted, whichever way the index is stored.
         if (intervalPoints > 0) {
             m_results[IndexTop] = smallestTop;
             m_results[IndexBottom] = largestBase;
