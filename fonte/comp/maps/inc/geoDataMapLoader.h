@@ -84,10 +84,20 @@ public:
     // Drawn as colour: red, green and blue bands by GDAL's colour interpretation (an alpha band
     // as transparency), or three bands not interpreted otherwise.
     bool isRgb() const;
-    // Band 1 of a map that is not drawn as colour.
-    bool valueAt(int column, int line, double *value) const;
-    // The colour bands of a colour map; alpha from its alpha band (255 without one), 0 with
-    // noData set when the colour bands hold their no-data values.
+    // Band 1 of a map that is not drawn as colour; transparent where its alpha band is 0.
+    bool valueAt(int column, int line, double *value, bool *transparent = nullptr) const;
+    // A colour map's pixel as the file holds it: the colour bands' own values (those of the
+    // palette entry for a palette map, with its index), and whether nothing is drawn there
+    // (the colour bands hold their no-data values, or it is fully transparent).
+    struct Pixel
+    {
+        double red = 0, green = 0, blue = 0, alpha = 255;
+        int index = -1;
+        bool noData = false;
+    };
+    bool pixelAt(int column, int line, Pixel *pixel) const;
+    // The colour bands of a colour map clamped to bytes; alpha from its alpha band (255 without
+    // one), 0 with noData set when nothing is drawn there.
     bool colorAt(int column, int line, QColor *color, bool *noData = nullptr) const;
     bool noDataValue(int band, double *value) const;
     bool isTextGrid() const;
@@ -96,8 +106,9 @@ public:
     QString sourceWkt() const { return m_sourceWkt; }
     QString projectWkt() const { return m_projectWkt; }
     bool sourceExtent(double *minX, double *maxX, double *minY, double *maxY) const;
-    // The source file's pixel under a point of the source's projection, kept inside the file
-    // (rows in the file's own order, whatever its orientation or rotation).
+    // The source file's pixel under a point of the source's projection (rows in the file's own
+    // order, whatever its orientation or rotation), kept inside the file; for a rotated or
+    // reprojected map false beyond its pixels by more than half a pixel (the corners of its box).
     bool sourcePixel(double x, double y, int *column, int *line) const;
     bool displayedExtent(double *minX, double *maxX, double *minY, double *maxY) const;
 
