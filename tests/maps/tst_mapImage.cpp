@@ -3,6 +3,8 @@
 // other holder of the loader.
 #include "geoData.h"
 #include "geoDataMapLoader.h"
+#include "geoDataProgressDialog.h"
+#include "luaEventSwitch.h"
 #include "mapImage.h"
 
 #include "../sg/sgTestCanvas.h"
@@ -13,7 +15,14 @@
 #include "sgPointSeries.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +80,52 @@ QString writeQuarters(const QString &path, int w, int h)
     return path;
 }
 
+// A one-band GeoTIFF of 10^8 pixels kept sparse (a few kilobytes): its coloured copy takes long
+// enough for the progress dialog to appear.
+QString writeLargeGrid(const QString &path)
+{
+    GDALAllRegister();
+    const char *const options[] = {"TILED=YES", "SPARSE_OK=TRUE", nullptr};
+    GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
+        QFile::encodeName(path).constData(), 10000, 10000, 1, GDT_Float32, const_cast<char **>(options));
+    if (!dataset)
+        return QString();
+    double transform[6] = {500000, 1, 0, 7400000, 0, -1};
+    dataset->SetGeoTransform(transform);
+    std::vector<float> block(256 * 256, 5.0f);
+    const bool written =
+        dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 256, 256, block.data(), 256, 256, GDT_Float32, 0, 0)
+        == CE_None;
+    GDALClose(dataset);
+    return written ? path : QString();
+}
+
+// A widget that loads a map from inside its paint, as a display canvas would (event processing
+// switched off), and counts how deep its paints go.
+class PaintingLoader : public QWidget
+{
+public:
+    QString path, folder;
+    int depth = 0, deepest = 0, paints = 0;
+    bool loaded = false, ok = false;
+    void paintEvent(QPaintEvent *) override
+    {
+        ++paints;
+        deepest = std::max(deepest, ++depth);
+        QPainter(this).fillRect(rect(), Qt::white);
+        if (!loaded) {
+            loaded = true;
+            // Another paint pending: a dialog that processes events now would enter this one.
+            update();
+            const bool previous = luaAllowEventProcessing();
+            luaSetAllowEventProcessing(false);
+            GeoDataMapLoader loader("Grande", path, QString(), QString(), QString(), nullptr, folder, nullptr, &ok);
+            luaSetAllowEventProcessing(previous);
+        }
+        --depth;
+    }
+};
+
 } // namespace
 
 class TstMapImage : public QObject
@@ -92,6 +147,7 @@ private slots:
     void tipsOffThePixels();
     void sideFilesSeen_data();
     void sideFilesSeen();
+    void progressDialogCancelsAndStaysOutOfPaints();
     void unreadablePixelsMarkedAndToldOnce();
 
 private:
@@ -633,6 +689,66 @@ void TstMapImage::sideFilesSeen()
         QCOMPARE(at(200, 100), overviews ? QColor(0, 255, 0) : QColor(0, 0, 255));
         QCOMPARE(mapImageTipText(image.get(), 200, 300), QStringLiteral("RGB [255;0;0]"));
     }
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
+}
+
+// The working copy's progress dialog: "Cancelar" cancels the load (nothing kept, nothing said);
+// a load from inside a paint shows no dialog and dispatches no event, so the paint is not
+// entered again. Meant for a real display too (xvfb-run with QT_QPA_PLATFORM=xcb).
+void TstMapImage::progressDialogCancelsAndStaysOutOfPaints()
+{
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    const QTemporaryDir dir;
+    const QString path = writeLargeGrid(dir.filePath("grande.tif"));
+    QVERIFY(!path.isEmpty());
+    GeoDataProgressDialog progress;
+    setGeoDataProgressSink(&progress);
+    // Pressed as soon as the dialog shows.
+    bool shown = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        QProgressDialog *dialog = progress.dialog();
+        if (!dialog || !dialog->isVisible())
+            return;
+        shown = true;
+        QCOMPARE(dialog->labelText(), QStringLiteral("Carregando dados:"));
+        QPushButton *cancel = dialog->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
+        cancel->click();
+    });
+    press.start(20);
+    bool ok = true;
+    GeoDataMapLoader cancelled("Grande", path, QString(), QString(), QString(), nullptr, dir.filePath("maps"), nullptr,
+                               &ok);
+    press.stop();
+    QVERIFY(shown);
+    QVERIFY(!ok);
+    QVERIFY(cancelled.cancelled());
+    QVERIFY(!progress.dialog());
+    QCOMPARE(QDir(dir.filePath("maps")).entryList(QDir::Files), QStringList());
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+
+    PaintingLoader widget;
+    widget.path = path;
+    widget.folder = dir.filePath("maps");
+    widget.resize(200, 200);
+    // Events dispatched while the paint loads (a timer's ticks).
+    int ticksInPaint = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticksInPaint += widget.depth > 0 ? 1 : 0; });
+    ticker.start(10);
+    widget.show();
+    QTRY_VERIFY_WITH_TIMEOUT(widget.loaded, 20000);
+    QTRY_VERIFY(widget.paints >= 2);
+    ticker.stop();
+    QVERIFY(widget.ok);
+    QCOMPARE(widget.deepest, 1);
+    QCOMPARE(ticksInPaint, 0);
+    QVERIFY(!progress.dialog());
+    setGeoDataProgressSink(nullptr);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     setGeoDataWarningSink(nullptr);
 }

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "geoData.h"
 #include "geoDataFiles.h"
+#include "luaEventSwitch.h"
 #include "mapImage.h"
 #include "pdmDataManager.h"
 #include "pdmIdGenerator.h"
@@ -748,7 +749,9 @@ bool GeoDataMapLoader::reportProgress(double fraction)
     if (progressSink())
         go = progressSink()->progress(overall);
     if (m_progressBar) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // Not while a display paints: the paint would be entered again.
+        if (luaAllowEventProcessing())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_progressBar->setValue(int(overall * 100));
     }
     if (!go)
