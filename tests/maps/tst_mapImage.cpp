@@ -15,7 +15,6 @@
 #include "sgPointSeries.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -148,6 +147,8 @@ private slots:
     void sideFilesSeen_data();
     void sideFilesSeen();
     void progressDialogCancelsAndStaysOutOfPaints();
+    void zoomReadsTheFile_data();
+    void zoomReadsTheFile();
     void unreadablePixelsMarkedAndToldOnce();
 
 private:
@@ -749,6 +750,89 @@ void TstMapImage::progressDialogCancelsAndStaysOutOfPaints()
     QCOMPARE(ticksInPaint, 0);
     QVERIFY(!progress.dialog());
     setGeoDataProgressSink(nullptr);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
+}
+
+void TstMapImage::zoomReadsTheFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("one band") << "grid";
+    QTest::newRow("one band, reprojected") << "grid utm";
+}
+
+// A map larger than its copy may be (2·10^7 pixels, sparse): a view of 40 × 40 of its pixels
+// shows the file's 1-pixel stripes, 20 of each value, as the tip reads them, not the copy's
+// decimated bands; the whole map is still drawn from the copy.
+void TstMapImage::zoomReadsTheFile()
+{
+    QFETCH(QString, kind);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("listras.tif");
+    const bool utm = kind.endsWith("utm");
+    {
+        GDALAllRegister();
+        const char *const options[] = {"TILED=YES", "SPARSE_OK=TRUE", nullptr};
+        GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
+            QFile::encodeName(path).constData(), 5000, 4000, 1, GDT_Float32, const_cast<char **>(options));
+        QVERIFY(dataset);
+        double transform[6] = {500000, 1, 0, 7400000, 0, -1};
+        dataset->SetGeoTransform(transform);
+        std::vector<float> block(512 * 512);
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x)
+                block[size_t(y * 512 + x)] = float(x % 2 + 1);
+        QVERIFY(dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 512, 512, block.data(), 512, 512, GDT_Float32, 0,
+                                                    0)
+                == CE_None);
+        GDALClose(dataset);
+    }
+    bool ok = false;
+    const QString fromWkt = utm ? utmWkt(29193) : QString(), toWkt = utm ? utmWkt(31983) : QString();
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("Listras", path, fromWkt, toWkt, QString(), nullptr,
+                                                    dir.filePath("maps"), nullptr, &ok));
+    QVERIFY2(ok, qPrintable(warnings.join('\n')));
+    QVERIFY(loader->displayedPath() != path);
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    // 40 file pixels from (100, 100) of the file, on 200 × 200 screen pixels; reprojected, the
+    // same ground in the project's projection (the datum moves it by tens of metres).
+    double x1 = 500100, y2 = 7400000 - 100;
+    if (utm)
+        QVERIFY(transformPoint(&x1, &y2, spatialReferenceFromWkt(fromWkt), spatialReferenceFromWkt(toWkt)));
+    const double x2 = x1 + 40, y1 = y2 - 40;
+    SgTestCanvas canvas(200, 200, x1, x2, y1, y2);
+    image->draw(canvas.painter.get());
+    // Picture and tip agree: the value under the pointer's pixel, in the map's colours.
+    auto colourOf = [&](double value) {
+        const SgColor c = loader->colorScale()->color(value);
+        return QColor(c.r(), c.g(), c.b());
+    };
+    // Along a line: 40 runs of 5 screen pixels, alternating (a screen pixel between two runs
+    // may blend them: it counts as the nearer one).
+    const QColor one = colourOf(1), two = colourOf(2);
+    auto nearerTwo = [&](int x) {
+        const QColor c = canvas.at(x, 100);
+        auto distance = [&c](const QColor &to) {
+            return qAbs(c.red() - to.red()) + qAbs(c.green() - to.green()) + qAbs(c.blue() - to.blue());
+        };
+        return distance(two) < distance(one);
+    };
+    int changes = 0;
+    for (int x = 1; x < 200; ++x)
+        changes += nearerTwo(x) != nearerTwo(x - 1) ? 1 : 0;
+    QVERIFY2(changes >= 38 && changes <= 40, qPrintable(QString::number(changes)));
+    for (int x : {2, 7, 102, 107}) {
+        const double wx = x1 + (x + 0.5) * 40.0 / 200, wy = y1 + 20;
+        const QString tip = mapImageTipText(image.get(), wx, wy);
+        QVERIFY2(tip == "1" || tip == "2", qPrintable(tip));
+        QCOMPARE(canvas.at(x, 100), colourOf(tip.toDouble()));
+    }
+    // The whole map: from the copy.
+    SgTestCanvas whole(100, 100, 500000, 505000, 7396000, 7400000);
+    image->draw(whole.painter.get());
+    QVERIFY(image->lastReadWidth() <= 100);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     setGeoDataWarningSink(nullptr);
 }

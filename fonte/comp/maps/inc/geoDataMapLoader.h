@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class GDALDataset;
 class PdmDataManager;
@@ -121,6 +122,16 @@ public:
     // The file name of a copy: the map's name reduced to letters, digits, "_" and "-".
     static QString copyBaseName(const QString &name);
 
+    // The copy holds fewer pixels than the source (a large map): a view closer than the copy is
+    // read from the source (viewFromSource).
+    bool copyDecimated() const { return m_copyDecimated; }
+    // The world window (x1..x2, y1..y2, the projection the map is drawn in) of the source at
+    // w × h pixels: red, green, blue and alpha planes, bottom row first, transparent where the
+    // file is not; coloured, expanded and stretched as the copy is, warped when the copy is.
+    // False with GDAL's reason when the file cannot be read.
+    bool viewFromSource(double x1, double x2, double y1, double y2, int w, int h, std::vector<unsigned char> planes[4],
+                        QString *reason);
+
     // The progress of a long pass on the progress sink or the busy bar; false when cancelled.
     bool reportProgress(double fraction);
     // True once per loader: the first failure to read its pixels for a draw is told, not the
@@ -137,6 +148,12 @@ private:
     bool colourBand(GDALDataset *source, const double *sourceTransform, GDALDataset *target,
                     double *targetTransform, QString *reason);
     GDALDataset *decimatedColours(GDALDataset *source, const double *sourceTransform, QString *reason);
+    // The window (x0, y0, W × H pixels) of the source read at w × h into red, green, blue (and
+    // alpha) bytes in memory, with the window's geotransform: palettes expanded, deep bands
+    // stretched, a grid coloured through the colour scale. Owned by the caller; null on failure
+    // (told only withProgress, which also reports the progress).
+    GDALDataset *windowColours(GDALDataset *source, const double *sourceTransform, int x0, int y0, int W, int H, int w,
+                               int h, bool withProgress, QString *reason);
     void fail(const QString &text, const QString &reason = QString());
     QString nextCopyPath() const;
     bool extentOf(const QString &path, double *minX, double *maxX, double *minY, double *maxY) const;
@@ -157,6 +174,7 @@ private:
     bool m_loaded = false;
     bool m_cancelled = false;
     bool m_drawFailureTold = false;
+    bool m_copyDecimated = false;
     // The part of the progress the running pass fills: [m_phaseStart, m_phaseStart + m_phaseSpan].
     double m_phaseStart = 0, m_phaseSpan = 1;
 };

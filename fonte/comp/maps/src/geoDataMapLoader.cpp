@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <cpl_conv.h>
 #include <cpl_string.h>
 #include <gdal_alg.h>
 #include <gdalwarper.h>
@@ -365,6 +366,7 @@ bool GeoDataMapLoader::load()
         return true;
     }
     // A copy never holds more than a bounded number of pixels, whatever the source's size.
+    m_copyDecimated = qint64(sourceWidth) * sourceHeight > maxCopyPixels || qint64(width) * height > maxCopyPixels;
     capToCopy(&width, &height, transform);
     if (m_mapFolder.isEmpty() || !QDir().mkpath(m_mapFolder)) {
         fail(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar diretório para armazenar arquivos."));
@@ -522,21 +524,41 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
 GDALDataset *GeoDataMapLoader::decimatedColours(GDALDataset *source, const double *sourceTransform, QString *reason)
 {
     CALL_STACK_SCOPE("GeoDataMapLoader::decimatedColours");
-    GeoDataColourBands colours;
-    geoDataColourBands(source, &colours);
-    const int W = source->GetRasterXSize(), H = source->GetRasterYSize();
-    int w = W, h = H;
+    int w = source->GetRasterXSize(), h = source->GetRasterYSize();
     double transform[6];
     std::copy(sourceTransform, sourceTransform + 6, transform);
     capToCopy(&w, &h, transform);
+    return windowColours(source, sourceTransform, 0, 0, source->GetRasterXSize(), source->GetRasterYSize(), w, h,
+                         true, reason);
+}
+
+GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *sourceTransform, int x0, int y0,
+                                             int W, int H, int w, int h, bool withProgress, QString *reason)
+{
+    CALL_STACK_SCOPE("GeoDataMapLoader::windowColours");
+    GeoDataColourBands colours;
+    const bool coloured = !geoDataColourBands(source, &colours);
+    // A grid is coloured through the map's colour scale (its range set by the load), with an
+    // alpha band when it has one.
+    GDALRasterBand *gridMask = coloured ? geoDataAlphaMask(source) : nullptr;
+    // The window's pixels of the read, w × h of them over the W × H of the source.
+    double transform[6];
+    std::copy(sourceTransform, sourceTransform + 6, transform);
+    transform[0] = sourceTransform[0] + x0 * sourceTransform[1] + y0 * sourceTransform[2];
+    transform[3] = sourceTransform[3] + x0 * sourceTransform[4] + y0 * sourceTransform[5];
+    transform[1] *= double(W) / w;
+    transform[4] *= double(W) / w;
+    transform[2] *= double(H) / h;
+    transform[5] *= double(H) / h;
     GDALDriver *memory = GetGDALDriverManager()->GetDriverByName("MEM");
     // A palette is expanded to red, green, blue and alpha, as gdal_translate -expand rgba does.
-    const int bands = colours.alpha || colours.palette ? 4 : 3;
+    const int bands = colours.alpha || colours.palette || gridMask ? 4 : 3;
     GeoDataErrorCatcher catcher;
     GDALDataset *target = memory ? memory->Create("", w, h, bands, GDT_Byte, nullptr) : nullptr;
     if (!target) {
         *reason = catcher.reason();
-        fail(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar o dataset da imagem."), *reason);
+        if (withProgress)
+            fail(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar o dataset da imagem."), *reason);
         return nullptr;
     }
     target->SetGeoTransform(transform);
@@ -548,6 +570,8 @@ GDALDataset *GeoDataMapLoader::decimatedColours(GDALDataset *source, const doubl
     int hasIndexNoData = 0;
     const double indexNoData =
         colours.palette ? source->GetRasterBand(colours.palette)->GetNoDataValue(&hasIndexNoData) : 0;
+    int hasGridNoData = 0;
+    const double gridNoData = coloured ? source->GetRasterBand(1)->GetNoDataValue(&hasGridNoData) : 0;
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
     extra.eResampleAlg = GRIORA_NearestNeighbour;
@@ -557,37 +581,51 @@ GDALDataset *GeoDataMapLoader::decimatedColours(GDALDataset *source, const doubl
     for (int b = 0; b < bands; ++b) {
         GDALRasterBand *into = target->GetRasterBand(b + 1);
         into->SetColorInterpretation(meanings[b]);
-        // Palette entries from the index band (band 4: times the alpha band, when there is one).
+        // Palette entries from the index band (band 4: times the alpha band, when there is one);
+        // a grid's colours from its first band, its alpha from its alpha band.
         const bool fromPalette = colours.palette && b < 4;
-        GDALRasterBand *from = source->GetRasterBand(fromPalette ? colours.palette : numbers[b]);
+        GDALRasterBand *from = coloured ? (b < 3 ? source->GetRasterBand(1) : gridMask)
+                                        : source->GetRasterBand(fromPalette ? colours.palette : numbers[b]);
         GDALRasterBand *alphaBand = fromPalette && b == 3 && colours.alpha ? source->GetRasterBand(colours.alpha)
                                                                             : nullptr;
         GeoDataBandStretch stretch;
-        if (!fromPalette && b < 3)
+        if (!coloured && !fromPalette && b < 3)
             stretch.read(from);
         int hasNoData = 0;
         const double noData = from->GetNoDataValue(&hasNoData);
-        if (hasNoData && !fromPalette)
+        if (hasNoData && !fromPalette && !coloured)
             into->SetNoDataValue(stretch.scaled ? double(stretch.byte(noData)) : noData);
         rows.resize(size_t(w) * size_t(chunk));
         for (int r0 = 0; r0 < h; r0 += chunk) {
             const int r1 = std::min(h, r0 + chunk);
             int first = 0, count = 0;
             sourceRows(r0, r1, h, H, &first, &count);
+            first += y0;
             const size_t n = size_t(w) * size_t(r1 - r0);
             bool read = true;
-            if (fromPalette || stretch.scaled) {
+            if (fromPalette || stretch.scaled || (coloured && b < 3)) {
                 plane.resize(n);
-                read = from->RasterIO(GF_Read, 0, first, W, count, plane.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
+                read = from->RasterIO(GF_Read, x0, first, W, count, plane.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
                        == CE_None;
                 if (alphaBand) {
                     alphas.resize(n);
                     read = read
-                           && alphaBand->RasterIO(GF_Read, 0, first, W, count, alphas.data(), w, r1 - r0, GDT_Byte, 0,
+                           && alphaBand->RasterIO(GF_Read, x0, first, W, count, alphas.data(), w, r1 - r0, GDT_Byte, 0,
                                                   0, &extra)
                                   == CE_None;
                 }
                 for (size_t i = 0; read && i < n; ++i) {
+                    if (coloured) {
+                        // No data is white, as in the copy.
+                        const double value = plane[i];
+                        if ((hasGridNoData && value == gridNoData) || std::isnan(value)) {
+                            rows[i] = 255;
+                            continue;
+                        }
+                        const SgColor color = m_scale->color(value);
+                        rows[i] = b == 0 ? color.r() : b == 1 ? color.g() : color.b();
+                        continue;
+                    }
                     if (!fromPalette) {
                         rows[i] = stretch.byte(plane[i]);
                         continue;
@@ -599,19 +637,22 @@ GDALDataset *GeoDataMapLoader::decimatedColours(GDALDataset *source, const doubl
                     rows[i] = GByte(alphaBand ? part * alphas[i] / 255 : part);
                 }
             } else {
-                read = from->RasterIO(GF_Read, 0, first, W, count, rows.data(), w, r1 - r0, GDT_Byte, 0, 0, &extra)
+                read = from->RasterIO(GF_Read, x0, first, W, count, rows.data(), w, r1 - r0, GDT_Byte, 0, 0, &extra)
                        == CE_None;
             }
             if (!read || into->RasterIO(GF_Write, 0, r0, w, r1 - r0, rows.data(), w, r1 - r0, GDT_Byte, 0, 0) != CE_None) {
                 *reason = catcher.reason();
-                fail(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2").arg(m_name, *reason));
+                if (withProgress)
+                    fail(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2").arg(m_name, *reason));
                 GDALClose(target);
                 return nullptr;
             }
-            from->FlushCache();
-            if (!reportProgress((b + double(r1) / h) / bands)) {
-                GDALClose(target);
-                return nullptr;
+            if (withProgress) {
+                from->FlushCache();
+                if (!reportProgress((b + double(r1) / h) / bands)) {
+                    GDALClose(target);
+                    return nullptr;
+                }
             }
         }
     }
@@ -740,6 +781,114 @@ bool GeoDataMapLoader::writeCopy(GDALDataset *source, const double *sourceTransf
         return false;
     }
     return !m_cancelled;
+}
+
+bool GeoDataMapLoader::viewFromSource(double x1, double x2, double y1, double y2, int w, int h,
+                                      std::vector<unsigned char> planes[4], QString *reason)
+{
+    CALL_STACK_SCOPE("GeoDataMapLoader::viewFromSource");
+    const GeoDataErrorCatcher quiet;
+    reason->clear();
+    if (!m_loaded || w <= 0 || h <= 0 || !(x2 > x1) || !(y2 > y1))
+        return false;
+    const GeoDataDataset source = geoDataOpenRaster(m_sourcePath, reason);
+    double sourceTransform[6];
+    if (!source || source->GetGeoTransform(sourceTransform) != CE_None)
+        return false;
+    // The view: w × h pixels over the window, north-up, in the projection the map is drawn in.
+    GDALDriver *memory = GetGDALDriverManager()->GetDriverByName("MEM");
+    GeoDataErrorCatcher catcher;
+    GeoDataDataset view(memory ? memory->Create("", w, h, 4, GDT_Byte, nullptr) : nullptr);
+    if (!view) {
+        *reason = catcher.reason();
+        return false;
+    }
+    double viewTransform[6] = {x1, (x2 - x1) / w, 0, y2, 0, -(y2 - y1) / h};
+    view->SetGeoTransform(viewTransform);
+    view->GetRasterBand(4)->SetColorInterpretation(GCI_AlphaBand);
+    const QByteArray fromWkt = spatialReferenceToWkt(spatialReferenceFromWkt(m_sourceWkt)).toUtf8();
+    const QByteArray toWkt = spatialReferenceToWkt(spatialReferenceFromWkt(m_projectWkt)).toUtf8();
+    if (m_reproject)
+        view->SetProjection(toWkt.constData());
+    // The source's pixels under the view: the view's edges taken back into the file.
+    CPLStringList options;
+    if (m_reproject) {
+        options.SetNameValue("SRC_SRS", fromWkt.constData());
+        options.SetNameValue("DST_SRS", toWkt.constData());
+    }
+    void *transformer = GDALCreateGenImgProjTransformer2(source.get(), view.get(), options.List());
+    if (!transformer) {
+        *reason = catcher.reason();
+        return false;
+    }
+    const int steps = 16;
+    std::vector<double> xs, ys, zs;
+    for (int i = 0; i <= steps; ++i) {
+        for (int j = 0; j <= steps; ++j) {
+            xs.push_back(double(w) * i / steps);
+            ys.push_back(double(h) * j / steps);
+        }
+    }
+    zs.assign(xs.size(), 0.0);
+    std::vector<int> done(xs.size(), 0);
+    GDALGenImgProjTransform(transformer, TRUE, int(xs.size()), xs.data(), ys.data(), zs.data(), done.data());
+    GDALDestroyGenImgProjTransformer(transformer);
+    const int W = source->GetRasterXSize(), H = source->GetRasterYSize();
+    double c0 = W, c1 = 0, r0 = H, r1 = 0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        if (!done[i] || !std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+            continue;
+        c0 = std::min(c0, xs[i]);
+        c1 = std::max(c1, xs[i]);
+        r0 = std::min(r0, ys[i]);
+        r1 = std::max(r1, ys[i]);
+    }
+    // A few pixels more on every side: the edge of the view is drawn from whole pixels.
+    const int wx0 = std::clamp(int(std::floor(c0)) - 2, 0, W), wx1 = std::clamp(int(std::ceil(c1)) + 2, 0, W);
+    const int wy0 = std::clamp(int(std::floor(r0)) - 2, 0, H), wy1 = std::clamp(int(std::ceil(r1)) + 2, 0, H);
+    for (int b = 0; b < 4; ++b)
+        planes[b].assign(size_t(w) * size_t(h), 0);
+    if (wx1 <= wx0 || wy1 <= wy0)
+        return true; // nothing of the file in the view
+    // At most about the view's resolution: the file's own pixels when they are coarser.
+    const int ww = wx1 - wx0, wh = wy1 - wy0;
+    const int rw = std::min(ww, 2 * w), rh = std::min(wh, 2 * h);
+    GeoDataDataset window(windowColours(source.get(), sourceTransform, wx0, wy0, ww, wh, rw, rh, false, reason));
+    if (!window)
+        return false;
+    if (m_reproject)
+        window->SetProjection(fromWkt.constData());
+    for (int b = 1; b <= 4; ++b)
+        view->GetRasterBand(b)->Fill(0);
+    GDALWarpOptions *warpOptions = GDALCreateWarpOptions();
+    warpOptions->papszWarpOptions = CSLSetNameValue(warpOptions->papszWarpOptions, "UNIFIED_SRC_NODATA", "YES");
+    // Colour bands 1 to 3; the view's alpha says where the file is (and the window's alpha).
+    warpOptions->nBandCount = 3;
+    warpOptions->panSrcBands = static_cast<int *>(CPLMalloc(3 * sizeof(int)));
+    warpOptions->panDstBands = static_cast<int *>(CPLMalloc(3 * sizeof(int)));
+    for (int b = 0; b < 3; ++b)
+        warpOptions->panSrcBands[b] = warpOptions->panDstBands[b] = b + 1;
+    warpOptions->nSrcAlphaBand = window->GetRasterCount() >= 4 ? 4 : 0;
+    warpOptions->nDstAlphaBand = 4;
+    // Nearest: a view closer than the copy shows the file's own pixels, edges and all.
+    const CPLErr warped = GDALReprojectImage(window.get(), m_reproject ? fromWkt.constData() : nullptr, view.get(),
+                                             m_reproject ? toWkt.constData() : nullptr, GRA_NearestNeighbour, 0.0,
+                                             0.125, nullptr, nullptr, warpOptions);
+    GDALDestroyWarpOptions(warpOptions);
+    if (warped != CE_None) {
+        *reason = catcher.reason();
+        return false;
+    }
+    for (int b = 0; b < 4; ++b) {
+        // Bottom row first, as the toolkit's images keep them.
+        if (view->GetRasterBand(b + 1)->RasterIO(GF_Read, 0, 0, w, h, planes[b].data() + size_t(h - 1) * size_t(w), w,
+                                                 h, GDT_Byte, 1, -GSpacing(w), nullptr)
+            != CE_None) {
+            *reason = catcher.reason();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool GeoDataMapLoader::reportProgress(double fraction)

@@ -230,6 +230,40 @@ void MapImage::draw(SgPainter *painter)
     // Never more pixels than are drawn, nor than the file has.
     const int bw = std::clamp(std::abs(px1 - px0), 1, std::min(c1 - c0, 8192));
     const int bh = std::clamp(std::abs(py1 - py0), 1, std::min(r1 - r0, 8192));
+    // A large map's copy is coarser than its file: a view closer than the copy reads the file.
+    if (m_loader->copyDecimated()) {
+        int sx0 = 0, sy0 = 0, sx1 = 0, sy1 = 0;
+        painter->toPixels(vx1, vy1, &sx0, &sy0);
+        painter->toPixels(vx2, vy2, &sx1, &sy1);
+        const int sw = std::clamp(std::abs(sx1 - sx0), 1, 8192), sh = std::clamp(std::abs(sy1 - sy0), 1, 8192);
+        if (sw > c1 - c0 || sh > r1 - r0) {
+            std::vector<unsigned char> planes[4];
+            QString reason;
+            if (m_loader->viewFromSource(vx1, vx2, vy1, vy2, sw, sh, planes, &reason)) {
+                const size_t n = size_t(sw) * size_t(sh);
+                unsigned char *parts[4];
+                for (int b = 0; b < 4; ++b) {
+                    parts[b] = new unsigned char[n];
+                    std::copy(planes[b].begin(), planes[b].end(), parts[b]);
+                }
+                const int mapAlpha = m_loader->alpha();
+                for (size_t i = 0; i < n; ++i)
+                    parts[3][i] = static_cast<unsigned char>(parts[3][i] * mapAlpha / 255);
+                d->channels.adopt(parts[0], parts[1], parts[2], parts[3], sw, sh);
+                m_readWidth = sw;
+                m_readHeight = sh;
+                painter->drawImage(d->channels, vx1, vy1, vx2 - vx1, vy2 - vy1, false, false, 0, 0, 0, 0, true, true);
+                return;
+            }
+            // The copy is drawn instead; the user is told once.
+            if (m_loader->takeDrawFailureNotice()) {
+                const QString text = QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2")
+                                         .arg(m_loader->name(), reason);
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [text] { geoDataWarning(text); },
+                                          Qt::QueuedConnection);
+            }
+        }
+    }
     GeoDataErrorCatcher catcher;
     const bool full = readColours(dataset, *d, -1, c0, r0, c1 - c0, r1 - r0, bw,
                                   bh, m_loader->alpha(), &d->channels);
