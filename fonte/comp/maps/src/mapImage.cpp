@@ -35,6 +35,10 @@ struct MapImage::Private
     bool rowsFromBottom = false;
     bool columnsFromRight = false;
     SgImageChannels channels;
+    // The window and size of the last view read from the source (a large map seen closer than
+    // its copy): the same view again is not read again.
+    double view[4] = {0, 0, 0, 0};
+    int viewWidth = 0, viewHeight = 0;
 };
 
 namespace {
@@ -237,6 +241,12 @@ void MapImage::draw(SgPainter *painter)
         painter->toPixels(vx2, vy2, &sx1, &sy1);
         const int sw = std::clamp(std::abs(sx1 - sx0), 1, 8192), sh = std::clamp(std::abs(sy1 - sy0), 1, 8192);
         if (sw > c1 - c0 || sh > r1 - r0) {
+            const double window[4] = {vx1, vx2, vy1, vy2};
+            if (d->viewWidth == sw && d->viewHeight == sh && std::equal(window, window + 4, d->view)) {
+                painter->drawImage(d->channels, vx1, vy1, vx2 - vx1, vy2 - vy1, false, false, 0, 0, 0, 0, true, true);
+                return;
+            }
+            d->viewWidth = d->viewHeight = 0;
             std::vector<unsigned char> planes[4];
             QString reason;
             if (m_loader->viewFromSource(vx1, vx2, vy1, vy2, sw, sh, planes, &reason)) {
@@ -250,6 +260,9 @@ void MapImage::draw(SgPainter *painter)
                 for (size_t i = 0; i < n; ++i)
                     parts[3][i] = static_cast<unsigned char>(parts[3][i] * mapAlpha / 255);
                 d->channels.adopt(parts[0], parts[1], parts[2], parts[3], sw, sh);
+                std::copy(window, window + 4, d->view);
+                d->viewWidth = sw;
+                d->viewHeight = sh;
                 m_readWidth = sw;
                 m_readHeight = sh;
                 painter->drawImage(d->channels, vx1, vy1, vx2 - vx1, vy2 - vy1, false, false, 0, 0, 0, 0, true, true);
@@ -264,6 +277,7 @@ void MapImage::draw(SgPainter *painter)
             }
         }
     }
+    d->viewWidth = d->viewHeight = 0;
     GeoDataErrorCatcher catcher;
     const bool full = readColours(dataset, *d, -1, c0, r0, c1 - c0, r1 - r0, bw,
                                   bh, m_loader->alpha(), &d->channels);
