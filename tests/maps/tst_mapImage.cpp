@@ -27,6 +27,9 @@
 
 #include <gdal_priv.h>
 
+#include <functional>
+#include <vector>
+
 #include <unistd.h>
 
 namespace {
@@ -79,21 +82,25 @@ QString writeQuarters(const QString &path, int w, int h)
     return path;
 }
 
-// A one-band GeoTIFF of 10^8 pixels kept sparse (a few kilobytes): its coloured copy takes long
-// enough for the progress dialog to appear.
-QString writeLargeGrid(const QString &path)
+// A one-band GeoTIFF of width × height 1 m pixels from (500000, 7400000) down, kept sparse (a few
+// kilobytes): only its first 512 × 512 pixels are written, with value(x, y). Larger than a copy
+// may be, its copy takes long enough for the progress dialog to appear.
+QString writeLargeGrid(const QString &path, int width, int height, const std::function<float(int, int)> &value)
 {
     GDALAllRegister();
     const char *const options[] = {"TILED=YES", "SPARSE_OK=TRUE", nullptr};
     GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
-        QFile::encodeName(path).constData(), 10000, 10000, 1, GDT_Float32, const_cast<char **>(options));
+        QFile::encodeName(path).constData(), width, height, 1, GDT_Float32, const_cast<char **>(options));
     if (!dataset)
         return QString();
     double transform[6] = {500000, 1, 0, 7400000, 0, -1};
     dataset->SetGeoTransform(transform);
-    std::vector<float> block(256 * 256, 5.0f);
+    std::vector<float> block(512 * 512);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            block[size_t(y * 512 + x)] = value(x, y);
     const bool written =
-        dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 256, 256, block.data(), 256, 256, GDT_Float32, 0, 0)
+        dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 512, 512, block.data(), 512, 512, GDT_Float32, 0, 0)
         == CE_None;
     GDALClose(dataset);
     return written ? path : QString();
@@ -702,7 +709,7 @@ void TstMapImage::progressDialogCancelsAndStaysOutOfPaints()
     QStringList warnings;
     setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
     const QTemporaryDir dir;
-    const QString path = writeLargeGrid(dir.filePath("grande.tif"));
+    const QString path = writeLargeGrid(dir.filePath("grande.tif"), 10000, 10000, [](int, int) { return 5.0f; });
     QVERIFY(!path.isEmpty());
     GeoDataProgressDialog progress;
     setGeoDataProgressSink(&progress);
@@ -770,25 +777,10 @@ void TstMapImage::zoomReadsTheFile()
     QStringList warnings;
     setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
     const QTemporaryDir dir;
-    const QString path = dir.filePath("listras.tif");
     const bool utm = kind.endsWith("utm");
-    {
-        GDALAllRegister();
-        const char *const options[] = {"TILED=YES", "SPARSE_OK=TRUE", nullptr};
-        GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
-            QFile::encodeName(path).constData(), 5000, 4000, 1, GDT_Float32, const_cast<char **>(options));
-        QVERIFY(dataset);
-        double transform[6] = {500000, 1, 0, 7400000, 0, -1};
-        dataset->SetGeoTransform(transform);
-        std::vector<float> block(512 * 512);
-        for (int y = 0; y < 512; ++y)
-            for (int x = 0; x < 512; ++x)
-                block[size_t(y * 512 + x)] = float(x % 2 + 1);
-        QVERIFY(dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 512, 512, block.data(), 512, 512, GDT_Float32, 0,
-                                                    0)
-                == CE_None);
-        GDALClose(dataset);
-    }
+    // Columns of 1 and 2 in turn.
+    const QString path = writeLargeGrid(dir.filePath("listras.tif"), 5000, 4000, [](int x, int) { return float(x % 2 + 1); });
+    QVERIFY(!path.isEmpty());
     bool ok = false;
     const QString fromWkt = utm ? utmWkt(29193) : QString(), toWkt = utm ? utmWkt(31983) : QString();
     GeoDataMapLoaderPtr loader(new GeoDataMapLoader("Listras", path, fromWkt, toWkt, QString(), nullptr,
