@@ -26,6 +26,10 @@
 %2</translation>
     </message>
     <message>
+        <source>%1 de %2 registros desenhados.</source>
+        <translation>%1 of %2 records drawn.</translation>
+    </message>
+    <message>
         <source>Não foi possível recarregar o dado geográfico &apos;%1&apos;.
 %2</source>
         <translation>The GIS data &apos;%1&apos; could not be reloaded.
@@ -247,6 +251,13 @@ The sign of this field gives the hemisphere:
     <message>
         <source>Datum</source>
         <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>GeoDataProgressDialog</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "mapImage.h"
 
 #include "../sg/sgTestCanvas.h"
+#include "gisRasterFixture.h"
 #include "pdmAttributeGroup.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
@@ -89,6 +90,8 @@ private:
     QTemporaryDir m_dir;
     QMap<QString, QByteArray> m_shape;
     QByteArray m_tiff;
+    // The colour kinds: a palette, 16-bit colour, a grid with an alpha band, columns running west.
+    QList<QByteArray> m_colourTiffs;
 };
 
 void TstGeoDataMutations::initTestCase()
@@ -129,6 +132,29 @@ void TstGeoDataMutations::initTestCase()
     GDALClose(raster);
     m_tiff = readAll(tif);
     QVERIFY(!m_tiff.isEmpty() && !m_shape.value(".shp").isEmpty());
+    for (int kind = 0; kind < 4; ++kind) {
+        GisRaster colour;
+        colour.width = colour.height = 16;
+        const double t[6] = {kind == 3 ? 500160.0 : 500000.0, kind == 3 ? -10.0 : 10.0, 0, 7400000, 0, -10};
+        std::copy(t, t + 6, colour.transform);
+        colour.bands = kind == 0 ? 1 : kind == 2 ? 2 : 3;
+        colour.type = kind == 1 ? GDT_UInt16 : GDT_Byte;
+        colour.options = kind == 2 ? QStringList{"ALPHA=YES"} : QStringList();
+        colour.value = [kind](int b, int x, int y) { return kind == 1 ? 100.0 * (x + y + b) : double((x + y + b) % 4); };
+        const QString file = m_dir.filePath(QStringLiteral("colour%1.tif").arg(kind));
+        QVERIFY(!colour.write(file).isEmpty());
+        if (kind == 0) {
+            GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(file).constData(), GA_Update));
+            GDALColorTable table;
+            for (int i = 0; i < 4; ++i) {
+                const GDALColorEntry entry{short(60 * i), short(255 - 60 * i), 40, 255};
+                table.SetColorEntry(i, &entry);
+            }
+            QVERIFY(dataset->GetRasterBand(1)->SetColorTable(&table) == CE_None);
+            GDALClose(dataset);
+        }
+        m_colourTiffs << readAll(file);
+    }
 }
 
 void TstGeoDataMutations::shapes()
@@ -179,9 +205,10 @@ void TstGeoDataMutations::rasters()
     const QString wkt = spatialReferenceToWkt(spatialReferenceFromEpsg(31983));
     for (int round = 0; round < 300; ++round) {
         const QString path = m_dir.filePath(QStringLiteral("r%1.tif").arg(round));
-        writeAll(path, mutate(m_tiff, random));
+        // Half the rounds the grid, the others the colour kinds in turn.
+        writeAll(path, mutate(round % 2 ? m_tiff : m_colourTiffs.at((round / 2) % m_colourTiffs.size()), random));
         bool ok = false;
-        GeoDataMapLoaderPtr loader(new GeoDataMapLoader("r", path, wkt, round % 2 ? wkt : QString(), QString(), nullptr,
+        GeoDataMapLoaderPtr loader(new GeoDataMapLoader("r", path, wkt, (round / 2) % 2 ? wkt : QString(), QString(), nullptr,
                                                         m_dir.filePath("maps"), nullptr, &ok));
         if (!ok)
             continue;
@@ -192,6 +219,7 @@ void TstGeoDataMutations::rasters()
         image->draw(canvas.painter.get());
         double value = 0;
         loader->valueAt(3, 3, &value);
+        mapImageTipText(image.get(), 500035, 7399965);
     }
     setGeoDataWarningSink(nullptr);
     qInfo("rasters: %d shown, %d refused", shown, refused);

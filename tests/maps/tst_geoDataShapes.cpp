@@ -119,6 +119,8 @@ private slots:
     void mapCacheAndReload();
     void brokenFiles_data();
     void brokenFiles();
+    void cutShortShape_data();
+    void cutShortShape();
 };
 
 void TstGeoDataShapes::seriesNames_data()
@@ -361,6 +363,58 @@ void TstGeoDataShapes::brokenFiles()
     QVERIFY2(f.warnings.first().startsWith(QString::fromUtf8("Não foi possível carregar o dado geográfico 'b'.\n")),
              qPrintable(f.warnings.first()));
     QVERIFY(f.geo.cachedShapeTags().isEmpty());
+}
+
+void TstGeoDataShapes::cutShortShape_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("wkts");
+    QTest::addColumn<int>("points"); // of the series drawn, in all
+    QTest::newRow("polygons") << int(wkbPolygon)
+                              << QStringList{"POLYGON ((-45 -23,-44 -23,-44 -22,-45 -23))",
+                                             "POLYGON ((-43 -23,-42 -23,-42 -22,-43 -23))",
+                                             "POLYGON ((-41 -23,-40 -23,-40 -22,-39 -22,-41 -23))"}
+                              << 8;
+    QTest::newRow("lines") << int(wkbLineString)
+                           << QStringList{"LINESTRING (-45 -23,-44 -23)", "LINESTRING (-45 -22,-44 -22)",
+                                          "LINESTRING (-45 -21,-44 -21,-43 -21)"}
+                           << 4;
+    QTest::newRow("points") << int(wkbMultiPoint)
+                            << QStringList{"MULTIPOINT ((-45 -23))", "MULTIPOINT ((-44 -23))",
+                                           "MULTIPOINT ((-43 -23),(-42 -23),(-41 -23))"}
+                            << 2;
+}
+
+// A shape file cut short inside its last record: what was read is drawn, and the user is told
+// in the program's words, with GDAL's reason and the count of records drawn; a reload tells it
+// again.
+void TstGeoDataShapes::cutShortShape()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, wkts);
+    QFETCH(int, points);
+    Fixture f;
+    const QString path = writeShape(f.dir.filePath("c.shp"), OGRwkbGeometryType(type), wkts);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() - 12));
+    file.close();
+    f.add("c", path, 0, type == int(wkbMultiPoint) ? 1 : type == int(wkbLineString) ? 2 : 3);
+    const QList<SgSeries *> series = f.geo.getSeries("c");
+    int drawn = 0;
+    for (SgSeries *one : series)
+        drawn += pointCount(one);
+    qDeleteAll(series);
+    QCOMPARE(drawn, points);
+    QCOMPARE(f.warnings.size(), 1);
+    QVERIFY2(f.warnings.first().startsWith(QString::fromUtf8("Não foi possível carregar o dado geográfico 'c'.\n")),
+             qPrintable(f.warnings.first()));
+    QVERIFY2(f.warnings.first().endsWith("\n2 de 3 registros desenhados."), qPrintable(f.warnings.first()));
+    QCOMPARE(f.geo.cachedShapeTags(), QStringList{"c"});
+    f.project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(31983)));
+    QCOMPARE(f.warnings.size(), 2);
+    QVERIFY2(f.warnings.last().startsWith(QString::fromUtf8("Não foi possível recarregar o dado geográfico 'c'.\n")),
+             qPrintable(f.warnings.last()));
 }
 
 QTEST_MAIN(TstGeoDataShapes)

@@ -3,6 +3,8 @@
 // other holder of the loader.
 #include "geoData.h"
 #include "geoDataMapLoader.h"
+#include "geoDataProgressDialog.h"
+#include "luaEventSwitch.h"
 #include "mapImage.h"
 
 #include "../sg/sgTestCanvas.h"
@@ -13,11 +15,20 @@
 #include "sgPointSeries.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gdal_priv.h>
+
+#include <functional>
+#include <vector>
 
 #include <unistd.h>
 
@@ -71,6 +82,56 @@ QString writeQuarters(const QString &path, int w, int h)
     return path;
 }
 
+// A one-band GeoTIFF of width × height 1 m pixels from (500000, 7400000) down, kept sparse (a few
+// kilobytes): only its first 512 × 512 pixels are written, with value(x, y). Larger than a copy
+// may be, its copy takes long enough for the progress dialog to appear.
+QString writeLargeGrid(const QString &path, int width, int height, const std::function<float(int, int)> &value)
+{
+    GDALAllRegister();
+    const char *const options[] = {"TILED=YES", "SPARSE_OK=TRUE", nullptr};
+    GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
+        QFile::encodeName(path).constData(), width, height, 1, GDT_Float32, const_cast<char **>(options));
+    if (!dataset)
+        return QString();
+    double transform[6] = {500000, 1, 0, 7400000, 0, -1};
+    dataset->SetGeoTransform(transform);
+    std::vector<float> block(512 * 512);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            block[size_t(y * 512 + x)] = value(x, y);
+    const bool written =
+        dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 512, 512, block.data(), 512, 512, GDT_Float32, 0, 0)
+        == CE_None;
+    GDALClose(dataset);
+    return written ? path : QString();
+}
+
+// A widget that loads a map from inside its paint, as a display canvas would (event processing
+// switched off), and counts how deep its paints go.
+class PaintingLoader : public QWidget
+{
+public:
+    QString path, folder;
+    int depth = 0, deepest = 0, paints = 0;
+    bool loaded = false, ok = false;
+    void paintEvent(QPaintEvent *) override
+    {
+        ++paints;
+        deepest = std::max(deepest, ++depth);
+        QPainter(this).fillRect(rect(), Qt::white);
+        if (!loaded) {
+            loaded = true;
+            // Another paint pending: a dialog that processes events now would enter this one.
+            update();
+            const bool previous = luaAllowEventProcessing();
+            luaSetAllowEventProcessing(false);
+            GeoDataMapLoader loader("Grande", path, QString(), QString(), QString(), nullptr, folder, nullptr, &ok);
+            luaSetAllowEventProcessing(previous);
+        }
+        --depth;
+    }
+};
+
 } // namespace
 
 class TstMapImage : public QObject
@@ -86,6 +147,15 @@ private slots:
     void drawnAsTheFileSays();
     void colourBandsAndTransparency_data();
     void colourBandsAndTransparency();
+    void coloursAsTheFileStates_data();
+    void coloursAsTheFileStates();
+    void tipsOffThePixels_data();
+    void tipsOffThePixels();
+    void sideFilesSeen_data();
+    void sideFilesSeen();
+    void progressDialogCancelsAndStaysOutOfPaints();
+    void zoomReadsTheFile_data();
+    void zoomReadsTheFile();
     void unreadablePixelsMarkedAndToldOnce();
 
 private:
@@ -321,7 +391,8 @@ void TstMapImage::colourBandsAndTransparency()
         // Left half opaque red, right half transparent green.
         raster.value = [](int b, int x, int) { return b == 1 ? (x < 20 ? 255.0 : 0.0) : b == 2 ? (x < 20 ? 0.0 : 255.0) : b == 3 ? 0.0 : (x < 20 ? 255.0 : 0.0); };
         inside = "RGB [255;0;0]";
-        outside = "RGB [0;255;0]";
+        // Fully transparent: nothing is drawn there.
+        outside = "NoData";
     } else {
         raster.bands = 3;
         raster.hasNoData = true;
@@ -354,6 +425,406 @@ void TstMapImage::colourBandsAndTransparency()
     QCOMPARE(at(clear.x(), clear.y()), QColor(Qt::white));
     QCOMPARE(mapImageTipText(image.get(), opaque.x(), opaque.y()), inside);
     QCOMPARE(mapImageTipText(image.get(), clear.x(), clear.y()), outside);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
+}
+
+void TstMapImage::coloursAsTheFileStates_data()
+{
+    // Every raster covers 400 m by 400 m (a 10-pixel border of the alpha ones transparent); the
+    // probes are 130 m inside its left and right edges, and 30 m inside its left edge.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("reprojected");
+    QTest::addColumn<QStringList>("tips"); // left, right, border ("" where no border)
+    QTest::newRow("three bands, columns running west")
+        << "rgb west" << false << QStringList{"RGB [255;0;0]", "RGB [0;0;255]", ""};
+    QTest::newRow("three bands, columns running west, rows upward")
+        << "rgb west up" << false << QStringList{"RGB [255;0;0]", "RGB [0;0;255]", ""};
+    QTest::newRow("one band, columns running west") << "grid west" << false << QStringList{"1", "0", ""};
+    QTest::newRow("one band, columns running west, rows upward") << "grid west up" << false << QStringList{"1", "0", ""};
+    QTest::newRow("palette") << "palette" << false << QStringList{"0: RGB [255;0;0]", "1: RGB [0;0;255]", "NoData"};
+    QTest::newRow("palette, reprojected")
+        << "palette" << true << QStringList{"0: RGB [255;0;0]", "1: RGB [0;0;255]", "NoData"};
+    QTest::newRow("palette, columns running west")
+        << "palette west" << false << QStringList{"0: RGB [255;0;0]", "1: RGB [0;0;255]", "NoData"};
+    QTest::newRow("grey and alpha (gdalwarp -dstalpha)") << "alpha" << false << QStringList{"200", "100", "NoData"};
+    QTest::newRow("grey and alpha, reprojected") << "alpha" << true << QStringList{"200", "100", "NoData"};
+    QTest::newRow("grey and alpha of bytes") << "alpha bytes" << false << QStringList{"200", "100", "NoData"};
+    QTest::newRow("16-bit colour") << "deep" << false << QStringList{"RGB [4000;0;1000]", "RGB [1000;0;4000]", ""};
+    QTest::newRow("16-bit colour, reprojected")
+        << "deep" << true << QStringList{"RGB [4000;0;1000]", "RGB [1000;0;4000]", ""};
+}
+
+// Colour as GDAL states it: a palette's own colours, an alpha band's transparency (and a colour
+// range of the visible pixels only), deep bands stretched from their range while the tip gives
+// the file's values; columns running west drawn where the tip reads them. Each picture has a
+// high (red) left half and a low (blue) right half.
+void TstMapImage::coloursAsTheFileStates()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, reprojected);
+    QFETCH(QStringList, tips);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    // Reprojected: 4 km instead of 400 m, the datum's shift (tens of metres) well inside a pixel.
+    const double x0 = reprojected ? 500000 : 0, y0 = reprojected ? 7400000 : 0, k = reprojected ? 10 : 1;
+    GisRaster raster;
+    raster.width = raster.height = 40;
+    const bool west = kind.contains("west"), up = kind.endsWith(" up");
+    const double t[6] = {west ? x0 + 400 * k : x0, (west ? -10.0 : 10.0) * k, 0, up ? y0 : y0 + 400 * k, 0,
+                         (up ? 10.0 : -10.0) * k};
+    std::copy(t, t + 6, raster.transform);
+    if (reprojected)
+        raster.wkt = utmWkt(29193);
+    // Column x of the file in the map's left half.
+    auto left = [west](int x) { return west ? x >= 20 : x < 20; };
+    auto border = [](int x, int y) { return x < 10 || y < 10 || x >= 30 || y >= 30; };
+    const bool rgb = kind.startsWith("rgb"), grid = kind.startsWith("grid"), palette = kind.startsWith("palette");
+    const bool alpha = kind.startsWith("alpha");
+    if (rgb) {
+        raster.bands = 3;
+        raster.type = GDT_Byte;
+        raster.value = [=](int b, int x, int) { return b == (left(x) ? 1 : 3) ? 255.0 : 0.0; };
+    } else if (grid) {
+        raster.value = [=](int, int x, int) { return left(x) ? 1.0 : 0.0; };
+    } else if (palette) {
+        // Index 0 red, 1 blue, 2 green, the no-data index of the border.
+        raster.type = GDT_Byte;
+        raster.hasNoData = true;
+        raster.noData = 2;
+        raster.value = [=](int, int x, int y) { return border(x, y) ? 2.0 : left(x) ? 0.0 : 1.0; };
+    } else if (alpha) {
+        // The grid's values, 0 under the transparent border, and the alpha band of its type.
+        raster.bands = 2;
+        raster.type = kind == "alpha bytes" ? GDT_Byte : GDT_Float32;
+        raster.options = QStringList{"ALPHA=YES"};
+        raster.value = [=](int b, int x, int y) {
+            if (b == 2)
+                return border(x, y) ? 0.0 : 255.0;
+            return border(x, y) ? 0.0 : left(x) ? 200.0 : 100.0;
+        };
+    } else { // "deep"
+        raster.bands = 3;
+        raster.type = GDT_UInt16;
+        raster.options = QStringList{"PHOTOMETRIC=RGB"};
+        raster.value = [=](int b, int x, int) { return b == 2 ? 0.0 : (b == 1) == left(x) ? 4000.0 : 1000.0; };
+    }
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("%1%2.tif").arg(QString(kind).replace(' ', '_')).arg(reprojected)));
+    QVERIFY(!path.isEmpty());
+    if (palette) {
+        GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_Update));
+        GDALColorTable table;
+        const GDALColorEntry entries[3] = {{255, 0, 0, 255}, {0, 0, 255, 255}, {0, 255, 0, 255}};
+        for (int i = 0; i < 3; ++i)
+            table.SetColorEntry(i, &entries[i]);
+        QCOMPARE(int(dataset->GetRasterBand(1)->SetColorTable(&table)), int(CE_None));
+        GDALClose(dataset);
+    }
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("M", path, raster.wkt, reprojected ? utmWkt(31983) : QString(),
+                                                    QString(), nullptr, m_dir.filePath("maps"), nullptr, &ok));
+    QVERIFY2(ok, qPrintable(warnings.join('\n')));
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    const double cx1 = x0 - 50 * k, cx2 = x0 + 450 * k, cy1 = y0 - 50 * k, cy2 = y0 + 450 * k;
+    SgTestCanvas canvas(100, 100, cx1, cx2, cy1, cy2);
+    image->draw(canvas.painter.get());
+    auto at = [&](double wx, double wy) { return probe(canvas, cx1, cx2, cy1, cy2, x0 + wx * k, y0 + wy * k); };
+    auto tip = [&](double wx, double wy) { return mapImageTipText(image.get(), x0 + wx * k, y0 + wy * k); };
+    const bool gradient = grid || alpha;
+    QCOMPARE(at(130, 200), gradient ? gradientEnd(true) : QColor(255, 0, 0));
+    QCOMPARE(at(270, 200), gradient ? gradientEnd(false) : QColor(0, 0, 255));
+    QCOMPARE(tip(130, 200), tips.at(0));
+    QCOMPARE(tip(270, 200), tips.at(1));
+    if (!tips.at(2).isEmpty()) {
+        QCOMPARE(at(30, 200), QColor(Qt::white));
+        QCOMPARE(tip(30, 200), tips.at(2));
+    }
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
+}
+
+void TstMapImage::tipsOffThePixels_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("NaN no-data") << "nan";
+    QTest::newRow("rotated, off its pixels") << "rotated";
+    QTest::newRow("rotated, reprojected, off its pixels") << "rotated utm";
+}
+
+// "NoData" for a NaN no-data cell; nothing outside the pixels of a rotated or reprojected map
+// (the corners of its box); the edge pixel within half a pixel of its edges.
+void TstMapImage::tipsOffThePixels()
+{
+    QFETCH(QString, kind);
+    GisRaster raster;
+    raster.width = raster.height = 40;
+    const bool utm = kind == "rotated utm";
+    const double x0 = utm ? 500000 : 0, y0 = utm ? 7400000 : 0;
+    if (kind == "nan") {
+        const double t[6] = {0, 10, 0, 400, 0, -10};
+        std::copy(t, t + 6, raster.transform);
+        raster.hasNoData = true;
+        raster.noData = std::nan("");
+        raster.value = [](int, int x, int) { return x < 20 ? std::nan("") : 7.0; };
+    } else {
+        // An eighth of a turn: the box's corners lie off the file.
+        const double c = 10 * std::sqrt(0.5);
+        const double t[6] = {x0 + 200, c, c, y0 + 400, c, -c};
+        std::copy(t, t + 6, raster.transform);
+        raster.value = [](int, int, int) { return 3.0; };
+        if (utm)
+            raster.wkt = utmWkt(29193);
+    }
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("tip_%1.tif").arg(QString(kind).replace(' ', '_'))));
+    QVERIFY(!path.isEmpty());
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("T", path, raster.wkt, utm ? utmWkt(31983) : QString(), QString(),
+                                                    nullptr, m_dir.filePath("maps"), nullptr, &ok));
+    QVERIFY(ok);
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    if (kind == "nan") {
+        QCOMPARE(mapImageTipText(image.get(), 100, 200), QStringLiteral("NoData"));
+        QCOMPARE(mapImageTipText(image.get(), 300, 200), QStringLiteral("7"));
+        return;
+    }
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    QVERIFY(loader->displayedExtent(&minX, &maxX, &minY, &maxY));
+    // The diamond's centre and, unless reprojected, a point just inside its first pixel; the
+    // box's corners are off it.
+    const double *t = raster.transform;
+    auto world = [t](double i, double j) { return QPointF(t[0] + i * t[1] + j * t[2], t[3] + i * t[4] + j * t[5]); };
+    QCOMPARE(mapImageTipText(image.get(), world(20, 20).x(), world(20, 20).y()), QStringLiteral("3"));
+    if (!utm)
+        QCOMPARE(mapImageTipText(image.get(), world(0.1, 0.1).x(), world(0.1, 0.1).y()), QStringLiteral("3"));
+    QCOMPARE(mapImageTipText(image.get(), minX + 20, maxY - 20), QString());
+    QCOMPARE(mapImageTipText(image.get(), maxX - 20, minY + 20), QString());
+}
+
+void TstMapImage::sideFilesSeen_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::newRow("world file .tfw") << ".tfw";
+    QTest::newRow("world file .TFW") << ".TFW";
+    QTest::newRow("world file .tifw") << ".tifw";
+    QTest::newRow("world file .wld") << ".wld";
+    QTest::newRow("statistics in .tif.aux.xml") << ".tif.aux.xml";
+    QTest::newRow("external overviews .tif.ovr") << ".tif.ovr";
+}
+
+// The files that travel with a map are read with it: a world file georeferences a GeoTIFF that
+// has no geotransform of its own, GDAL's .aux.xml gives a grid's statistics (the colour range),
+// an external .ovr the reduced levels a view of the whole map reads; the rest of the folder is
+// not looked at.
+void TstMapImage::sideFilesSeen()
+{
+    QFETCH(QString, side);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("mapa.tif");
+    const bool grid = side.endsWith(".aux.xml"), overviews = side.endsWith(".ovr");
+    GisRaster raster;
+    raster.width = raster.height = overviews ? 1024 : 40;
+    const double t[6] = {0, 400.0 / raster.width, 0, 400, 0, -400.0 / raster.height};
+    std::copy(t, t + 6, raster.transform);
+    raster.bands = grid ? 1 : 3;
+    raster.type = grid ? GDT_Float32 : GDT_Byte;
+    // Colour: red over blue; the grid: 1 on the left, 0 on the right.
+    raster.value = [&](int b, int x, int y) {
+        if (grid)
+            return x < 20 ? 1.0 : 0.0;
+        return b == (y < raster.height / 2 ? 1 : 3) ? 255.0 : 0.0;
+    };
+    QVERIFY(!raster.write(path).isEmpty());
+    auto write = [](const QString &file, const QByteArray &text) {
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly) && out.write(text) == text.size();
+    };
+    if (side.endsWith("w") || side.endsWith("W") || side == ".wld") {
+        // The same file without its geotransform, and the world file (pixel centres).
+        const GisRaster bare = raster;
+        QFile::remove(path);
+        GDALDriver *driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+        GDALDataset *dataset = driver->Create(QFile::encodeName(path).constData(), 40, 40, 3, GDT_Byte, nullptr);
+        QVERIFY(dataset);
+        for (int b = 1; b <= 3; ++b) {
+            std::vector<GByte> line(40 * 40);
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x)
+                    line[size_t(y * 40 + x)] = GByte(bare.value(b, x, y));
+            QVERIFY(dataset->GetRasterBand(b)->RasterIO(GF_Write, 0, 0, 40, 40, line.data(), 40, 40, GDT_Byte, 0, 0)
+                    == CE_None);
+        }
+        GDALClose(dataset);
+        QVERIFY(write(dir.filePath("mapa" + side), "10\n0\n0\n-10\n5\n395\n"));
+    } else if (grid) {
+        QVERIFY(write(path + ".aux.xml", "<PAMDataset><PAMRasterBand band=\"1\"><Metadata>"
+                                         "<MDI key=\"STATISTICS_MINIMUM\">0</MDI><MDI key=\"STATISTICS_MAXIMUM\">2</MDI>"
+                                         "</Metadata></PAMRasterBand></PAMDataset>"));
+    } else {
+        // Overviews of another picture (all green), so that the view shows where it reads.
+        GisRaster green = raster;
+        green.value = [](int b, int, int) { return b == 2 ? 255.0 : 0.0; };
+        const QString other = dir.filePath("verde.tif");
+        QVERIFY(!green.write(other).isEmpty());
+        GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(other).constData(), GA_ReadOnly));
+        const int levels[] = {2, 4, 8};
+        QVERIFY(dataset->BuildOverviews("NEAREST", 3, levels, 0, nullptr, nullptr, nullptr, nullptr) == CE_None);
+        GDALClose(dataset);
+        QVERIFY(QFile::rename(other + ".ovr", path + ".ovr"));
+    }
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("Mapa", path, QString(), QString(), QString(), nullptr,
+                                                    dir.filePath("maps"), nullptr, &ok));
+    QVERIFY2(ok, qPrintable(warnings.join('\n')));
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    QVERIFY(loader->displayedExtent(&minX, &maxX, &minY, &maxY));
+    QVERIFY2(qAbs(minX) < 1e-6 && qAbs(maxX - 400) < 1e-6 && qAbs(minY) < 1e-6 && qAbs(maxY - 400) < 1e-6,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(minX).arg(maxX).arg(minY).arg(maxY)));
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    SgTestCanvas canvas(100, 100, -50, 450, -50, 450);
+    image->draw(canvas.painter.get());
+    auto at = [&](double wx, double wy) { return probe(canvas, -50, 450, -50, 450, wx, wy); };
+    if (grid) {
+        // 1 is the middle of the stated range 0..2, not its top.
+        SgColorScale scale;
+        scale.setLimits(0, 2);
+        const SgColor middle = scale.color(1);
+        QCOMPARE(at(100, 200), QColor(middle.r(), middle.g(), middle.b()));
+        QCOMPARE(at(300, 200), gradientEnd(false));
+    } else {
+        QCOMPARE(at(200, 300), overviews ? QColor(0, 255, 0) : QColor(255, 0, 0));
+        QCOMPARE(at(200, 100), overviews ? QColor(0, 255, 0) : QColor(0, 0, 255));
+        QCOMPARE(mapImageTipText(image.get(), 200, 300), QStringLiteral("RGB [255;0;0]"));
+    }
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
+}
+
+// The working copy's progress dialog: "Cancelar" cancels the load (nothing kept, nothing said);
+// a load from inside a paint shows no dialog and dispatches no event, so the paint is not
+// entered again. Meant for a real display too (xvfb-run with QT_QPA_PLATFORM=xcb).
+void TstMapImage::progressDialogCancelsAndStaysOutOfPaints()
+{
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    const QTemporaryDir dir;
+    const QString path = writeLargeGrid(dir.filePath("grande.tif"), 10000, 10000, [](int, int) { return 5.0f; });
+    QVERIFY(!path.isEmpty());
+    GeoDataProgressDialog progress;
+    setGeoDataProgressSink(&progress);
+    // Pressed as soon as the dialog shows.
+    bool shown = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        QProgressDialog *dialog = progress.dialog();
+        if (!dialog || !dialog->isVisible())
+            return;
+        shown = true;
+        QCOMPARE(dialog->labelText(), QStringLiteral("Carregando dados:"));
+        QPushButton *cancel = dialog->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
+        cancel->click();
+    });
+    press.start(20);
+    bool ok = true;
+    GeoDataMapLoader cancelled("Grande", path, QString(), QString(), QString(), nullptr, dir.filePath("maps"), nullptr,
+                               &ok);
+    press.stop();
+    QVERIFY(shown);
+    QVERIFY(!ok);
+    QVERIFY(cancelled.cancelled());
+    QVERIFY(!progress.dialog());
+    QCOMPARE(QDir(dir.filePath("maps")).entryList(QDir::Files), QStringList());
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+
+    PaintingLoader widget;
+    widget.path = path;
+    widget.folder = dir.filePath("maps");
+    widget.resize(200, 200);
+    // Events dispatched while the paint loads (a timer's ticks).
+    int ticksInPaint = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticksInPaint += widget.depth > 0 ? 1 : 0; });
+    ticker.start(10);
+    widget.show();
+    QTRY_VERIFY_WITH_TIMEOUT(widget.loaded, 20000);
+    QTRY_VERIFY(widget.paints >= 2);
+    ticker.stop();
+    QVERIFY(widget.ok);
+    QCOMPARE(widget.deepest, 1);
+    QCOMPARE(ticksInPaint, 0);
+    QVERIFY(!progress.dialog());
+    setGeoDataProgressSink(nullptr);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
+}
+
+void TstMapImage::zoomReadsTheFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("one band") << "grid";
+    QTest::newRow("one band, reprojected") << "grid utm";
+}
+
+// A map larger than its copy may be (2·10^7 pixels, sparse): a view of 40 × 40 of its pixels
+// shows the file's 1-pixel stripes, 20 of each value, as the tip reads them, not the copy's
+// decimated bands; the whole map is still drawn from the copy.
+void TstMapImage::zoomReadsTheFile()
+{
+    QFETCH(QString, kind);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    const QTemporaryDir dir;
+    const bool utm = kind.endsWith("utm");
+    // Columns of 1 and 2 in turn.
+    const QString path = writeLargeGrid(dir.filePath("listras.tif"), 5000, 4000, [](int x, int) { return float(x % 2 + 1); });
+    QVERIFY(!path.isEmpty());
+    bool ok = false;
+    const QString fromWkt = utm ? utmWkt(29193) : QString(), toWkt = utm ? utmWkt(31983) : QString();
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("Listras", path, fromWkt, toWkt, QString(), nullptr,
+                                                    dir.filePath("maps"), nullptr, &ok));
+    QVERIFY2(ok, qPrintable(warnings.join('\n')));
+    QVERIFY(loader->displayedPath() != path);
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    // 40 file pixels from (100, 100) of the file, on 200 × 200 screen pixels; reprojected, the
+    // same ground in the project's projection (the datum moves it by tens of metres).
+    double x1 = 500100, y2 = 7400000 - 100;
+    if (utm)
+        QVERIFY(transformPoint(&x1, &y2, spatialReferenceFromWkt(fromWkt), spatialReferenceFromWkt(toWkt)));
+    const double x2 = x1 + 40, y1 = y2 - 40;
+    SgTestCanvas canvas(200, 200, x1, x2, y1, y2);
+    image->draw(canvas.painter.get());
+    // Picture and tip agree: the value under the pointer's pixel, in the map's colours.
+    auto colourOf = [&](double value) {
+        const SgColor c = loader->colorScale()->color(value);
+        return QColor(c.r(), c.g(), c.b());
+    };
+    // Along a line: 40 runs of 5 screen pixels, alternating (a screen pixel between two runs
+    // may blend them: it counts as the nearer one).
+    const QColor one = colourOf(1), two = colourOf(2);
+    auto nearerTwo = [&](int x) {
+        const QColor c = canvas.at(x, 100);
+        auto distance = [&c](const QColor &to) {
+            return qAbs(c.red() - to.red()) + qAbs(c.green() - to.green()) + qAbs(c.blue() - to.blue());
+        };
+        return distance(two) < distance(one);
+    };
+    int changes = 0;
+    for (int x = 1; x < 200; ++x)
+        changes += nearerTwo(x) != nearerTwo(x - 1) ? 1 : 0;
+    QVERIFY2(changes >= 38 && changes <= 40, qPrintable(QString::number(changes)));
+    for (int x : {2, 7, 102, 107}) {
+        const double wx = x1 + (x + 0.5) * 40.0 / 200, wy = y1 + 20;
+        const QString tip = mapImageTipText(image.get(), wx, wy);
+        QVERIFY2(tip == "1" || tip == "2", qPrintable(tip));
+        QCOMPARE(canvas.at(x, 100), colourOf(tip.toDouble()));
+    }
+    // The whole map: from the copy.
+    SgTestCanvas whole(100, 100, 500000, 505000, 7396000, 7400000);
+    image->draw(whole.painter.get());
+    QVERIFY(image->lastReadWidth() <= 100);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     setGeoDataWarningSink(nullptr);
 }

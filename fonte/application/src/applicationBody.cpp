@@ -9,6 +9,7 @@
 #include "crashLog.h"
 #include "crashLogOffer.h"
 #include "geoDataMapLoader.h"
+#include "geoDataProgressDialog.h"
 #include "helpAbout.h"
 #include "mainDlg.h"
 #include "markerNoticeSink.h"
@@ -41,7 +42,6 @@
 #include <QLocale>
 #include <QDir>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QSettings>
 #include <QTimer>
 #include <QSet>
@@ -201,33 +201,6 @@ void installDialogHooks()
     });
 }
 
-// The long passes of a map load (colouring, warping, overviews) behind a progress dialog that
-// appears only when the pass lasts, with a button that cancels the load.
-class MapLoadProgress : public GeoDataProgressSink
-{
-public:
-    void start(const QString &label) override
-    {
-        m_dialog = std::make_unique<QProgressDialog>(label, ApplicationBody::tr("Cancelar"), 0, 1000);
-        m_dialog->setWindowModality(Qt::ApplicationModal);
-        m_dialog->setMinimumDuration(500);
-        m_dialog->setAutoClose(false);
-        m_dialog->setAutoReset(false);
-        m_dialog->setValue(0);
-    }
-    bool progress(double fraction) override
-    {
-        if (!m_dialog)
-            return true;
-        m_dialog->setValue(qBound(0, int(fraction * 1000), 1000));
-        return !m_dialog->wasCanceled();
-    }
-    void stop() override { m_dialog.reset(); }
-
-private:
-    std::unique_ptr<QProgressDialog> m_dialog;
-};
-
 void installWarningSinks()
 {
     CALL_STACK_SCOPE("installWarningSinks");
@@ -236,7 +209,7 @@ void installWarningSinks()
         ArrowCursorGuard arrow;
         QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
     });
-    static MapLoadProgress mapLoadProgress;
+    static GeoDataProgressDialog mapLoadProgress;
     setGeoDataProgressSink(&mapLoadProgress);
     pdmLuaSetWarningSink([](const QString &title, const QString &text, const QString &rememberKey) {
         if (rememberKey.isEmpty())

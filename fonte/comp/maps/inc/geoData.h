@@ -164,7 +164,9 @@ private:
         std::vector<double> *x = nullptr, *y = nullptr; // the values of a point source (it owns them)
     };
     using ShapeSources = QList<ShapeSource>;
-    QString loadShapeDataSources(const QString &tag, ShapeSources *list);
+    // The error text of a file that cannot be drawn; partial: what was not read of one that
+    // is drawn only in part (records OGR could not read), empty when all was read.
+    QString loadShapeDataSources(const QString &tag, ShapeSources *list, QString *partial = nullptr);
     bool reloadShapeSources(const QString &tag, ShapeSources *list);
     GeoDataMapLoaderPtr loadMapImage(const QString &tag, QString *error);
     bool replaceMapLoader(const QString &tag, GeoDataMapLoaderPtr *loader);

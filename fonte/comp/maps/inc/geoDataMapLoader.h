@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class GDALDataset;
 class PdmDataManager;
@@ -84,10 +85,20 @@ public:
     // Drawn as colour: red, green and blue bands by GDAL's colour interpretation (an alpha band
     // as transparency), or three bands not interpreted otherwise.
     bool isRgb() const;
-    // Band 1 of a map that is not drawn as colour.
-    bool valueAt(int column, int line, double *value) const;
-    // The colour bands of a colour map; alpha from its alpha band (255 without one), 0 with
-    // noData set when the colour bands hold their no-data values.
+    // Band 1 of a map that is not drawn as colour; transparent where its alpha band is 0.
+    bool valueAt(int column, int line, double *value, bool *transparent = nullptr) const;
+    // A colour map's pixel as the file holds it: the colour bands' own values (those of the
+    // palette entry for a palette map, with its index), and whether nothing is drawn there
+    // (the colour bands hold their no-data values, or it is fully transparent).
+    struct Pixel
+    {
+        double red = 0, green = 0, blue = 0, alpha = 255;
+        int index = -1;
+        bool noData = false;
+    };
+    bool pixelAt(int column, int line, Pixel *pixel) const;
+    // The colour bands of a colour map clamped to bytes; alpha from its alpha band (255 without
+    // one), 0 with noData set when nothing is drawn there.
     bool colorAt(int column, int line, QColor *color, bool *noData = nullptr) const;
     bool noDataValue(int band, double *value) const;
     bool isTextGrid() const;
@@ -96,8 +107,9 @@ public:
     QString sourceWkt() const { return m_sourceWkt; }
     QString projectWkt() const { return m_projectWkt; }
     bool sourceExtent(double *minX, double *maxX, double *minY, double *maxY) const;
-    // The source file's pixel under a point of the source's projection, kept inside the file
-    // (rows in the file's own order, whatever its orientation or rotation).
+    // The source file's pixel under a point of the source's projection (rows in the file's own
+    // order, whatever its orientation or rotation), kept inside the file; for a rotated or
+    // reprojected map false beyond its pixels by more than half a pixel (the corners of its box).
     bool sourcePixel(double x, double y, int *column, int *line) const;
     bool displayedExtent(double *minX, double *maxX, double *minY, double *maxY) const;
 
@@ -109,6 +121,16 @@ public:
     static constexpr qint64 maxCopyPixels = qint64(1) << 24;
     // The file name of a copy: the map's name reduced to letters, digits, "_" and "-".
     static QString copyBaseName(const QString &name);
+
+    // The copy holds fewer pixels than the source (a large map): a view closer than the copy is
+    // read from the source (viewFromSource).
+    bool copyDecimated() const { return m_copyDecimated; }
+    // The world window (x1..x2, y1..y2, the projection the map is drawn in) of the source at
+    // w × h pixels: red, green, blue and alpha planes, bottom row first, transparent where the
+    // file is not; coloured, expanded and stretched as the copy is, warped when the copy is.
+    // False with GDAL's reason when the file cannot be read.
+    bool viewFromSource(double x1, double x2, double y1, double y2, int w, int h, std::vector<unsigned char> planes[4],
+                        QString *reason);
 
     // The progress of a long pass on the progress sink or the busy bar; false when cancelled.
     bool reportProgress(double fraction);
@@ -126,6 +148,12 @@ private:
     bool colourBand(GDALDataset *source, const double *sourceTransform, GDALDataset *target,
                     double *targetTransform, QString *reason);
     GDALDataset *decimatedColours(GDALDataset *source, const double *sourceTransform, QString *reason);
+    // The window (x0, y0, W × H pixels) of the source read at w × h into red, green, blue (and
+    // alpha) bytes in memory, with the window's geotransform: palettes expanded, deep bands
+    // stretched, a grid coloured through the colour scale. Owned by the caller; null on failure
+    // (told only withProgress, which also reports the progress).
+    GDALDataset *windowColours(GDALDataset *source, const double *sourceTransform, int x0, int y0, int W, int H, int w,
+                               int h, bool withProgress, QString *reason);
     void fail(const QString &text, const QString &reason = QString());
     QString nextCopyPath() const;
     bool extentOf(const QString &path, double *minX, double *maxX, double *minY, double *maxY) const;
@@ -146,6 +174,7 @@ private:
     bool m_loaded = false;
     bool m_cancelled = false;
     bool m_drawFailureTold = false;
+    bool m_copyDecimated = false;
     // The part of the progress the running pass fills: [m_phaseStart, m_phaseStart + m_phaseSpan].
     double m_phaseStart = 0, m_phaseSpan = 1;
 };

@@ -32,8 +32,9 @@ public:
     int lastReadWidth() const { return m_readWidth; }
     int lastReadHeight() const { return m_readHeight; }
 
-private:
     struct Private;
+
+private:
     std::unique_ptr<Private> d;
     GeoDataMapLoaderPtr m_loader;
     std::unique_ptr<SgPointSeries> m_bounding;
@@ -41,9 +42,11 @@ private:
     int m_readWidth = 0, m_readHeight = 0;
 };
 
-// The tip of a map under the world point (x, y) of the project's projection: "RGB [r;g;b]" for a
-// colour map, else the value of its first band; "NoData" for a no-data pixel; a notice without
-// a map file. Beyond the edges the edge pixel is read.
+// The tip of a map under the world point (x, y) of the project's projection: "RGB [r;g;b]" with
+// the file's own values for a colour map ("index: RGB [r;g;b]" for a palette map), else the value
+// of its first band; "NoData" for a no-data or fully transparent pixel; a notice without a map
+// file. Beyond the edges the edge pixel is read; off the pixels of a rotated or reprojected map
+// (the corners of its box), nothing.
 MAPS_EXPORT QString mapImageTipText(const MapImage *image, double x, double y);
 
 #endif

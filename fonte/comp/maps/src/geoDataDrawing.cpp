@@ -22,6 +22,7 @@
 
 #include <ogrsf_frmts.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -92,7 +93,7 @@ QString GeoData::projectWkt() const
     return m_project ? m_project->projection() : QString();
 }
 
-QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list)
+QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QString *partial)
 {
     CALL_STACK_SCOPE("GeoData::loadShapeDataSources");
     const int row = getPosInGeoDataGroupByTag(tag);
@@ -120,12 +121,23 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list)
     layer->ResetReading();
     const bool fresh = list->isEmpty();
     const std::string base = tag.toStdString();
+    if (partial)
+        partial->clear();
     GeoDataErrorCatcher catcher;
+    // Records read with their geometry, and records OGR could not read (it reports them and
+    // gives them no geometry).
+    int records = 0, unread = 0;
+    auto countRecord = [&](const OGRGeometry *geometry) {
+        ++records;
+        if (!geometry && !catcher.reason().isEmpty())
+            ++unread;
+    };
     const int kind = getLayerGeomType(layer);
     if (kind == 1) {
         auto *xs = new std::vector<double>, *ys = new std::vector<double>;
         for (OGRFeatureUniquePtr feature(layer->GetNextFeature()); feature; feature.reset(layer->GetNextFeature())) {
             const OGRGeometry *geometry = feature->GetGeometryRef();
+            countRecord(geometry);
             if (!geometry)
                 continue;
             auto addPoint = [&](const OGRPoint *point) {
@@ -178,6 +190,7 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list)
         for (OGRFeatureUniquePtr feature(layer->GetNextFeature()); feature; feature.reset(layer->GetNextFeature())) {
             ++number;
             const OGRGeometry *geometry = feature->GetGeometryRef();
+            countRecord(geometry);
             if (!geometry)
                 continue;
             const std::string single = base + "_" + std::to_string(number);
@@ -223,6 +236,19 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list)
             geoDataResetSource(list->at(i).source);
     }
     m_projectionUsed.insert(tag, target);
+    // A record that could not be read is told, with what was drawn of the file; a file of which
+    // nothing could be read is not drawn.
+    const GIntBig total = std::max<GIntBig>(records, layer->GetFeatureCount(FALSE));
+    if (catcher.reason().isEmpty() || (unread == 0 && records >= total))
+        return QString();
+    const QString text = catcher.reason() + QLatin1Char('\n')
+                         + QCoreApplication::translate("GeoData", "%1 de %2 registros desenhados.")
+                               .arg(records - unread)
+                               .arg(total);
+    if (records == unread)
+        return text;
+    if (partial)
+        *partial = text;
     return QString();
 }
 
@@ -232,7 +258,10 @@ QList<SgSeries *> GeoData::getSeries(const QString &tag)
     const int row = getPosInGeoDataGroupByTag(tag);
     if (!m_shapeCache.contains(tag)) {
         ShapeSources list;
-        const QString error = loadShapeDataSources(tag, &list);
+        QString partial;
+        const QString error = loadShapeDataSources(tag, &list, &partial);
+        if (!partial.isEmpty())
+            geoDataWarning(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2").arg(getNameAt(row), partial));
         if (!error.isEmpty()) {
             geoDataWarning(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2").arg(getNameAt(row), error));
             for (const ShapeSource &entry : list)
@@ -261,7 +290,11 @@ QList<SgSeries *> GeoData::getSeries(const QString &tag)
 bool GeoData::reloadShapeSources(const QString &tag, ShapeSources *list)
 {
     CALL_STACK_SCOPE("GeoData::reloadShapeSources");
-    const QString error = loadShapeDataSources(tag, list);
+    QString partial;
+    const QString error = loadShapeDataSources(tag, list, &partial);
+    if (!partial.isEmpty())
+        geoDataWarning(QCoreApplication::translate("GeoData", "Não foi possível recarregar o dado geográfico '%1'.\n%2")
+                           .arg(getNameAt(getPosInGeoDataGroupByTag(tag)), partial));
     if (error.isEmpty())
         return true;
     geoDataWarning(QCoreApplication::translate("GeoData", "Não foi possível recarregar o dado geográfico '%1'.\n%2")

@@ -2,12 +2,16 @@
 
 #include "callStack.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
+#include <cpl_string.h>
 
 #include <algorithm>
+#include <cmath>
 
 GeoDataErrorCatcher::GeoDataErrorCatcher()
 {
@@ -40,7 +44,35 @@ void geoDataRegisterDrivers()
     Q_UNUSED(registered);
 }
 
-GeoDataDataset geoDataOpen(const QString &path, unsigned int kind, const char *const *drivers, QString *reason)
+QStringList geoDataRasterCompanions(const QString &path)
+{
+    CALL_STACK_SCOPE("geoDataRasterCompanions");
+    // World files, the projection, GDAL's side file of statistics and metadata, external
+    // overviews and masks: "x.tfw" and "x.wld" beside "x.tif", "x.tif.aux.xml", "x.tif.ovr".
+    static const char *const endings[] = {".tfw", ".tifw", ".tiffw", ".wld", ".prj", ".aux.xml", ".aux", ".ovr",
+                                          ".msk", ".rrd"};
+    const QFileInfo file(path);
+    const QString name = file.fileName(), base = file.completeBaseName();
+    QStringList names{name};
+    const QStringList entries = QDir(file.absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &entry : entries) {
+        if (entry == name || !entry.startsWith(base, Qt::CaseInsensitive))
+            continue;
+        for (const char *ending : endings) {
+            const QString suffix = QLatin1String(ending);
+            if (entry.endsWith(suffix, Qt::CaseInsensitive)
+                && (entry.size() == base.size() + suffix.size() || entry.size() == name.size() + suffix.size())
+                && entry.startsWith(entry.size() == name.size() + suffix.size() ? name : base, Qt::CaseInsensitive)) {
+                names << entry;
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+GeoDataDataset geoDataOpen(const QString &path, unsigned int kind, const char *const *drivers, QString *reason,
+                           const QStringList *siblings)
 {
     CALL_STACK_SCOPE("geoDataOpen");
     reason->clear();
@@ -48,9 +80,15 @@ GeoDataDataset geoDataOpen(const QString &path, unsigned int kind, const char *c
         return GeoDataDataset();
     geoDataRegisterDrivers();
     const QByteArray bytes = QFile::encodeName(path);
+    // The folder is never listed by GDAL (EMPTY_DIR): it sees the siblings it is given.
+    CPLStringList siblingList;
+    if (siblings) {
+        for (const QString &name : *siblings)
+            siblingList.AddString(QFile::encodeName(name).constData());
+    }
     GeoDataErrorCatcher catcher;
-    GeoDataDataset dataset(
-        static_cast<GDALDataset *>(GDALOpenEx(bytes.constData(), kind | GDAL_OF_READONLY, drivers, nullptr, nullptr)));
+    GeoDataDataset dataset(static_cast<GDALDataset *>(GDALOpenEx(
+        bytes.constData(), kind | GDAL_OF_READONLY, drivers, nullptr, siblings ? siblingList.List() : nullptr)));
     if (!dataset)
         *reason = catcher.reason();
     return dataset;
@@ -59,7 +97,10 @@ GeoDataDataset geoDataOpen(const QString &path, unsigned int kind, const char *c
 GeoDataDataset geoDataOpenRaster(const QString &path, QString *reason)
 {
     static const char *const drivers[] = {"GTiff", "GXF", "XYZ", "AIG", "E00GRID", "ZMap", "AAIGrid", nullptr};
-    return geoDataOpen(path, GDAL_OF_RASTER, drivers, reason);
+    if (path.isEmpty() || path.startsWith(QLatin1String("/vsi"), Qt::CaseInsensitive))
+        return geoDataOpen(path, GDAL_OF_RASTER, drivers, reason);
+    const QStringList siblings = geoDataRasterCompanions(path);
+    return geoDataOpen(path, GDAL_OF_RASTER, drivers, reason, &siblings);
 }
 
 GeoDataDataset geoDataOpenShape(const QString &path, QString *reason)
@@ -74,6 +115,18 @@ bool geoDataColourBands(GDALDataset *dataset, GeoDataColourBands *bands)
     if (!dataset)
         return false;
     const int count = dataset->GetRasterCount();
+    for (int b = 1; b <= count; ++b) {
+        if (dataset->GetRasterBand(b)->GetColorInterpretation() == GCI_AlphaBand) {
+            bands->alpha = b;
+            break;
+        }
+    }
+    if (count >= 1 && dataset->GetRasterBand(1)->GetColorInterpretation() == GCI_PaletteIndex
+        && !geoDataPalette(dataset->GetRasterBand(1)).empty()) {
+        bands->red = bands->green = bands->blue = bands->palette = 1;
+        return true;
+    }
+    bands->alpha = 0;
     for (int b = 1; b <= count; ++b) {
         int *slot = nullptr;
         switch (dataset->GetRasterBand(b)->GetColorInterpretation()) {
@@ -110,6 +163,79 @@ bool geoDataColourBands(GDALDataset *dataset, GeoDataColourBands *bands)
     }
     *bands = GeoDataColourBands();
     return false;
+}
+
+std::vector<GDALColorEntry> geoDataPalette(GDALRasterBand *band)
+{
+    std::vector<GDALColorEntry> entries;
+    const GDALColorTable *table = band ? band->GetColorTable() : nullptr;
+    if (!table)
+        return entries;
+    const GDALPaletteInterp kind = table->GetPaletteInterpretation();
+    if (kind != GPI_RGB && kind != GPI_Gray)
+        return entries;
+    const int count = std::min(table->GetColorEntryCount(), 65536);
+    entries.resize(size_t(std::max(0, count)));
+    for (int i = 0; i < count; ++i) {
+        const GDALColorEntry *entry = table->GetColorEntry(i);
+        GDALColorEntry &rgba = entries[size_t(i)];
+        if (!entry) {
+            rgba = GDALColorEntry{0, 0, 0, 0};
+            continue;
+        }
+        auto part = [](short v) { return short(std::clamp(int(v), 0, 255)); };
+        // A grey table keeps its level in the first part and its alpha in the fourth.
+        rgba.c1 = part(entry->c1);
+        rgba.c2 = part(kind == GPI_Gray ? entry->c1 : entry->c2);
+        rgba.c3 = part(kind == GPI_Gray ? entry->c1 : entry->c3);
+        rgba.c4 = part(entry->c4);
+    }
+    return entries;
+}
+
+void GeoDataBandStretch::read(GDALRasterBand *band)
+{
+    scaled = band && band->GetRasterDataType() != GDT_Byte;
+    minimum = 0;
+    maximum = 255;
+    if (!scaled)
+        return;
+    int hasMin = 0, hasMax = 0;
+    double range[2] = {band->GetMinimum(&hasMin), band->GetMaximum(&hasMax)};
+    const GeoDataErrorCatcher quiet;
+    if ((!hasMin || !hasMax) && GDALComputeRasterMinMax(band, TRUE, range) != CE_None) {
+        range[0] = 0;
+        range[1] = 255;
+    }
+    minimum = range[0];
+    maximum = range[1];
+}
+
+unsigned char GeoDataBandStretch::byte(double value) const
+{
+    if (!std::isfinite(value))
+        return 0;
+    if (scaled && maximum > minimum)
+        value = (value - minimum) * 255.0 / (maximum - minimum);
+    return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0, 255.0)));
+}
+
+GDALRasterBand *geoDataAlphaMask(GDALDataset *dataset)
+{
+    GDALRasterBand *band = dataset && dataset->GetRasterCount() > 0 ? dataset->GetRasterBand(1) : nullptr;
+    if (!band)
+        return nullptr;
+    // An alpha band by its interpretation, of any type (gdalwarp -dstalpha writes one of the
+    // grid's own type, which GDAL does not take as a mask).
+    for (int b = 2; b <= dataset->GetRasterCount(); ++b) {
+        if (dataset->GetRasterBand(b)->GetColorInterpretation() == GCI_AlphaBand)
+            return dataset->GetRasterBand(b);
+    }
+    const int flags = band->GetMaskFlags();
+    // Only an alpha band or a mask of the file's own: no-data stays white, as the map's rule says.
+    if ((flags & GMF_ALL_VALID) || (flags & GMF_NODATA) || !(flags & (GMF_ALPHA | GMF_PER_DATASET)))
+        return nullptr;
+    return band->GetMaskBand();
 }
 
 void GeoDataColourNoData::read(GDALDataset *dataset, const GeoDataColourBands &bands)

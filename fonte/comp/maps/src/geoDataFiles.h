@@ -2,12 +2,14 @@
 #define GEODATAFILES_H
 
 #include <QString>
+#include <QStringList>
 
 #include <cpl_error.h>
 #include <gdal_priv.h>
 #include <ogr_core.h>
 
 #include <memory>
+#include <vector>
 
 struct GeoDataDatasetClose
 {
@@ -33,13 +35,34 @@ private:
 
 // The bands a raster is drawn from when it holds colours: red, green and blue by GDAL's colour
 // interpretation, alpha the first alpha band (0 when none); a raster of three bands that are not
-// interpreted otherwise is red, green and blue in that order.
+// interpreted otherwise is red, green and blue in that order. A first band of palette indexes
+// with a grey or RGB colour table is drawn in its palette's colours: red, green and blue are
+// then that band, and palette holds its number.
 struct GeoDataColourBands
 {
     int red = 0, green = 0, blue = 0, alpha = 0;
+    int palette = 0;
 };
 // False for a raster that is not drawn as colour (it is coloured from its first band).
 bool geoDataColourBands(GDALDataset *dataset, GeoDataColourBands *bands);
+
+// The red, green, blue and alpha of every entry of a palette band's colour table (as
+// gdal_translate -expand rgba gives them); empty for a band without a usable table.
+std::vector<GDALColorEntry> geoDataPalette(GDALRasterBand *band);
+
+// How the values of a colour band become the bytes of the picture: a band of bytes as it is,
+// a deeper one (16 bits, floats) stretched from its range to 0..255.
+struct GeoDataBandStretch
+{
+    bool scaled = false;
+    double minimum = 0, maximum = 255;
+    void read(GDALRasterBand *band);
+    unsigned char byte(double value) const;
+};
+
+// The transparency of a one-band raster: its alpha band (what gdalwarp -dstalpha writes beside
+// a grid), else the file's own mask of band 1 (not a no-data mask); null without one.
+GDALRasterBand *geoDataAlphaMask(GDALDataset *dataset);
 
 // No-data of the colour bands: a pixel is no-data when every colour band that has a no-data
 // value holds it (and at least one has one).
@@ -64,10 +87,16 @@ int geoDataGeometryKind(OGRwkbGeometryType type);
 
 // Registers GDAL's drivers once and keeps GDAL off the network.
 void geoDataRegisterDrivers();
+// The names of the files beside a raster (its own name among them) that GDAL may read with it.
+QStringList geoDataRasterCompanions(const QString &path);
 // A file opened read-only with the given drivers only (null-terminated); null with GDAL's reason
 // for a path GDAL must not open ("/vsi…": no network, no archives) or a file that does not open.
-GeoDataDataset geoDataOpen(const QString &path, unsigned int kind, const char *const *drivers, QString *reason);
-// A raster map: "GTiff", "GXF", "XYZ", "AIG", "E00GRID", and "ZMap" and "AAIGrid" for generated maps.
+// siblings: the names of the folder's files GDAL may see (null: none but those it opens itself).
+GeoDataDataset geoDataOpen(const QString &path, unsigned int kind, const char *const *drivers, QString *reason,
+                           const QStringList *siblings = nullptr);
+// A raster map: "GTiff", "GXF", "XYZ", "AIG", "E00GRID", and "ZMap" and "AAIGrid" for generated maps;
+// of the files beside it GDAL sees only its companions (world files, ".prj", ".aux.xml",
+// external overviews and masks), not the rest of its folder.
 GeoDataDataset geoDataOpenRaster(const QString &path, QString *reason);
 // A shape file opened read-only with the "ESRI Shapefile" driver only; null with GDAL's reason
 // for a path GDAL must not open ("/vsi…") or a file that does not open.

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "geoData.h"
 #include "geoDataFiles.h"
+#include "luaEventSwitch.h"
 #include "mapImage.h"
 #include "pdmDataManager.h"
 #include "pdmIdGenerator.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <cpl_conv.h>
 #include <cpl_string.h>
 #include <gdal_alg.h>
 #include <gdalwarper.h>
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -363,6 +366,7 @@ bool GeoDataMapLoader::load()
         return true;
     }
     // A copy never holds more than a bounded number of pixels, whatever the source's size.
+    m_copyDecimated = qint64(sourceWidth) * sourceHeight > maxCopyPixels || qint64(width) * height > maxCopyPixels;
     capToCopy(&width, &height, transform);
     if (m_mapFolder.isEmpty() || !QDir().mkpath(m_mapFolder)) {
         fail(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar diretório para armazenar arquivos."));
@@ -391,19 +395,71 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
     const int W = source->GetRasterXSize(), H = source->GetRasterYSize();
     const int w = target->GetRasterXSize(), h = target->GetRasterYSize();
     GDALRasterBand *band = source->GetRasterBand(1);
+    // An alpha band beside the grid (gdalwarp -dstalpha): its transparent part is no data, and
+    // the copy keeps the alpha in a fourth band.
+    GDALRasterBand *mask = target->GetRasterCount() >= 4 ? geoDataAlphaMask(source) : nullptr;
+    int hasNoData = 0;
+    const double noData = band->GetNoDataValue(&hasNoData);
+    GDALRasterIOExtraArg extra;
+    INIT_RASTERIO_EXTRA_ARG(extra);
+    extra.eResampleAlg = GRIORA_NearestNeighbour;
+    const int chunk = std::max(1, std::min(h, int((1 << 20) / std::max(1, w))));
+    const size_t lineSize = size_t(w);
+    std::vector<double> values(lineSize * size_t(chunk));
+    std::vector<GByte> alphas(mask ? lineSize * size_t(chunk) : 0);
+    // The rows of the copy from r0 to r1: values and alphas read from the source.
+    auto readRows = [&](int r0, int r1) {
+        int first = 0, count = 0;
+        sourceRows(r0, r1, h, H, &first, &count);
+        if (band->RasterIO(GF_Read, 0, first, W, count, values.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
+                != CE_None
+            || (mask
+                && mask->RasterIO(GF_Read, 0, first, W, count, alphas.data(), w, r1 - r0, GDT_Byte, 0, 0, &extra)
+                       != CE_None)) {
+            *reason = catcher.reason();
+            fail(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2").arg(m_name, *reason));
+            return false;
+        }
+        return true;
+    };
+    auto empty = [&](double value) { return (hasNoData && value == noData) || std::isnan(value); };
     int hasMin = 0, hasMax = 0;
     double range[2] = {band->GetMinimum(&hasMin), band->GetMaximum(&hasMax)};
-    if ((!hasMin || !hasMax) && GDALComputeRasterMinMax(band, TRUE, range) != CE_None) {
+    bool known = hasMin && hasMax;
+    if (!known && mask) {
+        // The range of the visible pixels only: the transparent fill is no value of the map.
+        range[0] = std::numeric_limits<double>::infinity();
+        range[1] = -range[0];
+        for (int r0 = 0; r0 < h; r0 += chunk) {
+            const int r1 = std::min(h, r0 + chunk);
+            if (!readRows(r0, r1))
+                return false;
+            const size_t n = size_t(r1 - r0) * lineSize;
+            for (size_t i = 0; i < n; ++i) {
+                if (alphas[i] && !empty(values[i])) {
+                    range[0] = std::min(range[0], values[i]);
+                    range[1] = std::max(range[1], values[i]);
+                }
+            }
+            if (!reportProgress(0.5 * r1 / h))
+                return false;
+        }
+        known = range[0] <= range[1];
+        if (!known)
+            range[0] = 0, range[1] = 1;
+        known = true;
+    }
+    if (!known && GDALComputeRasterMinMax(band, TRUE, range) != CE_None) {
         // A band of no-data only: every pixel is white, whatever the range.
         range[0] = 0;
         range[1] = 1;
     }
     m_scale->setLimits(range[0], range[1]);
-    int hasNoData = 0;
-    const double noData = band->GetNoDataValue(&hasNoData);
-    // Rows that run upwards (positive pixel height) are written top down, so the copy is
-    // north-up like every copy.
+    const double passStart = mask && !(hasMin && hasMax) ? 0.5 : 0;
+    // Rows that run upwards (positive pixel height) are written top down and columns that run
+    // westwards (negative pixel width) left to right, so the copy is north-up like every copy.
     const bool mirrored = sourceTransform[5] > 0;
+    const bool turned = sourceTransform[1] < 0;
     std::copy(sourceTransform, sourceTransform + 6, targetTransform);
     targetTransform[1] = sourceTransform[1] * W / w;
     targetTransform[4] = sourceTransform[4] * W / w;
@@ -415,40 +471,38 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
         targetTransform[2] = -targetTransform[2];
         targetTransform[5] = -targetTransform[5];
     }
+    if (turned) {
+        targetTransform[0] += w * targetTransform[1];
+        targetTransform[3] += w * targetTransform[4];
+        targetTransform[1] = -targetTransform[1];
+        targetTransform[4] = -targetTransform[4];
+    }
     target->SetGeoTransform(targetTransform);
-    const int chunk = std::max(1, std::min(h, int((1 << 20) / std::max(1, w))));
-    const size_t lineSize = size_t(w);
-    std::vector<double> values(lineSize * size_t(chunk));
-    std::vector<GByte> red(lineSize), green(lineSize), blue(lineSize);
-    GDALRasterIOExtraArg extra;
-    INIT_RASTERIO_EXTRA_ARG(extra);
-    extra.eResampleAlg = GRIORA_NearestNeighbour;
+    std::vector<GByte> red(lineSize), green(lineSize), blue(lineSize), alpha(lineSize, 255);
     for (int r0 = 0; r0 < h; r0 += chunk) {
         const int r1 = std::min(h, r0 + chunk);
-        int first = 0, count = 0;
-        sourceRows(r0, r1, h, H, &first, &count);
-        if (band->RasterIO(GF_Read, 0, first, W, count, values.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
-            != CE_None) {
-            *reason = catcher.reason();
-            fail(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2").arg(m_name, *reason));
+        if (!readRows(r0, r1))
             return false;
-        }
         for (int r = r0; r < r1; ++r) {
             const double *line = values.data() + size_t(r - r0) * lineSize;
+            const GByte *lineAlpha = mask ? alphas.data() + size_t(r - r0) * lineSize : nullptr;
             for (size_t x = 0; x < lineSize; ++x) {
                 const double value = line[x];
-                if ((hasNoData && value == noData) || std::isnan(value)) {
-                    red[x] = green[x] = blue[x] = 255;
+                const size_t to = turned ? lineSize - 1 - x : x;
+                if (lineAlpha)
+                    alpha[to] = lineAlpha[x];
+                if (empty(value) || (lineAlpha && !lineAlpha[x])) {
+                    red[to] = green[to] = blue[to] = 255;
                     continue;
                 }
                 const SgColor color = m_scale->color(value);
-                red[x] = color.r();
-                green[x] = color.g();
-                blue[x] = color.b();
+                red[to] = color.r();
+                green[to] = color.g();
+                blue[to] = color.b();
             }
             const int targetLine = mirrored ? h - 1 - r : r;
-            GByte *parts[3] = {red.data(), green.data(), blue.data()};
-            for (int b = 0; b < 3; ++b) {
+            GByte *parts[4] = {red.data(), green.data(), blue.data(), alpha.data()};
+            for (int b = 0; b < (mask ? 4 : 3); ++b) {
                 if (target->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, targetLine, w, 1, parts[b], w, 1, GDT_Byte, 0,
                                                            0)
                     != CE_None) {
@@ -461,7 +515,7 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
         // The source's blocks already read are not kept (the file is only read): a large
         // file never fills GDAL's cache.
         band->FlushCache();
-        if (!reportProgress(double(r1) / h))
+        if (!reportProgress(passStart + (1 - passStart) * double(r1) / h))
             return false;
     }
     return true;
@@ -470,54 +524,135 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
 GDALDataset *GeoDataMapLoader::decimatedColours(GDALDataset *source, const double *sourceTransform, QString *reason)
 {
     CALL_STACK_SCOPE("GeoDataMapLoader::decimatedColours");
-    GeoDataColourBands colours;
-    geoDataColourBands(source, &colours);
-    const int W = source->GetRasterXSize(), H = source->GetRasterYSize();
-    int w = W, h = H;
+    int w = source->GetRasterXSize(), h = source->GetRasterYSize();
     double transform[6];
     std::copy(sourceTransform, sourceTransform + 6, transform);
     capToCopy(&w, &h, transform);
+    return windowColours(source, sourceTransform, 0, 0, source->GetRasterXSize(), source->GetRasterYSize(), w, h,
+                         true, reason);
+}
+
+GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *sourceTransform, int x0, int y0,
+                                             int W, int H, int w, int h, bool withProgress, QString *reason)
+{
+    CALL_STACK_SCOPE("GeoDataMapLoader::windowColours");
+    GeoDataColourBands colours;
+    const bool coloured = !geoDataColourBands(source, &colours);
+    // A grid is coloured through the map's colour scale (its range set by the load), with an
+    // alpha band when it has one.
+    GDALRasterBand *gridMask = coloured ? geoDataAlphaMask(source) : nullptr;
+    // The window's pixels of the read, w × h of them over the W × H of the source.
+    double transform[6];
+    std::copy(sourceTransform, sourceTransform + 6, transform);
+    transform[0] = sourceTransform[0] + x0 * sourceTransform[1] + y0 * sourceTransform[2];
+    transform[3] = sourceTransform[3] + x0 * sourceTransform[4] + y0 * sourceTransform[5];
+    transform[1] *= double(W) / w;
+    transform[4] *= double(W) / w;
+    transform[2] *= double(H) / h;
+    transform[5] *= double(H) / h;
     GDALDriver *memory = GetGDALDriverManager()->GetDriverByName("MEM");
-    const int bands = colours.alpha ? 4 : 3;
+    // A palette is expanded to red, green, blue and alpha, as gdal_translate -expand rgba does.
+    const int bands = colours.alpha || colours.palette || gridMask ? 4 : 3;
     GeoDataErrorCatcher catcher;
     GDALDataset *target = memory ? memory->Create("", w, h, bands, GDT_Byte, nullptr) : nullptr;
     if (!target) {
         *reason = catcher.reason();
-        fail(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar o dataset da imagem."), *reason);
+        if (withProgress)
+            fail(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar o dataset da imagem."), *reason);
         return nullptr;
     }
     target->SetGeoTransform(transform);
     target->SetProjection(source->GetProjectionRef());
     const int numbers[4] = {colours.red, colours.green, colours.blue, colours.alpha};
     const GDALColorInterp meanings[4] = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand, GCI_AlphaBand};
+    const std::vector<GDALColorEntry> palette =
+        colours.palette ? geoDataPalette(source->GetRasterBand(colours.palette)) : std::vector<GDALColorEntry>();
+    int hasIndexNoData = 0;
+    const double indexNoData =
+        colours.palette ? source->GetRasterBand(colours.palette)->GetNoDataValue(&hasIndexNoData) : 0;
+    int hasGridNoData = 0;
+    const double gridNoData = coloured ? source->GetRasterBand(1)->GetNoDataValue(&hasGridNoData) : 0;
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
     extra.eResampleAlg = GRIORA_NearestNeighbour;
-    std::vector<GByte> rows;
+    std::vector<GByte> rows, alphas;
+    std::vector<double> plane;
     const int chunk = std::max(1, std::min(h, int((1 << 22) / std::max(1, w))));
     for (int b = 0; b < bands; ++b) {
-        GDALRasterBand *from = source->GetRasterBand(numbers[b]), *into = target->GetRasterBand(b + 1);
+        GDALRasterBand *into = target->GetRasterBand(b + 1);
         into->SetColorInterpretation(meanings[b]);
+        // Palette entries from the index band (band 4: times the alpha band, when there is one);
+        // a grid's colours from its first band, its alpha from its alpha band.
+        const bool fromPalette = colours.palette && b < 4;
+        GDALRasterBand *from = coloured ? (b < 3 ? source->GetRasterBand(1) : gridMask)
+                                        : source->GetRasterBand(fromPalette ? colours.palette : numbers[b]);
+        GDALRasterBand *alphaBand = fromPalette && b == 3 && colours.alpha ? source->GetRasterBand(colours.alpha)
+                                                                            : nullptr;
+        GeoDataBandStretch stretch;
+        if (!coloured && !fromPalette && b < 3)
+            stretch.read(from);
         int hasNoData = 0;
         const double noData = from->GetNoDataValue(&hasNoData);
-        if (hasNoData)
-            into->SetNoDataValue(noData);
+        if (hasNoData && !fromPalette && !coloured)
+            into->SetNoDataValue(stretch.scaled ? double(stretch.byte(noData)) : noData);
         rows.resize(size_t(w) * size_t(chunk));
         for (int r0 = 0; r0 < h; r0 += chunk) {
             const int r1 = std::min(h, r0 + chunk);
             int first = 0, count = 0;
             sourceRows(r0, r1, h, H, &first, &count);
-            if (from->RasterIO(GF_Read, 0, first, W, count, rows.data(), w, r1 - r0, GDT_Byte, 0, 0, &extra) != CE_None
-                || into->RasterIO(GF_Write, 0, r0, w, r1 - r0, rows.data(), w, r1 - r0, GDT_Byte, 0, 0) != CE_None) {
+            first += y0;
+            const size_t n = size_t(w) * size_t(r1 - r0);
+            bool read = true;
+            if (fromPalette || stretch.scaled || (coloured && b < 3)) {
+                plane.resize(n);
+                read = from->RasterIO(GF_Read, x0, first, W, count, plane.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
+                       == CE_None;
+                if (alphaBand) {
+                    alphas.resize(n);
+                    read = read
+                           && alphaBand->RasterIO(GF_Read, x0, first, W, count, alphas.data(), w, r1 - r0, GDT_Byte, 0,
+                                                  0, &extra)
+                                  == CE_None;
+                }
+                for (size_t i = 0; read && i < n; ++i) {
+                    if (coloured) {
+                        // No data is white, as in the copy.
+                        const double value = plane[i];
+                        if ((hasGridNoData && value == gridNoData) || std::isnan(value)) {
+                            rows[i] = 255;
+                            continue;
+                        }
+                        const SgColor color = m_scale->color(value);
+                        rows[i] = b == 0 ? color.r() : b == 1 ? color.g() : color.b();
+                        continue;
+                    }
+                    if (!fromPalette) {
+                        rows[i] = stretch.byte(plane[i]);
+                        continue;
+                    }
+                    const double index = plane[i];
+                    const bool inside = index >= 0 && index < double(palette.size()) && !(hasIndexNoData && index == indexNoData);
+                    const GDALColorEntry entry = inside ? palette[size_t(index)] : GDALColorEntry{0, 0, 0, 0};
+                    const short part = b == 0 ? entry.c1 : b == 1 ? entry.c2 : b == 2 ? entry.c3 : entry.c4;
+                    rows[i] = GByte(alphaBand ? part * alphas[i] / 255 : part);
+                }
+            } else {
+                read = from->RasterIO(GF_Read, x0, first, W, count, rows.data(), w, r1 - r0, GDT_Byte, 0, 0, &extra)
+                       == CE_None;
+            }
+            if (!read || into->RasterIO(GF_Write, 0, r0, w, r1 - r0, rows.data(), w, r1 - r0, GDT_Byte, 0, 0) != CE_None) {
                 *reason = catcher.reason();
-                fail(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2").arg(m_name, *reason));
+                if (withProgress)
+                    fail(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2").arg(m_name, *reason));
                 GDALClose(target);
                 return nullptr;
             }
-            from->FlushCache();
-            if (!reportProgress((b + double(r1) / h) / bands)) {
-                GDALClose(target);
-                return nullptr;
+            if (withProgress) {
+                from->FlushCache();
+                if (!reportProgress((b + double(r1) / h) / bands)) {
+                    GDALClose(target);
+                    return nullptr;
+                }
             }
         }
     }
@@ -536,8 +671,10 @@ bool GeoDataMapLoader::writeCopy(GDALDataset *source, const double *sourceTransf
     geoDataColourBands(source, &colours);
     GeoDataColourNoData noData;
     noData.read(source, colours);
-    // A colour map keeps its transparency through the warp in an alpha band.
-    const bool alpha = !m_colour && (colours.alpha || noData.any());
+    // A colour map keeps its transparency through the warp in an alpha band, and so does a
+    // coloured grid with an alpha band beside it.
+    const bool alpha = m_colour ? geoDataAlphaMask(source) != nullptr
+                                : colours.alpha || colours.palette || noData.any();
     // The copy is in the project's projection, or in the map's own when it is only turned.
     const QByteArray ownWkt = source->GetProjectionRef() ? QByteArray(source->GetProjectionRef()) : QByteArray();
     const QByteArray copyWkt = m_reproject ? toWkt : !fromWkt.isEmpty() ? fromWkt : ownWkt;
@@ -561,11 +698,13 @@ bool GeoDataMapLoader::writeCopy(GDALDataset *source, const double *sourceTransf
             capToCopy(&w, &h, t);
             GDALDriver *memory = GetGDALDriverManager()->GetDriverByName("MEM");
             GeoDataErrorCatcher catcher;
-            intermediate.reset(memory ? memory->Create("", w, h, 3, GDT_Byte, nullptr) : nullptr);
+            intermediate.reset(memory ? memory->Create("", w, h, alpha ? 4 : 3, GDT_Byte, nullptr) : nullptr);
             if (!intermediate) {
                 fail(writeFailure, catcher.reason());
                 return false;
             }
+            if (alpha)
+                intermediate->GetRasterBand(4)->SetColorInterpretation(GCI_AlphaBand);
             intermediate->SetProjection(m_reproject ? fromWkt.constData() : copyWkt.constData());
             target = intermediate.get();
             warpSource = target;
@@ -573,7 +712,11 @@ bool GeoDataMapLoader::writeCopy(GDALDataset *source, const double *sourceTransf
         if (!colourBand(source, sourceTransform, target, colouredTransform, &reason))
             return false;
     } else {
-        const bool inOrder = colours.red == 1 && colours.green == 2 && colours.blue == 3
+        bool bytes = true;
+        for (int b = 1; b <= source->GetRasterCount(); ++b)
+            bytes = bytes && source->GetRasterBand(b)->GetRasterDataType() == GDT_Byte;
+        // Palettes are expanded and deeper bands stretched to bytes on the way.
+        const bool inOrder = colours.red == 1 && colours.green == 2 && colours.blue == 3 && !colours.palette && bytes
                              && (colours.alpha ? colours.alpha == 4 && source->GetRasterCount() == 4
                                                : source->GetRasterCount() == 3);
         const bool large = qint64(source->GetRasterXSize()) * source->GetRasterYSize() > maxCopyPixels;
@@ -640,6 +783,114 @@ bool GeoDataMapLoader::writeCopy(GDALDataset *source, const double *sourceTransf
     return !m_cancelled;
 }
 
+bool GeoDataMapLoader::viewFromSource(double x1, double x2, double y1, double y2, int w, int h,
+                                      std::vector<unsigned char> planes[4], QString *reason)
+{
+    CALL_STACK_SCOPE("GeoDataMapLoader::viewFromSource");
+    const GeoDataErrorCatcher quiet;
+    reason->clear();
+    if (!m_loaded || w <= 0 || h <= 0 || !(x2 > x1) || !(y2 > y1))
+        return false;
+    const GeoDataDataset source = geoDataOpenRaster(m_sourcePath, reason);
+    double sourceTransform[6];
+    if (!source || source->GetGeoTransform(sourceTransform) != CE_None)
+        return false;
+    // The view: w × h pixels over the window, north-up, in the projection the map is drawn in.
+    GDALDriver *memory = GetGDALDriverManager()->GetDriverByName("MEM");
+    GeoDataErrorCatcher catcher;
+    GeoDataDataset view(memory ? memory->Create("", w, h, 4, GDT_Byte, nullptr) : nullptr);
+    if (!view) {
+        *reason = catcher.reason();
+        return false;
+    }
+    double viewTransform[6] = {x1, (x2 - x1) / w, 0, y2, 0, -(y2 - y1) / h};
+    view->SetGeoTransform(viewTransform);
+    view->GetRasterBand(4)->SetColorInterpretation(GCI_AlphaBand);
+    const QByteArray fromWkt = spatialReferenceToWkt(spatialReferenceFromWkt(m_sourceWkt)).toUtf8();
+    const QByteArray toWkt = spatialReferenceToWkt(spatialReferenceFromWkt(m_projectWkt)).toUtf8();
+    if (m_reproject)
+        view->SetProjection(toWkt.constData());
+    // The source's pixels under the view: the view's edges taken back into the file.
+    CPLStringList options;
+    if (m_reproject) {
+        options.SetNameValue("SRC_SRS", fromWkt.constData());
+        options.SetNameValue("DST_SRS", toWkt.constData());
+    }
+    void *transformer = GDALCreateGenImgProjTransformer2(source.get(), view.get(), options.List());
+    if (!transformer) {
+        *reason = catcher.reason();
+        return false;
+    }
+    const int steps = 16;
+    std::vector<double> xs, ys, zs;
+    for (int i = 0; i <= steps; ++i) {
+        for (int j = 0; j <= steps; ++j) {
+            xs.push_back(double(w) * i / steps);
+            ys.push_back(double(h) * j / steps);
+        }
+    }
+    zs.assign(xs.size(), 0.0);
+    std::vector<int> done(xs.size(), 0);
+    GDALGenImgProjTransform(transformer, TRUE, int(xs.size()), xs.data(), ys.data(), zs.data(), done.data());
+    GDALDestroyGenImgProjTransformer(transformer);
+    const int W = source->GetRasterXSize(), H = source->GetRasterYSize();
+    double c0 = W, c1 = 0, r0 = H, r1 = 0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        if (!done[i] || !std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+            continue;
+        c0 = std::min(c0, xs[i]);
+        c1 = std::max(c1, xs[i]);
+        r0 = std::min(r0, ys[i]);
+        r1 = std::max(r1, ys[i]);
+    }
+    // A few pixels more on every side: the edge of the view is drawn from whole pixels.
+    const int wx0 = std::clamp(int(std::floor(c0)) - 2, 0, W), wx1 = std::clamp(int(std::ceil(c1)) + 2, 0, W);
+    const int wy0 = std::clamp(int(std::floor(r0)) - 2, 0, H), wy1 = std::clamp(int(std::ceil(r1)) + 2, 0, H);
+    for (int b = 0; b < 4; ++b)
+        planes[b].assign(size_t(w) * size_t(h), 0);
+    if (wx1 <= wx0 || wy1 <= wy0)
+        return true; // nothing of the file in the view
+    // At most about the view's resolution: the file's own pixels when they are coarser.
+    const int ww = wx1 - wx0, wh = wy1 - wy0;
+    const int rw = std::min(ww, 2 * w), rh = std::min(wh, 2 * h);
+    GeoDataDataset window(windowColours(source.get(), sourceTransform, wx0, wy0, ww, wh, rw, rh, false, reason));
+    if (!window)
+        return false;
+    if (m_reproject)
+        window->SetProjection(fromWkt.constData());
+    for (int b = 1; b <= 4; ++b)
+        view->GetRasterBand(b)->Fill(0);
+    GDALWarpOptions *warpOptions = GDALCreateWarpOptions();
+    warpOptions->papszWarpOptions = CSLSetNameValue(warpOptions->papszWarpOptions, "UNIFIED_SRC_NODATA", "YES");
+    // Colour bands 1 to 3; the view's alpha says where the file is (and the window's alpha).
+    warpOptions->nBandCount = 3;
+    warpOptions->panSrcBands = static_cast<int *>(CPLMalloc(3 * sizeof(int)));
+    warpOptions->panDstBands = static_cast<int *>(CPLMalloc(3 * sizeof(int)));
+    for (int b = 0; b < 3; ++b)
+        warpOptions->panSrcBands[b] = warpOptions->panDstBands[b] = b + 1;
+    warpOptions->nSrcAlphaBand = window->GetRasterCount() >= 4 ? 4 : 0;
+    warpOptions->nDstAlphaBand = 4;
+    // Nearest: a view closer than the copy shows the file's own pixels, edges and all.
+    const CPLErr warped = GDALReprojectImage(window.get(), m_reproject ? fromWkt.constData() : nullptr, view.get(),
+                                             m_reproject ? toWkt.constData() : nullptr, GRA_NearestNeighbour, 0.0,
+                                             0.125, nullptr, nullptr, warpOptions);
+    GDALDestroyWarpOptions(warpOptions);
+    if (warped != CE_None) {
+        *reason = catcher.reason();
+        return false;
+    }
+    for (int b = 0; b < 4; ++b) {
+        // Bottom row first, as the toolkit's images keep them.
+        if (view->GetRasterBand(b + 1)->RasterIO(GF_Read, 0, 0, w, h, planes[b].data() + size_t(h - 1) * size_t(w), w,
+                                                 h, GDT_Byte, 1, -GSpacing(w), nullptr)
+            != CE_None) {
+            *reason = catcher.reason();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool GeoDataMapLoader::reportProgress(double fraction)
 {
     const double overall = m_phaseStart + m_phaseSpan * std::clamp(fraction, 0.0, 1.0);
@@ -647,7 +898,9 @@ bool GeoDataMapLoader::reportProgress(double fraction)
     if (progressSink())
         go = progressSink()->progress(overall);
     if (m_progressBar) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // Not while a display paints: the paint would be entered again.
+        if (luaAllowEventProcessing())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_progressBar->setValue(int(overall * 100));
     }
     if (!go)
@@ -681,7 +934,7 @@ bool GeoDataMapLoader::isRgb() const
     return dataset && geoDataColourBands(dataset.get(), &bands);
 }
 
-bool GeoDataMapLoader::valueAt(int column, int line, double *value) const
+bool GeoDataMapLoader::valueAt(int column, int line, double *value, bool *transparent) const
 {
     // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
     const GeoDataErrorCatcher quiet;
@@ -691,10 +944,17 @@ bool GeoDataMapLoader::valueAt(int column, int line, double *value) const
     if (!dataset || geoDataColourBands(dataset.get(), &bands) || column < 0 || line < 0
         || column >= dataset->GetRasterXSize() || line >= dataset->GetRasterYSize())
         return false;
+    if (transparent) {
+        GDALRasterBand *mask = geoDataAlphaMask(dataset.get());
+        GByte alpha = 255;
+        if (mask && mask->RasterIO(GF_Read, column, line, 1, 1, &alpha, 1, 1, GDT_Byte, 0, 0) != CE_None)
+            return false;
+        *transparent = alpha == 0;
+    }
     return dataset->GetRasterBand(1)->RasterIO(GF_Read, column, line, 1, 1, value, 1, 1, GDT_Float64, 0, 0) == CE_None;
 }
 
-bool GeoDataMapLoader::colorAt(int column, int line, QColor *color, bool *noData) const
+bool GeoDataMapLoader::pixelAt(int column, int line, Pixel *pixel) const
 {
     // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
     const GeoDataErrorCatcher quiet;
@@ -704,21 +964,46 @@ bool GeoDataMapLoader::colorAt(int column, int line, QColor *color, bool *noData
     if (!dataset || !geoDataColourBands(dataset.get(), &bands) || column < 0 || line < 0
         || column >= dataset->GetRasterXSize() || line >= dataset->GetRasterYSize())
         return false;
-    const int numbers[4] = {bands.red, bands.green, bands.blue, bands.alpha};
-    double parts[4] = {0, 0, 0, 255};
-    for (int b = 0; b < 4; ++b) {
-        if (numbers[b] > 0
-            && dataset->GetRasterBand(numbers[b])->RasterIO(GF_Read, column, line, 1, 1, &parts[b], 1, 1, GDT_Float64, 0, 0)
-                   != CE_None)
+    *pixel = Pixel();
+    auto read = [&](int number, double *value) {
+        return dataset->GetRasterBand(number)->RasterIO(GF_Read, column, line, 1, 1, value, 1, 1, GDT_Float64, 0, 0)
+               == CE_None;
+    };
+    if (bands.alpha && !read(bands.alpha, &pixel->alpha))
+        return false;
+    if (bands.palette) {
+        double index = 0;
+        if (!read(bands.palette, &index))
             return false;
+        const std::vector<GDALColorEntry> palette = geoDataPalette(dataset->GetRasterBand(bands.palette));
+        int hasNoData = 0;
+        const double noData = dataset->GetRasterBand(bands.palette)->GetNoDataValue(&hasNoData);
+        pixel->index = int(index);
+        const bool inside = index >= 0 && index < double(palette.size()) && !(hasNoData && index == noData);
+        const GDALColorEntry entry = inside ? palette[size_t(index)] : GDALColorEntry{0, 0, 0, 0};
+        pixel->red = entry.c1;
+        pixel->green = entry.c2;
+        pixel->blue = entry.c3;
+        pixel->alpha = pixel->alpha * entry.c4 / 255;
+    } else if (!read(bands.red, &pixel->red) || !read(bands.green, &pixel->green) || !read(bands.blue, &pixel->blue)) {
+        return false;
     }
     GeoDataColourNoData noDataValues;
-    noDataValues.read(dataset.get(), bands);
-    const bool empty = noDataValues.matches(parts[0], parts[1], parts[2]);
+    if (!bands.palette)
+        noDataValues.read(dataset.get(), bands);
+    pixel->noData = noDataValues.matches(pixel->red, pixel->green, pixel->blue) || pixel->alpha <= 0;
+    return true;
+}
+
+bool GeoDataMapLoader::colorAt(int column, int line, QColor *color, bool *noData) const
+{
+    Pixel pixel;
+    if (!pixelAt(column, line, &pixel))
+        return false;
     if (noData)
-        *noData = empty;
+        *noData = pixel.noData;
     auto byte = [](double v) { return std::isfinite(v) ? qBound(0, int(v), 255) : 0; };
-    *color = QColor(byte(parts[0]), byte(parts[1]), byte(parts[2]), empty ? 0 : byte(parts[3]));
+    *color = QColor(byte(pixel.red), byte(pixel.green), byte(pixel.blue), pixel.noData ? 0 : byte(pixel.alpha));
     return true;
 }
 
@@ -781,6 +1066,10 @@ bool GeoDataMapLoader::sourcePixel(double x, double y, int *column, int *line) c
     const int columns = dataset->GetRasterXSize(), rows = dataset->GetRasterYSize();
     const double ci = inverse[0] + x * inverse[1] + y * inverse[2];
     const double rj = inverse[3] + x * inverse[4] + y * inverse[5];
+    // Off the file's pixels in a corner of a rotated or reprojected map's box: nothing (a
+    // north-up map's box is its pixels: beyond its edges the edge pixel).
+    if (m_warp && !(ci >= -0.5 && ci <= columns + 0.5 && rj >= -0.5 && rj <= rows + 0.5))
+        return false;
     // Beyond the edges the edge pixel (NaN reads the first one).
     *column = std::isfinite(ci) ? int(std::floor(std::clamp(ci, 0.0, double(columns - 1)))) : 0;
     *line = std::isfinite(rj) ? int(std::floor(std::clamp(rj, 0.0, double(rows - 1)))) : 0;

@@ -26,20 +26,31 @@ struct MapImage::Private
     bool opened = false;
     GeoDataColourBands bands;
     GeoDataColourNoData noData;
-    // Rows of the file run upwards (a positive pixel height).
+    // The palette's colours of a palette map.
+    std::vector<GDALColorEntry> palette;
+    // How the red, green and blue bands become bytes (deep bands are stretched).
+    GeoDataBandStretch stretch[3];
+    // Rows of the file run upwards (a positive pixel height), columns westwards (a negative
+    // pixel width).
     bool rowsFromBottom = false;
+    bool columnsFromRight = false;
     SgImageChannels channels;
+    // The window and size of the last view read from the source (a large map seen closer than
+    // its copy): the same view again is not read again.
+    double view[4] = {0, 0, 0, 0};
+    int viewWidth = 0, viewHeight = 0;
 };
 
 namespace {
 
 // Reads the window (c0, r0, cw × rh pixels of the full-resolution file) of the colour bands
 // into the channels at bw × bh, from the overview of that index (-1: the file itself); alpha
-// from the alpha band and the no-data values, times the map's alpha.
-bool readColours(GDALDataset *dataset, const GeoDataColourBands &bands, const GeoDataColourNoData &noData,
-                 bool rowsFromBottom, int overview, int c0, int r0, int cw, int rh, int bw, int bh, int mapAlpha,
-                 SgImageChannels *channels)
+// from the alpha band, the palette and the no-data values, times the map's alpha.
+bool readColours(GDALDataset *dataset, const MapImage::Private &d, int overview, int c0, int r0, int cw, int rh,
+                 int bw, int bh, int mapAlpha, SgImageChannels *channels)
 {
+    const GeoDataColourBands &bands = d.bands;
+    const GeoDataColourNoData &noData = d.noData;
     const int width = dataset->GetRasterXSize(), height = dataset->GetRasterYSize();
     auto bandOf = [&](int number) -> GDALRasterBand * {
         GDALRasterBand *band = number > 0 ? dataset->GetRasterBand(number) : nullptr;
@@ -69,31 +80,72 @@ bool readColours(GDALDataset *dataset, const GeoDataColourBands &bands, const Ge
     extra.eResampleAlg = GRIORA_NearestNeighbour;
     // The channels keep the bottom row first: a negative line step from the last line unless
     // the file's rows run upwards already.
-    const size_t lastLine = rowsFromBottom ? 0 : size_t(bh - 1) * size_t(bw);
-    const GSpacing step = rowsFromBottom ? GSpacing(bw) : -GSpacing(bw);
-    for (int b = 0; b < 4; ++b) {
+    const size_t lastLine = d.rowsFromBottom ? 0 : size_t(bh - 1) * size_t(bw);
+    const GSpacing step = d.rowsFromBottom ? GSpacing(bw) : -GSpacing(bw);
+    std::vector<unsigned char> paletteAlpha;
+    if (bands.palette) {
+        // Palette indexes looked up in the colour table; an index beyond it, or the band's
+        // no-data index, is transparent.
+        std::vector<GInt32> indexes(n);
+        paletteAlpha.resize(n);
+        if (red->RasterIO(GF_Read, x0, y0, xw, yh, indexes.data() + lastLine, bw, bh, GDT_Int32, sizeof(GInt32),
+                          step * GSpacing(sizeof(GInt32)), &extra)
+            != CE_None)
+            return false;
+        int hasNoData = 0;
+        const double noDataIndex = dataset->GetRasterBand(bands.palette)->GetNoDataValue(&hasNoData);
+        const size_t entries = d.palette.size();
+        for (size_t i = 0; i < n; ++i) {
+            const GInt32 index = indexes[i];
+            const bool inside = index >= 0 && size_t(index) < entries && !(hasNoData && double(index) == noDataIndex);
+            const GDALColorEntry entry = inside ? d.palette[size_t(index)] : GDALColorEntry{0, 0, 0, 0};
+            parts[0][i] = static_cast<unsigned char>(entry.c1);
+            parts[1][i] = static_cast<unsigned char>(entry.c2);
+            parts[2][i] = static_cast<unsigned char>(entry.c3);
+            paletteAlpha[i] = static_cast<unsigned char>(entry.c4);
+        }
+    }
+    for (int b = bands.palette ? 3 : 0; b < 4; ++b) {
         GDALRasterBand *band = bandOf(numbers[b]);
         if (!band) {
             std::fill(parts[b].get(), parts[b].get() + n, static_cast<unsigned char>(255));
             continue;
         }
-        if (band->RasterIO(GF_Read, x0, y0, xw, yh, parts[b].get() + lastLine, bw, bh, GDT_Byte, 1, step, &extra)
-            != CE_None)
-            return false;
-        if (b < 3 && noData.has[b]) {
+        const bool deep = b < 3 && d.stretch[b].scaled;
+        if (deep || (b < 3 && noData.has[b])) {
             plane.resize(n);
             if (band->RasterIO(GF_Read, x0, y0, xw, yh, plane.data() + lastLine, bw, bh, GDT_Float32, sizeof(float),
                                step * GSpacing(sizeof(float)), &extra)
                 != CE_None)
                 return false;
+        }
+        if (deep) {
+            for (size_t i = 0; i < n; ++i)
+                parts[b][i] = d.stretch[b].byte(plane[i]);
+        } else if (band->RasterIO(GF_Read, x0, y0, xw, yh, parts[b].get() + lastLine, bw, bh, GDT_Byte, 1, step,
+                                  &extra)
+                   != CE_None) {
+            return false;
+        }
+        if (b < 3 && noData.has[b]) {
             const float value = float(noData.value[b]);
             for (size_t i = 0; i < n; ++i)
                 empty[i] = empty[i] && plane[i] == value;
         }
     }
     unsigned char *alpha = parts[3].get();
+    // A palette's alpha times the alpha band's.
+    for (size_t i = 0; i < paletteAlpha.size(); ++i)
+        alpha[i] = static_cast<unsigned char>(alpha[i] * paletteAlpha[i] / 255);
     for (size_t i = 0; i < n; ++i)
         alpha[i] = !empty.empty() && empty[i] ? 0 : static_cast<unsigned char>(alpha[i] * mapAlpha / 255);
+    // Columns that run westwards: each line read from the file's first column is turned round.
+    if (d.columnsFromRight) {
+        for (auto &part : parts) {
+            for (int y = 0; y < bh; ++y)
+                std::reverse(part.get() + size_t(y) * size_t(bw), part.get() + size_t(y + 1) * size_t(bw));
+        }
+    }
     channels->adopt(parts[0].release(), parts[1].release(), parts[2].release(), parts[3].release(), bw, bh);
     return true;
 }
@@ -132,8 +184,19 @@ void MapImage::draw(SgPainter *painter)
         d->dataset = geoDataOpenRaster(m_loader->displayedPath(), &reason);
         double transform[6];
         if (d->dataset && geoDataColourBands(d->dataset.get(), &d->bands)) {
-            d->noData.read(d->dataset.get(), d->bands);
-            d->rowsFromBottom = d->dataset->GetGeoTransform(transform) == CE_None && transform[5] > 0;
+            // A palette's no-data index is looked up with its colours.
+            if (!d->bands.palette)
+                d->noData.read(d->dataset.get(), d->bands);
+            const bool transformed = d->dataset->GetGeoTransform(transform) == CE_None;
+            d->rowsFromBottom = transformed && transform[5] > 0;
+            d->columnsFromRight = transformed && transform[1] < 0;
+            if (d->bands.palette) {
+                d->palette = geoDataPalette(d->dataset->GetRasterBand(d->bands.palette));
+            } else {
+                const int numbers[3] = {d->bands.red, d->bands.green, d->bands.blue};
+                for (int b = 0; b < 3; ++b)
+                    d->stretch[b].read(d->dataset->GetRasterBand(numbers[b]));
+            }
         } else {
             d->dataset.reset();
         }
@@ -149,16 +212,20 @@ void MapImage::draw(SgPainter *painter)
     if (vx2 <= vx1 || vy2 <= vy1)
         return;
     // The file's pixels under the visible part (rows from the top of the map, or from its
-    // bottom when the file's rows run upwards).
+    // bottom when the file's rows run upwards; columns from its left, or from its right when
+    // they run westwards).
     const int width = dataset->GetRasterXSize(), height = dataset->GetRasterYSize();
     const double sx = width / (m_maxX - m_minX), sy = height / (m_maxY - m_minY);
-    const int c0 = std::clamp(int(std::floor((vx1 - m_minX) * sx)), 0, width - 1);
-    const int c1 = std::clamp(int(std::ceil((vx2 - m_minX) * sx)), c0 + 1, width);
+    const double fromLeft = d->columnsFromRight ? m_maxX - vx2 : vx1 - m_minX;
+    const double toRight = d->columnsFromRight ? m_maxX - vx1 : vx2 - m_minX;
+    const int c0 = std::clamp(int(std::floor(fromLeft * sx)), 0, width - 1);
+    const int c1 = std::clamp(int(std::ceil(toRight * sx)), c0 + 1, width);
     const double fromTop = d->rowsFromBottom ? vy1 - m_minY : m_maxY - vy2;
     const double toBottom = d->rowsFromBottom ? vy2 - m_minY : m_maxY - vy1;
     const int r0 = std::clamp(int(std::floor(fromTop * sy)), 0, height - 1);
     const int r1 = std::clamp(int(std::ceil(toBottom * sy)), r0 + 1, height);
-    const double wx0 = m_minX + c0 / sx, wx1 = m_minX + c1 / sx;
+    const double wx0 = d->columnsFromRight ? m_maxX - c1 / sx : m_minX + c0 / sx;
+    const double wx1 = d->columnsFromRight ? m_maxX - c0 / sx : m_minX + c1 / sx;
     const double wyTop = d->rowsFromBottom ? m_minY + r1 / sy : m_maxY - r0 / sy;
     const double wyBottom = d->rowsFromBottom ? m_minY + r0 / sy : m_maxY - r1 / sy;
     int px0 = 0, py0 = 0, px1 = 0, py1 = 0;
@@ -167,8 +234,52 @@ void MapImage::draw(SgPainter *painter)
     // Never more pixels than are drawn, nor than the file has.
     const int bw = std::clamp(std::abs(px1 - px0), 1, std::min(c1 - c0, 8192));
     const int bh = std::clamp(std::abs(py1 - py0), 1, std::min(r1 - r0, 8192));
+    // A large map's copy is coarser than its file: a view closer than the copy reads the file.
+    if (m_loader->copyDecimated()) {
+        int sx0 = 0, sy0 = 0, sx1 = 0, sy1 = 0;
+        painter->toPixels(vx1, vy1, &sx0, &sy0);
+        painter->toPixels(vx2, vy2, &sx1, &sy1);
+        const int sw = std::clamp(std::abs(sx1 - sx0), 1, 8192), sh = std::clamp(std::abs(sy1 - sy0), 1, 8192);
+        if (sw > c1 - c0 || sh > r1 - r0) {
+            const double window[4] = {vx1, vx2, vy1, vy2};
+            if (d->viewWidth == sw && d->viewHeight == sh && std::equal(window, window + 4, d->view)) {
+                painter->drawImage(d->channels, vx1, vy1, vx2 - vx1, vy2 - vy1, false, false, 0, 0, 0, 0, true, true);
+                return;
+            }
+            d->viewWidth = d->viewHeight = 0;
+            std::vector<unsigned char> planes[4];
+            QString reason;
+            if (m_loader->viewFromSource(vx1, vx2, vy1, vy2, sw, sh, planes, &reason)) {
+                const size_t n = size_t(sw) * size_t(sh);
+                unsigned char *parts[4];
+                for (int b = 0; b < 4; ++b) {
+                    parts[b] = new unsigned char[n];
+                    std::copy(planes[b].begin(), planes[b].end(), parts[b]);
+                }
+                const int mapAlpha = m_loader->alpha();
+                for (size_t i = 0; i < n; ++i)
+                    parts[3][i] = static_cast<unsigned char>(parts[3][i] * mapAlpha / 255);
+                d->channels.adopt(parts[0], parts[1], parts[2], parts[3], sw, sh);
+                std::copy(window, window + 4, d->view);
+                d->viewWidth = sw;
+                d->viewHeight = sh;
+                m_readWidth = sw;
+                m_readHeight = sh;
+                painter->drawImage(d->channels, vx1, vy1, vx2 - vx1, vy2 - vy1, false, false, 0, 0, 0, 0, true, true);
+                return;
+            }
+            // The copy is drawn instead; the user is told once.
+            if (m_loader->takeDrawFailureNotice()) {
+                const QString text = QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2")
+                                         .arg(m_loader->name(), reason);
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [text] { geoDataWarning(text); },
+                                          Qt::QueuedConnection);
+            }
+        }
+    }
+    d->viewWidth = d->viewHeight = 0;
     GeoDataErrorCatcher catcher;
-    const bool full = readColours(dataset, d->bands, d->noData, d->rowsFromBottom, -1, c0, r0, c1 - c0, r1 - r0, bw,
+    const bool full = readColours(dataset, *d, -1, c0, r0, c1 - c0, r1 - r0, bw,
                                   bh, m_loader->alpha(), &d->channels);
     bool read = full;
     if (!full) {
@@ -176,7 +287,7 @@ void MapImage::draw(SgPainter *painter)
         // What can be drawn: the finest overview that reads, marked as not the map's own pixels.
         const int overviews = dataset->GetRasterBand(d->bands.red)->GetOverviewCount();
         for (int level = 0; level < overviews && !read; ++level)
-            read = readColours(dataset, d->bands, d->noData, d->rowsFromBottom, level, c0, r0, c1 - c0, r1 - r0, bw,
+            read = readColours(dataset, *d, level, c0, r0, c1 - c0, r1 - r0, bw,
                                bh, m_loader->alpha(), &d->channels);
         if (m_loader->takeDrawFailureNotice()) {
             // Told after the paint, never from inside it.
@@ -240,19 +351,26 @@ QString mapImageTipText(const MapImage *image, double x, double y)
     if (!loader->sourcePixel(fx, fy, &i, &j))
         return QString();
     if (loader->isRgb()) {
-        QColor color;
-        bool noData = false;
-        if (!loader->colorAt(i, j, &color, &noData))
+        GeoDataMapLoader::Pixel pixel;
+        if (!loader->pixelAt(i, j, &pixel))
             return QString();
-        if (noData)
+        if (pixel.noData)
             return QStringLiteral("NoData");
-        return QStringLiteral("RGB [%1;%2;%3]").arg(color.red()).arg(color.green()).arg(color.blue());
+        // The file's own values (a deep band's thousands); a palette's index before its colour.
+        const QString colour = QStringLiteral("RGB [%1;%2;%3]")
+                                   .arg(pixel.red, 0, 'g', 10)
+                                   .arg(pixel.green, 0, 'g', 10)
+                                   .arg(pixel.blue, 0, 'g', 10);
+        return pixel.index >= 0 ? QStringLiteral("%1: %2").arg(pixel.index).arg(colour) : colour;
     }
     // Any other raster is drawn from its first band: that band's value.
     double value = 0, noData = 0;
-    if (!loader->valueAt(i, j, &value))
+    bool transparent = false;
+    if (!loader->valueAt(i, j, &value, &transparent))
         return QString();
-    if (loader->noDataValue(1, &noData) && value == noData)
+    // A NaN no-data value is no-data too (NaN equals nothing).
+    const bool hasNoData = loader->noDataValue(1, &noData);
+    if (transparent || (hasNoData && (value == noData || (std::isnan(noData) && std::isnan(value)))))
         return QStringLiteral("NoData");
     return QStringLiteral("%1").arg(value, 0, 'g');
 }
