@@ -303,7 +303,8 @@ void TstModelRunWindow::stopInTheRunWindow()
                 runWindow = w;
         }
         auto *stop = runWindow ? runWindow->findChild<QPushButton *>(QStringLiteral("modelRunStopBtn")) : nullptr;
-        if (!stop || !runWindow->windowHandle())
+        // A click posted before the window is exposed is lost under a real display.
+        if (!stop || !runWindow->windowHandle() || !runWindow->windowHandle()->isExposed())
             return;
         posted = true;
         if (auto *label = runWindow->findChild<QLabel *>(QStringLiteral("modelRunLabel")))
