@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 
@@ -647,6 +648,10 @@ void TstSpsTextFileReader::randomFilesAgainstAModel()
             continue;
         }
         QVERIFY2(reader.rows() == expected, shown.constData());
+        qsizetype widest = 0;
+        for (const QStringList &row : expected)
+            widest = std::max(widest, row.size());
+        QVERIFY2(reader.fieldMetadata().size() == widest, shown.constData());
         for (const QStringList &row : expected)
             joined += row.join(QString()).contains(QLatin1Char('\n')) ? 1 : 0;
 

@@ -739,6 +739,21 @@ int SpsTextFileReader::countFields(const Char *text, qsizetype size) const
             const uchar only = uchar(*m_charSeparators.begin());
             return spsCountByte(text, size, only) + (size > 0 && text[size - 1] != only ? 1 : 0);
         }
+        // A few ASCII separators, nothing merged, no qualifier in the line (the preview after a
+        // second separator is ticked): each counted eight bytes at a time. UTF-8 holds no ASCII
+        // byte inside another character.
+        const bool qualifierInLine =
+            !m_textQualifier.isNull() &&
+            (m_textQualifier.unicode() >= 128 || std::memchr(text, m_textQualifier.unicode(), size_t(size)));
+        if (m_charSeparated && !m_mergeSeparators && !qualifierInLine && m_charSeparators.size() <= 4 &&
+            !m_charSeparators.empty() && *m_charSeparators.rbegin() < 128) {
+            int count = 0;
+            for (const char16_t c : m_charSeparators)
+                count += spsCountByte(text, size, uchar(c));
+            const uchar last = size > 0 ? text[size - 1] : 0;
+            const bool endsOnSeparator = last < 128 && ((m_asciiSeparators[last >> 6] >> (last & 63)) & 1u);
+            return count + (size > 0 && !endsOnSeparator ? 1 : 0);
+        }
     }
     if (m_charSeparated)
         return walkSeparators(text, size, [](qsizetype, qsizetype) SPS_ALWAYS_INLINE {});
