@@ -122,15 +122,6 @@ QString tstShades(const SpsFileTextView *view)
     return shades;
 }
 
-QString tstContentsState(const QList<SpsConvertedContent> &contents)
-{
-    QStringList out;
-    for (const SpsConvertedContent &c : contents)
-        out << c.fileName() + "|" + QString::number(c.status()) + "|" + c.message() + "|"
-                   + QString::number(c.rowCount()) + "|" + QString::number(c.fields().size());
-    return out.join(QLatin1Char('\n'));
-}
-
 class TstFiles
 {
 public:

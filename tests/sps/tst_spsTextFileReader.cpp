@@ -632,13 +632,7 @@ void TstSpsTextFileReader::randomFilesAgainstAModel()
         const QChar qualifier = qualifiers[random() % std::size(qualifiers)];
         QVector<QStringList> expected;
         const bool ok = modelRead(text, separators, merge, qualifier, &expected);
-        SpsTextFileReader reader;
-        reader.setFileText(text, QStringLiteral("r.txt"));
-        reader.setCharSeparated(true);
-        for (const QChar c : separators)
-            reader.addCharSeparator(c);
-        reader.setMergeSeparators(merge);
-        reader.setTextQualifier(qualifier);
+        SpsTextFileReader reader = separated(text, separators, merge, qualifier);
         QString message;
         const QByteArray shown = text.toUtf8().toPercentEncoding(" ;,");
         QVERIFY2(reader.readFile(nullptr, &message) == ok, shown.constData());
