@@ -1,7 +1,7 @@
 // The text import wizard on generated delimited files: opening the wizard; a 10 MB file (or the
 // size given, in MB) shown on the file page, its memory and a step of the first-line spin box; one
 // separator check box toggled on that file (the preview read again) against reading the same file with
-// readFile alone; finishing 20 files of 5 MB against converting the same files directly with the
+// readFile alone (the rows compared with a plain split of the lines); finishing 20 files of 5 MB against converting the same files directly with the
 // same settings. Same run, best of 3.
 #include "benchMemory.h"
 #include "benchTiming.h"
@@ -61,6 +61,32 @@ QString benchWrite(const QTemporaryDir &dir, const QString &name, const QByteArr
     return path;
 }
 
+// Whether the reader's rows are the file's lines after the names and units, split plainly at any
+// of the separators (the file holds no quotes), field by field.
+bool benchSameAsPlainSplit(const SpsTextFileReader &reader, const QByteArray &text, const QByteArray &separators)
+{
+    QList<QByteArray> lines = text.split('\n');
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (lines.size() < 2 || reader.rowCount() != lines.size() - 2)
+        return false;
+    for (int r = 0; r < reader.rowCount(); ++r) {
+        const QByteArray &line = lines.at(r + 2);
+        QStringList fields;
+        qsizetype begin = 0;
+        for (qsizetype i = 0; i <= line.size(); ++i) {
+            if (i == line.size() || separators.contains(line.at(i))) {
+                if (i < line.size() || begin < line.size())
+                    fields << QString::fromUtf8(line.mid(begin, i - begin)).trimmed();
+                begin = i + 1;
+            }
+        }
+        if (reader.row(r) != fields)
+            return false;
+    }
+    return true;
+}
+
 class BenchWizard : public SpsImportTextFileDlg
 {
 public:
@@ -88,7 +114,8 @@ int main(int argc, char **argv)
 
     // The size of the big file in MB (10 unless given).
     const int bigMb = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
-    const QString big = benchWrite(dir, "big.csv", benchWizardFile(qint64(bigMb) * 1000 * 1000, 0));
+    const QByteArray bigText = benchWizardFile(qint64(bigMb) * 1000 * 1000, 0);
+    const QString big = benchWrite(dir, "big.csv", bigText);
     {
         BenchWizard wizard;
         wizard.show();
@@ -122,19 +149,50 @@ int main(int argc, char **argv)
         wizard.unitSecondLineRdb->setChecked(true);
         wizard.nextBtn->click();
         QCoreApplication::processEvents();
-        BenchBestTimes toggle, alone;
+        // Ticked (two separators, the slower reading) and cleared again, each against readFile
+        // alone on a copy of the reader as the preview left it.
+        BenchBestTimes ticked, tickedAlone, cleared, clearedAlone;
+        bool same = true;
         for (int round = 0; round < rounds; ++round) {
-            toggle.take([&] {
-                wizard.commaChk->setChecked(!wizard.commaChk->isChecked());
-                QCoreApplication::processEvents();
-            });
-            SpsTextFileReader copy = wizard.textReaderRef();
-            alone.take([&] { copy.readFile(); });
+            for (const bool on : {true, false}) {
+                (on ? ticked : cleared).take([&] {
+                    wizard.commaChk->setChecked(on);
+                    QCoreApplication::processEvents();
+                });
+                SpsTextFileReader copy = wizard.textReaderRef();
+                (on ? tickedAlone : clearedAlone).take([&] { copy.readFile(); });
+                if (round == 0)
+                    same = same && benchSameAsPlainSplit(wizard.textReaderRef(), bigText, on ? ";," : ";");
+            }
         }
-        std::printf("separator toggled on %d MB (%d rows): preview %.1f ms, readFile alone %.1f ms, ratio %.2f "
-                    "(goals < 200 ms, 1.5)\n",
-                    bigMb, wizard.textReaderRef().rowCount(), toggle.wallNs / 1e6, alone.wallNs / 1e6,
-                    double(toggle.wallNs) / double(alone.wallNs));
+        std::printf("separator ticked on %d MB (%d rows, two separators): preview %.1f ms, readFile alone %.1f ms, "
+                    "ratio %.2f (goals < 200 ms, 1.5)\n",
+                    bigMb, wizard.textReaderRef().rowCount(), ticked.wallNs / 1e6, tickedAlone.wallNs / 1e6,
+                    double(ticked.wallNs) / double(tickedAlone.wallNs));
+        std::printf("separator cleared again: preview %.1f ms, readFile alone %.1f ms, ratio %.2f (goals < 200 ms, "
+                    "1.5)\n",
+                    cleared.wallNs / 1e6, clearedAlone.wallNs / 1e6, double(cleared.wallNs) / double(clearedAlone.wallNs));
+        if (!same) {
+            std::fprintf(stderr, "the preview's rows differ from the file's lines split plainly\n");
+            return 1;
+        }
+    }
+
+    {
+        // The same file TAB-separated: the page measures its lines in painted columns.
+        QByteArray tabs = bigText;
+        tabs.replace(';', '\t');
+        const QString tabFile = benchWrite(dir, "big.tsv", tabs);
+        const qint64 shownNs = benchBestOf(rounds, [&] {
+            BenchWizard wizard;
+            wizard.show();
+            prompts.files = {tabFile};
+            wizard.openTextFileBtn->click();
+            wizard.repaint();
+            QCoreApplication::processEvents();
+        });
+        std::printf("%d MB TAB-separated file chosen and shown on the file page: %.0f ms (goal < 500 ms)\n", bigMb,
+                    shownNs / 1e6);
     }
 
     QStringList files;

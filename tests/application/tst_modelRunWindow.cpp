@@ -11,12 +11,17 @@
 #include "bmiSession.h"
 #include "commandLineOptions.h"
 #include "dataActions.h"
+#include "displayOrgPage.h"
+#include "displayViewerModelingReportWidget.h"
+#include "displayViewerModelingThermalWidget.h"
 #include "displayOrgTab.h"
 #include "lithology.h"
 #include "lithologyManager.h"
 #include "mainDlg.h"
 #include "newProjectDlg.h"
+#include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmIndex.h"
 #include "pdmLuaUndo.h"
 #include "pdmProject.h"
 #include "pdmfmAppFolders.h"
@@ -28,6 +33,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -74,6 +81,28 @@ QStringList widgetClasses(QWidget *window)
     return classes;
 }
 
+// What a result page shows beyond the model's own tables, which the undo empties: the profile of
+// a temperature or vitrinite page and its lithology column, and the report's text.
+QStringList shownData(QWidget *page)
+{
+    QStringList shown;
+    if (auto *thermal = page->findChild<DisplayViewerModelingThermalWidget *>()) {
+        const auto *combo = thermal->findChild<QComboBox *>(QStringLiteral("modelingAgeList"));
+        if (combo && combo->count() > 0)
+            shown << QStringLiteral("%1 ages").arg(combo->count());
+        for (const PdmSharedCurveGroup &group : {thermal->auxGroup(), thermal->lithologyGroup()}) {
+            const int rows = group && group->index() ? group->index()->numValues() : 0;
+            if (rows > 0)
+                shown << QStringLiteral("%1: %2 rows").arg(group->name()).arg(rows);
+        }
+    }
+    if (auto *report = page->findChild<DisplayViewerModelingReportWidget *>()) {
+        if (!report->textView()->toPlainText().isEmpty())
+            shown << report->textView()->toPlainText();
+    }
+    return shown;
+}
+
 } // namespace
 
 class TstModelRunWindow : public QObject
@@ -88,10 +117,13 @@ private slots:
     void undoWithViewersOpen();
     void stopInTheRunWindow_data();
     void stopInTheRunWindow();
+    void resultPagesFollowUndo_data();
+    void resultPagesFollowUndo();
 
 private:
     // A new project through the dialog, with the runnable models named.
     bool openProject(MainDlg *window, const QString &file, ModalAnswerer &answerer, const QStringList &models);
+    DisplayOrgPage *openViewer(MainDlg *window, const ResultViewer &viewer, const QString &model);
     QtActionData modelsData(const QStringList &models);
     QStringList modelLines(const QString &model) const;
     void closeProject(MainDlg *window, ModalAnswerer &answerer);
@@ -186,6 +218,17 @@ QStringList TstModelRunWindow::modelLines(const QString &model) const
     return lines;
 }
 
+DisplayOrgPage *TstModelRunWindow::openViewer(MainDlg *window, const ResultViewer &viewer, const QString &model)
+{
+    const PdmSharedProject root = m_projectManager->project()->pdmProject();
+    QVariantList data{QString::fromLatin1(viewer.kind), 0x100000};
+    for (int table : viewer.tables)
+        data << QVariant::fromValue(bmiModelGroup(root, model, table)->id());
+    DisplayOrgPage *page = window->displayTab()->addDisplayTab(QString::fromLatin1(viewer.kind), data);
+    QApplication::processEvents();
+    return page;
+}
+
 void TstModelRunWindow::closeProject(MainDlg *window, ModalAnswerer &answerer)
 {
     answerer.answers << QMessageBox::No << QMessageBox::No;
@@ -227,11 +270,7 @@ void TstModelRunWindow::undoWithViewersOpen()
 
     for (int v : open) {
         const ResultViewer &viewer = kResultViewers[v];
-        QVariantList data{QString::fromLatin1(viewer.kind), 0x100000};
-        for (int table : viewer.tables)
-            data << QVariant::fromValue(bmiModelGroup(root, QStringLiteral("A"), table)->id());
-        window->displayTab()->addDisplayTab(QString::fromLatin1(viewer.kind), data);
-        QApplication::processEvents();
+        QVERIFY(openViewer(window.get(), viewer, QStringLiteral("A")));
         QVERIFY2(widgetClasses(window.get()).contains(QLatin1String(viewer.widgetClass)), viewer.widgetClass);
     }
     if (closed) {
@@ -303,7 +342,8 @@ void TstModelRunWindow::stopInTheRunWindow()
                 runWindow = w;
         }
         auto *stop = runWindow ? runWindow->findChild<QPushButton *>(QStringLiteral("modelRunStopBtn")) : nullptr;
-        if (!stop || !runWindow->windowHandle())
+        // A click posted before the window is exposed is lost under a real display.
+        if (!stop || !runWindow->windowHandle() || !runWindow->windowHandle()->isExposed())
             return;
         posted = true;
         if (auto *label = runWindow->findChild<QLabel *>(QStringLiteral("modelRunLabel")))
@@ -338,6 +378,58 @@ void TstModelRunWindow::stopInTheRunWindow()
         stack->undo();
         QCOMPARE(modelLines(models.first()), before.first());
     }
+    closeProject(window.get(), answerer);
+}
+
+void TstModelRunWindow::resultPagesFollowUndo_data()
+{
+    QTest::addColumn<int>("viewer");
+    // The report's text box keeps its own scroll offset: its text is compared, not its pixels.
+    QTest::addColumn<bool>("pixels");
+    QTest::newRow("Geohistória") << 0 << true;
+    QTest::newRow("Temperatura") << 1 << true;
+    QTest::newRow("Vitrinita") << 2 << true;
+    QTest::newRow("Relatório") << 3 << false;
+}
+
+// A result page open over a run: after its undo the page shows what a page opened over the model
+// without the run shows, after the redo what it showed before the undo, twice over.
+void TstModelRunWindow::resultPagesFollowUndo()
+{
+    QFETCH(int, viewer);
+    QFETCH(bool, pixels);
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, false, false));
+    window->resize(1000, 700);
+    window->show();
+    ModalAnswerer answerer;
+    QVERIFY(openProject(window.get(), dir.filePath(QStringLiteral("Bacia.zrn")), answerer, {QStringLiteral("A")}));
+    window->projectTreeDock()->dataActions()->executeModelTriggered(modelsData({QStringLiteral("A")}), false);
+    QVERIFY2(runWarnings().isEmpty(), qPrintable(runWarnings().join('\n')));
+    DisplayOrgPage *page = openViewer(window.get(), kResultViewers[viewer], QStringLiteral("A"));
+    QVERIFY(page);
+    const auto shown = [&] {
+        window->displayTab()->showPage(page);
+        QApplication::processEvents();
+        return page->grab().toImage();
+    };
+    const QImage ran = shown();
+    const QStringList ranData = shownData(page);
+    QVERIFY(!ranData.isEmpty() || viewer == 0);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    for (int round = 0; round < 2; ++round) {
+        stack->undo();
+        QApplication::processEvents();
+        QVERIFY(shown() != ran);
+        QCOMPARE(shownData(page), QStringList());
+        stack->redo();
+        QApplication::processEvents();
+        const QImage redone = shown();
+        QCOMPARE(shownData(page), ranData);
+        if (pixels)
+            QCOMPARE(redone, ran);
+    }
+    QVERIFY2(runWarnings().isEmpty(), qPrintable(runWarnings().join('\n')));
     closeProject(window.get(), answerer);
 }
 

@@ -242,12 +242,15 @@ void TstDisplayViewerModelingThermalProfile::nothingToFill()
     const PdmSharedCurveGroup aux = temperatureProfile(m);
     QVERIFY(aux);
     QCOMPARE(fillAuxTemperatureData(m.layerOutput, m.geohistory, aux, 3), 30.0);
-    // An age outside the index, or no bathymetry: 0.0 and the profile stays.
+    // An age outside the index (the run undone, say), or no bathymetry: 0.0 and no profile, the
+    // rows shown before going.
     QCOMPARE(fillAuxTemperatureData(m.layerOutput, m.geohistory, aux, 99), 0.0);
+    QCOMPARE(texts(aux, QStringLiteral("Name")).size(), 0);
+    QCOMPARE(fillAuxTemperatureData(m.layerOutput, m.geohistory, aux, 3), 30.0);
     QCOMPARE(texts(aux, QStringLiteral("Name")).size(), 3);
     qobject_cast<PdmNumericCurve *>(m.geohistory->curve(QStringLiteral("Bathymetry")).data())->setData(Values());
     QCOMPARE(fillAuxTemperatureData(m.layerOutput, m.geohistory, aux, 0), 0.0);
-    QCOMPARE(texts(aux, QStringLiteral("Name")).size(), 3);
+    QCOMPARE(texts(aux, QStringLiteral("Name")).size(), 0);
     // A geohistory without ages gives no group at all.
     BmTstGeohistory empty = bmTstMakeGeohistory({}, {});
     const PdmSharedCurveGroup emptyBht = calibrationGroup(empty, QStringLiteral("Modeling_BHT_Data_e"),

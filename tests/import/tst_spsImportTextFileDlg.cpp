@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QAbstractButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -121,15 +122,6 @@ QString tstShades(const SpsFileTextView *view)
     return shades;
 }
 
-QString tstContentsState(const QList<SpsConvertedContent> &contents)
-{
-    QStringList out;
-    for (const SpsConvertedContent &c : contents)
-        out << c.fileName() + "|" + QString::number(c.status()) + "|" + c.message() + "|"
-                   + QString::number(c.rowCount()) + "|" + QString::number(c.fields().size());
-    return out.join(QLatin1Char('\n'));
-}
-
 class TstFiles
 {
 public:
@@ -163,6 +155,8 @@ private slots:
     void grayLines();
     void loneCarriageReturns();
     void largeFilePage();
+    void wideLinesScroll_data();
+    void wideLinesScroll();
     void unitConfig();
     void unitLocation_data();
     void unitLocation();
@@ -435,6 +429,34 @@ void TestSpsImportTextFileDlg::largeFilePage()
     // Painted at the end of the file and back: nothing to read past the last line.
     view->setCurrentLine(lines - 1);
     QVERIFY(!view->viewport()->grab().isNull());
+}
+
+void TestSpsImportTextFileDlg::wideLinesScroll_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    // The columns of the widest line as painted, TABs to stops of 8.
+    QTest::addColumn<int>("columns");
+    QTest::newRow("300 TAB-separated fields") << QByteArray("a\tb\n") + QByteArray("1\t").repeated(300) + "\nc\n" << 2400;
+    QTest::newRow("TABs after a non-ASCII name")
+        << QByteArray("po\xc3\xa7o\t").repeated(100) + "\n" + QByteArray("x").repeated(700) << 800;
+    QTest::newRow("two-byte characters") << QByteArray("\xc3\xa7").repeated(700) + "\n" + QByteArray("y").repeated(900)
+                                         << 900;
+    QTest::newRow("wider than what is painted") << QByteArray("\t").repeated(5000) << 4096;
+    QTest::newRow("the last line, without a line feed") << QByteArray("a\n") + QByteArray("\t1").repeated(100) << 801;
+}
+
+// The horizontal scroll bar reaches the end of the widest line as painted, and no further.
+void TestSpsImportTextFileDlg::wideLinesScroll()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, columns);
+    SpsFileTextView view;
+    view.resize(600, 300);
+    view.show();
+    view.setText(text);
+    const QScrollBar *bar = view.horizontalScrollBar();
+    QCOMPARE(bar->maximum() + bar->pageStep(), columns + 1);
+    QVERIFY(bar->pageStep() < columns);
 }
 
 void TestSpsImportTextFileDlg::unitConfig()

@@ -2,6 +2,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
+
+#include "spsNumberText.h"
 #include "spsProgressSink.h"
 #include "spsTextFileReader.h"
 
@@ -34,6 +39,69 @@ struct StopAfter : SpsProgressSink
     int stopAt = 1;
     bool progress(qint64, qint64) override { return ++calls < stopAt; }
 };
+
+// The separator split written plainly, character by character over the whole text, quoted
+// fields running on over line ends: the reference the reader's quick paths are checked against.
+// False when a quote stays open to the end of the text.
+bool modelRead(const QString &text, const QString &separators, bool merge, QChar qualifier,
+               QVector<QStringList> *rows)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto finish = [&](QString &field, QStringList &row) {
+        field = field.trimmed();
+        if (!qualifier.isNull() && field.size() > 2 && field.front() == qualifier && field.back() == qualifier)
+            field = field.mid(1, field.size() - 2).replace(QString(2, qualifier), QString(qualifier)).trimmed();
+        row.append(field);
+        field.clear();
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).trimmed().isEmpty())
+            continue;
+        QStringList row;
+        QString field;
+        bool started = false;
+        bool quoted = false;
+        for (;; ++i) {
+            const QString &line = lines.at(i);
+            for (qsizetype k = 0; k < line.size(); ++k) {
+                const QChar c = line.at(k);
+                if (separators.contains(c)) {
+                    if (field.isEmpty() && merge)
+                        continue;
+                    if (quoted) {
+                        field += c;
+                        continue;
+                    }
+                    finish(field, row);
+                    started = quoted = false;
+                } else if (qualifier.isNull() || started) {
+                    if (quoted && c == qualifier) {
+                        if (k + 1 < line.size() && line.at(k + 1) == qualifier)
+                            field += line.at(k++);
+                        else
+                            quoted = false;
+                    }
+                    field += c;
+                } else {
+                    if (c != QLatin1Char(' ')) {
+                        started = true;
+                        quoted = c == qualifier;
+                    }
+                    field += c;
+                }
+            }
+            if (!quoted)
+                break;
+            if (i + 1 == lines.size())
+                return false;
+            field += QLatin1Char('\n');
+        }
+        if (!field.isEmpty())
+            finish(field, row);
+        rows->append(row);
+    }
+    return true;
+}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -68,6 +136,7 @@ private Q_SLOTS:
     void unclosedQuote_data();
     void unclosedQuote();
     void loneCarriageReturns();
+    void randomFilesAgainstAModel();
 };
 
 void TstSpsTextFileReader::separatorSplit_data()
@@ -90,7 +159,11 @@ void TstSpsTextFileReader::separatorSplit_data()
     QTest::newRow("qualifier inside is plain") << "a\"b;c\";d" << false << "\"" << "a\"b|c\"|d" << 3;
     QTest::newRow("closed quote, later qualifiers plain") << "\"a\"b\";c" << false << "\"" << "a\"b|c" << 2;
     QTest::newRow("blanks trimmed") << " a ; b " << false << "" << "a|b" << 2;
-    QTest::newRow("unclosed quote runs to the end") << "\"a;b" << false << "\"" << "\"a;b" << 1;
+    // As spreadsheets write a qualifier inside a quoted cell: doubled, the quote staying open.
+    QTest::newRow("escaped qualifier before a separator") << "1;\"x\"\"y;z\";w" << false << "\"" << "1|x\"y;z|w" << 3;
+    QTest::newRow("escaped qualifier before the closing one") << "\"a\"\"\";b" << false << "\"" << "a\"|b" << 2;
+    QTest::newRow("only an escaped qualifier") << "\"\"\"\";z" << false << "\"" << "\"|z" << 2;
+    QTest::newRow("escaped qualifiers, merged separators") << "\"a\"\";;b\";;c" << true << "\"" << "a\";;b|c" << 2;
 }
 
 void TstSpsTextFileReader::separatorSplit()
@@ -223,6 +296,12 @@ void TstSpsTextFileReader::separatorProposal_data()
     QTest::newRow("a line lacks it") << "a;b\nc;d\ne" << "" << false;
     QTest::newRow("fewer than three lines") << "a;b\nc;d" << "" << false;
     QTest::newRow("counts differ") << "a;b\nc;d;e\nf;g" << "" << false;
+    // Records, not lines: a quoted field runs on over a line end.
+    QTest::newRow("a quoted record over two lines") << "a;\"b\nc\"\nd;e\nf;g" << ";" << false;
+    QTest::newRow("escaped qualifiers over two lines") << "a,\"b \"\"x\"\"\ny\"\nd,e\nf,g" << "," << false;
+    QTest::newRow("three lines, two records") << "a;\"b\nc\"\nd;e" << "" << false;
+    // The reading then says where the quote opened.
+    QTest::newRow("a quote that never closes ends the sample") << "a;b\n1;\"x\n2;y\n3;z\n" << ";" << false;
 }
 
 void TstSpsTextFileReader::separatorProposal()
@@ -423,6 +502,11 @@ void TstSpsTextFileReader::quotedLineBreaks_data()
     QTest::newRow("closed quote, then a plain qualifier") << "\"a\"b\";c\n2;d" << "\"" << "a\"b|c#2|d";
     QTest::newRow("no qualifier: lines stay lines") << "1;\"a\nb\"\n2;c" << "" << "1|\"a#b\"#2|c";
     QTest::newRow("non-ASCII in the quote") << "1;\"ação\nçé\"\n2;c" << "\"" << "1|ação\nçé#2|c";
+    QTest::newRow("escaped qualifiers before the break")
+        << "1;\"say \"\"hi\"\"\nbye\";x\n2;ok;y" << "\"" << "1|say \"hi\"\nbye|x#2|ok|y";
+    QTest::newRow("one escaped qualifier before the break") << "1;\"a\"\"\nb\";x" << "\"" << "1|a\"\nb|x";
+    QTest::newRow("escaped qualifier, non-ASCII") << "1;\"ç\"\"\nã\"\"\";x\n2" << "\"" << "1|ç\"\nã\"|x#2";
+    QTest::newRow("escaped qualifier, then the closing one at the break") << "1;\"a\"\"\"\n2;b" << "\"" << "1|a\"#2|b";
 }
 
 void TstSpsTextFileReader::quotedLineBreaks()
@@ -467,6 +551,18 @@ void TstSpsTextFileReader::unclosedQuote_data()
     QTest::newRow("to the end of the file")
         << "a;b\n\n1;\"open\n2;x\n3;y"
         << "O texto entre aspas aberto na linha 3 do arquivo \"f.txt\" não foi fechado em até 1000 linhas.";
+    // The last line alone, whether the file ends with a line feed or not.
+    QTest::newRow("last line, final line feed")
+        << "a;b\n1;\"open\n"
+        << "O texto entre aspas aberto na linha 2 do arquivo \"f.txt\" não foi fechado em até 1000 linhas.";
+    QTest::newRow("last line, no final line feed")
+        << "a;b\n1;\"open"
+        << "O texto entre aspas aberto na linha 2 do arquivo \"f.txt\" não foi fechado em até 1000 linhas.";
+    QTest::newRow("escaped qualifier at the end of the file")
+        << "a;b\n1;\"x\"\""
+        << "O texto entre aspas aberto na linha 2 do arquivo \"f.txt\" não foi fechado em até 1000 linhas.";
+    QTest::newRow("the only line")
+        << "\"a;b" << "O texto entre aspas aberto na linha 1 do arquivo \"f.txt\" não foi fechado em até 1000 linhas.";
 }
 
 void TstSpsTextFileReader::unclosedQuote()
@@ -484,7 +580,10 @@ void TstSpsTextFileReader::unclosedQuote()
     // Without the qualifier the same text reads line by line.
     reader.setTextQualifier(QChar());
     QVERIFY(reader.readFile(nullptr, &got));
-    QVERIFY(reader.rowCount() >= 3);
+    int lines = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        lines += line.trimmed().isEmpty() ? 0 : 1;
+    QCOMPARE(reader.rowCount(), lines);
 }
 
 // A lone CR ends a line for the reader as it does on the file page, so the line range chosen
@@ -509,6 +608,70 @@ void TstSpsTextFileReader::loneCarriageReturns()
     SpsTextFileReader loaded;
     QVERIFY(loaded.loadFileText(path));
     QCOMPARE(loaded.fileText(), QStringLiteral("a;1\nb;2\nc;3\n\nd;4\n"));
+}
+
+// Random files of separators, qualifiers (doubled and alone), blanks, line ends and non-ASCII
+// characters under random settings: the rows, and the texts and numbers the conversion reads
+// (through its byte paths), are the model's.
+void TstSpsTextFileReader::randomFilesAgainstAModel()
+{
+    const char *const tokens[] = {"a", "b1", "1", "2.5", "-3", " ", "  ", ";", ",", "\"", "\"\"", "'", "''",
+                                  "\n", "\n", "\t", "\u00e7", "\u00a7", "x y"};
+    const char *const separatorSets[] = {";", ",", ";,", " ", "\t", "\u00a7", "; "};
+    const QChar qualifiers[] = {QLatin1Char('"'), QLatin1Char('"'), QLatin1Char('\''), QChar()};
+    std::mt19937 random(20261229);
+    int refused = 0;
+    int joined = 0;
+    for (int file = 0; file < 4000; ++file) {
+        QString text;
+        const int count = int(random() % 60);
+        for (int t = 0; t < count; ++t)
+            text += QString::fromUtf8(tokens[random() % std::size(tokens)]);
+        const QString separators = QString::fromUtf8(separatorSets[random() % std::size(separatorSets)]);
+        const bool merge = random() % 3 == 0;
+        const QChar qualifier = qualifiers[random() % std::size(qualifiers)];
+        QVector<QStringList> expected;
+        const bool ok = modelRead(text, separators, merge, qualifier, &expected);
+        SpsTextFileReader reader = separated(text, separators, merge, qualifier);
+        QString message;
+        const QByteArray shown = text.toUtf8().toPercentEncoding(" ;,");
+        QVERIFY2(reader.readFile(nullptr, &message) == ok, shown.constData());
+        refused += ok ? 0 : 1;
+        if (!ok) {
+            QVERIFY(!message.isEmpty());
+            continue;
+        }
+        QVERIFY2(reader.rows() == expected, shown.constData());
+        qsizetype widest = 0;
+        for (const QStringList &row : expected)
+            widest = std::max(widest, row.size());
+        QVERIFY2(reader.fieldMetadata().size() == widest, shown.constData());
+        for (const QStringList &row : expected)
+            joined += row.join(QString()).contains(QLatin1Char('\n')) ? 1 : 0;
+
+        // Every other column read as numbers.
+        const int columns = int(reader.fieldMetadata().size());
+        for (int c = 1; c < columns; c += 2)
+            reader.setFieldType(c, SpsFieldNumber);
+        const SpsConvertedContent content = reader.convertContentFields();
+        QCOMPARE(content.fields().size(), columns);
+        for (int c = 0; c < columns; ++c) {
+            const SpsConvertedField &field = content.fields().at(c);
+            for (int r = 0; r < expected.size(); ++r) {
+                const QString value = expected.at(r).value(c);
+                if (c % 2 == 0) {
+                    QVERIFY2(field.textValues().value(r) == value, shown.constData());
+                    continue;
+                }
+                bool number = false;
+                const double v = Sps::textToNumber(value, QLatin1Char('.'), QChar(), &number);
+                QVERIFY2(field.numberValues().value(r) == (number ? v : -999.25), shown.constData());
+            }
+        }
+    }
+    // The files reached both ends of the rule.
+    QVERIFY(refused > 100);
+    QVERIFY(joined > 100);
 }
 
 QTEST_GUILESS_MAIN(TstSpsTextFileReader)

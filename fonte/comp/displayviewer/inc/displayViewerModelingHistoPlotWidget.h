@@ -58,6 +58,9 @@ public slots:
     void groupRemovedFromProject(const PdmCurveGroupHandle &group);
 
 private:
+    // The model's tables changed (a run, its undo or redo): the chart is rebuilt once, after the
+    // change is whole.
+    void modelDataChanged();
     bool createDisplay();
     void makeLayout();
     void installTasks();
@@ -78,6 +81,7 @@ private:
     QSplitter *m_splitter = nullptr;
     PdmvHistoControlWidget *m_panel = nullptr;
     QAction *m_panelAction = nullptr;
+    bool m_rebuildPending = false;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "callStack.h"
 #include "lithologyManagerBase.h"
 #include "pdmCurve.h"
+#include "pdmCurveGroup.h"
 #include "pdmvCanvas.h"
 #include "pdmvDefaultActionsController.h"
 #include "pdmvDisplayConfigAction.h"
@@ -18,6 +19,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -61,6 +63,29 @@ DisplayViewerModelingHistoPlotWidget::DisplayViewerModelingHistoPlotWidget(
     if (m_project)
         connect(m_project.data(), &PdmProject::curveGroupRemoved, this,
                 &DisplayViewerModelingHistoPlotWidget::groupRemovedFromProject);
+    for (const PdmSharedCurveGroup &group : {m_layerGroup, m_geohistoryGroup}) {
+        if (!group)
+            continue;
+        connect(group.data(), &PdmCurveGroup::indexDataChanged, this, &DisplayViewerModelingHistoPlotWidget::modelDataChanged);
+        connect(group.data(), &PdmCurveGroup::curveDataChanged, this, &DisplayViewerModelingHistoPlotWidget::modelDataChanged);
+        connect(group.data(), &PdmCurveGroup::curveAdded, this, &DisplayViewerModelingHistoPlotWidget::modelDataChanged);
+        connect(group.data(), &PdmCurveGroup::curveRemoved, this, &DisplayViewerModelingHistoPlotWidget::modelDataChanged);
+    }
+}
+
+void DisplayViewerModelingHistoPlotWidget::modelDataChanged()
+{
+    if (m_rebuildPending)
+        return;
+    m_rebuildPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rebuildPending = false;
+            if (m_display && m_layerGroup && m_geohistoryGroup)
+                m_display->rebuildAll();
+        },
+        Qt::QueuedConnection);
 }
 
 DisplayViewerModelingHistoPlotWidget::~DisplayViewerModelingHistoPlotWidget()

@@ -224,6 +224,15 @@ void writeRows(const PdmSharedCurveGroup &aux, const Profile &p,
         setNumbers(aux, column.first, column.second);
 }
 
+// No profile to show (a run undone, say): the rows of the one shown go.
+void clearRows(const PdmSharedCurveGroup &aux)
+{
+    if (!aux || !aux->index() || aux->index()->numValues() == 0)
+        return;
+    PdmCurveGroupUpdateBlock block(aux);
+    aux->clearRows();
+}
+
 } // namespace
 
 QVector<double> modelingIndexValues(const PdmSharedCurveGroup &group)
@@ -263,8 +272,10 @@ double fillAuxTemperatureData(const PdmSharedCurveGroup &layerGroup, const PdmSh
 {
     CALL_STACK_SCOPE("fillAuxTemperatureData");
     Profile p;
-    if (!readProfile(layerGroup, geohistoryGroup, auxGroup, i, &p))
+    if (!readProfile(layerGroup, geohistoryGroup, auxGroup, i, &p)) {
+        clearRows(auxGroup);
         return 0.0;
+    }
     const Dimensions heatFlow = dimensionValues(geohistoryGroup, QStringLiteral("HeatFlow"), i);
     const Dimensions porosity = dimensionValues(geohistoryGroup, QStringLiteral("Porosity"), i);
     const Dimensions conductivity = dimensionValues(geohistoryGroup, QStringLiteral("Conductivity"), i);
@@ -311,8 +322,10 @@ double fillAuxVitriniteData(const PdmSharedCurveGroup &layerGroup, const PdmShar
 {
     CALL_STACK_SCOPE("fillAuxVitriniteData");
     Profile p;
-    if (!readProfile(layerGroup, geohistoryGroup, auxGroup, i, &p))
+    if (!readProfile(layerGroup, geohistoryGroup, auxGroup, i, &p)) {
+        clearRows(auxGroup);
         return 0.0;
+    }
     const Dimensions easyRo = dimensionValues(geohistoryGroup, QStringLiteral("EasyRo"), i);
     QVector<double> ro(p.rows());
     // The sea floor's sediment has converted nothing yet: Easy%Ro = exp(-1.6 + 3.7 * 0). Left

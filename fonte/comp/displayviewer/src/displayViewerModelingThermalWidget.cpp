@@ -169,7 +169,14 @@ void DisplayViewerModelingThermalWidget::fillAgeList(double age)
     if (selected >= 0) {
         m_ageList->setCurrentIndex(selected);
         m_currentAge = ages.at(selected);
+        return;
     }
+    // No ages (the run undone): no profile either. The age is kept for the redo to show again.
+    if (m_auxGroup) {
+        fillProfile(-1);
+        fillProfileLithology(m_auxGroup, m_lithologyGroup);
+    }
+    setDisplayTitle(-1);
 }
 
 void DisplayViewerModelingThermalWidget::ageChangeRequested(int ageIndex)
@@ -381,7 +388,8 @@ void DisplayViewerModelingThermalWidget::setDisplayTitle(int ageIndex)
 {
     const QSharedPointer<PdmvWellDisplay> display = wellDisplay();
     if (display && m_ageList)
-        display->setTitle(QStringLiteral("%1 - %2").arg(m_modelName, m_ageList->itemText(ageIndex)));
+        display->setTitle(ageIndex < 0 ? m_modelName
+                                       : QStringLiteral("%1 - %2").arg(m_modelName, m_ageList->itemText(ageIndex)));
 }
 
 DisplayViewerModelingTemperatureWidget::DisplayViewerModelingTemperatureWidget(

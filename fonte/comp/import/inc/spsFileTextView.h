@@ -59,7 +59,8 @@ private:
     QByteArray m_text;
     // Where each line starts in m_text.
     QVector<qint64> m_starts;
-    // The longest line, in bytes: the width the horizontal scroll bar spans.
+    // The widest line in painted columns (TABs expanded), at most the columns painted: the width
+    // the horizontal scroll bar spans.
     qint64 m_longest = 0;
     int m_takenFirst = 0;
     int m_takenLast = 0;

@@ -26,20 +26,43 @@ constexpr int kSpsMaximumDrawnColumns = 4096;
 // Pixels between the view's left edge and the text.
 constexpr int kSpsTextMargin = 4;
 
-// The line with its TABs expanded to the tab stops.
+// The line with its TABs expanded to the tab stops, at most kSpsMaximumDrawnColumns of it.
 QString spsExpandTabs(const QString &line)
 {
     if (!line.contains(QLatin1Char('\t')))
-        return line;
+        return line.left(kSpsMaximumDrawnColumns);
     QString out;
-    out.reserve(line.size() + 16);
+    out.reserve(std::min<qsizetype>(line.size() + 16, kSpsMaximumDrawnColumns));
     for (const QChar c : line) {
+        if (out.size() >= kSpsMaximumDrawnColumns)
+            break;
         if (c == QLatin1Char('\t'))
             out += QString(kSpsTabColumns - out.size() % kSpsTabColumns, QLatin1Char(' '));
         else
             out += c;
     }
-    return out;
+    return out.left(kSpsMaximumDrawnColumns);
+}
+
+// The columns a line of UTF-8 takes as painted: a character each (a byte that continues a
+// character takes none), TABs to the next stop; counted up to kSpsMaximumDrawnColumns.
+qint64 spsLineColumns(const char *line, qint64 size)
+{
+    if (!std::memchr(line, '\t', size_t(size))) {
+        qint64 columns = 0;
+        for (qint64 i = 0; i < size && columns < kSpsMaximumDrawnColumns; ++i)
+            columns += (uchar(line[i]) & 0xC0) != 0x80;
+        return columns;
+    }
+    qint64 columns = 0;
+    for (qint64 i = 0; i < size && columns < kSpsMaximumDrawnColumns; ++i) {
+        const uchar c = uchar(line[i]);
+        if (c == '\t')
+            columns += kSpsTabColumns - columns % kSpsTabColumns;
+        else
+            columns += (c & 0xC0) != 0x80;
+    }
+    return std::min<qint64>(columns, kSpsMaximumDrawnColumns);
 }
 
 } // namespace
@@ -60,17 +83,26 @@ void SpsFileTextView::setText(const QByteArray &utf8)
     m_longest = 0;
     const char *data = m_text.constData();
     const qint64 size = m_text.size();
-    // One pass over the bytes: the line starts and the longest line.
+    // One pass over the bytes: the line starts and the widest line in painted columns. A line
+    // without TABs is no wider than its bytes, so only a longer one, or one with TABs, is measured;
+    // nothing is once a line reaches the columns painted.
     qint64 start = 0;
     m_starts.append(0);
+    const auto measure = [&](qint64 begin, qint64 end) {
+        if (m_longest >= kSpsMaximumDrawnColumns)
+            return;
+        const qint64 bytes = end - begin;
+        if (bytes > m_longest || std::memchr(data + begin, '\t', size_t(bytes)))
+            m_longest = std::max(m_longest, spsLineColumns(data + begin, bytes));
+    };
     while (start < size) {
         const void *found = std::memchr(data + start, '\n', size_t(size - start));
         if (!found) {
-            m_longest = std::max(m_longest, size - start);
+            measure(start, size);
             break;
         }
         const qint64 end = static_cast<const char *>(found) - data;
-        m_longest = std::max(m_longest, end - start);
+        measure(start, end);
         start = end + 1;
         if (start < size)
             m_starts.append(start);
@@ -196,8 +228,7 @@ void SpsFileTextView::paintEvent(QPaintEvent *event)
         // the line.
         const qint64 start = m_starts.at(line);
         const qint64 bytes = std::min<qint64>(lineEnd(line) - start, 4 * kSpsMaximumDrawnColumns);
-        const QString text =
-            spsExpandTabs(QString::fromUtf8(m_text.constData() + start, bytes).left(kSpsMaximumDrawnColumns));
+        const QString text = spsExpandTabs(QString::fromUtf8(m_text.constData() + start, bytes));
         if (firstColumn < text.size()) {
             painter.setPen(palette().color(QPalette::Text));
             painter.drawText(kSpsTextMargin, row.top() + ascent, text.mid(firstColumn, columns));

@@ -204,6 +204,19 @@ SPS_ALWAYS_INLINE inline qsizetype spsFind(const char16_t *text, qsizetype from,
     return from;
 }
 
+// The qualifier that closes a quote opened before text[from], or size when the quote stays open:
+// inside a quote two qualifiers in a row are one escaped qualifier and keep it open.
+template <class Char>
+SPS_ALWAYS_INLINE inline qsizetype spsClosingQuote(const Char *text, qsizetype from, qsizetype size, Char quote)
+{
+    for (;;) {
+        const qsizetype at = spsFind(text, from, size, quote);
+        if (at + 1 >= size || text[at + 1] != quote)
+            return at;
+        from = at + 2;
+    }
+}
+
 // Whether c could be read as part of a number by the quick conversion below (digits, the sign,
 // the decimal separator) or is a blank: such a separator or qualifier would cut fields elsewhere.
 bool spsNumberOrBlank(char16_t c, char16_t decimal)
@@ -265,7 +278,7 @@ int spsSplitAsciiReading(const char *line, qsizetype size, uchar separator, char
                     ++i;
                 if (i < size && text[i] != separator) {
                     if (text[i] == uchar(qualifier))
-                        i = spsFind(text, i + 1, size, uchar(qualifier));
+                        i = spsClosingQuote(text, i + 1, size, uchar(qualifier));
                     if (i < size)
                         i = spsFind(text, i + 1, size, separator);
                 }
@@ -406,8 +419,9 @@ bool SpsTextFileReader::forEachTakenLine(Visit visit, int *unclosedQuoteLine) co
                     ++line;
                     scanQuotes(from, end, state);
                 }
-                // The file ends inside the quote: the record is cut short, not taken whole.
-                if (state.quoted && line > first) {
+                // The file ends inside the quote, with a final line feed or without: the record
+                // is cut short, not taken whole.
+                if (state.quoted) {
                     if (unclosedQuoteLine)
                         *unclosedQuoteLine = first;
                     return false;
@@ -463,7 +477,7 @@ void SpsTextFileReader::scanQuotes(qint64 from, qint64 to, QuoteState &state) co
                 i = q + 1;
                 continue;
             }
-            const qsizetype close = spsFind(bytes, q + 1, length, quote);
+            const qsizetype close = spsClosingQuote(bytes, q + 1, length, quote);
             if (close == length) {
                 open = true;
                 break;
@@ -484,7 +498,7 @@ void SpsTextFileReader::scanQuotes(qint64 from, qint64 to, QuoteState &state) co
         qsizetype i = 0;
         while (i < length) {
             if (state.quoted) {
-                i = spsFind(bytes, i, length, quote);
+                i = spsClosingQuote(bytes, i, length, quote);
                 if (i == length)
                     break;
                 state.quoted = false;
@@ -525,8 +539,12 @@ void SpsTextFileReader::scanQuoteChars(const Char *text, qsizetype size, QuoteSt
             if (!state.quoted)
                 state.started = false;
         } else if (state.started) {
-            if (state.quoted && c == qualifier)
-                state.quoted = false;
+            if (state.quoted && c == qualifier) {
+                if (i + 1 < size && text[i + 1] == qualifier)
+                    ++i;
+                else
+                    state.quoted = false;
+            }
         } else if (c != u' ') {
             state.started = true;
             state.quoted = c == qualifier;
@@ -633,7 +651,7 @@ int SpsTextFileReader::walkSeparators(const Char *text, qsizetype size, Finish f
                 continue;
             }
             if (text[i] == quote) {
-                i = spsFind(text, i + 1, size, quote);
+                i = spsClosingQuote(text, i + 1, size, quote);
                 if (i == size)
                     break;
             }
@@ -669,8 +687,12 @@ int SpsTextFileReader::walkSeparators(const Char *text, qsizetype size, Finish f
         } else if (!qualified) {
             continue;
         } else if (started) {
-            if (quoted && c == qualifier)
-                quoted = false;
+            if (quoted && c == qualifier) {
+                if (i + 1 < size && text[i + 1] == qualifier)
+                    ++i;
+                else
+                    quoted = false;
+            }
         } else if (c != u' ') {
             started = true;
             quoted = c == qualifier;
@@ -716,6 +738,21 @@ int SpsTextFileReader::countFields(const Char *text, qsizetype size) const
             *m_charSeparators.begin() < 128) {
             const uchar only = uchar(*m_charSeparators.begin());
             return spsCountByte(text, size, only) + (size > 0 && text[size - 1] != only ? 1 : 0);
+        }
+        // A few ASCII separators, nothing merged, no qualifier in the line (the preview after a
+        // second separator is ticked): each counted eight bytes at a time. UTF-8 holds no ASCII
+        // byte inside another character.
+        const bool qualifierInLine =
+            !m_textQualifier.isNull() &&
+            (m_textQualifier.unicode() >= 128 || std::memchr(text, m_textQualifier.unicode(), size_t(size)));
+        if (m_charSeparated && !m_mergeSeparators && !qualifierInLine && m_charSeparators.size() <= 4 &&
+            !m_charSeparators.empty() && *m_charSeparators.rbegin() < 128) {
+            int count = 0;
+            for (const char16_t c : m_charSeparators)
+                count += spsCountByte(text, size, uchar(c));
+            const uchar last = size > 0 ? text[size - 1] : 0;
+            const bool endsOnSeparator = last < 128 && ((m_asciiSeparators[last >> 6] >> (last & 63)) & 1u);
+            return count + (size > 0 && !endsOnSeparator ? 1 : 0);
         }
     }
     if (m_charSeparated)
@@ -889,8 +926,10 @@ void SpsTextFileReader::suggestCharSeparators()
 {
     CALL_STACK_SCOPE("SpsTextFileReader::suggestCharSeparators");
     resetCharSeparation();
-    const QStringList sample = getSelectedText(3).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (sample.size() < 3)
+    constexpr int kSampleRecords = 3;
+    int lines = 0;
+    forEachTakenLine([&](qint64, qint64, int, int) { return ++lines < kSampleRecords; });
+    if (lines < kSampleRecords)
         return;
     struct Try
     {
@@ -898,29 +937,37 @@ void SpsTextFileReader::suggestCharSeparators()
         bool merge;
     };
     const Try tries[] = {{u';', false}, {u' ', true}, {u'\t', true}, {u',', false}};
+    // Each try samples whole records as it would read them: a quoted field may run on over a line
+    // end, and where a quote opens depends on the separator.
+    const bool separated = m_charSeparated;
+    m_charSeparated = true;
     Fields fields;
+    QString buffer;
+    bool success = false;
     for (const Try &t : tries) {
         setSeparators({t.separator});
         m_mergeSeparators = t.merge;
         m_textQualifier = QLatin1Char('"');
-        bool success = true;
+        success = true;
         int count = -1;
-        for (const QString &line : sample) {
-            if (!line.contains(QChar(t.separator))) {
-                success = false;
-                break;
-            }
-            const int n = splitAtSeparators(line, fields);
-            if (count >= 0 && n != count) {
-                success = false;
-                break;
-            }
+        int records = 0;
+        int unclosed = -1;
+        forEachTakenLine([&](qint64 start, qint64 length, int, int) {
+            ++records;
+            const QStringView record = lineText(start, length, &buffer);
+            const int n = record.contains(QChar(t.separator)) ? splitAtSeparators(record, fields) : -1;
+            success = n >= 0 && (count < 0 || n == count);
             count = n;
-        }
-        if (success)
-            return;
+            return success && records < kSampleRecords;
+        }, &unclosed);
+        // A quote that never closes ends the sample: the reading says so once the separator is set.
+        if (success && (records == kSampleRecords || (unclosed >= 0 && records > 0)))
+            break;
+        success = false;
     }
-    resetCharSeparation();
+    m_charSeparated = separated;
+    if (!success)
+        resetCharSeparation();
 }
 
 void SpsTextFileReader::setUnitDelimiters(QChar open, QChar close)
