@@ -50,7 +50,8 @@ void addMessageOnce(QString &messages, const QString &message)
 void AgpImporter::setLines(const QString &text)
 {
     m_lines.clear();
-    m_text = text;
+    // Characters of its own (shared, not borrowed), which the lines point into.
+    m_text = text.data_ptr().isMutable() ? text : QString(text.constData(), text.size());
     // Line by line with the character search, without a list of all the lines first.
     const QStringView all(m_text);
     for (qsizetype start = 0; start <= all.size();) {
@@ -98,7 +99,10 @@ bool AgpImporter::readFile(const QString &fileName, QString &errors, QString &wa
         return false;
     }
     SpsTextDecoder::Encoding encoding = SpsTextDecoder::Utf8;
-    setLines(QString::fromUtf8(SpsTextDecoder::decode(file.readAll(), &encoding)));
+    bool ascii = false;
+    const QByteArray text = SpsTextDecoder::decode(file.readAll(), &encoding, &ascii);
+    // ASCII alone (most reports): the plain widening, the same text as the UTF-8 decoding.
+    setLines(ascii ? QString::fromLatin1(text) : QString::fromUtf8(text));
     findFileType(warnings);
     return true;
 }

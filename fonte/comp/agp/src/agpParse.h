@@ -103,13 +103,9 @@ Q_ALWAYS_INLINE bool agpHasChar(QStringView text, char16_t c)
 // a report): the same view, the library's rule taking over at a character beyond ASCII.
 Q_ALWAYS_INLINE QStringView agpTrimmed(QStringView text)
 {
-    const char16_t *begin = text.utf16();
-    const char16_t *end = begin + text.size();
-    const auto blank = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
-    while (begin < end && blank(*begin))
-        ++begin;
-    while (end > begin && blank(end[-1]))
-        --end;
+    const char16_t *begin = nullptr;
+    const char16_t *end = nullptr;
+    Sps::trimAsciiBlanks(text, &begin, &end);
     if (begin < end && (*begin >= 0x80 || end[-1] >= 0x80))
         return QStringView(begin, end).trimmed();
     return QStringView(begin, end);
