@@ -5,7 +5,9 @@
 
 #include "vectorState.h"
 
+#include <algorithm>
 #include <ctime>
+#include <vector>
 
 // The best of a few rounds in nanoseconds, so that one slow round (page faults, another process)
 // does not decide the figure.
@@ -64,6 +66,40 @@ struct BenchBestTimes
         if (cpuNs < 0 || used < cpuNs)
             cpuNs = used;
     }
+};
+
+// Every round's wall and processor time, for the median and the best of them: on a machine
+// loaded beyond its cores the best of a few rounds hangs on one round's luck, the median of
+// rounds alternated with the floor's on the same share of the processor.
+struct BenchRoundTimes
+{
+    std::vector<qint64> wallNs;
+    std::vector<qint64> cpuNs;
+    template <class Body>
+    void take(Body body)
+    {
+        qint64 wall = 0;
+        qint64 cpu = 0;
+        benchTimeRound(body, &wall, &cpu);
+        wallNs.push_back(wall);
+        cpuNs.push_back(cpu);
+    }
+    static qint64 median(std::vector<qint64> v)
+    {
+        if (v.empty())
+            return 1;
+        std::sort(v.begin(), v.end());
+        const size_t half = v.size() / 2;
+        return std::max<qint64>(1, v.size() % 2 ? v[half] : (v[half - 1] + v[half]) / 2);
+    }
+    static qint64 best(const std::vector<qint64> &v)
+    {
+        return v.empty() ? 1 : std::max<qint64>(1, *std::min_element(v.begin(), v.end()));
+    }
+    qint64 medianWall() const { return median(wallNs); }
+    qint64 medianCpu() const { return median(cpuNs); }
+    qint64 bestWall() const { return best(wallNs); }
+    qint64 bestCpu() const { return best(cpuNs); }
 };
 
 #endif

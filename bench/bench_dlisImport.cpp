@@ -2,14 +2,20 @@
 // to end as the wizard does it: the well list, the decoding, the structure with proposed
 // semantics, the attributes, the finish into one undo command (the frame read, the curves
 // built); then undo and redo. Measured against a plain loop that reads the same file and
-// byte-swaps the same values into arrays of the same size, in the same run (processor time,
-// the file in the page cache). One frame's samples are held at a time: the peak above the start
+// joins its segments and byte-swaps the same values into arrays of the same size, in the same run
+// (processor time, the file in the page cache); the floor's samples and the imported curves are
+// compared with the values written (exit 1 on a difference). One frame's samples are held at a time: the peak above the start
 // is compared with that frame's decoded doubles.
 
 #include "benchMemory.h"
 #include "dlisBenchFile.h"
 #include "dlisFile.h"
 #include "dlisImportRunner.h"
+
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
+#include "pdmWell.h"
 
 #include "pdmDataManager.h"
 #include "pdmInit.h"
@@ -35,6 +41,42 @@ double benchImportCpu()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
+template <class Vector>
+uint64_t benchImportDigest(uint64_t h, Vector *v, uint32_t rows, bool *sized)
+{
+    *sized = *sized && v && v->loadData() && v->size() == qsizetype(rows);
+    if (*sized)
+        for (uint32_t r = 0; r < rows; ++r)
+            h = benchDlisDigestAdd(h, v->value(r));
+    return h;
+}
+
+// The imported frame's index and curves, in the file's channel order, as the written digest
+// takes them.
+uint64_t benchImportedDigest(const PdmSharedProject &project, uint32_t rows)
+{
+    const PdmSharedWell well = project->wellByName(QStringLiteral("BENCH"));
+    if (!well)
+        return 0;
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        const PdmSharedCurveGroup g = handle.data();
+        if (!g || g->name() != QStringLiteral("1:0:'MAIN'"))
+            continue;
+        bool sized = true;
+        uint64_t h = benchDlisDigestStart;
+        PdmIndex *index = g->index().data();
+        if (auto *numeric = qobject_cast<PdmNumericIndex *>(index))
+            h = benchImportDigest(h, numeric, rows, &sized);
+        else
+            h = benchImportDigest(h, qobject_cast<PdmSequentialIndex *>(index), rows, &sized);
+        for (int i = 0; i < benchDlisChannels; ++i)
+            h = benchImportDigest(h, qobject_cast<PdmNumericCurve *>(g->curve(QStringLiteral("C%1").arg(i)).data()),
+                                  rows, &sized);
+        return sized ? h : 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -55,13 +97,21 @@ int main(int argc, char **argv)
     std::printf("bench_dlisImport: %.1f MB, %u frames x %d channels, %.0f MB of doubles in the frame\n", mb,
                 rows, benchDlisChannels + 1, decodedMb);
 
-    double checksum = 0;
+    const uint64_t written = benchDlisWrittenDigest(rows, benchDlisChannels);
+    bool same = true;
     double floor = 1e9;
     for (int run = 0; run < 3; ++run) {
-        if (run < 2) {
+        {
+            // The floor before each run, so that the two alternate.
+            std::vector<DlisSamples> floorOut;
             const double f0 = benchImportCpu();
-            benchDlisFloor(path, rows, benchDlisChannels, &checksum);
+            const double values = benchDlisFloor(path, rows, benchDlisChannels, &floorOut);
             floor = std::min(floor, benchImportCpu() - f0);
+            const bool floorSame = values == double(rows) * (benchDlisChannels + 1) &&
+                                   benchDlisDigest(floorOut, rows) == written;
+            if (!floorSame)
+                std::printf("  the floor's samples DIFFER from the values written\n");
+            same = same && floorSame;
         }
         auto dm = std::make_unique<PdmDataManager>();
         if (!dm->semanticManager()->loadDefaultDatabase(false, &message))
@@ -87,6 +137,13 @@ int main(int argc, char **argv)
             return 1;
         undo->pushCommand(macro);
         const long peakKb = benchStatusKb("VmHWM:");
+        if (run == 0) {
+            const uint64_t imported = benchImportedDigest(project, rows);
+            std::printf("  imported samples against the values written: digest %016llx, written %016llx: %s\n",
+                        (unsigned long long)imported, (unsigned long long)written,
+                        imported == written ? "equal" : "DIFFER");
+            same = same && imported == written;
+        }
         const double u0 = benchImportCpu();
         undo->undoStack()->undo();
         const double u1 = benchImportCpu();
@@ -103,6 +160,5 @@ int main(int argc, char **argv)
                     double(peakKb - startKb) / 1024 * 1.048576, double(peakKb - startKb) / 1024 * 1.048576 / decodedMb);
         undo->clear();
     }
-    std::printf("  (floor checksum %g)\n", checksum);
-    return 0;
+    return same ? 0 : 1;
 }

@@ -141,18 +141,23 @@ int main(int argc, char **argv)
     long baseKb = benchDlisCurrentKb();
 
     // The floor and the library in turn, five rounds; the best of each counts.
-    double sum = 0;
+    const uint64_t written = benchDlisWrittenDigest(rows, benchDlisChannels);
+    bool floorSame = true;
     double values = 0, floor = 1e9, floorWall = 1e9;
     long floorPeakKb = 0;
     BenchDlisTimes t;
     for (int round = 0; round < 5; ++round) {
+        std::vector<DlisSamples> floorOut;
         const double w0 = benchDlisWall();
         const double f0 = benchDlisNow();
-        values = benchDlisFloor(large, rows, benchDlisChannels, &sum);
+        values = benchDlisFloor(large, rows, benchDlisChannels, &floorOut);
         floor = std::min(floor, benchDlisNow() - f0);
         floorWall = std::min(floorWall, benchDlisWall() - w0);
         if (round == 0)
             floorPeakKb = benchDlisPeakKb();
+        floorSame = floorSame && values == double(rows) * (benchDlisChannels + 1) &&
+                    benchDlisDigest(floorOut, rows) == written;
+        floorOut = {};
         BenchDlisTimes r = benchDlisPasses(large, false);
         if (round == 0 || r.total() < t.total()) {
             const double bestWall = round == 0 ? r.wall : std::min(t.wall, r.wall);
@@ -190,10 +195,11 @@ int main(int argc, char **argv)
                 "the floor's own arrays peaked at %.0f MB)\n",
                 usedMb, decodedMb, usedMb / decodedMb, double(floorPeakKb - baseKb) * 1024 / 1e6);
     // Every sample against the values the file was written with, bit for bit.
-    const uint64_t written = benchDlisWrittenDigest(rows, benchDlisChannels);
     same = kept.rows == rows && kept.digest == written && t.digest == written;
-    std::printf("  samples against the values written: digest %016llx, written %016llx: %s\n",
-                (unsigned long long)kept.digest, (unsigned long long)written, same ? "equal" : "DIFFER");
+    std::printf("  samples against the values written: digest %016llx, written %016llx: %s; the floor's: %s\n",
+                (unsigned long long)kept.digest, (unsigned long long)written, same ? "equal" : "DIFFER",
+                floorSame ? "equal" : "DIFFER");
+    same = same && floorSame;
     std::remove(large.c_str());
 
     // The same file with channels that give no ELEMENT-LIMIT: it defaults to DIMENSION.
@@ -281,5 +287,5 @@ int main(int argc, char **argv)
         std::remove(lisPath.c_str());
     }
     rmdir(dir.c_str());
-    return same ? 0 : 2;
+    return same ? 0 : 1;
 }

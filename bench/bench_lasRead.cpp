@@ -1,7 +1,10 @@
 // LAS reader throughput: a generated LAS 2.0 file of 200,000 rows x 25 curves through readFile,
-// the section parser, readData and buildCurves, against a floor loop that converts the same
-// numbers with std::from_chars; peak memory against the file and the decoded doubles.
+// the section parser, readData and buildCurves, against a floor loop that reads the same file
+// and converts the same numbers with std::from_chars into one array of doubles per curve; the
+// two alternate round by round, and every value the reader builds is compared with the floor's
+// (exit 1 on a difference); peak memory against the file and the decoded doubles.
 #include "benchMemory.h"
+#include "benchTiming.h"
 #include "lasBenchText.h"
 #include "lasFile.h"
 
@@ -10,19 +13,57 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kBenchRows = 200000;
 constexpr int kBenchCurves = 25;
+constexpr int kBenchRounds = 5;
 
-// The floor: every number of the data section converted with std::from_chars.
-double benchFloor(const QByteArray &text, double *sum)
+// The floor: the file read, and every number of its data section converted with
+// std::from_chars into its curve's array, row after row.
+bool benchFloor(const QString &path, std::vector<LasValues> *columns)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.readAll();
+    const qsizetype at = text.indexOf("~A\n");
+    if (at < 0)
+        return false;
+    columns->assign(kBenchCurves, LasValues());
+    for (LasValues &c : *columns)
+        c.reserve(kBenchRows);
+    const char *p = text.constData() + at + 3;
+    const char *end = text.constData() + text.size();
+    int column = 0;
+    while (p < end) {
+        while (p < end && *p == ' ')
+            ++p;
+        if (p < end && *p == '\n') {
+            ++p;
+            column = 0;
+            continue;
+        }
+        const char *b = p;
+        while (p < end && *p != ' ' && *p != '\n')
+            ++p;
+        double value = 0;
+        if (b < p && column < kBenchCurves && std::from_chars(b, p, value).ec == std::errc())
+            (*columns)[size_t(column++)].push_back(value);
+    }
+    return true;
+}
+
+// The conversion alone, over the text in memory into a sum (no file read, no arrays): shown
+// beside the floor, as the part of the work no reader can avoid.
+double benchConvertOnly(const QByteArray &text)
 {
     const char *p = text.constData() + text.indexOf("~A\n") + 3;
     const char *end = text.constData() + text.size();
@@ -37,7 +78,6 @@ double benchFloor(const QByteArray &text, double *sum)
         if (b < p && std::from_chars(b, p, value).ec == std::errc())
             total += value;
     }
-    *sum = total;
     return total;
 }
 
@@ -58,51 +98,74 @@ int main(int argc, char **argv)
     std::printf("bench_lasRead: file %.1f MB, %d rows x %d curves\n", megabytes, kBenchRows,
                 kBenchCurves);
 
-    double floorBest = 1e9;
-    double sum = 0;
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        benchFloor(text, &sum);
-        floorBest = qMin(floorBest, timer.nsecsElapsed() / 1e6);
-    }
     const long baseKb = benchStatusKb("VmRSS:");
-    double best = 1e9;
     long peakKb = 0;
+    BenchRoundTimes floorTimes, readerTimes, convertTimes;
+    double convertSum = 0;
+    std::vector<LasValues> floorColumns;
+    qint64 bestReader = -1;
     double parts[4] = {0, 0, 0, 0};
-    for (int run = 0; run < 3; ++run) {
+    bool same = true;
+    for (int round = 0; round < kBenchRounds; ++round) {
         benchResetPeak();
-        QElapsedTimer timer;
-        timer.start();
         LasFile file(path);
-        if (!file.readFile())
-            return 1;
-        const double read = timer.nsecsElapsed() / 1e6;
-        file.parse(false, false, nullptr);
-        const double parse = timer.nsecsElapsed() / 1e6;
-        file.readData();
-        const double data = timer.nsecsElapsed() / 1e6;
-        file.buildCurves();
-        const double total = timer.nsecsElapsed() / 1e6;
+        double at[4] = {0, 0, 0, 0};
+        readerTimes.take([&] {
+            QElapsedTimer timer;
+            timer.start();
+            same = file.readFile() && same;
+            at[0] = timer.nsecsElapsed() / 1e6;
+            file.parse(false, false, nullptr);
+            at[1] = timer.nsecsElapsed() / 1e6;
+            file.readData();
+            at[2] = timer.nsecsElapsed() / 1e6;
+            file.buildCurves();
+            at[3] = timer.nsecsElapsed() / 1e6;
+        });
+        const qint64 wall = readerTimes.wallNs.back();
         peakKb = qMax(peakKb, benchStatusKb("VmHWM:"));
-        if (file.groups().value(QStringLiteral("Log")).rowCount() != kBenchRows)
-            return 2;
-        if (total < best) {
-            best = total;
-            parts[0] = read;
-            parts[1] = parse - read;
-            parts[2] = data - parse;
-            parts[3] = total - data;
+        if (bestReader < 0 || wall < bestReader) {
+            bestReader = wall;
+            parts[0] = at[0];
+            parts[1] = at[1] - at[0];
+            parts[2] = at[2] - at[1];
+            parts[3] = at[3] - at[2];
         }
+        // The floor after the reader, so that the reader's peak is its own.
+        floorTimes.take([&] { same = benchFloor(path, &floorColumns) && same; });
+        convertTimes.take([&] { convertSum = benchConvertOnly(text); });
+        // Every value the reader built against the floor's, bit for bit.
+        const LasGroupData group = file.groups().value(QStringLiteral("Log"));
+        bool equal = group.rowCount() == kBenchRows && group.columns().size() == kBenchCurves &&
+                     floorColumns.size() == size_t(kBenchCurves);
+        for (int c = 0; equal && c < kBenchCurves; ++c) {
+            const LasValues &got = group.columns().at(c).numericValues;
+            const LasValues &want = floorColumns[size_t(c)];
+            equal = got.size() == want.size() && std::memcmp(got.data(), want.data(), got.size() * sizeof(double)) == 0;
+        }
+        if (!equal)
+            std::printf("bench_lasRead: round %d: the reader's values DIFFER from the floor's\n", round + 1);
+        same = same && equal;
+        floorColumns = {};
     }
+    const double floorMedian = floorTimes.medianWall() / 1e6, readerMedian = readerTimes.medianWall() / 1e6;
+    const double floorBest = floorTimes.bestWall() / 1e6, best = bestReader / 1e6;
     const double doublesMb = double(kBenchRows) * kBenchCurves * sizeof(double) / 1e6;
     const double peakMb = (peakKb - baseKb) * 1024 / 1e6;
-    std::printf("bench_lasRead: floor from_chars over the same numbers %.0f ms\n", floorBest);
-    std::printf("bench_lasRead: readFile+parse+readData+buildCurves %.0f ms = %.0f MB/s, %.2fx the floor\n",
-                best, megabytes / (best / 1000), best / floorBest);
-    std::printf("bench_lasRead: readFile %.0f ms, parse %.0f ms, readData %.0f ms, buildCurves %.0f ms\n",
+    std::printf("bench_lasRead: floor (file read, from_chars into one array per curve) %.0f ms median, %.0f ms best\n",
+                floorMedian, floorBest);
+    std::printf("bench_lasRead: readFile+parse+readData+buildCurves %.0f ms median = %.0f MB/s, %.2fx the floor "
+                "(best %.0f ms, %.2fx; %d rounds each, alternated)\n",
+                readerMedian, megabytes / (readerMedian / 1000), readerMedian / floorMedian, best, best / floorBest,
+                kBenchRounds);
+    std::printf("bench_lasRead: the conversion alone (text in memory, into a sum) %.0f ms median: the reader %.2fx "
+                "(sum %.6g)\n",
+                convertTimes.medianWall() / 1e6, double(readerTimes.medianWall()) / double(convertTimes.medianWall()),
+                convertSum);
+    std::printf("bench_lasRead: best round: readFile %.0f ms, parse %.0f ms, readData %.0f ms, buildCurves %.0f ms\n",
                 parts[0], parts[1], parts[2], parts[3]);
     std::printf("bench_lasRead: peak memory above the start %.0f MB; limit 2 x file + doubles = %.0f MB\n",
                 peakMb, 2 * megabytes + doublesMb);
-    return 0;
+    std::printf("bench_lasRead: values against the floor's: %s\n", same ? "equal" : "DIFFER");
+    return same ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // Map creation: the interpolation engine, the raster writer and the wizard's Ok.
 // 1. 10^4 samples onto 500 x 500 nodes, Standard and SOR, 20 sweeps each, against a plain
 //    Gauss-Seidel loop of the same update on flat arrays (interior nodes, four neighbours), same
-//    run, best of 3; then the full solve to 1e-3 (sweeps and time).
+//    run, best of 3; the swept values compared with the same update written plainly over the
+//    same graph (exit 1 on a difference); then the full solve to 1e-3 (sweeps and time).
 // 2. A 1000 x 1000 Float64 ZMap through MapGenerator::writeRaster (by rows into MEM, then
 //    CreateCopy) against GDAL's CreateCopy of a MEM set filled in one call, best of 3.
 // 3. "Criar Mapa"'s Ok at 300 x 300 on a project of 25 wells (offscreen), best of 3.
@@ -98,6 +99,40 @@ double plainSweeps(std::vector<double> &phi, int n, int sweeps, double omega)
     return change;
 }
 
+// The engine's update written plainly over the graph's adjacency (the same samples, borders and
+// links), each neighbour's sum taken afresh instead of kept running: the values the engine's
+// sweeps must give, to rounding.
+void plainGraphSweeps(const DsiGraph2dIrregularGrid &g, std::vector<double> &phi, int sweeps, bool relaxed,
+                      double omega)
+{
+    std::vector<int> off, idx;
+    g.adjacency(&off, &idx);
+    const int grid = g.gridNodeCount();
+    for (int s = 0; s < sweeps; ++s) {
+        for (int a = 0; a < grid; ++a) {
+            const int lambda = off[size_t(a) + 1] - off[size_t(a)];
+            if ((g.flags(a) & DsiGraph2dIrregularGrid::Known) || lambda == 0)
+                continue;
+            const double old = phi[size_t(a)];
+            double p = 0.0, sum = 0.0, q = 1.0;
+            for (int j = off[size_t(a)]; j < off[size_t(a) + 1]; ++j) {
+                const int b = idx[size_t(j)];
+                const int lb = off[size_t(b) + 1] - off[size_t(b)];
+                double sb = 0.0;
+                for (int k = off[size_t(b)]; k < off[size_t(b) + 1]; ++k)
+                    sb += phi[size_t(idx[size_t(k)])];
+                const double w = 1.0 / (double(lb) * double(lb));
+                p += (sb - double(lb) * phi[size_t(b)] - old) * w;
+                sum += phi[size_t(b)];
+                q += w;
+            }
+            p -= sum * (1.0 / lambda);
+            const double m = -p / q;
+            phi[size_t(a)] = relaxed ? omega * m + (1.0 - omega) * old : m;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -145,23 +180,52 @@ int main(int argc, char **argv)
             std::vector<double> phi(size_t(n) * n, 1.0);
             sink += plainSweeps(phi, n, sweeps, solver == 1 ? 1.5 : 1.0);
         });
-        // The values the timed sweeps leave, as a digest to hold against another build's.
+        // The values the timed sweeps leave, as a digest to hold against another build's, and
+        // against the plain update over the same graph from the same start, for as many sweeps
+        // as the engine made (whatever its stopping rule): equal to rounding, or the run fails.
         quint64 digest = 1469598103934665603ull;
+        double worst = 0;
+        qint64 plainGraph = 0;
         {
             DsiGraph2dIrregularGrid *g = graphWithSamples(n, samples);
             DsiHarmonic dsi(g, new DsiHarmonic::Roughness(g));
             dsi.setSolver(solver);
             dsi.setInitMode(DsiHarmonic::Mean);
+            dsi.solve(1e-300, 0, &done);
+            const std::vector<double> start(g->values(0), g->values(0) + g->storageSize());
             dsi.solve(1e-300, sweeps, &done);
             const auto *bytes = reinterpret_cast<const unsigned char *>(g->values(0));
             for (size_t i = 0; i < size_t(g->storageSize()) * sizeof(double); ++i)
                 digest = (digest ^ bytes[i]) * 1099511628211ull;
+            std::vector<double> phi;
+            plainGraph = benchBestOf(3, [&] {
+                phi = start;
+                plainGraphSweeps(*g, phi, done, solver == 1, dsi.omega());
+            });
+            double lo = INFINITY, hi = -INFINITY;
+            for (const int k : g->knownNodes()) {
+                lo = std::min(lo, g->value(k));
+                hi = std::max(hi, g->value(k));
+            }
+            const double relief = hi > lo ? hi - lo : 1.0;
+            for (size_t i = 0; i < phi.size(); ++i) {
+                const double d = std::fabs(phi[i] - g->values(0)[i]) / relief;
+                worst = std::isnan(d) ? INFINITY : std::max(worst, d);
+            }
+            if (done != sweeps)
+                std::printf("  the engine stopped after %d of %d sweeps\n", done, sweeps);
         }
         const double per = (ours - build) / 1e6 / sweeps, perPlain = plain / 1e6 / sweeps;
         std::printf("DSI %s %dx%d, %d samples: %.1f ms/sweep (graph and start %.1f ms) against plain %.1f ms/sweep: "
                     "ratio %.2f (%d sweeps, values %016llx%s)\n",
                     solver ? "SOR" : "Standard", n, n, samples, per, build / 1e6, perPlain, per / perPlain, swept, (unsigned long long)digest,
                     sink == 0 ? "" : "");
+        const bool same = worst <= 1e-9;
+        std::printf("  values against the plain update over the same graph (%d sweeps, %.1f ms/sweep): largest "
+                    "difference %.2g of the relief: %s\n",
+                    done, done > 0 ? plainGraph / 1e6 / done : 0.0, worst, same ? "equal" : "DIFFER");
+        if (!same)
+            return 1;
         const double alone = sweepsOnly / 1e6 / (sweeps - 1);
         std::printf("  the sweeps alone: %.2f ms/sweep against plain %.2f ms/sweep: ratio %.2f\n", alone, perPlain,
                     alone / perPlain);
@@ -201,7 +265,9 @@ int main(int argc, char **argv)
         QFile::remove(theirs);
         GDALDataset *mem = GetGDALDriverManager()->GetDriverByName("MEM")->Create("", 1000, 1000, 1, GDT_Float64, nullptr);
         std::vector<double> values(1000000, 1.5);
-        mem->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 1000, 1000, values.data(), 1000, 1000, GDT_Float64, 0, 0);
+        if (mem->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 1000, 1000, values.data(), 1000, 1000, GDT_Float64, 0, 0)
+            != CE_None)
+            std::printf("  the MEM set could not be filled\n");
         double gt[6] = {0, 1, 0, 1000, 0, -1};
         mem->SetGeoTransform(gt);
         GDALDataset *out = GetGDALDriverManager()->GetDriverByName("ZMap")->CreateCopy(

@@ -1,11 +1,14 @@
 // Speed of a scripted curve: "A*2+B" over a 1,000,000-row group (sandboxed state, the expression
 // compiled once into a loop over blocks of the input values), against the same loop in plain Lua
-// over two Lua tables (the floor of any per-row Lua evaluation). The two alternate round by round
-// and are measured alike, in wall and in processor time; the ratio is that of the medians of
-// each side's rounds (the best of each beside it). On a machine loaded beyond its cores a round
-// of 100 ms seldom runs alone: its wall time is two or three times its processor time, and only
-// now and then not, so the best of a few rounds is hostage to one round's luck on either side,
-// while the median of many is the same share of the processor for both.
+// over two Lua tables held in locals, writing into a result table made at its full size
+// (lua_createtable, as the curve's results are made at theirs): the floor of any per-row Lua
+// evaluation. The two alternate round by round and are measured alike, in wall and in processor
+// time; the ratio is that of the medians of each side's rounds (the best of each beside it). On a
+// machine loaded beyond its cores a round of 100 ms seldom runs alone: its wall time is two or
+// three times its processor time, and only now and then not, so the best of a few rounds is
+// hostage to one round's luck on either side, while the median of many is the same share of the
+// processor for both. The curve's values are compared with the row-by-row evaluation's and the
+// plain loop's (exit 1 on a difference).
 #include "benchCallgrind.h"
 #include "benchTiming.h"
 #include "luaEnv.h"
@@ -45,33 +48,12 @@ PdmSharedCurve benchScriptedCurveInput(const QString &name, PdmId id, double sca
     return PdmSharedCurve(curve);
 }
 
-// Every round's wall and processor time, for the median and the best of them.
-struct BenchScriptedCurveRounds
+// newArray(n): a table whose array part holds n slots, which plain Lua 5.1 cannot make.
+int benchScriptedCurveNewArray(lua_State *L)
 {
-    std::vector<qint64> wallNs;
-    std::vector<qint64> cpuNs;
-    template <class Body>
-    void take(Body body)
-    {
-        qint64 wall = 0;
-        qint64 cpu = 0;
-        benchTimeRound(body, &wall, &cpu);
-        wallNs.push_back(wall);
-        cpuNs.push_back(cpu);
-    }
-    static qint64 median(std::vector<qint64> v)
-    {
-        if (v.empty())
-            return 1;
-        std::sort(v.begin(), v.end());
-        const size_t half = v.size() / 2;
-        return qMax<qint64>(1, v.size() % 2 ? v[half] : (v[half - 1] + v[half]) / 2);
-    }
-    static qint64 best(const std::vector<qint64> &v)
-    {
-        return v.empty() ? 1 : qMax<qint64>(1, *std::min_element(v.begin(), v.end()));
-    }
-};
+    lua_createtable(L, int(luaL_checkinteger(L, 1)), 0);
+    return 1;
+}
 
 } // namespace
 
@@ -110,6 +92,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "plain Lua: %s\n", qPrintable(message));
         return 1;
     }
+    lua_register(plain.state(), "newArray", &benchScriptedCurveNewArray);
+    const QString plainLoop = QStringLiteral("local a, b = A, B local out = newArray(n) "
+                                             "for i = 1, n do out[i] = a[i] * 2 + b[i] end result = out");
 
     double check = 0.0;
     const auto scriptedRound = [&]() {
@@ -146,12 +131,10 @@ int main(int argc, char **argv)
         return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16);
     };
     const auto plainRound = [&]() {
-        return plain.doString(QStringLiteral("local out = {} for i = 1, n do out[i] = A[i] * 2 + B[i] "
-                                             "end result = out"),
-                              QString(), &message);
+        return plain.doString(plainLoop, QString(), &message);
     };
-    BenchScriptedCurveRounds scripted;
-    BenchScriptedCurveRounds baseline;
+    BenchRoundTimes scripted;
+    BenchRoundTimes baseline;
     // Page faults of a round, fewest of the rounds: fresh memory is what a loaded machine makes dear.
     long scriptedFaults = -1;
     long baselineFaults = -1;
@@ -182,8 +165,7 @@ int main(int argc, char **argv)
     const QByteArray blockDigest = scriptedValues(QStringLiteral("A*2+B"));
     const QByteArray rowDigest = scriptedValues(QStringLiteral("A*2+B --"));
     QByteArray plainBytes;
-    if (plain.doString(QStringLiteral("local out = {} for i = 1, n do out[i] = A[i] * 2 + B[i] end result = out"),
-                       QString(), &message)) {
+    if (plain.doString(plainLoop, QString(), &message)) {
         lua_State *L = plain.state();
         lua_getglobal(L, "result");
         for (int i = 1; i <= benchScriptedCurveRows; ++i) {
@@ -202,12 +184,12 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    using Rounds = BenchScriptedCurveRounds;
+    using Rounds = BenchRoundTimes;
     std::printf("scripted curve A*2+B, %d rows: %.1f ms, cpu %.1f ms median; best %.1f ms, cpu %.1f ms "
                 "(last value %g)\n",
                 benchScriptedCurveRows, Rounds::median(scripted.wallNs) / 1e6, Rounds::median(scripted.cpuNs) / 1e6,
                 Rounds::best(scripted.wallNs) / 1e6, Rounds::best(scripted.cpuNs) / 1e6, check);
-    std::printf("plain Lua loop over two tables, %d rows: %.1f ms, cpu %.1f ms median; best %.1f ms, cpu %.1f ms\n",
+    std::printf("plain Lua loop over two local tables into a presized one, %d rows: %.1f ms, cpu %.1f ms median; best %.1f ms, cpu %.1f ms\n",
                 benchScriptedCurveRows, Rounds::median(baseline.wallNs) / 1e6, Rounds::median(baseline.cpuNs) / 1e6,
                 Rounds::best(baseline.wallNs) / 1e6, Rounds::best(baseline.cpuNs) / 1e6);
     // Under callgrind: one round of each alone, for their instructions (and, with a cache

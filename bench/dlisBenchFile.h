@@ -2,7 +2,7 @@
 #define DLISBENCHFILE_H
 
 // The large-frame DLIS file of the DLIS benchmarks and its floor: a plain loop that reads the
-// file and byte-swaps the same values into sample arrays of the same size.
+// file, joins its segments and byte-swaps the same values into sample arrays of the same size.
 
 #include "dlis.h"
 #include "wellLogFixtures.h"
@@ -98,48 +98,78 @@ inline uint64_t benchDlisWrittenDigest(uint32_t rows, int floats)
     return h;
 }
 
-// The floor: read the file visible record by visible record, and for every FDATA segment
-// byte-swap its values into per-channel arrays of doubles, as a decoder that knows the layout would.
-double benchDlisFloor(const std::string &path, uint32_t rows, int floats, double *checksum)
+// The floor: read the file visible record by visible record and take every segment as a decoder
+// that knows the layout would: its padding and trailers cut off, the segments of a record split
+// across visible records joined, and each frame-data record's values (after its frame name and
+// frame number) byte-swapped into per-channel arrays of doubles. The arrays are left in *out, for
+// the caller to compare after the timing; returns the number of values.
+double benchDlisFloor(const std::string &path, uint32_t rows, int floats, std::vector<DlisSamples> *out)
 {
     // The same sample arrays as the library, so that the floor pays the same page faults.
-    std::vector<DlisSamples> out(size_t(floats) + 1, DlisSamples(rows));
+    out->assign(size_t(floats) + 1, DlisSamples(rows));
+    std::vector<double *> columns;
+    for (DlisSamples &c : *out)
+        columns.push_back(c.data());
     FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return 0;
     std::setvbuf(f, nullptr, _IOFBF, 1 << 18);
     std::vector<uint8_t> vr(65536);
+    std::vector<uint8_t> joined; // a record split across segments
     std::fseek(f, 80, SEEK_SET);
     uint32_t row = 0;
+    const size_t frameBytes = 8 + size_t(floats) * 4;
+    auto frame = [&](const uint8_t *p, size_t n) {
+        const uint8_t *end = p + n;
+        // Frame name (origin, copy, identifier), then the frame number.
+        p += (p[0] & 0x80) ? ((p[0] & 0x40) ? 4 : 2) : 1;
+        p += 1;
+        p += 1 + p[0];
+        p += (p[0] & 0x80) ? ((p[0] & 0x40) ? 4 : 2) : 1;
+        if (row >= rows || p > end || size_t(end - p) < frameBytes)
+            return;
+        uint64_t u = (uint64_t(benchDlisBe32(p)) << 32) | benchDlisBe32(p + 4);
+        std::memcpy(columns[0] + row, &u, 8);
+        p += 8;
+        for (int i = 0; i < floats; ++i, p += 4) {
+            uint32_t w = benchDlisBe32(p);
+            float x;
+            std::memcpy(&x, &w, 4);
+            columns[size_t(i) + 1][row] = x;
+        }
+        ++row;
+    };
     while (std::fread(vr.data(), 1, 4, f) == 4) {
         size_t len = size_t(vr[0] << 8 | vr[1]);
-        if (std::fread(vr.data() + 4, 1, len - 4, f) != len - 4)
+        if (len < 4 || std::fread(vr.data() + 4, 1, len - 4, f) != len - 4)
             break;
         for (size_t pos = 4; pos + 4 <= len;) {
-            size_t slen = size_t(vr[pos] << 8 | vr[pos + 1]);
-            if (slen < 4)
+            const size_t slen = size_t(vr[pos] << 8 | vr[pos + 1]);
+            if (slen < 4 || pos + slen > len)
                 break;
-            if (vr[pos + 2] == 0 && vr[pos + 3] == 0 && row < rows) {
-                const uint8_t *p = vr.data() + pos + 4 + 7; // obname(1,0,"MAIN")
-                p += (p[0] & 0x80) ? ((p[0] & 0x40) ? 4 : 2) : 1;
-                uint64_t u = (uint64_t(benchDlisBe32(p)) << 32) | benchDlisBe32(p + 4);
-                std::memcpy(&out[0][row], &u, 8);
-                p += 8;
-                for (int i = 0; i < floats; ++i, p += 4) {
-                    uint32_t w = benchDlisBe32(p);
-                    float x;
-                    std::memcpy(&x, &w, 4);
-                    out[size_t(i) + 1][row] = x;
+            const uint8_t attr = vr[pos + 2];
+            const uint8_t type = vr[pos + 3];
+            size_t bodyEnd = pos + slen - ((attr & 0x04) ? 2 : 0) - ((attr & 0x02) ? 2 : 0);
+            if (attr & 0x01)
+                bodyEnd -= vr[bodyEnd - 1];
+            const uint8_t *body = vr.data() + pos + 4;
+            const size_t n = bodyEnd - pos - 4;
+            if (!(attr & 0x80) && type == 0) {
+                if (!(attr & 0x40) && !(attr & 0x20)) {
+                    frame(body, n);
+                } else {
+                    if (!(attr & 0x40))
+                        joined.clear();
+                    joined.insert(joined.end(), body, body + n);
+                    if (!(attr & 0x20))
+                        frame(joined.data(), joined.size());
                 }
-                ++row;
             }
             pos += slen;
         }
     }
     std::fclose(f);
-    double s = 0;
-    for (auto &c : out)
-        s += c[rows / 2];
-    *checksum = s;
-    return double(rows) * double(floats + 1);
+    return double(row) * double(floats + 1);
 }
 
 } // namespace

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void casingFields();
     void objectiveFields();
     void attributeFields();
+    void historyOutlivesImporter();
     void malformedLines_data();
     void malformedLines();
 };
@@ -215,6 +216,8 @@ void TstAgpImporter::fixtureReport()
     QCOMPARE(a.historyValues.at(1), QStringLiteral(" 02/01/1990  1A  INICIAL"));
     QCOMPARE(a.historyValues.at(2), QStringLiteral("EXTENSAO - 05/06/1991 - RECLASSIFICADO"));
     QCOMPARE(warnings, QStringLiteral("Dado inesperado para Histórico da Reclassificação de Atributos.\n"));
+    // The records outlive the importer and its text.
+    QCOMPARE(agpBorrowedColumn(*data), QString());
 }
 
 void TstAgpImporter::casingFields_data()
@@ -292,6 +295,19 @@ void TstAgpImporter::attributeFields()
     QCOMPARE(a.rightNames, (QVector<QString>{"BACIA", "SONDA", "UF"}));
     QCOMPARE(a.rightValues, (QVector<QString>{"Y", "S", "BA"}));
     QCOMPARE(warnings, QStringLiteral("Dado inesperado para Atributos.\n"));
+}
+
+// A history line without blanks at its ends is kept whole: as a text of its own, which the
+// records keep after the importer and its text are gone.
+void TstAgpImporter::historyOutlivesImporter()
+{
+    const std::unique_ptr<AgpData> data = parseText(QStringLiteral("POCO 1\n"
+                                                                   "CAMPO   : X                       BACIA   : Y\n"
+                                                                   "HISTORICO DA RECLASSIFICACAO -\n"
+                                                                   "EXTENSAO - 05/06/1991 - RECLASSIFICADO\n"));
+    QVERIFY(data);
+    QCOMPARE(agpBorrowedColumn(*data), QString());
+    QCOMPARE(data->atributos.historyValues, (QVector<QString>{"", "EXTENSAO - 05/06/1991 - RECLASSIFICADO"}));
 }
 
 void TstAgpImporter::malformedLines_data()

@@ -288,6 +288,7 @@ void TstAgpSections::fixtureGroups()
     QVERIFY2(b.ok, qPrintable(b.errors));
     QCOMPARE(b.parseWarnings, QString());
     QCOMPARE(agpUnequalColumns(*b.data), QString());
+    QCOMPARE(agpBorrowedColumn(*b.data), QString());
     QCOMPARE(b.builder.results().size(), 10);
     QStringList actual;
     for (const PdmSharedCurveGroup &group : b.builder.results()) {
@@ -596,6 +597,7 @@ void TstAgpSections::sectionFields()
     const std::unique_ptr<AgpData> data = parseBytes(text.toUtf8(), &warnings);
     QVERIFY(data);
     QCOMPARE(agpUnequalColumns(*data), QString());
+    QCOMPARE(agpBorrowedColumn(*data), QString());
     QStringList actual;
     for (const QString &key : keys.split(QLatin1Char(';')))
         actual << column(*data, key);

@@ -385,6 +385,8 @@ void TestLasFile::rows_data()
                                     << "" << "";
     QTest::newRow("quoted value")
         << noWrap << QByteArray("1 \" 2 \" 3 4\n5 6 7 8\n") << 2 << 0 << "" << "";
+    QTest::newRow("values of one byte, a blank at the end, no last line end")
+        << noWrap << QByteArray("1 2 3 4 \n5 6 7 8") << 2 << 0 << "" << "";
     QTest::newRow("three values after runs of spaces")
         << noWrap << QByteArray("1 2 3 4\n   5    6   7   \n") << 0 << 2
         << QString::fromUtf8("Número de elementos encontrados na linha 2 da seção de dados deste "

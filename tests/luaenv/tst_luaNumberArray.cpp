@@ -43,6 +43,7 @@ private slots:
     void luaReadsWhatWasWritten();
     void noSlots_data();
     void noSlots();
+    void disabled();
 };
 
 // The first call checks the layout on a table of its own, pushed above the one asked for: an
@@ -151,6 +152,23 @@ void TstLuaNumberArray::noSlots()
     const int top = lua_gettop(L);
     QVERIFY(!luaNumberSlots(L, -1, count));
     QCOMPARE(lua_gettop(L), top);
+}
+
+// Turned off, as where the layout does not hold, a table that has the slots gives none; on
+// again, it gives them.
+void TstLuaNumberArray::disabled()
+{
+    LuaEnv env(LuaEnv::LibAll);
+    QString message;
+    QVERIFY2(env.doString(QStringLiteral("return { 1, 2, 3 }"), QString(), &message), qPrintable(message));
+    lua_State *L = env.state();
+    luaNumberSlotsSetEnabled(false);
+    const LuaNumberSlot *off = luaNumberSlots(L, -1, 3);
+    luaNumberSlotsSetEnabled(true);
+    QVERIFY(!off);
+    const LuaNumberSlot *on = luaNumberSlots(L, -1, 3);
+    QVERIFY(on);
+    QCOMPARE(on[2].number, 3.0);
 }
 
 QTEST_GUILESS_MAIN(TstLuaNumberArray)

@@ -1,4 +1,5 @@
 #include "zornaTestUnits.h"
+#include "luaNumberArray.h"
 #include "pdm.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
@@ -541,6 +542,9 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow_data()
     QTest::addColumn<bool>("allValid");
     // The first rows without a missing or odd value: whole blocks where every symbol has one.
     QTest::addColumn<int>("plainRows");
+    // Without the number slots the blocks go through the Lua API, as on a build where the
+    // table layout does not hold.
+    QTest::addColumn<bool>("numberSlots");
     const QStringList scripts = {QStringLiteral("A*2+B"), QStringLiteral("A-A"), QStringLiteral("B"),
                                  QStringLiteral("A > 1 and A or -1"), QStringLiteral("math.floor(A)"),
                                  QStringLiteral("A*K"), QStringLiteral("A/B"), QStringLiteral("K"),
@@ -555,18 +559,23 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow_data()
                                  QStringLiteral("B .. B"), QStringLiteral("A > 1"), QStringLiteral("true"),
                                  QStringLiteral("-0.0 * A")};
     for (const QString &script : scripts) {
-        QTest::newRow(qPrintable(script + QStringLiteral(", 10 rows"))) << script << 10 << false << 0;
-        QTest::newRow(qPrintable(script + QStringLiteral(", 20000 rows"))) << script << 20000 << false << 0;
+        QTest::newRow(qPrintable(script + QStringLiteral(", 10 rows"))) << script << 10 << false << 0 << true;
+        QTest::newRow(qPrintable(script + QStringLiteral(", 20000 rows"))) << script << 20000 << false << 0 << true;
     }
     for (const char *script : {"A*2+B", "B .. B", "A/B", "nil", "B > 4 and B"})
         QTest::newRow(qPrintable(QStringLiteral("%1, 20000 rows, all valid").arg(QLatin1String(script))))
-            << QString::fromLatin1(script) << 20000 << true << 0;
+            << QString::fromLatin1(script) << 20000 << true << 0 << true;
     for (const char *script : {"A*2+B", "A/B", "B .. B", "nil", "A > 9000 and A or -1", "A:x()", "A + C", "(A - 5000) / (B - 5000)"}) {
         for (const bool allValid : {false, true})
-            QTest::newRow(qPrintable(QStringLiteral("%1, 20000 rows, 17000 plain%2")
-                                         .arg(QLatin1String(script), allValid ? QStringLiteral(", all valid") : QString())))
-                << QString::fromLatin1(script) << 20000 << allValid << 17000;
+            for (const bool numberSlots : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, 20000 rows, 17000 plain%2%3")
+                                             .arg(QLatin1String(script), allValid ? QStringLiteral(", all valid") : QString(),
+                                                  numberSlots ? QString() : QStringLiteral(", through the API"))))
+                    << QString::fromLatin1(script) << 20000 << allValid << 17000 << numberSlots;
     }
+    for (const char *script : {"A*2+B", "B .. B", "A > 1", "-0.0 * A"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, 20000 rows, through the API").arg(QLatin1String(script))))
+            << QString::fromLatin1(script) << 20000 << false << 0 << false;
 }
 
 void tst_PdmScriptedCurve::wholeArraysAsRowByRow()
@@ -575,6 +584,7 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow()
     QFETCH(int, rows);
     QFETCH(bool, allValid);
     QFETCH(int, plainRows);
+    QFETCH(bool, numberSlots);
     const double pattern[][2] = {{1.5, 0.25},
                                  {PdmDefaultNaValue, 1.0},
                                  {qQNaN(), 2.0},
@@ -623,7 +633,9 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow()
     const auto reference = tstScripted(made, QStringLiteral("R"), PdmId(32), script + QStringLiteral(" -- row by row"), symbols);
     QString fastError;
     QString referenceError;
+    luaNumberSlotsSetEnabled(numberSlots);
     const bool fastOk = fast->loadData(&fastError);
+    luaNumberSlotsSetEnabled(true);
     const bool referenceOk = reference->loadData(&referenceError);
     QCOMPARE(fastOk, referenceOk);
     QCOMPARE(fastError.isEmpty(), referenceError.isEmpty());

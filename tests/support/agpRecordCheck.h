@@ -75,6 +75,63 @@ inline QString agpUnequalColumns(const AgpData &d)
     return QString();
 }
 
+// The name of the first text column holding a text that does not own its characters (one that
+// would point into the importer's text after the importer is gone), or the empty text.
+inline QString agpBorrowedColumn(const AgpData &d)
+{
+    const struct
+    {
+        const char *name;
+        const QVector<QString> *column;
+    } columns[] = {{"atributos.leftNames", &d.atributos.leftNames},
+                   {"atributos.leftValues", &d.atributos.leftValues},
+                   {"atributos.rightNames", &d.atributos.rightNames},
+                   {"atributos.rightValues", &d.atributos.rightValues},
+                   {"atributos.historyNames", &d.atributos.historyNames},
+                   {"atributos.historyValues", &d.atributos.historyValues},
+                   {"revestimentos.type", &d.revestimentos.type},
+                   {"revestimentos.recoveryIndex", &d.revestimentos.recoveryIndex},
+                   {"objetivos.unitName", &d.objetivos.unitName},
+                   {"objetivos.initialStatus", &d.objetivos.initialStatus},
+                   {"objetivos.result", &d.objetivos.result},
+                   {"indicios.type", &d.indicios.type},
+                   {"indicios.origin", &d.indicios.origin},
+                   {"indicios.sample", &d.indicios.sample},
+                   {"indicios.mode", &d.indicios.mode},
+                   {"indicios.rock", &d.indicios.rock},
+                   {"indicios.tctType", &d.indicios.tctType},
+                   {"indicios.tctColour", &d.indicios.tctColour},
+                   {"indicios.tctShade", &d.indicios.tctShade},
+                   {"indicios.cutSpeed", &d.indicios.cutSpeed},
+                   {"indicios.cutMode", &d.indicios.cutMode},
+                   {"unidades.type", &d.unidades.type},
+                   {"unidades.quality", &d.unidades.quality},
+                   {"unidades.name", &d.unidades.name},
+                   {"unidades.topDescription", &d.unidades.topDescription},
+                   {"unidades.baseDescription", &d.unidades.baseDescription},
+                   {"unidades.method", &d.unidades.method},
+                   {"unidades.extra", &d.unidades.extra},
+                   {"unidades.source", &d.unidades.source},
+                   {"litologia.rock", &d.litologia.rock},
+                   {"litologia.colour", &d.litologia.colour},
+                   {"litologia.shade", &d.litologia.shade},
+                   {"litologia.grainSize", &d.litologia.grainSize},
+                   {"litologia.rounding", &d.litologia.rounding},
+                   {"tamponados.plugType", &d.tamponados.plugType},
+                   {"testemunhos.coreType", &d.testemunhos.coreType},
+                   {"testemunhos.coreStore", &d.testemunhos.coreStore},
+                   {"sismica.toolDescent", &d.sismica.toolDescent},
+                   {"perdas.type", &d.perdas.type},
+                   {"temperatura.method", &d.temperatura.method}};
+    for (const auto &c : columns) {
+        for (const QString &s : *c.column) {
+            if (!s.isEmpty() && !s.data_ptr().isMutable())
+                return QString::fromLatin1(c.name);
+        }
+    }
+    return QString();
+}
+
 // A digest of every column of every record, so that two runs can show equal results.
 inline quint64 agpRecordDigest(const AgpData &d)
 {

@@ -74,6 +74,9 @@ public:
 private:
     void findFileType(QString &warnings);
 
+    // The report's text, and its non-blank lines as strings over it (QString::fromRawData: no
+    // copy a line); a text kept in a record is always a copy of its own.
+    QString m_text;
     QStringList m_lines;
     AgpFileType m_fileType = AgpUnrecognised;
     QVector<AgpSectionEntry> m_sections;

@@ -50,8 +50,10 @@ void addMessageOnce(QString &messages, const QString &message)
 void AgpImporter::setLines(const QString &text)
 {
     m_lines.clear();
+    // Characters of its own (shared, not borrowed), which the lines point into.
+    m_text = text.data_ptr().isMutable() ? text : QString(text.constData(), text.size());
     // Line by line with the character search, without a list of all the lines first.
-    const QStringView all(text);
+    const QStringView all(m_text);
     for (qsizetype start = 0; start <= all.size();) {
         qsizetype end = all.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
@@ -60,8 +62,8 @@ void AgpImporter::setLines(const QString &text)
         start = end + 1;
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (!line.trimmed().isEmpty())
-            m_lines.append(line.toString());
+        if (!agpTrimmed(line).isEmpty())
+            m_lines.append(QString::fromRawData(line.data(), line.size()));
     }
 }
 
@@ -97,7 +99,10 @@ bool AgpImporter::readFile(const QString &fileName, QString &errors, QString &wa
         return false;
     }
     SpsTextDecoder::Encoding encoding = SpsTextDecoder::Utf8;
-    setLines(QString::fromUtf8(SpsTextDecoder::decode(file.readAll(), &encoding)));
+    bool ascii = false;
+    const QByteArray text = SpsTextDecoder::decode(file.readAll(), &encoding, &ascii);
+    // ASCII alone (most reports): the plain widening, the same text as the UTF-8 decoding.
+    setLines(ascii ? QString::fromLatin1(text) : QString::fromUtf8(text));
     findFileType(warnings);
     return true;
 }
@@ -334,7 +339,7 @@ bool AgpImporter::readAttributes(AgpFileType type, AgpData &data, int titleLine,
             record.historyValues.append(parts.at(1) + parts.at(2) + parts.at(3));
         } else if (parts.size() == 3) {
             record.historyNames.append(QString());
-            record.historyValues.append(line.trimmed());
+            record.historyValues.append(QStringView(line).trimmed().toString());
         } else {
             addMessageOnce(warnings, tr("Dado inesperado para Histórico da Reclassificação de Atributos."));
             record.historyNames.append(QString());
@@ -379,7 +384,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
         for (;;) {
             if (w1 == 0)
                 w1 = learnType(line);
-            const QStringView t = QStringView(line).left(w1).trimmed();
+            const QStringView t = agpTrimmed(QStringView(line).left(w1));
             if (t.isEmpty()) {
                 record.type.append(QString());
             } else if (r1 && agpEndInsideWord(line, w1)) {
@@ -415,7 +420,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                         ++w2;
                 }
             }
-            const QStringView t = QStringView(line).mid(pos, w2).trimmed();
+            const QStringView t = agpTrimmed(QStringView(line).mid(pos, w2));
             const QList<QStringView> parts = t.split(QLatin1Char('('), Qt::SkipEmptyParts);
             auto relearn = [&] {
                 r2 = false;
@@ -426,7 +431,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 record.depthSecondNegated.append(kAgpNa);
                 break;
             }
-            if (!t.contains(QLatin1Char(')')) && r2) {
+            if (!agpHasChar(t, u')') && r2) {
                 relearn();
                 continue;
             }
@@ -435,7 +440,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 second.remove(QLatin1Char(')'));
                 double a = 0;
                 double b = 0;
-                const bool okA = agpNumber(parts.at(0).trimmed(), &a);
+                const bool okA = agpNumber(agpTrimmed(parts.at(0)), &a);
                 const bool okB = agpNumber(second.trimmed(), &b);
                 if ((!okA || !okB) && r2) {
                     relearn();
@@ -463,7 +468,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 while (pos + w3 < limit && !agpAt(line, pos + w3).isLetter())
                     ++w3;
             }
-            const QStringView t = QStringView(line).mid(pos, w3).trimmed();
+            const QStringView t = agpTrimmed(QStringView(line).mid(pos, w3));
             const QList<QStringView> parts = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (t.isEmpty()) {
                 record.diameter.append(kAgpNa);
@@ -500,7 +505,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
         }
         pos += w3;
         // Índice de Recuperação
-        const QStringView rest = QStringView(line).mid(pos).trimmed();
+        const QStringView rest = agpTrimmed(QStringView(line).mid(pos));
         if (agpHasDigit(rest)) {
             addMessageOnce(warnings, tr("Dado inesperado para Indice de Recuperação em Revestimentos."));
             record.recoveryIndex.append(QString());
@@ -565,7 +570,7 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
             k += skip;
             continue;
         }
-        if (line.trimmed() == dashes) {
+        if (agpTrimmed(line) == dashes) {
             ++k;
             continue;
         }
@@ -586,7 +591,7 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
         }
         bool retry[4] = {true, true, true, true};
         for (;;) {
-            const QStringView t = QStringView(line).left(w[0]).trimmed();
+            const QStringView t = agpTrimmed(QStringView(line).left(w[0]));
             int value = 0;
             const bool whole = agpWhole(t, &value);
             if (t.isEmpty()) {
@@ -608,8 +613,14 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
         for (;;) {
             if (w[1] == 0)
                 learn(1, line, pos);
-            QString t = line.mid(pos, w[1]).trimmed();
-            t.remove(QLatin1Char('/'));
+            // A copy only for a code with a slash, which is read without it.
+            QStringView t = agpTrimmed(QStringView(line).mid(pos, w[1]));
+            QString withoutSlash;
+            if (agpHasChar(t, u'/')) {
+                withoutSlash = t.toString();
+                withoutSlash.remove(QLatin1Char('/'));
+                t = withoutSlash;
+            }
             double value = 0;
             const bool number = agpNumber(t, &value);
             if (t.isEmpty()) {
@@ -633,7 +644,7 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
             for (;;) {
                 if (w[column] == 0)
                     learn(column, line, pos);
-                const QStringView t = QStringView(line).mid(pos, w[column]).trimmed();
+                const QStringView t = agpTrimmed(QStringView(line).mid(pos, w[column]));
                 const bool simple = agpSimpleText(t);
                 const bool words = column == 3 && agpWordCount(t) > 1;
                 if (t.isEmpty()) {
@@ -657,7 +668,7 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
             pos += w[column];
         }
         // Resultado do Objetivo
-        const QStringView rest = QStringView(line).mid(pos).trimmed();
+        const QStringView rest = agpTrimmed(QStringView(line).mid(pos));
         if (agpHasDigit(rest)) {
             addMessageOnce(warnings, tr("Dado inesperado para Resultado do Objetivo em Objetivos e Resultados."));
             record.result.append(QString());

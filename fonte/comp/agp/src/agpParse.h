@@ -88,6 +88,29 @@ Q_ALWAYS_INLINE bool agpEndInsideWord(const QString &line, qsizetype end)
     return !agpBlank(agpAt(line, end)) && !agpBlank(agpAt(line, end - 1));
 }
 
+// Whether c stands in the text: a loop inline over the few characters of a field, where the
+// library's search costs a call and its set-up.
+Q_ALWAYS_INLINE bool agpHasChar(QStringView text, char16_t c)
+{
+    for (const QChar u : text) {
+        if (u.unicode() == c)
+            return true;
+    }
+    return false;
+}
+
+// QStringView::trimmed without the library call where both ends are ASCII (nearly every field of
+// a report): the same view, the library's rule taking over at a character beyond ASCII.
+Q_ALWAYS_INLINE QStringView agpTrimmed(QStringView text)
+{
+    const char16_t *begin = nullptr;
+    const char16_t *end = nullptr;
+    Sps::trimAsciiBlanks(text, &begin, &end);
+    if (begin < end && (*begin >= 0x80 || end[-1] >= 0x80))
+        return QStringView(begin, end).trimmed();
+    return QStringView(begin, end);
+}
+
 // The characters from pos, n long, cut at the line's end; empty when pos lies beyond it.
 Q_ALWAYS_INLINE QStringView agpSlice(const QString &line, qsizetype pos, qsizetype n)
 {
@@ -98,23 +121,28 @@ Q_ALWAYS_INLINE QStringView agpSlice(const QString &line, qsizetype pos, qsizety
 
 Q_ALWAYS_INLINE QStringView agpField(const QString &line, qsizetype pos, qsizetype n)
 {
-    return agpSlice(line, pos, n).trimmed();
+    return agpTrimmed(agpSlice(line, pos, n));
 }
 
 inline QStringView agpRest(const QString &line, qsizetype pos)
 {
-    return pos < 0 || pos >= line.size() ? QStringView() : QStringView(line).mid(pos).trimmed();
+    return pos < 0 || pos >= line.size() ? QStringView() : agpTrimmed(QStringView(line).mid(pos));
 }
 
-// Appends the text, sharing the row before's copy when it is the same (columns of codes and
-// names repeat), so that a repeated value costs no new string.
+// Appends the text, sharing the copy of one of the two rows before when it is the same (columns
+// of codes and names repeat), so that a repeated value costs no new string.
 inline void agpAppendText(QVector<QString> &column, QStringView text)
 {
+    const qsizetype n = column.size();
     if (text.isEmpty()) {
         column.append(QString());
-    } else if (!column.isEmpty() && column.constLast() == text) {
-        const QString last = column.constLast();
+    } else if (n > 0 && column.at(n - 1) == text) {
+        const QString last = column.at(n - 1);
         column.append(last);
+    } else if (n > 1 && column.at(n - 2) == text) {
+        // Two values taking turns (lithologies, types) share theirs too.
+        const QString before = column.at(n - 2);
+        column.append(before);
     } else {
         column.append(text.toString());
     }
@@ -185,10 +213,10 @@ inline AgpDepthPair agpSplitDepth(QStringView field)
     // The number reading trims the text itself.
     pair.firstOk = agpNumber(parts[0], &pair.first);
     // Every ")" taken out of the second part; a copy only when one stands inside it.
-    QStringView second = parts[1].trimmed();
+    QStringView second = agpTrimmed(parts[1]);
     while (second.endsWith(QLatin1Char(')')))
         second.chop(1);
-    if (second.contains(QLatin1Char(')'))) {
+    if (agpHasChar(second, u')')) {
         QString copy = second.toString();
         copy.remove(QLatin1Char(')'));
         pair.secondOk = agpNumber(copy, &pair.second);

@@ -587,7 +587,7 @@ public:
                 present = false;
                 break;
             }
-            if (!f.contains(QLatin1Char(')'))) {
+            if (!agpHasChar(f, u')')) {
                 if constexpr (bracketMode == AgpBracket::Measure) {
                     if (*bracket) {
                         *bracket = false;
@@ -1006,7 +1006,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                     continue;
                 if (agpLetterAt(line, cols.end(Tct) - 1) && agpLetterAt(line, cols.end(Tct)) && cols.again(Tct))
                     continue;
-                const QStringView first = parts[0].trimmed();
+                const QStringView first = agpTrimmed(parts[0]);
                 if (agpInList(first, kIhcTctType)) {
                     type = first;
                 } else {
@@ -1015,7 +1015,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                     addMessageOnce(warnings, tr("Dado inesperado para Tipo, em T/C/T, em Indícios de Hidrocarboneto."));
                 }
                 if (partCount >= 2) {
-                    const QStringView second = parts[1].trimmed();
+                    const QStringView second = agpTrimmed(parts[1]);
                     if (agpInList(second, kIhcColour)) {
                         colour = second;
                     } else if (!second.isEmpty()) {
@@ -1026,14 +1026,14 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                     }
                 }
                 if (partCount >= 3) {
-                    const QStringView third = parts[2].trimmed();
+                    const QStringView third = agpTrimmed(parts[2]);
                     if (agpInList(third, kIhcShade)) {
                         shade = third;
                     } else if (!third.isEmpty()) {
                         // A shade run into the speed code: the field took in the next column.
                         const QList<QStringView> pieces = third.split(QStringView(u"  "), Qt::SkipEmptyParts);
-                        const bool runIn = pieces.size() == 2 && agpInList(pieces.at(0).trimmed(), kIhcShade) &&
-                                           agpInList(pieces.at(1).trimmed(), kIhcSpeed);
+                        const bool runIn = pieces.size() == 2 && agpInList(agpTrimmed(pieces.at(0)), kIhcShade) &&
+                                           agpInList(agpTrimmed(pieces.at(1)), kIhcSpeed);
                         if (runIn && cols.again(Tct))
                             continue;
                         addMessageOnce(warnings,
@@ -1066,7 +1066,7 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                     break;
                 if (partCount == 2) {
                     auto pick = [&](QStringView part, const auto &list) {
-                        const QStringView t = part.trimmed();
+                        const QStringView t = agpTrimmed(part);
                         if (t.isEmpty())
                             return QStringView();
                         if (agpInList(t, list))
@@ -1138,15 +1138,15 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
             QStringView parts[3];
             if (agpSplitKeep(date, QLatin1Char('/'), parts, 3) == 3) {
                 int d = 0;
-                if (agpWhole(parts[0].trimmed(), &d))
+                if (agpWhole(agpTrimmed(parts[0]), &d))
                     day = d;
                 else
                     addMessageOnce(warnings, tr("Dado inesperado para dia, em Data, em Unidades Verticalizadas."));
-                if (!agpNumber(parts[1].trimmed(), &month)) {
+                if (!agpNumber(agpTrimmed(parts[1]), &month)) {
                     month = kAgpNa;
                     addMessageOnce(warnings, tr("Dado inesperado para mês, em Data, em Unidades Verticalizadas."));
                 }
-                if (!agpNumber(parts[2].trimmed(), &year)) {
+                if (!agpNumber(agpTrimmed(parts[2]), &year)) {
                     year = kAgpNa;
                     addMessageOnce(warnings, tr("Dado inesperado para ano, em Data, em Unidades Verticalizadas."));
                 }
@@ -1236,7 +1236,7 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
                 while (blank < f.size() && !f.at(blank).isSpace())
                     ++blank;
                 const QStringView codeText = blank < f.size() ? f.left(blank) : f;
-                const QStringView name = blank < f.size() ? f.mid(blank).trimmed() : f;
+                const QStringView name = blank < f.size() ? agpTrimmed(f.mid(blank)) : f;
                 double number = 0;
                 if (agpNumber(codeText, &number)) {
                     code = number;

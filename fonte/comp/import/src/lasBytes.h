@@ -208,18 +208,21 @@ inline int countSimple(const char *p, const char *end, char delimiter)
 {
     int n = 0;
     if (delimiter == ' ') {
-        bool inValue = false;
-        for (const char *q = p; q < end; ++q) {
-            const char c = *q;
-            if (c == ' ') {
-                inValue = false;
-                continue;
-            }
-            if (!simpleByte(c))
-                return -1;
-            n += inValue ? 0 : 1;
-            inValue = true;
-        }
+        // Two passes without branches, which the compiler runs many bytes at a time (a data line
+        // is a few hundred): whether every byte is simple, and how many values begin (a byte
+        // other than the blank after a blank or at the start).
+        const auto *u = reinterpret_cast<const unsigned char *>(p);
+        const size_t size = size_t(end - p);
+        if (size == 0)
+            return 0;
+        unsigned bad = 0;
+        for (size_t i = 0; i < size; ++i)
+            bad |= unsigned(u[i] < 0x20) | unsigned(u[i] >= 0x7F) | unsigned(u[i] == '"');
+        if (bad)
+            return -1;
+        n = u[0] != ' ';
+        for (size_t i = 1; i < size; ++i)
+            n += int(u[i] != ' ') & int(u[i - 1] == ' ');
         return n;
     }
     if (delimiter == ',') {

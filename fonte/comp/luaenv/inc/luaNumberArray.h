@@ -34,4 +34,8 @@ struct LuaNumberSlot
 // leave (inside a protected call).
 LUAENV_EXPORT LuaNumberSlot *luaNumberSlots(lua_State *L, int index, int count);
 
+// Off: luaNumberSlots gives no slots, as where the layout does not hold, so that the callers'
+// way through the API can be tested on this build. On by default.
+LUAENV_EXPORT void luaNumberSlotsSetEnabled(bool enabled);
+
 #endif

@@ -20,11 +20,16 @@ struct LuaNumberArrayTable
     int arraySize;
 };
 
-static_assert(sizeof(lua_Number) == 8 && sizeof(LuaNumberSlot) == 16, "Lua 5.1's value is a double and a tag");
+// The layout above is the one of a 64-bit build with double numbers. Elsewhere (another word
+// size, another number type) the header's fields would be read at the wrong places, so such a
+// build does not even check: every caller keeps to the C API.
+constexpr bool luaNumberArrayLayoutPossible =
+    sizeof(void *) == 8 && sizeof(int) == 4 && sizeof(lua_Number) == 8 && sizeof(LuaNumberSlot) == 16;
 
 // 1: the layout holds, 0: it does not, -1: not checked yet. Two threads that check at once
 // find the same.
-std::atomic<int> luaNumberArrayLayout{-1};
+std::atomic<int> luaNumberArrayLayout{luaNumberArrayLayoutPossible ? -1 : 0};
+std::atomic<bool> luaNumberArrayEnabled{true};
 
 // Reads and writes a table made for the purpose through the layout and through the C API and
 // compares them. The header is read before the array pointer it holds is followed.
@@ -58,9 +63,15 @@ bool luaNumberArrayCheckLayout(lua_State *L)
 
 } // namespace
 
+void luaNumberSlotsSetEnabled(bool enabled)
+{
+    luaNumberArrayEnabled.store(enabled, std::memory_order_relaxed);
+}
+
 LuaNumberSlot *luaNumberSlots(lua_State *L, int index, int count)
 {
-    if (count < 0 || lua_type(L, index) != LUA_TTABLE)
+    if (!luaNumberArrayLayoutPossible || !luaNumberArrayEnabled.load(std::memory_order_relaxed) || count < 0
+        || lua_type(L, index) != LUA_TTABLE)
         return nullptr;
     // Read before the check pushes its table (index may be relative to the top).
     const auto *table = static_cast<const LuaNumberArrayTable *>(lua_topointer(L, index));

@@ -23,18 +23,29 @@ SPS_EXPORT bool isNumberText(QStringView text, QChar decimalSeparator, QChar tho
 SPS_EXPORT double textToNumber(QStringView text, QChar decimalSeparator, QChar thousandsSeparator,
                                bool *ok = nullptr);
 
+// The text without the ASCII blanks (space, tab to carriage return) at its ends, as the pointers
+// to its first character and past its last.
+inline void trimAsciiBlanks(QStringView text, const char16_t **begin, const char16_t **end)
+{
+    const char16_t *b = text.utf16();
+    const char16_t *e = b + text.size();
+    const auto blank = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    while (b < e && blank(*b))
+        ++b;
+    while (e > b && blank(e[-1]))
+        --e;
+    *begin = b;
+    *end = e;
+}
+
 // textToNumber(text, '.', QChar(), ok), inline for readers that convert every field of a large
 // file: short texts trimmed of ASCII blanks and all ASCII go straight to from_chars; any other
 // text takes textToNumber.
 inline double textToPointNumber(QStringView text, bool *ok)
 {
-    const char16_t *begin = text.utf16();
-    const char16_t *end = begin + text.size();
-    const auto blank = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
-    while (begin < end && blank(*begin))
-        ++begin;
-    while (end > begin && blank(end[-1]))
-        --end;
+    const char16_t *begin = nullptr;
+    const char16_t *end = nullptr;
+    trimAsciiBlanks(text, &begin, &end);
     char narrow[64];
     const qsizetype size = end - begin;
     // Blanks beyond ASCII at the edges, long texts: the general reading.
