@@ -332,13 +332,13 @@ bool ProjectManager::saveProject(QString &message)
     if (!m_project->checkOrigin(message))
         return false;
     m_project->setChangeParameters(defaultUserName(), QDateTime::currentDateTime());
-    m_project->validate(false);
+    const QString told = m_project->validateForSave();
     QString error;
     if (!m_projectDAO->save(&error)) {
         message = error;
         return false;
     }
-    m_project->validate(true);
+    m_project->validate(true, told);
     // Files removed from the project since the last save go now that the saved model no
     // longer names them.
     if (PdmfmFileManager *files = m_project->fileManager())
@@ -389,7 +389,7 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
         return false;
     }
     m_project->setChangeParameters(defaultUserName(), QDateTime::currentDateTime());
-    m_project->validate(false);
+    const QString told = m_project->validateForSave();
     // The project's files first: the new database names them at their new places.
     PdmfmFileManager *files = m_project->fileManager();
     QStringList copied;
@@ -445,7 +445,7 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     delete m_projectDAO;
     m_projectDAO = dao;
     m_projectFile = projectFile;
-    m_project->validate(true);
+    m_project->validate(true, told);
     // The old folder goes back to its last saved state; the registry now serves the new one.
     if (files)
         files->commitSave(true, newDir);
