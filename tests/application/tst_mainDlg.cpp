@@ -555,6 +555,8 @@ void TestMainDlg::newProjectThroughDialog()
     QVERIFY(m_projectManager->project());
     QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
     QCOMPARE(m_projectManager->project()->name(), QStringLiteral("Bacia"));
+    QVERIFY(!window->docManager()->isModified());
+    QVERIFY(!window->isWindowModified());
     window->form().projectCloseAct->trigger();
 }
 
@@ -588,11 +590,12 @@ void TestMainDlg::modifiedProject()
     QCOMPARE(answerer.titles, QStringList{QStringLiteral("Projeto modificado!")});
     QVERIFY(m_projectManager->project());
 
-    // New asks before its dialog and, answered No, once more when the old project closes.
+    // New asks once, before its dialog: answered No, the old project closes at Ok without a
+    // second question.
     answerer.titles.clear();
     answerer.answers << QMessageBox::No << QMessageBox::No;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Segundo.zrn"), QStringLiteral("Segundo"), answerer));
-    QCOMPARE(answerer.titles, (QStringList{QStringLiteral("Projeto modificado!"), QStringLiteral("Projeto modificado!")}));
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Projeto modificado!")});
     QCOMPARE(m_projectManager->project()->name(), QStringLiteral("Segundo"));
     QVERIFY(!window->docManager()->isModified());
     const QStringList history = window->docManager()->history();
@@ -603,7 +606,7 @@ void TestMainDlg::modifiedProject()
     emit m_projectManager->projectStateChanged();
     window->form().projectSaveAct->trigger();
     QVERIFY(!window->docManager()->isModified());
-    QVERIFY(answerer.titles.size() == 2);
+    QVERIFY(answerer.titles.size() == 1);
     window->form().projectCloseAct->trigger();
     QVERIFY(!m_projectManager->project());
 }
