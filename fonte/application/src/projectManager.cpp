@@ -513,11 +513,21 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
     if (PdmMarkerManager *markers = project->markerManager()) {
         if (!markers->setupComponent(project->pdmProject(), project->dataManager(), nullptr, &message))
             return false;
-        // Named in the interface language; saved states keep the source text beside the name, so
-        // that a table saved in one language finds the type again in another.
-        for (const char *type : {QT_TR_NOOP("Topos de formação"), QT_TR_NOOP("Zonas"),
-                                 QT_TR_NOOP("Intrusões magmáticas")})
-            markers->declareType(tr(type), QString::fromUtf8(type));
+        // Named in the interface language and stored by the source text; saved states keep the
+        // source text beside the name, so that a table saved in one language finds the type again
+        // in another. Earlier versions stored the name of the language they ran in: the English
+        // names read as the type too.
+        struct BuiltInType
+        {
+            const char *source;
+            const char *english;
+        };
+        static const BuiltInType builtIn[] = {{QT_TR_NOOP("Topos de formação"), "Formation tops"},
+                                              {QT_TR_NOOP("Zonas"), "Zones"},
+                                              {QT_TR_NOOP("Intrusões magmáticas"), "Magmatic intrusions"}};
+        for (const BuiltInType &type : builtIn)
+            markers->declareType(tr(type.source), QString::fromUtf8(type.source),
+                                 {QString::fromUtf8(type.source), QString::fromLatin1(type.english), tr(type.source)});
     }
     // Last: a new project takes the kinetics library of the configuration folder (a program
     // run without one has nothing to import).
