@@ -252,15 +252,9 @@ void TstModelRunWindow::undoWithViewersOpen()
     const QStringList after = modelLines(QStringLiteral("A"));
     QVERIFY(after != before);
 
-    for (int v : open) {
-        const ResultViewer &viewer = kResultViewers[v];
-        QVariantList data{QString::fromLatin1(viewer.kind), 0x100000};
-        for (int table : viewer.tables)
-            data << QVariant::fromValue(bmiModelGroup(root, QStringLiteral("A"), table)->id());
-        window->displayTab()->addDisplayTab(QString::fromLatin1(viewer.kind), data);
-        QApplication::processEvents();
-        QVERIFY2(widgetClasses(window.get()).contains(QLatin1String(viewer.widgetClass)), viewer.widgetClass);
-    }
+    openResultViewers(window.get(), QStringLiteral("A"), open);
+    if (QTest::currentTestFailed())
+        return;
     if (closed) {
         window->displayTab()->closeAllPages();
         QApplication::processEvents();
@@ -405,6 +399,8 @@ void TstModelRunWindow::randomRunsLeaveNothingBehind()
     QString report;
     for (int v : {0, 1, 2, 3}) {
         openResultViewers(window.get(), QStringLiteral("A"), {v});
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(PdmValidate(project->dataManager(), root, false, &report), qPrintable(kResultViewers[v].kind + report));
     }
     QAction *undo = PdmuUndoManager::instance()->undoAction();
@@ -494,6 +490,8 @@ void TstModelRunWindow::reopenedProjectIsUnchanged()
         window->projectTreeDock()->dataActions()->executeModelTriggered(modelsData({QStringLiteral("A")}), false);
         QVERIFY2(runWarnings().isEmpty(), qPrintable(runWarnings().join('\n')));
         openResultViewers(window.get(), QStringLiteral("A"), {0, 1, 2, 3});
+        if (QTest::currentTestFailed())
+            return;
         window->form().projectSaveAct->trigger();
         QVERIFY(!window->docManager()->isModified());
         window->form().projectCloseAct->trigger();
