@@ -262,6 +262,24 @@ Do you want to change the curve&apos;s unit to the semantic&apos;s default unit?
 <context>
     <name>ImportFileListDlg</name>
     <message>
+        <source>Já foram importados os arquivos:
+%1
+
+Importá-los novamente criará outra cópia de seus grupos de curvas. Deseja importar novamente?</source>
+        <translation>These files were imported already:
+%1
+
+Importing them again makes another copy of their curve groups. Do you want to import them again?</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>File already imported</translation>
+    </message>
+    <message>
+        <source>%1 (poço %2)</source>
+        <translation>%1 (well %2)</translation>
+    </message>
+    <message>
         <source>Erro...</source>
         <translation>Error...</translation>
     </message>
@@ -406,24 +424,6 @@ Loading the data of the well associated with each file failed.</translation>
 %1</source>
         <translation>The following formation tops were not imported as markers:
 %1</translation>
-    </message>
-    <message>
-        <source>Já foram importados os arquivos:
-%1
-
-Importá-los novamente criará outra cópia de seus grupos de curvas. Deseja importar novamente?</source>
-        <translation>These files were imported already:
-%1
-
-Importing them again makes another copy of their curve groups. Do you want to import them again?</translation>
-    </message>
-    <message>
-        <source>Arquivo já importado</source>
-        <translation>File already imported</translation>
-    </message>
-    <message>
-        <source>%1 (poço %2)</source>
-        <translation>%1 (well %2)</translation>
     </message>
     <message>
         <source>Nenhum dado de perfil foi encontrado no arquivo %1: ele não parece ser um arquivo LAS. Nada será importado dele.</source>

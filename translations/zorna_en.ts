@@ -3198,6 +3198,18 @@ The current settings say it must not be created by the system.</translation>
 %1</translation>
     </message>
     <message>
+        <source>
+Um objeto fora da hierarquia do projeto foi retirado do modelo e não será salvo.</source>
+        <translation>
+One object outside the project&apos;s hierarchy was taken out of the model and will not be saved.</translation>
+    </message>
+    <message>
+        <source>
+%1 objetos fora da hierarquia do projeto foram retirados do modelo e não serão salvos.</source>
+        <translation>
+%1 objects outside the project&apos;s hierarchy were taken out of the model and will not be saved.</translation>
+    </message>
+    <message>
         <source>Grupo global do projeto</source>
         <translation>Global group of the project</translation>
     </message>

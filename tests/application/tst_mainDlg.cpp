@@ -62,6 +62,7 @@
 #include <QTreeView>
 #include <QStandardItemModel>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -555,6 +556,8 @@ void TestMainDlg::newProjectThroughDialog()
     QVERIFY(m_projectManager->project());
     QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
     QCOMPARE(m_projectManager->project()->name(), QStringLiteral("Bacia"));
+    QVERIFY(!window->docManager()->isModified());
+    QVERIFY(!window->isWindowModified());
     window->form().projectCloseAct->trigger();
 }
 
@@ -588,11 +591,12 @@ void TestMainDlg::modifiedProject()
     QCOMPARE(answerer.titles, QStringList{QStringLiteral("Projeto modificado!")});
     QVERIFY(m_projectManager->project());
 
-    // New asks before its dialog and, answered No, once more when the old project closes.
+    // New asks once, before its dialog: answered No, the old project closes at Ok without a
+    // second question.
     answerer.titles.clear();
     answerer.answers << QMessageBox::No << QMessageBox::No;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Segundo.zrn"), QStringLiteral("Segundo"), answerer));
-    QCOMPARE(answerer.titles, (QStringList{QStringLiteral("Projeto modificado!"), QStringLiteral("Projeto modificado!")}));
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Projeto modificado!")});
     QCOMPARE(m_projectManager->project()->name(), QStringLiteral("Segundo"));
     QVERIFY(!window->docManager()->isModified());
     const QStringList history = window->docManager()->history();
@@ -603,7 +607,7 @@ void TestMainDlg::modifiedProject()
     emit m_projectManager->projectStateChanged();
     window->form().projectSaveAct->trigger();
     QVERIFY(!window->docManager()->isModified());
-    QVERIFY(answerer.titles.size() == 2);
+    QVERIFY(answerer.titles.size() == 1);
     window->form().projectCloseAct->trigger();
     QVERIFY(!m_projectManager->project());
 }
@@ -670,17 +674,22 @@ void TestMainDlg::saveAsKeepsMarkerTable_data()
 {
     QTest::addColumn<bool>("otherLanguage");
     QTest::addColumn<QStringList>("hidden"); // types the user filtered out
-    QTest::newRow("all types") << false << QStringList();
-    QTest::newRow("all types, reopened in English") << true << QStringList();
-    QTest::newRow("a built-in type hidden, reopened in English") << true << QStringList{QStringLiteral("Zonas")};
+    // A top of the built-in "Topos de formação" too, with the tree's marker folders open.
+    QTest::addColumn<bool>("builtInTop");
+    QTest::newRow("all types") << false << QStringList() << false;
+    QTest::newRow("all types, reopened in English") << true << QStringList() << false;
+    QTest::newRow("a built-in type hidden, reopened in English") << true << QStringList{QStringLiteral("Zonas")} << false;
     QTest::newRow("a type of markers hidden, reopened in English") << true
-                                                                   << QStringList{QStringLiteral("Sequência")};
+                                                                   << QStringList{QStringLiteral("Sequência")} << false;
+    QTest::newRow("a top of a built-in type, reopened in English") << true << QStringList() << true;
+    QTest::newRow("a top of a built-in type, reopened") << false << QStringList() << true;
 }
 
 void TestMainDlg::saveAsKeepsMarkerTable()
 {
     QFETCH(bool, otherLanguage);
     QFETCH(QStringList, hidden);
+    QFETCH(bool, builtInTop);
     QSettings().setValue(QStringLiteral("loadProjectState"), true);
     QTemporaryDir dir;
     const QString copy = dir.path() + QStringLiteral("/Cópia.zrn");
@@ -699,6 +708,13 @@ void TestMainDlg::saveAsKeepsMarkerTable()
             const PdmSharedMarker marker =
                 markers->createMarker(QStringLiteral("Topo ") + type, type, {}, QString(), &created, true);
             markers->setWellDepth(marker->key(), well, 2100.0, Unit(QStringLiteral("m")), 4);
+        }
+        if (builtInTop) {
+            const PdmSharedMarker top = markers->createMarker(QStringLiteral("Topo Macabu"), QStringLiteral("Topos de formação"),
+                                                              {}, QString(), &created, true);
+            markers->setWellDepth(top->key(), well, 1900.0, Unit(QStringLiteral("m")), 4);
+            QApplication::processEvents();
+            window->projectTreeDock()->tree()->expandAll();
         }
         window->form().projectSaveAct->trigger();
         QVERIFY(window->displayTab()->addDisplayTab(QStringLiteral("TreeDisplayMarker"),
@@ -741,8 +757,18 @@ void TestMainDlg::saveAsKeepsMarkerTable()
     window->show();
     QVERIFY(m_projectManager->project());
     const QString builtIn = otherLanguage ? QStringLiteral("EN Zonas") : QStringLiteral("Zonas");
-    const QStringList types = m_projectManager->project()->markerManager()->allTypes();
+    PdmMarkerManager *markers = m_projectManager->project()->markerManager();
+    const QStringList types = markers->allTypes();
     QVERIFY2(types.contains(builtIn), qPrintable(types.join('|')));
+    // One type per built-in one, under this session's name, holding the top; the tree's state
+    // comes back without a word.
+    const QString tops = otherLanguage ? QStringLiteral("EN Topos de formação") : QStringLiteral("Topos de formação");
+    QCOMPARE(types.size(), 5);
+    QVERIFY2(types.contains(tops), qPrintable(types.join('|')));
+    if (builtInTop) {
+        QCOMPARE(markers->objectsOfType(tops).size(), 1);
+        QCOMPARE(markers->objectsOfType(tops).first()->name(), QStringLiteral("Topo Macabu"));
+    }
     QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.titles.join("|") + answerer.texts.join("|")));
     auto *table = window->findChild<DisplayViewerMarkerTreeWidget *>();
     QVERIFY(table);
@@ -751,7 +777,11 @@ void TestMainDlg::saveAsKeepsMarkerTable()
     for (const QString &type : hidden)
         shown.remove(type == QStringLiteral("Zonas") ? builtIn : type);
     QCOMPARE(table->proxy()->typeFilter(), shown);
+    // Opened, nothing changed: nothing to save.
+    QApplication::processEvents();
+    QVERIFY(!window->docManager()->isModified());
     window->form().projectCloseAct->trigger();
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.titles.join("|")));
 }
 
 void TestMainDlg::closeRefusedWhileBusy()

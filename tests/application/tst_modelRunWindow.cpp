@@ -14,6 +14,7 @@
 #include "displayOrgPage.h"
 #include "displayViewerModelingReportWidget.h"
 #include "displayViewerModelingThermalWidget.h"
+#include "docManager.h"
 #include "displayOrgTab.h"
 #include "lithology.h"
 #include "lithologyManager.h"
@@ -24,12 +25,16 @@
 #include "pdmIndex.h"
 #include "pdmLuaUndo.h"
 #include "pdmProject.h"
+#include "pdmCurve.h"
+#include "pdmValidate.h"
 #include "pdmfmAppFolders.h"
+#include "pdmuCurveDataCommands.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "projectManager.h"
 #include "projectTreeDock.h"
 #include "projectTreeItemType.h"
+#include "projectWarning.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +44,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +126,10 @@ private slots:
     void stopInTheRunWindow();
     void resultPagesFollowUndo_data();
     void resultPagesFollowUndo();
+    void randomRunsLeaveNothingBehind_data();
+    void randomRunsLeaveNothingBehind();
+    void saveTellsOnceAndRepairs();
+    void reopenedProjectIsUnchanged();
 
 private:
     // A new project through the dialog, with the runnable models named.
@@ -126,6 +137,7 @@ private:
     DisplayOrgPage *openViewer(MainDlg *window, const ResultViewer &viewer, const QString &model);
     QtActionData modelsData(const QStringList &models);
     QStringList modelLines(const QString &model) const;
+    void openResultViewers(MainDlg *window, const QString &model, const QList<int> &viewers);
     void closeProject(MainDlg *window, ModalAnswerer &answerer);
 
     QTemporaryDir m_settings;
@@ -229,6 +241,20 @@ DisplayOrgPage *TstModelRunWindow::openViewer(MainDlg *window, const ResultViewe
     return page;
 }
 
+void TstModelRunWindow::openResultViewers(MainDlg *window, const QString &model, const QList<int> &viewers)
+{
+    const PdmSharedProject root = m_projectManager->project()->pdmProject();
+    for (int v : viewers) {
+        const ResultViewer &viewer = kResultViewers[v];
+        QVariantList data{QString::fromLatin1(viewer.kind), 0x100000};
+        for (int table : viewer.tables)
+            data << QVariant::fromValue(bmiModelGroup(root, model, table)->id());
+        window->displayTab()->addDisplayTab(QString::fromLatin1(viewer.kind), data);
+        QApplication::processEvents();
+        QVERIFY2(widgetClasses(window).contains(QLatin1String(viewer.widgetClass)), viewer.widgetClass);
+    }
+}
+
 void TstModelRunWindow::closeProject(MainDlg *window, ModalAnswerer &answerer)
 {
     answerer.answers << QMessageBox::No << QMessageBox::No;
@@ -273,6 +299,9 @@ void TstModelRunWindow::undoWithViewersOpen()
         QVERIFY(openViewer(window.get(), viewer, QStringLiteral("A")));
         QVERIFY2(widgetClasses(window.get()).contains(QLatin1String(viewer.widgetClass)), viewer.widgetClass);
     }
+    openResultViewers(window.get(), QStringLiteral("A"), open);
+    if (QTest::currentTestFailed())
+        return;
     if (closed) {
         window->displayTab()->closeAllPages();
         QApplication::processEvents();
@@ -431,6 +460,164 @@ void TstModelRunWindow::resultPagesFollowUndo()
     }
     QVERIFY2(runWarnings().isEmpty(), qPrintable(runWarnings().join('\n')));
     closeProject(window.get(), answerer);
+}
+
+void TstModelRunWindow::randomRunsLeaveNothingBehind_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QList<BmRunLayer>>("layers");
+    QTest::addColumn<double>("base");
+    for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        QTest::addRow("seed %u, one layer", seed)
+            << seed << QList<BmRunLayer>{{QStringLiteral("Only"), 0.0, 20.0, 0.0, 3, QStringLiteral("Selo")}} << 1000.0;
+        QTest::addRow("seed %u, two layers, one composed", seed) << seed << bmRunTwoLayers() << 1200.0;
+    }
+}
+
+// Seeded random sequences of run, edit of the layer's deposition start, undo and redo on a model
+// of one layer with its four result pages open: after every step the project validates clean
+// (no object left in the data model outside the project's hierarchy).
+void TstModelRunWindow::randomRunsLeaveNothingBehind()
+{
+    QFETCH(quint32, seed);
+    QFETCH(QList<BmRunLayer>, layers);
+    QFETCH(double, base);
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, false, false));
+    window->show();
+    ModalAnswerer answerer;
+    QVERIFY(openProject(window.get(), dir.filePath(QStringLiteral("Bacia.zrn")), answerer, {}));
+    Project *project = m_projectManager->project();
+    QVERIFY(bmRunBuildModel(project->dataManager(), project->pdmProject(), project->lithologyManager(),
+                            QStringLiteral("A"), layers, base));
+    PdmuUndoManager::instance()->clear();
+    const PdmSharedProject root = project->pdmProject();
+    // The first run makes the result tables the pages show.
+    window->projectTreeDock()->dataActions()->executeModelTriggered(modelsData({QStringLiteral("A")}), false);
+    QVERIFY2(runWarnings().isEmpty(), qPrintable(runWarnings().join('\n')));
+    // Each page opened alone: the temperature and vitrinite pages build profile groups of their own.
+    QString report;
+    for (int v : {0, 1, 2, 3}) {
+        openResultViewers(window.get(), QStringLiteral("A"), {v});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(PdmValidate(project->dataManager(), root, false, &report), qPrintable(kResultViewers[v].kind + report));
+    }
+    QAction *undo = PdmuUndoManager::instance()->undoAction();
+    QAction *redo = PdmuUndoManager::instance()->redoAction();
+    QRandomGenerator random(seed);
+    QStringList steps{QStringLiteral("run")};
+    for (int i = 0; i < 40; ++i) {
+        const int kind = int(random.bounded(10));
+        if (kind < 2) {
+            window->projectTreeDock()->dataActions()->executeModelTriggered(modelsData({QStringLiteral("A")}), false);
+            steps << QStringLiteral("run");
+        } else if (kind < 3) {
+            const PdmSharedNumericCurve begin = pdmCast<PdmNumericCurve>(
+                bmiModelGroup(root, QStringLiteral("A"), BmiStratigraphy)->curve(QStringLiteral("Deposition Age Begin")));
+            QVERIFY(begin);
+            // The deepest layer begins later than it ends, and before the layer above begins.
+            const int row = int(layers.size()) - 1;
+            const double age = layers.at(row).depositionEnd + 1.0 + int(random.bounded(30));
+            PdmuUndoManager::instance()->pushCommand(new PdmuUpdNumCurveDataValueCommand(begin, age, row));
+            steps << QStringLiteral("edit %1").arg(age);
+        } else if (kind < 7) {
+            if (!undo->isEnabled())
+                continue;
+            undo->trigger();
+            steps << QStringLiteral("undo");
+        } else {
+            if (!redo->isEnabled())
+                continue;
+            redo->trigger();
+            steps << QStringLiteral("redo");
+        }
+        QApplication::processEvents();
+        QVERIFY2(runWarnings().isEmpty(), qPrintable(steps.join(' ') + '\n' + runWarnings().join('\n')));
+        const bool valid = PdmValidate(project->dataManager(), root, false, &report);
+        QVERIFY2(valid, qPrintable(steps.join(' ') + '\n' + report));
+    }
+    window->grab();
+    closeProject(window.get(), answerer);
+    QVERIFY(!m_projectManager->project());
+}
+
+// A project whose data model holds an object that nothing in it reaches: the save says so once,
+// in one warning that tells the repair, takes the object out of the model, and the next save is
+// silent.
+void TstModelRunWindow::saveTellsOnceAndRepairs()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, false, false));
+    window->show();
+    ModalAnswerer answerer;
+    QVERIFY(openProject(window.get(), dir.filePath(QStringLiteral("Bacia.zrn")), answerer, {QStringLiteral("A")}));
+    QStringList warnings;
+    projectSetWarningSink([&warnings](const QString &title, const QString &text) { warnings << title + '|' + text; });
+    const auto restore = qScopeGuard([] { projectSetWarningSink(ProjectWarningSink()); });
+    PdmDataManager *dm = m_projectManager->project()->dataManager();
+    const PdmSharedCurveGroup loose = dm->createShared(new PdmCurveGroup(QStringLiteral("Solta")));
+    QString message;
+    QVERIFY2(m_projectManager->saveProject(message), qPrintable(message));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().startsWith(QStringLiteral("Validação|")), qPrintable(warnings.first()));
+    QVERIFY2(warnings.first().contains(
+                 QStringLiteral("Objeto %1 presente no DM mas ausente na hierarquia de projeto.").arg(loose->id().value())),
+             qPrintable(warnings.first()));
+    QVERIFY2(warnings.first().contains(QStringLiteral("Um objeto fora da hierarquia do projeto foi retirado do modelo")),
+             qPrintable(warnings.first()));
+    QVERIFY(!dm->isRegistered(loose->id()));
+    warnings.clear();
+    QVERIFY2(m_projectManager->saveProject(message), qPrintable(message));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    closeProject(window.get(), answerer);
+}
+
+// A project with a run model whose four result pages are open, saved and opened again with its
+// pages restored: nothing marks it modified (no "*", nothing to save, an empty undo list), and it
+// validates clean.
+void TstModelRunWindow::reopenedProjectIsUnchanged()
+{
+    QSettings().setValue(QStringLiteral("loadProjectState"), true);
+    const auto restore = qScopeGuard([] { QSettings().remove(QStringLiteral("loadProjectState")); });
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Bacia.zrn"));
+    {
+        std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, true, false));
+        window->show();
+        ModalAnswerer answerer;
+        QVERIFY(openProject(window.get(), file, answerer, {QStringLiteral("A")}));
+        window->projectTreeDock()->dataActions()->executeModelTriggered(modelsData({QStringLiteral("A")}), false);
+        QVERIFY2(runWarnings().isEmpty(), qPrintable(runWarnings().join('\n')));
+        openResultViewers(window.get(), QStringLiteral("A"), {0, 1, 2, 3});
+        if (QTest::currentTestFailed())
+            return;
+        window->form().projectSaveAct->trigger();
+        QVERIFY(!window->docManager()->isModified());
+        window->form().projectCloseAct->trigger();
+        QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.titles.join('|') + answerer.texts.join('|')));
+        QVERIFY(!m_projectManager->project());
+    }
+    ModalAnswerer answerer;
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, file, true, true, false));
+    window->show();
+    QApplication::processEvents();
+    Project *project = m_projectManager->project();
+    QVERIFY(project);
+    for (const ResultViewer &viewer : kResultViewers)
+        QVERIFY2(widgetClasses(window.get()).contains(QLatin1String(viewer.widgetClass)), viewer.widgetClass);
+    window->grab();
+    QApplication::processEvents();
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.titles.join('|') + answerer.texts.join('|')));
+    QVERIFY(!window->docManager()->isModified());
+    QVERIFY(!window->isWindowModified());
+    QVERIFY(!project->dataManager()->isModified());
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+    QString report;
+    QVERIFY2(PdmValidate(project->dataManager(), project->pdmProject(), false, &report), qPrintable(report));
+    // Closing asks nothing.
+    window->form().projectCloseAct->trigger();
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.titles.join('|')));
 }
 
 QTEST_MAIN(TstModelRunWindow)

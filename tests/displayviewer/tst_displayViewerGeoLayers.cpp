@@ -75,6 +75,7 @@ private slots:
     void cleanup();
     void drawnInLegendOrder_data();
     void drawnInLegendOrder();
+    void newDataSetDrawnOnTop();
     void savedAndRestored();
     void gisIdEqualToSectionId();
     void removedRasterLeavesTheMap();
@@ -169,6 +170,26 @@ void TstDisplayViewerGeoLayers::drawnInLegendOrder()
     QCOMPARE(rasterAt < shapeAt, rasterUnder);
     // The wells are drawn over every layer.
     QVERIFY(wellsAt > shapeAt && wellsAt > rasterAt);
+}
+
+// A data set added while the page is open (an interpolated map made over a GeoTIFF) goes on top
+// of the legend and draws over the layers there before, which keep their order.
+void TstDisplayViewerGeoLayers::newDataSetDrawnOnTop()
+{
+    auto map = viewer();
+    map->setGeoDataVisible("forma", true);
+    map->setGeoDataVisible("mapa", true);
+    map->setLayerOrder({"forma", "mapa"});
+    m_registry->paths.insert("novo", m_dir.filePath("green.tif"));
+    QVERIFY(m_geo->addGeoData(1, "Interpolado", geoMapUtmWkt(), "novo", {}, QString(), 4, QString(), QString()));
+    map->setGeoDataVisible("novo", true);
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QCOMPARE(map->layerOrder(), (QStringList{"novo", "forma", "mapa"}));
+    MapImage *added = map->mapImageOf("novo");
+    QVERIFY(added);
+    const int addedAt = geoMapDrawIndex(map.get(), added);
+    QVERIFY(addedAt > geoMapDrawIndex(map.get(), map->mapImageOf("mapa")));
+    QVERIFY(addedAt > geoMapDrawIndex(map.get(), map->geoSeriesOf("forma").first()));
 }
 
 void TstDisplayViewerGeoLayers::savedAndRestored()

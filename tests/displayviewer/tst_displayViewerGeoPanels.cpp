@@ -466,9 +466,11 @@ void TstDisplayViewerGeoPanels::sectionAddedAtTheBottom()
     QCOMPARE(panel->rowOfTag(tstSecTag(c)), 4);
     QCOMPARE(panel->itemOfTag(tstSecTag(c))->checkState(), Qt::Checked);
     QVERIFY(map->isTagShown(tstSecTag(c)));
-    // GIS data added later joins at the bottom, unticked.
+    // GIS data added later joins at the top, drawn over what was there (a map under an opaque
+    // GeoTIFF would not be seen), unticked; the section keeps its place under the others.
     m_geo->addGeoData(1, "Verde", geoMapUtmWkt(), "verde", {}, QString(), 4, QString(), QString());
-    QCOMPARE(panel->rowOfTag("verde"), 5);
+    QCOMPARE(panel->rowOfTag("verde"), 0);
+    QCOMPARE(panel->rowOfTag(tstSecTag(c)), 5);
     QCOMPARE(panel->itemOfTag("verde")->checkState(), Qt::Unchecked);
 }
 

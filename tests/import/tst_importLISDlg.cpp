@@ -164,9 +164,25 @@ void TestImportLISDlg::namingAndUndo()
     const QString path = write(wl::sampleFile(file.toStdString(), 4), "w.lis");
     const QStringList empty = pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false);
     importOnce(path);
+    QVERIFY(m_prompts.questions.isEmpty());
     const QStringList first = pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false);
+    // The same file again asks first, as the LAS import does: No imports nothing.
+    {
+        ImportLISDlg again(m_project.get());
+        again.setChosenPaths({path});
+        again.nextPageRequested();
+        again.finishSlot();
+        QCOMPARE(again.result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(m_prompts.questions.size(), 1);
+    QVERIFY2(m_prompts.questions.first().startsWith(
+                 QString::fromUtf8("Arquivo já importado|Já foram importados os arquivos:\nw.lis (poço w)\n")),
+             qPrintable(m_prompts.questions.first()));
+    QCOMPARE(pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false), first);
+    m_prompts.answer = true;
     importOnce(path);
     importOnce(path);
+    QCOMPARE(m_prompts.questions.size(), 3);
     QCOMPARE(groupNames("w"), (QStringList{group, group + "(1)", group + "(2)"}));
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     stack->undo();

@@ -710,6 +710,60 @@ private slots:
         QVERIFY(kept->depths(Unit("m"), PdmDepthVisualizationMode(4)).isEmpty());
     }
 
+    void builtInTypeInAnyLanguage_data()
+    {
+        // The built-in type's name in the session that stored the table and in the one that reads
+        // it (a null key: a version that stored the name it ran under).
+        QTest::addColumn<QString>("storedUnder");
+        QTest::addColumn<bool>("storedByKey");
+        QTest::addColumn<QString>("readUnder");
+        QTest::newRow("Portuguese, read in English") << "Topos de formação" << true << "Formation tops";
+        QTest::newRow("English, read in Portuguese") << "Formation tops" << true << "Topos de formação";
+        QTest::newRow("Portuguese, read in Portuguese") << "Topos de formação" << true << "Topos de formação";
+        QTest::newRow("earlier English table, read in Portuguese") << "Formation tops" << false << "Topos de formação";
+        QTest::newRow("earlier English table, read in English") << "Formation tops" << false << "Formation tops";
+        QTest::newRow("earlier Portuguese table, read in English") << "Topos de formação" << false << "Formation tops";
+    }
+
+    // A top of a built-in type read in another language: one type, under this session's name,
+    // holding the top; a type of the user's own is read as it was written.
+    void builtInTypeInAnyLanguage()
+    {
+        QFETCH(QString, storedUnder);
+        QFETCH(bool, storedByKey);
+        QFETCH(QString, readUnder);
+        const QString key = QStringLiteral("Topos de formação");
+        const QStringList aliases{key, QStringLiteral("Formation tops")};
+        MarkerTestProject p;
+        if (storedByKey)
+            p.markers->declareType(storedUnder, key, aliases);
+        else
+            p.markers->declareType(storedUnder);
+        const QString top = p.marker("Topo Macabu", storedUnder, 1000.0);
+        const QString own = p.marker("Topo Sequência", "Sequência", 1100.0);
+        QVERIFY(p.markers->addType(own, storedUnder));
+        QVERIFY(p.markers->removeType(own, storedUnder));
+
+        // The same project read by another session.
+        p.markers.reset(new PdmMarkerManager);
+        QVERIFY2(p.markers->setupComponent(p.project, &p.dm, nullptr, &p.message), qPrintable(p.message));
+        p.markers->declareType(readUnder, key, aliases);
+        QStringList both{"Sequência", readUnder};
+        both.sort();
+        QCOMPARE(p.markers->allTypes(), both);
+        QCOMPARE(p.markers->types(top), QStringList{readUnder});
+        QVERIFY(p.markers->hasType(top, readUnder));
+        QCOMPARE(p.markers->objectsOfType(readUnder).size(), 1);
+        QCOMPARE(p.markers->objectsOfType(readUnder).first()->key(), top);
+        QCOMPARE(p.markers->types(own), QStringList{"Sequência"});
+        // Written again by this session, the type is stored by its key and still reads as one.
+        QVERIFY(p.markers->addType(own, readUnder));
+        QCOMPARE(p.markers->objectsOfType(readUnder).size(), 2);
+        QCOMPARE(p.markers->allTypes(), both);
+        const QString made = p.marker("Topo Outro", readUnder, 1200.0);
+        QCOMPARE(p.markers->types(made), QStringList{readUnder});
+    }
+
 private:
     TstMarkerNotices m_notices;
 };

@@ -236,6 +236,8 @@ private slots:
     void seededFaults();
     void validationChangesNothing();
     void lazyProjectLoadsNothing();
+    void sessionGroupStaysOfTheSession();
+    void unreachableObjectsDropped();
 };
 
 void TestPdmValidate::initTestCase()
@@ -841,6 +843,79 @@ void TestPdmValidate::lazyProjectLoadsNothing()
     group->setName(QStringLiteral("G2"));
     QVERIFY(!PdmValidate(&dm, project, true, &report));
     QCOMPARE(report, QStringLiteral("Objeto 12 (tipo PdmCurveGroup) aparece como modificado em uma cópia 'limpa'.\n"));
+}
+
+// A group of the session (a display's own profile, never saved) built with unregistered data
+// carriers: each carrier takes a temporary id with its curve or index, so the registry holds
+// nothing outside the project's hierarchy, and the clean project stays clean, its semantics'
+// use counts too.
+void TestPdmValidate::sessionGroupStaysOfTheSession()
+{
+    TstValidateFixture f;
+    QVERIFY(!f.dm.isModified());
+    const PdmId persistent = f.dm.idGenerator()->current();
+    PdmDataManager *const unregistered = nullptr;
+    const PdmSharedCurveGroup group = f.dm.createShared(new PdmCurveGroup(QStringLiteral("Perfil"), PdmTakeTemporaryId()));
+    auto *depth = new PdmNumericIndex(QStringLiteral("Depth"), unregistered);
+    depth->setId(PdmTakeTemporaryId());
+    QVERIFY(group->setIndex(f.dm.createShared<PdmIndex>(depth), group));
+    auto *numeric = new PdmNumericCurve(QStringLiteral("Temp"), unregistered);
+    auto *text = new PdmTextCurve(QStringLiteral("Camada"), unregistered);
+    auto *multiple = new PdmMultipleNumericCurve(2, QStringLiteral("Frac"), unregistered);
+    QList<PdmSharedCurve> curves;
+    for (PdmCurve *curve : std::initializer_list<PdmCurve *>{numeric, text, multiple}) {
+        curve->setId(PdmTakeTemporaryId());
+        curves << f.dm.createShared(curve);
+        QVERIFY(group->addCurve(curves.last(), group));
+    }
+    auto *intervals = new PdmIntervalIndex(QStringLiteral("Depth"), unregistered);
+    intervals->setId(PdmTakeTemporaryId());
+    const PdmSharedIndex intervalIndex = f.dm.createShared<PdmIndex>(intervals);
+    QVERIFY(group->loadData(nullptr));
+    // Their semantics count no use: the catalogue stays as stored.
+    const int uses = f.semantic->referenceCount();
+    group->index()->setSemantic(f.semantic);
+    curves.first()->setSemantic(f.semantic);
+    QCOMPARE(f.semantic->referenceCount(), uses);
+    for (const PdmNumericDataHandle &h : {depth->dataHandle(), numeric->dataHandle(), multiple->dataHandle(0),
+                                          multiple->dataHandle(1), intervals->topsHandle(), intervals->basesHandle()}) {
+        QVERIFY(h.isLoaded());
+        QVERIFY(h.id().isTemporary());
+        QCOMPARE(h.id(), h.loadedObject()->id());
+        QVERIFY(f.dm.isRegistered(h.id()));
+    }
+    QVERIFY(text->dataHandle().id().isTemporary());
+    QVERIFY(f.dm.isRegistered(text->dataHandle().id()));
+    QCOMPARE(f.dm.idGenerator()->current(), persistent);
+    QVERIFY(!f.dm.isModified());
+    bool ok = false;
+    QCOMPARE(f.validate(true, &ok), QString());
+    QVERIFY(ok);
+}
+
+// The repair before a save: what nothing in the hierarchy reaches and was never stored leaves
+// the registry, and the check finds it no more; a stored one stays (it is still reported), and
+// so do the hierarchy's own objects.
+void TestPdmValidate::unreachableObjectsDropped()
+{
+    TstValidateFixture f;
+    const PdmSharedCurveGroup loose = f.dm.createShared(new PdmCurveGroup(QStringLiteral("Solta")));
+    const PdmSharedNumericCurve looseCurve = f.dm.createShared(new PdmNumericCurve(QStringLiteral("GR"), &f.dm));
+    const PdmSharedCurveGroup stored = f.dm.createShared(new PdmCurveGroup(QStringLiteral("Lida"), PdmId(90000)));
+    const qsizetype entries = f.dm.registry().size();
+    QString report = f.validate(false);
+    QCOMPARE(report.count(QStringLiteral("ausente na hierarquia de projeto")), 4);
+    QVERIFY(report.contains(QStringLiteral("Objeto %1 presente no DM mas ausente").arg(loose->id().value())));
+    QCOMPARE(PdmDropUnreachable(&f.dm, f.project), 3);
+    QCOMPARE(f.dm.registry().size(), entries - 3);
+    QVERIFY(!f.dm.isRegistered(loose->id()));
+    QVERIFY(!f.dm.isRegistered(looseCurve->dataHandle().id()));
+    QVERIFY(f.dm.isRegistered(stored->id()));
+    QVERIFY(f.dm.isRegistered(f.numericCurve->id()));
+    report = f.validate(false);
+    QCOMPARE(report.count(QStringLiteral("ausente na hierarquia de projeto")), 1);
+    QVERIFY(report.contains(QStringLiteral("Objeto 90000 presente no DM mas ausente")));
+    QCOMPARE(PdmDropUnreachable(&f.dm, f.project), 0);
 }
 
 QTEST_MAIN(TestPdmValidate)

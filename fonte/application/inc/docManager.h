@@ -38,6 +38,7 @@ protected:
     void doClose() override;
     bool canCloseDocument() override;
     bool canSaveDocument() override;
+    bool skipSaveQuestion(const QString &fileName) override;
     QString documentTypeName(bool capitalized) override;
     QString defaultDocumentName() override;
     QString fileFilter(bool forOpen) override;
@@ -53,6 +54,8 @@ private:
     NewProjectDlg *newProjectDialog = nullptr;
     ProjectManager *projectManager;
     MainDlg *m_mainWindow;
+    // While New closes a project whose close was already answered before its dialog.
+    bool m_closeAnswered = false;
 };
 
 #endif

@@ -59,6 +59,9 @@ public:
 
     QVariantMap saveWindowState() const;
     bool restoreTreeState(const QString &state);
+    // The built-in marker types' names in this session, which set the order of the tree's
+    // marker folders.
+    QString builtInTypeNames() const;
     bool canCloseProject();
     bool canSaveProject();
     void setProjectActionsEnabled(bool enabled);

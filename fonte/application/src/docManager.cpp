@@ -84,7 +84,15 @@ QString DocManager::defaultSuffix()
 bool DocManager::canCloseDocument()
 {
     CALL_STACK_SCOPE("DocManager::canCloseDocument");
+    if (m_closeAnswered)
+        return true;
     return !m_mainWindow || m_mainWindow->canCloseProject();
+}
+
+bool DocManager::skipSaveQuestion(const QString &)
+{
+    CALL_STACK_SCOPE("DocManager::skipSaveQuestion");
+    return m_closeAnswered;
 }
 
 bool DocManager::canSaveDocument()
@@ -119,7 +127,10 @@ void DocManager::newDocument()
         updateState(true);
         return;
     }
+    // The open project was asked about before the dialog: its close does not ask again.
+    m_closeAnswered = projectManager->project() != nullptr;
     QtDocumentManager::newDocument();
+    m_closeAnswered = false;
 }
 
 QMap<QString, QString> DocManager::newProjectParameters(const QString &projectFile, const QString &dataDir)

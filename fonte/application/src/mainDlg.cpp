@@ -119,7 +119,16 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
                                             const bool geometry =
                                                 isMaximized() || isFullScreen()
                                                 || restoreGeometry(state.value(QStringLiteral("Geo")).toByteArray());
-                                            const bool tree = restoreTreeState(state.value(QStringLiteral("Tree")).toString());
+                                            // The tree sorts the built-in marker types by their
+                                            // names in the interface language: a state saved
+                                            // under other names describes another order, and is
+                                            // left aside rather than misapplied.
+                                            const auto names = state.constFind(QStringLiteral("TreeTypeNames"));
+                                            const bool otherNames = names != state.cend()
+                                                                    && names.value().toString() != builtInTypeNames();
+                                            const bool tree =
+                                                otherNames
+                                                || restoreTreeState(state.value(QStringLiteral("Tree")).toString());
                                             return geometry && tree;
                                         });
     setupDocks();
@@ -463,7 +472,16 @@ QVariantMap MainDlg::saveWindowState() const
     state.insert(QStringLiteral("Geo"), saveGeometry());
     state.insert(QStringLiteral("State"), saveState(0));
     state.insert(QStringLiteral("Tree"), m_projectTreeDock->treeState());
+    state.insert(QStringLiteral("TreeTypeNames"), builtInTypeNames());
     return state;
+}
+
+QString MainDlg::builtInTypeNames() const
+{
+    CALL_STACK_SCOPE("MainDlg::builtInTypeNames");
+    Project *project = m_projectManager ? m_projectManager->project() : nullptr;
+    PdmMarkerManager *markers = project ? project->markerManager() : nullptr;
+    return markers ? QStringList(markers->declaredTypeKeys().values()).join(QLatin1Char('\n')) : QString();
 }
 
 bool MainDlg::restoreTreeState(const QString &state)

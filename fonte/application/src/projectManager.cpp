@@ -332,13 +332,13 @@ bool ProjectManager::saveProject(QString &message)
     if (!m_project->checkOrigin(message))
         return false;
     m_project->setChangeParameters(defaultUserName(), QDateTime::currentDateTime());
-    m_project->validate(false);
+    const QString told = m_project->validateForSave();
     QString error;
     if (!m_projectDAO->save(&error)) {
         message = error;
         return false;
     }
-    m_project->validate(true);
+    m_project->validate(true, told);
     // Files removed from the project since the last save go now that the saved model no
     // longer names them.
     if (PdmfmFileManager *files = m_project->fileManager())
@@ -389,7 +389,7 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
         return false;
     }
     m_project->setChangeParameters(defaultUserName(), QDateTime::currentDateTime());
-    m_project->validate(false);
+    const QString told = m_project->validateForSave();
     // The project's files first: the new database names them at their new places.
     PdmfmFileManager *files = m_project->fileManager();
     QStringList copied;
@@ -445,7 +445,7 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     delete m_projectDAO;
     m_projectDAO = dao;
     m_projectFile = projectFile;
-    m_project->validate(true);
+    m_project->validate(true, told);
     // The old folder goes back to its last saved state; the registry now serves the new one.
     if (files)
         files->commitSave(true, newDir);
@@ -513,11 +513,21 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
     if (PdmMarkerManager *markers = project->markerManager()) {
         if (!markers->setupComponent(project->pdmProject(), project->dataManager(), nullptr, &message))
             return false;
-        // Named in the interface language; saved states keep the source text beside the name, so
-        // that a table saved in one language finds the type again in another.
-        for (const char *type : {QT_TR_NOOP("Topos de formação"), QT_TR_NOOP("Zonas"),
-                                 QT_TR_NOOP("Intrusões magmáticas")})
-            markers->declareType(tr(type), QString::fromUtf8(type));
+        // Named in the interface language and stored by the source text; saved states keep the
+        // source text beside the name, so that a table saved in one language finds the type again
+        // in another. Earlier versions stored the name of the language they ran in: the English
+        // names read as the type too.
+        struct BuiltInType
+        {
+            const char *source;
+            const char *english;
+        };
+        static const BuiltInType builtIn[] = {{QT_TR_NOOP("Topos de formação"), "Formation tops"},
+                                              {QT_TR_NOOP("Zonas"), "Zones"},
+                                              {QT_TR_NOOP("Intrusões magmáticas"), "Magmatic intrusions"}};
+        for (const BuiltInType &type : builtIn)
+            markers->declareType(tr(type.source), QString::fromUtf8(type.source),
+                                 {QString::fromUtf8(type.source), QString::fromLatin1(type.english), tr(type.source)});
     }
     // Last: a new project takes the kinetics library of the configuration folder (a program
     // run without one has nothing to import).

@@ -119,7 +119,8 @@ public slots:
 
 private:
     void setItemIcon(QListWidgetItem *item, const QPixmap &pixmap);
-    void addGeoDataItem(const PdmSharedGroupIndexRef &ref);
+    // A new data set goes on top; the rows of the list at the panel's start keep its order.
+    void addGeoDataItem(const PdmSharedGroupIndexRef &ref, bool onTop = false);
     void refreshItemIcon(QListWidgetItem *item);
     void moveSelected(int step);
     bool tagShown(const QString &tag) const;

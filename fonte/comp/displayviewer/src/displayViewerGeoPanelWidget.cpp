@@ -167,7 +167,7 @@ const std::map<std::string, SgPattern *> *DisplayViewerGeoPanelWidget::patterns(
     return m_lithologyManager ? m_lithologyManager->patternTable() : nullptr;
 }
 
-void DisplayViewerGeoPanelWidget::addGeoDataItem(const PdmSharedGroupIndexRef &ref)
+void DisplayViewerGeoPanelWidget::addGeoDataItem(const PdmSharedGroupIndexRef &ref, bool onTop)
 {
     CALL_STACK_SCOPE("DisplayViewerGeoPanelWidget::addGeoDataItem");
     const int row = geoRowOf(ref);
@@ -178,7 +178,10 @@ void DisplayViewerGeoPanelWidget::addGeoDataItem(const PdmSharedGroupIndexRef &r
     item->setData(Qt::UserRole, m_geoData->getTagAt(row));
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
-    m_list->addItem(item);
+    if (onTop)
+        m_list->insertItem(0, item);
+    else
+        m_list->addItem(item);
     refreshItemIcon(item);
 }
 
@@ -443,8 +446,13 @@ void DisplayViewerGeoPanelWidget::geoListMenuRequested(const QPoint &)
 
 void DisplayViewerGeoPanelWidget::geoDataAdded(const PdmSharedGroupIndexRef &ref)
 {
-    if (ref)
-        addGeoDataItem(ref);
+    if (!ref)
+        return;
+    // A new data set draws over the others (under an opaque map it would not be seen); the
+    // layers below take their new levels at once.
+    addGeoDataItem(ref, true);
+    m_rowTimer->stop();
+    emit geoDataRowChanged();
 }
 
 void DisplayViewerGeoPanelWidget::geoDataRemoved(const PdmSharedGroupIndexRef &ref)

@@ -55,9 +55,11 @@ PdmSharedCurveGroup buildAuxGroup(PdmDataManager *dm, const QString &name, const
     if (!ageValues || ageValues->size() == 0)
         return {};
     PdmSemanticManager *semantics = dm->semanticManager();
-    // Temporary identities: the group is never written to the project.
+    // Temporary identities: the group is never written to the project. Its data carriers are
+    // made unregistered and take temporary ids with their curve or index.
+    PdmDataManager *const unregistered = nullptr;
     const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(name, PdmTakeTemporaryId()));
-    auto *depth = new PdmNumericIndex(QStringLiteral("Depth"), dm);
+    auto *depth = new PdmNumericIndex(QStringLiteral("Depth"), unregistered);
     depth->setId(PdmTakeTemporaryId());
     depth->setUnit(Unit(QStringLiteral("m")));
     const PdmSharedIndex index = dm->createShared<PdmIndex>(depth);
@@ -69,11 +71,11 @@ PdmSharedCurveGroup buildAuxGroup(PdmDataManager *dm, const QString &name, const
     for (const AuxCurve &c : spec) {
         PdmSharedCurve curve;
         if (c.text) {
-            auto *text = new PdmTextCurve(QLatin1String(c.name), dm);
+            auto *text = new PdmTextCurve(QLatin1String(c.name), unregistered);
             text->setId(PdmTakeTemporaryId());
             curve = dm->createShared<PdmCurve>(text);
         } else {
-            auto *numeric = new PdmNumericCurve(QLatin1String(c.name), dm);
+            auto *numeric = new PdmNumericCurve(QLatin1String(c.name), unregistered);
             numeric->setId(PdmTakeTemporaryId());
             numeric->setUnit(Unit(QLatin1String(c.unit)));
             curve = dm->createShared<PdmCurve>(numeric);
@@ -343,15 +345,16 @@ PdmSharedCurveGroup createProfileLithologyGroup(PdmDataManager *dataManager, con
     if (!dataManager || !auxGroup)
         return {};
     PdmSemanticManager *semantics = dataManager->semanticManager();
+    PdmDataManager *const unregistered = nullptr;
     const PdmSharedCurveGroup group = dataManager->createShared(new PdmCurveGroup(auxGroup->name(), PdmTakeTemporaryId()));
-    auto *intervals = new PdmIntervalIndex(QStringLiteral("Depth"), dataManager);
+    auto *intervals = new PdmIntervalIndex(QStringLiteral("Depth"), unregistered);
     intervals->setId(PdmTakeTemporaryId());
     const PdmSharedIndex index = dataManager->createShared<PdmIndex>(intervals);
     index->loadData(nullptr);
     intervals->setUnit(Unit(QStringLiteral("m")));
     if (semantics)
         index->setSemantic(semantics->semanticByTag(QStringLiteral("Depth")));
-    auto *codes = new PdmNumericCurve(QStringLiteral("Litho"), dataManager);
+    auto *codes = new PdmNumericCurve(QStringLiteral("Litho"), unregistered);
     codes->setId(PdmTakeTemporaryId());
     const PdmSharedCurve curve = dataManager->createShared<PdmCurve>(codes);
     curve->loadData(nullptr);

@@ -50,6 +50,9 @@ protected:
     // The first page's wells into fileWells(); false, told to the user, when a row lacks one.
     bool readFileWells();
     const QMap<QString, QString> &fileWells() const;
+    // Asks before files imported before into the same wells are imported again (another copy of
+    // their groups); true to go on, also when none was.
+    bool confirmImportAgain();
 
     // The files read for the import, owned here.
     void clearFiles();

@@ -4,7 +4,12 @@
 #include "importPrompts.h"
 #include "importTableModel.h"
 #include "importTextFileFirstPage.h"
+#include "pdmCurveGroup.h"
+#include "pdmOrigin.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
 #include "pdmfmAppFolders.h"
+#include "pdmuOriginControl.h"
 #include "project.h"
 
 #include <QFileInfo>
@@ -129,4 +134,31 @@ const QMap<QString, QString> &ImportFileListDlg::fileWells() const
 {
     CALL_STACK_SCOPE("ImportFileListDlg::fileWells");
     return m_fileWells;
+}
+
+bool ImportFileListDlg::confirmImportAgain()
+{
+    CALL_STACK_SCOPE("ImportFileListDlg::confirmImportAgain");
+    if (!project())
+        return true;
+    // A file imported before into the same well would become a second copy of its groups.
+    QStringList again;
+    for (const auto &file : m_files) {
+        const PdmSharedWell well = project()->pdmProject()->wellByName(m_fileWells.value(file->path()));
+        if (!well)
+            continue;
+        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+            const PdmSharedCurveGroup group = handle.data();
+            if (group && PdmuOriginControl::importedFile(group->origin().data()) == file->fileName()) {
+                again << tr("%1 (poço %2)").arg(file->fileName(), well->name());
+                break;
+            }
+        }
+    }
+    return again.isEmpty()
+        || ImportPrompts::current()->question(
+               this, QString(), tr("Arquivo já importado"),
+               tr("Já foram importados os arquivos:\n%1\n\nImportá-los novamente criará outra cópia de seus "
+                  "grupos de curvas. Deseja importar novamente?")
+                   .arg(again.join(QLatin1Char('\n'))));
 }

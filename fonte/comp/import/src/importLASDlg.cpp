@@ -141,29 +141,8 @@ void ImportLASDlg::finishSlot()
             return;
         selection = status.selectedFiles();
     }
-    // A file imported before into the same well would become a second copy of its groups.
-    if (project()) {
-        QStringList again;
-        for (const LasFile *file : files) {
-            const PdmSharedWell well = project()->pdmProject()->wellByName(fileWells().value(file->path()));
-            if (!well)
-                continue;
-            for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
-                const PdmSharedCurveGroup group = handle.data();
-                if (group && PdmuOriginControl::importedFile(group->origin().data()) == file->fileName()) {
-                    again << tr("%1 (poço %2)").arg(file->fileName(), well->name());
-                    break;
-                }
-            }
-        }
-        if (!again.isEmpty()
-            && !ImportPrompts::current()->question(
-                this, QString(), tr("Arquivo já importado"),
-                tr("Já foram importados os arquivos:\n%1\n\nImportá-los novamente criará outra cópia de seus "
-                   "grupos de curvas. Deseja importar novamente?")
-                    .arg(again.join(QLatin1Char('\n')))))
-            return;
-    }
+    if (!confirmImportAgain())
+        return;
     if (single)
         fileAt<LasFile>(0)->releaseText();
     if (project()) {

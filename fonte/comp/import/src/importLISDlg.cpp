@@ -105,6 +105,8 @@ void ImportLISDlg::finishSlot()
     if (importFilePageStack->currentIndex() == 2 && !readSeveralFiles())
         return;
     const QList<const LisFile *> files = this->files<LisFile>();
+    if (!confirmImportAgain())
+        return;
     if (project()) {
         const QString config = project()->appFolders() ? project()->appFolders()->configDir() : QString();
         LisImportRunner runner(project()->dataManager(), project()->pdmProject(),

@@ -265,7 +265,10 @@ void LasImportRunner::importTops(const LasFile &file, const LasGroupData &group,
                     ? int(PdmIndex::MeanSeaLevelDatum)
                     : ImportUtils::logReferenceDatumKind(text);
     PdmMarkerManager *markers = m_markers;
-    const QString type = tr("Topos de formação");
+    // The built-in type under its name in this session (the catalogue stores it by its key).
+    const QString declared =
+        markers ? markers->declaredTypeOfKey(QStringLiteral("Topos de formação")) : QString();
+    const QString type = declared.isEmpty() ? tr("Topos de formação") : declared;
     const QString place = tr("%1 (%2): %3").arg(file.fileName(), group.name());
     const std::shared_ptr<QStringList> failures = m_markerFailures;
     new LasRunnerDeferredCommand(

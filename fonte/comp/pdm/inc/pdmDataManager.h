@@ -215,6 +215,8 @@ private:
     bool removeObjectOfKind(const PdmSharedBaseObject &object);
     void resurrectObjectOfKind(const PdmSharedBaseObject &object, bool asNew);
     bool isDeleted(PdmId id) const;
+    // Registers the unregistered data carriers of an object of the session under temporary ids.
+    void takeSessionCarriers(const QSharedPointer<PdmBaseObject> &object);
 
     PdmSemanticManager *m_semanticManager = nullptr;
     QSharedPointer<PdmIdGenerator> m_idGenerator;

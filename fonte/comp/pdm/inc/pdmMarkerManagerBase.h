@@ -90,8 +90,12 @@ public:
     bool removeType(const QString &key, const QString &type);
 
     // A type known without any object; no signal. A built-in type is declared under the name of
-    // the interface language with the key that names it in every language (its source text).
-    void declareType(const QString &type, const QString &key = QString());
+    // the interface language with the key that names it in every language (its source text):
+    // the table stores it by its key and every read gives its name, so a project saved in one
+    // language shows one type in another. storedAliases: other texts tables of earlier versions
+    // stored for it (its names in other languages), read as the type too.
+    void declareType(const QString &type, const QString &key = QString(),
+                     const QStringList &storedAliases = QStringList());
     bool isDeclaredType(const QString &type) const;
     // The name a built-in type has in this session (empty when no type has that key).
     QString declaredTypeOfKey(const QString &key) const;
@@ -174,6 +178,10 @@ protected:
     void addSystemAttributeLabel(const QString &name, const QString &label);
     // The row count of the object table.
     int objectRowCount() const;
+    // A type as the table stores it (a built-in type by its key) and as this session names it.
+    QString storedType(const QString &type) const;
+    QString storedTypeList(const QStringList &sessionTypes) const;
+    QString sessionType(const QString &stored) const;
 
     PdmSharedProject project;
     PdmDataManager *dataManager = nullptr;
@@ -193,6 +201,8 @@ protected:
     QMap<QString, PdmSharedMarkerBaseObject> objects;
     QSet<QString> declaredTypes;
     QMap<QString, QString> declaredKeys;
+    // Stored texts of earlier versions, each with the key of its built-in type.
+    QMap<QString, QString> m_storedAliases;
     QMap<QString, QString> m_systemAttributeLabels;
     QMap<QString, PdmSharedSgStyle> styles;
     int editionDepth = 0;

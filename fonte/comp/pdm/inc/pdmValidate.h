@@ -45,6 +45,11 @@ public:
 
 // Runs the whole check; true when the report is empty at the end.
 PDM_EXPORT bool PdmValidate(PdmDataManager *dm, PdmSharedProject project, bool clean, QString *report);
+// Takes the registered persistent objects that nothing in the project's hierarchy reaches (the
+// "ausente na hierarquia" findings) and that were never stored out of the registry, so that no
+// save writes them and no later check finds them again; returns how many. A stored one stays
+// (it would be loaded a second time). The only check that writes the registry.
+PDM_EXPORT int PdmDropUnreachable(PdmDataManager *dm, const PdmSharedProject &project);
 
 // Texts of the numbers that fill the placeholders of the findings.
 PDM_EXPORT QString PdmValidateIdText(PdmId id);

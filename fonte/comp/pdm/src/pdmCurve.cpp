@@ -154,7 +154,8 @@ void PdmCurve::setSemantic(const PdmSharedSemantic &semantic, bool fromStorage)
     const PdmSharedSemantic current = m_semantic.toStrongRef();
     if (current == semantic)
         return;
-    if (id() != PdmId(PdmWorkingCopyId)) {
+    // A working copy or an object of the session (a temporary id) is no use of its semantic.
+    if (id().isPersistent()) {
         if (!fromStorage) {
             // Only a count this curve holds is given back: one released when the curve left
             // the registry must not be taken from the semantic a second time.
@@ -183,7 +184,8 @@ void PdmCurve::releaseSemanticReference()
 void PdmCurve::retainSemanticReference()
 {
     CALL_STACK_SCOPE("PdmCurve::retainSemanticReference");
-    if (m_holdsSemanticReference || id() == PdmId(PdmWorkingCopyId))
+    // A working copy or an object of the session never counts.
+    if (m_holdsSemanticReference || !id().isPersistent())
         return;
     const PdmSharedSemantic semantic = m_semantic.toStrongRef();
     if (!semantic)

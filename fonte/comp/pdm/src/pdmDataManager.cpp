@@ -273,6 +273,48 @@ void PdmDataManager::markModified()
     emit globalStateChanged();
 }
 
+namespace {
+
+// A data carrier made without a data manager (null id) for an object of the session is of the
+// session too: a persistent id would leave it in the registry outside the project's hierarchy,
+// mark the project changed and be written by the next save.
+template <class Data, class Set>
+void pdmTakeSessionCarrier(PdmDataManager *dm, const PdmHandle<Data> &handle, Set set)
+{
+    const QSharedPointer<Data> carrier = handle.loadedObject();
+    if (!carrier || !carrier->id().isNull())
+        return;
+    carrier->setId(PdmTakeTemporaryId());
+    set(PdmHandle<Data>(carrier));
+    dm->addObjectToMap(carrier);
+}
+
+} // namespace
+
+void PdmDataManager::takeSessionCarriers(const QSharedPointer<PdmBaseObject> &object)
+{
+    CALL_STACK_SCOPE("PdmDataManager::takeSessionCarriers");
+    PdmBaseObject *o = object.data();
+    if (auto *numeric = qobject_cast<PdmNumericCurve *>(o)) {
+        pdmTakeSessionCarrier(this, numeric->dataHandle(), [numeric](const PdmNumericDataHandle &h) { numeric->setData(h); });
+    } else if (auto *text = qobject_cast<PdmTextCurve *>(o)) {
+        pdmTakeSessionCarrier(this, text->dataHandle(), [text](const PdmTextDataHandle &h) { text->setData(h); });
+    } else if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(o)) {
+        for (int d = 0; d < multiple->dimensions(); ++d)
+            pdmTakeSessionCarrier(this, multiple->dataHandle(d),
+                                  [multiple, d](const PdmNumericDataHandle &h) { multiple->setData(d, h); });
+    } else if (auto *index = qobject_cast<PdmNumericIndex *>(o)) {
+        pdmTakeSessionCarrier(this, index->dataHandle(), [index](const PdmNumericDataHandle &h) { index->setData(h); });
+    } else if (auto *intervals = qobject_cast<PdmIntervalIndex *>(o)) {
+        pdmTakeSessionCarrier(this, intervals->topsHandle(), [intervals](const PdmNumericDataHandle &h) {
+            intervals->setData(h, intervals->basesHandle());
+        });
+        pdmTakeSessionCarrier(this, intervals->basesHandle(), [intervals](const PdmNumericDataHandle &h) {
+            intervals->setData(intervals->topsHandle(), h);
+        });
+    }
+}
+
 void PdmDataManager::addObjectToMap(const QSharedPointer<PdmBaseObject> &object)
 {
     CALL_STACK_SCOPE("PdmDataManager::addObjectToMap");
@@ -284,6 +326,8 @@ void PdmDataManager::addObjectToMap(const QSharedPointer<PdmBaseObject> &object)
     }
     const PdmId id = object->id();
     m_registry.insert(id, object.toWeakRef());
+    if (!id.isPersistent() && id.value() != PdmWorkingCopyId)
+        takeSessionCarriers(object);
 
     if (m_persistanceCreator && id.isPersistent())
         m_persistanceCreator->addPersistenceData(object);

@@ -105,7 +105,8 @@ void PdmIndex::setSemantic(const PdmSharedSemantic &semantic, bool fromStorage)
     CALL_STACK_SCOPE("PdmIndex::setSemantic");
     if (semantic == m_semantic)
         return;
-    if (id() != PdmId(PdmWorkingCopyId)) {
+    // A working copy or an object of the session (a temporary id) is no use of its semantic.
+    if (id().isPersistent()) {
         if (!fromStorage) {
             // Only a count this index holds is given back: one released when the index left
             // the registry must not be taken from the semantic a second time.
@@ -141,8 +142,8 @@ void PdmIndex::releaseSemanticReference()
 void PdmIndex::retainSemanticReference()
 {
     CALL_STACK_SCOPE("PdmIndex::retainSemanticReference");
-    // A working copy never counts.
-    if (m_holdsSemanticReference || !m_semantic || id() == PdmId(PdmWorkingCopyId))
+    // A working copy or an object of the session never counts.
+    if (m_holdsSemanticReference || !m_semantic || !id().isPersistent())
         return;
     m_semantic->incrementReferenceCount();
     m_holdsSemanticReference = true;

@@ -551,7 +551,7 @@ PdmSharedLayer PdmLayerManager::createLayer(const QString &layerName, const QStr
     const QString layerKey = layer->key();
     registerRow(layerKey, row, layer);
     setCell(nameColumn, row, trimmedName);
-    setCell(typeColumn, row, type);
+    setCell(typeColumn, row, storedType(type));
     setCell(idColumn, row, layerKey);
     setAttributeMapAtRow(attributes, row);
     QString style = styleText;

@@ -293,7 +293,7 @@ PdmSharedMarker PdmMarkerManager::newMarkerRow(const QString &key, const QString
     registerRow(marker->key(), row, marker);
     setCell(idColumn, row, marker->key());
     setCell(nameColumn, row, markerName);
-    setCell(typeColumn, row, type);
+    setCell(typeColumn, row, storedType(type));
     setAttributeMapAtRow(attributes, row);
     setCell(styleColumn, row, pdmMarkerDefaultStyle());
     styles.insert(marker->key(), sharedSgStyleFromLuaText(pdmMarkerDefaultStyle()));
@@ -402,7 +402,7 @@ bool PdmMarkerManager::createMarkers(const QStringList &names, const PdmSharedWe
             registerRow(key, row, marker);
             setCell(idColumn, row, key);
             setCell(nameColumn, row, names.at(i));
-            setCell(typeColumn, row, type);
+            setCell(typeColumn, row, storedType(type));
             setAttributeMapAtRow(attributes.isEmpty() ? QMap<QString, QString>() : attributes.at(i), row);
             setCell(styleColumn, row, styleText);
             styles.insert(key, sharedSgStyleFromLuaText(styleText));

@@ -260,7 +260,44 @@ PdmSharedSgStyle PdmMarkerManagerBase::style(const QString &key) const
 QStringList PdmMarkerManagerBase::types(const QString &key) const
 {
     CALL_STACK_SCOPE("PdmMarkerManagerBase::types");
-    return cell(typeColumn, rowOf(key)).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QStringList list = cell(typeColumn, rowOf(key)).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (!declaredKeys.isEmpty()) {
+        for (QString &type : list)
+            type = sessionType(type);
+        list.removeDuplicates();
+    }
+    return list;
+}
+
+QString PdmMarkerManagerBase::storedType(const QString &type) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::storedType");
+    for (auto it = declaredKeys.constBegin(); it != declaredKeys.constEnd(); ++it) {
+        if (it.value() == type)
+            return it.key();
+    }
+    return type;
+}
+
+QString PdmMarkerManagerBase::storedTypeList(const QStringList &sessionTypes) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::storedTypeList");
+    QStringList stored;
+    for (const QString &type : sessionTypes)
+        stored << storedType(type);
+    return stored.join(QLatin1Char(':'));
+}
+
+QString PdmMarkerManagerBase::sessionType(const QString &stored) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::sessionType");
+    const auto it = declaredKeys.constFind(stored);
+    if (it != declaredKeys.constEnd())
+        return it.value();
+    const auto alias = m_storedAliases.constFind(stored);
+    if (alias != m_storedAliases.constEnd())
+        return declaredKeys.value(alias.value(), stored);
+    return stored;
 }
 
 bool PdmMarkerManagerBase::hasType(const QString &key, const QString &type) const
@@ -490,7 +527,7 @@ bool PdmMarkerManagerBase::addType(const QString &key, const QString &type)
     if (list.contains(trimmed))
         return true;
     list.append(trimmed);
-    setCell(typeColumn, row, list.join(QLatin1Char(':')));
+    setCell(typeColumn, row, storedTypeList(list));
     const PdmSharedMarkerBaseObject object = objects.value(key);
     const bool known = isKnownType(trimmed);
     insertTypeObject(trimmed, object);
@@ -515,7 +552,7 @@ bool PdmMarkerManagerBase::removeType(const QString &key, const QString &type)
     list.removeAll(trimmed);
     if (list.isEmpty())
         return false;
-    setCell(typeColumn, row, list.join(QLatin1Char(':')));
+    setCell(typeColumn, row, storedTypeList(list));
     removeTypeObject(trimmed, objects.value(key).data());
     checkTypeRemoved(trimmed);
     emit mmbObjectUpdated(key);
@@ -524,12 +561,32 @@ bool PdmMarkerManagerBase::removeType(const QString &key, const QString &type)
     return true;
 }
 
-void PdmMarkerManagerBase::declareType(const QString &type, const QString &key)
+void PdmMarkerManagerBase::declareType(const QString &type, const QString &key, const QStringList &storedAliases)
 {
     CALL_STACK_SCOPE("PdmMarkerManagerBase::declareType");
     declaredTypes.insert(type);
-    if (!key.isEmpty())
-        declaredKeys.insert(key, type);
+    if (key.isEmpty())
+        return;
+    declaredKeys.insert(key, type);
+    for (const QString &alias : storedAliases) {
+        if (alias != key)
+            m_storedAliases.insert(alias, key);
+    }
+    // Objects read before the declaration were filed under the stored texts: file them under
+    // the type's name in this session.
+    QStringList stored{key};
+    stored << storedAliases;
+    for (const QString &text : std::as_const(stored)) {
+        if (text == type || !typeObjects.contains(text))
+            continue;
+        const QList<PdmSharedMarkerBaseObject> holders = typeObjects.values(text);
+        typeObjects.remove(text);
+        // values() gives the last added first: insert back in the order they came.
+        for (auto it = holders.crbegin(); it != holders.crend(); ++it) {
+            if (!typeObjects.contains(type, *it))
+                typeObjects.insert(type, *it);
+        }
+    }
 }
 
 QString PdmMarkerManagerBase::declaredTypeOfKey(const QString &key) const

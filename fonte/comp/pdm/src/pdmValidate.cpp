@@ -7,6 +7,7 @@
 #include "pdmWell.h"
 
 #include <QDateTime>
+#include <QList>
 
 PdmValidationContext::PdmValidationContext(PdmDataManager *dataManager, bool clean)
     : dataManager(dataManager), clean(clean)
@@ -170,9 +171,12 @@ void PdmValidateObjectParts(const PdmSharedObject &object, QString *report,
     }
 }
 
-bool PdmValidate(PdmDataManager *dm, PdmSharedProject project, bool clean, QString *report)
+namespace {
+
+bool pdmValidateRun(PdmDataManager *dm, const PdmSharedProject &project, bool clean, QString *report,
+                    QList<PdmSharedBaseObject> *unreached)
 {
-    CALL_STACK_SCOPE("PdmValidate");
+    CALL_STACK_SCOPE("pdmValidateRun");
     report->clear();
     if (!dm)
         return true;
@@ -209,10 +213,12 @@ bool PdmValidate(PdmDataManager *dm, PdmSharedProject project, bool clean, QStri
                                .arg(PdmValidateIdText(id));
         } else {
             const bool reached = context.visitedIds.contains(id) || context.referencedIds.contains(id);
-            if (!reached && !qobject_cast<PdmOrigin *>(object.data()))
+            if (!reached && !qobject_cast<PdmOrigin *>(object.data())) {
                 *report += PdmObject::tr("Objeto %1 presente no DM mas ausente na hierarquia de projeto.\n")
                                .arg(PdmValidateIdText(id));
-            else if (reached && qobject_cast<PdmWell *>(object.data())
+                if (unreached)
+                    unreached->append(object);
+            } else if (reached && qobject_cast<PdmWell *>(object.data())
                      && !context.projectWellIds.contains(id))
                 *report += PdmObject::tr("Poço %1 existe no DM mas não no projeto\n")
                                .arg(PdmValidateIdText(id));
@@ -239,4 +245,31 @@ bool PdmValidate(PdmDataManager *dm, PdmSharedProject project, bool clean, QStri
         }
     }
     return report->isEmpty();
+}
+
+} // namespace
+
+bool PdmValidate(PdmDataManager *dm, PdmSharedProject project, bool clean, QString *report)
+{
+    CALL_STACK_SCOPE("PdmValidate");
+    return pdmValidateRun(dm, project, clean, report, nullptr);
+}
+
+int PdmDropUnreachable(PdmDataManager *dm, const PdmSharedProject &project)
+{
+    CALL_STACK_SCOPE("PdmDropUnreachable");
+    if (!dm)
+        return 0;
+    QString report;
+    QList<PdmSharedBaseObject> unreached;
+    pdmValidateRun(dm, project, false, &report, &unreached);
+    // Out of the registry only: whoever still holds such an object keeps it, and an undo that
+    // gives it back to the project registers it again. Only what was never stored: a stored
+    // object would be loaded again beside the one still held.
+    int dropped = 0;
+    for (const PdmSharedBaseObject &object : std::as_const(unreached)) {
+        if (object->isNew() && dm->removeObjectFromMap(object->id()))
+            ++dropped;
+    }
+    return dropped;
 }

@@ -61,8 +61,13 @@ public:
     void setChangeParameters(const QString &author, const QDateTime &date);
 
     PdmSharedAttributeGroup createAttributeGroup();
-    // Warns with the findings when the model's identities are not consistent.
-    void validate(bool cleanCopy);
+    // Warns with the findings when the model's identities are not consistent; lines of shown
+    // (findings already told) are not told again.
+    void validate(bool cleanCopy, const QString &shown = QString());
+    // The check before a save: new objects nothing in the project reaches are taken out of the
+    // model (no save writes them), then one warning tells the findings and that repair. Returns
+    // the findings told, for the check after the save.
+    QString validateForSave();
     bool checkOrigin(QString &message);
     bool checkAttributeGroup(QString &message);
 

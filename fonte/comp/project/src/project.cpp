@@ -16,6 +16,7 @@
 #include "pdmfmImageManager.h"
 #include "projectWarning.h"
 
+#include <QStringList>
 
 namespace {
 const QString kProjectChangeAuthor = QStringLiteral("ChangeAuthor");
@@ -250,14 +251,38 @@ PdmSharedAttributeGroup Project::createAttributeGroup()
     return group;
 }
 
-void Project::validate(bool cleanCopy)
+void Project::validate(bool cleanCopy, const QString &shown)
 {
     CALL_STACK_SCOPE("Project::validate");
     QString report;
     if (PdmValidate(m_dataManager, m_project, cleanCopy, &report))
         return;
+    if (!shown.isEmpty()) {
+        const QStringList told = shown.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList lines = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines.removeIf([&told](const QString &line) { return told.contains(line); });
+        if (lines.isEmpty())
+            return;
+        report = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
     projectWarn(tr("Validação"),
                 tr("Foram encontrados erros no processo de validação dos dados do projeto:\n\n%1").arg(report));
+}
+
+QString Project::validateForSave()
+{
+    CALL_STACK_SCOPE("Project::validateForSave");
+    QString report;
+    if (PdmValidate(m_dataManager, m_project, false, &report))
+        return QString();
+    const int dropped = PdmDropUnreachable(m_dataManager, m_project);
+    QString text = tr("Foram encontrados erros no processo de validação dos dados do projeto:\n\n%1").arg(report);
+    if (dropped == 1)
+        text += tr("\nUm objeto fora da hierarquia do projeto foi retirado do modelo e não será salvo.");
+    else if (dropped > 1)
+        text += tr("\n%1 objetos fora da hierarquia do projeto foram retirados do modelo e não serão salvos.").arg(dropped);
+    projectWarn(tr("Validação"), text);
+    return report;
 }
 
 bool Project::checkOrigin(QString &message)
