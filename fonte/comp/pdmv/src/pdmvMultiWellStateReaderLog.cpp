@@ -140,7 +140,9 @@ void PdmvMultiWellStateReading::readLogCurves()
             }
         }
         for (const int d : dims) {
-            PdmvLogDataSrc *source = PdmvLogDataSrc::create(curve, d, m_host, Unit(), Unit(), measured, nullptr);
+            const PdmSharedCurveGroup group = curve->group();
+            PdmvLogDataSrc *source = PdmvLogDataSrc::create(
+                curve, d, m_host, shownUnit(group ? group->index() : PdmSharedIndex()), Unit(), measured, nullptr);
             if (!source)
                 continue;
             // A source made without an x work unit reports its index's unit.
