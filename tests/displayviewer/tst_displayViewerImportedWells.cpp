@@ -189,11 +189,14 @@ void TstDisplayViewerImportedWells::mainDepthLogByDefault_data()
     QTest::addColumn<bool>("correlation");
     QTest::addColumn<bool>("inF");
     QTest::addColumn<int>("brineCurves");
-    QTest::newRow("single-well viewer") << false << false << 1;
-    QTest::newRow("column of the correlation") << true << false << 1;
-    // As the CWLS samples: every depth in "F", a brine table of 28 curves in the log's own unit.
-    QTest::newRow("single-well viewer, in F, 28 brine curves") << false << true << 28;
-    QTest::newRow("column of the correlation, in F, 28 brine curves") << true << true << 28;
+    QTest::addColumn<QStringList>("others");
+    QTest::newRow("single-well viewer") << false << false << 1 << QStringList();
+    QTest::newRow("column of the correlation") << true << false << 1 << QStringList();
+    // As the CWLS samples: every depth in "F", a brine table of 28 curves in the log's own unit
+    // spread far beyond it; the test intervals, within the log's depths and in its unit, stay.
+    const QStringList test{"Test01:TBOT"};
+    QTest::newRow("single-well viewer, in F, 28 brine curves") << false << true << 28 << test;
+    QTest::newRow("column of the correlation, in F, 28 brine curves") << true << true << 28 << test;
 }
 
 void TstDisplayViewerImportedWells::mainDepthLogByDefault()
@@ -204,6 +207,7 @@ void TstDisplayViewerImportedWells::mainDepthLogByDefault()
     QFETCH(bool, correlation);
     QFETCH(bool, inF);
     QFETCH(int, brineCurves);
+    QFETCH(QStringList, others);
     const PdmSharedWell well = m_imports.importLas(
         QStringLiteral("LAS3-1"), importedWellsLas30(QStringLiteral("LAS3-1"), 1500.0, 200, 0.5, inF, brineCurves));
     QVERIFY(well);
@@ -238,7 +242,9 @@ void TstDisplayViewerImportedWells::mainDepthLogByDefault()
         single->wellDisplay()->masterAxe()->limits(&low, &high);
     }
     shown.sort();
-    QCOMPARE(shown, (QStringList{"Log01:DT", "Log01:GR", "Log01:NPHI", "Log01:RHOB"}));
+    QStringList expected = QStringList{"Log01:DT", "Log01:GR", "Log01:NPHI", "Log01:RHOB"} + others;
+    expected.sort();
+    QCOMPARE(shown, expected);
     // Beside it the well in metres starts at 1010 m.
     QCOMPARE(qRound(std::min(low, high) * 100), correlation ? 101000 : 150000);
     QCOMPARE(qRound(std::max(low, high) * 100), 159950);

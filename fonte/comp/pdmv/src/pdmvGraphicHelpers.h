@@ -17,6 +17,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 
 #include <lua.hpp>
@@ -79,12 +80,32 @@ inline bool pdmvSameUnit(const Unit &a, const Unit &b)
     return a == b || (a.canConvertTo(b) && std::fabs(a.convertTo(1.0, b, &ok) - 1.0) < 1e-9 && ok);
 }
 
+// The lowest and highest depth of a numeric index with values.
+inline bool pdmvIndexSpan(PdmNumericIndex *index, double *low, double *high)
+{
+    CALL_STACK_SCOPE("pdmvIndexSpan");
+    const PdmNumericVector *values = index && index->loadData(nullptr) ? index->dataVector() : nullptr;
+    if (!values || values->size() <= 0)
+        return false;
+    // An index runs one way: its first and last finite values bound it.
+    qsizetype first = 0, last = values->size() - 1;
+    while (first <= last && !std::isfinite(values->value(first)))
+        ++first;
+    while (last >= first && !std::isfinite(values->value(last)))
+        --last;
+    if (first > last)
+        return false;
+    *low = std::min(values->value(first), values->value(last));
+    *high = std::max(values->value(first), values->value(last));
+    return true;
+}
+
 // The curves a well shows when nothing of it is chosen: its main depth log first, then the
 // curves of its other groups in the well's order, but for the other groups indexed by depth
 // that are no log beside it: in another unit than the main log (the brine or test tables in
-// feet of a LAS 3.0 file beside its log in metres), or tables of less than a tenth of its
-// samples (a brine table of five rows in the log's own feet), which would spread the display's
-// depths over their few samples.
+// feet of a LAS 3.0 file beside its log in metres), or spread mostly outside its depths (a
+// brine table from 3000 to 9000 ft beside a log from 4900 to 5250 ft), which would stretch the
+// display's depths over their few samples.
 inline void pdmvAppendDefaultWellCurves(const PdmSharedWell &well, QList<PdmSharedCurve> *curves)
 {
     CALL_STACK_SCOPE("pdmvAppendDefaultWellCurves");
@@ -102,15 +123,22 @@ inline void pdmvAppendDefaultWellCurves(const PdmSharedWell &well, QList<PdmShar
     };
     append(main);
     const Unit metre(QStringLiteral("m"));
-    const int mainRows = mainIndex->numValues();
+    double mainLow = 0, mainHigh = 0;
+    const bool mainSpan = pdmvIndexSpan(mainIndex, &mainLow, &mainHigh);
+    auto mostlyOutside = [&](PdmNumericIndex *index) {
+        double low = 0, high = 0;
+        if (!mainSpan || !pdmvIndexSpan(index, &low, &high) || high <= low)
+            return false;
+        const double inside = std::max(0.0, std::min(high, mainHigh) - std::max(low, mainLow));
+        return inside < 0.5 * (high - low);
+    };
     for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
         const PdmSharedCurveGroup group = well->curveGroup(handle.id());
         if (!group || group == main)
             continue;
         auto *numeric = qobject_cast<PdmNumericIndex *>(group->index().data());
         if (numeric && numeric->unit().canConvertTo(metre)
-            && (!pdmvSameUnit(numeric->unit(), mainIndex->unit())
-                || (numeric->loadData(nullptr) && qint64(numeric->numValues()) * 10 < qint64(mainRows))))
+            && (!pdmvSameUnit(numeric->unit(), mainIndex->unit()) || mostlyOutside(numeric)))
             continue;
         append(group);
     }
