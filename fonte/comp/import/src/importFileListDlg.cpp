@@ -4,12 +4,16 @@
 #include "importPrompts.h"
 #include "importTableModel.h"
 #include "importTextFileFirstPage.h"
+#include "importUtils.h"
 #include "pdmfmAppFolders.h"
 #include "project.h"
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTreeView>
 
 ImportFileListDlg::ImportFileListDlg(const QString &title, Project *project, QWidget *parent,
@@ -22,6 +26,16 @@ ImportFileListDlg::ImportFileListDlg(const QString &title, Project *project, QWi
             &ImportFileListDlg::currentCurveGroupChanged);
     connect(curveGroupLst, &QListWidget::itemDoubleClicked, this,
             &ImportFileListDlg::curveGroupDoubleClicked);
+    // The file field takes typed names too; "Próximo >" goes on once there is a name.
+    QLineEdit *field = firstPage()->fileLineEdit();
+    field->setReadOnly(false);
+    connect(field, &QLineEdit::editingFinished, this, &ImportFileListDlg::takeTypedPaths);
+    // "Próximo >" goes on with what is typed, however it is pressed.
+    connect(nextBtn, &QAbstractButton::pressed, this, &ImportFileListDlg::takeTypedPaths);
+    connect(field, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (importFilePageStack->currentIndex() == 0)
+            nextBtn->setEnabled(!text.trimmed().isEmpty());
+    });
 }
 
 ImportFileListDlg::~ImportFileListDlg()
@@ -83,16 +97,39 @@ void ImportFileListDlg::setChosenPaths(const QStringList &paths)
     for (const QString &path : paths)
         rows << qMakePair(QFileInfo(path).fileName(), proposedWellName(path));
     setChosenFiles(paths, rows);
+    m_shownPaths = firstPage()->fileLineEdit()->text();
+}
+
+QString ImportFileListDlg::startFolder() const
+{
+    CALL_STACK_SCOPE("ImportFileListDlg::startFolder");
+    return project() && project()->appFolders() ? project()->appFolders()->path(QStringLiteral("defaultImportPath"))
+                                                : QString();
+}
+
+void ImportFileListDlg::takeTypedPaths()
+{
+    CALL_STACK_SCOPE("ImportFileListDlg::takeTypedPaths");
+    QLineEdit *field = firstPage()->fileLineEdit();
+    const QString typed = field->text().trimmed();
+    if (typed == m_shownPaths.trimmed())
+        return;
+    // Names without a folder are of the folder the files were last chosen from, or of the
+    // import folder.
+    const QString base = m_paths.isEmpty() ? startFolder() : QFileInfo(m_paths.first()).absolutePath();
+    const QStringList paths = ImportUtils::typedPaths(typed, base);
+    if (paths.isEmpty()) {
+        field->setText(m_shownPaths);
+        nextBtn->setEnabled(!m_paths.isEmpty());
+        return;
+    }
+    setChosenPaths(paths);
 }
 
 void ImportFileListDlg::openFileRequested()
 {
     CALL_STACK_SCOPE("ImportFileListDlg::openFileRequested");
-    QString folder;
-    if (project() && project()->appFolders())
-        folder = project()->appFolders()->path(QStringLiteral("defaultImportPath"));
-    setChosenPaths(
-        ImportPrompts::current()->openFiles(this, fileDialogTitle(), folder, fileDialogFilter()));
+    setChosenPaths(ImportPrompts::current()->openFiles(this, fileDialogTitle(), startFolder(), fileDialogFilter()));
 }
 
 void ImportFileListDlg::previousPageRequested()
