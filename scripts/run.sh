@@ -14,7 +14,12 @@ if [ ! -x "$build/bin/zorna" ]; then
   echo "Build finished, but $build/bin/zorna is missing." >&2
   exit 1
 fi
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+# The usage (-h, -?, /h, /?) prints without a display.
+help=0
+for arg in "$@"; do
+  case "$arg" in -h|-\?|/h|/\?) help=1 ;; esac
+done
+if [ "$help" = 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   cat >&2 <<MSG
 Zorna is built ($build/bin/zorna), but this machine has no display to show its window.
 Run it under a virtual X display (arguments go to the program):

@@ -187,16 +187,29 @@ void TstDisplayViewerImportedWells::wellsSideBySide()
 void TstDisplayViewerImportedWells::mainDepthLogByDefault_data()
 {
     QTest::addColumn<bool>("correlation");
-    QTest::newRow("single-well viewer") << false;
-    QTest::newRow("column of the correlation") << true;
+    QTest::addColumn<bool>("inF");
+    QTest::addColumn<int>("brineCurves");
+    QTest::addColumn<QStringList>("others");
+    QTest::newRow("single-well viewer") << false << false << 1 << QStringList();
+    QTest::newRow("column of the correlation") << true << false << 1 << QStringList();
+    // As the CWLS samples: every depth in "F", a brine table of 28 curves in the log's own unit
+    // spread far beyond it; the test intervals, within the log's depths and in its unit, stay.
+    const QStringList test{"Test01:TBOT"};
+    QTest::newRow("single-well viewer, in F, 28 brine curves") << false << true << 28 << test;
+    QTest::newRow("column of the correlation, in F, 28 brine curves") << true << true << 28 << test;
 }
 
 void TstDisplayViewerImportedWells::mainDepthLogByDefault()
 {
     // The LAS 3.0 well's groups sort Brine01, Log01, Test01: nothing chosen, its display shows
-    // the main log (the group indexed by depth with the most curves) on its depths in metres.
+    // the main log (the group indexed by depth with the most samples) on its depths in metres,
+    // the project's depth unit, whatever the file's.
     QFETCH(bool, correlation);
-    const PdmSharedWell well = m_imports.importLas(QStringLiteral("LAS3-1"), importedWellsLas30(QStringLiteral("LAS3-1")));
+    QFETCH(bool, inF);
+    QFETCH(int, brineCurves);
+    QFETCH(QStringList, others);
+    const PdmSharedWell well = m_imports.importLas(
+        QStringLiteral("LAS3-1"), importedWellsLas30(QStringLiteral("LAS3-1"), 1500.0, 200, 0.5, inF, brineCurves));
     QVERIFY(well);
     QStringList groups;
     for (const PdmCurveGroupHandle &handle : well->curveGroups())
@@ -229,10 +242,12 @@ void TstDisplayViewerImportedWells::mainDepthLogByDefault()
         single->wellDisplay()->masterAxe()->limits(&low, &high);
     }
     shown.sort();
-    QCOMPARE(shown, (QStringList{"Log01:DT", "Log01:GR", "Log01:NPHI", "Log01:RHOB"}));
+    QStringList expected = QStringList{"Log01:DT", "Log01:GR", "Log01:NPHI", "Log01:RHOB"} + others;
+    expected.sort();
+    QCOMPARE(shown, expected);
     // Beside it the well in metres starts at 1010 m.
-    QCOMPARE(std::min(low, high), correlation ? 1010.0 : 1500.0);
-    QCOMPARE(std::max(low, high), 1599.5);
+    QCOMPARE(qRound(std::min(low, high) * 100), correlation ? 101000 : 150000);
+    QCOMPARE(qRound(std::max(low, high) * 100), 159950);
 }
 
 QTEST_MAIN(TstDisplayViewerImportedWells)

@@ -7,15 +7,25 @@
 
 #include "displayViewerWellWidget.h"
 #include "pdmvInit.h"
+#include "pdmvGraphic.h"
+#include "pdmvScrollCanvas.h"
 #include "pdmvWellDisplay.h"
+#include "pdmvWellTaskZoom.h"
+#include "sgGraphic.h"
+#include "sgtTaskManagerBase.h"
 
 #include "pdmCurve.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScrollBar>
 #include <QToolBar>
+
+#include <cmath>
+#include <memory>
 
 // Opens the base's protected operations.
 class TstViewer : public DisplayViewerWidget
@@ -50,6 +60,7 @@ private slots:
     void showsTheCurves();
     void nothingToDrawDisablesTheViewer();
     void externalActions();
+    void zoomComesBackOnReopen();
 
 private:
     std::unique_ptr<ProjectTreeFixture> m_f;
@@ -198,6 +209,50 @@ void TstDisplayViewerWellWidget::externalActions()
     viewer.setExternalActions({&save});
     QVERIFY(viewer.toolBar()->actions().contains(&save));
     QVERIFY(viewer.menu()->actions().contains(&save));
+}
+
+// A log display opened again from its saved state shows the scale and the depths it was left at.
+void TstDisplayViewerWellWidget::zoomComesBackOnReopen()
+{
+    auto zoomOf = [](DisplayViewerWellWidget &viewer) {
+        PdmvGraphic *host = viewer.wellDisplay() ? viewer.wellDisplay()->host() : nullptr;
+        SgGraphic *graphic = host ? host->graphic() : nullptr;
+        auto *manager = graphic ? dynamic_cast<SgtTaskManagerBase *>(graphic->taskManager()) : nullptr;
+        return manager ? dynamic_cast<PdmvWellTaskZoom *>(manager->taskFor(3)) : nullptr;
+    };
+    auto open = [this](const QVariantMap &state) {
+        auto viewer = std::make_unique<DisplayViewerWellWidget>(m_f->root, m_f->dm, nullptr, nullptr, nullptr,
+                                                                QString(), m_f->w1, QList<PdmSharedCurve>(), state,
+                                                                nullptr);
+        viewer->resize(700, 500);
+        viewer->show();
+        return viewer;
+    };
+    std::unique_ptr<DisplayViewerWellWidget> first = open(QVariantMap());
+    QVERIFY(QTest::qWaitForWindowExposed(first.get()));
+    QVERIFY(first->wellDisplay());
+    PdmvWellTaskZoom *zoom = zoomOf(*first);
+    QVERIFY(zoom);
+    QVERIFY(zoom->zoomToScale(200));
+    PdmvScrollCanvas *scroll = first->wellDisplay()->host()->scrollCanvas();
+    QApplication::processEvents();
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
+    const int height = scroll->virtualHeight();
+    const double position = scroll->verticalPosition();
+    QVERIFY(height > 0 && position > 0.4 && position < 0.6);
+    const QVariantMap state = first->saveStateAttributes();
+    QCOMPARE(state.value(QStringLiteral("scaleFromTask")).toInt(), 200);
+    first.reset();
+
+    std::unique_ptr<DisplayViewerWellWidget> again = open(state);
+    QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+    QVERIFY(again->wellDisplay());
+    QApplication::processEvents();
+    QCOMPARE(zoomOf(*again)->currentScale(), 200);
+    PdmvScrollCanvas *reopened = again->wellDisplay()->host()->scrollCanvas();
+    QCOMPARE(reopened->virtualHeight(), height);
+    QVERIFY2(std::abs(reopened->verticalPosition() - position) < 0.01,
+             qPrintable(QString::number(reopened->verticalPosition())));
 }
 
 QTEST_MAIN(TstDisplayViewerWellWidget)

@@ -102,6 +102,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void chooseFiles();
+    void typedNames();
     void onePage();
     void severalFiles();
     void enterGoesOn_data();
@@ -207,6 +208,45 @@ void TestImportLASDlg::chooseFiles()
     QCOMPARE(dialog.chosenPaths(), (QStringList{a, b}));
     QCOMPARE(table->rowCount(), 2);
     shot(&dialog, "las-page0.png");
+}
+
+// The file field takes typed names as the GIS dialogs do: a full path, then names of the same
+// folder; "Próximo >" goes on with them.
+void TestImportLASDlg::typedNames()
+{
+    const QString a = write("a.las", tstLasText);
+    const QString b = write("sem_poco.las", QByteArray(tstLasText).replace("WELL. 7-XY-1", "WELL. "));
+    ImportLASDlg dialog(m_project.get());
+    dialog.show();
+    QLineEdit *field = dialog.firstPage()->fileLineEdit();
+    QVERIFY(!field->isReadOnly());
+    field->setFocus();
+    QTest::keyClicks(field, a);
+    QVERIFY(dialog.nextBtn->isEnabled());
+    emit field->editingFinished();
+    QCOMPARE(dialog.chosenPaths(), QStringList{a});
+    QTableWidget *table = dialog.firstPage()->wellTable;
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 1)->text(), QString("7-XY-1"));
+    // Names alone are of the folder chosen from, one quoted.
+    field->selectAll();
+    QTest::keyClicks(field, "\"sem_poco.las\"; a.las");
+    QTest::mouseClick(dialog.nextBtn, Qt::LeftButton);
+    QCOMPARE(dialog.chosenPaths(), (QStringList{b, a}));
+    QVERIFY(dialog.importFilePageStack->currentIndex() > 0);
+    dialog.previousPageRequested();
+    // A name after a full path is of its folder.
+    field->selectAll();
+    QTest::keyClicks(field, b + "; a.las");
+    QTest::mouseClick(dialog.nextBtn, Qt::LeftButton);
+    QCOMPARE(dialog.chosenPaths(), (QStringList{b, a}));
+    QVERIFY(dialog.importFilePageStack->currentIndex() > 0);
+    // Blanked, the field shows the choice again.
+    dialog.previousPageRequested();
+    field->clear();
+    emit field->editingFinished();
+    QCOMPARE(dialog.chosenPaths(), (QStringList{b, a}));
+    QCOMPARE(field->text(), QString("sem_poco.las; a.las"));
 }
 
 void TestImportLASDlg::onePage()

@@ -417,6 +417,13 @@ void TestLasImportRunner::topsBecomeMarkers_data()
                        QString::fromUtf8("Formação Marília|Topos de formação|4023.3600"),
                        QString::fromUtf8("Serra Geral|Topos de formação|4035.5520")}
         << 0;
+    // As the CWLS samples write it: a rank column before the names, every depth in "F" (feet).
+    QTest::newRow("standard mnemonics in F after a rank column")
+        << lasTopsCwlsFileText("W1") << QStringList{"Log01"}
+        << QStringList{QString::fromUtf8("Botucatu|Topos de formação|4034.6376"),
+                       QString::fromUtf8("Formação Marília|Topos de formação|4023.3600"),
+                       QString::fromUtf8("Serra Geral|Topos de formação|4035.5520")}
+        << 0;
     // Tops from the rotary table of a well whose elevation the file does not give: none made, said.
     QTest::newRow("rotary table without elevation")
         << QByteArray(lasTopsFileText("W1")).replace("~Tops_Definition", "TOPDR. KB : reference\n~Tops_Definition")
@@ -462,6 +469,12 @@ void TestLasImportRunner::topsBecomeMarkers()
     for (const PdmCurveGroupHandle &handle : w->curveGroups())
         names << handle.data()->name();
     QCOMPARE(names, groups);
+    // The log's depths are lengths, in whatever spelling of feet the file used.
+    for (const PdmCurveGroupHandle &handle : w->curveGroups()) {
+        const auto *index = qobject_cast<PdmNumericIndex *>(handle.data()->index().get());
+        QVERIFY(index);
+        QVERIFY2(index->unit().canConvertTo(Unit(QStringLiteral("m"))), qPrintable(index->unit().symbol()));
+    }
     QCOMPARE(tstMarkersIn(catalogue, w), markers);
     // One step takes the well and its tops away, and brings them back.
     undo->undoStack()->undo();

@@ -21,7 +21,9 @@
 #include "sgStyle.h"
 #include "sgBrush.h"
 #include "sgArea.h"
+#include "sgPointDataSrc.h"
 #include "sgGraphic.h"
+#include "sgSeries.h"
 #include "sgPainter.h"
 
 #include <lua.hpp>
@@ -44,6 +46,8 @@ private slots:
     void init();
     void cleanup();
     void wellsSideBySide();
+    void indexUnitsShareOneDepthFrame_data();
+    void indexUnitsShareOneDepthFrame();
     void failures_data();
     void failures();
     void leftOutWell_data();
@@ -182,6 +186,80 @@ void TstPdmvMultiWellDisplay::wellsSideBySide()
     QCOMPARE(display->numTracks(1), 9);
     QCOMPARE(display->numTracks(0), 8);
     QVERIFY(!display->addTrack(3, QStringLiteral("LogTrack"), 0));
+}
+
+// A well indexed in another length unit (a LIS well's tenths of an inch, feet) draws in the
+// display's depth frame: the window, every well's axis and every source's depths are in the
+// display's unit, whichever well comes first.
+void TstPdmvMultiWellDisplay::indexUnitsShareOneDepthFrame_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("converted");
+    QTest::addColumn<bool>("restored");
+    for (const bool restored : {false, true}) {
+        const char *how = restored ? ", from its state" : "";
+        QTest::addRow("tenths of an inch, last%s", how) << QStringLiteral(".1IN") << 2 << restored;
+        QTest::addRow("tenths of an inch, first%s", how) << QStringLiteral(".1IN") << 0 << restored;
+        QTest::addRow("0.1 in, between%s", how) << QStringLiteral("0.1 in") << 1 << restored;
+        QTest::addRow("feet, first%s", how) << QStringLiteral("ft") << 0 << restored;
+    }
+}
+
+void TstPdmvMultiWellDisplay::indexUnitsShareOneDepthFrame()
+{
+    QFETCH(QString, unit);
+    QFETCH(int, converted);
+    QFETCH(bool, restored);
+    const Unit metres(QStringLiteral("m"));
+    const Unit other(unit);
+    QVERIFY2(other.canConvertTo(metres), qPrintable(unit));
+    PdmvTstWell &w = m_wells[converted];
+    QVector<double> depths(w.index->numValues());
+    for (int row = 0; row < depths.size(); ++row)
+        depths[row] = metres.convertTo(w.depth(row), other);
+    w.index->setData(depths);
+    w.index->setUnit(other);
+    QString error;
+    const QList<PdmSharedWell> wells{m_wells[0].well, m_wells[1].well, m_wells[2].well};
+    auto display = create(wells, {}, &error);
+    QVERIFY2(display, qPrintable(error));
+    if (restored) {
+        // Reopened, or built again with a well added: through the state.
+        QVariantMap state;
+        display->saveState(state, {}, -1);
+        display.reset();
+        display = create(wells, state, &error);
+        QVERIFY2(display, qPrintable(error));
+    }
+    SgAxe *master = display->masterAxe();
+    const Unit shown(QString::fromStdString(master->unit()));
+    QVERIFY2(shown.canConvertTo(metres), master->unit().c_str());
+    auto inMetres = [&](double value) { return shown.convertTo(value, metres); };
+    double low = 0, high = 0;
+    master->limits(&low, &high);
+    QCOMPARE(qRound(inMetres(qMin(low, high))), 1000);
+    QCOMPARE(qRound(inMetres(qMax(low, high))), 1295);
+    for (int k = 0; k < 3; ++k) {
+        double first = 0, last = 0;
+        display->wellAxe(k)->limits(&first, &last);
+        QCOMPARE(qRound(inMetres(qMin(first, last))), 1000);
+        QCOMPARE(qRound(inMetres(qMax(first, last))), 1295);
+        QCOMPARE(display->wellAxe(k)->unit(), master->unit());
+        // The well's log sources hand their depths in the axis's unit.
+        for (const PdmvMultiWellDisplay::SharedTrack &track : display->trackListByType(k, 1)) {
+            auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+            QVERIFY(log);
+            for (int i = 0; i < log->numYAxes(); ++i) {
+                for (SgSeries *series : log->yAxe(i)->series()) {
+                    SgPointDataSrc *source = series->rawData();
+                    double top = 0, bottom = 0;
+                    QVERIFY(source && source->domain(&top, &bottom));
+                    QCOMPARE(qRound(inMetres(top)), 1000 + 50 * k);
+                    QCOMPARE(qRound(inMetres(bottom)), 1195 + 50 * k);
+                }
+            }
+        }
+    }
 }
 
 void TstPdmvMultiWellDisplay::failures_data()

@@ -95,24 +95,31 @@ inline QByteArray importedWellsLas20Metres(const QString &well, double top = 101
     return text;
 }
 
-// LAS 3.0 with comma-separated sections: the main log in metres (four curves, 1500 m down), a
-// brine table of five samples in feet from 3000 to 9000 ft whose resistivity goes back and
-// forth, and a test table in feet. The brine table sorts before the log by name, as in the
-// well's group list.
-inline QByteArray importedWellsLas30(const QString &well, double top = 1500.0, int rows = 200, double step = 0.5)
+// LAS 3.0 with comma-separated sections: the main log (four curves, 1500 m down) in metres, or
+// as the CWLS samples write it in "F" (LAS 3.0's feet, the farad to the unit database), a brine
+// table of five samples from 3000 to 9000 ft whose resistivity goes back and forth (in "FT"
+// beside a log in metres, in the log's "F" otherwise; with brineCurves columns, the last ones
+// ion concentrations), and a test table in feet. The brine table sorts before the log by name,
+// as in the well's group list.
+inline QByteArray importedWellsLas30(const QString &well, double top = 1500.0, int rows = 200, double step = 0.5,
+                                     bool inF = false, int brineCurves = 1)
 {
+    const QByteArray unit = inF ? "F" : "M";
+    const double scale = inF ? 1.0 / 0.3048 : 1.0;
+    const int digits = inF ? 4 : 2;
     QByteArray text = "~Version\n"
                       "VERS.   3.0 : CWLS LOG ASCII STANDARD - VERSION 3.0\n"
                       "WRAP.    NO : One line per depth step\n"
                       "DLM . COMMA : Delimiter\n"
                       "~Well\n";
-    text += "STRT .M " + QByteArray::number(top, 'f', 2) + " : First index value\n";
-    text += "STOP .M " + QByteArray::number(top + step * (rows - 1), 'f', 2) + " : Last index value\n";
-    text += "STEP .M " + QByteArray::number(step, 'f', 2) + " : Step\n";
+    text += "STRT ." + unit + " " + QByteArray::number(top * scale, 'f', digits) + " : First index value\n";
+    text += "STOP ." + unit + " " + QByteArray::number((top + step * (rows - 1)) * scale, 'f', digits)
+            + " : Last index value\n";
+    text += "STEP ." + unit + " " + QByteArray::number(step * scale, 'f', digits) + " : Step\n";
     text += "NULL .  -999.25 : Null value\n";
     text += "WELL .  " + well.toUtf8() + " : Well name\n";
     text += "~Log_Definition\n"
-            "DEPT .M    : Depth {F}\n"
+            "DEPT ." + unit + "    : Depth {F}\n"
             "GR   .GAPI : Gamma ray {F}\n"
             "RHOB .G/C3 : Density {F}\n"
             "NPHI .V/V  : Porosity {F}\n"
@@ -120,21 +127,25 @@ inline QByteArray importedWellsLas30(const QString &well, double top = 1500.0, i
             "~Log_Data | Log_Definition\n";
     for (int i = 0; i < rows; ++i) {
         const double metres = top + step * i;
-        text += QByteArray::number(metres, 'f', 2) + ", " + QByteArray::number(importedWellsGr(metres), 'f', 3) + ", "
-            + QByteArray::number(importedWellsRhob(metres), 'f', 4) + ", "
+        text += QByteArray::number(metres * scale, 'f', digits) + ", " + QByteArray::number(importedWellsGr(metres), 'f', 3)
+            + ", " + QByteArray::number(importedWellsRhob(metres), 'f', 4) + ", "
             + QByteArray::number(0.2 + 0.05 * std::sin(metres / 5.0), 'f', 4) + ", "
             + QByteArray::number(90.0 + 10.0 * std::cos(metres / 9.0), 'f', 2) + "\n";
     }
     text += "~Brine_Definition\n"
-            "BDEP .FT   : Sample depth {F}\n"
-            "RW   .OHMM : Water resistivity {F}\n"
-            "~Brine_Data | Brine_Definition\n"
-            "3000.0, 0.060\n"
-            "4500.0, 0.030\n"
-            "6000.0, 0.070\n"
-            "7500.0, 0.020\n"
-            "9000.0, 0.080\n"
-            "~Test_Definition\n"
+            "BDEP ." + QByteArray(inF ? "F" : "FT") + "   : Sample depth {F}\n"
+            "RW   .OHMM : Water resistivity {F}\n";
+    for (int c = 2; c <= brineCurves; ++c)
+        text += "ION" + QByteArray::number(c) + " .PPM : Ion concentration {F}\n";
+    text += "~Brine_Data | Brine_Definition\n";
+    const char *const samples[] = {"3000.0, 0.060", "4500.0, 0.030", "6000.0, 0.070", "7500.0, 0.020", "9000.0, 0.080"};
+    for (const char *sample : samples) {
+        text += sample;
+        for (int c = 2; c <= brineCurves; ++c)
+            text += ", " + QByteArray::number(100 * c);
+        text += "\n";
+    }
+    text += "~Test_Definition\n"
             "TTOP .FT : Test top {F}\n"
             "TBOT .FT : Test bottom {F}\n"
             "~Test_Data | Test_Definition\n"

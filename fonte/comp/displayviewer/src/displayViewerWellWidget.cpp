@@ -12,6 +12,7 @@
 #include "pdmMarkerManagerBase.h"
 #include "pdmLayerManager.h"
 #include "pdmvCanvas.h"
+#include "pdmvCanvasState.h"
 #include "pdmvDatumComboButton.h"
 #include "pdmvDefaultActionsController.h"
 #include "pdmvGraphic.h"
@@ -201,6 +202,9 @@ DisplayViewerWellWidget::DisplayViewerWellWidget(const PdmSharedProject &project
         ensureMarkerTrack();
     // A zoomed display scrolls its tracks under their headers.
     m_display->setFixedHeader(true);
+    // Opened again, the display shows the depths at the zoom it was left at.
+    if (!state.isEmpty())
+        pdmvRestoreCanvasState(m_host.get(), state);
     if (PdmvCanvas *canvas = m_canvas->canvas()) {
         canvas->applyPaletteColors(QPalette::Active, false);
         canvas->repaint();
@@ -839,8 +843,10 @@ QVariantMap DisplayViewerWellWidget::saveStateAttributes() const
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::saveStateAttributes");
     QVariantMap state;
-    if (m_display)
+    if (m_display) {
         m_display->saveState(state);
+        pdmvSaveCanvasState(m_host.get(), state);
+    }
     return state;
 }
 

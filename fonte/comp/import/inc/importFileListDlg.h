@@ -40,6 +40,8 @@ public slots:
     void previousPageRequested() override;
     void currentCurveGroupChanged(const QString &name);
     void curveGroupDoubleClicked(QListWidgetItem *item);
+    // The names typed in the file field, as chosen files (the file dialog's way).
+    void takeTypedPaths();
 
 protected:
     virtual QString proposedWellName(const QString &path) const;
@@ -67,7 +69,11 @@ protected:
     }
 
 private:
+    QString startFolder() const;
+
     QStringList m_paths;
+    // The file field's text as last set from the chosen paths.
+    QString m_shownPaths;
     QMap<QString, QString> m_fileWells;
     std::vector<std::unique_ptr<ImportFileBase>> m_files;
 };

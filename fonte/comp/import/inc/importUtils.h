@@ -40,6 +40,11 @@ namespace ImportUtils {
 typedef std::function<void(const QString &title, const QString &text)> WarningSink;
 IMPORT_EXPORT void setWarningSink(const WarningSink &sink);
 
+// The files a user typed in a file field: names separated by ";", each maybe quoted, "~" for
+// the home folder; a name without a folder is one of the folder of the name before it, the first
+// one of base (else the current folder).
+IMPORT_EXPORT QStringList typedPaths(const QString &typed, const QString &base);
+
 // File-kind codes kept by the well's origin.
 enum FileKind { AgpFile = 0, LasFile = 1, LisFile = 2, DlisFile = 3, TextFile = 4 };
 

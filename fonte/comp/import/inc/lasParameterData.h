@@ -3,6 +3,7 @@
 
 #include "importCurveBase.h"
 #include "importExport.h"
+#include "unit.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -56,5 +57,10 @@ private:
 
 // The text before the last "[" of a curve or group name, trimmed; the whole name without "[".
 IMPORT_EXPORT QString lasBaseName(const QString &name);
+
+// A depth unit as a LAS header writes it, as a unit convertible to metres: "F" (any case) is the
+// foot, as LAS 3.0 defines it, not the farad the unit database reads; a null unit when the text
+// is empty or names no length.
+IMPORT_EXPORT Unit lasDepthUnit(const QString &text);
 
 #endif

@@ -8,13 +8,17 @@
 #include "pdmOrigin.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
+#include "importUtils.h"
 #include "pdmfmAppFolders.h"
 #include "pdmuOriginControl.h"
 #include "project.h"
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTreeView>
 
 ImportFileListDlg::ImportFileListDlg(const QString &title, Project *project, QWidget *parent,
@@ -27,6 +31,16 @@ ImportFileListDlg::ImportFileListDlg(const QString &title, Project *project, QWi
             &ImportFileListDlg::currentCurveGroupChanged);
     connect(curveGroupLst, &QListWidget::itemDoubleClicked, this,
             &ImportFileListDlg::curveGroupDoubleClicked);
+    // The file field takes typed names too; "Próximo >" goes on once there is a name.
+    QLineEdit *field = firstPage()->fileLineEdit();
+    field->setReadOnly(false);
+    connect(field, &QLineEdit::editingFinished, this, &ImportFileListDlg::takeTypedPaths);
+    // "Próximo >" goes on with what is typed, however it is pressed.
+    connect(nextBtn, &QAbstractButton::pressed, this, &ImportFileListDlg::takeTypedPaths);
+    connect(field, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (importFilePageStack->currentIndex() == 0)
+            nextBtn->setEnabled(!text.trimmed().isEmpty());
+    });
 }
 
 ImportFileListDlg::~ImportFileListDlg()
@@ -88,16 +102,39 @@ void ImportFileListDlg::setChosenPaths(const QStringList &paths)
     for (const QString &path : paths)
         rows << qMakePair(QFileInfo(path).fileName(), proposedWellName(path));
     setChosenFiles(paths, rows);
+    m_shownPaths = firstPage()->fileLineEdit()->text();
+}
+
+QString ImportFileListDlg::startFolder() const
+{
+    CALL_STACK_SCOPE("ImportFileListDlg::startFolder");
+    return project() && project()->appFolders() ? project()->appFolders()->path(QStringLiteral("defaultImportPath"))
+                                                : QString();
+}
+
+void ImportFileListDlg::takeTypedPaths()
+{
+    CALL_STACK_SCOPE("ImportFileListDlg::takeTypedPaths");
+    QLineEdit *field = firstPage()->fileLineEdit();
+    const QString typed = field->text().trimmed();
+    if (typed == m_shownPaths.trimmed())
+        return;
+    // Names without a folder are of the folder the files were last chosen from, or of the
+    // import folder.
+    const QString base = m_paths.isEmpty() ? startFolder() : QFileInfo(m_paths.first()).absolutePath();
+    const QStringList paths = ImportUtils::typedPaths(typed, base);
+    if (paths.isEmpty()) {
+        field->setText(m_shownPaths);
+        nextBtn->setEnabled(!m_paths.isEmpty());
+        return;
+    }
+    setChosenPaths(paths);
 }
 
 void ImportFileListDlg::openFileRequested()
 {
     CALL_STACK_SCOPE("ImportFileListDlg::openFileRequested");
-    QString folder;
-    if (project() && project()->appFolders())
-        folder = project()->appFolders()->path(QStringLiteral("defaultImportPath"));
-    setChosenPaths(
-        ImportPrompts::current()->openFiles(this, fileDialogTitle(), folder, fileDialogFilter()));
+    setChosenPaths(ImportPrompts::current()->openFiles(this, fileDialogTitle(), startFolder(), fileDialogFilter()));
 }
 
 void ImportFileListDlg::previousPageRequested()

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "geoData.h"
 #include "importPrompts.h"
+#include "importUtils.h"
 #include "pdmDataManager.h"
 #include "pdmIdGenerator.h"
 #include "pdmfmAppFolders.h"
@@ -165,20 +166,7 @@ void ImportGeo::takeTypedFiles()
     // Names without a folder are those of the folder the files were last chosen from, or of the
     // import folder.
     const QString base = m_files.isEmpty() ? startFolder() : QFileInfo(m_files.first()).absolutePath();
-    QStringList files;
-    for (QString part : typed.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        part = part.trimmed();
-        if (part.size() >= 2 && part.startsWith(QLatin1Char('"')) && part.endsWith(QLatin1Char('"')))
-            part = part.mid(1, part.size() - 2).trimmed();
-        if (part.isEmpty())
-            continue;
-        QString path = QDir::fromNativeSeparators(part);
-        if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
-            path = QDir::homePath() + path.mid(1);
-        if (QFileInfo(path).isRelative())
-            path = QDir(base.isEmpty() ? QDir::currentPath() : base).filePath(path);
-        files.append(QDir::cleanPath(path));
-    }
+    const QStringList files = ImportUtils::typedPaths(typed, base);
     m_files = files;
     m_shownFiles = fileLed->text();
 }

@@ -27,6 +27,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QDebug>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -127,6 +129,30 @@ bool importContainsWord(const QString &text, const char *word)
 } // namespace
 
 namespace ImportUtils {
+
+QStringList typedPaths(const QString &typed, const QString &base)
+{
+    CALL_STACK_SCOPE("ImportUtils::typedPaths");
+    QStringList files;
+    QString folder = base;
+    for (QString part : typed.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        part = part.trimmed();
+        if (part.size() >= 2 && part.startsWith(QLatin1Char('"')) && part.endsWith(QLatin1Char('"')))
+            part = part.mid(1, part.size() - 2).trimmed();
+        if (part.isEmpty())
+            continue;
+        QString path = QDir::fromNativeSeparators(part);
+        if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+            path = QDir::homePath() + path.mid(1);
+        if (QFileInfo(path).isRelative())
+            path = QDir(folder.isEmpty() ? QDir::currentPath() : folder).filePath(path);
+        path = QDir::cleanPath(path);
+        // The names after a full path are of its folder.
+        folder = QFileInfo(path).absolutePath();
+        files.append(path);
+    }
+    return files;
+}
 
 void setWarningSink(const WarningSink &sink)
 {

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "lasBytes.h"
+#include "lasParameterData.h"
 #include "spsDateTimeText.h"
 #include "unit.h"
 
@@ -116,42 +117,69 @@ bool LasGroupData::findTopsColumns(int *nameColumn, int *depthColumn) const
         const int kind = m_curveDefinitions.at(column).formatKind();
         return kind >= 0 && kind <= 2;
     };
-    // The names: the first column declared as text, else the first whose cells are not numbers.
+    auto kept = [&](int column) { return !m_discardedCurves.contains(column); };
+    auto byMnemonic = [&](const char *mnemonic) {
+        for (int column = 0; column < count; ++column) {
+            if (kept(column)
+                && m_curveDefinitions.at(column).mnemonic().compare(QLatin1String(mnemonic),
+                                                                    Qt::CaseInsensitive) == 0)
+                return column;
+        }
+        return -1;
+    };
+    // One pass over the cells, whatever the number of columns: which hold text.
+    std::vector<char> text;
+    auto holdsText = [&](int column) {
+        if (text.empty()) {
+            text.assign(size_t(count), 0);
+            for (int row = 0; row < rowsRead(); ++row) {
+                forEachCell(row, [&](int cell, const char *b, const char *e) {
+                    if (cell < 0 || cell >= count || text[size_t(cell)])
+                        return;
+                    LasBytes::trim(&b, &e);
+                    double value;
+                    text[size_t(cell)] = b != e && !LasBytes::toDoubleTrimmed(b, e, &value);
+                });
+            }
+        }
+        return text[size_t(column)] != 0;
+    };
+    // The names: the standard's TOPN, else the first column declared as text, else the first
+    // whose cells are not numbers.
+    *nameColumn = byMnemonic("TOPN");
     for (int column = 0; column < count && *nameColumn < 0; ++column) {
-        if (!m_discardedCurves.contains(column) && m_curveDefinitions.at(column).formatKind() == 4)
+        if (kept(column) && m_curveDefinitions.at(column).formatKind() == 4)
             *nameColumn = column;
     }
-    if (*nameColumn < 0) {
-        // One pass over the cells, whatever the number of columns.
-        std::vector<char> text(size_t(count), 0);
-        for (int row = 0; row < rowsRead(); ++row) {
-            forEachCell(row, [&](int cell, const char *b, const char *e) {
-                if (cell < 0 || cell >= count || text[size_t(cell)])
-                    return;
-                LasBytes::trim(&b, &e);
-                double value;
-                text[size_t(cell)] = b != e && !LasBytes::toDoubleTrimmed(b, e, &value);
-            });
-        }
-        for (int column = 0; column < count && *nameColumn < 0; ++column) {
-            if (text[size_t(column)] && !m_discardedCurves.contains(column)
-                && m_curveDefinitions.at(column).formatKind() != 5)
-                *nameColumn = column;
-        }
+    for (int column = 0; column < count && *nameColumn < 0; ++column) {
+        if (kept(column) && m_curveDefinitions.at(column).formatKind() != 5 && holdsText(column))
+            *nameColumn = column;
     }
     if (*nameColumn < 0)
         return false;
-    // The depths: the first numeric column in a length unit, else the first without a unit.
-    const Unit metres(QStringLiteral("m"));
+    // The depths: the standard's TOPT (else TOPB, else the section's depth column) when it holds
+    // numbers, else the first numeric column in a length unit, else the first without a unit.
+    auto depthLike = [&](int column) {
+        return column >= 0 && column != *nameColumn && numberKind(column) && !holdsText(column)
+               && (m_curveDefinitions.at(column).unit().trimmed().isEmpty()
+                   || !lasDepthUnit(m_curveDefinitions.at(column).unit()).isNull());
+    };
+    for (const char *mnemonic : {"TOPT", "TOPB", "DEPT", "DEPTH", "MD"}) {
+        const int column = byMnemonic(mnemonic);
+        if (depthLike(column)) {
+            *depthColumn = column;
+            return true;
+        }
+    }
     int bare = -1;
     for (int column = 0; column < count && *depthColumn < 0; ++column) {
-        if (column == *nameColumn || m_discardedCurves.contains(column) || !numberKind(column))
+        if (column == *nameColumn || !kept(column) || !numberKind(column))
             continue;
         const QString unit = m_curveDefinitions.at(column).unit().trimmed();
         if (unit.isEmpty()) {
             if (bare < 0)
                 bare = column;
-        } else if (Unit(unit).canConvertTo(metres)) {
+        } else if (!lasDepthUnit(unit).isNull()) {
             *depthColumn = column;
         }
     }

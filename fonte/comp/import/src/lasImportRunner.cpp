@@ -228,14 +228,13 @@ void LasImportRunner::importTops(const LasFile &file, const LasGroupData &group,
             name.clear();
     }
     // A depth without unit is in the unit of the file's depths (its STRT line), else in metres.
-    const Unit metres(QStringLiteral("m"));
-    Unit unit(depthRecord.definition.unit().trimmed());
-    if (depthRecord.definition.unit().trimmed().isEmpty()) {
-        unit = metres;
+    Unit unit = lasDepthUnit(depthRecord.definition.unit());
+    if (unit.isNull()) {
+        unit = Unit(QStringLiteral("m"));
         for (const LasParameterData &line : file.wellEntries()) {
             if (line.mnemonic().compare(QLatin1String("STRT"), Qt::CaseInsensitive) == 0
-                && !line.unit().trimmed().isEmpty() && Unit(line.unit().trimmed()).canConvertTo(metres))
-                unit = Unit(line.unit().trimmed());
+                && !lasDepthUnit(line.unit()).isNull())
+                unit = lasDepthUnit(line.unit());
         }
     }
     // The datum the tops are measured from: the section's depth reference ("TOPDR" or a line of
@@ -284,6 +283,17 @@ void LasImportRunner::importTops(const LasFile &file, const LasGroupData &group,
         macro);
 }
 
+namespace {
+
+// An index in "F" is in feet (LAS 3.0's symbol); any other unit as written.
+Unit lasIndexUnit(const QString &text)
+{
+    const Unit depth = lasDepthUnit(text);
+    return depth.isNull() ? Unit(text) : depth;
+}
+
+} // namespace
+
 PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGroupData &lasGroup,
                                                 const PdmSharedWell &well,
                                                 QSet<QString> *groupNames,
@@ -328,7 +338,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
         raw->setData(importNumericData(dm, top.numericValues, reverse, false),
                      importNumericData(dm, records.at(1).numericValues, reverse, false));
         if (!top.definition.unit().isEmpty())
-            raw->setUnit(Unit(top.definition.unit()));
+            raw->setUnit(lasIndexUnit(top.definition.unit()));
         indexLook(raw, top);
         index = dm->createShared<PdmIndex>(raw);
         next = 2;
@@ -338,7 +348,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
                                         PdmId());
         raw->setData(importNumericData(dm, first.numericValues, reverse, false));
         if (!first.definition.unit().isEmpty())
-            raw->setUnit(Unit(first.definition.unit()));
+            raw->setUnit(lasIndexUnit(first.definition.unit()));
         indexLook(raw, first);
         index = dm->createShared<PdmIndex>(raw);
         next = 1;

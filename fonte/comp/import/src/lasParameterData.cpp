@@ -169,3 +169,16 @@ QString lasBaseName(const QString &name)
         return name;
     return name.left(open).trimmed();
 }
+
+Unit lasDepthUnit(const QString &text)
+{
+    CALL_STACK_SCOPE("lasDepthUnit");
+    const QString symbol = text.trimmed();
+    if (symbol.isEmpty())
+        return Unit();
+    const Unit metres(QStringLiteral("m"));
+    if (symbol.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0)
+        return Unit(QStringLiteral("ft"));
+    const Unit unit(symbol);
+    return unit.canConvertTo(metres) ? unit : Unit();
+}

@@ -9,12 +9,15 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
 #include "pdmStyleObject.h"
 #include "pdmWell.h"
 #include "unit.h"
 
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 
 #include <lua.hpp>
@@ -37,8 +40,10 @@ inline void pdmvAppendWellCurves(const PdmSharedWell &well, QList<PdmSharedCurve
 }
 
 // The well's main depth log: of its curve groups indexed by depth (a numeric index with values
-// in a length unit), the one with the most curves, the first in the well's order on a tie;
-// results of basin models are none. Null when no group is indexed by depth.
+// in a length unit), the continuous log, the one with the most samples (then the most curves,
+// then the first in the well's order): a LAS 3.0 file's parameter or brine tables have more
+// curves than its log but a few rows; results of basin models are none. Null when no group is
+// indexed by depth.
 inline PdmSharedCurveGroup pdmvMainDepthLog(const PdmSharedWell &well)
 {
     CALL_STACK_SCOPE("pdmvMainDepthLog");
@@ -46,7 +51,8 @@ inline PdmSharedCurveGroup pdmvMainDepthLog(const PdmSharedWell &well)
     if (!well)
         return main;
     const Unit metre(QStringLiteral("m"));
-    int most = 0;
+    int mostRows = 0;
+    int mostCurves = 0;
     for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
         const PdmSharedCurveGroup group = well->curveGroup(handle.id());
         const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
@@ -56,10 +62,12 @@ inline PdmSharedCurveGroup pdmvMainDepthLog(const PdmSharedWell &well)
             continue;
         if (!index->loadData(nullptr) || index->numValues() <= 0)
             continue;
+        const int rows = index->numValues();
         const int curves = int(group->curveList().size());
-        if (curves > most) {
+        if (curves > 0 && (rows > mostRows || (rows == mostRows && curves > mostCurves))) {
             main = group;
-            most = curves;
+            mostRows = rows;
+            mostCurves = curves;
         }
     }
     return main;
@@ -72,10 +80,32 @@ inline bool pdmvSameUnit(const Unit &a, const Unit &b)
     return a == b || (a.canConvertTo(b) && std::fabs(a.convertTo(1.0, b, &ok) - 1.0) < 1e-9 && ok);
 }
 
-// The curves a well shows when nothing of it is chosen: every curve of its groups, in the well's
-// order, but for the groups indexed by depth in another unit than its main depth log (the brine
-// or test tables in feet of a LAS 3.0 file beside its log in metres, which sort before it and
-// would set the display's depths).
+// The lowest and highest depth of a numeric index with values.
+inline bool pdmvIndexSpan(PdmNumericIndex *index, double *low, double *high)
+{
+    CALL_STACK_SCOPE("pdmvIndexSpan");
+    const PdmNumericVector *values = index && index->loadData(nullptr) ? index->dataVector() : nullptr;
+    if (!values || values->size() <= 0)
+        return false;
+    // An index runs one way: its first and last finite values bound it.
+    qsizetype first = 0, last = values->size() - 1;
+    while (first <= last && !std::isfinite(values->value(first)))
+        ++first;
+    while (last >= first && !std::isfinite(values->value(last)))
+        --last;
+    if (first > last)
+        return false;
+    *low = std::min(values->value(first), values->value(last));
+    *high = std::max(values->value(first), values->value(last));
+    return true;
+}
+
+// The curves a well shows when nothing of it is chosen: its main depth log first, then the
+// curves of its other groups in the well's order, but for the other groups indexed by depth
+// that are no log beside it: in another unit than the main log (the brine or test tables in
+// feet of a LAS 3.0 file beside its log in metres), or spread mostly outside its depths (a
+// brine table from 3000 to 9000 ft beside a log from 4900 to 5250 ft), which would stretch the
+// display's depths over their few samples.
 inline void pdmvAppendDefaultWellCurves(const PdmSharedWell &well, QList<PdmSharedCurve> *curves)
 {
     CALL_STACK_SCOPE("pdmvAppendDefaultWellCurves");
@@ -85,19 +115,32 @@ inline void pdmvAppendDefaultWellCurves(const PdmSharedWell &well, QList<PdmShar
         pdmvAppendWellCurves(well, curves);
         return;
     }
-    const Unit metre(QStringLiteral("m"));
-    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
-        const PdmSharedCurveGroup group = well->curveGroup(handle.id());
-        if (!group)
-            continue;
-        auto *numeric = qobject_cast<PdmNumericIndex *>(group->index().data());
-        if (group != main && numeric && numeric->unit().canConvertTo(metre)
-            && !pdmvSameUnit(numeric->unit(), mainIndex->unit()))
-            continue;
+    auto append = [curves](const PdmSharedCurveGroup &group) {
         for (const PdmSharedCurve &curve : group->curveList()) {
             if (curve && !curves->contains(curve))
                 curves->append(curve);
         }
+    };
+    append(main);
+    const Unit metre(QStringLiteral("m"));
+    double mainLow = 0, mainHigh = 0;
+    const bool mainSpan = pdmvIndexSpan(mainIndex, &mainLow, &mainHigh);
+    auto mostlyOutside = [&](PdmNumericIndex *index) {
+        double low = 0, high = 0;
+        if (!mainSpan || !pdmvIndexSpan(index, &low, &high) || high <= low)
+            return false;
+        const double inside = std::max(0.0, std::min(high, mainHigh) - std::max(low, mainLow));
+        return inside < 0.5 * (high - low);
+    };
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        const PdmSharedCurveGroup group = well->curveGroup(handle.id());
+        if (!group || group == main)
+            continue;
+        auto *numeric = qobject_cast<PdmNumericIndex *>(group->index().data());
+        if (numeric && numeric->unit().canConvertTo(metre)
+            && (!pdmvSameUnit(numeric->unit(), mainIndex->unit()) || mostlyOutside(numeric)))
+            continue;
+        append(group);
     }
 }
 
@@ -110,7 +153,14 @@ inline Unit pdmvStyledDepthUnit(const PdmSharedIndex &index, const Unit &own, Pd
     if (!index || own.symbol().isEmpty() || !dataManager)
         return Unit();
     PdmStyleObject<PdmIndex> style(index, QString(), QString(), dataManager, 1, false);
-    const QString text = style.stringAttribute(PdmStyle::WorkUnit, 0);
+    QString text = style.stringAttribute(PdmStyle::WorkUnit, 0);
+    // An index of lengths the catalogue knows no semantic of (a LAS 3.0 table's "F") is shown in
+    // the project's depth unit, that of its measured-depth semantic.
+    const PdmSemanticManager *catalogue = dataManager->semanticManager();
+    const PdmSharedSemantic depth =
+        catalogue ? catalogue->semanticByTag(QStringLiteral("depth")) : PdmSharedSemantic();
+    if (text.isEmpty() && depth && own.canConvertTo(Unit(QStringLiteral("m"))))
+        text = depth->objectAttribute(QStringLiteral("pdmSWorkUnit")).toString();
     const Unit work(text);
     return !text.isEmpty() && own.canConvertTo(work) ? work : Unit();
 }

@@ -568,6 +568,13 @@ void PdmvMultiWellDisplay::saveState(QVariantMap &state, const QVariantMap &laye
     if (const pdmvTaskWellTip *tip = tipTask())
         out.insert(QStringLiteral("masterAxeFormat"), tip->valueFormat());
     SgAxe *master = masterAxe();
+    // The unit of the saved depth limits, which every well's sources are shown in again: the one
+    // the sources show their depths in, else the master axis's.
+    QString depthUnit = styleManager() ? styleManager()->indexWorkUnit().symbol() : QString();
+    if (depthUnit.isEmpty() && master)
+        depthUnit = QString::fromStdString(master->unit());
+    if (!depthUnit.isEmpty())
+        out.insert(QStringLiteral("depthUnit"), depthUnit);
     int n = 0;
     for (int w = 0; w < m_wells.size(); ++w) {
         if (w == leftOut)

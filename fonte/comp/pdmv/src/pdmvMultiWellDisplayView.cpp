@@ -1,6 +1,7 @@
 // The view features of the multi-well display that act on the host graphic: the fixed header,
 // the canvas state of a saved view and the images of the image tracks.
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvCanvasState.h"
 
 #include "callStack.h"
 #include "pdmGroupIndexRef.h"
@@ -9,20 +10,16 @@
 #include "pdmvImageTrack.h"
 #include "pdmvNumberFormat.h"
 #include "pdmvRasterGuideLine.h"
-#include "pdmvScrollCanvas.h"
 #include "pdmvStyleManager.h"
 #include "pdmvTrack.h"
 #include "pdmvWellDisplayBase.h"
-#include "pdmvWellTaskZoom.h"
 #include "sgArea.h"
 #include "sgAxe.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
-#include "sgPointDataSrc.h"
 #include "sgPolygon.h"
 #include "sgPolygonDataSrc.h"
 #include "sgTaskManager.h"
-#include "sgtTaskManagerBase.h"
 #include "unit.h"
 
 #include <QCoreApplication>
@@ -30,17 +27,6 @@
 #include <QScrollBar>
 #include <QSet>
 
-namespace {
-
-PdmvWellTaskZoom *pdmvMwvZoomTask(PdmvGraphic *host)
-{
-    SgGraphic *graphic = host ? host->graphic() : nullptr;
-    auto *manager = graphic ? dynamic_cast<SgtTaskManagerBase *>(graphic->taskManager()) : nullptr;
-    return manager ? dynamic_cast<PdmvWellTaskZoom *>(manager->taskFor(3)) : nullptr;
-}
-
-// The modal choice of the images of a well, those shown ticked.
-} // namespace
 
 void PdmvMultiWellDisplay::setFixedHeader(bool on, SgArea *selectionArea)
 {
@@ -89,62 +75,13 @@ void PdmvMultiWellDisplay::trackAddedWhileFixed(int well, int column)
 void PdmvMultiWellDisplay::saveCanvasState(QVariantMap &state) const
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::saveCanvasState");
-    PdmvScrollCanvas *scroll = host() ? host()->scrollCanvas() : nullptr;
-    if (!scroll || (scroll->virtualHeight() == 0 && scroll->virtualWidth() == 0))
-        return;
-    state.insert(QStringLiteral("virtualCanvasHeight"), scroll->virtualHeight());
-    state.insert(QStringLiteral("virtualCanvasWidth"), scroll->virtualWidth());
-    state.insert(QStringLiteral("verticalOffset"), scroll->verticalPosition());
-    state.insert(QStringLiteral("horizontalOffset"), scroll->horizontalPosition());
-    PdmvWellTaskZoom *zoom = pdmvMwvZoomTask(host());
-    if (!zoom)
-        return;
-    state.insert(QStringLiteral("scaleFromTask"), zoom->currentScale());
-    SgPointDataSrc *source = zoom->scaleMapSeries() ? zoom->scaleMapSeries()->data() : nullptr;
-    if (source) {
-        double first = 0, last = 0, y = 0;
-        source->values(0, &first, &y);
-        source->values(1, &last, &y);
-        state.insert(QStringLiteral("scale_serie_first"), first);
-        state.insert(QStringLiteral("scale_serie_last"), last);
-    }
+    pdmvSaveCanvasState(host(), state);
 }
 
 void PdmvMultiWellDisplay::restoreCanvasState(const QVariantMap &state)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::restoreCanvasState");
-    PdmvScrollCanvas *scroll = host() ? host()->scrollCanvas() : nullptr;
-    if (!scroll)
-        return;
-    // A key the map lacks (an older view) leaves its value as it is.
-    auto number = [&state](const char *key, double *out) {
-        bool ok = false;
-        const double v = state.value(QLatin1String(key)).toDouble(&ok);
-        if (ok && state.contains(QLatin1String(key)))
-            *out = v;
-        return ok && state.contains(QLatin1String(key));
-    };
-    if (PdmvWellTaskZoom *zoom = pdmvMwvZoomTask(host())) {
-        double scale = 0;
-        if (number("scaleFromTask", &scale) && scale > 0)
-            zoom->setCurrentScale(int(scale));
-        double first = 0, last = 0;
-        if (number("scale_serie_first", &first) && number("scale_serie_last", &last))
-            zoom->setScaleMapRange(first, last);
-    }
-    double value = 0;
-    if (number("virtualCanvasHeight", &value) && value >= 0)
-        scroll->setVirtualHeight(int(qMin(value, double(PdmvWellTaskZoom::kMaxVirtualSize))));
-    if (number("virtualCanvasWidth", &value) && value >= 0)
-        scroll->setVirtualWidth(int(qMin(value, double(PdmvWellTaskZoom::kMaxVirtualSize))));
-    if (number("verticalOffset", &value)) {
-        scroll->setVerticalPosition(qBound(0.0, value, 1.0));
-        scroll->restoreVerticalPosition();
-    }
-    if (number("horizontalOffset", &value)) {
-        scroll->setHorizontalPosition(qBound(0.0, value, 1.0));
-        scroll->restoreHorizontalPosition();
-    }
+    pdmvRestoreCanvasState(host(), state);
 }
 
 void PdmvMultiWellDisplay::restoreViewState(const QVariantMap &state)

@@ -2,6 +2,7 @@
 #include "pdmvMultiWellStateReading.h"
 
 #include "callStack.h"
+#include "pdmIndex.h"
 #include "luaEnv.h"
 #include "luaRef.h"
 #include "pdmvGraphic.h"
@@ -105,6 +106,11 @@ bool PdmvMultiWellStateReading::readDisplay(const LuaRef &display, PdmvMultiWell
     if (m_state.contains(QStringLiteral("workDatum"))
         && pdmvMwrWorkDatum(m_state.value(QStringLiteral("workDatum")), &m_workDatum))
         out->workDatum = m_workDatum;
+    // The unit the saved limits are in; a state written before it was kept takes the first log
+    // curve's, as its display did.
+    const Unit savedUnit(m_state.value(QStringLiteral("depthUnit")).toString());
+    if (!savedUnit.symbol().isEmpty() && savedUnit.isKnown())
+        m_workUnit = savedUnit;
 
     // The wells again, by id among the candidates; a well named twice is shown once.
     QList<PdmSharedWell> found;
@@ -173,6 +179,18 @@ bool PdmvMultiWellStateReading::readDisplay(const LuaRef &display, PdmvMultiWell
         out->message = m_input.wells.isEmpty() ? PdmvGraphic::tr("Poço não encontrado.")
                                                : PdmvGraphic::tr("Nenhum dado visualizável encontrado");
     return !found.isEmpty();
+}
+
+Unit PdmvMultiWellStateReading::shownUnit(const PdmSharedIndex &index) const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellStateReading::shownUnit");
+    Unit own;
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data()))
+        own = numeric->unit();
+    else if (auto *intervals = qobject_cast<PdmIntervalIndex *>(index.data()))
+        own = intervals->unit();
+    return !m_workUnit.symbol().isEmpty() && !own.symbol().isEmpty() && own.canConvertTo(m_workUnit) ? m_workUnit
+                                                                                                       : Unit();
 }
 
 void PdmvMultiWellStateReading::readWell(int number, const PdmSharedWell &well)

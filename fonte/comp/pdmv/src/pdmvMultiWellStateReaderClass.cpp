@@ -37,7 +37,8 @@ void PdmvMultiWellStateReading::readLithologyTrack()
         const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
         if (!index || index->kind() != PdmIndex::IntervalKind || curve->type() != PdmCurve::NumericCurveType)
             continue;
-        auto *source = new PdmvLitoDataSrc(curve.staticCast<PdmNumericCurve>(), m_host, Unit(), Unit(), measured);
+        auto *source =
+            new PdmvLitoDataSrc(curve.staticCast<PdmNumericCurve>(), m_host, shownUnit(index), Unit(), measured);
         lua_newtable(m_lua);
         setText("id", curve->id().toString());
         setNumber("type", curve->type());
@@ -93,7 +94,11 @@ void PdmvMultiWellStateReading::readColumnTrack(bool layers)
             m_pool->adopt(source);
         }
         source->setFilter(filter);
-        static_cast<PdmvDataSrcInterface *>(source)->setUnitX(Unit(value(col + QStringLiteral("workUnitX")).toString()));
+        // Marker and layer depths in the display's unit, else as the column last showed them.
+        const Unit saved(value(col + QStringLiteral("workUnitX")).toString());
+        static_cast<PdmvDataSrcInterface *>(source)->setUnitX(
+            !m_workUnit.symbol().isEmpty() && (saved.symbol().isEmpty() || saved.canConvertTo(m_workUnit)) ? m_workUnit
+                                                                                                            : saved);
         lua_newtable(m_lua);
         setText("semantic", QLatin1String(PdmvGraphic::kLayerData));
         setToolkit("dataSrc", source, static_cast<SglDataSrc *>(source), "SglDataSrc");

@@ -1,6 +1,7 @@
 // The log tracks of a multi-well display state: axes, curves with their fills, grids.
 #include "pdmvMultiWellStateReading.h"
 #include "pdmvFillInfo.h"
+#include "pdmvGraphicHelpers.h"
 
 #include "callStack.h"
 #include "pdmCurve.h"
@@ -140,7 +141,16 @@ void PdmvMultiWellStateReading::readLogCurves()
             }
         }
         for (const int d : dims) {
-            PdmvLogDataSrc *source = PdmvLogDataSrc::create(curve, d, m_host, Unit(), Unit(), measured, nullptr);
+            const PdmSharedCurveGroup group = curve->group();
+            const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
+            // A state without its unit: the first log's index as its styles show it (the new
+            // display's rule), else as stored.
+            if (m_workUnit.symbol().isEmpty()) {
+                if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data()))
+                    m_workUnit = pdmvStyledDepthUnit(index, numeric->unit(), m_input.dataManager);
+            }
+            PdmvLogDataSrc *source =
+                PdmvLogDataSrc::create(curve, d, m_host, shownUnit(index), Unit(), measured, nullptr);
             if (!source)
                 continue;
             // A source made without an x work unit reports its index's unit.

@@ -79,7 +79,12 @@ private:
     PdmSharedWell m_well;
     QString m_wellPrefix;
     QString m_trackPrefix;
-    // The x unit of the first log curve read; the image limits are asked in it.
+    // The unit a source over index shows its depths in: the display's, when the index's unit
+    // converts to it; else none (the source keeps its index's unit).
+    Unit shownUnit(const PdmSharedIndex &index) const;
+
+    // The display's depth unit: the state's, else the x unit of the first log curve read. Every
+    // source shows its depths in it; the image limits are asked in it.
     Unit m_workUnit;
     PdmDepthVisualizationMode m_workDatum;
 };
