@@ -5,6 +5,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 # Components include only what docs/ARCHITECTURE.md allows them.
 python3 "$top/scripts/check_layering.py"
+# Toolkit objects keep no raw pointer they neither own nor observe.
+python3 "$top/scripts/check_sg_pointers.py"
 # The tests' build type (optimised, line tables only) in a folder of its own, so that it and the
 # RelWithDebInfo build of scripts/build.sh do not rebuild each other.
 export ZORNA_BUILD_TYPE=${ZORNA_BUILD_TYPE:-CI}

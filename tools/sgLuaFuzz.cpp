@@ -1,12 +1,16 @@
 // Random display scripts over the toolkit's lifetimes: each iteration runs, on a fresh graphic, a
-// template that makes, hands over, removes, deletes, drops and collects toolkit objects and draws
-// in between, in an order drawn from the iteration's seed. Every step runs in a protected call (a
-// refused step is fine); what must never happen is a crash or a read of freed memory. Half the
-// scripts keep in their pools what an owner freed with itself, and the values getters returned,
-// and go on using them; the data sources now and then run a step from inside their own functions
-// (while the toolkit draws with them). Meant to run under AddressSanitizer.
+// template that makes, hands over, re-parents, removes, deletes, drops and collects toolkit objects
+// and draws in between, in an order drawn from the iteration's seed. Every step runs in a protected
+// call (a refused step is fine); what must never happen is a crash, a hang or a read of freed
+// memory. Every class the two modules register has a maker (the table of types below is checked
+// against the modules at start: exit 2 when they differ). Half the scripts keep in their pools
+// what an owner freed with itself, and the values getters returned, and go on using them; steps
+// also run from every kind of callback the toolkit makes into a script while it draws or lays
+// out: the functions of point and item sources, their tables' index metamethods, and areas'
+// visibilityChanged handlers. Meant to run under AddressSanitizer.
 //
-//   sgLuaFuzz [--iterations N] [--steps S] [--seed first]   (defaults 2000, 80, 1)
+//   sgLuaFuzz [--iterations N] [--steps S] [--seed first] [--verbose]   (defaults 2000, 80, 1;
+//   --verbose prints every failed step and makes each type once at the end)
 
 #include <luaEnv.h>
 #include <sgGraphic.h>
@@ -28,7 +32,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -43,7 +49,7 @@ local xs, ys = {}, {}
 for i = 0, 29 do xs[i] = i ys[i] = (i * 7) % 11 end
 local pool = { src = {}, series = {}, areas = {}, axes = {}, styles = {}, grads = {}, scales = {},
                boxes = {}, markers = {}, fillers = {}, splines = {}, legends = {}, headers = {}, parts = {},
-               texts = {}, gotten = {} }
+               texts = {}, gotten = {}, pies = {}, pieAreas = {} }
 -- Pools hold what the script may still use: what an owner takes leaves its pool. Half the scripts
 -- (KEEP) also keep what an owner freed with itself, which must then read as freed; the others
 -- let it leave with its owner, so that their steps meet more living objects.
@@ -64,11 +70,21 @@ local function act()
   acting = false
 end
 local function points()
-  return SgLuaDataSrc.new{ name = "p", unitx = "m", unity = "m",
+  local t = { name = "p", unitx = "m", unity = "m",
     domain = function() act() return 0, 29 end, range = function() act() return 0, 11 end,
     setCurrentDomain = function() end,
     currentDomainLimits = function() act() return true, 0, 29 end,
     values = function(self, i) act() return xs[i] ~= nil, xs[i], ys[i] end }
+  -- A third of the sources answer through an index metamethod, which acts at every lookup.
+  if R(3) == 1 then
+    local inner = t
+    t = setmetatable({}, { __index = function(_, k) act() return inner[k] end })
+  end
+  return SgLuaDataSrc.new(t)
+end
+local function items()
+  return SgLuaItemDataSrc.new{ name = "i", unity = "m", numpoints = 1 + R(5),
+    range = function() act() return 0, 6 end, values = function(self, i) act() return true, i + 1 end }
 end
 local function axis(kind)
   local a = SgAxe:new("a", kind, kind == X_AXE and HORIZONTAL or VERTICAL, false, "m")
@@ -126,7 +142,137 @@ local function series(kind, source)
   end
   return s
 end
+-- An area's visibility handler acts too.
+local function handled(a) if a and R(2) == 1 then a.visibilityChanged = function() act() end end return a end
+local function anyAxis() return pick(pool.axes) or axis(R(2) == 1 and X_AXE or Y_AXE) end
+local function guide(lo, hi) return SgRelativeGuideline:new(g, lo, hi, R()) end
+local function headerArea(a) put(pool.headers, handled(a)) return a end
+local function src() return pick(pool.src) or put(pool.src, points()) end
+local function plot() return area().p end
+-- One maker per class the modules register (TYPES, checked against them by the host); classes
+-- without a constructor are reached through a getter or as the graphic.
+MAKERS = {
+  SgTextBox = function() return put(pool.boxes, SgTextBox:new("t", 20, 8, pick(pool.styles))) end,
+  SgObject = function() return owner() end,
+  SgColor = function() return put(pool.parts, SgColor(R(255), 1, 2)) end,
+  SgColorGradient = function() return put(pool.grads, SgColorGradient:new("g")) end,
+  SgSymbolList = function() local s = pick(pool.series) return s and s.zSymbolList and s:zSymbolList() end,
+  SgPattern = function() local st = pick(pool.styles) return st and st:brush() and st:brush():pattern() end,
+  SgPen = function() return put(pool.parts, SgPen:new(black)) end,
+  SgBrush = function() return put(pool.parts, SgBrush:new(FS_SOLID, white)) end,
+  SgFont = function() return put(pool.parts, SgFont:new("Arial", 9, black)) end,
+  SgStyle = function() return put(pool.styles, style()) end,
+  SgMarkStyle = function() return put(pool.styles, SgMarkStyle:new(MS_CIRCLE, 2)) end,
+  SgPalette = function() local s = pick(pool.series) return s and s.palette and s:palette() end,
+  SgGuideline = function() return SgGuideline:new(g, R(2) - 1, R()) end,
+  SgMinMaxGuideline = function() return SgMaxGuideline:new(g, l, r) end,
+  SgMaxGuideline = function() return SgMaxGuideline:new(g, l, guide(l, r)) end,
+  SgMinGuideline = function() return SgMinGuideline:new(g, t, guide(b, t)) end,
+  SgFixedGuideline = function() return SgFixedGuideline:new(g, l, R(20)) end,
+  SgLimitedGuideline = function() return SgLimitedGuideline:new(g, t, -1, -10, 2, 8) end,
+  SgAxeGuideline = function() return SgAxeGuideline:new(g, t, -5, -20, 1, 4) end,
+  SgLegendGuideline = function() return SgLegendGuideline:new(g, r, -5, -20, 1, 4) end,
+  SgRelativeGuideline = function() return guide(l, r) end,
+  SgGuidelineGroup = function() local c = SgColumnGuidelineGroup:new(g, l, r) c:addColumn(10, 5, 20) return c end,
+  SgColumnGuidelineGroup = function() local c = SgColumnGuidelineGroup:new(g, l, r) c:addColumn(10, 5, 20) c:addColumn(5, 2, 9) return c end,
+  SgGroupedGuideline = function() local c = SgColumnGuidelineGroup:new(g, l, r) c:addColumn(10, 5, 20) return SgGroupedGuideline:new(g, c) end,
+  SgSeries = function() return pick(pool.series) end,
+  SgLineSeries = function() return series(SgLineSeries) end,
+  SgPointSeries = function() return series(SgPointSeries) end,
+  SgPairSeries = function() return series(SgPairSeries) end,
+  SgHistSeries = function() local s = SgHistSeries:new("h", src(), R(3) - 1, false) plot():addSeries(s, area().ya, R(2) == 1) return put(pool.series, s) end,
+  SgPieSeries = function() return put(pool.pies, SgPieSeries:new("ps", items(), R(2) == 1, true)) end,
+  SgRoseSeries = function() return put(pool.pies, SgRoseSeries:new("rs", items(), true)) end,
+  SgRoseGrid = function() local p = pick(pool.pieAreas) return p and SgRoseGrid:new("rg", p) end,
+  SgAxe = function() return put(pool.axes, axis(R(2) == 1 and X_AXE or Y_AXE)) end,
+  SgArea = function() return area().p end,
+  SgTextArea = function() return put(pool.texts, handled(SgTextArea:new(g, "ta", l, guide(l, r), b, guide(b, t), "T"))) end,
+  SgTextAreaColspan = function() return put(pool.texts, handled(SgTextAreaColspan:new(g, "tc", l, guide(l, r), b, guide(b, t), "C"))) end,
+  SgPlotArea = function() return handled(newArea().p) end,
+  SgPieArea = function() local p = put(pool.pieAreas, handled(SgPieArea:new(g, "pie", l, guide(l, r), b, guide(b, t))))
+              local s = pick(pool.pies) if s then p:addSeries(s, R(2) == 1) end return p end,
+  SgAxeArea = function() return headerArea(SgAxeArea:new(g, "aa", l, r, SgFixedGuideline:new(g, t, -20), t, anyAxis(), false)) end,
+  SgLegendArea = function() return put(pool.legends, handled(SgLegendArea:new(g, "lg", l, guide(l, r), b, guide(b, t), VERTICAL, 5, pick(pool.axes)))) end,
+  SgRingLegendArea = function() local p = pick(pool.pieAreas) return p and headerArea(SgRingLegendArea:new(g, "ring", l, r, b, t, p, R(2) == 1)) end,
+  SgColorLegendArea = function() local cs = pick(pool.scales) return cs and put(pool.legends, SgColorLegendArea:new(g, "cl", l, guide(l, r), b, guide(b, t), VERTICAL, 5, cs, R(2) == 1)) end,
+  SgPieLegendArea = function() local s = pick(pool.pies) return s and put(pool.legends, SgPieLegendArea:new(g, "pl", l, r, b, t, VERTICAL, 5, s, R(2) == 1)) end,
+  SgUserLegendItem = function() local it = SgUserLegendItem:new(pick(pool.styles) or style(), "u", R(2) == 1)
+                     local lg = pick(pool.legends) if lg and R(2) == 1 then lg:addItem(it) end return put(pool.gotten, it) end,
+  SgPainterBuffer = function() return SgPainterBuffer(R(2) == 1) end,
+  SgLayerBuffer = function() local lb = SgLayerBuffer(0, R(5), R(2) == 1) g:drawToLayer(lb) return lb end,
+  SgGraphic = function() return g end,
+  SgDataSrc = function() return src() end,
+  SgPointDataSrc = function() return src() end,
+  SgVectorDataSrc = function() return src() end,
+  SgItemDataSrc = function() return items() end,
+  SgItemVectorDataSrc = function() return items() end,
+  SgSplineInterpolator = function() return put(pool.splines, SgSplineInterpolator:new("sp", src())) end,
+  SgAxeMarker = function() local a = area() local m = SgAxeMarker:new("m", a.p, anyAxis(), R(30)) put(a.markers, m) return put(pool.markers, m) end,
+  SgImage = function() local im = SgImage:new("im") im:setPos(0, 10, 0, 10) plot():addXYObject(im, anyAxis()) return im end,
+  SgGrid = function() local a = area() return SgGrid:new("gr", anyAxis(), R(2) == 1 and a.p or nil) end,
+  SgTip = function() local tip = SgTip:new("tip", 20, 8) tip:setValue("v") return tip end,
+  SgLineSeriesFiller = function() local a, s1, s2 = area(), pick(pool.series), pick(pool.series)
+                       return s1 and s2 and put(pool.fillers, SgLineSeriesFiller:new("f", a.xa, s1, a.ya, s2, a.ya)) end,
+  SgLineSeriesFillObjectStyler = function() local cs = pick(pool.scales) return cs and SgLineSeriesFillObjectColorStyler:new(cs, false) end,
+  SgLineSeriesFillObjectColorStyler = function() local cs = pick(pool.scales) return cs and SgLineSeriesFillObjectColorStyler:new(cs, R(2) == 1) end,
+  SgLineSeriesFillObject = function() local s = pick(pool.series) if not s or not s.setFillObject then return end
+                           local fo = SgLineSeriesFillObject:new("fo", s) s:setFillObject(fo) return fo end,
+  SgErrorBar = function() local s = pick(pool.series) return s and SgErrorBar:new("eb", s, src(), nil, R(2) == 1) end,
+  SgScale = function() local a = pick(pool.axes) return a and a:scale() end,
+  SgNumericScale = function() return put(pool.axes, SgAxe:new("n", Y_AXE, VERTICAL, false, "m", nil, SgNumericScale:new())) end,
+  SgRegularScale = function() return put(pool.axes, SgAxe:new("rg", Y_AXE, VERTICAL, false, "m", nil, SgRegularScale:new(4))) end,
+  SgColorScale = function() return put(pool.scales, SgColorScale:new(pick(pool.grads), R(2) == 1)) end,
+  SgFixedScale = function() return put(pool.axes, SgAxe:new("fx", X_AXE, HORIZONTAL, false, "m", nil, SgFixedScale:new(src(), R(2) == 1))) end,
+  SgSeriesSelector = function() local s, a = pick(pool.series), area() return s and SgSeriesSelector:new("sel", s, a.p, a.ya) end,
+  SgPolygon = function() return nil end,
+  SgAxeController = function() local c = SgAxeController:new(anyAxis()) return headerArea(SgAxeArea:new(g, "ac", l, r, b, t, c, false)) end,
+  SglDataSrc = function() return src() end,
+  SglAgeBarArea = function() return headerArea(SglAgeBarArea:new(g, "ab", l, guide(l, r), b, t, anyAxis())) end,
+  SglLogAxeArea = function() return headerArea(SglLogAxeArea:new(g, "h", l, r, SgFixedGuideline:new(g, t, -20), SgAxeGuideline:new(g, t, -5, -20, 1, 4), anyAxis())) end,
+  SglLitoArea = function() return headerArea(SglLitoArea:new(g, "lito", l, guide(l, r), b, t, anyAxis(), src(), R(2) == 1 and items() or nil, R(2) == 1)) end,
+  SglMultiColArea = function() return headerArea(SglMarkerArea:new(g, "mc", l, guide(l, r), b, t, anyAxis())) end,
+  SglMultiColTextArea = function() local c = SglClassArea:new(g, "cc", l, guide(l, r), b, t, anyAxis()) headerArea(c)
+                        return headerArea(SglMultiColTextArea:new(g, "mt", l, r, guide(b, t), t, "T", c)) end,
+  SglMarkerArea = function() local m = headerArea(SglMarkerArea:new(g, "mk", l, guide(l, r), b, t, anyAxis()))
+                  local o = pick(pool.headers) if o and o.setLineSource then pcall(function() o:setLineSource(m) end) end return m end,
+  SglClassArea = function() return headerArea(SglClassArea:new(g, "cl", l, guide(l, r), b, t, anyAxis())) end,
+  SglLayersArea = function() local la = headerArea(SglLayersArea:new(g, "lay", l, guide(l, r), b, t, anyAxis(), src(), nil, R(2) == 1))
+                  la:addStyle(R(3), pick(pool.styles) or style()) return la end,
+  SglIhcArea = function() return headerArea(SglIhcArea:new(g, "ihc", l, guide(l, r), b, t, anyAxis(), src(), R(2) == 1)) end,
+  SglLitoHistSeries = function() local s = SglLitoHistSeries:new("lh", src(), 0, false) plot():addSeries(s, area().ya, R(2) == 1) return put(pool.series, s) end,
+  SglLitoLegendArea = function() return put(pool.legends, SglLitoLegendArea:new(g, "ll", l, guide(l, r), b, guide(b, t), VERTICAL, 5, src())) end,
+  SglLitoLineSeriesFiller = function() local a, s1, s2 = area(), pick(pool.series), pick(pool.series)
+                            return s1 and s2 and put(pool.fillers, SglLitoLineSeriesFiller:new("f", a.xa, s1, a.ya, s2, a.ya, 1)) end,
+  SglWellSymbolSeries = function() return series(SglWellSymbolSeries) end,
+  SglIhcSymbolSeries = function() return series(SglIhcSymbolSeries) end,
+  SglLitoLineSeriesFillObjectStyler = function() return SglLitoLineSeriesFillObjectStyler:new(src()) end,
+}
+for _, name in ipairs(TYPES) do if MAKERS[name] == nil then error("no maker for " .. name) end end
 ops = {
+  function() local name = TYPES[R(#TYPES)] MAKERS[name]() end,
+  function() local name = TYPES[R(#TYPES)] MAKERS[name]() end,
+  function() local name = TYPES[R(#TYPES)] MAKERS[name]() end,
+  -- Re-parenting: an area out of the graphic and back, a series from one plot to another.
+  function() local a = pick(pool.areas) if a then if a.inGraphic then g:removeArea(a.p) a.inGraphic = false
+             else g:addArea(a.p) a.inGraphic = true end end end,
+  function() local a1, a2, s = pick(pool.areas), pick(pool.areas), pick(pool.series)
+             if a1 and a2 and s then a1.p:removeSeries(s, a1.ya) a2.p:addSeries(s, a2.ya, R(2) == 1) end end,
+  function() local h = pick(pool.headers) if h then g:removeArea(h) if R(2) == 1 then g:addArea(h) end end end,
+  function() local a = pick(pool.areas) if a then a.p:setLevel(R(5)) end end,
+  function() local a = pick(pool.areas) or pick(pool.headers) if a then local p = a.p or a p:setVisible(not p:visible()) end end,
+  -- Handing values between holders, getters' values among them.
+  function() local cs, gr = pick(pool.scales), pick(pool.grads) or pick(pool.gotten) if cs and gr then cs:setGradient(gr, R(2) == 1) end end,
+  function() local s, cs = pick(pool.series), pick(pool.scales) or pick(pool.gotten) if s and cs and s.setColorScale then s:setColorScale(cs, R(2) == 1) end end,
+  function() local lg, it = pick(pool.legends), pick(pool.gotten) if lg and it then lg:addItem(it) end end,
+  function() local x = pick(pool.gotten) if x then SgLineSeries:new("sx", x, R(2) == 1) end end,
+  function() local s = pick(pool.series) if s then put(pool.gotten, s:data()) end end,
+  function() local h, x = pick(pool.headers), pick(pool.gotten) if h and x then
+             if h.setData then h:setData(x) elseif h.addStyle then h:addStyle(R(3), x) end end end,
+  function() local it, o = pick(pool.gotten), owner() if it and it.setReferenceObject then it:setReferenceObject(o) end end,
+  function() local it = pick(pool.gotten) if it and it.referenceObject then local o = it:referenceObject() if o then o:name() end end end,
+  function() local p = pick(pool.pieAreas) if p then g:removeArea(p) p:delete() take(pool.pieAreas, p) end end,
+  function() local s = pick(pool.pies) if s then s:delete() take(pool.pies, s) end end,
+  function() local h = pick(pool.headers) if h then g:removeArea(h) h:delete() gone(pool.headers, h) end end,
   function() put(pool.src, points()) end,
   function() series(SgLineSeries) end,
   function() local s = series(SgPointSeries) s:setColorScale(SgColorScale:new(), true) end,
@@ -199,8 +345,35 @@ ops = {
   function() local x, a = pick(pool.gotten), pick(pool.areas) if x and a then a.p:addSeries(pick(pool.series) or x, x) end end,
   function() drop(pool.gotten) end,
 }
-for step = 1, STEPS do pcall(ops[R(#ops)]) end
+for step = 1, STEPS do
+  local op = R(#ops)
+  local ok, e = pcall(ops[op])
+  if VERBOSE and not ok then print("op " .. op .. ": " .. tostring(e)) end
+end
+-- With --verbose: a make of every type, each failure printed.
+if VERBOSE then for _, name in ipairs(TYPES) do local ok, e = pcall(MAKERS[name]) if not ok then print(name .. ": " .. tostring(e)) end end end
 )";
+
+// Every class the Sg and well-log modules register, in registration order: the script has a
+// maker for each, and the host checks the list against the modules before the first run.
+const char *const kSgLuaFuzzTypes[] = {
+    "SgTextBox", "SgObject", "SgColor", "SgColorGradient", "SgSymbolList", "SgPattern", "SgPen", "SgBrush",
+    "SgFont", "SgStyle", "SgMarkStyle", "SgPalette", "SgGuideline", "SgMinMaxGuideline", "SgMaxGuideline",
+    "SgMinGuideline", "SgFixedGuideline", "SgLimitedGuideline", "SgAxeGuideline", "SgLegendGuideline",
+    "SgRelativeGuideline", "SgGuidelineGroup", "SgGroupedGuideline", "SgColumnGuidelineGroup", "SgSeries",
+    "SgLineSeries", "SgPointSeries", "SgPairSeries", "SgHistSeries", "SgPieSeries", "SgRoseSeries",
+    "SgRoseGrid", "SgAxe", "SgArea", "SgTextArea", "SgTextAreaColspan", "SgPlotArea", "SgPieArea",
+    "SgAxeArea", "SgLegendArea", "SgRingLegendArea", "SgColorLegendArea", "SgPieLegendArea",
+    "SgUserLegendItem", "SgPainterBuffer", "SgLayerBuffer", "SgGraphic", "SgDataSrc", "SgPointDataSrc",
+    "SgVectorDataSrc", "SgItemDataSrc", "SgItemVectorDataSrc", "SgSplineInterpolator", "SgAxeMarker",
+    "SgImage", "SgGrid", "SgTip", "SgLineSeriesFiller", "SgLineSeriesFillObjectStyler",
+    "SgLineSeriesFillObjectColorStyler", "SgLineSeriesFillObject", "SgErrorBar", "SgScale", "SgNumericScale",
+    "SgRegularScale", "SgColorScale", "SgFixedScale", "SgSeriesSelector", "SgPolygon", "SgAxeController",
+    "SglDataSrc", "SglAgeBarArea", "SglLogAxeArea", "SglLitoArea", "SglMultiColArea", "SglMultiColTextArea",
+    "SglMarkerArea", "SglClassArea", "SglLayersArea", "SglIhcArea", "SglLitoHistSeries", "SglLitoLegendArea",
+    "SglLitoLineSeriesFiller", "SglWellSymbolSeries", "SglIhcSymbolSeries",
+    "SglLitoLineSeriesFillObjectStyler",
+};
 
 struct SgLuaFuzzRun
 {
@@ -237,11 +410,13 @@ struct SgLuaFuzzRun
         return 0;
     }
     static void quiet(void *, const std::string *) {}
+    static void say(void *, const std::string *text) { std::fprintf(stderr, "%s\n", text->c_str()); }
+    bool verbose = false;
     static void setup(SgLuaEnv *env, void *data)
     {
         auto *self = static_cast<SgLuaFuzzRun *>(data);
         env->errorCallback = &SgLuaFuzzRun::quiet;
-        env->printCallback = &SgLuaFuzzRun::quiet;
+        env->printCallback = self->verbose ? &SgLuaFuzzRun::say : &SgLuaFuzzRun::quiet;
         env->luaEnv()->setInstructionLimit(50000000);
         lua_State *L = env->state();
         openSglLuaModule(L);
@@ -258,8 +433,44 @@ struct SgLuaFuzzRun
         lua_setglobal(L, "SEED");
         lua_pushinteger(L, self->steps);
         lua_setglobal(L, "STEPS");
+        lua_createtable(L, int(std::size(kSgLuaFuzzTypes)), 0);
+        for (size_t i = 0; i < std::size(kSgLuaFuzzTypes); ++i) {
+            lua_pushstring(L, kSgLuaFuzzTypes[i]);
+            lua_rawseti(L, -2, int(i + 1));
+        }
+        lua_setglobal(L, "TYPES");
+        lua_pushboolean(L, self->verbose);
+        lua_setglobal(L, "VERBOSE");
     }
 };
+
+// The class tables the two modules register, against the fuzz's table of types.
+bool sgLuaFuzzTypesMatch()
+{
+    lua_State *L = luaL_newstate();
+    openSgLuaModule(L);
+    openSglLuaModule(L);
+    std::set<std::string> registered;
+    lua_pushnil(L);
+    while (lua_next(L, LUA_GLOBALSINDEX)) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1)) {
+            luaL_getmetatable(L, lua_tostring(L, -2));
+            if (lua_rawequal(L, -1, -2))
+                registered.insert(lua_tostring(L, -3));
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+    }
+    lua_close(L);
+    const std::set<std::string> listed(std::begin(kSgLuaFuzzTypes), std::end(kSgLuaFuzzTypes));
+    for (const std::string &name : registered)
+        if (!listed.count(name))
+            std::fprintf(stderr, "the modules register %s, which the fuzz has no maker for\n", name.c_str());
+    for (const std::string &name : listed)
+        if (!registered.count(name))
+            std::fprintf(stderr, "the fuzz lists %s, which the modules do not register\n", name.c_str());
+    return registered == listed;
+}
 
 int sgLuaFuzzNumber(int argc, char **argv, const char *name, int fallback)
 {
@@ -277,10 +488,14 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setlocale(LC_NUMERIC, "C");
+    if (!sgLuaFuzzTypesMatch())
+        return 2;
     const int iterations = sgLuaFuzzNumber(argc, argv, "--iterations", 2000);
     SgLuaFuzzRun run;
     run.steps = sgLuaFuzzNumber(argc, argv, "--steps", 80);
     const int first = sgLuaFuzzNumber(argc, argv, "--seed", 1);
+    for (int i = 1; i < argc; ++i)
+        run.verbose = run.verbose || !std::strcmp(argv[i], "--verbose");
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("fuzz.lua"));
     QFile file(path);
@@ -302,6 +517,8 @@ int main(int argc, char **argv)
             ++failed;
             if (failed <= 3)
                 std::fprintf(stderr, "seed %d: %s\n", run.seed, error.c_str());
+            if (error.find("no maker for") != std::string::npos)
+                return 2;
         }
         if (lua_State *L = graphic->luaEnv() ? graphic->luaEnv()->state() : nullptr)
             lua_gc(L, LUA_GCCOLLECT, 0);

@@ -343,6 +343,7 @@ void TstDlisObjects::recordsBeforeAnyFileHeader()
     const QByteArray log = f.log();
     QCOMPARE(log.count("-- Erro 60ch: Registro antes de qualquer FILE-HEADER"), before);
     QVERIFY2(!log.contains("-- Erro 60bh"), log.constData());
+    QVERIFY2(!log.contains("Assertion failed"), log.constData());
 }
 
 QTEST_APPLESS_MAIN(TstDlisObjects)

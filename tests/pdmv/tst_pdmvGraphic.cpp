@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -132,6 +133,8 @@ private slots:
     void attachChangeStack_data();
     void attachChangeStack();
     void attachStyleManagerCallsInit();
+    void hostileScriptsEndOnLivingObjects_data();
+    void hostileScriptsEndOnLivingObjects();
 
 private:
     QTemporaryDir m_dir;
@@ -624,6 +627,92 @@ void TstPdmvGraphic::attachStyleManagerCallsInit()
     PDMV_STACK_BALANCED(env, ok = host.attachStyleManager(display.get(), nullptr, nullptr, &message));
     QVERIFY(!ok);
     QVERIFY(display->styleManager());
+}
+
+// Hostile display scripts through the well display's own entry: each row builds, the host draws,
+// the row frees what the built objects use, and the host draws again and is freed. Refused
+// steps say why; nothing reaches a freed object (run it under AddressSanitizer and UBSan).
+void TstPdmvGraphic::hostileScriptsEndOnLivingObjects_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<QString>("free");
+    // What every refusal of the row says (none refused when empty).
+    QTest::addColumn<QString>("refusal");
+    const QString freePlot = QStringLiteral("Graphic:removeArea(plot) plot:delete()");
+    QTest::newRow("age column on a freed axis") << "ab = SglAgeBarArea:new(Graphic, 'ab', l, r, b, hb, ya)" << freePlot << QString();
+    QTest::newRow("lithology column on a freed axis")
+        << "lito = SglLitoArea:new(Graphic, 'lito', l, r, b, hb, ya, nil, nil, true)" << freePlot << QString();
+    QTest::newRow("marker and class columns on a freed axis")
+        << "mk = SglMarkerArea:new(Graphic, 'mk', l, r, b, hb, ya) cl = SglClassArea:new(Graphic, 'cl', l, r, b, hb, ya)"
+        << freePlot << QString();
+    QTest::newRow("hydrocarbon and layers columns on a freed axis")
+        << "ihc = SglIhcArea:new(Graphic, 'ihc', l, r, b, hb, ya, nil, true)\n"
+           "lay = SglLayersArea:new(Graphic, 'lay', l, r, b, hb, ya, nil, nil, true)"
+        << freePlot << QString();
+    QTest::newRow("axis marker of a second plot on the first plot's axis")
+        << "p2 = SgPlotArea:new(Graphic, 'p2', l, r, b, hb) m = SgAxeMarker:new('m', p2, ya, 3)" << freePlot << QString();
+    QTest::newRow("gradient an owning scale replaced")
+        << "cs = SgColorScale:new() g1 = SgColorGradient:new('g1') cs:setGradient(g1, true)"
+        << "cs:setGradient(SgColorGradient:new('g2'), true) refused(function() return g1:numColors() end)"
+        << QStringLiteral("invalid 'self'");
+    QTest::newRow("legend item of a freed legend")
+        << "lg = SgLegendArea:new(Graphic, 'lg', l, r, b, hb, VERTICAL, 5, nil)\n"
+           "it = SgUserLegendItem:new(SgStyle:new(SgPen:new(red)), 'x') lg:addItem(it)"
+        << "Graphic:removeArea(lg) lg:delete() refused(function() return it:visible() end)" << QStringLiteral("invalid 'self'");
+    QTest::newRow("reference object of a legend item, freed")
+        << "it = SgUserLegendItem:new(SgStyle:new(SgPen:new(red)), 'x') it:setReferenceObject(xa)"
+        << freePlot + QStringLiteral(" assert(it:referenceObject() == nil)") << QString();
+    QTest::newRow("area style given to a legend item and a layers column")
+        << "lay = SglLayersArea:new(Graphic, 'lay', l, r, b, hb, ya, nil, nil, true)\n"
+           "refused(function() SgUserLegendItem:new(plot:style(), 'x') end)\n"
+           "refused(function() lay:addStyle(1, plot:style()) end)"
+        << freePlot << QStringLiteral("already belongs to another object.|belongs to another object, which frees it");
+}
+
+void TstPdmvGraphic::hostileScriptsEndOnLivingObjects()
+{
+    QFETCH(QString, build);
+    QFETCH(QString, free);
+    QFETCH(QString, refusal);
+    const QString prelude = QStringLiteral(
+        "l, r, b, t = Graphic:leftGuideline(), Graphic:rightGuideline(), Graphic:bottomGuideline(), Graphic:topGuideline()\n"
+        "xa = SgAxe:new('xa', X_AXE, HORIZONTAL, false, 'm') ya = SgAxe:new('ya', Y_AXE, VERTICAL, false, 'm')\n"
+        "xa:setAutoMode(false) xa:setLimits(0, 19) ya:setAutoMode(false) ya:setLimits(0, 10)\n"
+        "hb = SgAxeGuideline:new(Graphic, t, -5, -20, 1, 4)\n"
+        "plot = SgPlotArea:new(Graphic, 'plot', SgFixedGuideline:new(Graphic, l, 4), SgFixedGuideline:new(Graphic, r, -4),\n"
+        "                      SgFixedGuideline:new(Graphic, b, 4), hb, xa, ya, true)\n"
+        "Refused = {}\n"
+        "function refused(f) local ok, e = pcall(f) assert(not ok, 'accepted') Refused[#Refused + 1] = tostring(e) end\n");
+    auto canvas = std::make_unique<PdmvCanvas>();
+    canvas->resize(320, 240);
+    auto host = std::make_unique<PdmvGraphic>(canvas.get());
+    QString message;
+    QVERIFY2(host->loadScript(QStringLiteral("displayFunctions.lua"), &message), qPrintable(message));
+    LuaEnv *env = host->luaEnv();
+    QVERIFY2(pdmvRun(env, prelude + build, &message), qPrintable(message));
+    host->graphic()->resize();
+    host->graphic()->redraw();
+    QVERIFY2(pdmvRun(env, free, &message), qPrintable(message));
+    host->graphic()->resize();
+    host->graphic()->redraw();
+    QStringList refusals;
+    lua_State *L = env->state();
+    lua_getglobal(L, "Refused");
+    for (int i = 1; lua_istable(L, -1) && i <= int(lua_objlen(L, -1)); ++i) {
+        lua_rawgeti(L, -1, i);
+        refusals << QString::fromUtf8(lua_tostring(L, -1));
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    QCOMPARE(refusals.isEmpty(), refusal.isEmpty());
+    for (const QString &text : std::as_const(refusals)) {
+        bool known = false;
+        for (const QString &e : refusal.split(QLatin1Char('|')))
+            known = known || text.contains(e);
+        QVERIFY2(known, qPrintable(text));
+    }
+    host.reset();
+    canvas.reset();
 }
 
 QTEST_MAIN(TstPdmvGraphic)

@@ -105,6 +105,9 @@ private slots:
     void visibilityHandlersCannotFreeWhatIsDrawn_data();
     void visibilityHandlersCannotFreeWhatIsDrawn();
     void freshHostObjectAtAFreedValuesAddress();
+    void everyPathEndsOnLivingObjects_data();
+    void everyPathEndsOnLivingObjects();
+    void readersAndChangers();
 };
 
 void TstSgLuaHostileCalls::getterResultsGoWithTheirOwner_data()
@@ -285,7 +288,7 @@ void TstSgLuaHostileCalls::sourceFunctionsCannotFreeWhatIsDrawn()
     QCOMPARE(sgHostileGlobal(run, "Acted"), 1.0);
     const QStringList refusals = sgHostileRefusals(run);
     QCOMPARE(refusals.size(), 1);
-    QVERIFY2(refusals.first().contains(QLatin1String("a data source's function is running")), qPrintable(refusals.first()));
+    QVERIFY2(refusals.first().contains(QLatin1String("a drawing, a layout or a script's source or handler is running")), qPrintable(refusals.first()));
     QVERIFY2(run.errors.empty(), run.errors.c_str());
     run.draw();
     run.collect();
@@ -420,7 +423,7 @@ void TstSgLuaHostileCalls::visibilityHandlersCannotFreeWhatIsDrawn()
     QCOMPARE(sgHostileGlobal(run, "Acted"), 1.0);
     const QStringList refusals = sgHostileRefusals(run);
     QCOMPARE(refusals.size(), 1);
-    QVERIFY2(refusals.first().contains(QLatin1String("visibilityChanged handler is running")), qPrintable(refusals.first()));
+    QVERIFY2(refusals.first().contains(QLatin1String("a drawing, a layout or a script's source or handler is running")), qPrintable(refusals.first()));
     QVERIFY(!plot->visible());
     QVERIFY2(run.errors.empty(), run.errors.c_str());
     plot->setVisible(true);
@@ -476,6 +479,201 @@ void TstSgLuaHostileCalls::freshHostObjectAtAFreedValuesAddress()
     const QString text = ok ? QString() : QString::fromUtf8(lua_tostring(L, -1));
     lua_close(L);
     QVERIFY2(ok, qPrintable(text));
+}
+
+// The paths of the third pass, one row each: what a script tries inside a drawing is refused
+// (the state is read-only, whatever runs: a source's function, its table's metamethods, a
+// handler), and what a toolkit object kept of another that went reads as gone. After the row the
+// host repaints twice and frees the graphic.
+void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    // What every refusal of the row says (none refused when empty).
+    QTest::addColumn<QString>("refusal");
+    const QString readOnly = QStringLiteral("a drawing, a layout or a script's source or handler is running");
+    const QString self = QStringLiteral("invalid 'self'");
+    const QString notGiven = QStringLiteral("already belongs to another object.");
+    const QString kept = QStringLiteral("belongs to another object, which frees it");
+    // A source whose table answers through an index metamethod that first runs `action`.
+    const QByteArray meta = "base = { name = 'm', unitx = 'm', unity = 'm', domain = function() return 0, 19 end,\n"
+                            "  range = function() return 0, 10 end, setCurrentDomain = function() end,\n"
+                            "  currentDomainLimits = function() return true, 0, 19 end,\n"
+                            "  values = function(self, i) return true, xs[i], ys[i] end }\n"
+                            "Armed = false\n"
+                            "function metaSource(action) return SgLuaDataSrc.new(setmetatable({}, { __index = function(t, k)\n"
+                            "  if Armed then action() end return base[k] end })) end\n";
+    const QByteArray once = "function once(f) return function() if Acted == 0 then Acted = 1 refused(f) end end end\n";
+    const QByteArray column = "function freeFirstPlot() draw() g:removeArea(plot) plot:delete() draw() end\n";
+    const QByteArray prelude = "g = CurrentGraphic\n" + meta + once + column;
+
+    // The window opens before any script code runs inside a drawing.
+    QTest::newRow("index metamethod frees the area being drawn")
+        << prelude + "s = SgLineSeries:new('s', metaSource(once(function() g:removeArea(plot) plot:delete() end)), true)\n"
+                     "plot:addSeries(s, ya, true) Armed = true"
+        << readOnly;
+    QTest::newRow("index metamethod asks the host to draw again")
+        << prelude + "s = SgLineSeries:new('s', metaSource(function() Acted = Acted + 1 draw() end), true)\n"
+                     "plot:addSeries(s, ya, true) Armed = true"
+        << QString();
+    QTest::newRow("index metamethod redraws through the graphic")
+        << prelude + "s = SgLineSeries:new('s', metaSource(once(function() g:resize() g:redraw() end)), true)\n"
+                     "plot:addSeries(s, ya, true) Armed = true"
+        << readOnly;
+    // Calls the old list of refusals left out.
+    QTest::newRow("source function sets the level of the area being drawn")
+        << prelude + "s = SgLineSeries:new('s', hostileSource('values', function() plot:setLevel(5) end), true)\n"
+                     "plot:addSeries(s, ya, true)"
+        << readOnly;
+    QTest::newRow("hydrocarbon column's own source replaces its data")
+        << prelude + "ihc = SglIhcArea:new(g, 'ihc', l, r, b, hb, ya, hostileSource('values', function()\n"
+                     "  ihc:setData(points()) end), true)"
+        << readOnly;
+    QTest::newRow("lithology column's own source replaces its formations")
+        << prelude + "lito = SglLitoArea:new(g, 'lito', l, r, b, hb, ya, hostileSource('currentDomainLimits', function()\n"
+                     "  lito:setFormationData(nil) lito:setData(points()) end), nil, true)"
+        << readOnly;
+    // Columns, markers, legends and legend items that used an object its owner freed.
+    QTest::newRow("age column on a freed axis")
+        << prelude + "ab = SglAgeBarArea:new(g, 'ab', l, r, b, hb, ya) freeFirstPlot()" << QString();
+    QTest::newRow("lithology column on a freed axis")
+        << prelude + "lito = SglLitoArea:new(g, 'lito', l, r, b, hb, ya, points(), nil, true) freeFirstPlot()" << QString();
+    QTest::newRow("marker and class columns on a freed axis")
+        << prelude + "mk = SglMarkerArea:new(g, 'mk', l, r, b, hb, ya) cl = SglClassArea:new(g, 'cl', l, r, b, hb, ya)\n"
+                     "freeFirstPlot()"
+        << QString();
+    QTest::newRow("hydrocarbon column on a freed axis")
+        << prelude + "ihc = SglIhcArea:new(g, 'ihc', l, r, b, hb, ya, points(), true) freeFirstPlot()" << QString();
+    QTest::newRow("layers column on a freed axis")
+        << prelude + "lay = SglLayersArea:new(g, 'lay', l, r, b, hb, ya, points(), nil, true) freeFirstPlot()" << QString();
+    QTest::newRow("axis marker of a second plot on the first plot's axis")
+        << prelude + "p2 = SgPlotArea:new(g, 'p2', l, r, b, hb) m = SgAxeMarker:new('m', p2, ya, 3) freeFirstPlot()" << QString();
+    QTest::newRow("ring legend of a freed pie area")
+        << prelude + "items = SgLuaItemDataSrc.new{ name = 'i', unity = 'm', numpoints = 3, range = function() return 0, 3 end,\n"
+                     "  values = function(self, i) return true, i + 1 end }\n"
+                     "pie = SgPieArea:new(g, 'pie', l, r, b, hb) pie:addSeries(SgPieSeries:new('ps', items, false, true))\n"
+                     "ring = SgRingLegendArea:new(g, 'ring', l, r, b, hb, pie) draw() g:removeArea(pie) pie:delete() draw()"
+        << QString();
+    QTest::newRow("pie series the area did not own, freed by the script")
+        << prelude + "items = SgLuaItemDataSrc.new{ name = 'i', unity = 'm', numpoints = 3, range = function() return 0, 3 end,\n"
+                     "  values = function(self, i) return true, i + 1 end }\n"
+                     "pie = SgPieArea:new(g, 'pie', l, r, b, hb) ps = SgPieSeries:new('ps', items, false, true)\n"
+                     "pie:addSeries(ps, false) draw() ps:delete() draw()"
+        << QString();
+    QTest::newRow("reference object of a user legend item, freed")
+        << prelude + "s = series('s') it = SgUserLegendItem:new(SgStyle:new(SgPen:new(red)), 'x') it:setReferenceObject(s)\n"
+                     "plot:removeSeries(s, ya) assert(it:referenceObject() == nil) it = nil collect()"
+        << QString();
+    // Values handed to an owner go with it.
+    QTest::newRow("gradient an owning scale replaced")
+        << prelude + "cs = SgColorScale:new() g1 = SgColorGradient:new('g1') g2 = SgColorGradient:new('g2')\n"
+                     "cs:setGradient(g1, true) cs:setGradient(g2, true) refused(function() return g1:numColors() end)\n"
+                     "refused(function() cs:setGradient(g2, true) end)"
+        << self + QStringLiteral("|") + kept;
+    QTest::newRow("legend item of a freed legend")
+        << prelude + "lg1 = SgLegendArea:new(g, 'lg1', l, r, b, hb, VERTICAL, 5, nil)\n"
+                     "it = SgUserLegendItem:new(SgStyle:new(SgPen:new(red)), 'x') lg1:addItem(it) draw()\n"
+                     "g:removeArea(lg1) lg1:delete() refused(function() return it:visible() end)"
+        << self;
+    // A getter's value is never given, and where it is only used it is observed.
+    QTest::newRow("series' data given to a second owner")
+        << prelude + "s1 = series('s1') refused(function() SgLineSeries:new('s2', s1:data(), true) end)\n"
+                     "refused(function() plot:addSeries(s1, ya, true) end)"
+        << notGiven;
+    QTest::newRow("series' data used by a second series, first freed")
+        << prelude + "s1 = series('s1') s2 = SgLineSeries:new('s2', s1:data(), false) plot:addSeries(s2, ya, true)\n"
+                     "draw() plot:removeSeries(s1, ya) draw()"
+        << QString();
+    QTest::newRow("series' data used by a fixed scale, series freed")
+        << prelude + "s1 = series('s1') za = SgAxe:new('za', Y_AXE, VERTICAL, false, 'm', nil, SgFixedScale:new(s1:data(), false))\n"
+                     "plot:addAxe(za) draw() plot:removeSeries(s1, ya) draw()"
+        << QString();
+    QTest::newRow("series' data used by an error bar, series freed")
+        << prelude + "s1 = series('s1') eb = SgErrorBar:new('eb', s1, s1:data(), nil, false) plot:addXYObject(eb, ya)\n"
+                     "draw() plot:removeSeries(s1, ya) draw()"
+        << QString();
+    QTest::newRow("series' data used by lithology and hydrocarbon columns, series freed")
+        << prelude + "s1 = series('s1') lito = SglLitoArea:new(g, 'lito', l, r, b, hb, ya, s1:data(), nil, false)\n"
+                     "ihc = SglIhcArea:new(g, 'ihc', l, r, b, hb, ya, s1:data(), false) draw() plot:removeSeries(s1, ya) draw()"
+        << QString();
+    QTest::newRow("area style given to a user legend item and a layers column")
+        << prelude + "refused(function() SgUserLegendItem:new(plot:style(), 'x') end)\n"
+                     "refused(function() SgUserLegendItem:new(plot:style(), 'x', true) end)\n"
+                     "lay = SglLayersArea:new(g, 'lay', l, r, b, hb, ya, points(), nil, true)\n"
+                     "refused(function() lay:addStyle(1, plot:style()) end)\n"
+                     "st = SgStyle:new(SgPen:new(red)) lay:addStyle(1, st) refused(function() lay:addStyle(2, st) end)\n"
+                     "freeFirstPlot()"
+        << kept + QStringLiteral("|") + notGiven;
+}
+
+void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, refusal);
+    SgLifetimeRun run;
+    std::string error;
+    QVERIFY2(run.run(kSgLifetimePrelude + QByteArray(kSgHostileHelpers) + script, &error), error.c_str());
+    run.draw();
+    run.draw();
+    const QStringList refusals = sgHostileRefusals(run);
+    QCOMPARE(refusals.isEmpty(), refusal.isEmpty());
+    const QStringList expected = refusal.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    for (const QString &text : refusals) {
+        bool known = false;
+        for (const QString &e : expected)
+            known = known || text.contains(e);
+        QVERIFY2(known, qPrintable(text));
+    }
+    run.collect();
+    run.draw();
+    run.graphic.reset();
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
+}
+
+// Every function of the two modules is a reader or a changer; the readers are the list's and
+// none of them changes what a drawing walks.
+void TstSgLuaHostileCalls::readersAndChangers()
+{
+    lua_State *L = luaL_newstate();
+    luaL_openlibs(L);
+    openSgLuaModule(L);
+    openSglLuaModule(L);
+    int readers = 0, changers = 0;
+    QStringList readNames;
+    lua_pushnil(L);
+    while (lua_next(L, LUA_GLOBALSINDEX)) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1)) {
+            const QByteArray name = lua_tostring(L, -2);
+            luaL_getmetatable(L, name.constData());
+            const bool isClass = lua_rawequal(L, -1, -2) != 0;
+            lua_pop(L, 1);
+            if (isClass) {
+                lua_pushnil(L);
+                while (lua_next(L, -2)) {
+                    if (lua_type(L, -2) == LUA_TSTRING && lua_iscfunction(L, -1)) {
+                        const QByteArray function = lua_tostring(L, -2);
+                        if (!function.startsWith("__")) {
+                            if (sgLuaOnlyReads(name.constData(), function.constData())) {
+                                ++readers;
+                                readNames << QString::fromLatin1(name + ':' + function);
+                            } else {
+                                ++changers;
+                            }
+                        }
+                    }
+                    lua_pop(L, 1);
+                }
+            }
+        }
+        lua_pop(L, 1);
+    }
+    lua_close(L);
+    qInfo("bound functions: %d readers, %d changers", readers, changers);
+    QVERIFY(readers > 100 && changers > 100);
+    for (const char *changer : {"SgGraphic:redraw", "SgGraphic:resize", "SgTextBox:draw", "SgObject:setLevel",
+                                "SglIhcArea:setData", "SgArea:changeStyle", "SgPlotArea:delete", "SgAxe:setLimits"})
+        QVERIFY2(!readNames.contains(QLatin1String(changer)), changer);
+    for (const char *reader : {"SgAxe:limits", "SgObject:name", "SgSeries:data", "SgColor:r", "SgColor:new"})
+        QVERIFY2(readNames.contains(QLatin1String(reader)), reader);
 }
 
 QTEST_MAIN(TstSgLuaHostileCalls)

@@ -195,8 +195,7 @@ static int storeSetOfPass(DlisHandle *h, DlisLR &lr, int *counters, uint64_t rec
     }
     if (h->Store->LFilesCount == 0 && !(type == DLIS_FILE_HEADER && lr.SetData.Kind == NORMAL_SET)) {
         // Objects before any FILE-HEADER belong to no logical file: the record is lost, and
-        // counted as such.
-        dlisAssert("num_files", __FILE__, __LINE__);
+        // counted as such (bad input: its error says so, never an assertion text).
         return DLIS_ERR_BEFORE_FILE_HEADER;
     }
     int before = h->Store->LFilesCount;

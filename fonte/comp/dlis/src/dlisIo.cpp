@@ -334,14 +334,14 @@ static int segmentTrailer(const DlisLRSH &h, const uint8_t *seg, bool quiet, uin
         // A pad count beyond the segment's body loses the segment, never a negative length.
         if (pad == 0 || pad > len - LRSH_SIZE - trailer) {
             if (!quiet)
-                dlisAssert("s >= 0", __FILE__, __LINE__);
+                dlisErrorDetail("-- Preenchimento invalido: %u bytes num segmento de %u\n", pad, len);
             return DLIS_ERR_LRS_LENGTH;
         }
         trailer += pad;
     }
     if (trailer > len - LRSH_SIZE) {
         if (!quiet)
-            dlisAssert("s >= 0", __FILE__, __LINE__);
+            dlisErrorDetail("-- Trailer de %u bytes num segmento de %u\n", trailer, len);
         return DLIS_ERR_LRS_LENGTH;
     }
     *out = trailer;

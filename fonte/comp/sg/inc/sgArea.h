@@ -66,16 +66,16 @@ private:
     void watchGuideline(SgGuideline *g);
 
     SgGuideline *m_left, *m_right, *m_bottom, *m_top;
-    SgGuideline *m_limitGuideline = nullptr;
+    SgGuideline *m_limitGuideline = nullptr; // host: the display framework's limit line
     bool m_clipBorder = true;
     SgTransformation *m_transformation;
     SgStyle *m_style;
-    SgGraphic *m_graphic;
+    SgGraphic *m_graphic; // owner: the graphic that holds the area clears it
     bool m_ownsStyle = true;
     int m_minimumTextSize = 0;
     int m_desiredTextSize = 0;
     bool m_interaction = false;
-    SgAreaMask *m_mask = nullptr;
+    SgAreaMask *m_mask = nullptr; // host: the display framework's, set and cleared by it
 };
 
 #endif

@@ -194,7 +194,7 @@ private:
     SgTextBox *m_labelBox;
     SgAxe *m_syncAxe = nullptr;
     SgAxe *m_styleSyncAxe = nullptr;
-    SgGuideline *m_limitGuideline = nullptr;
+    SgGuideline *m_limitGuideline = nullptr; // host: the display framework's limit line
     SgAxe *m_alignAxe = nullptr;
     double m_alignRef1 = 0, m_alignRef2 = 0, m_alignOwn1 = 0, m_alignOwn2 = 0;
     SgTransformation *m_axeTransformation;

@@ -2,6 +2,7 @@
 #define SGAXECONTROLLER_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 
 class SgAxe;
 
@@ -27,7 +28,7 @@ public:
     void setLimits(double first, double last);
 
 private:
-    SgAxe *m_axe;
+    SgObserved<SgAxe> m_axe;
     bool m_autoMode = true;
     double m_min = 0, m_max = 0;
 };

@@ -51,7 +51,7 @@ private:
     Input input(const QPointF &pos, Qt::KeyboardModifiers modifiers) const;
     void mouseButton(QMouseEvent *event, bool pressed);
 
-    SgGraphic *m_graphic = nullptr;
+    SgGraphic *m_graphic = nullptr; // host: the widget's owner frees the graphic after it
     bool m_layoutPending = true;
 };
 

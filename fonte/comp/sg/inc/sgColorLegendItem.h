@@ -27,7 +27,7 @@ public:
     std::string label() const;
 
 private:
-    SgColorScale *m_scale;
+    SgColorScale *m_scale; // owner: the colour legend, which drops its items when the scale goes
     int m_division;
     SgStyle *m_boxStyle;
 };

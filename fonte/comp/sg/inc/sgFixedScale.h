@@ -2,6 +2,7 @@
 #define SGFIXEDSCALE_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgNumericScale.h"
 #include "sgObserver.h"
 
@@ -24,7 +25,7 @@ public:
     void update() override;
 
 private:
-    SgPointDataSrc *m_source;
+    SgObserved<SgPointDataSrc> m_source;
     bool m_ownsSource;
     int m_firstItem = 0;
 };

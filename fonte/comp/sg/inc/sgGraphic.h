@@ -111,6 +111,7 @@ private:
     void insertGuideline(SgGuideline *g);
     void updateGuidelines();
     void drawAreas(int first, int last);
+    void paintLayer(SgLayerBuffer *layer);
     void paintBackground();
     double guidelineExtent(int direction);
     void computeMinimumSize();
@@ -121,9 +122,9 @@ private:
     SgPainter *m_painter;
     SgStyle *m_style;
     SgTransformation *m_transformation;
-    SgGuideline *m_left = nullptr, *m_right = nullptr, *m_bottom = nullptr, *m_top = nullptr;
-    std::list<SgGuideline *> m_guidelines;
-    std::list<SgArea *> m_areas;
+    SgGuideline *m_left = nullptr, *m_right = nullptr, *m_bottom = nullptr, *m_top = nullptr; // owned: in m_guidelines
+    std::list<SgGuideline *> m_guidelines; // owned: deleted in the destructor
+    std::list<SgArea *> m_areas; // owned: deleted in the destructor
     std::string m_name;
     double m_minWidth = -1.0, m_minHeight = -1.0;
     unsigned m_autoBits = 3;

@@ -66,7 +66,7 @@ protected:
 
     int m_direction;
     double m_pos;
-    SgGraphic *m_graphic;
+    SgGraphic *m_graphic; // owner: the graphic that holds the guideline clears it
     int m_labelNumber = 0;
     bool m_ignore = false;
     int m_pixelPos = 0;

@@ -2,6 +2,7 @@
 #define SGIMAGEAXECONTROLLER_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgImageController.h"
 
 class SgAxe;
@@ -31,8 +32,8 @@ private:
     static bool cropDirection(SgPainter *painter, bool vertical, double va, double vb, double wa, double wb,
                               int n, bool flag, int *s, int *e);
 
-    SgAxe *m_xAxe;
-    SgAxe *m_yAxe;
+    SgObserved<SgAxe> m_xAxe;
+    SgObserved<SgAxe> m_yAxe;
     bool m_xLog = false, m_yLog = false;
     double m_lastTop = 0, m_lastBottom = 0, m_lastLeft = 0, m_lastRight = 0;
 };

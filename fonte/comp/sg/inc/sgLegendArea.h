@@ -72,8 +72,8 @@ private:
     void itemVisibilityChanged(SgLegendItem *item);
     void takeItem(std::vector<SgLegendItem *>::iterator it);
 
-    std::vector<SgLegendItem *> m_items;
-    std::vector<SgLegendItem *> m_visibleItems;
+    std::vector<SgLegendItem *> m_items; // owned: deleted when removed and in the destructor
+    std::vector<SgLegendItem *> m_visibleItems; // self: a subset of m_items
     int m_orientation;
     int m_columns;
     int m_sizeUnit = 1;

@@ -2,6 +2,7 @@
 #define SGLEGENDITEM_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgObserver.h"
 
 #include <string>
@@ -40,7 +41,7 @@ protected:
     void forgetObject() { m_object = nullptr; }
 
 private:
-    SgObject *m_object;
+    SgObserved<SgObject> m_object;
     int m_drawStyle = 0;
     SgStyle *m_style;
     SgTextBox *m_textBox;

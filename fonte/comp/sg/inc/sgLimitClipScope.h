@@ -17,7 +17,7 @@ public:
     SgLimitClipScope &operator=(const SgLimitClipScope &) = delete;
 
 private:
-    SgPainter *m_painter;
+    SgPainter *m_painter; // value: the scope's painter, for its lifetime
     SgClipRecord m_record;
     bool m_pushed;
 };

@@ -2,6 +2,7 @@
 #define SGLINESERIES_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgSeries.h"
 
 class SgLineSeriesFillObject;
@@ -85,7 +86,7 @@ private:
     bool m_ownsStyle = true, m_ownsMarkStyle = true, m_ownsPalette = false;
     int m_fillMode = FILL_BOTTOM;
     double m_fillValue = 0;
-    SgLineSeriesFillObject *m_fillObject = nullptr;
+    SgObserved<SgLineSeriesFillObject> m_fillObject;
 };
 
 // a < b and a outside (b - tolerance, b + tolerance).

@@ -2,6 +2,7 @@
 #define SGLINESERIESFILLOBJECT_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgObject.h"
 
 #include <string>
@@ -121,7 +122,7 @@ private:
     double m_userValue = 0;
     SgLineSeries *m_cur = nullptr;
     SgPointDataSrc *m_curData = nullptr;
-    SgAxe *m_curAxe = nullptr;
+    SgObserved<SgAxe> m_curAxe;
     bool m_rangeSet = false;
     double m_rangeMin = 0, m_rangeMax = 0;
     int m_filterType = FILTER_ALL;

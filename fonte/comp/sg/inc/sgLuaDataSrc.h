@@ -48,7 +48,7 @@ public:
     void sourceChanged() override;
 
 private:
-    SgLuaEnv *m_env;
+    SgLuaEnv *m_env; // host: the environment, which the source's calls hold alive
     std::shared_ptr<SgLuaEnv> m_envHold;
     int m_table;
     std::string m_name, m_unitX, m_unitY, m_unitZ;

@@ -37,15 +37,6 @@ public:
     bool closing() const { return m_closing; }
     // True once a call was stopped by the budget or the memory cap: no further call is made.
     bool stopped() const { return m_stopped; }
-    // True while a Lua-table source's function runs: the toolkit asked it from inside a drawing,
-    // a layout or a query, and keeps using the objects around it until it returns.
-    bool inSourceCall() const { return m_sourceCalls > 0; }
-    void beginSourceCall() { ++m_sourceCalls; }
-    void endSourceCall() { --m_sourceCalls; }
-    // True while an area's "visibilityChanged" handler runs: the toolkit called it from inside
-    // the area's own change (a layout or a drawing may be around it), and the same calls are
-    // refused as for a source's function.
-    bool inHandlerCall() const { return m_handlerCalls > 0; }
 
     // Sets "CurrentGraphic" and the two gradient copies, then reads the file as text (refusing a
     // precompiled chunk) and runs it. False with the report in message.
@@ -97,8 +88,6 @@ private:
     bool m_stopped = false;
     std::string m_stopReport;
     bool m_closing = false;
-    int m_sourceCalls = 0;
-    int m_handlerCalls = 0;
 };
 
 #endif

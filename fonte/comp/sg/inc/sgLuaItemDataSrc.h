@@ -36,7 +36,7 @@ public:
     void setEnabled(bool on);
 
 private:
-    SgLuaEnv *m_env;
+    SgLuaEnv *m_env; // host: the environment, which the source's calls hold alive
     std::shared_ptr<SgLuaEnv> m_envHold;
     int m_table;
     std::string m_name, m_unitY;

@@ -15,6 +15,10 @@ struct lua_State;
 //   freed object ("invalid 'self'") instead of pointing at freed memory.
 SG_EXPORT int openSgLuaModule(lua_State *L);
 
+// True for a bound function that only reads (the list every binding's guard consults): every
+// other function is refused while the state is read-only (sgReadOnly.h).
+SG_EXPORT bool sgLuaOnlyReads(const char *className, const char *function);
+
 // Registers the module's type names (each with its const twin); called by openSgLuaModule.
 SG_EXPORT void registerSgLuaTypes(lua_State *L);
 

@@ -278,16 +278,16 @@ private:
     QWidget *m_widget;
     int m_dpiX = -1;
     int m_dpiY = -1;
-    SgTransformation *m_transformation = nullptr;
-    std::deque<SgTransformation *> m_transformationStack;
-    std::deque<SgClipRecord *> m_clipStack;
+    SgTransformation *m_transformation = nullptr; // value: the current transformation
+    std::deque<SgTransformation *> m_transformationStack; // value: pushed and popped within a drawing
+    std::deque<SgClipRecord *> m_clipStack; // value: the pushed transformations' clip records
     double m_scaleX = 1, m_offsetX = 0, m_scaleY = 1, m_offsetY = 0;
     bool m_logX = false, m_logY = false;
     // A zero-width or undefined world window: world primitives draw nothing.
     bool m_degenerate = false;
-    SgPen *m_pen = nullptr;
-    SgBrush *m_brush = nullptr;
-    SgFont *m_font = nullptr;
+    SgPen *m_pen = nullptr; // value: the current tool, set per drawing call
+    SgBrush *m_brush = nullptr; // value: the current tool, set per drawing call
+    SgFont *m_font = nullptr; // value: the current tool, set per drawing call
     QPen m_qPen;
     QBrush m_qBrush;
     QFont m_qFont;
@@ -332,8 +332,8 @@ private:
     QImage *m_screenImage = nullptr;
     int m_holdCount = 0;
     bool m_dirty = false;
-    SgPainterBuffer *m_activeBuffer = nullptr;
-    SgDrawingRecorder *m_recorder = nullptr;
+    SgPainterBuffer *m_activeBuffer = nullptr; // value: between beginBuffer and endBuffer
+    SgDrawingRecorder *m_recorder = nullptr; // host: a test's or a probe's, for its own lifetime
     SgPainterBuffer *m_ownImageBuffer = nullptr;
     // Device size in pixels and H = height - 1.
     int m_deviceWidth = 0;

@@ -27,6 +27,7 @@ public:
     void draw(SgPainter *painter) override;
     void writeChanges(std::ostream &out) override;
     bool hasInteraction() const override;
+    void observedDestroyed(SgObserver *subject) override;
 
     using SgPlotArea::addSeries;
     // Two or more series all become rings; only the last keeps its sector offsets.

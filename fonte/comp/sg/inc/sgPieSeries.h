@@ -88,7 +88,7 @@ private:
     bool m_offsetsEnabled = true;
     double m_maxOffset = 0;
     std::vector<double> m_offsets;
-    const SgColorGradient *m_colorSequence;
+    const SgColorGradient *m_colorSequence; // host: the toolkit's sequence, or kept for it in Lua's registry
 };
 
 #endif

@@ -2,6 +2,7 @@
 #define SGPIESERIESLEGENDITEM_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgObjectLegendItem.h"
 
 #include <string>
@@ -28,7 +29,7 @@ public:
     static std::string formatLabel(const std::string &format, const std::string &title, double value);
 
 private:
-    SgPieSeries *m_series;
+    SgObserved<SgPieSeries> m_series;
     int m_index;
     std::string m_label;
 };

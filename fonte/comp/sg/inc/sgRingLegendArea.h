@@ -3,6 +3,7 @@
 
 #include "sgArea.h"
 #include "sgExport.h"
+#include "sgObserved.h"
 
 class SgPieArea;
 class SgTextBox;
@@ -41,7 +42,7 @@ public:
 private:
     void drawRings(SgPainter *painter);
 
-    SgPieArea *m_pieArea;
+    SgObserved<SgPieArea> m_pieArea;
     double m_radius = 0.47;
     double m_innerRadius = 0.1;
     bool m_half;

@@ -2,6 +2,7 @@
 #define SGROSEGRID_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgObject.h"
 
 class SgFont;
@@ -27,7 +28,7 @@ public:
     SgPieArea *area() const { return m_area; }
 
 private:
-    SgPieArea *m_area;
+    SgObserved<SgPieArea> m_area;
     SgStyle *m_style;
     SgFont *m_font;
 };

@@ -2,6 +2,7 @@
 #define SGSERIES_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgObject.h"
 
 #include <vector>
@@ -52,7 +53,7 @@ public:
 private:
     int m_direction = 2;
     bool m_showInLegend = true;
-    SgPointDataSrc *m_source;
+    SgObserved<SgPointDataSrc> m_source;
     bool m_ownsSource;
     SgPointDataSrc *m_interpolator = nullptr;
     bool m_excludedFromLimits = false;

@@ -71,7 +71,7 @@ private:
     std::string m_text;
     std::string m_altText;
     double m_width, m_height;
-    SgStyle *m_style;
+    SgStyle *m_style; // host: kept for the box in Lua's registry or by its maker
     double m_margin = 1.0;
     int m_marginUnit = 1;
     SgClipRecord m_clip;

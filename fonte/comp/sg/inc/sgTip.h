@@ -83,7 +83,7 @@ private:
     bool m_fixedSize = true;
     std::unique_ptr<QPixmap> m_saved;
     int m_savedX = 0, m_savedY = 0;
-    SgTransformation *m_transformation = nullptr;
+    SgTransformation *m_transformation = nullptr; // value: set by the task for each drawing
 };
 
 #endif

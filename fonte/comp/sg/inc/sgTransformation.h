@@ -58,7 +58,7 @@ private:
     bool m_clip = true;
     SgClipRecord *m_clipRecord;
     int m_id;
-    SgGuideline *m_limitGuideline = nullptr;
+    SgGuideline *m_limitGuideline = nullptr; // host: the display framework's limit line
     int m_limitRow = 0;
 };
 

@@ -2,6 +2,7 @@
 #define SGUSERLEGENDITEM_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgLegendItem.h"
 
 #include <string>
@@ -26,13 +27,13 @@ public:
     const std::string &text() const { return m_text; }
     // Kept for scripts; not used in drawing.
     SgObject *referenceObject() const { return m_referenceObject; }
-    void setReferenceObject(SgObject *object) { m_referenceObject = object; }
+    void setReferenceObject(SgObject *object);
 
 private:
     SgStyle *m_userStyle;
     bool m_ownsStyle;
     std::string m_text;
-    SgObject *m_referenceObject = nullptr;
+    SgObserved<SgObject> m_referenceObject;
     bool m_visible = true;
 };
 

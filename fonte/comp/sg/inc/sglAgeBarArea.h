@@ -4,6 +4,7 @@
 #include "sgArea.h"
 #include "sgColor.h"
 #include "sgExport.h"
+#include "sgObserved.h"
 
 #include <string>
 
@@ -47,7 +48,7 @@ public:
 private:
     void drawRow(SgPainter *painter, double a, double b, double rowY, const SglAgeInterval *table, int count);
 
-    SgAxe *m_axe;
+    SgObserved<SgAxe> m_axe;
     SgBrush *m_ageBrush;
     double m_margin = 1.0;
     int m_marginUnit = 0;

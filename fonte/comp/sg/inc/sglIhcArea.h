@@ -3,6 +3,7 @@
 
 #include "sgArea.h"
 #include "sgExport.h"
+#include "sgObserved.h"
 
 class SgAxe;
 class SgPointDataSrc;
@@ -31,8 +32,8 @@ public:
     bool ownsData() const { return m_ownsData; }
 
 private:
-    SgAxe *m_axe;
-    SgPointDataSrc *m_data = nullptr;
+    SgObserved<SgAxe> m_axe;
+    SgObserved<SgPointDataSrc> m_data;
     SglIhcSymbolSeries *m_series = nullptr;
     bool m_ownsData;
 };

@@ -17,7 +17,7 @@ public:
     void drawSymbol(SgPainter *painter, double z, double x, double y) override;
 
 private:
-    SglWellSymbolList *m_wellList;
+    SglWellSymbolList *m_wellList; // host: the process-wide list, made before and freed after
 };
 
 #endif

@@ -30,7 +30,7 @@ public:
     SglInternalDataSrc *forwardingSource() const { return m_forward; }
 
 private:
-    SglInternalDataSrc *m_forward;
+    SglInternalDataSrc *m_forward; // self: the series' own source, deleted with it
     int m_drawMode;
 };
 

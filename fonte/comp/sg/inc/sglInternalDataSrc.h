@@ -2,6 +2,7 @@
 #define SGLINTERNALDATASRC_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgPointDataSrc.h"
 
 // The draw modes of hydrocarbon-indication symbols across their column.
@@ -45,7 +46,7 @@ public:
     void setMode(int mode) { m_mode = mode; }
 
 private:
-    SgPointDataSrc *m_source;
+    SgObserved<SgPointDataSrc> m_source;
     int m_mode = IHC_CENTERED;
     bool m_ownsSource;
 };

@@ -3,6 +3,7 @@
 
 #include "sgArea.h"
 #include "sgExport.h"
+#include "sgObserved.h"
 
 #include <map>
 #include <string>
@@ -40,9 +41,9 @@ public:
 private:
     void drawLayers(SgPainter *painter, int first, int last, double y1, double y2);
 
-    SgAxe *m_axe;
-    SgPointDataSrc *m_data;
-    SgItemDataSrc *m_itemData;
+    SgObserved<SgAxe> m_axe;
+    SgObserved<SgPointDataSrc> m_data;
+    SgObserved<SgItemDataSrc> m_itemData;
     bool m_ownsData;
     double m_margin = 1.0;
     int m_marginUnit = 1;

@@ -3,6 +3,7 @@
 
 #include "sgArea.h"
 #include "sgExport.h"
+#include "sgObserved.h"
 
 #include <string>
 
@@ -52,9 +53,9 @@ private:
     void setWorld();
 
     SgBrush *m_patternBrush;
-    SgAxe *m_axe;
-    SgPointDataSrc *m_data;
-    SgItemDataSrc *m_formations;
+    SgObserved<SgAxe> m_axe;
+    SgObserved<SgPointDataSrc> m_data;
+    SgObserved<SgItemDataSrc> m_formations;
     bool m_ownsData;
     double m_margin = 1.0;
     int m_marginUnit = 1;

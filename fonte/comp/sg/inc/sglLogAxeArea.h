@@ -4,6 +4,7 @@
 #include "sgAxeArea.h"
 #include "sgDrawingCache.h"
 #include "sgExport.h"
+#include "sgObserved.h"
 
 #include <map>
 #include <string>
@@ -110,7 +111,7 @@ private:
                        int *w2, int *h2);
     SgStyle *curveStyle(SgAxe *axe) const;
 
-    SgAxeGuideline *m_heightGuideline;
+    SgObserved<SgAxeGuideline> m_heightGuideline;
     bool m_ownsAxesCopy;
     bool m_limitsAbove = true;
     int m_sizeUnit = 1;

@@ -2,6 +2,7 @@
 #define SGLMARKERAREA_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sglMultiColArea.h"
 
 #include <string>
@@ -40,7 +41,7 @@ public:
 private:
     void drawSourceLines(SgPainter *painter);
 
-    SglMarkerArea *m_lineSource = nullptr;
+    SgObserved<SglMarkerArea> m_lineSource;
     SgStyle *m_lineStyle;
     SgStyle *m_textStyle;
     bool m_showNames = true;

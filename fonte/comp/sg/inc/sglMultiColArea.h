@@ -3,6 +3,7 @@
 
 #include "sgArea.h"
 #include "sgExport.h"
+#include "sgObserved.h"
 
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ protected:
     void axeLimits(double *lo, double *hi) const;
 
 private:
-    SgAxe *m_axe;
+    SgObserved<SgAxe> m_axe;
     std::vector<double> m_sizes;
     std::vector<SglDataSrc *> m_data;
     std::vector<std::string> m_filters;

@@ -2,14 +2,15 @@
 #define SGTAREAWATCH_H
 
 #include "sgExport.h"
-#include "sgObserver.h"
+#include "sgObserved.h"
 
 #include <functional>
 
 class SgArea;
 
-// Tells a task that the area it keeps a pointer to is being destroyed, so that it forgets it.
-class SG_EXPORT SgtAreaWatch : public SgObserver
+// Tells a task that the area it keeps a pointer to is being destroyed, so that it forgets it:
+// the guarded link of sgObserved.h with a callback.
+class SG_EXPORT SgtAreaWatch : public SgObservedLink
 {
 public:
     explicit SgtAreaWatch(std::function<void()> gone);
@@ -19,7 +20,6 @@ public:
     void observedDestroyed(SgObserver *subject) override;
 
 private:
-    SgObserver *m_watched = nullptr;
     std::function<void()> m_gone;
 };
 

@@ -60,8 +60,8 @@ protected:
     bool pushShapeArea();
     void popTransformation();
 
-    SgGraphic *m_graphic;
-    SgPainter *m_painter;
+    SgGraphic *m_graphic; // host: the task lives within its graphic
+    SgPainter *m_painter; // value: the graphic's painter
     SgTransformation *m_transformation;
     std::map<SgPlotArea *, SgAxe *> m_yAxisByArea;
     bool m_tipEnabled = false;

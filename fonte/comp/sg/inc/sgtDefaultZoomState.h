@@ -31,7 +31,7 @@ public:
 private:
     std::unique_ptr<SgtZoomLimits> m_before;
     std::unique_ptr<SgtZoomLimits> m_after;
-    SgPlotArea *m_area;
+    SgPlotArea *m_area; // host: the display framework drops a removed area's states
 };
 
 #endif

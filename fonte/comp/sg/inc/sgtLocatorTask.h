@@ -89,7 +89,7 @@ private:
     void showAt(int x, int y);
 
     SgStyle *m_style;
-    SgPlotArea *m_area = nullptr;
+    SgPlotArea *m_area = nullptr; // host: the display framework drops a removed area's tasks
     double m_cx = 0, m_cy = 0;
     bool m_shown = false;
     bool m_tipsInPlotArea = false;
@@ -99,13 +99,13 @@ private:
     double m_tipWidth = 11.0, m_tipHeight = 5.5;
     int m_tipSizeUnit = 1;
     bool m_tipFixedSize = true;
-    std::vector<SgTip *> m_tips;
-    std::map<SgTip *, SgTransformation *> m_tipTransformations;
-    std::map<SgTip *, SgAxe *> m_tipAxes;
+    std::vector<SgTip *> m_tips; // owned: deleteTips
+    std::map<SgTip *, SgTransformation *> m_tipTransformations; // owned: deleteTips
+    std::map<SgTip *, SgAxe *> m_tipAxes; // host: dropped with the tips when an area goes (EV_AREA_REMOVED)
     // The axis areas the tips sit in.
-    std::vector<SgArea *> m_tipAreas;
-    SgGraphic *m_graphic;
-    SgPainter *m_painter;
+    std::vector<SgArea *> m_tipAreas; // host: dropped when the graphic removes an area (EV_AREA_REMOVED)
+    SgGraphic *m_graphic; // host: the task lives within its graphic
+    SgPainter *m_painter; // value: the graphic's painter
     int m_lastX = 0, m_lastY = 0;
     SgtAreaWatch m_areaWatch;
 };

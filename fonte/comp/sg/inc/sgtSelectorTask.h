@@ -104,8 +104,8 @@ private:
     void releaseAxes();
     SgPlotArea *plotAreaAt(int x, int y) const;
 
-    SgGraphic *m_graphic;
-    SgPainter *m_painter;
+    SgGraphic *m_graphic; // host: the task lives within its graphic
+    SgPainter *m_painter; // value: the graphic's painter
     bool m_pointMode = true;
     bool m_seriesMode = false;
     bool m_tipEnabled = false;

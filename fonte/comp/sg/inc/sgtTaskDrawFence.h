@@ -47,11 +47,11 @@ private:
     void convert(int x, int y, double *wx, double *wy) const;
     void straighten(bool shift);
 
-    SgGraphic *m_graphic;
-    SgPainter *m_painter;
+    SgGraphic *m_graphic; // host: the task lives within its graphic
+    SgPainter *m_painter; // value: the graphic's painter
     SgStyle *m_style;
     int m_shape = LINE;
-    SgArea *m_area = nullptr;
+    SgArea *m_area = nullptr; // host: the display framework drops a removed area's tasks
     int m_state = EMPTY;
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     bool m_drawn = false;

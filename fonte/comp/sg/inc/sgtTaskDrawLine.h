@@ -53,17 +53,17 @@ public:
     const std::vector<SgArea *> &linkedAreas() const { return m_linkedAreas; }
 
 private:
-    SgGraphic *m_graphic;
-    SgPainter *m_painter;
+    SgGraphic *m_graphic; // host: the task lives within its graphic
+    SgPainter *m_painter; // value: the graphic's painter
     SgStyle *m_style;
     int m_orientation = HORIZONTAL;
-    SgArea *m_area = nullptr;
+    SgArea *m_area = nullptr; // host: the display framework drops a removed area's tasks
     bool m_fixed = false;
     double m_value = 0;
     bool m_drawn = false;
     bool m_inside = false;
     bool m_linkAreas = true;
-    std::vector<SgArea *> m_linkedAreas;
+    std::vector<SgArea *> m_linkedAreas; // host: dropped by areaRemoved (EV_AREA_REMOVED)
 };
 
 #endif

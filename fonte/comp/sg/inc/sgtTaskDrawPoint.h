@@ -35,10 +35,10 @@ public:
 private:
     void locate(SgArea *area, int x, int y);
 
-    SgGraphic *m_graphic;
-    SgPainter *m_painter;
+    SgGraphic *m_graphic; // host: the task lives within its graphic
+    SgPainter *m_painter; // value: the graphic's painter
     SgStyle *m_style;
-    SgArea *m_area = nullptr;
+    SgArea *m_area = nullptr; // host: the display framework drops a removed area's tasks
     double m_x = 0, m_y = 0;
     bool m_drawn = false;
 };

@@ -2,6 +2,7 @@
 #define SGTTASKDRAWSNAP_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgtTaskDraw.h"
 
 #include <vector>
@@ -33,11 +34,11 @@ public:
 protected:
     void clearSnap();
 
-    SgGraphic *m_graphic;
-    SgPainter *m_painter;
-    SgArea *m_area = nullptr;
+    SgGraphic *m_graphic; // host: the task lives within its graphic
+    SgPainter *m_painter; // value: the graphic's painter
+    SgArea *m_area = nullptr; // host: the display framework drops a removed area's tasks
     std::vector<double> m_xs, m_ys;
-    SgSeries *m_snappedSeries = nullptr;
+    SgObserved<SgSeries> m_snappedSeries;
     int m_snapIndex = -1;
     int m_snapIndex2 = -1;
 };

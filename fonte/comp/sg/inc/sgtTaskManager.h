@@ -57,9 +57,9 @@ private:
     void wheelStep(int x, int y, int delta, bool shift, bool ctrl, bool alt);
     void finishIfDone();
 
-    std::vector<SgtTask *> m_tasks;
+    std::vector<SgtTask *> m_tasks; // host: the tasks the host pushes and pops
     std::vector<int> m_modes;
-    SgGraphic *m_graphic;
+    SgGraphic *m_graphic; // host: the manager lives within its graphic
     int m_wheelSum = 0;
 };
 

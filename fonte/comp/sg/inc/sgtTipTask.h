@@ -2,6 +2,7 @@
 #define SGTTIPTASK_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgtAreaWatch.h"
 #include "sgtTask.h"
 
@@ -75,16 +76,16 @@ private:
     void forgetArea();
     void clearPick();
 
-    SgPlotArea *m_area = nullptr;
-    SgSeries *m_series = nullptr;
-    SgAxe *m_axis = nullptr;
+    SgPlotArea *m_area = nullptr; // host: the display framework drops a removed area's tasks
+    SgObserved<SgSeries> m_series;
+    SgObserved<SgAxe> m_axis;
     int m_index = -1;
-    SgObject *m_image = nullptr;
+    SgObserved<SgObject> m_image;
     std::vector<int> m_imageValues;
     std::unique_ptr<SgTip> m_tip;
     std::unique_ptr<SgTransformation> m_tipTransformation;
-    SgGraphic *m_graphic;
-    SgPainter *m_painter;
+    SgGraphic *m_graphic; // host: the task lives within its graphic
+    SgPainter *m_painter; // value: the graphic's painter
     bool m_shown = false;
     bool m_showSeriesNames = true;
     bool m_showImageNames = true;

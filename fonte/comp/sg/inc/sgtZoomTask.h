@@ -2,6 +2,7 @@
 #define SGTZOOMTASK_H
 
 #include "sgExport.h"
+#include "sgObserved.h"
 #include "sgtTask.h"
 
 #include <functional>
@@ -94,16 +95,16 @@ private:
     // The wheel ×0.75 is never limited; zoom-out ×1.5 goes through the extent check.
     void scaleStep(SgPlotArea *area, bool x, bool y, double factor, bool limited, bool reportFirst);
 
-    SgGraphic *m_graphic;
-    SgPainter *m_painter;
+    SgGraphic *m_graphic; // host: the task lives within its graphic
+    SgPainter *m_painter; // value: the graphic's painter
     int m_mode = 0;
     bool m_limitedToExtent = false;
     SgtDefaultZoomStack *m_history;
     SgtTaskDrawFence *m_fence;
     SgtTaskDrawPoint *m_point;
     SgtTaskDrawStrip *m_strip;
-    SgtTaskDraw *m_drawing = nullptr;
-    SgArea *m_zoomArea = nullptr;
+    SgtTaskDraw *m_drawing = nullptr; // self: one of the task's own drawings
+    SgObserved<SgArea> m_zoomArea;
     bool m_zoomAreaResolved = false;
     bool m_atFirst = false;
     bool m_atLast = false;

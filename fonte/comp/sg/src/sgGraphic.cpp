@@ -8,6 +8,7 @@
 #include "sgPainter.h"
 #include "sgPainterBuffer.h"
 #include "sgPlotArea.h"
+#include "sgReadOnly.h"
 #include "sgLayerBuffer.h"
 #include "sgBrush.h"
 #include "sgPen.h"
@@ -307,6 +308,10 @@ int SgGraphic::originY(bool &fromTop) const
 void SgGraphic::resize()
 {
     CALL_STACK_SCOPE("SgGraphic::resize");
+    // A draw or a layout asked from inside one (a script's source or handler) is refused.
+    if (SgReadOnlyScope::active())
+        return;
+    const SgReadOnlyScope readOnly;
     // Every call a layout makes into scripts spends one instruction budget.
     const LuaEnv::BudgetSpan budget;
     m_painter->begin();
@@ -393,6 +398,10 @@ void SgGraphic::drawAreas(int first, int last)
 void SgGraphic::redraw()
 {
     CALL_STACK_SCOPE("SgGraphic::redraw");
+    // A draw or a layout asked from inside one (a script's source or handler) is refused.
+    if (SgReadOnlyScope::active())
+        return;
+    const SgReadOnlyScope readOnly;
     m_painter->begin();
     m_painter->setStyle(m_style);
     paintBackground();
@@ -410,8 +419,14 @@ void SgGraphic::redraw()
 void SgGraphic::drawToLayer(SgLayerBuffer *layer)
 {
     CALL_STACK_SCOPE("SgGraphic::drawToLayer");
-    if (!layer)
+    if (!layer || SgReadOnlyScope::active())
         return;
+    const SgReadOnlyScope readOnly;
+    paintLayer(layer);
+}
+
+void SgGraphic::paintLayer(SgLayerBuffer *layer)
+{
     m_painter->begin();
     // An opaque layer's background usually writes every pixel of it: then the clear before it
     // would be a whole pass over the image for nothing.
@@ -432,15 +447,16 @@ void SgGraphic::drawToLayer(SgLayerBuffer *layer)
 void SgGraphic::drawLayer(SgLayerBuffer *layer, bool useCache)
 {
     CALL_STACK_SCOPE("SgGraphic::drawLayer");
-    if (!layer)
+    if (!layer || SgReadOnlyScope::active())
         return;
+    const SgReadOnlyScope readOnly;
     m_painter->begin();
     if (sameLayerState(layer)) {
         m_painter->drawBuffer(layer);
         return;
     }
     if (useCache) {
-        drawToLayer(layer);
+        paintLayer(layer);
         m_painter->begin();
         m_painter->drawBuffer(layer);
         return;
@@ -457,6 +473,10 @@ void SgGraphic::drawLayer(SgLayerBuffer *layer, bool useCache)
 void SgGraphic::drawTaskManager()
 {
     CALL_STACK_SCOPE("SgGraphic::drawTaskManager");
+    // A draw or a layout asked from inside one (a script's source or handler) is refused.
+    if (SgReadOnlyScope::active())
+        return;
+    const SgReadOnlyScope readOnly;
     if (!m_taskManager)
         return;
     m_painter->begin();

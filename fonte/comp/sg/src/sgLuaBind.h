@@ -91,6 +91,10 @@ void sgLuaDropKept(lua_State *L, const void *value);
 // a freed object ("invalid 'self'"). False for a value that cannot be watched so (the module
 // then checks it against the owner it came from at each use).
 bool sgLuaWatchResult(lua_State *L, int index);
+// Watches the toolkit object at index as sgLuaWatchResult does and records it as handed to an
+// owner until it is destroyed (false, and nothing recorded, for a value that cannot be watched).
+bool sgLuaGiveWatched(lua_State *L, int index);
+bool sgLuaGivenWatched(lua_State *L, const void *object);
 // Lets go of the values of keepers that went since the last call.
 void sgLuaSettleKept(lua_State *L);
 // True when the value at index was made by a script and nobody holds it (sgLuaModule.cpp).

@@ -7,6 +7,7 @@
 #include "sgGraphic.h"
 #include "sgLuaDataSrc.h"
 #include "sgLuaItemDataSrc.h"
+#include "sgReadOnly.h"
 
 #include <lua.hpp>
 
@@ -296,6 +297,9 @@ void SgLuaEnv::visibilityChanged(SgArea *area, bool visible)
     lua_State *L = state();
     if (!L || m_closing || !area)
         return;
+    // The handler runs inside the area's own change, and its lookup (a peer's metamethod) is
+    // script code too: read-only from here.
+    const SgReadOnlyScope readOnly;
     const int top = lua_gettop(L);
     // The area's own class when the state knows it, so that its Lua object is found again.
     const char *type = area->className();
@@ -312,11 +316,7 @@ void SgLuaEnv::visibilityChanged(SgArea *area, bool visible)
         if (luaProtectedCall(m_lua.get(), 2, 1, &error) && lua_isfunction(L, -1)) {
             lua_pushvalue(L, -2);
             lua_pushboolean(L, visible);
-            // A handler that freed the area, or what is drawn around it, would return into freed
-            // objects: such calls are refused while it runs.
-            ++m_handlerCalls;
             callFunction(2, 0);
-            --m_handlerCalls;
         }
     }
     lua_settop(L, top);

@@ -5,6 +5,7 @@
 #include "sgLuaModule.h"
 
 #include "sgDataSrc.h"
+#include "sgLegendItem.h"
 #include "sgObject.h"
 #include "sgObserver.h"
 #include "sgScale.h"
@@ -15,6 +16,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -66,11 +68,16 @@ public:
             root = other->second.second;
             m_others.erase(other);
         }
+        m_given.erase(address);
         if (!m_closed)
             forget(address, root);
         else
             settleClosed();
     }
+
+    // Toolkit objects a script handed to an owner, while they live.
+    void give(const void *object) { m_given.insert(object); }
+    bool given(const void *object) const { return m_given.count(object) != 0; }
 
     // An object a script reached: when its owner destroys it, its userdata reads as freed.
     // Registered under the level kind, whose list most objects already have (observe is
@@ -219,10 +226,10 @@ private:
 
 public:
     // The one-userdata-per-address tables of the root classes (SgObject, SgDataSrc, SgScale,
-    // SgTextBox) and tolua++'s collection table, referenced once per state (taken when the first
+    // SgTextBox, SgLegendItem) and tolua++'s collection table, referenced once per state (taken when the first
     // object of the kind is watched).
-    static constexpr int kRoots = 4;
-    int m_ubox[kRoots] = {LUA_NOREF, LUA_NOREF, LUA_NOREF, LUA_NOREF};
+    static constexpr int kRoots = 5;
+    int m_ubox[kRoots] = {LUA_NOREF, LUA_NOREF, LUA_NOREF, LUA_NOREF, LUA_NOREF};
     // Root class by metatable (see sgLuaWatchResult).
     std::unordered_map<const void *, int> m_roots;
     int m_gcRef = LUA_NOREF;
@@ -234,6 +241,7 @@ private:
     // Watched scales and text boxes: the address Lua holds and the root class, by observer.
     std::unordered_map<SgObserver *, std::pair<void *, int>> m_others;
     std::vector<const void *> m_gone;
+    std::unordered_set<const void *> m_given;
     bool m_closed = false;
     bool m_settling = false;
 };
@@ -389,7 +397,7 @@ void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*
 }
 
 namespace {
-const char *const sgLuaWatchRoots[] = {"SgObject", "SgDataSrc", "SgScale", "SgTextBox"};
+const char *const sgLuaWatchRoots[] = {"SgObject", "SgDataSrc", "SgScale", "SgTextBox", "SgLegendItem"};
 
 // The root class of the userdata at index (an index of sgLuaWatchRoots, or -1), cached per
 // metatable (class metatables live as long as the state).
@@ -404,7 +412,7 @@ int sgLuaWatchRoot(lua_State *L, int index, SgLuaKeepWatch *watch)
         return cached->second;
     tolua_Error error;
     int root = -1;
-    for (int r = 0; r < 4 && root < 0; ++r) {
+    for (int r = 0; r < SgLuaKeepWatch::kRoots && root < 0; ++r) {
         const std::string type = std::string("const ") + sgLuaWatchRoots[r];
         if (tolua_isusertype(L, index, type.c_str(), 0, &error))
             root = r;
@@ -431,6 +439,20 @@ int sgLuaWatchUboxRef(lua_State *L, const char *root)
 }
 } // namespace
 
+bool sgLuaGiveWatched(lua_State *L, int index)
+{
+    if (!sgLuaWatchResult(L, index))
+        return false;
+    sgLuaKeepWatch(L, true)->give(*static_cast<void **>(lua_touserdata(L, index)));
+    return true;
+}
+
+bool sgLuaGivenWatched(lua_State *L, const void *object)
+{
+    const SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
+    return watch && object && watch->given(object);
+}
+
 bool sgLuaWatchResult(lua_State *L, int index)
 {
     if (lua_type(L, index) != LUA_TUSERDATA)
@@ -448,13 +470,27 @@ bool sgLuaWatchResult(lua_State *L, int index)
     case 0: object = static_cast<SgObject *>(*slot); break;
     case 1: object = static_cast<SgDataSrc *>(*slot); break;
     case 2: object = dynamic_cast<SgObserver *>(static_cast<SgScale *>(*slot)); break;
-    default: object = static_cast<SgTextBox *>(*slot); break;
+    case 3: object = static_cast<SgTextBox *>(*slot); break;
+    default: object = static_cast<SgLegendItem *>(*slot); break;
     }
     // A scale that tells nobody of its end is found again through its owner instead.
     if (!object)
         return false;
-    if (watch->m_ubox[root] == LUA_NOREF)
-        watch->m_ubox[root] = sgLuaWatchUboxRef(L, sgLuaWatchRoots[root]);
+    if (watch->m_ubox[root] == LUA_NOREF) {
+        // A root without a class table of its own (the legend item) leaves the userdata to its
+        // class's table.
+        if (root == 4 && lua_getmetatable(L, index)) {
+            lua_pushliteral(L, "tolua_ubox");
+            lua_rawget(L, -2);
+            lua_remove(L, -2);
+            if (lua_istable(L, -1))
+                watch->m_ubox[root] = luaL_ref(L, LUA_REGISTRYINDEX);
+            else
+                lua_pop(L, 1);
+        }
+        if (watch->m_ubox[root] == LUA_NOREF)
+            watch->m_ubox[root] = sgLuaWatchUboxRef(L, sgLuaWatchRoots[root]);
+    }
     if (watch->m_gcRef == LUA_NOREF) {
         lua_pushliteral(L, "tolua_gc");
         lua_rawget(L, LUA_REGISTRYINDEX);

@@ -7,46 +7,84 @@
 #include "callStack.h"
 #include "luaSandbox.h"
 #include "sgColorGradient.h"
-#include "sgLuaEnv.h"
 #include "sgObject.h"
+#include "sgReadOnly.h"
+#include "sgUserLegendItem.h"
 #include "sg_tolua.h"
+#include "sglLayersArea.h"
 
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <iterator>
 
 namespace {
 
 // Upvalues of a guarded function.
-enum SgLuaModuleUpvalue { SgLuaModuleOriginal = 1, SgLuaModuleFlags, SgLuaModuleClass, SgLuaModuleName };
+enum SgLuaModuleUpvalue { SgLuaModuleOriginal = 1, SgLuaModuleFlags, SgLuaModuleClass, SgLuaModuleName, SgLuaModuleRow };
 
 enum SgLuaModuleFlag {
     SgLuaModuleConstructor = 0x1,
     SgLuaModuleDelete = 0x2,
-    // The call may free, remove, add or replace toolkit objects: refused while a data source's
-    // function runs (the toolkit is then in the middle of a drawing or a layout that uses them).
-    SgLuaModuleChangesObjects = 0x4,
+    // The call only reads: the one kind allowed while the state is read-only (sgReadOnly.h).
+    SgLuaModuleReads = 0x4,
     // The call keeps the values given to it (a style, a gradient) without owning them.
     SgLuaModuleKeeps = 0x8,
-    // Bit (SgLuaModuleTransferShift + p): argument p is handed to the object the call makes or changes.
-    SgLuaModuleTransferShift = 8
+    // The call hands arguments to an owner (its row of sgLuaModuleTransfers is an upvalue).
+    SgLuaModuleTransfers = 0x10
 };
 
-// Calls whose object arguments end up owned by toolkit objects. The constructors' entries hold
-// for new, new_local and the call form.
+// Calls that hand object arguments to an owner, when their owns argument is true (0: always;
+// absent: the default). The constructors' entries hold for new, new_local and the call form.
+// A given value is the owner's: it is refused by every later owner-taking call, and reads as
+// freed once its owner frees it (a toolkit object is watched; any other value reads as a part of
+// the owner, found again by the getter named, of the object made or of argument 1).
 struct SgLuaModuleTransfer
 {
     const char *className;
     const char *function;
-    int arguments[4];
+    int arguments[3];
+    int owns;
+    bool ownsDefault;
+    const char *getters[3];
+    // Only a value Lua made and nobody holds (the values of style texts).
+    bool strict;
 };
 
 const SgLuaModuleTransfer sgLuaModuleTransfers[] = {
-    {"SgStyle", "new", {2, 3, 4, 0}},
-    {"SgMarkStyle", "new", {5, 6, 7, 0}},
+    {"SgStyle", "new", {2, 3, 4}, 0, true, {"pen", "brush", "font"}, true},
+    {"SgMarkStyle", "new", {5, 6, 7}, 0, true, {"pen", "brush", "font"}, true},
+    {"SgLineSeries", "new", {3, 0, 0}, 4, false, {}, false},
+    {"SgPointSeries", "new", {3, 0, 0}, 4, false, {}, false},
+    {"SgPairSeries", "new", {3, 0, 0}, 4, false, {}, false},
+    {"SgHistSeries", "new", {3, 0, 0}, 5, false, {}, false},
+    {"SgPieSeries", "new", {3, 0, 0}, 5, false, {}, false},
+    {"SgRoseSeries", "new", {3, 0, 0}, 4, false, {}, false},
+    {"SglLitoHistSeries", "new", {3, 0, 0}, 5, false, {}, false},
+    {"SglWellSymbolSeries", "new", {3, 0, 0}, 4, false, {}, false},
+    {"SglIhcSymbolSeries", "new", {3, 0, 0}, 4, false, {}, false},
+    {"SgPlotArea", "addSeries", {2, 0, 0}, 4, false, {}, false},
+    {"SgPlotArea", "addXObject", {2, 0, 0}, 3, true, {}, false},
+    {"SgPlotArea", "addYObject", {2, 0, 0}, 4, true, {}, false},
+    {"SgPlotArea", "addXYObject", {2, 0, 0}, 0, true, {}, false},
+    {"SgPlotArea", "addFreeObject", {2, 0, 0}, 4, true, {}, false},
+    {"SgPlotArea", "addRegularAxes", {2, 3, 0}, 4, true, {}, false},
+    {"SgPieArea", "addSeries", {2, 0, 0}, 3, true, {}, false},
+    {"SgColorScale", "new", {2, 0, 0}, 3, false, {"gradient"}, false},
+    {"SgColorScale", "setGradient", {2, 0, 0}, 3, false, {"gradient"}, false},
+    {"SgPointSeries", "setColorScale", {2, 0, 0}, 3, true, {"colorScale"}, false},
+    {"SgFixedScale", "new", {2, 0, 0}, 3, false, {}, false},
+    {"SgErrorBar", "new", {4, 5, 0}, 6, false, {}, false},
+    {"SgLegendArea", "addItem", {2, 0, 0}, 0, true, {}, false},
+    {"SgUserLegendItem", "new", {2, 0, 0}, 4, false, {"@userStyle"}, false},
+    {"SglLitoArea", "new", {9, 10, 0}, 11, false, {}, false},
+    {"SglIhcArea", "new", {9, 0, 0}, 10, false, {}, false},
+    {"SglLayersArea", "new", {9, 10, 0}, 11, false, {}, false},
+    {"SglLayersArea", "addStyle", {3, 0, 0}, 0, true, {"@layerStyle"}, false},
 };
 
 // Registry key of the weak-keyed set of objects that Lua made and nobody else holds.
@@ -55,8 +93,11 @@ const char sgLuaModuleFreeKey[] = "sg.lua.freestanding";
 // The owner is the object the getter was called on (a reachable part keeps it alive); the getter
 // (the unguarded function) and its further arguments find the part again. Weak keys.
 const char sgLuaModulePartOfKey[] = "sg.lua.partof";
+// Registry key of the weak-keyed set of values (not toolkit objects) handed to an owner.
+const char sgLuaModuleGivenKey[] = "sg.lua.given";
 
 int sgLuaModuleGuard(lua_State *L);
+bool sgLuaModuleIsConstructor(const char *function);
 
 // Pushes the registry table under key, made on first use with the given weak mode.
 void sgLuaModulePushWeak(lua_State *L, const char *key, const char *mode)
@@ -374,6 +415,126 @@ void sgLuaModuleNoteResult(lua_State *L, int index, int arguments)
     lua_pop(L, 1);
 }
 
+// Finders of values given to owners without a getter of their own in the module (names with an
+// at sign in the table above): (owner, further arguments of the call) -> the value, or nil.
+int sgLuaModuleUserItemStyle(lua_State *L)
+{
+    const auto *item = static_cast<const SgUserLegendItem *>(tolua_tousertype(L, 1, nullptr));
+    tolua_pushusertype(L, item ? item->userStyle() : nullptr, "SgStyle");
+    return 1;
+}
+
+int sgLuaModuleLayerStyle(lua_State *L)
+{
+    const auto *area = static_cast<const SglLayersArea *>(tolua_tousertype(L, 1, nullptr));
+    int key = 0;
+    const bool valid = sgLuaIndex(lua_tonumber(L, 2), &key);
+    tolua_pushusertype(L, area && valid ? area->styleFor(key) : nullptr, "SgStyle");
+    return 1;
+}
+
+// The further arguments a finder takes (first..last of the call's arguments), by name.
+struct SgLuaModuleFinder
+{
+    const char *name;
+    lua_CFunction find;
+    int first, last;
+};
+const SgLuaModuleFinder sgLuaModuleFinders[] = {
+    {"@userStyle", sgLuaModuleUserItemStyle, 1, 0},
+    {"@layerStyle", sgLuaModuleLayerStyle, 2, 2},
+};
+
+int sgLuaModuleTransferRow(const char *className, const char *function)
+{
+    const bool constructor = sgLuaModuleIsConstructor(function);
+    for (size_t i = 0; i < sizeof sgLuaModuleTransfers / sizeof sgLuaModuleTransfers[0]; ++i) {
+        const SgLuaModuleTransfer &row = sgLuaModuleTransfers[i];
+        if (!std::strcmp(row.className, className)
+            && (constructor ? !std::strcmp(row.function, "new") : !std::strcmp(row.function, function)))
+            return int(i);
+    }
+    return -1;
+}
+
+// True when the script may hand the value at index to an owner: nobody holds or keeps it and no
+// getter returned it (strict: Lua made it and owns it, or a script made it for nobody else).
+// The toolkit's shared gradients are never owned: the call borrows them.
+bool sgLuaModuleMayGive(lua_State *L, int index, bool strict)
+{
+    void *object = *sgLuaModuleSlot(L, index);
+    if (!object || object == SgColorGradient::defaultGradient() || object == SgColorGradient::defaultSequence())
+        return true;
+    sgLuaModulePushPartRecord(L, index);
+    const bool part = lua_istable(L, -1);
+    lua_pop(L, 1);
+    if (part || sgLuaGivenWatched(L, object) || sgLuaKeptFor(L, object))
+        return false;
+    sgLuaGetRegistryTable(L, sgLuaModuleGivenKey);
+    bool given = false;
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, index);
+        lua_rawget(L, -2);
+        given = lua_toboolean(L, -1) != 0;
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    if (given)
+        return false;
+    return !strict || sgLuaModuleIsFree(L, index) || sgLuaModuleIsLuaOwned(L, object);
+}
+
+// The values a call handed to an owner (the object at owner: the one made, or argument 1) are
+// the owner's from now on.
+void sgLuaModuleGiven(lua_State *L, const SgLuaModuleTransfer *transfer, int arguments, int owner)
+{
+    for (size_t i = 0; i < 3; ++i) {
+        const int p = transfer->arguments[i];
+        void **slot = p > 0 && p <= arguments ? sgLuaModuleSlot(L, p) : nullptr;
+        if (!slot || !*slot || *slot == SgColorGradient::defaultGradient() || *slot == SgColorGradient::defaultSequence())
+            continue;
+        sgLuaReleaseOwnership(L, *slot);
+        if (transfer->strict)
+            sgLuaModuleSetFree(L, p, false);
+        // A toolkit object reads as freed when its owner frees it (watched), and is given and
+        // held until then.
+        if (sgLuaGiveWatched(L, p)) {
+            sgLuaMarkHeld(L, *slot);
+            continue;
+        }
+        // Any other value is not given twice.
+        sgLuaModulePushWeak(L, sgLuaModuleGivenKey, "k");
+        lua_pushvalue(L, p);
+        lua_pushboolean(L, 1);
+        lua_rawset(L, -3);
+        lua_pop(L, 1);
+        // Read as a part of the owner, found again by its getter (the unguarded function).
+        const char *getter = transfer->getters[i];
+        if (!getter || !sgLuaModuleSlot(L, owner))
+            continue;
+        if (getter[0] == '@') {
+            for (const SgLuaModuleFinder &finder : sgLuaModuleFinders)
+                if (!std::strcmp(finder.name, getter)) {
+                    lua_pushcfunction(L, finder.find);
+                    sgLuaModuleNotePart(L, owner, p, lua_gettop(L), finder.first, std::min(finder.last, arguments));
+                    lua_pop(L, 1);
+                }
+            continue;
+        }
+        if (!lua_getmetatable(L, owner))
+            continue;
+        lua_getfield(L, -1, getter);
+        if (lua_iscfunction(L, -1) && lua_tocfunction(L, -1) == sgLuaModuleGuard)
+            lua_getupvalue(L, -1, SgLuaModuleOriginal);
+        else
+            lua_pushnil(L);
+        if (lua_iscfunction(L, -1)) {
+            sgLuaModuleNotePart(L, owner, p, lua_gettop(L), 1, 0);
+        }
+        lua_pop(L, 3);
+    }
+}
+
 // Nothing with a destructor lives in this frame: the wrapped function and luaL_error leave it
 // with longjmp.
 int sgLuaModuleGuard(lua_State *L)
@@ -383,17 +544,11 @@ int sgLuaModuleGuard(lua_State *L)
     const char *className = lua_tostring(L, lua_upvalueindex(SgLuaModuleClass));
     const int arguments = lua_gettop(L);
     tolua_Error error;
-    if (flags & SgLuaModuleChangesObjects) {
-        const SgLuaEnv *env = SgLuaEnv::fromState(L);
-        if (env && env->inSourceCall())
-            return sgLuaModuleRaise(L, function,
-                                    "a data source's function is running inside a drawing: nothing is added, removed, "
-                                    "replaced or freed until it returns.\n");
-        if (env && env->inHandlerCall())
-            return sgLuaModuleRaise(L, function,
-                                    "an area's visibilityChanged handler is running: nothing is added, removed, "
-                                    "replaced or freed until it returns.\n");
-    }
+    // Read-only while a graphic draws or lays out, or a source or handler runs.
+    if (!(flags & SgLuaModuleReads) && SgReadOnlyScope::active())
+        return sgLuaModuleRaise(L, function,
+                                "a drawing, a layout or a script's source or handler is running: nothing is changed, "
+                                "added, removed, freed or drawn until it returns.\n");
     // A value a getter gave is checked against its owner first: gone with it or replaced, it
     // reads as a freed object.
     for (int p = 1; p <= arguments && p < 23; ++p)
@@ -435,16 +590,22 @@ int sgLuaModuleGuard(lua_State *L)
             sgLuaDropKept(L, object);
         }
     }
-    for (int p = 1; p <= arguments && p < 23; ++p) {
-        if (!(flags & (1 << (SgLuaModuleTransferShift + p))) || !lua_isuserdata(L, p))
-            continue;
-        void *object = *static_cast<void **>(lua_touserdata(L, p));
-        if (object && !sgLuaModuleIsFree(L, p) && !sgLuaModuleIsLuaOwned(L, object)) {
-            char text[96];
-            std::snprintf(text, sizeof text, "argument #%d already belongs to another object.\n", p);
-            return sgLuaModuleRaise(L, function, text);
-        }
+    const SgLuaModuleTransfer *transfer = nullptr;
+    if (flags & SgLuaModuleTransfers) {
+        transfer = &sgLuaModuleTransfers[lua_tointeger(L, lua_upvalueindex(SgLuaModuleRow))];
+        if (transfer->owns > 0 && !(transfer->owns > arguments ? transfer->ownsDefault : lua_toboolean(L, transfer->owns)))
+            transfer = nullptr;
     }
+    if (transfer)
+        for (int p : transfer->arguments) {
+            if (p <= 0 || p > arguments || !sgLuaModuleSlot(L, p))
+                continue;
+            if (!sgLuaModuleMayGive(L, p, transfer->strict)) {
+                char text[160];
+                std::snprintf(text, sizeof text, "argument #%d already belongs to another object.\n", p);
+                return sgLuaModuleRaise(L, function, text);
+            }
+        }
 
     const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(SgLuaModuleOriginal));
     int results = -1;
@@ -459,15 +620,8 @@ int sgLuaModuleGuard(lua_State *L)
     if (results < 0)
         return luaL_error(L, "error in function '%s'.\n     %s\n", function, failure);
 
-    for (int p = 1; p <= arguments && p < 23; ++p) {
-        if (!(flags & (1 << (SgLuaModuleTransferShift + p))) || !lua_isuserdata(L, p))
-            continue;
-        void *object = *static_cast<void **>(lua_touserdata(L, p));
-        if (object) {
-            sgLuaReleaseOwnership(L, object);
-            sgLuaModuleSetFree(L, p, false);
-        }
-    }
+    if (transfer)
+        sgLuaModuleGiven(L, transfer, arguments, (flags & SgLuaModuleConstructor) && results >= 1 ? lua_gettop(L) - results + 1 : 1);
     if ((flags & SgLuaModuleConstructor) && results >= 1 && lua_isuserdata(L, -results))
         sgLuaModuleSetFree(L, -results, true);
     {
@@ -491,51 +645,73 @@ int sgLuaModuleGuard(lua_State *L)
     return results;
 }
 
-// The functions that free, remove, add or replace toolkit objects (or the values they draw with),
-// or that lay out or draw the graphic.
-bool sgLuaModuleChangesObjects(const char *function)
+// The functions that only read: every other one changes some object (or draws) and is refused
+// while the state is read-only. A name here reads in every class that has it.
+const char *const sgLuaModuleReaders[] = {
+    "align", "alignment", "alpha", "altRingStyle", "altStyle", "altText", "angle", "autoColor", "autoLimits",
+    "autoMode", "axe", "axeStyle", "b", "backColor", "backupAxe", "beginStyle", "beginStyleWidth",
+    "beginStyleWidthUnit", "bgColor", "bottom", "bottomGuide", "bottomGuideline", "bottomMargin", "brush",
+    "className", "clip", "clipBorder", "clipToArea", "clipToMargin", "color", "colorMode", "colorScale", "colspan",
+    "columnData", "columnDesiredTextSize", "columnFilter", "columnFont", "columnMinimumTextSize", "columnSize",
+    "columnTitle", "columnVerticalTitle", "continuous", "cur", "currentDomainLimits", "data", "dataSeries",
+    "desiredTextSize", "direction", "domain", "drawAll", "drawMode", "enabled", "endStyle", "endStyleWidth",
+    "endStyleWidthUnit", "family", "fgColor", "fillAxe", "fillMode", "fillObject", "fillObjectSeries", "fillStyle",
+    "filter", "filterSrc", "firstGuideline", "firstLevel", "fixedColor", "fixedX", "fixedY", "font", "format",
+    "formatValue", "g", "getBackColor", "gradient", "group", "hasFixedColor", "hasInteraction", "hasTitles", "hasZ",
+    "height", "horizontalMargin", "inherits", "interpolationMode", "inv", "isometricAxes", "itemName", "lastLevel",
+    "left", "leftGuideline", "level", "limits", "limitsAbove", "limitsOffset", "limitsStyle", "lineStyle", "log",
+    "majorMark", "majorStep", "majorStyle", "margin", "marginUnit", "markStyle", "markerStyle", "maxFormatValue",
+    "minimumTextSize", "minorMark", "minorStep", "minorStyle", "mode", "multiLine", "name", "nameExt", "numColors",
+    "numColumns", "numItems", "numMajorMarks", "numMinorMarks", "ownerColspan", "palette", "pattern", "patternTag",
+    "pen", "pos", "r", "range", "referenceObject", "right", "rightGuideline", "ringStyle", "saveChangesToString",
+    "scale", "secondGuideline", "selectWholeSeries", "series", "showAxes", "showColumnTitles", "showGlobalTitle",
+    "showInLegend", "showMinor", "showTitles", "size", "sizeUnit", "skipCount", "spacing", "style", "stylerObject",
+    "stylerSrc", "text", "textBox", "textBoxLimitDir", "textBoxLimitEnabled", "textBoxLimitGuideline",
+    "textBoxLimitIsBottomRight", "textBoxLimitSize", "textBoxTitleEnabled", "title", "titleAxeSpacing", "titleSize",
+    "titleStyle", "top", "topGuideline", "topMargin", "transparent", "type", "unit", "unitX", "unitY", "unitZ",
+    "useAllPoints", "userAxe", "userTag", "val", "value", "values", "visible", "wholeText", "width", "widthUnit", "x",
+    "xRegularAxe", "xleft", "xleftCut", "xright", "xrightCut", "y", "yRegularAxe", "ybottom", "ybottomCut", "ytop",
+    "ytopCut", "zIsColor", "zMode", "zRange", "zValue"};
+
+// Classes whose objects are values that reach no graphic: making one changes nothing.
+const char *const sgLuaModuleValueMakers[] = {"SgColor", "SgPen", "SgBrush", "SgFont", "SgStyle", "SgMarkStyle",
+                                              "SgColorGradient"};
+
+bool sgLuaModuleIsConstructor(const char *function)
 {
-    for (const char *prefix : {"remove", "add", "insert", "move", "change"})
-        if (!std::strncmp(function, prefix, std::strlen(prefix)))
-            return true;
-    for (const char *setter : {"setColorScale", "setFillObject", "setStylerObject", "setPalette", "setGradient",
-                               "setZColorTable", "setZSymbolList", "setPattern", "setStyle", "setStyleSyncAxe",
-                               "setSyncAxe", "setScale", "setController", "clear", "loadImage", "initController",
-                               // The graphic's own drawing and layout, which the running one is in.
-                               "resize", "redraw", "drawToLayer", "drawLayer", "drawTaskManager", "setVirtualSize",
-                               "setMinimumSize", "setOrigin", "showGuidelines"})
-        if (!std::strcmp(function, setter))
-            return true;
-    return false;
+    return !std::strcmp(function, "new") || !std::strcmp(function, "new_local") || !std::strcmp(function, ".call");
+}
+
+bool sgLuaModuleOnlyReads(const char *className, const char *function)
+{
+    if (sgLuaModuleIsConstructor(function)) {
+        for (const char *maker : sgLuaModuleValueMakers)
+            if (!std::strcmp(className, maker))
+                return true;
+        return false;
+    }
+    return std::binary_search(std::begin(sgLuaModuleReaders), std::end(sgLuaModuleReaders), function,
+                              [](const char *a, const char *b) { return std::strcmp(a, b) < 0; });
 }
 
 int sgLuaModuleFlagsFor(const char *className, const char *function)
 {
-    const bool constructor =
-        !std::strcmp(function, "new") || !std::strcmp(function, "new_local") || !std::strcmp(function, ".call");
+    const bool constructor = sgLuaModuleIsConstructor(function);
     int flags = 0;
     if (constructor)
         flags |= SgLuaModuleConstructor;
     if (!std::strcmp(function, "delete"))
         flags |= SgLuaModuleDelete;
-    if ((flags & SgLuaModuleDelete) || sgLuaModuleChangesObjects(function))
-        flags |= SgLuaModuleChangesObjects;
+    if (sgLuaModuleOnlyReads(className, function))
+        flags |= SgLuaModuleReads;
     for (const char *keeper : {"changeStyle", "changeTitleStyle", "changeMarkerStyle", "setStyle", "setGradient"})
         if (!std::strcmp(function, keeper))
             flags |= SgLuaModuleKeeps;
-    if (constructor && (!std::strcmp(className, "SgTextBox") || !std::strcmp(className, "SgColorScale")))
+    if (constructor && (!std::strcmp(className, "SgTextBox") || !std::strcmp(className, "SgColorScale")
+                        || !std::strcmp(className, "SgUserLegendItem")))
         flags |= SgLuaModuleKeeps;
-    for (const SgLuaModuleTransfer &transfer : sgLuaModuleTransfers) {
-        if (std::strcmp(transfer.className, className))
-            continue;
-        const bool same = constructor ? !std::strcmp(transfer.function, "new") : !std::strcmp(transfer.function, function);
-        if (!same)
-            continue;
-        for (int argument : transfer.arguments) {
-            if (argument > 0)
-                flags |= 1 << (SgLuaModuleTransferShift + argument);
-        }
-    }
+    if (sgLuaModuleTransferRow(className, function) >= 0)
+        flags |= SgLuaModuleTransfers;
     return flags;
 }
 
@@ -554,7 +730,8 @@ void sgLuaModuleGuardTable(lua_State *L, const char *className)
                 lua_pushinteger(L, sgLuaModuleFlagsFor(className, key)); // flags
                 lua_pushstring(L, className);
                 lua_pushstring(L, (!std::strcmp(key, "new_local") || !std::strcmp(key, ".call")) ? "new" : key);
-                lua_pushcclosure(L, sgLuaModuleGuard, 4);
+                lua_pushinteger(L, sgLuaModuleTransferRow(className, key));
+                lua_pushcclosure(L, sgLuaModuleGuard, 5);
                 lua_rawset(L, table); // replacing the value of an existing key keeps lua_next valid
             }
         }
@@ -602,6 +779,11 @@ int sgLuaModuleCheckedCast(lua_State *L)
 }
 
 } // namespace
+
+bool sgLuaOnlyReads(const char *className, const char *function)
+{
+    return sgLuaModuleOnlyReads(className, function);
+}
 
 void *sgLuaTakeObject(lua_State *L, int index, const char *type)
 {

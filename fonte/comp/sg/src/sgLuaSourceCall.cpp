@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "sgLuaEnv.h"
 #include "sgLuaModule.h"
+#include "sgReadOnly.h"
 
 #include <lua.hpp>
 #include <tolua++.h>
@@ -19,12 +20,12 @@ SgLuaSourceCall::SgLuaSourceCall(const std::shared_ptr<SgLuaEnv> &hold, SgLuaEnv
     m_state = env->state();
     if (!lua_checkstack(m_state, int(arguments.size()) + 3))
         return;
+    // Read-only before the lookup: the table's index metamethod is script code too.
+    const SgReadOnlyScope readOnly;
     env->pushMethod(table, function);
     for (double argument : arguments)
         lua_pushnumber(m_state, argument);
-    env->beginSourceCall();
     m_ok = env->callFunction(1 + int(arguments.size()), results);
-    env->endSourceCall();
 }
 
 SgLuaSourceCall::~SgLuaSourceCall()

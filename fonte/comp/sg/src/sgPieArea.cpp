@@ -7,6 +7,7 @@
 #include "sgPieSeries.h"
 #include "sgStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,6 +40,17 @@ bool SgPieArea::hasInteraction() const
 {
     CALL_STACK_SCOPE("SgPieArea::hasInteraction");
     return false;
+}
+
+void SgPieArea::observedDestroyed(SgObserver *subject)
+{
+    CALL_STACK_SCOPE("SgPieArea::observedDestroyed");
+    SgPlotArea::observedDestroyed(subject);
+    // A series the area did not own, freed by its maker, leaves the rings.
+    m_series.erase(std::remove_if(m_series.begin(), m_series.end(),
+                                  [subject](SgPieSeries *s) { return static_cast<SgObserver *>(s) == subject; }),
+                   m_series.end());
+    m_layoutMark = true;
 }
 
 void SgPieArea::addSeries(SgPieSeries *series, bool own)

@@ -155,6 +155,10 @@ void SgPlotArea::addObject(SgObject *object, bool inSeriesHitTest, bool inTipQue
     e.isotropic = isotropic;
     insertEntry(e);
     observe(object, EV_LEVEL);
+    // An entry may draw on another area's axes: learn of their end (a kind axes never send).
+    for (SgAxe *axe : {xAxe, yAxe})
+        if (axe)
+            observe(axe, EV_FONTS_CLEARED);
 }
 
 void SgPlotArea::addXObject(SgObject *object, bool owned, bool tip)
@@ -188,6 +192,9 @@ void SgPlotArea::setObjectAxes(SgObject *object, SgAxe *xAxe, SgAxe *yAxe)
         if (e.object == object) {
             e.xAxe = xAxe;
             e.yAxe = yAxe;
+            for (SgAxe *axe : {xAxe, yAxe})
+                if (axe)
+                    observe(axe, EV_FONTS_CLEARED);
             return;
         }
 }

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "sgBrush.h"
+#include "sgObject.h"
 #include "sgPainter.h"
 #include "sgPen.h"
 #include "sgStyle.h"
@@ -57,4 +58,10 @@ void SgUserLegendItem::setVisible(bool on)
         return;
     m_visible = on;
     notifyObservers(EV_VISIBLE, nullptr);
+}
+
+void SgUserLegendItem::setReferenceObject(SgObject *object)
+{
+    CALL_STACK_SCOPE("SgUserLegendItem::setReferenceObject");
+    m_referenceObject = object;
 }

@@ -23,7 +23,7 @@ public:
     double maskWorldY() const;
 
 private:
-    SgPainter *m_painter;
+    SgPainter *m_painter; // value: the scope's painter, for its lifetime
     SgClipRecord m_clip;
     int m_maskY = 0;
     bool m_pushed = false;

@@ -3,6 +3,8 @@
 #include "callStack.h"
 #include "sgArea.h"
 
+#include <utility>
+
 SgtAreaWatch::SgtAreaWatch(std::function<void()> gone) : m_gone(std::move(gone))
 {
     CALL_STACK_SCOPE("SgtAreaWatch::SgtAreaWatch");
@@ -11,23 +13,14 @@ SgtAreaWatch::SgtAreaWatch(std::function<void()> gone) : m_gone(std::move(gone))
 void SgtAreaWatch::watch(SgArea *area)
 {
     CALL_STACK_SCOPE("SgtAreaWatch::watch");
-    SgObserver *subject = area;
-    if (subject == m_watched)
-        return;
-    if (m_watched)
-        stopObserving(m_watched, EV_LEVEL);
-    m_watched = subject;
-    // Only for the link that reports the destruction.
-    if (m_watched)
-        observe(m_watched, EV_LEVEL);
+    reset(area);
 }
 
 void SgtAreaWatch::observedDestroyed(SgObserver *subject)
 {
     CALL_STACK_SCOPE("SgtAreaWatch::observedDestroyed");
-    if (subject != m_watched)
-        return;
-    m_watched = nullptr;
-    if (m_gone)
+    const bool watched = subject == target();
+    SgObservedLink::observedDestroyed(subject);
+    if (watched && m_gone)
         m_gone();
 }
