@@ -38,7 +38,7 @@ QList<BmTstStratLayer> benchLayers(int n, const QString &suffix = QString())
     for (int i = 0; i < n; ++i) {
         const double begin = 300.0 - i * 1.3;
         layers.append({double(i + 1), QStringLiteral("Camada %1%2").arg(i + 1).arg(suffix),
-                       QString::fromUtf8(roles[i % 4]), begin, begin - 12.0});
+                       QString::fromUtf8(roles[i % 4]), begin, begin - 12.0, PdmDefaultNaValue, QString()});
     }
     return layers;
 }

@@ -47,7 +47,7 @@ QString wktOf(int code)
     return spatialReferenceToWkt(spatialReferenceFromEpsg(code));
 }
 
-void writeRgb(const QString &path, int n)
+bool writeRgb(const QString &path, int n)
 {
     GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(QFile::encodeName(path).constData(), n,
                                                                                     n, 3, GDT_Byte, nullptr);
@@ -56,18 +56,21 @@ void writeRgb(const QString &path, int n)
     const QByteArray wkt = wktOf(31983).toUtf8();
     dataset->SetProjection(wkt.constData());
     std::vector<GByte> line(size_t(n) * 3);
-    for (int y = 0; y < n; ++y) {
+    bool written = true;
+    for (int y = 0; y < n && written; ++y) {
         for (int x = 0; x < n; ++x) {
             line[size_t(x)] = GByte(x / 40);
             line[size_t(n + x)] = GByte(y / 40);
             line[size_t(2 * n + x)] = GByte((x + y) / 80);
         }
-        dataset->RasterIO(GF_Write, 0, y, n, 1, line.data(), n, 1, GDT_Byte, 3, nullptr, 1, 0, n, nullptr);
+        written = dataset->RasterIO(GF_Write, 0, y, n, 1, line.data(), n, 1, GDT_Byte, 3, nullptr, 1, 0, n, nullptr)
+                  == CE_None;
     }
     GDALClose(dataset);
+    return written;
 }
 
-void writeGrid(const QString &path, int n, int epsgCode)
+bool writeGrid(const QString &path, int n, int epsgCode)
 {
     GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(QFile::encodeName(path).constData(), n,
                                                                                     n, 1, GDT_Float32, nullptr);
@@ -77,22 +80,26 @@ void writeGrid(const QString &path, int n, int epsgCode)
     dataset->SetProjection(wkt.constData());
     dataset->GetRasterBand(1)->SetNoDataValue(-9999);
     std::vector<float> line(static_cast<size_t>(n));
-    for (int y = 0; y < n; ++y) {
+    bool written = true;
+    for (int y = 0; y < n && written; ++y) {
         for (int x = 0; x < n; ++x)
             line[size_t(x)] = float(std::sin(x * 0.01) * std::cos(y * 0.013) * 1000);
-        dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, y, n, 1, line.data(), n, 1, GDT_Float32, 0, 0);
+        written = dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, y, n, 1, line.data(), n, 1, GDT_Float32, 0, 0)
+                  == CE_None;
     }
     GDALClose(dataset);
+    return written;
 }
 
 // 100,000 small polygons over (-46, -24)..(-44, -22), in SIRGAS 2000.
-void writePolygons(const QString &path)
+bool writePolygons(const QString &path)
 {
     GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile")->Create(
         QFile::encodeName(path).constData(), 0, 0, 0, GDT_Unknown, nullptr);
     OGRSpatialReference sirgas = spatialReferenceFromEpsg(4674);
     OGRLayer *layer = dataset->CreateLayer("lotes", &sirgas, wkbPolygon, nullptr);
-    for (int i = 0; i < 100000; ++i) {
+    bool written = true;
+    for (int i = 0; i < 100000 && written; ++i) {
         const double x = -46 + (i % 316) * (2.0 / 316), y = -24 + (i / 316) * (2.0 / 317);
         OGRPolygon polygon;
         OGRLinearRing ring;
@@ -104,10 +111,11 @@ void writePolygons(const QString &path)
         polygon.addRing(&ring);
         OGRFeature *feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
         feature->SetGeometry(&polygon);
-        layer->CreateFeature(feature);
+        written = layer->CreateFeature(feature) == OGRERR_NONE;
         OGRFeature::DestroyFeature(feature);
     }
     GDALClose(dataset);
+    return written;
 }
 
 struct Canvas
@@ -144,10 +152,11 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString rgb = dir.filePath("rgb.tif"), grid = dir.filePath("grid.tif"), sad = dir.filePath("sad.tif"),
                   shape = dir.filePath("lotes.shp");
-    writeRgb(rgb, 10000);
-    writeGrid(grid, 4000, 31983);
-    writeGrid(sad, 4000, 29193);
-    writePolygons(shape);
+    if (!writeRgb(rgb, 10000) || !writeGrid(grid, 4000, 31983) || !writeGrid(sad, 4000, 29193)
+        || !writePolygons(shape)) {
+        std::printf("could not write the bench's files\n");
+        return 1;
+    }
     const QString utm23 = wktOf(31983);
 
     // The big map, shown from its own file: first draws by new images.

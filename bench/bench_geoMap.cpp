@@ -71,7 +71,8 @@ struct BenchMap
         if (!display)
             std::printf("no map: %s\n", qPrintable(message));
         canvas.show();
-        QTest::qWaitForWindowExposed(&canvas);
+        if (!QTest::qWaitForWindowExposed(&canvas))
+            std::printf("the map canvas was not shown\n");
     }
     ~BenchMap() { display.reset(); }
     void window(double x1, double x2, double y1, double y2)
@@ -148,12 +149,19 @@ int main(int argc, char **argv)
         double transform[6] = {500000, 5, 0, 7420000, 0, -5};
         dataset->SetGeoTransform(transform);
         std::vector<float> row(4000);
-        for (int r = 0; r < 4000; ++r) {
+        bool written = true;
+        for (int r = 0; r < 4000 && written; ++r) {
             for (int c = 0; c < 4000; ++c)
                 row[size_t(c)] = float(std::sin(r * 0.01) * std::cos(c * 0.013) * 100);
-            dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, r, 4000, 1, row.data(), 4000, 1, GDT_Float32, 0, 0);
+            written = dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, r, 4000, 1, row.data(), 4000, 1, GDT_Float32,
+                                                          0, 0)
+                      == CE_None;
         }
         GDALClose(dataset);
+        if (!written) {
+            std::printf("raster not written\n");
+            return 1;
+        }
         bool ok = false;
         GeoDataMapLoaderPtr loader(new GeoDataMapLoader(QStringLiteral("big"), path, QString(), QString(), QString(),
                                                         nullptr, dir.filePath(QStringLiteral("maps")), nullptr, &ok));
@@ -202,7 +210,8 @@ int main(int argc, char **argv)
                                           nullptr, true);
             viewer.resize(1000, 700);
             viewer.show();
-            QTest::qWaitForWindowExposed(&viewer);
+            if (!QTest::qWaitForWindowExposed(&viewer))
+                std::printf("the map viewer was not shown\n");
             viewer.repaint();
         });
         std::printf("map viewer opened on 50 wells and 2 sections: %.1f ms\n", ms(open));
@@ -218,7 +227,10 @@ int main(int argc, char **argv)
                                       nullptr, true);
         viewer.resize(1000, 700);
         viewer.show();
-        QTest::qWaitForWindowExposed(&viewer);
+        if (!QTest::qWaitForWindowExposed(&viewer)) {
+            std::printf("the map viewer was not shown\n");
+            return 1;
+        }
         QCoreApplication::processEvents();
         PdmvGeoTaskZoom *zoom = viewer.zoomTask();
         QWidget *canvas = viewer.scrollCanvas()->canvas();

@@ -29,8 +29,10 @@ int main(int argc, char **argv)
     }
     BmTstEventModel model =
         bmTstMakeEventModel(QStringLiteral("modelo"),
-                            {{1, QStringLiteral("Folhelho"), QStringLiteral("Rocha Geradora"), 130, 110},
-                             {2, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 12.5, 3.25}});
+                            {{1, QStringLiteral("Folhelho"), QStringLiteral("Rocha Geradora"), 130, 110,
+                              PdmDefaultNaValue, QString()},
+                             {2, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 12.5, 3.25,
+                              PdmDefaultNaValue, QString()}});
     LithologyManagerBase catalogue;
     lithologyFillCatalogue(&catalogue);
     DisplayViewerModelingEventChartWidget viewer(PdmSharedProject(), model.dm.get(), &catalogue,

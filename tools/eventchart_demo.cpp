@@ -102,11 +102,11 @@ int main(int argc, char **argv)
         return 1;
     }
     const QList<BmTstStratLayer> layers = {
-        {1, QStringLiteral("Folhelho Lagoa Feia"), QStringLiteral("Rocha Geradora"), 130, 115, 4},
-        {2, QStringLiteral("Arenito Namorado"), QStringLiteral("Rocha Reservatório"), 100, 85, 1},
-        {3, QStringLiteral("Sal Ariri"), QStringLiteral("Rocha Selante"), 115, 110, 7},
-        {4, QStringLiteral("Marga Ubatuba"), QStringLiteral("Rocha Sobreposta"), 80, 0},
-        {5, QStringLiteral("Embasamento"), QStringLiteral("Rocha Sotoposta"), 300, 140}};
+        {1, QStringLiteral("Folhelho Lagoa Feia"), QStringLiteral("Rocha Geradora"), 130, 115, 4, QString()},
+        {2, QStringLiteral("Arenito Namorado"), QStringLiteral("Rocha Reservatório"), 100, 85, 1, QString()},
+        {3, QStringLiteral("Sal Ariri"), QStringLiteral("Rocha Selante"), 115, 110, 7, QString()},
+        {4, QStringLiteral("Marga Ubatuba"), QStringLiteral("Rocha Sobreposta"), 80, 0, PdmDefaultNaValue, QString()},
+        {5, QStringLiteral("Embasamento"), QStringLiteral("Rocha Sotoposta"), 300, 140, PdmDefaultNaValue, QString()}};
     BmTstEventModel model = bmTstMakeEventModel(QStringLiteral("modelo"), layers);
 
     QMainWindow window;

@@ -31,8 +31,9 @@ namespace {
 
 QList<BmTstStratLayer> dvTstEventLayers()
 {
-    return {{1, QStringLiteral("Folhelho"), QStringLiteral("Rocha Geradora"), 130, 110},
-            {2, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 12.5, 3.25}};
+    return {{1, QStringLiteral("Folhelho"), QStringLiteral("Rocha Geradora"), 130, 110, PdmDefaultNaValue, QString()},
+            {2, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 12.5, 3.25, PdmDefaultNaValue,
+             QString()}};
 }
 
 struct DvTstEventViewer

@@ -33,8 +33,10 @@ struct DvTstChart
 
     DvTstChart()
         : model(bmTstMakeEventModel(QStringLiteral("modelo"),
-                                    {{1, QStringLiteral("Folhelho"), QStringLiteral("Rocha Geradora"), 130, 110},
-                                     {2, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 12.5, 3.25}}))
+                                    {{1, QStringLiteral("Folhelho"), QStringLiteral("Rocha Geradora"), 130, 110,
+                                      PdmDefaultNaValue, QString()},
+                                     {2, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 12.5, 3.25,
+                                      PdmDefaultNaValue, QString()}}))
     {
         PdmuUndoManager::instance()->clear();
         lithologyFillCatalogue(&catalogue);

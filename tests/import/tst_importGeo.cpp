@@ -52,7 +52,10 @@ bool writeRaster(const QString &path, const char *driverName, bool withProjectio
     double values[12];
     for (int i = 0; i < 12; ++i)
         values[i] = i;
-    set->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 4, 3, values, 4, 3, GDT_Float64, 0, 0);
+    if (set->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 4, 3, values, 4, 3, GDT_Float64, 0, 0) != CE_None) {
+        GDALClose(set);
+        return false;
+    }
     char *options[] = {const_cast<char *>(option), nullptr};
     GDALDataset *copy = GetGDALDriverManager()->GetDriverByName(driverName)->CreateCopy(
         QFile::encodeName(path).constData(), set, FALSE, option ? options : nullptr, nullptr, nullptr);
@@ -76,16 +79,17 @@ bool writeShape(const QString &path)
     OGRLayer *layer = set->CreateLayer("area", &srs, wkbPoint, nullptr);
     OGRFieldDefn field("nome", OFTString);
     layer->CreateField(&field);
+    bool written = true;
     for (int i = 0; i < 3; ++i) {
         OGRFeature *feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
         feature->SetField("nome", "p");
         OGRPoint point(500000 + 100 * i, 7500000 + 50 * i);
         feature->SetGeometry(&point);
-        layer->CreateFeature(feature);
+        written = layer->CreateFeature(feature) == OGRERR_NONE && written;
         OGRFeature::DestroyFeature(feature);
     }
     GDALClose(set);
-    return true;
+    return written;
 }
 
 } // namespace

@@ -46,7 +46,7 @@ public:
     }
 };
 
-// A one-polygon shape file in SIRGAS 2000 written by OGR; its path.
+// A one-polygon shape file in SIRGAS 2000 written by OGR; its path, empty if OGR failed.
 QString writePolygonShape(const QString &folder)
 {
     GDALAllRegister();
@@ -59,10 +59,10 @@ QString writePolygonShape(const QString &folder)
     OGRGeometry *geometry = nullptr;
     OGRGeometryFactory::createFromWkt("POLYGON ((-45 -23,-44 -23,-44 -22,-45 -23))", nullptr, &geometry);
     feature->SetGeometryDirectly(geometry);
-    layer->CreateFeature(feature);
+    const bool written = layer->CreateFeature(feature) == OGRERR_NONE;
     OGRFeature::DestroyFeature(feature);
     GDALClose(dataset);
-    return path;
+    return written ? path : QString();
 }
 
 // Every curve of the group with its values, in name order.
@@ -151,7 +151,9 @@ void TstGeoData::upgradeOldLayout()
 {
     QTemporaryDir dir;
     Fixture f;
-    f.registry.paths.insert(QStringLiteral("ft1"), writePolygonShape(dir.path()));
+    const QString shape = writePolygonShape(dir.path());
+    QVERIFY(!shape.isEmpty());
+    f.registry.paths.insert(QStringLiteral("ft1"), shape);
     f.registry.paths.insert(QStringLiteral("ft2"), dir.filePath(QStringLiteral("mapa.tif")));
     // The older layout: no ids, projection definitions, no geometry types, no side columns.
     const PdmSharedCurveGroup old = f.dm.createShared(new PdmCurveGroup(QStringLiteral("geoData")));

@@ -38,7 +38,8 @@ QString wktOf(int code)
     return spatialReferenceToWkt(spatialReferenceFromEpsg(code));
 }
 
-// A GeoTIFF of the given bands (values band-major, line by line) at origin (x0, y0), 10 m pixels.
+// A GeoTIFF of the given bands (values band-major, line by line) at origin (x0, y0), 10 m pixels;
+// its path, empty if GDAL failed to write the pixels.
 QString writeTiff(const QString &path, int width, int height, int bands, const QVector<double> &values, int epsgCode,
                   double x0, double y0, const double *noData = nullptr)
 {
@@ -50,27 +51,31 @@ QString writeTiff(const QString &path, int width, int height, int bands, const Q
     dataset->SetGeoTransform(transform);
     const QByteArray wkt = wktOf(epsgCode).toUtf8();
     dataset->SetProjection(wkt.constData());
+    bool written = true;
     for (int b = 0; b < bands; ++b) {
         QVector<double> band = values.mid(b * width * height, width * height);
         GDALRasterBand *raster = dataset->GetRasterBand(b + 1);
         if (noData)
             raster->SetNoDataValue(*noData);
-        raster->RasterIO(GF_Write, 0, 0, width, height, band.data(), width, height, GDT_Float64, 0, 0);
+        written = written
+                  && raster->RasterIO(GF_Write, 0, 0, width, height, band.data(), width, height, GDT_Float64, 0, 0)
+                         == CE_None;
     }
     GDALClose(dataset);
-    return path;
+    return written ? path : QString();
 }
 
-// The colour of a pixel of a three-band file.
+// The colour of a pixel of a three-band file; invalid if it could not be read.
 QColor pixelOf(const QString &path, int x, int y)
 {
     GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_ReadOnly));
-    int rgb[3] = {0, 0, 0};
-    for (int b = 0; b < 3 && dataset; ++b)
-        dataset->GetRasterBand(b + 1)->RasterIO(GF_Read, x, y, 1, 1, &rgb[b], 1, 1, GDT_Int32, 0, 0);
     const int bands = dataset ? dataset->GetRasterCount() : 0;
+    int rgb[3] = {0, 0, 0};
+    bool read = bands == 3;
+    for (int b = 0; b < 3 && read; ++b)
+        read = dataset->GetRasterBand(b + 1)->RasterIO(GF_Read, x, y, 1, 1, &rgb[b], 1, 1, GDT_Int32, 0, 0) == CE_None;
     GDALClose(dataset);
-    return bands == 3 ? QColor(rgb[0], rgb[1], rgb[2]) : QColor();
+    return read ? QColor(rgb[0], rgb[1], rgb[2]) : QColor();
 }
 
 QColor gradientEnd(bool last)
@@ -123,6 +128,7 @@ void TstGeoDataMapLoader::threeBandsShownAsTheyAre()
     Warnings warnings;
     QVector<double> values(3 * 4 * 4, 100);
     const QString path = writeTiff(m_dir->filePath("rgb.tif"), 4, 4, 3, values, 31983, 500000, 7400000);
+    QVERIFY(!path.isEmpty());
     bool ok = false;
     {
         GeoDataMapLoader loader("Foto", path, wktOf(31983), wktOf(31983), QString(), nullptr, m_maps, nullptr, &ok);
@@ -155,6 +161,7 @@ void TstGeoDataMapLoader::singleBandColoured()
         values << i;
     values[5] = noData;
     const QString path = writeTiff(m_dir->filePath("grade.tif"), 4, 4, 1, values, 31983, 500000, 7400000, &noData);
+    QVERIFY(!path.isEmpty());
     PdmDataManager dm;
     QString copy;
     {
@@ -199,6 +206,7 @@ void TstGeoDataMapLoader::generatedGridsLoad()
     for (int i = 0; i < 16; ++i)
         values << i;
     const QString tiff = writeTiff(m_dir->filePath("fonte.tif"), 4, 4, 1, values, 31983, 500000, 7400000);
+    QVERIFY(!tiff.isEmpty());
     const QString path = m_dir->filePath(file);
     GDALDataset *source = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(tiff).constData(), GA_ReadOnly));
     GDALDataset *copy = GetGDALDriverManager()->GetDriverByName(driver.toLatin1().constData())
@@ -230,6 +238,7 @@ void TstGeoDataMapLoader::styleGivesGradientAndAlpha()
         return gradient;
     });
     const QString path = writeTiff(m_dir->filePath("g.tif"), 2, 1, 1, {1, 2}, 31983, 0, 0);
+    QVERIFY(!path.isEmpty());
     bool ok = false;
     {
         GeoDataMapLoader loader("G", path, QString(), QString(), QStringLiteral("return gradiente"), nullptr, m_maps,
@@ -250,6 +259,7 @@ void TstGeoDataMapLoader::copiesGetDistinctNumbers()
 {
     Warnings warnings;
     const QString path = writeTiff(m_dir->filePath("g.tif"), 2, 2, 1, {1, 2, 3, 4}, 31983, 0, 0);
+    QVERIFY(!path.isEmpty());
     QDir().mkpath(m_maps);
     // A file already holding the next number is skipped.
     QFile taken(QDir(m_maps).filePath("Mapa_2.tif"));
@@ -281,6 +291,7 @@ void TstGeoDataMapLoader::copyNameStaysInTheFolder()
     QFETCH(QString, file);
     Warnings warnings;
     const QString path = writeTiff(m_dir->filePath("g.tif"), 2, 2, 1, {1, 2, 3, 4}, 31983, 0, 0);
+    QVERIFY(!path.isEmpty());
     PdmDataManager dm;
     bool ok = false;
     GeoDataMapLoader loader(name, path, QString(), QString(), QString(), &dm, m_maps, nullptr, &ok);
@@ -329,6 +340,7 @@ void TstGeoDataMapLoader::reprojected()
     for (int i = 0; i < 100 * 100; ++i)
         values << (i % 100) + (i / 100);
     const QString path = writeTiff(m_dir->filePath("sad.tif"), 100, 100, 1, values, 29193, 500000, 7400000);
+    QVERIFY(!path.isEmpty());
     PdmDataManager dm;
     bool ok = false;
     GeoDataMapLoader loader("Sad", path, wktOf(29193), wktOf(31983), QString(), &dm, m_maps, nullptr, &ok);
@@ -369,7 +381,7 @@ void TstGeoDataMapLoader::refusedAndBroken()
     if (kind == "vsi") {
         path = QStringLiteral("/vsicurl/http://127.0.0.1:9/m.tif");
     } else if (kind == "truncated") {
-        writeTiff(path, 64, 64, 1, QVector<double>(64 * 64, 1), 31983, 0, 0);
+        QVERIFY(!writeTiff(path, 64, 64, 1, QVector<double>(64 * 64, 1), 31983, 0, 0).isEmpty());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.resize(100));
@@ -379,7 +391,7 @@ void TstGeoDataMapLoader::refusedAndBroken()
             QFile::encodeName(path).constData(), 2, 2, 1, GDT_Byte, nullptr);
         GDALClose(dataset);
     } else if (kind == "folder") {
-        writeTiff(path, 2, 2, 1, {1, 2, 3, 4}, 31983, 0, 0);
+        QVERIFY(!writeTiff(path, 2, 2, 1, {1, 2, 3, 4}, 31983, 0, 0).isEmpty());
         // A file where the folder should be.
         QFile blocker(m_dir->filePath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -403,6 +415,7 @@ void TstGeoDataMapLoader::reportOnStandardOutput()
 {
     Warnings warnings;
     const QString path = writeTiff(m_dir->filePath("r.tif"), 4, 3, 1, QVector<double>(12, 1), 31983, 500000, 7400000);
+    QVERIFY(!path.isEmpty());
     std::fflush(stdout);
     const int saved = dup(fileno(stdout));
     FILE *capture = std::tmpfile();

@@ -111,8 +111,11 @@ void TstGeoDataMutations::initTestCase()
         OGRGeometry *geometry = nullptr;
         OGRGeometryFactory::createFromWkt(wkt, nullptr, &geometry);
         feature->SetGeometryDirectly(geometry);
-        layer->CreateFeature(feature);
+        const OGRErr created = layer->CreateFeature(feature);
         OGRFeature::DestroyFeature(feature);
+        if (created != OGRERR_NONE)
+            GDALClose(dataset);
+        QCOMPARE(created, OGRERR_NONE);
     }
     GDALClose(dataset);
     for (const char *suffix : {".shp", ".shx", ".dbf", ".prj"})
@@ -128,8 +131,10 @@ void TstGeoDataMutations::initTestCase()
     for (int i = 0; i < 256; ++i)
         values[size_t(i)] = float(i);
     raster->GetRasterBand(1)->SetNoDataValue(0);
-    raster->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 16, 16, values.data(), 16, 16, GDT_Float32, 0, 0);
+    const CPLErr written =
+        raster->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 16, 16, values.data(), 16, 16, GDT_Float32, 0, 0);
     GDALClose(raster);
+    QCOMPARE(written, CE_None);
     m_tiff = readAll(tif);
     QVERIFY(!m_tiff.isEmpty() && !m_shape.value(".shp").isEmpty());
     for (int kind = 0; kind < 4; ++kind) {

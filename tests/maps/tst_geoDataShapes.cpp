@@ -33,7 +33,8 @@ public:
     bool removeFile(const QString &tag, bool) override { return paths.remove(tag) > 0; }
 };
 
-// A shape file of the given WKT geometries in SIRGAS 2000 (with the layer creation options).
+// A shape file of the given WKT geometries in SIRGAS 2000 (with the layer creation options); its
+// path, empty if OGR failed to write a feature.
 QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringList &wkts,
                    const QStringList &options = {})
 {
@@ -46,6 +47,7 @@ QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringLi
     for (const QString &option : options)
         layerOptions.AddString(option.toUtf8().constData());
     OGRLayer *layer = dataset->CreateLayer("layer", &sirgas, type, layerOptions.List());
+    bool written = true;
     for (const QString &wkt : wkts) {
         OGRFeature *feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
         OGRGeometry *geometry = nullptr;
@@ -54,11 +56,11 @@ QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringLi
             OGRGeometryFactory::createFromWkt(bytes.constData(), nullptr, &geometry);
             feature->SetGeometryDirectly(geometry);
         }
-        layer->CreateFeature(feature);
+        written = layer->CreateFeature(feature) == OGRERR_NONE && written;
         OGRFeature::DestroyFeature(feature);
     }
     GDALClose(dataset);
-    return path;
+    return written ? path : QString();
 }
 
 struct Fixture
@@ -177,6 +179,7 @@ void TstGeoDataShapes::seriesNames()
     QFETCH(int, kind);
     Fixture f;
     const QString path = writeShape(f.dir.filePath("s.shp"), OGRwkbGeometryType(type), wkts, options);
+    QVERIFY(!path.isEmpty());
     {
         QString reason;
         GDALDataset *shape = static_cast<GDALDataset *>(
@@ -199,6 +202,7 @@ void TstGeoDataShapes::exteriorRingOnlyAndStyle()
     Fixture f;
     const QString path = writeShape(f.dir.filePath("p.shp"), wkbPolygon,
                                     {"POLYGON ((-45 -23,-40 -23,-40 -18,-45 -18,-45 -23),(-44 -22,-43 -22,-43 -21,-44 -22))"});
+    QVERIFY(!path.isEmpty());
     f.add("p", path, 0, 3);
     const QList<SgSeries *> series = f.geo.getSeries("p");
     QCOMPARE(series.size(), 1);
@@ -216,6 +220,7 @@ void TstGeoDataShapes::reprojectedInPlace()
 {
     Fixture f;
     const QString path = writeShape(f.dir.filePath("l.shp"), wkbLineString, {"LINESTRING (-45 -23,-44 -23)"});
+    QVERIFY(!path.isEmpty());
     f.add("l", path, 0, 2);
     const QList<SgSeries *> series = f.geo.getSeries("l");
     SgPointDataSrc *source = series.first()->rawData();
@@ -235,11 +240,12 @@ void TstGeoDataShapes::fewerFeaturesResetSurplus()
 {
     Fixture f;
     const QString path = f.dir.filePath("l.shp");
-    writeShape(path, wkbLineString, {"LINESTRING (-45 -23,-44 -23)", "LINESTRING (-45 -22,-44 -22)"});
+    QVERIFY(!writeShape(path, wkbLineString, {"LINESTRING (-45 -23,-44 -23)", "LINESTRING (-45 -22,-44 -22)"})
+                 .isEmpty());
     f.add("l", path, 0, 2);
     const QList<SgSeries *> series = f.geo.getSeries("l");
     QCOMPARE(series.size(), 2);
-    writeShape(path, wkbLineString, {"LINESTRING (-40 -23,-39 -23,-38 -23)"});
+    QVERIFY(!writeShape(path, wkbLineString, {"LINESTRING (-40 -23,-39 -23,-38 -23)"}).isEmpty());
     QVERIFY(f.geo.reloadShapeDataSources("l"));
     QCOMPARE(pointCount(series.at(0)), 3);
     QCOMPARE(pointCount(series.at(1)), 1);
@@ -256,6 +262,7 @@ void TstGeoDataShapes::viewerProtocol()
 {
     Fixture f;
     const QString line = writeShape(f.dir.filePath("l.shp"), wkbLineString, {"LINESTRING (-45 -23,-44 -23)"});
+    QVERIFY(!line.isEmpty());
     f.add("a", line, 0, 2);
     GDALAllRegister();
     const QString tif = f.dir.filePath("g.tif");
@@ -309,6 +316,7 @@ void TstGeoDataShapes::mapCacheAndReload()
     QVERIFY(f.geo.cachedMapTags().isEmpty());
     // Removing a data set drops its caches.
     const QString line = writeShape(f.dir.filePath("l.shp"), wkbLineString, {"LINESTRING (-45 -23,-44 -23)"});
+    QVERIFY(!line.isEmpty());
     f.add("z", line, 0, 2);
     qDeleteAll(f.geo.getSeries("z"));
     QCOMPARE(f.geo.cachedShapeTags(), QStringList{"z"});
@@ -338,6 +346,7 @@ void TstGeoDataShapes::brokenFiles()
     Fixture f;
     QString path = writeShape(f.dir.filePath("b.shp"), wkbLineString,
                               {"LINESTRING (-45 -23,-44 -23)", "LINESTRING (-45 -22,-44 -22,-43 -22)"});
+    QVERIFY(!path.isEmpty());
     const QString base = path.chopped(4);
     if (damage == "missing .shx") {
         QFile::remove(base + ".shx");
@@ -395,6 +404,7 @@ void TstGeoDataShapes::cutShortShape()
     QFETCH(int, points);
     Fixture f;
     const QString path = writeShape(f.dir.filePath("c.shp"), OGRwkbGeometryType(type), wkts);
+    QVERIFY(!path.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.resize(file.size() - 12));

@@ -57,7 +57,7 @@ QColor probe(const SgTestCanvas &canvas, double x1, double x2, double y1, double
 }
 
 // A w × h three-band GeoTIFF in SIRGAS 2000 / UTM 23S with 10 m pixels from (500000, 7400000)
-// down: left half red, right half blue, its top-left quarter green.
+// down: left half red, right half blue, its top-left quarter green. Its path, empty if GDAL failed.
 QString writeQuarters(const QString &path, int w, int h)
 {
     GDALAllRegister();
@@ -68,7 +68,8 @@ QString writeQuarters(const QString &path, int w, int h)
     const QByteArray wkt = spatialReferenceToWkt(spatialReferenceFromEpsg(31983)).toUtf8();
     dataset->SetProjection(wkt.constData());
     std::vector<GByte> band(size_t(w) * size_t(h));
-    for (int b = 0; b < 3; ++b) {
+    bool written = true;
+    for (int b = 0; b < 3 && written; ++b) {
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 const bool left = x < w / 2, top = y < h / 2;
@@ -76,10 +77,11 @@ QString writeQuarters(const QString &path, int w, int h)
                 band[size_t(y) * size_t(w) + size_t(x)] = GByte(b == 0 ? c.red() : b == 1 ? c.green() : c.blue());
             }
         }
-        dataset->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, w, h, band.data(), w, h, GDT_Byte, 0, 0);
+        written = dataset->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, w, h, band.data(), w, h, GDT_Byte, 0, 0)
+                  == CE_None;
     }
     GDALClose(dataset);
-    return path;
+    return written ? path : QString();
 }
 
 // A one-band GeoTIFF of width × height 1 m pixels from (500000, 7400000) down, kept sparse (a few
@@ -165,6 +167,7 @@ private:
 void TstMapImage::placedByExtent()
 {
     const QString path = writeQuarters(m_dir.filePath("q.tif"), 200, 100);
+    QVERIFY(!path.isEmpty());
     bool ok = false;
     const QString wkt = spatialReferenceToWkt(spatialReferenceFromEpsg(31983));
     GeoDataMapLoaderPtr loader(new GeoDataMapLoader("Q", path, wkt, wkt, QString(), nullptr, m_dir.path(), nullptr, &ok));
@@ -203,6 +206,7 @@ void TstMapImage::readsWhatIsVisibleAtDrawnSize()
     QFETCH(double, fraction);
     QFETCH(int, maxWidth);
     static const QString path = writeQuarters(m_dir.filePath("big.tif"), 2000, 2000);
+    QVERIFY(!path.isEmpty());
     bool ok = false;
     GeoDataMapLoaderPtr loader(new GeoDataMapLoader("B", path, QString(), QString(), QString(), nullptr, m_dir.path(),
                                                     nullptr, &ok));
@@ -228,8 +232,10 @@ void TstMapImage::imageKeepsItsLoader()
     dataset->SetGeoTransform(transform);
     std::vector<float> values(16, 1.0f);
     values[0] = 0.0f;
-    dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 4, 4, values.data(), 4, 4, GDT_Float32, 0, 0);
+    const CPLErr written =
+        dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 4, 4, values.data(), 4, 4, GDT_Float32, 0, 0);
     GDALClose(dataset);
+    QCOMPARE(written, CE_None);
     bool ok = false;
     GeoDataMapLoaderPtr loader(new GeoDataMapLoader("G", path, QString(), QString(), QString(), nullptr,
                                                     m_dir.filePath("maps"), nullptr, &ok));

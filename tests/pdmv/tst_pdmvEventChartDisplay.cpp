@@ -85,18 +85,20 @@ struct PdmvTstEventHost
 
 QList<Layer> pdmvTstThreeLayers()
 {
-    return {{1, QStringLiteral("Folhelho"), QStringLiteral("Rocha Geradora"), 120, 100},
-            {2, QStringLiteral("Embasamento"), QStringLiteral("Rocha Sotoposta"), 200, 150},
-            {3, QStringLiteral("Sal"), QStringLiteral("Rocha Selante"), 90, 80}};
+    return {{1, QStringLiteral("Folhelho"), QStringLiteral("Rocha Geradora"), 120, 100, PdmDefaultNaValue, QString()},
+            {2, QStringLiteral("Embasamento"), QStringLiteral("Rocha Sotoposta"), 200, 150, PdmDefaultNaValue,
+             QString()},
+            {3, QStringLiteral("Sal"), QStringLiteral("Rocha Selante"), 90, 80, PdmDefaultNaValue, QString()}};
 }
 
 QList<Layer> pdmvTstFiveLayers()
 {
-    return {{1, QStringLiteral("Folhelho A"), QStringLiteral("Rocha Geradora"), 130, 110},
-            {2, QStringLiteral("Arenito B"), QStringLiteral("Rocha Reservatório"), 100, 90},
-            {3, QStringLiteral("Sal C"), QStringLiteral("Rocha Selante"), 85, 80},
-            {4, QStringLiteral("Marga D"), QStringLiteral("Rocha Sobreposta"), 70, 0},
-            {5, QStringLiteral("Base E"), QStringLiteral("Rocha Sotoposta"), 300, 140}};
+    return {{1, QStringLiteral("Folhelho A"), QStringLiteral("Rocha Geradora"), 130, 110, PdmDefaultNaValue, QString()},
+            {2, QStringLiteral("Arenito B"), QStringLiteral("Rocha Reservatório"), 100, 90, PdmDefaultNaValue,
+             QString()},
+            {3, QStringLiteral("Sal C"), QStringLiteral("Rocha Selante"), 85, 80, PdmDefaultNaValue, QString()},
+            {4, QStringLiteral("Marga D"), QStringLiteral("Rocha Sobreposta"), 70, 0, PdmDefaultNaValue, QString()},
+            {5, QStringLiteral("Base E"), QStringLiteral("Rocha Sotoposta"), 300, 140, PdmDefaultNaValue, QString()}};
 }
 
 } // namespace
@@ -150,9 +152,12 @@ void TstPdmvEventChartDisplay::itemAt()
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(QString, found);
-    PdmvTstEventHost host({{1, QStringLiteral("B"), QStringLiteral("Rocha Reservatório"), 100, 50},
-                           {2, QStringLiteral("C"), QStringLiteral("Rocha Sobreposta"), 100, 90},
-                           {3, QStringLiteral("D"), QStringLiteral("Rocha Sobreposta"), 98, 60}});
+    PdmvTstEventHost host({{1, QStringLiteral("B"), QStringLiteral("Rocha Reservatório"), 100, 50, PdmDefaultNaValue,
+                            QString()},
+                           {2, QStringLiteral("C"), QStringLiteral("Rocha Sobreposta"), 100, 90, PdmDefaultNaValue,
+                            QString()},
+                           {3, QStringLiteral("D"), QStringLiteral("Rocha Sobreposta"), 98, 60, PdmDefaultNaValue,
+                            QString()}});
     QVERIFY2(host.chart, qPrintable(host.error));
     PdmvEventChartItem *item = host.chart->itemAt(x, y);
     QCOMPARE(item ? item->name() : QString(), found);
@@ -303,28 +308,38 @@ void TstPdmvEventChartDisplay::synchronisation_data()
 {
     QTest::addColumn<QList<Layer>>("layers");
     QTest::addColumn<QStringList>("rows");
-    const Layer geradora{1, QStringLiteral("Folhelho"), QStringLiteral("Rocha Geradora"), 120, 100};
-    const Layer sotoposta{2, QStringLiteral("Embasamento"), QStringLiteral("Rocha Sotoposta"), 200, 150};
-    const Layer selante{3, QStringLiteral("Sal"), QStringLiteral("Rocha Selante"), 90, 80};
-    const Layer renamed{1, QStringLiteral("Folhelho novo"), QStringLiteral("Rocha Geradora"), 125, 101};
+    const Layer geradora{1, QStringLiteral("Folhelho"), QStringLiteral("Rocha Geradora"), 120, 100, PdmDefaultNaValue,
+                         QString()};
+    const Layer sotoposta{2, QStringLiteral("Embasamento"), QStringLiteral("Rocha Sotoposta"), 200, 150,
+                          PdmDefaultNaValue, QString()};
+    const Layer selante{3, QStringLiteral("Sal"), QStringLiteral("Rocha Selante"), 90, 80, PdmDefaultNaValue,
+                        QString()};
+    const Layer renamed{1, QStringLiteral("Folhelho novo"), QStringLiteral("Rocha Geradora"), 125, 101,
+                        PdmDefaultNaValue, QString()};
     QTest::newRow("rename and new ages")
         << QList<Layer>{renamed, sotoposta, selante}
         << QStringList{QStringLiteral("1|Folhelho novo|0|125|101|8"), QStringLiteral("2|Embasamento|-1|200|150|8"),
                        QStringLiteral("3|Sal|2|90|80|8")};
     QTest::newRow("element change leaves the chart")
-        << QList<Layer>{geradora, sotoposta, {3, QStringLiteral("Sal"), QString(), 90, 80}}
+        << QList<Layer>{geradora, sotoposta, {3, QStringLiteral("Sal"), QString(), 90, 80, PdmDefaultNaValue,
+                                              QString()}}
         << QStringList{QStringLiteral("1|Folhelho|0|120|100|8"), QStringLiteral("2|Embasamento|-1|200|150|8"),
                        QStringLiteral("3|Sal|-1|90|80|8")};
     QTest::newRow("new layer above the largest id")
-        << QList<Layer>{geradora, sotoposta, selante, {7, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 70, 60}}
+        << QList<Layer>{geradora, sotoposta, selante,
+                        {7, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 70, 60, PdmDefaultNaValue,
+                         QString()}}
         << QStringList{QStringLiteral("1|Folhelho|0|120|100|8"), QStringLiteral("2|Embasamento|-1|200|150|8"),
                        QStringLiteral("3|Sal|2|90|80|8"), QStringLiteral("7|Arenito|1|70|60|0")};
     QTest::newRow("new layer below the largest id gets none")
-        << QList<Layer>{{0, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 70, 60}, geradora, sotoposta, selante}
+        << QList<Layer>{{0, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 70, 60, PdmDefaultNaValue,
+                         QString()}, geradora, sotoposta, selante}
         << QStringList{QStringLiteral("1|Folhelho|0|120|100|8"), QStringLiteral("2|Embasamento|-1|200|150|8"),
                        QStringLiteral("3|Sal|2|90|80|8")};
     QTest::newRow("new layer without an element gets none")
-        << QList<Layer>{geradora, sotoposta, selante, {9, QStringLiteral("Topo"), QStringLiteral("Rocha Sotoposta"), 5, 0}}
+        << QList<Layer>{geradora, sotoposta, selante,
+                        {9, QStringLiteral("Topo"), QStringLiteral("Rocha Sotoposta"), 5, 0, PdmDefaultNaValue,
+                         QString()}}
         << QStringList{QStringLiteral("1|Folhelho|0|120|100|8"), QStringLiteral("2|Embasamento|-1|200|150|8"),
                        QStringLiteral("3|Sal|2|90|80|8")};
     QTest::newRow("removed layers keep their committed events")
@@ -461,7 +476,8 @@ void TstPdmvEventChartDisplay::undoAfterSynchronisation()
     host.chart->items().first()->setName(QStringLiteral("Geradora X"));
     QVERIFY(host.chart->userChangedData());
     QList<Layer> layers = pdmvTstThreeLayers();
-    layers << Layer{9, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 70, 60};
+    layers << Layer{9, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 70, 60, PdmDefaultNaValue,
+                    QString()};
     host.setLayers(layers);
     QCOMPARE(host.rows().size(), 4);
     host.stack()->undo();

@@ -105,10 +105,12 @@ struct PdmvTstDrawnChart
 
 QList<BmTstStratLayer> pdmvTstRenderLayers()
 {
-    return {{1, QStringLiteral("Folhelho Lagoa Feia"), QStringLiteral("Rocha Geradora"), 130, 110},
-            {2, QStringLiteral("Arenito Namorado"), QStringLiteral("Rocha Reservatório"), 100, 80},
-            {3, QStringLiteral("Sal"), QStringLiteral("Rocha Selante"), 115, 105},
-            {4, QStringLiteral("Marga"), QStringLiteral("Rocha Sobreposta"), 80, 0}};
+    return {{1, QStringLiteral("Folhelho Lagoa Feia"), QStringLiteral("Rocha Geradora"), 130, 110, PdmDefaultNaValue,
+             QString()},
+            {2, QStringLiteral("Arenito Namorado"), QStringLiteral("Rocha Reservatório"), 100, 80, PdmDefaultNaValue,
+             QString()},
+            {3, QStringLiteral("Sal"), QStringLiteral("Rocha Selante"), 115, 105, PdmDefaultNaValue, QString()},
+            {4, QStringLiteral("Marga"), QStringLiteral("Rocha Sobreposta"), 80, 0, PdmDefaultNaValue, QString()}};
 }
 
 } // namespace

@@ -49,17 +49,18 @@ double coastLatitude(double lon)
 }
 
 // A wavy coast from Paraná to Espírito Santo and three islands, in WGS 84.
-void writeCoastline(const QString &path)
+bool writeCoastline(const QString &path)
 {
     GDALAllRegister();
     GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile")->Create(
         QFile::encodeName(path).constData(), 0, 0, 0, GDT_Unknown, nullptr);
     OGRSpatialReference wgs84 = spatialReferenceFromEpsg(4326);
     OGRLayer *layer = dataset->CreateLayer("costa", &wgs84, wkbLineString, nullptr);
-    auto add = [layer](OGRGeometry *geometry) {
+    bool written = true;
+    auto add = [layer, &written](OGRGeometry *geometry) {
         OGRFeature *feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
         feature->SetGeometryDirectly(geometry);
-        layer->CreateFeature(feature);
+        written = layer->CreateFeature(feature) == OGRERR_NONE && written;
         OGRFeature::DestroyFeature(feature);
     };
     auto *coast = new OGRLineString;
@@ -79,11 +80,12 @@ void writeCoastline(const QString &path)
         add(ring);
     }
     GDALClose(dataset);
+    return written;
 }
 
 // A 600 × 600 elevation tile of (-45, -24.9)..(-44, -23.9) across the coast: mountains inland, the
 // sea no-data.
-void writeElevation(const QString &path)
+bool writeElevation(const QString &path)
 {
     const int n = 600;
     GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(QFile::encodeName(path).constData(), n,
@@ -95,7 +97,8 @@ void writeElevation(const QString &path)
     GDALRasterBand *band = dataset->GetRasterBand(1);
     band->SetNoDataValue(-32768);
     std::vector<GInt16> line(n);
-    for (int y = 0; y < n; ++y) {
+    bool written = true;
+    for (int y = 0; y < n && written; ++y) {
         const double lat = -23.9 - (y + 0.5) / n;
         for (int x = 0; x < n; ++x) {
             const double lon = -45.0 + (x + 0.5) / n;
@@ -104,9 +107,10 @@ void writeElevation(const QString &path)
             h += 1200 * std::exp(-(std::pow(lon + 44.3, 2) + std::pow(lat + 24.1, 2)) / 0.01);
             line[size_t(x)] = inland < 0 ? GInt16(-32768) : GInt16(std::clamp(h, 0.0, 2800.0));
         }
-        band->RasterIO(GF_Write, 0, y, n, 1, line.data(), n, 1, GDT_Int16, 0, 0);
+        written = band->RasterIO(GF_Write, 0, y, n, 1, line.data(), n, 1, GDT_Int16, 0, 0) == CE_None;
     }
     GDALClose(dataset);
+    return written;
 }
 
 // The map under the shapes, the world window the map's extent widened to the coast.
@@ -175,8 +179,10 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     QDir().mkpath(out);
     const QString coast = dir.filePath(QStringLiteral("costa.shp")), dem = dir.filePath(QStringLiteral("relevo.tif"));
-    writeCoastline(coast);
-    writeElevation(dem);
+    if (!writeCoastline(coast) || !writeElevation(dem)) {
+        std::fprintf(stderr, "could not write the coast and elevation files\n");
+        return 1;
+    }
 
     ShotProgram program;
     if (!program.start())

@@ -31,7 +31,8 @@ int main(int argc, char **argv)
     double widthMm = 0, heightMm = 0;
     int dpi = 300;
     const QStringList args = QApplication::arguments();
-    for (int i = 1; i < args.size(); ++i) {
+    // Every option takes a value: options and their values in pairs.
+    for (int i = 1; i < args.size(); i += 2) {
         const QString &a = args.at(i);
         const QString next = i + 1 < args.size() ? args.at(i + 1) : QString();
         if (next.isEmpty() || next.startsWith(QLatin1String("--"))) {
@@ -101,7 +102,6 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "unknown argument: %s\n", qPrintable(a));
             return 2;
         }
-        ++i;
     }
     if (toolBarSeconds > 0) {
         QString error;
