@@ -12,12 +12,14 @@
 --   * every symbol of a category should reduce to the same expression (checked with -checkUnitDb).
 -- A unit not listed anywhere still belongs to the category of its base-unit expression.
 -- Symbols with the same definition are synonyms: a unit made from a later one is shown with the
--- first one listed ("g/cc" as "g/cm3", "pu" as "%"), so the preferred symbol comes first.
+-- first one listed ("g/cc" as "g/cm3", "pu" as "%"), so the preferred symbol comes first. A listed
+-- symbol shows as itself only when no synonym is listed before it: ages stay "Myr", as basin models
+-- store them, whatever unit was asked for first.
 -- The order of the categories in this file is not kept.
 
 categories = {
     [tr("Comprimento")] = { "m", "ft", "km", "cm", "mm", "in", "um", "dm", "yd", "mi" },
-    [tr("Tempo")] = { "s", "ms", "us", "ns", "min", "h", "d", "a", "ka", "Ma", "Myr", "Ga" },
+    [tr("Tempo")] = { "s", "ms", "us", "ns", "min", "h", "d", "a", "ka", "Myr", "Ma", "Ga" },
     [tr("Densidade")] = { "g/cm3", "kg/m3", "g/cc", "t/m3", "lb/ft3", "ppg", "mg/L", "g/L" },
     [tr("Fração / porosidade")] = { "v/v", "fraction", "frac", "%", "pu", "permil", "ppk", "ppm", "ppb", "1" },
     [tr("Vagarosidade")] = { "us/ft", "us/m", "ms/ft", "ms/m", "s/m" },

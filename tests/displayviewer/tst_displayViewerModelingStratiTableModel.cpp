@@ -17,6 +17,7 @@
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "pdmuUndoManager.h"
+#include "unitManager.h"
 #include "zornaTestUnits.h"
 
 #include <QAbstractItemModelTester>
@@ -47,6 +48,8 @@ private slots:
     void init() { PdmuUndoManager::instance()->clear(); }
 
     void loading();
+    void ageHeadersKeepTheStoredUnit_data();
+    void ageHeadersKeepTheStoredUnit();
     void loadFailures_data();
     void loadFailures();
     void itemModelTester();
@@ -127,6 +130,41 @@ void TstModelingStratiTableModel::loading()
     QString message;
     QVERIFY2(model.checkCompleteness(message, true), qPrintable(message));
     QVERIFY2(model.validateTable(message, true), qPrintable(message));
+}
+
+// The ages read "[Myr]" as the model stores them, whichever language the table is shown in and
+// whether the unit was read back from the project or made by a new model.
+void TstModelingStratiTableModel::ageHeadersKeepTheStoredUnit_data()
+{
+    QTest::addColumn<bool>("readBack");
+    QTest::addColumn<bool>("english");
+    // The read-back rows come first: the first request of a symbol decides what it shows.
+    QTest::newRow("read back, Portuguese") << true << false;
+    QTest::newRow("read back, English") << true << true;
+    QTest::newRow("new model, English") << false << true;
+    QTest::newRow("new model, Portuguese") << false << false;
+}
+
+void TstModelingStratiTableModel::ageHeadersKeepTheStoredUnit()
+{
+    QFETCH(bool, readBack);
+    QFETCH(bool, english);
+    ContextTranslator translator("DisplayViewerModelingStratiTableModel");
+    if (english)
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto guard = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QString myr = QStringLiteral("Myr");
+    const Unit stored = readBack ? Unit(myr) : UnitManager::instance().getUnit(myr, false);
+    StratiFixture f;
+    for (const char *name : {"Deposition Age Begin", "Deposition Age End", "Erosion Age Begin", "Erosion Age End"})
+        f.numbers(name)->setUnit(stored);
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QMap<int, QString> titles = bmiStratigraphyColumnTitles();
+    QCOMPARE(titles.value(Model::DepositionBeginColumn).startsWith(QStringLiteral("EN ")), english);
+    for (int column : {int(Model::DepositionBeginColumn), int(Model::DepositionEndColumn),
+                       int(Model::ErosionBeginColumn), int(Model::ErosionEndColumn)})
+        QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), titles.value(column) + QStringLiteral("\n[Myr]"));
 }
 
 void TstModelingStratiTableModel::loadFailures_data()

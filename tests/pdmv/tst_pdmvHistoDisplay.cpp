@@ -482,7 +482,7 @@ void TstPdmvHistoDisplay::axisTitles()
     QVERIFY2(host.chart, qPrintable(host.error));
     SgAxe *age = host.chart->hAxe();
     SgAxe *depth = host.chart->vAxe();
-    QCOMPARE(QString::fromStdString(age->nameExt()), QStringLiteral("Idade (Ma)"));
+    QCOMPARE(QString::fromStdString(age->nameExt()), QStringLiteral("Idade (Myr)"));
     QCOMPARE(QString::fromStdString(depth->nameExt()), QStringLiteral("Profundidade (m)"));
     SgAxeArea *ageArea = host.chart->axeArea("hAxeArea");
     SgAxeArea *depthArea = host.chart->axeArea("vAxeArea");
@@ -507,7 +507,7 @@ void TstPdmvHistoDisplay::axisTitles()
     PdmvTstHistoHost reopened(model);
     QVERIFY2(reopened.chart, qPrintable(reopened.error));
     reopened.chart->restoreState(untitled);
-    QCOMPARE(QString::fromStdString(reopened.chart->hAxe()->nameExt()), QStringLiteral("Idade (Ma)"));
+    QCOMPARE(QString::fromStdString(reopened.chart->hAxe()->nameExt()), QStringLiteral("Idade (Myr)"));
     QCOMPARE(QString::fromStdString(reopened.chart->vAxe()->nameExt()), QStringLiteral("Profundidade (m)"));
     depth->setNameExt("Soterramento (m)");
     QVariantMap mine;

@@ -87,9 +87,9 @@ void TstPdmvPlotDisplay::myrUnit()
     const Unit ma(QStringLiteral("Ma"));
     const Unit year(QStringLiteral("a"));
     QVERIFY(myr.isKnown());
-    // Offered with the time units, shown by the first listed synonym.
+    // Offered with the time units, listed before its synonym "Ma": shown as stored.
     QVERIFY(UnitManager::instance().categorySymbols(myr.category()).contains(QStringLiteral("Myr")));
-    QCOMPARE(myr.symbol(), QStringLiteral("Ma"));
+    QCOMPARE(myr.symbol(), QStringLiteral("Myr"));
     QVERIFY(myr.canConvertTo(ma));
     QCOMPARE(myr.convertTo(2.5, ma), 2.5);
     QCOMPARE(myr.convertTo(1.0, year), 1e6);
@@ -123,8 +123,8 @@ void TstPdmvPlotDisplay::curves()
     QVERIFY2(host.plot, qPrintable(host.error));
     QCOMPARE(host.keys(), keys);
     QCOMPARE(QString::fromStdString(host.plot->yAxe()->nameExt()), yTitle);
-    // The index unit "Myr" is shown by its listed synonym.
-    QCOMPARE(QString::fromStdString(host.plot->xAxe()->nameExt()), QStringLiteral("[Ma]"));
+    // The index unit "Myr" is shown as stored.
+    QCOMPARE(QString::fromStdString(host.plot->xAxe()->nameExt()), QStringLiteral("[Myr]"));
     for (const PdmvPlotDisplay::Item &i : host.plot->items())
         QVERIFY(i.item->isVisible());
 }
