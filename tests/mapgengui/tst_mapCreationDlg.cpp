@@ -40,6 +40,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
