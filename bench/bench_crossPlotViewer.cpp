@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QIODevice>
 
 #include <cstdio>
 

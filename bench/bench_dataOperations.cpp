@@ -4,6 +4,7 @@
 // samples; invalidating 1,000,000 samples, with the time and the peak memory of the undo record.
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // against the same expression as a plain Lua loop over a table of the same values (every library,
 // no sandbox), alternating, best of 5; and one symbol check of the equation editor (best of 20).
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 

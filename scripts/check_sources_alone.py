@@ -9,10 +9,16 @@ edits sources; it costs seconds, where a whole build without unity batches doubl
   scripts/check_sources_alone.py --base REV      sources changed since REV (and uncommitted ones)
   scripts/check_sources_alone.py FILE...         these sources
   scripts/check_sources_alone.py --all           every source of the build
+  scripts/check_sources_alone.py --no-pch ...    any of the above, without the precompiled header
 
 It reads the compile commands of a configured and built tree (ZORNA_BUILD_DIR, else build-ci,
 else build), so generated headers (moc, forms, export headers) are there; each source is
 compiled with its target's own flags and precompiled header. ZORNA_JOBS limits the jobs.
+
+With --no-pch the precompiled header is left out of each command (its -include-pch and the
+-include of the cmake_pch header), so a source that compiles only because the precompiled header
+brings Qt's or the standard library's headers fails; a build without precompiled headers
+(ZORNA_PCH=OFF, or a compiler without them) would fail there too.
 """
 import argparse
 import json
@@ -57,8 +63,42 @@ def commands_by_source(build):
     return out
 
 
-def syntax_command(args, batch, source):
-    """The batch's command with the source in place of the batch, checked for syntax only."""
+def is_pch_file(path):
+    """A precompiled header CMake makes for a target: cmake_pch.hxx, .hxx.pch, .hxx.gch..."""
+    return os.path.basename(path).startswith('cmake_pch.')
+
+
+def without_pch(args):
+    """The command without the precompiled header: Clang's -Xclang -include-pch -Xclang FILE and
+    -Xclang -include -Xclang cmake_pch.hxx, GCC's -include cmake_pch.hxx, and -Winvalid-pch."""
+    out = []
+    i = 0
+    while i < len(args):
+        a = args[i]
+        if (a == '-Xclang' and i + 3 < len(args) and args[i + 1] in ('-include-pch', '-include')
+                and args[i + 2] == '-Xclang' and is_pch_file(args[i + 3])):
+            i += 4
+            continue
+        if a in ('-include-pch', '-include') and i + 1 < len(args) and is_pch_file(args[i + 1]):
+            i += 2
+            continue
+        if (a.startswith('-include') and not a.startswith('-include-pch') and len(a) > len('-include')
+                and is_pch_file(a[len('-include'):])):
+            i += 1
+            continue
+        if a == '-Winvalid-pch':
+            i += 1
+            continue
+        out.append(a)
+        i += 1
+    return out
+
+
+def syntax_command(args, batch, source, pch=True):
+    """The batch's command with the source in place of the batch, checked for syntax only;
+    without its precompiled header when pch is false."""
+    if not pch:
+        args = without_pch(args)
     out = []
     skip = False
     for a in args:
@@ -101,6 +141,8 @@ def main():
     p.add_argument('files', nargs='*')
     p.add_argument('--base')
     p.add_argument('--all', action='store_true')
+    p.add_argument('--no-pch', action='store_true',
+                   help='compile without the precompiled header, so each source must include what it uses')
     o = p.parse_args()
     build = build_dir()
     table = commands_by_source(build)
@@ -121,7 +163,7 @@ def main():
 
     def check(source):
         directory, args, batch = table[source]
-        r = subprocess.run(syntax_command(args, batch, source), cwd=directory, capture_output=True, text=True)
+        r = subprocess.run(syntax_command(args, batch, source, not o.no_pch), cwd=directory, capture_output=True, text=True)
         return source, r.returncode, r.stderr
 
     jobs = int(os.environ.get('ZORNA_JOBS') or os.cpu_count() or 2)
@@ -132,7 +174,8 @@ def main():
                 failed += 1
                 print('FAILED ' + os.path.relpath(source, TOP))
                 print(err.rstrip())
-    print('check_sources_alone: %d of %d sources compile on their own' % (len(sources) - failed, len(sources)))
+    print('check_sources_alone: %d of %d sources compile on their own%s'
+          % (len(sources) - failed, len(sources), ' without the precompiled header' if o.no_pch else ''))
     return 1 if failed else 0
 
 

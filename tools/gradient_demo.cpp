@@ -20,6 +20,7 @@
 #include "zornaTestUnits.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QDir>
 #include <QPixmap>

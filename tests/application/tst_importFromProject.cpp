@@ -32,7 +32,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTest>
 

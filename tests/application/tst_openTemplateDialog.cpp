@@ -2,6 +2,7 @@
 // refused in bounded time without side effects, the default entry, deletion and the location
 // filter.
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <QAbstractItemModelTester>
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <lua.hpp>
 

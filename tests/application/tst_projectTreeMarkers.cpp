@@ -5,6 +5,7 @@
 #include "pdmMarkerManager.h"
 #include "pdmDataManager.h"
 #include "pdmuUndoManager.h"
+#include <QSignalSpy>
 #include <QUndoCommand>
 #include "treeTestDialogs.h"
 #include "projectTreeItem.h"

@@ -25,8 +25,10 @@
 #include "sectionPropertiesDlg.h"
 #include "sectionWidget.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

@@ -21,6 +21,7 @@
 #include "sectionWidget.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QToolButton>
 #include <QDialogButtonBox>

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMimeData>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {

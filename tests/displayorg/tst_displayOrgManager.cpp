@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>

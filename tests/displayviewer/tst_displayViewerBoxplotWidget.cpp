@@ -28,6 +28,7 @@
 #include "pdmvInit.h"
 #include "qtOptionalMessageBox.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QTabWidget>

@@ -34,6 +34,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QTest>
+#include <QUndoCommand>
 #include <QWheelEvent>
 
 #include <memory>

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QUndoCommand>
 
 class TstDisplayViewerLitoPanel : public QObject
 {

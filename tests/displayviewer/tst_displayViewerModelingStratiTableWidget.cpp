@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
+#include <QToolBar>
 
 using Model = DisplayViewerModelingStratiTableModel;
 using Viewer = DisplayViewerModelingStratiTableWidget;

@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <cmath>
 

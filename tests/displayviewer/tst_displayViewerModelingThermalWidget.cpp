@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
+#include <QPen>
 #include <QPoint>
 #include <QTest>
 #include <QToolBar>

@@ -23,6 +23,7 @@
 #include "sgGraphic.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUndoCommand>
 
 #include <ogr_spatialref.h>
 

@@ -9,6 +9,7 @@
 #include "pdmuUndoManager.h"
 #include "settingsSandbox.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <QToolButton>
+#include <QUndoCommand>
 
 class TstImportImage : public QObject {
   Q_OBJECT

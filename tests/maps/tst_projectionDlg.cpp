@@ -5,10 +5,12 @@
 #include "projectionDlg.h"
 
 #include <QAbstractItemModelTester>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>

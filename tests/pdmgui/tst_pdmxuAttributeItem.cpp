@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QUndoCommand>
 #include <QWidget>
 #include <QTest>
 

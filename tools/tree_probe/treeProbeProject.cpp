@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <QUndoCommand>
 
 #include <cstdio>
 #include <memory>

@@ -23,6 +23,7 @@
 #include "unit.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>

@@ -44,9 +44,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QListWidgetItem>
+#include <QMenu>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QTimer>

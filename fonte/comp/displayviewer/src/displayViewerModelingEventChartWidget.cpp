@@ -19,11 +19,13 @@
 #include "sgPlotArea.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QIcon>
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
 

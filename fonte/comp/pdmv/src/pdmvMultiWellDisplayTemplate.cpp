@@ -13,6 +13,7 @@
 #include "sgGraphic.h"
 #include "sgPlotArea.h"
 
+#include <QIODevice>
 #include <QTextStream>
 
 #include <string>

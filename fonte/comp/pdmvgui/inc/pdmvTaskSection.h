@@ -6,6 +6,7 @@
 #include "pdmvguiExport.h"
 #include "sgtTask.h"
 
+#include <QDialog>
 #include <QHash>
 #include <QObject>
 #include <QPointer>

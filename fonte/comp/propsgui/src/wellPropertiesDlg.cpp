@@ -10,6 +10,8 @@
 #include "wellGeometry.h"
 #include "wellPropertiesWidget.h"
 
+#include <QTabWidget>
+
 
 WellPropertiesDlg::SaveWellsAttrGroupsCommand::SaveWellsAttrGroupsCommand(PdmDataManager *dataManager,
                                                                          const QList<WellAttrGroupPair> &pairs,

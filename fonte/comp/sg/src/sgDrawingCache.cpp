@@ -6,6 +6,7 @@
 
 #include <QDataStream>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
