@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "sgBrush.h"
 #include "sgFont.h"
+#include "sgObject.h"
 #include "sgPen.h"
 #include "sgStyle.h"
 #include "sgTextBox.h"

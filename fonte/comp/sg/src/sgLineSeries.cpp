@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "sgBrush.h"
+#include "sgLineSeriesFillObject.h"
 #include "sgLimitClipScope.h"
 #include "sgFont.h"
 #include "sgMarkStyle.h"
