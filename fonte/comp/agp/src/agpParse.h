@@ -42,9 +42,49 @@ inline bool agpHasDigit(QStringView text)
     return false;
 }
 
+// A plain decimal ("-12.50": an optional minus, digits, a point between digits, 15 digits at
+// most): the digits as a whole number over a power of ten, both exact in a double, so that the one
+// division rounds as from_chars does. False for any other text, which takes the general reading.
+inline bool agpPlainDecimal(QStringView text, double *value)
+{
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char16_t *p = nullptr;
+    const char16_t *end = nullptr;
+    Sps::trimAsciiBlanks(text, &p, &end);
+    const bool negative = p < end && *p == u'-';
+    if (negative)
+        ++p;
+    quint64 digits = 0;
+    int count = 0;
+    int before = 0;
+    const char16_t *point = nullptr;
+    for (; p < end; ++p) {
+        if (*p >= u'0' && *p <= u'9') {
+            digits = digits * 10 + (*p - u'0');
+            ++count;
+        } else if (*p == u'.' && !point) {
+            point = p;
+            before = count;
+        } else {
+            return false;
+        }
+    }
+    const int decimals = point ? count - before : 0;
+    if (count == 0 || count > 15 || (point && (before == 0 || decimals == 0)))
+        return false;
+    double v = double(digits);
+    if (decimals > 0)
+        v /= kTens[decimals];
+    *value = negative ? -v : v;
+    return true;
+}
+
 // A number as the report writes it: a point for decimals, no groups.
 inline bool agpNumber(QStringView text, double *value)
 {
+    if (agpPlainDecimal(text, value))
+        return true;
     bool ok = false;
     *value = Sps::textToPointNumber(text, &ok);
     return ok;
@@ -240,6 +280,25 @@ inline int agpSplitKeep(QStringView text, QChar c, QStringView *parts, int n)
         if (count < n)
             parts[count] = text.mid(start, i - start);
         ++count;
+        start = i + 1;
+    }
+    return count;
+}
+
+// The text split at every c, empty parts dropped, into at most n parts; the count of parts the
+// whole split would give.
+inline int agpSplitSkip(QStringView text, QChar c, QStringView *parts, int n)
+{
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) != c)
+            continue;
+        if (i > start) {
+            if (count < n)
+                parts[count] = text.mid(start, i - start);
+            ++count;
+        }
         start = i + 1;
     }
     return count;
