@@ -92,6 +92,23 @@ inline bool agpNumber(QStringView text, double *value)
 
 inline bool agpWhole(QStringView text, int *value)
 {
+    // Up to nine digits after an optional minus (nearly every whole number of a report): the
+    // value toInt gives, without its call; any other text goes to toInt.
+    const qsizetype first = !text.isEmpty() && text.at(0) == QLatin1Char('-') ? 1 : 0;
+    if (text.size() > first && text.size() - first <= 9) {
+        int whole = 0;
+        qsizetype i = first;
+        for (; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            whole = whole * 10 + (c - u'0');
+        }
+        if (i == text.size()) {
+            *value = first ? -whole : whole;
+            return true;
+        }
+    }
     bool ok = false;
     *value = text.toInt(&ok, 10);
     return ok;
@@ -268,33 +285,16 @@ inline AgpDepthPair agpSplitDepth(QStringView field)
     return pair;
 }
 
-// The text split at every c, empty parts kept, into at most n parts; the count of parts the
-// whole split would give.
-inline int agpSplitKeep(QStringView text, QChar c, QStringView *parts, int n)
+// The text split at every c into at most n parts, empty parts dropped with skipEmpty; the count
+// of parts the whole split would give.
+inline int agpSplitInto(QStringView text, QChar c, QStringView *parts, int n, bool skipEmpty)
 {
     int count = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text.at(i) != c)
             continue;
-        if (count < n)
-            parts[count] = text.mid(start, i - start);
-        ++count;
-        start = i + 1;
-    }
-    return count;
-}
-
-// The text split at every c, empty parts dropped, into at most n parts; the count of parts the
-// whole split would give.
-inline int agpSplitSkip(QStringView text, QChar c, QStringView *parts, int n)
-{
-    int count = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text.at(i) != c)
-            continue;
-        if (i > start) {
+        if (!skipEmpty || i > start) {
             if (count < n)
                 parts[count] = text.mid(start, i - start);
             ++count;
@@ -302,6 +302,16 @@ inline int agpSplitSkip(QStringView text, QChar c, QStringView *parts, int n)
         start = i + 1;
     }
     return count;
+}
+
+inline int agpSplitKeep(QStringView text, QChar c, QStringView *parts, int n)
+{
+    return agpSplitInto(text, c, parts, n, false);
+}
+
+inline int agpSplitSkip(QStringView text, QChar c, QStringView *parts, int n)
+{
+    return agpSplitInto(text, c, parts, n, true);
 }
 
 template <size_t N> inline bool agpInList(QStringView text, const char *const (&list)[N])
