@@ -14,9 +14,11 @@
 #include "pdmIndex.h"
 #include "pdmSemantic.h"
 #include "pdmuUndoCommand.h"
+#include "spsNumberText.h"
 #include "unit.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -269,6 +271,7 @@ private Q_SLOTS:
     void semantics();
     void temperatureUnits();
     void latin1Text();
+    void numberForms();
 };
 
 void TstAgpSections::initTestCase()
@@ -799,6 +802,48 @@ void TstAgpSections::latin1Text()
         groupNamed(b, QStringLiteral("Unidades Verticalizadas"))->curve(QStringLiteral("Fonte")).data());
     QVERIFY(source);
     QCOMPARE(source->value(0), QStringLiteral("GEÓLOGO SÃO"));
+}
+
+// Every form a number field may take reads to the very value (and the same refusal) of the
+// general reading with a point for decimals: the short ways the parser takes for plain decimals
+// and whole numbers change no result.
+void TstAgpSections::numberForms()
+{
+    const QStringList forms = {QStringLiteral("35.0"),
+                               QStringLiteral("0.1"),
+                               QStringLiteral("-0.0"),
+                               QStringLiteral("-0"),
+                               QStringLiteral("0035.250"),
+                               QStringLiteral("123456789012.345"),
+                               QStringLiteral("0.000000000000001"),
+                               QStringLiteral("9007199254740993"),
+                               QStringLiteral("12345678901234.5678"),
+                               QStringLiteral("+35.5"),
+                               QStringLiteral("35."),
+                               QStringLiteral(".5"),
+                               QStringLiteral("-.5"),
+                               QStringLiteral("1e2"),
+                               QStringLiteral("3.5.1"),
+                               QStringLiteral("--3"),
+                               QStringLiteral("-")};
+    QStringList lines;
+    for (const QString &form : forms)
+        lines << QStringLiteral("PARCIAL       1200.0 (-1180.0)    1250.0 (-1230.0)   ") + form;
+    QString warnings;
+    const std::unique_ptr<AgpData> data = parseBytes(report(kPerdas, 0, lines).toLatin1(), &warnings);
+    QVERIFY(data);
+    QCOMPARE(data->perdas.lossValue.size(), forms.size());
+    for (int i = 0; i < forms.size(); ++i) {
+        bool ok = false;
+        const double read = Sps::textToPointNumber(forms.at(i), &ok);
+        const double expected = ok ? read : kAgpNa;
+        const double got = data->perdas.lossValue.at(i);
+        QVERIFY2(std::memcmp(&got, &expected, sizeof got) == 0,
+                 qPrintable(QStringLiteral("%1: %2, expected %3")
+                                .arg(forms.at(i))
+                                .arg(got, 0, 'g', 17)
+                                .arg(expected, 0, 'g', 17)));
+    }
 }
 
 QTEST_MAIN(TstAgpSections)

@@ -421,7 +421,9 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 }
             }
             const QStringView t = agpTrimmed(QStringView(line).mid(pos, w2));
-            const QList<QStringView> parts = t.split(QLatin1Char('('), Qt::SkipEmptyParts);
+            // The parts between "(", without a list of them.
+            QStringView parts[2];
+            const int partCount = agpSplitSkip(t, QLatin1Char('('), parts, 2);
             auto relearn = [&] {
                 r2 = false;
                 w2 = 0;
@@ -435,13 +437,21 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 relearn();
                 continue;
             }
-            if (parts.size() == 2) {
-                QString second = parts.at(1).toString();
-                second.remove(QLatin1Char(')'));
+            if (partCount == 2) {
+                // The second part without its ")": copied only when one stands inside it.
+                QStringView second = agpTrimmed(parts[1]);
+                while (second.endsWith(QLatin1Char(')')))
+                    second.chop(1);
+                QString copy;
+                if (agpHasChar(second, u')')) {
+                    copy = second.toString();
+                    copy.remove(QLatin1Char(')'));
+                    second = copy;
+                }
                 double a = 0;
                 double b = 0;
-                const bool okA = agpNumber(agpTrimmed(parts.at(0)), &a);
-                const bool okB = agpNumber(second.trimmed(), &b);
+                const bool okA = agpNumber(agpTrimmed(parts[0]), &a);
+                const bool okB = agpNumber(agpTrimmed(second), &b);
                 if ((!okA || !okB) && r2) {
                     relearn();
                     continue;
@@ -469,7 +479,8 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                     ++w3;
             }
             const QStringView t = agpTrimmed(QStringView(line).mid(pos, w3));
-            const QList<QStringView> parts = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QStringView parts[2];
+            const int partCount = agpSplitSkip(t, QLatin1Char(' '), parts, 2);
             if (t.isEmpty()) {
                 record.diameter.append(kAgpNa);
                 break;
@@ -481,17 +492,18 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
             }
             double value = kAgpNa;
             bool read = false;
-            if (parts.size() == 1) {
+            if (partCount == 1) {
                 int whole = 0;
-                read = agpWhole(parts.at(0), &whole);
+                read = agpWhole(parts[0], &whole);
                 value = whole;
-            } else if (parts.size() == 2) {
+            } else if (partCount == 2) {
                 int whole = 0;
-                const QList<QStringView> fraction = parts.at(1).split(QLatin1Char('/'));
+                QStringView fraction[2];
+                const int fractionCount = agpSplitKeep(parts[1], QLatin1Char('/'), fraction, 2);
                 int n = 0;
                 int d = 0;
-                read = agpWhole(parts.at(0), &whole) && fraction.size() == 2 && agpWhole(fraction.at(0), &n) &&
-                       agpWhole(fraction.at(1), &d) && n >= 0 && d > 0;
+                read = agpWhole(parts[0], &whole) && fractionCount == 2 && agpWhole(fraction[0], &n) &&
+                       agpWhole(fraction[1], &d) && n >= 0 && d > 0;
                 value = whole + double(n) / (d > 0 ? d : 1);
             } else if (r3) {
                 r3 = false;

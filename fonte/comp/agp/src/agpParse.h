@@ -42,9 +42,49 @@ inline bool agpHasDigit(QStringView text)
     return false;
 }
 
+// A plain decimal ("-12.50": an optional minus, digits, a point between digits, 15 digits at
+// most): the digits as a whole number over a power of ten, both exact in a double, so that the one
+// division rounds as from_chars does. False for any other text, which takes the general reading.
+inline bool agpPlainDecimal(QStringView text, double *value)
+{
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char16_t *p = nullptr;
+    const char16_t *end = nullptr;
+    Sps::trimAsciiBlanks(text, &p, &end);
+    const bool negative = p < end && *p == u'-';
+    if (negative)
+        ++p;
+    quint64 digits = 0;
+    int count = 0;
+    int before = 0;
+    const char16_t *point = nullptr;
+    for (; p < end; ++p) {
+        if (*p >= u'0' && *p <= u'9') {
+            digits = digits * 10 + (*p - u'0');
+            ++count;
+        } else if (*p == u'.' && !point) {
+            point = p;
+            before = count;
+        } else {
+            return false;
+        }
+    }
+    const int decimals = point ? count - before : 0;
+    if (count == 0 || count > 15 || (point && (before == 0 || decimals == 0)))
+        return false;
+    double v = double(digits);
+    if (decimals > 0)
+        v /= kTens[decimals];
+    *value = negative ? -v : v;
+    return true;
+}
+
 // A number as the report writes it: a point for decimals, no groups.
 inline bool agpNumber(QStringView text, double *value)
 {
+    if (agpPlainDecimal(text, value))
+        return true;
     bool ok = false;
     *value = Sps::textToPointNumber(text, &ok);
     return ok;
@@ -52,6 +92,23 @@ inline bool agpNumber(QStringView text, double *value)
 
 inline bool agpWhole(QStringView text, int *value)
 {
+    // Up to nine digits after an optional minus (nearly every whole number of a report): the
+    // value toInt gives, without its call; any other text goes to toInt.
+    const qsizetype first = !text.isEmpty() && text.at(0) == QLatin1Char('-') ? 1 : 0;
+    if (text.size() > first && text.size() - first <= 9) {
+        int whole = 0;
+        qsizetype i = first;
+        for (; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            whole = whole * 10 + (c - u'0');
+        }
+        if (i == text.size()) {
+            *value = first ? -whole : whole;
+            return true;
+        }
+    }
     bool ok = false;
     *value = text.toInt(&ok, 10);
     return ok;
@@ -228,21 +285,33 @@ inline AgpDepthPair agpSplitDepth(QStringView field)
     return pair;
 }
 
-// The text split at every c, empty parts kept, into at most n parts; the count of parts the
-// whole split would give.
-inline int agpSplitKeep(QStringView text, QChar c, QStringView *parts, int n)
+// The text split at every c into at most n parts, empty parts dropped with skipEmpty; the count
+// of parts the whole split would give.
+inline int agpSplitInto(QStringView text, QChar c, QStringView *parts, int n, bool skipEmpty)
 {
     int count = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text.at(i) != c)
             continue;
-        if (count < n)
-            parts[count] = text.mid(start, i - start);
-        ++count;
+        if (!skipEmpty || i > start) {
+            if (count < n)
+                parts[count] = text.mid(start, i - start);
+            ++count;
+        }
         start = i + 1;
     }
     return count;
+}
+
+inline int agpSplitKeep(QStringView text, QChar c, QStringView *parts, int n)
+{
+    return agpSplitInto(text, c, parts, n, false);
+}
+
+inline int agpSplitSkip(QStringView text, QChar c, QStringView *parts, int n)
+{
+    return agpSplitInto(text, c, parts, n, true);
 }
 
 template <size_t N> inline bool agpInList(QStringView text, const char *const (&list)[N])

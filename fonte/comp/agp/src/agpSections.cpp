@@ -1328,12 +1328,10 @@ bool AgpImporter::readTamponados(AgpFileType, AgpData &data, int titleLine, int 
                 return AgpHook::Retry;
             });
             const QStringView rest = agpRest(line, cols.pos());
-            const QList<QStringView> words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             plugType.clear();
-            bool digit = false;
-            for (const QStringView word : words)
-                digit = digit || agpHasDigit(word);
-            if (words.size() > 1 && digit && !second)
+            // A digit in any of its words is a digit of the rest: no list of the words.
+            const bool digit = agpHasDigit(rest);
+            if (digit && !second && agpWordCount(rest) > 1)
                 return false;
             if (digit)
                 addMessageOnce(warnings, tr("Dado inesperado para Tipo de Tampao em Intervalos Tamponados."));
