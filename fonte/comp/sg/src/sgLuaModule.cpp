@@ -17,6 +17,7 @@
 #include <tolua++.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -646,8 +647,9 @@ int sgLuaModuleGuard(lua_State *L)
 }
 
 // The functions that only read: every other one changes some object (or draws) and is refused
-// while the state is read-only. A name here reads in every class that has it.
-const char *const sgLuaModuleReaders[] = {
+// while the state is read-only. A name here reads in every class that has it. Kept sorted: the
+// lookup is a binary search (checked below at compile time).
+constexpr const char *sgLuaModuleReaders[] = {
     "align", "alignment", "alpha", "altRingStyle", "altStyle", "altText", "angle", "autoColor", "autoLimits",
     "autoMode", "axe", "axeStyle", "b", "backColor", "backupAxe", "beginStyle", "beginStyleWidth",
     "beginStyleWidthUnit", "bgColor", "bottom", "bottomGuide", "bottomGuideline", "bottomMargin", "brush",
@@ -672,6 +674,24 @@ const char *const sgLuaModuleReaders[] = {
     "useAllPoints", "userAxe", "userTag", "val", "value", "values", "visible", "wholeText", "width", "widthUnit", "x",
     "xRegularAxe", "xleft", "xleftCut", "xright", "xrightCut", "y", "yRegularAxe", "ybottom", "ybottomCut", "ytop",
     "ytopCut", "zIsColor", "zMode", "zRange", "zValue"};
+
+constexpr bool sgLuaModuleNameLess(const char *a, const char *b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return static_cast<unsigned char>(*a) < static_cast<unsigned char>(*b);
+}
+
+constexpr bool sgLuaModuleReadersSorted()
+{
+    for (std::size_t i = 1; i < sizeof(sgLuaModuleReaders) / sizeof(sgLuaModuleReaders[0]); ++i)
+        if (!sgLuaModuleNameLess(sgLuaModuleReaders[i - 1], sgLuaModuleReaders[i]))
+            return false;
+    return true;
+}
+static_assert(sgLuaModuleReadersSorted(), "sgLuaModuleReaders must stay sorted and without repeats");
 
 // Classes whose objects are values that reach no graphic: making one changes nothing.
 const char *const sgLuaModuleValueMakers[] = {"SgColor", "SgPen", "SgBrush", "SgFont", "SgStyle", "SgMarkStyle",
