@@ -187,6 +187,9 @@ private slots:
     void withoutOwner_data();
     void withoutOwner();
     void ownerKeptFromBuild();
+    void addWithoutDataManager_data();
+    void addWithoutDataManager();
+    void parentAndWidgetKept();
     void addOfHeldObject();
     void undoAfterSectionChanged();
     void undoneSectionKeepsItsVertices();
@@ -546,6 +549,10 @@ void tst_PdmuAddDeleteCommands::withoutOwner_data()
     QTest::newRow("well, no data manager") << 2;
     QTest::newRow("section, no project") << 3;
     QTest::newRow("well not in the project") << 4;
+    QTest::newRow("add curve group, no well") << 5;
+    QTest::newRow("add curve, no group") << 6;
+    QTest::newRow("add section, no section") << 7;
+    QTest::newRow("add well, no project") << 8;
 }
 
 // Nothing changes on push, undo or redo.
@@ -571,8 +578,20 @@ void tst_PdmuAddDeleteCommands::withoutOwner()
     case 3:
         cmd = new PdmuDelSectionCommand(dm, PdmSharedProject(), m_s1);
         break;
-    default:
+    case 4:
         cmd = new PdmuDelWellCommand(dm, m_project, outside);
+        break;
+    case 5:
+        cmd = new PdmuAddCurveGroupCommand(dm, PdmSharedWell(), lone);
+        break;
+    case 6:
+        cmd = new PdmuAddCurveCommand(dm, PdmSharedCurveGroup(), loose);
+        break;
+    case 7:
+        cmd = new PdmuAddSectionCommand(dm, m_project, PdmSharedSection());
+        break;
+    default:
+        cmd = new PdmuAddWellCommand(dm, PdmSharedProject(), outside);
         break;
     }
     m_undo->pushCommand(cmd);
@@ -595,6 +614,94 @@ void tst_PdmuAddDeleteCommands::ownerKeptFromBuild()
     m_undo->undoStack()->undo();
     QCOMPARE(run0->curve(QStringLiteral("b")), curve);
     QCOMPARE(curve->group(), run0);
+}
+
+void tst_PdmuAddDeleteCommands::addWithoutDataManager_data()
+{
+    QTest::addColumn<TstCommand>("command");
+    QTest::newRow("curve group") << TstAddCurveGroup;
+    QTest::newRow("curve") << TstAddCurve;
+    QTest::newRow("section") << TstAddSection;
+    QTest::newRow("well") << TstAddWell;
+}
+
+// Without a data manager an add still comes and goes with undo and redo; the registry is left
+// as it is.
+void tst_PdmuAddDeleteCommands::addWithoutDataManager()
+{
+    QFETCH(TstCommand, command);
+    PdmDataManager *dm = m_dm.get();
+    const PdmSharedCurveGroup run1 = m_w1->curveGroups().at(2).loadedObject();
+    PdmSharedBaseObject object;
+    PdmuUndoCommand *cmd = nullptr;
+    const QStringList before = pdmuSnapshot(dm, m_project, false);
+    switch (command) {
+    case TstAddCurveGroup: {
+        const PdmSharedCurveGroup group = pdmuTstMakeGroup(dm, PdmuTstNumeric, 3);
+        object = group;
+        cmd = new PdmuAddCurveGroupCommand(nullptr, m_w2, group);
+        break;
+    }
+    case TstAddCurve: {
+        const PdmSharedCurve curve =
+            dm->createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("new"), dm));
+        object = curve;
+        cmd = new PdmuAddCurveCommand(nullptr, run1, curve);
+        break;
+    }
+    case TstAddSection:
+        object = dm->createShared(new PdmSection(m_project, QStringLiteral("S4")));
+        cmd = new PdmuAddSectionCommand(nullptr, m_project, object.objectCast<PdmSection>());
+        break;
+    default:
+        object = tstWell(dm, QStringLiteral("W3"), 7.0, 8.0, 1, 1);
+        cmd = new PdmuAddWellCommand(nullptr, m_project, object.objectCast<PdmWell>());
+        break;
+    }
+    m_undo->pushCommand(cmd);
+    const QStringList pushed = pdmuSnapshot(dm, m_project, false);
+    QVERIFY(pushed != before);
+    const QList<PdmId> ids = tstLiveIds(dm);
+    for (int round = 0; round < 2; ++round) {
+        m_undo->undoStack()->undo();
+        QCOMPARE(pdmuSnapshot(dm, m_project, false), before);
+        QCOMPARE(tstLiveIds(dm), ids);
+        m_undo->undoStack()->redo();
+        QCOMPARE(pdmuSnapshot(dm, m_project, false), pushed);
+        QCOMPARE(tstLiveIds(dm), ids);
+    }
+}
+
+// Each command is its parent's child and keeps the widget it was given.
+void tst_PdmuAddDeleteCommands::parentAndWidgetKept()
+{
+    PdmDataManager *dm = m_dm.get();
+    const PdmSharedCurveGroup run0 = m_w1->curveGroups().at(0).loadedObject();
+    const PdmSharedCurveGroup run1 = m_w1->curveGroups().at(1).loadedObject();
+    QObject widget;
+    auto *parent = new PdmuUndoCommand(QStringLiteral("Passo"));
+    const QList<PdmuUndoCommand *> children{
+        new PdmuAddCurveGroupCommand(dm, m_w2, pdmuTstMakeGroup(dm, PdmuTstNumeric, 2), parent,
+                                     &widget),
+        new PdmuAddCurveCommand(
+            dm, run1, dm->createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("new"), dm)),
+            parent, &widget),
+        new PdmuAddSectionCommand(
+            dm, m_project, dm->createShared(new PdmSection(m_project, QStringLiteral("S4"))),
+            parent, &widget),
+        new PdmuAddWellCommand(dm, m_project, tstWell(dm, QStringLiteral("W3"), 7.0, 8.0, 1, 0),
+                               parent, &widget),
+        new PdmuDelSectionCommand(dm, m_project, m_s3, parent, &widget),
+        new PdmuDelCurveCommand(dm, run0->curve(QStringLiteral("a")), parent, &widget),
+        new PdmuDelCurveGroupCommand(dm, run0, parent, &widget),
+        new PdmuDelWellCommand(dm, m_project, m_w2, parent, &widget)};
+    QCOMPARE(parent->childCount(), int(children.size()));
+    for (int i = 0; i < children.size(); ++i) {
+        QCOMPARE(parent->child(i), static_cast<const QUndoCommand *>(children.at(i)));
+        QCOMPARE(children.at(i)->widget(), &widget);
+        QCOMPARE(children.at(i)->tag(), 0);
+    }
+    delete parent;
 }
 
 // An add of an object the owner holds already, or refuses, leaves the owner alone on undo.

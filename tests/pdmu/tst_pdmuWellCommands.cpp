@@ -52,28 +52,30 @@ struct TstWellModel
     QStringList snapshot() const { return pdmuSnapshot(dm.get(), well); }
 };
 
+// The widget goes to the datum commands only; the others take none.
 PdmuUndoCommand *tstWellBuild(TstWellCommand kind, const PdmSharedWell &well,
-                              PdmuUndoCommand *parent)
+                              PdmuUndoCommand *parent, QObject *widget = nullptr)
 {
     const Unit feet(QStringLiteral("ft"));
     switch (kind) {
     case TstIsLand:
-        return new PdmuUpdWellDatum::IsLand(well, true, parent);
+        return new PdmuUpdWellDatum::IsLand(well, true, parent, widget);
     case TstRotaryTable:
-        return new PdmuUpdWellDatum::rotaryTable(well, 30.5, parent);
+        return new PdmuUpdWellDatum::rotaryTable(well, 30.5, parent, widget);
     case TstBathymetry:
-        return new PdmuUpdWellDatum::bathymetry(well, 1234.5, parent);
+        return new PdmuUpdWellDatum::bathymetry(well, 1234.5, parent, widget);
     case TstGroundLevel:
-        return new PdmuUpdWellDatum::groundLevel(well, 12.0, parent);
+        return new PdmuUpdWellDatum::groundLevel(well, 12.0, parent, widget);
     case TstWorkDatum:
         return new PdmuUpdWellDatum::workDatum(
-            well, PdmDepthVisualizationMode(PdmDepthVisualizationMode::RotaryTable), parent);
+            well, PdmDepthVisualizationMode(PdmDepthVisualizationMode::RotaryTable), parent,
+            widget);
     case TstRotaryTableUnit:
-        return new PdmuUpdWellDatum::rotaryTableUnit(well, feet, parent);
+        return new PdmuUpdWellDatum::rotaryTableUnit(well, feet, parent, widget);
     case TstBathymetryUnit:
-        return new PdmuUpdWellDatum::bathymetryUnit(well, feet, parent);
+        return new PdmuUpdWellDatum::bathymetryUnit(well, feet, parent, widget);
     case TstGroundLevelUnit:
-        return new PdmuUpdWellDatum::groundLevelUnit(well, feet, parent);
+        return new PdmuUpdWellDatum::groundLevelUnit(well, feet, parent, widget);
     case TstReclassification:
         return new PdmuUpdWellPropertiesCommand::SetReclassification(
             well, QStringLiteral("produtor"), parent);
@@ -102,6 +104,12 @@ private slots:
     void unsetValueStaysUnset_data();
     void unsetValueStaysUnset();
     void datumSignals();
+    void signalsOfEachStep_data();
+    void signalsOfEachStep();
+    void withoutWell_data();
+    void withoutWell();
+    void parentAndWidgetKept_data();
+    void parentAndWidgetKept();
     void oldValueReadOnce();
     void equalPositionIsSilent();
 };
@@ -178,6 +186,8 @@ void tst_PdmuWellCommands::unsetValueStaysUnset_data()
     QTest::newRow("rotaryTable") << TstRotaryTable;
     QTest::newRow("rotaryTableUnit") << TstRotaryTableUnit;
     QTest::newRow("bathymetry") << TstBathymetry;
+    QTest::newRow("bathymetryUnit") << TstBathymetryUnit;
+    QTest::newRow("groundLevel") << TstGroundLevel;
     QTest::newRow("groundLevelUnit") << TstGroundLevelUnit;
     QTest::newRow("workDatum") << TstWorkDatum;
     QTest::newRow("isLand") << TstIsLand;
@@ -218,6 +228,132 @@ void tst_PdmuWellCommands::datumSignals()
     manager.pushCommand(new PdmuUpdWellDatum::workDatum(m.well, PdmDepthVisualizationMode(2)));
     manager.undoStack()->undo();
     QCOMPARE(spy.count(), 3);
+}
+
+void tst_PdmuWellCommands::signalsOfEachStep_data()
+{
+    QTest::addColumn<TstWellCommand>("kind");
+    QTest::addColumn<bool>("datumSet");
+    QTest::addColumn<QByteArray>("signal");
+    // The signals seen after the push, the undo and the redo.
+    QTest::addColumn<QList<int>>("counts");
+    const QByteArray datum = SIGNAL(datumChanged());
+    const QByteArray projection = SIGNAL(projectionChanged());
+    const QList<int> each{1, 2, 3};
+    const QList<int> none{0, 0, 0};
+    for (bool set : {true, false}) {
+        const char *state = set ? "set" : "unset";
+        QTest::addRow("isLand %s", state) << TstIsLand << set << datum << each;
+        QTest::addRow("rotaryTable %s", state) << TstRotaryTable << set << datum << each;
+        QTest::addRow("bathymetryUnit %s", state) << TstBathymetryUnit << set << datum << each;
+        QTest::addRow("groundLevel %s", state) << TstGroundLevel << set << datum << each;
+        QTest::addRow("workDatum %s", state) << TstWorkDatum << set << datum << none;
+        QTest::addRow("projection %s", state) << TstProjection << set << projection << each;
+        QTest::addRow("projection %s, datum", state) << TstProjection << set << datum << none;
+        QTest::addRow("pos %s", state)
+            << TstPos << set << QByteArray(SIGNAL(positionChanged(double, double))) << each;
+    }
+    QTest::newRow("reclassification")
+        << TstReclassification << true
+        << QByteArray(SIGNAL(reclassificationChanged(QString))) << each;
+}
+
+// Each step announces its change once, an undo that takes a value away included.
+void tst_PdmuWellCommands::signalsOfEachStep()
+{
+    QFETCH(TstWellCommand, kind);
+    QFETCH(bool, datumSet);
+    QFETCH(QByteArray, signal);
+    QFETCH(QList<int>, counts);
+    TstWellModel m(datumSet);
+    PdmuUndoManager manager;
+    QSignalSpy spy(m.well.data(), signal.constData());
+    QVERIFY(spy.isValid());
+    PdmuUndoCommand *cmd = tstWellBuild(kind, m.well, nullptr);
+    QCOMPARE(spy.count(), 0);
+    manager.pushCommand(cmd);
+    QList<int> seen{int(spy.count())};
+    manager.undoStack()->undo();
+    seen << int(spy.count());
+    manager.undoStack()->redo();
+    seen << int(spy.count());
+    QCOMPARE(seen, counts);
+}
+
+void tst_PdmuWellCommands::withoutWell_data()
+{
+    QTest::addColumn<TstWellCommand>("kind");
+    QTest::addColumn<QString>("text");
+    const QString datum = QStringLiteral("- Ateração de datum do poço");
+    const QString none = QStringLiteral("- ");
+    QTest::newRow("isLand") << TstIsLand << datum;
+    QTest::newRow("rotaryTable") << TstRotaryTable << datum;
+    QTest::newRow("bathymetry") << TstBathymetry << datum;
+    QTest::newRow("groundLevel") << TstGroundLevel << datum;
+    QTest::newRow("workDatum") << TstWorkDatum << datum;
+    QTest::newRow("rotaryTableUnit") << TstRotaryTableUnit << datum;
+    QTest::newRow("bathymetryUnit") << TstBathymetryUnit << datum;
+    QTest::newRow("groundLevelUnit") << TstGroundLevelUnit << datum;
+    QTest::newRow("reclassification") << TstReclassification << none;
+    QTest::newRow("pos") << TstPos << none;
+    QTest::newRow("projection") << TstProjection << none;
+}
+
+// Without a well a command keeps its text and does nothing on push, undo or redo.
+void tst_PdmuWellCommands::withoutWell()
+{
+    QFETCH(TstWellCommand, kind);
+    QFETCH(QString, text);
+    PdmuUndoManager manager;
+    PdmuUndoCommand *cmd = tstWellBuild(kind, PdmSharedWell(), nullptr);
+    QCOMPARE(cmd->text(), text);
+    manager.pushCommand(cmd);
+    manager.undoStack()->undo();
+    manager.undoStack()->redo();
+    manager.undoStack()->undo();
+    QCOMPARE(manager.undoStack()->index(), 0);
+}
+
+void tst_PdmuWellCommands::parentAndWidgetKept_data()
+{
+    QTest::addColumn<TstWellCommand>("kind");
+    QTest::addColumn<bool>("takesWidget");
+    QTest::newRow("isLand") << TstIsLand << true;
+    QTest::newRow("rotaryTable") << TstRotaryTable << true;
+    QTest::newRow("bathymetry") << TstBathymetry << true;
+    QTest::newRow("groundLevel") << TstGroundLevel << true;
+    QTest::newRow("workDatum") << TstWorkDatum << true;
+    QTest::newRow("rotaryTableUnit") << TstRotaryTableUnit << true;
+    QTest::newRow("bathymetryUnit") << TstBathymetryUnit << true;
+    QTest::newRow("groundLevelUnit") << TstGroundLevelUnit << true;
+    QTest::newRow("reclassification") << TstReclassification << false;
+    QTest::newRow("pos") << TstPos << false;
+    QTest::newRow("projection") << TstProjection << false;
+}
+
+// A child of the user's command, with the widget it was given; the parent's undo and redo run
+// it.
+void tst_PdmuWellCommands::parentAndWidgetKept()
+{
+    QFETCH(TstWellCommand, kind);
+    QFETCH(bool, takesWidget);
+    TstWellModel m(true);
+    PdmuUndoManager manager;
+    QObject widget;
+    const QStringList before = m.snapshot();
+    auto *parent = new PdmuUndoCommand(QStringLiteral("Propriedades"));
+    PdmuUndoCommand *cmd = tstWellBuild(kind, m.well, parent, &widget);
+    QCOMPARE(parent->childCount(), 1);
+    QCOMPARE(parent->child(0), static_cast<const QUndoCommand *>(cmd));
+    QCOMPARE(cmd->widget(), takesWidget ? &widget : nullptr);
+    QCOMPARE(cmd->tag(), 0);
+    manager.pushCommand(parent);
+    const QStringList applied = m.snapshot();
+    QVERIFY(applied != before);
+    manager.undoStack()->undo();
+    QCOMPARE(m.snapshot(), before);
+    manager.undoStack()->redo();
+    QCOMPARE(m.snapshot(), applied);
 }
 
 // Undo and redo alternate the two values read when built, whatever happened in between.
