@@ -67,4 +67,55 @@ private:
     PdmuApplyWhen m_when;
 };
 
+// ---- A property kept as an object attribute under a key
+
+// PdmuSetPropertyCommand's every-redo form for a property the target keeps as an object
+// attribute under a key it may lack. Undo of a value the target did not have when built takes
+// the attribute away again rather than writing a default, and then calls announceRemoval (when
+// given) for the signal a setter would have sent.
+template <class Target, class Value>
+class PdmuSetKeyedPropertyCommand : public PdmuSetPropertyCommand<Target, Value>
+{
+    using SetCommand = PdmuSetPropertyCommand<Target, Value>;
+
+public:
+    using Announce = void (*)(const Target &);
+
+    PdmuSetKeyedPropertyCommand(const QString &text, const Target &target, const QString &key,
+                                const Value &value, typename SetCommand::Getter getter,
+                                typename SetCommand::Setter setter, Announce announceRemoval,
+                                PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr)
+        : SetCommand(text, target, value, getter, setter, PdmuApplyWhen::EveryRedo, parent,
+                     widget),
+          m_target(target),
+          m_key(key),
+          m_existed(target && target->hasObjectAttribute(key)),
+          m_announceRemoval(announceRemoval)
+    {
+        CALL_STACK_SCOPE("PdmuSetKeyedPropertyCommand::PdmuSetKeyedPropertyCommand");
+    }
+
+    void undo() override
+    {
+        CALL_STACK_SCOPE("PdmuSetKeyedPropertyCommand::undo");
+        if (!m_target)
+            return;
+        if (m_existed) {
+            SetCommand::undo();
+            return;
+        }
+        if (!m_target->hasObjectAttribute(m_key))
+            return;
+        m_target->removeObjectAttribute(m_key);
+        if (m_announceRemoval)
+            m_announceRemoval(m_target);
+    }
+
+private:
+    Target m_target;
+    QString m_key;
+    bool m_existed;
+    Announce m_announceRemoval;
+};
+
 #endif

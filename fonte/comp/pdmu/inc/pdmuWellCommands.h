@@ -9,6 +9,7 @@
 #include "pdmuUndoCommand.h"
 #include "unit.h"
 
+#include <QPointF>
 #include <QString>
 
 class PdmDataManager;
@@ -20,144 +21,63 @@ class PdmDataManager;
 class PDMU_EXPORT PdmuUpdWellDatum
 {
 public:
-    // What the datum commands share: the well, the attribute key and whether it was present.
-    class Base : public PdmuUndoCommand
-    {
-    public:
-        ~Base() override;
-        void redo() override;
-        void undo() override;
+    template <class Value>
+    using Base = PdmuSetKeyedPropertyCommand<PdmSharedWell, Value>;
 
-    protected:
-        Base(const PdmSharedWell &well, const QString &key, PdmuUndoCommand *parent,
-             QObject *widget);
-        virtual void write(bool newValue) = 0;
-
-        PdmSharedWell m_well;
-
-    private:
-        QString m_key;
-        bool m_existed;
-    };
-
-    class IsLand : public Base
+    class IsLand : public Base<bool>
     {
     public:
         IsLand(const PdmSharedWell &well, const bool &isLand, PdmuUndoCommand *parent = nullptr,
                QObject *widget = nullptr);
-        ~IsLand() override;
-
-    protected:
-        void write(bool newValue) override;
-
-    private:
-        bool m_new;
-        bool m_old;
     };
 
-    class rotaryTable : public Base
+    class rotaryTable : public Base<double>
     {
     public:
         rotaryTable(const PdmSharedWell &well, const double &height,
                     PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-        ~rotaryTable() override;
-
-    protected:
-        void write(bool newValue) override;
-
-    private:
-        double m_new;
-        double m_old;
     };
 
-    class bathymetry : public Base
+    class bathymetry : public Base<double>
     {
     public:
         bathymetry(const PdmSharedWell &well, const double &depth,
                    PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-        ~bathymetry() override;
-
-    protected:
-        void write(bool newValue) override;
-
-    private:
-        double m_new;
-        double m_old;
     };
 
-    class groundLevel : public Base
+    class groundLevel : public Base<double>
     {
     public:
         groundLevel(const PdmSharedWell &well, const double &elevation,
                     PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-        ~groundLevel() override;
-
-    protected:
-        void write(bool newValue) override;
-
-    private:
-        double m_new;
-        double m_old;
     };
 
-    class workDatum : public Base
+    class workDatum : public Base<PdmDepthVisualizationMode>
     {
     public:
         workDatum(const PdmSharedWell &well, const PdmDepthVisualizationMode &mode,
                   PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-        ~workDatum() override;
-
-    protected:
-        void write(bool newValue) override;
-
-    private:
-        PdmDepthVisualizationMode m_new;
-        PdmDepthVisualizationMode m_old;
     };
 
-    class rotaryTableUnit : public Base
+    class rotaryTableUnit : public Base<Unit>
     {
     public:
         rotaryTableUnit(const PdmSharedWell &well, const Unit &unit,
                         PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-        ~rotaryTableUnit() override;
-
-    protected:
-        void write(bool newValue) override;
-
-    private:
-        Unit m_new;
-        Unit m_old;
     };
 
-    class bathymetryUnit : public Base
+    class bathymetryUnit : public Base<Unit>
     {
     public:
         bathymetryUnit(const PdmSharedWell &well, const Unit &unit,
                        PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-        ~bathymetryUnit() override;
-
-    protected:
-        void write(bool newValue) override;
-
-    private:
-        Unit m_new;
-        Unit m_old;
     };
 
-    class groundLevelUnit : public Base
+    class groundLevelUnit : public Base<Unit>
     {
     public:
         groundLevelUnit(const PdmSharedWell &well, const Unit &unit,
                         PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-        ~groundLevelUnit() override;
-
-    protected:
-        void write(bool newValue) override;
-
-    private:
-        Unit m_new;
-        Unit m_old;
     };
 };
 
@@ -173,37 +93,18 @@ public:
                             PdmuUndoCommand *parent = nullptr);
     };
 
-    class SetPos : public PdmuUndoCommand
+    class SetPos : public PdmuSetPropertyCommand<PdmSharedWell, QPointF>
     {
     public:
         SetPos(const PdmSharedWell &well, double x, double y, PdmuUndoCommand *parent = nullptr);
-        ~SetPos() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedWell m_well;
-        double m_oldX;
-        double m_oldY;
-        double m_newX;
-        double m_newY;
     };
 
-    class SetProjection : public PdmuUndoCommand
+    // A well without a projection gets none back from undo (not an empty one).
+    class SetProjection : public PdmuSetKeyedPropertyCommand<PdmSharedWell, QString>
     {
     public:
         SetProjection(const PdmSharedWell &well, const QString &projection,
                       PdmuUndoCommand *parent = nullptr);
-        ~SetProjection() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedWell m_well;
-        QString m_old;
-        QString m_new;
-        // A well without a projection gets none back from undo (not an empty one).
-        bool m_existed;
     };
 
     // Gives the well a newly registered group as its global attribute group while built; undo
