@@ -14,8 +14,39 @@ class PdmDataManager;
 // returns it to the registry under the identity it had and adds it again. The command keeps
 // the object alive while it is out of the model. An object that its owner held already, or
 // that the owner refused, is not added, and undo then leaves the owner as it is.
+template <class Owner, class Object>
+class PDMU_EXPORT PdmuAddObjectCommand : public PdmuUndoCommand
+{
+public:
+    // Puts the object into the owner unless the owner holds it already; true when it did.
+    using Put = bool (*)(const Owner &, const Object &);
+    // Takes the object out of the owner and out of the registry of the data manager, when
+    // given; true when it did.
+    using Take = bool (*)(const Owner &, const Object &, PdmDataManager *);
 
-class PDMU_EXPORT PdmuAddCurveGroupCommand : public PdmuUndoCommand
+    PdmuAddObjectCommand(const QString &text, PdmDataManager *dataManager, const Owner &owner,
+                         const Object &object, Put put, Take take, PdmuUndoCommand *parent,
+                         QObject *widget);
+
+    void undo() override;
+    void doRedo(bool firstTime) override;
+
+private:
+    void add();
+
+    PdmDataManager *m_dataManager;
+    Owner m_owner;
+    Object m_object;
+    Put m_put;
+    Take m_take;
+    // True while the object is in its owner through this command.
+    bool m_added = false;
+    // True while the object is out of the model through this command's undo.
+    bool m_taken = false;
+};
+
+class PDMU_EXPORT PdmuAddCurveGroupCommand
+    : public PdmuAddObjectCommand<PdmSharedWell, PdmSharedCurveGroup>
 {
     Q_OBJECT
 
@@ -23,24 +54,10 @@ public:
     PdmuAddCurveGroupCommand(PdmDataManager *dataManager, const PdmSharedWell &well,
                              const PdmSharedCurveGroup &group, PdmuUndoCommand *parent = nullptr,
                              QObject *widget = nullptr);
-    ~PdmuAddCurveGroupCommand() override;
-
-    void undo() override;
-    void doRedo(bool firstTime) override;
-
-private:
-    void add();
-
-    PdmDataManager *m_dataManager;
-    PdmSharedWell m_well;
-    PdmSharedCurveGroup m_group;
-    // True while the object is in its owner through this command.
-    bool m_added = false;
-    // True while the object is out of the model through this command's undo.
-    bool m_taken = false;
 };
 
-class PDMU_EXPORT PdmuAddCurveCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddCurveCommand
+    : public PdmuAddObjectCommand<PdmSharedCurveGroup, PdmSharedCurve>
 {
     Q_OBJECT
 
@@ -48,24 +65,10 @@ public:
     PdmuAddCurveCommand(PdmDataManager *dataManager, const PdmSharedCurveGroup &group,
                         const PdmSharedCurve &curve, PdmuUndoCommand *parent = nullptr,
                         QObject *widget = nullptr);
-    ~PdmuAddCurveCommand() override;
-
-    void undo() override;
-    void doRedo(bool firstTime) override;
-
-private:
-    void add();
-
-    PdmDataManager *m_dataManager;
-    PdmSharedCurveGroup m_group;
-    PdmSharedCurve m_curve;
-    // True while the object is in its owner through this command.
-    bool m_added = false;
-    // True while the object is out of the model through this command's undo.
-    bool m_taken = false;
 };
 
-class PDMU_EXPORT PdmuAddSectionCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddSectionCommand
+    : public PdmuAddObjectCommand<PdmSharedProject, PdmSharedSection>
 {
     Q_OBJECT
 
@@ -73,24 +76,9 @@ public:
     PdmuAddSectionCommand(PdmDataManager *dataManager, const PdmSharedProject &project,
                           const PdmSharedSection &section, PdmuUndoCommand *parent = nullptr,
                           QObject *widget = nullptr);
-    ~PdmuAddSectionCommand() override;
-
-    void undo() override;
-    void doRedo(bool firstTime) override;
-
-private:
-    void add();
-
-    PdmDataManager *m_dataManager;
-    PdmSharedProject m_project;
-    PdmSharedSection m_section;
-    // True while the object is in its owner through this command.
-    bool m_added = false;
-    // True while the object is out of the model through this command's undo.
-    bool m_taken = false;
 };
 
-class PDMU_EXPORT PdmuAddWellCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddWellCommand : public PdmuAddObjectCommand<PdmSharedProject, PdmSharedWell>
 {
     Q_OBJECT
 
@@ -98,21 +86,6 @@ public:
     PdmuAddWellCommand(PdmDataManager *dataManager, const PdmSharedProject &project,
                        const PdmSharedWell &well, PdmuUndoCommand *parent = nullptr,
                        QObject *widget = nullptr);
-    ~PdmuAddWellCommand() override;
-
-    void undo() override;
-    void doRedo(bool firstTime) override;
-
-private:
-    void add();
-
-    PdmDataManager *m_dataManager;
-    PdmSharedProject m_project;
-    PdmSharedWell m_well;
-    // True while the object is in its owner through this command.
-    bool m_added = false;
-    // True while the object is out of the model through this command's undo.
-    bool m_taken = false;
 };
 
 #endif
