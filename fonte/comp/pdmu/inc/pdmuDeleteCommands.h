@@ -47,7 +47,40 @@ protected:
     bool m_removed = false;
 };
 
-class PDMU_EXPORT PdmuDelSectionCommand : public PdmuDelCommand
+// The command of one kind of object in one kind of owner: the removal and the return to the
+// owner are given as functions, which a kind that does more around them overrides.
+template <class Owner, class Object>
+class PDMU_EXPORT PdmuDelObjectCommand : public PdmuDelCommand
+{
+public:
+    // Takes the object out of the owner and of the data manager's registry; true when it did.
+    using Take = bool (*)(const Owner &, const Object &, PdmDataManager *);
+    using Put = void (*)(const Owner &, const Object &);
+
+    void undo() override;
+    void doRedo(bool firstTime) override;
+
+protected:
+    // Put may be null where putBack is overridden.
+    PdmuDelObjectCommand(const QString &text, PdmDataManager *dataManager, const Owner &owner,
+                         const Object &object, Take take, Put put, PdmuUndoCommand *parent,
+                         QObject *widget);
+
+    // Called with the subtree loaded; true when the owner let go of the object.
+    virtual bool take();
+    // Called with the object back in the registry.
+    virtual void putBack();
+
+    Owner m_owner;
+    Object m_object;
+
+private:
+    Take m_take;
+    Put m_put;
+};
+
+class PDMU_EXPORT PdmuDelSectionCommand
+    : public PdmuDelObjectCommand<PdmSharedProject, PdmSharedSection>
 {
     Q_OBJECT
 
@@ -55,17 +88,10 @@ public:
     PdmuDelSectionCommand(PdmDataManager *dataManager, const PdmSharedProject &project,
                           const PdmSharedSection &section, PdmuUndoCommand *parent = nullptr,
                           QObject *widget = nullptr);
-    ~PdmuDelSectionCommand() override;
-
-    void undo() override;
-    void doRedo(bool firstTime) override;
-
-private:
-    PdmSharedProject m_project;
-    PdmSharedSection m_section;
 };
 
-class PDMU_EXPORT PdmuDelCurveCommand : public PdmuDelCommand
+class PDMU_EXPORT PdmuDelCurveCommand
+    : public PdmuDelObjectCommand<PdmSharedCurveGroup, PdmSharedCurve>
 {
     Q_OBJECT
 
@@ -73,17 +99,10 @@ public:
     // The curve's group is read now: undo puts the curve back there.
     PdmuDelCurveCommand(PdmDataManager *dataManager, const PdmSharedCurve &curve,
                         PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-    ~PdmuDelCurveCommand() override;
-
-    void undo() override;
-    void doRedo(bool firstTime) override;
-
-private:
-    PdmSharedCurveGroup m_group;
-    PdmSharedCurve m_curve;
 };
 
-class PDMU_EXPORT PdmuDelCurveGroupCommand : public PdmuDelCommand
+class PDMU_EXPORT PdmuDelCurveGroupCommand
+    : public PdmuDelObjectCommand<PdmSharedWell, PdmSharedCurveGroup>
 {
     Q_OBJECT
 
@@ -91,18 +110,10 @@ public:
     // The group's well is read now: undo puts the group back there.
     PdmuDelCurveGroupCommand(PdmDataManager *dataManager, const PdmSharedCurveGroup &group,
                              PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-    ~PdmuDelCurveGroupCommand() override;
-
-    void undo() override;
-    void doRedo(bool firstTime) override;
-
-private:
-    PdmSharedWell m_well;
-    PdmSharedCurveGroup m_group;
 };
 
 // Also puts back the well's vertex in each section that held one, at the position it had.
-class PDMU_EXPORT PdmuDelWellCommand : public PdmuDelCommand
+class PDMU_EXPORT PdmuDelWellCommand : public PdmuDelObjectCommand<PdmSharedProject, PdmSharedWell>
 {
     Q_OBJECT
 
@@ -110,20 +121,18 @@ public:
     PdmuDelWellCommand(PdmDataManager *dataManager, const PdmSharedProject &project,
                        const PdmSharedWell &well, PdmuUndoCommand *parent = nullptr,
                        QObject *widget = nullptr);
-    ~PdmuDelWellCommand() override;
-
-    void undo() override;
-    void doRedo(bool firstTime) override;
 
     // Section id -> position of the vertex the section drops with the well (its first vertex
     // on the well), as recorded by the last redo.
     const QMultiMap<PdmId, int> &sectionVertexPositions() const;
 
+protected:
+    bool take() override;
+    void putBack() override;
+
 private:
     void recordVertexPositions();
 
-    PdmSharedProject m_project;
-    PdmSharedWell m_well;
     QMultiMap<PdmId, int> m_sectionVertexPositions;
     // The well's place in the project's list before the removal.
     int m_position = -1;

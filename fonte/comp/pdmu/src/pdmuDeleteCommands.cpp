@@ -184,139 +184,128 @@ QString PdmuDelCommand::loadError() const
     return m_loadError;
 }
 
-// ---- PdmuDelSectionCommand
+// ---- PdmuDelObjectCommand
+
+template <class Owner, class Object>
+PdmuDelObjectCommand<Owner, Object>::PdmuDelObjectCommand(const QString &text,
+                                                          PdmDataManager *dataManager,
+                                                          const Owner &owner,
+                                                          const Object &object, Take take,
+                                                          Put put, PdmuUndoCommand *parent,
+                                                          QObject *widget)
+    : PdmuDelCommand(text, dataManager, parent, widget),
+      m_owner(owner),
+      m_object(object),
+      m_take(take),
+      m_put(put)
+{
+    CALL_STACK_SCOPE("PdmuDelObjectCommand::PdmuDelObjectCommand");
+}
+
+template <class Owner, class Object>
+void PdmuDelObjectCommand<Owner, Object>::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuDelObjectCommand::doRedo");
+    Q_UNUSED(firstTime);
+    if (!m_dataManager || !m_owner || !m_object || m_removed)
+        return;
+    m_loadError.clear();
+    pdmuLoadSubtree(m_object, &m_loadError);
+    m_removed = take();
+}
+
+template <class Owner, class Object>
+void PdmuDelObjectCommand<Owner, Object>::undo()
+{
+    CALL_STACK_SCOPE("PdmuDelObjectCommand::undo");
+    if (!m_dataManager || !m_owner || !m_object || !m_removed)
+        return;
+    m_dataManager->resurrectObject(PdmSharedBaseObject(m_object), false);
+    putBack();
+    m_removed = false;
+}
+
+template <class Owner, class Object>
+bool PdmuDelObjectCommand<Owner, Object>::take()
+{
+    CALL_STACK_SCOPE("PdmuDelObjectCommand::take");
+    return m_take(m_owner, m_object, m_dataManager);
+}
+
+template <class Owner, class Object>
+void PdmuDelObjectCommand<Owner, Object>::putBack()
+{
+    CALL_STACK_SCOPE("PdmuDelObjectCommand::putBack");
+    m_put(m_owner, m_object);
+}
+
+template class PdmuDelObjectCommand<PdmSharedProject, PdmSharedSection>;
+template class PdmuDelObjectCommand<PdmSharedCurveGroup, PdmSharedCurve>;
+template class PdmuDelObjectCommand<PdmSharedWell, PdmSharedCurveGroup>;
+template class PdmuDelObjectCommand<PdmSharedProject, PdmSharedWell>;
+
+// ---- The kinds
 
 PdmuDelSectionCommand::PdmuDelSectionCommand(PdmDataManager *dataManager,
                                              const PdmSharedProject &project,
                                              const PdmSharedSection &section,
                                              PdmuUndoCommand *parent, QObject *widget)
-    : PdmuDelCommand(QCoreApplication::translate("QObject", "Remoção de Seção"), dataManager,
-                     parent, widget),
-      m_project(project),
-      m_section(section)
+    : PdmuDelObjectCommand(
+          QCoreApplication::translate("QObject", "Remoção de Seção"), dataManager, project,
+          section,
+          [](const PdmSharedProject &p, const PdmSharedSection &s, PdmDataManager *dm) {
+              return p->removeSection(PdmSectionHandle(s), dm);
+          },
+          [](const PdmSharedProject &p, const PdmSharedSection &s) {
+              p->addSection(PdmSectionHandle(s));
+          },
+          parent, widget)
 {
     CALL_STACK_SCOPE("PdmuDelSectionCommand::PdmuDelSectionCommand");
 }
 
-PdmuDelSectionCommand::~PdmuDelSectionCommand()
-{
-    CALL_STACK_SCOPE("PdmuDelSectionCommand::~PdmuDelSectionCommand");
-}
-
-void PdmuDelSectionCommand::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuDelSectionCommand::doRedo");
-    Q_UNUSED(firstTime);
-    if (!m_dataManager || !m_project || !m_section || m_removed)
-        return;
-    m_loadError.clear();
-    pdmuLoadSubtree(m_section, &m_loadError);
-    m_removed = m_project->removeSection(PdmSectionHandle(m_section), m_dataManager);
-}
-
-void PdmuDelSectionCommand::undo()
-{
-    CALL_STACK_SCOPE("PdmuDelSectionCommand::undo");
-    if (!m_dataManager || !m_project || !m_section || !m_removed)
-        return;
-    m_dataManager->resurrectObject(PdmSharedBaseObject(m_section), false);
-    m_project->addSection(PdmSectionHandle(m_section));
-    m_removed = false;
-}
-
-// ---- PdmuDelCurveCommand
-
 PdmuDelCurveCommand::PdmuDelCurveCommand(PdmDataManager *dataManager, const PdmSharedCurve &curve,
                                          PdmuUndoCommand *parent, QObject *widget)
-    : PdmuDelCommand(QCoreApplication::translate("QObject", "Remoção de Curva"), dataManager,
-                     parent, widget),
-      m_group(curve ? curve->group() : PdmSharedCurveGroup()),
-      m_curve(curve)
+    : PdmuDelObjectCommand(
+          QCoreApplication::translate("QObject", "Remoção de Curva"), dataManager,
+          curve ? curve->group() : PdmSharedCurveGroup(), curve,
+          [](const PdmSharedCurveGroup &g, const PdmSharedCurve &c, PdmDataManager *dm) {
+              return g->removeCurveObject(c, dm);
+          },
+          [](const PdmSharedCurveGroup &g, const PdmSharedCurve &c) { g->addCurve(c, g); },
+          parent, widget)
 {
     CALL_STACK_SCOPE("PdmuDelCurveCommand::PdmuDelCurveCommand");
 }
 
-PdmuDelCurveCommand::~PdmuDelCurveCommand()
-{
-    CALL_STACK_SCOPE("PdmuDelCurveCommand::~PdmuDelCurveCommand");
-}
-
-void PdmuDelCurveCommand::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuDelCurveCommand::doRedo");
-    Q_UNUSED(firstTime);
-    if (!m_dataManager || !m_group || !m_curve || m_removed)
-        return;
-    m_loadError.clear();
-    pdmuLoadSubtree(m_curve, &m_loadError);
-    m_removed = m_group->removeCurveObject(m_curve, m_dataManager);
-}
-
-void PdmuDelCurveCommand::undo()
-{
-    CALL_STACK_SCOPE("PdmuDelCurveCommand::undo");
-    if (!m_dataManager || !m_group || !m_curve || !m_removed)
-        return;
-    m_dataManager->resurrectObject(PdmSharedBaseObject(m_curve), false);
-    m_group->addCurve(m_curve, m_group);
-    m_removed = false;
-}
-
-// ---- PdmuDelCurveGroupCommand
-
 PdmuDelCurveGroupCommand::PdmuDelCurveGroupCommand(PdmDataManager *dataManager,
                                                    const PdmSharedCurveGroup &group,
                                                    PdmuUndoCommand *parent, QObject *widget)
-    : PdmuDelCommand(QCoreApplication::translate("QObject", "Remoção de Grupo de Curvas"),
-                     dataManager, parent, widget),
-      m_well(group ? group->well() : PdmSharedWell()),
-      m_group(group)
+    : PdmuDelObjectCommand(
+          QCoreApplication::translate("QObject", "Remoção de Grupo de Curvas"), dataManager,
+          group ? group->well() : PdmSharedWell(), group,
+          [](const PdmSharedWell &w, const PdmSharedCurveGroup &g, PdmDataManager *dm) {
+              return w->removeCurveGroup(PdmCurveGroupHandle(g), dm);
+          },
+          [](const PdmSharedWell &w, const PdmSharedCurveGroup &g) {
+              w->addCurveGroup(PdmCurveGroupHandle(g), w);
+          },
+          parent, widget)
 {
     CALL_STACK_SCOPE("PdmuDelCurveGroupCommand::PdmuDelCurveGroupCommand");
 }
 
-PdmuDelCurveGroupCommand::~PdmuDelCurveGroupCommand()
-{
-    CALL_STACK_SCOPE("PdmuDelCurveGroupCommand::~PdmuDelCurveGroupCommand");
-}
-
-void PdmuDelCurveGroupCommand::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuDelCurveGroupCommand::doRedo");
-    Q_UNUSED(firstTime);
-    if (!m_dataManager || !m_well || !m_group || m_removed)
-        return;
-    m_loadError.clear();
-    pdmuLoadSubtree(m_group, &m_loadError);
-    m_removed = m_well->removeCurveGroup(PdmCurveGroupHandle(m_group), m_dataManager);
-}
-
-void PdmuDelCurveGroupCommand::undo()
-{
-    CALL_STACK_SCOPE("PdmuDelCurveGroupCommand::undo");
-    if (!m_dataManager || !m_well || !m_group || !m_removed)
-        return;
-    m_dataManager->resurrectObject(PdmSharedBaseObject(m_group), false);
-    m_well->addCurveGroup(PdmCurveGroupHandle(m_group), m_well);
-    m_removed = false;
-}
-
-// ---- PdmuDelWellCommand
-
 PdmuDelWellCommand::PdmuDelWellCommand(PdmDataManager *dataManager,
                                        const PdmSharedProject &project, const PdmSharedWell &well,
                                        PdmuUndoCommand *parent, QObject *widget)
-    : PdmuDelCommand(QCoreApplication::translate("QObject", "Remoção de Poço"), dataManager,
-                     parent, widget),
-      m_project(project),
-      m_well(well)
+    : PdmuDelObjectCommand(
+          QCoreApplication::translate("QObject", "Remoção de Poço"), dataManager, project, well,
+          [](const PdmSharedProject &p, const PdmSharedWell &w, PdmDataManager *dm) {
+              return p->removeWell(PdmWellHandle(w), dm);
+          },
+          nullptr, parent, widget)
 {
     CALL_STACK_SCOPE("PdmuDelWellCommand::PdmuDelWellCommand");
-}
-
-PdmuDelWellCommand::~PdmuDelWellCommand()
-{
-    CALL_STACK_SCOPE("PdmuDelWellCommand::~PdmuDelWellCommand");
 }
 
 const QMultiMap<PdmId, int> &PdmuDelWellCommand::sectionVertexPositions() const
@@ -331,8 +320,8 @@ void PdmuDelWellCommand::recordVertexPositions()
     // Recorded anew at each redo: a position left from an earlier one would put back a vertex
     // that this removal did not take.
     m_sectionVertexPositions.clear();
-    const PdmId wellId = m_well->id();
-    const QList<PdmSectionHandle> sections = m_project->sections();
+    const PdmId wellId = m_object->id();
+    const QList<PdmSectionHandle> sections = m_owner->sections();
     for (const PdmSectionHandle &handle : sections) {
         const PdmSharedSection section = handle.data();
         if (!section)
@@ -347,54 +336,45 @@ void PdmuDelWellCommand::recordVertexPositions()
     }
 }
 
-void PdmuDelWellCommand::doRedo(bool firstTime)
+bool PdmuDelWellCommand::take()
 {
-    CALL_STACK_SCOPE("PdmuDelWellCommand::doRedo");
-    Q_UNUSED(firstTime);
-    if (!m_dataManager || !m_project || !m_well || m_removed)
-        return;
-    m_loadError.clear();
-    pdmuLoadSubtree(m_well, &m_loadError);
+    CALL_STACK_SCOPE("PdmuDelWellCommand::take");
     recordVertexPositions();
     m_position = -1;
-    const QList<PdmWellHandle> wells = m_project->wells();
+    const QList<PdmWellHandle> wells = m_owner->wells();
     for (int i = 0; i < wells.size(); ++i) {
-        if (wells.at(i).id() == m_well->id())
+        if (wells.at(i).id() == m_object->id())
             m_position = i;
     }
-    m_removed = m_project->removeWell(PdmWellHandle(m_well), m_dataManager);
-    if (!m_removed) {
+    if (!PdmuDelObjectCommand::take()) {
         m_sectionVertexPositions.clear();
-        return;
+        return false;
     }
     // Only the vertices that left with the well come back: a section that kept them (one not
     // following the project) is forgotten.
     const QList<PdmId> ids = m_sectionVertexPositions.uniqueKeys();
     for (PdmId id : ids) {
-        const PdmSharedSection section = m_project->sectionById(id);
+        const PdmSharedSection section = m_owner->sectionById(id);
         bool kept = !section;
         if (section) {
             const PdmSectionVertexList vertices = section->vertices();
             for (const PdmSectionVertex &vertex : vertices)
-                kept = kept || vertex.well.id() == m_well->id();
+                kept = kept || vertex.well.id() == m_object->id();
         }
         if (kept)
             m_sectionVertexPositions.remove(id);
     }
+    return true;
 }
 
-void PdmuDelWellCommand::undo()
+void PdmuDelWellCommand::putBack()
 {
-    CALL_STACK_SCOPE("PdmuDelWellCommand::undo");
-    if (!m_dataManager || !m_project || !m_well || !m_removed)
-        return;
-    m_dataManager->resurrectObject(PdmSharedBaseObject(m_well), false);
-    m_project->addWell(PdmWellHandle(m_well), m_position);
-    m_removed = false;
-    const PdmWellHandle handle(m_well);
+    CALL_STACK_SCOPE("PdmuDelWellCommand::putBack");
+    m_owner->addWell(PdmWellHandle(m_object), m_position);
+    const PdmWellHandle handle(m_object);
     const QList<PdmId> ids = m_sectionVertexPositions.uniqueKeys();
     for (PdmId id : ids) {
-        const PdmSharedSection section = m_project->sectionById(id);
+        const PdmSharedSection section = m_owner->sectionById(id);
         if (!section)
             continue;
         // Ascending, so that each vertex lands where it stood in the full list.
