@@ -200,6 +200,10 @@ private:
     // The project of two wells "W2" and "W1" (3 groups, 2 zones) and three sections:
     // S1 = free, W1, W2, W1; S2 = W1; S3 = W2.
     void makeProject();
+    // A new object of an add command's kind, registered, and the command that adds it (a curve
+    // group to W2, a curve to W1's third group, a section or a well to the project).
+    PdmuUndoCommand *buildAdd(TstCommand command, PdmDataManager *commandDm,
+                              PdmSharedBaseObject *object);
 
     std::unique_ptr<PdmDataManager> m_dm;
     std::unique_ptr<PdmuUndoManager> m_undo;
@@ -249,6 +253,38 @@ void tst_PdmuAddDeleteCommands::makeProject()
     QVERIFY(m_s2->insertVertex(0, PdmWellHandle(m_w1), nullptr));
     m_s3 = tstSection(dm, m_project, QStringLiteral("S3"));
     QVERIFY(m_s3->insertVertex(0, PdmWellHandle(m_w2), nullptr));
+}
+
+PdmuUndoCommand *tst_PdmuAddDeleteCommands::buildAdd(TstCommand command,
+                                                     PdmDataManager *commandDm,
+                                                     PdmSharedBaseObject *object)
+{
+    PdmDataManager *dm = m_dm.get();
+    switch (command) {
+    case TstAddCurveGroup: {
+        const PdmSharedCurveGroup group = pdmuTstMakeGroup(dm, PdmuTstNumeric, 3);
+        *object = group;
+        return new PdmuAddCurveGroupCommand(commandDm, m_w2, group);
+    }
+    case TstAddCurve: {
+        const PdmSharedCurve curve =
+            dm->createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("new"), dm));
+        *object = curve;
+        return new PdmuAddCurveCommand(commandDm, m_w1->curveGroups().at(2).loadedObject(),
+                                       curve);
+    }
+    case TstAddSection: {
+        const PdmSharedSection section =
+            dm->createShared(new PdmSection(m_project, QStringLiteral("S4")));
+        *object = section;
+        return new PdmuAddSectionCommand(commandDm, m_project, section);
+    }
+    default: {
+        const PdmSharedWell well = tstWell(dm, QStringLiteral("W3"), 0.0, 0.0, 2, 2);
+        *object = well;
+        return new PdmuAddWellCommand(commandDm, m_project, well);
+    }
+    }
 }
 
 void tst_PdmuAddDeleteCommands::roundTrip_data()
@@ -396,18 +432,10 @@ void tst_PdmuAddDeleteCommands::registryBeforeSignalOnRedo()
     PdmSharedBaseObject object;
     PdmuUndoCommand *cmd = nullptr;
     switch (command) {
-    case TstAddCurveGroup: {
-        const PdmSharedCurveGroup group = pdmuTstMakeGroup(dm, PdmuTstNumeric, 3);
-        object = group;
-        cmd = new PdmuAddCurveGroupCommand(dm, m_w2, group);
+    case TstAddCurveGroup:
+    case TstAddWell:
+        cmd = buildAdd(command, dm, &object);
         break;
-    }
-    case TstAddWell: {
-        const PdmSharedWell well = tstWell(dm, QStringLiteral("W3"), 0.0, 0.0, 2, 2);
-        object = well;
-        cmd = new PdmuAddWellCommand(dm, m_project, well);
-        break;
-    }
     case TstDelCurveGroup:
         object = m_w1->curveGroups().at(0).loadedObject();
         cmd = new PdmuDelCurveGroupCommand(dm, object.objectCast<PdmCurveGroup>());
@@ -631,33 +659,9 @@ void tst_PdmuAddDeleteCommands::addWithoutDataManager()
 {
     QFETCH(TstCommand, command);
     PdmDataManager *dm = m_dm.get();
-    const PdmSharedCurveGroup run1 = m_w1->curveGroups().at(2).loadedObject();
     PdmSharedBaseObject object;
-    PdmuUndoCommand *cmd = nullptr;
     const QStringList before = pdmuSnapshot(dm, m_project, false);
-    switch (command) {
-    case TstAddCurveGroup: {
-        const PdmSharedCurveGroup group = pdmuTstMakeGroup(dm, PdmuTstNumeric, 3);
-        object = group;
-        cmd = new PdmuAddCurveGroupCommand(nullptr, m_w2, group);
-        break;
-    }
-    case TstAddCurve: {
-        const PdmSharedCurve curve =
-            dm->createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("new"), dm));
-        object = curve;
-        cmd = new PdmuAddCurveCommand(nullptr, run1, curve);
-        break;
-    }
-    case TstAddSection:
-        object = dm->createShared(new PdmSection(m_project, QStringLiteral("S4")));
-        cmd = new PdmuAddSectionCommand(nullptr, m_project, object.objectCast<PdmSection>());
-        break;
-    default:
-        object = tstWell(dm, QStringLiteral("W3"), 7.0, 8.0, 1, 1);
-        cmd = new PdmuAddWellCommand(nullptr, m_project, object.objectCast<PdmWell>());
-        break;
-    }
+    PdmuUndoCommand *cmd = buildAdd(command, nullptr, &object);
     m_undo->pushCommand(cmd);
     const QStringList pushed = pdmuSnapshot(dm, m_project, false);
     QVERIFY(pushed != before);

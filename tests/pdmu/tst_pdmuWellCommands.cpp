@@ -88,6 +88,29 @@ PdmuUndoCommand *tstWellBuild(TstWellCommand kind, const PdmSharedWell &well,
     return nullptr;
 }
 
+// Every command, and whether it is a datum command (with the datum text and a widget).
+const struct
+{
+    const char *name;
+    TstWellCommand kind;
+    bool datum;
+} kTstWellCommands[] = {{"isLand", TstIsLand, true},
+                        {"rotaryTable", TstRotaryTable, true},
+                        {"bathymetry", TstBathymetry, true},
+                        {"groundLevel", TstGroundLevel, true},
+                        {"workDatum", TstWorkDatum, true},
+                        {"rotaryTableUnit", TstRotaryTableUnit, true},
+                        {"bathymetryUnit", TstBathymetryUnit, true},
+                        {"groundLevelUnit", TstGroundLevelUnit, true},
+                        {"reclassification", TstReclassification, false},
+                        {"pos", TstPos, false},
+                        {"projection", TstProjection, false}};
+
+QString tstWellText(bool datum)
+{
+    return datum ? QStringLiteral("- Ateração de datum do poço") : QStringLiteral("- ");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TstWellCommand)
@@ -131,28 +154,10 @@ void tst_PdmuWellCommands::roundTrip_data()
     QTest::addColumn<TstWellCommand>("kind");
     QTest::addColumn<bool>("datumSet");
     QTest::addColumn<QString>("text");
-    const QString datum = QStringLiteral("- Ateração de datum do poço");
-    const QString none = QStringLiteral("- ");
-    const struct
-    {
-        const char *name;
-        TstWellCommand kind;
-        bool datum;
-    } rows[] = {{"isLand", TstIsLand, true},
-                {"rotaryTable", TstRotaryTable, true},
-                {"bathymetry", TstBathymetry, true},
-                {"groundLevel", TstGroundLevel, true},
-                {"workDatum", TstWorkDatum, true},
-                {"rotaryTableUnit", TstRotaryTableUnit, true},
-                {"bathymetryUnit", TstBathymetryUnit, true},
-                {"groundLevelUnit", TstGroundLevelUnit, true},
-                {"reclassification", TstReclassification, false},
-                {"pos", TstPos, false},
-                {"projection", TstProjection, false}};
-    for (const auto &row : rows) {
+    for (const auto &row : kTstWellCommands) {
         for (bool set : {true, false}) {
             QTest::addRow("%s %s", row.name, set ? "set" : "unset")
-                << row.kind << set << (row.datum ? datum : none);
+                << row.kind << set << tstWellText(row.datum);
         }
     }
 }
@@ -284,19 +289,8 @@ void tst_PdmuWellCommands::withoutWell_data()
 {
     QTest::addColumn<TstWellCommand>("kind");
     QTest::addColumn<QString>("text");
-    const QString datum = QStringLiteral("- Ateração de datum do poço");
-    const QString none = QStringLiteral("- ");
-    QTest::newRow("isLand") << TstIsLand << datum;
-    QTest::newRow("rotaryTable") << TstRotaryTable << datum;
-    QTest::newRow("bathymetry") << TstBathymetry << datum;
-    QTest::newRow("groundLevel") << TstGroundLevel << datum;
-    QTest::newRow("workDatum") << TstWorkDatum << datum;
-    QTest::newRow("rotaryTableUnit") << TstRotaryTableUnit << datum;
-    QTest::newRow("bathymetryUnit") << TstBathymetryUnit << datum;
-    QTest::newRow("groundLevelUnit") << TstGroundLevelUnit << datum;
-    QTest::newRow("reclassification") << TstReclassification << none;
-    QTest::newRow("pos") << TstPos << none;
-    QTest::newRow("projection") << TstProjection << none;
+    for (const auto &row : kTstWellCommands)
+        QTest::newRow(row.name) << row.kind << tstWellText(row.datum);
 }
 
 // Without a well a command keeps its text and does nothing on push, undo or redo.
@@ -318,17 +312,8 @@ void tst_PdmuWellCommands::parentAndWidgetKept_data()
 {
     QTest::addColumn<TstWellCommand>("kind");
     QTest::addColumn<bool>("takesWidget");
-    QTest::newRow("isLand") << TstIsLand << true;
-    QTest::newRow("rotaryTable") << TstRotaryTable << true;
-    QTest::newRow("bathymetry") << TstBathymetry << true;
-    QTest::newRow("groundLevel") << TstGroundLevel << true;
-    QTest::newRow("workDatum") << TstWorkDatum << true;
-    QTest::newRow("rotaryTableUnit") << TstRotaryTableUnit << true;
-    QTest::newRow("bathymetryUnit") << TstBathymetryUnit << true;
-    QTest::newRow("groundLevelUnit") << TstGroundLevelUnit << true;
-    QTest::newRow("reclassification") << TstReclassification << false;
-    QTest::newRow("pos") << TstPos << false;
-    QTest::newRow("projection") << TstProjection << false;
+    for (const auto &row : kTstWellCommands)
+        QTest::newRow(row.name) << row.kind << row.datum;
 }
 
 // A child of the user's command, with the widget it was given; the parent's undo and redo run
