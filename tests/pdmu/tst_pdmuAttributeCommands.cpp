@@ -91,6 +91,8 @@ private slots:
     void semanticCounts();
     void addOfTakenNameChangesNothing();
     void delOfForeignAttributeChangesNothing();
+    void absentTargetChangesNothing_data();
+    void absentTargetChangesNothing();
 };
 
 void tst_PdmuAttributeCommands::initTestCase()
@@ -218,6 +220,64 @@ void tst_PdmuAttributeCommands::delOfForeignAttributeChangesNothing()
     manager.pushCommand(new PdmuDelAttributeCommand(m.dm.get(), m.group, m.c));
     QCOMPARE(m.snapshot(), before);
     manager.undoStack()->undo();
+    QCOMPARE(m.snapshot(), before);
+}
+
+void tst_PdmuAttributeCommands::absentTargetChangesNothing_data()
+{
+    QTest::addColumn<TstAttrCommand>("kind");
+    QTest::addColumn<bool>("noGroup");
+    QTest::newRow("add, no group") << TstAdd << true;
+    QTest::newRow("add, no attribute") << TstAdd << false;
+    QTest::newRow("del, no group") << TstDel << true;
+    QTest::newRow("del, no attribute") << TstDel << false;
+    QTest::newRow("name") << TstName << false;
+    QTest::newRow("value") << TstValue << false;
+    QTest::newRow("description") << TstDescription << false;
+    QTest::newRow("semantic") << TstSemantic << false;
+    QTest::newRow("unit") << TstUnit << false;
+}
+
+// Without its group or attribute a command is still pushed, undone and redone, and changes
+// nothing.
+void tst_PdmuAttributeCommands::absentTargetChangesNothing()
+{
+    QFETCH(TstAttrCommand, kind);
+    QFETCH(bool, noGroup);
+    TstAttrModel m;
+    PdmuUndoManager manager;
+    const QStringList before = m.snapshot();
+    const PdmSharedAttributeGroup group = noGroup ? PdmSharedAttributeGroup() : m.group;
+    PdmuUndoCommand *cmd = nullptr;
+    switch (kind) {
+    case TstAdd:
+        cmd = new PdmuAddAttributeCommand(m.dm.get(), group, noGroup ? m.c : PdmSharedAttribute());
+        break;
+    case TstDel:
+        cmd = new PdmuDelAttributeCommand(m.dm.get(), group, noGroup ? m.a : PdmSharedAttribute());
+        break;
+    case TstName:
+        cmd = new PdmuUpdAttrPropertiesCommand::SetName(PdmSharedAttribute(), QStringLiteral("Z"));
+        break;
+    case TstValue:
+        cmd = new PdmuUpdAttrPropertiesCommand::SetValue(PdmSharedAttribute(), 2.25);
+        break;
+    case TstDescription:
+        cmd = new PdmuUpdAttrPropertiesCommand::SetDescription(PdmSharedAttribute(), QStringLiteral("x"));
+        break;
+    case TstSemantic:
+        cmd = new PdmuUpdAttrPropertiesCommand::SetSemantic(PdmSharedAttribute(), m.rho);
+        break;
+    case TstUnit:
+        cmd = new PdmuUpdAttrPropertiesCommand::SetUnit(PdmSharedAttribute(), Unit(QStringLiteral("ft")));
+        break;
+    }
+    QVERIFY(cmd);
+    manager.pushCommand(cmd);
+    QCOMPARE(m.snapshot(), before);
+    manager.undoStack()->undo();
+    QCOMPARE(m.snapshot(), before);
+    manager.undoStack()->redo();
     QCOMPARE(m.snapshot(), before);
 }
 

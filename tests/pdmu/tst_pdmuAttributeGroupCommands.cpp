@@ -98,6 +98,8 @@ private slots:
     void heldGroupChangesNothing();
     void lithology();
     void refusedLithologyStays();
+    void absentTargetChangesNothing_data();
+    void absentTargetChangesNothing();
 };
 
 void tst_PdmuAttributeGroupCommands::roundTrip_data()
@@ -242,6 +244,41 @@ void tst_PdmuAttributeGroupCommands::refusedLithologyStays()
     manager.undoStack()->redo();
     QCOMPARE(catalogue.log, QStringList());
     QCOMPARE(catalogue.lithologies.value(5).name, QStringLiteral("Folhelho"));
+}
+
+void tst_PdmuAttributeGroupCommands::absentTargetChangesNothing_data()
+{
+    QTest::addColumn<TstGroupCommand>("kind");
+    QTest::addColumn<bool>("noWell");
+    QTest::newRow("add, no well") << TstAddGroup << true;
+    QTest::newRow("add, no group") << TstAddGroup << false;
+    QTest::newRow("del, no well") << TstDelGroup << true;
+    QTest::newRow("del, no group") << TstDelGroup << false;
+}
+
+// Without its well or group a command is still pushed, undone and redone, and changes nothing.
+void tst_PdmuAttributeGroupCommands::absentTargetChangesNothing()
+{
+    QFETCH(TstGroupCommand, kind);
+    QFETCH(bool, noWell);
+    TstGroupModel m;
+    PdmuUndoManager manager;
+    const QStringList before = m.snapshot();
+    const PdmSharedWell well = noWell ? PdmSharedWell() : m.well;
+    PdmSharedAttributeGroup group;
+    if (noWell)
+        group = kind == TstAddGroup ? m.g2 : m.g1;
+    if (kind == TstAddGroup)
+        manager.pushCommand(new PdmuAddAttrGroupCommand(m.dm.get(), well, group));
+    else
+        manager.pushCommand(new PdmuDelAttrGroupCommand(m.dm.get(), well, group));
+    QCOMPARE(m.snapshot(), before);
+    manager.undoStack()->undo();
+    QCOMPARE(m.snapshot(), before);
+    manager.undoStack()->redo();
+    QCOMPARE(m.snapshot(), before);
+    QVERIFY(m.registered(m.g1));
+    QVERIFY(m.registered(m.g2));
 }
 
 QTEST_MAIN(tst_PdmuAttributeGroupCommands)

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <tuple>
+
 namespace {
 
 class ExactnessNotices : public PdmMarkerNoticeSink
@@ -220,6 +222,152 @@ private slots:
         stack.redo();
         QCOMPARE(markerCatalogueDump(scene.p.project, &scene.p.dm), after);
         QCOMPARE(markerCatalogueCounters(&scene.p.dm), counters);
+    }
+
+    // When each command writes: while built (the push's redo then adds nothing) or at each redo,
+    // the push's included. Every later undo and redo tells the listeners the same again.
+    void signalsByStep_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("atBuild");
+        QTest::addColumn<bool>("atPush");
+        const QList<std::tuple<const char *, bool, bool>> rows{
+            {"createMarker", true, false},
+            {"createMarker on a namesake", true, false},
+            {"removeMarker", false, true},
+            {"addTypeByName", false, true},
+            {"setWellDepth, none before", true, false},
+            {"createNewMarkers", true, false},
+            {"createLayer", true, false},
+            {"removeLayer", false, true},
+            {"layer addTypeByName", false, true},
+            {"SetMarkerByName", false, true},
+            {"SetMarkerByName empty", false, true},
+            {"setTopMarker", false, true},
+            {"setBottomMarker null", false, true},
+            {"AddType", true, false},
+            {"RemoveType", true, false},
+            {"SetName", true, false},
+            {"SetDescription", true, false},
+            {"SetStyle", true, false},
+            {"SetStyleByName", false, true},
+            {"SetDescriptionByName", false, true},
+            {"DefineDataMap", true, false},
+            {"batch", true, true},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(std::get<0>(row)) << QString::fromLatin1(std::get<0>(row)) << std::get<1>(row)
+                                            << std::get<2>(row);
+    }
+
+    void signalsByStep()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, atBuild);
+        QFETCH(bool, atPush);
+        ExactnessScene scene;
+        QVERIFY2(scene.p.ok, qPrintable(scene.p.message));
+        MarkerSignalRecorder markers(scene.p.markers.get());
+        MarkerSignalRecorder layers(scene.p.layers());
+        const auto take = [&] { return markers.take() + QStringList{"|"} + layers.take(); };
+        const QStringList silent{"|"};
+        QUndoStack stack;
+        PdmuUndoCommand *command = scene.command(name);
+        QVERIFY(command);
+        QCOMPARE(take() != silent, atBuild);
+        stack.push(command);
+        QCOMPARE(take() != silent, atPush);
+        stack.undo();
+        const QStringList undone = take();
+        QVERIFY(undone != silent);
+        stack.redo();
+        const QStringList redone = take();
+        QVERIFY(redone != silent);
+        stack.undo();
+        QCOMPARE(take(), undone);
+        stack.redo();
+        QCOMPARE(take(), redone);
+    }
+
+    // Without a catalogue (or without the layer) a command keeps its text and changes nothing,
+    // built, pushed, undone or redone.
+    void withoutCatalogue_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        const QStringList texts{
+            "Adição de tipo em uma camada", "Remoção de tipo em uma camada", "Alteração do nome de uma camada",
+            "Alteração da descrição de uma camada", "Alteração do estilo de uma camada",
+            "Alteração do estilo de uma camada", "Alteração da descrição de uma camada", "",
+            "Começo de uma edição de vários objetos", "Término de uma ediçao de vários objetos",
+            "Definição de marcador associado a uma camada", "Definição de marcador associado a uma camada",
+            "Definição de marcador associado a uma camada", "Inclusão de tipos a uma camada",
+            "Inclusão de tipos a um marcador", "Criação de um marcador", "Remoção de um marcador",
+            "Criação de uma camada", "Remoção de uma camada", "Alteração da profundidade de um marcador",
+            "Criação de novos marcadores", "Adição de tipo em um marcador", "Remoção de tipo em uma camada",
+            "Alteração do nome de um marcador", "Alteração da descrição de uma camada",
+            "Alteração do estilo de um marcador"};
+        for (int i = 0; i < texts.size(); ++i)
+            QTest::addRow("%d %s", i, qPrintable(texts.at(i))) << i << texts.at(i);
+    }
+
+    void withoutCatalogue()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        ExactnessScene scene;
+        QVERIFY2(scene.p.ok, qPrintable(scene.p.message));
+        PdmMarkerManager *mm = scene.p.markers.get();
+        PdmLayerManager *lm = scene.p.layers();
+        PdmMarkerManagerBase *none = nullptr;
+        const QString unknown = QStringLiteral("999");
+        const QStringList before = markerCatalogueDump(scene.p.project, &scene.p.dm);
+        PdmuUndoCommand *command = nullptr;
+        switch (row) {
+        case 0: command = new PdmMarkerUpdBaseObjectCommand::AddType(none, scene.a, "Novo"); break;
+        case 1: command = new PdmMarkerUpdBaseObjectCommand::RemoveType(none, scene.a, "Topo"); break;
+        case 2: command = new PdmMarkerUpdBaseObjectCommand::SetName(none, scene.a, "Z"); break;
+        case 3: command = new PdmMarkerUpdBaseObjectCommand::SetDescription(none, scene.a, "d"); break;
+        case 4: command = new PdmMarkerUpdBaseObjectCommand::SetStyle(none, scene.a, "s"); break;
+        case 5: command = new PdmMarkerUpdBaseObjectCommand::SetStyleByName(none, "A", "s"); break;
+        case 6: command = new PdmMarkerUpdBaseObjectCommand::SetDescriptionByName(none, "A", "d"); break;
+        case 7:
+            command = new PdmMarkerUpdBaseObjectCommand::DefineDataMap(PdmSharedMarkerBaseObject(), {{"y", "2"}});
+            break;
+        case 8: command = new PdmMarkerUpdBaseObjectCommand::BeginObjectsEdition(none); break;
+        case 9: command = new PdmMarkerUpdBaseObjectCommand::EndObjectsEdition(none); break;
+        case 10: command = new PdmuLayerCommand::setTopMarker(PdmSharedLayer(), mm->marker(scene.b)); break;
+        case 11: command = new PdmuLayerCommand::setBottomMarker(PdmSharedLayer(), mm->marker(scene.b)); break;
+        case 12: command = new PdmuLayerCommand::SetMarkerByName(nullptr, true, "L", "B"); break;
+        case 13: command = new PdmuLayerCommand::addTypeByName(nullptr, "L", {"Nova"}); break;
+        case 14: command = new PdmuUpdMarker::addTypeByName(nullptr, "A", {"Novo"}); break;
+        case 15: command = new PdmuUpdMarker::createMarker(nullptr, "N", "Topo", {}); break;
+        case 16: command = new PdmuUpdMarker::removeMarker(nullptr, scene.a); break;
+        case 17: command = new PdmuLayerCommand::createLayer(nullptr, "N", "Zonas", {}); break;
+        case 18: command = new PdmuLayerCommand::removeLayer(nullptr, scene.l); break;
+        case 19:
+            command = new PdmuUpdMarker::setWellDepth(nullptr, scene.a, scene.p.w1->id(), 5.0, Unit("m"), 4);
+            break;
+        case 20:
+            command = new PdmuUpdMarker::createNewMarkers(nullptr, "Topo", {"C"}, scene.p.w1, {1500.0}, Unit("m"), 4,
+                                                          {});
+            break;
+        // A key of no object in a real catalogue.
+        case 21: command = new PdmMarkerUpdBaseObjectCommand::AddType(mm, unknown, "Novo"); break;
+        case 22: command = new PdmMarkerUpdBaseObjectCommand::RemoveType(lm, unknown, "Zonas"); break;
+        case 23: command = new PdmMarkerUpdBaseObjectCommand::SetName(mm, unknown, "Z"); break;
+        case 24: command = new PdmMarkerUpdBaseObjectCommand::SetDescription(lm, unknown, "d"); break;
+        default: command = new PdmMarkerUpdBaseObjectCommand::SetStyle(mm, unknown, "s"); break;
+        }
+        QCOMPARE(command->text(), QStringLiteral("- ") + text);
+        QCOMPARE(markerCatalogueDump(scene.p.project, &scene.p.dm), before);
+        QUndoStack stack;
+        stack.push(command);
+        QCOMPARE(markerCatalogueDump(scene.p.project, &scene.p.dm), before);
+        stack.undo();
+        QCOMPARE(markerCatalogueDump(scene.p.project, &scene.p.dm), before);
+        stack.redo();
+        QCOMPARE(markerCatalogueDump(scene.p.project, &scene.p.dm), before);
     }
 
     // Undoing a removal beside a namesake brings the removed marker back under its key and leaves

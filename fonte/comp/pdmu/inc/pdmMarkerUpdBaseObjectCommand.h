@@ -5,6 +5,8 @@
 
 #include "pdm.h"
 #include "pdmMarkerManagerBase.h"
+#include "pdmuCatalogueEntry.h"
+#include "pdmuSetPropertyCommand.h"
 #include "pdmuUndoCommand.h"
 
 #include <QMap>
@@ -17,208 +19,159 @@
 // A command built with a parent has an empty text.
 namespace PdmMarkerUpdBaseObjectCommand {
 
+// An edit of the object of a key that the catalogue may refuse while it is built; only an edit
+// it took is redone (reapply) and undone (revert), and only while the catalogue lives.
+class PDMU_EXPORT RefusableEdit : public PdmuUndoCommand
+{
+public:
+    ~RefusableEdit() override;
+
+    void doRedo(bool firstTime) override;
+    void undo() override;
+
+protected:
+    RefusableEdit(const QString &text, PdmMarkerManagerBase *manager, const QString &key, const QString &value,
+                  PdmuUndoCommand *parent, QObject *widget);
+    virtual void reapply() = 0;
+    virtual void revert() = 0;
+
+    QPointer<PdmMarkerManagerBase> m_manager;
+    QString m_key;
+    QString m_value;
+    bool m_applied = false;
+};
+
 // Adds a type; undo removes it only when this command added it.
-class PDMU_EXPORT AddType : public PdmuUndoCommand
+class PDMU_EXPORT AddType : public RefusableEdit
 {
     Q_OBJECT
 
 public:
     AddType(PdmMarkerManagerBase *manager, const QString &key, const QString &type,
             PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-    ~AddType() override;
 
-    void doRedo(bool firstTime) override;
-    void undo() override;
-
-private:
-    QPointer<PdmMarkerManagerBase> m_manager;
-    QString m_key;
-    QString m_type;
-    bool m_added = false;
+protected:
+    void reapply() override;
+    void revert() override;
 };
 
 // Removes a type; undo puts it back, at its place in the list, only when this command removed it.
-class PDMU_EXPORT RemoveType : public PdmuUndoCommand
+class PDMU_EXPORT RemoveType : public RefusableEdit
 {
     Q_OBJECT
 
 public:
     RemoveType(PdmMarkerManagerBase *manager, const QString &key, const QString &type,
                PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-    ~RemoveType() override;
 
-    void doRedo(bool firstTime) override;
-    void undo() override;
+protected:
+    void reapply() override;
+    void revert() override;
 
 private:
-    QPointer<PdmMarkerManagerBase> m_manager;
-    QString m_key;
-    QString m_type;
-    bool m_removed = false;
     QStringList m_typesBefore;
 };
 
 // Renames; build it only after PdmMarkerManagerBase::checkNewName agreed. Undo and redo put the
 // recorded names back without the uniqueness test, since namesakes may have appeared meanwhile.
-class PDMU_EXPORT SetName : public PdmuUndoCommand
+class PDMU_EXPORT SetName : public RefusableEdit
 {
     Q_OBJECT
 
 public:
     SetName(PdmMarkerManagerBase *manager, const QString &key, const QString &name,
             PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-    ~SetName() override;
-
-    void doRedo(bool firstTime) override;
-    void undo() override;
-
-private:
-    QPointer<PdmMarkerManagerBase> m_manager;
-    QString m_key;
-    QString m_previous;
-    QString m_name;
-    bool m_applied = false;
-};
-
-// One text property of the object of a key: the previous value recorded and the new one written
-// when built; redo writes the new value again, undo the previous one.
-class PDMU_EXPORT PropertyEdit : public PdmuUndoCommand
-{
-public:
-    ~PropertyEdit() override;
-
-    void doRedo(bool firstTime) override;
-    void undo() override;
 
 protected:
-    PropertyEdit(const QString &text, PdmMarkerManagerBase *manager, const QString &key, const QString &value,
-                 PdmuUndoCommand *parent, QObject *widget);
-    // Records the previous value and writes the new one; the derived constructor calls it.
-    void apply(const QString &previous);
-    virtual void write(const QString &value) = 0;
-
-    QPointer<PdmMarkerManagerBase> m_manager;
-    QString m_key;
+    void reapply() override;
+    void revert() override;
 
 private:
     QString m_previous;
-    QString m_value;
 };
 
-class PDMU_EXPORT SetDescription : public PropertyEdit
+// One text property of the object of a key (by key) or of whatever object has the name at each
+// redo and undo (by name, which does nothing when no object has it).
+using TextPropertyEdit = PdmuSetPropertyCommand<PdmuCatalogueEntry, QString>;
+
+class PDMU_EXPORT SetDescription : public TextPropertyEdit
 {
     Q_OBJECT
 
 public:
     SetDescription(PdmMarkerManagerBase *manager, const QString &key, const QString &description,
                    PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-
-protected:
-    void write(const QString &value) override;
 };
 
-class PDMU_EXPORT SetStyle : public PropertyEdit
+class PDMU_EXPORT SetStyle : public TextPropertyEdit
 {
     Q_OBJECT
 
 public:
     SetStyle(PdmMarkerManagerBase *manager, const QString &key, const QString &styleText,
              PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-
-protected:
-    void write(const QString &value) override;
-};
-
-// One text property of whatever object has the name at each redo and undo; nothing happens when
-// no object has the name.
-class PDMU_EXPORT PropertyEditByName : public PdmuUndoCommand
-{
-public:
-    ~PropertyEditByName() override;
-
-    void redo() override;
-    void undo() override;
-
-protected:
-    PropertyEditByName(const QString &text, PdmMarkerManagerBase *manager, const QString &name, const QString &value,
-                       PdmuUndoCommand *parent, QObject *widget);
-    virtual void write(const PdmSharedMarkerBaseObject &object, const QString &value) = 0;
-
-    QPointer<PdmMarkerManagerBase> m_manager;
-    QString m_name;
-    QString m_value;
-    QString m_previous;
 };
 
 // The previous style is the editor's default when no object had the name when it was built.
-class PDMU_EXPORT SetStyleByName : public PropertyEditByName
+class PDMU_EXPORT SetStyleByName : public TextPropertyEdit
 {
     Q_OBJECT
 
 public:
     SetStyleByName(PdmMarkerManagerBase *manager, const QString &name, const QString &styleText,
                    PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-
-protected:
-    void write(const PdmSharedMarkerBaseObject &object, const QString &value) override;
 };
 
-class PDMU_EXPORT SetDescriptionByName : public PropertyEditByName
+class PDMU_EXPORT SetDescriptionByName : public TextPropertyEdit
 {
     Q_OBJECT
 
 public:
     SetDescriptionByName(PdmMarkerManagerBase *manager, const QString &name, const QString &description,
                          PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-
-protected:
-    void write(const PdmSharedMarkerBaseObject &object, const QString &value) override;
 };
 
-// Opens a bracket of edits of several objects (listeners see one begin and one end).
-class PDMU_EXPORT BeginObjectsEdition : public PdmuUndoCommand
+// Opens or closes a bracket of edits of several objects (listeners see one begin and one end);
+// undo does the other.
+class PDMU_EXPORT ObjectsEditionBracket : public PdmuUndoCommand
+{
+public:
+    ~ObjectsEditionBracket() override;
+
+    void doRedo(bool firstTime) override;
+    void undo() override;
+
+protected:
+    ObjectsEditionBracket(const QString &text, PdmMarkerManagerBase *manager, bool opens, PdmuUndoCommand *parent,
+                          QObject *widget);
+
+private:
+    void bracket(bool open);
+
+    QPointer<PdmMarkerManagerBase> m_manager;
+    bool m_opens;
+};
+
+class PDMU_EXPORT BeginObjectsEdition : public ObjectsEditionBracket
 {
 public:
     explicit BeginObjectsEdition(PdmMarkerManagerBase *manager, PdmuUndoCommand *parent = nullptr,
                                  QObject *widget = nullptr);
-    ~BeginObjectsEdition() override;
-
-    void doRedo(bool firstTime) override;
-    void undo() override;
-
-private:
-    QPointer<PdmMarkerManagerBase> m_manager;
 };
 
-class PDMU_EXPORT EndObjectsEdition : public PdmuUndoCommand
+class PDMU_EXPORT EndObjectsEdition : public ObjectsEditionBracket
 {
 public:
     explicit EndObjectsEdition(PdmMarkerManagerBase *manager, PdmuUndoCommand *parent = nullptr,
                                QObject *widget = nullptr);
-    ~EndObjectsEdition() override;
-
-    void doRedo(bool firstTime) override;
-    void undo() override;
-
-private:
-    QPointer<PdmMarkerManagerBase> m_manager;
 };
 
 // Replaces the attribute map; no text.
-class PDMU_EXPORT DefineDataMap : public PdmuUndoCommand
+class PDMU_EXPORT DefineDataMap : public PdmuSetPropertyCommand<PdmSharedMarkerBaseObject, QMap<QString, QString>>
 {
 public:
     DefineDataMap(PdmSharedMarkerBaseObject object, const QMap<QString, QString> &attributes,
                   PdmuUndoCommand *parent = nullptr);
-    ~DefineDataMap() override;
-
-    void doRedo(bool firstTime) override;
-    void undo() override;
-
-private:
-    PdmSharedMarkerBaseObject m_object;
-    QMap<QString, QString> m_previous;
-    QMap<QString, QString> m_attributes;
 };
 
 } // namespace PdmMarkerUpdBaseObjectCommand

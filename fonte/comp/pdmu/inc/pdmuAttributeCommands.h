@@ -6,6 +6,7 @@
 #include "pdm.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
+#include "pdmuMembershipCommand.h"
 #include "pdmuSetPropertyCommand.h"
 #include "pdmuUndoCommand.h"
 #include "unit.h"
@@ -19,42 +20,24 @@ class PdmDataManager;
 // Adds an attribute to a group while built; undo takes it out of the group and of the registry
 // of loaded objects, a later redo brings it back under the same identity. When the group
 // already holds the attribute, or another one of that name, nothing happens now or later.
-class PDMU_EXPORT PdmuAddAttributeCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddAttributeCommand
+    : public PdmuMembershipCommand<PdmSharedAttributeGroup, PdmSharedAttribute>
 {
 public:
     PdmuAddAttributeCommand(PdmDataManager *dataManager, const PdmSharedAttributeGroup &group,
                             const PdmSharedAttribute &attribute, PdmuUndoCommand *parent = nullptr,
                             QObject *widget = nullptr);
-    ~PdmuAddAttributeCommand() override;
-
-    void undo() override;
-    void doRedo(bool firstTime) override;
-
-private:
-    PdmDataManager *m_dataManager;
-    PdmSharedAttributeGroup m_group;
-    PdmSharedAttribute m_attribute;
-    bool m_applied = false;
 };
 
 // The mirror of the add: removes the attribute from its group and the registry while built;
 // undo returns the same object. An attribute the group does not hold changes nothing.
-class PDMU_EXPORT PdmuDelAttributeCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuDelAttributeCommand
+    : public PdmuMembershipCommand<PdmSharedAttributeGroup, PdmSharedAttribute>
 {
 public:
     PdmuDelAttributeCommand(PdmDataManager *dataManager, const PdmSharedAttributeGroup &group,
                             const PdmSharedAttribute &attribute, PdmuUndoCommand *parent = nullptr,
                             QObject *widget = nullptr);
-    ~PdmuDelAttributeCommand() override;
-
-    void undo() override;
-    void doRedo(bool firstTime) override;
-
-private:
-    PdmDataManager *m_dataManager;
-    PdmSharedAttributeGroup m_group;
-    PdmSharedAttribute m_attribute;
-    bool m_applied = false;
 };
 
 // One command per edited property of an attribute. Each reads the old value and writes the new

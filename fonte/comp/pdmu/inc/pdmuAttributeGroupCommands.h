@@ -6,6 +6,7 @@
 #include "pdm.h"
 #include "pdmAttributeGroup.h"
 #include "pdmWell.h"
+#include "pdmuMembershipCommand.h"
 #include "pdmuUndoCommand.h"
 
 #include <QColor>
@@ -18,41 +19,23 @@ class PdmDataManager;
 // Gives a well one more attribute group while built; undo takes it from the well and from the
 // registry of loaded objects, a later redo returns it to the registry first. A group the well
 // already holds changes nothing.
-class PDMU_EXPORT PdmuAddAttrGroupCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddAttrGroupCommand
+    : public PdmuMembershipCommand<PdmSharedWell, PdmSharedAttributeGroup>
 {
 public:
     PdmuAddAttrGroupCommand(PdmDataManager *dataManager, const PdmSharedWell &well,
                             const PdmSharedAttributeGroup &group,
                             PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-    ~PdmuAddAttrGroupCommand() override;
-
-    void undo() override;
-    void doRedo(bool firstTime) override;
-
-private:
-    PdmDataManager *m_dataManager;
-    PdmSharedWell m_well;
-    PdmSharedAttributeGroup m_group;
-    bool m_applied = false;
 };
 
 // The mirror of the add; undo gives the same group, with its attributes, back to the well.
-class PDMU_EXPORT PdmuDelAttrGroupCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuDelAttrGroupCommand
+    : public PdmuMembershipCommand<PdmSharedWell, PdmSharedAttributeGroup>
 {
 public:
     PdmuDelAttrGroupCommand(PdmDataManager *dataManager, const PdmSharedWell &well,
                             const PdmSharedAttributeGroup &group,
                             PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-    ~PdmuDelAttrGroupCommand() override;
-
-    void undo() override;
-    void doRedo(bool firstTime) override;
-
-private:
-    PdmDataManager *m_dataManager;
-    PdmSharedWell m_well;
-    PdmSharedAttributeGroup m_group;
-    bool m_applied = false;
 };
 
 // One lithology of the catalogue, as the undo commands keep it.

@@ -6,6 +6,10 @@
 #include "pdmLayer.h"
 #include "pdmLayerManager.h"
 #include "pdmMarker.h"
+#include "pdmuAddTypesByNameCommand.h"
+#include "pdmuCreateCatalogueObjectCommand.h"
+#include "pdmuRemoveCatalogueObjectCommand.h"
+#include "pdmuSetPropertyCommand.h"
 #include "pdmuUndoCommand.h"
 
 #include <QMap>
@@ -18,84 +22,49 @@ namespace PdmuLayerCommand {
 
 // Creates a layer, or adds the type to the layer that has the name; undo removes the layer it
 // made, or only a type it added.
-class PDMU_EXPORT createLayer : public PdmuUndoCommand
+class PDMU_EXPORT createLayer : public PdmuCreateCatalogueObjectCommand
 {
 public:
     createLayer(PdmLayerManager *manager, const QString &name, const QString &type,
                 const QMap<QString, QString> &attributes, PdmuUndoCommand *parent = nullptr,
                 QObject *widget = nullptr);
-    ~createLayer() override;
 
-    void doRedo(bool firstTime) override;
-    void undo() override;
-    QString key() const;
-    bool created() const;
+protected:
+    void recreate() override;
 
 private:
-    QPointer<PdmLayerManager> m_manager;
-    QString m_name;
-    QString m_type;
-    QMap<QString, QString> m_attributes;
     QString m_styleText;
-    QString m_key;
-    bool m_created = false;
-    bool m_typeAdded = false;
 };
 
 // Removes a layer; undo brings it back under its key with its name, types, style, description,
 // attributes and marker links, beside any namesake.
-class PDMU_EXPORT removeLayer : public PdmuUndoCommand
+class PDMU_EXPORT removeLayer : public PdmuRemoveCatalogueObjectCommand
 {
 public:
     removeLayer(PdmLayerManager *manager, const QString &key, PdmuUndoCommand *parent = nullptr,
                 QObject *widget = nullptr);
-    ~removeLayer() override;
 
-    void redo() override;
-    void undo() override;
+protected:
+    void restore() override;
 
 private:
-    QPointer<PdmLayerManager> m_manager;
-    QString m_key;
-    bool m_found = false;
-    QString m_name;
-    QStringList m_types;
-    QString m_styleText;
-    QString m_description;
-    QMap<QString, QString> m_attributes;
     QString m_topKey;
     QString m_bottomKey;
 };
 
-// Links the layer's top or bottom to the marker, by key; a null marker clears the link. The
-// layer is kept as an object, which reaches its catalogue through its key, so the command
-// survives a removal and re-creation of the layer.
-class PDMU_EXPORT markerLink : public PdmuUndoCommand
-{
-public:
-    markerLink(PdmSharedLayer layer, PdmSharedMarker marker, bool top, PdmuUndoCommand *parent, QObject *widget);
-    ~markerLink() override;
+// Links the layer's top or bottom to the marker, by key, at each redo; a null marker clears the
+// link. The layer is kept as an object, which reaches its catalogue through its key, so the
+// command survives a removal and re-creation of the layer.
+using MarkerLinkEdit = PdmuSetPropertyCommand<PdmSharedLayer, QString>;
 
-    void redo() override;
-    void undo() override;
-
-private:
-    void apply(const QString &key);
-
-    PdmSharedLayer m_layer;
-    bool m_top;
-    QString m_newKey;
-    QString m_previousKey;
-};
-
-class PDMU_EXPORT setTopMarker : public markerLink
+class PDMU_EXPORT setTopMarker : public MarkerLinkEdit
 {
 public:
     setTopMarker(PdmSharedLayer layer, PdmSharedMarker marker, PdmuUndoCommand *parent = nullptr,
                  QObject *widget = nullptr);
 };
 
-class PDMU_EXPORT setBottomMarker : public markerLink
+class PDMU_EXPORT setBottomMarker : public MarkerLinkEdit
 {
 public:
     setBottomMarker(PdmSharedLayer layer, PdmSharedMarker marker, PdmuUndoCommand *parent = nullptr,
@@ -130,22 +99,11 @@ private:
 };
 
 // Adds types to the layer of a name; undo removes only the types it added.
-class PDMU_EXPORT addTypeByName : public PdmuUndoCommand
+class PDMU_EXPORT addTypeByName : public PdmuAddTypesByNameCommand
 {
 public:
     addTypeByName(PdmLayerManager *manager, const QString &layerName, const QStringList &types,
                   PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-    ~addTypeByName() override;
-
-    void redo() override;
-    void undo() override;
-
-private:
-    QPointer<PdmLayerManager> m_manager;
-    QString m_layerName;
-    QStringList m_types;
-    bool m_recorded = false;
-    QStringList m_added;
 };
 
 } // namespace PdmuLayerCommand

@@ -5,6 +5,9 @@
 
 #include "pdmMarkerManager.h"
 #include "pdmWell.h"
+#include "pdmuAddTypesByNameCommand.h"
+#include "pdmuCreateCatalogueObjectCommand.h"
+#include "pdmuRemoveCatalogueObjectCommand.h"
 #include "pdmuUndoCommand.h"
 #include "unit.h"
 
@@ -22,50 +25,29 @@ namespace PdmuUpdMarker {
 // Creates a marker, or adds the type to the marker of that name; undo removes the marker it
 // made, or only a type the namesake lacked. Redo brings the marker back under its key (with the
 // default style); the namesake notice shows only at the first application.
-class PDMU_EXPORT createMarker : public PdmuUndoCommand
+class PDMU_EXPORT createMarker : public PdmuCreateCatalogueObjectCommand
 {
 public:
     createMarker(PdmMarkerManager *manager, const QString &name, const QString &type,
                  const QMap<QString, QString> &attributes, PdmuUndoCommand *parent = nullptr,
                  QObject *widget = nullptr);
-    ~createMarker() override;
 
-    void doRedo(bool firstTime) override;
-    void undo() override;
-    QString key() const;
-    bool created() const;
-
-private:
-    QPointer<PdmMarkerManager> m_manager;
-    QString m_name;
-    QString m_type;
-    QMap<QString, QString> m_attributes;
-    QString m_key;
-    bool m_created = false;
-    bool m_typeAdded = false;
+protected:
+    void recreate() override;
 };
 
 // Removes a marker; undo brings it back under its key with its name, types, style, description,
 // attributes and depths, beside any namesake (which it leaves alone).
-class PDMU_EXPORT removeMarker : public PdmuUndoCommand
+class PDMU_EXPORT removeMarker : public PdmuRemoveCatalogueObjectCommand
 {
 public:
     removeMarker(PdmMarkerManager *manager, const QString &key, PdmuUndoCommand *parent = nullptr,
                  QObject *widget = nullptr);
-    ~removeMarker() override;
 
-    void redo() override;
-    void undo() override;
+protected:
+    void restore() override;
 
 private:
-    QPointer<PdmMarkerManager> m_manager;
-    QString m_key;
-    bool m_found = false;
-    QString m_name;
-    QStringList m_types;
-    QString m_styleText;
-    QString m_description;
-    QMap<QString, QString> m_attributes;
     // Metres below sea level by well id.
     QMap<QString, double> m_depths;
 };
@@ -139,22 +121,11 @@ private:
 };
 
 // Adds types to the marker of a name; undo removes only the types it added.
-class PDMU_EXPORT addTypeByName : public PdmuUndoCommand
+class PDMU_EXPORT addTypeByName : public PdmuAddTypesByNameCommand
 {
 public:
     addTypeByName(PdmMarkerManager *manager, const QString &markerName, const QStringList &types,
                   PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-    ~addTypeByName() override;
-
-    void redo() override;
-    void undo() override;
-
-private:
-    QPointer<PdmMarkerManager> m_manager;
-    QString m_markerName;
-    QStringList m_types;
-    bool m_recorded = false;
-    QStringList m_added;
 };
 
 } // namespace PdmuUpdMarker

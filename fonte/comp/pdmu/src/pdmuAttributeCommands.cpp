@@ -5,82 +5,49 @@
 
 #include <QObject>
 
+namespace {
+
+bool pdmuInsertAttributeInGroup(PdmDataManager *dataManager, const PdmSharedAttributeGroup &group,
+                                const PdmSharedAttribute &attribute, bool again)
+{
+    CALL_STACK_SCOPE("pdmuInsertAttributeInGroup");
+    if (again && dataManager)
+        dataManager->resurrectObject(attribute, false);
+    return group->addAttribute(attribute);
+}
+
+bool pdmuRemoveAttributeFromGroup(PdmDataManager *dataManager, const PdmSharedAttributeGroup &group,
+                                  const PdmSharedAttribute &attribute)
+{
+    CALL_STACK_SCOPE("pdmuRemoveAttributeFromGroup");
+    return group->removeAttributeObject(attribute, dataManager);
+}
+
+} // namespace
+
 PdmuAddAttributeCommand::PdmuAddAttributeCommand(PdmDataManager *dataManager,
                                                  const PdmSharedAttributeGroup &group,
                                                  const PdmSharedAttribute &attribute,
                                                  PdmuUndoCommand *parent, QObject *widget)
-    : PdmuUndoCommand(QObject::tr("Adição de atributo"), parent, widget, 0),
-      m_dataManager(dataManager),
-      m_group(group),
-      m_attribute(attribute)
+    : PdmuMembershipCommand(
+          QObject::tr("Adição de atributo"), dataManager, group, attribute, PdmuMembership::Adds,
+          // Undo removes by name: it must never take out an attribute this command did not add.
+          [](const PdmSharedAttributeGroup &g, const PdmSharedAttribute &a) { return !g->attribute(a->name()); },
+          pdmuInsertAttributeInGroup, pdmuRemoveAttributeFromGroup, parent, widget)
 {
     CALL_STACK_SCOPE("PdmuAddAttributeCommand::PdmuAddAttributeCommand");
-    if (!m_group || !m_attribute)
-        return;
-    // Undo removes by name: it must never take out an attribute this command did not add.
-    if (m_group->attribute(m_attribute->name()))
-        return;
-    m_applied = m_group->addAttribute(m_attribute);
-}
-
-PdmuAddAttributeCommand::~PdmuAddAttributeCommand()
-{
-    CALL_STACK_SCOPE("PdmuAddAttributeCommand::~PdmuAddAttributeCommand");
-}
-
-void PdmuAddAttributeCommand::undo()
-{
-    CALL_STACK_SCOPE("PdmuAddAttributeCommand::undo");
-    if (m_applied)
-        m_group->removeAttributeObject(m_attribute, m_dataManager);
-}
-
-void PdmuAddAttributeCommand::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuAddAttributeCommand::doRedo");
-    if (firstTime || !m_applied)
-        return;
-    if (m_dataManager)
-        m_dataManager->resurrectObject(m_attribute, false);
-    m_group->addAttribute(m_attribute);
 }
 
 PdmuDelAttributeCommand::PdmuDelAttributeCommand(PdmDataManager *dataManager,
                                                  const PdmSharedAttributeGroup &group,
                                                  const PdmSharedAttribute &attribute,
                                                  PdmuUndoCommand *parent, QObject *widget)
-    : PdmuUndoCommand(QObject::tr("Remoção de atributo"), parent, widget, 0),
-      m_dataManager(dataManager),
-      m_group(group),
-      m_attribute(attribute)
+    : PdmuMembershipCommand(
+          QObject::tr("Remoção de atributo"), dataManager, group, attribute, PdmuMembership::Removes,
+          [](const PdmSharedAttributeGroup &g, const PdmSharedAttribute &a) { return g->attribute(a->name()) == a; },
+          pdmuInsertAttributeInGroup, pdmuRemoveAttributeFromGroup, parent, widget)
 {
     CALL_STACK_SCOPE("PdmuDelAttributeCommand::PdmuDelAttributeCommand");
-    if (!m_group || !m_attribute || m_group->attribute(m_attribute->name()) != m_attribute)
-        return;
-    m_applied = m_group->removeAttributeObject(m_attribute, m_dataManager);
-}
-
-PdmuDelAttributeCommand::~PdmuDelAttributeCommand()
-{
-    CALL_STACK_SCOPE("PdmuDelAttributeCommand::~PdmuDelAttributeCommand");
-}
-
-void PdmuDelAttributeCommand::undo()
-{
-    CALL_STACK_SCOPE("PdmuDelAttributeCommand::undo");
-    if (!m_applied)
-        return;
-    if (m_dataManager)
-        m_dataManager->resurrectObject(m_attribute, false);
-    m_group->addAttribute(m_attribute);
-}
-
-void PdmuDelAttributeCommand::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuDelAttributeCommand::doRedo");
-    if (firstTime || !m_applied)
-        return;
-    m_group->removeAttributeObject(m_attribute, m_dataManager);
 }
 
 PdmuUpdAttrPropertiesCommand::SetName::SetName(const PdmSharedAttribute &attribute,

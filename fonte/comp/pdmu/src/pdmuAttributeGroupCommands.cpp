@@ -5,85 +5,60 @@
 
 #include <QObject>
 
+namespace {
+
+bool pdmuInsertGroupInWell(PdmDataManager *dataManager, const PdmSharedWell &well,
+                           const PdmSharedAttributeGroup &group, bool again)
+{
+    CALL_STACK_SCOPE("pdmuInsertGroupInWell");
+    if (again && dataManager)
+        dataManager->resurrectObject(group, false);
+    well->addAttributeGroup(PdmAttributeGroupHandle(group));
+    return true;
+}
+
+bool pdmuRemoveGroupFromWell(PdmDataManager *dataManager, const PdmSharedWell &well,
+                             const PdmSharedAttributeGroup &group)
+{
+    CALL_STACK_SCOPE("pdmuRemoveGroupFromWell");
+    return well->removeAttributeGroup(PdmAttributeGroupHandle(group), dataManager);
+}
+
+// Undo must not take away a group that the well already had.
+bool pdmuWellLacksGroup(const PdmSharedWell &well, const PdmSharedAttributeGroup &group)
+{
+    CALL_STACK_SCOPE("pdmuWellLacksGroup");
+    const PdmAttributeGroupHandle handle(group);
+    for (const PdmAttributeGroupHandle &held : well->attributeGroups()) {
+        if (held.id() == handle.id())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 PdmuAddAttrGroupCommand::PdmuAddAttrGroupCommand(PdmDataManager *dataManager,
                                                  const PdmSharedWell &well,
                                                  const PdmSharedAttributeGroup &group,
                                                  PdmuUndoCommand *parent, QObject *widget)
-    : PdmuUndoCommand(QObject::tr("Adição de grupo de atributos"), parent, widget, 0),
-      m_dataManager(dataManager),
-      m_well(well),
-      m_group(group)
+    : PdmuMembershipCommand(QObject::tr("Adição de grupo de atributos"), dataManager, well, group,
+                            PdmuMembership::Adds, pdmuWellLacksGroup, pdmuInsertGroupInWell,
+                            pdmuRemoveGroupFromWell, parent, widget)
 {
     CALL_STACK_SCOPE("PdmuAddAttrGroupCommand::PdmuAddAttrGroupCommand");
-    if (!m_well || !m_group)
-        return;
-    const PdmAttributeGroupHandle handle(m_group);
-    // Undo must not take away a group that the well already had.
-    for (const PdmAttributeGroupHandle &held : m_well->attributeGroups()) {
-        if (held.id() == handle.id())
-            return;
-    }
-    m_well->addAttributeGroup(handle);
-    m_applied = true;
-}
-
-PdmuAddAttrGroupCommand::~PdmuAddAttrGroupCommand()
-{
-    CALL_STACK_SCOPE("PdmuAddAttrGroupCommand::~PdmuAddAttrGroupCommand");
-}
-
-void PdmuAddAttrGroupCommand::undo()
-{
-    CALL_STACK_SCOPE("PdmuAddAttrGroupCommand::undo");
-    if (m_applied)
-        m_well->removeAttributeGroup(PdmAttributeGroupHandle(m_group), m_dataManager);
-}
-
-void PdmuAddAttrGroupCommand::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuAddAttrGroupCommand::doRedo");
-    if (firstTime || !m_applied)
-        return;
-    if (m_dataManager)
-        m_dataManager->resurrectObject(m_group, false);
-    m_well->addAttributeGroup(PdmAttributeGroupHandle(m_group));
 }
 
 PdmuDelAttrGroupCommand::PdmuDelAttrGroupCommand(PdmDataManager *dataManager,
                                                  const PdmSharedWell &well,
                                                  const PdmSharedAttributeGroup &group,
                                                  PdmuUndoCommand *parent, QObject *widget)
-    : PdmuUndoCommand(QObject::tr("Remoção de grupo de atributos"), parent, widget, 0),
-      m_dataManager(dataManager),
-      m_well(well),
-      m_group(group)
+    : PdmuMembershipCommand(
+          QObject::tr("Remoção de grupo de atributos"), dataManager, well, group, PdmuMembership::Removes,
+          [](const PdmSharedWell &, const PdmSharedAttributeGroup &) { return true; }, pdmuInsertGroupInWell,
+          pdmuRemoveGroupFromWell, parent, widget)
 {
     CALL_STACK_SCOPE("PdmuDelAttrGroupCommand::PdmuDelAttrGroupCommand");
-    if (m_well && m_group)
-        m_applied = m_well->removeAttributeGroup(PdmAttributeGroupHandle(m_group), m_dataManager);
-}
-
-PdmuDelAttrGroupCommand::~PdmuDelAttrGroupCommand()
-{
-    CALL_STACK_SCOPE("PdmuDelAttrGroupCommand::~PdmuDelAttrGroupCommand");
-}
-
-void PdmuDelAttrGroupCommand::undo()
-{
-    CALL_STACK_SCOPE("PdmuDelAttrGroupCommand::undo");
-    if (!m_applied)
-        return;
-    if (m_dataManager)
-        m_dataManager->resurrectObject(m_group, false);
-    m_well->addAttributeGroup(PdmAttributeGroupHandle(m_group));
-}
-
-void PdmuDelAttrGroupCommand::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuDelAttrGroupCommand::doRedo");
-    if (firstTime || !m_applied)
-        return;
-    m_well->removeAttributeGroup(PdmAttributeGroupHandle(m_group), m_dataManager);
 }
 
 PdmuLithologyCatalogue::~PdmuLithologyCatalogue()

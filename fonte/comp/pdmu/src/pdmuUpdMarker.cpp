@@ -1,7 +1,6 @@
 #include "pdmuUpdMarker.h"
 
 #include "callStack.h"
-#include "pdmuTypeAddition.h"
 
 #include <QCoreApplication>
 
@@ -12,11 +11,8 @@ namespace PdmuUpdMarker {
 createMarker::createMarker(PdmMarkerManager *manager, const QString &name, const QString &type,
                            const QMap<QString, QString> &attributes, PdmuUndoCommand *parent,
                            QObject *widget)
-    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Criação de um marcador"), parent, widget, 0),
-      m_manager(manager),
-      m_name(name),
-      m_type(type),
-      m_attributes(attributes)
+    : PdmuCreateCatalogueObjectCommand(QCoreApplication::translate("QObject", "Criação de um marcador"), manager,
+                                       name, type, attributes, parent, widget)
 {
     CALL_STACK_SCOPE("PdmuUpdMarker::createMarker::createMarker");
     if (!manager)
@@ -24,102 +20,44 @@ createMarker::createMarker(PdmMarkerManager *manager, const QString &name, const
     const PdmSharedMarker namesake = manager->markerByName(name.trimmed());
     const bool hadType = namesake && namesake->hasType(type.trimmed());
     const PdmSharedMarker marker = manager->createMarker(name, type, attributes, QString(), &m_created, false);
-    if (!marker)
-        return;
-    m_key = marker->key();
-    // Only a type the existing marker lacked and got is taken back by the undo.
-    m_typeAdded = !m_created && !hadType && marker->hasType(type.trimmed());
+    record(marker, hadType, marker && marker->hasType(type.trimmed()));
 }
 
-createMarker::~createMarker()
+void createMarker::recreate()
 {
-    CALL_STACK_SCOPE("PdmuUpdMarker::createMarker::~createMarker");
-}
-
-void createMarker::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdMarker::createMarker::doRedo");
-    if (firstTime || !m_manager || m_key.isEmpty())
-        return;
-    if (m_created) {
-        bool created = false;
-        m_manager->createMarker(m_name, m_type, m_attributes, m_key, &created, true);
-    } else if (m_typeAdded) {
-        m_manager->addType(m_key, m_type);
-    }
-}
-
-void createMarker::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdMarker::createMarker::undo");
-    if (!m_manager || m_key.isEmpty())
-        return;
-    if (m_created)
-        m_manager->removeObject(m_key);
-    else if (m_typeAdded)
-        m_manager->removeType(m_key, m_type.trimmed());
-}
-
-QString createMarker::key() const
-{
-    CALL_STACK_SCOPE("PdmuUpdMarker::createMarker::key");
-    return m_key;
-}
-
-bool createMarker::created() const
-{
-    CALL_STACK_SCOPE("PdmuUpdMarker::createMarker::created");
-    return m_created;
+    CALL_STACK_SCOPE("PdmuUpdMarker::createMarker::recreate");
+    bool created = false;
+    static_cast<PdmMarkerManager *>(m_manager.data())->createMarker(m_name, m_type, m_attributes, m_key, &created, true);
 }
 
 // ---- removeMarker
 
 removeMarker::removeMarker(PdmMarkerManager *manager, const QString &key, PdmuUndoCommand *parent, QObject *widget)
-    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Remoção de um marcador"), parent, widget, 0),
-      m_manager(manager),
-      m_key(key)
+    : PdmuRemoveCatalogueObjectCommand(QCoreApplication::translate("QObject", "Remoção de um marcador"), manager, key,
+                                       parent, widget)
 {
     CALL_STACK_SCOPE("PdmuUpdMarker::removeMarker::removeMarker");
     const PdmSharedMarker marker = manager ? manager->marker(key) : PdmSharedMarker();
-    if (!marker)
+    if (!record(marker))
         return;
-    m_found = true;
-    m_name = marker->name();
-    m_types = marker->types();
-    m_styleText = marker->styleText();
-    m_description = marker->description();
-    m_attributes = marker->attributeMap();
     m_depths = marker->depths(Unit(QStringLiteral("m")), PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel));
 }
 
-removeMarker::~removeMarker()
+void removeMarker::restore()
 {
-    CALL_STACK_SCOPE("PdmuUpdMarker::removeMarker::~removeMarker");
-}
-
-void removeMarker::redo()
-{
-    CALL_STACK_SCOPE("PdmuUpdMarker::removeMarker::redo");
-    if (m_found && m_manager)
-        m_manager->removeObject(m_key);
-}
-
-void removeMarker::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdMarker::removeMarker::undo");
-    if (!m_found || !m_manager)
-        return;
+    CALL_STACK_SCOPE("PdmuUpdMarker::removeMarker::restore");
+    auto *manager = static_cast<PdmMarkerManager *>(m_manager.data());
     // Under its own key the marker comes back as itself, even beside a namesake; quietly, since
     // an undo asks nothing.
     bool created = false;
-    const PdmSharedMarker marker = m_manager->createMarker(m_name, m_types.value(0), m_attributes, m_key, &created, true);
+    const PdmSharedMarker marker = manager->createMarker(m_name, m_types.value(0), m_attributes, m_key, &created, true);
     if (!marker || marker->key() != m_key)
         return;
-    m_manager->setStyle(m_key, m_styleText);
-    m_manager->setDescription(m_key, m_description);
+    manager->setStyle(m_key, m_styleText);
+    manager->setDescription(m_key, m_description);
     for (const QString &type : std::as_const(m_types))
-        m_manager->addType(m_key, type);
-    m_manager->setDepths(m_key, m_depths);
+        manager->addType(m_key, type);
+    manager->setDepths(m_key, m_depths);
 }
 
 createNewMarkers::createNewMarkers(PdmMarkerManager *manager, const QString &type,
@@ -281,30 +219,10 @@ QString setWellDepth::message() const
 
 addTypeByName::addTypeByName(PdmMarkerManager *manager, const QString &markerName,
                              const QStringList &types, PdmuUndoCommand *parent, QObject *widget)
-    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Inclusão de tipos a um marcador"),
-                      parent, widget, 0),
-      m_manager(manager),
-      m_markerName(markerName),
-      m_types(types)
+    : PdmuAddTypesByNameCommand(QCoreApplication::translate("QObject", "Inclusão de tipos a um marcador"),
+                                manager, markerName, types, parent, widget)
 {
     CALL_STACK_SCOPE("PdmuUpdMarker::addTypeByName::addTypeByName");
-}
-
-addTypeByName::~addTypeByName()
-{
-    CALL_STACK_SCOPE("PdmuUpdMarker::addTypeByName::~addTypeByName");
-}
-
-void addTypeByName::redo()
-{
-    CALL_STACK_SCOPE("PdmuUpdMarker::addTypeByName::redo");
-    pdmuApplyTypeAddition(m_manager, m_markerName, m_types, &m_recorded, &m_added);
-}
-
-void addTypeByName::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdMarker::addTypeByName::undo");
-    pdmuUndoTypeAddition(m_manager, m_markerName, m_added);
 }
 
 } // namespace PdmuUpdMarker
