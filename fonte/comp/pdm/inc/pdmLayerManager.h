@@ -90,10 +90,12 @@ signals:
 public slots:
     void updateDepth(const QString &markerId);
 
+protected:
+    PdmSharedMarkerBaseObject newObject(const QString &key) override;
+
 private:
     bool setupNewProject(QString *message);
     bool loadProject(const PdmSharedCurveGroup &group, QString *message);
-    void populateLayers();
     void setMarker(const QString &key, const QString &markerKey, bool top);
     bool endDepth(const QString &key, const QString &wellId, double *depth, const Unit &unit,
                   PdmDepthVisualizationMode mode, bool top) const;
