@@ -17,16 +17,6 @@
 
 namespace {
 
-class TstKindNotices : public PdmMarkerNoticeSink
-{
-public:
-    void information(const QString &identifier, const QString &title, const QString &text) override
-    {
-        shown << identifier + QLatin1Char('|') + title + QLatin1Char('|') + text;
-    }
-    QStringList shown;
-};
-
 bool tstIsMarker(const QString &kind)
 {
     return kind == QLatin1String("marker");
@@ -390,7 +380,7 @@ private slots:
     }
 
 private:
-    TstKindNotices m_notices;
+    MarkerNoticeRecorder m_notices;
 };
 
 QTEST_MAIN(TstPdmCatalogueKinds)
