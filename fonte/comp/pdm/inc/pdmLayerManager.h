@@ -103,7 +103,6 @@ private:
     bool markerDepth(const PdmSharedMarker &marker, const QString &wellId, double *depth) const;
 
     QPointer<PdmMarkerManager> m_markerManager;
-    PdmSharedCurveGroup m_layerDataGroup;
     PdmSharedTextCurve m_topMarkerColumn;
     PdmSharedTextCurve m_bottomMarkerColumn;
     int m_defaultStyleCounter = 0;

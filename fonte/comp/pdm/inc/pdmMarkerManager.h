@@ -142,7 +142,6 @@ private:
     void dropStaleDepthRows(const QString &key, const QString &wellId);
 
     PdmLayerManager *m_layerManager = nullptr;
-    PdmSharedCurveGroup m_dataGroup;
     PdmSharedCurveGroup m_depthGroup;
     PdmSharedTextCurve m_depthMarkerColumn;
     PdmSharedTextCurve m_depthWellColumn;

@@ -210,6 +210,8 @@ protected:
     void addSystemAttributeLabel(const QString &name, const QString &label);
     // The row count of the object table.
     int objectRowCount() const;
+    // The group of the object table; null before the set-up.
+    PdmSharedCurveGroup objectGroup() const;
     // A type as the table stores it (a built-in type by its key) and as this session names it.
     QString storedType(const QString &type) const;
     QString storedTypeList(const QStringList &sessionTypes) const;

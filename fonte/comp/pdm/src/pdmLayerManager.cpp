@@ -106,7 +106,6 @@ bool PdmLayerManager::loadProject(const PdmSharedCurveGroup &group, QString *mes
                            : tr("PDM: o grupo \"%1\" não tem a coluna \"%2\" esperada.").arg(group->name(), what);
         return false;
     }
-    m_layerDataGroup = group;
     objectRows->setGroup(group);
     return true;
 }
@@ -462,7 +461,7 @@ PdmSharedLayer PdmLayerManager::createLayer(const QString &layerName, const QStr
         tr("Já existe uma camada com o nome especificado. Será adicionado um novo tipo a ela.")};
     const auto newRow = [&](const QString &trimmedName, const QString &type) {
         const int row = objectRowCount();
-        m_layerDataGroup->appendRows(1, -999.0, QString());
+        objectGroup()->appendRows(1, -999.0, QString());
         const PdmSharedMarkerBaseObject layer = newObject(key);
         const QString layerKey = layer->key();
         registerRow(layerKey, row, layer);
@@ -487,7 +486,7 @@ void PdmLayerManager::removeObject(const QString &key)
         return;
     const int row = forgetObject(key);
     if (row >= 0)
-        m_layerDataGroup->removeRows(row, 1);
+        objectGroup()->removeRows(row, 1);
     emit mmbObjectListUpdated();
     emit mmbObjectRemoved(key);
     emit mmbObjectUpdated(key);

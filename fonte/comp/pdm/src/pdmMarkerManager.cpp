@@ -165,7 +165,6 @@ bool PdmMarkerManager::readGroup(bool depthGroup, const PdmSharedCurveGroup &gro
         m_depthRows->setGroup(group);
         return true;
     }
-    m_dataGroup = group;
     objectRows->setGroup(group);
     return true;
 }
@@ -264,7 +263,7 @@ PdmSharedMarker PdmMarkerManager::createMarker(const QString &markerName, const 
         tr("Já existe um marcador com o nome especificado. Será adicionado um novo tipo a ele.")};
     const auto newRow = [&](const QString &trimmedName, const QString &type) {
         const int row = objectRowCount();
-        m_dataGroup->appendRows(1, -999.0, QString());
+        objectGroup()->appendRows(1, -999.0, QString());
         const PdmSharedMarker marker = pdmCast<PdmMarker>(newObject(key));
         fillMarkerRow(row, marker, trimmedName, type, attributes, pdmMarkerDefaultStyle());
         return PdmSharedMarkerBaseObject(marker);
@@ -279,7 +278,8 @@ bool PdmMarkerManager::createMarkers(const QStringList &names, const PdmSharedWe
                                      QStringList *keys, QString *message)
 {
     CALL_STACK_SCOPE("PdmMarkerManager::createMarkers");
-    if (!keys || !well || !m_dataGroup) {
+    const PdmSharedCurveGroup dataGroup = objectGroup();
+    if (!keys || !well || !dataGroup) {
         emit mmbObjectListUpdated();
         return false;
     }
@@ -307,10 +307,10 @@ bool PdmMarkerManager::createMarkers(const QStringList &names, const PdmSharedWe
     QList<PdmSharedMarker> made;
     QList<bool> resurrected;
     {
-        PdmCurveGroupUpdateBlock dataBlock(m_dataGroup);
+        PdmCurveGroupUpdateBlock dataBlock(dataGroup);
         PdmCurveGroupUpdateBlock depthBlock(m_depthGroup);
         if (n > 0)
-            m_dataGroup->appendRows(n, -999.0, QString());
+            dataGroup->appendRows(n, -999.0, QString());
         if (depthRowCount > 0)
             m_depthGroup->appendRows(depthRowCount, -999.0, QString());
         int depthRow = firstDepthRow;
@@ -408,7 +408,7 @@ void PdmMarkerManager::removeMarkers(const QStringList &keyList)
             depthRows.append(row);
     }
     removeRowSet(m_depthGroup, depthRows);
-    removeRowSet(m_dataGroup, dataRows);
+    removeRowSet(objectGroup(), dataRows);
     const bool single = keyList.size() == 1;
     for (const QString &key : keyList) {
         if (!removed.remove(key))

@@ -62,6 +62,12 @@ int PdmMarkerManagerBase::objectRowCount() const
     return idColumn ? int(idColumn->size()) : 0;
 }
 
+PdmSharedCurveGroup PdmMarkerManagerBase::objectGroup() const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::objectGroup");
+    return objectRows->group();
+}
+
 bool PdmMarkerManagerBase::columnsComplete() const
 {
     CALL_STACK_SCOPE("PdmMarkerManagerBase::columnsComplete");
@@ -659,7 +665,7 @@ PdmSharedMarkerBaseObject PdmMarkerManagerBase::createObject(
     CALL_STACK_SCOPE("PdmMarkerManagerBase::createObject");
     if (created)
         *created = false;
-    if (!objectRows->group())
+    if (!objectGroup())
         return PdmSharedMarkerBaseObject();
     QString trimmedName = objectName.trimmed();
     QString type = objectType.trimmed();
