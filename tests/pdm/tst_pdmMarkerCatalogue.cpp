@@ -40,16 +40,6 @@ PdmSharedCurveGroup tstMarkerGroup(MarkerTestProject &p, const QString &name)
 
 } // namespace
 
-class TstMarkerNotices : public PdmMarkerNoticeSink
-{
-public:
-    void information(const QString &identifier, const QString &title, const QString &text) override
-    {
-        shown << identifier + QLatin1Char('|') + title + QLatin1Char('|') + text;
-    }
-    QStringList shown;
-};
-
 class TstPdmMarkerCatalogue : public QObject
 {
     Q_OBJECT
@@ -765,7 +755,7 @@ private slots:
     }
 
 private:
-    TstMarkerNotices m_notices;
+    MarkerNoticeRecorder m_notices;
 };
 
 QTEST_MAIN(TstPdmMarkerCatalogue)

@@ -8,6 +8,7 @@
 #include "pdmDataManager.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
+#include "pdmMarkerNoticeSink.h"
 #include "pdmProject.h"
 #include "pdmStyleTextEvaluator.h"
 #include "pdmWell.h"
@@ -30,6 +31,17 @@ public:
         return PdmSharedSgStyle(reinterpret_cast<SgStyle *>(new char),
                                 [](SgStyle *style) { delete reinterpret_cast<char *>(style); });
     }
+};
+
+// The notices the catalogue shows, as "identifier|title|text".
+class MarkerNoticeRecorder : public PdmMarkerNoticeSink
+{
+public:
+    void information(const QString &identifier, const QString &title, const QString &text) override
+    {
+        shown << identifier + QLatin1Char('|') + title + QLatin1Char('|') + text;
+    }
+    QStringList shown;
 };
 
 inline void markerTestInstallEvaluator()

@@ -90,10 +90,12 @@ signals:
 public slots:
     void updateDepth(const QString &markerId);
 
+protected:
+    PdmSharedMarkerBaseObject newObject(const QString &key) override;
+
 private:
     bool setupNewProject(QString *message);
     bool loadProject(const PdmSharedCurveGroup &group, QString *message);
-    void populateLayers();
     void setMarker(const QString &key, const QString &markerKey, bool top);
     bool endDepth(const QString &key, const QString &wellId, double *depth, const Unit &unit,
                   PdmDepthVisualizationMode mode, bool top) const;
@@ -101,7 +103,6 @@ private:
     bool markerDepth(const PdmSharedMarker &marker, const QString &wellId, double *depth) const;
 
     QPointer<PdmMarkerManager> m_markerManager;
-    PdmSharedCurveGroup m_layerDataGroup;
     PdmSharedTextCurve m_topMarkerColumn;
     PdmSharedTextCurve m_bottomMarkerColumn;
     int m_defaultStyleCounter = 0;

@@ -111,6 +111,7 @@ public:
 protected:
     // Removes the depth rows cleared during the edition, in one pass.
     void objectsEditionEnding() override;
+    PdmSharedMarkerBaseObject newObject(const QString &key) override;
 
 private slots:
     void addWell(const PdmWellHandle &well);
@@ -132,17 +133,15 @@ private:
     double storedDepth(int line) const;
     // Removes the rows of a group, bottom up in runs of neighbours.
     static void removeRowSet(const PdmSharedCurveGroup &group, QVector<int> rows);
-    void forgetMarker(const QString &key, QVector<int> *dataRows);
-    PdmSharedMarker newMarkerRow(const QString &key, const QString &name, const QString &type,
-                                 const QMap<QString, QString> &attributes);
-    void emitDepthSignals(const QString &key, const QString &wellId);
+    // Files a new marker at its row and writes the row.
+    void fillMarkerRow(int row, const PdmSharedMarker &marker, const QString &name, const QString &type,
+                       const QMap<QString, QString> &attributes, const QString &styleText);
     // The holders of the types (all objects when empty), by key.
     QMap<QString, PdmSharedMarkerBaseObject> depthCandidates(const QStringList &types) const;
     // Removes the rows of a (marker, well) pair that lost to a later row at loading.
     void dropStaleDepthRows(const QString &key, const QString &wellId);
 
     PdmLayerManager *m_layerManager = nullptr;
-    PdmSharedCurveGroup m_dataGroup;
     PdmSharedCurveGroup m_depthGroup;
     PdmSharedTextCurve m_depthMarkerColumn;
     PdmSharedTextCurve m_depthWellColumn;

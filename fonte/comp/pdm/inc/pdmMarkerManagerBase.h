@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class PdmCatalogueRows;
 class PdmIdGenerator;
 class PdmSemanticManager;
@@ -138,9 +140,39 @@ signals:
     void endMultipleObjectsEdition();
 
 protected:
+    // What a creation shows, in the words of the catalogue's kind.
+    struct CreationTexts
+    {
+        QString noType;
+        QString defaultName;
+        QString noticeId;
+        QString noticeTitle;
+        QString noticeText;
+    };
+
     // Called as the outermost multi-object edition ends, before its signal: work a catalogue
     // put off until then is done here.
     virtual void objectsEditionEnding();
+    // An object of the catalogue's kind under the key (a new key when empty), not yet filed.
+    virtual PdmSharedMarkerBaseObject newObject(const QString &key) = 0;
+    // Takes the project and the data manager's semantic and id managers.
+    void attachProject(const PdmSharedProject &pdmProject, PdmDataManager *manager);
+    // Raises the id counter, then registers each stored row under its own key, whatever its
+    // name; rows without key and a second row of one key stay unregistered.
+    void registerStoredRows(const QString &counter);
+    // A given key names its own object: the live one, its stored row, or a new row under it.
+    // Without key an empty type is texts.noType and a namesake takes the type instead. A blank
+    // name takes the first free default name. newRow writes and files the row of a new object
+    // (name and type trimmed); null before the set-up.
+    PdmSharedMarkerBaseObject createObject(
+        const QString &objectName, const QString &objectType, const QString &key, bool *created,
+        bool quiet, const CreationTexts &texts,
+        const std::function<PdmSharedMarkerBaseObject(const QString &name, const QString &type)> &newRow);
+    // Unfiles the object and its types (mmbTypeRemoved for each type left unheld and
+    // undeclared); the row it had, -1 when none.
+    int forgetObject(const QString &key);
+    // mmbObjectUpdated, mmbObjectDepthChanged, then the object's mboObjectDepthChanged.
+    void emitDepthSignals(const QString &key, const QString &wellId);
     // The row of the key in the object table; -1 when none.
     int rowOf(const QString &key) const;
     QString cell(const PdmSharedTextCurve &column, int row) const;
@@ -178,6 +210,8 @@ protected:
     void addSystemAttributeLabel(const QString &name, const QString &label);
     // The row count of the object table.
     int objectRowCount() const;
+    // The group of the object table; null before the set-up.
+    PdmSharedCurveGroup objectGroup() const;
     // A type as the table stores it (a built-in type by its key) and as this session names it.
     QString storedType(const QString &type) const;
     QString storedTypeList(const QStringList &sessionTypes) const;

@@ -1,12 +1,11 @@
 #include "pdmLayerManager.h"
 
 #include "callStack.h"
+#include "pdmCatalogueCommon.h"
 #include "pdmCatalogueRows.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
-#include "pdmIdGenerator.h"
-#include "pdmIndex.h"
 #include "pdmMarkerManager.h"
 #include "pdmMath.h"
 #include "pdmQuery.h"
@@ -67,10 +66,7 @@ bool PdmLayerManager::setupComponent(const PdmSharedProject &pdmProject, PdmData
                                      const void *patterns, QString *message)
 {
     CALL_STACK_SCOPE("PdmLayerManager::setupComponent");
-    project = pdmProject;
-    dataManager = manager;
-    semanticManager = manager ? manager->semanticManager() : nullptr;
-    idGenerator = manager ? manager->idGenerator() : QSharedPointer<PdmIdGenerator>();
+    attachProject(pdmProject, manager);
     m_patternTable = patterns;
     if (!project || !dataManager)
         return false;
@@ -79,23 +75,16 @@ bool PdmLayerManager::setupComponent(const PdmSharedProject &pdmProject, PdmData
         PdmQuery::findProjectCurveGroup(project, dataManager, QStringLiteral("LayerData"), &ignored);
     if (group ? !loadProject(group, message) : !setupNewProject(message))
         return false;
-    populateLayers();
+    registerStoredRows(QStringLiteral("layer"));
     return true;
 }
 
 bool PdmLayerManager::setupNewProject(QString *message)
 {
     CALL_STACK_SCOPE("PdmLayerManager::setupNewProject");
-    PdmSharedCurveGroup group = dataManager->createShared(new PdmCurveGroup(QStringLiteral("LayerData")));
-    PdmSharedIndex index =
-        dataManager->createShared(new PdmSequentialIndex(QStringLiteral("layerGroupIndex"), PdmId()));
     QString error;
-    group->setIndex(index, group, &error);
-    for (const char *name : kLayerDataColumns) {
-        PdmSharedCurve curve =
-            dataManager->createShared(new PdmTextCurve(QString::fromLatin1(name), dataManager));
-        group->addCurve(curve, group, &error);
-    }
+    const PdmSharedCurveGroup group = pdmCatalogueNewGroup(
+        dataManager, QStringLiteral("LayerData"), QStringLiteral("layerGroupIndex"), kLayerDataColumns, 8, &error);
     if (!loadProject(group, message))
         return false;
     project->addCurveGroup(PdmCurveGroupHandle(group));
@@ -105,45 +94,26 @@ bool PdmLayerManager::setupNewProject(QString *message)
 bool PdmLayerManager::loadProject(const PdmSharedCurveGroup &group, QString *message)
 {
     CALL_STACK_SCOPE("PdmLayerManager::loadProject");
-    QString error;
-    if (!group->loadData(&error)) {
+    PdmSharedTextCurve *const columns[8] = {&nameColumn, &descriptionColumn, &styleColumn, &typeColumn,
+                                            &dataColumn, &idColumn, &m_topMarkerColumn, &m_bottomMarkerColumn};
+    QString what;
+    const PdmCatalogueGroupRead read =
+        pdmCatalogueReadGroup(group, QStringLiteral("layerGroupIndex"), kLayerDataColumns, columns, 8, &what);
+    if (read != PdmCatalogueGroupRead::Read) {
         if (message)
-            *message = tr("PDM: o grupo \"%1\" não pôde ser lido: %2").arg(group->name(), error);
+            *message = read == PdmCatalogueGroupRead::Unreadable
+                           ? tr("PDM: o grupo \"%1\" não pôde ser lido: %2").arg(group->name(), what)
+                           : tr("PDM: o grupo \"%1\" não tem a coluna \"%2\" esperada.").arg(group->name(), what);
         return false;
     }
-    if (!pdmCast<PdmSequentialIndex>(group->index())) {
-        if (message)
-            *message = tr("PDM: o grupo \"%1\" não tem a coluna \"%2\" esperada.")
-                           .arg(group->name(), QStringLiteral("layerGroupIndex"));
-        return false;
-    }
-    PdmSharedTextCurve *columns[8] = {&nameColumn, &descriptionColumn, &styleColumn, &typeColumn,
-                                      &dataColumn, &idColumn, &m_topMarkerColumn, &m_bottomMarkerColumn};
-    for (int i = 0; i < 8; ++i) {
-        *columns[i] = pdmCast<PdmTextCurve>(group->curve(QString::fromLatin1(kLayerDataColumns[i])));
-        if (!*columns[i]) {
-            if (message)
-                *message = tr("PDM: o grupo \"%1\" não tem a coluna \"%2\" esperada.")
-                               .arg(group->name(), QString::fromLatin1(kLayerDataColumns[i]));
-            return false;
-        }
-    }
-    m_layerDataGroup = group;
     objectRows->setGroup(group);
     return true;
 }
 
-void PdmLayerManager::populateLayers()
+PdmSharedMarkerBaseObject PdmLayerManager::newObject(const QString &key)
 {
-    CALL_STACK_SCOPE("PdmLayerManager::populateLayers");
-    raiseKeyCounter(QStringLiteral("layer"));
-    const int rows = objectRowCount();
-    for (int row = 0; row < rows; ++row) {
-        const QString key = cell(idColumn, row);
-        if (key.isEmpty() || objects.contains(key))
-            continue;
-        registerStoredRow(key, row, dataManager->createShared(new PdmLayer(this, key)));
-    }
+    CALL_STACK_SCOPE("PdmLayerManager::newObject");
+    return dataManager->createShared(new PdmLayer(this, key));
 }
 
 bool PdmLayerManager::isLayerManager() const
@@ -155,10 +125,7 @@ bool PdmLayerManager::isLayerManager() const
 QStringList PdmLayerManager::objectKeys(const QStringList &typeList, const PdmSharedWell &well) const
 {
     CALL_STACK_SCOPE("PdmLayerManager::objectKeys");
-    QStringList result;
-    for (const PdmSharedLayer &layer : layersInDepthOrder(typeList, well))
-        result.append(layer->key());
-    return result;
+    return pdmCatalogueKeys(layersInDepthOrder(typeList, well));
 }
 
 QList<QStringList> PdmLayerManager::objectKeysInWells(const QStringList &typeList,
@@ -181,14 +148,9 @@ QList<QStringList> PdmLayerManager::objectKeysInWells(const QStringList &typeLis
         if (candidate.top && candidate.bottom)
             candidates.push_back(std::move(candidate));
     }
-    struct Entry
-    {
-        double top;
-        const Candidate *candidate;
-    };
     QList<QStringList> result;
     result.reserve(wells.size());
-    std::vector<Entry> entries;
+    std::vector<PdmCatalogueDepthEntry<const Candidate *>> entries;
     for (const PdmSharedWell &well : wells) {
         QStringList keys;
         if (well) {
@@ -199,16 +161,12 @@ QList<QStringList> PdmLayerManager::objectKeysInWells(const QStringList &typeLis
             for (const Candidate &candidate : candidates) {
                 if (markerDepth(candidate.top, wellId, &top) && markerDepth(candidate.bottom, wellId, &bottom)
                     && isGreaterOrAlmostEqual(bottom, top, 1e-8, 1e-12) && std::isfinite(top))
-                    entries.push_back({top, &candidate});
+                    entries.push_back({top, candidate.name, &candidate});
             }
-            std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-                if (a.top != b.top)
-                    return a.top < b.top;
-                return QString::compare(a.candidate->name, b.candidate->name) < 0;
-            });
+            pdmCatalogueSortByDepth(entries);
             keys.reserve(qsizetype(entries.size()));
-            for (const Entry &entry : entries)
-                keys.append(entry.candidate->key);
+            for (const PdmCatalogueDepthEntry<const Candidate *> &entry : entries)
+                keys.append(entry.object->key);
         }
         result.append(keys);
     }
@@ -236,11 +194,7 @@ PdmSharedLayer PdmLayerManager::layerByName(const QString &layerName) const
 QList<PdmSharedLayer> PdmLayerManager::toLayers(const QList<PdmSharedMarkerBaseObject> &list)
 {
     CALL_STACK_SCOPE("PdmLayerManager::toLayers");
-    QList<PdmSharedLayer> result;
-    result.reserve(list.size());
-    for (const PdmSharedMarkerBaseObject &object : list)
-        result.append(pdmCast<PdmLayer>(object));
-    return result;
+    return pdmCatalogueCast<PdmLayer>(list);
 }
 
 QString PdmLayerManager::topMarkerKey(const QString &key) const
@@ -387,13 +341,7 @@ QList<PdmSharedLayer> PdmLayerManager::layersInDepthOrder(const QStringList &typ
     CALL_STACK_SCOPE("PdmLayerManager::layersInDepthOrder");
     if (!well)
         return QList<PdmSharedLayer>();
-    struct Entry
-    {
-        double top;
-        QString name;
-        PdmSharedLayer layer;
-    };
-    std::vector<Entry> entries;
+    std::vector<PdmCatalogueDepthEntry<PdmSharedLayer>> entries;
     double top = 0.0;
     double bottom = 0.0;
     for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
@@ -403,15 +351,8 @@ QList<PdmSharedLayer> PdmLayerManager::layersInDepthOrder(const QStringList &typ
         if (isDefinedInWell(layer, well, &top, &bottom) && std::isfinite(top))
             entries.push_back({top, name(it.key()), layer});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        if (a.top != b.top)
-            return a.top < b.top;
-        return QString::compare(a.name, b.name) < 0;
-    });
-    QList<PdmSharedLayer> result;
-    for (const Entry &entry : entries)
-        result.append(entry.layer);
-    return result;
+    pdmCatalogueSortByDepth(entries);
+    return pdmCatalogueObjects(entries);
 }
 
 QList<PdmSharedWell> PdmLayerManager::wellsOfLayer(const QString &key) const
@@ -515,58 +456,27 @@ PdmSharedLayer PdmLayerManager::createLayer(const QString &layerName, const QStr
                                             const QString &key, bool *created, bool quiet)
 {
     CALL_STACK_SCOPE("PdmLayerManager::createLayer");
-    if (created)
-        *created = false;
-    if (!m_layerDataGroup)
-        return PdmSharedLayer();
-    QString trimmedName = layerName.trimmed();
-    QString type = layerType.trimmed();
-    if (!key.isEmpty()) {
-        // A given key names its own layer: the live one, its stored row, or a new row under it.
-        if (const PdmSharedLayer existing = layer(key))
-            return existing;
-        const int stored = findKeyRow(key);
-        if (stored >= 0) {
-            PdmSharedLayer registered = dataManager->createShared(new PdmLayer(this, key));
-            registerStoredRow(key, stored, registered);
-            if (created)
-                *created = true;
-            return registered;
-        }
-    } else if (type.isEmpty()) {
-        type = tr("Sem Tipo");
-    }
-    if (trimmedName.isEmpty())
-        trimmedName = freeDefaultName(tr("Nova Camada"));
-    if (key.isEmpty()) {
-        const PdmSharedMarkerBaseObject namesake = mergeIntoNamesake(
-            trimmedName, type, quiet, QStringLiteral("layerAddType"), tr("Alteração de camada"),
-            tr("Já existe uma camada com o nome especificado. Será adicionado um novo tipo a ela."));
-        if (namesake)
-            return pdmCast<PdmLayer>(namesake);
-    }
-    const int row = objectRowCount();
-    m_layerDataGroup->appendRows(1, -999.0, QString());
-    PdmSharedLayer layer = dataManager->createShared(new PdmLayer(this, key));
-    const QString layerKey = layer->key();
-    registerRow(layerKey, row, layer);
-    setCell(nameColumn, row, trimmedName);
-    setCell(typeColumn, row, storedType(type));
-    setCell(idColumn, row, layerKey);
-    setAttributeMapAtRow(attributes, row);
-    QString style = styleText;
-    if (style.isEmpty())
-        style = defaultStyleText(m_defaultStyleCounter++);
-    setCell(styleColumn, row, style);
-    styles.insert(layerKey, sharedSgStyleFromLuaText(style));
-    registerNewType(type, layer);
-    if (created)
-        *created = true;
-    emit mmbObjectListUpdated();
-    emit mmbObjectCreated(layerKey);
-    if (!key.isEmpty())
-        emit mmbObjectResurrected(layerKey);
-    return layer;
+    const CreationTexts texts{
+        tr("Sem Tipo"), tr("Nova Camada"), QStringLiteral("layerAddType"), tr("Alteração de camada"),
+        tr("Já existe uma camada com o nome especificado. Será adicionado um novo tipo a ela.")};
+    const auto newRow = [&](const QString &trimmedName, const QString &type) {
+        const int row = objectRowCount();
+        objectGroup()->appendRows(1, -999.0, QString());
+        const PdmSharedMarkerBaseObject layer = newObject(key);
+        const QString layerKey = layer->key();
+        registerRow(layerKey, row, layer);
+        setCell(nameColumn, row, trimmedName);
+        setCell(typeColumn, row, storedType(type));
+        setCell(idColumn, row, layerKey);
+        setAttributeMapAtRow(attributes, row);
+        QString style = styleText;
+        if (style.isEmpty())
+            style = defaultStyleText(m_defaultStyleCounter++);
+        setCell(styleColumn, row, style);
+        styles.insert(layerKey, sharedSgStyleFromLuaText(style));
+        return layer;
+    };
+    return pdmCast<PdmLayer>(createObject(layerName, layerType, key, created, quiet, texts, newRow));
 }
 
 void PdmLayerManager::removeObject(const QString &key)
@@ -574,16 +484,9 @@ void PdmLayerManager::removeObject(const QString &key)
     CALL_STACK_SCOPE("PdmLayerManager::removeObject");
     if (!contains(key))
         return;
-    const PdmSharedMarkerBaseObject object = objects.value(key);
-    const QStringList list = types(key);
-    const int row = rowOf(key);
-    unregisterRow(key);
-    for (const QString &type : list) {
-        removeTypeObject(type, object.data());
-        checkTypeRemoved(type);
-    }
+    const int row = forgetObject(key);
     if (row >= 0)
-        m_layerDataGroup->removeRows(row, 1);
+        objectGroup()->removeRows(row, 1);
     emit mmbObjectListUpdated();
     emit mmbObjectRemoved(key);
     emit mmbObjectUpdated(key);
@@ -596,10 +499,7 @@ void PdmLayerManager::setMarker(const QString &key, const QString &markerKey, bo
     if (row < 0)
         return;
     setCell(top ? m_topMarkerColumn : m_bottomMarkerColumn, row, markerKey);
-    emit mmbObjectUpdated(key);
-    emit mmbObjectDepthChanged(key, QString());
-    if (const PdmSharedMarkerBaseObject object = objects.value(key))
-        emit object->mboObjectDepthChanged(QString());
+    emitDepthSignals(key, QString());
     if (top)
         emit layerTopSelected(key);
     else
@@ -629,10 +529,7 @@ void PdmLayerManager::updateDepth(const QString &markerId)
         const QString key = cell(idColumn, row);
         if (!contains(key))
             continue;
-        emit mmbObjectUpdated(key);
-        emit mmbObjectDepthChanged(key, QString());
-        if (const PdmSharedMarkerBaseObject object = objects.value(key))
-            emit object->mboObjectDepthChanged(QString());
+        emitDepthSignals(key, QString());
     }
 }
 
@@ -649,9 +546,7 @@ bool layerDepthLessThan(const PdmSharedWell &well, const PdmSharedLayer &a, cons
         topA->depth(well, &depthA, metres, seaLevel);
     if (topB)
         topB->depth(well, &depthB, metres, seaLevel);
-    if (depthA != depthB)
-        return depthA < depthB;
-    return QString::compare(a ? a->name() : QString(), b ? b->name() : QString()) < 0;
+    return pdmCatalogueDepthLess(depthA, a ? a->name() : QString(), depthB, b ? b->name() : QString());
 }
 
 bool markerDepthLessThan(const PdmSharedWell &well, const PdmSharedMarker &a, const PdmSharedMarker &b)
@@ -665,9 +560,7 @@ bool markerDepthLessThan(const PdmSharedWell &well, const PdmSharedMarker &a, co
         a->depth(well, &depthA, metres, seaLevel);
     if (b)
         b->depth(well, &depthB, metres, seaLevel);
-    if (depthA != depthB)
-        return depthA < depthB;
-    return QString::compare(a ? a->name() : QString(), b ? b->name() : QString()) < 0;
+    return pdmCatalogueDepthLess(depthA, a ? a->name() : QString(), depthB, b ? b->name() : QString());
 }
 
 bool depthFromVariant(const QVariant &value, double *depth)

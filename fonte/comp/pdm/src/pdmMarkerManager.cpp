@@ -1,12 +1,11 @@
 #include "pdmMarkerManager.h"
 
 #include "callStack.h"
+#include "pdmCatalogueCommon.h"
 #include "pdmCatalogueRows.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
-#include "pdmIdGenerator.h"
-#include "pdmIndex.h"
 #include "pdmLayerManager.h"
 #include "pdmQuery.h"
 
@@ -24,28 +23,14 @@ namespace {
 
 const char *const kMarkerDataColumns[6] = {"markerName", "markerDescription", "markerStyle",
                                            "markerType", "markerData", "markerId"};
+const char *const kMarkerDepthTextColumns[2] = {"depthMarkerId", "depthWellId"};
 
 QString pdmMarkerDefaultStyle()
 {
     return defaultEditorStyleText();
 }
 
-struct PdmMarkerDepthEntry
-{
-    double depth;
-    QString name;
-    PdmSharedMarker marker;
-};
-
-// Shallowest first, equal depths by name.
-void pdmMarkerSortByDepth(std::vector<PdmMarkerDepthEntry> *entries)
-{
-    std::sort(entries->begin(), entries->end(), [](const PdmMarkerDepthEntry &a, const PdmMarkerDepthEntry &b) {
-        if (a.depth != b.depth)
-            return a.depth < b.depth;
-        return QString::compare(a.name, b.name) < 0;
-    });
-}
+typedef PdmCatalogueDepthEntry<PdmSharedMarker> PdmMarkerDepthEntry;
 
 } // namespace
 
@@ -94,10 +79,7 @@ bool PdmMarkerManager::setupComponent(const PdmSharedProject &pdmProject, PdmDat
                                       const void *patterns, QString *message)
 {
     CALL_STACK_SCOPE("PdmMarkerManager::setupComponent");
-    project = pdmProject;
-    dataManager = manager;
-    semanticManager = manager ? manager->semanticManager() : nullptr;
-    idGenerator = manager ? manager->idGenerator() : QSharedPointer<PdmIdGenerator>();
+    attachProject(pdmProject, manager);
     if (!project || !dataManager) {
         if (message)
             *message = tr("PDM: catálogo de marcadores sem projeto.");
@@ -127,28 +109,17 @@ bool PdmMarkerManager::setupNewGroup(bool depthGroup, QString *message)
 {
     CALL_STACK_SCOPE("PdmMarkerManager::setupNewGroup");
     const QString groupName = depthGroup ? QStringLiteral("MarkerDepth") : QStringLiteral("MarkerData");
-    PdmSharedCurveGroup group = dataManager->createShared(new PdmCurveGroup(groupName));
-    PdmSharedIndex index = dataManager->createShared(new PdmSequentialIndex(
-        depthGroup ? QStringLiteral("markerDepthIndex") : QStringLiteral("markerGroupIndex"), PdmId()));
     QString error;
-    group->setIndex(index, group, &error);
+    const PdmSharedCurveGroup group =
+        depthGroup ? pdmCatalogueNewGroup(dataManager, groupName, QStringLiteral("markerDepthIndex"),
+                                          kMarkerDepthTextColumns, 2, &error)
+                   : pdmCatalogueNewGroup(dataManager, groupName, QStringLiteral("markerGroupIndex"),
+                                          kMarkerDataColumns, 6, &error);
     if (depthGroup) {
-        const char *const names[2] = {"depthMarkerId", "depthWellId"};
-        for (const char *name : names) {
-            PdmSharedCurve curve = dataManager->createShared(
-                new PdmTextCurve(QString::fromLatin1(name), dataManager));
-            group->addCurve(curve, group, &error);
-        }
         PdmSharedNumericCurve value = dataManager->createShared(
             new PdmNumericCurve(QStringLiteral("depthInWell"), dataManager));
         value->setUnit(Unit(QStringLiteral("m")));
         group->addCurve(value, group, &error);
-    } else {
-        for (const char *name : kMarkerDataColumns) {
-            PdmSharedCurve curve = dataManager->createShared(
-                new PdmTextCurve(QString::fromLatin1(name), dataManager));
-            group->addCurve(curve, group, &error);
-        }
     }
     if (!group->loadData(&error)) {
         if (message)
@@ -164,41 +135,36 @@ bool PdmMarkerManager::setupNewGroup(bool depthGroup, QString *message)
 bool PdmMarkerManager::readGroup(bool depthGroup, const PdmSharedCurveGroup &group, QString *message)
 {
     CALL_STACK_SCOPE("PdmMarkerManager::readGroup");
-    QString error;
-    if (!group->loadData(&error)) {
-        if (message)
-            *message = tr("PDM: o grupo \"%1\" não pôde ser lido: %2").arg(group->name(), error);
-        return false;
-    }
-    const auto missing = [&](const QString &curve) {
-        if (message)
-            *message = tr("PDM: o grupo \"%1\" não tem a coluna \"%2\" esperada.").arg(group->name(), curve);
-        return false;
-    };
-    if (!pdmCast<PdmSequentialIndex>(group->index()))
-        return missing(depthGroup ? QStringLiteral("markerDepthIndex") : QStringLiteral("markerGroupIndex"));
-    if (depthGroup) {
+    PdmSharedTextCurve *const columns[6] = {&nameColumn, &descriptionColumn, &styleColumn,
+                                            &typeColumn, &dataColumn, &idColumn};
+    QString what;
+    PdmCatalogueGroupRead read =
+        depthGroup ? pdmCatalogueReadGroup(group, QStringLiteral("markerDepthIndex"), nullptr, nullptr, 0, &what)
+                   : pdmCatalogueReadGroup(group, QStringLiteral("markerGroupIndex"), kMarkerDataColumns, columns, 6, &what);
+    if (depthGroup && read == PdmCatalogueGroupRead::Read) {
+        // Every depth column is taken before the first missing one is told.
         m_depthMarkerColumn = pdmCast<PdmTextCurve>(group->curve(QStringLiteral("depthMarkerId")));
         m_depthWellColumn = pdmCast<PdmTextCurve>(group->curve(QStringLiteral("depthWellId")));
         m_depthValueColumn = pdmCast<PdmNumericCurve>(group->curve(QStringLiteral("depthInWell")));
-        if (!m_depthMarkerColumn)
-            return missing(QStringLiteral("depthMarkerId"));
-        if (!m_depthWellColumn)
-            return missing(QStringLiteral("depthWellId"));
-        if (!m_depthValueColumn)
-            return missing(QStringLiteral("depthInWell"));
+        what = !m_depthMarkerColumn ? QStringLiteral("depthMarkerId")
+               : !m_depthWellColumn ? QStringLiteral("depthWellId")
+               : !m_depthValueColumn ? QStringLiteral("depthInWell")
+                                     : QString();
+        if (!what.isEmpty())
+            read = PdmCatalogueGroupRead::Lacking;
+    }
+    if (read != PdmCatalogueGroupRead::Read) {
+        if (message)
+            *message = read == PdmCatalogueGroupRead::Unreadable
+                           ? tr("PDM: o grupo \"%1\" não pôde ser lido: %2").arg(group->name(), what)
+                           : tr("PDM: o grupo \"%1\" não tem a coluna \"%2\" esperada.").arg(group->name(), what);
+        return false;
+    }
+    if (depthGroup) {
         m_depthGroup = group;
         m_depthRows->setGroup(group);
         return true;
     }
-    PdmSharedTextCurve *columns[6] = {&nameColumn, &descriptionColumn, &styleColumn,
-                                      &typeColumn, &dataColumn, &idColumn};
-    for (int i = 0; i < 6; ++i) {
-        *columns[i] = pdmCast<PdmTextCurve>(group->curve(QString::fromLatin1(kMarkerDataColumns[i])));
-        if (!*columns[i])
-            return missing(QString::fromLatin1(kMarkerDataColumns[i]));
-    }
-    m_dataGroup = group;
     objectRows->setGroup(group);
     return true;
 }
@@ -206,16 +172,7 @@ bool PdmMarkerManager::readGroup(bool depthGroup, const PdmSharedCurveGroup &gro
 void PdmMarkerManager::populateMarkers()
 {
     CALL_STACK_SCOPE("PdmMarkerManager::populateMarkers");
-    raiseKeyCounter(QStringLiteral("marker"));
-    const int rows = objectRowCount();
-    for (int row = 0; row < rows; ++row) {
-        const QString key = cell(idColumn, row);
-        // Each stored row is registered under its own key, whatever its name; a second row
-        // of one key stays unregistered.
-        if (key.isEmpty() || objects.contains(key))
-            continue;
-        registerStoredRow(key, row, dataManager->createShared(new PdmMarker(this, key)));
-    }
+    registerStoredRows(QStringLiteral("marker"));
     // The depth rows in one pass: the last row of a (marker, well) pair wins.
     QSet<QString> wellIds;
     for (const PdmWellHandle &handle : project->wells())
@@ -239,6 +196,12 @@ void PdmMarkerManager::populateMarkers()
     }
 }
 
+PdmSharedMarkerBaseObject PdmMarkerManager::newObject(const QString &key)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::newObject");
+    return dataManager->createShared(new PdmMarker(this, key));
+}
+
 bool PdmMarkerManager::isLayerManager() const
 {
     CALL_STACK_SCOPE("PdmMarkerManager::isLayerManager");
@@ -248,10 +211,7 @@ bool PdmMarkerManager::isLayerManager() const
 QStringList PdmMarkerManager::objectKeys(const QStringList &types, const PdmSharedWell &well) const
 {
     CALL_STACK_SCOPE("PdmMarkerManager::objectKeys");
-    QStringList result;
-    for (const PdmSharedMarker &marker : markersByDepth(types, well))
-        result.append(marker->key());
-    return result;
+    return pdmCatalogueKeys(markersByDepth(types, well));
 }
 
 QString PdmMarkerManager::newObjectKey()
@@ -275,29 +235,22 @@ PdmSharedMarker PdmMarkerManager::markerByName(const QString &markerName) const
 QList<PdmSharedMarker> PdmMarkerManager::toMarkers(const QList<PdmSharedMarkerBaseObject> &list)
 {
     CALL_STACK_SCOPE("PdmMarkerManager::toMarkers");
-    QList<PdmSharedMarker> result;
-    result.reserve(list.size());
-    for (const PdmSharedMarkerBaseObject &object : list)
-        result.append(pdmCast<PdmMarker>(object));
-    return result;
+    return pdmCatalogueCast<PdmMarker>(list);
 }
 
-PdmSharedMarker PdmMarkerManager::newMarkerRow(const QString &key, const QString &markerName,
-                                               const QString &type,
-                                               const QMap<QString, QString> &attributes)
+void PdmMarkerManager::fillMarkerRow(int row, const PdmSharedMarker &marker, const QString &markerName,
+                                     const QString &type, const QMap<QString, QString> &attributes,
+                                     const QString &styleText)
 {
-    CALL_STACK_SCOPE("PdmMarkerManager::newMarkerRow");
-    const int row = objectRowCount();
-    m_dataGroup->appendRows(1, -999.0, QString());
-    PdmSharedMarker marker = dataManager->createShared(new PdmMarker(this, key));
-    registerRow(marker->key(), row, marker);
-    setCell(idColumn, row, marker->key());
+    CALL_STACK_SCOPE("PdmMarkerManager::fillMarkerRow");
+    const QString key = marker->key();
+    registerRow(key, row, marker);
+    setCell(idColumn, row, key);
     setCell(nameColumn, row, markerName);
     setCell(typeColumn, row, storedType(type));
     setAttributeMapAtRow(attributes, row);
-    setCell(styleColumn, row, pdmMarkerDefaultStyle());
-    styles.insert(marker->key(), sharedSgStyleFromLuaText(pdmMarkerDefaultStyle()));
-    return marker;
+    setCell(styleColumn, row, styleText);
+    styles.insert(key, sharedSgStyleFromLuaText(styleText));
 }
 
 PdmSharedMarker PdmMarkerManager::createMarker(const QString &markerName, const QString &markerType,
@@ -305,46 +258,17 @@ PdmSharedMarker PdmMarkerManager::createMarker(const QString &markerName, const 
                                                const QString &key, bool *created, bool quiet)
 {
     CALL_STACK_SCOPE("PdmMarkerManager::createMarker");
-    if (created)
-        *created = false;
-    if (!m_dataGroup)
-        return PdmSharedMarker();
-    QString trimmedName = markerName.trimmed();
-    QString type = markerType.trimmed();
-    if (!key.isEmpty()) {
-        // A given key names its own marker: the live one, its stored row, or a new row under
-        // it; names merge only for new markers.
-        if (const PdmSharedMarker existing = marker(key))
-            return existing;
-        const int stored = findKeyRow(key);
-        if (stored >= 0) {
-            PdmSharedMarker registered = dataManager->createShared(new PdmMarker(this, key));
-            registerStoredRow(key, stored, registered);
-            if (created)
-                *created = true;
-            return registered;
-        }
-    } else if (type.isEmpty()) {
-        type = tr("Sem Tipo");
-    }
-    if (trimmedName.isEmpty())
-        trimmedName = freeDefaultName(tr("Novo Marcador"));
-    if (key.isEmpty()) {
-        const PdmSharedMarkerBaseObject namesake = mergeIntoNamesake(
-            trimmedName, type, quiet, QStringLiteral("markerAddType"), tr("Alteração de marcador"),
-            tr("Já existe um marcador com o nome especificado. Será adicionado um novo tipo a ele."));
-        if (namesake)
-            return pdmCast<PdmMarker>(namesake);
-    }
-    PdmSharedMarker marker = newMarkerRow(key, trimmedName, type, attributes);
-    registerNewType(type, marker);
-    if (created)
-        *created = true;
-    emit mmbObjectListUpdated();
-    emit mmbObjectCreated(marker->key());
-    if (!key.isEmpty())
-        emit mmbObjectResurrected(marker->key());
-    return marker;
+    const CreationTexts texts{
+        tr("Sem Tipo"), tr("Novo Marcador"), QStringLiteral("markerAddType"), tr("Alteração de marcador"),
+        tr("Já existe um marcador com o nome especificado. Será adicionado um novo tipo a ele.")};
+    const auto newRow = [&](const QString &trimmedName, const QString &type) {
+        const int row = objectRowCount();
+        objectGroup()->appendRows(1, -999.0, QString());
+        const PdmSharedMarker marker = pdmCast<PdmMarker>(newObject(key));
+        fillMarkerRow(row, marker, trimmedName, type, attributes, pdmMarkerDefaultStyle());
+        return PdmSharedMarkerBaseObject(marker);
+    };
+    return pdmCast<PdmMarker>(createObject(markerName, markerType, key, created, quiet, texts, newRow));
 }
 
 bool PdmMarkerManager::createMarkers(const QStringList &names, const PdmSharedWell &well,
@@ -354,7 +278,8 @@ bool PdmMarkerManager::createMarkers(const QStringList &names, const PdmSharedWe
                                      QStringList *keys, QString *message)
 {
     CALL_STACK_SCOPE("PdmMarkerManager::createMarkers");
-    if (!keys || !well || !m_dataGroup) {
+    const PdmSharedCurveGroup dataGroup = objectGroup();
+    if (!keys || !well || !dataGroup) {
         emit mmbObjectListUpdated();
         return false;
     }
@@ -382,10 +307,10 @@ bool PdmMarkerManager::createMarkers(const QStringList &names, const PdmSharedWe
     QList<PdmSharedMarker> made;
     QList<bool> resurrected;
     {
-        PdmCurveGroupUpdateBlock dataBlock(m_dataGroup);
+        PdmCurveGroupUpdateBlock dataBlock(dataGroup);
         PdmCurveGroupUpdateBlock depthBlock(m_depthGroup);
         if (n > 0)
-            m_dataGroup->appendRows(n, -999.0, QString());
+            dataGroup->appendRows(n, -999.0, QString());
         if (depthRowCount > 0)
             m_depthGroup->appendRows(depthRowCount, -999.0, QString());
         int depthRow = firstDepthRow;
@@ -399,13 +324,8 @@ bool PdmMarkerManager::createMarkers(const QStringList &names, const PdmSharedWe
                 dataManager->createShared(new PdmMarker(this, useGiven ? given : QString()));
             const QString key = marker->key();
             (*keys)[i] = key;
-            registerRow(key, row, marker);
-            setCell(idColumn, row, key);
-            setCell(nameColumn, row, names.at(i));
-            setCell(typeColumn, row, storedType(type));
-            setAttributeMapAtRow(attributes.isEmpty() ? QMap<QString, QString>() : attributes.at(i), row);
-            setCell(styleColumn, row, styleText);
-            styles.insert(key, sharedSgStyleFromLuaText(styleText));
+            fillMarkerRow(row, marker, names.at(i), type,
+                          attributes.isEmpty() ? QMap<QString, QString>() : attributes.at(i), styleText);
             // An empty type files no type, as the empty cell reads back at the next opening.
             registerNewType(type, marker);
             if (stored.at(i) != noDepth()) {
@@ -459,21 +379,6 @@ void PdmMarkerManager::removeRowSet(const PdmSharedCurveGroup &group, QVector<in
     }
 }
 
-void PdmMarkerManager::forgetMarker(const QString &key, QVector<int> *dataRows)
-{
-    CALL_STACK_SCOPE("PdmMarkerManager::forgetMarker");
-    const PdmSharedMarkerBaseObject object = objects.value(key);
-    const QStringList list = types(key);
-    dataRows->append(rowOf(key));
-    unregisterRow(key);
-    m_depthLines.remove(key);
-    m_staleDepthLines.remove(key);
-    for (const QString &type : list) {
-        removeTypeObject(type, object.data());
-        checkTypeRemoved(type);
-    }
-}
-
 void PdmMarkerManager::removeObject(const QString &key)
 {
     CALL_STACK_SCOPE("PdmMarkerManager::removeObject");
@@ -489,7 +394,9 @@ void PdmMarkerManager::removeMarkers(const QStringList &keyList)
         if (!contains(key) || removed.contains(key))
             continue;
         removed.insert(key);
-        forgetMarker(key, &dataRows);
+        m_depthLines.remove(key);
+        m_staleDepthLines.remove(key);
+        dataRows.append(forgetObject(key));
     }
     if (removed.isEmpty())
         return;
@@ -501,7 +408,7 @@ void PdmMarkerManager::removeMarkers(const QStringList &keyList)
             depthRows.append(row);
     }
     removeRowSet(m_depthGroup, depthRows);
-    removeRowSet(m_dataGroup, dataRows);
+    removeRowSet(objectGroup(), dataRows);
     const bool single = keyList.size() == 1;
     for (const QString &key : keyList) {
         if (!removed.remove(key))
@@ -557,9 +464,8 @@ QList<PdmSharedMarker> PdmMarkerManager::markersByDepth(const QStringList &typeL
                                                         const PdmSharedWell &well) const
 {
     CALL_STACK_SCOPE("PdmMarkerManager::markersByDepth");
-    QList<PdmSharedMarker> result;
     if (!well)
-        return result;
+        return QList<PdmSharedMarker>();
     const QString wellId = well->id().toString();
     const QMap<QString, PdmSharedMarkerBaseObject> candidates = depthCandidates(typeList);
     std::vector<PdmMarkerDepthEntry> entries;
@@ -574,10 +480,8 @@ QList<PdmSharedMarker> PdmMarkerManager::markersByDepth(const QStringList &typeL
             continue;
         entries.push_back({value, name(it.key()), pdmCast<PdmMarker>(objects.value(it.key()))});
     }
-    pdmMarkerSortByDepth(&entries);
-    for (const PdmMarkerDepthEntry &entry : entries)
-        result.append(entry.marker);
-    return result;
+    pdmCatalogueSortByDepth(entries);
+    return pdmCatalogueObjects(entries);
 }
 
 QList<QStringList> PdmMarkerManager::objectKeysInWells(const QStringList &typeList,
@@ -618,10 +522,10 @@ QList<QStringList> PdmMarkerManager::objectKeysInWells(const QStringList &typeLi
         QStringList keys;
         const int first = wells.at(i) ? firstPlaces.value(wellIds.at(i), -1) : -1;
         if (first == i) {
-            pdmMarkerSortByDepth(&buckets[size_t(i)]);
+            pdmCatalogueSortByDepth(buckets[size_t(i)]);
             for (const PdmMarkerDepthEntry &entry : buckets[size_t(i)]) {
-                if (entry.marker)
-                    keys.append(entry.marker->key());
+                if (entry.object)
+                    keys.append(entry.object->key());
             }
         } else if (first >= 0) {
             keys = result.at(first);
@@ -773,15 +677,6 @@ bool PdmMarkerManager::seaLevelDepth(const QString &key, const QString &wellId, 
     if (depth)
         *depth = storedDepth(line.value());
     return true;
-}
-
-void PdmMarkerManager::emitDepthSignals(const QString &key, const QString &wellId)
-{
-    CALL_STACK_SCOPE("PdmMarkerManager::emitDepthSignals");
-    emit mmbObjectUpdated(key);
-    emit mmbObjectDepthChanged(key, wellId);
-    if (const PdmSharedMarker object = marker(key))
-        emit object->mboObjectDepthChanged(wellId);
 }
 
 bool PdmMarkerManager::setWellDepth(const QString &key, const PdmSharedWell &well, double depth,

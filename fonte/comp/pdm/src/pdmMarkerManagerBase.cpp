@@ -4,6 +4,7 @@
 #include "pdmCatalogueRows.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
 #include "pdmIdGenerator.h"
 #include "pdmMarkerBaseObject.h"
 #include "pdmMarkerNoticeSink.h"
@@ -59,6 +60,12 @@ int PdmMarkerManagerBase::objectRowCount() const
 {
     CALL_STACK_SCOPE("PdmMarkerManagerBase::objectRowCount");
     return idColumn ? int(idColumn->size()) : 0;
+}
+
+PdmSharedCurveGroup PdmMarkerManagerBase::objectGroup() const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::objectGroup");
+    return objectRows->group();
 }
 
 bool PdmMarkerManagerBase::columnsComplete() const
@@ -626,6 +633,97 @@ void PdmMarkerManagerBase::endObjectsEdition()
 void PdmMarkerManagerBase::objectsEditionEnding()
 {
     CALL_STACK_SCOPE("PdmMarkerManagerBase::objectsEditionEnding");
+}
+
+void PdmMarkerManagerBase::attachProject(const PdmSharedProject &pdmProject, PdmDataManager *manager)
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::attachProject");
+    project = pdmProject;
+    dataManager = manager;
+    semanticManager = manager ? manager->semanticManager() : nullptr;
+    idGenerator = manager ? manager->idGenerator() : QSharedPointer<PdmIdGenerator>();
+}
+
+void PdmMarkerManagerBase::registerStoredRows(const QString &counter)
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::registerStoredRows");
+    raiseKeyCounter(counter);
+    const int rows = objectRowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QString key = cell(idColumn, row);
+        if (key.isEmpty() || objects.contains(key))
+            continue;
+        registerStoredRow(key, row, newObject(key));
+    }
+}
+
+PdmSharedMarkerBaseObject PdmMarkerManagerBase::createObject(
+    const QString &objectName, const QString &objectType, const QString &key, bool *created,
+    bool quiet, const CreationTexts &texts,
+    const std::function<PdmSharedMarkerBaseObject(const QString &name, const QString &type)> &newRow)
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::createObject");
+    if (created)
+        *created = false;
+    if (!objectGroup())
+        return PdmSharedMarkerBaseObject();
+    QString trimmedName = objectName.trimmed();
+    QString type = objectType.trimmed();
+    if (!key.isEmpty()) {
+        // Names merge only for new objects without key.
+        if (const PdmSharedMarkerBaseObject existing = object(key))
+            return existing;
+        const int stored = findKeyRow(key);
+        if (stored >= 0) {
+            const PdmSharedMarkerBaseObject registered = newObject(key);
+            registerStoredRow(key, stored, registered);
+            if (created)
+                *created = true;
+            return registered;
+        }
+    } else if (type.isEmpty()) {
+        type = texts.noType;
+    }
+    if (trimmedName.isEmpty())
+        trimmedName = freeDefaultName(texts.defaultName);
+    if (key.isEmpty()) {
+        const PdmSharedMarkerBaseObject namesake =
+            mergeIntoNamesake(trimmedName, type, quiet, texts.noticeId, texts.noticeTitle, texts.noticeText);
+        if (namesake)
+            return namesake;
+    }
+    const PdmSharedMarkerBaseObject made = newRow(trimmedName, type);
+    registerNewType(type, made);
+    if (created)
+        *created = true;
+    emit mmbObjectListUpdated();
+    emit mmbObjectCreated(made->key());
+    if (!key.isEmpty())
+        emit mmbObjectResurrected(made->key());
+    return made;
+}
+
+int PdmMarkerManagerBase::forgetObject(const QString &key)
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::forgetObject");
+    const PdmSharedMarkerBaseObject object = objects.value(key);
+    const QStringList list = types(key);
+    const int row = rowOf(key);
+    unregisterRow(key);
+    for (const QString &type : list) {
+        removeTypeObject(type, object.data());
+        checkTypeRemoved(type);
+    }
+    return row;
+}
+
+void PdmMarkerManagerBase::emitDepthSignals(const QString &key, const QString &wellId)
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::emitDepthSignals");
+    emit mmbObjectUpdated(key);
+    emit mmbObjectDepthChanged(key, wellId);
+    if (const PdmSharedMarkerBaseObject object = objects.value(key))
+        emit object->mboObjectDepthChanged(wellId);
 }
 
 bool PdmMarkerManagerBase::containsForbiddenChar(const QString &text)
