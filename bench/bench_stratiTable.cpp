@@ -6,7 +6,7 @@
 #include "displayViewerModelingStratiTableModel.h"
 #include "zornaTestUnits.h"
 
-#include "../tests/displayviewer/stratiTableFixture.h"
+#include "../tests/bmiviewer/stratiTableFixture.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -172,6 +172,12 @@ void TestApplicationBody::chosenLanguageEverywhere_data()
     // The display engine's texts and those of its dialogs (pdmv's and pdmvgui's own files).
     QTest::newRow("chart action") << "en" << "PdmvDisplayConfigDlg" << "Configurar gráfico..." << "Configure chart...";
     QTest::newRow("log configuration") << "en" << "PdmvLogConfigDlg" << "Cancelar" << "Cancel";
+    // The viewers' texts and the basin-modelling viewers' (displayviewer's and bmiviewer's own files).
+    QTest::newRow("zone viewer") << "en" << "DisplayViewerWellZoneWidget" << "Importar atributos de grupo de curvas..."
+                                 << "Import curve group attributes...";
+    QTest::newRow("model report") << "en" << "DisplayViewerModelingReportWidget" << "Erro criando arquivo %1"
+                                  << "Error creating file %1";
+    QTest::newRow("model table undo") << "en" << "QObject" << "Edição da tabela de modelagem" << "Modelling table edit";
     // Qt's own dialogs and buttons follow the chosen language (qt6-translations-l10n).
     QTest::newRow("Qt file dialog, Portuguese") << "pt_BR" << "QFileDialog" << "Look in:" << "Procurar em:";
     QTest::newRow("Qt file dialog, lower-case code") << "pt_br" << "QFileDialog" << "Look in:" << "Procurar em:";

@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGTHERMALPROFILE_H
 #define DISPLAYVIEWERMODELINGTHERMALPROFILE_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "pdm.h"
 
@@ -18,7 +18,7 @@ class PdmDataManager;
 // "Modeling_AuxTemperature_Data::<model>" with Depth; Name, Litho, Temp, HF, Phi, Cond filled for
 // the present. The curve list gets those six and the BHT group's "BHT". Null when a group does
 // not load or the geohistory has no age.
-DISPLAYVIEWER_EXPORT PdmSharedCurveGroup createAuxTemperatureGroup(PdmDataManager *dataManager,
+BMIVIEWER_EXPORT PdmSharedCurveGroup createAuxTemperatureGroup(PdmDataManager *dataManager,
                                                                    const QString &modelName,
                                                                    const PdmSharedCurveGroup &layerGroup,
                                                                    const PdmSharedCurveGroup &geohistoryGroup,
@@ -26,20 +26,20 @@ DISPLAYVIEWER_EXPORT PdmSharedCurveGroup createAuxTemperatureGroup(PdmDataManage
                                                                    QList<PdmSharedCurve> *curves);
 // Rewrites the rows for the age at that row of the geohistory index, inside one update block;
 // the age. Without ages or bathymetry (or a group missing) 0.0 and nothing changes.
-DISPLAYVIEWER_EXPORT double fillAuxTemperatureData(const PdmSharedCurveGroup &layerGroup,
+BMIVIEWER_EXPORT double fillAuxTemperatureData(const PdmSharedCurveGroup &layerGroup,
                                                    const PdmSharedCurveGroup &geohistoryGroup,
                                                    const PdmSharedCurveGroup &auxGroup, int ageIndex);
 
 // "Modeling_AuxVitrinite_Data::<model>": Depth; Name, Litho, EasyRo, Temp, then the RO group's
 // "Ro" and the BHT group's "BHT" in the curve list.
-DISPLAYVIEWER_EXPORT PdmSharedCurveGroup createAuxVitriniteGroup(PdmDataManager *dataManager,
+BMIVIEWER_EXPORT PdmSharedCurveGroup createAuxVitriniteGroup(PdmDataManager *dataManager,
                                                                  const QString &modelName,
                                                                  const PdmSharedCurveGroup &layerGroup,
                                                                  const PdmSharedCurveGroup &geohistoryGroup,
                                                                  const PdmSharedCurveGroup &roGroup,
                                                                  const PdmSharedCurveGroup &bhtGroup,
                                                                  QList<PdmSharedCurve> *curves);
-DISPLAYVIEWER_EXPORT double fillAuxVitriniteData(const PdmSharedCurveGroup &layerGroup,
+BMIVIEWER_EXPORT double fillAuxVitriniteData(const PdmSharedCurveGroup &layerGroup,
                                                  const PdmSharedCurveGroup &geohistoryGroup,
                                                  const PdmSharedCurveGroup &auxGroup, int ageIndex);
 
@@ -47,15 +47,15 @@ DISPLAYVIEWER_EXPORT double fillAuxVitriniteData(const PdmSharedCurveGroup &laye
 // well, never saved) on an interval index "Depth" (m) with the numeric curve "Litho" (semantic
 // "lithologyinternalcode"), one row per layer from the row above to its base; a lithology track
 // reads intervals, not the profile's points. Null without a data manager or profile.
-DISPLAYVIEWER_EXPORT PdmSharedCurveGroup createProfileLithologyGroup(PdmDataManager *dataManager,
+BMIVIEWER_EXPORT PdmSharedCurveGroup createProfileLithologyGroup(PdmDataManager *dataManager,
                                                                      const PdmSharedCurveGroup &auxGroup);
 // Rewrites the layer rows from the profile's current rows, inside one update block.
-DISPLAYVIEWER_EXPORT void fillProfileLithology(const PdmSharedCurveGroup &auxGroup,
+BMIVIEWER_EXPORT void fillProfileLithology(const PdmSharedCurveGroup &auxGroup,
                                                const PdmSharedCurveGroup &lithologyGroup);
 
 // The values of a group's numeric index; empty without one.
-DISPLAYVIEWER_EXPORT QVector<double> modelingIndexValues(const PdmSharedCurveGroup &group);
+BMIVIEWER_EXPORT QVector<double> modelingIndexValues(const PdmSharedCurveGroup &group);
 // Equal within 1e-12, or within 1e-8 of the larger magnitude.
-DISPLAYVIEWER_EXPORT bool modelingSameValue(double a, double b);
+BMIVIEWER_EXPORT bool modelingSameValue(double a, double b);
 
 #endif

@@ -1,9 +1,10 @@
 #ifndef DISPLAYVIEWERMODELINGSTRATITABLEMARKERWIDGET_H
 #define DISPLAYVIEWERMODELINGSTRATITABLEMARKERWIDGET_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "pdm.h"
+#include "pdmMarkerBaseObject.h"
 #include "pdmMarkerTreeProxy.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ class DisplayViewerModelingStratiTableMarkerWidget;
 // The marker tree of the stratigraphy picker: objects whose depths cannot become new rows
 // (undefined in the well, or already in the table) are grey, with a tool tip, and answer true
 // under unavailableRole.
-class DISPLAYVIEWER_EXPORT DisplayViewerStratiTableMarkerTreeProxy : public PdmMarkerTreeProxy
+class BMIVIEWER_EXPORT DisplayViewerStratiTableMarkerTreeProxy : public PdmMarkerTreeProxy
 {
     Q_OBJECT
 
@@ -57,7 +58,7 @@ private:
 
 // One tab of the layer import panel: a catalogue's markers or layers by type, with a type
 // filter and depth or name order; the chosen objects go out through addObj.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingStratiTableMarkerWidget : public QWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingStratiTableMarkerWidget : public QWidget
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGSTRATIREPORTMODEL_H
 #define DISPLAYVIEWERMODELINGSTRATIREPORTMODEL_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "pdm.h"
 #include "pdmProject.h"
@@ -23,7 +23,7 @@ class QMenu;
 
 // The tool-bar action "Camadas visíveis": a menu of five exclusive modes telling which layers
 // of the stratigraphy report are shown. The last mode is set only by the program.
-class DISPLAYVIEWER_EXPORT SelectModeAction : public QAction
+class BMIVIEWER_EXPORT SelectModeAction : public QAction
 {
     Q_OBJECT
 
@@ -61,7 +61,7 @@ private:
 // (names sorted), a block of six rows per layer name (name, thickness, deposition period,
 // element, style, lithology). Layers that some model lacks show dotted cells; pairs of layers
 // the models order both ways have red name rows. The model only reads the project.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingStratiReportModel : public QAbstractTableModel, public QtBaseModel
+class BMIVIEWER_EXPORT DisplayViewerModelingStratiReportModel : public QAbstractTableModel, public QtBaseModel
 {
     Q_OBJECT
 
@@ -142,6 +142,6 @@ private:
 };
 
 // The dotted background of a report cell without data.
-DISPLAYVIEWER_EXPORT QBrush dvModelingMissingCellBrush(const QColor &background);
+BMIVIEWER_EXPORT QBrush dvModelingMissingCellBrush(const QColor &background);
 
 #endif

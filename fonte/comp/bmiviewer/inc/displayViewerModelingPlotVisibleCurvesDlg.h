@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGPLOTVISIBLECURVESDLG_H
 #define DISPLAYVIEWERMODELINGPLOTVISIBLECURVESDLG_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include <QDialog>
 #include <QMap>
@@ -15,7 +15,7 @@ class DisplayViewerModelingPlotVisibleCurvesDlg;
 
 // Which curves of a basin-modelling plot are shown: one row per curve name (in name order)
 // with a check box; the map changes only on Ok.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingPlotVisibleCurvesDlg : public QDialog
+class BMIVIEWER_EXPORT DisplayViewerModelingPlotVisibleCurvesDlg : public QDialog
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGHISTOPLOTWIDGET_H
 #define DISPLAYVIEWERMODELINGHISTOPLOTWIDGET_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 #include "displayViewerWidget.h"
 
 #include "pdm.h"
@@ -29,7 +29,7 @@ class QSplitter;
 // layer output groups, with its side panel hidden behind "Configuração". The viewer is reset
 // (empty and disabled for good) when either group leaves the project or a lithology the chart
 // shows leaves the catalogue.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingHistoPlotWidget : public DisplayViewerWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingHistoPlotWidget : public DisplayViewerWidget
 {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGEVENTCHARTCONFIGDLG_H
 #define DISPLAYVIEWERMODELINGEVENTCHARTCONFIGDLG_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "pdmvDisplayConfigDlg.h"
 #include "pdmvSgDisplaySet.h"
@@ -21,7 +21,7 @@ class DisplayViewerModelingEventChartConfigTab;
 
 // The event chart as the configuration dialog's pages see it: its title, subtitle, plot and
 // time-axis areas. The set keeps the chart alive while the dialog runs.
-class DISPLAYVIEWER_EXPORT PdmvEventChartDisplaySet : public PdmvSgDisplaySet
+class BMIVIEWER_EXPORT PdmvEventChartDisplaySet : public PdmvSgDisplaySet
 {
 public:
     explicit PdmvEventChartDisplaySet(const QSharedPointer<PdmvEventChartDisplay> &display);
@@ -33,7 +33,7 @@ private:
 
 // The page "Importação": what the chart takes from the model's stratigraphy table, the style
 // ("Estilo") or the lithology ("Litologia").
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingEventChartConfigTab : public QWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingEventChartConfigTab : public QWidget
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private:
 
 // "Configurar gráfico..." of the event chart: the common pages on the chart's areas plus
 // "Importação", applied to the chart on Ok and "Aplicar".
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingEventChartConfigDlg : public PdmvDisplayConfigDlg
+class BMIVIEWER_EXPORT DisplayViewerModelingEventChartConfigDlg : public PdmvDisplayConfigDlg
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGREPORTWIDGET_H
 #define DISPLAYVIEWERMODELINGREPORTWIDGET_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "displayViewerWidget.h"
 #include "pdm.h"
@@ -11,7 +11,7 @@ class QTextEdit;
 
 // The simulation report of a basin model, read-only in a fixed-pitch font; it follows new
 // reports of the model and saves the text to a file.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingReportWidget : public DisplayViewerWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingReportWidget : public DisplayViewerWidget
 {
     Q_OBJECT
 

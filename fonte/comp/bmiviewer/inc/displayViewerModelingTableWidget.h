@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGTABLEWIDGET_H
 #define DISPLAYVIEWERMODELINGTABLEWIDGET_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "displayViewerModelingTableBase.h"
 #include "pdm.h"
@@ -17,7 +17,7 @@ class Unit;
 class UnitMenu;
 
 // The view of a modelling table: Return moves down without opening an editor.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingTableView : public DisplayViewerModelingTableBaseView
+class BMIVIEWER_EXPORT DisplayViewerModelingTableView : public DisplayViewerModelingTableBaseView
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ public:
 
 // The viewer of one of a model's input series (an index and one curve). Every change is an undo
 // command; after each, the table is checked and, when fit, written to the project.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingTableWidget : public DisplayViewerModelingTableBaseWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingTableWidget : public DisplayViewerModelingTableBaseWidget
 {
     Q_OBJECT
 

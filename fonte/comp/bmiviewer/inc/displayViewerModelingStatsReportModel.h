@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGSTATSREPORTMODEL_H
 #define DISPLAYVIEWERMODELINGSTATSREPORTMODEL_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "pdm.h"
 #include "pdmProject.h"
@@ -17,7 +17,7 @@
 // Six statistics of the first curve of each 1-D model's table of some kinds (boundary
 // conditions or calibration data), a column per model (names sorted), a block of seven rows per
 // table kind. A model without the table or its numbers shows dotted cells.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingStatsReportModel : public QAbstractTableModel, public QtBaseModel
+class BMIVIEWER_EXPORT DisplayViewerModelingStatsReportModel : public QAbstractTableModel, public QtBaseModel
 {
     Q_OBJECT
 

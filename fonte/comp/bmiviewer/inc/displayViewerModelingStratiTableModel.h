@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGSTRATITABLEMODEL_H
 #define DISPLAYVIEWERMODELINGSTRATITABLEMODEL_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "displayViewerModelingTableBase.h"
 #include "pdm.h"
@@ -20,7 +20,7 @@ class PdmDataManager;
 // copy of cells through undo commands; pdmWrite rewrites the group from the cells. Numbers
 // are kept in their shortest exact text so an untouched value goes back bit-exact; only the
 // display rounds to 6 digits.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingStratiTableModel : public DisplayViewerModelingTableBaseModel
+class BMIVIEWER_EXPORT DisplayViewerModelingStratiTableModel : public DisplayViewerModelingTableBaseModel
 {
     Q_OBJECT
 

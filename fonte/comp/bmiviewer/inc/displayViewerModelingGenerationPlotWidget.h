@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGGENERATIONPLOTWIDGET_H
 #define DISPLAYVIEWERMODELINGGENERATIONPLOTWIDGET_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 #include "displayViewerModelingPlotWidget.h"
 
 class DisplayOrgClipboardManager;
@@ -25,7 +25,7 @@ class SgPlotArea;
 // generation curve per (layer, component): a layer chooser, percent or hydrogen-index units,
 // colours from the kinetics library, the chosen layer's kinetic model read-only, and with two
 // peers the rate against the ratio. Peers follow each other's layer, units and visible curves.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingGenerationPlotWidget : public DisplayViewerModelingSharedPlotWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingGenerationPlotWidget : public DisplayViewerModelingSharedPlotWidget
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #ifndef COMMANDSTRATITABLE_H
 #define COMMANDSTRATITABLE_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "displayViewerModelingTableBase.h"
 #include "pdmuUndoCommand.h"
@@ -17,7 +17,7 @@ class DisplayViewerModelingStratiTableModel;
 // The undo commands of the stratigraphy table. They hold the model through a QPointer, so a
 // command whose table has gone does nothing on undo or redo. A bare one is the macro of a
 // multi-cell action.
-class DISPLAYVIEWER_EXPORT CommandStratiTable : public DisplayViewerModelingTableCommand
+class BMIVIEWER_EXPORT CommandStratiTable : public DisplayViewerModelingTableCommand
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ protected:
 
 // One cell edit. The rules of apply are also asked by the model before a command is built, so a
 // refused value builds nothing.
-class DISPLAYVIEWER_EXPORT CommandStratiTableEdit : public CommandStratiTable
+class BMIVIEWER_EXPORT CommandStratiTableEdit : public CommandStratiTable
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private:
     bool m_applied = false;
 };
 
-class DISPLAYVIEWER_EXPORT CommandStratiTableAddRemRow : public CommandStratiTable
+class BMIVIEWER_EXPORT CommandStratiTableAddRemRow : public CommandStratiTable
 {
     Q_OBJECT
 
@@ -86,7 +86,7 @@ private:
     QStringList m_insertedIds;
 };
 
-class DISPLAYVIEWER_EXPORT CommandStratiTableSort : public CommandStratiTable
+class BMIVIEWER_EXPORT CommandStratiTableSort : public CommandStratiTable
 {
     Q_OBJECT
 
@@ -102,7 +102,7 @@ private:
     QMap<int, QStringList> m_before;
 };
 
-class DISPLAYVIEWER_EXPORT CommandStratiTableUnit : public CommandStratiTable
+class BMIVIEWER_EXPORT CommandStratiTableUnit : public CommandStratiTable
 {
     Q_OBJECT
 

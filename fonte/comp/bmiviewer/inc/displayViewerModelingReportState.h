@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGREPORTSTATE_H
 #define DISPLAYVIEWERMODELINGREPORTSTATE_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include <QList>
 #include <QMap>
@@ -13,12 +13,12 @@
 // entries). Reading an absent key gives an empty result; damaged bytes (a count larger than the
 // bytes left, a short entry, bytes after the last entry) give ok false and an empty map; a
 // list keeps the values read before the damage. Maps are written from the highest key down.
-DISPLAYVIEWER_EXPORT void dvModelingWriteIntBoolMap(QVariantMap &state, const QString &key,
+BMIVIEWER_EXPORT void dvModelingWriteIntBoolMap(QVariantMap &state, const QString &key,
                                                     const QMap<int, bool> &map);
-DISPLAYVIEWER_EXPORT QMap<int, bool> dvModelingReadIntBoolMap(const QVariantMap &state, const QString &key,
+BMIVIEWER_EXPORT QMap<int, bool> dvModelingReadIntBoolMap(const QVariantMap &state, const QString &key,
                                                               bool *ok = nullptr);
-DISPLAYVIEWER_EXPORT void dvModelingWriteIntList(QVariantMap &state, const QString &key, const QList<int> &list);
-DISPLAYVIEWER_EXPORT QList<int> dvModelingReadIntList(const QVariantMap &state, const QString &key,
+BMIVIEWER_EXPORT void dvModelingWriteIntList(QVariantMap &state, const QString &key, const QList<int> &list);
+BMIVIEWER_EXPORT QList<int> dvModelingReadIntList(const QVariantMap &state, const QString &key,
                                                       bool *ok = nullptr);
 
 #endif

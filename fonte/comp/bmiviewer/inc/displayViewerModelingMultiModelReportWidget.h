@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGMULTIMODELREPORTWIDGET_H
 #define DISPLAYVIEWERMODELINGMULTIMODELREPORTWIDGET_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "displayViewerModelingStratiReportModel.h"
 #include "displayViewerWidget.h"
@@ -29,7 +29,7 @@ class QTableView;
 // boundary conditions, calibration data). The tool bar chooses which layers and which kinds of
 // information the tables show and orders the layers by age or by name. Without a model name
 // the viewer has no tables and its tool bar and menu stay disabled.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingMultiModelReportWidget : public DisplayViewerWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingMultiModelReportWidget : public DisplayViewerWidget
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGPLOTWIDGET_H
 #define DISPLAYVIEWERMODELINGPLOTWIDGET_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 #include "displayViewerWidget.h"
 
 #include "pdm.h"
@@ -26,7 +26,7 @@ class PdmvTaskManagerBase;
 
 // A model table plotted against age ("Paleobatimetria", "Fluxo térmico"...). The viewer is reset
 // (empty and disabled for good) when its group, or the group's well, leaves the project.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingPlotWidget : public DisplayViewerWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingPlotWidget : public DisplayViewerWidget
 {
     Q_OBJECT
 public:
@@ -76,7 +76,7 @@ private:
 
 // A plot linked with its peers: choosing a tool in one makes it current in all of them. Peers
 // are followed through guarded pointers, so a closed peer is simply skipped.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingSharedPlotWidget : public DisplayViewerModelingPlotWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingSharedPlotWidget : public DisplayViewerModelingPlotWidget
 {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGTABLEBASE_H
 #define DISPLAYVIEWERMODELINGTABLEBASE_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "displayViewerWidget.h"
 #include "pdm.h"
@@ -28,15 +28,15 @@ class UnitMenu;
 
 // The status box's HTML of a basin-model table: state 0 complete (green), 1 incomplete or
 // inconsistent (blue), 2 not fit to be saved (red). Lines are escaped here.
-DISPLAYVIEWER_EXPORT QString bmiTableStatusHtml(QStringList lines, int state);
+BMIVIEWER_EXPORT QString bmiTableStatusHtml(QStringList lines, int state);
 
 // Return and Enter move the current cell one row down without opening an editor; true when the
 // key was one of them.
-DISPLAYVIEWER_EXPORT bool bmiTableMoveDownOnReturn(QTableView *view, QKeyEvent *event);
+BMIVIEWER_EXPORT bool bmiTableMoveDownOnReturn(QTableView *view, QKeyEvent *event);
 
 // The undo commands of the basin-model tables; a bare one is the macro of a multi-cell action.
 // actionDone tells the viewer to check the table again.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingTableCommand : public PdmuUndoCommand
+class BMIVIEWER_EXPORT DisplayViewerModelingTableCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
@@ -58,7 +58,7 @@ protected:
 // What the basin-model tables share: a working copy of text cells per column, with their
 // units and titles, that undo commands edit and pdmWrite writes back to the group. Each kind
 // says how it loads, checks and writes its cells.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingTableBaseModel : public QAbstractTableModel, public QtBaseModel
+class BMIVIEWER_EXPORT DisplayViewerModelingTableBaseModel : public QAbstractTableModel, public QtBaseModel
 {
     Q_OBJECT
 
@@ -114,7 +114,7 @@ protected:
 };
 
 // The view of a basin-model table: Return moves down without opening an editor.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingTableBaseView : public QTableView
+class BMIVIEWER_EXPORT DisplayViewerModelingTableBaseView : public QTableView
 {
     Q_OBJECT
 
@@ -129,7 +129,7 @@ protected:
 // actions, the unit and multi-value menus, clipboard handling, the read-only rule of a
 // synchronised copy and the following of the group in the project. Every change is an undo
 // command; after each, the table is checked and, when fit, written to the project.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingTableBaseWidget : public DisplayViewerWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingTableBaseWidget : public DisplayViewerWidget
 {
     Q_OBJECT
 

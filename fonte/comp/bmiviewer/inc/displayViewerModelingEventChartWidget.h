@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGEVENTCHARTWIDGET_H
 #define DISPLAYVIEWERMODELINGEVENTCHARTWIDGET_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 #include "displayViewerWidget.h"
 
 #include "pdm.h"
@@ -29,7 +29,7 @@ class PdmvGraphic;
 // cursor or creates one, the tool bar zooms the time axis and reloads the bars from the
 // stratigraphy, and the status shows the age under the cursor. The viewer empties itself when
 // the model's event table leaves the project.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingEventChartWidget : public DisplayViewerWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingEventChartWidget : public DisplayViewerWidget
 {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGTHERMALWIDGET_H
 #define DISPLAYVIEWERMODELINGTHERMALWIDGET_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "displayViewerWellWidget.h"
 #include "pdm.h"
@@ -19,7 +19,7 @@ class QComboBox;
 // an age list in the tool bar (present first, never the basin age), the measured calibration
 // points at the present only. A new run refreshes it; a lost lithology code or a removed model
 // group releases the model for good (empty, tool bar and menu disabled, no signal followed).
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingThermalWidget : public DisplayViewerWellWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingThermalWidget : public DisplayViewerWellWidget
 {
     Q_OBJECT
 public:
@@ -112,7 +112,7 @@ private:
 };
 
 // Temperature, heat flow, porosity and conductivity with the bottom-hole temperatures.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingTemperatureWidget : public DisplayViewerModelingThermalWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingTemperatureWidget : public DisplayViewerModelingThermalWidget
 {
     Q_OBJECT
 public:
@@ -134,7 +134,7 @@ protected:
 
 // Modelled vitrinite reflectance and temperature with the measured Ro and bottom-hole
 // temperatures; reflectance on a fixed logarithmic scale 0.1-4.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingVitriniteWidget : public DisplayViewerModelingThermalWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingVitriniteWidget : public DisplayViewerModelingThermalWidget
 {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGTABLEMODEL_H
 #define DISPLAYVIEWERMODELINGTABLEMODEL_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "displayViewerModelingTableBase.h"
 #include "pdm.h"
@@ -18,7 +18,7 @@ class TableCommand;
 // A model's input series (an index and one curve) as an editable two-column table. Edits change
 // a working copy of cells through undo commands; pdmWrite rewrites the group from the cells.
 // Cells keep the shortest exact text of their doubles; only the display rounds to 6 digits.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingTableModel : public DisplayViewerModelingTableBaseModel
+class BMIVIEWER_EXPORT DisplayViewerModelingTableModel : public DisplayViewerModelingTableBaseModel
 {
     Q_OBJECT
 
@@ -75,7 +75,7 @@ private:
 
 // The undo commands of the modelling table; a bare one is the macro of a multi-cell action. They
 // hold the model through a QPointer: a command whose table has gone does nothing.
-class DISPLAYVIEWER_EXPORT TableCommand : public DisplayViewerModelingTableCommand
+class BMIVIEWER_EXPORT TableCommand : public DisplayViewerModelingTableCommand
 {
     Q_OBJECT
 
@@ -87,7 +87,7 @@ protected:
     void connectWidget(QObject *widget);
 };
 
-class DISPLAYVIEWER_EXPORT TableEditCommand : public TableCommand
+class BMIVIEWER_EXPORT TableEditCommand : public TableCommand
 {
     Q_OBJECT
 
@@ -112,7 +112,7 @@ private:
     bool m_applied = false;
 };
 
-class DISPLAYVIEWER_EXPORT TableAddRemRowCommand : public TableCommand
+class BMIVIEWER_EXPORT TableAddRemRowCommand : public TableCommand
 {
     Q_OBJECT
 
@@ -133,7 +133,7 @@ private:
     QMap<int, QStringList> m_kept;
 };
 
-class DISPLAYVIEWER_EXPORT TableSortCommand : public TableCommand
+class BMIVIEWER_EXPORT TableSortCommand : public TableCommand
 {
     Q_OBJECT
 
@@ -149,7 +149,7 @@ private:
     QMap<int, QStringList> m_before;
 };
 
-class DISPLAYVIEWER_EXPORT TableUnitCommand : public TableCommand
+class BMIVIEWER_EXPORT TableUnitCommand : public TableCommand
 {
     Q_OBJECT
 

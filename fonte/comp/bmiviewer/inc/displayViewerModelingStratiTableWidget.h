@@ -1,7 +1,7 @@
 #ifndef DISPLAYVIEWERMODELINGSTRATITABLEWIDGET_H
 #define DISPLAYVIEWERMODELINGSTRATITABLEWIDGET_H
 
-#include "displayviewerExport.h"
+#include "bmiviewerExport.h"
 
 #include "displayViewerModelingTableBase.h"
 #include "pdm.h"
@@ -20,7 +20,7 @@ class QTabWidget;
 class Unit;
 
 // The table view of the stratigraphy: Return moves down without opening an editor.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingStratiTableView : public DisplayViewerModelingTableBaseView
+class BMIVIEWER_EXPORT DisplayViewerModelingStratiTableView : public DisplayViewerModelingTableBaseView
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ public:
 
 // The viewer of a model's stratigraphy: the table, its status box and actions. Every change is
 // an undo command; after each, the table is checked and, when fit, written to the project.
-class DISPLAYVIEWER_EXPORT DisplayViewerModelingStratiTableWidget : public DisplayViewerModelingTableBaseWidget
+class BMIVIEWER_EXPORT DisplayViewerModelingStratiTableWidget : public DisplayViewerModelingTableBaseWidget
 {
     Q_OBJECT
 
