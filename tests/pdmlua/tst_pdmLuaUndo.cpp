@@ -240,6 +240,12 @@ void tst_PdmLuaUndo::steps_data()
            "local c = createCurve('novo', 'numeric') c:insert(1) g:addCurve(c) g:curve('b'):setName('b2') "
            "g:setWell(project:well(2)) g:beginUpdate() g:endUpdate()";
     QTest::newRow("clear rows") << "project:well(1):curveGroup(1):clearRows()";
+    QTest::newRow("remove rows") << "local g = project:well(1):curveGroup(1) g:removeRows(2, 3) g:removeRows(4, 9)";
+    QTest::newRow("update levels") << "local g = project:well(1):curveGroup(1) g:beginUpdate() g:beginUpdate() "
+                                      "g:addRows(1) g:endUpdate() g:endUpdate() g:endUpdate()";
+    QTest::newRow("removals from a well keep positions")
+        << "local w = project:well(1) w:addZone(createZone('Z2')) w:removeZone(w:zone(1)) "
+           "w:removeCurveGroup(w:curveGroup(1)) w:removeAttributeGroup(w:attributeGroup(1))";
     QTest::newRow("new curves filled after rows were added")
         << "local g = project:well(1):curveGroup(1) local n = createCurve('novo', 'numeric') "
            "local t = createCurve('nome', 'text') g:addCurve(n) g:addCurve(t) g:addRows(1, 2) "
@@ -255,6 +261,9 @@ void tst_PdmLuaUndo::steps_data()
            "b:insert(0/0) b:setValid(3, false) b:setWorkUnit('ft') b:replace(4, 3.5) "
            "local a = g:curve('a') a:replace(1, 'x') a:remove() a:insert(1, nil) "
            "local m = g:curve('c') m:replace(1, 2, 42) m:insert(2, 1, 1/0) g:index():replace(1, -1/0)";
+    QTest::newRow("validity of numbers and texts")
+        << "local g = project:well(1):curveGroup(1) g:curve('b'):setValid(1, false) g:curve('a'):setValid(3) "
+           "local v = g:curve('a'):data() v:beginUpdate() v:remove(2) v:setValid(1, false) v:endUpdate()";
     QTest::newRow("object attributes") << "local w = project:well(1) w:setAttribute('a', true) w:setAttribute('x', nil) "
                                           "w:createObjAttributeGroup('g') w:setAttribute('g', 'k', 'v') "
                                           "project:setAttribute('p', 2)";
