@@ -56,6 +56,17 @@ void pdmLuaObjectRestoreGroup(const PdmSharedObject &owner, const QString &name,
     owner->addObjectAttributeGroup(name, PdmBaseObjectHandle(holder));
 }
 
+// As luaL_opt*: fallback for an absent or nil argument, else what the check reads.
+template <class T, class F>
+bool pdmLuaObjectOptional(PdmLuaCall &c, int arg, T *out, const F &fallback, bool (PdmLuaCall::*check)(int, T *))
+{
+    if (lua_isnoneornil(c.L, arg)) {
+        *out = fallback;
+        return true;
+    }
+    return (c.*check)(arg, out);
+}
+
 } // namespace
 
 QString pdmLuaIdText(PdmId id)
@@ -172,11 +183,7 @@ bool PdmLuaCall::checkString(int arg, QString *out)
 bool PdmLuaCall::optString(int arg, QString *out, const QString &fallback)
 {
     CALL_STACK_SCOPE("PdmLuaCall::optString");
-    if (lua_isnoneornil(L, arg)) {
-        *out = fallback;
-        return true;
-    }
-    return checkString(arg, out);
+    return pdmLuaObjectOptional(*this, arg, out, fallback, &PdmLuaCall::checkString);
 }
 
 bool PdmLuaCall::checkNumber(int arg, double *out)
@@ -191,11 +198,7 @@ bool PdmLuaCall::checkNumber(int arg, double *out)
 bool PdmLuaCall::optNumber(int arg, double *out, double fallback)
 {
     CALL_STACK_SCOPE("PdmLuaCall::optNumber");
-    if (lua_isnoneornil(L, arg)) {
-        *out = fallback;
-        return true;
-    }
-    return checkNumber(arg, out);
+    return pdmLuaObjectOptional(*this, arg, out, fallback, &PdmLuaCall::checkNumber);
 }
 
 bool PdmLuaCall::checkInteger(int arg, int *out)
@@ -210,11 +213,7 @@ bool PdmLuaCall::checkInteger(int arg, int *out)
 bool PdmLuaCall::optInteger(int arg, int *out, int fallback)
 {
     CALL_STACK_SCOPE("PdmLuaCall::optInteger");
-    if (lua_isnoneornil(L, arg)) {
-        *out = fallback;
-        return true;
-    }
-    return checkInteger(arg, out);
+    return pdmLuaObjectOptional(*this, arg, out, fallback, &PdmLuaCall::checkInteger);
 }
 
 bool PdmLuaCall::checkLightUserdata(int arg, void **out)
@@ -508,7 +507,7 @@ int PdmLuaObject::luaSetAttribute(PdmLuaCall &c)
     bool absent = false;
     if (!objectAttributeTarget(c, n == 3 ? group : QString(), &target, &absent))
         return 0;
-    if (PdmLuaRecorder *recorder = c.isCreatedByScript(id()) ? nullptr : c.recorder()) {
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
         const QVariant old = target->objectAttribute(name);
         recorder->add([target, name, old]() { pdmLuaObjectSetAttribute(target, name, old); },
                       [target, name, value]() { pdmLuaObjectSetAttribute(target, name, value); });
@@ -541,7 +540,7 @@ int PdmLuaObject::luaCreateObjAttributeGroup(PdmLuaCall &c)
             dm->removeObjectFromMap(holder->id());
         return c.fail(QObject::tr("Erro ao criar o grupo de atributos de objeto %1").arg(name));
     }
-    if (PdmLuaRecorder *recorder = c.isCreatedByScript(id()) ? nullptr : c.recorder()) {
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
         recorder->add([owner, name, dm]() { owner->removeObjectAttributeGroup(name, dm); },
                       [owner, name, holder, dm]() { pdmLuaObjectRestoreGroup(owner, name, holder, dm); });
     }
@@ -561,7 +560,7 @@ int PdmLuaObject::luaRemoveObjAttributeGroup(PdmLuaCall &c)
     QString error;
     PdmSharedObject owner = loadedObject(&error).objectCast<PdmObject>();
     PdmSharedBaseObject holder = owner ? owner->objectAttributeGroup(name, &error) : PdmSharedBaseObject();
-    PdmLuaRecorder *recorder = c.isCreatedByScript(id()) ? nullptr : c.recorder();
+    PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id());
     if (!owner || !owner->removeObjectAttributeGroup(name, dm))
         return c.fail(QObject::tr("Erro ao remover o grupo de atributos de objeto %1").arg(name));
     if (recorder && holder) {
