@@ -366,34 +366,88 @@ void pdmLuaVectorShortcuts(lua_State *L, int metatable, bool write)
     lua_settop(L, top);
 }
 
-// remove, setValid, beginUpdate and endUpdate: the same for numbers and texts.
-template <class V>
-int pdmLuaVectorRemove(PdmLuaCall &c, V *vector, const PdmSharedBaseObject &owner, const QString &key)
+} // namespace
+
+template <class View>
+bool PdmLuaVectorView<View>::writeAccess(PdmLuaCall &c)
 {
-    int pos = 0;
-    if (!c.optInteger(2, &pos, int(vector->size())))
+    CALL_STACK_SCOPE("PdmLuaVectorView::writeAccess");
+    const View *self = static_cast<const View *>(this);
+    return c.checkWriteAccess(self->m_owner ? self->m_owner->id() : PdmId());
+}
+
+template <class View>
+int PdmLuaVectorView<View>::id(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaVectorView::id");
+    c.pushString(static_cast<const View *>(this)->vectorId());
+    return 1;
+}
+
+template <class View>
+int PdmLuaVectorView<View>::size(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaVectorView::size");
+    lua_pushinteger(c.L, lua_Integer(static_cast<const View *>(this)->m_vector->size()));
+    return 1;
+}
+
+template <class View>
+int PdmLuaVectorView<View>::remove(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaVectorView::remove");
+    if (!writeAccess(c))
         return 0;
-    if (pos < 1 || pos > vector->size())
+    View *self = static_cast<View *>(this);
+    int pos = 0;
+    if (!c.optInteger(2, &pos, int(self->m_vector->size())))
+        return 0;
+    if (pos < 1 || pos > self->m_vector->size())
         return c.fail(QObject::tr("Índice inválido na chamada a remove()"));
-    pdmLuaVectorNote(c, vector, owner, key);
-    vector->remove(pos - 1, 1);
+    pdmLuaVectorNote(c, self->m_vector, self->m_owner, self->vectorId());
+    self->m_vector->remove(pos - 1, 1);
     return 0;
 }
 
-template <class V>
-int pdmLuaVectorSetValid(PdmLuaCall &c, V *vector, const PdmSharedBaseObject &owner, const QString &key)
+template <class View>
+int PdmLuaVectorView<View>::setValid(PdmLuaCall &c)
 {
+    CALL_STACK_SCOPE("PdmLuaVectorView::setValid");
+    if (!writeAccess(c))
+        return 0;
+    View *self = static_cast<View *>(this);
     int pos = 0;
     if (!c.checkInteger(2, &pos))
         return 0;
-    if (pos < 1 || pos > vector->size())
+    if (pos < 1 || pos > self->m_vector->size())
         return c.fail(QObject::tr("Índice inválido na chamada a setValid()"));
-    pdmLuaVectorNote(c, vector, owner, key);
-    vector->setValid(pos - 1, lua_toboolean(c.L, 3));
+    pdmLuaVectorNote(c, self->m_vector, self->m_owner, self->vectorId());
+    self->m_vector->setValid(pos - 1, lua_toboolean(c.L, 3));
     return 0;
 }
 
-} // namespace
+template <class View>
+int PdmLuaVectorView<View>::beginUpdate(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaVectorView::beginUpdate");
+    if (!writeAccess(c))
+        return 0;
+    static_cast<View *>(this)->m_vector->beginUpdate();
+    return 0;
+}
+
+template <class View>
+int PdmLuaVectorView<View>::endUpdate(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaVectorView::endUpdate");
+    if (!writeAccess(c))
+        return 0;
+    static_cast<View *>(this)->m_vector->endUpdate(false);
+    return 0;
+}
+
+template class PdmLuaVectorView<PdmLuaConstNumericVector>;
+template class PdmLuaVectorView<PdmLuaTextVector>;
 
 void pdmLuaNoteNumericVectorWrite(PdmLuaCall &c, PdmNumericVector *vector, const PdmSharedBaseObject &owner,
                                   const QString &key)
@@ -600,26 +654,6 @@ void PdmLuaConstNumericVector::releaseLuaReferences(lua_State *L)
     if (m_idRef != LUA_NOREF)
         luaL_unref(L, LUA_REGISTRYINDEX, m_idRef);
     m_idRef = LUA_NOREF;
-}
-
-bool PdmLuaConstNumericVector::writeAccess(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::writeAccess");
-    return c.checkWriteAccess(m_owner ? m_owner->id() : PdmId());
-}
-
-int PdmLuaConstNumericVector::id(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::id");
-    c.pushString(vectorId());
-    return 1;
-}
-
-int PdmLuaConstNumericVector::size(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::size");
-    lua_pushinteger(c.L, lua_Integer(m_vector->size()));
-    return 1;
 }
 
 int PdmLuaConstNumericVector::hasData(PdmLuaCall &c)
@@ -1026,35 +1060,6 @@ int PdmLuaConstNumericVector::appendValues(PdmLuaCall &c)
     return 0;
 }
 
-int PdmLuaConstNumericVector::remove(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::remove");
-    return writeAccess(c) ? pdmLuaVectorRemove(c, m_vector, m_owner, vectorId()) : 0;
-}
-
-int PdmLuaConstNumericVector::setValid(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::setValid");
-    return writeAccess(c) ? pdmLuaVectorSetValid(c, m_vector, m_owner, vectorId()) : 0;
-}
-
-int PdmLuaConstNumericVector::beginUpdate(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::beginUpdate");
-    if (!writeAccess(c))
-        return 0;
-    m_vector->beginUpdate();
-    return 0;
-}
-
-int PdmLuaConstNumericVector::endUpdate(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::endUpdate");
-    if (!writeAccess(c))
-        return 0;
-    m_vector->endUpdate(false);
-    return 0;
-}
 
 PdmLuaNumericVector::~PdmLuaNumericVector()
 {
@@ -1120,30 +1125,10 @@ void PdmLuaTextVector::pushIteratedValue(PdmLuaCall &c, qsizetype position)
     c.pushString(m_vector->value(position));
 }
 
-bool PdmLuaTextVector::writeAccess(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::writeAccess");
-    return c.checkWriteAccess(m_owner ? m_owner->id() : PdmId());
-}
-
 QString PdmLuaTextVector::vectorId() const
 {
     CALL_STACK_SCOPE("PdmLuaTextVector::vectorId");
     return QStringLiteral("%1:1").arg(pdmLuaIdText(m_owner ? m_owner->id() : PdmId()));
-}
-
-int PdmLuaTextVector::id(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::id");
-    c.pushString(vectorId());
-    return 1;
-}
-
-int PdmLuaTextVector::size(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::size");
-    lua_pushinteger(c.L, lua_Integer(m_vector->size()));
-    return 1;
 }
 
 int PdmLuaTextVector::at(PdmLuaCall &c)
@@ -1212,35 +1197,6 @@ int PdmLuaTextVector::insert(PdmLuaCall &c)
     return 0;
 }
 
-int PdmLuaTextVector::remove(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::remove");
-    return writeAccess(c) ? pdmLuaVectorRemove(c, m_vector, m_owner, vectorId()) : 0;
-}
-
-int PdmLuaTextVector::setValid(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::setValid");
-    return writeAccess(c) ? pdmLuaVectorSetValid(c, m_vector, m_owner, vectorId()) : 0;
-}
-
-int PdmLuaTextVector::beginUpdate(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::beginUpdate");
-    if (!writeAccess(c))
-        return 0;
-    m_vector->beginUpdate();
-    return 0;
-}
-
-int PdmLuaTextVector::endUpdate(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::endUpdate");
-    if (!writeAccess(c))
-        return 0;
-    m_vector->endUpdate(false);
-    return 0;
-}
 
 PdmLuaConstNumericVector *luaVectorFromVariant(const QVariant &value)
 {
