@@ -6,6 +6,7 @@
 #include "pdmAttributeGroup.h"
 #include "pdmDataManager.h"
 #include "pdmLuaAttributeGroup.h"
+#include "pdmLuaCurve.h"
 #include "pdmLuaObject.h"
 #include "pdmLuaRecorder.h"
 #include "pdmSemanticManager.h"
@@ -36,6 +37,43 @@ inline PdmSharedSemantic pdmLuaTagArgs(PdmLuaCall &c)
     if (!c.checkString(2, &tag) || !c.checkDataManager(3, &dm))
         return PdmSharedSemantic();
     return dm->semanticManager()->semanticByTag(tag.trimmed().toLower());
+}
+
+// findCurveByTag(tag, dm) of wells and curve groups: a list of the owner's curves of that
+// semantic; nothing for an unknown tag.
+template <class Owner>
+int pdmLuaPushCurvesByTag(PdmLuaCall &c, const Owner &owner)
+{
+    const PdmSharedSemantic semantic = pdmLuaTagArgs(c);
+    if (!semantic)
+        return 0;
+    QList<PdmSharedCurve> curves;
+    owner->findCurvesBySemantic(semantic, &curves, false);
+    pdmLuaPushCurveList(c, curves);
+    return 1;
+}
+
+// The removal of a listed object from its owner (removeWell, removeCurveGroup, removeZone...):
+// the object leaves the list (and, with a data manager, the registry); with the run's recorder
+// (runRecorder, or null) the step puts it back at its position.
+template <class Owner, class Model>
+int pdmLuaRemoveListed(PdmLuaCall &c, const QSharedPointer<Owner> &owner, const PdmHandle<Model> &handle,
+                       PdmDataManager *dm, PdmLuaRecorder *runRecorder,
+                       QList<PdmHandle<Model>> (Owner::*list)() const,
+                       bool (Owner::*remove)(const PdmHandle<Model> &, PdmDataManager *),
+                       void (*restore)(const QSharedPointer<Owner> &, const QSharedPointer<Model> &, int,
+                                       PdmDataManager *))
+{
+    const int position = int(pdmHandleIndex(((*owner).*list)(), handle.id()));
+    PdmLuaRecorder *recorder = position >= 0 ? runRecorder : nullptr;
+    const QSharedPointer<Model> object = recorder ? handle.data() : QSharedPointer<Model>();
+    if (recorder && !object)
+        return c.fail(QObject::tr("Erro carregando dados do objeto %1\n%2.").arg(pdmLuaIdText(handle.id()), handle.loadError()));
+    if (!((*owner).*remove)(handle, dm) || !recorder)
+        return 0;
+    recorder->add([owner, object, position, dm, restore]() { restore(owner, object, position, dm); },
+                  [owner, object, dm, remove]() { ((*owner).*remove)(PdmHandle<Model>(object), dm); });
+    return 0;
 }
 
 // The global creators of the handle classes: createWell(name, dm) and its siblings. Under the
