@@ -132,26 +132,12 @@ template <class T>
 int PdmLuaGroupItem<T>::setSemanticByTag(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaGroupItem::setSemanticByTag");
-    const PdmId objectId = id();
-    if (!c.checkWriteAccess(objectId))
+    if (!c.checkWriteAccess(id()))
         return 0;
     QString tag;
     if (!c.optString(2, &tag))
         return 0;
-    PdmDataManager *dm = c.dataManager();
-    PdmSharedSemantic next;
-    if (!tag.isEmpty()) {
-        next = dm ? dm->semanticManager()->semanticByTag(tag.trimmed().toLower()) : PdmSharedSemantic();
-        if (!next)
-            return 0;
-    }
-    const QSharedPointer<T> object = m_item;
-    const PdmSharedSemantic old = object->semantic();
-    object->setSemantic(next);
-    if (PdmLuaRecorder *recorder = old != next ? pdmLuaRecorderFor(c, objectId) : nullptr)
-        recorder->add([object, old]() { object->setSemantic(old); }, [object, next]() { object->setSemantic(next); });
-    lua_pushboolean(c.L, 1);
-    return 1;
+    return pdmLuaSetSemanticByTag(c, m_item, id(), c.dataManager(), tag);
 }
 
 template class PdmLuaGroupItem<PdmCurve>;

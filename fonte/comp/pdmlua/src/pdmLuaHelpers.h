@@ -39,6 +39,26 @@ inline PdmSharedSemantic pdmLuaTagArgs(PdmLuaCall &c)
     return dm->semanticManager()->semanticByTag(tag.trimmed().toLower());
 }
 
+// setSemanticByTag of attributes, curves and indexes, once its arguments are read: an empty tag
+// removes the semantic, one the catalogue of dm (null: none) lacks changes nothing; else true.
+template <class T>
+int pdmLuaSetSemanticByTag(PdmLuaCall &c, const QSharedPointer<T> &object, PdmId id, PdmDataManager *dm,
+                           const QString &tag)
+{
+    PdmSharedSemantic next;
+    if (!tag.isEmpty()) {
+        next = dm ? dm->semanticManager()->semanticByTag(tag.trimmed().toLower()) : PdmSharedSemantic();
+        if (!next)
+            return 0;
+    }
+    const PdmSharedSemantic old = object->semantic();
+    object->setSemantic(next);
+    if (PdmLuaRecorder *recorder = old != next ? pdmLuaRecorderFor(c, id) : nullptr)
+        recorder->add([object, old]() { object->setSemantic(old); }, [object, next]() { object->setSemantic(next); });
+    lua_pushboolean(c.L, 1);
+    return 1;
+}
+
 // findCurveByTag(tag, dm) of wells and curve groups: a list of the owner's curves of that
 // semantic; nothing for an unknown tag.
 template <class Owner>
