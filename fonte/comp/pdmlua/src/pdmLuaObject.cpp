@@ -204,8 +204,9 @@ bool PdmLuaCall::optNumber(int arg, double *out, double fallback)
 bool PdmLuaCall::checkInteger(int arg, int *out)
 {
     CALL_STACK_SCOPE("PdmLuaCall::checkInteger");
-    if (!lua_isnumber(L, arg))
-        return typeError(arg, "number");
+    double number = 0.0;
+    if (!checkNumber(arg, &number))
+        return false;
     *out = int(lua_tointeger(L, arg));
     return true;
 }

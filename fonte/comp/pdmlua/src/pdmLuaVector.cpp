@@ -332,6 +332,17 @@ int pdmLuaVectorIteratorRefusal(lua_State *L)
     return pdmLuaRaiseKeptError(L);
 }
 
+// toWorkUnit and fromWorkUnit: the number of argument 2 converted.
+int pdmLuaVectorConvertArg(PdmLuaCall &c, PdmLuaConstNumericVector *self,
+                           double (PdmLuaConstNumericVector::*convert)(PdmLuaCall &, double))
+{
+    double value = 0.0;
+    if (!c.checkNumber(2, &value))
+        return 0;
+    lua_pushnumber(c.L, (self->*convert)(c, value));
+    return 1;
+}
+
 // A write to a vector keeps the vector's content first; of an object the script made, as
 // bookkeeping only (its values must survive an undone and redone change of its group's rows).
 template <class V>
@@ -693,21 +704,13 @@ int PdmLuaConstNumericVector::setWorkUnit(PdmLuaCall &c)
 int PdmLuaConstNumericVector::toWorkUnit(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaConstNumericVector::toWorkUnit");
-    double value = 0.0;
-    if (!c.checkNumber(2, &value))
-        return 0;
-    lua_pushnumber(c.L, toWork(c, value));
-    return 1;
+    return pdmLuaVectorConvertArg(c, this, &PdmLuaConstNumericVector::toWork);
 }
 
 int PdmLuaConstNumericVector::fromWorkUnit(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaConstNumericVector::fromWorkUnit");
-    double value = 0.0;
-    if (!c.checkNumber(2, &value))
-        return 0;
-    lua_pushnumber(c.L, fromWork(c, value));
-    return 1;
+    return pdmLuaVectorConvertArg(c, this, &PdmLuaConstNumericVector::fromWork);
 }
 
 int PdmLuaConstNumericVector::at(PdmLuaCall &c)
