@@ -267,6 +267,12 @@ void tst_PdmLuaUndo::steps_data()
     QTest::newRow("object attributes") << "local w = project:well(1) w:setAttribute('a', true) w:setAttribute('x', nil) "
                                           "w:createObjAttributeGroup('g') w:setAttribute('g', 'k', 'v') "
                                           "project:setAttribute('p', 2)";
+    QTest::newRow("attributes added to and removed from a group")
+        << "local ag = project:well(1):attributeGroup('Info') ag:addAttribute(createAttribute('C', 3)) "
+           "ag:removeAttribute(ag:attribute('A'))";
+    QTest::newRow("object attribute group removed")
+        << "local w = project:well(1) w:createObjAttributeGroup('g') w:setAttribute('g', 'k', 'v') "
+           "w:createObjAttributeGroup('h') w:removeObjAttributeGroup('g')";
     QTest::newRow("index writes in vertical depth below sea level")
         << "local i = project:well('W3'):curveGroup('perfil'):index() i:setWorkDatum('meansealevel') "
            "i:setWorkTvd(true) i:setWorkUnit('ft') i:replace(2, 600) i:insert(1, 100) i:insert(700) "
