@@ -417,11 +417,7 @@ void pdmLuaPushIndex(PdmLuaCall &c, const PdmSharedIndex &index)
 void pdmLuaPushCurveList(PdmLuaCall &c, const QList<PdmSharedCurve> &curves)
 {
     CALL_STACK_SCOPE("pdmLuaPushCurveList");
-    lua_createtable(c.L, int(curves.size()), 0);
-    for (int i = 0; i < int(curves.size()); ++i) {
-        pdmLuaPushCurve(c, curves.at(i));
-        lua_rawseti(c.L, -2, i + 1);
-    }
+    pdmLuaPushList(c, curves, [&c](const PdmSharedCurve &curve) { pdmLuaPushCurve(c, curve); });
 }
 
 PdmLuaCurve *pdmLuaCurveArg(lua_State *L, int arg)

@@ -167,13 +167,7 @@ int PdmLuaCurveGroup::index(PdmLuaCall &c)
 int PdmLuaCurveGroup::curveMap(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::curveMap");
-    lua_newtable(c.L);
-    const PdmCurveGroup::CurveMap &curves = data()->curves();
-    for (auto it = curves.cbegin(); it != curves.cend(); ++it) {
-        c.pushString(it.key());
-        pdmLuaPushCurve(c, it.value());
-        lua_rawset(c.L, -3);
-    }
+    pdmLuaPushMap(c, data()->curves(), [&c](const PdmSharedCurve &curve) { pdmLuaPushCurve(c, curve); });
     return 1;
 }
 

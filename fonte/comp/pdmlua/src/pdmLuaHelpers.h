@@ -28,6 +28,29 @@ inline PdmLuaRecorder *pdmLuaRecorderFor(PdmLuaCall &c, PdmId id)
     return c.isCreatedByScript(id) ? nullptr : c.recorder();
 }
 
+// A new table of the map's values by their keys, each pushed by push(value).
+template <class Map, class Push>
+void pdmLuaPushMap(PdmLuaCall &c, const Map &map, const Push &push)
+{
+    lua_newtable(c.L);
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        c.pushString(it.key());
+        push(it.value());
+        lua_rawset(c.L, -3);
+    }
+}
+
+// A new table 1..n of the list's values, each pushed by push(value).
+template <class List, class Push>
+void pdmLuaPushList(PdmLuaCall &c, const List &list, const Push &push)
+{
+    lua_createtable(c.L, int(list.size()), 0);
+    for (int i = 0; i < int(list.size()); ++i) {
+        push(list.at(i));
+        lua_rawseti(c.L, -2, i + 1);
+    }
+}
+
 // The semantic of the (tag, data manager) arguments at 2 and 3: null when they are wrong (the
 // call has failed) or the catalogue has no such tag (trimmed and lower-cased).
 inline PdmSharedSemantic pdmLuaTagArgs(PdmLuaCall &c)

@@ -4,6 +4,7 @@
 #include "pdmDataManager.h"
 #include "pdmLuaHelpers.h"
 #include "pdmLuaRecorder.h"
+#include "pdmLuaRestore.h"
 #include "pdmObject.h"
 
 #include <QCoreApplication>
@@ -51,8 +52,7 @@ void pdmLuaObjectSetAttribute(const PdmSharedBaseObject &target, const QString &
 void pdmLuaObjectRestoreGroup(const PdmSharedObject &owner, const QString &name, const PdmSharedBaseObject &holder,
                               PdmDataManager *dm)
 {
-    if (dm && holder->id().value() != PdmWorkingCopyId && !dm->isRegistered(holder->id()))
-        dm->resurrectObject(holder, false);
+    pdmLuaReturnToRegistry(holder, dm);
     owner->addObjectAttributeGroup(name, PdmBaseObjectHandle(holder));
 }
 
@@ -65,6 +65,13 @@ bool pdmLuaObjectOptional(PdmLuaCall &c, int arg, T *out, const F &fallback, boo
         return true;
     }
     return (c.*check)(arg, out);
+}
+
+// The arguments of createObjAttributeGroup and removeObjAttributeGroup (the group's name and the
+// data manager), once the script may write the object; false when the call has failed.
+bool pdmLuaObjectGroupArgs(PdmLuaCall &c, PdmId id, QString *name, PdmDataManager **dm)
+{
+    return c.checkWriteAccess(id) && c.checkString(2, name) && c.checkDataManager(3, dm);
 }
 
 } // namespace
@@ -521,11 +528,9 @@ int PdmLuaObject::luaSetAttribute(PdmLuaCall &c)
 int PdmLuaObject::luaCreateObjAttributeGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaObject::luaCreateObjAttributeGroup");
-    if (!c.checkWriteAccess(id()))
-        return 0;
     QString name;
     PdmDataManager *dm = nullptr;
-    if (!c.checkString(2, &name) || !c.checkDataManager(3, &dm))
+    if (!pdmLuaObjectGroupArgs(c, id(), &name, &dm))
         return 0;
     QString error;
     PdmSharedObject owner = loadedObject(&error).objectCast<PdmObject>();
@@ -552,11 +557,9 @@ int PdmLuaObject::luaCreateObjAttributeGroup(PdmLuaCall &c)
 int PdmLuaObject::luaRemoveObjAttributeGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaObject::luaRemoveObjAttributeGroup");
-    if (!c.checkWriteAccess(id()))
-        return 0;
     QString name;
     PdmDataManager *dm = nullptr;
-    if (!c.checkString(2, &name) || !c.checkDataManager(3, &dm))
+    if (!pdmLuaObjectGroupArgs(c, id(), &name, &dm))
         return 0;
     QString error;
     PdmSharedObject owner = loadedObject(&error).objectCast<PdmObject>();

@@ -238,13 +238,8 @@ int PdmLuaProject::semanticObj(PdmLuaCall &c)
 int PdmLuaProject::semanticObjMap(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaProject::semanticObjMap");
-    lua_newtable(c.L);
-    const QMap<QString, PdmSharedSemantic> &map = m_dataManager->semanticManager()->semanticMap();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        c.pushString(it.key());
-        c.pushProxy(new PdmLuaSemantic(it.value()));
-        lua_rawset(c.L, -3);
-    }
+    pdmLuaPushMap(c, m_dataManager->semanticManager()->semanticMap(),
+                  [&c](const PdmSharedSemantic &semantic) { c.pushProxy(new PdmLuaSemantic(semantic)); });
     return 1;
 }
 

@@ -75,8 +75,7 @@ void pdmLuaRestoreAttributeGroup(const PdmSharedWell &well, const PdmSharedAttri
                                  PdmDataManager *dm)
 {
     CALL_STACK_SCOPE("pdmLuaRestoreAttributeGroup");
-    if (dm && group->id().value() != PdmWorkingCopyId && !dm->isRegistered(group->id()))
-        dm->resurrectObject(group, false);
+    pdmLuaReturnToRegistry(group, dm);
     well->addAttributeGroup(PdmAttributeGroupHandle(group));
     pdmLuaRestoreOrder<PdmAttributeGroupHandle>([&]() { return well->attributeGroups(); }, group->id(), position,
                                                 [&](const PdmAttributeGroupHandle &h) { well->removeAttributeGroup(h); },
