@@ -27,20 +27,6 @@ table.sort(names)
 return table.concat(names, " ")
 )";
 
-class TstBusyBar : public PdmLuaBusyIndicator
-{
-public:
-    void start(const QString &text) override
-    {
-        ++starts;
-        lastText = text;
-    }
-    void stop() override { ++stops; }
-    int starts = 0;
-    int stops = 0;
-    QString lastText;
-};
-
 // Live registered objects of the data manager.
 int tstLiveObjects(PdmDataManager *dm)
 {

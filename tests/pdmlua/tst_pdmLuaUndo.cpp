@@ -115,6 +115,7 @@ private slots:
     void nothingToUndo_data();
     void nothingToUndo();
     void partialRunWarns();
+    void replayShowsBusyAndRedoIsRefusedTwice();
     void vectorErrors_data();
     void vectorErrors();
     void vectorCalls_data();
@@ -357,6 +358,37 @@ void tst_PdmLuaUndo::partialRunWarns()
     QCOMPARE(m_warnings.first().text, QStringLiteral("Erro ao executar Undo:\nScript de Undo indisponível.."));
     PdmuUndoManager::instance()->undoStack()->redo();
     QCOMPARE(model.w1->name(), QStringLiteral("meio"));
+}
+
+void tst_PdmLuaUndo::replayShowsBusyAndRedoIsRefusedTwice()
+{
+    // Undo and redo of a run show that a script runs; a second redo of the same record is
+    // refused with its command's message and changes nothing.
+    PdmLuaTstModel model;
+    QString error;
+    bool ok = false;
+    LuaScriptCommand *command = tstRunRecorded(model, QStringLiteral("project:well(1):setName('X')"), 3, &error, &ok);
+    QVERIFY2(ok, qPrintable(error));
+    QVERIFY(command);
+    TstBusyBar bar;
+    command->record()->setProgressBar(&bar);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    stack->undo();
+    QCOMPARE(model.w1->name(), QStringLiteral("W1"));
+    QCOMPARE(bar.starts, 1);
+    QCOMPARE(bar.stops, 1);
+    QCOMPARE(bar.lastText, QStringLiteral("Executando script:"));
+    stack->redo();
+    QCOMPARE(model.w1->name(), QStringLiteral("X"));
+    QCOMPARE(bar.starts, 2);
+    QCOMPARE(bar.stops, 2);
+    QVERIFY(m_warnings.isEmpty());
+    command->redo();
+    QCOMPARE(bar.starts, 2);
+    QCOMPARE(m_warnings.size(), 1);
+    QCOMPARE(m_warnings.first().title, QStringLiteral("Erro"));
+    QCOMPARE(m_warnings.first().text, QStringLiteral("Erro ao executar Redo:\nScript de Undo indisponível.."));
+    QCOMPARE(model.w1->name(), QStringLiteral("X"));
 }
 
 void tst_PdmLuaUndo::vectorErrors_data()
