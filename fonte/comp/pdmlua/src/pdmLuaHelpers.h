@@ -7,10 +7,12 @@
 #include "pdmDataManager.h"
 #include "pdmLuaAttributeGroup.h"
 #include "pdmLuaCurve.h"
+#include "pdmLuaLib.h"
 #include "pdmLuaObject.h"
 #include "pdmLuaRecorder.h"
 #include "pdmSemanticManager.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 // How many object proxies "__gc" has collected so far: a native cache keyed by a userdata's
@@ -20,6 +22,18 @@ Q_DECL_HIDDEN extern quint64 pdmLuaObjectGcCount;
 inline quint64 pdmLuaObjectCollections()
 {
     return pdmLuaObjectGcCount;
+}
+
+// run() with the busy indicator (when there is one) showing that a script runs.
+template <class Run>
+bool pdmLuaShowingBusy(PdmLuaBusyIndicator *bar, const Run &run)
+{
+    if (bar)
+        bar->start(QCoreApplication::translate("QObject", "Executando script:"));
+    const bool ok = run();
+    if (bar)
+        bar->stop();
+    return ok;
 }
 
 // The recorder for a change of the object with that id; none when the script made the object.

@@ -9,6 +9,7 @@
 #include "pdmLuaAttributeGroup.h"
 #include "pdmLuaCurve.h"
 #include "pdmLuaCurveGroup.h"
+#include "pdmLuaHelpers.h"
 #include "pdmLuaProject.h"
 #include "pdmLuaVector.h"
 #include "pdmLuaWell.h"
@@ -187,12 +188,7 @@ bool pdmLuaLibRunWithProgress(LuaEnv *env, PdmLuaBusyIndicator *bar, const Run &
 {
     LuaHookGuard guard(env);
     setResponsiveHook(env, bar != nullptr);
-    if (bar)
-        bar->start(QCoreApplication::translate("QObject", "Executando script:"));
-    const bool ok = run();
-    if (bar)
-        bar->stop();
-    return ok;
+    return pdmLuaShowingBusy(bar, run);
 }
 
 } // namespace
