@@ -90,7 +90,8 @@ int PdmLuaAttributeGroup::findAttributeByTag(PdmLuaCall &c)
         return 0;
     QList<PdmSharedAttribute> found;
     data()->findAttributesBySemantic(semantic, &found, false);
-    pdmLuaPushList(c, found, [&c](const PdmSharedAttribute &attribute) { c.pushProxy(new PdmLuaAttribute(attribute)); });
+    pdmLuaPushList(c, found,
+                   [&c](const PdmSharedAttribute &attribute) { c.pushProxy(new PdmLuaAttribute(attribute)); });
     return 1;
 }
 

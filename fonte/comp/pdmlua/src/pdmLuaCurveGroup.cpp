@@ -365,7 +365,8 @@ int PdmLuaCurveGroup::removeRows(PdmLuaCall &c)
         count = n - pos + 1;
     return pdmLuaCurveGroupRowChange(
         c, pdmLuaRecorderFor(c, id()), group, [&]() { return new PdmuUpdCGRemRowsCommand(group, pos - 1, count); },
-        pdmLuaCurveGroupRowBytes(group, count), [&](QString *error) { return group->removeRows(pos - 1, count, error); });
+        pdmLuaCurveGroupRowBytes(group, count),
+        [&](QString *error) { return group->removeRows(pos - 1, count, error); });
 }
 
 int PdmLuaCurveGroup::clearRows(PdmLuaCall &c)

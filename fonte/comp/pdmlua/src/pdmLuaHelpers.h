@@ -125,7 +125,8 @@ int pdmLuaRemoveListed(PdmLuaCall &c, const QSharedPointer<Owner> &owner, const 
     PdmLuaRecorder *recorder = position >= 0 ? runRecorder : nullptr;
     const QSharedPointer<Model> object = recorder ? handle.data() : QSharedPointer<Model>();
     if (recorder && !object)
-        return c.fail(QObject::tr("Erro carregando dados do objeto %1\n%2.").arg(pdmLuaIdText(handle.id()), handle.loadError()));
+        return c.fail(QObject::tr("Erro carregando dados do objeto %1\n%2.")
+                          .arg(pdmLuaIdText(handle.id()), handle.loadError()));
     if (!((*owner).*remove)(handle, dm) || !recorder)
         return 0;
     recorder->add([owner, object, position, dm, restore]() { restore(owner, object, position, dm); },

@@ -305,14 +305,16 @@ bool runLuaScriptWithProgress(LuaEnv *env, const QString &code, const QString &e
                               PdmLuaBusyIndicator *bar, QString *errorText)
 {
     CALL_STACK_SCOPE("runLuaScriptWithProgress");
-    return pdmLuaLibRunWithProgress(env, bar, [&]() { return env->doStringInEnv(code, envName, chunkName, errorText); });
+    return pdmLuaLibRunWithProgress(env, bar,
+                                    [&]() { return env->doStringInEnv(code, envName, chunkName, errorText); });
 }
 
 bool runLuaResourceWithProgress(LuaEnv *env, const QString &resourceName, const QString &envName,
                                 PdmLuaBusyIndicator *bar, QString *errorText)
 {
     CALL_STACK_SCOPE("runLuaResourceWithProgress");
-    return pdmLuaLibRunWithProgress(env, bar, [&]() { return env->doResourceScript(resourceName, envName, errorText); });
+    return pdmLuaLibRunWithProgress(env, bar,
+                                    [&]() { return env->doResourceScript(resourceName, envName, errorText); });
 }
 
 void setResponsiveHook(LuaEnv *env, bool on)
