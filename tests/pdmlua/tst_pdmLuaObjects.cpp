@@ -188,6 +188,15 @@ void tst_PdmLuaObjects::calls_data()
                "local t = b:semantic() local e = b:setSemantic('') return r, s, u, t, e, select('#', b:semantic())"
         << "true,phi,nil,phi,true,0";
     QTest::newRow("curve setName") << b + "b:setName('b') b:setName('z') return b:name()" << "z";
+    QTest::newRow("curve NA values")
+        << b + "local g = project:well(1):curveGroup(1) local m, a = g:curve('c'), g:curve('a') "
+               "local r1, r2, r3 = b:naValue(), m:naValue(2), a:naValue() "
+               "b:setNaValue(5) m:setNaValue(2, 7) a:setNaValue('-') local s1, s2, s3 = b:naValue(), m:naValue(2), "
+               "a:naValue() a:setNaValue() b:setNaValue() m:setNaValue(2) "
+               "return r1, r2, r3, s1, s2, s3, a:naValue(), b:naValue(), m:naValue(2)"
+        << "-99999,nil,n/a,5,7,-,nil,nil,nil";
+    QTest::newRow("multiple curve NA value of a wrong dimension")
+        << "project:well(1):curveGroup(1):curve('c'):naValue(3)" << "Dimensão inválida em chamada a naValue()";
     QTest::newRow("index reads") << i + "return i:name(), i:description(), select('#', i:semantic()), i:group():name()"
                                  << "DEPT,,0,run1";
     QTest::newRow("index without group") << "return select('#', createIndex('n', 'numeric'):group())" << "0";
