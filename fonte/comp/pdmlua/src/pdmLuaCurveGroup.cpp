@@ -200,11 +200,7 @@ int PdmLuaCurveGroup::attributeGroup(PdmLuaCall &c)
 int PdmLuaCurveGroup::well(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::well");
-    const PdmSharedWell owner = data()->well();
-    if (!owner)
-        return 0;
-    c.pushProxy(new PdmLuaWell(PdmWellHandle(owner)));
-    return 1;
+    return pdmLuaPushWell(c, data()->well());
 }
 
 int PdmLuaCurveGroup::setName(PdmLuaCall &c)

@@ -10,6 +10,7 @@
 #include "pdmLuaLib.h"
 #include "pdmLuaObject.h"
 #include "pdmLuaRecorder.h"
+#include "pdmLuaWell.h"
 #include "pdmSemanticManager.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,15 @@ void pdmLuaPushList(PdmLuaCall &c, const List &list, const Push &push)
         push(list.at(i));
         lua_rawseti(c.L, -2, i + 1);
     }
+}
+
+// well() of curve groups and zones: the owner's well as a new Lua object; nothing without one.
+inline int pdmLuaPushWell(PdmLuaCall &c, const PdmSharedWell &well)
+{
+    if (!well)
+        return 0;
+    c.pushProxy(new PdmLuaWell(PdmWellHandle(well)));
+    return 1;
 }
 
 // The semantic of the (tag, data manager) arguments at 2 and 3: null when they are wrong (the
