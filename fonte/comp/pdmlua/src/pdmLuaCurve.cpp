@@ -597,6 +597,26 @@ bool pdmLuaCurveNaArg(PdmLuaCall &c, int arg, bool *has, double *value)
     return !*has || c.checkNumber(arg, value);
 }
 
+// A numeric NA value, nil without one.
+int pdmLuaCurvePushNa(PdmLuaCall &c, bool has, double value)
+{
+    if (has)
+        lua_pushnumber(c.L, value);
+    else
+        lua_pushnil(c.L);
+    return 1;
+}
+
+// setNaValue of the curves (of one dimension): the NA value given (has), or none, which keeps the
+// old value; set(next) sets the pair and the step sets either back.
+template <class T, class Set>
+void pdmLuaCurveSetNa(PdmLuaCall &c, PdmId id, const QPair<bool, T> &old, bool has, const T &value, const Set &set)
+{
+    const QPair<bool, T> next(has, has ? value : old.second);
+    set(next);
+    pdmLuaRecordProperty(c, id, old, next, set);
+}
+
 } // namespace
 
 const void *PdmLuaNumericCurve::typeKey() const
@@ -624,11 +644,7 @@ int PdmLuaNumericCurve::naValue(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericCurve::naValue");
     const auto *curve = static_cast<PdmNumericCurve *>(m_item.data());
-    if (curve->hasNa())
-        lua_pushnumber(c.L, curve->naValue());
-    else
-        lua_pushnil(c.L);
-    return 1;
+    return pdmLuaCurvePushNa(c, curve->hasNa(), curve->naValue());
 }
 
 int PdmLuaNumericCurve::unit(PdmLuaCall &c)
@@ -646,10 +662,8 @@ int PdmLuaNumericCurve::setNaValue(PdmLuaCall &c)
     if (!c.checkWriteAccess(id()) || !pdmLuaCurveNaArg(c, 2, &has, &value))
         return 0;
     const QSharedPointer<PdmNumericCurve> curve = m_item.staticCast<PdmNumericCurve>();
-    const QPair<bool, double> old(curve->hasNa(), curve->naValue());
-    const QPair<bool, double> next(has, has ? value : curve->naValue());
-    curve->setNaValue(next.first, next.second);
-    pdmLuaRecordProperty(c, id(), old, next, [curve](const QPair<bool, double> &v) { curve->setNaValue(v.first, v.second); });
+    pdmLuaCurveSetNa(c, id(), QPair<bool, double>(curve->hasNa(), curve->naValue()), has, value,
+                     [curve](const QPair<bool, double> &v) { curve->setNaValue(v.first, v.second); });
     return 0;
 }
 
@@ -711,10 +725,8 @@ int PdmLuaTextCurve::setNaValue(PdmLuaCall &c)
     if (!c.checkWriteAccess(id()) || !c.optString(2, &value))
         return 0;
     const QSharedPointer<PdmTextCurve> curve = m_item.staticCast<PdmTextCurve>();
-    const QPair<bool, QString> old(curve->hasNa(), curve->naValue());
-    const QPair<bool, QString> next(!c.isNoneOrNil(2), c.isNoneOrNil(2) ? curve->naValue() : value);
-    curve->setNaValue(next.first, next.second);
-    pdmLuaRecordProperty(c, id(), old, next, [curve](const QPair<bool, QString> &v) { curve->setNaValue(v.first, v.second); });
+    pdmLuaCurveSetNa(c, id(), QPair<bool, QString>(curve->hasNa(), curve->naValue()), !c.isNoneOrNil(2), value,
+                     [curve](const QPair<bool, QString> &v) { curve->setNaValue(v.first, v.second); });
     return 0;
 }
 
@@ -767,11 +779,7 @@ int PdmLuaMultipleNumericCurve::naValue(PdmLuaCall &c)
     if (d < 0)
         return 0;
     const auto *curve = static_cast<PdmMultipleNumericCurve *>(m_item.data());
-    if (curve->hasNa(d))
-        lua_pushnumber(c.L, curve->naValue(d));
-    else
-        lua_pushnil(c.L);
-    return 1;
+    return pdmLuaCurvePushNa(c, curve->hasNa(d), curve->naValue(d));
 }
 
 int PdmLuaMultipleNumericCurve::unit(PdmLuaCall &c)
@@ -805,11 +813,8 @@ int PdmLuaMultipleNumericCurve::setNaValue(PdmLuaCall &c)
     if (d < 0 || !pdmLuaCurveNaArg(c, 3, &has, &value))
         return 0;
     const QSharedPointer<PdmMultipleNumericCurve> curve = m_item.staticCast<PdmMultipleNumericCurve>();
-    const QPair<bool, double> old(curve->hasNa(d), curve->naValue(d));
-    const QPair<bool, double> next(has, has ? value : curve->naValue(d));
-    curve->setNaValue(d, next.first, next.second);
-    pdmLuaRecordProperty(c, id(), old, next,
-                         [curve, d](const QPair<bool, double> &v) { curve->setNaValue(d, v.first, v.second); });
+    pdmLuaCurveSetNa(c, id(), QPair<bool, double>(curve->hasNa(d), curve->naValue(d)), has, value,
+                     [curve, d](const QPair<bool, double> &v) { curve->setNaValue(d, v.first, v.second); });
     return 0;
 }
 
