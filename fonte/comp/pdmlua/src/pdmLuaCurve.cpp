@@ -499,12 +499,7 @@ typedef LuaSimpleProxy<PdmLuaConstNumericIndexIteratorContext> PdmLuaIndexIterat
 // Moves a loop's position to the next value its strategy accepts, never past the end.
 void pdmLuaCurveSkipRejected(PdmLuaConstNumericIndexIteratorContext &context)
 {
-    const PdmWorkNumericIndex *work = context.work.data();
-    const int n = int(work->size());
-    while (context.position < n &&
-           ((context.strategy >= 1 && !work->isValid(context.position)) ||
-            (context.strategy == 2 && work->isNa(context.position))))
-        ++context.position;
+    context.position = int(pdmLuaValuesNext(context.work.data(), context.position, context.strategy));
 }
 
 // values_iterator(context, ignored): the position (1-based) and the value in the work frame;
@@ -1197,17 +1192,9 @@ int PdmLuaNumericIndex::pushWork(PdmLuaCall &c, int what)
 int PdmLuaNumericIndex::values(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericIndex::values");
-    QString text;
-    if (!c.optString(2, &text, QStringLiteral("all")))
-        return 0;
-    static const char *const strategies[] = {"all", "valid", "valid_not_na"};
-    int strategy = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (text == QLatin1String(strategies[i]))
-            strategy = i;
-    }
+    const int strategy = pdmLuaValuesStrategy(c, 2);
     if (strategy < 0)
-        return c.fail(QObject::tr("Estratégia inválida para chamada a values()"));
+        return 0;
     if (!view(c, false))
         return 0;
     PdmLuaConstNumericIndexIteratorContext context;

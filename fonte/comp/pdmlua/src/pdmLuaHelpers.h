@@ -37,6 +37,35 @@ bool pdmLuaShowingBusy(PdmLuaBusyIndicator *bar, const Run &run)
     return ok;
 }
 
+// The strategy of values(strategy) at arg: 0 "all" (also when absent), 1 "valid",
+// 2 "valid_not_na"; -1 when the call has failed.
+inline int pdmLuaValuesStrategy(PdmLuaCall &c, int arg)
+{
+    QString text;
+    if (!c.optString(arg, &text, QStringLiteral("all")))
+        return -1;
+    if (text == QLatin1String("all"))
+        return 0;
+    if (text == QLatin1String("valid"))
+        return 1;
+    if (text == QLatin1String("valid_not_na"))
+        return 2;
+    c.fail(QObject::tr("Estratégia inválida para chamada a values()"));
+    return -1;
+}
+
+// The next position (0-based) of values (a vector or an index view) at or after from that the
+// strategy accepts; their size when none.
+template <class V>
+qsizetype pdmLuaValuesNext(const V *values, qsizetype from, int strategy)
+{
+    qsizetype p = from;
+    const qsizetype n = values->size();
+    while (p < n && ((strategy >= 1 && !values->isValid(p)) || (strategy == 2 && values->isNa(p))))
+        ++p;
+    return p;
+}
+
 // The recorder for a change of the object with that id; none when the script made the object.
 inline PdmLuaRecorder *pdmLuaRecorderFor(PdmLuaCall &c, PdmId id)
 {

@@ -136,32 +136,6 @@ void pdmLuaVectorSetup(lua_State *L, int metatable, lua_CFunction gc, const PdmL
     lua_settop(L, top);
 }
 
-int pdmLuaVectorStrategy(PdmLuaCall &c, int arg)
-{
-    QString text;
-    if (!c.optString(arg, &text, QStringLiteral("all")))
-        return -1;
-    if (text == QLatin1String("all"))
-        return 0;
-    if (text == QLatin1String("valid"))
-        return 1;
-    if (text == QLatin1String("valid_not_na"))
-        return 2;
-    c.fail(QObject::tr("Estratégia inválida para chamada a values()"));
-    return -1;
-}
-
-// The next position (0-based) at or after from that the strategy accepts; size when none.
-template <class V>
-qsizetype pdmLuaVectorNext(const V *vector, qsizetype from, int strategy)
-{
-    qsizetype p = from;
-    const qsizetype n = vector->size();
-    while (p < n && ((strategy >= 1 && !vector->isValid(p)) || (strategy == 2 && vector->isNa(p))))
-        ++p;
-    return p;
-}
-
 // The iterator of values(): upvalue 1 the vector userdata (kept alive), 2 the next position
 // (0-based), 3 the strategy. The size is read at every step.
 template <class C>
@@ -182,7 +156,7 @@ int pdmLuaVectorIterate(lua_State *L)
             return c.fail(QObject::tr("values_iterator() chamada com contexto inválido"));
         const int strategy = int(lua_tointeger(c.L, lua_upvalueindex(3)));
         const auto *vector = self->vector();
-        const qsizetype p = pdmLuaVectorNext(vector, qsizetype(lua_tointeger(c.L, lua_upvalueindex(2))), strategy);
+        const qsizetype p = pdmLuaValuesNext(vector, qsizetype(lua_tointeger(c.L, lua_upvalueindex(2))), strategy);
         if (p >= vector->size())
             return 0;
         lua_pushinteger(c.L, lua_Integer(p + 1));
@@ -199,7 +173,7 @@ int pdmLuaVectorIterate(lua_State *L)
 template <class C>
 int pdmLuaVectorValues(PdmLuaCall &c, C *self)
 {
-    const int strategy = pdmLuaVectorStrategy(c, 2);
+    const int strategy = pdmLuaValuesStrategy(c, 2);
     if (strategy < 0)
         return 0;
     lua_pushvalue(c.L, 1);
@@ -752,7 +726,7 @@ int PdmLuaConstNumericVector::max(PdmLuaCall &c)
 int PdmLuaConstNumericVector::values(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaConstNumericVector::values");
-    const int strategy = pdmLuaVectorStrategy(c, 2);
+    const int strategy = pdmLuaValuesStrategy(c, 2);
     if (strategy < 0)
         return 0;
     lua_pushvalue(c.L, 1);
@@ -784,7 +758,7 @@ int PdmLuaConstNumericVector::luaIterate(lua_State *L)
     if (!self || !state)
         return pdmLuaVectorIteratorRefusal(L);
     const PdmNumericVector *const vector = self->m_vector;
-    const qsizetype p = pdmLuaVectorNext(vector, state->next, state->strategy);
+    const qsizetype p = pdmLuaValuesNext(vector, state->next, state->strategy);
     if (p >= vector->size())
         return 0;
     state->next = p + 1;
