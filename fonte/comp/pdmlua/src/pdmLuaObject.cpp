@@ -68,10 +68,16 @@ bool pdmLuaObjectOptional(PdmLuaCall &c, int arg, T *out, const F &fallback, boo
 }
 
 // The arguments of createObjAttributeGroup and removeObjAttributeGroup (the group's name and the
-// data manager), once the script may write the object; false when the call has failed.
-bool pdmLuaObjectGroupArgs(PdmLuaCall &c, PdmId id, QString *name, PdmDataManager **dm)
+// data manager), once the script may write the object, and then the object, from load() (null
+// when it is none or does not load); false when the call has failed.
+template <class Load>
+bool pdmLuaObjectGroupCall(PdmLuaCall &c, PdmId id, const Load &load, QString *name, PdmDataManager **dm,
+                           PdmSharedObject *owner)
 {
-    return c.checkWriteAccess(id) && c.checkString(2, name) && c.checkDataManager(3, dm);
+    if (!c.checkWriteAccess(id) || !c.checkString(2, name) || !c.checkDataManager(3, dm))
+        return false;
+    *owner = load().template objectCast<PdmObject>();
+    return true;
 }
 
 } // namespace
@@ -530,10 +536,9 @@ int PdmLuaObject::luaCreateObjAttributeGroup(PdmLuaCall &c)
     CALL_STACK_SCOPE("PdmLuaObject::luaCreateObjAttributeGroup");
     QString name;
     PdmDataManager *dm = nullptr;
-    if (!pdmLuaObjectGroupArgs(c, id(), &name, &dm))
+    PdmSharedObject owner;
+    if (!pdmLuaObjectGroupCall(c, id(), [this]() { return loadedObject(nullptr); }, &name, &dm, &owner))
         return 0;
-    QString error;
-    PdmSharedObject owner = loadedObject(&error).objectCast<PdmObject>();
     if (!owner)
         return c.fail(QObject::tr("Erro ao criar o grupo de atributos de objeto %1").arg(name));
     PdmSharedBaseObject holder;
@@ -559,10 +564,10 @@ int PdmLuaObject::luaRemoveObjAttributeGroup(PdmLuaCall &c)
     CALL_STACK_SCOPE("PdmLuaObject::luaRemoveObjAttributeGroup");
     QString name;
     PdmDataManager *dm = nullptr;
-    if (!pdmLuaObjectGroupArgs(c, id(), &name, &dm))
+    PdmSharedObject owner;
+    if (!pdmLuaObjectGroupCall(c, id(), [this]() { return loadedObject(nullptr); }, &name, &dm, &owner))
         return 0;
     QString error;
-    PdmSharedObject owner = loadedObject(&error).objectCast<PdmObject>();
     PdmSharedBaseObject holder = owner ? owner->objectAttributeGroup(name, &error) : PdmSharedBaseObject();
     PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id());
     if (!owner || !owner->removeObjectAttributeGroup(name, dm))
