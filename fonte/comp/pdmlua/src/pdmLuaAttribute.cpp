@@ -146,11 +146,7 @@ int PdmLuaAttribute::description(PdmLuaCall &c)
 int PdmLuaAttribute::semantic(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaAttribute::semantic");
-    const PdmSharedSemantic s = m_attribute->semantic();
-    if (!s)
-        return 0;
-    c.pushString(s->tag());
-    return 1;
+    return pdmLuaPushSemanticTag(c, m_attribute->semantic());
 }
 
 int PdmLuaAttribute::setName(PdmLuaCall &c)

@@ -101,11 +101,7 @@ template <class T>
 int PdmLuaGroupItem<T>::semantic(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaGroupItem::semantic");
-    const PdmSharedSemantic s = m_item->semantic();
-    if (!s)
-        return 0;
-    c.pushString(s->tag());
-    return 1;
+    return pdmLuaPushSemanticTag(c, m_item->semantic());
 }
 
 template <class T>

@@ -95,6 +95,15 @@ void pdmLuaPushList(PdmLuaCall &c, const List &list, const Push &push)
     }
 }
 
+// semantic() of attributes, curves and indexes: the tag; nothing without a semantic.
+inline int pdmLuaPushSemanticTag(PdmLuaCall &c, const PdmSharedSemantic &semantic)
+{
+    if (!semantic)
+        return 0;
+    c.pushString(semantic->tag());
+    return 1;
+}
+
 // well() of curve groups and zones: the owner's well as a new Lua object; nothing without one.
 inline int pdmLuaPushWell(PdmLuaCall &c, const PdmSharedWell &well)
 {
