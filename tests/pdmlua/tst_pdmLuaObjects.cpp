@@ -199,6 +199,7 @@ void tst_PdmLuaObjects::calls_data()
         << "project:well(1):curveGroup(1):curve('c'):naValue(3)" << "Dimensão inválida em chamada a naValue()";
     QTest::newRow("index reads") << i + "return i:name(), i:description(), select('#', i:semantic()), i:group():name()"
                                  << "DEPT,,0,run1";
+    QTest::newRow("index limits") << i + "return i:limits()" << "1000,1000.7";
     QTest::newRow("index without group") << "return select('#', createIndex('n', 'numeric'):group())" << "0";
     QTest::newRow("index setters")
         << i + "i:setName('MD') i:setDescription('d') local r = i:setSemantic('GR') "
