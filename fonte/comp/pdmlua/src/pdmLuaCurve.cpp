@@ -59,6 +59,24 @@ const PdmLuaMethod<PdmLuaIndex> pdmLuaIndexWrite[] = {
     {"setSemanticByTag", &PdmLuaIndex::setSemanticByTag},
     {nullptr, nullptr}};
 
+bool pdmLuaCurveLoad(PdmLuaCall &c, const PdmSharedCurve &curve)
+{
+    QString error;
+    if (curve->loadData(&error))
+        return true;
+    c.fail(QObject::tr("Erro carregando dados da curva %1:\n%2").arg(curve->name(), error));
+    return false;
+}
+
+bool pdmLuaCurveLoadIndex(PdmLuaCall &c, const PdmSharedIndex &index)
+{
+    QString error;
+    if (index->loadData(&error))
+        return true;
+    c.fail(QObject::tr("Erro carregando dados do índice %1:\n%2").arg(index->name(), error));
+    return false;
+}
+
 } // namespace
 
 template <class T>
@@ -302,9 +320,8 @@ int PdmLuaIndex::type(PdmLuaCall &c)
 int PdmLuaIndex::limits(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaIndex::limits");
-    QString error;
-    if (!m_item->loadData(&error))
-        return c.fail(QObject::tr("Erro carregando dados do índice %1:\n%2").arg(m_item->name(), error));
+    if (!pdmLuaCurveLoadIndex(c, m_item))
+        return 0;
     lua_pushnumber(c.L, m_item->firstValue());
     lua_pushnumber(c.L, m_item->lastValue());
     return 2;
@@ -552,24 +569,6 @@ const PdmLuaMethod<PdmLuaSequentialIndex> pdmLuaCurveSequentialRead[] = {
     {"data", &PdmLuaSequentialIndex::data}, {nullptr, nullptr}};
 const PdmLuaMethod<PdmLuaSequentialIndex> pdmLuaCurveSequentialWrite[] = {
     {"setNumPoints", &PdmLuaSequentialIndex::setNumPoints}, {nullptr, nullptr}};
-
-bool pdmLuaCurveLoad(PdmLuaCall &c, const PdmSharedCurve &curve)
-{
-    QString error;
-    if (curve->loadData(&error))
-        return true;
-    c.fail(QObject::tr("Erro carregando dados da curva %1:\n%2").arg(curve->name(), error));
-    return false;
-}
-
-bool pdmLuaCurveLoadIndex(PdmLuaCall &c, const PdmSharedIndex &index)
-{
-    QString error;
-    if (index->loadData(&error))
-        return true;
-    c.fail(QObject::tr("Erro carregando dados do índice %1:\n%2").arg(index->name(), error));
-    return false;
-}
 
 int pdmLuaCurvePushNumericData(PdmLuaCall &c, const PdmSharedBaseObject &owner, const PdmNumericDataHandle &handle,
                                int dimension)
