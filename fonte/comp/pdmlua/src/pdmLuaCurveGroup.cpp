@@ -71,6 +71,7 @@ qint64 pdmLuaCurveGroupRowBytes(const PdmSharedCurveGroup &group, int rows)
     return qint64(rows) * 9 * (group->curveCount() + 2);
 }
 
+// A group whose data did not load or whose rows did not change.
 int pdmLuaCurveGroupFail(PdmLuaCall &c, const PdmSharedCurveGroup &group, const QString &error)
 {
     return c.fail(QObject::tr("Erro carregando dados do grupo de curvas %1:\n%2").arg(group->name(), error));
@@ -141,9 +142,16 @@ int PdmLuaCurveGroup::updateLevel(PdmLuaCall &c, bool open)
         return 0;
     const auto begin = [group]() { group->beginUpdate(); };
     const auto end = [group]() { group->endUpdate(); };
-    open ? begin() : end();
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id()))
-        open ? recorder->add(end, begin) : recorder->add(begin, end);
+    PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id());
+    if (open) {
+        begin();
+        if (recorder)
+            recorder->add(end, begin);
+    } else {
+        end();
+        if (recorder)
+            recorder->add(begin, end);
+    }
     return 0;
 }
 
