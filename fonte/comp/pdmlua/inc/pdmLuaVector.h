@@ -38,6 +38,11 @@ protected:
     bool writeAccess(PdmLuaCall &c);
 };
 
+class PdmLuaConstNumericVector;
+class PdmLuaTextVector;
+extern template class PDMLUA_EXPORT PdmLuaVectorView<PdmLuaConstNumericVector>;
+extern template class PDMLUA_EXPORT PdmLuaVectorView<PdmLuaTextVector>;
+
 // Live views of the data vectors of curves and indexes, 1-based. The owner (a curve or an index)
 // and its data carrier are held strongly. The work unit a script chooses is kept per vector in
 // _workUnits and applied by this view's own converters: the model's vector is never given a work
@@ -192,9 +197,6 @@ private:
     PdmSharedBaseObject m_owner;
     QSharedPointer<QObject> m_carrier;
 };
-
-extern template class PDMLUA_EXPORT PdmLuaVectorView<PdmLuaConstNumericVector>;
-extern template class PDMLUA_EXPORT PdmLuaVectorView<PdmLuaTextVector>;
 
 // Before a script writes a numeric vector of an object it did not make: the run's record keeps
 // the vector's content (key: the vector's identity text).
