@@ -27,20 +27,6 @@ table.sort(names)
 return table.concat(names, " ")
 )";
 
-class TstBusyBar : public PdmLuaBusyIndicator
-{
-public:
-    void start(const QString &text) override
-    {
-        ++starts;
-        lastText = text;
-    }
-    void stop() override { ++stops; }
-    int starts = 0;
-    int stops = 0;
-    QString lastText;
-};
-
 // Live registered objects of the data manager.
 int tstLiveObjects(PdmDataManager *dm)
 {
@@ -173,6 +159,26 @@ void tst_PdmLuaEnvironment::sandbox_data()
         << "local parts = {'\\27Lua', '\\81'} local i = 0 "
            "return load(function() i = i + 1 return parts[i] end)"
         << "nil,Código Lua pré-compilado recusado.";
+    QTest::newRow("wrong text through load")
+        << "local parts = {'return ', '+'} local i = 0 "
+           "local f, e = load(function() i = i + 1 return parts[i] end, 'pedaço') return f, e:find('pedaço') ~= nil"
+        << "nil,true";
+    QTest::newRow("wrong text through loadstring")
+        << "local f, e = loadstring('return +', 'pedaço') return f, e:find('pedaço') ~= nil" << "nil,true";
+    QTest::newRow("plain text through loadstring") << "return loadstring('return 6 * 7')()" << "42";
+    QTest::newRow("loadfile of a missing file") << "return loadfile('%DIR%/nada.lua')"
+                                                << "nil,cannot open %DIR%/nada.lua";
+    QTest::newRow("loadfile of a text file")
+        << "local f = io.open('%DIR%/a.lua', 'w') f:write('#!/usr/bin/lua\\nreturn 6 * 7') f:close() "
+           "return loadfile('%DIR%/a.lua')()"
+        << "42";
+    QTest::newRow("loadfile of a precompiled file")
+        << "local f = io.open('%DIR%/b.lua', 'wb') f:write('\\27Lua\\81') f:close() return loadfile('%DIR%/b.lua')"
+        << "nil,Código Lua pré-compilado recusado.";
+    QTest::newRow("loadfile of wrong text")
+        << "local f = io.open('%DIR%/c.lua', 'w') f:write('return +') f:close() "
+           "local g, e = loadfile('%DIR%/c.lua') return g, e:find('c.lua', 1, true) ~= nil"
+        << "nil,true";
     QTest::newRow("plain text through load")
         << "local parts = {'return ', '42'} local i = 0 "
            "return load(function() i = i + 1 return parts[i] end)()"
@@ -193,6 +199,11 @@ void tst_PdmLuaEnvironment::sandbox()
 {
     QFETCH(QString, code);
     QFETCH(QString, expected);
+    // %DIR%: a folder of the test's own for the files a row writes.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    code.replace(QStringLiteral("%DIR%"), dir.path());
+    expected.replace(QStringLiteral("%DIR%"), dir.path());
     PdmLuaTstModel model;
     PdmLuaTstEnv t(model, PDML_WRITE_ALL);
     QVERIFY2(t.ready, qPrintable(t.setupError));
@@ -247,6 +258,16 @@ void tst_PdmLuaEnvironment::rights_data()
         << "Comparação de objetos não deve ser executada sobre objetos temporários (possuem identificador inválido).";
     QTest::newRow("5 no level passes") << 5 << rename << denied;
     QTest::newRow("2 foreign curve values") << 2 << "project:well(1):curveGroup(1):curve('b'):replace(1, 5)" << denied;
+    QTest::newRow("2 foreign validity") << 2 << "project:well(1):curveGroup(1):curve('b'):setValid(1, false)" << denied;
+    QTest::newRow("2 foreign text removal") << 2 << "project:well(1):curveGroup(1):curve('a'):remove(1)" << denied;
+    QTest::newRow("2 foreign update block") << 2 << "project:well(1):curveGroup(1):curve('a'):data():beginUpdate()"
+                                            << denied;
+    QTest::newRow("2 foreign rows") << 2 << "project:well(1):curveGroup(1):addRows()" << denied;
+    QTest::newRow("2 foreign group update") << 2 << "project:well(1):curveGroup(1):endUpdate()" << denied;
+    QTest::newRow("2 own group rows and update")
+        << 2 << "local g = createCurveGroup('g') g:beginUpdate() g:clearRows() g:endUpdate()" << "";
+    QTest::newRow("2 own text vector")
+        << 2 << "local c = createCurve('t', 'text') c:insert('x') c:insert('y') c:setValid(1, false) c:remove(2)" << "";
     QTest::newRow("2 own curve values") << 2 << "local c = createCurve('c', 'numeric') c:insert(1) c:replace(1, 5)" << "";
     QTest::newRow("4 foreign text values") << 4 << "project:well(1):curveGroup(1):curve('a'):insert('x')" << denied;
 }

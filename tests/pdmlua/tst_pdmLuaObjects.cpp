@@ -77,6 +77,18 @@ void tst_PdmLuaObjects::calls_data()
     QTest::newRow("removeWell") << "project:removeWell(project:well(1)) return project:numWells(), "
                                    "project:well(1):name()"
                                 << "1,W2";
+    QTest::newRow("removeWell with a group") << "project:removeWell(project:curveGroup(1))"
+                                             << "removeWell() chamada com Poço inválido";
+    QTest::newRow("project addCurveGroup with a well") << "project:addCurveGroup(project:well(1))"
+                                                       << "addCurveGroup() chamada com grupo inválido";
+    QTest::newRow("project addCurveGroup of a listed group")
+        << "project:addCurveGroup(project:curveGroup(1)) return project:numCurveGroups()" << "1";
+    QTest::newRow("project removeCurveGroup with a well") << "project:removeCurveGroup(project:well(1))"
+                                                          << "removeCurveGroup() chamada com grupo inválido";
+    QTest::newRow("project removeCurveGroup")
+        << "project:removeCurveGroup(project:curveGroup(1)) return project:numCurveGroups()" << "0";
+    QTest::newRow("project removeCurveGroup of an unlisted group")
+        << "project:removeCurveGroup(createCurveGroup('n')) return project:numCurveGroups()" << "1";
     QTest::newRow("redirector refuses another class")
         << "local w = project:well(1) local g = w:curveGroup(1) return g.name(w)"
         << "Redirector for method name called on incorrect object type.";
@@ -105,6 +117,25 @@ void tst_PdmLuaObjects::calls_data()
     QTest::newRow("addZone makes the name unique")
         << w + "local z = createZone('Z1') w:addZone(z) return z:name(), w:numZones(), z:well():name()" << "Z1 1,2,W1";
     QTest::newRow("addZone with a well") << w + "w:addZone(w)" << "addZone() chamada com zona inválida";
+    QTest::newRow("addZone of a listed zone") << w + "w:addZone(w:zone(1)) return w:numZones()" << "1";
+    QTest::newRow("addCurveGroup with a zone") << w + "w:addCurveGroup(w:zone(1))"
+                                               << "addCurveGroup() chamada com grupo inválido";
+    QTest::newRow("addCurveGroup of a listed group") << w + "w:addCurveGroup(w:curveGroup(1)) return w:numCurveGroups()"
+                                                     << "1";
+    QTest::newRow("addCurveGroup moves a group between wells")
+        << w + "local g = w:curveGroup(1) project:well(2):addCurveGroup(g) "
+               "return g:well():name(), project:well(2):numCurveGroups()"
+        << "W2,1";
+    QTest::newRow("addAttributeGroup with a zone") << w + "w:addAttributeGroup(w:zone(1))"
+                                                   << "addAttributeGroup() chamada com grupo inválido";
+    QTest::newRow("removeCurveGroup with a zone") << w + "w:removeCurveGroup(w:zone(1))"
+                                                  << "removeCurveGroup() chamada com grupo inválido";
+    QTest::newRow("removeAttributeGroup with a zone") << w + "w:removeAttributeGroup(w:zone(1))"
+                                                      << "removeAttributeGroup() chamada com grupo inválido";
+    QTest::newRow("removeZone with a group") << w + "w:removeZone(w:curveGroup(1))"
+                                             << "removeZone() chamada com zona inválida";
+    QTest::newRow("removeZone of an unlisted zone") << w + "w:removeZone(createZone('n')) return w:numZones()"
+                                                    << "1";
     QTest::newRow("removeCurveGroup keeping the registry")
         << w + "local g = w:curveGroup(1) local id = g:id() w:removeCurveGroup(g, true) return w:numCurveGroups()"
         << "0";
@@ -134,6 +165,8 @@ void tst_PdmLuaObjects::calls_data()
         << g + "local c = project:curveGroup(1) g:addCurve(g:curve('a'))  return g:curve('a'):name()" << "a";
     QTest::newRow("setWell nil detaches") << g + "g:setWell(nil) return select('#', g:well())" << "0";
     QTest::newRow("setWell without argument") << g + "g:setWell()" << "setWell() chamada com poço inválido";
+    QTest::newRow("endUpdate without a block") << g + "g:endUpdate() g:beginUpdate() g:endUpdate() return true"
+                                               << "true";
     QTest::newRow("update blocks nest") << g + "g:beginUpdate() g:beginUpdate() g:endUpdate() g:endUpdate() "
                                                "return true"
                                         << "true";
@@ -141,6 +174,37 @@ void tst_PdmLuaObjects::calls_data()
                                            << "setIndex() chamada com índice inválido";
     QTest::newRow("removeCurve") << g + "g:removeCurve(g:curve('a')) return g:curve('a') == nil" << "true";
     QTest::newRow("findCurveByTag of a group") << g + "return #g:findCurve('gr'), g:findCurve('xx') == nil" << "1,true";
+    // Curves and indexes.
+    const QString b = QStringLiteral("local b = project:well(1):curveGroup(1):curve('b') ");
+    const QString i = QStringLiteral("local i = project:well(1):curveGroup(1):index() ");
+    QTest::newRow("curve reads") << b + "return b:name(), b:description(), b:semantic(), b:group():name()"
+                                 << "b,,gr,run1";
+    QTest::newRow("curve without semantic or group")
+        << "local c = createCurve('c', 'text') return select('#', c:semantic()), select('#', c:group())" << "0,0";
+    QTest::newRow("curve setDescription") << b + "local r = select('#', b:setDescription('d')) return r, b:description()"
+                                          << "0,d";
+    QTest::newRow("curve setSemantic")
+        << b + "local r = b:setSemantic('phi') local s = b:semantic() local u = b:setSemantic('nada') "
+               "local t = b:semantic() local e = b:setSemantic('') return r, s, u, t, e, select('#', b:semantic())"
+        << "true,phi,nil,phi,true,0";
+    QTest::newRow("curve setName") << b + "b:setName('b') b:setName('z') return b:name()" << "z";
+    QTest::newRow("curve NA values")
+        << b + "local g = project:well(1):curveGroup(1) local m, a = g:curve('c'), g:curve('a') "
+               "local r1, r2, r3 = b:naValue(), m:naValue(2), a:naValue() "
+               "b:setNaValue(5) m:setNaValue(2, 7) a:setNaValue('-') local s1, s2, s3 = b:naValue(), m:naValue(2), "
+               "a:naValue() a:setNaValue() b:setNaValue() m:setNaValue(2) "
+               "return r1, r2, r3, s1, s2, s3, a:naValue(), b:naValue(), m:naValue(2)"
+        << "-99999,nil,n/a,5,7,-,nil,nil,nil";
+    QTest::newRow("multiple curve NA value of a wrong dimension")
+        << "project:well(1):curveGroup(1):curve('c'):naValue(3)" << "Dimensão inválida em chamada a naValue()";
+    QTest::newRow("index reads") << i + "return i:name(), i:description(), select('#', i:semantic()), i:group():name()"
+                                 << "DEPT,,0,run1";
+    QTest::newRow("index limits") << i + "return i:limits()" << "1000,1000.7";
+    QTest::newRow("index without group") << "return select('#', createIndex('n', 'numeric'):group())" << "0";
+    QTest::newRow("index setters")
+        << i + "i:setName('MD') i:setDescription('d') local r = i:setSemantic('GR') "
+               "return i:name(), i:description(), r, i:semantic(), i:setSemantic('nada'), i:semantic()"
+        << "MD,d,true,gr,nil,gr";
     // Attribute group and attributes.
     QTest::newRow("attribute group reads")
         << ag + "local m = ag:attributeMap() return ag:name(), m.A:value(), m.B:value(), select('#', ag:attribute('a'))"

@@ -115,6 +115,7 @@ private slots:
     void nothingToUndo_data();
     void nothingToUndo();
     void partialRunWarns();
+    void replayShowsBusyAndRedoIsRefusedTwice();
     void vectorErrors_data();
     void vectorErrors();
     void vectorCalls_data();
@@ -240,6 +241,12 @@ void tst_PdmLuaUndo::steps_data()
            "local c = createCurve('novo', 'numeric') c:insert(1) g:addCurve(c) g:curve('b'):setName('b2') "
            "g:setWell(project:well(2)) g:beginUpdate() g:endUpdate()";
     QTest::newRow("clear rows") << "project:well(1):curveGroup(1):clearRows()";
+    QTest::newRow("remove rows") << "local g = project:well(1):curveGroup(1) g:removeRows(2, 3) g:removeRows(4, 9)";
+    QTest::newRow("update levels") << "local g = project:well(1):curveGroup(1) g:beginUpdate() g:beginUpdate() "
+                                      "g:addRows(1) g:endUpdate() g:endUpdate() g:endUpdate()";
+    QTest::newRow("removals from a well keep positions")
+        << "local w = project:well(1) w:addZone(createZone('Z2')) w:removeZone(w:zone(1)) "
+           "w:removeCurveGroup(w:curveGroup(1)) w:removeAttributeGroup(w:attributeGroup(1))";
     QTest::newRow("new curves filled after rows were added")
         << "local g = project:well(1):curveGroup(1) local n = createCurve('novo', 'numeric') "
            "local t = createCurve('nome', 'text') g:addCurve(n) g:addCurve(t) g:addRows(1, 2) "
@@ -255,9 +262,18 @@ void tst_PdmLuaUndo::steps_data()
            "b:insert(0/0) b:setValid(3, false) b:setWorkUnit('ft') b:replace(4, 3.5) "
            "local a = g:curve('a') a:replace(1, 'x') a:remove() a:insert(1, nil) "
            "local m = g:curve('c') m:replace(1, 2, 42) m:insert(2, 1, 1/0) g:index():replace(1, -1/0)";
+    QTest::newRow("validity of numbers and texts")
+        << "local g = project:well(1):curveGroup(1) g:curve('b'):setValid(1, false) g:curve('a'):setValid(3) "
+           "local v = g:curve('a'):data() v:beginUpdate() v:remove(2) v:setValid(1, false) v:endUpdate()";
     QTest::newRow("object attributes") << "local w = project:well(1) w:setAttribute('a', true) w:setAttribute('x', nil) "
                                           "w:createObjAttributeGroup('g') w:setAttribute('g', 'k', 'v') "
                                           "project:setAttribute('p', 2)";
+    QTest::newRow("attributes added to and removed from a group")
+        << "local ag = project:well(1):attributeGroup('Info') ag:addAttribute(createAttribute('C', 3)) "
+           "ag:removeAttribute(ag:attribute('A'))";
+    QTest::newRow("object attribute group removed")
+        << "local w = project:well(1) w:createObjAttributeGroup('g') w:setAttribute('g', 'k', 'v') "
+           "w:createObjAttributeGroup('h') w:removeObjAttributeGroup('g')";
     QTest::newRow("index writes in vertical depth below sea level")
         << "local i = project:well('W3'):curveGroup('perfil'):index() i:setWorkDatum('meansealevel') "
            "i:setWorkTvd(true) i:setWorkUnit('ft') i:replace(2, 600) i:insert(1, 100) i:insert(700) "
@@ -342,6 +358,37 @@ void tst_PdmLuaUndo::partialRunWarns()
     QCOMPARE(m_warnings.first().text, QStringLiteral("Erro ao executar Undo:\nScript de Undo indisponível.."));
     PdmuUndoManager::instance()->undoStack()->redo();
     QCOMPARE(model.w1->name(), QStringLiteral("meio"));
+}
+
+void tst_PdmLuaUndo::replayShowsBusyAndRedoIsRefusedTwice()
+{
+    // Undo and redo of a run show that a script runs; a second redo of the same record is
+    // refused with its command's message and changes nothing.
+    PdmLuaTstModel model;
+    QString error;
+    bool ok = false;
+    LuaScriptCommand *command = tstRunRecorded(model, QStringLiteral("project:well(1):setName('X')"), 3, &error, &ok);
+    QVERIFY2(ok, qPrintable(error));
+    QVERIFY(command);
+    TstBusyBar bar;
+    command->record()->setProgressBar(&bar);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    stack->undo();
+    QCOMPARE(model.w1->name(), QStringLiteral("W1"));
+    QCOMPARE(bar.starts, 1);
+    QCOMPARE(bar.stops, 1);
+    QCOMPARE(bar.lastText, QStringLiteral("Executando script:"));
+    stack->redo();
+    QCOMPARE(model.w1->name(), QStringLiteral("X"));
+    QCOMPARE(bar.starts, 2);
+    QCOMPARE(bar.stops, 2);
+    QVERIFY(m_warnings.isEmpty());
+    command->redo();
+    QCOMPARE(bar.starts, 2);
+    QCOMPARE(m_warnings.size(), 1);
+    QCOMPARE(m_warnings.first().title, QStringLiteral("Erro"));
+    QCOMPARE(m_warnings.first().text, QStringLiteral("Erro ao executar Redo:\nScript de Undo indisponível.."));
+    QCOMPARE(model.w1->name(), QStringLiteral("X"));
 }
 
 void tst_PdmLuaUndo::vectorErrors_data()

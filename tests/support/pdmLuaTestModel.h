@@ -138,6 +138,21 @@ inline PdmSharedNumericIndex pdmLuaTstAddDeviatedWell(PdmLuaTstModel &model)
     return dept;
 }
 
+// A busy indicator that counts its starts and stops.
+class TstBusyBar : public PdmLuaBusyIndicator
+{
+public:
+    void start(const QString &text) override
+    {
+        ++starts;
+        lastText = text;
+    }
+    void stop() override { ++stops; }
+    int starts = 0;
+    int stops = 0;
+    QString lastText;
+};
+
 inline void pdmLuaTstCollect(void *userData, const QString &text)
 {
     *static_cast<QString *>(userData) += text;

@@ -8,8 +8,34 @@
 #include "pdmLuaObject.h"
 #include "pdmWorkObject.h"
 
-// Curves in Lua: one class per curve kind, all holding the curve strongly.
-class PDMLUA_EXPORT PdmLuaCurve : public PdmLuaObject
+// What the classes of curves and of indexes share (T: PdmCurve or PdmIndex), each holding its
+// object strongly: the reads and writes of a member of a curve group.
+template <class T>
+class PdmLuaGroupItem : public PdmLuaObject
+{
+public:
+    explicit PdmLuaGroupItem(const QSharedPointer<T> &item);
+
+    PdmSharedBaseObject object() const override;
+    PdmId id() const override;
+
+    int name(PdmLuaCall &c);
+    int description(PdmLuaCall &c);
+    int semantic(PdmLuaCall &c);
+    int group(PdmLuaCall &c);
+    int setDescription(PdmLuaCall &c);
+    // Empty removes the semantic, an unknown tag changes nothing.
+    int setSemanticByTag(PdmLuaCall &c);
+
+protected:
+    QSharedPointer<T> m_item;
+};
+
+extern template class PDMLUA_EXPORT PdmLuaGroupItem<PdmCurve>;
+extern template class PDMLUA_EXPORT PdmLuaGroupItem<PdmIndex>;
+
+// Curves in Lua: one class per curve kind.
+class PDMLUA_EXPORT PdmLuaCurve : public PdmLuaGroupItem<PdmCurve>
 {
 public:
     explicit PdmLuaCurve(const PdmSharedCurve &curve);
@@ -17,24 +43,13 @@ public:
 
     const void *typeKey() const override;
     void registerMethods(lua_State *L, int metatableIndex, int rights) override;
-    PdmSharedBaseObject object() const override;
-    PdmId id() const override;
     PdmSharedCurve curve() const;
 
-    int name(PdmLuaCall &c);
-    int description(PdmLuaCall &c);
     int type(PdmLuaCall &c);
-    int semantic(PdmLuaCall &c);
-    int group(PdmLuaCall &c);
     int dimensions(PdmLuaCall &c);
     int setName(PdmLuaCall &c);
-    int setDescription(PdmLuaCall &c);
-    int setSemanticByTag(PdmLuaCall &c);
 
     static int create(lua_State *L);
-
-protected:
-    PdmSharedCurve m_curve;
 };
 
 class PDMLUA_EXPORT PdmLuaNumericCurve : public PdmLuaCurve
@@ -88,7 +103,7 @@ private:
 };
 
 // Indexes in Lua, likewise.
-class PDMLUA_EXPORT PdmLuaIndex : public PdmLuaObject
+class PDMLUA_EXPORT PdmLuaIndex : public PdmLuaGroupItem<PdmIndex>
 {
 public:
     explicit PdmLuaIndex(const PdmSharedIndex &index);
@@ -96,25 +111,14 @@ public:
 
     const void *typeKey() const override;
     void registerMethods(lua_State *L, int metatableIndex, int rights) override;
-    PdmSharedBaseObject object() const override;
-    PdmId id() const override;
     PdmSharedIndex index() const;
 
-    int name(PdmLuaCall &c);
-    int description(PdmLuaCall &c);
     int type(PdmLuaCall &c);
     int limits(PdmLuaCall &c);
     int size(PdmLuaCall &c);
-    int semantic(PdmLuaCall &c);
-    int group(PdmLuaCall &c);
     int setName(PdmLuaCall &c);
-    int setDescription(PdmLuaCall &c);
-    int setSemanticByTag(PdmLuaCall &c);
 
     static int create(lua_State *L);
-
-protected:
-    PdmSharedIndex m_index;
 };
 
 // The work frame of a numeric index (unit, datum, vertical depth) is a work view of this object's

@@ -38,7 +38,11 @@ public:
     static int create(lua_State *L);
 
 private:
-    bool loadData(PdmLuaCall &c, const PdmSharedCurveGroup &group);
+    // The group of a change of rows or update level: null when the script may not write it or
+    // its data do not load (the call has failed).
+    PdmSharedCurveGroup writableData(PdmLuaCall &c);
+    // beginUpdate (open) and endUpdate: one level opened or closed; the step does the other.
+    int updateLevel(PdmLuaCall &c, bool open);
 };
 
 #endif

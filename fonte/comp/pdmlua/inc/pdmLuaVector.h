@@ -21,12 +21,37 @@ class PdmLuaRecorder;
 class PdmNumericVector;
 template <class T> class PdmVector;
 
+// The methods the numeric and the text views share, written once: View is the view class, whose
+// m_vector, m_owner and vectorId() they read.
+template <class View>
+class PdmLuaVectorView
+{
+public:
+    int id(PdmLuaCall &c);
+    int size(PdmLuaCall &c);
+    int remove(PdmLuaCall &c);
+    int setValid(PdmLuaCall &c);
+    int beginUpdate(PdmLuaCall &c);
+    int endUpdate(PdmLuaCall &c);
+
+protected:
+    bool writeAccess(PdmLuaCall &c);
+};
+
+class PdmLuaConstNumericVector;
+class PdmLuaTextVector;
+extern template class PDMLUA_EXPORT PdmLuaVectorView<PdmLuaConstNumericVector>;
+extern template class PDMLUA_EXPORT PdmLuaVectorView<PdmLuaTextVector>;
+
 // Live views of the data vectors of curves and indexes, 1-based. The owner (a curve or an index)
 // and its data carrier are held strongly. The work unit a script chooses is kept per vector in
 // _workUnits and applied by this view's own converters: the model's vector is never given a work
 // unit, so no other reader sees the script's choice.
-class PDMLUA_EXPORT PdmLuaConstNumericVector : public LuaProxy::Base
+class PDMLUA_EXPORT PdmLuaConstNumericVector : public LuaProxy::Base,
+                                               public PdmLuaVectorView<PdmLuaConstNumericVector>
 {
+    friend class PdmLuaVectorView<PdmLuaConstNumericVector>;
+
 public:
     PdmLuaConstNumericVector(PdmNumericVector *vector, const PdmSharedBaseObject &owner,
                              const QSharedPointer<QObject> &carrier, int dimension);
@@ -39,8 +64,6 @@ public:
     // "%1:%2": owner identity text and dimension.
     QString vectorId() const;
 
-    int id(PdmLuaCall &c);
-    int size(PdmLuaCall &c);
     int hasData(PdmLuaCall &c);
     int workUnit(PdmLuaCall &c);
     int setWorkUnit(PdmLuaCall &c);
@@ -54,10 +77,6 @@ public:
     int insert(PdmLuaCall &c);
     // Appends the numbers of an array table (false for NA) in one change.
     int appendValues(PdmLuaCall &c);
-    int remove(PdmLuaCall &c);
-    int setValid(PdmLuaCall &c);
-    int beginUpdate(PdmLuaCall &c);
-    int endUpdate(PdmLuaCall &c);
 
     // Stored value to the script's work unit and back (NA passes unchanged).
     double toWork(PdmLuaCall &c, double value);
@@ -114,7 +133,6 @@ protected:
     Q_DECL_HIDDEN double fromRestoredWork(double value) const;
     // The iterator that values() returns.
     static int luaIterate(lua_State *L);
-    bool writeAccess(PdmLuaCall &c);
 
     PdmNumericVector *m_vector;
     PdmSharedBaseObject m_owner;
@@ -152,8 +170,10 @@ public:
     void setupMetatable(lua_State *L, int metatableIndex) override;
 };
 
-class PDMLUA_EXPORT PdmLuaTextVector : public LuaProxy::Base
+class PDMLUA_EXPORT PdmLuaTextVector : public LuaProxy::Base, public PdmLuaVectorView<PdmLuaTextVector>
 {
+    friend class PdmLuaVectorView<PdmLuaTextVector>;
+
 public:
     PdmLuaTextVector(PdmVector<QString> *vector, const PdmSharedBaseObject &owner,
                      const QSharedPointer<QObject> &carrier);
@@ -167,20 +187,12 @@ public:
     QString vectorId() const;
     void pushIteratedValue(PdmLuaCall &c, qsizetype position);
 
-    int id(PdmLuaCall &c);
-    int size(PdmLuaCall &c);
     int at(PdmLuaCall &c);
     int values(PdmLuaCall &c);
     int replace(PdmLuaCall &c);
     int insert(PdmLuaCall &c);
-    int remove(PdmLuaCall &c);
-    int setValid(PdmLuaCall &c);
-    int beginUpdate(PdmLuaCall &c);
-    int endUpdate(PdmLuaCall &c);
 
 private:
-    bool writeAccess(PdmLuaCall &c);
-
     PdmVector<QString> *m_vector;
     PdmSharedBaseObject m_owner;
     QSharedPointer<QObject> m_carrier;

@@ -146,11 +146,7 @@ int PdmLuaAttribute::description(PdmLuaCall &c)
 int PdmLuaAttribute::semantic(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaAttribute::semantic");
-    const PdmSharedSemantic s = m_attribute->semantic();
-    if (!s)
-        return 0;
-    c.pushString(s->tag());
-    return 1;
+    return pdmLuaPushSemanticTag(c, m_attribute->semantic());
 }
 
 int PdmLuaAttribute::setName(PdmLuaCall &c)
@@ -233,19 +229,7 @@ int PdmLuaAttribute::setSemanticByTag(PdmLuaCall &c)
     PdmDataManager *dm = nullptr;
     if (!c.optString(2, &tag) || !c.checkDataManager(3, &dm))
         return 0;
-    PdmSharedSemantic next;
-    if (!tag.isEmpty()) {
-        next = dm->semanticManager()->semanticByTag(tag.trimmed().toLower());
-        if (!next)
-            return 0;
-    }
-    const PdmSharedAttribute attr = m_attribute;
-    const PdmSharedSemantic old = attr->semantic();
-    attr->setSemantic(next);
-    if (PdmLuaRecorder *recorder = old != next ? pdmLuaRecorderFor(c, id()) : nullptr)
-        recorder->add([attr, old]() { attr->setSemantic(old); }, [attr, next]() { attr->setSemantic(next); });
-    lua_pushboolean(c.L, 1);
-    return 1;
+    return pdmLuaSetSemanticByTag(c, m_attribute, id(), dm, tag);
 }
 
 int PdmLuaAttribute::create(lua_State *L)

@@ -64,13 +64,8 @@ int PdmLuaAttributeGroup::name(PdmLuaCall &c)
 int PdmLuaAttributeGroup::attributeMap(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaAttributeGroup::attributeMap");
-    lua_newtable(c.L);
-    const PdmAttributeGroup::AttributeMap &map = data()->attributes();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        c.pushString(it.key());
-        c.pushProxy(new PdmLuaAttribute(it.value()));
-        lua_rawset(c.L, -3);
-    }
+    pdmLuaPushMap(c, data()->attributes(),
+                  [&c](const PdmSharedAttribute &attribute) { c.pushProxy(new PdmLuaAttribute(attribute)); });
     return 1;
 }
 
@@ -95,11 +90,8 @@ int PdmLuaAttributeGroup::findAttributeByTag(PdmLuaCall &c)
         return 0;
     QList<PdmSharedAttribute> found;
     data()->findAttributesBySemantic(semantic, &found, false);
-    lua_createtable(c.L, int(found.size()), 0);
-    for (int i = 0; i < int(found.size()); ++i) {
-        c.pushProxy(new PdmLuaAttribute(found.at(i)));
-        lua_rawseti(c.L, -2, i + 1);
-    }
+    pdmLuaPushList(c, found,
+                   [&c](const PdmSharedAttribute &attribute) { c.pushProxy(new PdmLuaAttribute(attribute)); });
     return 1;
 }
 
@@ -129,8 +121,7 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
         PdmDataManager *dm = c.dataManager();
         recorder->add([group, added, dm]() { group->removeAttributeObject(added, dm); },
                       [group, added, dm]() {
-                          if (dm && added->id().value() != PdmWorkingCopyId && !dm->isRegistered(added->id()))
-                              dm->resurrectObject(added, false);
+                          pdmLuaReturnToRegistry(added, dm);
                           group->addAttribute(added);
                       });
     }
@@ -154,8 +145,7 @@ int PdmLuaAttributeGroup::removeAttribute(PdmLuaCall &c)
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
         recorder->add(
             [group, removed, dm]() {
-                if (dm && removed->id().value() != PdmWorkingCopyId && !dm->isRegistered(removed->id()))
-                    dm->resurrectObject(removed, false);
+                pdmLuaReturnToRegistry(removed, dm);
                 group->addAttribute(removed);
             },
             [group, removed, dm]() { group->removeAttributeObject(removed, dm); });

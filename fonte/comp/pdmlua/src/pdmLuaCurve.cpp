@@ -59,33 +59,105 @@ const PdmLuaMethod<PdmLuaIndex> pdmLuaIndexWrite[] = {
     {"setSemanticByTag", &PdmLuaIndex::setSemanticByTag},
     {nullptr, nullptr}};
 
-// setSemanticByTag of curves and indexes: empty removes, an unknown tag changes nothing.
-template <class T>
-int pdmLuaCurveSetSemantic(PdmLuaCall &c, const QSharedPointer<T> &object, PdmId id)
+bool pdmLuaCurveLoad(PdmLuaCall &c, const PdmSharedCurve &curve)
 {
-    if (!c.checkWriteAccess(id))
-        return 0;
-    QString tag;
-    if (!c.optString(2, &tag))
-        return 0;
-    PdmDataManager *dm = c.dataManager();
-    PdmSharedSemantic next;
-    if (!tag.isEmpty()) {
-        next = dm ? dm->semanticManager()->semanticByTag(tag.trimmed().toLower()) : PdmSharedSemantic();
-        if (!next)
-            return 0;
-    }
-    const PdmSharedSemantic old = object->semantic();
-    object->setSemantic(next);
-    if (PdmLuaRecorder *recorder = old != next ? pdmLuaRecorderFor(c, id) : nullptr)
-        recorder->add([object, old]() { object->setSemantic(old); }, [object, next]() { object->setSemantic(next); });
-    lua_pushboolean(c.L, 1);
-    return 1;
+    QString error;
+    if (curve->loadData(&error))
+        return true;
+    c.fail(QObject::tr("Erro carregando dados da curva %1:\n%2").arg(curve->name(), error));
+    return false;
+}
+
+bool pdmLuaCurveLoadIndex(PdmLuaCall &c, const PdmSharedIndex &index)
+{
+    QString error;
+    if (index->loadData(&error))
+        return true;
+    c.fail(QObject::tr("Erro carregando dados do índice %1:\n%2").arg(index->name(), error));
+    return false;
 }
 
 } // namespace
 
-PdmLuaCurve::PdmLuaCurve(const PdmSharedCurve &curve) : m_curve(curve)
+template <class T>
+PdmLuaGroupItem<T>::PdmLuaGroupItem(const QSharedPointer<T> &item) : m_item(item)
+{
+    CALL_STACK_SCOPE("PdmLuaGroupItem::PdmLuaGroupItem");
+}
+
+template <class T>
+PdmSharedBaseObject PdmLuaGroupItem<T>::object() const
+{
+    CALL_STACK_SCOPE("PdmLuaGroupItem::object");
+    return m_item;
+}
+
+template <class T>
+PdmId PdmLuaGroupItem<T>::id() const
+{
+    CALL_STACK_SCOPE("PdmLuaGroupItem::id");
+    return m_item ? m_item->id() : PdmId();
+}
+
+template <class T>
+int PdmLuaGroupItem<T>::name(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaGroupItem::name");
+    c.pushString(m_item->name());
+    return 1;
+}
+
+template <class T>
+int PdmLuaGroupItem<T>::description(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaGroupItem::description");
+    c.pushString(m_item->description());
+    return 1;
+}
+
+template <class T>
+int PdmLuaGroupItem<T>::semantic(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaGroupItem::semantic");
+    return pdmLuaPushSemanticTag(c, m_item->semantic());
+}
+
+template <class T>
+int PdmLuaGroupItem<T>::group(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaGroupItem::group");
+    const PdmSharedCurveGroup owner = m_item->group();
+    if (!owner)
+        return 0;
+    c.pushProxy(new PdmLuaCurveGroup(PdmCurveGroupHandle(owner)));
+    return 1;
+}
+
+template <class T>
+int PdmLuaGroupItem<T>::setDescription(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaGroupItem::setDescription");
+    const QSharedPointer<T> owner = m_item;
+    return pdmLuaSetText(
+        c, id(), [owner]() { return owner->description(); }, [owner](const QString &v) { owner->setDescription(v); });
+}
+
+template <class T>
+int PdmLuaGroupItem<T>::setSemanticByTag(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaGroupItem::setSemanticByTag");
+    if (!c.checkWriteAccess(id()))
+        return 0;
+    QString tag;
+    if (!c.optString(2, &tag))
+        return 0;
+    return pdmLuaSetSemanticByTag(c, m_item, id(), c.dataManager(), tag);
+}
+
+template class PdmLuaGroupItem<PdmCurve>;
+template class PdmLuaGroupItem<PdmIndex>;
+
+PdmLuaCurve::PdmLuaCurve(const PdmSharedCurve &curve) : PdmLuaGroupItem<PdmCurve>(curve)
 {
     CALL_STACK_SCOPE("PdmLuaCurve::PdmLuaCurve");
 }
@@ -108,71 +180,25 @@ void PdmLuaCurve::registerMethods(lua_State *L, int metatableIndex, int rights)
                                      "createCurve", &PdmLuaCurve::create);
 }
 
-PdmSharedBaseObject PdmLuaCurve::object() const
-{
-    CALL_STACK_SCOPE("PdmLuaCurve::object");
-    return m_curve;
-}
-
-PdmId PdmLuaCurve::id() const
-{
-    CALL_STACK_SCOPE("PdmLuaCurve::id");
-    return m_curve ? m_curve->id() : PdmId();
-}
-
 PdmSharedCurve PdmLuaCurve::curve() const
 {
     CALL_STACK_SCOPE("PdmLuaCurve::curve");
-    return m_curve;
-}
-
-int PdmLuaCurve::name(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaCurve::name");
-    c.pushString(m_curve->name());
-    return 1;
-}
-
-int PdmLuaCurve::description(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaCurve::description");
-    c.pushString(m_curve->description());
-    return 1;
+    return m_item;
 }
 
 int PdmLuaCurve::type(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurve::type");
     static const char *const names[] = {"numeric", "text", "script", "multiple"};
-    const int t = m_curve->type();
+    const int t = m_item->type();
     c.pushString(QString::fromLatin1(t >= 0 && t < 4 ? names[t] : ""));
-    return 1;
-}
-
-int PdmLuaCurve::semantic(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaCurve::semantic");
-    const PdmSharedSemantic s = m_curve->semantic();
-    if (!s)
-        return 0;
-    c.pushString(s->tag());
-    return 1;
-}
-
-int PdmLuaCurve::group(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaCurve::group");
-    const PdmSharedCurveGroup owner = m_curve->group();
-    if (!owner)
-        return 0;
-    c.pushProxy(new PdmLuaCurveGroup(PdmCurveGroupHandle(owner)));
     return 1;
 }
 
 int PdmLuaCurve::dimensions(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurve::dimensions");
-    const auto *multiple = qobject_cast<const PdmMultipleNumericCurve *>(m_curve.data());
+    const auto *multiple = qobject_cast<const PdmMultipleNumericCurve *>(m_item.data());
     lua_pushinteger(c.L, multiple ? multiple->dimensions() : 1);
     return 1;
 }
@@ -185,7 +211,7 @@ int PdmLuaCurve::setName(PdmLuaCall &c)
     QString next;
     if (!c.checkString(2, &next))
         return 0;
-    const PdmSharedCurve curve = m_curve;
+    const PdmSharedCurve curve = m_item;
     const QString old = curve->name();
     if (old == next)
         return 0;
@@ -194,20 +220,6 @@ int PdmLuaCurve::setName(PdmLuaCall &c)
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id()))
         recorder->add([curve, old]() { curve->setName(old); }, [curve, next]() { curve->setName(next); });
     return 0;
-}
-
-int PdmLuaCurve::setDescription(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaCurve::setDescription");
-    const auto owner = m_curve;
-    return pdmLuaSetText(
-        c, id(), [owner]() { return owner->description(); }, [owner](const QString &v) { owner->setDescription(v); });
-}
-
-int PdmLuaCurve::setSemanticByTag(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaCurve::setSemanticByTag");
-    return pdmLuaCurveSetSemantic(c, m_curve, id());
 }
 
 int PdmLuaCurve::create(lua_State *L)
@@ -267,7 +279,7 @@ int PdmLuaCurve::create(lua_State *L)
     });
 }
 
-PdmLuaIndex::PdmLuaIndex(const PdmSharedIndex &index) : m_index(index)
+PdmLuaIndex::PdmLuaIndex(const PdmSharedIndex &index) : PdmLuaGroupItem<PdmIndex>(index)
 {
     CALL_STACK_SCOPE("PdmLuaIndex::PdmLuaIndex");
 }
@@ -290,43 +302,17 @@ void PdmLuaIndex::registerMethods(lua_State *L, int metatableIndex, int rights)
                                      "createIndex", &PdmLuaIndex::create);
 }
 
-PdmSharedBaseObject PdmLuaIndex::object() const
-{
-    CALL_STACK_SCOPE("PdmLuaIndex::object");
-    return m_index;
-}
-
-PdmId PdmLuaIndex::id() const
-{
-    CALL_STACK_SCOPE("PdmLuaIndex::id");
-    return m_index ? m_index->id() : PdmId();
-}
-
 PdmSharedIndex PdmLuaIndex::index() const
 {
     CALL_STACK_SCOPE("PdmLuaIndex::index");
-    return m_index;
-}
-
-int PdmLuaIndex::name(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaIndex::name");
-    c.pushString(m_index->name());
-    return 1;
-}
-
-int PdmLuaIndex::description(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaIndex::description");
-    c.pushString(m_index->description());
-    return 1;
+    return m_item;
 }
 
 int PdmLuaIndex::type(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaIndex::type");
     static const char *const names[] = {"numeric", "sequential", "interval"};
-    const int k = m_index->kind();
+    const int k = m_item->kind();
     c.pushString(QString::fromLatin1(k >= 0 && k < 3 ? names[k] : ""));
     return 1;
 }
@@ -334,61 +320,26 @@ int PdmLuaIndex::type(PdmLuaCall &c)
 int PdmLuaIndex::limits(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaIndex::limits");
-    QString error;
-    if (!m_index->loadData(&error))
-        return c.fail(QObject::tr("Erro carregando dados do índice %1:\n%2").arg(m_index->name(), error));
-    lua_pushnumber(c.L, m_index->firstValue());
-    lua_pushnumber(c.L, m_index->lastValue());
+    if (!pdmLuaCurveLoadIndex(c, m_item))
+        return 0;
+    lua_pushnumber(c.L, m_item->firstValue());
+    lua_pushnumber(c.L, m_item->lastValue());
     return 2;
 }
 
 int PdmLuaIndex::size(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaIndex::size");
-    lua_pushinteger(c.L, m_index->numValues());
-    return 1;
-}
-
-int PdmLuaIndex::semantic(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaIndex::semantic");
-    const PdmSharedSemantic s = m_index->semantic();
-    if (!s)
-        return 0;
-    c.pushString(s->tag());
-    return 1;
-}
-
-int PdmLuaIndex::group(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaIndex::group");
-    const PdmSharedCurveGroup owner = m_index->group();
-    if (!owner)
-        return 0;
-    c.pushProxy(new PdmLuaCurveGroup(PdmCurveGroupHandle(owner)));
+    lua_pushinteger(c.L, m_item->numValues());
     return 1;
 }
 
 int PdmLuaIndex::setName(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaIndex::setName");
-    const auto owner = m_index;
+    const auto owner = m_item;
     return pdmLuaSetText(
         c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); });
-}
-
-int PdmLuaIndex::setDescription(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaIndex::setDescription");
-    const auto owner = m_index;
-    return pdmLuaSetText(
-        c, id(), [owner]() { return owner->description(); }, [owner](const QString &v) { owner->setDescription(v); });
-}
-
-int PdmLuaIndex::setSemanticByTag(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaIndex::setSemanticByTag");
-    return pdmLuaCurveSetSemantic(c, m_index, id());
 }
 
 int PdmLuaIndex::create(lua_State *L)
@@ -479,11 +430,7 @@ void pdmLuaPushIndex(PdmLuaCall &c, const PdmSharedIndex &index)
 void pdmLuaPushCurveList(PdmLuaCall &c, const QList<PdmSharedCurve> &curves)
 {
     CALL_STACK_SCOPE("pdmLuaPushCurveList");
-    lua_createtable(c.L, int(curves.size()), 0);
-    for (int i = 0; i < int(curves.size()); ++i) {
-        pdmLuaPushCurve(c, curves.at(i));
-        lua_rawseti(c.L, -2, i + 1);
-    }
+    pdmLuaPushList(c, curves, [&c](const PdmSharedCurve &curve) { pdmLuaPushCurve(c, curve); });
 }
 
 PdmLuaCurve *pdmLuaCurveArg(lua_State *L, int arg)
@@ -565,12 +512,7 @@ typedef LuaSimpleProxy<PdmLuaConstNumericIndexIteratorContext> PdmLuaIndexIterat
 // Moves a loop's position to the next value its strategy accepts, never past the end.
 void pdmLuaCurveSkipRejected(PdmLuaConstNumericIndexIteratorContext &context)
 {
-    const PdmWorkNumericIndex *work = context.work.data();
-    const int n = int(work->size());
-    while (context.position < n &&
-           ((context.strategy >= 1 && !work->isValid(context.position)) ||
-            (context.strategy == 2 && work->isNa(context.position))))
-        ++context.position;
+    context.position = int(pdmLuaValuesNext(context.work.data(), context.position, context.strategy));
 }
 
 // values_iterator(context, ignored): the position (1-based) and the value in the work frame;
@@ -628,24 +570,6 @@ const PdmLuaMethod<PdmLuaSequentialIndex> pdmLuaCurveSequentialRead[] = {
 const PdmLuaMethod<PdmLuaSequentialIndex> pdmLuaCurveSequentialWrite[] = {
     {"setNumPoints", &PdmLuaSequentialIndex::setNumPoints}, {nullptr, nullptr}};
 
-bool pdmLuaCurveLoad(PdmLuaCall &c, const PdmSharedCurve &curve)
-{
-    QString error;
-    if (curve->loadData(&error))
-        return true;
-    c.fail(QObject::tr("Erro carregando dados da curva %1:\n%2").arg(curve->name(), error));
-    return false;
-}
-
-bool pdmLuaCurveLoadIndex(PdmLuaCall &c, const PdmSharedIndex &index)
-{
-    QString error;
-    if (index->loadData(&error))
-        return true;
-    c.fail(QObject::tr("Erro carregando dados do índice %1:\n%2").arg(index->name(), error));
-    return false;
-}
-
 int pdmLuaCurvePushNumericData(PdmLuaCall &c, const PdmSharedBaseObject &owner, const PdmNumericDataHandle &handle,
                                int dimension)
 {
@@ -661,6 +585,26 @@ bool pdmLuaCurveNaArg(PdmLuaCall &c, int arg, bool *has, double *value)
 {
     *has = !c.isNoneOrNil(arg);
     return !*has || c.checkNumber(arg, value);
+}
+
+// A numeric NA value, nil without one.
+int pdmLuaCurvePushNa(PdmLuaCall &c, bool has, double value)
+{
+    if (has)
+        lua_pushnumber(c.L, value);
+    else
+        lua_pushnil(c.L);
+    return 1;
+}
+
+// setNaValue of the curves (of one dimension): the NA value given (has), or none, which keeps the
+// old value; set(next) sets the pair and the step sets either back.
+template <class T, class Set>
+void pdmLuaCurveSetNa(PdmLuaCall &c, PdmId id, const QPair<bool, T> &old, bool has, const T &value, const Set &set)
+{
+    const QPair<bool, T> next(has, has ? value : old.second);
+    set(next);
+    pdmLuaRecordProperty(c, id, old, next, set);
 }
 
 } // namespace
@@ -681,26 +625,22 @@ void PdmLuaNumericCurve::registerMethods(lua_State *L, int metatableIndex, int r
 int PdmLuaNumericCurve::data(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericCurve::data");
-    if (!pdmLuaCurveLoad(c, m_curve))
+    if (!pdmLuaCurveLoad(c, m_item))
         return 0;
-    return pdmLuaCurvePushNumericData(c, m_curve, m_curve.staticCast<PdmNumericCurve>()->dataHandle(), 0);
+    return pdmLuaCurvePushNumericData(c, m_item, m_item.staticCast<PdmNumericCurve>()->dataHandle(), 0);
 }
 
 int PdmLuaNumericCurve::naValue(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericCurve::naValue");
-    const auto *curve = static_cast<PdmNumericCurve *>(m_curve.data());
-    if (curve->hasNa())
-        lua_pushnumber(c.L, curve->naValue());
-    else
-        lua_pushnil(c.L);
-    return 1;
+    const auto *curve = static_cast<PdmNumericCurve *>(m_item.data());
+    return pdmLuaCurvePushNa(c, curve->hasNa(), curve->naValue());
 }
 
 int PdmLuaNumericCurve::unit(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericCurve::unit");
-    c.pushString(static_cast<PdmNumericCurve *>(m_curve.data())->unit().symbol());
+    c.pushString(static_cast<PdmNumericCurve *>(m_item.data())->unit().symbol());
     return 1;
 }
 
@@ -711,11 +651,9 @@ int PdmLuaNumericCurve::setNaValue(PdmLuaCall &c)
     double value = PdmDefaultNaValue;
     if (!c.checkWriteAccess(id()) || !pdmLuaCurveNaArg(c, 2, &has, &value))
         return 0;
-    const QSharedPointer<PdmNumericCurve> curve = m_curve.staticCast<PdmNumericCurve>();
-    const QPair<bool, double> old(curve->hasNa(), curve->naValue());
-    const QPair<bool, double> next(has, has ? value : curve->naValue());
-    curve->setNaValue(next.first, next.second);
-    pdmLuaRecordProperty(c, id(), old, next, [curve](const QPair<bool, double> &v) { curve->setNaValue(v.first, v.second); });
+    const QSharedPointer<PdmNumericCurve> curve = m_item.staticCast<PdmNumericCurve>();
+    pdmLuaCurveSetNa(c, id(), QPair<bool, double>(curve->hasNa(), curve->naValue()), has, value,
+                     [curve](const QPair<bool, double> &v) { curve->setNaValue(v.first, v.second); });
     return 0;
 }
 
@@ -725,7 +663,7 @@ int PdmLuaNumericCurve::setUnit(PdmLuaCall &c)
     QString symbol;
     if (!c.checkWriteAccess(id()) || !c.checkString(2, &symbol))
         return 0;
-    const QSharedPointer<PdmNumericCurve> curve = m_curve.staticCast<PdmNumericCurve>();
+    const QSharedPointer<PdmNumericCurve> curve = m_item.staticCast<PdmNumericCurve>();
     const Unit old = curve->unit();
     const Unit next(symbol);
     curve->setUnit(next);
@@ -749,20 +687,20 @@ void PdmLuaTextCurve::registerMethods(lua_State *L, int metatableIndex, int righ
 int PdmLuaTextCurve::data(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaTextCurve::data");
-    if (!pdmLuaCurveLoad(c, m_curve))
+    if (!pdmLuaCurveLoad(c, m_item))
         return 0;
-    const PdmTextDataHandle &handle = m_curve.staticCast<PdmTextCurve>()->dataHandle();
+    const PdmTextDataHandle &handle = m_item.staticCast<PdmTextCurve>()->dataHandle();
     const PdmSharedTextData carrier = handle.data();
     if (!carrier)
-        return c.fail(QObject::tr("Erro carregando dados da curva %1:\n%2").arg(m_curve->name(), handle.loadError()));
-    c.pushProxy(new PdmLuaTextVector(carrier->vector(), m_curve, carrier));
+        return c.fail(QObject::tr("Erro carregando dados da curva %1:\n%2").arg(m_item->name(), handle.loadError()));
+    c.pushProxy(new PdmLuaTextVector(carrier->vector(), m_item, carrier));
     return 1;
 }
 
 int PdmLuaTextCurve::naValue(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaTextCurve::naValue");
-    const auto *curve = static_cast<PdmTextCurve *>(m_curve.data());
+    const auto *curve = static_cast<PdmTextCurve *>(m_item.data());
     if (curve->hasNa())
         c.pushString(curve->naValue());
     else
@@ -776,11 +714,9 @@ int PdmLuaTextCurve::setNaValue(PdmLuaCall &c)
     QString value;
     if (!c.checkWriteAccess(id()) || !c.optString(2, &value))
         return 0;
-    const QSharedPointer<PdmTextCurve> curve = m_curve.staticCast<PdmTextCurve>();
-    const QPair<bool, QString> old(curve->hasNa(), curve->naValue());
-    const QPair<bool, QString> next(!c.isNoneOrNil(2), c.isNoneOrNil(2) ? curve->naValue() : value);
-    curve->setNaValue(next.first, next.second);
-    pdmLuaRecordProperty(c, id(), old, next, [curve](const QPair<bool, QString> &v) { curve->setNaValue(v.first, v.second); });
+    const QSharedPointer<PdmTextCurve> curve = m_item.staticCast<PdmTextCurve>();
+    pdmLuaCurveSetNa(c, id(), QPair<bool, QString>(curve->hasNa(), curve->naValue()), !c.isNoneOrNil(2), value,
+                     [curve](const QPair<bool, QString> &v) { curve->setNaValue(v.first, v.second); });
     return 0;
 }
 
@@ -810,7 +746,7 @@ int PdmLuaMultipleNumericCurve::dimensionArg(PdmLuaCall &c, const char *method)
     int dim = 0;
     if (!c.checkInteger(2, &dim))
         return -1;
-    if (dim < 1 || dim > static_cast<PdmMultipleNumericCurve *>(m_curve.data())->dimensions()) {
+    if (dim < 1 || dim > static_cast<PdmMultipleNumericCurve *>(m_item.data())->dimensions()) {
         c.fail(QObject::tr("Dimensão inválida em chamada a %1()").arg(QString::fromLatin1(method)));
         return -1;
     }
@@ -821,9 +757,9 @@ int PdmLuaMultipleNumericCurve::data(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaMultipleNumericCurve::data");
     const int d = dimensionArg(c, "data");
-    if (d < 0 || !pdmLuaCurveLoad(c, m_curve))
+    if (d < 0 || !pdmLuaCurveLoad(c, m_item))
         return 0;
-    return pdmLuaCurvePushNumericData(c, m_curve, m_curve.staticCast<PdmMultipleNumericCurve>()->dataHandle(d), d);
+    return pdmLuaCurvePushNumericData(c, m_item, m_item.staticCast<PdmMultipleNumericCurve>()->dataHandle(d), d);
 }
 
 int PdmLuaMultipleNumericCurve::naValue(PdmLuaCall &c)
@@ -832,12 +768,8 @@ int PdmLuaMultipleNumericCurve::naValue(PdmLuaCall &c)
     const int d = dimensionArg(c, "naValue");
     if (d < 0)
         return 0;
-    const auto *curve = static_cast<PdmMultipleNumericCurve *>(m_curve.data());
-    if (curve->hasNa(d))
-        lua_pushnumber(c.L, curve->naValue(d));
-    else
-        lua_pushnil(c.L);
-    return 1;
+    const auto *curve = static_cast<PdmMultipleNumericCurve *>(m_item.data());
+    return pdmLuaCurvePushNa(c, curve->hasNa(d), curve->naValue(d));
 }
 
 int PdmLuaMultipleNumericCurve::unit(PdmLuaCall &c)
@@ -846,7 +778,7 @@ int PdmLuaMultipleNumericCurve::unit(PdmLuaCall &c)
     const int d = dimensionArg(c, "unit");
     if (d < 0)
         return 0;
-    c.pushString(static_cast<PdmMultipleNumericCurve *>(m_curve.data())->unit(d).symbol());
+    c.pushString(static_cast<PdmMultipleNumericCurve *>(m_item.data())->unit(d).symbol());
     return 1;
 }
 
@@ -856,7 +788,7 @@ int PdmLuaMultipleNumericCurve::dimName(PdmLuaCall &c)
     const int d = dimensionArg(c, "dimName");
     if (d < 0)
         return 0;
-    c.pushString(static_cast<PdmMultipleNumericCurve *>(m_curve.data())->dimName(d));
+    c.pushString(static_cast<PdmMultipleNumericCurve *>(m_item.data())->dimName(d));
     return 1;
 }
 
@@ -870,12 +802,9 @@ int PdmLuaMultipleNumericCurve::setNaValue(PdmLuaCall &c)
     double value = PdmDefaultNaValue;
     if (d < 0 || !pdmLuaCurveNaArg(c, 3, &has, &value))
         return 0;
-    const QSharedPointer<PdmMultipleNumericCurve> curve = m_curve.staticCast<PdmMultipleNumericCurve>();
-    const QPair<bool, double> old(curve->hasNa(d), curve->naValue(d));
-    const QPair<bool, double> next(has, has ? value : curve->naValue(d));
-    curve->setNaValue(d, next.first, next.second);
-    pdmLuaRecordProperty(c, id(), old, next,
-                         [curve, d](const QPair<bool, double> &v) { curve->setNaValue(d, v.first, v.second); });
+    const QSharedPointer<PdmMultipleNumericCurve> curve = m_item.staticCast<PdmMultipleNumericCurve>();
+    pdmLuaCurveSetNa(c, id(), QPair<bool, double>(curve->hasNa(d), curve->naValue(d)), has, value,
+                     [curve, d](const QPair<bool, double> &v) { curve->setNaValue(d, v.first, v.second); });
     return 0;
 }
 
@@ -888,7 +817,7 @@ int PdmLuaMultipleNumericCurve::setUnit(PdmLuaCall &c)
     QString symbol;
     if (d < 0 || !c.checkString(3, &symbol))
         return 0;
-    const QSharedPointer<PdmMultipleNumericCurve> curve = m_curve.staticCast<PdmMultipleNumericCurve>();
+    const QSharedPointer<PdmMultipleNumericCurve> curve = m_item.staticCast<PdmMultipleNumericCurve>();
     const QString old = curve->unit(d).symbol();
     curve->setUnit(d, Unit(symbol));
     pdmLuaRecordProperty(c, id(), old, curve->unit(d).symbol(), [curve, d](const QString &s) { curve->setUnit(d, Unit(s)); });
@@ -904,7 +833,7 @@ int PdmLuaMultipleNumericCurve::setDimName(PdmLuaCall &c)
     QString name;
     if (d < 0 || !c.checkString(3, &name))
         return 0;
-    const QSharedPointer<PdmMultipleNumericCurve> curve = m_curve.staticCast<PdmMultipleNumericCurve>();
+    const QSharedPointer<PdmMultipleNumericCurve> curve = m_item.staticCast<PdmMultipleNumericCurve>();
     const QString old = curve->dimName(d);
     curve->setDimName(d, name);
     pdmLuaRecordProperty(c, id(), old, name, [curve, d](const QString &s) { curve->setDimName(d, s); });
@@ -928,15 +857,15 @@ void PdmLuaNumericIndex::registerMethods(lua_State *L, int metatableIndex, int r
 int PdmLuaNumericIndex::data(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericIndex::data");
-    if (!pdmLuaCurveLoadIndex(c, m_index))
+    if (!pdmLuaCurveLoadIndex(c, m_item))
         return 0;
-    return pdmLuaCurvePushNumericData(c, m_index, m_index.staticCast<PdmNumericIndex>()->dataHandle(), 0);
+    return pdmLuaCurvePushNumericData(c, m_item, m_item.staticCast<PdmNumericIndex>()->dataHandle(), 0);
 }
 
 int PdmLuaNumericIndex::unit(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericIndex::unit");
-    c.pushString(static_cast<PdmNumericIndex *>(m_index.data())->unit().symbol());
+    c.pushString(static_cast<PdmNumericIndex *>(m_item.data())->unit().symbol());
     return 1;
 }
 
@@ -979,9 +908,9 @@ void pdmLuaIndexVectorWorkUnit(lua_State *L, const PdmNumericIndex *index, UnitC
 int PdmLuaNumericIndex::spacing(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericIndex::spacing");
-    if (!pdmLuaCurveLoadIndex(c, m_index))
+    if (!pdmLuaCurveLoadIndex(c, m_item))
         return 0;
-    const auto *index = static_cast<PdmNumericIndex *>(m_index.data());
+    const auto *index = static_cast<PdmNumericIndex *>(m_item.data());
     const double spacing = index->spacing();
     UnitConverter toWork, fromWork;
     pdmLuaIndexVectorWorkUnit(c.L, index, &toWork, &fromWork);
@@ -1005,10 +934,10 @@ int PdmLuaNumericIndex::find(PdmLuaCall &c)
     }
     if (mode < 0)
         return c.fail(QObject::tr("Modo inválido para chamada a find()"));
-    if (!pdmLuaCurveLoadIndex(c, m_index))
+    if (!pdmLuaCurveLoadIndex(c, m_item))
         return 0;
     // The sought value is in the work unit of the index's data vector, as its values read.
-    const auto *index = static_cast<PdmNumericIndex *>(m_index.data());
+    const auto *index = static_cast<PdmNumericIndex *>(m_item.data());
     const PdmNumericVector *vector = index->dataVector();
     UnitConverter toWork, fromWork;
     pdmLuaIndexVectorWorkUnit(c.L, index, &toWork, &fromWork);
@@ -1026,7 +955,7 @@ int PdmLuaNumericIndex::setUnit(PdmLuaCall &c)
     QString symbol;
     if (!c.checkWriteAccess(id()) || !c.checkString(2, &symbol))
         return 0;
-    const QSharedPointer<PdmNumericIndex> index = m_index.staticCast<PdmNumericIndex>();
+    const QSharedPointer<PdmNumericIndex> index = m_item.staticCast<PdmNumericIndex>();
     const QString old = index->unit().symbol();
     index->setUnit(Unit(symbol));
     pdmLuaRecordProperty(c, id(), old, index->unit().symbol(), [index](const QString &s) { index->setUnit(Unit(s)); });
@@ -1066,14 +995,14 @@ int PdmLuaNumericIndex::datumKindFromText(const QString &text)
 PdmWorkNumericIndex *PdmLuaNumericIndex::view(PdmLuaCall &c, bool withDatum)
 {
     CALL_STACK_SCOPE("PdmLuaNumericIndex::view");
-    if (!pdmLuaCurveLoadIndex(c, m_index))
+    if (!pdmLuaCurveLoadIndex(c, m_item))
         return nullptr;
     if (!m_view) {
-        m_view = PdmWorkNumericIndex::create(m_index.staticCast<PdmNumericIndex>());
+        m_view = PdmWorkNumericIndex::create(m_item.staticCast<PdmNumericIndex>());
         QString error;
         if (!m_view || !m_view->load(&error)) {
             m_view.reset();
-            c.fail(QObject::tr("Erro carregando dados do índice %1:\n%2").arg(m_index->name(), error));
+            c.fail(QObject::tr("Erro carregando dados do índice %1:\n%2").arg(m_item->name(), error));
             return nullptr;
         }
     }
@@ -1149,7 +1078,7 @@ int PdmLuaNumericIndex::at(PdmLuaCall &c)
     PdmWorkNumericIndex *work = view(c, true);
     if (!work)
         return 0;
-    const PdmNumericVector *vector = static_cast<PdmNumericIndex *>(m_index.data())->dataVector();
+    const PdmNumericVector *vector = static_cast<PdmNumericIndex *>(m_item.data())->dataVector();
     if (pos < 1 || pos > vector->size())
         return 0;
     if (vector->isNa(pos - 1))
@@ -1175,7 +1104,7 @@ int PdmLuaNumericIndex::max(PdmLuaCall &c)
 int PdmLuaNumericIndex::datum(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericIndex::datum");
-    c.pushString(datumKindText(m_index->measureDatum()));
+    c.pushString(datumKindText(m_item->measureDatum()));
     return 1;
 }
 
@@ -1258,17 +1187,9 @@ int PdmLuaNumericIndex::pushWork(PdmLuaCall &c, int what)
 int PdmLuaNumericIndex::values(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericIndex::values");
-    QString text;
-    if (!c.optString(2, &text, QStringLiteral("all")))
-        return 0;
-    static const char *const strategies[] = {"all", "valid", "valid_not_na"};
-    int strategy = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (text == QLatin1String(strategies[i]))
-            strategy = i;
-    }
+    const int strategy = pdmLuaValuesStrategy(c, 2);
     if (strategy < 0)
-        return c.fail(QObject::tr("Estratégia inválida para chamada a values()"));
+        return 0;
     if (!view(c, false))
         return 0;
     PdmLuaConstNumericIndexIteratorContext context;
@@ -1307,13 +1228,13 @@ int PdmLuaNumericIndex::replace(PdmLuaCall &c)
     PdmWorkNumericIndex *work = view(c, false);
     if (!work)
         return 0;
-    PdmNumericVector *vector = static_cast<PdmNumericIndex *>(m_index.data())->dataVector();
+    PdmNumericVector *vector = static_cast<PdmNumericIndex *>(m_item.data())->dataVector();
     if (pos < 1 || pos > vector->size())
         return c.fail(QObject::tr("Índice inválido na chamada a replace()"));
     double stored = 0.0;
     if (!storedValue(c, work, value, mode == QLatin1String("baseUnit"), "replace", &stored))
         return 0;
-    pdmLuaNoteNumericVectorWrite(c, vector, m_index, pdmLuaIdText(id()) + QStringLiteral(":0"));
+    pdmLuaNoteNumericVectorWrite(c, vector, m_item, pdmLuaIdText(id()) + QStringLiteral(":0"));
     work->replace(pos - 1, stored);
     return 0;
 }
@@ -1332,14 +1253,14 @@ int PdmLuaNumericIndex::insert(PdmLuaCall &c)
     PdmWorkNumericIndex *work = view(c, false);
     if (!work)
         return 0;
-    PdmNumericVector *vector = static_cast<PdmNumericIndex *>(m_index.data())->dataVector();
+    PdmNumericVector *vector = static_cast<PdmNumericIndex *>(m_item.data())->dataVector();
     const int row = pos == 0 ? int(vector->size()) : pos - 1;
     if (row < 0 || row > vector->size())
         return c.fail(QObject::tr("Índice inválido na chamada a insert()"));
     double stored = 0.0;
     if (!storedValue(c, work, value, mode == QLatin1String("baseUnit"), "insert", &stored))
         return 0;
-    pdmLuaNoteNumericVectorWrite(c, vector, m_index, pdmLuaIdText(id()) + QStringLiteral(":0"));
+    pdmLuaNoteNumericVectorWrite(c, vector, m_item, pdmLuaIdText(id()) + QStringLiteral(":0"));
     work->insert(row, stored);
     return 0;
 }
@@ -1350,7 +1271,7 @@ int PdmLuaNumericIndex::setDatum(PdmLuaCall &c)
     QString text;
     if (!c.checkWriteAccess(id()) || !c.checkString(2, &text))
         return 0;
-    const QSharedPointer<PdmNumericIndex> index = m_index.staticCast<PdmNumericIndex>();
+    const QSharedPointer<PdmNumericIndex> index = m_item.staticCast<PdmNumericIndex>();
     // The datum is a free attribute of the index: an absent one comes back absent.
     const QVariant old = index->objectAttribute(PdmIndex::datumVerticalKey());
     const int kind = datumKindFromText(text);
@@ -1382,12 +1303,12 @@ void PdmLuaSequentialIndex::registerMethods(lua_State *L, int metatableIndex, in
 int PdmLuaSequentialIndex::data(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaSequentialIndex::data");
-    if (!pdmLuaCurveLoadIndex(c, m_index))
+    if (!pdmLuaCurveLoadIndex(c, m_item))
         return 0;
     // A copy of the row numbers: the index computes them, it holds no data vector.
-    const auto *index = static_cast<PdmSequentialIndex *>(m_index.data());
+    const auto *index = static_cast<PdmSequentialIndex *>(m_item.data());
     QSharedPointer<PdmNumericVector> rows(new PdmNumericVector(index->data(), false, 0.0));
-    c.pushProxy(new PdmLuaConstNumericVector(rows.data(), m_index, rows, 0));
+    c.pushProxy(new PdmLuaConstNumericVector(rows.data(), m_item, rows, 0));
     return 1;
 }
 
@@ -1399,7 +1320,7 @@ int PdmLuaSequentialIndex::setNumPoints(PdmLuaCall &c)
         return 0;
     if (n < 0)
         return c.fail(QObject::tr("Número de pontos inválido para chamada a setNumPoints()"));
-    const QSharedPointer<PdmSequentialIndex> index = m_index.staticCast<PdmSequentialIndex>();
+    const QSharedPointer<PdmSequentialIndex> index = m_item.staticCast<PdmSequentialIndex>();
     const int old = index->numValues();
     index->setNumPoints(n);
     pdmLuaRecordProperty(c, id(), old, n, [index](int v) { index->setNumPoints(v); });

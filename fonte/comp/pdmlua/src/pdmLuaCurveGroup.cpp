@@ -71,6 +71,27 @@ qint64 pdmLuaCurveGroupRowBytes(const PdmSharedCurveGroup &group, int rows)
     return qint64(rows) * 9 * (group->curveCount() + 2);
 }
 
+// A group whose data did not load or whose rows did not change.
+int pdmLuaCurveGroupFail(PdmLuaCall &c, const PdmSharedCurveGroup &group, const QString &error)
+{
+    return c.fail(QObject::tr("Erro carregando dados do grupo de curvas %1:\n%2").arg(group->name(), error));
+}
+
+// A change of rows: with a recorder the command make() builds, recorded; else apply(&error).
+template <class Make, class Apply>
+int pdmLuaCurveGroupRowChange(PdmLuaCall &c, PdmLuaRecorder *recorder, const PdmSharedCurveGroup &group, Make make,
+                              qint64 bytes, Apply apply)
+{
+    if (recorder) {
+        pdmLuaCurveGroupRecordCommand(recorder, group, make, bytes);
+        return 0;
+    }
+    QString error;
+    if (!apply(&error))
+        return pdmLuaCurveGroupFail(c, group, error);
+    return 0;
+}
+
 } // namespace
 
 PdmLuaCurveGroup::PdmLuaCurveGroup(const PdmCurveGroupHandle &group) : PdmLuaHandle<PdmCurveGroup>(group)
@@ -100,14 +121,38 @@ void PdmLuaCurveGroup::registerMethods(lua_State *L, int metatableIndex, int rig
                                           "createCurveGroup", &PdmLuaCurveGroup::create);
 }
 
-bool PdmLuaCurveGroup::loadData(PdmLuaCall &c, const PdmSharedCurveGroup &group)
+PdmSharedCurveGroup PdmLuaCurveGroup::writableData(PdmLuaCall &c)
 {
-    CALL_STACK_SCOPE("PdmLuaCurveGroup::loadData");
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::writableData");
+    if (!c.checkWriteAccess(id()))
+        return PdmSharedCurveGroup();
+    const PdmSharedCurveGroup group = data();
     QString error;
     if (group->loadData(&error))
-        return true;
-    c.fail(QObject::tr("Erro carregando dados do grupo de curvas %1:\n%2").arg(group->name(), error));
-    return false;
+        return group;
+    pdmLuaCurveGroupFail(c, group, error);
+    return PdmSharedCurveGroup();
+}
+
+int PdmLuaCurveGroup::updateLevel(PdmLuaCall &c, bool open)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::updateLevel");
+    const PdmSharedCurveGroup group = writableData(c);
+    if (!group || (!open && group->updateDepth() == 0))
+        return 0;
+    const auto begin = [group]() { group->beginUpdate(); };
+    const auto end = [group]() { group->endUpdate(); };
+    PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id());
+    if (open) {
+        begin();
+        if (recorder)
+            recorder->add(end, begin);
+    } else {
+        end();
+        if (recorder)
+            recorder->add(begin, end);
+    }
+    return 0;
 }
 
 int PdmLuaCurveGroup::name(PdmLuaCall &c)
@@ -130,13 +175,7 @@ int PdmLuaCurveGroup::index(PdmLuaCall &c)
 int PdmLuaCurveGroup::curveMap(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::curveMap");
-    lua_newtable(c.L);
-    const PdmCurveGroup::CurveMap &curves = data()->curves();
-    for (auto it = curves.cbegin(); it != curves.cend(); ++it) {
-        c.pushString(it.key());
-        pdmLuaPushCurve(c, it.value());
-        lua_rawset(c.L, -3);
-    }
+    pdmLuaPushMap(c, data()->curves(), [&c](const PdmSharedCurve &curve) { pdmLuaPushCurve(c, curve); });
     return 1;
 }
 
@@ -156,13 +195,7 @@ int PdmLuaCurveGroup::curve(PdmLuaCall &c)
 int PdmLuaCurveGroup::findCurveByTag(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::findCurveByTag");
-    const PdmSharedSemantic semantic = pdmLuaTagArgs(c);
-    if (!semantic)
-        return 0;
-    QList<PdmSharedCurve> curves;
-    data()->findCurvesBySemantic(semantic, &curves, false);
-    pdmLuaPushCurveList(c, curves);
-    return 1;
+    return pdmLuaPushCurvesByTag(c, data());
 }
 
 int PdmLuaCurveGroup::attributeGroup(PdmLuaCall &c)
@@ -175,11 +208,7 @@ int PdmLuaCurveGroup::attributeGroup(PdmLuaCall &c)
 int PdmLuaCurveGroup::well(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::well");
-    const PdmSharedWell owner = data()->well();
-    if (!owner)
-        return 0;
-    c.pushProxy(new PdmLuaWell(PdmWellHandle(owner)));
-    return 1;
+    return pdmLuaPushWell(c, data()->well());
 }
 
 int PdmLuaCurveGroup::setName(PdmLuaCall &c)
@@ -257,7 +286,7 @@ int PdmLuaCurveGroup::removeCurve(PdmLuaCall &c)
         QString error;
         // Its values go with it and must come back with it.
         if (!removed->loadData(&error))
-            return c.fail(QObject::tr("Erro carregando dados do grupo de curvas %1:\n%2").arg(group->name(), error));
+            return pdmLuaCurveGroupFail(c, group, error);
         recorder->add(
             [group, removed, dm]() {
                 pdmLuaReturnToRegistry(removed, dm);
@@ -304,10 +333,8 @@ int PdmLuaCurveGroup::setWell(PdmLuaCall &c)
 int PdmLuaCurveGroup::addRows(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::addRows");
-    if (!c.checkWriteAccess(id()))
-        return 0;
-    const PdmSharedCurveGroup group = data();
-    if (!loadData(c, group))
+    const PdmSharedCurveGroup group = writableData(c);
+    if (!group)
         return 0;
     const PdmSharedIndex idx = group->index();
     const int n = idx ? idx->numValues() : 0;
@@ -318,25 +345,17 @@ int PdmLuaCurveGroup::addRows(PdmLuaCall &c)
     // A group without index has no rows to add to; no count means nothing to add.
     if (!idx || pos < 1 || pos > n + 1 || count < 1)
         return c.fail(QObject::tr("Índice inválido na chamada a addRows()"));
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
-        pdmLuaCurveGroupRecordCommand(
-            recorder, group, [&]() { return new PdmuUpdCGAddRowsCommand(group, pos - 1, count, -99999.0, QString()); },
-            64);
-        return 0;
-    }
-    QString error;
-    if (!group->addRows(pos - 1, count, -99999.0, QString(), &error))
-        return c.fail(QObject::tr("Erro carregando dados do grupo de curvas %1:\n%2").arg(group->name(), error));
-    return 0;
+    return pdmLuaCurveGroupRowChange(
+        c, pdmLuaRecorderFor(c, id()), group,
+        [&]() { return new PdmuUpdCGAddRowsCommand(group, pos - 1, count, -99999.0, QString()); }, 64,
+        [&](QString *error) { return group->addRows(pos - 1, count, -99999.0, QString(), error); });
 }
 
 int PdmLuaCurveGroup::removeRows(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::removeRows");
-    if (!c.checkWriteAccess(id()))
-        return 0;
-    const PdmSharedCurveGroup group = data();
-    if (!loadData(c, group))
+    const PdmSharedCurveGroup group = writableData(c);
+    if (!group)
         return 0;
     const PdmSharedIndex idx = group->index();
     const int n = idx ? idx->numValues() : 0;
@@ -348,68 +367,37 @@ int PdmLuaCurveGroup::removeRows(PdmLuaCall &c)
         return c.fail(QObject::tr("Índice inválido na chamada a removeRows()"));
     if (pos - 1 + count > n)
         count = n - pos + 1;
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
-        pdmLuaCurveGroupRecordCommand(
-            recorder, group, [&]() { return new PdmuUpdCGRemRowsCommand(group, pos - 1, count); },
-            pdmLuaCurveGroupRowBytes(group, count));
-        return 0;
-    }
-    QString error;
-    if (!group->removeRows(pos - 1, count, &error))
-        return c.fail(QObject::tr("Erro carregando dados do grupo de curvas %1:\n%2").arg(group->name(), error));
-    return 0;
+    return pdmLuaCurveGroupRowChange(
+        c, pdmLuaRecorderFor(c, id()), group, [&]() { return new PdmuUpdCGRemRowsCommand(group, pos - 1, count); },
+        pdmLuaCurveGroupRowBytes(group, count),
+        [&](QString *error) { return group->removeRows(pos - 1, count, error); });
 }
 
 int PdmLuaCurveGroup::clearRows(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::clearRows");
-    if (!c.checkWriteAccess(id()))
-        return 0;
-    const PdmSharedCurveGroup group = data();
-    if (!loadData(c, group))
+    const PdmSharedCurveGroup group = writableData(c);
+    if (!group)
         return 0;
     const PdmSharedIndex idx = group->index();
     const int n = idx ? idx->numValues() : 0;
     PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id());
-    if (recorder && n > 0) {
-        pdmLuaCurveGroupRecordCommand(
-            recorder, group, [&]() { return new PdmuUpdCGRemRowsCommand(group, 0, n); }, pdmLuaCurveGroupRowBytes(group, n));
-        return 0;
-    }
-    QString error;
-    if (!group->clearRows(&error) && idx)
-        return c.fail(QObject::tr("Erro carregando dados do grupo de curvas %1:\n%2").arg(group->name(), error));
-    return 0;
+    // Without rows nothing is recorded; without an index the group's refusal is no failure.
+    return pdmLuaCurveGroupRowChange(
+        c, n > 0 ? recorder : nullptr, group, [&]() { return new PdmuUpdCGRemRowsCommand(group, 0, n); },
+        pdmLuaCurveGroupRowBytes(group, n), [&](QString *error) { return group->clearRows(error) || !idx; });
 }
 
 int PdmLuaCurveGroup::beginUpdate(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::beginUpdate");
-    if (!c.checkWriteAccess(id()))
-        return 0;
-    const PdmSharedCurveGroup group = data();
-    if (!loadData(c, group))
-        return 0;
-    group->beginUpdate();
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id()))
-        recorder->add([group]() { group->endUpdate(); }, [group]() { group->beginUpdate(); });
-    return 0;
+    return updateLevel(c, true);
 }
 
 int PdmLuaCurveGroup::endUpdate(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::endUpdate");
-    if (!c.checkWriteAccess(id()))
-        return 0;
-    const PdmSharedCurveGroup group = data();
-    if (!loadData(c, group))
-        return 0;
-    if (group->updateDepth() == 0)
-        return 0;
-    group->endUpdate();
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id()))
-        recorder->add([group]() { group->beginUpdate(); }, [group]() { group->endUpdate(); });
-    return 0;
+    return updateLevel(c, false);
 }
 
 int PdmLuaCurveGroup::create(lua_State *L)

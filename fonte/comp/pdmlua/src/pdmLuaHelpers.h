@@ -6,10 +6,14 @@
 #include "pdmAttributeGroup.h"
 #include "pdmDataManager.h"
 #include "pdmLuaAttributeGroup.h"
+#include "pdmLuaCurve.h"
+#include "pdmLuaLib.h"
 #include "pdmLuaObject.h"
 #include "pdmLuaRecorder.h"
+#include "pdmLuaWell.h"
 #include "pdmSemanticManager.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 // How many object proxies "__gc" has collected so far: a native cache keyed by a userdata's
@@ -21,10 +25,92 @@ inline quint64 pdmLuaObjectCollections()
     return pdmLuaObjectGcCount;
 }
 
+// run() with the busy indicator (when there is one) showing that a script runs.
+template <class Run>
+bool pdmLuaShowingBusy(PdmLuaBusyIndicator *bar, const Run &run)
+{
+    if (bar)
+        bar->start(QCoreApplication::translate("QObject", "Executando script:"));
+    const bool ok = run();
+    if (bar)
+        bar->stop();
+    return ok;
+}
+
+// The strategy of values(strategy) at arg: 0 "all" (also when absent), 1 "valid",
+// 2 "valid_not_na"; -1 when the call has failed.
+inline int pdmLuaValuesStrategy(PdmLuaCall &c, int arg)
+{
+    QString text;
+    if (!c.optString(arg, &text, QStringLiteral("all")))
+        return -1;
+    if (text == QLatin1String("all"))
+        return 0;
+    if (text == QLatin1String("valid"))
+        return 1;
+    if (text == QLatin1String("valid_not_na"))
+        return 2;
+    c.fail(QObject::tr("Estratégia inválida para chamada a values()"));
+    return -1;
+}
+
+// The next position (0-based) of values (a vector or an index view) at or after from that the
+// strategy accepts; their size when none.
+template <class V>
+qsizetype pdmLuaValuesNext(const V *values, qsizetype from, int strategy)
+{
+    qsizetype p = from;
+    const qsizetype n = values->size();
+    while (p < n && ((strategy >= 1 && !values->isValid(p)) || (strategy == 2 && values->isNa(p))))
+        ++p;
+    return p;
+}
+
 // The recorder for a change of the object with that id; none when the script made the object.
 inline PdmLuaRecorder *pdmLuaRecorderFor(PdmLuaCall &c, PdmId id)
 {
     return c.isCreatedByScript(id) ? nullptr : c.recorder();
+}
+
+// A new table of the map's values by their keys, each pushed by push(value).
+template <class Map, class Push>
+void pdmLuaPushMap(PdmLuaCall &c, const Map &map, const Push &push)
+{
+    lua_newtable(c.L);
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        c.pushString(it.key());
+        push(it.value());
+        lua_rawset(c.L, -3);
+    }
+}
+
+// A new table 1..n of the list's values, each pushed by push(value).
+template <class List, class Push>
+void pdmLuaPushList(PdmLuaCall &c, const List &list, const Push &push)
+{
+    lua_createtable(c.L, int(list.size()), 0);
+    for (int i = 0; i < int(list.size()); ++i) {
+        push(list.at(i));
+        lua_rawseti(c.L, -2, i + 1);
+    }
+}
+
+// semantic() of attributes, curves and indexes: the tag; nothing without a semantic.
+inline int pdmLuaPushSemanticTag(PdmLuaCall &c, const PdmSharedSemantic &semantic)
+{
+    if (!semantic)
+        return 0;
+    c.pushString(semantic->tag());
+    return 1;
+}
+
+// well() of curve groups and zones: the owner's well as a new Lua object; nothing without one.
+inline int pdmLuaPushWell(PdmLuaCall &c, const PdmSharedWell &well)
+{
+    if (!well)
+        return 0;
+    c.pushProxy(new PdmLuaWell(PdmWellHandle(well)));
+    return 1;
 }
 
 // The semantic of the (tag, data manager) arguments at 2 and 3: null when they are wrong (the
@@ -36,6 +122,64 @@ inline PdmSharedSemantic pdmLuaTagArgs(PdmLuaCall &c)
     if (!c.checkString(2, &tag) || !c.checkDataManager(3, &dm))
         return PdmSharedSemantic();
     return dm->semanticManager()->semanticByTag(tag.trimmed().toLower());
+}
+
+// setSemanticByTag of attributes, curves and indexes, once its arguments are read: an empty tag
+// removes the semantic, one the catalogue of dm (null: none) lacks changes nothing; else true.
+template <class T>
+int pdmLuaSetSemanticByTag(PdmLuaCall &c, const QSharedPointer<T> &object, PdmId id, PdmDataManager *dm,
+                           const QString &tag)
+{
+    PdmSharedSemantic next;
+    if (!tag.isEmpty()) {
+        next = dm ? dm->semanticManager()->semanticByTag(tag.trimmed().toLower()) : PdmSharedSemantic();
+        if (!next)
+            return 0;
+    }
+    const PdmSharedSemantic old = object->semantic();
+    object->setSemantic(next);
+    if (PdmLuaRecorder *recorder = old != next ? pdmLuaRecorderFor(c, id) : nullptr)
+        recorder->add([object, old]() { object->setSemantic(old); }, [object, next]() { object->setSemantic(next); });
+    lua_pushboolean(c.L, 1);
+    return 1;
+}
+
+// findCurveByTag(tag, dm) of wells and curve groups: a list of the owner's curves of that
+// semantic; nothing for an unknown tag.
+template <class Owner>
+int pdmLuaPushCurvesByTag(PdmLuaCall &c, const Owner &owner)
+{
+    const PdmSharedSemantic semantic = pdmLuaTagArgs(c);
+    if (!semantic)
+        return 0;
+    QList<PdmSharedCurve> curves;
+    owner->findCurvesBySemantic(semantic, &curves, false);
+    pdmLuaPushCurveList(c, curves);
+    return 1;
+}
+
+// The removal of a listed object from its owner (removeWell, removeCurveGroup, removeZone...):
+// the object leaves the list (and, with a data manager, the registry); with the run's recorder
+// (runRecorder, or null) the step puts it back at its position.
+template <class Owner, class Model>
+int pdmLuaRemoveListed(PdmLuaCall &c, const QSharedPointer<Owner> &owner, const PdmHandle<Model> &handle,
+                       PdmDataManager *dm, PdmLuaRecorder *runRecorder,
+                       QList<PdmHandle<Model>> (Owner::*list)() const,
+                       bool (Owner::*remove)(const PdmHandle<Model> &, PdmDataManager *),
+                       void (*restore)(const QSharedPointer<Owner> &, const QSharedPointer<Model> &, int,
+                                       PdmDataManager *))
+{
+    const int position = int(pdmHandleIndex(((*owner).*list)(), handle.id()));
+    PdmLuaRecorder *recorder = position >= 0 ? runRecorder : nullptr;
+    const QSharedPointer<Model> object = recorder ? handle.data() : QSharedPointer<Model>();
+    if (recorder && !object)
+        return c.fail(QObject::tr("Erro carregando dados do objeto %1\n%2.")
+                          .arg(pdmLuaIdText(handle.id()), handle.loadError()));
+    if (!((*owner).*remove)(handle, dm) || !recorder)
+        return 0;
+    recorder->add([owner, object, position, dm, restore]() { restore(owner, object, position, dm); },
+                  [owner, object, dm, remove]() { ((*owner).*remove)(PdmHandle<Model>(object), dm); });
+    return 0;
 }
 
 // The global creators of the handle classes: createWell(name, dm) and its siblings. Under the

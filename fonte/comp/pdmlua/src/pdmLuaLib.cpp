@@ -9,6 +9,7 @@
 #include "pdmLuaAttributeGroup.h"
 #include "pdmLuaCurve.h"
 #include "pdmLuaCurveGroup.h"
+#include "pdmLuaHelpers.h"
 #include "pdmLuaProject.h"
 #include "pdmLuaVector.h"
 #include "pdmLuaWell.h"
@@ -50,19 +51,31 @@ int pdmLuaLibPushBinaryRefusal(lua_State *L)
     return 2;
 }
 
+// What a loader returns after luaL_loadbuffer: the chunk, or nil and the message.
+int pdmLuaLibLoadResult(lua_State *L, int status)
+{
+    if (status == 0)
+        return 1;
+    lua_pushnil(L);
+    lua_insert(L, -2);
+    return 2;
+}
+
+// The text's chunk, or nil and the message; precompiled code is refused.
+int pdmLuaLibLoadText(lua_State *L, const char *s, size_t len, const char *chunkName)
+{
+    if (pdmLuaLibIsBinary(s, len))
+        return pdmLuaLibPushBinaryRefusal(L);
+    return pdmLuaLibLoadResult(L, luaL_loadbuffer(L, s, len, chunkName));
+}
+
 // loadstring(s [, chunkname])
 int pdmLuaLibLoadString(lua_State *L)
 {
     size_t len = 0;
     const char *s = luaL_checklstring(L, 1, &len);
     const char *chunkName = luaL_optstring(L, 2, s);
-    if (pdmLuaLibIsBinary(s, len))
-        return pdmLuaLibPushBinaryRefusal(L);
-    if (luaL_loadbuffer(L, s, len, chunkName) == 0)
-        return 1;
-    lua_pushnil(L);
-    lua_insert(L, -2);
-    return 2;
+    return pdmLuaLibLoadText(L, s, len, chunkName);
 }
 
 // load(f [, chunkname]): the pieces are joined first, so that the first byte can be checked.
@@ -87,13 +100,7 @@ int pdmLuaLibLoad(lua_State *L)
     luaL_pushresult(&buffer);
     size_t len = 0;
     const char *s = lua_tolstring(L, -1, &len);
-    if (pdmLuaLibIsBinary(s, len))
-        return pdmLuaLibPushBinaryRefusal(L);
-    if (luaL_loadbuffer(L, s, len, chunkName) == 0)
-        return 1;
-    lua_pushnil(L);
-    lua_insert(L, -2);
-    return 2;
+    return pdmLuaLibLoadText(L, s, len, chunkName);
 }
 
 // loadfile(name): a text file only.
@@ -126,31 +133,25 @@ int pdmLuaLibLoadFile(lua_State *L)
     }
     if (binary)
         return pdmLuaLibPushBinaryRefusal(L);
-    if (status == 0)
-        return 1;
-    lua_pushnil(L);
-    lua_insert(L, -2);
-    return 2;
+    return pdmLuaLibLoadResult(L, status);
 }
 
 void pdmLuaLibHardenState(LuaEnv *env)
 {
     lua_State *L = env->state();
-    lua_getglobal(L, "loadstring");
-    const bool hasLoadString = !lua_isnil(L, -1);
-    lua_pop(L, 1);
-    if (hasLoadString)
-        env->setGlobalFunction("loadstring", pdmLuaLibLoadString);
-    lua_getglobal(L, "load");
-    const bool hasLoad = !lua_isnil(L, -1);
-    lua_pop(L, 1);
-    if (hasLoad)
-        env->setGlobalFunction("load", pdmLuaLibLoad);
-    lua_getglobal(L, "loadfile");
-    const bool hasLoadFile = !lua_isnil(L, -1);
-    lua_pop(L, 1);
-    if (hasLoadFile)
-        env->setGlobalFunction("loadfile", pdmLuaLibLoadFile);
+    // Each loader the state has is replaced by its text-only one.
+    static const struct
+    {
+        const char *name;
+        lua_CFunction loader;
+    } loaders[] = {{"loadstring", pdmLuaLibLoadString}, {"load", pdmLuaLibLoad}, {"loadfile", pdmLuaLibLoadFile}};
+    for (const auto &entry : loaders) {
+        lua_getglobal(L, entry.name);
+        const bool present = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (present)
+            env->setGlobalFunction(entry.name, entry.loader);
+    }
     // debug reaches the upvalues that hold the access level; string.dump makes bytecode;
     // setlocale breaks every number parse of the process; popen, execute and the package
     // loaders run programs and native code; the rest touch files or the environment.
@@ -179,6 +180,15 @@ void pdmLuaLibProtectMetatables(lua_State *L)
         lua_pop(L, 1);
     }
     lua_pop(L, 1);
+}
+
+// A run under the responsive hook, with the busy indicator shown while it lasts.
+template <class Run>
+bool pdmLuaLibRunWithProgress(LuaEnv *env, PdmLuaBusyIndicator *bar, const Run &run)
+{
+    LuaHookGuard guard(env);
+    setResponsiveHook(env, bar != nullptr);
+    return pdmLuaShowingBusy(bar, run);
 }
 
 } // namespace
@@ -295,28 +305,16 @@ bool runLuaScriptWithProgress(LuaEnv *env, const QString &code, const QString &e
                               PdmLuaBusyIndicator *bar, QString *errorText)
 {
     CALL_STACK_SCOPE("runLuaScriptWithProgress");
-    LuaHookGuard guard(env);
-    setResponsiveHook(env, bar != nullptr);
-    if (bar)
-        bar->start(QCoreApplication::translate("QObject", "Executando script:"));
-    const bool ok = env->doStringInEnv(code, envName, chunkName, errorText);
-    if (bar)
-        bar->stop();
-    return ok;
+    return pdmLuaLibRunWithProgress(env, bar,
+                                    [&]() { return env->doStringInEnv(code, envName, chunkName, errorText); });
 }
 
 bool runLuaResourceWithProgress(LuaEnv *env, const QString &resourceName, const QString &envName,
                                 PdmLuaBusyIndicator *bar, QString *errorText)
 {
     CALL_STACK_SCOPE("runLuaResourceWithProgress");
-    LuaHookGuard guard(env);
-    setResponsiveHook(env, bar != nullptr);
-    if (bar)
-        bar->start(QCoreApplication::translate("QObject", "Executando script:"));
-    const bool ok = env->doResourceScript(resourceName, envName, errorText);
-    if (bar)
-        bar->stop();
-    return ok;
+    return pdmLuaLibRunWithProgress(env, bar,
+                                    [&]() { return env->doResourceScript(resourceName, envName, errorText); });
 }
 
 void setResponsiveHook(LuaEnv *env, bool on)

@@ -4,6 +4,7 @@
 #include "pdmDataManager.h"
 #include "pdmLuaHelpers.h"
 #include "pdmLuaRecorder.h"
+#include "pdmLuaRestore.h"
 #include "pdmObject.h"
 
 #include <QCoreApplication>
@@ -51,9 +52,32 @@ void pdmLuaObjectSetAttribute(const PdmSharedBaseObject &target, const QString &
 void pdmLuaObjectRestoreGroup(const PdmSharedObject &owner, const QString &name, const PdmSharedBaseObject &holder,
                               PdmDataManager *dm)
 {
-    if (dm && holder->id().value() != PdmWorkingCopyId && !dm->isRegistered(holder->id()))
-        dm->resurrectObject(holder, false);
+    pdmLuaReturnToRegistry(holder, dm);
     owner->addObjectAttributeGroup(name, PdmBaseObjectHandle(holder));
+}
+
+// As luaL_opt*: fallback for an absent or nil argument, else what the check reads.
+template <class T, class F>
+bool pdmLuaObjectOptional(PdmLuaCall &c, int arg, T *out, const F &fallback, bool (PdmLuaCall::*check)(int, T *))
+{
+    if (lua_isnoneornil(c.L, arg)) {
+        *out = fallback;
+        return true;
+    }
+    return (c.*check)(arg, out);
+}
+
+// The arguments of createObjAttributeGroup and removeObjAttributeGroup (the group's name and the
+// data manager), once the script may write the object, and then the object, from load() (null
+// when it is none or does not load); false when the call has failed.
+template <class Load>
+bool pdmLuaObjectGroupCall(PdmLuaCall &c, PdmId id, const Load &load, QString *name, PdmDataManager **dm,
+                           PdmSharedObject *owner)
+{
+    if (!c.checkWriteAccess(id) || !c.checkString(2, name) || !c.checkDataManager(3, dm))
+        return false;
+    *owner = load().template objectCast<PdmObject>();
+    return true;
 }
 
 } // namespace
@@ -172,11 +196,7 @@ bool PdmLuaCall::checkString(int arg, QString *out)
 bool PdmLuaCall::optString(int arg, QString *out, const QString &fallback)
 {
     CALL_STACK_SCOPE("PdmLuaCall::optString");
-    if (lua_isnoneornil(L, arg)) {
-        *out = fallback;
-        return true;
-    }
-    return checkString(arg, out);
+    return pdmLuaObjectOptional(*this, arg, out, fallback, &PdmLuaCall::checkString);
 }
 
 bool PdmLuaCall::checkNumber(int arg, double *out)
@@ -191,18 +211,15 @@ bool PdmLuaCall::checkNumber(int arg, double *out)
 bool PdmLuaCall::optNumber(int arg, double *out, double fallback)
 {
     CALL_STACK_SCOPE("PdmLuaCall::optNumber");
-    if (lua_isnoneornil(L, arg)) {
-        *out = fallback;
-        return true;
-    }
-    return checkNumber(arg, out);
+    return pdmLuaObjectOptional(*this, arg, out, fallback, &PdmLuaCall::checkNumber);
 }
 
 bool PdmLuaCall::checkInteger(int arg, int *out)
 {
     CALL_STACK_SCOPE("PdmLuaCall::checkInteger");
-    if (!lua_isnumber(L, arg))
-        return typeError(arg, "number");
+    double number = 0.0;
+    if (!checkNumber(arg, &number))
+        return false;
     *out = int(lua_tointeger(L, arg));
     return true;
 }
@@ -210,11 +227,7 @@ bool PdmLuaCall::checkInteger(int arg, int *out)
 bool PdmLuaCall::optInteger(int arg, int *out, int fallback)
 {
     CALL_STACK_SCOPE("PdmLuaCall::optInteger");
-    if (lua_isnoneornil(L, arg)) {
-        *out = fallback;
-        return true;
-    }
-    return checkInteger(arg, out);
+    return pdmLuaObjectOptional(*this, arg, out, fallback, &PdmLuaCall::checkInteger);
 }
 
 bool PdmLuaCall::checkLightUserdata(int arg, void **out)
@@ -508,7 +521,7 @@ int PdmLuaObject::luaSetAttribute(PdmLuaCall &c)
     bool absent = false;
     if (!objectAttributeTarget(c, n == 3 ? group : QString(), &target, &absent))
         return 0;
-    if (PdmLuaRecorder *recorder = c.isCreatedByScript(id()) ? nullptr : c.recorder()) {
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
         const QVariant old = target->objectAttribute(name);
         recorder->add([target, name, old]() { pdmLuaObjectSetAttribute(target, name, old); },
                       [target, name, value]() { pdmLuaObjectSetAttribute(target, name, value); });
@@ -521,14 +534,11 @@ int PdmLuaObject::luaSetAttribute(PdmLuaCall &c)
 int PdmLuaObject::luaCreateObjAttributeGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaObject::luaCreateObjAttributeGroup");
-    if (!c.checkWriteAccess(id()))
-        return 0;
     QString name;
     PdmDataManager *dm = nullptr;
-    if (!c.checkString(2, &name) || !c.checkDataManager(3, &dm))
+    PdmSharedObject owner;
+    if (!pdmLuaObjectGroupCall(c, id(), [this]() { return loadedObject(nullptr); }, &name, &dm, &owner))
         return 0;
-    QString error;
-    PdmSharedObject owner = loadedObject(&error).objectCast<PdmObject>();
     if (!owner)
         return c.fail(QObject::tr("Erro ao criar o grupo de atributos de objeto %1").arg(name));
     PdmSharedBaseObject holder;
@@ -541,7 +551,7 @@ int PdmLuaObject::luaCreateObjAttributeGroup(PdmLuaCall &c)
             dm->removeObjectFromMap(holder->id());
         return c.fail(QObject::tr("Erro ao criar o grupo de atributos de objeto %1").arg(name));
     }
-    if (PdmLuaRecorder *recorder = c.isCreatedByScript(id()) ? nullptr : c.recorder()) {
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
         recorder->add([owner, name, dm]() { owner->removeObjectAttributeGroup(name, dm); },
                       [owner, name, holder, dm]() { pdmLuaObjectRestoreGroup(owner, name, holder, dm); });
     }
@@ -552,16 +562,14 @@ int PdmLuaObject::luaCreateObjAttributeGroup(PdmLuaCall &c)
 int PdmLuaObject::luaRemoveObjAttributeGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaObject::luaRemoveObjAttributeGroup");
-    if (!c.checkWriteAccess(id()))
-        return 0;
     QString name;
     PdmDataManager *dm = nullptr;
-    if (!c.checkString(2, &name) || !c.checkDataManager(3, &dm))
+    PdmSharedObject owner;
+    if (!pdmLuaObjectGroupCall(c, id(), [this]() { return loadedObject(nullptr); }, &name, &dm, &owner))
         return 0;
     QString error;
-    PdmSharedObject owner = loadedObject(&error).objectCast<PdmObject>();
     PdmSharedBaseObject holder = owner ? owner->objectAttributeGroup(name, &error) : PdmSharedBaseObject();
-    PdmLuaRecorder *recorder = c.isCreatedByScript(id()) ? nullptr : c.recorder();
+    PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id());
     if (!owner || !owner->removeObjectAttributeGroup(name, dm))
         return c.fail(QObject::tr("Erro ao remover o grupo de atributos de objeto %1").arg(name));
     if (recorder && holder) {

@@ -44,6 +44,46 @@ const PdmLuaMethod<PdmLuaProject> pdmLuaProjectWrite[] = {
     {"nextTagId", &PdmLuaProject::nextTagId},
     {nullptr, nullptr}};
 
+// addWell and addCurveGroup: the object of argument 2 joins the project's list once; the step
+// takes it out again.
+template <class LuaClass, class Model, class Add>
+int pdmLuaProjectAdd(PdmLuaCall &c, const PdmSharedProject &project, PdmId projectId, PdmDataManager *dm,
+                     const QString &message, QList<PdmHandle<Model>> (PdmProject::*list)() const, const Add &add,
+                     bool (PdmProject::*remove)(const PdmHandle<Model> &, PdmDataManager *),
+                     void (*restore)(const PdmSharedProject &, const QSharedPointer<Model> &, int, PdmDataManager *))
+{
+    LuaClass *item = dynamic_cast<LuaClass *>(luaToProxyObject(c.L, 2));
+    if (!item)
+        return c.fail(message);
+    if (!c.checkWriteAccess(item->id()) || !c.checkSameObjectKind(projectId, item->id()))
+        return 0;
+    const PdmHandle<Model> handle = item->handle();
+    if (pdmHandleIndex(((*project).*list)(), handle.id()) >= 0)
+        return 0;
+    add(handle);
+    if (PdmLuaRecorder *recorder = c.recorder()) {
+        const QSharedPointer<Model> object = handle.data();
+        recorder->add([project, handle, dm, remove]() { ((*project).*remove)(handle, dm); },
+                      [project, object, dm, restore]() { restore(project, object, -1, dm); });
+    }
+    return 0;
+}
+
+// removeWell and removeCurveGroup.
+template <class LuaClass, class Model>
+int pdmLuaProjectRemove(PdmLuaCall &c, const PdmSharedProject &project, PdmDataManager *dm, const QString &message,
+                        QList<PdmHandle<Model>> (PdmProject::*list)() const,
+                        bool (PdmProject::*remove)(const PdmHandle<Model> &, PdmDataManager *),
+                        void (*restore)(const PdmSharedProject &, const QSharedPointer<Model> &, int, PdmDataManager *))
+{
+    LuaClass *item = dynamic_cast<LuaClass *>(luaToProxyObject(c.L, 2));
+    if (!item)
+        return c.fail(message);
+    if (!c.checkWriteAccess(item->id()))
+        return 0;
+    return pdmLuaRemoveListed(c, project, PdmHandle<Model>(item->handle()), dm, c.recorder(), list, remove, restore);
+}
+
 } // namespace
 
 PdmLuaProject::PdmLuaProject(const PdmSharedProject &project, PdmDataManager *dataManager)
@@ -198,58 +238,29 @@ int PdmLuaProject::semanticObj(PdmLuaCall &c)
 int PdmLuaProject::semanticObjMap(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaProject::semanticObjMap");
-    lua_newtable(c.L);
-    const QMap<QString, PdmSharedSemantic> &map = m_dataManager->semanticManager()->semanticMap();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        c.pushString(it.key());
-        c.pushProxy(new PdmLuaSemantic(it.value()));
-        lua_rawset(c.L, -3);
-    }
+    pdmLuaPushMap(c, m_dataManager->semanticManager()->semanticMap(),
+                  [&c](const PdmSharedSemantic &semantic) { c.pushProxy(new PdmLuaSemantic(semantic)); });
     return 1;
 }
 
 int PdmLuaProject::addWell(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaProject::addWell");
-    PdmLuaWell *well = dynamic_cast<PdmLuaWell *>(luaToProxyObject(c.L, 2));
-    if (!well)
-        return c.fail(QObject::tr("addWell() chamada com Poço inválido"));
-    if (!c.checkWriteAccess(well->id()) || !c.checkSameObjectKind(id(), well->id()))
-        return 0;
-    const PdmWellHandle handle = well->handle();
-    if (pdmHandleIndex(m_project->wells(), handle.id()) >= 0)
-        return 0;
-    m_project->addWell(handle);
-    if (PdmLuaRecorder *recorder = c.recorder()) {
-        const PdmSharedProject project = m_project;
-        PdmDataManager *dm = m_dataManager;
-        const PdmSharedWell object = handle.data();
-        recorder->add([project, handle, dm]() { project->removeWell(handle, dm); },
-                      [project, object, dm]() { pdmLuaRestoreWell(project, object, -1, dm); });
-    }
-    return 0;
+    const PdmSharedProject project = m_project;
+    return pdmLuaProjectAdd<PdmLuaWell, PdmWell>(
+        c, project, id(), m_dataManager, QObject::tr("addWell() chamada com Poço inválido"), &PdmProject::wells,
+        [project](const PdmWellHandle &handle) { project->addWell(handle); }, &PdmProject::removeWell,
+        &pdmLuaRestoreWell);
 }
 
 int PdmLuaProject::addCurveGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaProject::addCurveGroup");
-    PdmLuaCurveGroup *group = dynamic_cast<PdmLuaCurveGroup *>(luaToProxyObject(c.L, 2));
-    if (!group)
-        return c.fail(QObject::tr("addCurveGroup() chamada com grupo inválido"));
-    if (!c.checkWriteAccess(group->id()) || !c.checkSameObjectKind(id(), group->id()))
-        return 0;
-    const PdmCurveGroupHandle handle = group->handle();
-    if (pdmHandleIndex(m_project->curveGroups(), handle.id()) >= 0)
-        return 0;
-    m_project->addCurveGroup(handle);
-    if (PdmLuaRecorder *recorder = c.recorder()) {
-        const PdmSharedProject project = m_project;
-        PdmDataManager *dm = m_dataManager;
-        const PdmSharedCurveGroup object = handle.data();
-        recorder->add([project, handle, dm]() { project->removeCurveGroup(handle, dm); },
-                      [project, object, dm]() { pdmLuaRestoreProjectCurveGroup(project, object, -1, dm); });
-    }
-    return 0;
+    const PdmSharedProject project = m_project;
+    return pdmLuaProjectAdd<PdmLuaCurveGroup, PdmCurveGroup>(
+        c, project, id(), m_dataManager, QObject::tr("addCurveGroup() chamada com grupo inválido"),
+        &PdmProject::curveGroups, [project](const PdmCurveGroupHandle &handle) { project->addCurveGroup(handle); },
+        &PdmProject::removeCurveGroup, &pdmLuaRestoreProjectCurveGroup);
 }
 
 int PdmLuaProject::setAttributeGroup(PdmLuaCall &c)
@@ -264,47 +275,17 @@ int PdmLuaProject::setAttributeGroup(PdmLuaCall &c)
 int PdmLuaProject::removeWell(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaProject::removeWell");
-    PdmLuaWell *well = dynamic_cast<PdmLuaWell *>(luaToProxyObject(c.L, 2));
-    if (!well)
-        return c.fail(QObject::tr("removeWell() chamada com Poço inválido"));
-    if (!c.checkWriteAccess(well->id()))
-        return 0;
-    const PdmWellHandle handle = well->handle();
-    const int position = int(pdmHandleIndex(m_project->wells(), handle.id()));
-    PdmLuaRecorder *recorder = position >= 0 ? c.recorder() : nullptr;
-    const PdmSharedWell object = recorder ? handle.data() : PdmSharedWell();
-    if (recorder && !object)
-        return c.fail(QObject::tr("Erro carregando dados do objeto %1\n%2.").arg(pdmLuaIdText(handle.id()), handle.loadError()));
-    if (!m_project->removeWell(handle, m_dataManager) || !recorder)
-        return 0;
-    const PdmSharedProject project = m_project;
-    PdmDataManager *dm = m_dataManager;
-    recorder->add([project, object, position, dm]() { pdmLuaRestoreWell(project, object, position, dm); },
-                  [project, object, dm]() { project->removeWell(PdmWellHandle(object), dm); });
-    return 0;
+    return pdmLuaProjectRemove<PdmLuaWell, PdmWell>(c, m_project, m_dataManager,
+                                                    QObject::tr("removeWell() chamada com Poço inválido"),
+                                                    &PdmProject::wells, &PdmProject::removeWell, &pdmLuaRestoreWell);
 }
 
 int PdmLuaProject::removeCurveGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaProject::removeCurveGroup");
-    PdmLuaCurveGroup *group = dynamic_cast<PdmLuaCurveGroup *>(luaToProxyObject(c.L, 2));
-    if (!group)
-        return c.fail(QObject::tr("removeCurveGroup() chamada com grupo inválido"));
-    if (!c.checkWriteAccess(group->id()))
-        return 0;
-    const PdmCurveGroupHandle handle = group->handle();
-    const int position = int(pdmHandleIndex(m_project->curveGroups(), handle.id()));
-    PdmLuaRecorder *recorder = position >= 0 ? c.recorder() : nullptr;
-    const PdmSharedCurveGroup object = recorder ? handle.data() : PdmSharedCurveGroup();
-    if (recorder && !object)
-        return c.fail(QObject::tr("Erro carregando dados do objeto %1\n%2.").arg(pdmLuaIdText(handle.id()), handle.loadError()));
-    if (!m_project->removeCurveGroup(handle, m_dataManager) || !recorder)
-        return 0;
-    const PdmSharedProject project = m_project;
-    PdmDataManager *dm = m_dataManager;
-    recorder->add([project, object, position, dm]() { pdmLuaRestoreProjectCurveGroup(project, object, position, dm); },
-                  [project, object, dm]() { project->removeCurveGroup(PdmCurveGroupHandle(object), dm); });
-    return 0;
+    return pdmLuaProjectRemove<PdmLuaCurveGroup, PdmCurveGroup>(
+        c, m_project, m_dataManager, QObject::tr("removeCurveGroup() chamada com grupo inválido"),
+        &PdmProject::curveGroups, &PdmProject::removeCurveGroup, &pdmLuaRestoreProjectCurveGroup);
 }
 
 int PdmLuaProject::nextTagId(PdmLuaCall &c)

@@ -8,6 +8,7 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmLuaCurveGroup.h"
+#include "pdmLuaHelpers.h"
 #include "pdmWell.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,27 @@ PdmLuaWarningSink &pdmLuaUndoSink()
 {
     static PdmLuaWarningSink sink;
     return sink;
+}
+
+void pdmLuaUndoWarnError(const QString &text, const QString &rememberKey = QString())
+{
+    pdmLuaWarn(QCoreApplication::translate("QObject", "Erro"), text, rememberKey);
+}
+
+// An undo or a redo of the record: replay() with the busy indicator shown; false with the
+// message when the record is not there to replay (available false).
+template <class Replay>
+bool pdmLuaUndoReplay(bool available, PdmLuaBusyIndicator *bar, QString *error, const Replay &replay)
+{
+    if (!available) {
+        if (error)
+            *error = QCoreApplication::translate("QObject", "Script de Undo indisponível.");
+        return false;
+    }
+    return pdmLuaShowingBusy(bar, [&replay]() {
+        replay();
+        return true;
+    });
 }
 
 } // namespace
@@ -79,16 +101,8 @@ bool PdmLuaUndo::createUndoScript(LuaEnv *env, QString *error)
 bool PdmLuaUndo::runUndoScript(QString *error)
 {
     CALL_STACK_SCOPE("PdmLuaUndo::runUndoScript");
-    if (m_undone || m_recorder->isEmpty()) {
-        if (error)
-            *error = QCoreApplication::translate("QObject", "Script de Undo indisponível.");
+    if (!pdmLuaUndoReplay(!m_undone && !m_recorder->isEmpty(), m_bar, error, [this]() { m_recorder->undo(); }))
         return false;
-    }
-    if (m_bar)
-        m_bar->start(QCoreApplication::translate("QObject", "Executando script:"));
-    m_recorder->undo();
-    if (m_bar)
-        m_bar->stop();
     m_undone = true;
     return true;
 }
@@ -96,16 +110,8 @@ bool PdmLuaUndo::runUndoScript(QString *error)
 bool PdmLuaUndo::rerunScript(QString *error)
 {
     CALL_STACK_SCOPE("PdmLuaUndo::rerunScript");
-    if (!m_undone) {
-        if (error)
-            *error = QCoreApplication::translate("QObject", "Script de Undo indisponível.");
+    if (!pdmLuaUndoReplay(m_undone, m_bar, error, [this]() { m_recorder->redo(); }))
         return false;
-    }
-    if (m_bar)
-        m_bar->start(QCoreApplication::translate("QObject", "Executando script:"));
-    m_recorder->redo();
-    if (m_bar)
-        m_bar->stop();
     m_undone = false;
     return true;
 }
@@ -171,8 +177,7 @@ void LuaScriptCommand::undo()
     CALL_STACK_SCOPE("LuaScriptCommand::undo");
     QString error;
     if (m_record && !m_record->runUndoScript(&error))
-        pdmLuaWarn(QCoreApplication::translate("QObject", "Erro"),
-                   QCoreApplication::translate("QObject", "Erro ao executar Undo:\n%1.").arg(error));
+        pdmLuaUndoWarnError(QCoreApplication::translate("QObject", "Erro ao executar Undo:\n%1.").arg(error));
 }
 
 void LuaScriptCommand::doRedo(bool firstTime)
@@ -182,8 +187,7 @@ void LuaScriptCommand::doRedo(bool firstTime)
         return;
     QString error;
     if (!m_record->rerunScript(&error))
-        pdmLuaWarn(QCoreApplication::translate("QObject", "Erro"),
-                   QCoreApplication::translate("QObject", "Erro ao executar Redo:\n%1.").arg(error));
+        pdmLuaUndoWarnError(QCoreApplication::translate("QObject", "Erro ao executar Redo:\n%1.").arg(error));
 }
 
 LuaScriptCommand *runScriptAsUndoCommand(LuaEnv *env, bool succeeded, PdmLuaBusyIndicator *bar, const QString &text,
@@ -195,10 +199,9 @@ LuaScriptCommand *runScriptAsUndoCommand(LuaEnv *env, bool succeeded, PdmLuaBusy
     QString error;
     if (!record->createUndoScript(env, &error)) {
         if (!error.isEmpty())
-            pdmLuaWarn(QCoreApplication::translate("QObject", "Erro"),
-                       QCoreApplication::translate("QObject", "Erro ao obter script de Undo. Operação não estará "
-                                                              "disponível.\nErro:\n%1.")
-                           .arg(error));
+            pdmLuaUndoWarnError(QCoreApplication::translate("QObject", "Erro ao obter script de Undo. Operação não "
+                                                                       "estará disponível.\nErro:\n%1.")
+                                    .arg(error));
         delete record;
         return nullptr;
     }
@@ -206,11 +209,11 @@ LuaScriptCommand *runScriptAsUndoCommand(LuaEnv *env, bool succeeded, PdmLuaBusy
     if (!parent)
         PdmuUndoManager::instance()->pushCommand(command);
     if (!succeeded)
-        pdmLuaWarn(QCoreApplication::translate("QObject", "Erro"),
-                   QCoreApplication::translate("QObject", "O script não foi executado completamente com sucesso.\n"
-                                                          "Se desejar, utilize o comando de Undo na janela principal\n"
-                                                          "para reverter o resultado da execução parcial do mesmo."),
-                   messageKey);
+        pdmLuaUndoWarnError(QCoreApplication::translate("QObject", "O script não foi executado completamente com "
+                                                                   "sucesso.\nSe desejar, utilize o comando de Undo "
+                                                                   "na janela principal\npara reverter o resultado da "
+                                                                   "execução parcial do mesmo."),
+                            messageKey);
     return command;
 }
 

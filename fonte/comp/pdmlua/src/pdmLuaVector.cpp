@@ -136,32 +136,6 @@ void pdmLuaVectorSetup(lua_State *L, int metatable, lua_CFunction gc, const PdmL
     lua_settop(L, top);
 }
 
-int pdmLuaVectorStrategy(PdmLuaCall &c, int arg)
-{
-    QString text;
-    if (!c.optString(arg, &text, QStringLiteral("all")))
-        return -1;
-    if (text == QLatin1String("all"))
-        return 0;
-    if (text == QLatin1String("valid"))
-        return 1;
-    if (text == QLatin1String("valid_not_na"))
-        return 2;
-    c.fail(QObject::tr("Estratégia inválida para chamada a values()"));
-    return -1;
-}
-
-// The next position (0-based) at or after from that the strategy accepts; size when none.
-template <class V>
-qsizetype pdmLuaVectorNext(const V *vector, qsizetype from, int strategy)
-{
-    qsizetype p = from;
-    const qsizetype n = vector->size();
-    while (p < n && ((strategy >= 1 && !vector->isValid(p)) || (strategy == 2 && vector->isNa(p))))
-        ++p;
-    return p;
-}
-
 // The iterator of values(): upvalue 1 the vector userdata (kept alive), 2 the next position
 // (0-based), 3 the strategy. The size is read at every step.
 template <class C>
@@ -182,7 +156,7 @@ int pdmLuaVectorIterate(lua_State *L)
             return c.fail(QObject::tr("values_iterator() chamada com contexto inválido"));
         const int strategy = int(lua_tointeger(c.L, lua_upvalueindex(3)));
         const auto *vector = self->vector();
-        const qsizetype p = pdmLuaVectorNext(vector, qsizetype(lua_tointeger(c.L, lua_upvalueindex(2))), strategy);
+        const qsizetype p = pdmLuaValuesNext(vector, qsizetype(lua_tointeger(c.L, lua_upvalueindex(2))), strategy);
         if (p >= vector->size())
             return 0;
         lua_pushinteger(c.L, lua_Integer(p + 1));
@@ -199,7 +173,7 @@ int pdmLuaVectorIterate(lua_State *L)
 template <class C>
 int pdmLuaVectorValues(PdmLuaCall &c, C *self)
 {
-    const int strategy = pdmLuaVectorStrategy(c, 2);
+    const int strategy = pdmLuaValuesStrategy(c, 2);
     if (strategy < 0)
         return 0;
     lua_pushvalue(c.L, 1);
@@ -332,6 +306,17 @@ int pdmLuaVectorIteratorRefusal(lua_State *L)
     return pdmLuaRaiseKeptError(L);
 }
 
+// toWorkUnit and fromWorkUnit: the number of argument 2 converted.
+int pdmLuaVectorConvertArg(PdmLuaCall &c, PdmLuaConstNumericVector *self,
+                           double (PdmLuaConstNumericVector::*convert)(PdmLuaCall &, double))
+{
+    double value = 0.0;
+    if (!c.checkNumber(2, &value))
+        return 0;
+    lua_pushnumber(c.L, (self->*convert)(c, value));
+    return 1;
+}
+
 // A write to a vector keeps the vector's content first; of an object the script made, as
 // bookkeeping only (its values must survive an undone and redone change of its group's rows).
 template <class V>
@@ -366,34 +351,88 @@ void pdmLuaVectorShortcuts(lua_State *L, int metatable, bool write)
     lua_settop(L, top);
 }
 
-// remove, setValid, beginUpdate and endUpdate: the same for numbers and texts.
-template <class V>
-int pdmLuaVectorRemove(PdmLuaCall &c, V *vector, const PdmSharedBaseObject &owner, const QString &key)
+} // namespace
+
+template <class View>
+bool PdmLuaVectorView<View>::writeAccess(PdmLuaCall &c)
 {
-    int pos = 0;
-    if (!c.optInteger(2, &pos, int(vector->size())))
+    CALL_STACK_SCOPE("PdmLuaVectorView::writeAccess");
+    const View *self = static_cast<const View *>(this);
+    return c.checkWriteAccess(self->m_owner ? self->m_owner->id() : PdmId());
+}
+
+template <class View>
+int PdmLuaVectorView<View>::id(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaVectorView::id");
+    c.pushString(static_cast<const View *>(this)->vectorId());
+    return 1;
+}
+
+template <class View>
+int PdmLuaVectorView<View>::size(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaVectorView::size");
+    lua_pushinteger(c.L, lua_Integer(static_cast<const View *>(this)->m_vector->size()));
+    return 1;
+}
+
+template <class View>
+int PdmLuaVectorView<View>::remove(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaVectorView::remove");
+    if (!writeAccess(c))
         return 0;
-    if (pos < 1 || pos > vector->size())
+    View *self = static_cast<View *>(this);
+    int pos = 0;
+    if (!c.optInteger(2, &pos, int(self->m_vector->size())))
+        return 0;
+    if (pos < 1 || pos > self->m_vector->size())
         return c.fail(QObject::tr("Índice inválido na chamada a remove()"));
-    pdmLuaVectorNote(c, vector, owner, key);
-    vector->remove(pos - 1, 1);
+    pdmLuaVectorNote(c, self->m_vector, self->m_owner, self->vectorId());
+    self->m_vector->remove(pos - 1, 1);
     return 0;
 }
 
-template <class V>
-int pdmLuaVectorSetValid(PdmLuaCall &c, V *vector, const PdmSharedBaseObject &owner, const QString &key)
+template <class View>
+int PdmLuaVectorView<View>::setValid(PdmLuaCall &c)
 {
+    CALL_STACK_SCOPE("PdmLuaVectorView::setValid");
+    if (!writeAccess(c))
+        return 0;
+    View *self = static_cast<View *>(this);
     int pos = 0;
     if (!c.checkInteger(2, &pos))
         return 0;
-    if (pos < 1 || pos > vector->size())
+    if (pos < 1 || pos > self->m_vector->size())
         return c.fail(QObject::tr("Índice inválido na chamada a setValid()"));
-    pdmLuaVectorNote(c, vector, owner, key);
-    vector->setValid(pos - 1, lua_toboolean(c.L, 3));
+    pdmLuaVectorNote(c, self->m_vector, self->m_owner, self->vectorId());
+    self->m_vector->setValid(pos - 1, lua_toboolean(c.L, 3));
     return 0;
 }
 
-} // namespace
+template <class View>
+int PdmLuaVectorView<View>::beginUpdate(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaVectorView::beginUpdate");
+    if (!writeAccess(c))
+        return 0;
+    static_cast<View *>(this)->m_vector->beginUpdate();
+    return 0;
+}
+
+template <class View>
+int PdmLuaVectorView<View>::endUpdate(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaVectorView::endUpdate");
+    if (!writeAccess(c))
+        return 0;
+    static_cast<View *>(this)->m_vector->endUpdate(false);
+    return 0;
+}
+
+template class PdmLuaVectorView<PdmLuaConstNumericVector>;
+template class PdmLuaVectorView<PdmLuaTextVector>;
 
 void pdmLuaNoteNumericVectorWrite(PdmLuaCall &c, PdmNumericVector *vector, const PdmSharedBaseObject &owner,
                                   const QString &key)
@@ -602,26 +641,6 @@ void PdmLuaConstNumericVector::releaseLuaReferences(lua_State *L)
     m_idRef = LUA_NOREF;
 }
 
-bool PdmLuaConstNumericVector::writeAccess(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::writeAccess");
-    return c.checkWriteAccess(m_owner ? m_owner->id() : PdmId());
-}
-
-int PdmLuaConstNumericVector::id(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::id");
-    c.pushString(vectorId());
-    return 1;
-}
-
-int PdmLuaConstNumericVector::size(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::size");
-    lua_pushinteger(c.L, lua_Integer(m_vector->size()));
-    return 1;
-}
-
 int PdmLuaConstNumericVector::hasData(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaConstNumericVector::hasData");
@@ -659,21 +678,13 @@ int PdmLuaConstNumericVector::setWorkUnit(PdmLuaCall &c)
 int PdmLuaConstNumericVector::toWorkUnit(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaConstNumericVector::toWorkUnit");
-    double value = 0.0;
-    if (!c.checkNumber(2, &value))
-        return 0;
-    lua_pushnumber(c.L, toWork(c, value));
-    return 1;
+    return pdmLuaVectorConvertArg(c, this, &PdmLuaConstNumericVector::toWork);
 }
 
 int PdmLuaConstNumericVector::fromWorkUnit(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaConstNumericVector::fromWorkUnit");
-    double value = 0.0;
-    if (!c.checkNumber(2, &value))
-        return 0;
-    lua_pushnumber(c.L, fromWork(c, value));
-    return 1;
+    return pdmLuaVectorConvertArg(c, this, &PdmLuaConstNumericVector::fromWork);
 }
 
 int PdmLuaConstNumericVector::at(PdmLuaCall &c)
@@ -715,7 +726,7 @@ int PdmLuaConstNumericVector::max(PdmLuaCall &c)
 int PdmLuaConstNumericVector::values(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaConstNumericVector::values");
-    const int strategy = pdmLuaVectorStrategy(c, 2);
+    const int strategy = pdmLuaValuesStrategy(c, 2);
     if (strategy < 0)
         return 0;
     lua_pushvalue(c.L, 1);
@@ -747,7 +758,7 @@ int PdmLuaConstNumericVector::luaIterate(lua_State *L)
     if (!self || !state)
         return pdmLuaVectorIteratorRefusal(L);
     const PdmNumericVector *const vector = self->m_vector;
-    const qsizetype p = pdmLuaVectorNext(vector, state->next, state->strategy);
+    const qsizetype p = pdmLuaValuesNext(vector, state->next, state->strategy);
     if (p >= vector->size())
         return 0;
     state->next = p + 1;
@@ -1026,35 +1037,6 @@ int PdmLuaConstNumericVector::appendValues(PdmLuaCall &c)
     return 0;
 }
 
-int PdmLuaConstNumericVector::remove(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::remove");
-    return writeAccess(c) ? pdmLuaVectorRemove(c, m_vector, m_owner, vectorId()) : 0;
-}
-
-int PdmLuaConstNumericVector::setValid(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::setValid");
-    return writeAccess(c) ? pdmLuaVectorSetValid(c, m_vector, m_owner, vectorId()) : 0;
-}
-
-int PdmLuaConstNumericVector::beginUpdate(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::beginUpdate");
-    if (!writeAccess(c))
-        return 0;
-    m_vector->beginUpdate();
-    return 0;
-}
-
-int PdmLuaConstNumericVector::endUpdate(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::endUpdate");
-    if (!writeAccess(c))
-        return 0;
-    m_vector->endUpdate(false);
-    return 0;
-}
 
 PdmLuaNumericVector::~PdmLuaNumericVector()
 {
@@ -1120,30 +1102,10 @@ void PdmLuaTextVector::pushIteratedValue(PdmLuaCall &c, qsizetype position)
     c.pushString(m_vector->value(position));
 }
 
-bool PdmLuaTextVector::writeAccess(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::writeAccess");
-    return c.checkWriteAccess(m_owner ? m_owner->id() : PdmId());
-}
-
 QString PdmLuaTextVector::vectorId() const
 {
     CALL_STACK_SCOPE("PdmLuaTextVector::vectorId");
     return QStringLiteral("%1:1").arg(pdmLuaIdText(m_owner ? m_owner->id() : PdmId()));
-}
-
-int PdmLuaTextVector::id(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::id");
-    c.pushString(vectorId());
-    return 1;
-}
-
-int PdmLuaTextVector::size(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::size");
-    lua_pushinteger(c.L, lua_Integer(m_vector->size()));
-    return 1;
 }
 
 int PdmLuaTextVector::at(PdmLuaCall &c)
@@ -1212,35 +1174,6 @@ int PdmLuaTextVector::insert(PdmLuaCall &c)
     return 0;
 }
 
-int PdmLuaTextVector::remove(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::remove");
-    return writeAccess(c) ? pdmLuaVectorRemove(c, m_vector, m_owner, vectorId()) : 0;
-}
-
-int PdmLuaTextVector::setValid(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::setValid");
-    return writeAccess(c) ? pdmLuaVectorSetValid(c, m_vector, m_owner, vectorId()) : 0;
-}
-
-int PdmLuaTextVector::beginUpdate(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::beginUpdate");
-    if (!writeAccess(c))
-        return 0;
-    m_vector->beginUpdate();
-    return 0;
-}
-
-int PdmLuaTextVector::endUpdate(PdmLuaCall &c)
-{
-    CALL_STACK_SCOPE("PdmLuaTextVector::endUpdate");
-    if (!writeAccess(c))
-        return 0;
-    m_vector->endUpdate(false);
-    return 0;
-}
 
 PdmLuaConstNumericVector *luaVectorFromVariant(const QVariant &value)
 {

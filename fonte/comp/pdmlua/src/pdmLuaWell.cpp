@@ -87,6 +87,39 @@ int pdmLuaWellPushByName(PdmLuaCall &c, const QList<H> &handles, const QString &
     return 0;
 }
 
+// addCurveGroup and addZone: the object joins the well, leaving the well it had; the step takes it
+// out and gives it that well back.
+template <class LuaClass, class Model, class Add>
+int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
+                     QList<PdmHandle<Model>> (PdmWell::*list)() const, const Add &add,
+                     bool (PdmWell::*remove)(const PdmHandle<Model> &, PdmDataManager *),
+                     void (*restore)(const PdmSharedWell &, const QSharedPointer<Model> &, int, PdmDataManager *))
+{
+    LuaClass *item = dynamic_cast<LuaClass *>(luaToProxyObject(c.L, 2));
+    if (!item)
+        return c.fail(message);
+    if (!c.checkWriteAccess(item->id()) || !c.checkSameObjectKind(self->id(), item->id()))
+        return 0;
+    const PdmSharedWell well = self->data();
+    const PdmHandle<Model> handle = item->handle();
+    if (pdmHandleIndex(((*well).*list)(), handle.id()) >= 0)
+        return 0;
+    const QSharedPointer<Model> object = handle.data();
+    const PdmSharedWell oldWell = object ? object->well() : PdmSharedWell();
+    add(well, handle);
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, self->id())) {
+        PdmDataManager *dm = c.dataManager();
+        recorder->add(
+            [well, handle, object, oldWell, dm, remove]() {
+                ((*well).*remove)(handle, dm);
+                if (object)
+                    object->setWell(oldWell);
+            },
+            [well, object, dm, restore]() { restore(well, object, -1, dm); });
+    }
+    return 0;
+}
+
 // removeCurveGroup, removeAttributeGroup and removeZone: the object leaves the well (and, with a
 // data manager, the registry); the step puts it back at its position.
 template <class LuaClass, class Model>
@@ -103,18 +136,8 @@ int pdmLuaWellRemove(PdmLuaCall &c, PdmLuaWell *self, const QString &message, bo
         return 0;
     if (!c.checkWriteAccess(item->id()))
         return 0;
-    const PdmSharedWell well = self->data();
-    const PdmHandle<Model> handle = item->handle();
-    const int position = int(pdmHandleIndex(((*well).*list)(), handle.id()));
-    PdmLuaRecorder *recorder = position >= 0 ? pdmLuaRecorderFor(c, self->id()) : nullptr;
-    const QSharedPointer<Model> object = recorder ? handle.data() : QSharedPointer<Model>();
-    if (recorder && !object)
-        return c.fail(QObject::tr("Erro carregando dados do objeto %1\n%2.").arg(pdmLuaIdText(handle.id()), handle.loadError()));
-    if (!((*well).*remove)(handle, dm) || !recorder)
-        return 0;
-    recorder->add([well, object, position, dm, restore]() { restore(well, object, position, dm); },
-                  [well, object, dm, remove]() { ((*well).*remove)(PdmHandle<Model>(object), dm); });
-    return 0;
+    return pdmLuaRemoveListed(c, self->data(), PdmHandle<Model>(item->handle()), dm, pdmLuaRecorderFor(c, self->id()),
+                              list, remove, restore);
 }
 
 } // namespace
@@ -249,13 +272,7 @@ int PdmLuaWell::curve(PdmLuaCall &c)
 int PdmLuaWell::findCurveByTag(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaWell::findCurveByTag");
-    const PdmSharedSemantic semantic = pdmLuaTagArgs(c);
-    if (!semantic)
-        return 0;
-    QList<PdmSharedCurve> curves;
-    data()->findCurvesBySemantic(semantic, &curves, false);
-    pdmLuaPushCurveList(c, curves);
-    return 1;
+    return pdmLuaPushCurvesByTag(c, data());
 }
 
 int PdmLuaWell::setName(PdmLuaCall &c)
@@ -330,29 +347,10 @@ int PdmLuaWell::setReclassification(PdmLuaCall &c)
 int PdmLuaWell::addCurveGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaWell::addCurveGroup");
-    PdmLuaCurveGroup *group = dynamic_cast<PdmLuaCurveGroup *>(luaToProxyObject(c.L, 2));
-    if (!group)
-        return c.fail(QObject::tr("addCurveGroup() chamada com grupo inválido"));
-    if (!c.checkWriteAccess(group->id()) || !c.checkSameObjectKind(id(), group->id()))
-        return 0;
-    const PdmSharedWell well = data();
-    const PdmCurveGroupHandle handle = group->handle();
-    if (pdmHandleIndex(well->curveGroups(), handle.id()) >= 0)
-        return 0;
-    const PdmSharedCurveGroup object = handle.data();
-    const PdmSharedWell oldWell = object ? object->well() : PdmSharedWell();
-    well->addCurveGroup(handle, well);
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
-        PdmDataManager *dm = c.dataManager();
-        recorder->add(
-            [well, handle, object, oldWell, dm]() {
-                well->removeCurveGroup(handle, dm);
-                if (object)
-                    object->setWell(oldWell);
-            },
-            [well, object, dm]() { pdmLuaRestoreWellCurveGroup(well, object, -1, dm); });
-    }
-    return 0;
+    return pdmLuaWellAttach<PdmLuaCurveGroup, PdmCurveGroup>(
+        c, this, QObject::tr("addCurveGroup() chamada com grupo inválido"), &PdmWell::curveGroups,
+        [](const PdmSharedWell &well, const PdmCurveGroupHandle &handle) { well->addCurveGroup(handle, well); },
+        &PdmWell::removeCurveGroup, &pdmLuaRestoreWellCurveGroup);
 }
 
 int PdmLuaWell::setGlobalAttributeGroup(PdmLuaCall &c)
@@ -389,29 +387,10 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
 int PdmLuaWell::addZone(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaWell::addZone");
-    PdmLuaZone *zone = dynamic_cast<PdmLuaZone *>(luaToProxyObject(c.L, 2));
-    if (!zone)
-        return c.fail(QObject::tr("addZone() chamada com zona inválida"));
-    if (!c.checkWriteAccess(zone->id()) || !c.checkSameObjectKind(id(), zone->id()))
-        return 0;
-    const PdmSharedWell well = data();
-    const PdmZoneHandle handle = zone->handle();
-    if (pdmHandleIndex(well->zones(), handle.id()) >= 0)
-        return 0;
-    const PdmSharedZone object = handle.data();
-    const PdmSharedWell oldWell = object ? object->well() : PdmSharedWell();
-    well->addZone(handle, well);
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
-        PdmDataManager *dm = c.dataManager();
-        recorder->add(
-            [well, handle, object, oldWell, dm]() {
-                well->removeZone(handle, dm);
-                if (object)
-                    object->setWell(oldWell);
-            },
-            [well, object, dm]() { pdmLuaRestoreZone(well, object, -1, dm); });
-    }
-    return 0;
+    return pdmLuaWellAttach<PdmLuaZone, PdmZone>(
+        c, this, QObject::tr("addZone() chamada com zona inválida"), &PdmWell::zones,
+        [](const PdmSharedWell &well, const PdmZoneHandle &handle) { well->addZone(handle, well); },
+        &PdmWell::removeZone, &pdmLuaRestoreZone);
 }
 
 int PdmLuaWell::removeCurveGroup(PdmLuaCall &c)

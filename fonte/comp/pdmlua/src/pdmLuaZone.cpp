@@ -89,11 +89,7 @@ int PdmLuaZone::attributeGroup(PdmLuaCall &c)
 int PdmLuaZone::well(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaZone::well");
-    const PdmSharedWell owner = data()->well();
-    if (!owner)
-        return 0;
-    c.pushProxy(new PdmLuaWell(PdmWellHandle(owner)));
-    return 1;
+    return pdmLuaPushWell(c, data()->well());
 }
 
 int PdmLuaZone::indexRange(PdmLuaCall &c)
