@@ -99,6 +99,80 @@ LuaScriptCommand *tstRunRecorded(PdmLuaTstModel &model, const QString &script, i
                                   nullptr, QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
 }
 
+// What an owner lists, by label: "project" (its curve groups), a well of the project by name
+// (its curve groups or zones) or a curve group of a well by name (its curves); empty when the
+// project has no such owner.
+QList<PdmSharedBaseObject> tstListed(const PdmLuaTstModel &model, const QString &kind, const QString &owner)
+{
+    QList<PdmSharedBaseObject> out;
+    if (owner == QLatin1String("project")) {
+        for (const PdmCurveGroupHandle &h : model.project->curveGroups())
+            out << h.data();
+        return out;
+    }
+    for (const PdmWellHandle &wh : model.project->wells()) {
+        const PdmSharedWell well = wh.data();
+        if (!well)
+            continue;
+        if (kind == QLatin1String("curve")) {
+            for (const PdmCurveGroupHandle &gh : well->curveGroups()) {
+                const PdmSharedCurveGroup group = gh.data();
+                if (group && group->name() == owner) {
+                    for (const PdmSharedCurve &curve : group->curves())
+                        out << curve;
+                }
+            }
+        } else if (well->name() == owner && kind == QLatin1String("zone")) {
+            for (const PdmZoneHandle &h : well->zones())
+                out << h.data();
+        } else if (well->name() == owner) {
+            for (const PdmCurveGroupHandle &h : well->curveGroups())
+                out << h.data();
+        }
+    }
+    return out;
+}
+
+QString tstObjectName(const PdmSharedBaseObject &object)
+{
+    if (auto *group = qobject_cast<PdmCurveGroup *>(object.data()))
+        return group->name();
+    if (auto *zone = qobject_cast<PdmZone *>(object.data()))
+        return zone->name();
+    if (auto *curve = qobject_cast<PdmCurve *>(object.data()))
+        return curve->name();
+    return QString();
+}
+
+// Position of the object of that name in the owner's list; -1 when not listed.
+int tstPositionOf(const PdmLuaTstModel &model, const QString &kind, const QString &owner, const QString &name)
+{
+    const QList<PdmSharedBaseObject> listed = tstListed(model, kind, owner);
+    for (int i = 0; i < int(listed.size()); ++i) {
+        if (listed.at(i) && tstObjectName(listed.at(i)) == name)
+            return i;
+    }
+    return -1;
+}
+
+// The object and, for a curve group, its index and curves.
+QList<PdmSharedBaseObject> tstWithParts(const PdmSharedBaseObject &object)
+{
+    QList<PdmSharedBaseObject> out{object};
+    if (auto *group = qobject_cast<PdmCurveGroup *>(object.data())) {
+        if (group->index())
+            out << group->index();
+        for (const PdmSharedCurve &curve : group->curves())
+            out << curve;
+    }
+    return out;
+}
+
+bool tstRegistered(PdmDataManager *dm, const PdmSharedBaseObject &object)
+{
+    return dm->registry().value(object->id()).toStrongRef() == object;
+}
+
 } // namespace
 
 class tst_PdmLuaUndo : public QObject
@@ -114,6 +188,8 @@ private slots:
     void steps();
     void nothingToUndo_data();
     void nothingToUndo();
+    void joinsAnotherOwner_data();
+    void joinsAnotherOwner();
     void partialRunWarns();
     void replayShowsBusyAndRedoIsRefusedTwice();
     void vectorErrors_data();
@@ -332,6 +408,95 @@ void tst_PdmLuaUndo::nothingToUndo()
     QVERIFY(!tstRunRecorded(model, script, rights, &error, &ok));
     QVERIFY2(ok, qPrintable(error));
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+    QVERIFY(m_warnings.isEmpty());
+}
+
+void tst_PdmLuaUndo::joinsAnotherOwner_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("kind"); // curveGroup, zone or curve
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("from"); // empty: the script made the object
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("curve group moved to another well")
+        << "project:well('W2'):addCurveGroup(project:well('W1'):curveGroup('run1'))" << "curveGroup" << "run1" << "W1"
+        << "W2";
+    QTest::newRow("zone moved to another well")
+        << "project:well('W2'):addZone(project:well('W1'):zone(1))" << "zone" << "Z1" << "W1" << "W2";
+    QTest::newRow("curve group created and added") << "project:well('W2'):addCurveGroup(createCurveGroup('G'))"
+                                                   << "curveGroup" << "G" << "" << "W2";
+    QTest::newRow("zone created and added")
+        << "project:well('W2'):addZone(createZone('Z'))" << "zone" << "Z" << "" << "W2";
+    QTest::newRow("curve moved to another group")
+        << "project:well('W2'):curveGroup('outro'):addCurve(project:well('W1'):curveGroup('run1'):curve('a'))"
+        << "curve" << "a" << "run1" << "outro";
+    QTest::newRow("curve created and added")
+        << "local c = createCurve('novo', 'numeric') project:well('W2'):curveGroup('outro'):addCurve(c)" << "curve"
+        << "novo" << "" << "outro";
+    QTest::newRow("well's curve group moved to the project")
+        << "project:addCurveGroup(project:well('W1'):curveGroup('run1'))" << "curveGroup" << "run1" << "W1"
+        << "project";
+    QTest::newRow("curve group moved to a well the script made")
+        << "local w = createWell('N') project:addWell(w) w:addCurveGroup(project:well('W1'):curveGroup('run1'))"
+        << "curveGroup" << "run1" << "W1" << "N";
+}
+
+void tst_PdmLuaUndo::joinsAnotherOwner()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    PdmLuaTstModel model;
+    pdmLuaTstAddSecondOwners(model);
+    PdmDataManager *dm = model.dm.get();
+    const QStringList before = pdmuSnapshot(dm, model.project);
+    const bool moved = !from.isEmpty();
+    const int fromPosition = moved ? tstPositionOf(model, kind, from, name) : -1;
+    QVERIFY(!moved || fromPosition >= 0);
+    QString error;
+    bool ok = false;
+    QVERIFY(tstRunRecorded(model, script, PDML_WRITE_ALL, &error, &ok));
+    QVERIFY2(ok, qPrintable(error));
+    const QStringList after = pdmuSnapshot(dm, model.project);
+    const int toPosition = tstPositionOf(model, kind, to, name);
+    QVERIFY(toPosition >= 0);
+    const QList<PdmSharedBaseObject> parts = tstWithParts(tstListed(model, kind, to).at(toPosition));
+
+    // Undone: back where it was and registered with its parts; a new object left the registry.
+    const auto checkUndone = [&]() {
+        QCOMPARE(tstPositionOf(model, kind, to, name), -1);
+        if (moved)
+            QCOMPARE(tstPositionOf(model, kind, from, name), fromPosition);
+        for (const PdmSharedBaseObject &part : parts)
+            QVERIFY2(tstRegistered(dm, part) == moved, qPrintable(tstObjectName(part)));
+        TST_SAME(pdmuSnapshot(dm, model.project), before);
+    };
+    // Redone: in the new owner only, registered with its parts.
+    const auto checkRedone = [&]() {
+        QCOMPARE(tstPositionOf(model, kind, to, name), toPosition);
+        if (moved)
+            QCOMPARE(tstPositionOf(model, kind, from, name), -1);
+        for (const PdmSharedBaseObject &part : parts)
+            QVERIFY2(tstRegistered(dm, part), qPrintable(tstObjectName(part)));
+        TST_SAME(pdmuSnapshot(dm, model.project), after);
+    };
+    checkRedone();
+    if (QTest::currentTestFailed())
+        return;
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    stack->undo();
+    checkUndone();
+    if (QTest::currentTestFailed())
+        return;
+    stack->redo();
+    checkRedone();
+    if (QTest::currentTestFailed())
+        return;
+    stack->undo();
+    checkUndone();
     QVERIFY(m_warnings.isEmpty());
 }
 

@@ -138,6 +138,19 @@ inline PdmSharedNumericIndex pdmLuaTstAddDeviatedWell(PdmLuaTstModel &model)
     return dept;
 }
 
+// Owners for moves between them: W1 gets a second curve group "segundo" (after run1) and a
+// second zone Z2 (after Z1), W2 a curve group "outro" with a curve "x".
+inline void pdmLuaTstAddSecondOwners(PdmLuaTstModel &model)
+{
+    PdmDataManager *dm = model.dm.get();
+    const PdmSharedCurveGroup second = dm->createShared(new PdmCurveGroup(QStringLiteral("segundo")));
+    model.w1->addCurveGroup(PdmCurveGroupHandle(second), model.w1);
+    model.w1->addZone(PdmZoneHandle(dm->createShared(new PdmZone(QStringLiteral("Z2"), 1000.5, 1000.7))), model.w1);
+    const PdmSharedCurveGroup other = dm->createShared(new PdmCurveGroup(QStringLiteral("outro")));
+    other->addCurve(dm->createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("x"), dm)), other);
+    model.w2->addCurveGroup(PdmCurveGroupHandle(other), model.w2);
+}
+
 // A busy indicator that counts its starts and stops.
 class TstBusyBar : public PdmLuaBusyIndicator
 {

@@ -252,19 +252,28 @@ int PdmLuaCurveGroup::addCurve(PdmLuaCall &c)
     const PdmSharedCurve added = luaCurve->curve();
     if (group->curve(added->name()) == added)
         return 0;
-    QString error;
-    if (!group->addCurve(added, group, &error)) {
-        if (error.isEmpty())
-            error = QObject::tr("O nome %1 já é usado por outra curva do grupo.").arg(added->name());
-        return c.fail(QObject::tr("Erro adicionando curva ao grupo de curvas %1:\n%2").arg(group->name(), error));
+    // A curve another group still holds leaves it, staying registered.
+    const PdmSharedCurveGroup oldGroup = added->group();
+    PdmLuaMove move;
+    if (oldGroup && oldGroup != group && oldGroup->curve(added->name()) == added) {
+        move.leave = [oldGroup, added]() { oldGroup->removeCurveObject(added, nullptr); };
+        move.back = [oldGroup, added]() { oldGroup->addCurve(added, oldGroup); };
     }
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
-        PdmDataManager *dm = c.dataManager();
-        recorder->add([group, added, dm]() { group->removeCurveObject(added, dm); },
-                      [group, added, dm]() {
-                          pdmLuaReturnToRegistry(added, dm);
-                          group->addCurve(added, group);
-                      });
+    PdmDataManager *dm = c.dataManager();
+    // The join runs again on redo: it keeps its error text with it.
+    const auto error = std::make_shared<QString>();
+    const bool joined = pdmLuaJoinOwner(
+        c, id(), move, [group, added, error]() { return group->addCurve(added, group, error.get()); },
+        [group, added]() { group->removeCurveObject(added, nullptr); },
+        [group, added, dm]() { group->removeCurveObject(added, dm); },
+        [group, added, dm]() {
+            pdmLuaReturnToRegistry(added, dm);
+            group->addCurve(added, group);
+        });
+    if (!joined) {
+        if (error->isEmpty())
+            *error = QObject::tr("O nome %1 já é usado por outra curva do grupo.").arg(added->name());
+        return c.fail(QObject::tr("Erro adicionando curva ao grupo de curvas %1:\n%2").arg(group->name(), *error));
     }
     return 0;
 }

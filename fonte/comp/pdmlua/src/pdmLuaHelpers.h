@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QObject>
 
+#include <functional>
+
 // How many object proxies "__gc" has collected so far: a native cache keyed by a userdata's
 // address stays good while this has not changed.
 // Read at every value written by a script's loop: inline, no call-stack scope.
@@ -156,6 +158,44 @@ int pdmLuaPushCurvesByTag(PdmLuaCall &c, const Owner &owner)
     owner->findCurvesBySemantic(semantic, &curves, false);
     pdmLuaPushCurveList(c, curves);
     return 1;
+}
+
+// Where an object that joins an owner came from, when another owner still lists it: leave takes
+// it out of that list, back puts it back at its position, neither touching the registry. Both
+// empty for an object no other owner holds.
+struct PdmLuaMove
+{
+    std::function<void()> leave;
+    std::function<void()> back;
+};
+
+// An object joins an owner (join(), false when it could not). A move leaves the other owner and
+// its step, recorded even into an owner the script made, takes it back there with leave()
+// (leaving the new owner without the data manager: the object stays registered). Otherwise
+// undo and redo are the plain addition's step, recorded for an owner the script did not make.
+template <class Join, class Leave>
+bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, const PdmLuaMove &move, const Join &join, const Leave &leave,
+                     const std::function<void()> &undo, const std::function<void()> &redo)
+{
+    if (!join())
+        return false;
+    if (!move.leave) {
+        if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId))
+            recorder->add(undo, redo);
+        return true;
+    }
+    move.leave();
+    if (PdmLuaRecorder *recorder = c.recorder())
+        recorder->add(
+            [move, leave]() {
+                leave();
+                move.back();
+            },
+            [move, join]() {
+                join();
+                move.leave();
+            });
+    return true;
 }
 
 // The removal of a listed object from its owner (removeWell, removeCurveGroup, removeZone...):

@@ -45,12 +45,13 @@ const PdmLuaMethod<PdmLuaProject> pdmLuaProjectWrite[] = {
     {nullptr, nullptr}};
 
 // addWell and addCurveGroup: the object of argument 2 joins the project's list once; the step
-// takes it out again.
-template <class LuaClass, class Model, class Add>
+// takes it out again. from(object) tells where it came from when another owner still lists it.
+template <class LuaClass, class Model, class Add, class From>
 int pdmLuaProjectAdd(PdmLuaCall &c, const PdmSharedProject &project, PdmId projectId, PdmDataManager *dm,
                      const QString &message, QList<PdmHandle<Model>> (PdmProject::*list)() const, const Add &add,
                      bool (PdmProject::*remove)(const PdmHandle<Model> &, PdmDataManager *),
-                     void (*restore)(const PdmSharedProject &, const QSharedPointer<Model> &, int, PdmDataManager *))
+                     void (*restore)(const PdmSharedProject &, const QSharedPointer<Model> &, int, PdmDataManager *),
+                     const From &from)
 {
     LuaClass *item = dynamic_cast<LuaClass *>(luaToProxyObject(c.L, 2));
     if (!item)
@@ -60,12 +61,16 @@ int pdmLuaProjectAdd(PdmLuaCall &c, const PdmSharedProject &project, PdmId proje
     const PdmHandle<Model> handle = item->handle();
     if (pdmHandleIndex(((*project).*list)(), handle.id()) >= 0)
         return 0;
-    add(handle);
-    if (PdmLuaRecorder *recorder = c.recorder()) {
-        const QSharedPointer<Model> object = handle.data();
-        recorder->add([project, handle, dm, remove]() { ((*project).*remove)(handle, dm); },
-                      [project, object, dm, restore]() { restore(project, object, -1, dm); });
-    }
+    const QSharedPointer<Model> object = handle.data();
+    pdmLuaJoinOwner(
+        c, projectId, from(object),
+        [add, handle]() {
+            add(handle);
+            return true;
+        },
+        [project, handle, remove]() { ((*project).*remove)(handle, nullptr); },
+        [project, handle, dm, remove]() { ((*project).*remove)(handle, dm); },
+        [project, object, dm, restore]() { restore(project, object, -1, dm); });
     return 0;
 }
 
@@ -250,7 +255,7 @@ int PdmLuaProject::addWell(PdmLuaCall &c)
     return pdmLuaProjectAdd<PdmLuaWell, PdmWell>(
         c, project, id(), m_dataManager, QObject::tr("addWell() chamada com Poço inválido"), &PdmProject::wells,
         [project](const PdmWellHandle &handle) { project->addWell(handle); }, &PdmProject::removeWell,
-        &pdmLuaRestoreWell);
+        &pdmLuaRestoreWell, [](const PdmSharedWell &) { return PdmLuaMove(); });
 }
 
 int PdmLuaProject::addCurveGroup(PdmLuaCall &c)
@@ -260,7 +265,20 @@ int PdmLuaProject::addCurveGroup(PdmLuaCall &c)
     return pdmLuaProjectAdd<PdmLuaCurveGroup, PdmCurveGroup>(
         c, project, id(), m_dataManager, QObject::tr("addCurveGroup() chamada com grupo inválido"),
         &PdmProject::curveGroups, [project](const PdmCurveGroupHandle &handle) { project->addCurveGroup(handle); },
-        &PdmProject::removeCurveGroup, &pdmLuaRestoreProjectCurveGroup);
+        &PdmProject::removeCurveGroup, &pdmLuaRestoreProjectCurveGroup, [](const PdmSharedCurveGroup &group) {
+            // A well's group leaves the well: the project's groups belong to no well.
+            PdmLuaMove move;
+            const PdmSharedWell well = group ? group->well() : PdmSharedWell();
+            const int position = well ? int(pdmHandleIndex(well->curveGroups(), group->id())) : -1;
+            if (position < 0)
+                return move;
+            move.leave = [well, group]() {
+                well->removeCurveGroup(PdmCurveGroupHandle(group));
+                group->setWell(PdmSharedWell());
+            };
+            move.back = [well, group, position]() { pdmLuaRestoreWellCurveGroup(well, group, position, nullptr); };
+            return move;
+        });
 }
 
 int PdmLuaProject::setAttributeGroup(PdmLuaCall &c)

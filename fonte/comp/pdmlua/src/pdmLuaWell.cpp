@@ -88,7 +88,7 @@ int pdmLuaWellPushByName(PdmLuaCall &c, const QList<H> &handles, const QString &
 }
 
 // addCurveGroup and addZone: the object joins the well, leaving the well it had; the step takes it
-// out and gives it that well back.
+// out and gives it that well back (at its position, still registered, when that well listed it).
 template <class LuaClass, class Model, class Add>
 int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
                      QList<PdmHandle<Model>> (PdmWell::*list)() const, const Add &add,
@@ -106,17 +106,26 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
         return 0;
     const QSharedPointer<Model> object = handle.data();
     const PdmSharedWell oldWell = object ? object->well() : PdmSharedWell();
-    add(well, handle);
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, self->id())) {
-        PdmDataManager *dm = c.dataManager();
-        recorder->add(
-            [well, handle, object, oldWell, dm, remove]() {
-                ((*well).*remove)(handle, dm);
-                if (object)
-                    object->setWell(oldWell);
-            },
-            [well, object, dm, restore]() { restore(well, object, -1, dm); });
+    const int oldPosition = oldWell ? int(pdmHandleIndex(((*oldWell).*list)(), handle.id())) : -1;
+    PdmLuaMove move;
+    if (oldPosition >= 0) {
+        move.leave = [oldWell, handle, remove]() { ((*oldWell).*remove)(handle, nullptr); };
+        move.back = [oldWell, object, oldPosition, restore]() { restore(oldWell, object, oldPosition, nullptr); };
     }
+    PdmDataManager *dm = c.dataManager();
+    pdmLuaJoinOwner(
+        c, self->id(), move,
+        [well, handle, add]() {
+            add(well, handle);
+            return true;
+        },
+        [well, handle, remove]() { ((*well).*remove)(handle, nullptr); },
+        [well, handle, object, oldWell, dm, remove]() {
+            ((*well).*remove)(handle, dm);
+            if (object)
+                object->setWell(oldWell);
+        },
+        [well, object, dm, restore]() { restore(well, object, -1, dm); });
     return 0;
 }
 
