@@ -437,6 +437,9 @@ void tst_PdmLuaUndo::joinsAnotherOwner_data()
     QTest::newRow("well's curve group moved to the project")
         << "project:addCurveGroup(project:well('W1'):curveGroup('run1'))" << "curveGroup" << "run1" << "W1"
         << "project";
+    QTest::newRow("project's curve group moved to a well")
+        << "project:well('W2'):addCurveGroup(project:curveGroup('Topos'))" << "curveGroup" << "Topos" << "project"
+        << "W2";
     QTest::newRow("curve group moved to a well the script made")
         << "local w = createWell('N') project:addWell(w) w:addCurveGroup(project:well('W1'):curveGroup('run1'))"
         << "curveGroup" << "run1" << "W1" << "N";

@@ -7,9 +7,11 @@
 #include "pdmLuaCurve.h"
 #include "pdmLuaCurveGroup.h"
 #include "pdmLuaHelpers.h"
+#include "pdmLuaProject.h"
 #include "pdmLuaRecorder.h"
 #include "pdmLuaRestore.h"
 #include "pdmLuaZone.h"
+#include "pdmProject.h"
 #include "pdmSemanticManager.h"
 #include "pdmZone.h"
 
@@ -87,13 +89,35 @@ int pdmLuaWellPushByName(PdmLuaCall &c, const QList<H> &handles, const QString &
     return 0;
 }
 
+// A project curve group that joins a well leaves the project's list (that of the script's
+// global "project"); the step puts it back at its position, belonging to no well again.
+PdmLuaMove pdmLuaWellFromProject(PdmLuaCall &c, const PdmCurveGroupHandle &handle, const PdmSharedCurveGroup &group)
+{
+    pdmLuaRawGlobal(c.L, "project");
+    auto *luaProject = dynamic_cast<PdmLuaProject *>(luaToProxyObject(c.L, -1));
+    lua_pop(c.L, 1);
+    const PdmSharedProject project = luaProject ? luaProject->object().objectCast<PdmProject>() : PdmSharedProject();
+    const int position = project && group ? int(pdmHandleIndex(project->curveGroups(), handle.id())) : -1;
+    PdmLuaMove move;
+    if (position < 0)
+        return move;
+    move.leave = [project, handle]() { project->removeCurveGroup(handle); };
+    move.back = [project, group, position]() {
+        pdmLuaRestoreProjectCurveGroup(project, group, position, nullptr);
+        group->setWell(PdmSharedWell());
+    };
+    return move;
+}
+
 // addCurveGroup and addZone: the object joins the well, leaving the well it had; the step takes it
 // out and gives it that well back (at its position, still registered, when that well listed it).
-template <class LuaClass, class Model, class Add>
+// elsewhere(c, handle, object) tells where it came from when no well listed it.
+template <class LuaClass, class Model, class Add, class Elsewhere>
 int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
                      QList<PdmHandle<Model>> (PdmWell::*list)() const, const Add &add,
                      bool (PdmWell::*remove)(const PdmHandle<Model> &, PdmDataManager *),
-                     void (*restore)(const PdmSharedWell &, const QSharedPointer<Model> &, int, PdmDataManager *))
+                     void (*restore)(const PdmSharedWell &, const QSharedPointer<Model> &, int, PdmDataManager *),
+                     const Elsewhere &elsewhere)
 {
     LuaClass *item = dynamic_cast<LuaClass *>(luaToProxyObject(c.L, 2));
     if (!item)
@@ -111,6 +135,8 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
     if (oldPosition >= 0) {
         move.leave = [oldWell, handle, remove]() { ((*oldWell).*remove)(handle, nullptr); };
         move.back = [oldWell, object, oldPosition, restore]() { restore(oldWell, object, oldPosition, nullptr); };
+    } else {
+        move = elsewhere(c, handle, object);
     }
     PdmDataManager *dm = c.dataManager();
     pdmLuaJoinOwner(
@@ -359,7 +385,7 @@ int PdmLuaWell::addCurveGroup(PdmLuaCall &c)
     return pdmLuaWellAttach<PdmLuaCurveGroup, PdmCurveGroup>(
         c, this, QObject::tr("addCurveGroup() chamada com grupo inválido"), &PdmWell::curveGroups,
         [](const PdmSharedWell &well, const PdmCurveGroupHandle &handle) { well->addCurveGroup(handle, well); },
-        &PdmWell::removeCurveGroup, &pdmLuaRestoreWellCurveGroup);
+        &PdmWell::removeCurveGroup, &pdmLuaRestoreWellCurveGroup, &pdmLuaWellFromProject);
 }
 
 int PdmLuaWell::setGlobalAttributeGroup(PdmLuaCall &c)
@@ -399,7 +425,8 @@ int PdmLuaWell::addZone(PdmLuaCall &c)
     return pdmLuaWellAttach<PdmLuaZone, PdmZone>(
         c, this, QObject::tr("addZone() chamada com zona inválida"), &PdmWell::zones,
         [](const PdmSharedWell &well, const PdmZoneHandle &handle) { well->addZone(handle, well); },
-        &PdmWell::removeZone, &pdmLuaRestoreZone);
+        &PdmWell::removeZone, &pdmLuaRestoreZone,
+        [](PdmLuaCall &, const PdmZoneHandle &, const PdmSharedZone &) { return PdmLuaMove(); });
 }
 
 int PdmLuaWell::removeCurveGroup(PdmLuaCall &c)
