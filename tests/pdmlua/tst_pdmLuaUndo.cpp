@@ -125,6 +125,9 @@ QList<PdmSharedBaseObject> tstListed(const PdmLuaTstModel &model, const QString 
         } else if (well->name() == owner && kind == QLatin1String("zone")) {
             for (const PdmZoneHandle &h : well->zones())
                 out << h.data();
+        } else if (well->name() == owner && kind == QLatin1String("attributeGroup")) {
+            for (const PdmAttributeGroupHandle &h : well->attributeGroups())
+                out << h.data();
         } else if (well->name() == owner) {
             for (const PdmCurveGroupHandle &h : well->curveGroups())
                 out << h.data();
@@ -141,6 +144,10 @@ QString tstObjectName(const PdmSharedBaseObject &object)
         return zone->name();
     if (auto *curve = qobject_cast<PdmCurve *>(object.data()))
         return curve->name();
+    if (auto *group = qobject_cast<PdmAttributeGroup *>(object.data()))
+        return group->name();
+    if (auto *attribute = qobject_cast<PdmAttribute *>(object.data()))
+        return attribute->name();
     return QString();
 }
 
@@ -155,7 +162,7 @@ int tstPositionOf(const PdmLuaTstModel &model, const QString &kind, const QStrin
     return -1;
 }
 
-// The object and, for a curve group, its index and curves.
+// The object and, for a curve group, its index and curves, for an attribute group its attributes.
 QList<PdmSharedBaseObject> tstWithParts(const PdmSharedBaseObject &object)
 {
     QList<PdmSharedBaseObject> out{object};
@@ -164,6 +171,10 @@ QList<PdmSharedBaseObject> tstWithParts(const PdmSharedBaseObject &object)
             out << group->index();
         for (const PdmSharedCurve &curve : group->curves())
             out << curve;
+    }
+    if (auto *group = qobject_cast<PdmAttributeGroup *>(object.data())) {
+        for (const PdmSharedAttribute &attribute : group->attributes())
+            out << attribute;
     }
     return out;
 }
@@ -414,7 +425,7 @@ void tst_PdmLuaUndo::nothingToUndo()
 void tst_PdmLuaUndo::joinsAnotherOwner_data()
 {
     QTest::addColumn<QString>("script");
-    QTest::addColumn<QString>("kind"); // curveGroup, zone or curve
+    QTest::addColumn<QString>("kind"); // curveGroup, zone, curve or attributeGroup
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("from"); // empty: the script made the object
     QTest::addColumn<QString>("to");
@@ -439,6 +450,12 @@ void tst_PdmLuaUndo::joinsAnotherOwner_data()
         << "project";
     QTest::newRow("project's curve group moved to a well")
         << "project:well('W2'):addCurveGroup(project:curveGroup('Topos'))" << "curveGroup" << "Topos" << "project"
+        << "W2";
+    QTest::newRow("attribute group moved to another well")
+        << "project:well('W2'):addAttributeGroup(project:well('W1'):attributeGroup('Info'))" << "attributeGroup"
+        << "Info" << "W1" << "W2";
+    QTest::newRow("attribute group created and added")
+        << "project:well('W2'):addAttributeGroup(createAttributeGroup('A'))" << "attributeGroup" << "A" << ""
         << "W2";
     QTest::newRow("curve group moved to a well the script made")
         << "local w = createWell('N') project:addWell(w) w:addCurveGroup(project:well('W1'):curveGroup('run1'))"

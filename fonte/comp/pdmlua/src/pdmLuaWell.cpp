@@ -89,14 +89,20 @@ int pdmLuaWellPushByName(PdmLuaCall &c, const QList<H> &handles, const QString &
     return 0;
 }
 
-// A project curve group that joins a well leaves the project's list (that of the script's
-// global "project"); the step puts it back at its position, belonging to no well again.
-PdmLuaMove pdmLuaWellFromProject(PdmLuaCall &c, const PdmCurveGroupHandle &handle, const PdmSharedCurveGroup &group)
+// The project of the script's global "project"; null when the script replaced it.
+PdmSharedProject pdmLuaWellScriptProject(PdmLuaCall &c)
 {
     pdmLuaRawGlobal(c.L, "project");
     auto *luaProject = dynamic_cast<PdmLuaProject *>(luaToProxyObject(c.L, -1));
     lua_pop(c.L, 1);
-    const PdmSharedProject project = luaProject ? luaProject->object().objectCast<PdmProject>() : PdmSharedProject();
+    return luaProject ? luaProject->object().objectCast<PdmProject>() : PdmSharedProject();
+}
+
+// A project curve group that joins a well leaves the project's list; the step puts it back at
+// its position, belonging to no well again.
+PdmLuaMove pdmLuaWellFromProject(PdmLuaCall &c, const PdmCurveGroupHandle &handle, const PdmSharedCurveGroup &group)
+{
+    const PdmSharedProject project = pdmLuaWellScriptProject(c);
     const int position = project && group ? int(pdmHandleIndex(project->curveGroups(), handle.id())) : -1;
     PdmLuaMove move;
     if (position < 0)
@@ -409,13 +415,31 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
     const PdmAttributeGroupHandle handle = group->handle();
     if (pdmHandleIndex(well->attributeGroups(), handle.id()) >= 0)
         return 0;
-    well->addAttributeGroup(handle);
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
-        PdmDataManager *dm = c.dataManager();
-        const PdmSharedAttributeGroup object = handle.data();
-        recorder->add([well, handle, dm]() { well->removeAttributeGroup(handle, dm); },
-                      [well, object, dm]() { pdmLuaRestoreAttributeGroup(well, object, -1, dm); });
+    const PdmSharedAttributeGroup object = handle.data();
+    // A group that another well of the project lists moves from it (a group names no well). The
+    // wells are looked up in the registry: one the script never reached lists nothing it holds.
+    PdmDataManager *dm = c.dataManager();
+    PdmLuaMove move;
+    const PdmSharedProject project = object && dm ? pdmLuaWellScriptProject(c) : PdmSharedProject();
+    const QList<PdmWellHandle> wells = project ? project->wells() : QList<PdmWellHandle>();
+    for (const PdmWellHandle &wellHandle : wells) {
+        const PdmSharedWell oldWell = dm->object(wellHandle.id()).objectCast<PdmWell>();
+        const int position = oldWell && oldWell != well ? int(pdmHandleIndex(oldWell->attributeGroups(), handle.id())) : -1;
+        if (position < 0)
+            continue;
+        move.leave = [oldWell, handle]() { oldWell->removeAttributeGroup(handle); };
+        move.back = [oldWell, object, position]() { pdmLuaRestoreAttributeGroup(oldWell, object, position, nullptr); };
+        break;
     }
+    pdmLuaJoinOwner(
+        c, id(), move,
+        [well, handle]() {
+            well->addAttributeGroup(handle);
+            return true;
+        },
+        [well, handle]() { well->removeAttributeGroup(handle); },
+        [well, handle, dm]() { well->removeAttributeGroup(handle, dm); },
+        [well, object, dm]() { pdmLuaRestoreAttributeGroup(well, object, -1, dm); });
     return 0;
 }
 
