@@ -35,7 +35,7 @@ public:
     LasImportRunner(PdmDataManager *dataManager, const PdmSharedProject &project,
                     LithologyManager *lithology);
 
-    // fileWells: file name -> well name; selection: full path -> chosen group names.
+    // fileWells: full path -> well name; selection: full path -> chosen group names.
     PdmuUndoCommand *run(const QList<const LasFile *> &files, const QMap<QString, QString> &fileWells,
                          const QMap<QString, QStringList> &selection,
                          const ImportOptions &options);
