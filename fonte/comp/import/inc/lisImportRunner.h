@@ -29,7 +29,7 @@ public:
     LisImportRunner(PdmDataManager *dataManager, const PdmSharedProject &project,
                     LithologyManager *lithology, const QString &configFolder);
 
-    // fileWells: file name -> well name.
+    // fileWells: full path -> well name.
     PdmuUndoCommand *run(const QList<const LisFile *> &files,
                          const QMap<QString, QString> &fileWells, const ImportOptions &options);
     QStringList failedFiles() const;
