@@ -3,6 +3,7 @@
 // and nothing of them reaching the project.
 #include "pdmvColumnFixture.h"
 
+#include "pdmQuery.h"
 #include "pdmValidate.h"
 #include "pdmvClassDataSrc.h"
 #include "pdmvLayerDataSrc.h"
@@ -72,6 +73,8 @@ private slots:
     void markerWindows();
     void markerFilterAndClone();
     void markerNames();
+    void catalogueAtMeasuredDepth_data();
+    void catalogueAtMeasuredDepth();
     void layerFilters_data();
     void layerFilters();
     void layersInDepthOrder();
@@ -165,6 +168,92 @@ void TstPdmvColumnSources::markerNames()
     w.marker("Meio", "T", 150, {{"_sys_visname", "Meio"}, {"_sys_quality", "Q"}});
     PdmvMarkerDataSrc source(w.markers(), w.well, nullptr, Unit("m"), Unit(), kTstSeaLevel);
     QCOMPARE(tstAllNames(&source), (QStringList{"Topo?", "Meio?", "Base visível"}));
+}
+
+// Tops measured from the rotary table (as a LAS file gives them) on a well with KB 30.48 m,
+// read back in every display datum; shown as measured, they follow the datum the well's logs
+// are measured from, so a top meets the log depth it was picked at.
+void TstPdmvColumnSources::catalogueAtMeasuredDepth_data()
+{
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<bool>("land");
+    QTest::addColumn<int>("logDatum");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("top");
+    // Land: ground 25 m above sea level; offshore: 100 m of water.
+    QTest::newRow("land, logs from KB, measured") << true << true << 8 << 1 << 1540.0;
+    QTest::newRow("land, logs from KB, rotary table") << true << true << 8 << 8 << 1540.0;
+    QTest::newRow("land, logs from KB, sea level") << true << true << 8 << 4 << 1509.52;
+    QTest::newRow("land, logs from KB, burial") << true << true << 8 << 2 << 1534.52;
+    QTest::newRow("land, logs subsea, measured") << true << true << 4 << 1 << 1509.52;
+    QTest::newRow("land, logs from ground, measured") << true << true << 2 << 1 << 1534.52;
+    QTest::newRow("land, logs without datum, measured") << true << true << 1 << 1 << 1509.52;
+    QTest::newRow("offshore, logs from KB, measured") << true << false << 8 << 1 << 1540.0;
+    QTest::newRow("offshore, logs from KB, burial") << true << false << 8 << 2 << 1409.52;
+    QTest::newRow("offshore, logs from sea floor, measured") << true << false << 2 << 1 << 1409.52;
+    QTest::newRow("offshore, logs without datum, sea level") << true << false << 1 << 4 << 1509.52;
+    // No water depth: no shift can be had, and the stored depths pass unshifted as before.
+    QTest::newRow("offshore, datum incomplete, logs from KB, measured") << false << false << 8 << 1 << 1509.52;
+}
+
+void TstPdmvColumnSources::catalogueAtMeasuredDepth()
+{
+    QFETCH(bool, complete);
+    QFETCH(bool, land);
+    QFETCH(int, logDatum);
+    QFETCH(int, mode);
+    QFETCH(double, top);
+    const Unit metres(QStringLiteral("m"));
+    PdmvColumnWell w;
+    QVERIFY2(w.project.ok, qPrintable(w.project.message));
+    w.well->setIsLand(land);
+    w.well->setRotaryTable(30.48, metres);
+    if (land)
+        w.well->setGroundElevation(25.0, metres);
+    else if (complete)
+        w.well->setBathymetry(100.0, metres);
+    // The logs' run, its depths stored upward from 1500 m.
+    PdmDataManager *dm = &w.project.dm;
+    const PdmSharedCurveGroup run = dm->createShared(new PdmCurveGroup(QStringLiteral("RUN1")));
+    auto *raw = new PdmNumericIndex(QStringLiteral("DEPT"), dm);
+    const PdmSharedIndex index = dm->createShared<PdmIndex>(raw);
+    index->loadData(nullptr);
+    raw->setUnit(metres);
+    raw->setData(QVector<double>{1500.0, 1550.0, 1600.0});
+    raw->setMeasureDatum(logDatum, true);
+    run->setIndex(index, run);
+    run->setWell(w.well);
+    w.well->addCurveGroup(PdmCurveGroupHandle(run), w.well);
+    // Botucatu from 1540 m to 1600 m below the rotary table (1509.52 m and 1569.52 m below sea
+    // level, as stored).
+    const QString topKey = w.marker(QStringLiteral("Botucatu_Topo"), QStringLiteral("T"), 1509.52);
+    const QString baseKey = w.marker(QStringLiteral("Botucatu_Base"), QStringLiteral("T"), 1569.52);
+    bool created = false;
+    const PdmSharedLayer layer =
+        w.layers()->createLayer(QStringLiteral("Botucatu"), QStringLiteral("L"), QString(), {}, QString(), &created, true);
+    w.layers()->setTopMarker(layer->key(), topKey);
+    w.layers()->setBottomMarker(layer->key(), baseKey);
+
+    const PdmDepthVisualizationMode datum(mode, false);
+    PdmvMarkerDataSrc markers(w.markers(), w.well, nullptr, metres, Unit(), datum);
+    QCOMPARE(tstAllNames(&markers), (QStringList{"Botucatu_Topo", "Botucatu_Base"}));
+    double min = 0, max = 0;
+    QVERIFY(markers.domain(&min, &max));
+    QVERIFY2(qAbs(min - top) < 1e-6, qPrintable(QString::number(min, 'g', 17)));
+    QVERIFY2(qAbs(max - (top + 60.0)) < 1e-6, qPrintable(QString::number(max, 'g', 17)));
+    PdmvLayerDataSrc layers(w.layers(), w.well, nullptr, metres, Unit(), datum);
+    QCOMPARE(layers.rowCount(), 1);
+    double layerTop = 0, layerBase = 0;
+    QString text;
+    layers.values(0, &layerTop, &layerBase, &text);
+    QVERIFY2(qAbs(layerTop - top) < 1e-6, qPrintable(QString::number(layerTop, 'g', 17)));
+    QVERIFY2(qAbs(layerBase - (top + 60.0)) < 1e-6, qPrintable(QString::number(layerBase, 'g', 17)));
+    // The datum the display draws in picks the same depths back: shown and stored agree.
+    const PdmDepthVisualizationMode picked = measuredDepthDatum(w.well, datum);
+    QVERIFY(w.markers()->setWellDepth(topKey, w.well, top, metres, picked.datum()));
+    double stored = 0;
+    QVERIFY(w.markers()->wellDepth(topKey, w.well, &stored, metres, PdmDepthVisualizationMode(4)));
+    QVERIFY2(qAbs(stored - 1509.52) < 1e-6, qPrintable(QString::number(stored, 'g', 17)));
 }
 
 void TstPdmvColumnSources::layerFilters_data()

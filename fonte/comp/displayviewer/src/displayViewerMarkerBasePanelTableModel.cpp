@@ -4,6 +4,7 @@
 #include "qtNumberText.h"
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
+#include "pdmQuery.h"
 #include "pdmMarkerUpdBaseObjectCommand.h"
 #include "pdmMath.h"
 #include "pdmStyleFormatScope.h"
@@ -122,7 +123,8 @@ bool DisplayViewerMarkerBasePanelTableModel::markerDepth(const PdmSharedMarker &
 {
     CALL_STACK_SCOPE("DisplayViewerMarkerBasePanelTableModel::markerDepth");
     const PdmSharedWell well = wellOfColumn(column);
-    if (!marker || !well || !marker->depth(well, depth, m_workUnit, workDatum()))
+    // Shown as measured, the depths are those of the well's logs.
+    if (!marker || !well || !marker->depth(well, depth, m_workUnit, measuredDepthDatum(well, workDatum())))
         return false;
     return *depth != PdmMarkerManager::noDepth();
 }
@@ -154,13 +156,14 @@ bool DisplayViewerMarkerBasePanelTableModel::setData(const QModelIndex &index, c
     if ((clearing && !has) || (!clearing && has && isAlmostEqual(depth, current)))
         return false;
     if (m_pendingParent) {
-        new PdmuUpdMarker::setWellDepth(m_markers, marker->key(), well, depth, m_workUnit, workDatum(),
-                                        m_pendingParent);
+        new PdmuUpdMarker::setWellDepth(m_markers, marker->key(), well, depth, m_workUnit,
+                                        measuredDepthDatum(well, workDatum()), m_pendingParent);
         return true;
     }
     m_editing = true;
     PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
-        m_markers, marker->key(), well, depth, m_workUnit, workDatum(), nullptr, QObject::parent()));
+        m_markers, marker->key(), well, depth, m_workUnit, measuredDepthDatum(well, workDatum()), nullptr,
+        QObject::parent()));
     m_editing = false;
     const QModelIndex row = this->index(index.row(), index.column());
     emit dataChanged(row, row);

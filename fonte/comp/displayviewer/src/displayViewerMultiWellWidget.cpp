@@ -29,6 +29,7 @@
 #include "pdmIndex.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
+#include "pdmQuery.h"
 #include "pdmProject.h"
 #include "pdmWorkObject.h"
 #include "pdmfmImageManager.h"
@@ -1545,7 +1546,8 @@ void DisplayViewerMultiWellWidget::topClicked(double depth, SgPlotArea *area)
         return;
     }
     PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
-        m_markerManager, marker->key(), well, depth, styles->indexWorkUnit(), styles->indexWorkDatum(), nullptr, this));
+        m_markerManager, marker->key(), well, depth, styles->indexWorkUnit(),
+        measuredDepthDatum(well, styles->indexWorkDatum()), nullptr, this));
 }
 
 QWidget *DisplayViewerMultiWellWidget::templateViewerWidget()

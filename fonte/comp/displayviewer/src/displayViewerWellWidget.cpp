@@ -8,6 +8,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmMarkerManager.h"
+#include "pdmQuery.h"
 #include "pdmWell.h"
 #include "pdmMarkerManagerBase.h"
 #include "pdmLayerManager.h"
@@ -898,10 +899,12 @@ void DisplayViewerWellWidget::topClicked(double depth, SgPlotArea *area)
     }
     // A top the well already has is moved by dragging it, never by a click elsewhere.
     double current = 0;
-    if (m_markerManager->wellDepth(marker->key(), well, &current, styles->indexWorkUnit(), styles->indexWorkDatum()))
+    // Picked as measured, the depth is the logs': it is set in the datum they are measured from.
+    const PdmDepthVisualizationMode datum = measuredDepthDatum(well, styles->indexWorkDatum());
+    if (m_markerManager->wellDepth(marker->key(), well, &current, styles->indexWorkUnit(), datum))
         return;
     PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
-        m_markerManager, marker->key(), well, depth, styles->indexWorkUnit(), styles->indexWorkDatum(), nullptr, this));
+        m_markerManager, marker->key(), well, depth, styles->indexWorkUnit(), datum, nullptr, this));
 }
 
 void DisplayViewerWellWidget::topPressed(double depth, double tolerance, SgPlotArea *area)
@@ -916,10 +919,10 @@ void DisplayViewerWellWidget::topPressed(double depth, double tolerance, SgPlotA
     const PdmSharedMarker selected = m_markerPanel->selectedMarker();
     QString nearest;
     double best = std::numeric_limits<double>::infinity();
+    const PdmDepthVisualizationMode datum = measuredDepthDatum(well, styles->indexWorkDatum());
     for (const PdmSharedMarker &marker : m_markerManager->markersInWell(well)) {
         double at = 0;
-        if (!marker || !m_markerManager->wellDepth(marker->key(), well, &at, styles->indexWorkUnit(),
-                                                   styles->indexWorkDatum()))
+        if (!marker || !m_markerManager->wellDepth(marker->key(), well, &at, styles->indexWorkUnit(), datum))
             continue;
         const double distance = std::fabs(at - depth);
         if (distance > tolerance)
@@ -947,7 +950,8 @@ void DisplayViewerWellWidget::topReleased(double depth, bool dragged, SgPlotArea
     if (key.isEmpty() || !dragged || !styles || !well || !m_markerManager || !m_markerManager->object(key))
         return;
     PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
-        m_markerManager, key, well, depth, styles->indexWorkUnit(), styles->indexWorkDatum(), nullptr, this));
+        m_markerManager, key, well, depth, styles->indexWorkUnit(),
+        measuredDepthDatum(well, styles->indexWorkDatum()), nullptr, this));
 }
 
 QWidget *DisplayViewerWellWidget::templateViewerWidget()

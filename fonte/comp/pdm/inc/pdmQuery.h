@@ -8,6 +8,7 @@
 #include <QString>
 
 class PdmDataManager;
+class PdmDepthVisualizationMode;
 class Unit;
 
 // Finds model objects by name or id whether they are loaded or not: through the data
@@ -37,6 +38,13 @@ PDM_EXPORT bool curveHasNaValue(const PdmSharedCurve &curve, int dimension);
 PDM_EXPORT int indexMeasureDatum(const PdmSharedIndex &index);
 // The user offset of a numeric or interval index; false for any other.
 PDM_EXPORT bool indexUserOffset(const PdmSharedIndex &index, double &value, Unit &unit);
+// The datum that depths of the marker and layer catalogues (kept below sea level) are read and
+// set in to meet the well's logs shown in mode: mode itself, unless it is measured data, which
+// shows the logs as stored; then the datum the well's first depth index with one (burial, sea
+// level or rotary table) is measured from, with the mode's verticalised flag. Measured data
+// stays when no index tells or the well's datum is incomplete.
+PDM_EXPORT PdmDepthVisualizationMode measuredDepthDatum(const PdmSharedWell &well,
+                                                        const PdmDepthVisualizationMode &mode);
 // Neither index has a user offset, or both have almost equal values in equal units.
 PDM_EXPORT bool sameUserOffset(const PdmSharedIndex &a, const PdmSharedIndex &b);
 

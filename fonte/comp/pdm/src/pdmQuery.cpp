@@ -148,6 +148,22 @@ bool indexUserOffset(const PdmSharedIndex &index, double &value, Unit &unit)
     return pdmQueryHasDatumKind(index) && index->userOffset(&value, &unit);
 }
 
+PdmDepthVisualizationMode measuredDepthDatum(const PdmSharedWell &well, const PdmDepthVisualizationMode &mode)
+{
+    CALL_STACK_SCOPE("measuredDepthDatum");
+    // Without the well's elevations no shift can be had: the depths pass unshifted, as stored.
+    if (mode.datum() != PdmDepthVisualizationMode::MeasuredData || !well || !well->isDatumComplete())
+        return mode;
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        const PdmSharedCurveGroup group = handle.data();
+        const int datum = indexMeasureDatum(group ? group->index() : PdmSharedIndex());
+        if (datum == PdmDepthVisualizationMode::Burial || datum == PdmDepthVisualizationMode::SeaLevel
+            || datum == PdmDepthVisualizationMode::RotaryTable)
+            return PdmDepthVisualizationMode(datum, mode.isVertical());
+    }
+    return mode;
+}
+
 bool sameUserOffset(const PdmSharedIndex &a, const PdmSharedIndex &b)
 {
     CALL_STACK_SCOPE("sameUserOffset");

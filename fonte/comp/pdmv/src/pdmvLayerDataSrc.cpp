@@ -4,6 +4,7 @@
 #include "pdmLayer.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
+#include "pdmQuery.h"
 #include "pdmvCatalogueRows.h"
 #include "pdmvLayerStyler.h"
 
@@ -90,12 +91,14 @@ void PdmvLayerDataSrc::readRows(std::vector<Row> *rows)
     }
     const Unit unit = pdmvLayerWorkUnit(unitX());
     const QList<PdmSharedLayer> layers = m_manager->layersInWell(m_well);
+    // Shown as measured, the layers meet the logs, which are shown as stored.
+    const PdmDepthVisualizationMode datum = measuredDepthDatum(m_well, workDatum());
     std::vector<double> tops, bases;
     QList<PdmSharedMarkerBaseObject> found;
     for (const PdmSharedLayer &layer : layers) {
         double top = 0, base = 0;
-        if (!layer || !m_manager->topDepth(layer->key(), m_well, &top, unit, workDatum())
-            || !m_manager->bottomDepth(layer->key(), m_well, &base, unit, workDatum()))
+        if (!layer || !m_manager->topDepth(layer->key(), m_well, &top, unit, datum)
+            || !m_manager->bottomDepth(layer->key(), m_well, &base, unit, datum))
             continue;
         tops.push_back(top);
         bases.push_back(base);
@@ -127,14 +130,15 @@ void PdmvLayerDataSrc::readOverlaps(std::vector<Row> *rows)
     const Unit metres(QStringLiteral("m"));
     const Unit unit = pdmvLayerWorkUnit(unitX());
     const PdmDepthVisualizationMode seaLevel(4, false);
+    const PdmDepthVisualizationMode datum = measuredDepthDatum(m_well, workDatum());
     QMap<double, double> work;
     for (const PdmSharedLayer &layer : m_manager->layersInWell(m_well)) {
         double s = 0, w = 0;
         if (m_manager->topDepth(layer->key(), m_well, &s, metres, seaLevel)
-            && m_manager->topDepth(layer->key(), m_well, &w, unit, workDatum()))
+            && m_manager->topDepth(layer->key(), m_well, &w, unit, datum))
             work.insert(s, w);
         if (m_manager->bottomDepth(layer->key(), m_well, &s, metres, seaLevel)
-            && m_manager->bottomDepth(layer->key(), m_well, &w, unit, workDatum()))
+            && m_manager->bottomDepth(layer->key(), m_well, &w, unit, datum))
             work.insert(s, w);
     }
     const auto toWork = [&work](double s) {

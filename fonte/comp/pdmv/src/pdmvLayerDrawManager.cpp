@@ -4,6 +4,7 @@
 #include "pdmLayerManager.h"
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
+#include "pdmQuery.h"
 #include "pdmvDialogOpeners.h"
 #include "pdmvDisplayOverlay.h"
 #include "pdmvDisplayOverlayManager.h"
@@ -486,8 +487,10 @@ bool PdmvLayerDrawManager::layerDepths(const PdmSharedLayer &layer, int wellInde
 {
     CALL_STACK_SCOPE("PdmvLayerDrawManager::layerDepths");
     const PdmSharedWell well = m_wells.value(wellIndex);
-    if (!layer || !well || !layer->topDepth(well, top, m_workUnit, m_workDatum)
-        || !layer->bottomDepth(well, bottom, m_workUnit, m_workDatum))
+    // Each well shown as measured has its logs' own datum.
+    const PdmDepthVisualizationMode datum = measuredDepthDatum(well, m_workDatum);
+    if (!layer || !well || !layer->topDepth(well, top, m_workUnit, datum)
+        || !layer->bottomDepth(well, bottom, m_workUnit, datum))
         return false;
     *top = alignedDepth(wellIndex, *top);
     *bottom = alignedDepth(wellIndex, *bottom);
@@ -498,7 +501,7 @@ bool PdmvLayerDrawManager::markerDepth(const PdmSharedMarker &marker, int wellIn
 {
     CALL_STACK_SCOPE("PdmvLayerDrawManager::markerDepth");
     const PdmSharedWell well = m_wells.value(wellIndex);
-    if (!marker || !well || !marker->depth(well, depth, m_workUnit, m_workDatum))
+    if (!marker || !well || !marker->depth(well, depth, m_workUnit, measuredDepthDatum(well, m_workDatum)))
         return false;
     *depth = alignedDepth(wellIndex, *depth);
     return true;

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
+#include "pdmQuery.h"
 #include "pdmvCatalogueRows.h"
 #include "pdmvMarkerStyler.h"
 
@@ -57,11 +58,13 @@ void PdmvMarkerDataSrc::readRows(std::vector<Row> *rows)
         return;
     const Unit unit = unitX().symbol().isEmpty() ? Unit(QStringLiteral("m")) : unitX();
     const QList<PdmSharedMarker> markers = m_manager->markersInWell(m_well);
+    // Shown as measured, the tops meet the logs, which are shown as stored.
+    const PdmDepthVisualizationMode datum = measuredDepthDatum(m_well, workDatum());
     std::vector<double> depths;
     QList<PdmSharedMarkerBaseObject> found;
     for (const PdmSharedMarker &marker : markers) {
         double depth = 0;
-        if (!marker || !m_manager->wellDepth(marker->key(), m_well, &depth, unit, workDatum()))
+        if (!marker || !m_manager->wellDepth(marker->key(), m_well, &depth, unit, datum))
             continue;
         depths.push_back(depth);
         found.append(marker);

@@ -14,6 +14,7 @@
 #include "pdmLayerManager.h"
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
+#include "pdmQuery.h"
 #include "pdmProject.h"
 #include "pdmSection.h"
 #include "pdmWell.h"
@@ -934,7 +935,8 @@ void PdmvMultiWellDisplay::updateMarkerDatumDepths()
     int base = -1;
     for (int i = 0; i < m_wells.size(); ++i) {
         double depth = 0;
-        const bool has = manager->wellDepth(marker->key(), m_wells.at(i), &depth, unit, datum);
+        const bool has = manager->wellDepth(marker->key(), m_wells.at(i), &depth, unit,
+                                            measuredDepthDatum(m_wells.at(i), datum));
         found << has;
         depths << (has ? depth : 0.0);
         if (has && base < 0)
