@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks the burial-history plot in the real program: the project of model_project opened, model
-# A run from the tree ("Executar simulação"), and "Saida: Geohistória" opened with "Visualizar";
+# A run from the tree ("Executar simulação"), and "Saída: Geohistória" opened with "Visualizar";
 # the plot titles its axes with age and depth and their units. Screenshots go to $1 (default
 # docs/screenshots, named burialHistory_*.png). Clicks are at fixed places: a 1400x900 virtual
 # display without a window manager, the main window made as large. Needs the targets zorna and

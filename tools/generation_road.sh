@@ -2,7 +2,7 @@
 # Walks, as a new user would, the generation plots of a basin model that ran in the real program:
 # a project written by model_project --kinetics (model A with a source-rock layer whose kinetic is
 # in the project's library) opened through the open dialog, A run from the tree ("Executar
-# simulação") and saved, the model's "Geração do modelo" page opened from "Saida: Geração"
+# simulação") and saved, the model's "Geração do modelo" page opened from "Saída: Geração"
 # ("Visualizar como"), the layer chooser set to "Todos" (the peer follows) and back, and the
 # layer's kinetic shown read-only. Then the program again with a copy of the configuration folder
 # (the setting configDir) whose generation page has a third display: the three plots are linked
@@ -46,7 +46,7 @@ open_project() {
   # Modelos opened, unless the saved project's tree has it open already.
   [ "${1:-}" = opened ] || { at 37 191 click 1; sleep 1; }
 }
-# Saida: Geração > Visualizar como > Geração do modelo.
+# Saída: Geração > Visualizar como > Geração do modelo.
 open_generation_page() {
   at 57 207 click 1; sleep 1                                    # A (W1) opened
   at 150 320 click 1; sleep 0.5; xdotool click 3; sleep 1

@@ -679,15 +679,15 @@ Error while creating the template group (%2)</translation>
   <context>
     <name>QObject</name>
     <message>
-      <source>Erro: celula da linha %1 e coluna '%2' esta vazia!</source>
+      <source>Erro: célula da linha %1 e coluna '%2' está vazia!</source>
       <translation>Error: the cell of row %1 and column '%2' is empty!</translation>
     </message>
     <message>
-      <source>Dado faltante: celula da linha %1 e coluna '%2' esta vazia!</source>
+      <source>Dado faltante: célula da linha %1 e coluna '%2' está vazia!</source>
       <translation>Missing data: the cell of row %1 and column '%2' is empty!</translation>
     </message>
     <message>
-      <source>Erro: ordem crescente não respeitado na coluna '%3' entre as celulas das linhas %1 e %2.</source>
+      <source>Erro: ordem crescente não respeitada na coluna '%3' entre as células das linhas %1 e %2.</source>
       <translation>Error: increasing order not respected in the column '%3' between the cells of rows %1 and %2.</translation>
     </message>
     <message>

@@ -204,7 +204,7 @@ System</translation>
       <translation>Row removal in the stratigraphy table</translation>
     </message>
     <message>
-      <source>Remoção de valor nas celulas da tabela de estratigrafia</source>
+      <source>Remoção de valor nas células da tabela de estratigrafia</source>
       <translation>Value removal in the stratigraphy table cells</translation>
     </message>
     <message>
@@ -224,7 +224,7 @@ System</translation>
       <translation>New value:</translation>
     </message>
     <message>
-      <source>Edição multipla de valor nas celulas da tabela de estratigrafia</source>
+      <source>Edição múltipla de valor nas células da tabela de estratigrafia</source>
       <translation>Multiple value edit in the cells of the stratigraphy table</translation>
     </message>
     <message>
@@ -397,7 +397,7 @@ The table does not allow two layers with the same name.</translation>
       <translation>Missing data: the table must have at least one (1) row!</translation>
     </message>
     <message>
-      <source>Dado faltante: celula da linha %1 e coluna '%2' esta vazia!</source>
+      <source>Dado faltante: célula da linha %1 e coluna '%2' está vazia!</source>
       <translation>Missing data: the cell of row %1 and column '%2' is empty!</translation>
     </message>
   </context>
@@ -416,7 +416,7 @@ The table does not allow two layers with the same name.</translation>
       <translation>Table complete!</translation>
     </message>
     <message>
-      <source>Tabela invalida para o salvamento...</source>
+      <source>Tabela inválida para o salvamento...</source>
       <translation>Table invalid for saving...</translation>
     </message>
     <message>
@@ -467,7 +467,7 @@ The table does not allow two layers with the same name.</translation>
       <translation>Removal of rows in the modelling table</translation>
     </message>
     <message>
-      <source>Remoção de valor nas celulas da tabela de modelagem</source>
+      <source>Remoção de valor nas células da tabela de modelagem</source>
       <translation>Removal of values in the cells of the modelling table</translation>
     </message>
     <message>
@@ -479,7 +479,7 @@ The table does not allow two layers with the same name.</translation>
       <translation>New value:</translation>
     </message>
     <message>
-      <source>Edição multipla de valor nas celulas da tabela genérica</source>
+      <source>Edição múltipla de valor nas células da tabela genérica</source>
       <translation>Multiple value edit in the cells of the generic table</translation>
     </message>
   </context>

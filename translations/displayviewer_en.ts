@@ -391,7 +391,7 @@ Error: %2
       <translation>New value:</translation>
     </message>
     <message>
-      <source>Edição multipla da tabela</source>
+      <source>Edição múltipla da tabela</source>
       <translation>Multiple edit of the table</translation>
     </message>
     <message>

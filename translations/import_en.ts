@@ -1290,6 +1290,10 @@ Saving the project and closing the application is strongly advised.</translation
         <translation>Import result</translation>
     </message>
     <message>
+        <source>Foi emitida 1 mensagem de aviso/erro durante a importação.</source>
+        <translation>1 warning/error message was issued during the import.</translation>
+    </message>
+    <message>
         <source>Foram emitidas %1 mensagens de aviso/erro durante a importação.</source>
         <translation>%1 warning/error messages were issued during the import.</translation>
     </message>

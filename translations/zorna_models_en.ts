@@ -193,27 +193,27 @@ All the data of the model will be removed too.</translation>
       <translation>Borehole temperature</translation>
     </message>
     <message>
-      <source>Saida: Geohistória</source>
+      <source>Saída: Geohistória</source>
       <translation>Output: Geohistory</translation>
     </message>
     <message>
-      <source>Saida: Temperatura</source>
+      <source>Saída: Temperatura</source>
       <translation>Output: Temperature</translation>
     </message>
     <message>
-      <source>Saida: Vitrinita</source>
+      <source>Saída: Vitrinita</source>
       <translation>Output: Vitrinite</translation>
     </message>
     <message>
-      <source>Saida: Geração</source>
+      <source>Saída: Geração</source>
       <translation>Output: Generation</translation>
     </message>
     <message>
-      <source>Saida: Relatório</source>
+      <source>Saída: Relatório</source>
       <translation>Output: Report</translation>
     </message>
     <message>
-      <source>Saida: Carta de Eventos</source>
+      <source>Saída: Carta de Eventos</source>
       <translation>Output: Events chart</translation>
     </message>
     <message>

@@ -193,8 +193,8 @@ void TestProjectTreeBasinModels::modelsComeRunAndGo()
              (QStringList{"Entrada: Estratigrafia", "Entrada: Condições de Contorno", "  Paleobatimetria",
                           "  Temperatura na superfície", "  Fluxo térmico", "Entrada: Calibração",
                           "  Vitrinita observada", "  Temperatura no poço", "Entrada: Nível do mar",
-                          "Saida: Geohistória", "Saida: Temperatura", "Saida: Vitrinita", "Saida: Geração",
-                          "Saida: Relatório", "Saida: Carta de Eventos"}));
+                          "Saída: Geohistória", "Saída: Temperatura", "Saída: Vitrinita", "Saída: Geração",
+                          "Saída: Relatório", "Saída: Carta de Eventos"}));
     // An output table is offered once the model has run.
     const QModelIndex output = m_model->index(4, 0, a);
     QVERIFY(!(m_model->flags(output) & Qt::ItemIsEnabled));
@@ -558,7 +558,7 @@ void TestProjectTreeBasinModels::synchronisedTableLooks_data()
                                   << true << "Sincronizado a partir do modelo B";
     QTest::newRow("input, one group") << "Entrada: Estratigrafia" << QList<int>{BmiStratigraphy} << true
                                       << "Sincronizado a partir do modelo B";
-    QTest::newRow("output") << "Saida: Temperatura"
+    QTest::newRow("output") << "Saída: Temperatura"
                             << QList<int>{BmiLayerOutput, BmiGeohistoryOutput, BmiBoreholeTemperature} << false
                             << QString();
 }

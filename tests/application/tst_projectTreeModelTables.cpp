@@ -212,17 +212,17 @@ void TestProjectTreeModelTables::opensTheTablesOwnDisplay_data()
     QTest::newRow("borehole temperature") << "Entrada: Calibração/Temperatura no poço" << "ModelingTableDisplay"
                                           << int(BmiBoreholeTemperature) << inputTable;
     QTest::newRow("sea level") << "Entrada: Nível do mar" << "ModelingTableDisplay" << int(BmiSeaLevel) << inputTable;
-    QTest::newRow("geohistory") << "Saida: Geohistória" << "BurialHistoryDisplay" << -1
+    QTest::newRow("geohistory") << "Saída: Geohistória" << "BurialHistoryDisplay" << -1
                                 << QStringList{"Histórico de soterramento", "Análise de geração"};
-    QTest::newRow("temperature") << "Saida: Temperatura" << "AnalysisTemperatureDisplay" << -1
+    QTest::newRow("temperature") << "Saída: Temperatura" << "AnalysisTemperatureDisplay" << -1
                                  << QStringList{"Análise de temperatura"};
-    QTest::newRow("vitrinite") << "Saida: Vitrinita" << "AnalysisVitriniteDisplay" << -1
+    QTest::newRow("vitrinite") << "Saída: Vitrinita" << "AnalysisVitriniteDisplay" << -1
                                << QStringList{"Análise de vitrinita", "Análise térmica"};
-    QTest::newRow("generation") << "Saida: Geração" << "GenerationPlotDisplay" << -1
+    QTest::newRow("generation") << "Saída: Geração" << "GenerationPlotDisplay" << -1
                                 << QStringList{"Gráfico de geração", "Geração do modelo"};
-    QTest::newRow("report") << "Saida: Relatório" << "AnalysisReportDisplay" << int(BmiGeohistoryOutput)
+    QTest::newRow("report") << "Saída: Relatório" << "AnalysisReportDisplay" << int(BmiGeohistoryOutput)
                             << QStringList{"Relatório do modelo"};
-    QTest::newRow("event chart") << "Saida: Carta de Eventos" << "EventChartDisplay" << int(BmiEventChart)
+    QTest::newRow("event chart") << "Saída: Carta de Eventos" << "EventChartDisplay" << int(BmiEventChart)
                                  << QStringList{"Quadro de eventos"};
 }
 
@@ -275,15 +275,15 @@ void TestProjectTreeModelTables::generationWaitsForItsEvents_data()
     QTest::addColumn<bool>("generation");
     QTest::addColumn<QString>("table");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("generation, without events") << true << false << "Saida: Geração" << false;
-    QTest::newRow("generation, with events") << true << true << "Saida: Geração" << true;
-    QTest::newRow("report, without events") << true << false << "Saida: Relatório" << true;
-    QTest::newRow("geohistory, before the run") << false << false << "Saida: Geohistória" << false;
-    QTest::newRow("temperature, before the run") << false << false << "Saida: Temperatura" << false;
-    QTest::newRow("vitrinite, before the run") << false << false << "Saida: Vitrinita" << false;
-    QTest::newRow("report, before the run") << false << false << "Saida: Relatório" << false;
-    QTest::newRow("generation, events but no run") << false << true << "Saida: Geração" << false;
-    QTest::newRow("event chart, before the run") << false << false << "Saida: Carta de Eventos" << true;
+    QTest::newRow("generation, without events") << true << false << "Saída: Geração" << false;
+    QTest::newRow("generation, with events") << true << true << "Saída: Geração" << true;
+    QTest::newRow("report, without events") << true << false << "Saída: Relatório" << true;
+    QTest::newRow("geohistory, before the run") << false << false << "Saída: Geohistória" << false;
+    QTest::newRow("temperature, before the run") << false << false << "Saída: Temperatura" << false;
+    QTest::newRow("vitrinite, before the run") << false << false << "Saída: Vitrinita" << false;
+    QTest::newRow("report, before the run") << false << false << "Saída: Relatório" << false;
+    QTest::newRow("generation, events but no run") << false << true << "Saída: Geração" << false;
+    QTest::newRow("event chart, before the run") << false << false << "Saída: Carta de Eventos" << true;
     QTest::newRow("sub-table, before the run") << false << false << "Entrada: Calibração/Vitrinita observada" << true;
 }
 

@@ -236,10 +236,10 @@ void TstBmiRun::checks_data()
                                  "menos uma (1) camada cadastrada na tabela para criar um modelo!\n";
     QTest::newRow("tops decrease") << "tops"
                                    << "Erro verificando a tabela de estratigrafia do modelo A:\nErro: ordem crescente não "
-                                      "respeitado na coluna 'Topo' entre as celulas das linhas 1 e 2.\n";
+                                      "respeitada na coluna 'Topo' entre as células das linhas 1 e 2.\n";
     QTest::newRow("missing name") << "name"
-                                  << "Erro verificando a tabela de estratigrafia do modelo A:\nDado faltante: celula da "
-                                     "linha 2 e coluna 'Nome' esta vazia!\n";
+                                  << "Erro verificando a tabela de estratigrafia do modelo A:\nDado faltante: célula da "
+                                     "linha 2 e coluna 'Nome' está vazia!\n";
     QTest::newRow("ages reversed") << "ages"
                                    << "Erro verificando a tabela de estratigrafia do modelo A:\nDado inconsistente: na linha "
                                       "1, 'Início da\nDeposição' deve ser maior do que 'Final da\nDeposição'.\n";
@@ -251,7 +251,7 @@ void TstBmiRun::checks_data()
                                       "ter pelo menos uma (1) linha cadastrada na tabela!\n";
     QTest::newRow("absent bathymetry") << "absentPwd"
                                        << "Erro verificando a tabela de condições de contorno do modelo A:\nDado faltante: "
-                                          "celula da linha 2 e coluna 'PWD' esta vazia!\n";
+                                          "célula da linha 2 e coluna 'PWD' está vazia!\n";
     QTest::newRow("repeated age") << "dupAge"
                                   << "Erro verificando a tabela de condições de contorno do modelo A:\nDado inconsistente: "
                                      "valores duplicados na coluna 'Age' (linhas 1 e 2)\n";

@@ -392,9 +392,9 @@ void TstModelingStratiTableModel::saveCheck_data()
     QTest::addColumn<QString>("top");
     QTest::addColumn<bool>("passes");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty top") << 1 << "" << false << "Erro: celula da linha 2 e coluna 'Topo' esta vazia!";
+    QTest::newRow("empty top") << 1 << "" << false << "Erro: célula da linha 2 e coluna 'Topo' está vazia!";
     QTest::newRow("smaller below") << 2 << "50" << false
-                                   << "Erro: ordem crescente não respeitado na coluna 'Topo' entre as celulas das linhas 2 e 3.";
+                                   << "Erro: ordem crescente não respeitada na coluna 'Topo' entre as células das linhas 2 e 3.";
     QTest::newRow("equal tops") << 2 << "1234.5678" << true << "";
 }
 
@@ -449,7 +449,7 @@ void TstModelingStratiTableModel::storedChecks_data()
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QString>("complete");
     QTest::addColumn<QString>("consistent");
-    const QString missing = QStringLiteral("Dado faltante: celula da linha %1 e coluna '%2' esta vazia!");
+    const QString missing = QStringLiteral("Dado faltante: célula da linha %1 e coluna '%2' está vazia!");
     const QString later = QStringLiteral("Dado inconsistente: na linha %3, '%2' deve ser maior do que '%1'.");
     QTest::newRow("fine") << QStringList() << "" << "";
     QTest::newRow("no layer") << QStringList{"clear"}
@@ -547,10 +547,10 @@ void TstModelingStratiTableModel::checkMessagesTranslatedAsQObject()
     Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
     QString text;
     QVERIFY(!model.checkCompleteness(text, true));
-    QCOMPARE(text, QStringLiteral("EN Dado faltante: celula da linha 2 e coluna 'Nome' esta vazia!"));
+    QCOMPARE(text, QStringLiteral("EN Dado faltante: célula da linha 2 e coluna 'Nome' está vazia!"));
     QVERIFY(model.setData(model.index(1, Model::TopColumn), QString()));
     QVERIFY(!model.validateTable(text, true));
-    QCOMPARE(text, QStringLiteral("EN Erro: celula da linha 2 e coluna 'Topo' esta vazia!"));
+    QCOMPARE(text, QStringLiteral("EN Erro: célula da linha 2 e coluna 'Topo' está vazia!"));
 }
 
 void TstModelingStratiTableModel::pasteBelowLastLayerIsOneStep()

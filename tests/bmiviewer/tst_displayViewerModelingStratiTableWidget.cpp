@@ -186,7 +186,7 @@ void TstModelingStratiTableWidget::statusStates_data()
     QTest::addColumn<QString>("firstLine");
     QTest::newRow("complete") << -1 << 0 << "" << "background-color:#90ee90; color:#008000;" << "Tabela completa!";
     QTest::newRow("bad top") << 2 << int(Model::TopColumn) << "50" << "background-color:#ffdab9; color:#ff0000;"
-                             << "Tabela invalida para o salvamento...";
+                             << "Tabela inválida para o salvamento...";
     QTest::newRow("missing age") << 0 << int(Model::DepositionBeginColumn) << ""
                                  << "background-color:#b0e0e6; color:#0000ff;"
                                  << "Tabela parcialmente incompleta/inconsistente.";

@@ -178,11 +178,11 @@ void TstModelingTableWidget::checks_data()
                                  << "Dado faltante: precisa ter pelo menos uma (1) linha cadastrada na tabela!" << "";
     QTest::newRow("descending")
         << QVector<double>{10, 5} << QVector<double>{1, 2} << -1
-        << "Erro: ordem crescente não respeitado na coluna 'Age' entre as celulas das linhas 1 e 2." << "" << "";
+        << "Erro: ordem crescente não respeitada na coluna 'Age' entre as células das linhas 1 e 2." << "" << "";
     QTest::newRow("empty index cell") << QVector<double>{0, 10, 20} << QVector<double>{1, 2, 3} << 1
-                                      << "Erro: celula da linha 2 e coluna 'Age' esta vazia!" << "" << "";
+                                      << "Erro: célula da linha 2 e coluna 'Age' está vazia!" << "" << "";
     QTest::newRow("absent value") << QVector<double>{0, 10} << QVector<double>{1, Fixture::kAbsent} << -1 << ""
-                                  << "Dado faltante: celula da linha 2 e coluna 'PWD' esta vazia!" << "";
+                                  << "Dado faltante: célula da linha 2 e coluna 'PWD' está vazia!" << "";
     QTest::newRow("duplicates") << QVector<double>{0, 10, 10} << QVector<double>{1, 2, 3} << -1 << "" << ""
                                 << "Dado inconsistente: valores duplicados na coluna 'Age' (linhas 2 e 3)";
 }
@@ -242,7 +242,7 @@ void TstModelingTableWidget::absentWithoutFlagIsMissing()
     model.pdmWrite();
     QCOMPARE(f.pwd->value(2), Fixture::kAbsent);
     QVERIFY(!model.checkCompleteness(message, true));
-    QCOMPARE(message, QStringLiteral("Dado faltante: celula da linha 3 e coluna 'PWD' esta vazia!"));
+    QCOMPARE(message, QStringLiteral("Dado faltante: célula da linha 3 e coluna 'PWD' está vazia!"));
 }
 
 void TstModelingTableWidget::writeDropsTrailingEmptyRowsAndClearsToAbsent()
@@ -257,7 +257,7 @@ void TstModelingTableWidget::writeDropsTrailingEmptyRowsAndClearsToAbsent()
     QCOMPARE(f.ages->size(), 3);
     QVERIFY(f.pwd->isNa(1));
     QVERIFY(!model.checkCompleteness(message, true));
-    QCOMPARE(message, QStringLiteral("Dado faltante: celula da linha 2 e coluna 'PWD' esta vazia!"));
+    QCOMPARE(message, QStringLiteral("Dado faltante: célula da linha 2 e coluna 'PWD' está vazia!"));
 }
 
 // Converted on doubles: m -> ft -> m gives the value back, and no work unit is set on the shared
@@ -374,7 +374,7 @@ void TstModelingTableWidget::deleteKeyClearsIndexCells()
     QApplication::sendEvent(viewer.get(), &del);
     QCOMPARE(undoStack()->count(), 1);
     QCOMPARE(viewer->tableModel()->cell(1, 0), QString());
-    QVERIFY(viewer->statusHtml().contains(QStringLiteral("Tabela invalida para o salvamento...")));
+    QVERIFY(viewer->statusHtml().contains(QStringLiteral("Tabela inválida para o salvamento...")));
     QCOMPARE(f.ages->value(1), 10.0); // not fit to be saved: not written
 }
 

@@ -355,7 +355,7 @@ void tst_DisplayViewerTableWidget::setValueOnSelection()
     };
     h.widget->setValueAndCopyToSelection();
     QCOMPARE(h.stackCount(), entries);
-    QCOMPARE(PdmuUndoManager::instance()->undoStack()->command(0)->text(), QStringLiteral("- Edição multipla da tabela"));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->command(0)->text(), QStringLiteral("- Edição múltipla da tabela"));
     auto *gr = qobject_cast<PdmNumericCurve *>(h.widget->shownGroup()->curve(QStringLiteral("GR")).data());
     for (int row = 0; row < 3; ++row)
         QVERIFY2(qAbs(gr->value(row) - stored) < 1e-9, qPrintable(QString::number(gr->value(row), 'g', 17)));

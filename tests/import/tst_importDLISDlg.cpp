@@ -56,6 +56,9 @@ private slots:
     void destinationWells();
     void sameNameInTwoFolders();
     void oneFile();
+    void importAgainAsks_data();
+    void importAgainAsks();
+    void typedNames();
     void enterAfterClickingNext();
     void cancel();
     void progress_data();
@@ -380,6 +383,55 @@ void TestImportDLISDlg::severalFiles()
 
 // "Próximo >" clicked with the mouse, then Enter: the import finishes (the disabled button had
 // handed the focus and Enter to "Cancelar").
+void TestImportDLISDlg::importAgainAsks_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+// A file imported before into the same well is asked about, as the other wizards ask: no leaves
+// the project and the wizard as they were, yes makes the second copy.
+void TestImportDLISDlg::importAgainAsks()
+{
+    QFETCH(bool, answer);
+    const QString path = write(twoFrames(), QStringLiteral("a.dlis"));
+    for (int round = 0; round < 2; ++round) {
+        ImportDLISDlg dlg(m_project.get());
+        dlg.setChosenPaths({path});
+        dlg.nextPageRequested();
+        dlg.nullValueLed->clear();
+        m_prompts.answer = answer;
+        dlg.finishSlot();
+        QCOMPARE(m_prompts.questions.size(), round);
+        QCOMPARE(dlg.result(), int(round == 0 || answer ? QDialog::Accepted : QDialog::Rejected));
+    }
+    QVERIFY2(m_prompts.questions.first().startsWith(QString::fromUtf8("Arquivo já importado|Já foram importados os "
+                                                                      "arquivos:\na.dlis (poço WELL-A)")),
+             qPrintable(m_prompts.questions.first()));
+    QString error;
+    const PdmSharedWell well = m_project->pdmProject()->wellByName(QStringLiteral("WELL-A"), &error);
+    QVERIFY(well);
+    QCOMPARE(well->curveGroups().size(), answer ? 4 : 2);
+}
+
+// The file field takes typed names, the file dialog's quoted form among them.
+void TestImportDLISDlg::typedNames()
+{
+    write(twoFrames(), QStringLiteral("a.dlis"));
+    write(twoFrames("WELL-B"), QStringLiteral("b c.dlis"));
+    ImportDLISDlg dlg(m_project.get());
+    QLineEdit *field = dlg.firstPage()->fileLineEdit();
+    QVERIFY(!field->isReadOnly());
+    field->setText(QStringLiteral("\"%1\" \"b c.dlis\"").arg(m_dir->filePath(QStringLiteral("a.dlis"))));
+    emit field->editingFinished();
+    QVERIFY2(m_prompts.warnings.isEmpty(), qPrintable(m_prompts.warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(dlg.firstPage()->wellTable->rowCount(), 2);
+    QVERIFY(dlg.nextBtn->isEnabled());
+    dlg.nextPageRequested();
+    QCOMPARE(dlg.importFilePageStack->currentIndex(), 2);
+}
+
 void TestImportDLISDlg::enterAfterClickingNext()
 {
     ImportDLISDlg dlg(m_project.get());
@@ -426,7 +478,7 @@ void TestImportDLISDlg::resultLog()
     dlg.finishSlot();
     QCOMPARE(m_prompts.logs.size(), 1);
     const QString log = m_prompts.logs.first();
-    QVERIFY2(log.startsWith(QStringLiteral("Resultado da importação|Foram emitidas 1 mensagens de aviso/erro "
+    QVERIFY2(log.startsWith(QStringLiteral("Resultado da importação|Foi emitida 1 mensagem de aviso/erro "
                                            "durante a importação.|")),
              qPrintable(log));
     QVERIFY(log.contains(QStringLiteral(" - Curvas que possuem mais de 64 dimensões (BIG<b>) não podem ser importadas.")));

@@ -297,14 +297,15 @@ void TestImportLASDlg::enterGoesOn_data()
 {
     QTest::addColumn<int>("files");
     QTest::addColumn<int>("page");
-    // Enter in the first page's file field reads the file and shows its curves.
+    // Enter in the first page's file field commits the field: the wizard stays on the page.
     QTest::newRow("first page") << 1 << 0;
     // On the curves of one file and on the options of several, Enter finishes.
     QTest::newRow("curves") << 1 << 1;
     QTest::newRow("options") << 2 << 2;
 }
 
-// Enter goes on ("Próximo >", else "Concluir"): it never cancels.
+// Enter goes on ("Próximo >", else "Concluir") but from a field, which it commits: it never
+// cancels.
 void TestImportLASDlg::enterGoesOn()
 {
     QFETCH(int, files);
@@ -326,7 +327,8 @@ void TestImportLASDlg::enterGoesOn()
     QVERIFY(!dialog.cancelBtn->isDefault());
     QTest::keyClick(field, Qt::Key_Return);
     if (page == 0) {
-        QCOMPARE(dialog.importFilePageStack->currentIndex(), 1);
+        QCOMPARE(dialog.importFilePageStack->currentIndex(), 0);
+        QCOMPARE(dialog.chosenPaths(), paths);
         QVERIFY(dialog.isVisible());
     } else {
         QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -102,6 +102,9 @@ private slots:
     void associate();
     void importUndoRedo();
     void finishOnColumnPageTakesAutomaticSemantics();
+    void importAgainAsks_data();
+    void importAgainAsks();
+    void fileFieldTakesTypedNames();
     void mergeIntoExistingGroup();
     void postImportScript_data();
     void postImportScript();
@@ -374,6 +377,66 @@ void TestImportTextFileDlg::finishOnColumnPageTakesAutomaticSemantics()
     QVERIFY(group);
     QVERIFY(group->curve(QStringLiteral("GR"))->semantic());
     QCOMPARE(group->curve(QStringLiteral("GR"))->semantic()->tag(), QStringLiteral("gammaray"));
+}
+
+void TestImportTextFileDlg::importAgainAsks_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+// A file imported before into the same well is asked about ("Arquivo já importado"), as in the
+// other wizards: no imports nothing, yes makes a second group.
+void TestImportTextFileDlg::importAgainAsks()
+{
+    QFETCH(bool, answer);
+    const QString path = writeFile(QStringLiteral("w.csv"), kTstCsv);
+    for (int round = 0; round < 2; ++round) {
+        SpsWizardPrompts prompts;
+        prompts.answer = answer;
+        TstTextDlg dialog(m_project.get());
+        QVERIFY(toPage(dialog, prompts, {path}, 5));
+        prompts.run = [](QDialog *shown) {
+            if (auto *finish = qobject_cast<SpsFinishFileImportDlg *>(shown))
+                finish->selectAllPossibleBtn->click();
+            return int(QDialog::Accepted);
+        };
+        dialog.finishBtn->click();
+        QCOMPARE(dialog.importWells(), round == 0 || answer);
+        QCOMPARE(prompts.questions.size(), round);
+        if (round == 1)
+            QVERIFY2(prompts.questions.first().contains(QString::fromUtf8("|Arquivo já importado|Já foram importados "
+                                                                          "os arquivos:\nw.csv (poço w)")),
+                     qPrintable(prompts.questions.first()));
+    }
+    QString error;
+    const PdmSharedWell well = m_project->pdmProject()->wellByName(QStringLiteral("w"), &error);
+    QVERIFY(well);
+    QCOMPARE(well->curveGroups().size(), answer ? 2 : 1);
+}
+
+// No file, no "Próximo >"; a typed name (the file dialog's quoted form too) is read as a chosen one.
+void TestImportTextFileDlg::fileFieldTakesTypedNames()
+{
+    writeFile(QStringLiteral("poço 1.csv"), kTstCsv);
+    writeFile(QStringLiteral("poço 2.csv"), kTstCsv);
+    SpsWizardPrompts prompts;
+    TstTextDlg dialog(m_project.get());
+    QVERIFY(!dialog.nextBtn->isEnabled());
+    QLineEdit *field = dialog.firstPage()->fileLineEdit();
+    QVERIFY(!field->isReadOnly());
+    field->setText(QStringLiteral("\"%1\" \"poço 2.csv\"").arg(m_dir->filePath(QString::fromUtf8("poço 1.csv"))));
+    emit field->editingFinished();
+    QVERIFY2(prompts.warnings.isEmpty(), qPrintable(prompts.warnings.join(QLatin1Char('\n'))));
+    QVERIFY(dialog.nextBtn->isEnabled());
+    QCOMPARE(dialog.firstPage()->wellTable->rowCount(), 2);
+    QCOMPARE(dialog.firstPage()->wellTable->item(1, 1)->text(), QString::fromUtf8("poço 2"));
+    // A name that is no file is told, and the choice stays as it was.
+    field->setText(QStringLiteral("nenhum.csv"));
+    emit field->editingFinished();
+    QCOMPARE(prompts.warnings.size(), 1);
+    QCOMPARE(dialog.firstPage()->wellTable->rowCount(), 2);
 }
 
 // Merge mode through the wizard: the import-into-group dialog offers the well's group, the

@@ -105,6 +105,8 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void findOrCreateWell();
+    void typedPaths_data();
+    void typedPaths();
     void uniqueNameSuffix_data();
     void uniqueNameSuffix();
     void mergeAttributes_data();
@@ -541,6 +543,34 @@ void TestImportUtils::logReference()
 {
     QFETCH(QString, text);
     QTEST(ImportUtils::logReferenceDatumKind(text), "kind");
+}
+
+void TestImportUtils::typedPaths_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("paths");
+    const QString b = QStringLiteral("/dados/poços");
+    QTest::newRow("one name") << "a.las" << QStringList{b + "/a.las"};
+    QTest::newRow("semicolons") << " a.las ; b.las;" << QStringList{b + "/a.las", b + "/b.las"};
+    // The file dialog's form for several files.
+    QTest::newRow("file dialog") << "\"a.las\" \"b.las\"" << QStringList{b + "/a.las", b + "/b.las"};
+    QTest::newRow("file dialog, spaces") << "\"poço 1.las\" \"poço 2.las\""
+                                         << QStringList{b + "/poço 1.las", b + "/poço 2.las"};
+    QTest::newRow("quoted with semicolon") << "\"a;b.las\"" << QStringList{b + "/a;b.las"};
+    QTest::newRow("unquoted with space") << "poço 1.las" << QStringList{b + "/poço 1.las"};
+    QTest::newRow("full path, then names of its folder")
+        << "\"/outro/x.dlis\" \"y.dlis\"" << QStringList{"/outro/x.dlis", "/outro/y.dlis"};
+    QTest::newRow("mixed") << "a.las; \"b c.las\" d.las" << QStringList{b + "/a.las", b + "/b c.las", b + "/d.las"};
+    QTest::newRow("empty quotes") << "\"\" ; " << QStringList{};
+    QTest::newRow("unterminated quote") << "\"a.las" << QStringList{b + "/a.las"};
+}
+
+// One reading of typed file names for every file field: ";" lists and the file dialog's quotes.
+void TestImportUtils::typedPaths()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, paths);
+    QCOMPARE(ImportUtils::typedPaths(typed, QStringLiteral("/dados/poços")), paths);
 }
 
 void TestImportUtils::uniqueNameSuffix_data()

@@ -168,6 +168,8 @@ private slots:
     void insertAddsColumnOnce();
     void backAndForth();
     void enterGoesOn();
+    void enterInFieldCommitsIt_data();
+    void enterInFieldCommitsIt();
     void columnPageLoadsColumn0();
     void columnPageLocked_data();
     void columnPageLocked();
@@ -695,6 +697,49 @@ void TestSpsImportTextFileDlg::enterGoesOn()
     wizard.previousBtn->click();
     QCOMPARE(wizard.currentPage, 0);
     QVERIFY(wizard.nextBtn->isDefault());
+}
+
+void TestSpsImportTextFileDlg::enterInFieldCommitsIt_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("unit") << QStringLiteral("unit");
+    QTest::newRow("column name") << QStringLiteral("name");
+    QTest::newRow("first line") << QStringLiteral("firstLine");
+}
+
+// Enter in a field of the column page takes what was typed and leaves the wizard on its page:
+// "Concluir" stays the default for Enter elsewhere, never for a field's.
+void TestSpsImportTextFileDlg::enterInFieldCommitsIt()
+{
+    QFETCH(QString, field);
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QVERIFY(toColumnPage(wizard, prompts, {files.write("s.csv", kSemicolon)}));
+    const int page = wizard.currentPage;
+    QVERIFY(wizard.finishBtn->isDefault());
+    QSignalSpy finished(wizard.finishBtn, &QAbstractButton::clicked);
+    QWidget *focus = nullptr;
+    if (field == QLatin1String("unit")) {
+        wizard.unitCmb->setEditText(QStringLiteral("ft"));
+        focus = wizard.unitCmb->lineEdit();
+    } else if (field == QLatin1String("name")) {
+        wizard.columnNameLed->setText(QStringLiteral("PROF"));
+        focus = wizard.columnNameLed;
+    } else {
+        focus = wizard.firstLineSpn;
+    }
+    focus->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(focus, Qt::Key_Return);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(wizard.currentPage, page);
+    QVERIFY(wizard.isVisible());
+    if (field == QLatin1String("unit"))
+        QCOMPARE(wizard.reader.fieldMetadata().first().unit, QStringLiteral("ft"));
+    else if (field == QLatin1String("name"))
+        QCOMPARE(wizard.reader.fieldMetadata().first().name, QStringLiteral("PROF"));
 }
 
 void TestSpsImportTextFileDlg::columnPageLoadsColumn0()

@@ -45,12 +45,12 @@ const ModelTableRow kModelTables[] = {
     {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Entrada: Calibração"), "CalibrationData", true},
     {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Vitrinita observada"), "ROData", true},
     {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Temperatura no poço"), "BHTData", true},
-    {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Saida: Geohistória"), "GeohistoricData", false},
-    {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Saida: Temperatura"), "TemperatureOutputData", false},
-    {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Saida: Vitrinita"), "VitriniteOutputData", false},
-    {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Saida: Geração"), "GenerationOutputData", false},
-    {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Saida: Relatório"), "ReportData", false},
-    {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Saida: Carta de Eventos"), "EventChartData", false},
+    {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Saída: Geohistória"), "GeohistoricData", false},
+    {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Saída: Temperatura"), "TemperatureOutputData", false},
+    {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Saída: Vitrinita"), "VitriniteOutputData", false},
+    {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Saída: Geração"), "GenerationOutputData", false},
+    {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Saída: Relatório"), "ReportData", false},
+    {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Saída: Carta de Eventos"), "EventChartData", false},
     {QT_TRANSLATE_NOOP("ProjectTreeModelUiItem", "Relatório Multi-1D"), "ReportMulti1DData", false}};
 
 // The tables a model shows, in order, with the kinds of the curve groups each one views.

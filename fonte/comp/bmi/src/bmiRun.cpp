@@ -59,12 +59,12 @@ PdmTextCurve *bmiTextColumn(const PdmSharedCurveGroup &group, const QString &nam
 
 QString bmiEmptyCellText(int row, const QString &column)
 {
-    return QCoreApplication::translate("QObject", "Erro: celula da linha %1 e coluna '%2' esta vazia!").arg(row + 1).arg(column);
+    return QCoreApplication::translate("QObject", "Erro: célula da linha %1 e coluna '%2' está vazia!").arg(row + 1).arg(column);
 }
 
 QString bmiMissingCellText(int row, const QString &column)
 {
-    return QCoreApplication::translate("QObject", "Dado faltante: celula da linha %1 e coluna '%2' esta vazia!").arg(row + 1).arg(column);
+    return QCoreApplication::translate("QObject", "Dado faltante: célula da linha %1 e coluna '%2' está vazia!").arg(row + 1).arg(column);
 }
 
 bool bmiLoaded(const PdmSharedCurveGroup &table, QString &errorText)
@@ -115,7 +115,7 @@ bool bmiCheckAscendingCells(const QVector<std::optional<double>> &cells, const Q
             return false;
         }
         if (row > 0 && *cells.at(row) < *cells.at(row - 1)) {
-            errorText = QCoreApplication::translate("QObject", "Erro: ordem crescente não respeitado na coluna '%3' entre as celulas das linhas %1 e %2.")
+            errorText = QCoreApplication::translate("QObject", "Erro: ordem crescente não respeitada na coluna '%3' entre as células das linhas %1 e %2.")
                             .arg(row)
                             .arg(row + 1)
                             .arg(title);

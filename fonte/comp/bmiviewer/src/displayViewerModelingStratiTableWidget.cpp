@@ -622,7 +622,7 @@ void DisplayViewerModelingStratiTableWidget::keyPressEvent(QKeyEvent *event)
         DisplayViewerWidget::keyPressEvent(event);
         return;
     }
-    auto *parent = new CommandStratiTable(tr("Remoção de valor nas celulas da tabela de estratigrafia"), nullptr, this, kViewerTag);
+    auto *parent = new CommandStratiTable(tr("Remoção de valor nas células da tabela de estratigrafia"), nullptr, this, kViewerTag);
     for (const QModelIndex &index : m_view->selectionModel()->selectedIndexes()) {
         const int column = index.column();
         if (column == Model::BaseColumn || column == Model::ThicknessColumn
@@ -684,7 +684,7 @@ void DisplayViewerModelingStratiTableWidget::setValueAndCopyToSelection(const QS
     const int role = column == Model::LithologyColumn ? Qt::UserRole : Qt::EditRole;
     const bool textColumn = kTextColumnsOfViewer.contains(column);
     const QString newText = value.toString();
-    auto *parent = new CommandStratiTable(tr("Edição multipla de valor nas celulas da tabela de estratigrafia"), nullptr,
+    auto *parent = new CommandStratiTable(tr("Edição múltipla de valor nas células da tabela de estratigrafia"), nullptr,
                                           this, kViewerTag);
     for (const QModelIndex &index : m_view->selectionModel()->selectedIndexes()) {
         const QString oldText = index.data(role).toString();

@@ -335,7 +335,7 @@ void DisplayViewerModelingTableBaseWidget::showTableState(bool write, const QStr
             state = 1;
         }
     } else {
-        lines << tr("Tabela invalida para o salvamento...") << message;
+        lines << tr("Tabela inválida para o salvamento...") << message;
         state = 2;
     }
     const QString html = bmiTableStatusHtml(lines, state);

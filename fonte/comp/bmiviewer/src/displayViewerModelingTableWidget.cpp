@@ -197,7 +197,7 @@ void DisplayViewerModelingTableWidget::keyPressEvent(QKeyEvent *event)
         DisplayViewerWidget::keyPressEvent(event);
         return;
     }
-    auto *parent = new TableCommand(tr("Remoção de valor nas celulas da tabela de modelagem"), nullptr, this, kModelingViewerTag);
+    auto *parent = new TableCommand(tr("Remoção de valor nas células da tabela de modelagem"), nullptr, this, kModelingViewerTag);
     for (const QModelIndex &index : m_view->selectionModel()->selectedIndexes()) {
         if (!m_model->cell(index.row(), index.column()).isEmpty())
             new TableEditCommand(tableModel(), index, QString(), Qt::EditRole, parent);
@@ -218,7 +218,7 @@ void DisplayViewerModelingTableWidget::setValueAndCopyToSelection(const QString 
         QInputDialog::getText(this, tr("Alterar valor"), tr("Novo valor:"), QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return;
-    auto *parent = new TableCommand(tr("Edição multipla de valor nas celulas da tabela genérica"), nullptr, this,
+    auto *parent = new TableCommand(tr("Edição múltipla de valor nas células da tabela genérica"), nullptr, this,
                                     kModelingViewerTag);
     for (const QModelIndex &index : m_view->selectionModel()->selectedIndexes()) {
         const QString oldText = index.data(Qt::DisplayRole).toString();

@@ -1187,7 +1187,7 @@ void DisplayViewerTableWidget::setValueAndCopyToSelection()
     }
     // Each cell goes through the model's own rule (units, empty values, refused texts) under
     // one undo entry; cells that already hold the value add nothing.
-    m_model->beginEditCommand(tr("Edição multipla da tabela"));
+    m_model->beginEditCommand(tr("Edição múltipla da tabela"));
     QList<QModelIndex> changed;
     for (const QModelIndex &cell : cells) {
         const QModelIndex source = m_proxy->mapToSource(cell);

@@ -99,6 +99,8 @@ public slots:
     void controlLithoMModeVisibility();
     void enableMultAssociateUnit(bool enabled);
     void enableMultCurveNameFilter(bool enabled);
+    // The names typed in the file field, as chosen files (the file dialog's way).
+    void takeTypedPaths();
 
 protected:
     void clearSemanticSelection();
@@ -126,6 +128,17 @@ protected:
     // The window-modal "Analisando arquivos..." progress of a several-file read.
     std::unique_ptr<QProgressDialog> analysisProgress(int count);
 
+    // The file field takes typed names once a wizard calls this: on "Próximo >" or when the
+    // field is left, what differs from the chosen files is read as the file dialog's choice.
+    void acceptTypedPaths();
+    // The field's text for the chosen files (what typing is compared with).
+    void showChosenPathsText(const QString &text);
+    // The files chosen so far, and the choice of typed ones (an empty list is never passed).
+    virtual QStringList currentPaths() const;
+    virtual void chooseTypedPaths(const QStringList &paths);
+    // The import folder of the project's folders.
+    QString importFolder() const;
+
 private:
     void buildForm();
     QWidget *buildCurvesPage();
@@ -135,6 +148,8 @@ private:
 
     Project *m_project;
     ImportTextFileFirstPage *m_firstPage;
+    // The file field's text as last set from the chosen paths.
+    QString m_shownPaths;
     ImportTableModel *m_tableModel;
     SemanticTreeModel *m_semanticModel;
     SemanticTreeProxy *m_semanticProxy;

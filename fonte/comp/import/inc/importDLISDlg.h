@@ -53,6 +53,10 @@ public slots:
     void finishSlot() override;
     void currentCurveGroupChanged(const QModelIndex &current, const QModelIndex &previous);
 
+protected:
+    QStringList currentPaths() const override;
+    void chooseTypedPaths(const QStringList &paths) override;
+
 private:
     QLineEdit *addNullValueField(QWidget *group, const QString &name);
     // False, told to the user, when the field holds text that is not a number.

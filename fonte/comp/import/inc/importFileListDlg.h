@@ -40,10 +40,10 @@ public slots:
     void previousPageRequested() override;
     void currentCurveGroupChanged(const QString &name);
     void curveGroupDoubleClicked(QListWidgetItem *item);
-    // The names typed in the file field, as chosen files (the file dialog's way).
-    void takeTypedPaths();
 
 protected:
+    QStringList currentPaths() const override;
+    void chooseTypedPaths(const QStringList &paths) override;
     virtual QString proposedWellName(const QString &path) const;
     virtual QString fileDialogTitle() const = 0;
     virtual QString fileDialogFilter() const = 0;
@@ -69,11 +69,7 @@ protected:
     }
 
 private:
-    QString startFolder() const;
-
     QStringList m_paths;
-    // The file field's text as last set from the chosen paths.
-    QString m_shownPaths;
     QMap<QString, QString> m_fileWells;
     std::vector<std::unique_ptr<ImportFileBase>> m_files;
 };

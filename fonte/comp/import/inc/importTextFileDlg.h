@@ -43,6 +43,8 @@ protected slots:
 
 private slots:
     void zornaOpenTextFileRequested();
+    // The names typed in the file field, as chosen files (the file dialog's way).
+    void takeTypedPaths();
     void reloadSemanticTree(int currentRow, int currentColumn, int previousRow, int previousColumn);
     void reloadSemanticDetails(const QModelIndex &current, const QModelIndex &previous);
     void associateSemantic();
@@ -52,12 +54,16 @@ private slots:
 private:
     void fillSemanticTable();
     void showCurrentPage();
+    // The first page's rows for the loaded files, each proposing the well of its name.
+    void showChosenFiles();
 
     Project *m_project;
     ImportTextFileFirstPage *m_firstPage;
     ImportTextFileSemanticPage *m_semanticPage;
     QMap<QString, QString> m_wellByFile;
     UnitComboBox *m_unitEditor;
+    // The file field's text as last set from the chosen files.
+    QString m_shownPaths;
 };
 
 #endif

@@ -40,10 +40,19 @@ namespace ImportUtils {
 typedef std::function<void(const QString &title, const QString &text)> WarningSink;
 IMPORT_EXPORT void setWarningSink(const WarningSink &sink);
 
-// The files a user typed in a file field: names separated by ";", each maybe quoted, "~" for
-// the home folder; a name without a folder is one of the folder of the name before it, the first
+// The files a user typed in a file field: names separated by ";" or each in quotes (the file
+// dialog's "a.las" "b.las"), "~" for the home folder; a name without a folder is one of the folder of the name before it, the first
 // one of base (else the current folder).
 IMPORT_EXPORT QStringList typedPaths(const QString &typed, const QString &base);
+
+// Of the files (name, destination well), those some group of that well was imported from
+// before, as "file (poço well)" lines.
+IMPORT_EXPORT QStringList importedBefore(const PdmSharedProject &project,
+                                         const QList<QPair<QString, QString>> &fileWells);
+// True when none was imported before, or the user answers that they import again ("Arquivo já
+// importado"): every import wizard asks the same.
+IMPORT_EXPORT bool confirmImportAgain(QWidget *parent, const PdmSharedProject &project,
+                                      const QList<QPair<QString, QString>> &fileWells);
 
 // File-kind codes kept by the well's origin.
 enum FileKind { AgpFile = 0, LasFile = 1, LisFile = 2, DlisFile = 3, TextFile = 4 };

@@ -79,6 +79,8 @@ private slots:
 protected:
     // The file chooser and the loading of the first file; nameEdit receives the chosen names.
     bool openTextFiles(QLineEdit *nameEdit);
+    // The loading of the first of files chosen or typed; false, told, when it cannot be read.
+    bool loadTextFiles(const QStringList &files, QLineEdit *nameEdit);
     // Leaves the file page: currentPage advances by 1 (fixed width) or 2 (separator characters).
     bool applyFilePage();
     // page: the column page's index in the calling wizard's stack.

@@ -33,6 +33,7 @@
 #include "qtListSelectionDlg.h"
 #include "qtNumberText.h"
 #include "unit.h"
+#include "qtFieldEnter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,6 +97,7 @@ ImportAGPDlg::ImportAGPDlg(Project *project, QWidget *parent, Qt::WindowFlags fl
     setObjectName(QStringLiteral("importAGPDlg"));
     resize(555, 677);
     setWindowTitle(tr("Importação de arquivo AGP"));
+    QtFieldEnter::install(this);
     auto *mainLayout = new QVBoxLayout(this);
     mainLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     m_stack = new QStackedWidget(this);

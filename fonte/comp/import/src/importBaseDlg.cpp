@@ -11,15 +11,18 @@
 #include "pdmDataManager.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
+#include "pdmfmAppFolders.h"
 #include "project.h"
 #include "semanticTreeModel.h"
 #include "semanticTreeProxy.h"
 #include "unitDelegate.h"
+#include "qtFieldEnter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -71,6 +74,7 @@ ImportBaseDlg::ImportBaseDlg(const QString &title, Project *project, QWidget *pa
     nextBtn->setEnabled(false);
     defaultToGoingOn();
     multCurveNameFilterLed->setEnabled(false);
+    QtFieldEnter::install(this);
 
     m_firstPage = new ImportTextFileFirstPage(project, false, false, this);
     importFilePageStack->insertWidget(0, m_firstPage);
@@ -365,9 +369,65 @@ void ImportBaseDlg::setChosenFiles(const QStringList &paths,
     // One row per path: the rows are keyed by the full paths.
     m_firstPage->setFileWells(fileWells, paths.size() == fileWells.size() ? paths : QStringList());
     m_firstPage->setWidgetsEnabled(true);
-    m_firstPage->fileLineEdit()->setText(paths.size() == 1 ? paths.first()
-                                                           : names.join(QStringLiteral("; ")));
+    showChosenPathsText(paths.size() == 1 ? paths.first() : names.join(QStringLiteral("; ")));
     nextBtn->setEnabled(true);
+}
+
+void ImportBaseDlg::showChosenPathsText(const QString &text)
+{
+    CALL_STACK_SCOPE("ImportBaseDlg::showChosenPathsText");
+    m_firstPage->fileLineEdit()->setText(text);
+    m_shownPaths = text;
+}
+
+void ImportBaseDlg::acceptTypedPaths()
+{
+    CALL_STACK_SCOPE("ImportBaseDlg::acceptTypedPaths");
+    QLineEdit *field = m_firstPage->fileLineEdit();
+    field->setReadOnly(false);
+    connect(field, &QLineEdit::editingFinished, this, &ImportBaseDlg::takeTypedPaths);
+    // "Próximo >" goes on with what is typed, however it is pressed.
+    connect(nextBtn, &QAbstractButton::pressed, this, &ImportBaseDlg::takeTypedPaths);
+    connect(field, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (importFilePageStack->currentIndex() == 0)
+            nextBtn->setEnabled(!text.trimmed().isEmpty());
+    });
+}
+
+QStringList ImportBaseDlg::currentPaths() const
+{
+    return QStringList();
+}
+
+void ImportBaseDlg::chooseTypedPaths(const QStringList &)
+{
+}
+
+QString ImportBaseDlg::importFolder() const
+{
+    CALL_STACK_SCOPE("ImportBaseDlg::importFolder");
+    return m_project && m_project->appFolders() ? m_project->appFolders()->path(QStringLiteral("defaultImportPath"))
+                                                : QString();
+}
+
+void ImportBaseDlg::takeTypedPaths()
+{
+    CALL_STACK_SCOPE("ImportBaseDlg::takeTypedPaths");
+    QLineEdit *field = m_firstPage->fileLineEdit();
+    const QString typed = field->text().trimmed();
+    if (typed == m_shownPaths.trimmed())
+        return;
+    // Names without a folder are of the folder the files were last chosen from, or of the
+    // import folder.
+    const QStringList current = currentPaths();
+    const QString base = current.isEmpty() ? importFolder() : QFileInfo(current.first()).absolutePath();
+    const QStringList paths = ImportUtils::typedPaths(typed, base);
+    if (paths.isEmpty()) {
+        field->setText(m_shownPaths);
+        nextBtn->setEnabled(!current.isEmpty());
+        return;
+    }
+    chooseTypedPaths(paths);
 }
 
 void ImportBaseDlg::showFirstPage()

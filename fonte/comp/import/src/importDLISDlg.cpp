@@ -8,6 +8,7 @@
 #include "dlisTreeModel.h"
 #include "importPrompts.h"
 #include "importTableModel.h"
+#include "importUtils.h"
 #include "importTextFileFirstPage.h"
 #include "pdmDataManager.h"
 #include "pdmfmAppFolders.h"
@@ -55,6 +56,7 @@ ImportDLISDlg::ImportDLISDlg(Project *project, QWidget *parent, Qt::WindowFlags 
 
     connect(curveGroupTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ImportDLISDlg::currentCurveGroupChanged);
+    acceptTypedPaths();
 }
 
 ImportDLISDlg::~ImportDLISDlg()
@@ -137,10 +139,7 @@ void ImportDLISDlg::startProgress(const QString &label, bool cancellable)
 void ImportDLISDlg::openFileRequested()
 {
     CALL_STACK_SCOPE("ImportDLISDlg::openFileRequested");
-    QString folder;
-    if (project() && project()->appFolders())
-        folder = project()->appFolders()->path(QStringLiteral("defaultImportPath"));
-    setChosenPaths(ImportPrompts::current()->openFiles(this, tr("Abrir arquivo"), folder,
+    setChosenPaths(ImportPrompts::current()->openFiles(this, tr("Abrir arquivo"), importFolder(),
                                                        tr("Arquivo DLIS (*.dlis)")));
 }
 
@@ -194,9 +193,22 @@ void ImportDLISDlg::setChosenPaths(const QStringList &paths)
     const bool any = !m_files.empty();
     firstPage()->setWidgetsEnabled(any);
     nextBtn->setEnabled(any);
-    firstPage()->fileLineEdit()->setText(
-        !any ? QString()
-             : m_files.size() == 1 ? m_files.front()->path() : names.join(QStringLiteral("; ")));
+    showChosenPathsText(!any ? QString()
+                             : m_files.size() == 1 ? m_files.front()->path() : names.join(QStringLiteral("; ")));
+}
+
+QStringList ImportDLISDlg::currentPaths() const
+{
+    QStringList paths;
+    for (const auto &file : m_files)
+        paths << file->path();
+    return paths;
+}
+
+void ImportDLISDlg::chooseTypedPaths(const QStringList &paths)
+{
+    CALL_STACK_SCOPE("ImportDLISDlg::chooseTypedPaths");
+    setChosenPaths(paths);
 }
 
 void ImportDLISDlg::nextPageRequested()
@@ -341,6 +353,16 @@ void ImportDLISDlg::finishSlot()
         accept();
         return;
     }
+    QList<QPair<QString, QString>> fileWells;
+    const QTableWidget *table = firstPage()->wellTable;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *fileItem = table->item(row, 0);
+        const QTableWidgetItem *wellItem = table->item(row, 1);
+        if (fileItem && wellItem)
+            fileWells << qMakePair(fileItem->text(), wellItem->text().trimmed());
+    }
+    if (!ImportUtils::confirmImportAgain(this, project()->pdmProject(), fileWells))
+        return;
     DlisImportRunner runner(project()->dataManager(), project()->pdmProject(),
                             project()->lithologyManager());
     runner.setNullValue(hasNull, null);
@@ -404,6 +426,7 @@ void ImportDLISDlg::showResult(const QList<QPair<int, QString>> &lines, int prob
             break;
         }
     }
-    log.setDescription(tr("Foram emitidas %1 mensagens de aviso/erro durante a importação.").arg(problems));
+    log.setDescription(problems == 1 ? tr("Foi emitida 1 mensagem de aviso/erro durante a importação.")
+                                     : tr("Foram emitidas %1 mensagens de aviso/erro durante a importação.").arg(problems));
     ImportPrompts::current()->exec(&log);
 }

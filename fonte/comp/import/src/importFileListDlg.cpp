@@ -32,15 +32,7 @@ ImportFileListDlg::ImportFileListDlg(const QString &title, Project *project, QWi
     connect(curveGroupLst, &QListWidget::itemDoubleClicked, this,
             &ImportFileListDlg::curveGroupDoubleClicked);
     // The file field takes typed names too; "Próximo >" goes on once there is a name.
-    QLineEdit *field = firstPage()->fileLineEdit();
-    field->setReadOnly(false);
-    connect(field, &QLineEdit::editingFinished, this, &ImportFileListDlg::takeTypedPaths);
-    // "Próximo >" goes on with what is typed, however it is pressed.
-    connect(nextBtn, &QAbstractButton::pressed, this, &ImportFileListDlg::takeTypedPaths);
-    connect(field, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (importFilePageStack->currentIndex() == 0)
-            nextBtn->setEnabled(!text.trimmed().isEmpty());
-    });
+    acceptTypedPaths();
 }
 
 ImportFileListDlg::~ImportFileListDlg()
@@ -102,39 +94,23 @@ void ImportFileListDlg::setChosenPaths(const QStringList &paths)
     for (const QString &path : paths)
         rows << qMakePair(QFileInfo(path).fileName(), proposedWellName(path));
     setChosenFiles(paths, rows);
-    m_shownPaths = firstPage()->fileLineEdit()->text();
 }
 
-QString ImportFileListDlg::startFolder() const
+QStringList ImportFileListDlg::currentPaths() const
 {
-    CALL_STACK_SCOPE("ImportFileListDlg::startFolder");
-    return project() && project()->appFolders() ? project()->appFolders()->path(QStringLiteral("defaultImportPath"))
-                                                : QString();
+    return m_paths;
 }
 
-void ImportFileListDlg::takeTypedPaths()
+void ImportFileListDlg::chooseTypedPaths(const QStringList &paths)
 {
-    CALL_STACK_SCOPE("ImportFileListDlg::takeTypedPaths");
-    QLineEdit *field = firstPage()->fileLineEdit();
-    const QString typed = field->text().trimmed();
-    if (typed == m_shownPaths.trimmed())
-        return;
-    // Names without a folder are of the folder the files were last chosen from, or of the
-    // import folder.
-    const QString base = m_paths.isEmpty() ? startFolder() : QFileInfo(m_paths.first()).absolutePath();
-    const QStringList paths = ImportUtils::typedPaths(typed, base);
-    if (paths.isEmpty()) {
-        field->setText(m_shownPaths);
-        nextBtn->setEnabled(!m_paths.isEmpty());
-        return;
-    }
+    CALL_STACK_SCOPE("ImportFileListDlg::chooseTypedPaths");
     setChosenPaths(paths);
 }
 
 void ImportFileListDlg::openFileRequested()
 {
     CALL_STACK_SCOPE("ImportFileListDlg::openFileRequested");
-    setChosenPaths(ImportPrompts::current()->openFiles(this, fileDialogTitle(), startFolder(), fileDialogFilter()));
+    setChosenPaths(ImportPrompts::current()->openFiles(this, fileDialogTitle(), importFolder(), fileDialogFilter()));
 }
 
 void ImportFileListDlg::previousPageRequested()
@@ -178,24 +154,8 @@ bool ImportFileListDlg::confirmImportAgain()
     CALL_STACK_SCOPE("ImportFileListDlg::confirmImportAgain");
     if (!project())
         return true;
-    // A file imported before into the same well would become a second copy of its groups.
-    QStringList again;
-    for (const auto &file : m_files) {
-        const PdmSharedWell well = project()->pdmProject()->wellByName(m_fileWells.value(file->path()));
-        if (!well)
-            continue;
-        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
-            const PdmSharedCurveGroup group = handle.data();
-            if (group && PdmuOriginControl::importedFile(group->origin().data()) == file->fileName()) {
-                again << tr("%1 (poço %2)").arg(file->fileName(), well->name());
-                break;
-            }
-        }
-    }
-    return again.isEmpty()
-        || ImportPrompts::current()->question(
-               this, QString(), tr("Arquivo já importado"),
-               tr("Já foram importados os arquivos:\n%1\n\nImportá-los novamente criará outra cópia de seus "
-                  "grupos de curvas. Deseja importar novamente?")
-                   .arg(again.join(QLatin1Char('\n'))));
+    QList<QPair<QString, QString>> fileWells;
+    for (const auto &file : m_files)
+        fileWells << qMakePair(file->fileName(), m_fileWells.value(file->path()));
+    return ImportUtils::confirmImportAgain(this, project()->pdmProject(), fileWells);
 }

@@ -88,8 +88,17 @@ ImportTextFileDlg::ImportTextFileDlg(Project *project, QWidget *parent)
     currentPage = kTextImportFirstPage;
     importTextFilePageStack->setCurrentIndex(currentPage);
     previousBtn->setEnabled(false);
-    nextBtn->setEnabled(true);
+    // "Próximo >" goes on once there is a file, chosen or typed.
+    nextBtn->setEnabled(false);
     finishBtn->hide();
+    QLineEdit *field = m_firstPage->fileLineEdit();
+    field->setReadOnly(false);
+    connect(field, &QLineEdit::editingFinished, this, &ImportTextFileDlg::takeTypedPaths);
+    connect(nextBtn, &QAbstractButton::pressed, this, &ImportTextFileDlg::takeTypedPaths);
+    connect(field, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (currentPage == kTextImportFirstPage)
+            nextBtn->setEnabled(!text.trimmed().isEmpty() || !firstFilePath.isEmpty());
+    });
 
     connect(m_firstPage->openButton(), &QToolButton::clicked, this, &ImportTextFileDlg::zornaOpenTextFileRequested);
     connect(m_semanticPage->semanticTableWidget(), &QTableWidget::currentCellChanged, this,
@@ -106,8 +115,32 @@ ImportTextFileDlg::ImportTextFileDlg(Project *project, QWidget *parent)
 void ImportTextFileDlg::zornaOpenTextFileRequested()
 {
     CALL_STACK_SCOPE("ImportTextFileDlg::zornaOpenTextFileRequested");
-    if (!openTextFiles(m_firstPage->fileLineEdit()))
+    if (openTextFiles(m_firstPage->fileLineEdit()))
+        showChosenFiles();
+}
+
+void ImportTextFileDlg::takeTypedPaths()
+{
+    CALL_STACK_SCOPE("ImportTextFileDlg::takeTypedPaths");
+    QLineEdit *field = m_firstPage->fileLineEdit();
+    const QString typed = field->text().trimmed();
+    if (currentPage != kTextImportFirstPage || typed == m_shownPaths.trimmed())
         return;
+    const QString base = firstFilePath.isEmpty() ? importDir : QFileInfo(firstFilePath).absolutePath();
+    const QStringList paths = ImportUtils::typedPaths(typed, base);
+    if (paths.isEmpty() || !loadTextFiles(paths, field)) {
+        field->setText(m_shownPaths);
+        nextBtn->setEnabled(!firstFilePath.isEmpty());
+        return;
+    }
+    showChosenFiles();
+}
+
+void ImportTextFileDlg::showChosenFiles()
+{
+    CALL_STACK_SCOPE("ImportTextFileDlg::showChosenFiles");
+    m_shownPaths = m_firstPage->fileLineEdit()->text();
+    nextBtn->setEnabled(true);
     QList<QPair<QString, QString>> fileWells;
     QStringList keys;
     const QStringList paths = QStringList(firstFilePath) + otherFiles;
@@ -379,9 +412,16 @@ bool ImportTextFileDlg::importWells()
     CALL_STACK_SCOPE("ImportTextFileDlg::importWells");
     if (!m_project || !m_project->dataManager() || !m_project->pdmProject())
         return false;
+    TextFileImportOptions options = importOptions();
+    if (!options.merge) {
+        QList<QPair<QString, QString>> fileWells;
+        for (auto it = m_wellByFile.cbegin(); it != m_wellByFile.cend(); ++it)
+            fileWells << qMakePair(QFileInfo(it.key()).fileName(), it.value());
+        if (!ImportUtils::confirmImportAgain(this, m_project->pdmProject(), fileWells))
+            return false;
+    }
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) de texto"));
     TextFileImportRunner runner(m_project->dataManager(), m_project->pdmProject(), m_project->lithologyManager());
-    TextFileImportOptions options = importOptions();
     QProgressDialog progress(tr("Importando arquivo(s)..."), tr("Cancelar"), 0, int(contents().size()), this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);

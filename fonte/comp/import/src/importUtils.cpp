@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "epsgCrsList.h"
+#include "importPrompts.h"
 #include "geoData.h"
 #include "lithologyManager.h"
 #include "luaSandbox.h"
@@ -11,6 +12,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmOrigin.h"
 #include "pdmMath.h"
 #include "pdmProject.h"
 #include "pdmSemantic.h"
@@ -133,14 +135,31 @@ namespace ImportUtils {
 QStringList typedPaths(const QString &typed, const QString &base)
 {
     CALL_STACK_SCOPE("ImportUtils::typedPaths");
+    // Names apart by ";" or each in quotes, as the file dialog writes several ("a.las" "b.las");
+    // an unquoted name may hold spaces, a quoted one a ";".
+    QStringList parts;
+    QString current;
+    bool quoted = false;
+    auto flush = [&parts, &current]() {
+        const QString name = current.trimmed();
+        if (!name.isEmpty())
+            parts.append(name);
+        current.clear();
+    };
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('"')) {
+            flush();
+            quoted = !quoted;
+        } else if (c == QLatin1Char(';') && !quoted) {
+            flush();
+        } else {
+            current.append(c);
+        }
+    }
+    flush();
     QStringList files;
     QString folder = base;
-    for (QString part : typed.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        part = part.trimmed();
-        if (part.size() >= 2 && part.startsWith(QLatin1Char('"')) && part.endsWith(QLatin1Char('"')))
-            part = part.mid(1, part.size() - 2).trimmed();
-        if (part.isEmpty())
-            continue;
+    for (const QString &part : parts) {
         QString path = QDir::fromNativeSeparators(part);
         if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
             path = QDir::homePath() + path.mid(1);
@@ -152,6 +171,45 @@ QStringList typedPaths(const QString &typed, const QString &base)
         files.append(path);
     }
     return files;
+}
+
+QStringList importedBefore(const PdmSharedProject &project, const QList<QPair<QString, QString>> &fileWells)
+{
+    CALL_STACK_SCOPE("ImportUtils::importedBefore");
+    QStringList again;
+    if (!project)
+        return again;
+    for (const auto &fileWell : fileWells) {
+        const PdmSharedWell well = project->wellByName(fileWell.second);
+        if (!well)
+            continue;
+        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+            const PdmSharedCurveGroup group = handle.data();
+            if (group && PdmuOriginControl::importedFile(group->origin().data()) == fileWell.first) {
+                const QString line = QCoreApplication::translate("ImportFileListDlg", "%1 (poço %2)")
+                                         .arg(fileWell.first, well->name());
+                if (!again.contains(line))
+                    again << line;
+                break;
+            }
+        }
+    }
+    return again;
+}
+
+bool confirmImportAgain(QWidget *parent, const PdmSharedProject &project,
+                        const QList<QPair<QString, QString>> &fileWells)
+{
+    CALL_STACK_SCOPE("ImportUtils::confirmImportAgain");
+    // A file imported before into the same well would become a second copy of its groups.
+    const QStringList again = importedBefore(project, fileWells);
+    return again.isEmpty()
+        || ImportPrompts::current()->question(
+               parent, QString(), QCoreApplication::translate("ImportFileListDlg", "Arquivo já importado"),
+               QCoreApplication::translate("ImportFileListDlg",
+                                           "Já foram importados os arquivos:\n%1\n\nImportá-los novamente criará "
+                                           "outra cópia de seus grupos de curvas. Deseja importar novamente?")
+                   .arg(again.join(QLatin1Char('\n'))));
 }
 
 void setWarningSink(const WarningSink &sink)

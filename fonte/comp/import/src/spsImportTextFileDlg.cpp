@@ -7,6 +7,7 @@
 #include "spsImportFileAdConfigsDlg.h"
 #include "spsPreviewTableModel.h"
 #include "spsProgressSink.h"
+#include "qtFieldEnter.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -121,6 +122,7 @@ SpsImportTextFileDlg::SpsImportTextFileDlg(const QString &importDir, QWidget *pa
     finishBtn->hide();
     previousBtn->setEnabled(false);
     new SpsGoOnDefault(this, nextBtn, finishBtn, cancelBtn);
+    QtFieldEnter::install(this);
     firstLineAttrNamesChk->setChecked(true);
     for (QWidget *w : {static_cast<QWidget *>(unitFirstLineRdb), static_cast<QWidget *>(unitSecondLineRdb),
                        static_cast<QWidget *>(unitFLSeparatorsCmb), static_cast<QWidget *>(unitSLSeparatorsCmb)})
@@ -259,6 +261,12 @@ bool SpsImportTextFileDlg::openTextFiles(QLineEdit *nameEdit)
     CALL_STACK_SCOPE("SpsImportTextFileDlg::openTextFiles");
     const QStringList files = ImportPrompts::current()->openFiles(
         this, tr("Abrir arquivo"), importDir, tr("Arquivos de texto (*.csv *.txt);;Outros (*.*)"));
+    return loadTextFiles(files, nameEdit);
+}
+
+bool SpsImportTextFileDlg::loadTextFiles(const QStringList &files, QLineEdit *nameEdit)
+{
+    CALL_STACK_SCOPE("SpsImportTextFileDlg::loadTextFiles");
     if (files.isEmpty())
         return false;
     const QString path = files.first();
