@@ -207,12 +207,15 @@ function WellDisplay.new(options)
     self.xaxe = depthAxe("xaxe", options.unit, options.top, options.bottom)
   end
   -- A well of a multi-well display is centred at its position between the margins, but no
-  -- closer than the gap to the previous well (its "packed" centre). Offsets stay positive from
-  -- the margin, so the graphic's least width is that of the packed wells.
+  -- further right than leaves room for the wells after it (its "latest" centre) and no closer
+  -- than the gap to the previous well (its "packed" centre). The graphic is at least as wide as
+  -- the packed wells, so that every well has its own width whatever the others' are.
   if self.owner then
     self.regular = SgRelativeGuideline:new(g, LeftMarginGuide, RightMarginGuide, 0.5)
+    self.latest = SgFixedGuideline:new(g, RightMarginGuide, 0)
+    self.spread = SgMinGuideline:new(g, self.regular, self.latest)
     self.packed = SgFixedGuideline:new(g, options.previous and options.previous.right or LeftMarginGuide, 0)
-    self.centre = SgMaxGuideline:new(g, self.regular, self.packed)
+    self.centre = SgMaxGuideline:new(g, self.spread, self.packed)
     self.base = SgFixedGuideline:new(g, self.centre, 0)
   end
   local origin = self.base or LeftMarginGuide
@@ -684,40 +687,41 @@ function MultiWellDisplay:wellFraction(i)
   return 0.5
 end
 
--- The least band between the margins (mm) that holds every well whole where it stands: a well
--- centred at its fraction needs room for its far half, and pushes the wells after it.
-function MultiWellDisplay:leastBand()
+-- The band the wells take side by side (mm), each its own width, the gap between them.
+function MultiWellDisplay:packedBand()
   local band = 0
-  for _ = 1, 200 do
-    local edge = 0
-    for i, w in ipairs(self.wells) do
-      local half = w:width() / 2
-      -- A well at or past the right limit can never stand whole inside: it is counted short of it.
-      local fraction = math.max(0, math.min(self:wellFraction(i), 0.95))
-      local centre = math.max(fraction * band, edge + (i > 1 and self.wellGap or 0) + half)
-      edge = centre + half
-    end
-    if edge <= band + 1e-6 then break end
-    band = edge
-  end
+  for i, w in ipairs(self.wells) do band = band + (i > 1 and self.wellGap or 0) + w:width() end
   return band
 end
 
--- Each well centred at its position's fraction of the way from the left to the right limit.
+-- Each well centred at its position's fraction of the way from the left to the right limit,
+-- moved left when the wells after it would not fit and right when it would touch the one before:
+-- a wide well anywhere leaves the others side by side from the left, none pushed off the page.
 function MultiWellDisplay:layout()
   for i, w in ipairs(self.wells) do
     local half = w:width() / 2
     w.regular:setOffset(self:wellFraction(i))
+    w.latest:setOffset(0)
     w.packed:setOffset((i > 1 and self.wellGap or 0) + half)
     w.base:setOffset(-half)
     w:placeFrom(0)
   end
   -- The least width follows the wells' widths (offsets alone do not tell the graphic), and is
-  -- wide enough for the wells at their places, so that the scroll reaches the last one whole.
+  -- that of the packed wells, so that the scroll reaches the last one whole. It is taken before
+  -- the latest centres are set: the graphic would count their offsets back from the right margin
+  -- as width of their own.
   g:setMinimumSize(-1, -1)
   local least = g:getMinimumSizeMM(0, 0)
-  local needed = self:leastBand() + 11
-  if type(least) == "number" and needed > least then g:setMinimumSize(needed, -1) end
+  local needed = self:packedBand() + 11
+  if type(least) ~= "number" or least < needed then least = needed end
+  local after = 0
+  for i = #self.wells, 1, -1 do
+    local w = self.wells[i]
+    local half = w:width() / 2
+    w.latest:setOffset(-(after + half))
+    after = after + w:width() + self.wellGap
+  end
+  g:setMinimumSize(least, -1)
 end
 
 function MultiWellDisplay:numWells()
@@ -809,7 +813,9 @@ function MultiDisplay(n, t, start, stop, positions, posUnit)
   for _, w in ipairs(tables) do
     for i = 1, table.maxn(w) do all[#all + 1] = w[i] end
   end
-  local top, bottom, unit = depthWindow(all, {})
+  -- The depths are in the display's unit, whatever unit each well's index keeps.
+  local top, bottom, unit = depthWindow(all, {unit = type(t.depthUnit) == "string" and t.depthUnit ~= ""
+                                                     and t.depthUnit or nil})
   local self = setmetatable({wells = {}}, MultiWellDisplay)
   self.xaxe = depthAxe("xaxe", unit, top, bottom)
   self.masterAxe = self.xaxe

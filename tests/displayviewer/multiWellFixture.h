@@ -20,6 +20,20 @@ inline PdmSharedWell multiWellFixtureW3(ProjectTreeFixture *f)
     return w3;
 }
 
+// A well of many curves in one run (a LIS or LAS well of a hundred channels is this wide).
+inline PdmSharedWell multiWellFixtureWide(ProjectTreeFixture *f, const QString &name, int curves)
+{
+    const PdmSharedWell wide = f->dm->createShared(new PdmWell(name));
+    const PdmSharedCurveGroup run =
+        projectTreeFixtureGroup(f->dm, wide, QStringLiteral("RUN1"), PdmIndex::NumericKind, 1000, 1500, 1, f->depth);
+    QStringList names;
+    for (int i = 1; i <= curves; ++i)
+        names << QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0'));
+    projectTreeFixtureNumericCurves(f->dm, run, names, QStringLiteral("gAPI"));
+    f->root->addWell(PdmWellHandle(wide));
+    return wide;
+}
+
 // Every curve of the wells, in the order of their groups: chosen, they give the tracks of wells
 // with nothing chosen, less the marker and layer columns.
 inline QList<PdmSharedCurve> multiWellFixtureAllCurves(const QList<PdmSharedWell> &wells)

@@ -33,6 +33,7 @@
 #include "pdmvWellTaskZoom.h"
 #include "pdmvWellZoomState.h"
 #include "sgArea.h"
+#include "pdmSemantic.h"
 #include "sgAxe.h"
 #include "sgGraphic.h"
 #include "sgInteractionMode.h"
@@ -121,6 +122,9 @@ private slots:
     void rubberBandUnderTheFixedHeader();
     void wholePageReachable_data();
     void wholePageReachable();
+    void wideWellAnywhere_data();
+    void wideWellAnywhere();
+    void depthAxesInTheDisplayUnit();
 
 private:
     void showViewer(int wells, int width = 900, int height = 520, bool columns = false);
@@ -1077,6 +1081,87 @@ void TstDisplayViewerMultiWellView::wholePageReachable()
     screen();
     span(&left, &right);
     QVERIFY2(right < view, qPrintable(QStringLiteral("%1 of %2").arg(right).arg(view)));
+}
+
+void TstDisplayViewerMultiWellView::wideWellAnywhere_data()
+{
+    // Where the wide well (40 curves, one track each) stands among two narrow ones.
+    QTest::addColumn<int>("wide");
+    QTest::newRow("first") << 0;
+    QTest::newRow("between") << 1;
+    QTest::newRow("last") << 2;
+}
+
+// A wide well among narrow ones: the wells stand side by side from the left, each its own
+// width, the first on the first page; every well is drawn where the layout puts it.
+void TstDisplayViewerMultiWellView::wideWellAnywhere()
+{
+    QFETCH(int, wide);
+    QList<PdmSharedWell> shown{m_f->w2, m_w3};
+    shown.insert(wide, multiWellFixtureWide(m_f.get(), QStringLiteral("WIDE"), 40));
+    showViewer(shown, 900, 520, false);
+    QCOMPARE(display()->numWells(), 3);
+    QScrollBar *bar = scroll()->horizontalScrollBar();
+    bar->setValue(0);
+    screen();
+    const int view = scroll()->viewport()->width();
+    const auto wellRect = [this](int k, int *left, int *right, int *top, int *bottom) {
+        for (SgArea *area : graphic()->areas()) {
+            if (area->name() == "wellTracks" + std::to_string(k)) {
+                area->transformation()->deviceRect(left, right, top, bottom);
+                return true;
+            }
+        }
+        return false;
+    };
+    int left = 0, right = 0, top = 0, bottom = 0;
+    // ZORNA_SCREENSHOT_DIR: the first page as the user opens it, to look at.
+    const QByteArray shots = qgetenv("ZORNA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        m_viewer->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/correlation-wide-%1.png").arg(QTest::currentDataTag()));
+    QVERIFY(wellRect(1, &left, &right, &top, &bottom));
+    QVERIFY2(left >= 0 && left < view / 4, qPrintable(QStringLiteral("first well at %1 of %2").arg(left).arg(view)));
+    int previousRight = -1;
+    for (int k = 1; k <= 3; ++k) {
+        bar->setValue(0);
+        screen();
+        QVERIFY(wellRect(k, &left, &right, &top, &bottom));
+        QVERIFY2(left >= previousRight, qPrintable(QStringLiteral("well %1 at %2, the one before ends at %3")
+                                                       .arg(k).arg(left).arg(previousRight)));
+        previousRight = right;
+        // Scrolled to the well: its tracks are drawn there (their grid and curves, not white).
+        bar->setValue(qMax(0, left - 20));
+        const QImage shot = screen();
+        QVERIFY(wellRect(k, &left, &right, &top, &bottom));
+        QVERIFY2(left >= 0 && left < view, qPrintable(QStringLiteral("well %1 at %2 of %3 scrolled").arg(k).arg(left).arg(view)));
+        int drawn = 0;
+        for (int y = qMax(0, qMin(top, bottom)); y < qMin(shot.height(), qMax(top, bottom)); y += 2)
+            for (int x = qMax(0, left); x < qMin(view, right); x += 2)
+                drawn += shot.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        QVERIFY2(drawn > 100, qPrintable(QStringLiteral("well %1: %2 pixels drawn").arg(k).arg(drawn)));
+    }
+}
+
+// A well whose index is kept in feet, shown first: the depth axes' unit is the one their limits
+// are in (the display's), not the first index's own.
+void TstDisplayViewerMultiWellView::depthAxesInTheDisplayUnit()
+{
+    const PdmSharedWell feet = multiWellFixtureWide(m_f.get(), QStringLiteral("FEET"), 2);
+    const PdmSharedCurveGroup run = feet->curveGroup(feet->curveGroups().first().id());
+    auto *index = qobject_cast<PdmNumericIndex *>(run->index().data());
+    QVERIFY(index);
+    index->setUnit(Unit(QStringLiteral("ft")));
+    // The index is shown in metres (its style's work unit).
+    index->addObjectAttribute(QStringLiteral("pdmSWorkUnit"), QStringLiteral("m"));
+    showViewer({feet, m_f->w2}, 900, 520, false);
+    const std::string unit = display()->masterAxe()->unit();
+    // The sources give depths in metres (the depth semantic's unit): 1000 ft is 304.8 m.
+    QCOMPARE(QString::fromStdString(unit), QStringLiteral("m"));
+    for (int k = 0; k < 2; ++k)
+        QCOMPARE(QString::fromStdString(display()->wellAxe(k)->unit()), QStringLiteral("m"));
+    double low = 0, high = 0;
+    display()->masterAxe()->limits(&low, &high);
+    QVERIFY2(qMin(low, high) < 400, qPrintable(QStringLiteral("%1 %2").arg(low).arg(high)));
 }
 
 QTEST_MAIN(TstDisplayViewerMultiWellView)

@@ -301,6 +301,10 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
         pdmvMwSetElement(display, int(shown.size()), table);
     }
     build->wells = shown;
+    // The unit the sources give the depths in, for the depth axes' text (each well's own index
+    // unit may differ).
+    if (!depthUnit.symbol().isEmpty())
+        display.setField("depthUnit", depthUnit.symbol());
     return !shown.isEmpty();
 }
 

@@ -173,6 +173,12 @@ bool PdmvMultiWellStateReading::readDisplay(const LuaRef &display, PdmvMultiWell
         lua_rawseti(m_lua, -2, k + 1);
         lua_settop(m_lua, wellsTop);
     }
+    // The unit the display's depths are in, for the depth axes' text.
+    if (!m_workUnit.symbol().isEmpty()) {
+        const QByteArray unit = m_workUnit.symbol().toUtf8();
+        lua_pushlstring(m_lua, unit.constData(), size_t(unit.size()));
+        lua_setfield(m_lua, -2, "depthUnit");
+    }
     out->wells = found;
     out->wellCount = int(found.size());
     if (found.isEmpty())
