@@ -28,7 +28,8 @@ LUA_CONTEXT = "luaContext"
 LUA_TR = re.compile(r"""\btr(?:_dummy)?\(\s*(?:"((?:[^"\\\n]|\\.)*)"|'((?:[^'\\\n]|\\.)*)')\s*\)""")
 LUA_ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'"}
 # Misspellings users met in the program's texts; none may come back.
-MISSPELLINGS = ["estratrigrafia", "estatrigrafia", "Tranparência", "seraparadores"]
+MISSPELLINGS = ["estratrigrafia", "estatrigrafia", "Tranparência", "seraparadores", "Saida:", "Tabela invalida",
+                "celula", "esta vazia", "não respeitado", "Edição multipla"]
 
 
 def lua_texts(top):

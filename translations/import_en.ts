@@ -654,6 +654,12 @@ As the data must be imported into curve groups already in the project, every wel
 <context>
     <name>ImportUtils</name>
     <message>
+        <source>O mapeamento '%1' não conhece os valores da curva '%2' abaixo, importados como a litologia padrão:
+%3</source>
+        <translation>The mapping '%1' does not know the values of the curve '%2' below, imported as the default lithology:
+%3</translation>
+    </message>
+    <message>
         <source>Elevações fora do possível não foram importadas:
 %1</source>
         <translation>Elevations out of the possible range were not imported:

@@ -131,6 +131,7 @@ private slots:
     void verticalDepth();
     void semantics();
     void lithoMapping();
+    void lithoMappingNamesUnknownValues();
     void messages();
     void lasImportIsOneUndoStep();
 
@@ -811,6 +812,41 @@ void TestImportUtils::lithoMapping()
     combo.setCurrentIndex(1);
     ImportUtils::controlLithoMappingVisibility(&combo, &first, &second);
     QVERIFY(!first.isHidden() && !second.isHidden());
+}
+
+// Values the mapping knows no lithology of become the default one, and are named, each once.
+void TestImportUtils::lithoMappingNamesUnknownValues()
+{
+    const PdmSharedWell well = newWell("W1");
+    const PdmSharedCurveGroup run = m_dm->createShared(new PdmCurveGroup("run"));
+    const PdmSharedIndex index = m_dm->createShared<PdmIndex>(new PdmIntervalIndex("INT", m_dm.get()));
+    index->loadData(nullptr);
+    run->setIndex(index, run);
+    run->addRows(0, 4, 0.0, QString());
+    auto *curve = new PdmTextCurve(QStringLiteral("LITO"), m_dm.get());
+    const PdmSharedCurve shared = m_dm->createShared<PdmCurve>(curve);
+    shared->loadData(nullptr);
+    curve->setData(QVector<QString>{QString::fromUtf8("Arenito, fino"), "SS", QString::fromUtf8("Folhelho \"cinza\""),
+                                    QString::fromUtf8("Arenito, fino")});
+    shared->setSemantic(m_dm->semanticManager()->semanticByTag(lithologyExternalDataTag()));
+    QVERIFY(run->addCurve(shared, run));
+    auto *setup = new PdmuUndoCommand(QStringLiteral("x"));
+    new PdmuAddCurveGroupCommand(m_dm.get(), well, run, setup);
+    m_undo->pushCommand(setup);
+    LithologyManager manager(m_dm.get());
+    manager.setMapping("map", {{"SS", 10}});
+    tstWarnings().clear();
+    auto *parent = new PdmuUndoCommand(QStringLiteral("Litologia"));
+    ImportUtils::doLithoMapping(&manager, "map", run, parent, 0);
+    m_undo->pushCommand(parent);
+    QCOMPARE(tstWarnings().size(), 1);
+    QCOMPARE(tstWarnings().first().title + QLatin1Char('|') + tstWarnings().first().text,
+             QString::fromUtf8("Atenção|O mapeamento 'map' não conhece os valores da curva 'LITO' abaixo, importados "
+                               "como a litologia padrão:\nArenito, fino\nFolhelho \"cinza\""));
+    const auto *mapped = qobject_cast<PdmNumericCurve *>(run->curve("LITO::MappedCurve::map").data());
+    QVERIFY(mapped);
+    QCOMPARE(mapped->value(1), 10.0);
+    QCOMPARE(mapped->value(0), 0.0);
 }
 
 void TestImportUtils::messages()

@@ -799,7 +799,15 @@ void doLithoMapping(LithologyManager *manager, const QString &mappingName,
             || curve->id().isNull())
             continue;
         QString error;
-        manager->associateLithologyCurves(curve, mappingName, option, &error, parent, true);
+        QStringList unknown;
+        manager->associateLithologyCurves(curve, mappingName, option, &error, parent, true, &unknown);
+        // Values the mapping does not know become the default lithology: say which.
+        if (!unknown.isEmpty())
+            importWarn(QCoreApplication::translate("ImportUtils", "Atenção"),
+                       QCoreApplication::translate("ImportUtils",
+                                                   "O mapeamento '%1' não conhece os valores da curva '%2' abaixo, "
+                                                   "importados como a litologia padrão:\n%3")
+                           .arg(mappingName, curve->name(), unknown.join(QStringLiteral("\n"))));
     }
 }
 

@@ -142,9 +142,12 @@ public:
     // ids: a new interval group for a numeric index, a new curve of the group for an interval
     // index, or an earlier result the user picks. Everything is one child of parentCommand,
     // attached only on success (a failure undoes what was built). Messages go to errors.
+    // unknown, when given, receives the curve's values the mapping knows no lithology of (each
+    // once, in the order met): they become the default lithology.
     bool associateLithologyCurves(const PdmSharedCurve &curve, const QString &mappingName,
                                   bool valuesAreBases, QString *errors,
-                                  PdmuUndoCommand *parentCommand, bool noPrompt);
+                                  PdmuUndoCommand *parentCommand, bool noPrompt,
+                                  QStringList *unknown = nullptr);
     // The destination choice: items, first current; false when cancelled. Tests replace it.
     typedef std::function<bool(const QString &title, const QString &label, const QStringList &items,
                                QString *chosen)>
@@ -152,10 +155,10 @@ public:
     static void setChoicePrompt(const ChoicePrompt &prompt);
     // The lithology id of an outside code: truncated when finite and within range, else none
     // (-1); a code the table lacks gives 0.
-    static int mappedCode(const LithologyMapping &mapping, double value);
+    static int mappedCode(const LithologyMapping &mapping, double value, bool *known = nullptr);
     // The id of an outside name: the mapping's names trimmed and without regard to case, then
     // the catalogue's full names, leaf names and short names in that order; 0 when none.
-    int mappedName(const LithologyMapping &mapping, const QString &value) const;
+    int mappedName(const LithologyMapping &mapping, const QString &value, bool *known = nullptr) const;
 
     // The project group "LithologyControl" lists the lithology curves the manager made
     // ("CurvePdmId" under the sequential index "Cnt") and the saved mappings' names.

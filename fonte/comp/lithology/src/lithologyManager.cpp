@@ -350,16 +350,25 @@ void LithologyManager::setChoicePrompt(const ChoicePrompt &prompt)
     liChoicePrompt() = prompt;
 }
 
-int LithologyManager::mappedCode(const LithologyMapping &mapping, double value)
+int LithologyManager::mappedCode(const LithologyMapping &mapping, double value, bool *known)
 {
+    if (known)
+        *known = false;
     // Non-finite or out-of-range values are no code, never a cast.
     if (!std::isfinite(value) || std::fabs(value) >= 2147483648.0)
         return -1;
-    return mapping.idMap.value(int(std::trunc(value)), 0);
+    const auto found = mapping.idMap.constFind(int(std::trunc(value)));
+    if (found == mapping.idMap.cend())
+        return 0;
+    if (known)
+        *known = true;
+    return found.value();
 }
 
-int LithologyManager::mappedName(const LithologyMapping &mapping, const QString &value) const
+int LithologyManager::mappedName(const LithologyMapping &mapping, const QString &value, bool *known) const
 {
+    if (known)
+        *known = true;
     const QString name = value.trimmed();
     const auto exact = mapping.nameMap.constFind(name);
     if (exact != mapping.nameMap.cend())
@@ -375,13 +384,15 @@ int LithologyManager::mappedName(const LithologyMapping &mapping, const QString 
                 return l.id();
         }
     }
+    if (known)
+        *known = false;
     return 0;
 }
 
 bool LithologyManager::associateLithologyCurves(const PdmSharedCurve &curve,
                                                 const QString &mappingName, bool valuesAreBases,
                                                 QString *errors, PdmuUndoCommand *parentCommand,
-                                                bool noPrompt)
+                                                bool noPrompt, QStringList *unknown)
 {
     CALL_STACK_SCOPE("LithologyManager::associateLithologyCurves");
     QString scratch;
@@ -569,13 +580,32 @@ bool LithologyManager::associateLithologyCurves(const PdmSharedCurve &curve,
     // Rows the source lacks stay no value.
     QVector<double> ids(rows, na);
     double *out = ids.data();
+    QSet<QString> unknownSeen;
+    const auto noteUnknown = [unknown, &unknownSeen](const QString &value) {
+        if (unknown && !unknownSeen.contains(value)) {
+            unknownSeen.insert(value);
+            unknown->append(value);
+        }
+    };
     if (auto *text = qobject_cast<PdmTextVectorInterface *>(curve.data())) {
-        for (int r = firstRow; r < firstRow + rows && r < text->size(); ++r)
-            out[r - firstRow] = text->isNa(r) ? na : double(mappedName(table, text->value(r)));
+        for (int r = firstRow; r < firstRow + rows && r < text->size(); ++r) {
+            if (text->isNa(r)) {
+                out[r - firstRow] = na;
+                continue;
+            }
+            bool known = true;
+            const QString value = text->value(r);
+            out[r - firstRow] = double(mappedName(table, value, &known));
+            if (!known)
+                noteUnknown(value.trimmed());
+        }
     } else if (auto *numeric = qobject_cast<PdmNumericVectorInterface *>(curve.data())) {
         for (int r = firstRow; r < firstRow + rows && r < numeric->size(); ++r) {
-            const int id = numeric->isNa(r) ? -1 : mappedCode(table, numeric->value(r));
+            bool known = true;
+            const int id = numeric->isNa(r) ? -1 : mappedCode(table, numeric->value(r), &known);
             out[r - firstRow] = id < 0 ? na : double(id);
+            if (id >= 0 && !known)
+                noteUnknown(QString::number(std::trunc(numeric->value(r)), 'g', 12));
         }
     }
     new PdmuUpdNumDataCommand(target->dataHandle().data(), PdmNumericVector(ids, target->hasNa(), na), macro);
