@@ -837,6 +837,10 @@ Do you want to save the changes?</translation>
   <context>
     <name>DisplayViewerMultiWellWidget</name>
     <message>
+        <source>Um ou mais grupos de litologia tem mais de uma curva, as alterações feitas nos indices serão aplicadas para todas elas.</source>
+        <translation>One or more lithology groups have more than one curve; the changes made to the indexes will apply to all of them.</translation>
+    </message>
+    <message>
       <source>Atenção</source>
       <translation>Attention</translation>
     </message>

@@ -43,6 +43,7 @@ private slots:
     void toolAsksAndOpensThePanel_data();
     void toolAsksAndOpensThePanel();
     void paintingAndEditing();
+    void groupOfSeveralCurvesIsTold();
     void clickedTrackChoosesTheProfile();
 
 private:
@@ -176,6 +177,10 @@ void TstDisplayViewerLitoPanel::toolAsksAndOpensThePanel()
     const int entries = stack->count();
     lito->trigger();
     QCOMPARE(m_prompts->texts, QStringList{QStringLiteral("Um ou mais poços não possuem curvas de litologia, deseja criar?")});
+    // The box the user may silence, "Aviso", No by default.
+    QCOMPARE(m_prompts->titles, QStringList{QStringLiteral("Aviso")});
+    QCOMPARE(m_prompts->keys, QStringList{QStringLiteral("DISPLAYVIEWERHASLITOLOGIWELL")});
+    QCOMPARE(m_prompts->defaults, QList<QMessageBox::StandardButton>{QMessageBox::No});
     const bool yes = answer == QMessageBox::Yes;
     QCOMPARE(stack->count(), entries + (yes ? 1 : 0));
     if (yes)
@@ -194,11 +199,19 @@ void TstDisplayViewerLitoPanel::toolAsksAndOpensThePanel()
         QCOMPARE(qobject_cast<PdmNumericCurve *>(curves.first().data())->naValue(), -99999.0);
     }
     PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
+    auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(v->graphic()->graphic()->taskManager());
+    if (!yes) {
+        // No: back to the point identifier, no panel, no track added.
+        QCOMPARE(tasks->currentMode(), 1);
+        QVERIFY(!v->litoPanel());
+        for (int w = 0; w < 2; ++w)
+            QVERIFY(display->trackListByType(w, 2).isEmpty());
+        return;
+    }
     for (int w = 0; w < 2; ++w)
         QVERIFY(!display->trackListByType(w, 2).isEmpty());
     QVERIFY(v->litoPanel());
     QCOMPARE(v->litoPanel()->windowTitle(), QStringLiteral("Editor de litologias"));
-    auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(v->graphic()->graphic()->taskManager());
     QCOMPARE(tasks->currentMode(), 22);
     if (yes) {
         // One undo takes both profiles away again.
@@ -273,6 +286,25 @@ void TstDisplayViewerLitoPanel::paintingAndEditing()
     tool(v.get(), QStringLiteral("Litologia"))->trigger();
     QVERIFY(!v->litoPanel());
     QCOMPARE(int(overlays->overlays().size()), withPanel - 1);
+}
+
+// A lithology curve whose group holds other curves: the panel's row edits reach them all, and
+// the user is told before the panel opens.
+void TstDisplayViewerLitoPanel::groupOfSeveralCurvesIsTold()
+{
+    const PdmSharedNumericCurve first = addProfile(m_f->w1, QStringLiteral("LitoA"));
+    addProfile(m_f->w2, QStringLiteral("LitoW2"));
+    const PdmSharedCurveGroup group = first->group();
+    const PdmSharedCurve other = m_f->dm->createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("GR"), m_f->dm));
+    other->loadData(nullptr);
+    QVERIFY(group->addCurve(other, group));
+    const auto v = viewer();
+    tool(v.get(), QStringLiteral("Litologia"))->trigger();
+    QCOMPARE(m_prompts->keys, QStringList{QStringLiteral("DISPLAYVIEWERHASMORETHANONECURVELITOGROUP")});
+    QCOMPARE(m_prompts->texts, QStringList{QStringLiteral("Um ou mais grupos de litologia tem mais de uma curva, as "
+                                                          "alterações feitas nos indices serão aplicadas para todas elas.")});
+    QCOMPARE(m_prompts->titles, QStringList{QStringLiteral("Aviso")});
+    QVERIFY(v->litoPanel());
 }
 
 void TstDisplayViewerLitoPanel::clickedTrackChoosesTheProfile()

@@ -112,6 +112,7 @@ private slots:
     void imagePlacement_data();
     void imagePlacement();
     void imageTrackRender();
+    void imageEditsFollowed();
     void imagesFollowTheWorkUnit();
     void imageInFeetFromSeaLevel();
     void savedImageShowsTheHeaderOnce();
@@ -881,6 +882,45 @@ void TstDisplayViewerMultiWellView::imageTrackRender()
     QVERIFY2(ZornaTest::compareWithGolden(screen(), QStringLiteral(ZORNA_TEST_DATA "/displayviewer/mwImageTrack.png"),
                                           &error),
              qPrintable(error));
+}
+
+// The correlation follows an image's properties (its depths edited) and its move to another
+// well, as the cross plot does.
+void TstDisplayViewerMultiWellView::imageEditsFollowed()
+{
+    showViewer(2, 520, 520);
+    const QString core = addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
+    int column = -1;
+    PdmvImageTrack *track = imageTrack(&column);
+    QVERIFY(track);
+    display()->masterAxe()->setLimits(1080, 1000);
+    display()->setImageChooser([&](const PdmSharedWell &, const QStringList &) { return QStringList({core}); });
+    QVERIFY(display()->updateTrackImages(0, column));
+    // The first row of the picture's colours down the image track.
+    const auto firstPictureRow = [this]() {
+        const QImage shot = screen();
+        // The image track is the second, a fifth of the way across.
+        const int x = shot.width() / 5;
+        for (int y = 0; y < shot.height(); ++y) {
+            const QColor c = QColor::fromRgb(shot.pixel(x, y));
+            if (c.saturation() > 150 && c.value() > 100)
+                return y;
+        }
+        return -1;
+    };
+    const int before = firstPictureRow();
+    QVERIFY(before > 0);
+    QSignalSpy changed(m_viewer.get(), &DisplayViewerMultiWellWidget::displayChanged);
+    tstPlaceImage(m_f->project->imageManager(), core, 1040.0, 1080.0, QStringLiteral("m"),
+                  display()->styleManager()->indexWorkDatum().datum());
+    QVERIFY(changed.count() > 0);
+    const int after = firstPictureRow();
+    // 20 m lower on an axis of 80 m.
+    QVERIFY2(after > before + 20, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+    QVERIFY(track->containsImage(core));
+    m_f->project->imageManager()->setImageWell(core, m_f->w2);
+    QVERIFY(!track->containsImage(core));
+    QCOMPARE(firstPictureRow(), -1);
 }
 
 void TstDisplayViewerMultiWellView::savedImageShowsTheHeaderOnce()

@@ -23,6 +23,15 @@ public:
         record(title, text);
         return answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
     }
+    QMessageBox::StandardButton optionalQuestion(QWidget *, const QString &key, const QString &title,
+                                                 const QString &text, QMessageBox::StandardButtons,
+                                                 QMessageBox::StandardButton defaultButton) override
+    {
+        record(title, text);
+        keys << key;
+        defaults << defaultButton;
+        return answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
+    }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
     {
         return files.isEmpty() ? QString() : files.takeFirst();
@@ -44,6 +53,9 @@ public:
 
     QStringList titles;
     QStringList texts;
+    // The keys and default buttons of the questions the user may silence.
+    QStringList keys;
+    QList<QMessageBox::StandardButton> defaults;
     QList<QMessageBox::StandardButton> answers;
     QStringList files;
     QList<QColor> colors;

@@ -135,6 +135,8 @@ public:
     // Gives every well of the display without a lithology profile one (an empty curve of
     // lithology ids over an interval index), all in one undo entry; the wells given one.
     int createAutomaticLithologies();
+    // Whether every well of the display still in the project has a lithology curve.
+    bool allWellsHaveLithologyCurves() const;
     // A click on a lithology track: the panel takes it for the well of the track.
     void litoClicked(double depth, SgPlotArea *area, SglLitoArea *lito);
 
@@ -157,6 +159,7 @@ public slots:
     void wellRemoved(const PdmWellHandle &handle);
     void curveGroupDestroyed(const PdmCurveGroupHandle &handle);
     void imageRemoved(const QString &key);
+    void updateImageProperties(const QString &key);
     void enterEventSlot() override;
     // The display organiser's: passed on unchanged to the event handler.
     void remoteDisplayEventHandler(const QString &eventName, const QVariantMap &eventData, int sender) override;

@@ -241,6 +241,10 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
         connect(root, &PdmProject::wellRemoved, this, &DisplayViewerMultiWellWidget::wellRemoved);
     if (m_imageManager) {
         connect(m_imageManager, &PdmfmImageManager::imageRemoved, this, &DisplayViewerMultiWellWidget::imageRemoved);
+        // An image moved to another well leaves this one's tracks.
+        connect(m_imageManager, &PdmfmImageManager::imageWellChanged, this, &DisplayViewerMultiWellWidget::imageRemoved);
+        connect(m_imageManager, &PdmfmImageManager::imagePropertiesChanged, this,
+                &DisplayViewerMultiWellWidget::updateImageProperties);
     }
     if (m_display) {
         m_display->readState(state);
@@ -834,6 +838,15 @@ void DisplayViewerMultiWellWidget::imageRemoved(const QString &key)
     emit displayChanged();
 }
 
+void DisplayViewerMultiWellWidget::updateImageProperties(const QString &key)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::updateImageProperties");
+    if (!m_display || !m_display->styleManager() || !m_display->refreshImage(key))
+        return;
+    m_graphic->relayout();
+    emit displayChanged();
+}
+
 void DisplayViewerMultiWellWidget::trackSelected(int column, int well)
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::trackSelected");
@@ -1321,6 +1334,35 @@ DisplayViewerLitoPanelWidget *DisplayViewerMultiWellWidget::litoPanel() const
     return m_litoPanel.data();
 }
 
+namespace {
+
+// The wells of the display still in the project that have no curve of the lithology semantic.
+QList<PdmSharedWell> dvWellsWithoutLithology(const PdmvMultiWellDisplay *display, const PdmProject *project,
+                                             const PdmSharedSemantic &semantic)
+{
+    QList<PdmSharedWell> missing;
+    for (int i = 0; display && semantic && i < display->numWells(); ++i) {
+        const PdmSharedWell well = display->well(i);
+        if (!well || (project && !project->wellById(well->id())))
+            continue;
+        QList<PdmSharedCurve> curves;
+        well->findCurvesBySemantic(semantic, &curves, true);
+        if (curves.isEmpty())
+            missing << well;
+    }
+    return missing;
+}
+
+} // namespace
+
+bool DisplayViewerMultiWellWidget::allWellsHaveLithologyCurves() const
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::allWellsHaveLithologyCurves");
+    PdmSemanticManager *semantics = m_dataManager ? m_dataManager->semanticManager() : nullptr;
+    const PdmSharedSemantic semantic = semantics ? semantics->semanticByTag(lithologyInternalCodeTag()) : PdmSharedSemantic();
+    return dvWellsWithoutLithology(m_display.data(), m_project.data(), semantic).isEmpty();
+}
+
 int DisplayViewerMultiWellWidget::createAutomaticLithologies()
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::createAutomaticLithologies");
@@ -1328,21 +1370,8 @@ int DisplayViewerMultiWellWidget::createAutomaticLithologies()
     const PdmSharedSemantic semantic = semantics ? semantics->semanticByTag(lithologyInternalCodeTag()) : PdmSharedSemantic();
     if (!m_display || !semantic)
         return 0;
-    QList<PdmSharedWell> missing;
-    for (int i = 0; i < m_display->numWells(); ++i) {
-        const PdmSharedWell well = m_display->well(i);
-        if (!well || (m_project && !m_project->wellById(well->id())))
-            continue;
-        QList<PdmSharedCurve> curves;
-        well->findCurvesBySemantic(semantic, &curves, true);
-        if (curves.isEmpty())
-            missing << well;
-    }
+    const QList<PdmSharedWell> missing = dvWellsWithoutLithology(m_display.data(), m_project.data(), semantic);
     if (missing.isEmpty())
-        return 0;
-    if (LithologyPrompts::instance()->question(this, tr("Aviso..."),
-                                               tr("Um ou mais poços não possuem curvas de litologia, deseja criar?"),
-                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return 0;
     const PdmSharedSemantic depth = semantics->semanticByTag(QStringLiteral("depth"));
     auto *parent = new PdmuUndoCommand(tr("Criação de litologias automáticas"), nullptr, this);
@@ -1383,12 +1412,23 @@ void DisplayViewerMultiWellWidget::lithoActTriggered()
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::lithoActTriggered");
     if (!canOpenDepthPanel(22))
         return;
-    createAutomaticLithologies();
+    if (!allWellsHaveLithologyCurves()) {
+        if (LithologyPrompts::instance()->optionalQuestion(
+                this, QStringLiteral("DISPLAYVIEWERHASLITOLOGIWELL"), tr("Aviso"),
+                tr("Um ou mais poços não possuem curvas de litologia, deseja criar?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes) {
+            m_taskManager->setInteraction(1);
+            return;
+        }
+        createAutomaticLithologies();
+    }
     ensureTracks(2);
     if (!m_litoPanel) {
         closeDepthPanels();
         // The lithologies the displayed wells already use start the list.
         QSet<int> ids;
+        bool sharedGroups = false;
         PdmSemanticManager *semantics = m_dataManager ? m_dataManager->semanticManager() : nullptr;
         const PdmSharedSemantic semantic =
             semantics ? semantics->semanticByTag(lithologyInternalCodeTag()) : PdmSharedSemantic();
@@ -1398,6 +1438,9 @@ void DisplayViewerMultiWellWidget::lithoActTriggered()
             if (well)
                 well->findCurvesBySemantic(semantic, &curves, false);
             for (const PdmSharedCurve &curve : curves) {
+                const PdmSharedCurveGroup group = curve->group();
+                if (group && group->curveNames().size() > 1)
+                    sharedGroups = true;
                 auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data());
                 for (int k = 0; numeric && curve->loadData(nullptr) && k < numeric->size(); ++k) {
                     const double value = numeric->value(k);
@@ -1408,6 +1451,13 @@ void DisplayViewerMultiWellWidget::lithoActTriggered()
                 }
             }
         }
+        // The panel's edits add and remove rows of the whole group.
+        if (sharedGroups)
+            LithologyPrompts::instance()->optionalQuestion(
+                this, QStringLiteral("DISPLAYVIEWERHASMORETHANONECURVELITOGROUP"), tr("Aviso"),
+                tr("Um ou mais grupos de litologia tem mais de uma curva, as alterações feitas nos indices serão "
+                   "aplicadas para todas elas."),
+                QMessageBox::Ok, QMessageBox::Ok);
         m_litoPanel = new DisplayViewerLitoPanelWidget(ids, m_lithologyManager, semantics, m_display.data(), this);
         m_hSplitter->addWidget(m_litoPanel);
         m_hSplitter->setChildrenCollapsible(false);

@@ -24,6 +24,10 @@ public:
     virtual QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                                  QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton defaultButton);
+    // The same as a box the user may silence under key (the answer then stored).
+    virtual QMessageBox::StandardButton optionalQuestion(QWidget *parent, const QString &key, const QString &title,
+                                                         const QString &text, QMessageBox::StandardButtons buttons,
+                                                         QMessageBox::StandardButton defaultButton);
     // Empty (or no file) when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter);

@@ -1,5 +1,7 @@
 #include "lithologyPrompts.h"
 
+#include "qtOptionalMessageBox.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 
@@ -29,6 +31,17 @@ QMessageBox::StandardButton LithologyPrompts::question(QWidget *parent, const QS
                                                        QMessageBox::StandardButton defaultButton)
 {
     return QMessageBox::question(parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton LithologyPrompts::optionalQuestion(QWidget *parent, const QString &key,
+                                                               const QString &title, const QString &text,
+                                                               QMessageBox::StandardButtons buttons,
+                                                               QMessageBox::StandardButton defaultButton)
+{
+    return QtOptionalMessageBox::showMessageBox(parent, key, QMessageBox::Question, title, text, buttons,
+                                                buttons.testFlag(QMessageBox::No) ? QMessageBox::No
+                                                                                  : QMessageBox::NoButton,
+                                                defaultButton);
 }
 
 QString LithologyPrompts::openFileName(QWidget *parent, const QString &caption, const QString &folder,

@@ -252,6 +252,9 @@ public:
 
     // Takes the image out of every image track that shows it; true when any did.
     bool removeImage(const QString &key);
+    // The image's depths, cut and axis state read again from the image manager in every track
+    // that shows it (taken away where its limits no longer compute); true when any track did.
+    bool refreshImage(const QString &key);
     bool insertImage(int well, int column, const QString &key, const QString &filePath, QString *errorText);
 
     // What the creation hands on: the kind name, the layer and marker types shown over and

@@ -619,6 +619,40 @@ bool PdmvMultiWellDisplay::removeImage(const QString &key)
     return changed;
 }
 
+bool PdmvMultiWellDisplay::refreshImage(const QString &key)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::refreshImage");
+    bool changed = false;
+    for (int w = 0; w < numWells(); ++w) {
+        for (const SharedTrack &track : trackListByType(w, 7)) {
+            auto *image = qobject_cast<PdmvImageTrack *>(track.data());
+            if (!image || !image->containsImage(key))
+                continue;
+            changed = true;
+            double top = 0, bottom = 0;
+            Unit unit;
+            QString reason;
+            // Limits that can no longer be computed take the picture away.
+            if (!imageDepths(key, &top, &bottom, &unit, &reason)) {
+                image->removeImage(key);
+                removeImageScaleSeries(key);
+                continue;
+            }
+            QString error;
+            image->setImageLimits(key, top, bottom, error, false);
+            if (m_imageManager && m_imageManager->containsImage(key)) {
+                const PdmfmImageProperties placement = m_imageManager->imageData(key);
+                image->setAxeLogStatus(key, false, placement.horizontalLog);
+                image->setCutImagePosition(key, placement.topToPixelCutImage, placement.baseToPixelCutImage,
+                                           placement.leftToPixelCutImage, placement.rightToPixelCutImage, error);
+            }
+            removeImageScaleSeries(key);
+            addImageScaleSeries(key, top, bottom, unit);
+        }
+    }
+    return changed;
+}
+
 QString PdmvMultiWellDisplay::positionKindName(int kind)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::positionKindName");
