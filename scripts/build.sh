@@ -40,8 +40,21 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${ZORNA_BUILD_TYPE:-RelWithDebInfo} \
-  -DCMAKE_UNITY_BUILD=${ZORNA_UNITY:-ON} "${launcher[@]}" "${asan[@]}" "${batch[@]}" "$@" >/dev/null
+# A folder configured with the same choices is not configured again (about 10 s): Ninja runs
+# CMake by itself when a CMakeLists.txt or a globbed folder changed.
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+configured=0
+if [ $# -eq 0 ] && [ -f "$build/build.ninja" ] && [ -f "$build/CMakeCache.txt" ] \
+   && [ "$(cache_value CMAKE_BUILD_TYPE)" = "${ZORNA_BUILD_TYPE:-RelWithDebInfo}" ] \
+   && [ "$(cache_value CMAKE_UNITY_BUILD)" = "${ZORNA_UNITY:-ON}" ] \
+   && [ "$(cache_value CMAKE_CXX_FLAGS)" = "${f:-}" ] \
+   && { [ ${#launcher[@]} -eq 0 ] || [ -n "$(cache_value CMAKE_CXX_COMPILER_LAUNCHER)" ]; }; then
+  configured=1
+fi
+if [ $configured = 0 ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${ZORNA_BUILD_TYPE:-RelWithDebInfo} \
+    -DCMAKE_UNITY_BUILD=${ZORNA_UNITY:-ON} "${launcher[@]}" "${asan[@]}" "${batch[@]}" "$@" >/dev/null
+fi
 # ZORNA_TARGETS: build only these targets (space separated).
 targets=()
 for t in ${ZORNA_TARGETS:-}; do targets+=(--target "$t"); done
