@@ -698,8 +698,8 @@ If you change the kind of mixture, changes not applied will be lost
         <translation>Warning...</translation>
     </message>
     <message>
-        <source>%1 valor(es) de %2 curva(s) de litologia pertencem a litologias que saíram do catálogo e serão apagados (a limpeza pode ser desfeita). Deseja continuar?</source>
-        <translation>%1 value(s) of %2 lithology curve(s) belong to lithologies that left the catalogue and will be cleared (the cleanup can be undone). Do you want to go on?</translation>
+        <source>%1 valor(es) de %2 curva(s) de litologia pertencem a litologias que saíram do catálogo. Deseja apagá-los (a limpeza pode ser desfeita)?</source>
+        <translation>%1 value(s) of %2 lithology curve(s) belong to lithologies that left the catalogue. Do you want to clear them (the cleanup can be undone)?</translation>
     </message>
     <message>
         <source>Erro...</source>

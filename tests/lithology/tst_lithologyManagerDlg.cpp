@@ -592,6 +592,7 @@ void TstLithologyManagerDlg::projectScenario_data()
     QTest::newRow("Ok") << 0;
     QTest::newRow("Cancelar") << 1;
     QTest::newRow("Escape") << 2;
+    QTest::newRow("Ok without the clean-up") << 3;
 }
 
 void TstLithologyManagerDlg::projectScenario()
@@ -680,9 +681,18 @@ void TstLithologyManagerDlg::projectScenario()
     m_prompts->answers << QMessageBox::Yes;
     QMetaObject::invokeMethod(&dialog, "on_lithologyRemoveBtn_clicked");
     QVERIFY(!manager.lithologyMap().contains(20));
-    if (ending == 0) {
-        // The question about the cleared values first: No keeps everything as it was.
+    if (ending == 3) {
+        // No to the clean-up: the catalogue is saved, the curve keeps its values.
         m_prompts->answers << QMessageBox::No;
+        QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const QStringList after = dump();
+        QVERIFY2(after.contains(QStringLiteral("11 Arenito:Grosso -1e+06")), qPrintable(after.join('|')));
+        QVERIFY(!after.join('|').contains(QStringLiteral("Folhelho")));
+        QCOMPARE(after.last(), QStringLiteral("11,20,11"));
+    } else if (ending == 0) {
+        // The question about the cleared values first: Cancel keeps everything as it was.
+        m_prompts->answers << QMessageBox::Cancel;
         QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
         QVERIFY(dialog.isVisible());
         QCOMPARE(dump(), before);

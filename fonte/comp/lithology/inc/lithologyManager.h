@@ -186,6 +186,9 @@ public:
         int values = 0;
     };
     Cleanup lithologyCleanup() const;
+    // The next store of the editor leaves those values as they are (they stay to be cleared
+    // by a later one).
+    void skipCleanupOfNextStore() { m_skipCleanup = true; }
     // Clears those values (NA) as one undo entry, pushed on the undo manager; false when
     // nothing was to change.
     bool updateLithologyCurves();
@@ -243,6 +246,7 @@ private:
     // its earlier content (none when it was not there) and whether it was registered.
     bool m_storing = false;
     bool m_cleanupPending = false;
+    bool m_skipCleanup = false;
     struct PatternFileBefore
     {
         QString file;

@@ -470,15 +470,20 @@ void LithologyManagerDlg::on_okBtn_clicked()
     auto *project = qobject_cast<LithologyManager *>(m_catalogue);
     if (project && (flags & LithologiesChanged)) {
         const LithologyManager::Cleanup cleanup = project->lithologyCleanup();
-        if (cleanup.values > 0 &&
-            LithologyPrompts::instance()->question(
+        // Yes saves and clears them, No saves and leaves them, Cancel goes back to the editor.
+        if (cleanup.values > 0) {
+            const QMessageBox::StandardButton answer = LithologyPrompts::instance()->question(
                 this, tr("Aviso..."),
-                tr("%1 valor(es) de %2 curva(s) de litologia pertencem a litologias que saíram do catálogo e serão "
-                   "apagados (a limpeza pode ser desfeita). Deseja continuar?")
+                tr("%1 valor(es) de %2 curva(s) de litologia pertencem a litologias que saíram do catálogo. "
+                   "Deseja apagá-los (a limpeza pode ser desfeita)?")
                     .arg(cleanup.values)
                     .arg(cleanup.curves),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-            return;
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+            if (answer == QMessageBox::No)
+                project->skipCleanupOfNextStore();
+            else if (answer != QMessageBox::Yes)
+                return;
+        }
     }
     // The files of removed patterns; one that every project shares goes only when the user says so.
     QList<LithologyPattern> doomed;

@@ -236,8 +236,9 @@ void LithologyManager::endStore(bool keep)
 {
     CALL_STACK_SCOPE("LithologyManager::endStore");
     m_storing = false;
-    const bool cleanup = m_cleanupPending;
+    const bool cleanup = m_cleanupPending && !m_skipCleanup;
     m_cleanupPending = false;
+    m_skipCleanup = false;
     const QList<PatternFileBefore> journal = m_patternJournal;
     m_patternJournal.clear();
     if (keep) {
