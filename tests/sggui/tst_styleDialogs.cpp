@@ -39,6 +39,7 @@ private slots:
     void okOnTextWithoutStyleChanges();
     void dialogFitsItsRows();
     void cancelLeavesUnchanged();
+    void enterSetsTheStyle();
     void updateStyleTakesNewText();
     void buttonEmitsOnEveryOk();
     void buttonCancel();
@@ -123,6 +124,23 @@ void TestStyleDialogs::cancelLeavesUnchanged()
     QVERIFY(dialog.unchanged());
     // Nothing was applied to the style.
     QCOMPARE(dialog.editor()->style()->pen()->width(), 1.0);
+}
+
+// Enter in a field of the dialog sets the style, as "Ok" does.
+void TestStyleDialogs::enterSetsTheStyle()
+{
+    SgStyleEditionDlg dialog(QString::fromLatin1(kNoStyle), false, true, true, true, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QDoubleSpinBox *width = dialog.editor()->penEditor()->widthSpinBox();
+    width->setFocus(Qt::OtherFocusReason);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("7"));
+    QTest::keyClick(width, Qt::Key_Return);
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(!dialog.unchanged());
+    QCOMPARE(dialog.editor()->style()->pen()->width(), 7.0);
 }
 
 void TestStyleDialogs::updateStyleTakesNewText()

@@ -49,6 +49,8 @@ void SgStyleEditionDlg::buildInterface(const QString &luaStyle)
         button->setFixedWidth(75);
         button->setAutoDefault(false);
     }
+    // Enter sets the style, as a click on "Ok" does.
+    m_ok->setDefault(true);
     auto *buttons = new QHBoxLayout();
     buttons->addWidget(m_ok, 1, Qt::AlignRight);
     buttons->addWidget(m_cancel, 0, Qt::AlignRight);
