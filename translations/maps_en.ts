@@ -317,6 +317,10 @@ The sign of this field gives the hemisphere:
         <translation>Broken link: the file &apos;%1&apos; was not found.</translation>
     </message>
     <message>
+        <source>Não foi possível ler o arquivo &apos;%1&apos;.</source>
+        <translation>The file &apos;%1&apos; could not be read.</translation>
+    </message>
+    <message>
         <source>
 Por consequencia, não sera possível visualizar o mapa.</source>
         <translation>

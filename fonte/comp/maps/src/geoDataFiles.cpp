@@ -88,7 +88,8 @@ GeoDataDataset geoDataOpen(const QString &path, unsigned int kind, const char *c
     }
     GeoDataErrorCatcher catcher;
     GeoDataDataset dataset(static_cast<GDALDataset *>(GDALOpenEx(
-        bytes.constData(), kind | GDAL_OF_READONLY, drivers, nullptr, siblings ? siblingList.List() : nullptr)));
+        bytes.constData(), kind | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, drivers, nullptr,
+        siblings ? siblingList.List() : nullptr)));
     if (!dataset)
         *reason = catcher.reason();
     return dataset;
@@ -272,6 +273,20 @@ void geoDataRasterBox(const double *t, int width, int height, double *minX, doub
         *minY = i == 0 ? y : std::min(*minY, y);
         *maxY = i == 0 ? y : std::max(*maxY, y);
     }
+}
+
+bool geoDataUsableTransform(const double *t, int width, int height)
+{
+    if (width <= 0 || height <= 0 || !std::all_of(t, t + 6, [](double v) { return std::isfinite(v); }))
+        return false;
+    const double area = t[1] * t[5] - t[2] * t[4];
+    if (!std::isfinite(area) || area == 0)
+        return false;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    geoDataRasterBox(t, width, height, &minX, &maxX, &minY, &maxY);
+    const double w = maxX - minX, h = maxY - minY;
+    return std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0 && std::isfinite(width / w)
+           && std::isfinite(height / h);
 }
 
 int geoDataGeometryKind(OGRwkbGeometryType type)

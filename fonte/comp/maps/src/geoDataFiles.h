@@ -80,6 +80,11 @@ struct GeoDataColourNoData
 void geoDataRasterBox(const double *transform, int width, int height, double *minX, double *maxX, double *minY,
                       double *maxY);
 
+// A geotransform the pixel arithmetic can use (a file's numbers, or its world file's): six finite
+// numbers whose pixels have an area, and a finite box of the raster's corners in which a pixel is
+// a finite, non-zero step.
+bool geoDataUsableTransform(const double *transform, int width, int height);
+
 // The kind a geometry type is drawn as, flattened to x and y (2.5-D, measured and ISO 3-D kinds
 // alike): 1 points, 2 lines, 3 polygons (triangles, TINs and polyhedral surfaces, which
 // multipatch shapes read as, among them), 0 anything else.

@@ -301,7 +301,11 @@ bool GeoDataMapLoader::load()
     QString reason;
     GeoDataDataset source = geoDataOpenRaster(m_sourcePath, &reason);
     if (!source) {
-        fail(QCoreApplication::translate("GeoDataMapLoader", "Link quebrado: o arquivo '%1' não foi encontrado.").arg(m_sourcePath),
+        // A file that is there but GDAL cannot read is no broken link.
+        const bool there = !m_sourcePath.startsWith(QLatin1String("/vsi"), Qt::CaseInsensitive)
+                           && QFileInfo(m_sourcePath).isFile();
+        fail(there ? QCoreApplication::translate("GeoDataMapLoader", "Não foi possível ler o arquivo '%1'.").arg(m_sourcePath)
+                   : QCoreApplication::translate("GeoDataMapLoader", "Link quebrado: o arquivo '%1' não foi encontrado.").arg(m_sourcePath),
              reason);
         return false;
     }
@@ -323,7 +327,8 @@ bool GeoDataMapLoader::load()
     m_colour = !geoDataColourBands(source.get(), &colours);
 
     double sourceTransform[6];
-    if (source->GetGeoTransform(sourceTransform) != CE_None) {
+    if (source->GetGeoTransform(sourceTransform) != CE_None
+        || !geoDataUsableTransform(sourceTransform, sourceWidth, sourceHeight)) {
         fail(noGeoreference);
         return false;
     }
@@ -350,7 +355,7 @@ bool GeoDataMapLoader::load()
             GDALDestroyApproxTransformer(approx);
         if (exact)
             GDALDestroyGenImgProjTransformer(exact);
-        if (!suggested) {
+        if (!suggested || (width > 0 && height > 0 && !geoDataUsableTransform(transform, width, height))) {
             fail(noGeoreference, catcher.reason());
             return false;
         }
@@ -793,7 +798,8 @@ bool GeoDataMapLoader::viewFromSource(double x1, double x2, double y1, double y2
         return false;
     const GeoDataDataset source = geoDataOpenRaster(m_sourcePath, reason);
     double sourceTransform[6];
-    if (!source || source->GetGeoTransform(sourceTransform) != CE_None)
+    if (!source || source->GetGeoTransform(sourceTransform) != CE_None
+        || !geoDataUsableTransform(sourceTransform, source->GetRasterXSize(), source->GetRasterYSize()))
         return false;
     // The view: w × h pixels over the window, north-up, in the projection the map is drawn in.
     GDALDriver *memory = GetGDALDriverManager()->GetDriverByName("MEM");
@@ -843,9 +849,11 @@ bool GeoDataMapLoader::viewFromSource(double x1, double x2, double y1, double y2
         r0 = std::min(r0, ys[i]);
         r1 = std::max(r1, ys[i]);
     }
-    // A few pixels more on every side: the edge of the view is drawn from whole pixels.
-    const int wx0 = std::clamp(int(std::floor(c0)) - 2, 0, W), wx1 = std::clamp(int(std::ceil(c1)) + 2, 0, W);
-    const int wy0 = std::clamp(int(std::floor(r0)) - 2, 0, H), wy1 = std::clamp(int(std::ceil(r1)) + 2, 0, H);
+    // A few pixels more on every side: the edge of the view is drawn from whole pixels (bounded
+    // before they become ints: a far point may lie anywhere in double).
+    auto bounded = [](double v, int last) { return int(std::clamp(v, -4.0, double(last) + 4.0)); };
+    const int wx0 = std::clamp(bounded(std::floor(c0), W) - 2, 0, W), wx1 = std::clamp(bounded(std::ceil(c1), W) + 2, 0, W);
+    const int wy0 = std::clamp(bounded(std::floor(r0), H) - 2, 0, H), wy1 = std::clamp(bounded(std::ceil(r1), H) + 2, 0, H);
     for (int b = 0; b < 4; ++b)
         planes[b].assign(size_t(w) * size_t(h), 0);
     if (wx1 <= wx0 || wy1 <= wy0)
@@ -1046,7 +1054,8 @@ bool GeoDataMapLoader::extentOf(const QString &path, double *minX, double *maxX,
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(path, &reason);
     double t[6];
-    if (!dataset || dataset->GetGeoTransform(t) != CE_None)
+    if (!dataset || dataset->GetGeoTransform(t) != CE_None
+        || !geoDataUsableTransform(t, dataset->GetRasterXSize(), dataset->GetRasterYSize()))
         return false;
     // The orientation is the geotransform's (a positive pixel height runs upwards), whatever
     // the kind of file.
@@ -1061,7 +1070,9 @@ bool GeoDataMapLoader::sourcePixel(double x, double y, int *column, int *line) c
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(m_sourcePath, &reason);
     double t[6], inverse[6];
-    if (!m_loaded || !dataset || dataset->GetGeoTransform(t) != CE_None || !GDALInvGeoTransform(t, inverse))
+    if (!m_loaded || !dataset || dataset->GetGeoTransform(t) != CE_None
+        || !geoDataUsableTransform(t, dataset->GetRasterXSize(), dataset->GetRasterYSize())
+        || !GDALInvGeoTransform(t, inverse))
         return false;
     const int columns = dataset->GetRasterXSize(), rows = dataset->GetRasterYSize();
     const double ci = inverse[0] + x * inverse[1] + y * inverse[2];
