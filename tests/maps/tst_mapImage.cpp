@@ -153,6 +153,12 @@ private slots:
     void coloursAsTheFileStates();
     void tipsOffThePixels_data();
     void tipsOffThePixels();
+    void gridValuesAsTheFileStates_data();
+    void gridValuesAsTheFileStates();
+    void deepNoDataKeptApart_data();
+    void deepNoDataKeptApart();
+    void categoriesMagnifiedWithoutBlending_data();
+    void categoriesMagnifiedWithoutBlending();
     void sideFilesSeen_data();
     void sideFilesSeen();
     void progressDialogCancelsAndStaysOutOfPaints();
@@ -604,6 +610,213 @@ void TstMapImage::tipsOffThePixels()
         QCOMPARE(mapImageTipText(image.get(), world(0.1, 0.1).x(), world(0.1, 0.1).y()), QStringLiteral("3"));
     QCOMPARE(mapImageTipText(image.get(), minX + 20, maxY - 20), QString());
     QCOMPARE(mapImageTipText(image.get(), maxX - 20, minY + 20), QString());
+}
+
+void TstMapImage::gridValuesAsTheFileStates_data()
+{
+    // A 40 × 40 grid over 0..400 m, its left half one value and its right half another, as
+    // stored; the tips in the file's units, and which half is drawn in the top colour.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<QStringList>("tips"); // left, right
+    QTest::addColumn<QString>("top");      // "left", "right", "" (the left half white), "-"
+    // GDAL 3.6 states signed bytes as bytes with PIXELTYPE=SIGNEDBYTE: 156 is -100.
+    QTest::newRow("signed bytes") << "signed" << 156.0 << 100.0 << QStringList{"-100", "100"} << "right";
+    QTest::newRow("scale 0.01, offset -5") << "scaled" << 0.0 << 3900.0 << QStringList{"-5", "34"} << "right";
+    QTest::newRow("negative scale") << "negative" << 0.0 << 3900.0 << QStringList{"0", "-3.9"} << "left";
+    QTest::newRow("NaN without a no-data value") << "nan" << std::nan("") << 7.0 << QStringList{"NoData", "7"} << "";
+    // The colour classes of ranges this narrow start at rounded limits: their colours are not
+    // looked at ("-").
+    QTest::newRow("large 64-bit floats") << "float64" << 1234567.25 << 1234567.5
+                                        << QStringList{"1234567.25", "1234567.5"} << "-";
+    QTest::newRow("32-bit floats") << "float32" << 123456.7 << 123456.8 << QStringList{"123456.7", "123456.8"}
+                                   << "-";
+    QTest::newRow("32-bit integers") << "int32" << 123456789.0 << 123456790.0
+                                     << QStringList{"123456789", "123456790"} << "right";
+}
+
+// A grid's values as GDAL states them: signed bytes, scale and offset (the colours and the
+// legend's range in the file's units too), a NaN cell as no data; tips that tell neighbouring
+// values of the band's type apart.
+void TstMapImage::gridValuesAsTheFileStates()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(QStringList, tips);
+    QFETCH(QString, top);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    GisRaster raster;
+    raster.width = raster.height = 40;
+    const double t[6] = {0, 10, 0, 400, 0, -10};
+    std::copy(t, t + 6, raster.transform);
+    raster.type = kind == "signed" ? GDT_Byte : kind == "float64" ? GDT_Float64 : kind == "int32" ? GDT_Int32
+                  : kind == "float32" || kind == "nan" ? GDT_Float32 : GDT_Int16;
+    if (kind == "signed")
+        raster.options = QStringList{"PIXELTYPE=SIGNEDBYTE"};
+    raster.value = [=](int, int x, int) { return x < 20 ? left : right; };
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("values_%1.tif").arg(kind)));
+    QVERIFY(!path.isEmpty());
+    if (kind == "scaled" || kind == "negative") {
+        GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_Update));
+        QVERIFY(dataset);
+        dataset->GetRasterBand(1)->SetScale(kind == "scaled" ? 0.01 : -0.001);
+        dataset->GetRasterBand(1)->SetOffset(kind == "scaled" ? -5 : 0);
+        GDALClose(dataset);
+    }
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("V", path, QString(), QString(), QString(), nullptr,
+                                                    m_dir.filePath("maps"), nullptr, &ok));
+    QVERIFY2(ok, qPrintable(warnings.join('\n')));
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    SgTestCanvas canvas(100, 100, -50, 450, -50, 450);
+    image->draw(canvas.painter.get());
+    auto at = [&](double wx) { return probe(canvas, -50, 450, -50, 450, wx, 200); };
+    QCOMPARE(mapImageTipText(image.get(), 130, 200), tips.at(0));
+    QCOMPARE(mapImageTipText(image.get(), 270, 200), tips.at(1));
+    if (top.isEmpty()) {
+        QCOMPARE(at(130), QColor(Qt::white));
+    } else if (top != "-") {
+        QCOMPARE(at(130), gradientEnd(top == "left"));
+        QCOMPARE(at(270), gradientEnd(top == "right"));
+        // The legend's range is the file's values.
+        const double low = std::min(tips.at(0).toDouble(), tips.at(1).toDouble());
+        QVERIFY2(qAbs(loader->colorScale()->startValue() - low) < 1e-6 * std::max(1.0, qAbs(low)),
+                 qPrintable(QString::number(loader->colorScale()->startValue(), 'g', 17)));
+    }
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
+}
+
+void TstMapImage::deepNoDataKeptApart_data()
+{
+    QTest::addColumn<bool>("reprojected");
+    QTest::newRow("drawn from the file") << false;
+    QTest::newRow("reprojected") << true;
+}
+
+// A 16-bit colour map whose no-data value is 0 in every band and whose darkest real pixels
+// stretch to the same bytes as 0: those pixels stay black, only the no-data border is
+// transparent, through a warp too.
+void TstMapImage::deepNoDataKeptApart()
+{
+    QFETCH(bool, reprojected);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    const double x0 = reprojected ? 500000 : 0, y0 = reprojected ? 7400000 : 0, k = reprojected ? 10 : 1;
+    GisRaster raster;
+    raster.width = raster.height = 40;
+    const double t[6] = {x0, 10 * k, 0, y0 + 400 * k, 0, -10 * k};
+    std::copy(t, t + 6, raster.transform);
+    if (reprojected)
+        raster.wkt = utmWkt(29193);
+    raster.bands = 3;
+    raster.type = GDT_UInt16;
+    raster.options = QStringList{"PHOTOMETRIC=RGB"};
+    raster.hasNoData = true;
+    raster.noData = 0;
+    // Left half 1000 in every band (the bands' minimum), right half (4000, 2000, 2500) then
+    // (4000, 2000, 4000).
+    raster.value = [](int b, int x, int y) {
+        if (x < 10 || y < 10 || x >= 30 || y >= 30)
+            return 0.0;
+        return x < 20 ? 1000.0 : b == 1 ? 4000.0 : b == 2 ? 2000.0 : x < 25 ? 2500.0 : 4000.0;
+    };
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("deepnodata%1.tif").arg(reprojected)));
+    QVERIFY(!path.isEmpty());
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("D", path, raster.wkt, reprojected ? utmWkt(31983) : QString(),
+                                                    QString(), nullptr, m_dir.filePath("maps"), nullptr, &ok));
+    QVERIFY2(ok, qPrintable(warnings.join('\n')));
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    const double cx1 = x0 - 50 * k, cx2 = x0 + 450 * k, cy1 = y0 - 50 * k, cy2 = y0 + 450 * k;
+    SgTestCanvas canvas(100, 100, cx1, cx2, cy1, cy2);
+    image->draw(canvas.painter.get());
+    auto at = [&](double wx, double wy) { return probe(canvas, cx1, cx2, cy1, cy2, x0 + wx * k, y0 + wy * k); };
+    QCOMPARE(at(160, 200), QColor(0, 0, 0));
+    const QColor bright = at(240, 200);
+    QVERIFY2(bright.red() == 255 && bright.green() == 255 && qAbs(bright.blue() - 128) <= 1,
+             qPrintable(bright.name()));
+    QCOMPARE(at(50, 200), QColor(Qt::white));
+    QCOMPARE(mapImageTipText(image.get(), x0 + 160 * k, y0 + 200 * k), QStringLiteral("RGB [1000;1000;1000]"));
+    QCOMPARE(mapImageTipText(image.get(), x0 + 50 * k, y0 + 200 * k), QStringLiteral("NoData"));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
+}
+
+void TstMapImage::categoriesMagnifiedWithoutBlending_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("palette") << "palette";
+    QTest::newRow("palette, reprojected") << "palette utm";
+    QTest::newRow("1-bit grid") << "bits";
+}
+
+// A raster of categories (palette indexes, 1-bit cells) seen much closer than its pixels shows
+// each pixel in its own colour: no blended colours at the edges between pixels.
+void TstMapImage::categoriesMagnifiedWithoutBlending()
+{
+    QFETCH(QString, kind);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    const bool utm = kind.endsWith("utm"), bits = kind == "bits";
+    const double x0 = utm ? 500000 : 0, y0 = utm ? 7400000 : 0, k = utm ? 100 : 1;
+    GisRaster raster;
+    raster.width = raster.height = 8;
+    const double t[6] = {x0, 10 * k, 0, y0 + 80 * k, 0, -10 * k};
+    std::copy(t, t + 6, raster.transform);
+    if (utm)
+        raster.wkt = utmWkt(29193);
+    raster.type = GDT_Byte;
+    if (bits)
+        raster.options = QStringList{"NBITS=1"};
+    // A checkerboard of 2 × 2 pixel squares.
+    raster.value = [](int, int x, int y) { return double((x / 2 + y / 2) % 2); };
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("categories_%1.tif").arg(QString(kind).replace(' ', '_'))));
+    QVERIFY(!path.isEmpty());
+    // GDAL states a 1-bit GeoTIFF as a palette of black and white.
+    QList<QColor> colours{QColor(0, 0, 0), QColor(255, 255, 255)};
+    if (!bits) {
+        GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_Update));
+        GDALColorTable table;
+        const GDALColorEntry entries[2] = {{200, 30, 30, 255}, {30, 30, 200, 255}};
+        for (int i = 0; i < 2; ++i)
+            table.SetColorEntry(i, &entries[i]);
+        QCOMPARE(int(dataset->GetRasterBand(1)->SetColorTable(&table)), int(CE_None));
+        GDALClose(dataset);
+        colours = {QColor(200, 30, 30), QColor(30, 30, 200)};
+    }
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("C", path, raster.wkt, utm ? utmWkt(31983) : QString(), QString(),
+                                                    nullptr, m_dir.filePath("maps"), nullptr, &ok));
+    QVERIFY2(ok, qPrintable(warnings.join('\n')));
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    // The middle 60 × 60 m (6 × 6 pixels) on 240 × 240 screen pixels.
+    const double cx1 = x0 + 10 * k, cx2 = x0 + 70 * k, cy1 = y0 + 10 * k, cy2 = y0 + 70 * k;
+    SgTestCanvas canvas(240, 240, cx1, cx2, cy1, cy2);
+    image->draw(canvas.painter.get());
+    // Off the canvas's outer pixels, which the rounding of the map's edges may leave white.
+    QMap<QRgb, int> seen;
+    for (int y = 2; y < 238; ++y)
+        for (int x = 2; x < 238; ++x)
+            ++seen[canvas.at(x, y).rgb()];
+    QStringList names;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        names << QStringLiteral("%1 × %2").arg(QColor(it.key()).name()).arg(it.value());
+    // Reprojected, the datum's shift of tens of metres moves the squares' edges, not their colours.
+    QVERIFY2(seen.size() == 2 && seen.contains(colours.at(0).rgb()) && seen.contains(colours.at(1).rgb()),
+             qPrintable(names.join(", ")));
+    if (!utm) {
+        QString message;
+        QVERIFY2(ZornaTest::compareWithGolden(canvas.image(),
+                                              QStringLiteral(ZORNA_TEST_DATA "/maps/mapCategoriesMagnified_%1.png").arg(kind),
+                                              &message),
+                 qPrintable(message));
+    }
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
 }
 
 void TstMapImage::sideFilesSeen_data()

@@ -18,7 +18,9 @@ struct GeoDataDatasetClose
 // An open GDAL data set, closed with its owner.
 using GeoDataDataset = std::unique_ptr<GDALDataset, GeoDataDatasetClose>;
 
-// GDAL's last failure while the guard lives, kept (for the program's message) instead of printed.
+// GDAL's last failure while the guard lives, kept (for the program's message) instead of printed;
+// and every distinct warning and failure GDAL gave while it or a guard inside it lived (the
+// messages of a load or a read that went on).
 class GeoDataErrorCatcher
 {
 public:
@@ -27,10 +29,15 @@ public:
     GeoDataErrorCatcher(const GeoDataErrorCatcher &) = delete;
     GeoDataErrorCatcher &operator=(const GeoDataErrorCatcher &) = delete;
     QString reason() const { return m_reason; }
+    QStringList messages() const { return m_messages; }
+    // The messages one to a line, at most a few of them.
+    QString messageText() const;
 
 private:
     static void CPL_STDCALL handle(CPLErr level, CPLErrorNum number, const char *message);
     QString m_reason;
+    QStringList m_messages;
+    GeoDataErrorCatcher *m_outer;
 };
 
 // The bands a raster is drawn from when it holds colours: red, green and blue by GDAL's colour
@@ -59,6 +66,35 @@ struct GeoDataBandStretch
     void read(GDALRasterBand *band);
     unsigned char byte(double value) const;
 };
+
+// How the numbers a band stores become the file's values, as GDAL states them: signed bytes
+// (GDAL 3.6 reads them as bytes marked PIXELTYPE=SIGNEDBYTE) read as signed, then the band's
+// scale and offset. NaN and the no-data value (as stored) are no data.
+struct GeoDataBandValues
+{
+    GDALDataType type = GDT_Float64;
+    bool signedByte = false;
+    double scale = 1, offset = 0;
+    bool hasNoData = false;
+    double noData = 0;
+    void read(GDALRasterBand *band);
+    bool scaled() const { return scale != 1 || offset != 0; }
+    // A number as RasterIO reads it: the stored number, signed when the band's bytes are.
+    double stored(double read) const { return signedByte && read >= 128 ? read - 256 : read; }
+    bool empty(double read) const;
+    // In the file's units.
+    double value(double read) const { return stored(read) * scale + offset; }
+    // The range lo..hi of stored numbers in the file's units (a negative scale turns it round);
+    // false unless both ends are finite.
+    bool range(double lo, double hi, double *low, double *high) const;
+    // A value in the file's units with the digits the band's type holds: whole numbers whole,
+    // the scale's decimals, a float's or a double's shortest text that reads back the same.
+    QString text(double value) const;
+};
+
+// The band's numbers are categories (palette indexes, 1-bit cells): drawn and resampled by the
+// nearest pixel, never blended.
+bool geoDataCategorical(GDALRasterBand *band);
 
 // The transparency of a one-band raster: its alpha band (what gdalwarp -dstalpha writes beside
 // a grid), else the file's own mask of band 1 (not a no-data mask); null without one.

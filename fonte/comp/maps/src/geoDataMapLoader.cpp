@@ -185,6 +185,40 @@ private:
     bool m_started = false;
 };
 
+// The alpha of rows of a colour map read at w × h from the window (x0, y0, W × H): its alpha
+// band's (255 without one), 0 where every colour band that has a no-data value holds it.
+bool noDataAlpha(GDALDataset *source, const GeoDataColourBands &colours, const GeoDataColourNoData &noData,
+                 GDALRasterBand *alphaBand, int x0, int y0, int W, int H, int w, int h, GByte *alpha,
+                 std::vector<double> *plane)
+{
+    GDALRasterIOExtraArg extra;
+    INIT_RASTERIO_EXTRA_ARG(extra);
+    extra.eResampleAlg = GRIORA_NearestNeighbour;
+    const size_t n = size_t(w) * size_t(h);
+    if (alphaBand) {
+        if (alphaBand->RasterIO(GF_Read, x0, y0, W, H, alpha, w, h, GDT_Byte, 0, 0, &extra) != CE_None)
+            return false;
+    } else {
+        std::fill(alpha, alpha + n, GByte(255));
+    }
+    std::vector<unsigned char> empty(n, 1);
+    const int numbers[3] = {colours.red, colours.green, colours.blue};
+    plane->resize(n);
+    for (int c = 0; c < 3; ++c) {
+        if (!noData.has[c])
+            continue;
+        if (source->GetRasterBand(numbers[c])->RasterIO(GF_Read, x0, y0, W, H, plane->data(), w, h, GDT_Float64, 0,
+                                                       0, &extra)
+            != CE_None)
+            return false;
+        for (size_t i = 0; i < n; ++i)
+            empty[i] = empty[i] && (*plane)[i] == noData.value[c];
+    }
+    for (size_t i = 0; i < n; ++i)
+        alpha[i] = empty[i] ? 0 : alpha[i];
+    return true;
+}
+
 } // namespace
 
 GeoDataProgressSink::~GeoDataProgressSink() = default;
@@ -296,8 +330,20 @@ void GeoDataMapLoader::fail(const QString &text, const QString &reason)
 bool GeoDataMapLoader::load()
 {
     CALL_STACK_SCOPE("GeoDataMapLoader::load");
-    // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
-    const GeoDataErrorCatcher quiet;
+    // GDAL's complaints about a damaged file stay out of the terminal: a failed load tells its
+    // reason; one that went on tells what GDAL reported on the way (a coordinate system it could
+    // not read, damaged blocks).
+    const GeoDataErrorCatcher collected;
+    const bool loaded = loadFile();
+    if (loaded && !m_cancelled && !collected.messages().isEmpty())
+        failLoad(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2")
+                     .arg(m_name, collected.messageText()));
+    return loaded;
+}
+
+bool GeoDataMapLoader::loadFile()
+{
+    CALL_STACK_SCOPE("GeoDataMapLoader::loadFile");
     QString reason;
     GeoDataDataset source = geoDataOpenRaster(m_sourcePath, &reason);
     if (!source) {
@@ -325,6 +371,7 @@ bool GeoDataMapLoader::load()
     m_reproject = !from.IsEmpty() && !to.IsEmpty() && !spatialReferencesSame(from, to);
     GeoDataColourBands colours;
     m_colour = !geoDataColourBands(source.get(), &colours);
+    m_categorical = geoDataCategorical(source->GetRasterBand(1));
 
     double sourceTransform[6];
     if (source->GetGeoTransform(sourceTransform) != CE_None
@@ -403,20 +450,21 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
     // An alpha band beside the grid (gdalwarp -dstalpha): its transparent part is no data, and
     // the copy keeps the alpha in a fourth band.
     GDALRasterBand *mask = target->GetRasterCount() >= 4 ? geoDataAlphaMask(source) : nullptr;
-    int hasNoData = 0;
-    const double noData = band->GetNoDataValue(&hasNoData);
+    // The band's values as the file means them (signed bytes, scale and offset).
+    GeoDataBandValues values;
+    values.read(band);
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
     extra.eResampleAlg = GRIORA_NearestNeighbour;
     const int chunk = std::max(1, std::min(h, int((1 << 20) / std::max(1, w))));
     const size_t lineSize = size_t(w);
-    std::vector<double> values(lineSize * size_t(chunk));
+    std::vector<double> read(lineSize * size_t(chunk));
     std::vector<GByte> alphas(mask ? lineSize * size_t(chunk) : 0);
     // The rows of the copy from r0 to r1: values and alphas read from the source.
     auto readRows = [&](int r0, int r1) {
         int first = 0, count = 0;
         sourceRows(r0, r1, h, H, &first, &count);
-        if (band->RasterIO(GF_Read, 0, first, W, count, values.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
+        if (band->RasterIO(GF_Read, 0, first, W, count, read.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
                 != CE_None
             || (mask
                 && mask->RasterIO(GF_Read, 0, first, W, count, alphas.data(), w, r1 - r0, GDT_Byte, 0, 0, &extra)
@@ -427,10 +475,10 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
         }
         return true;
     };
-    auto empty = [&](double value) { return (hasNoData && value == noData) || std::isnan(value); };
     int hasMin = 0, hasMax = 0;
     double range[2] = {band->GetMinimum(&hasMin), band->GetMaximum(&hasMax)};
-    bool known = hasMin && hasMax;
+    // A range stated in the file (its statistics) is of stored numbers, and a number of the file.
+    bool known = hasMin && hasMax && values.range(range[0], range[1], &range[0], &range[1]) && range[0] <= range[1];
     if (!known && mask) {
         // The range of the visible pixels only: the transparent fill is no value of the map.
         range[0] = std::numeric_limits<double>::infinity();
@@ -441,9 +489,10 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
                 return false;
             const size_t n = size_t(r1 - r0) * lineSize;
             for (size_t i = 0; i < n; ++i) {
-                if (alphas[i] && !empty(values[i])) {
-                    range[0] = std::min(range[0], values[i]);
-                    range[1] = std::max(range[1], values[i]);
+                if (alphas[i] && !values.empty(read[i])) {
+                    const double value = values.value(read[i]);
+                    range[0] = std::min(range[0], value);
+                    range[1] = std::max(range[1], value);
                 }
             }
             if (!reportProgress(0.5 * r1 / h))
@@ -454,7 +503,8 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
             range[0] = 0, range[1] = 1;
         known = true;
     }
-    if (!known && GDALComputeRasterMinMax(band, TRUE, range) != CE_None) {
+    if (!known && (GDALComputeRasterMinMax(band, TRUE, range) != CE_None
+                   || !values.range(range[0], range[1], &range[0], &range[1]))) {
         // A band of no-data only: every pixel is white, whatever the range.
         range[0] = 0;
         range[1] = 1;
@@ -489,18 +539,18 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
         if (!readRows(r0, r1))
             return false;
         for (int r = r0; r < r1; ++r) {
-            const double *line = values.data() + size_t(r - r0) * lineSize;
+            const double *line = read.data() + size_t(r - r0) * lineSize;
             const GByte *lineAlpha = mask ? alphas.data() + size_t(r - r0) * lineSize : nullptr;
             for (size_t x = 0; x < lineSize; ++x) {
                 const double value = line[x];
                 const size_t to = turned ? lineSize - 1 - x : x;
                 if (lineAlpha)
                     alpha[to] = lineAlpha[x];
-                if (empty(value) || (lineAlpha && !lineAlpha[x])) {
+                if (values.empty(value) || (lineAlpha && !lineAlpha[x])) {
                     red[to] = green[to] = blue[to] = 255;
                     continue;
                 }
-                const SgColor color = m_scale->color(value);
+                const SgColor color = m_scale->color(values.value(value));
                 red[to] = color.r();
                 green[to] = color.g();
                 blue[to] = color.b();
@@ -556,8 +606,13 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
     transform[2] *= double(H) / h;
     transform[5] *= double(H) / h;
     GDALDriver *memory = GetGDALDriverManager()->GetDriverByName("MEM");
+    // No-data of colour bands goes into the alpha band, apart from the colours: a deep band's
+    // no-data value and a real value may stretch to the same byte.
+    GeoDataColourNoData noData;
+    if (!coloured && !colours.palette)
+        noData.read(source, colours);
     // A palette is expanded to red, green, blue and alpha, as gdal_translate -expand rgba does.
-    const int bands = colours.alpha || colours.palette || gridMask ? 4 : 3;
+    const int bands = colours.alpha || colours.palette || gridMask || noData.any() ? 4 : 3;
     GeoDataErrorCatcher catcher;
     GDALDataset *target = memory ? memory->Create("", w, h, bands, GDT_Byte, nullptr) : nullptr;
     if (!target) {
@@ -575,8 +630,9 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
     int hasIndexNoData = 0;
     const double indexNoData =
         colours.palette ? source->GetRasterBand(colours.palette)->GetNoDataValue(&hasIndexNoData) : 0;
-    int hasGridNoData = 0;
-    const double gridNoData = coloured ? source->GetRasterBand(1)->GetNoDataValue(&hasGridNoData) : 0;
+    GeoDataBandValues gridValues;
+    if (coloured)
+        gridValues.read(source->GetRasterBand(1));
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
     extra.eResampleAlg = GRIORA_NearestNeighbour;
@@ -589,17 +645,15 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
         // Palette entries from the index band (band 4: times the alpha band, when there is one);
         // a grid's colours from its first band, its alpha from its alpha band.
         const bool fromPalette = colours.palette && b < 4;
+        const int number = fromPalette ? colours.palette : numbers[b];
         GDALRasterBand *from = coloured ? (b < 3 ? source->GetRasterBand(1) : gridMask)
-                                        : source->GetRasterBand(fromPalette ? colours.palette : numbers[b]);
+                                        : number > 0 ? source->GetRasterBand(number) : nullptr;
+        const bool noDataPass = b == 3 && noData.any();
         GDALRasterBand *alphaBand = fromPalette && b == 3 && colours.alpha ? source->GetRasterBand(colours.alpha)
                                                                             : nullptr;
         GeoDataBandStretch stretch;
         if (!coloured && !fromPalette && b < 3)
             stretch.read(from);
-        int hasNoData = 0;
-        const double noData = from->GetNoDataValue(&hasNoData);
-        if (hasNoData && !fromPalette && !coloured)
-            into->SetNoDataValue(stretch.scaled ? double(stretch.byte(noData)) : noData);
         rows.resize(size_t(w) * size_t(chunk));
         for (int r0 = 0; r0 < h; r0 += chunk) {
             const int r1 = std::min(h, r0 + chunk);
@@ -608,7 +662,9 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
             first += y0;
             const size_t n = size_t(w) * size_t(r1 - r0);
             bool read = true;
-            if (fromPalette || stretch.scaled || (coloured && b < 3)) {
+            if (noDataPass) {
+                read = noDataAlpha(source, colours, noData, from, x0, first, W, count, w, r1 - r0, rows.data(), &plane);
+            } else if (fromPalette || stretch.scaled || (coloured && b < 3)) {
                 plane.resize(n);
                 read = from->RasterIO(GF_Read, x0, first, W, count, plane.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
                        == CE_None;
@@ -623,11 +679,11 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
                     if (coloured) {
                         // No data is white, as in the copy.
                         const double value = plane[i];
-                        if ((hasGridNoData && value == gridNoData) || std::isnan(value)) {
+                        if (gridValues.empty(value)) {
                             rows[i] = 255;
                             continue;
                         }
-                        const SgColor color = m_scale->color(value);
+                        const SgColor color = m_scale->color(gridValues.value(value));
                         rows[i] = b == 0 ? color.r() : b == 1 ? color.g() : color.b();
                         continue;
                     }
@@ -653,7 +709,8 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
                 return nullptr;
             }
             if (withProgress) {
-                from->FlushCache();
+                if (from)
+                    from->FlushCache();
                 if (!reportProgress((b + double(r1) / h) / bands)) {
                     GDALClose(target);
                     return nullptr;
@@ -755,7 +812,8 @@ bool GeoDataMapLoader::writeCopy(GDALDataset *source, const double *sourceTransf
         const QByteArray sourceWkt = m_reproject ? fromWkt : copyWkt;
         const CPLErr warped = GDALReprojectImage(warpSource, sourceWkt.isEmpty() ? nullptr : sourceWkt.constData(),
                                                  output.get(), copyWkt.isEmpty() ? nullptr : copyWkt.constData(),
-                                                 GRA_Lanczos, 0.0, 0.125, warpProgress, this, options);
+                                                 m_categorical ? GRA_NearestNeighbour : GRA_Lanczos, 0.0, 0.125,
+                                                 warpProgress, this, options);
         GDALDestroyWarpOptions(options);
         if (warped != CE_None) {
             fail(QCoreApplication::translate("GeoDataMapLoader", "Não foi possivel determinar a reprojeção do dado geográfico '%1'.").arg(m_name)
@@ -775,7 +833,10 @@ bool GeoDataMapLoader::writeCopy(GDALDataset *source, const double *sourceTransf
     while (count < 6 && (width / levels[count] > 256 || height / levels[count] > 256))
         ++count;
     GeoDataErrorCatcher catcher;
-    if (count > 0 && output->BuildOverviews("AVERAGE", count, levels, 0, nullptr, warpProgress, this, nullptr) != CE_None) {
+    if (count > 0
+        && output->BuildOverviews(m_categorical ? "NEAREST" : "AVERAGE", count, levels, 0, nullptr, warpProgress, this,
+                                  nullptr)
+               != CE_None) {
         fail(writeFailure, catcher.reason());
         return false;
     }
@@ -942,7 +1003,7 @@ bool GeoDataMapLoader::isRgb() const
     return dataset && geoDataColourBands(dataset.get(), &bands);
 }
 
-bool GeoDataMapLoader::valueAt(int column, int line, double *value, bool *transparent) const
+bool GeoDataMapLoader::valueAt(int column, int line, double *value, bool *transparent, QString *text) const
 {
     // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
     const GeoDataErrorCatcher quiet;
@@ -952,14 +1013,24 @@ bool GeoDataMapLoader::valueAt(int column, int line, double *value, bool *transp
     if (!dataset || geoDataColourBands(dataset.get(), &bands) || column < 0 || line < 0
         || column >= dataset->GetRasterXSize() || line >= dataset->GetRasterYSize())
         return false;
+    GByte alpha = 255;
     if (transparent) {
         GDALRasterBand *mask = geoDataAlphaMask(dataset.get());
-        GByte alpha = 255;
         if (mask && mask->RasterIO(GF_Read, column, line, 1, 1, &alpha, 1, 1, GDT_Byte, 0, 0) != CE_None)
             return false;
-        *transparent = alpha == 0;
     }
-    return dataset->GetRasterBand(1)->RasterIO(GF_Read, column, line, 1, 1, value, 1, 1, GDT_Float64, 0, 0) == CE_None;
+    GDALRasterBand *band = dataset->GetRasterBand(1);
+    double read = 0;
+    if (band->RasterIO(GF_Read, column, line, 1, 1, &read, 1, 1, GDT_Float64, 0, 0) != CE_None)
+        return false;
+    GeoDataBandValues values;
+    values.read(band);
+    *value = values.value(read);
+    if (transparent)
+        *transparent = alpha == 0 || values.empty(read);
+    if (text)
+        *text = values.text(*value);
+    return true;
 }
 
 bool GeoDataMapLoader::pixelAt(int column, int line, Pixel *pixel) const
@@ -986,8 +1057,8 @@ bool GeoDataMapLoader::pixelAt(int column, int line, Pixel *pixel) const
         const std::vector<GDALColorEntry> palette = geoDataPalette(dataset->GetRasterBand(bands.palette));
         int hasNoData = 0;
         const double noData = dataset->GetRasterBand(bands.palette)->GetNoDataValue(&hasNoData);
-        pixel->index = int(index);
         const bool inside = index >= 0 && index < double(palette.size()) && !(hasNoData && index == noData);
+        pixel->index = inside ? int(index) : -1;
         const GDALColorEntry entry = inside ? palette[size_t(index)] : GDALColorEntry{0, 0, 0, 0};
         pixel->red = entry.c1;
         pixel->green = entry.c2;
