@@ -134,6 +134,38 @@ public:
     }
 };
 
+// The GeoTIFF's key directory (little-endian classic TIFF, first directory) with its
+// ProjectedCSTypeGeoKey pointed at a value the double parameters do not hold; false when the key
+// is not found.
+bool spoilProjectionKey(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    auto u16 = [&](qint64 at) { return at + 2 <= bytes.size() ? quint16(uchar(bytes[at]) | uchar(bytes[at + 1]) << 8) : 0; };
+    auto u32 = [&](qint64 at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+    auto put16 = [&](qint64 at, quint16 v) { bytes[at] = char(v & 0xff), bytes[at + 1] = char(v >> 8); };
+    if (!bytes.startsWith("II*"))
+        return false;
+    const qint64 directory = u32(4);
+    for (int i = 0; i < u16(directory); ++i) {
+        const qint64 entry = directory + 2 + 12 * i;
+        if (u16(entry) != 34735)
+            continue;
+        const qint64 keys = u32(entry + 4) * 2 > 4 ? u32(entry + 8) : entry + 8;
+        for (int k = 0; k < u16(keys + 6); ++k) {
+            const qint64 key = keys + 8 + 8 * k;
+            if (u16(key) != 3072)
+                continue;
+            put16(key + 2, 34736);
+            put16(key + 6, 9999);
+            return file.seek(0) && file.write(bytes) == bytes.size();
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TstMapImage : public QObject
@@ -165,6 +197,8 @@ private slots:
     void zoomReadsTheFile_data();
     void zoomReadsTheFile();
     void unreadablePixelsMarkedAndToldOnce();
+    void gdalReportsTold_data();
+    void gdalReportsTold();
 
 private:
     QTemporaryDir m_dir;
@@ -1119,6 +1153,72 @@ void TstMapImage::unreadablePixelsMarkedAndToldOnce()
     SgTestCanvas again(160, 160, -80, 720, -80, 720);
     image->draw(again.painter.get());
     QCOMPARE(again.image(), canvas.image());
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QCOMPARE(warnings.size(), 1);
+    setGeoDataWarningSink(nullptr);
+}
+
+void TstMapImage::gdalReportsTold_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("report"); // part of what GDAL says
+    QTest::newRow("damaged GeoKeys, at the load") << "keys" << "ProjectedCSTypeGeoKey";
+    QTest::newRow("a damaged JPEG tile, at the draw") << "jpeg" << "Corrupt JPEG data";
+}
+
+// What GDAL reports about a file that it still reads (its coordinate system dropped, a tile
+// decoded from spoilt data) is told once with the map's name, and the map is shown.
+void TstMapImage::gdalReportsTold()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, report);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    GisRaster raster;
+    raster.width = raster.height = 64;
+    raster.bands = 3;
+    raster.type = GDT_Byte;
+    const double t[6] = {500000, 10, 0, 7400000, 0, -10};
+    std::copy(t, t + 6, raster.transform);
+    raster.wkt = utmWkt(31983);
+    raster.value = [](int b, int x, int) { return double(x * 3 + b * 20); };
+    if (kind == "jpeg")
+        raster.options = QStringList{"TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16", "COMPRESS=JPEG", "PHOTOMETRIC=RGB"};
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("relato_%1.tif").arg(kind)));
+    QVERIFY(!path.isEmpty());
+    if (kind == "keys") {
+        QVERIFY(spoilProjectionKey(path));
+    } else {
+        // The entropy-coded end of one tile spoilt: libjpeg warns and decodes something.
+        GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_ReadOnly));
+        const qint64 offset = QByteArray(dataset->GetRasterBand(1)->GetMetadataItem("BLOCK_OFFSET_1_1", "TIFF")).toLongLong();
+        const qint64 size = QByteArray(dataset->GetRasterBand(1)->GetMetadataItem("BLOCK_SIZE_1_1", "TIFF")).toLongLong();
+        GDALClose(dataset);
+        QVERIFY(offset > 0 && size > 20);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(offset + size - 14));
+        QByteArray tail = file.read(10);
+        for (char &c : tail)
+            c = char(c ^ 0x55);
+        QVERIFY(file.seek(offset + size - 14));
+        QCOMPARE(file.write(tail), qint64(10));
+    }
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("Relato", path, utmWkt(31983), utmWkt(31983), QString(), nullptr,
+                                                    m_dir.filePath("maps"), nullptr, &ok));
+    QVERIFY(ok);
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    SgTestCanvas canvas(64, 64, 500000, 500640, 7399360, 7400000);
+    image->draw(canvas.painter.get());
+    QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 1, 5000);
+    QVERIFY2(warnings.first().startsWith(QString::fromUtf8("Não foi possível carregar o dado geográfico 'Relato'.\n")),
+             qPrintable(warnings.first()));
+    QVERIFY2(warnings.first().contains(report), qPrintable(warnings.first()));
+    QVERIFY(canvas.at(5, 5) != QColor(Qt::white));
+    // Told once.
+    image->draw(canvas.painter.get());
     QTest::qWait(50);
     QCoreApplication::processEvents();
     QCOMPARE(warnings.size(), 1);
