@@ -228,7 +228,11 @@ std::vector<GDALColorEntry> geoDataPalette(GDALRasterBand *band)
 
 void GeoDataBandStretch::read(GDALRasterBand *band)
 {
-    scaled = band && band->GetRasterDataType() != GDT_Byte;
+    GeoDataBandValues values;
+    values.read(band);
+    // Signed bytes are stretched from their signed range.
+    signedByte = values.signedByte;
+    scaled = band && (band->GetRasterDataType() != GDT_Byte || signedByte);
     minimum = 0;
     maximum = 255;
     if (!scaled)
@@ -236,7 +240,9 @@ void GeoDataBandStretch::read(GDALRasterBand *band)
     int hasMin = 0, hasMax = 0;
     double range[2] = {band->GetMinimum(&hasMin), band->GetMaximum(&hasMax)};
     const GeoDataErrorCatcher quiet;
-    if ((!hasMin || !hasMax) && GDALComputeRasterMinMax(band, TRUE, range) != CE_None) {
+    // A stated range is a file's numbers: used only when it is one.
+    auto usable = [&range] { return std::isfinite(range[0]) && std::isfinite(range[1]) && range[0] <= range[1]; };
+    if ((!hasMin || !hasMax || !usable()) && (GDALComputeRasterMinMax(band, TRUE, range) != CE_None || !usable())) {
         range[0] = 0;
         range[1] = 255;
     }
@@ -248,6 +254,8 @@ unsigned char GeoDataBandStretch::byte(double value) const
 {
     if (!std::isfinite(value))
         return 0;
+    if (signedByte && value >= 128)
+        value -= 256;
     if (scaled && maximum > minimum)
         value = (value - minimum) * 255.0 / (maximum - minimum);
     return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0, 255.0)));

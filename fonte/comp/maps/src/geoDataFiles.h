@@ -58,10 +58,11 @@ bool geoDataColourBands(GDALDataset *dataset, GeoDataColourBands *bands);
 std::vector<GDALColorEntry> geoDataPalette(GDALRasterBand *band);
 
 // How the values of a colour band become the bytes of the picture: a band of bytes as it is,
-// a deeper one (16 bits, floats) stretched from its range to 0..255.
+// a deeper one (16 bits, floats) or of signed bytes stretched from its range to 0..255.
 struct GeoDataBandStretch
 {
     bool scaled = false;
+    bool signedByte = false;
     double minimum = 0, maximum = 255;
     void read(GDALRasterBand *band);
     unsigned char byte(double value) const;

@@ -1081,7 +1081,7 @@ bool GeoDataMapLoader::colorAt(int column, int line, QColor *color, bool *noData
         return false;
     if (noData)
         *noData = pixel.noData;
-    auto byte = [](double v) { return std::isfinite(v) ? qBound(0, int(v), 255) : 0; };
+    auto byte = [](double v) { return std::isfinite(v) ? int(std::clamp(v, 0.0, 255.0)) : 0; };
     *color = QColor(byte(pixel.red), byte(pixel.green), byte(pixel.blue), pixel.noData ? 0 : byte(pixel.alpha));
     return true;
 }
