@@ -499,6 +499,8 @@ void TstMapImage::coloursAsTheFileStates_data()
     QTest::newRow("16-bit colour") << "deep" << false << QStringList{"RGB [4000;0;1000]", "RGB [1000;0;4000]", ""};
     QTest::newRow("16-bit colour, reprojected")
         << "deep" << true << QStringList{"RGB [4000;0;1000]", "RGB [1000;0;4000]", ""};
+    // Tips with a 32-bit float's digits: 0.4, not 0.400000006.
+    QTest::newRow("32-bit float colour") << "deep float" << false << QStringList{"RGB [0.4;0;0.1]", "RGB [0.1;0;0.4]", ""};
 }
 
 // Colour as GDAL states it: a palette's own colours, an alpha band's transparency (and a colour
@@ -549,11 +551,13 @@ void TstMapImage::coloursAsTheFileStates()
                 return border(x, y) ? 0.0 : 255.0;
             return border(x, y) ? 0.0 : left(x) ? 200.0 : 100.0;
         };
-    } else { // "deep"
+    } else { // "deep", "deep float"
+        const bool floats = kind.endsWith("float");
         raster.bands = 3;
-        raster.type = GDT_UInt16;
+        raster.type = floats ? GDT_Float32 : GDT_UInt16;
         raster.options = QStringList{"PHOTOMETRIC=RGB"};
-        raster.value = [=](int b, int x, int) { return b == 2 ? 0.0 : (b == 1) == left(x) ? 4000.0 : 1000.0; };
+        const double high = floats ? 0.4 : 4000, low = floats ? 0.1 : 1000;
+        raster.value = [=](int b, int x, int) { return b == 2 ? 0.0 : (b == 1) == left(x) ? high : low; };
     }
     const QString path = raster.write(m_dir.filePath(QStringLiteral("%1%2.tif").arg(QString(kind).replace(' ', '_')).arg(reprojected)));
     QVERIFY(!path.isEmpty());

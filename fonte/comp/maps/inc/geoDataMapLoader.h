@@ -100,6 +100,8 @@ public:
         double red = 0, green = 0, blue = 0, alpha = 255;
         int index = -1;
         bool noData = false;
+        // Red, green and blue with the digits of their bands' type.
+        QString texts[3];
     };
     bool pixelAt(int column, int line, Pixel *pixel) const;
     // The colour bands of a colour map clamped to bytes; alpha from its alpha band (255 without

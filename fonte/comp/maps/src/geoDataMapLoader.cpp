@@ -1067,6 +1067,17 @@ bool GeoDataMapLoader::pixelAt(int column, int line, Pixel *pixel) const
     } else if (!read(bands.red, &pixel->red) || !read(bands.green, &pixel->green) || !read(bands.blue, &pixel->blue)) {
         return false;
     }
+    const double parts[3] = {pixel->red, pixel->green, pixel->blue};
+    const int numbers[3] = {bands.red, bands.green, bands.blue};
+    for (int b = 0; b < 3; ++b) {
+        GeoDataBandValues values;
+        if (!bands.palette)
+            values.read(dataset->GetRasterBand(numbers[b]));
+        // A palette's entries are whole numbers; a colour band's stored numbers are its own.
+        values.scale = 1;
+        values.offset = 0;
+        pixel->texts[b] = values.text(bands.palette ? parts[b] : values.stored(parts[b]));
+    }
     GeoDataColourNoData noDataValues;
     if (!bands.palette)
         noDataValues.read(dataset.get(), bands);

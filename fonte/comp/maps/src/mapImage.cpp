@@ -367,10 +367,7 @@ QString mapImageTipText(const MapImage *image, double x, double y)
         if (pixel.noData)
             return QStringLiteral("NoData");
         // The file's own values (a deep band's thousands); a palette's index before its colour.
-        const QString colour = QStringLiteral("RGB [%1;%2;%3]")
-                                   .arg(pixel.red, 0, 'g', 10)
-                                   .arg(pixel.green, 0, 'g', 10)
-                                   .arg(pixel.blue, 0, 'g', 10);
+        const QString colour = QStringLiteral("RGB [%1;%2;%3]").arg(pixel.texts[0], pixel.texts[1], pixel.texts[2]);
         return pixel.index >= 0 ? QStringLiteral("%1: %2").arg(pixel.index).arg(colour) : colour;
     }
     // Any other raster is drawn from its first band: that band's value, in the file's units.
