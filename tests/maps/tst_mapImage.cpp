@@ -135,9 +135,9 @@ public:
 };
 
 // The GeoTIFF's key directory (little-endian classic TIFF, first directory) with its
-// ProjectedCSTypeGeoKey pointed at a value the double parameters do not hold; false when the key
-// is not found.
-bool spoilProjectionKey(const QString &path)
+// ProjectedCSTypeGeoKey pointed at a value the double parameters do not hold, or (code) holding
+// the unknown code 1; false when the key is not found.
+bool spoilProjectionKey(const QString &path, bool code)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
@@ -158,8 +158,9 @@ bool spoilProjectionKey(const QString &path)
             const qint64 key = keys + 8 + 8 * k;
             if (u16(key) != 3072)
                 continue;
-            put16(key + 2, 34736);
-            put16(key + 6, 9999);
+            if (!code)
+                put16(key + 2, 34736);
+            put16(key + 6, code ? 1 : 9999);
             return file.seek(0) && file.write(bytes) == bytes.size();
         }
     }
@@ -1168,6 +1169,9 @@ void TstMapImage::gdalReportsTold_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("report"); // part of what GDAL says
     QTest::newRow("damaged GeoKeys, at the load") << "keys" << "ProjectedCSTypeGeoKey";
+    // GDAL only warns of a code it does not know (as of a definition that differs from the EPSG
+    // registry's, which real files often hold): the map loads and nothing is told ("").
+    QTest::newRow("an unknown projection code, warned of only") << "code" << "";
     QTest::newRow("a damaged JPEG tile, at the draw") << "jpeg" << "Corrupt JPEG data";
 }
 
@@ -1191,8 +1195,8 @@ void TstMapImage::gdalReportsTold()
         raster.options = QStringList{"TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16", "COMPRESS=JPEG", "PHOTOMETRIC=RGB"};
     const QString path = raster.write(m_dir.filePath(QStringLiteral("relato_%1.tif").arg(kind)));
     QVERIFY(!path.isEmpty());
-    if (kind == "keys") {
-        QVERIFY(spoilProjectionKey(path));
+    if (kind != "jpeg") {
+        QVERIFY(spoilProjectionKey(path, kind == "code"));
     } else {
         // The entropy-coded end of one tile spoilt: libjpeg warns and decodes something.
         GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_ReadOnly));
@@ -1216,6 +1220,13 @@ void TstMapImage::gdalReportsTold()
     std::unique_ptr<MapImage> image(loader->createMapImage());
     SgTestCanvas canvas(64, 64, 500000, 500640, 7399360, 7400000);
     image->draw(canvas.painter.get());
+    if (report.isEmpty()) {
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        setGeoDataWarningSink(nullptr);
+        return;
+    }
     QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 1, 5000);
     QVERIFY2(warnings.first().startsWith(QString::fromUtf8("Não foi possível carregar o dado geográfico 'Relato'.\n")),
              qPrintable(warnings.first()));

@@ -57,6 +57,7 @@ void CPL_STDCALL GeoDataErrorCatcher::handle(CPLErr level, CPLErrorNum, const ch
     if (level >= CE_Failure)
         self->m_reason = text;
     for (GeoDataErrorCatcher *catcher = self; catcher; catcher = catcher->m_outer) {
+        catcher->m_failed = catcher->m_failed || level >= CE_Failure;
         if (catcher->m_messages.size() < kMaximumMessages && !catcher->m_messages.contains(text))
             catcher->m_messages << text;
     }

@@ -30,6 +30,8 @@ public:
     GeoDataErrorCatcher &operator=(const GeoDataErrorCatcher &) = delete;
     QString reason() const { return m_reason; }
     QStringList messages() const { return m_messages; }
+    // A failure among them (not only warnings).
+    bool failed() const { return m_failed; }
     // The messages one to a line, at most a few of them.
     QString messageText() const;
 
@@ -37,6 +39,7 @@ private:
     static void CPL_STDCALL handle(CPLErr level, CPLErrorNum number, const char *message);
     QString m_reason;
     QStringList m_messages;
+    bool m_failed = false;
     GeoDataErrorCatcher *m_outer;
 };
 

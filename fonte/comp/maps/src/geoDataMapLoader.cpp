@@ -331,11 +331,12 @@ bool GeoDataMapLoader::load()
 {
     CALL_STACK_SCOPE("GeoDataMapLoader::load");
     // GDAL's complaints about a damaged file stay out of the terminal: a failed load tells its
-    // reason; one that went on tells what GDAL reported on the way (a coordinate system it could
-    // not read, damaged blocks).
+    // reason; one that went on after a failure GDAL reported (GeoKeys it could not read, so no
+    // coordinate system) tells what GDAL said. Warnings alone are not told: real files carry
+    // harmless ones (a coordinate system that differs from the EPSG registry's).
     const GeoDataErrorCatcher collected;
     const bool loaded = loadFile();
-    if (loaded && !m_cancelled && !collected.messages().isEmpty())
+    if (loaded && !m_cancelled && collected.failed())
         failLoad(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2")
                      .arg(m_name, collected.messageText()));
     return loaded;
