@@ -1173,6 +1173,7 @@ void TstMapImage::gdalReportsTold_data()
     // registry's, which real files often hold): the map loads and nothing is told ("").
     QTest::newRow("an unknown projection code, warned of only") << "code" << "";
     QTest::newRow("a damaged JPEG tile, at the draw") << "jpeg" << "Corrupt JPEG data";
+    QTest::newRow("a damaged JPEG tile, reprojected: at the load") << "jpeg utm" << "Corrupt JPEG data";
 }
 
 // What GDAL reports about a file that it still reads (its coordinate system dropped, a tile
@@ -1189,13 +1190,14 @@ void TstMapImage::gdalReportsTold()
     raster.type = GDT_Byte;
     const double t[6] = {500000, 10, 0, 7400000, 0, -10};
     std::copy(t, t + 6, raster.transform);
-    raster.wkt = utmWkt(31983);
+    const bool utm = kind.endsWith("utm");
+    raster.wkt = utmWkt(utm ? 29193 : 31983);
     raster.value = [](int b, int x, int) { return double(x * 3 + b * 20); };
-    if (kind == "jpeg")
+    if (kind.startsWith("jpeg"))
         raster.options = QStringList{"TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16", "COMPRESS=JPEG", "PHOTOMETRIC=RGB"};
-    const QString path = raster.write(m_dir.filePath(QStringLiteral("relato_%1.tif").arg(kind)));
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("relato_%1.tif").arg(QString(kind).replace(' ', '_'))));
     QVERIFY(!path.isEmpty());
-    if (kind != "jpeg") {
+    if (!kind.startsWith("jpeg")) {
         QVERIFY(spoilProjectionKey(path, kind == "code"));
     } else {
         // The entropy-coded end of one tile spoilt: libjpeg warns and decodes something.
@@ -1214,7 +1216,7 @@ void TstMapImage::gdalReportsTold()
         QCOMPARE(file.write(tail), qint64(10));
     }
     bool ok = false;
-    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("Relato", path, utmWkt(31983), utmWkt(31983), QString(), nullptr,
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("Relato", path, raster.wkt, utmWkt(31983), QString(), nullptr,
                                                     m_dir.filePath("maps"), nullptr, &ok));
     QVERIFY(ok);
     std::unique_ptr<MapImage> image(loader->createMapImage());

@@ -184,6 +184,8 @@ private:
     bool m_drawFailureTold = false;
     bool m_copyDecimated = false;
     bool m_categorical = false;
+    // GDAL's reports while the load's copy read the source's pixels.
+    qsizetype m_pixelReports = 0;
     // The part of the progress the running pass fills: [m_phaseStart, m_phaseStart + m_phaseSpan].
     double m_phaseStart = 0, m_phaseSpan = 1;
 };

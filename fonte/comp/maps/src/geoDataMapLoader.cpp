@@ -332,11 +332,13 @@ bool GeoDataMapLoader::load()
     CALL_STACK_SCOPE("GeoDataMapLoader::load");
     // GDAL's complaints about a damaged file stay out of the terminal: a failed load tells its
     // reason; one that went on after a failure GDAL reported (GeoKeys it could not read, so no
-    // coordinate system) tells what GDAL said. Warnings alone are not told: real files carry
-    // harmless ones (a coordinate system that differs from the EPSG registry's).
+    // coordinate system), or after any report while the copy read the pixels, tells what GDAL said.
+    // Warnings of the opening alone are not told: real files carry harmless ones (a coordinate
+    // system that differs from the EPSG registry's).
     const GeoDataErrorCatcher collected;
+    m_pixelReports = 0;
     const bool loaded = loadFile();
-    if (loaded && !m_cancelled && collected.failed())
+    if (loaded && !m_cancelled && (collected.failed() || m_pixelReports > 0))
         failLoad(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2")
                      .arg(m_name, collected.messageText()));
     return loaded;
@@ -426,8 +428,11 @@ bool GeoDataMapLoader::loadFile()
         return false;
     }
     m_displayedPath = nextCopyPath();
+    // Reading the pixels, a warning is damage too (a spoilt JPEG block decoded anyway).
+    const GeoDataErrorCatcher pixels;
     const bool written = !m_displayedPath.isEmpty()
                          && writeCopy(source.get(), sourceTransform, width, height, transform, fromWkt, toWkt);
+    m_pixelReports = pixels.messages().size();
     if (!written) {
         // Nothing half-written stays: the copy goes, and the map is not shown.
         if (!m_displayedPath.isEmpty())
