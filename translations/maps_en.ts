@@ -16,6 +16,10 @@
         <translation>The link is broken: the file &apos;%1&apos; was not found.</translation>
     </message>
     <message>
+        <source>Não foi possível ler o arquivo &apos;%1&apos;.</source>
+        <translation>The file &apos;%1&apos; could not be read.</translation>
+    </message>
+    <message>
         <source>O caminho do arquivo de mapa &apos;%1&apos; está inválido.</source>
         <translation>The path of the map file &apos;%1&apos; is invalid.</translation>
     </message>
@@ -315,6 +319,10 @@ The sign of this field gives the hemisphere:
     <message>
         <source>Link quebrado: o arquivo &apos;%1&apos; não foi encontrado.</source>
         <translation>Broken link: the file &apos;%1&apos; was not found.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo &apos;%1&apos;.</source>
+        <translation>The file &apos;%1&apos; could not be read.</translation>
     </message>
     <message>
         <source>

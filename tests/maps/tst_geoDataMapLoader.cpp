@@ -106,6 +106,8 @@ private slots:
     void reprojected();
     void refusedAndBroken_data();
     void refusedAndBroken();
+    void unusableGeoreferenceRefused_data();
+    void unusableGeoreferenceRefused();
     void reportOnStandardOutput();
     void failuresReportedNothingKept_data();
     void failuresReportedNothingKept();
@@ -363,7 +365,9 @@ void TstGeoDataMapLoader::refusedAndBroken_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << "missing" << QString::fromUtf8("Link quebrado: o arquivo '%1' não foi encontrado.");
     QTest::newRow("vsi") << "vsi" << QString::fromUtf8("Link quebrado: o arquivo '%1' não foi encontrado.");
-    QTest::newRow("truncated") << "truncated" << QString::fromUtf8("Link quebrado: o arquivo '%1' não foi encontrado.");
+    // A file that is there but cannot be read is no broken link: GDAL's reason follows.
+    QTest::newRow("truncated") << "truncated" << QString::fromUtf8("Não foi possível ler o arquivo '%1'.\n");
+    QTest::newRow("not a raster") << "text" << QString::fromUtf8("Não foi possível ler o arquivo '%1'.\n");
     QTest::newRow("not georeferenced") << "plain"
                                        << QString::fromUtf8("Não foi possível recuperar o dado de georeferencia do "
                                                             "dado geográfico 'M'.\nPor consequencia, não sera "
@@ -385,6 +389,10 @@ void TstGeoDataMapLoader::refusedAndBroken()
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.resize(100));
+    } else if (kind == "text") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PROF;GR\n1000;55\n");
     } else if (kind == "plain") {
         GDALAllRegister();
         GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
@@ -405,10 +413,77 @@ void TstGeoDataMapLoader::refusedAndBroken()
     QCOMPARE(warnings.texts.size(), 1);
     const QString expected = QStringLiteral("Erro...|") + (message.contains("%1") ? message.arg(path) : message);
     QVERIFY2(warnings.texts.first().startsWith(expected), qPrintable(warnings.texts.first()));
-    if (kind == "truncated")
+    if (kind == "truncated" || kind == "text")
         QVERIFY2(warnings.texts.first().size() > expected.size(), "GDAL's reason follows");
     double value;
     QVERIFY(!loader.displayedExtent(&value, &value, &value, &value));
+}
+
+void TstGeoDataMapLoader::unusableGeoreferenceRefused_data()
+{
+    // GDAL's order: origin x, pixel width, row rotation, origin y, column rotation, pixel height.
+    QTest::addColumn<QString>("numbers");
+    QTest::addColumn<QString>("side"); // "": in the GeoTIFF; else a world file of that ending
+    QTest::addColumn<bool>("reprojected");
+    QTest::newRow("NaN origin") << "nan 30 0 3751000 0 -30" << "" << false;
+    QTest::newRow("NaN origin, reprojected") << "nan 30 0 3751000 0 -30" << "" << true;
+    QTest::newRow("infinite pixel width") << "500000 inf 0 3751000 0 -30" << "" << false;
+    QTest::newRow("NaN pixel height") << "500000 30 0 3751000 0 nan" << "" << false;
+    QTest::newRow("zero pixel height") << "500000 30 0 3751000 0 0" << "" << false;
+    QTest::newRow("zero pixel height, reprojected") << "500000 30 0 3751000 0 0" << "" << true;
+    QTest::newRow("infinite rotation") << "500000 30 inf 3751000 0 -30" << "" << false;
+    QTest::newRow("no area (rotation only on one axis)") << "500000 0 30 3751000 0 0" << "" << false;
+    QTest::newRow("beyond doubles at the far corner") << "500000 1e307 0 3751000 0 -30" << "" << false;
+    QTest::newRow("world file, NaN pixel width") << "500000 nan 0 3751000 0 -30" << ".tfw" << false;
+    QTest::newRow("world file, zero pixel height") << "500000 30 0 3751000 0 0" << ".tfw" << false;
+    QTest::newRow("world file, infinite origin") << "-inf 30 0 3751000 0 -30" << ".wld" << false;
+}
+
+// Georeferencing that holds no number, infinity, or no area (as GDAL gives it from the GeoTIFF
+// or its world file) is refused at the load with the program's message, before any of it reaches
+// the pixel arithmetic of a draw.
+void TstGeoDataMapLoader::unusableGeoreferenceRefused()
+{
+    QFETCH(QString, numbers);
+    QFETCH(QString, side);
+    QFETCH(bool, reprojected);
+    Warnings warnings;
+    double t[6];
+    const QStringList parts = numbers.split(' ');
+    for (int i = 0; i < 6; ++i)
+        t[i] = parts.at(i).toDouble();
+    const QString path = m_dir->filePath("m.tif");
+    GisRaster raster;
+    raster.width = raster.height = 16;
+    std::copy(t, t + 6, raster.transform);
+    if (side.isEmpty()) {
+        raster.wkt = wktOf(31983);
+        QVERIFY(!raster.write(path).isEmpty());
+    } else {
+        // A GeoTIFF without a geotransform, and the world file's six numbers (pixel centres).
+        GDALAllRegister();
+        GDALDataset *bare = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
+            QFile::encodeName(path).constData(), 16, 16, 1, GDT_Float32, nullptr);
+        QVERIFY(bare);
+        GDALClose(bare);
+        QFile world(m_dir->filePath("m" + side));
+        QVERIFY(world.open(QIODevice::WriteOnly));
+        const double lines[6] = {t[1], t[4], t[2], t[5], t[0] + t[1] / 2 + t[2] / 2, t[3] + t[4] / 2 + t[5] / 2};
+        for (const double v : lines)
+            world.write(QByteArray::number(v, 'g', 17).toLower() + "\n");
+    }
+    bool ok = true;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("M", path, wktOf(31983), reprojected ? wktOf(29193) : QString(),
+                                                    QString(), nullptr, m_maps, nullptr, &ok));
+    QVERIFY(!ok);
+    QVERIFY(!loader->createMapImage());
+    QCOMPARE(warnings.texts.size(), 1);
+    QVERIFY2(warnings.texts.first().startsWith(
+                 QString::fromUtf8("Erro...|Não foi possível recuperar o dado de georeferencia do dado geográfico 'M'.")),
+             qPrintable(warnings.texts.first()));
+    double value;
+    QVERIFY(!loader->displayedExtent(&value, &value, &value, &value));
+    QCOMPARE(QDir(m_maps).entryList(QDir::Files), QStringList());
 }
 
 void TstGeoDataMapLoader::reportOnStandardOutput()

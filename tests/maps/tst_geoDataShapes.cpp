@@ -329,12 +329,17 @@ void TstGeoDataShapes::brokenFiles_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<bool>("drawn");
     QTest::addColumn<QString>("reason"); // GDAL's, after the program's message
-    QTest::newRow("truncated .shp") << ".shp" << false << ".shp file is unreadable, or corrupt.";
-    QTest::newRow("truncated .shx") << ".shx" << false << ".shx file is unreadable, or corrupt.";
+    QTest::addColumn<QString>("told");   // the program's words for the file
+    const QString unreadable = QString::fromUtf8("Não foi possível ler o arquivo '%1'.");
+    QTest::newRow("truncated .shp") << ".shp" << false << ".shp file is unreadable, or corrupt." << unreadable;
+    QTest::newRow("truncated .shx") << ".shx" << false << ".shx file is unreadable, or corrupt." << unreadable;
     // The attributes are not drawn: the geometries still are.
-    QTest::newRow("truncated .dbf") << ".dbf" << true << "";
-    QTest::newRow("missing .shx") << "missing .shx" << false << "Unable to open";
-    QTest::newRow("not a .shp") << "name" << false << "";
+    QTest::newRow("truncated .dbf") << ".dbf" << true << "" << "";
+    QTest::newRow("missing .shx") << "missing .shx" << false << "Unable to open" << unreadable;
+    // Only a file that is not there is a broken link.
+    QTest::newRow("missing .shp") << "missing .shp" << false << ""
+                                  << QString::fromUtf8("O link está quebrado: o arquivo '%1' não foi encontrado.");
+    QTest::newRow("not a .shp") << "name" << false << "" << "";
 }
 
 // A damaged file: one warning in the program's words, no series, no cache entry, no crash.
@@ -343,13 +348,14 @@ void TstGeoDataShapes::brokenFiles()
     QFETCH(QString, damage);
     QFETCH(bool, drawn);
     QFETCH(QString, reason);
+    QFETCH(QString, told);
     Fixture f;
     QString path = writeShape(f.dir.filePath("b.shp"), wkbLineString,
                               {"LINESTRING (-45 -23,-44 -23)", "LINESTRING (-45 -22,-44 -22,-43 -22)"});
     QVERIFY(!path.isEmpty());
     const QString base = path.chopped(4);
-    if (damage == "missing .shx") {
-        QFile::remove(base + ".shx");
+    if (damage.startsWith("missing")) {
+        QFile::remove(base + damage.mid(8));
     } else if (damage == "name") {
         path = base + ".txt";
     } else {
@@ -369,6 +375,7 @@ void TstGeoDataShapes::brokenFiles()
     }
     QCOMPARE(f.warnings.size(), 1);
     QVERIFY2(reason.isEmpty() || f.warnings.first().contains(reason), qPrintable(f.warnings.first()));
+    QVERIFY2(told.isEmpty() || f.warnings.first().contains(told.arg(path)), qPrintable(f.warnings.first()));
     QVERIFY2(f.warnings.first().startsWith(QString::fromUtf8("Não foi possível carregar o dado geográfico 'b'.\n")),
              qPrintable(f.warnings.first()));
     QVERIFY(f.geo.cachedShapeTags().isEmpty());

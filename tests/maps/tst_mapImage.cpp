@@ -134,6 +134,39 @@ public:
     }
 };
 
+// The GeoTIFF's key directory (little-endian classic TIFF, first directory) with its
+// ProjectedCSTypeGeoKey pointed at a value the double parameters do not hold, or (code) holding
+// the unknown code 1; false when the key is not found.
+bool spoilProjectionKey(const QString &path, bool code)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    auto u16 = [&](qint64 at) { return at + 2 <= bytes.size() ? quint16(uchar(bytes[at]) | uchar(bytes[at + 1]) << 8) : 0; };
+    auto u32 = [&](qint64 at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+    auto put16 = [&](qint64 at, quint16 v) { bytes[at] = char(v & 0xff), bytes[at + 1] = char(v >> 8); };
+    if (!bytes.startsWith("II*"))
+        return false;
+    const qint64 directory = u32(4);
+    for (int i = 0; i < u16(directory); ++i) {
+        const qint64 entry = directory + 2 + 12 * i;
+        if (u16(entry) != 34735)
+            continue;
+        const qint64 keys = u32(entry + 4) * 2 > 4 ? u32(entry + 8) : entry + 8;
+        for (int k = 0; k < u16(keys + 6); ++k) {
+            const qint64 key = keys + 8 + 8 * k;
+            if (u16(key) != 3072)
+                continue;
+            if (!code)
+                put16(key + 2, 34736);
+            put16(key + 6, code ? 1 : 9999);
+            return file.seek(0) && file.write(bytes) == bytes.size();
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TstMapImage : public QObject
@@ -153,12 +186,20 @@ private slots:
     void coloursAsTheFileStates();
     void tipsOffThePixels_data();
     void tipsOffThePixels();
+    void gridValuesAsTheFileStates_data();
+    void gridValuesAsTheFileStates();
+    void deepNoDataKeptApart_data();
+    void deepNoDataKeptApart();
+    void categoriesMagnifiedWithoutBlending_data();
+    void categoriesMagnifiedWithoutBlending();
     void sideFilesSeen_data();
     void sideFilesSeen();
     void progressDialogCancelsAndStaysOutOfPaints();
     void zoomReadsTheFile_data();
     void zoomReadsTheFile();
     void unreadablePixelsMarkedAndToldOnce();
+    void gdalReportsTold_data();
+    void gdalReportsTold();
 
 private:
     QTemporaryDir m_dir;
@@ -459,6 +500,8 @@ void TstMapImage::coloursAsTheFileStates_data()
     QTest::newRow("16-bit colour") << "deep" << false << QStringList{"RGB [4000;0;1000]", "RGB [1000;0;4000]", ""};
     QTest::newRow("16-bit colour, reprojected")
         << "deep" << true << QStringList{"RGB [4000;0;1000]", "RGB [1000;0;4000]", ""};
+    // Tips with a 32-bit float's digits: 0.4, not 0.400000006.
+    QTest::newRow("32-bit float colour") << "deep float" << false << QStringList{"RGB [0.4;0;0.1]", "RGB [0.1;0;0.4]", ""};
 }
 
 // Colour as GDAL states it: a palette's own colours, an alpha band's transparency (and a colour
@@ -509,11 +552,13 @@ void TstMapImage::coloursAsTheFileStates()
                 return border(x, y) ? 0.0 : 255.0;
             return border(x, y) ? 0.0 : left(x) ? 200.0 : 100.0;
         };
-    } else { // "deep"
+    } else { // "deep", "deep float"
+        const bool floats = kind.endsWith("float");
         raster.bands = 3;
-        raster.type = GDT_UInt16;
+        raster.type = floats ? GDT_Float32 : GDT_UInt16;
         raster.options = QStringList{"PHOTOMETRIC=RGB"};
-        raster.value = [=](int b, int x, int) { return b == 2 ? 0.0 : (b == 1) == left(x) ? 4000.0 : 1000.0; };
+        const double high = floats ? 0.4 : 4000, low = floats ? 0.1 : 1000;
+        raster.value = [=](int b, int x, int) { return b == 2 ? 0.0 : (b == 1) == left(x) ? high : low; };
     }
     const QString path = raster.write(m_dir.filePath(QStringLiteral("%1%2.tif").arg(QString(kind).replace(' ', '_')).arg(reprojected)));
     QVERIFY(!path.isEmpty());
@@ -604,6 +649,213 @@ void TstMapImage::tipsOffThePixels()
         QCOMPARE(mapImageTipText(image.get(), world(0.1, 0.1).x(), world(0.1, 0.1).y()), QStringLiteral("3"));
     QCOMPARE(mapImageTipText(image.get(), minX + 20, maxY - 20), QString());
     QCOMPARE(mapImageTipText(image.get(), maxX - 20, minY + 20), QString());
+}
+
+void TstMapImage::gridValuesAsTheFileStates_data()
+{
+    // A 40 × 40 grid over 0..400 m, its left half one value and its right half another, as
+    // stored; the tips in the file's units, and which half is drawn in the top colour.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<QStringList>("tips"); // left, right
+    QTest::addColumn<QString>("top");      // "left", "right", "" (the left half white), "-"
+    // GDAL 3.6 states signed bytes as bytes with PIXELTYPE=SIGNEDBYTE: 156 is -100.
+    QTest::newRow("signed bytes") << "signed" << 156.0 << 100.0 << QStringList{"-100", "100"} << "right";
+    QTest::newRow("scale 0.01, offset -5") << "scaled" << 0.0 << 3900.0 << QStringList{"-5", "34"} << "right";
+    QTest::newRow("negative scale") << "negative" << 0.0 << 3900.0 << QStringList{"0", "-3.9"} << "left";
+    QTest::newRow("NaN without a no-data value") << "nan" << std::nan("") << 7.0 << QStringList{"NoData", "7"} << "";
+    // The colour classes of ranges this narrow start at rounded limits: their colours are not
+    // looked at ("-").
+    QTest::newRow("large 64-bit floats") << "float64" << 1234567.25 << 1234567.5
+                                        << QStringList{"1234567.25", "1234567.5"} << "-";
+    QTest::newRow("32-bit floats") << "float32" << 123456.7 << 123456.8 << QStringList{"123456.7", "123456.8"}
+                                   << "-";
+    QTest::newRow("32-bit integers") << "int32" << 123456789.0 << 123456790.0
+                                     << QStringList{"123456789", "123456790"} << "right";
+}
+
+// A grid's values as GDAL states them: signed bytes, scale and offset (the colours and the
+// legend's range in the file's units too), a NaN cell as no data; tips that tell neighbouring
+// values of the band's type apart.
+void TstMapImage::gridValuesAsTheFileStates()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(QStringList, tips);
+    QFETCH(QString, top);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    GisRaster raster;
+    raster.width = raster.height = 40;
+    const double t[6] = {0, 10, 0, 400, 0, -10};
+    std::copy(t, t + 6, raster.transform);
+    raster.type = kind == "signed" ? GDT_Byte : kind == "float64" ? GDT_Float64 : kind == "int32" ? GDT_Int32
+                  : kind == "float32" || kind == "nan" ? GDT_Float32 : GDT_Int16;
+    if (kind == "signed")
+        raster.options = QStringList{"PIXELTYPE=SIGNEDBYTE"};
+    raster.value = [=](int, int x, int) { return x < 20 ? left : right; };
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("values_%1.tif").arg(kind)));
+    QVERIFY(!path.isEmpty());
+    if (kind == "scaled" || kind == "negative") {
+        GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_Update));
+        QVERIFY(dataset);
+        dataset->GetRasterBand(1)->SetScale(kind == "scaled" ? 0.01 : -0.001);
+        dataset->GetRasterBand(1)->SetOffset(kind == "scaled" ? -5 : 0);
+        GDALClose(dataset);
+    }
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("V", path, QString(), QString(), QString(), nullptr,
+                                                    m_dir.filePath("maps"), nullptr, &ok));
+    QVERIFY2(ok, qPrintable(warnings.join('\n')));
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    SgTestCanvas canvas(100, 100, -50, 450, -50, 450);
+    image->draw(canvas.painter.get());
+    auto at = [&](double wx) { return probe(canvas, -50, 450, -50, 450, wx, 200); };
+    QCOMPARE(mapImageTipText(image.get(), 130, 200), tips.at(0));
+    QCOMPARE(mapImageTipText(image.get(), 270, 200), tips.at(1));
+    if (top.isEmpty()) {
+        QCOMPARE(at(130), QColor(Qt::white));
+    } else if (top != "-") {
+        QCOMPARE(at(130), gradientEnd(top == "left"));
+        QCOMPARE(at(270), gradientEnd(top == "right"));
+        // The legend's range is the file's values.
+        const double low = std::min(tips.at(0).toDouble(), tips.at(1).toDouble());
+        QVERIFY2(qAbs(loader->colorScale()->startValue() - low) < 1e-6 * std::max(1.0, qAbs(low)),
+                 qPrintable(QString::number(loader->colorScale()->startValue(), 'g', 17)));
+    }
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
+}
+
+void TstMapImage::deepNoDataKeptApart_data()
+{
+    QTest::addColumn<bool>("reprojected");
+    QTest::newRow("drawn from the file") << false;
+    QTest::newRow("reprojected") << true;
+}
+
+// A 16-bit colour map whose no-data value is 0 in every band and whose darkest real pixels
+// stretch to the same bytes as 0: those pixels stay black, only the no-data border is
+// transparent, through a warp too.
+void TstMapImage::deepNoDataKeptApart()
+{
+    QFETCH(bool, reprojected);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    const double x0 = reprojected ? 500000 : 0, y0 = reprojected ? 7400000 : 0, k = reprojected ? 10 : 1;
+    GisRaster raster;
+    raster.width = raster.height = 40;
+    const double t[6] = {x0, 10 * k, 0, y0 + 400 * k, 0, -10 * k};
+    std::copy(t, t + 6, raster.transform);
+    if (reprojected)
+        raster.wkt = utmWkt(29193);
+    raster.bands = 3;
+    raster.type = GDT_UInt16;
+    raster.options = QStringList{"PHOTOMETRIC=RGB"};
+    raster.hasNoData = true;
+    raster.noData = 0;
+    // Left half 1000 in every band (the bands' minimum), right half (4000, 2000, 2500) then
+    // (4000, 2000, 4000).
+    raster.value = [](int b, int x, int y) {
+        if (x < 10 || y < 10 || x >= 30 || y >= 30)
+            return 0.0;
+        return x < 20 ? 1000.0 : b == 1 ? 4000.0 : b == 2 ? 2000.0 : x < 25 ? 2500.0 : 4000.0;
+    };
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("deepnodata%1.tif").arg(reprojected)));
+    QVERIFY(!path.isEmpty());
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("D", path, raster.wkt, reprojected ? utmWkt(31983) : QString(),
+                                                    QString(), nullptr, m_dir.filePath("maps"), nullptr, &ok));
+    QVERIFY2(ok, qPrintable(warnings.join('\n')));
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    const double cx1 = x0 - 50 * k, cx2 = x0 + 450 * k, cy1 = y0 - 50 * k, cy2 = y0 + 450 * k;
+    SgTestCanvas canvas(100, 100, cx1, cx2, cy1, cy2);
+    image->draw(canvas.painter.get());
+    auto at = [&](double wx, double wy) { return probe(canvas, cx1, cx2, cy1, cy2, x0 + wx * k, y0 + wy * k); };
+    QCOMPARE(at(160, 200), QColor(0, 0, 0));
+    const QColor bright = at(240, 200);
+    QVERIFY2(bright.red() == 255 && bright.green() == 255 && qAbs(bright.blue() - 128) <= 1,
+             qPrintable(bright.name()));
+    QCOMPARE(at(50, 200), QColor(Qt::white));
+    QCOMPARE(mapImageTipText(image.get(), x0 + 160 * k, y0 + 200 * k), QStringLiteral("RGB [1000;1000;1000]"));
+    QCOMPARE(mapImageTipText(image.get(), x0 + 50 * k, y0 + 200 * k), QStringLiteral("NoData"));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
+}
+
+void TstMapImage::categoriesMagnifiedWithoutBlending_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("palette") << "palette";
+    QTest::newRow("palette, reprojected") << "palette utm";
+    QTest::newRow("1-bit grid") << "bits";
+}
+
+// A raster of categories (palette indexes, 1-bit cells) seen much closer than its pixels shows
+// each pixel in its own colour: no blended colours at the edges between pixels.
+void TstMapImage::categoriesMagnifiedWithoutBlending()
+{
+    QFETCH(QString, kind);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    const bool utm = kind.endsWith("utm"), bits = kind == "bits";
+    const double x0 = utm ? 500000 : 0, y0 = utm ? 7400000 : 0, k = utm ? 100 : 1;
+    GisRaster raster;
+    raster.width = raster.height = 8;
+    const double t[6] = {x0, 10 * k, 0, y0 + 80 * k, 0, -10 * k};
+    std::copy(t, t + 6, raster.transform);
+    if (utm)
+        raster.wkt = utmWkt(29193);
+    raster.type = GDT_Byte;
+    if (bits)
+        raster.options = QStringList{"NBITS=1"};
+    // A checkerboard of 2 × 2 pixel squares.
+    raster.value = [](int, int x, int y) { return double((x / 2 + y / 2) % 2); };
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("categories_%1.tif").arg(QString(kind).replace(' ', '_'))));
+    QVERIFY(!path.isEmpty());
+    // GDAL states a 1-bit GeoTIFF as a palette of black and white.
+    QList<QColor> colours{QColor(0, 0, 0), QColor(255, 255, 255)};
+    if (!bits) {
+        GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_Update));
+        GDALColorTable table;
+        const GDALColorEntry entries[2] = {{200, 30, 30, 255}, {30, 30, 200, 255}};
+        for (int i = 0; i < 2; ++i)
+            table.SetColorEntry(i, &entries[i]);
+        QCOMPARE(int(dataset->GetRasterBand(1)->SetColorTable(&table)), int(CE_None));
+        GDALClose(dataset);
+        colours = {QColor(200, 30, 30), QColor(30, 30, 200)};
+    }
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("C", path, raster.wkt, utm ? utmWkt(31983) : QString(), QString(),
+                                                    nullptr, m_dir.filePath("maps"), nullptr, &ok));
+    QVERIFY2(ok, qPrintable(warnings.join('\n')));
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    // The middle 60 × 60 m (6 × 6 pixels) on 240 × 240 screen pixels.
+    const double cx1 = x0 + 10 * k, cx2 = x0 + 70 * k, cy1 = y0 + 10 * k, cy2 = y0 + 70 * k;
+    SgTestCanvas canvas(240, 240, cx1, cx2, cy1, cy2);
+    image->draw(canvas.painter.get());
+    // Off the canvas's outer pixels, which the rounding of the map's edges may leave white.
+    QMap<QRgb, int> seen;
+    for (int y = 2; y < 238; ++y)
+        for (int x = 2; x < 238; ++x)
+            ++seen[canvas.at(x, y).rgb()];
+    QStringList names;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        names << QStringLiteral("%1 × %2").arg(QColor(it.key()).name()).arg(it.value());
+    // Reprojected, the datum's shift of tens of metres moves the squares' edges, not their colours.
+    QVERIFY2(seen.size() == 2 && seen.contains(colours.at(0).rgb()) && seen.contains(colours.at(1).rgb()),
+             qPrintable(names.join(", ")));
+    if (!utm) {
+        QString message;
+        QVERIFY2(ZornaTest::compareWithGolden(canvas.image(),
+                                              QStringLiteral(ZORNA_TEST_DATA "/maps/mapCategoriesMagnified_%1.png").arg(kind),
+                                              &message),
+                 qPrintable(message));
+    }
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
 }
 
 void TstMapImage::sideFilesSeen_data()
@@ -906,6 +1158,84 @@ void TstMapImage::unreadablePixelsMarkedAndToldOnce()
     SgTestCanvas again(160, 160, -80, 720, -80, 720);
     image->draw(again.painter.get());
     QCOMPARE(again.image(), canvas.image());
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QCOMPARE(warnings.size(), 1);
+    setGeoDataWarningSink(nullptr);
+}
+
+void TstMapImage::gdalReportsTold_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("report"); // part of what GDAL says
+    QTest::newRow("damaged GeoKeys, at the load") << "keys" << "ProjectedCSTypeGeoKey";
+    // GDAL only warns of a code it does not know (as of a definition that differs from the EPSG
+    // registry's, which real files often hold): the map loads and nothing is told ("").
+    QTest::newRow("an unknown projection code, warned of only") << "code" << "";
+    QTest::newRow("a damaged JPEG tile, at the draw") << "jpeg" << "Corrupt JPEG data";
+    QTest::newRow("a damaged JPEG tile, reprojected: at the load") << "jpeg utm" << "Corrupt JPEG data";
+}
+
+// What GDAL reports about a file that it still reads (its coordinate system dropped, a tile
+// decoded from spoilt data) is told once with the map's name, and the map is shown.
+void TstMapImage::gdalReportsTold()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, report);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    GisRaster raster;
+    raster.width = raster.height = 64;
+    raster.bands = 3;
+    raster.type = GDT_Byte;
+    const double t[6] = {500000, 10, 0, 7400000, 0, -10};
+    std::copy(t, t + 6, raster.transform);
+    const bool utm = kind.endsWith("utm");
+    raster.wkt = utmWkt(utm ? 29193 : 31983);
+    raster.value = [](int b, int x, int) { return double(x * 3 + b * 20); };
+    if (kind.startsWith("jpeg"))
+        raster.options = QStringList{"TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16", "COMPRESS=JPEG", "PHOTOMETRIC=RGB"};
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("relato_%1.tif").arg(QString(kind).replace(' ', '_'))));
+    QVERIFY(!path.isEmpty());
+    if (!kind.startsWith("jpeg")) {
+        QVERIFY(spoilProjectionKey(path, kind == "code"));
+    } else {
+        // The entropy-coded end of one tile spoilt: libjpeg warns and decodes something.
+        GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_ReadOnly));
+        const qint64 offset = QByteArray(dataset->GetRasterBand(1)->GetMetadataItem("BLOCK_OFFSET_1_1", "TIFF")).toLongLong();
+        const qint64 size = QByteArray(dataset->GetRasterBand(1)->GetMetadataItem("BLOCK_SIZE_1_1", "TIFF")).toLongLong();
+        GDALClose(dataset);
+        QVERIFY(offset > 0 && size > 20);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(offset + size - 14));
+        QByteArray tail = file.read(10);
+        for (char &c : tail)
+            c = char(c ^ 0x55);
+        QVERIFY(file.seek(offset + size - 14));
+        QCOMPARE(file.write(tail), qint64(10));
+    }
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("Relato", path, raster.wkt, utmWkt(31983), QString(), nullptr,
+                                                    m_dir.filePath("maps"), nullptr, &ok));
+    QVERIFY(ok);
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    SgTestCanvas canvas(64, 64, 500000, 500640, 7399360, 7400000);
+    image->draw(canvas.painter.get());
+    if (report.isEmpty()) {
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        setGeoDataWarningSink(nullptr);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 1, 5000);
+    QVERIFY2(warnings.first().startsWith(QString::fromUtf8("Não foi possível carregar o dado geográfico 'Relato'.\n")),
+             qPrintable(warnings.first()));
+    QVERIFY2(warnings.first().contains(report), qPrintable(warnings.first()));
+    QVERIFY(canvas.at(5, 5) != QColor(Qt::white));
+    // Told once.
+    image->draw(canvas.painter.get());
     QTest::qWait(50);
     QCoreApplication::processEvents();
     QCOMPARE(warnings.size(), 1);

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void intervals_data();
     void intervals();
     void conversionWarnings();
+    void quotedEmptyCells();
     void fatalErrors_data();
     void fatalErrors();
     void twoIndexColumnsJoin();
@@ -230,6 +231,27 @@ void TstSpsConversion::conversionWarnings()
                             "realizada a sua ordenação.\n\n"));
     // The reader is left as it was: a second conversion gives the same.
     QCOMPARE(reader.convertContentFields().message(), content.message());
+}
+
+// Every cell quoted, as Python's csv module (QUOTE_ALL) and spreadsheets write them: an empty
+// cell is empty, its number the null value without a warning.
+void TstSpsConversion::quotedEmptyCells()
+{
+    SpsTextFileReader reader;
+    reader.setFileText(QStringLiteral("\"depth\",\"text\",\"number\"\n\"1\",\"a\",\"-999.25\"\n\"2\",\"\",\"\"\n"),
+                       QStringLiteral("todas.csv"));
+    reader.setCharSeparated(true);
+    reader.addCharSeparator(QLatin1Char(','));
+    reader.setTextQualifier(QLatin1Char('"'));
+    reader.setNamesInFirstLine(true);
+    QVERIFY(reader.readFile());
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    reader.setFieldType(2, SpsFieldNumber);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.message(), QString());
+    QCOMPARE(content.fields().at(1).textValues(), (QVector<QString>{QStringLiteral("a"), QString()}));
+    QCOMPARE(content.fields().at(2).numberValues(), (QVector<double>{-999.25, -999.25}));
 }
 
 void TstSpsConversion::fatalErrors_data()

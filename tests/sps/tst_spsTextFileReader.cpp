@@ -49,7 +49,7 @@ bool modelRead(const QString &text, const QString &separators, bool merge, QChar
     const QStringList lines = text.split(QLatin1Char('\n'));
     const auto finish = [&](QString &field, QStringList &row) {
         field = field.trimmed();
-        if (!qualifier.isNull() && field.size() > 2 && field.front() == qualifier && field.back() == qualifier)
+        if (!qualifier.isNull() && field.size() >= 2 && field.front() == qualifier && field.back() == qualifier)
             field = field.mid(1, field.size() - 2).replace(QString(2, qualifier), QString(qualifier)).trimmed();
         row.append(field);
         field.clear();
@@ -153,7 +153,10 @@ void TstSpsTextFileReader::separatorSplit_data()
     QTest::newRow("leading separator, merged") << ";a" << true << "" << "a" << 1;
     QTest::newRow("trailing separator") << "a;" << false << "" << "a" << 1;
     QTest::newRow("quoted separator") << "\"x;y\";z" << false << "\"" << "x;y|z" << 2;
-    QTest::newRow("two qualifiers alone") << "\"\";z" << false << "\"" << "\"\"|z" << 2;
+    // As Python's csv module and spreadsheets that quote every cell write an empty cell.
+    QTest::newRow("two qualifiers alone: an empty field") << "\"\";z" << false << "\"" << "|z" << 2;
+    QTest::newRow("every field quoted, the last ones empty") << "\"2\";\"\";\"\"" << false << "\"" << "2||" << 3;
+    QTest::newRow("quoted blanks") << "\"  \";z" << false << "\"" << "|z" << 2;
     QTest::newRow("doubled qualifier") << "\"a\"\"b\";c" << false << "\"" << "a\"b|c" << 2;
     QTest::newRow("qualifier after a blank opens") << "  \"a;b\" ;c" << false << "\"" << "a;b|c" << 2;
     QTest::newRow("qualifier inside is plain") << "a\"b;c\";d" << false << "\"" << "a\"b|c\"|d" << 3;

@@ -76,6 +76,9 @@ public:
     // Reprojected, or rotated or sheared into a north-up copy.
     bool warped() const { return m_warp; }
     bool coloured() const { return m_colour; }
+    // The map's pixels are categories (palette indexes, 1-bit cells): drawn and warped by the
+    // nearest pixel, never blended.
+    bool categorical() const { return m_categorical; }
     // The load was cancelled through the progress sink (no warning was shown).
     bool cancelled() const { return m_cancelled; }
     // The colour classes of a map coloured from one band; null for a map of its own colours.
@@ -85,8 +88,10 @@ public:
     // Drawn as colour: red, green and blue bands by GDAL's colour interpretation (an alpha band
     // as transparency), or three bands not interpreted otherwise.
     bool isRgb() const;
-    // Band 1 of a map that is not drawn as colour; transparent where its alpha band is 0.
-    bool valueAt(int column, int line, double *value, bool *transparent = nullptr) const;
+    // Band 1 of a map that is not drawn as colour, in the file's units (signed bytes signed, the
+    // band's scale and offset applied); transparent where nothing is drawn (its alpha band is 0,
+    // the cell holds the no-data value or NaN); text: the value with the digits of the band's type.
+    bool valueAt(int column, int line, double *value, bool *transparent = nullptr, QString *text = nullptr) const;
     // A colour map's pixel as the file holds it: the colour bands' own values (those of the
     // palette entry for a palette map, with its index), and whether nothing is drawn there
     // (the colour bands hold their no-data values, or it is fully transparent).
@@ -95,6 +100,8 @@ public:
         double red = 0, green = 0, blue = 0, alpha = 255;
         int index = -1;
         bool noData = false;
+        // Red, green and blue with the digits of their bands' type.
+        QString texts[3];
     };
     bool pixelAt(int column, int line, Pixel *pixel) const;
     // The colour bands of a colour map clamped to bytes; alpha from its alpha band (255 without
@@ -143,6 +150,7 @@ public:
 
 private:
     bool load();
+    bool loadFile();
     bool writeCopy(GDALDataset *source, const double *sourceTransform, int width, int height,
                    const double *transform, const QByteArray &fromWkt, const QByteArray &toWkt);
     bool colourBand(GDALDataset *source, const double *sourceTransform, GDALDataset *target,
@@ -175,6 +183,9 @@ private:
     bool m_cancelled = false;
     bool m_drawFailureTold = false;
     bool m_copyDecimated = false;
+    bool m_categorical = false;
+    // GDAL's reports while the load's copy read the source's pixels.
+    qsizetype m_pixelReports = 0;
     // The part of the progress the running pass fills: [m_phaseStart, m_phaseStart + m_phaseSpan].
     double m_phaseStart = 0, m_phaseSpan = 1;
 };

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <ogrsf_frmts.h>
 
@@ -105,8 +106,11 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
     const GeoDataDataset shape = geoDataOpenShape(path, &reason);
     OGRLayer *layer = shape && shape->GetLayerCount() > 0 ? shape->GetLayer(0) : nullptr;
     if (!layer) {
-        QString text = QCoreApplication::translate("GeoData", "O link está quebrado: o arquivo '%1' não foi encontrado.")
-                           .arg(path);
+        // Only a file that is not there is a broken link; one GDAL cannot read says so.
+        QString text = QFileInfo(path).isFile()
+                           ? QCoreApplication::translate("GeoData", "Não foi possível ler o arquivo '%1'.").arg(path)
+                           : QCoreApplication::translate("GeoData", "O link está quebrado: o arquivo '%1' não foi encontrado.")
+                                 .arg(path);
         if (!reason.isEmpty())
             text += QLatin1Char('\n') + reason;
         return text;

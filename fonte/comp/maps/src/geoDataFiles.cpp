@@ -10,24 +10,57 @@
 #include <cpl_error.h>
 #include <cpl_string.h>
 
-#include <algorithm>
-#include <cmath>
+#include <QLocale>
 
-GeoDataErrorCatcher::GeoDataErrorCatcher()
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The innermost guard of this thread (GDAL's error handlers are per thread too).
+thread_local GeoDataErrorCatcher *innermostCatcher = nullptr;
+
+// Messages kept per guard: a damaged file may repeat one for every block.
+constexpr int kMaximumMessages = 20;
+constexpr int kToldMessages = 5;
+
+} // namespace
+
+GeoDataErrorCatcher::GeoDataErrorCatcher() : m_outer(innermostCatcher)
 {
+    innermostCatcher = this;
     CPLPushErrorHandlerEx(&GeoDataErrorCatcher::handle, this);
 }
 
 GeoDataErrorCatcher::~GeoDataErrorCatcher()
 {
     CPLPopErrorHandler();
+    innermostCatcher = m_outer;
+}
+
+QString GeoDataErrorCatcher::messageText() const
+{
+    QStringList told = m_messages.mid(0, kToldMessages);
+    if (m_messages.size() > kToldMessages)
+        told << QStringLiteral("…");
+    return told.join(QLatin1Char('\n'));
 }
 
 void CPL_STDCALL GeoDataErrorCatcher::handle(CPLErr level, CPLErrorNum, const char *message)
 {
     auto *self = static_cast<GeoDataErrorCatcher *>(CPLGetErrorHandlerUserData());
-    if (self && level >= CE_Failure && message)
-        self->m_reason = QString::fromUtf8(message);
+    if (!self || !message || level < CE_Warning)
+        return;
+    const QString text = QString::fromUtf8(message);
+    if (level >= CE_Failure)
+        self->m_reason = text;
+    for (GeoDataErrorCatcher *catcher = self; catcher; catcher = catcher->m_outer) {
+        catcher->m_failed = catcher->m_failed || level >= CE_Failure;
+        if (catcher->m_messages.size() < kMaximumMessages && !catcher->m_messages.contains(text))
+            catcher->m_messages << text;
+    }
 }
 
 void geoDataRegisterDrivers()
@@ -88,7 +121,8 @@ GeoDataDataset geoDataOpen(const QString &path, unsigned int kind, const char *c
     }
     GeoDataErrorCatcher catcher;
     GeoDataDataset dataset(static_cast<GDALDataset *>(GDALOpenEx(
-        bytes.constData(), kind | GDAL_OF_READONLY, drivers, nullptr, siblings ? siblingList.List() : nullptr)));
+        bytes.constData(), kind | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, drivers, nullptr,
+        siblings ? siblingList.List() : nullptr)));
     if (!dataset)
         *reason = catcher.reason();
     return dataset;
@@ -195,7 +229,11 @@ std::vector<GDALColorEntry> geoDataPalette(GDALRasterBand *band)
 
 void GeoDataBandStretch::read(GDALRasterBand *band)
 {
-    scaled = band && band->GetRasterDataType() != GDT_Byte;
+    GeoDataBandValues values;
+    values.read(band);
+    // Signed bytes are stretched from their signed range.
+    signedByte = values.signedByte;
+    scaled = band && (band->GetRasterDataType() != GDT_Byte || signedByte);
     minimum = 0;
     maximum = 255;
     if (!scaled)
@@ -203,7 +241,9 @@ void GeoDataBandStretch::read(GDALRasterBand *band)
     int hasMin = 0, hasMax = 0;
     double range[2] = {band->GetMinimum(&hasMin), band->GetMaximum(&hasMax)};
     const GeoDataErrorCatcher quiet;
-    if ((!hasMin || !hasMax) && GDALComputeRasterMinMax(band, TRUE, range) != CE_None) {
+    // A stated range is a file's numbers: used only when it is one.
+    auto usable = [&range] { return std::isfinite(range[0]) && std::isfinite(range[1]) && range[0] <= range[1]; };
+    if ((!hasMin || !hasMax || !usable()) && (GDALComputeRasterMinMax(band, TRUE, range) != CE_None || !usable())) {
         range[0] = 0;
         range[1] = 255;
     }
@@ -215,9 +255,97 @@ unsigned char GeoDataBandStretch::byte(double value) const
 {
     if (!std::isfinite(value))
         return 0;
+    if (signedByte && value >= 128)
+        value -= 256;
     if (scaled && maximum > minimum)
         value = (value - minimum) * 255.0 / (maximum - minimum);
     return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0, 255.0)));
+}
+
+void GeoDataBandValues::read(GDALRasterBand *band)
+{
+    *this = GeoDataBandValues();
+    if (!band)
+        return;
+    type = band->GetRasterDataType();
+    const char *pixels = band->GetMetadataItem("PIXELTYPE", "IMAGE_STRUCTURE");
+    signedByte = type == GDT_Byte && pixels && EQUAL(pixels, "SIGNEDBYTE");
+    // Numbers from the file: a scale that is no finite, non-zero number is none.
+    int has = 0;
+    const double s = band->GetScale(&has);
+    scale = has && std::isfinite(s) && s != 0 ? s : 1;
+    const double o = band->GetOffset(&has);
+    offset = has && std::isfinite(o) ? o : 0;
+    noData = band->GetNoDataValue(&has);
+    hasNoData = has != 0;
+}
+
+bool GeoDataBandValues::empty(double read) const
+{
+    if (std::isnan(read))
+        return true;
+    return hasNoData && (read == noData || stored(read) == noData);
+}
+
+bool GeoDataBandValues::range(double lo, double hi, double *low, double *high) const
+{
+    const double a = value(lo), b = value(hi);
+    *low = std::min(a, b);
+    *high = std::max(a, b);
+    return std::isfinite(*low) && std::isfinite(*high);
+}
+
+namespace {
+
+// The decimals that write x exactly (up to 15).
+int decimalsOf(double x)
+{
+    for (int d = 0; d < 15; ++d) {
+        const double k = x * std::pow(10.0, d);
+        if (std::abs(k - std::round(k)) <= 1e-9 * std::max(1.0, std::abs(k)))
+            return d;
+    }
+    return 15;
+}
+
+} // namespace
+
+QString GeoDataBandValues::text(double v) const
+{
+    if (v == 0)
+        v = 0; // no "-0"
+    if (!std::isfinite(v))
+        return QString::number(v);
+    const bool whole = GDALDataTypeIsInteger(type) && !GDALDataTypeIsComplex(type);
+    if (whole && !scaled())
+        return QString::number(v, 'f', 0);
+    if (whole) {
+        // Steps of the scale from the offset: the decimals of both, no trailing zeros.
+        QString text = QString::number(v, 'f', std::max(decimalsOf(scale), decimalsOf(offset)));
+        if (text.contains(QLatin1Char('.'))) {
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+            if (text.endsWith(QLatin1Char('.')))
+                text.chop(1);
+        }
+        return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    }
+    if (type == GDT_Float32) {
+        char digits[64];
+        const auto written = std::to_chars(digits, digits + sizeof(digits), float(v));
+        return QString::fromLatin1(digits, written.ptr - digits);
+    }
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
+
+bool geoDataCategorical(GDALRasterBand *band)
+{
+    if (!band)
+        return false;
+    if (band->GetColorInterpretation() == GCI_PaletteIndex && band->GetColorTable())
+        return true;
+    const char *bits = band->GetMetadataItem("NBITS", "IMAGE_STRUCTURE");
+    return bits && std::atoi(bits) == 1;
 }
 
 GDALRasterBand *geoDataAlphaMask(GDALDataset *dataset)
@@ -272,6 +400,20 @@ void geoDataRasterBox(const double *t, int width, int height, double *minX, doub
         *minY = i == 0 ? y : std::min(*minY, y);
         *maxY = i == 0 ? y : std::max(*maxY, y);
     }
+}
+
+bool geoDataUsableTransform(const double *t, int width, int height)
+{
+    if (width <= 0 || height <= 0 || !std::all_of(t, t + 6, [](double v) { return std::isfinite(v); }))
+        return false;
+    const double area = t[1] * t[5] - t[2] * t[4];
+    if (!std::isfinite(area) || area == 0)
+        return false;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    geoDataRasterBox(t, width, height, &minX, &maxX, &minY, &maxY);
+    const double w = maxX - minX, h = maxY - minY;
+    return std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0 && std::isfinite(width / w)
+           && std::isfinite(height / h);
 }
 
 int geoDataGeometryKind(OGRwkbGeometryType type)

@@ -18,7 +18,9 @@ struct GeoDataDatasetClose
 // An open GDAL data set, closed with its owner.
 using GeoDataDataset = std::unique_ptr<GDALDataset, GeoDataDatasetClose>;
 
-// GDAL's last failure while the guard lives, kept (for the program's message) instead of printed.
+// GDAL's last failure while the guard lives, kept (for the program's message) instead of printed;
+// and every distinct warning and failure GDAL gave while it or a guard inside it lived (the
+// messages of a load or a read that went on).
 class GeoDataErrorCatcher
 {
 public:
@@ -27,10 +29,18 @@ public:
     GeoDataErrorCatcher(const GeoDataErrorCatcher &) = delete;
     GeoDataErrorCatcher &operator=(const GeoDataErrorCatcher &) = delete;
     QString reason() const { return m_reason; }
+    QStringList messages() const { return m_messages; }
+    // A failure among them (not only warnings).
+    bool failed() const { return m_failed; }
+    // The messages one to a line, at most a few of them.
+    QString messageText() const;
 
 private:
     static void CPL_STDCALL handle(CPLErr level, CPLErrorNum number, const char *message);
     QString m_reason;
+    QStringList m_messages;
+    bool m_failed = false;
+    GeoDataErrorCatcher *m_outer;
 };
 
 // The bands a raster is drawn from when it holds colours: red, green and blue by GDAL's colour
@@ -51,14 +61,44 @@ bool geoDataColourBands(GDALDataset *dataset, GeoDataColourBands *bands);
 std::vector<GDALColorEntry> geoDataPalette(GDALRasterBand *band);
 
 // How the values of a colour band become the bytes of the picture: a band of bytes as it is,
-// a deeper one (16 bits, floats) stretched from its range to 0..255.
+// a deeper one (16 bits, floats) or of signed bytes stretched from its range to 0..255.
 struct GeoDataBandStretch
 {
     bool scaled = false;
+    bool signedByte = false;
     double minimum = 0, maximum = 255;
     void read(GDALRasterBand *band);
     unsigned char byte(double value) const;
 };
+
+// How the numbers a band stores become the file's values, as GDAL states them: signed bytes
+// (GDAL 3.6 reads them as bytes marked PIXELTYPE=SIGNEDBYTE) read as signed, then the band's
+// scale and offset. NaN and the no-data value (as stored) are no data.
+struct GeoDataBandValues
+{
+    GDALDataType type = GDT_Float64;
+    bool signedByte = false;
+    double scale = 1, offset = 0;
+    bool hasNoData = false;
+    double noData = 0;
+    void read(GDALRasterBand *band);
+    bool scaled() const { return scale != 1 || offset != 0; }
+    // A number as RasterIO reads it: the stored number, signed when the band's bytes are.
+    double stored(double read) const { return signedByte && read >= 128 ? read - 256 : read; }
+    bool empty(double read) const;
+    // In the file's units.
+    double value(double read) const { return stored(read) * scale + offset; }
+    // The range lo..hi of stored numbers in the file's units (a negative scale turns it round);
+    // false unless both ends are finite.
+    bool range(double lo, double hi, double *low, double *high) const;
+    // A value in the file's units with the digits the band's type holds: whole numbers whole,
+    // the scale's decimals, a float's or a double's shortest text that reads back the same.
+    QString text(double value) const;
+};
+
+// The band's numbers are categories (palette indexes, 1-bit cells): drawn and resampled by the
+// nearest pixel, never blended.
+bool geoDataCategorical(GDALRasterBand *band);
 
 // The transparency of a one-band raster: its alpha band (what gdalwarp -dstalpha writes beside
 // a grid), else the file's own mask of band 1 (not a no-data mask); null without one.
@@ -79,6 +119,11 @@ struct GeoDataColourNoData
 // rotation).
 void geoDataRasterBox(const double *transform, int width, int height, double *minX, double *maxX, double *minY,
                       double *maxY);
+
+// A geotransform the pixel arithmetic can use (a file's numbers, or its world file's): six finite
+// numbers whose pixels have an area, and a finite box of the raster's corners in which a pixel is
+// a finite, non-zero step.
+bool geoDataUsableTransform(const double *transform, int width, int height);
 
 // The kind a geometry type is drawn as, flattened to x and y (2.5-D, measured and ISO 3-D kinds
 // alike): 1 points, 2 lines, 3 polygons (triangles, TINs and polyhedral surfaces, which

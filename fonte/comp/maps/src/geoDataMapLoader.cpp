@@ -185,6 +185,40 @@ private:
     bool m_started = false;
 };
 
+// The alpha of rows of a colour map read at w × h from the window (x0, y0, W × H): its alpha
+// band's (255 without one), 0 where every colour band that has a no-data value holds it.
+bool noDataAlpha(GDALDataset *source, const GeoDataColourBands &colours, const GeoDataColourNoData &noData,
+                 GDALRasterBand *alphaBand, int x0, int y0, int W, int H, int w, int h, GByte *alpha,
+                 std::vector<double> *plane)
+{
+    GDALRasterIOExtraArg extra;
+    INIT_RASTERIO_EXTRA_ARG(extra);
+    extra.eResampleAlg = GRIORA_NearestNeighbour;
+    const size_t n = size_t(w) * size_t(h);
+    if (alphaBand) {
+        if (alphaBand->RasterIO(GF_Read, x0, y0, W, H, alpha, w, h, GDT_Byte, 0, 0, &extra) != CE_None)
+            return false;
+    } else {
+        std::fill(alpha, alpha + n, GByte(255));
+    }
+    std::vector<unsigned char> empty(n, 1);
+    const int numbers[3] = {colours.red, colours.green, colours.blue};
+    plane->resize(n);
+    for (int c = 0; c < 3; ++c) {
+        if (!noData.has[c])
+            continue;
+        if (source->GetRasterBand(numbers[c])->RasterIO(GF_Read, x0, y0, W, H, plane->data(), w, h, GDT_Float64, 0,
+                                                       0, &extra)
+            != CE_None)
+            return false;
+        for (size_t i = 0; i < n; ++i)
+            empty[i] = empty[i] && (*plane)[i] == noData.value[c];
+    }
+    for (size_t i = 0; i < n; ++i)
+        alpha[i] = empty[i] ? 0 : alpha[i];
+    return true;
+}
+
 } // namespace
 
 GeoDataProgressSink::~GeoDataProgressSink() = default;
@@ -296,12 +330,31 @@ void GeoDataMapLoader::fail(const QString &text, const QString &reason)
 bool GeoDataMapLoader::load()
 {
     CALL_STACK_SCOPE("GeoDataMapLoader::load");
-    // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
-    const GeoDataErrorCatcher quiet;
+    // GDAL's complaints about a damaged file stay out of the terminal: a failed load tells its
+    // reason; one that went on after a failure GDAL reported (GeoKeys it could not read, so no
+    // coordinate system), or after any report while the copy read the pixels, tells what GDAL said.
+    // Warnings of the opening alone are not told: real files carry harmless ones (a coordinate
+    // system that differs from the EPSG registry's).
+    const GeoDataErrorCatcher collected;
+    m_pixelReports = 0;
+    const bool loaded = loadFile();
+    if (loaded && !m_cancelled && (collected.failed() || m_pixelReports > 0))
+        failLoad(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2")
+                     .arg(m_name, collected.messageText()));
+    return loaded;
+}
+
+bool GeoDataMapLoader::loadFile()
+{
+    CALL_STACK_SCOPE("GeoDataMapLoader::loadFile");
     QString reason;
     GeoDataDataset source = geoDataOpenRaster(m_sourcePath, &reason);
     if (!source) {
-        fail(QCoreApplication::translate("GeoDataMapLoader", "Link quebrado: o arquivo '%1' não foi encontrado.").arg(m_sourcePath),
+        // A file that is there but GDAL cannot read is no broken link.
+        const bool there = !m_sourcePath.startsWith(QLatin1String("/vsi"), Qt::CaseInsensitive)
+                           && QFileInfo(m_sourcePath).isFile();
+        fail(there ? QCoreApplication::translate("GeoDataMapLoader", "Não foi possível ler o arquivo '%1'.").arg(m_sourcePath)
+                   : QCoreApplication::translate("GeoDataMapLoader", "Link quebrado: o arquivo '%1' não foi encontrado.").arg(m_sourcePath),
              reason);
         return false;
     }
@@ -321,9 +374,11 @@ bool GeoDataMapLoader::load()
     m_reproject = !from.IsEmpty() && !to.IsEmpty() && !spatialReferencesSame(from, to);
     GeoDataColourBands colours;
     m_colour = !geoDataColourBands(source.get(), &colours);
+    m_categorical = geoDataCategorical(source->GetRasterBand(1));
 
     double sourceTransform[6];
-    if (source->GetGeoTransform(sourceTransform) != CE_None) {
+    if (source->GetGeoTransform(sourceTransform) != CE_None
+        || !geoDataUsableTransform(sourceTransform, sourceWidth, sourceHeight)) {
         fail(noGeoreference);
         return false;
     }
@@ -350,7 +405,7 @@ bool GeoDataMapLoader::load()
             GDALDestroyApproxTransformer(approx);
         if (exact)
             GDALDestroyGenImgProjTransformer(exact);
-        if (!suggested) {
+        if (!suggested || (width > 0 && height > 0 && !geoDataUsableTransform(transform, width, height))) {
             fail(noGeoreference, catcher.reason());
             return false;
         }
@@ -373,8 +428,11 @@ bool GeoDataMapLoader::load()
         return false;
     }
     m_displayedPath = nextCopyPath();
+    // Reading the pixels, a warning is damage too (a spoilt JPEG block decoded anyway).
+    const GeoDataErrorCatcher pixels;
     const bool written = !m_displayedPath.isEmpty()
                          && writeCopy(source.get(), sourceTransform, width, height, transform, fromWkt, toWkt);
+    m_pixelReports = pixels.messages().size();
     if (!written) {
         // Nothing half-written stays: the copy goes, and the map is not shown.
         if (!m_displayedPath.isEmpty())
@@ -398,20 +456,21 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
     // An alpha band beside the grid (gdalwarp -dstalpha): its transparent part is no data, and
     // the copy keeps the alpha in a fourth band.
     GDALRasterBand *mask = target->GetRasterCount() >= 4 ? geoDataAlphaMask(source) : nullptr;
-    int hasNoData = 0;
-    const double noData = band->GetNoDataValue(&hasNoData);
+    // The band's values as the file means them (signed bytes, scale and offset).
+    GeoDataBandValues values;
+    values.read(band);
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
     extra.eResampleAlg = GRIORA_NearestNeighbour;
     const int chunk = std::max(1, std::min(h, int((1 << 20) / std::max(1, w))));
     const size_t lineSize = size_t(w);
-    std::vector<double> values(lineSize * size_t(chunk));
+    std::vector<double> read(lineSize * size_t(chunk));
     std::vector<GByte> alphas(mask ? lineSize * size_t(chunk) : 0);
     // The rows of the copy from r0 to r1: values and alphas read from the source.
     auto readRows = [&](int r0, int r1) {
         int first = 0, count = 0;
         sourceRows(r0, r1, h, H, &first, &count);
-        if (band->RasterIO(GF_Read, 0, first, W, count, values.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
+        if (band->RasterIO(GF_Read, 0, first, W, count, read.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
                 != CE_None
             || (mask
                 && mask->RasterIO(GF_Read, 0, first, W, count, alphas.data(), w, r1 - r0, GDT_Byte, 0, 0, &extra)
@@ -422,10 +481,10 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
         }
         return true;
     };
-    auto empty = [&](double value) { return (hasNoData && value == noData) || std::isnan(value); };
     int hasMin = 0, hasMax = 0;
     double range[2] = {band->GetMinimum(&hasMin), band->GetMaximum(&hasMax)};
-    bool known = hasMin && hasMax;
+    // A range stated in the file (its statistics) is of stored numbers, and a number of the file.
+    bool known = hasMin && hasMax && values.range(range[0], range[1], &range[0], &range[1]) && range[0] <= range[1];
     if (!known && mask) {
         // The range of the visible pixels only: the transparent fill is no value of the map.
         range[0] = std::numeric_limits<double>::infinity();
@@ -436,9 +495,10 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
                 return false;
             const size_t n = size_t(r1 - r0) * lineSize;
             for (size_t i = 0; i < n; ++i) {
-                if (alphas[i] && !empty(values[i])) {
-                    range[0] = std::min(range[0], values[i]);
-                    range[1] = std::max(range[1], values[i]);
+                if (alphas[i] && !values.empty(read[i])) {
+                    const double value = values.value(read[i]);
+                    range[0] = std::min(range[0], value);
+                    range[1] = std::max(range[1], value);
                 }
             }
             if (!reportProgress(0.5 * r1 / h))
@@ -449,7 +509,8 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
             range[0] = 0, range[1] = 1;
         known = true;
     }
-    if (!known && GDALComputeRasterMinMax(band, TRUE, range) != CE_None) {
+    if (!known && (GDALComputeRasterMinMax(band, TRUE, range) != CE_None
+                   || !values.range(range[0], range[1], &range[0], &range[1]))) {
         // A band of no-data only: every pixel is white, whatever the range.
         range[0] = 0;
         range[1] = 1;
@@ -484,18 +545,18 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
         if (!readRows(r0, r1))
             return false;
         for (int r = r0; r < r1; ++r) {
-            const double *line = values.data() + size_t(r - r0) * lineSize;
+            const double *line = read.data() + size_t(r - r0) * lineSize;
             const GByte *lineAlpha = mask ? alphas.data() + size_t(r - r0) * lineSize : nullptr;
             for (size_t x = 0; x < lineSize; ++x) {
                 const double value = line[x];
                 const size_t to = turned ? lineSize - 1 - x : x;
                 if (lineAlpha)
                     alpha[to] = lineAlpha[x];
-                if (empty(value) || (lineAlpha && !lineAlpha[x])) {
+                if (values.empty(value) || (lineAlpha && !lineAlpha[x])) {
                     red[to] = green[to] = blue[to] = 255;
                     continue;
                 }
-                const SgColor color = m_scale->color(value);
+                const SgColor color = m_scale->color(values.value(value));
                 red[to] = color.r();
                 green[to] = color.g();
                 blue[to] = color.b();
@@ -551,8 +612,13 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
     transform[2] *= double(H) / h;
     transform[5] *= double(H) / h;
     GDALDriver *memory = GetGDALDriverManager()->GetDriverByName("MEM");
+    // No-data of colour bands goes into the alpha band, apart from the colours: a deep band's
+    // no-data value and a real value may stretch to the same byte.
+    GeoDataColourNoData noData;
+    if (!coloured && !colours.palette)
+        noData.read(source, colours);
     // A palette is expanded to red, green, blue and alpha, as gdal_translate -expand rgba does.
-    const int bands = colours.alpha || colours.palette || gridMask ? 4 : 3;
+    const int bands = colours.alpha || colours.palette || gridMask || noData.any() ? 4 : 3;
     GeoDataErrorCatcher catcher;
     GDALDataset *target = memory ? memory->Create("", w, h, bands, GDT_Byte, nullptr) : nullptr;
     if (!target) {
@@ -570,8 +636,9 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
     int hasIndexNoData = 0;
     const double indexNoData =
         colours.palette ? source->GetRasterBand(colours.palette)->GetNoDataValue(&hasIndexNoData) : 0;
-    int hasGridNoData = 0;
-    const double gridNoData = coloured ? source->GetRasterBand(1)->GetNoDataValue(&hasGridNoData) : 0;
+    GeoDataBandValues gridValues;
+    if (coloured)
+        gridValues.read(source->GetRasterBand(1));
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
     extra.eResampleAlg = GRIORA_NearestNeighbour;
@@ -584,17 +651,15 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
         // Palette entries from the index band (band 4: times the alpha band, when there is one);
         // a grid's colours from its first band, its alpha from its alpha band.
         const bool fromPalette = colours.palette && b < 4;
+        const int number = fromPalette ? colours.palette : numbers[b];
         GDALRasterBand *from = coloured ? (b < 3 ? source->GetRasterBand(1) : gridMask)
-                                        : source->GetRasterBand(fromPalette ? colours.palette : numbers[b]);
+                                        : number > 0 ? source->GetRasterBand(number) : nullptr;
+        const bool noDataPass = b == 3 && noData.any();
         GDALRasterBand *alphaBand = fromPalette && b == 3 && colours.alpha ? source->GetRasterBand(colours.alpha)
                                                                             : nullptr;
         GeoDataBandStretch stretch;
         if (!coloured && !fromPalette && b < 3)
             stretch.read(from);
-        int hasNoData = 0;
-        const double noData = from->GetNoDataValue(&hasNoData);
-        if (hasNoData && !fromPalette && !coloured)
-            into->SetNoDataValue(stretch.scaled ? double(stretch.byte(noData)) : noData);
         rows.resize(size_t(w) * size_t(chunk));
         for (int r0 = 0; r0 < h; r0 += chunk) {
             const int r1 = std::min(h, r0 + chunk);
@@ -603,7 +668,9 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
             first += y0;
             const size_t n = size_t(w) * size_t(r1 - r0);
             bool read = true;
-            if (fromPalette || stretch.scaled || (coloured && b < 3)) {
+            if (noDataPass) {
+                read = noDataAlpha(source, colours, noData, from, x0, first, W, count, w, r1 - r0, rows.data(), &plane);
+            } else if (fromPalette || stretch.scaled || (coloured && b < 3)) {
                 plane.resize(n);
                 read = from->RasterIO(GF_Read, x0, first, W, count, plane.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
                        == CE_None;
@@ -618,11 +685,11 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
                     if (coloured) {
                         // No data is white, as in the copy.
                         const double value = plane[i];
-                        if ((hasGridNoData && value == gridNoData) || std::isnan(value)) {
+                        if (gridValues.empty(value)) {
                             rows[i] = 255;
                             continue;
                         }
-                        const SgColor color = m_scale->color(value);
+                        const SgColor color = m_scale->color(gridValues.value(value));
                         rows[i] = b == 0 ? color.r() : b == 1 ? color.g() : color.b();
                         continue;
                     }
@@ -648,7 +715,8 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
                 return nullptr;
             }
             if (withProgress) {
-                from->FlushCache();
+                if (from)
+                    from->FlushCache();
                 if (!reportProgress((b + double(r1) / h) / bands)) {
                     GDALClose(target);
                     return nullptr;
@@ -750,7 +818,8 @@ bool GeoDataMapLoader::writeCopy(GDALDataset *source, const double *sourceTransf
         const QByteArray sourceWkt = m_reproject ? fromWkt : copyWkt;
         const CPLErr warped = GDALReprojectImage(warpSource, sourceWkt.isEmpty() ? nullptr : sourceWkt.constData(),
                                                  output.get(), copyWkt.isEmpty() ? nullptr : copyWkt.constData(),
-                                                 GRA_Lanczos, 0.0, 0.125, warpProgress, this, options);
+                                                 m_categorical ? GRA_NearestNeighbour : GRA_Lanczos, 0.0, 0.125,
+                                                 warpProgress, this, options);
         GDALDestroyWarpOptions(options);
         if (warped != CE_None) {
             fail(QCoreApplication::translate("GeoDataMapLoader", "Não foi possivel determinar a reprojeção do dado geográfico '%1'.").arg(m_name)
@@ -770,7 +839,10 @@ bool GeoDataMapLoader::writeCopy(GDALDataset *source, const double *sourceTransf
     while (count < 6 && (width / levels[count] > 256 || height / levels[count] > 256))
         ++count;
     GeoDataErrorCatcher catcher;
-    if (count > 0 && output->BuildOverviews("AVERAGE", count, levels, 0, nullptr, warpProgress, this, nullptr) != CE_None) {
+    if (count > 0
+        && output->BuildOverviews(m_categorical ? "NEAREST" : "AVERAGE", count, levels, 0, nullptr, warpProgress, this,
+                                  nullptr)
+               != CE_None) {
         fail(writeFailure, catcher.reason());
         return false;
     }
@@ -793,7 +865,8 @@ bool GeoDataMapLoader::viewFromSource(double x1, double x2, double y1, double y2
         return false;
     const GeoDataDataset source = geoDataOpenRaster(m_sourcePath, reason);
     double sourceTransform[6];
-    if (!source || source->GetGeoTransform(sourceTransform) != CE_None)
+    if (!source || source->GetGeoTransform(sourceTransform) != CE_None
+        || !geoDataUsableTransform(sourceTransform, source->GetRasterXSize(), source->GetRasterYSize()))
         return false;
     // The view: w × h pixels over the window, north-up, in the projection the map is drawn in.
     GDALDriver *memory = GetGDALDriverManager()->GetDriverByName("MEM");
@@ -843,9 +916,11 @@ bool GeoDataMapLoader::viewFromSource(double x1, double x2, double y1, double y2
         r0 = std::min(r0, ys[i]);
         r1 = std::max(r1, ys[i]);
     }
-    // A few pixels more on every side: the edge of the view is drawn from whole pixels.
-    const int wx0 = std::clamp(int(std::floor(c0)) - 2, 0, W), wx1 = std::clamp(int(std::ceil(c1)) + 2, 0, W);
-    const int wy0 = std::clamp(int(std::floor(r0)) - 2, 0, H), wy1 = std::clamp(int(std::ceil(r1)) + 2, 0, H);
+    // A few pixels more on every side: the edge of the view is drawn from whole pixels (bounded
+    // before they become ints: a far point may lie anywhere in double).
+    auto bounded = [](double v, int last) { return int(std::clamp(v, -4.0, double(last) + 4.0)); };
+    const int wx0 = std::clamp(bounded(std::floor(c0), W) - 2, 0, W), wx1 = std::clamp(bounded(std::ceil(c1), W) + 2, 0, W);
+    const int wy0 = std::clamp(bounded(std::floor(r0), H) - 2, 0, H), wy1 = std::clamp(bounded(std::ceil(r1), H) + 2, 0, H);
     for (int b = 0; b < 4; ++b)
         planes[b].assign(size_t(w) * size_t(h), 0);
     if (wx1 <= wx0 || wy1 <= wy0)
@@ -934,7 +1009,7 @@ bool GeoDataMapLoader::isRgb() const
     return dataset && geoDataColourBands(dataset.get(), &bands);
 }
 
-bool GeoDataMapLoader::valueAt(int column, int line, double *value, bool *transparent) const
+bool GeoDataMapLoader::valueAt(int column, int line, double *value, bool *transparent, QString *text) const
 {
     // GDAL's complaints about a damaged file stay out of the terminal; the result tells.
     const GeoDataErrorCatcher quiet;
@@ -944,14 +1019,24 @@ bool GeoDataMapLoader::valueAt(int column, int line, double *value, bool *transp
     if (!dataset || geoDataColourBands(dataset.get(), &bands) || column < 0 || line < 0
         || column >= dataset->GetRasterXSize() || line >= dataset->GetRasterYSize())
         return false;
+    GByte alpha = 255;
     if (transparent) {
         GDALRasterBand *mask = geoDataAlphaMask(dataset.get());
-        GByte alpha = 255;
         if (mask && mask->RasterIO(GF_Read, column, line, 1, 1, &alpha, 1, 1, GDT_Byte, 0, 0) != CE_None)
             return false;
-        *transparent = alpha == 0;
     }
-    return dataset->GetRasterBand(1)->RasterIO(GF_Read, column, line, 1, 1, value, 1, 1, GDT_Float64, 0, 0) == CE_None;
+    GDALRasterBand *band = dataset->GetRasterBand(1);
+    double read = 0;
+    if (band->RasterIO(GF_Read, column, line, 1, 1, &read, 1, 1, GDT_Float64, 0, 0) != CE_None)
+        return false;
+    GeoDataBandValues values;
+    values.read(band);
+    *value = values.value(read);
+    if (transparent)
+        *transparent = alpha == 0 || values.empty(read);
+    if (text)
+        *text = values.text(*value);
+    return true;
 }
 
 bool GeoDataMapLoader::pixelAt(int column, int line, Pixel *pixel) const
@@ -978,8 +1063,8 @@ bool GeoDataMapLoader::pixelAt(int column, int line, Pixel *pixel) const
         const std::vector<GDALColorEntry> palette = geoDataPalette(dataset->GetRasterBand(bands.palette));
         int hasNoData = 0;
         const double noData = dataset->GetRasterBand(bands.palette)->GetNoDataValue(&hasNoData);
-        pixel->index = int(index);
         const bool inside = index >= 0 && index < double(palette.size()) && !(hasNoData && index == noData);
+        pixel->index = inside ? int(index) : -1;
         const GDALColorEntry entry = inside ? palette[size_t(index)] : GDALColorEntry{0, 0, 0, 0};
         pixel->red = entry.c1;
         pixel->green = entry.c2;
@@ -987,6 +1072,17 @@ bool GeoDataMapLoader::pixelAt(int column, int line, Pixel *pixel) const
         pixel->alpha = pixel->alpha * entry.c4 / 255;
     } else if (!read(bands.red, &pixel->red) || !read(bands.green, &pixel->green) || !read(bands.blue, &pixel->blue)) {
         return false;
+    }
+    const double parts[3] = {pixel->red, pixel->green, pixel->blue};
+    const int numbers[3] = {bands.red, bands.green, bands.blue};
+    for (int b = 0; b < 3; ++b) {
+        GeoDataBandValues values;
+        if (!bands.palette)
+            values.read(dataset->GetRasterBand(numbers[b]));
+        // A palette's entries are whole numbers; a colour band's stored numbers are its own.
+        values.scale = 1;
+        values.offset = 0;
+        pixel->texts[b] = values.text(bands.palette ? parts[b] : values.stored(parts[b]));
     }
     GeoDataColourNoData noDataValues;
     if (!bands.palette)
@@ -1002,7 +1098,7 @@ bool GeoDataMapLoader::colorAt(int column, int line, QColor *color, bool *noData
         return false;
     if (noData)
         *noData = pixel.noData;
-    auto byte = [](double v) { return std::isfinite(v) ? qBound(0, int(v), 255) : 0; };
+    auto byte = [](double v) { return std::isfinite(v) ? int(std::clamp(v, 0.0, 255.0)) : 0; };
     *color = QColor(byte(pixel.red), byte(pixel.green), byte(pixel.blue), pixel.noData ? 0 : byte(pixel.alpha));
     return true;
 }
@@ -1046,7 +1142,8 @@ bool GeoDataMapLoader::extentOf(const QString &path, double *minX, double *maxX,
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(path, &reason);
     double t[6];
-    if (!dataset || dataset->GetGeoTransform(t) != CE_None)
+    if (!dataset || dataset->GetGeoTransform(t) != CE_None
+        || !geoDataUsableTransform(t, dataset->GetRasterXSize(), dataset->GetRasterYSize()))
         return false;
     // The orientation is the geotransform's (a positive pixel height runs upwards), whatever
     // the kind of file.
@@ -1061,7 +1158,9 @@ bool GeoDataMapLoader::sourcePixel(double x, double y, int *column, int *line) c
     QString reason;
     const GeoDataDataset dataset = geoDataOpenRaster(m_sourcePath, &reason);
     double t[6], inverse[6];
-    if (!m_loaded || !dataset || dataset->GetGeoTransform(t) != CE_None || !GDALInvGeoTransform(t, inverse))
+    if (!m_loaded || !dataset || dataset->GetGeoTransform(t) != CE_None
+        || !geoDataUsableTransform(t, dataset->GetRasterXSize(), dataset->GetRasterYSize())
+        || !GDALInvGeoTransform(t, inverse))
         return false;
     const int columns = dataset->GetRasterXSize(), rows = dataset->GetRasterYSize();
     const double ci = inverse[0] + x * inverse[1] + y * inverse[2];

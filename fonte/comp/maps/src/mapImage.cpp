@@ -243,7 +243,8 @@ void MapImage::draw(SgPainter *painter)
         if (sw > c1 - c0 || sh > r1 - r0) {
             const double window[4] = {vx1, vx2, vy1, vy2};
             if (d->viewWidth == sw && d->viewHeight == sh && std::equal(window, window + 4, d->view)) {
-                painter->drawImage(d->channels, vx1, vy1, vx2 - vx1, vy2 - vy1, false, false, 0, 0, 0, 0, true, true);
+                painter->drawImage(d->channels, vx1, vy1, vx2 - vx1, vy2 - vy1, false, false, 0, 0, 0, 0, true, true,
+                                   !m_loader->categorical());
                 return;
             }
             d->viewWidth = d->viewHeight = 0;
@@ -265,7 +266,8 @@ void MapImage::draw(SgPainter *painter)
                 d->viewHeight = sh;
                 m_readWidth = sw;
                 m_readHeight = sh;
-                painter->drawImage(d->channels, vx1, vy1, vx2 - vx1, vy2 - vy1, false, false, 0, 0, 0, 0, true, true);
+                painter->drawImage(d->channels, vx1, vy1, vx2 - vx1, vy2 - vy1, false, false, 0, 0, 0, 0, true, true,
+                                   !m_loader->categorical());
                 return;
             }
             // The copy is drawn instead; the user is told once.
@@ -282,6 +284,14 @@ void MapImage::draw(SgPainter *painter)
     const bool full = readColours(dataset, *d, -1, c0, r0, c1 - c0, r1 - r0, bw,
                                   bh, m_loader->alpha(), &d->channels);
     bool read = full;
+    // Pixels that read while GDAL reported damage (a spoilt compressed block): drawn, and told
+    // once, after the paint.
+    if (full && !catcher.messages().isEmpty() && m_loader->takeDrawFailureNotice()) {
+        const QString text = QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2")
+                                 .arg(m_loader->name(), catcher.messageText());
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [text] { geoDataWarning(text); },
+                                  Qt::QueuedConnection);
+    }
     if (!full) {
         const QString reason = catcher.reason();
         // What can be drawn: the finest overview that reads, marked as not the map's own pixels.
@@ -301,7 +311,7 @@ void MapImage::draw(SgPainter *painter)
         m_readWidth = bw;
         m_readHeight = bh;
         painter->drawImage(d->channels, wx0, wyBottom, wx1 - wx0, wyTop - wyBottom, false, false, 0, 0, 0, 0, true,
-                           true);
+                           true, !m_loader->categorical());
     }
     if (full)
         return;
@@ -357,20 +367,14 @@ QString mapImageTipText(const MapImage *image, double x, double y)
         if (pixel.noData)
             return QStringLiteral("NoData");
         // The file's own values (a deep band's thousands); a palette's index before its colour.
-        const QString colour = QStringLiteral("RGB [%1;%2;%3]")
-                                   .arg(pixel.red, 0, 'g', 10)
-                                   .arg(pixel.green, 0, 'g', 10)
-                                   .arg(pixel.blue, 0, 'g', 10);
+        const QString colour = QStringLiteral("RGB [%1;%2;%3]").arg(pixel.texts[0], pixel.texts[1], pixel.texts[2]);
         return pixel.index >= 0 ? QStringLiteral("%1: %2").arg(pixel.index).arg(colour) : colour;
     }
-    // Any other raster is drawn from its first band: that band's value.
-    double value = 0, noData = 0;
+    // Any other raster is drawn from its first band: that band's value, in the file's units.
+    double value = 0;
     bool transparent = false;
-    if (!loader->valueAt(i, j, &value, &transparent))
+    QString text;
+    if (!loader->valueAt(i, j, &value, &transparent, &text))
         return QString();
-    // A NaN no-data value is no-data too (NaN equals nothing).
-    const bool hasNoData = loader->noDataValue(1, &noData);
-    if (transparent || (hasNoData && (value == noData || (std::isnan(noData) && std::isnan(value)))))
-        return QStringLiteral("NoData");
-    return QStringLiteral("%1").arg(value, 0, 'g');
+    return transparent ? QStringLiteral("NoData") : text;
 }

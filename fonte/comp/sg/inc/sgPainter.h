@@ -227,9 +227,10 @@ public:
     // Images. Loading fills channels or, on failure, leaves them empty with a message.
     static bool loadImageChannels(const std::string &fileName, SgImageChannels *channels,
                                   QString *message);
+    // smooth: a fitted picture is scaled smoothly; otherwise by the nearest pixel (categories).
     void drawImage(const SgImageChannels &image, double x, double y, double w, double h,
                    bool mirrorH, bool mirrorV, int cropTop, int cropBottom, int cropLeft,
-                   int cropRight, bool fit, bool noCache);
+                   int cropRight, bool fit, bool noCache, bool smooth = true);
     // Static: the cache is the process's, so an image can drop its picture without a painter.
     static void uncacheImage(const SgImageChannels &image, double x, double w, double y, double h);
     // Pixmaps built for images since the painter was made (cache misses).

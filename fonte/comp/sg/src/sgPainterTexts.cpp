@@ -259,7 +259,7 @@ QString SgPainter::imageKey(const SgImageChannels &image, double x, double y, do
 
 void SgPainter::drawImage(const SgImageChannels &image, double x, double y, double w, double h,
                           bool mirrorH, bool mirrorV, int cropTop, int cropBottom, int cropLeft,
-                          int cropRight, bool fit, bool noCache)
+                          int cropRight, bool fit, bool noCache, bool smooth)
 {
     CALL_STACK_SCOPE("SgPainter::drawImage");
     QPoint a, b;
@@ -268,7 +268,7 @@ void SgPainter::drawImage(const SgImageChannels &image, double x, double y, doub
         return;
     const QRect target(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                        QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-    const QString key = imageKey(image, x, y, w, h);
+    const QString key = imageKey(image, x, y, w, h) + (smooth ? QString() : QStringLiteral(" nearest"));
     QPixmap pixmap;
     bool built = false;
     if (noCache || !QPixmapCache::find(key, &pixmap)) {
@@ -295,7 +295,8 @@ void SgPainter::drawImage(const SgImageChannels &image, double x, double y, doub
             pixmap = pixmap.copy(QRect(left, top, right - left, bottom - top));
         }
         if (fit && pixmap.size() != target.size())
-            pixmap = pixmap.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            pixmap = pixmap.scaled(target.size(), Qt::IgnoreAspectRatio,
+                                   smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
         built = true;
     }
     QPixmap toDraw = pixmap;

@@ -162,7 +162,7 @@ SPS_ALWAYS_INLINE inline QLatin1StringView spsTrimmed(QLatin1StringView text)
 // line does that).
 bool spsUnquoteAscii(QLatin1StringView &field, char qualifier)
 {
-    if (field.size() <= 2 || field.front() != qualifier || field.back() != qualifier)
+    if (field.size() < 2 || field.front() != qualifier || field.back() != qualifier)
         return true;
     const QLatin1StringView inner = field.sliced(1, field.size() - 2);
     for (const char *at = inner.data(), *end = at + inner.size();
@@ -712,7 +712,7 @@ int SpsTextFileReader::splitAtSeparators(QStringView line, Fields &out) const
     const QChar qualifier = m_textQualifier;
     return walkSeparators(line.utf16(), line.size(), [&](qsizetype begin, qsizetype end) {
         QStringView field = line.mid(begin, end - begin).trimmed();
-        if (!qualifier.isNull() && field.size() > 2 && field.front() == qualifier && field.back() == qualifier) {
+        if (!qualifier.isNull() && field.size() >= 2 && field.front() == qualifier && field.back() == qualifier) {
             field = field.mid(1, field.size() - 2);
             const QString doubled(2, qualifier);
             if (field.contains(doubled)) {
