@@ -38,6 +38,7 @@
 #include "sgPainterBuffer.h"
 #include "sgPlotArea.h"
 #include "sgPointDataSrc.h"
+#include "sgReadOnly.h"
 #include "sgRegularScale.h"
 #include "sgRelativeGuideline.h"
 #include "sgScale.h"
@@ -413,7 +414,15 @@ const SgGuideline *firstGuideline(const SgColumnGuidelineGroup *self, lua_State 
 const SgGuideline *secondGuideline(const SgColumnGuidelineGroup *self, lua_State *L, double index);
 
 // Axes and scales.
-inline void limits(SgAxe *self, double &min, double &max) { self->limits(&min, &max); }
+// Inside a read-only window the limits are read as they stand: bringing them up to date would
+// change the scale and tell the axis' observers while they are walked.
+inline void limits(SgAxe *self, double &min, double &max)
+{
+    if (SgReadOnlyScope::active())
+        self->currentLimits(&min, &max);
+    else
+        self->limits(&min, &max);
+}
 inline void autoLimits(SgAxe *self, double &min, double &max) { self->autoLimits(&min, &max); }
 bool removeSeries(SgAxe *self, lua_State *L, SgSeries *series, bool keep);
 inline void limits(const SgScale *self, double &min, double &max) { self->limits(&min, &max); }

@@ -1,4 +1,5 @@
 #include "sgLuaEnv.h"
+#include "sgLuaStackCheck.h"
 
 #include "callStack.h"
 #include "luaSandbox.h"
@@ -79,6 +80,7 @@ int sgLuaEnvGetField(lua_State *L)
 // A table {new = constructor} stored as a global.
 void sgLuaEnvSetConstructor(lua_State *L, const char *global, lua_CFunction constructor)
 {
+    SG_LUA_STACK(L, 0);
     lua_newtable(L);
     lua_pushcfunction(L, constructor);
     lua_setfield(L, -2, "new");
@@ -87,6 +89,7 @@ void sgLuaEnvSetConstructor(lua_State *L, const char *global, lua_CFunction cons
 
 bool sgLuaEnvReadsAsNumber(lua_State *L, int index, double *value)
 {
+    SG_LUA_STACK(L, 0);
     if (!lua_isnumber(L, index))
         return false;
     *value = lua_tonumber(L, index);
@@ -99,6 +102,7 @@ bool sgLuaEnvReadsAsNumber(lua_State *L, int index, double *value)
 static void sgLuaEnvDropWellLogModule(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaEnvDropWellLogModule");
+    SG_LUA_STACK(L, 0);
     std::vector<std::string> names;
     lua_pushnil(L);
     while (lua_next(L, LUA_GLOBALSINDEX) != 0) {
@@ -297,9 +301,10 @@ void SgLuaEnv::visibilityChanged(SgArea *area, bool visible)
     lua_State *L = state();
     if (!L || m_closing || !area)
         return;
-    // The handler runs inside the area's own change, and its lookup (a peer's metamethod) is
-    // script code too: read-only from here.
-    const SgReadOnlyScope readOnly;
+    // What may raise (stack, strings, the userdata, the caller made once) comes first, before the
+    // window opens: inside it, only protected calls run Lua code, so no error jumps over it.
+    if (!lua_checkstack(L, 8))
+        return;
     const int top = lua_gettop(L);
     // The area's own class when the state knows it, so that its Lua object is found again.
     const char *type = area->className();
@@ -309,11 +314,15 @@ void SgLuaEnv::visibilityChanged(SgArea *area, bool visible)
     lua_pop(L, 1);
     tolua_pushusertype(L, area, type);
     if (lua_gettop(L) == top + 1 && lua_isuserdata(L, -1)) {
+        pushCaller(2, 0);
+        lua_pop(L, 1);
         lua_pushcfunction(L, sgLuaEnvGetField);
         lua_pushvalue(L, -2);
         lua_pushliteral(L, "visibilityChanged");
-        QString error;
-        if (luaProtectedCall(m_lua.get(), 2, 1, &error) && lua_isfunction(L, -1)) {
+        // The handler runs inside the area's own change, and its lookup (a peer's metamethod) is
+        // script code too: read-only from here.
+        const SgReadOnlyScope readOnly;
+        if (luaProtectedCall(m_lua.get(), 2, 1, nullptr) && lua_isfunction(L, -1)) {
             lua_pushvalue(L, -2);
             lua_pushboolean(L, visible);
             callFunction(2, 0);
