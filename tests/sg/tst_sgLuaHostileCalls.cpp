@@ -284,7 +284,7 @@ void TstSgLuaHostileCalls::sourceFunctionsCannotFreeWhatIsDrawn_data()
                       "s = SgLineSeries:new('s', hostileSource('values', function() return fs:numMajorMarks() end), true)\n"
                       "plot:addSeries(s, ya, true)");
     QTest::newRow("values: an axis' automatic limits")
-        << line + "'values', function() return ya:autoLimits() end), true) plot:addSeries(s, ya, true)";
+        << line + "'values', function() return ya:autoLimits(0, 0) end), true) plot:addSeries(s, ya, true)";
     QTest::newRow("values: the graphic's change text")
         << line + "'values', function() return CurrentGraphic:saveChangesToString() end), true) plot:addSeries(s, ya, true)";
 }
@@ -741,7 +741,9 @@ void TstSgLuaHostileCalls::luaErrorsCloseTheWindowsTheyJumpOver_data()
         << QByteArray("items = SgLuaItemDataSrc.new{name = 'i', unity = '%', numpoints = 3, titles = true,\n"
                       "  title = function(self, i) return i * 1.5 end,\n"
                       "  range = function() return 0, 10 end, values = function(self, i) return true, i + 1 end}\n"
-                      "pa = SgPieArea:new(CurrentGraphic, 'pie', l, r, b, hb) pa:addSeries(SgPieSeries:new('ps', items, false, true), true)\n"
+                      "ps = SgPieSeries:new('ps', items, false, true)\n"
+                      "pa = SgPieArea:new(CurrentGraphic, 'pie', l, r, b, hb) pa:addSeries(ps, true)\n"
+                      "lg = SgPieLegendArea:new(CurrentGraphic, 'lg', l, r, b, hb, VERTICAL, 3, ps, true)\n"
                       "CurrentGraphic:removeArea(plot) plot:delete() capMemory(MARGIN) draw()");
 }
 
