@@ -696,6 +696,12 @@ void TstPdmvGraphic::hostileScriptsEndOnLivingObjects_data()
     QTest::newRow("newMultiWellPositionAxe: another axis' scale")
         << QStringLiteral("refused(function() newMultiWellPositionAxe('w', X_AXE, HORIZONTAL, false, 'm', nil, ya:scale()) end)")
         << freePlot << taken;
+    // A gradient one keeper lets go while another object holds it leaves the stack as it was.
+    QTest::newRow("gradient let go while a pie area holds it")
+        << QStringLiteral("gr = SgColorGradient('g1') gr:addColor(1, 2, 3) cs = SgColorScale(nil, false) cs:setGradient(gr, false)\n"
+                          "pa = SgPieArea:new(Graphic, 'pie', l, r, b, hb) pa:setColorSequence(gr)\n"
+                          "cs:setGradient(SgColorGradient('g2'), false)")
+        << freePlot << QString();
     QTest::newRow("DisplayKeepsSpareArea and DisplayOwns: the script's own")
         << QStringLiteral("st = DisplayOwns(SgStyle:new(SgPen:new(red))) plot:changeStyle(st)\n"
                           "ax = DisplayOwns(SgAxe:new('ax', X_AXE, HORIZONTAL, false, 'm'))\n"

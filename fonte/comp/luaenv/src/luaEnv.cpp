@@ -494,7 +494,11 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
         luaEnvRestoreScopes(scopes);
         QString message;
         const int type = lua_type(L, -1);
-        if (type == LUA_TSTRING || type == LUA_TNUMBER) {
+        // A number is not converted by Lua (which makes a string in the state and can raise,
+        // past this frame, when the memory cap ended the run).
+        if (type == LUA_TNUMBER) {
+            message = QString::number(lua_tonumber(L, -1), 'g', 14);
+        } else if (type == LUA_TSTRING) {
             size_t len = 0;
             const char *s = lua_tolstring(L, -1, &len);
             message = QString::fromUtf8(s, int(len));

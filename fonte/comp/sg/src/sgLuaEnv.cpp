@@ -8,6 +8,7 @@
 #include "sgGraphic.h"
 #include "sgLuaDataSrc.h"
 #include "sgLuaItemDataSrc.h"
+#include "sgLuaSourceCall.h"
 #include "sgReadOnly.h"
 
 #include <lua.hpp>
@@ -206,10 +207,7 @@ bool SgLuaEnv::reportError(int status, const std::string &context)
     std::string text;
     lua_State *L = state();
     if (L && lua_gettop(L) > 0) {
-        size_t length = 0;
-        const char *s = lua_isstring(L, -1) ? lua_tolstring(L, -1, &length) : nullptr;
-        if (s)
-            text.assign(s, length);
+        text = sgLuaValueText(L, -1);
         lua_pop(L, 1);
     }
     report(status, context, text);
@@ -382,12 +380,7 @@ std::string SgLuaEnv::stringField(int ref, const char *name)
     CALL_STACK_SCOPE("SgLuaEnv::stringField");
     lua_State *L = state();
     pushField(ref, name);
-    std::string text;
-    if (lua_isstring(L, -1)) {
-        size_t length = 0;
-        const char *s = lua_tolstring(L, -1, &length);
-        text.assign(s, length);
-    }
+    std::string text = sgLuaValueText(L, -1);
     lua_pop(L, 1);
     return text;
 }

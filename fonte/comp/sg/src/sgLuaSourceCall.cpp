@@ -119,20 +119,23 @@ bool SgLuaSourceCall::truth(int i) const
     return lua_toboolean(m_state, index(i)) != 0;
 }
 
-std::string SgLuaSourceCall::text(int i) const
+std::string sgLuaValueText(lua_State *L, int index)
 {
-    // Lua's own conversion of a number makes a string in the state, which can raise (memory) and
-    // would jump over the drawing that asks: the number is written here as Lua writes it.
-    if (lua_type(m_state, index(i)) == LUA_TNUMBER) {
+    if (lua_type(L, index) == LUA_TNUMBER) {
         char text[LUAI_MAXNUMBER2STR];
-        lua_number2str(text, lua_tonumber(m_state, index(i)));
+        lua_number2str(text, lua_tonumber(L, index));
         return std::string(text);
     }
-    if (lua_type(m_state, index(i)) != LUA_TSTRING)
+    if (lua_type(L, index) != LUA_TSTRING)
         return std::string();
     size_t length = 0;
-    const char *s = lua_tolstring(m_state, index(i), &length);
+    const char *s = lua_tolstring(L, index, &length);
     return std::string(s, length);
+}
+
+std::string SgLuaSourceCall::text(int i) const
+{
+    return sgLuaValueText(m_state, index(i));
 }
 
 void SgLuaSourceCall::pair(double *first, double *second) const
