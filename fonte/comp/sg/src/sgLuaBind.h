@@ -9,6 +9,7 @@
 // skip the scope's destructor.
 
 #include <lua.hpp>
+#include "sgLuaStackCheck.h"
 #include <tolua++.h>
 
 #include "sgAxe.h"
@@ -210,6 +211,7 @@ template<class T> struct SgLuaMake
     // Only toolkit objects, scales, gradients and sources are ever marked held.
     void fresh(const void *object) const
     {
+        SG_LUA_STACK(L, 0);
         if (std::is_base_of<SgObserver, T>::value || std::is_base_of<SgScale, T>::value
             || std::is_base_of<SgColorGradient, T>::value)
             sgLuaClearHeld(L, object);
@@ -316,6 +318,7 @@ template<> struct SgLuaMake<SgColorScale>
     explicit SgLuaMake(lua_State *state) : L(state) {}
     SgColorScale *make(const SgColorGradient *gradient, bool owns) const
     {
+        SG_LUA_STACK(L, 0);
         owns = owns && sgLuaMayOwnGradient(gradient) && !sgLuaMarkedHeld(L, gradient) && !sgLuaKeptFor(L, gradient);
         if (owns)
             sgLuaMarkHeld(L, gradient);
@@ -334,6 +337,7 @@ template<> struct SgLuaMake<SgTextBox>
     explicit SgLuaMake(lua_State *state) : L(state) {}
     SgTextBox *make(const std::string &text, double width, double height, SgStyle *style) const
     {
+        SG_LUA_STACK(L, 0);
         SgTextBox *box = SgLuaNew<SgTextBox>::make(text, width, height, style);
         // The box draws with the style without owning it.
         sgLuaKeepValue(L, box, SgLuaKeepStyle, 5, style, sgLuaDropBoxStyle);
@@ -347,6 +351,7 @@ template<> struct SgLuaMake<SgFixedScale>
     explicit SgLuaMake(lua_State *state) : L(state) {}
     SgFixedScale *make(SgDataSrc &source, bool owns) const
     {
+        SG_LUA_STACK(L, 0);
         auto *points = dynamic_cast<SgPointDataSrc *>(&source);
         if (!points)
             sgLuaRaise(L, "new", "argument #2 is not a point data source.");
@@ -365,6 +370,7 @@ template<> struct SgLuaMake<SgSeriesSelector>
     // With an area and an axis the selector joins the area as an x-y object the area owns.
     SgSeriesSelector *make(const std::string &name, SgSeries &series, SgPlotArea *area, SgAxe *axe) const
     {
+        SG_LUA_STACK(L, 0);
         auto *selector = new SgSeriesSelector(name, &series);
         sgLuaClearHeld(L, selector);
         if (area && axe) {
