@@ -11,7 +11,7 @@ export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:
 # With precompiled headers ccache cannot see the macros and time macros a source uses.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 build=${ZORNA_BUILD_DIR:-$top/build}
-# ZORNA_ASAN=1: an AddressSanitizer build of its own (build-asan), for memory checks by hand.
+# ZORNA_ASAN=1: an AddressSanitizer and UBSan build of its own (build-asan), for memory checks by hand.
 asan=()
 if [ "${ZORNA_ASAN:-0}" = 1 ]; then
   build=${ZORNA_BUILD_DIR:-$top/build-asan}
