@@ -389,6 +389,16 @@ void TstProjectStoreFaults::lockFollowsTheProject()
     QCOMPARE(tstSfHash(path(QStringLiteral("Outro/Outro.zdb"))), otherDb);
     QCOMPARE(tstSfFilesUnder(path(QStringLiteral("Outro"))), otherFiles);
     QVERIFY(!QFile::exists(path(QStringLiteral("Outro2.zrn"))));
+    // A new project over that database is refused too, before the question that would delete it.
+    {
+        auto third = makeManager();
+        ModalAnswerer boxes;
+        boxes.push(QMessageBox::Yes);
+        QVERIFY(!third->newProject(path(QStringLiteral("Outro3.zrn")), onto, message));
+        QVERIFY2(message.contains(QSysInfo::machineHostName()), qPrintable(message));
+        QCOMPARE(boxes.titles, QStringList());
+        QCOMPARE(tstSfHash(path(QStringLiteral("Outro/Outro.zdb"))), otherDb);
+    }
 
     first->closeProject(true);
     second->closeProject(true);
