@@ -5201,6 +5201,10 @@ to revert the result of its partial run.</translation>
 <context>
     <name>SQLiteProjectDAO</name>
     <message>
+        <source>Erro criando arquivo %1</source>
+        <translation>Error creating file %1</translation>
+    </message>
+    <message>
         <source>%1 não é um arquivo comum e não pode ser a base de dados do projeto.</source>
         <translation>%1 is not a regular file and cannot be the project&apos;s database.</translation>
     </message>

@@ -777,6 +777,10 @@ bool PdmDb::save(bool full, QString &error)
     if (!ok) {
         transaction.setFailed(QString());
         transaction.finish();
+        // A file taken away while the save ran is told as such, not as the write it made fail.
+        QString moved;
+        if (!checkFileInPlace(connection, moved))
+            error = moved;
         return false;
     }
     transaction.finish();
