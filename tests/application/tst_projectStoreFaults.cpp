@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "applicationBody.h"
+#include "docManager.h"
 #include "hangGuard.h"
 #include "modalAnswerer.h"
 #include "pdmCurve.h"
@@ -218,6 +219,14 @@ public:
 private:
     bool m_after;
     QString m_snapshot;
+};
+
+// The main window's document manager, its save under a new name called as its menu does.
+class TstSfDocManager : public DocManager
+{
+public:
+    explicit TstSfDocManager(ProjectManager *manager) : DocManager(manager, nullptr, {}, nullptr) {}
+    bool saveAs(const QString &file, QString &message) { return doSave(file, true, message); }
 };
 
 }
@@ -577,8 +586,17 @@ void TstProjectStoreFaults::stoppedSaveAsCanBeRetried()
     if (QFile::exists(path(QStringLiteral("Copia/Copia.zdb.lock"))))
         QVERIFY(tstSfWriteLock(path(QStringLiteral("Copia/Copia.zdb.lock")), tstSfDeadPid(), QSysInfo::machineHostName()));
 
+    // The retry as the main window makes it: once the new database was begun, the folder is
+    // known as the cut-off save as's own and taken without the question on a folder not empty.
     manager->registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
-    QVERIFY2(manager->saveProjectAs(copy, tstSfParameters(QStringLiteral("Copia")), message), qPrintable(message));
+    {
+        TstSfDocManager documents(manager.get());
+        ModalAnswerer boxes;
+        boxes.push(QMessageBox::Yes);
+        QVERIFY2(documents.saveAs(copy, message), qPrintable(message));
+        if (afterDatabase)
+            QCOMPARE(boxes.titles, QStringList());
+    }
     manager->closeProject(true);
     QVERIFY2(manager->openProject(copy, message), qPrintable(message));
     QStringList wells;

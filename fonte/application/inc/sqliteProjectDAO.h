@@ -74,6 +74,8 @@ public:
     QString lockFileName() const;
     // Beside the database while a save as writes it: its leftovers after a kill are its own.
     QString saveAsMarkerFileName() const;
+    // Whether a save as into this database file was cut off and left its marker.
+    static bool saveAsWasCutOff(const QString &databaseFile);
 
 private:
     bool createDatabaseFile(bool madeDir, QString *error);

@@ -218,6 +218,12 @@ QString SQLiteProjectDAO::saveAsMarkerFileName() const
     return dbFileName + QStringLiteral("-saveas");
 }
 
+bool SQLiteProjectDAO::saveAsWasCutOff(const QString &databaseFile)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::saveAsWasCutOff");
+    return QFileInfo(databaseFile + QStringLiteral("-saveas")).isFile();
+}
+
 bool SQLiteProjectDAO::lockDatabase(QString *error)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::lockDatabase");
