@@ -5201,6 +5201,12 @@ to revert the result of its partial run.</translation>
 <context>
     <name>SQLiteProjectDAO</name>
     <message>
+        <source>
+Se o projeto não está mais aberto em %1 (o programa parou sem fechá-lo), remova o arquivo %2.</source>
+        <translation>
+If the project is no longer open on %1 (the program stopped without closing it), remove the file %2.</translation>
+    </message>
+    <message>
         <source>Erro criando arquivo %1</source>
         <translation>Error creating file %1</translation>
     </message>

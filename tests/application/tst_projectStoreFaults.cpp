@@ -356,6 +356,8 @@ void TstProjectStoreFaults::secondOpenIsRefused()
     QVERIFY2(got.contains(QDir::toNativeSeparators(db)), qPrintable(got));
     const QString machine = holder == QLatin1String("window") ? QSysInfo::machineHostName() : QStringLiteral("estacao-07.campo");
     QVERIFY2(got.contains(machine), qPrintable(got));
+    // Only a lock of another machine is for the user to judge: the message says which file.
+    QCOMPARE(got.contains(QDir::toNativeSeparators(db + QStringLiteral(".lock"))), holder == QLatin1String("machine"));
     QCOMPARE(tstSfHash(db), before);
     if (first->project()) {
         // The first window works on: its save is its own.

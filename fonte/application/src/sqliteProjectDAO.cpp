@@ -20,6 +20,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <QtDebug>
 
 // The database layer's busy indicator shown on the shell's progress bar, with the wait cursor.
@@ -251,6 +252,12 @@ bool SQLiteProjectDAO::lockDatabase(QString *error)
                     "perderiam as alterações uma da outra.")
                      .arg(sqliteProjectDAONative(dbFileName), user, host, application)
                      .arg(pid);
+        // A lock of this machine whose program is gone was taken over above; one of another
+        // machine cannot be judged from here.
+        if (!host.isEmpty() && host != QSysInfo::machineHostName())
+            *error += tr("\nSe o projeto não está mais aberto em %1 (o programa parou sem fechá-lo), remova o "
+                         "arquivo %2.")
+                          .arg(host, sqliteProjectDAONative(lockFileName()));
         return false;
     }
     // Where no file can be made nothing can be saved either: the open says so.
