@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -244,6 +245,7 @@ private slots:
     void lockFollowsTheProject();
     void damagedDatabaseIsRefused_data();
     void damagedDatabaseIsRefused();
+    void writerKilledMidTransactionOpensAsBefore();
     void pathsMustNameRegularFiles_data();
     void pathsMustNameRegularFiles();
     void saveTellsTheDatabaseIsGone_data();
@@ -460,6 +462,40 @@ void TstProjectStoreFaults::damagedDatabaseIsRefused()
     QVERIFY2(got.contains(QStringLiteral("danificad")), qPrintable(got));
     QVERIFY2(got.contains(QDir::toNativeSeparators(db)), qPrintable(got));
     QCOMPARE(tstSfHash(db), before);
+}
+
+// A program killed inside a write transaction leaves the file half written beside its journal:
+// the open rolls it back and the project reads as it was; the check for damage does not take it
+// for a cut file. Killed for real: the sqlite3 shell, stopped while its transaction is open.
+void TstProjectStoreFaults::writerKilledMidTransactionOpensAsBefore()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
+    const QByteArray before = tstSfHash(db);
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {db});
+    if (!shell.waitForStarted())
+        QSKIP("no sqlite3 shell on this machine");
+    // A cache of one page spills the transaction's pages into the file before any commit.
+    shell.write("PRAGMA cache_size = 1;\nBEGIN;\nDELETE FROM Well;\nCREATE TABLE tstSfJunk(x);\n"
+                "INSERT INTO tstSfJunk SELECT randomblob(3000) FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL "
+                "SELECT i + 1 FROM c WHERE i < 300) SELECT i FROM c);\n.print ready\n");
+    QElapsedTimer waited;
+    waited.start();
+    while (!shell.readAllStandardOutput().contains("ready") && waited.elapsed() < kTstHangGuardMs)
+        shell.waitForReadyRead(100);
+    shell.kill();
+    QVERIFY(shell.waitForFinished());
+    QVERIFY2(QFile::exists(db + QStringLiteral("-journal")), "the killed shell left no journal");
+    QVERIFY2(tstSfHash(db) != before, "the killed shell wrote nothing into the file");
+
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 1);
+    manager->closeProject(true);
+    QVERIFY(!QFile::exists(db + QStringLiteral("-journal")));
 }
 
 // The project file and the database must be regular files and the data folder a folder: a
