@@ -10,6 +10,7 @@
 #include "pdmIndex.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
+#include "pdmdbSQLite.h"
 #include "pdmZone.h"
 #include "pdmfmAppFolders.h"
 #include "project.h"
@@ -188,6 +189,39 @@ int main(int argc, char **argv)
     out << "save as of the lazily opened project: " << saveAsMs << " ms; floor (copy of the database file) " << copyMs
         << " ms; ratio " << QString::number(double(saveAsMs) / double(qMax<qint64>(copyMs, 1)), 'f', 2)
         << " (best of three each, alternating); peak RSS " << benchProjectStoragePeakRssMb() << " MB\n";
+
+    // The checks a damaged file meets at open, on the large file: the one the open makes (the
+    // header's page count against the file's size, after a first read of the schema) and SQLite's
+    // quick_check, which reads every page. Best of three, on a file the page cache holds.
+    {
+        PdmDataManager checkManager;
+        PdmDbSQLite checked(dir.filePath(QStringLiteral("Grande/Grande.zdb")), &checkManager);
+        QSqlDatabase connection = checked.getConnection(message);
+        qint64 headerUs = -1;
+        qint64 quickMs = -1;
+        QString quickResult;
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer check;
+            check.start();
+            if (!checked.checkStoredFile(connection, message)) {
+                out << message << "\n";
+                return 1;
+            }
+            const qint64 us = check.nsecsElapsed() / 1000;
+            headerUs = round == 0 ? us : qMin(headerUs, us);
+            check.start();
+            QSqlQuery quick(connection);
+            if (!quick.exec(QStringLiteral("PRAGMA quick_check")) || !quick.next()) {
+                out << "quick_check failed\n";
+                return 1;
+            }
+            quickResult = quick.value(0).toString();
+            const qint64 ms = check.elapsed();
+            quickMs = round == 0 ? ms : qMin(quickMs, ms);
+        }
+        out << "open-time check of the large file (page count against size): " << headerUs
+            << " us; PRAGMA quick_check: " << quickMs << " ms (" << quickResult << ")\n";
+    }
 
     // The read alone: the same file opened whole.
     QMap<QString, QString> eager = benchProjectStorageParameters(QStringLiteral("Grande"));

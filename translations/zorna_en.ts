@@ -1763,6 +1763,28 @@ Version read: %2
 <context>
     <name>PdmDbSQLite</name>
     <message>
+        <source>Pdm: a base de dados %1 está danificada e não foi aberta (%2).
+Recupere o projeto de uma cópia de segurança.</source>
+        <translation>Pdm: the database %1 is damaged and was not opened (%2).
+Recover the project from a backup copy.</translation>
+    </message>
+    <message>
+        <source>Pdm: erro lendo a base de dados %1:
+%2</source>
+        <translation>Pdm: error reading the database %1:
+%2</translation>
+    </message>
+    <message>
+        <source>o arquivo tem %1 bytes e deveria ter %2</source>
+        <translation>the file has %1 bytes and should have %2</translation>
+    </message>
+    <message>
+        <source>Pdm: o arquivo da base de dados %1 foi removido, movido ou substituído depois que o projeto foi aberto; nada foi salvo.
+Use &quot;Salvar como&quot; para gravar o projeto em outro arquivo.</source>
+        <translation>Pdm: the database file %1 was removed, moved or replaced after the project was opened; nothing was saved.
+Use &quot;Save as&quot; to write the project to another file.</translation>
+    </message>
+    <message>
         <source>Erro copiando base de dados: %1 já existe</source>
         <translation>Error copying the database: %1 already exists</translation>
     </message>
@@ -3484,6 +3506,14 @@ Only valid files currently located outside the project folder can be copied.</tr
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>%1 não é um arquivo comum.</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
         <source>Erro configurando litologias.</source>
         <translation>Error setting up lithologies.</translation>
     </message>
@@ -5170,6 +5200,50 @@ to revert the result of its partial run.</translation>
 </context>
 <context>
     <name>SQLiteProjectDAO</name>
+    <message>
+        <source>
+Se o projeto não está mais aberto em %1 (o programa parou sem fechá-lo), remova o arquivo %2.</source>
+        <translation>
+If the project is no longer open on %1 (the program stopped without closing it), remove the file %2.</translation>
+    </message>
+    <message>
+        <source>Erro criando arquivo %1</source>
+        <translation>Error creating file %1</translation>
+    </message>
+    <message>
+        <source>%1 não é um arquivo comum e não pode ser a base de dados do projeto.</source>
+        <translation>%1 is not a regular file and cannot be the project&apos;s database.</translation>
+    </message>
+    <message>
+        <source>%1 não é um diretório e não pode ser o diretório de dados do projeto.</source>
+        <translation>%1 is not a folder and cannot be the project&apos;s data folder.</translation>
+    </message>
+    <message>
+        <source>outro usuário</source>
+        <translation>another user</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 já está aberta por %2 no computador %3 (%4, processo %5) e não será aberta aqui para gravação.
+Feche o projeto lá antes: duas janelas gravando o mesmo projeto perderiam as alterações uma da outra.</source>
+        <translation>The database %1 is already open by %2 on the computer %3 (%4, process %5) and will not be opened here for writing.
+Close the project there first: two windows writing the same project would lose each other&apos;s changes.</translation>
+    </message>
+    <message>
+        <source>Erro criando o arquivo de trava %1 do projeto.</source>
+        <translation>Error creating the project&apos;s lock file %1.</translation>
+    </message>
+    <message>
+        <source>o projeto pode ser consultado, mas suas alterações não poderão ser salvas nele. Use &quot;Salvar como&quot; para gravá-lo em outro lugar.</source>
+        <translation>the project can be viewed, but its changes cannot be saved in it. Use &quot;Save as&quot; to write it elsewhere.</translation>
+    </message>
+    <message>
+        <source>O diretório %1 do projeto é somente leitura: %2</source>
+        <translation>The project&apos;s folder %1 is read-only: %2</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 do projeto é somente leitura: %2</source>
+        <translation>The project&apos;s database %1 is read-only: %2</translation>
+    </message>
     <message>
         <source>
 

@@ -474,6 +474,13 @@ void TstProjectManager::versionChecks_data()
                                     << QStringLiteral("A base de dados foi gerada por outro aplicativo (Outro 2.0), "
                                                       "incompatível com o sistema Zorna.")
                                     << 0;
+    // A file of another family that kept this program's creation keys is named by its family.
+    QTest::newRow("foreign family, created by this program") << Map{{"MODEL_FAMILY", "Outro"}} << QStringList()
+                                                             << QStringList() << 0
+                                                             << QStringLiteral("A base de dados foi gerada por outro "
+                                                                               "aplicativo (Outro), incompatível com o "
+                                                                               "sistema Zorna.")
+                                                             << 0;
     QTest::newRow("decimal comma") << Map{{"MODEL_VERSION", "1,05"}} << QStringList() << QStringList() << 0
                                    << QStringLiteral("Formato inválido para número de versão.") << 0;
     QTest::newRow("empty model version") << Map{{"MODEL_VERSION", ""}} << QStringList() << QStringList() << 0
@@ -488,6 +495,11 @@ void TstProjectManager::versionChecks_data()
     QTest::newRow("old schema and model, No") << Map{{"SCHEMA_VERSION", "1.04"}, {"MODEL_VERSION", "1.20"}}
                                               << QStringList() << schema104 << int(QMessageBox::No)
                                               << incompatible.arg("1.04", "Conversão cancelada pelo usuário.") << 1;
+    // Both versions are judged before anything changes: an old schema under a newer model is
+    // refused without a question, with no upgrade in place and no backup.
+    QTest::newRow("old schema, newer model") << Map{{"SCHEMA_VERSION", "1.04"}, {"MODEL_VERSION", "1.29"}}
+                                             << QStringList() << schema104 << int(QMessageBox::Yes)
+                                             << incompatible.arg("1.04", newer.arg("1.04", "1.29")) << 0;
     QTest::newRow("old schema and model, Yes") << Map{{"SCHEMA_VERSION", "1.04"}, {"MODEL_VERSION", "1.20"}}
                                                << QStringList() << schema104 << int(QMessageBox::Yes) << QString()
                                                << 1;

@@ -55,6 +55,13 @@ public:
     // Takes back a successful createAndSave from current: current serves the model again and
     // this storage goes.
     virtual bool undoCreateAndSave(ProjectDAO *current, QString *error);
+    // Before a save as writes anything into the new storage's place: false (error says who
+    // holds it) when another open project holds that place.
+    virtual bool lockStorage(QString *error);
+    // A save as is complete once its project file is in place: what marked it as under way goes.
+    virtual void createAndSaveCompleted();
+    // Why the open storage cannot be written (a read-only folder or file); empty when it can.
+    virtual QString readOnlyReason() const;
 
     virtual void setProgressBar(QtBusyProgressBar *bar);
     virtual void fillVersionAttributesMap(bool creation, QMap<QString, QString> *map);

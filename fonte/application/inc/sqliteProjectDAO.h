@@ -9,7 +9,10 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+
 class Project;
+class QLockFile;
 class SQLiteProjectDAOProgress;
 
 // The project database that asks its storage for the schema upgrade scripts.
@@ -49,6 +52,9 @@ public:
     void setProgressBar(QtBusyProgressBar *bar) override;
     bool removeCreatedStorage(QString *error) override;
     bool undoCreateAndSave(ProjectDAO *current, QString *error) override;
+    bool lockStorage(QString *error) override;
+    void createAndSaveCompleted() override;
+    QString readOnlyReason() const override;
 
     // Deletes what create made: the database and, with removeFolder, the storage folder.
     bool removeNew(bool removeFolder, QString *error);
@@ -64,8 +70,20 @@ public:
     // The factory that the project manager registers under "SQLite".
     static ProjectDAO *factory(Project *project);
 
+    // The lock file beside the database, held while this storage serves it.
+    QString lockFileName() const;
+    // Beside the database while a save as writes it: its leftovers after a kill are its own.
+    QString saveAsMarkerFileName() const;
+    // Whether a save as into this database file was cut off and left its marker.
+    static bool saveAsWasCutOff(const QString &databaseFile);
+
 private:
     bool createDatabaseFile(bool madeDir, QString *error);
+    // Takes the database's lock (again a success when held); false with who holds it. A folder
+    // that cannot be written takes no lock: nothing can be saved there.
+    bool lockDatabase(QString *error);
+    void unlockDatabase();
+    void removeSaveAsMarker();
 
     Project *project;
     QString dbFileName;
@@ -79,6 +97,9 @@ private:
     SQLiteProjectDAOProgress *m_progress = nullptr;
     QString m_backupFileName;
     QMap<QString, QString> m_emptyVersions;
+    std::unique_ptr<QLockFile> m_lock;
+    bool m_lockUnavailable = false;
+    bool m_madeSaveAsMarker = false;
 };
 
 #endif

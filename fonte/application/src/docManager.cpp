@@ -7,6 +7,7 @@
 #include "pdmfmAppFolders.h"
 #include "project.h"
 #include "projectManager.h"
+#include "sqliteProjectDAO.h"
 #include "qtOptionalMessageBox.h"
 
 #include <QApplication>
@@ -221,7 +222,12 @@ bool DocManager::doSave(const QString &fileName, bool asNewFile, QString &errorM
         return projectManager->saveProject(errorMessage);
     }
     const QFileInfo info(fileName);
-    if (!checkDataDir(info.path() + QLatin1Char('/') + info.completeBaseName(), m_mainWindow)) {
+    const QString dataDir = info.path() + QLatin1Char('/') + info.completeBaseName();
+    // A folder left by a save as under this name that was cut off holds that save as's own
+    // files: the retry takes it over without asking.
+    const bool cutOff =
+        SQLiteProjectDAO::saveAsWasCutOff(dataDir + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".zdb"));
+    if (!cutOff && !checkDataDir(dataDir, m_mainWindow)) {
         errorMessage.clear();
         return false;
     }

@@ -99,6 +99,24 @@ bool ProjectDAO::undoCreateAndSave(ProjectDAO *current, QString *error)
     return removeCreatedStorage(error);
 }
 
+bool ProjectDAO::lockStorage(QString *error)
+{
+    CALL_STACK_SCOPE("ProjectDAO::lockStorage");
+    Q_UNUSED(error)
+    return true;
+}
+
+void ProjectDAO::createAndSaveCompleted()
+{
+    CALL_STACK_SCOPE("ProjectDAO::createAndSaveCompleted");
+}
+
+QString ProjectDAO::readOnlyReason() const
+{
+    CALL_STACK_SCOPE("ProjectDAO::readOnlyReason");
+    return QString();
+}
+
 QStringList ProjectDAO::warnings() const
 {
     CALL_STACK_SCOPE("ProjectDAO::warnings");
@@ -146,10 +164,16 @@ void ProjectDAO::fillMissingVersionAttributes(QMap<QString, QString> *map)
 bool ProjectDAO::checkModelFamily(const QMap<QString, QString> &map, QString *error)
 {
     CALL_STACK_SCOPE("ProjectDAO::checkModelFamily");
-    if (map.value(QStringLiteral("MODEL_FAMILY")) == ProjectVersion::family())
+    const QString family = map.value(QStringLiteral("MODEL_FAMILY"));
+    if (family == ProjectVersion::family())
         return true;
+    // The application that made the file, unless that names this program (a file of another
+    // family that kept this program's creation keys): then the family the file declares.
+    QString other = map.value(QStringLiteral("CREATION_SOFTWARE"));
+    if (other.isEmpty() || other == ProjectVersion::family())
+        other = family;
     *error = tr("A base de dados foi gerada por outro aplicativo (%1), incompatível com o sistema %2.")
-                 .arg(map.value(QStringLiteral("CREATION_SOFTWARE")), ProjectVersion::family());
+                 .arg(other, ProjectVersion::family());
     return false;
 }
 
@@ -256,6 +280,10 @@ int ProjectDAO::getUpdateSchemaScripts(const QMap<QString, QString> &map, QStrin
         return 0;
     if (state == 2)
         return 1;
+    // The schema scripts change the file in place: a model this program cannot read is refused
+    // before, not after them.
+    if (checkModelVersion(map, error) == 0)
+        return 0;
     if (!userWantsToUpdateProject(map, false, error))
         return 0;
     if (!fillUpdateScriptList(false, map.value(QStringLiteral("SCHEMA_VERSION")), scripts, error))

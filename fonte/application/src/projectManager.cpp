@@ -17,6 +17,7 @@
 #include "pdmMarkerManager.h"
 #include "pdmfmImageManager.h"
 #include "projectDAO.h"
+#include "projectWarning.h"
 #include "qtBusyProgressBar.h"
 #include "qtOptionalMessageBox.h"
 #include "saveAsOptionsDlg.h"
@@ -159,6 +160,13 @@ bool ProjectManager::createProjectFile(const QString &file, const QMap<QString, 
 bool ProjectManager::loadProjectFile(const QString &file, QMap<QString, QString> &parameters, QString &message)
 {
     CALL_STACK_SCOPE("ProjectManager::loadProjectFile");
+    // Read as Lua only when it is a regular file: a FIFO or a device would block the open.
+    const QFileInfo info(file);
+    if (info.exists() && !info.isFile()) {
+        message = tr("Erro carregando arquivo de projeto:\n%1").arg(
+            tr("%1 não é um arquivo comum.").arg(projectManagerNative(file)));
+        return false;
+    }
     try {
         SandboxedLuaEnv env(0);
         QString error;
@@ -306,6 +314,10 @@ bool ProjectManager::openProject(const QString &projectFile, QString &message)
     m_projectDAO = dao;
     m_projectFile = projectFile;
     project->validate(false);
+    // Told now, not at the first save that cannot be written.
+    const QString readOnly = dao->readOnlyReason();
+    if (!readOnly.isEmpty())
+        projectWarn(tr("Aviso"), readOnly);
     emit projectOpened(project);
     return true;
 }
@@ -367,6 +379,16 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
         message = tr("Erro criando arquivo %1").arg(projectManagerNative(projectFile));
         delete dao;
         return false;
+    }
+    // The new place is this project's before a file is copied into it: another window may
+    // have the project that is there open.
+    {
+        QString error;
+        if (!dao->lockStorage(&error)) {
+            message = error;
+            delete dao;
+            return false;
+        }
     }
     // Listeners write their part before anything is written; the display state waits for the
     // new folder (it is written there on projectSaved).
@@ -442,6 +464,7 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
             message += QLatin1Char('\n') + removeError;
         return takeBack();
     }
+    dao->createAndSaveCompleted();
     delete m_projectDAO;
     m_projectDAO = dao;
     m_projectFile = projectFile;

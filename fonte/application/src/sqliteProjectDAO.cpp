@@ -14,10 +14,13 @@
 #include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QtDebug>
 
 // The database layer's busy indicator shown on the shell's progress bar, with the wait cursor.
@@ -204,6 +207,112 @@ void SQLiteProjectDAO::setProgressBar(QtBusyProgressBar *bar)
     m_progress->bar = bar;
 }
 
+QString SQLiteProjectDAO::lockFileName() const
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::lockFileName");
+    return dbFileName + QStringLiteral(".lock");
+}
+
+QString SQLiteProjectDAO::saveAsMarkerFileName() const
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::saveAsMarkerFileName");
+    return dbFileName + QStringLiteral("-saveas");
+}
+
+bool SQLiteProjectDAO::saveAsWasCutOff(const QString &databaseFile)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::saveAsWasCutOff");
+    return QFileInfo(databaseFile + QStringLiteral("-saveas")).isFile();
+}
+
+bool SQLiteProjectDAO::lockDatabase(QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::lockDatabase");
+    if (m_lock)
+        return true;
+    auto lock = std::make_unique<QLockFile>(lockFileName());
+    // Never stale by age: a project stays open for days. A lock whose process is gone on this
+    // machine is stale and taken over; one of another machine is respected.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        m_lock = std::move(lock);
+        m_lockUnavailable = false;
+        return true;
+    }
+    if (lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        lock->getLockInfo(&pid, &host, &application);
+        QString user = QFileInfo(lockFileName()).owner();
+        if (user.isEmpty())
+            user = tr("outro usuário");
+        *error = tr("A base de dados %1 já está aberta por %2 no computador %3 (%4, processo %5) e não será "
+                    "aberta aqui para gravação.\nFeche o projeto lá antes: duas janelas gravando o mesmo projeto "
+                    "perderiam as alterações uma da outra.")
+                     .arg(sqliteProjectDAONative(dbFileName), user, host, application)
+                     .arg(pid);
+        // A lock of this machine whose program is gone was taken over above; one of another
+        // machine cannot be judged from here.
+        if (!host.isEmpty() && host != QSysInfo::machineHostName())
+            *error += tr("\nSe o projeto não está mais aberto em %1 (o programa parou sem fechá-lo), remova o "
+                         "arquivo %2.")
+                          .arg(host, sqliteProjectDAONative(lockFileName()));
+        return false;
+    }
+    // Where no file can be made nothing can be saved either: the open says so.
+    if (!QFileInfo(QFileInfo(dbFileName).path()).isWritable()) {
+        m_lockUnavailable = true;
+        return true;
+    }
+    *error = tr("Erro criando o arquivo de trava %1 do projeto.").arg(sqliteProjectDAONative(lockFileName()));
+    return false;
+}
+
+void SQLiteProjectDAO::unlockDatabase()
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::unlockDatabase");
+    m_lock.reset();
+}
+
+void SQLiteProjectDAO::removeSaveAsMarker()
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::removeSaveAsMarker");
+    if (m_madeSaveAsMarker)
+        QFile::remove(saveAsMarkerFileName());
+    m_madeSaveAsMarker = false;
+}
+
+bool SQLiteProjectDAO::lockStorage(QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::lockStorage");
+    // A folder that is not there yet is nobody's; createAndSave locks once it made it.
+    if (!QFileInfo(dbDir).isDir())
+        return true;
+    return lockDatabase(error);
+}
+
+void SQLiteProjectDAO::createAndSaveCompleted()
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::createAndSaveCompleted");
+    removeSaveAsMarker();
+}
+
+QString SQLiteProjectDAO::readOnlyReason() const
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::readOnlyReason");
+    const QString tail = tr("o projeto pode ser consultado, mas suas alterações não poderão ser salvas nele. Use "
+                            "\"Salvar como\" para gravá-lo em outro lugar.");
+    // SQLite writes its journal beside the database: the folder must take new files.
+    const QString folder = QFileInfo(dbFileName).path();
+    if (m_lockUnavailable || !QFileInfo(folder).isWritable())
+        return tr("O diretório %1 do projeto é somente leitura: %2").arg(sqliteProjectDAONative(folder), tail);
+    QFile file(dbFileName);
+    if (!file.open(QIODevice::ReadWrite))
+        return tr("A base de dados %1 do projeto é somente leitura: %2").arg(sqliteProjectDAONative(dbFileName), tail);
+    return QString();
+}
+
 bool SQLiteProjectDAO::setDbParameters(const QMap<QString, QString> &parameters, QString *error)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::setDbParameters");
@@ -240,6 +349,9 @@ bool SQLiteProjectDAO::create(QString *error)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::create");
     if (QFileInfo::exists(dbFileName)) {
+        // A database open elsewhere is never offered for deletion.
+        if (!lockDatabase(error))
+            return false;
         // Another project's data may be in that file: only an answer given now deletes it.
         QMessageBox::StandardButton answer;
         {
@@ -266,8 +378,16 @@ bool SQLiteProjectDAO::create(QString *error)
     QString folderError;
     if (project && project->appFolders() && !project->appFolders()->createSubfolders(dbDir, folderError)) {
         *error = folderError;
+        unlockDatabase();
         if (madeDir)
             QDir().rmdir(dbDir);
+        return false;
+    }
+    if (!lockDatabase(error)) {
+        if (madeDir) {
+            QString ignored;
+            removeNew(true, &ignored);
+        }
         return false;
     }
     if (QFileInfo::exists(dbFileName) && !QFile::remove(dbFileName)) {
@@ -307,6 +427,8 @@ bool SQLiteProjectDAO::removeNew(bool removeFolder, QString *error)
     CALL_STACK_SCOPE("SQLiteProjectDAO::removeNew");
     delete db;
     db = nullptr;
+    removeSaveAsMarker();
+    unlockDatabase();
     if (QFileInfo::exists(dbFileName) && !QFile::remove(dbFileName)) {
         *error = tr("Erro removendo base de dados %1").arg(sqliteProjectDAONative(dbFileName));
         return false;
@@ -375,6 +497,21 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
         *error = tr("Arquivo %1 não encontrado").arg(sqliteProjectDAONative(dbFileName));
         return false;
     }
+    // A FIFO or a device would block the open or read as anything; a folder is no database.
+    if (!QFileInfo(dbFileName).isFile()) {
+        *error = tr("%1 não é um arquivo comum e não pode ser a base de dados do projeto.")
+                     .arg(sqliteProjectDAONative(dbFileName));
+        return false;
+    }
+    if (QFileInfo::exists(dbDir) && !QFileInfo(dbDir).isDir()) {
+        *error = tr("%1 não é um diretório e não pode ser o diretório de dados do projeto.")
+                     .arg(sqliteProjectDAONative(dbDir));
+        return false;
+    }
+    // Before anything reads or converts the file: a project open in another window is not
+    // opened here for writing.
+    if (!lockDatabase(error))
+        return false;
     delete db;
     db = new PdmDbSQLiteWrapper(this, dbFileName, project->dataManager());
     db->setProgressBar(m_progress);
@@ -441,12 +578,29 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
         *error = tr("Erro: Base a ser criada não pode sobrescrever base de dados corrente.");
         return false;
     }
-    // A save as never replaces a database that is already there: it may be another project's.
-    if (QFileInfo::exists(dbFileName)) {
-        *error = tr("Erro: a base de dados %1 já existe e não será sobrescrita.\nEscolha outro nome ou remova o "
-                    "projeto existente antes.")
-                     .arg(sqliteProjectDAONative(dbFileName));
+    // Every way out before the new database exists lets its place go again.
+    auto release = qScopeGuard([this] {
+        removeSaveAsMarker();
+        unlockDatabase();
+    });
+    if (!lockStorage(error))
         return false;
+    const QString journal = dbFileName + QStringLiteral("-journal");
+    if (QFileInfo::exists(dbFileName) || QFileInfo::exists(journal)) {
+        // A save as never replaces a database that is already there: it may be another
+        // project's. Only what a save as that was cut off left (its marker says so) is its own.
+        if (!QFileInfo::exists(saveAsMarkerFileName())) {
+            *error = tr("Erro: a base de dados %1 já existe e não será sobrescrita.\nEscolha outro nome ou remova "
+                        "o projeto existente antes.")
+                         .arg(sqliteProjectDAONative(dbFileName));
+            return false;
+        }
+        for (const QString &left : {dbFileName, journal}) {
+            if (QFileInfo::exists(left) && !QFile::remove(left)) {
+                *error = tr("Erro removendo arquivo anterior %1").arg(sqliteProjectDAONative(left));
+                return false;
+            }
+        }
     }
     bool madeDir = false;
     if (!QFileInfo(dbDir).isDir()) {
@@ -464,6 +618,24 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
             removeNew(true, &ignored);
         return false;
     }
+    if (!lockDatabase(error)) {
+        QString ignored;
+        if (madeDir)
+            removeNew(true, &ignored);
+        return false;
+    }
+    {
+        QFile marker(saveAsMarkerFileName());
+        if (!marker.open(QIODevice::WriteOnly) || marker.write(QFile::encodeName(dbFileName)) < 0) {
+            *error = tr("Erro criando arquivo %1").arg(sqliteProjectDAONative(saveAsMarkerFileName()));
+            QString ignored;
+            if (madeDir)
+                removeNew(true, &ignored);
+            return false;
+        }
+        m_madeSaveAsMarker = true;
+    }
+    release.dismiss();
     // A source whose file holds what its change marks say is copied as a file and then
     // saved with those marks; otherwise the whole model is written into a new schema.
     const bool copy = source && source->db && !source->db->isNewDatabase() && !source->m_fullSaveNeeded

@@ -172,6 +172,12 @@ public:
     virtual bool clearDatabase(QSqlDatabase &connection, QString &error) = 0;
     virtual PdmId loadProjectId(QSqlDatabase &connection, QString &error) = 0;
     virtual PdmId loadMaxIds(QSqlDatabase &connection, QString &error) = 0;
+    // Before anything is read: false when the stored file is damaged in a way its reading would
+    // not notice (rows that would read back empty or missing).
+    virtual bool checkStoredFile(QSqlDatabase &connection, QString &error);
+    // Before a save writes: false when the file at the database's place is no longer the one
+    // that was opened (removed, moved or replaced).
+    virtual bool checkFileInPlace(QSqlDatabase &connection, QString &error);
 
     PdmDataManager *dataManager() const;
     PdmSharedProject project() const;

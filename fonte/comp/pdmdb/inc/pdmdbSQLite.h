@@ -26,6 +26,11 @@ public:
     bool clearDatabase(QSqlDatabase &connection, QString &error) override;
     PdmId loadProjectId(QSqlDatabase &connection, QString &error) override;
     PdmId loadMaxIds(QSqlDatabase &connection, QString &error) override;
+    // A file shorter than its header's page count (cut short: rows would read back empty), or
+    // one SQLite finds malformed or not a database, is refused as damaged.
+    bool checkStoredFile(QSqlDatabase &connection, QString &error) override;
+    // The connection's file must still be the one at fileName: not removed, moved or replaced.
+    bool checkFileInPlace(QSqlDatabase &connection, QString &error) override;
 
     // Closes and forgets the connection (the file can then be copied or removed); the next
     // getConnection makes a new one.

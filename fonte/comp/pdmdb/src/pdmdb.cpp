@@ -263,6 +263,22 @@ int PdmDb::updateScriptList(const QString &storedVersion, QStringList &scripts, 
     return 0;
 }
 
+bool PdmDb::checkStoredFile(QSqlDatabase &connection, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDb::checkStoredFile");
+    Q_UNUSED(connection)
+    Q_UNUSED(error)
+    return true;
+}
+
+bool PdmDb::checkFileInPlace(QSqlDatabase &connection, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDb::checkFileInPlace");
+    Q_UNUSED(connection)
+    Q_UNUSED(error)
+    return true;
+}
+
 PdmDataManager *PdmDb::dataManager() const
 {
     CALL_STACK_SCOPE("PdmDb::dataManager");
@@ -678,6 +694,8 @@ PdmSharedProject PdmDb::loadDatabase(bool lazy, QString &error)
     QSqlDatabase connection = getConnection(error);
     if (!connection.isValid())
         return PdmSharedProject();
+    if (!checkStoredFile(connection, error))
+        return PdmSharedProject();
     if (!loadSchemaVersion(connection, error) || !checkSchemaVersion(connection, error))
         return PdmSharedProject();
     const PdmId projectId = loadProjectId(connection, error);
@@ -721,6 +739,8 @@ bool PdmDb::save(bool full, QString &error)
     QSqlDatabase connection = getConnection(error);
     if (!connection.isValid())
         return false;
+    if (!checkFileInPlace(connection, error))
+        return false;
     PdmDbTransaction transaction(connection, error);
     if (!transaction.started()) {
         transaction.finish();
@@ -757,6 +777,10 @@ bool PdmDb::save(bool full, QString &error)
     if (!ok) {
         transaction.setFailed(QString());
         transaction.finish();
+        // A file taken away while the save ran is told as such, not as the write it made fail.
+        QString moved;
+        if (!checkFileInPlace(connection, moved))
+            error = moved;
         return false;
     }
     transaction.finish();

@@ -4,7 +4,9 @@
 
 #include "callStack.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -18,6 +20,14 @@
 namespace {
 // Process-wide: a connection name is never reused while the program runs.
 int pdmdbSQLiteConnectionCounter = 1;
+
+sqlite3 *pdmdbSQLiteHandleOf(const QSqlDatabase &connection)
+{
+    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
 }
 
 PdmDbSQLite::PdmDbSQLite(const QString &fileName, PdmDataManager *dataManager)
@@ -256,4 +266,63 @@ PdmId PdmDbSQLite::loadMaxIds(QSqlDatabase &connection, QString &error)
     }
     error.clear();
     return PdmId(maximum);
+}
+
+bool PdmDbSQLite::checkStoredFile(QSqlDatabase &connection, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::checkStoredFile");
+    const QString file = QDir::toNativeSeparators(m_fileName);
+    const auto damaged = [&](const QString &why) {
+        error = tr("Pdm: a base de dados %1 está danificada e não foi aberta (%2).\nRecupere o projeto de uma "
+                   "cópia de segurança.")
+                    .arg(file, why);
+        return false;
+    };
+    // A first read rolls back what a program killed during a save left in the journal: what is
+    // judged next is the file as SQLite reads it.
+    {
+        QSqlQuery schema(connection);
+        if (!schema.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !schema.next()) {
+            const QString code = schema.lastError().nativeErrorCode();
+            const int primary = code.toInt() & 0xff;
+            if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+                return damaged(schema.lastError().databaseText());
+            error = tr("Pdm: erro lendo a base de dados %1:\n%2").arg(file, schema.lastError().text());
+            return false;
+        }
+    }
+    // SQLite reads a last page cut short as zeros: the rows on it would come back empty. The
+    // header's page count says how long the file must be (an older writer's header without a
+    // valid count gives the file's own pages, rounded up: a cut shows as well).
+    qint64 pageSize = 0;
+    qint64 pageCount = 0;
+    {
+        QSqlQuery pragma(connection);
+        if (pragma.exec(QStringLiteral("PRAGMA page_size")) && pragma.next())
+            pageSize = pragma.value(0).toLongLong();
+        if (pragma.exec(QStringLiteral("PRAGMA page_count")) && pragma.next())
+            pageCount = pragma.value(0).toLongLong();
+    }
+    const qint64 size = QFileInfo(m_fileName).size();
+    if (pageSize > 0 && size < pageSize * pageCount)
+        return damaged(tr("o arquivo tem %1 bytes e deveria ter %2").arg(size).arg(pageSize * pageCount));
+    return true;
+}
+
+bool PdmDbSQLite::checkFileInPlace(QSqlDatabase &connection, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::checkFileInPlace");
+    int moved = 0;
+    if (!QFileInfo::exists(m_fileName)) {
+        moved = 1;
+    } else if (sqlite3 *handle = pdmdbSQLiteHandleOf(connection)) {
+        if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+            moved = 0;
+    }
+    if (!moved)
+        return true;
+    error = tr("Pdm: o arquivo da base de dados %1 foi removido, movido ou substituído depois que o projeto foi "
+               "aberto; nada foi salvo.\nUse \"Salvar como\" para gravar o projeto em outro arquivo.")
+                .arg(QDir::toNativeSeparators(m_fileName));
+    return false;
 }
