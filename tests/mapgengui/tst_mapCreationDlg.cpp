@@ -23,6 +23,7 @@
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
+#include "pdmxuOpsFixture.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "qtCheckListModel.h"
@@ -49,6 +50,7 @@
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -106,6 +108,9 @@ private slots:
     void configChecks();
     void lithologyCurveWithoutIntervals();
     void lithologyPercentage();
+    void lithologyFractionNullIntervals_data();
+    void lithologyFractionNullIntervals();
+    void lithologyFractionOnDeviatedWell();
     void wellsWithoutLithologyCurve();
     void basinModelMap();
     void basinModelChecks_data();
@@ -612,6 +617,72 @@ void TstMapCreationDlg::lithologyPercentage()
     QCOMPARE(v.size(), 5);
     QCOMPARE(v[2], 50.0);
     QCOMPARE(v[0], 0.0);
+}
+
+Q_DECLARE_METATYPE(PdmxuOpsNullInterval)
+
+void TstMapCreationDlg::lithologyFractionNullIntervals_data()
+{
+    QTest::addColumn<PdmxuOpsNullInterval>("shape");
+    for (const PdmxuOpsNullInterval &shape : pdmxuOpsNullIntervals())
+        QTest::addRow("%s", qPrintable(shape.name())) << shape;
+}
+
+// An interval whose top or base is the null covers nothing: its lithology (999) has no share of
+// the layer 100-103 m; the share of another (20, on [101, 102]) is a third whatever the null row.
+void TstMapCreationDlg::lithologyFractionNullIntervals()
+{
+    QFETCH(PdmxuOpsNullInterval, shape);
+    PdmxuOpsFixture f;
+    const PdmSharedCurveGroup g =
+        f.intervalGroup(PdmSharedWell(), QStringLiteral("LITO"), shape.tops(), shape.bases(), QStringLiteral("m"), true);
+    const PdmSharedNumericCurve curve = f.numeric(g, QStringLiteral("LITO"), shape.values());
+    QCOMPARE(lithologyFraction(999, 100, 103, curve, g), 0.0);
+    QVERIFY(std::fabs(lithologyFraction(20, 100, 103, curve, g) - 1.0 / 3.0) < 1e-12);
+}
+
+// A well vertical to 1000 m, then building 0.6 degrees a metre to 60 degrees at 1100 m; the
+// lithology's intervals lie along the hole at 1000-1050 and 1050-1100 m from the rotary table
+// (25 m above sea level). The share of the first is taken at sea level, vertically, as the
+// thickness: the vertical depths of the stations by minimum curvature, worked out here.
+void TstMapCreationDlg::lithologyFractionOnDeviatedWell()
+{
+    PdmxuOpsFixture f;
+    const PdmSharedWell well = f.well(QStringLiteral("D1"), true, 25.0);
+    QVector<double> md{0.0};
+    QVector<double> inc{0.0};
+    for (int i = 0; i <= 10; ++i) {
+        md << 1000.0 + 10.0 * i;
+        inc << 6.0 * i;
+    }
+    QString error;
+    QVERIFY2(f.survey(well, md, inc, QVector<double>(md.size(), 30.0), &error), qPrintable(error));
+
+    // Minimum curvature over the stations, in the plane of the build.
+    QVector<double> tvd{0.0};
+    const double radians = M_PI / 180.0;
+    for (int i = 1; i < md.size(); ++i) {
+        const double a = inc.at(i - 1) * radians;
+        const double b = inc.at(i) * radians;
+        const double dogleg = std::fabs(b - a);
+        const double ratio = dogleg > 0.0 ? 2.0 / dogleg * std::tan(dogleg / 2.0) : 1.0;
+        tvd << tvd.last() + (md.at(i) - md.at(i - 1)) / 2.0 * (std::cos(a) + std::cos(b)) * ratio;
+    }
+    const double top = tvd.at(1) - 25.0;    // 1000 m along the hole, at sea level
+    const double middle = tvd.at(6) - 25.0; // 1050 m
+    const double bottom = tvd.at(11) - 25.0; // 1100 m
+    const double expected = (middle - top) / (bottom - top);
+    QVERIFY2(std::fabs(expected - 0.57735) < 1e-5, qPrintable(QString::number(expected, 'g', 10)));
+
+    const PdmSharedCurveGroup lito =
+        f.intervalGroup(well, QStringLiteral("LITO"), {1000.0, 1050.0}, {1050.0, 1100.0});
+    lito->index()->setSemantic(f.semantic(QStringLiteral("depth")));
+    qobject_cast<PdmIntervalIndex *>(lito->index().data())->setMeasureDatum(PdmDepthVisualizationMode::RotaryTable, true);
+    const PdmSharedNumericCurve curve = f.numeric(lito, QStringLiteral("LITO"), {7.0, 3.0});
+    const double share = lithologyFraction(7, top, bottom, curve, lito);
+    QVERIFY2(std::fabs(share - expected) < 1e-6, qPrintable(QString::number(share, 'g', 10)));
+    QVERIFY2(std::fabs(lithologyFraction(3, top, bottom, curve, lito) - (1.0 - expected)) < 1e-6,
+             qPrintable(QString::number(lithologyFraction(3, top, bottom, curve, lito), 'g', 10)));
 }
 
 // Only P3 has a lithology curve (numeric); P4's is text: the others show the disabled notice,

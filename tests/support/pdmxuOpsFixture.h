@@ -14,6 +14,7 @@
 #include "pdmProject.h"
 #include "pdmSemantic.h"
 #include "pdmWell.h"
+#include "pdmWellGeometry.h"
 #include "pdmWorkObject.h"
 #include "unit.h"
 
@@ -96,6 +97,44 @@ inline QList<PdmxuOpsNullEnd> pdmxuOpsNullEnds()
     return shapes;
 }
 
+// An interval index [100,101], [101,102], [102,103] m (values 10, 20, 30) with one row without a
+// depth (value 999): its top, its base or both the null ([null, 101.5], [101.5, null] or
+// [null, null]), first or last. Tops and bases keep the null as their NA value.
+struct PdmxuOpsNullInterval
+{
+    enum Which { NullTop = 1, NullBase = 2, NullBoth = 3 };
+    int which = NullTop;
+    bool nullFirst = false;
+
+    QString name() const
+    {
+        static const char *const what[] = {"", "null top", "null base", "null top and base"};
+        return QStringLiteral("%1, %2").arg(QLatin1String(what[which]),
+                                            nullFirst ? QStringLiteral("first") : QStringLiteral("last"));
+    }
+    // byRow (three values of the intervals) with nullRow at the row without a depth.
+    QVector<double> rows(const QVector<double> &byRow, double nullRow) const
+    {
+        QVector<double> out = byRow;
+        out.insert(nullFirst ? 0 : out.size(), nullRow);
+        return out;
+    }
+    QVector<double> tops() const { return rows({100, 101, 102}, which & NullTop ? pdmxuOpsNullDepth : 101.5); }
+    QVector<double> bases() const { return rows({101, 102, 103}, which & NullBase ? pdmxuOpsNullDepth : 101.5); }
+    QVector<double> values() const { return rows({10, 20, 30}, 999); }
+};
+
+// The six shapes, for tables of cases.
+inline QList<PdmxuOpsNullInterval> pdmxuOpsNullIntervals()
+{
+    QList<PdmxuOpsNullInterval> shapes;
+    for (const int which : {PdmxuOpsNullInterval::NullTop, PdmxuOpsNullInterval::NullBase, PdmxuOpsNullInterval::NullBoth}) {
+        for (const bool nullFirst : {false, true})
+            shapes.append(PdmxuOpsNullInterval{which, nullFirst});
+    }
+    return shapes;
+}
+
 // The mapping attributes a lithology-code curve carries: the mapping that made it and the
 // identity of the curve it was mapped from.
 inline QString pdmxuOpsMappingName()
@@ -163,6 +202,58 @@ struct PdmxuOpsFixture
         if (w)
             w->addCurveGroup(PdmCurveGroupHandle(g), w);
         return g;
+    }
+
+    // An interval index of tops and bases; with nullDepths both keep the null (-999.25) as NA.
+    PdmSharedCurveGroup intervalGroup(const PdmSharedWell &w, const QString &name, const QVector<double> &tops,
+                                      const QVector<double> &bases, const QString &unit = QStringLiteral("m"),
+                                      bool nullDepths = false)
+    {
+        PdmSharedCurveGroup g = dm->createShared(new PdmCurveGroup(name));
+        auto *interval = new PdmIntervalIndex(QStringLiteral("INT"), dm.get());
+        PdmSharedIndex index = dm->createShared<PdmIndex>(interval);
+        index->loadData(nullptr);
+        interval->setUnit(Unit(unit));
+        if (nullDepths) {
+            interval->topVector()->setNaValue(true, pdmxuOpsNullDepth);
+            interval->baseVector()->setNaValue(true, pdmxuOpsNullDepth);
+        }
+        interval->topVector()->setData(tops);
+        interval->baseVector()->setData(bases);
+        g->setIndex(index, g);
+        if (w)
+            w->addCurveGroup(PdmCurveGroupHandle(g), w);
+        return g;
+    }
+
+    // A survey (measured depths, inclinations and azimuths in degrees) as the well's trajectory,
+    // with the vertical geometry computed from it; false, with the message, when it fails.
+    bool survey(const PdmSharedWell &w, const QVector<double> &md, const QVector<double> &inc,
+                const QVector<double> &azi, QString *error)
+    {
+        const PdmSharedCurveGroup g = group(w, QStringLiteral("SURVEY"), md);
+        const PdmSharedNumericIndex index = g->index().dynamicCast<PdmNumericIndex>();
+        const PdmSharedNumericCurve inclination = numeric(g, QStringLiteral("INC"), inc, QStringLiteral("deg"));
+        const PdmSharedNumericCurve azimuth = numeric(g, QStringLiteral("AZI"), azi, QStringLiteral("deg"));
+        w->setTrajectoryData({index, PdmSharedNumericCurve(), azimuth, inclination});
+        PdmVerticalGeometryInput input;
+        input.verticalDepthName = QStringLiteral("TVD");
+        input.northName = QStringLiteral("NORTH");
+        input.eastName = QStringLiteral("EAST");
+        input.initialUnit = Unit(QStringLiteral("m"));
+        input.measuredDepthIndex = index;
+        input.azimuth = azimuth;
+        input.inclination = inclination;
+        input.dataManager = dm.get();
+        const PdmWell::GeometryCurvesNamed geometry = generateVerticalGeometry(input);
+        if (!geometry.verticalDepth) {
+            *error = geometry.name;
+            return false;
+        }
+        for (const PdmSharedNumericCurve &curve : {geometry.verticalDepth, geometry.northing, geometry.easting})
+            g->addCurve(curve, g);
+        w->setVerticalGeometry(geometry);
+        return true;
     }
 
     // A logged group of a well with a complete datum: depths from the rotary table.
