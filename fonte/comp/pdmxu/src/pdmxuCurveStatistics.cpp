@@ -327,27 +327,6 @@ bool PdmxuCurveStatistics::setInterval(LimitType topType, double topValue, const
         topValue = m_index->firstValue();
     if (bottomType == CurveLimit)
         bottomValue = m_index->lastValue();
-    if (m_index->kind() == PdmIndex::IntervalKind && (topType == CurveLimit || bottomType == CurveLimit)) {
-        // The whole curve runs over the intervals that hold a depth, whichever row is null.
-        const PdmNumericVector *tops = nullptr;
-        const PdmNumericVector *bases = nullptr;
-        statsIntervalVectors(m_index, &tops, &bases);
-        double shallowest = std::numeric_limits<double>::max();
-        double deepest = -std::numeric_limits<double>::max();
-        const int n = tops && bases ? int(std::min(tops->size(), bases->size())) : 0;
-        for (int row = 0; row < n; ++row) {
-            if (!statsHasInterval(tops, bases, row))
-                continue;
-            shallowest = std::min(shallowest, tops->value(row));
-            deepest = std::max(deepest, bases->value(row));
-        }
-        if (shallowest <= deepest) {
-            if (topType == CurveLimit)
-                topValue = shallowest;
-            if (bottomType == CurveLimit)
-                bottomValue = deepest;
-        }
-    }
     if (m_index->kind() == PdmIndex::SequentialKind) {
         if (topType == MarkerLimit || topType == LayerLimit || bottomType == MarkerLimit || bottomType == LayerLimit)
             return false;
