@@ -163,6 +163,15 @@ void TestLasImportRunner::finish_data()
         << "Core01" << "PdmIntervalIndex"
         << QStringList{"tops: 10 12", "bases: 11 13.5", "POR: 0.10000000000000001 0.20000000000000001",
                        "lines: "};
+    // A core whose top or base is the null has no depth: left out.
+    QTest::newRow("interval index, rows with a null top or base")
+        << QByteArray("~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Well\nWELL. W1 : w\n"
+                      "~Core_Definition\nCORT.M : t\nCORB.M : b\nPOR.V/V : p\n"
+                      "~Core_Data | Core_Definition\n-999.25, 10.5, 0.9\n10, 11, 0.1\n11.2, -999.25, 0.8\n"
+                      "12, 13.5, 0.2\n")
+        << "Core01" << "PdmIntervalIndex"
+        << QStringList{"tops: 10 12", "bases: 11 13.5", "POR: 0.10000000000000001 0.20000000000000001",
+                       "lines: "};
 }
 
 void TestLasImportRunner::finish()

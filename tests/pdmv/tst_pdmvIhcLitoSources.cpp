@@ -54,6 +54,8 @@ private slots:
     void ihcCode();
     void ihcPoints();
     void ihcUnitChange();
+    void ihcNullIntervals_data();
+    void ihcNullIntervals();
     void intervalBoundaries_data();
     void intervalBoundaries();
     void sampleBoundaries();
@@ -151,6 +153,37 @@ void TstPdmvIhcLitoSources::ihcUnitChange()
     QCOMPARE(source.updateCount(), before + 1);
     source.unitX();
     QCOMPARE(source.updateCount(), before + 1);
+}
+
+void TstPdmvIhcLitoSources::ihcNullIntervals_data()
+{
+    QTest::addColumn<PdmxuOpsNullInterval>("shape");
+    for (const PdmxuOpsNullInterval &shape : pdmxuOpsNullIntervals())
+        QTest::addRow("%s", qPrintable(shape.name())) << shape;
+}
+
+// An interval whose top or base is the null gives no point and bounds nothing: the column
+// runs from 100 to 103 m.
+void TstPdmvIhcLitoSources::ihcNullIntervals()
+{
+    QFETCH(PdmxuOpsNullInterval, shape);
+    PdmvColumnWell w;
+    const PdmSharedCurveGroup group = w.intervalGroup("IHC", shape.tops(), shape.bases());
+    auto *intervals = qobject_cast<PdmIntervalIndex *>(group->index().data());
+    intervals->topVector()->setNaValue(true, pdmxuOpsNullDepth);
+    intervals->baseVector()->setNaValue(true, pdmxuOpsNullDepth);
+    const PdmSharedTextCurve type = w.textCurve(group, "TIPO", "IhcType", {"o", "o", "o", "o"});
+    PdmvIhcDataSrc source(type, type, type, nullptr, Unit("m"), Unit(), kTstMeasured);
+    double lo = 0, hi = 0;
+    QVERIFY(source.domain(&lo, &hi));
+    QCOMPARE(lo, 100.0);
+    QCOMPARE(hi, 103.0);
+    const int nullRow = shape.nullFirst ? 0 : 3;
+    double x = 0, y = 0;
+    QVERIFY(!source.values(2 * nullRow, &x, &y));
+    QVERIFY(!source.values(2 * nullRow + 1, &x, &y));
+    QVERIFY(source.values(2 * (shape.nullFirst ? 1 : 0), &x, &y));
+    QCOMPARE(x, 100.0);
 }
 
 void TstPdmvIhcLitoSources::intervalBoundaries_data()
