@@ -172,6 +172,50 @@ inline bool pdmxuOpsHasMapping(const PdmSharedCurve &curve)
            curve->objectAttribute(QStringLiteral("original_curve")).toString() == pdmxuOpsOriginalCurve();
 }
 
+// A survey (measured depths in m, inclinations and azimuths in degrees) in a group "SURVEY" of
+// the well as its trajectory, with the vertical geometry computed from it; false, with the
+// message, when that fails.
+inline bool pdmxuOpsSurvey(PdmDataManager *dm, const PdmSharedWell &w, const QVector<double> &md,
+                           const QVector<double> &inc, const QVector<double> &azi, QString *error)
+{
+    const PdmSharedCurveGroup g = dm->createShared(new PdmCurveGroup(QStringLiteral("SURVEY")));
+    const PdmSharedNumericIndex index = dm->createShared(new PdmNumericIndex(QStringLiteral("MD"), dm));
+    index->loadData();
+    index->setUnit(Unit(QStringLiteral("m")));
+    index->setData(md);
+    g->setIndex(index, g);
+    w->addCurveGroup(PdmCurveGroupHandle(g), w);
+    const auto angles = [&](const QString &name, const QVector<double> &values) {
+        const PdmSharedNumericCurve curve = dm->createShared(new PdmNumericCurve(name, dm));
+        curve->loadData();
+        curve->setUnit(Unit(QStringLiteral("deg")));
+        curve->setData(values);
+        g->addCurve(curve, g);
+        return curve;
+    };
+    const PdmSharedNumericCurve inclination = angles(QStringLiteral("INC"), inc);
+    const PdmSharedNumericCurve azimuth = angles(QStringLiteral("AZI"), azi);
+    w->setTrajectoryData({index, PdmSharedNumericCurve(), azimuth, inclination});
+    PdmVerticalGeometryInput input;
+    input.verticalDepthName = QStringLiteral("TVD");
+    input.northName = QStringLiteral("NORTH");
+    input.eastName = QStringLiteral("EAST");
+    input.initialUnit = Unit(QStringLiteral("m"));
+    input.measuredDepthIndex = index;
+    input.azimuth = azimuth;
+    input.inclination = inclination;
+    input.dataManager = dm;
+    const PdmWell::GeometryCurvesNamed geometry = generateVerticalGeometry(input);
+    if (!geometry.verticalDepth) {
+        *error = geometry.name;
+        return false;
+    }
+    for (const PdmSharedNumericCurve &curve : {geometry.verticalDepth, geometry.northing, geometry.easting})
+        g->addCurve(curve, g);
+    w->setVerticalGeometry(geometry);
+    return true;
+}
+
 struct PdmxuOpsFixture
 {
     std::unique_ptr<PdmDataManager> dm{new PdmDataManager()};
@@ -226,34 +270,10 @@ struct PdmxuOpsFixture
         return g;
     }
 
-    // A survey (measured depths, inclinations and azimuths in degrees) as the well's trajectory,
-    // with the vertical geometry computed from it; false, with the message, when it fails.
     bool survey(const PdmSharedWell &w, const QVector<double> &md, const QVector<double> &inc,
                 const QVector<double> &azi, QString *error)
     {
-        const PdmSharedCurveGroup g = group(w, QStringLiteral("SURVEY"), md);
-        const PdmSharedNumericIndex index = g->index().dynamicCast<PdmNumericIndex>();
-        const PdmSharedNumericCurve inclination = numeric(g, QStringLiteral("INC"), inc, QStringLiteral("deg"));
-        const PdmSharedNumericCurve azimuth = numeric(g, QStringLiteral("AZI"), azi, QStringLiteral("deg"));
-        w->setTrajectoryData({index, PdmSharedNumericCurve(), azimuth, inclination});
-        PdmVerticalGeometryInput input;
-        input.verticalDepthName = QStringLiteral("TVD");
-        input.northName = QStringLiteral("NORTH");
-        input.eastName = QStringLiteral("EAST");
-        input.initialUnit = Unit(QStringLiteral("m"));
-        input.measuredDepthIndex = index;
-        input.azimuth = azimuth;
-        input.inclination = inclination;
-        input.dataManager = dm.get();
-        const PdmWell::GeometryCurvesNamed geometry = generateVerticalGeometry(input);
-        if (!geometry.verticalDepth) {
-            *error = geometry.name;
-            return false;
-        }
-        for (const PdmSharedNumericCurve &curve : {geometry.verticalDepth, geometry.northing, geometry.easting})
-            g->addCurve(curve, g);
-        w->setVerticalGeometry(geometry);
-        return true;
+        return pdmxuOpsSurvey(dm.get(), w, md, inc, azi, error);
     }
 
     // A logged group of a well with a complete datum: depths from the rotary table.
