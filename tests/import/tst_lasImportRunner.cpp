@@ -297,6 +297,18 @@ void TestLasImportRunner::depthlessRows()
     QVERIFY(copy && copy->loadData());
     QVERIFY(copy->isNa(0));
     QCOMPARE(copy->value(1), 20.0);
+    // Combined into that group: its rows and the file's four depths, no row at the null.
+    QString error;
+    QString log;
+    PdmuUndoCommand combination(QStringLiteral("c"));
+    QVERIFY2(PdmxuCurveOperations::combineCurveGroups(built, at, m_dm.get(), error, log, &combination),
+             qPrintable(error));
+    combination.redo();
+    QVERIFY(atIndex->loadData());
+    QVector<double> combined;
+    for (int i = 0; i < atIndex->size(); ++i)
+        combined << atIndex->value(i);
+    QCOMPARE(combined, (QVector<double>{500, 1000, 1000.5, 1000.5, 1001, 1001.5})); // ties: both rows
 }
 
 void TestLasImportRunner::arrays()
