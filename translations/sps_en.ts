@@ -4,6 +4,14 @@
   <context>
     <name>SpsConvertedContent</name>
     <message>
+        <source>%1 linha(s) sem profundidade em %2 não foram importadas.
+
+</source>
+        <translation>%1 row(s) without a depth in %2 were not imported.
+
+</translation>
+    </message>
+    <message>
       <source>Não foi possível unir duas colunas de índices.</source>
       <translation>The two index columns could not be joined.</translation>
     </message>

@@ -49,6 +49,8 @@ private slots:
     void firstPartRows_data();
     void firstPartRows();
     void intervalsStoredUpward();
+    void nullIntervals_data();
+    void nullIntervals();
     void refusals_data();
     void refusals();
     void splits();
@@ -145,6 +147,44 @@ void TestSplitCurvesDlg::intervalsStoredUpward()
     QCOMPARE(pdmCast<PdmNumericCurve>(upper->curve(QStringLiteral("LITO")))->dataHandle().data()->vector()->data(),
              (QVector<double>{3, 2, 1}));
     QCOMPARE(pdmCast<PdmIntervalIndex>(lower->index())->topVector()->data(), (QVector<double>{30}));
+}
+
+Q_DECLARE_METATYPE(PdmxuOpsNullInterval)
+
+void TestSplitCurvesDlg::nullIntervals_data()
+{
+    QTest::addColumn<PdmxuOpsNullInterval>("shape");
+    for (const PdmxuOpsNullInterval &shape : pdmxuOpsNullIntervals())
+        QTest::addRow("%s", qPrintable(shape.name())) << shape;
+}
+
+// An interval whose top or base is the null bounds nothing: split at 101.5 m the first part is
+// [100, 101] and [101, 102], the null row going with the part of the row before it (the first
+// part when it comes first); the dialog shows 100 to 103 m.
+void TestSplitCurvesDlg::nullIntervals()
+{
+    QFETCH(PdmxuOpsNullInterval, shape);
+    const PdmSharedCurveGroup group =
+        projectTreeFixtureGroup(m_f->dm, m_f->w1, QStringLiteral("I"), PdmIndex::IntervalKind, 0, 0, 1);
+    auto *codes = new PdmNumericCurve(QStringLiteral("LITO"), m_f->dm);
+    const PdmSharedCurve lito = projectTreeFixtureCurve(m_f->dm, group, codes);
+    group->appendRows(4, 0.0, QString());
+    const auto intervals = pdmCast<PdmIntervalIndex>(group->index());
+    intervals->topVector()->setNaValue(true, pdmxuOpsNullDepth);
+    intervals->baseVector()->setNaValue(true, pdmxuOpsNullDepth);
+    intervals->topVector()->setData(shape.tops());
+    intervals->baseVector()->setData(shape.bases());
+    codes->dataHandle().data()->vector()->setData(shape.values());
+    QVector<bool> expected;
+    for (const double part : shape.rows({1, 1, 0}, shape.nullFirst ? 1 : 0))
+        expected << (part == 1);
+    QCOMPARE(SplitCurvesDlg::firstPartRows(group->index(), 101.5), expected);
+    SplitCurvesDlg dlg(m_f->dm, {lito});
+    double shown = -1.0;
+    QVERIFY(qtReadNumber(dlg.findChild<QLineEdit *>("indexStartLed")->text(), &shown));
+    QCOMPARE(shown, 100.0);
+    QVERIFY(qtReadNumber(dlg.findChild<QLineEdit *>("indexEndLed")->text(), &shown));
+    QCOMPARE(shown, 103.0);
 }
 
 void TestSplitCurvesDlg::refusals_data()

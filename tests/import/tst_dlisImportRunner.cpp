@@ -4,6 +4,7 @@
 #include "dlisFile.h"
 #include "dlisImportFixtures.h"
 #include "dlisImportRunner.h"
+#include "depthlessRowsFixture.h"
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -72,6 +73,8 @@ private slots:
     void nullValue();
     void indexOrder_data();
     void indexOrder();
+    void depthlessRows_data();
+    void depthlessRows();
     void arrays();
     void sameFrameName_data();
     void sameFrameName();
@@ -273,6 +276,58 @@ void TestDlisImportRunner::indexOrder()
     QCOMPARE(lineTexts(runner.log()).contains(
                  QStringLiteral("2: - Índice não está ordenado. Um índice sequencial foi usado.")),
              warned);
+}
+
+Q_DECLARE_METATYPE(DepthlessShape)
+
+void TestDlisImportRunner::depthlessRows_data()
+{
+    QTest::addColumn<DepthlessShape>("shape");
+    QTest::addColumn<bool>("missingFrame");
+    QTest::addColumn<bool>("hasNull");
+    QTest::addColumn<double>("null");
+    for (const DepthlessShape &shape : depthlessShapes()) {
+        QTest::addRow("%s, frame missing", qPrintable(shape.name())) << shape << true << true << -999.25;
+        QTest::addRow("%s, frame missing, no null value", qPrintable(shape.name())) << shape << true << false << 0.0;
+        QTest::addRow("%s, index the null", qPrintable(shape.name())) << shape << false << true << -999.25;
+        QTest::addRow("%s, index the null -9999", qPrintable(shape.name())) << shape << false << true << -9999.0;
+    }
+    QTest::addRow("index NaN") << DepthlessShape{true, DepthlessShape::First} << false << true << qQNaN();
+}
+
+// A frame the file does not hold is a gap, not a row; a frame whose index is the null has no
+// depth: neither is imported, the log says so once, and the index stays numeric.
+void TestDlisImportRunner::depthlessRows()
+{
+    QFETCH(DepthlessShape, shape);
+    QFETCH(bool, missingFrame);
+    QFETCH(bool, hasNull);
+    QFETCH(double, null);
+    const auto file = open(depthlessDlis(shape, missingFrame, std::isnan(null) ? null : hasNull ? null : -999.25));
+    DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+    runner.setNullValue(hasNull, std::isnan(null) ? -999.25 : null);
+    std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
+    const PdmSharedCurveGroup g = group(QStringLiteral("WELL-A"), QStringLiteral("1:0:'MAIN'"));
+    QVERIFY(g);
+    auto *index = qobject_cast<PdmNumericIndex *>(g->index().data());
+    QVERIFY2(index, g->index()->metaObject()->className());
+    QVERIFY(index->loadData());
+    QVector<double> depths;
+    for (int i = 0; i < index->size(); ++i)
+        depths << index->value(i);
+    QCOMPARE(depths, depthlessExpectedDepths());
+    PdmNumericCurve *gr = numericCurve(g, QStringLiteral("GR"));
+    QVERIFY(gr);
+    QVector<double> values;
+    for (int i = 0; i < gr->size(); ++i)
+        values << gr->value(i);
+    QCOMPARE(values, depthlessExpectedGr());
+    // The last frame missing is no gap at all: nothing was left out.
+    const bool leftOut = !missingFrame || shape.position != DepthlessShape::Last;
+    const QStringList lines = lineTexts(runner.log());
+    QCOMPARE(lines.filter(QStringLiteral("sem profundidade")),
+             leftOut ? QStringList{"2: - 1 linha(s) sem profundidade em 1:0:'MAIN' não foram importadas."}
+                     : QStringList());
 }
 
 void TestDlisImportRunner::arrays()

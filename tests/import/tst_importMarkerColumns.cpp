@@ -6,6 +6,7 @@
 #include "pdmIndex.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuOpsFixture.h"
 #include "pdmxuSampleSource.h"
 
 #include <QStandardItemModel>
@@ -70,6 +71,8 @@ QStringList tstImportNames(const PdmMarkerManagerBase *manager)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(PdmxuOpsNullInterval)
 
 class TstImportMarkerColumns : public QObject
 {
@@ -281,6 +284,72 @@ private slots:
         parent.undo();
         QVERIFY(p.layers()->keys().isEmpty());
         QVERIFY(p.markers->keys().isEmpty());
+    }
+
+    void nullIntervals_data()
+    {
+        QTest::addColumn<PdmxuOpsNullInterval>("shape");
+        for (const PdmxuOpsNullInterval &shape : pdmxuOpsNullIntervals())
+            QTest::addRow("%s", qPrintable(shape.name())) << shape;
+    }
+
+    // Layers and markers from an interval index: a row whose top or base is the null gives no
+    // layer, and a null top no marker; never one at -999.25.
+    void nullIntervals()
+    {
+        QFETCH(PdmxuOpsNullInterval, shape);
+        MarkerTestProject p;
+        const PdmSharedCurveGroup group = p.dm.createShared(new PdmCurveGroup(QStringLiteral("Zonas")));
+        auto *interval = new PdmIntervalIndex(QStringLiteral("INT"), &p.dm);
+        const PdmSharedIndex index = p.dm.createShared<PdmIndex>(interval);
+        index->loadData(nullptr);
+        interval->setUnit(Unit(QStringLiteral("m")));
+        interval->setMeasureDatum(4);
+        group->setIndex(index, group);
+        p.w1->addCurveGroup(PdmCurveGroupHandle(group), p.w1);
+        group->addRows(0, 4, 0.0, QString());
+        interval->topVector()->setNaValue(true, pdmxuOpsNullDepth);
+        interval->baseVector()->setNaValue(true, pdmxuOpsNullDepth);
+        interval->topVector()->setData(shape.tops());
+        interval->baseVector()->setData(shape.bases());
+        QVector<QString> names{"A", "B", "C"};
+        names.insert(shape.nullFirst ? 0 : 3, QStringLiteral("N"));
+        auto *nameRaw = new PdmTextCurve(QStringLiteral("NAME"), &p.dm);
+        const PdmSharedCurve nameShared = p.dm.createShared<PdmCurve>(nameRaw);
+        nameShared->loadData(nullptr);
+        nameRaw->setData(names);
+        group->addCurve(nameShared, group);
+        const PdmSharedTextCurve nameCurve = pdmCast<PdmTextCurve>(nameShared);
+
+        PdmxuSampleSource topColumn;
+        PdmxuSampleSource baseColumn;
+        QVERIFY(topColumn.setIndex(index, 0));
+        QVERIFY(baseColumn.setIndex(index, 1));
+        QMap<QString, QPair<QString, QString>> existing;
+        PdmuUndoCommand parent(QStringLiteral("import"));
+        QVERIFY(ImportUtils::createLayersFromColumns(p.markers.get(), p.w1, "Camadas", 500, topColumn, baseColumn,
+                                                     nameCurve, PdmSharedTextCurve(), PdmSharedTextCurve(),
+                                                     PdmSharedTextCurve(), existing, false, &parent));
+        parent.redo();
+        QStringList layers = tstImportNames(p.layers());
+        layers.sort();
+        QCOMPARE(layers, (QStringList{"A", "B", "C"}));
+        parent.undo();
+
+        QSet<QString> existingMarkers = p.markers->objectsByName();
+        QString message;
+        QVERIFY2(ImportUtils::createMarkersFromColumns(p.markers.get(), p.w1, "Topos", 1000, topColumn, nameCurve,
+                                                       PdmSharedTextCurve(), existingMarkers, false, nullptr, &message),
+                 qPrintable(message));
+        QStringList markers = tstImportNames(p.markers.get());
+        markers.sort();
+        QCOMPARE(markers, (shape.which & PdmxuOpsNullInterval::NullTop ? QStringList{"A", "B", "C"}
+                                                                       : QStringList{"A", "B", "C", "N"}));
+        for (const QString &key : p.markers->keys()) {
+            double depth = 0.0;
+            QVERIFY(p.markers->wellDepth(key, p.w1, &depth, Unit("m"), PdmDepthVisualizationMode(4)));
+            QVERIFY2(depth >= 100.0, qPrintable(QString::number(depth)));
+        }
     }
 
     // An existing layer whose top marker is known and base is not: the top moves, a base

@@ -471,15 +471,22 @@ void TestLasFile::nullValue()
     QCOMPARE(log.state(), 1);
     const LasValues &depth = log.columns().at(0).numericValues;
     QCOMPARE(log.columns().at(0).isIndex, 1);
-    QCOMPARE(depth.at(2), -9999.0); // index values are never nulled
+    // A depth that is the file's null has no depth: its row is left out, and said so. Any other
+    // depth stays as it is, never nulled.
+    const bool leftOut = null == -9999.0;
+    QCOMPARE(depth.size(), size_t(leftOut ? 2 : 3));
+    if (!leftOut)
+        QCOMPARE(depth.at(2), -9999.0);
     const LasValues &gr = log.columns().at(1).numericValues;
     QCOMPARE(gr.at(0), null);
     QCOMPARE(gr.at(1), null);
-    QCOMPARE(gr.at(2), null);
+    if (!leftOut)
+        QCOMPARE(gr.at(2), null);
     QCOMPARE(log.message(),
-             QString::fromUtf8("Não foi possível converter para dado numérico \"2\" valor(es) "
-                               "encontrado(s) na curva \"GR\".\nExemplo: linha \"1\", valor \"abc\"."
-                               "\nO valor nulo deste arquivo LAS foi usado neste(s) caso(s).\n\n"));
+             QString::fromUtf8(leftOut ? "1 linha(s) sem profundidade em test.las não foram importadas.\n" : "")
+                 + QString::fromUtf8("Não foi possível converter para dado numérico \"2\" valor(es) "
+                                     "encontrado(s) na curva \"GR\".\nExemplo: linha \"1\", valor \"abc\"."
+                                     "\nO valor nulo deste arquivo LAS foi usado neste(s) caso(s).\n\n"));
 }
 
 void TestLasFile::index_data()

@@ -2,6 +2,7 @@
 #include "importTestFixture.h"
 #include "lasImportRunner.h"
 #include "lasFile.h"
+#include "depthlessRowsFixture.h"
 #include "lasTopsFixture.h"
 #include "markerCatalogueFixture.h"
 
@@ -24,6 +25,8 @@
 #include "pdmuOriginControl.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuCurveOperations.h"
+#include "pdmxuCurveStatistics.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -54,6 +57,8 @@ private slots:
     void finish();
     void nullValue_data();
     void nullValue();
+    void depthlessRows_data();
+    void depthlessRows();
     void arrays();
     void naming();
     void undoRedo();
@@ -158,6 +163,15 @@ void TestLasImportRunner::finish_data()
         << "Core01" << "PdmIntervalIndex"
         << QStringList{"tops: 10 12", "bases: 11 13.5", "POR: 0.10000000000000001 0.20000000000000001",
                        "lines: "};
+    // A core whose top or base is the null has no depth: left out.
+    QTest::newRow("interval index, rows with a null top or base")
+        << QByteArray("~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Well\nWELL. W1 : w\n"
+                      "~Core_Definition\nCORT.M : t\nCORB.M : b\nPOR.V/V : p\n"
+                      "~Core_Data | Core_Definition\n-999.25, 10.5, 0.9\n10, 11, 0.1\n11.2, -999.25, 0.8\n"
+                      "12, 13.5, 0.2\n")
+        << "Core01" << "PdmIntervalIndex"
+        << QStringList{"tops: 10 12", "bases: 11 13.5", "POR: 0.10000000000000001 0.20000000000000001",
+                       "lines: "};
 }
 
 void TestLasImportRunner::finish()
@@ -216,6 +230,85 @@ void TestLasImportRunner::nullValue()
     QVERIFY(gr->loadData());
     QVERIFY(gr->isNa(0));
     QVERIFY(!gr->isNa(1));
+}
+
+Q_DECLARE_METATYPE(DepthlessShape)
+
+void TestLasImportRunner::depthlessRows_data()
+{
+    QTest::addColumn<DepthlessShape>("shape");
+    QTest::addColumn<double>("null"); // NaN: no NULL line
+    QTest::addColumn<QString>("depthText");
+    for (const DepthlessShape &shape : depthlessShapes()) {
+        QTest::addRow("%s, no NULL line", qPrintable(shape.name())) << shape << qQNaN() << QString();
+        QTest::addRow("%s, NULL -9999", qPrintable(shape.name())) << shape << -9999.0 << QString();
+    }
+    QTest::addRow("NaN depth first") << DepthlessShape{false, DepthlessShape::First} << -9999.0 << "NaN";
+    QTest::addRow("NaN depth in the middle, upward")
+        << DepthlessShape{true, DepthlessShape::Middle} << qQNaN() << "nan";
+}
+
+// A row whose depth is the file's null has no depth: it is left out, the file's log says so
+// once, and the four depths make a numeric index whatever the direction or the row's place.
+void TestLasImportRunner::depthlessRows()
+{
+    QFETCH(DepthlessShape, shape);
+    QFETCH(double, null);
+    QFETCH(QString, depthText);
+    const auto las = file(depthlessLas(shape, null, depthText));
+    const LasGroupData &read = las->groups().first();
+    QCOMPARE(read.rowCount(), 4);
+    QCOMPARE(read.message().count(QStringLiteral("linha(s) sem profundidade")), 1);
+    QVERIFY2(read.message().contains(QStringLiteral("1 linha(s) sem profundidade em a.las não foram importadas.")),
+             qPrintable(read.message()));
+    QVERIFY(las->needsReport());
+    PdmuUndoManager::instance()->pushCommand(run({las.get()}));
+    const PdmSharedCurveGroup built = well("W1")->curveGroups().first().data();
+    auto *index = qobject_cast<PdmNumericIndex *>(built->index().data());
+    QVERIFY2(index, built->index()->metaObject()->className());
+    QVERIFY(index->loadData());
+    QVector<double> depths;
+    for (int i = 0; i < index->size(); ++i)
+        depths << index->value(i);
+    QCOMPARE(depths, depthlessExpectedDepths());
+    auto *gr = qobject_cast<PdmNumericCurve *>(built->curve("GR").data());
+    QVERIFY(gr && gr->loadData());
+    QVector<double> values;
+    for (int i = 0; i < gr->size(); ++i)
+        values << gr->value(i);
+    QCOMPARE(values, depthlessExpectedGr());
+
+    // What follows from the index: the statistics' top, a copy at 500 m.
+    PdmxuCurveStatistics statistics(built->curve("GR"), PdmDepthVisualizationMode(), Unit(), Unit());
+    QCOMPARE(statistics.results()[PdmxuCurveStatistics::IndexTop], 1000.0);
+    QCOMPARE(statistics.results()[PdmxuCurveStatistics::NumIntervalPoints], 4.0);
+    const PdmSharedCurveGroup at = m_dm->createShared(new PdmCurveGroup(QStringLiteral("AT")));
+    auto *atIndex = new PdmNumericIndex(QStringLiteral("DEPT"), m_dm.get());
+    const PdmSharedIndex atShared = m_dm->createShared<PdmIndex>(atIndex);
+    atShared->loadData(nullptr);
+    atIndex->setUnit(Unit(QStringLiteral("m")));
+    atIndex->dataVector()->setData({500, 1000.5});
+    at->setIndex(atShared, at);
+    well("W1")->addCurveGroup(PdmCurveGroupHandle(at), well("W1"));
+    auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("x"));
+    QVERIFY(PdmxuCurveOperations::copyCurveResampled(m_dm.get(), built->curve("GR"), at, "GR", 13, false,
+                                                     parent.get()));
+    auto *copy = qobject_cast<PdmNumericCurve *>(at->curve("GR").data());
+    QVERIFY(copy && copy->loadData());
+    QVERIFY(copy->isNa(0));
+    QCOMPARE(copy->value(1), 20.0);
+    // Combined into that group: its rows and the file's four depths, no row at the null.
+    QString error;
+    QString log;
+    PdmuUndoCommand combination(QStringLiteral("c"));
+    QVERIFY2(PdmxuCurveOperations::combineCurveGroups(built, at, m_dm.get(), error, log, &combination),
+             qPrintable(error));
+    combination.redo();
+    QVERIFY(atIndex->loadData());
+    QVector<double> combined;
+    for (int i = 0; i < atIndex->size(); ++i)
+        combined << atIndex->value(i);
+    QCOMPARE(combined, (QVector<double>{500, 1000, 1000.5, 1000.5, 1001, 1001.5})); // ties: both rows
 }
 
 void TestLasImportRunner::arrays()

@@ -4,6 +4,7 @@
 #include "importUtils.h"
 #include "lisFile.h"
 
+#include "depthlessRowsFixture.h"
 #include "wellLogFixtures.h"
 
 #include "pdmAttribute.h"
@@ -37,6 +38,8 @@ private slots:
     void reversedDepths();
     void unorderedDepths_data();
     void unorderedDepths();
+    void depthlessRows_data();
+    void depthlessRows();
     void sameNameAndOrder();
     void tapeImage_data();
     void tapeImage();
@@ -129,7 +132,6 @@ void TstLisFile::unorderedDepths_data()
     QTest::addColumn<QVector<double>>("depths");
     QTest::addColumn<bool>("sequential");
     QTest::newRow("zig-zag") << QVector<double>{1000, 1000.5, 1000.25, 1001} << true;
-    QTest::newRow("absent depth") << QVector<double>{1000, -99999, 1001, 1001.5} << true;
     QTest::newRow("rising, one repeated") << QVector<double>{1000, 1000.5, 1000.5, 1001} << false;
 }
 
@@ -165,6 +167,38 @@ void TstLisFile::unorderedDepths()
     QVERIFY2(file.message().contains(QString::fromUtf8("Um índice sequencial foi usado")), qPrintable(file.message()));
 }
 
+Q_DECLARE_METATYPE(DepthlessShape)
+
+void TstLisFile::depthlessRows_data()
+{
+    QTest::addColumn<DepthlessShape>("shape");
+    QTest::addColumn<double>("written"); // the depth-less frame's depth
+    for (const DepthlessShape &shape : depthlessShapes())
+        QTest::addRow("%s", qPrintable(shape.name())) << shape << -999.25;
+    // The decoder's own mark of a value it could not give.
+    QTest::addRow("depth -99999") << DepthlessShape{false, DepthlessShape::Middle} << -99999.0;
+}
+
+// A frame whose depth is the absent value has no depth: it is left out and the file's message
+// says so once; the other depths make the index, never a sequential one.
+void TstLisFile::depthlessRows()
+{
+    QFETCH(DepthlessShape, shape);
+    QFETCH(double, written);
+    LisFile file(write(depthlessLis(shape, "MAIN", written)), false, nullptr);
+    QVERIFY2(file.isValid(), qPrintable(file.fullMessage()));
+    QVERIFY(!file.hasSequentialIndex("MAIN"));
+    const std::vector<double> index = file.indexCurve("MAIN").values();
+    QCOMPARE(QVector<double>(index.begin(), index.end()), depthlessExpectedDepths());
+    QCOMPARE(file.getCurvesCount("MAIN"), 1);
+    const std::vector<double> gr = file.groupCurves("MAIN").at(0).values();
+    QCOMPARE(QVector<double>(gr.begin(), gr.end()), depthlessExpectedGr());
+    QCOMPARE(file.state(), 1);
+    QCOMPARE(file.message().count(QStringLiteral("sem profundidade")), 1);
+    QVERIFY2(file.message().contains(QStringLiteral("1 linha(s) sem profundidade em MAIN não foram importadas.")),
+             qPrintable(file.message()));
+}
+
 void TstLisFile::sameNameAndOrder()
 {
     Bytes bytes = wl::sampleFile("ZED", 2);
@@ -172,8 +206,14 @@ void TstLisFile::sameNameAndOrder()
           << wl::lr(64, wl::dfs({}, {{"DEPT", "M", 68, 4, 1}, {"GR", "", 68, 4, 1}}));
     LisFile file(write(bytes), false, nullptr);
     QVERIFY(file.isValid());
-    QCOMPARE(file.groupNames(), (QStringList{"ALFA", "MAIN", "ZED"}));
-    QCOMPARE(file.indexCurve("MAIN").values().size(), size_t(4)); // the later MAIN
+    // Two logical files of one name: both kept, the later under a free name, and told.
+    QCOMPARE(file.groupNames(), (QStringList{"ALFA", "MAIN", "MAIN02", "ZED"}));
+    QCOMPARE(file.indexCurve("MAIN").values().size(), size_t(3));
+    QCOMPARE(file.indexCurve("MAIN02").values().size(), size_t(4));
+    QCOMPARE(file.groupCurves("MAIN02").at(0).values(), (std::vector<double>{1, 2, 3, 4}));
+    QVERIFY2(file.message().contains(QStringLiteral("O arquivo lógico \"MAIN\" aparece mais de uma vez: o seguinte foi "
+                                                    "importado como \"MAIN02\".")),
+             qPrintable(file.message()));
     // A logical file with a DFS and no data: an empty index and no curve.
     QVERIFY(file.indexCurve("ALFA").values().empty());
     QCOMPARE(file.getCurvesCount("ALFA"), 0);

@@ -19,10 +19,12 @@
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmProject.h"
+#include "pdmSemanticManager.h"
 #include "pdmStyleTextEvaluator.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
+#include "pdmxuOpsFixture.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "qtCheckListModel.h"
@@ -49,6 +51,7 @@
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -106,6 +109,10 @@ private slots:
     void configChecks();
     void lithologyCurveWithoutIntervals();
     void lithologyPercentage();
+    void lithologyFractionNullIntervals_data();
+    void lithologyFractionNullIntervals();
+    void lithologyFractionOnDeviatedWell();
+    void lithologyPercentageOnDeviatedWell();
     void wellsWithoutLithologyCurve();
     void basinModelMap();
     void basinModelChecks_data();
@@ -115,6 +122,8 @@ private slots:
 
 private:
     void selectType(MapCreationDlg *dlg, int type);
+    // A lithology map (id 7) of the layer over the wells, P3's curve "LITO".
+    std::unique_ptr<MarkerMapConfigSet> lithologyMap(const PdmSharedMarkerBaseObject &layer) const;
     void selectObject(MapCreationDlg *dlg, const QString &name);
     QString mapFolder() const { return m_dir->filePath(QStringLiteral("Bacia/GeoData")); }
     static PdmuUndoStack *stack() { return PdmuUndoManager::instance()->undoStack(); }
@@ -181,6 +190,19 @@ void TstMapCreationDlg::cleanup()
     PdmuUndoManager::instance()->clear();
     m_wells.clear();
     m_fixture.tearDown();
+}
+
+std::unique_ptr<MarkerMapConfigSet> TstMapCreationDlg::lithologyMap(const PdmSharedMarkerBaseObject &layer) const
+{
+    auto set = std::make_unique<MarkerMapConfigSet>(utmWkt(), m_project->lithologyManager());
+    set->data().dataType = 10;
+    set->wells = m_wells;
+    set->verticalLocation = 5;
+    set->referenceKind = 2;
+    set->reference = layer;
+    set->lithologyId = 7;
+    set->lithologyCurveNames = QStringList{"", "", "LITO", "", ""};
+    return set;
 }
 
 void TstMapCreationDlg::selectType(MapCreationDlg *dlg, int type)
@@ -597,21 +619,146 @@ void TstMapCreationDlg::lithologyPercentage()
     }
     well->addCurveGroup(PdmCurveGroupHandle(group), well);
 
-    MarkerMapConfigSet set(utmWkt(), m_project->lithologyManager());
-    set.data().dataType = 10;
-    set.wells = m_wells;
-    set.verticalLocation = 5;
-    set.referenceKind = 2;
-    set.reference = layer;
-    set.lithologyId = 7;
-    set.lithologyCurveNames = QStringList{"", "", "LITO", "", ""};
+    const std::unique_ptr<MarkerMapConfigSet> set = lithologyMap(layer);
     QString message;
-    QVERIFY2(set.checkMarkerData(&message), qPrintable(message));
+    QVERIFY2(set->checkMarkerData(&message), qPrintable(message));
     QList<double> x, y, v;
-    set.collectValues(&x, &y, &v);
+    set->collectValues(&x, &y, &v);
     QCOMPARE(v.size(), 5);
     QCOMPARE(v[2], 50.0);
     QCOMPARE(v[0], 0.0);
+}
+
+Q_DECLARE_METATYPE(PdmxuOpsNullInterval)
+
+void TstMapCreationDlg::lithologyFractionNullIntervals_data()
+{
+    QTest::addColumn<PdmxuOpsNullInterval>("shape");
+    for (const PdmxuOpsNullInterval &shape : pdmxuOpsNullIntervals())
+        QTest::addRow("%s", qPrintable(shape.name())) << shape;
+}
+
+// An interval whose top or base is the null covers nothing: its lithology (999) has no share of
+// the layer 100-103 m; the share of another (20, on [101, 102]) is a third whatever the null row.
+void TstMapCreationDlg::lithologyFractionNullIntervals()
+{
+    QFETCH(PdmxuOpsNullInterval, shape);
+    PdmxuOpsFixture f;
+    const PdmSharedCurveGroup g =
+        f.intervalGroup(PdmSharedWell(), QStringLiteral("LITO"), shape.tops(), shape.bases(), QStringLiteral("m"), true);
+    const PdmSharedNumericCurve curve = f.numeric(g, QStringLiteral("LITO"), shape.values());
+    QCOMPARE(lithologyFraction(999, 100, 103, curve, g), 0.0);
+    QVERIFY(std::fabs(lithologyFraction(20, 100, 103, curve, g) - 1.0 / 3.0) < 1e-12);
+}
+
+// The survey of a well vertical to 1000 m, then building 0.6 degrees a metre to 60 degrees at
+// 1100 m, a station every 10 m.
+static void tstDeviatedSurvey(QVector<double> *md, QVector<double> *inc)
+{
+    *md = {0.0};
+    *inc = {0.0};
+    for (int i = 0; i <= 10; ++i) {
+        *md << 1000.0 + 10.0 * i;
+        *inc << 6.0 * i;
+    }
+}
+
+// The vertical depths of the stations by minimum curvature, in the plane of the build.
+static QVector<double> tstMinimumCurvature(const QVector<double> &md, const QVector<double> &inc)
+{
+    QVector<double> tvd{0.0};
+    const double radians = M_PI / 180.0;
+    for (int i = 1; i < md.size(); ++i) {
+        const double a = inc.at(i - 1) * radians;
+        const double b = inc.at(i) * radians;
+        const double dogleg = std::fabs(b - a);
+        const double ratio = dogleg > 0.0 ? 2.0 / dogleg * std::tan(dogleg / 2.0) : 1.0;
+        tvd << tvd.last() + (md.at(i) - md.at(i - 1)) / 2.0 * (std::cos(a) + std::cos(b)) * ratio;
+    }
+    return tvd;
+}
+
+// The lithology's intervals lie along the hole at 1000-1050 and 1050-1100 m from the rotary
+// table (25 m above sea level) of the deviated well. The share of the first is taken at sea
+// level, vertically, as the thickness: from the stations' vertical depths worked out here.
+void TstMapCreationDlg::lithologyFractionOnDeviatedWell()
+{
+    PdmxuOpsFixture f;
+    const PdmSharedWell well = f.well(QStringLiteral("D1"), true, 25.0);
+    QVector<double> md, inc;
+    tstDeviatedSurvey(&md, &inc);
+    QString error;
+    QVERIFY2(f.survey(well, md, inc, QVector<double>(md.size(), 30.0), &error), qPrintable(error));
+    const QVector<double> tvd = tstMinimumCurvature(md, inc);
+    const double top = tvd.at(1) - 25.0;     // 1000 m along the hole, at sea level
+    const double middle = tvd.at(6) - 25.0;  // 1050 m
+    const double bottom = tvd.at(11) - 25.0; // 1100 m
+    const double expected = (middle - top) / (bottom - top);
+    QVERIFY2(std::fabs(expected - 0.57735) < 1e-5, qPrintable(QString::number(expected, 'g', 10)));
+
+    const PdmSharedCurveGroup lito =
+        f.intervalGroup(well, QStringLiteral("LITO"), {1000.0, 1050.0}, {1050.0, 1100.0});
+    lito->index()->setSemantic(f.semantic(QStringLiteral("depth")));
+    qobject_cast<PdmIntervalIndex *>(lito->index().data())->setMeasureDatum(PdmDepthVisualizationMode::RotaryTable, true);
+    const PdmSharedNumericCurve curve = f.numeric(lito, QStringLiteral("LITO"), {7.0, 3.0});
+    const double share = lithologyFraction(7, top, bottom, curve, lito);
+    QVERIFY2(std::fabs(share - expected) < 1e-6, qPrintable(QString::number(share, 'g', 10)));
+    QVERIFY2(std::fabs(lithologyFraction(3, top, bottom, curve, lito) - (1.0 - expected)) < 1e-6,
+             qPrintable(QString::number(lithologyFraction(3, top, bottom, curve, lito), 'g', 10)));
+}
+
+// The lithology map of a layer picked at 1000 and 1100 m along the hole of the deviated well (P3),
+// its markers below sea level: the percentage of its thickness, at sea level and vertically.
+void TstMapCreationDlg::lithologyPercentageOnDeviatedWell()
+{
+    PdmDataManager *dm = m_project->dataManager();
+    m_project->lithologyManager()->addLithology(Lithology(7, -1, "Arenito"), true);
+    const PdmSharedWell well = m_wells[2];
+    pdmxuOpsCompleteDatum(well, 25.0);
+    QVector<double> md, inc;
+    tstDeviatedSurvey(&md, &inc);
+    QString error;
+    QVERIFY2(pdmxuOpsSurvey(dm, well, md, inc, QVector<double>(md.size(), 30.0), &error), qPrintable(error));
+    const QVector<double> tvd = tstMinimumCurvature(md, inc);
+    const double expected = 100.0 * (tvd.at(6) - tvd.at(1)) / (tvd.at(11) - tvd.at(1));
+
+    PdmMarkerManager *markers = m_project->markerManager();
+    const Unit metres(QStringLiteral("m"));
+    bool created = false;
+    const PdmSharedMarker top = markers->createMarker("DTopo", "Estratigrafia", {}, QString(), &created, true);
+    const PdmSharedMarker base = markers->createMarker("DBase", "Estratigrafia", {}, QString(), &created, true);
+    // Picked at 1000 and 1100 m along the hole: their depths below sea level.
+    QVERIFY(markers->setWellDepth(top->key(), well, tvd.at(1) - 25.0, metres, PdmDepthVisualizationMode::SeaLevel));
+    QVERIFY(markers->setWellDepth(base->key(), well, tvd.at(11) - 25.0, metres, PdmDepthVisualizationMode::SeaLevel));
+    const PdmSharedLayer layer = markers->layerManager()->createLayer("Desviada", "Estratigrafia", QString(), {},
+                                                                      QString(), &created, true);
+    markers->layerManager()->setTopMarker(layer->key(), top->key());
+    markers->layerManager()->setBottomMarker(layer->key(), base->key());
+    const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup("Litologia"));
+    auto *intervals = new PdmIntervalIndex("INT", dm);
+    intervals->setUnit(metres);
+    const PdmSharedIndex index = dm->createShared<PdmIndex>(intervals);
+    index->loadData();
+    group->setIndex(index, group);
+    PdmSharedSemantic depth = dm->semanticManager() ? dm->semanticManager()->semanticByTag("depth") : PdmSharedSemantic();
+    if (!depth)
+        depth = dm->addSemantic(new PdmSemantic("depth", PdmSemantic::Number, "depth", false, false, 1, PdmId()));
+    intervals->setSemantic(depth);
+    intervals->setMeasureDatum(PdmDepthVisualizationMode::RotaryTable, true);
+    auto *raw = new PdmNumericCurve("LITO", dm);
+    const PdmSharedCurve lito = dm->createShared<PdmCurve>(raw);
+    lito->loadData();
+    group->addCurve(lito, group);
+    group->addRows(0, 2, 0.0, QString());
+    intervals->topVector()->setData({1000.0, 1050.0});
+    intervals->baseVector()->setData({1050.0, 1100.0});
+    raw->dataHandle().data()->vector()->setData({7.0, 3.0});
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+
+    QList<double> x, y, v;
+    lithologyMap(layer)->collectValues(&x, &y, &v);
+    QCOMPARE(v.size(), 1);
+    QVERIFY2(std::fabs(v[0] - expected) < 1e-4, qPrintable(QString::number(v[0], 'g', 10)));
 }
 
 // Only P3 has a lithology curve (numeric); P4's is text: the others show the disabled notice,

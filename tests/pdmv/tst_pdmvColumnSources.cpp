@@ -9,6 +9,7 @@
 #include "pdmvLayerDataSrc.h"
 #include "pdmvLayerStyler.h"
 #include "pdmvMarkerDataSrc.h"
+#include "pdmxuOpsFixture.h"
 #include "sgBrush.h"
 #include "sgDefs.h"
 #include "sgObserver.h"
@@ -62,6 +63,8 @@ public:
 };
 } // namespace
 
+Q_DECLARE_METATYPE(PdmxuOpsNullInterval)
+
 class TstPdmvColumnSources : public QObject
 {
     Q_OBJECT
@@ -81,6 +84,8 @@ private slots:
     void layersFollowCatalogue();
     void privateRowsStayOutOfProject();
     void classSource();
+    void classNullIntervals_data();
+    void classNullIntervals();
     void classUpdateBlock();
 };
 
@@ -399,6 +404,34 @@ void TstPdmvColumnSources::classSource()
     double top = 0, base = 0;
     QVERIFY(source.values(0, &top, &base));
     QCOMPARE(qRound(top * 1000), qRound(100 / 0.3048 * 1000));
+}
+
+void TstPdmvColumnSources::classNullIntervals_data()
+{
+    QTest::addColumn<PdmxuOpsNullInterval>("shape");
+    for (const PdmxuOpsNullInterval &shape : pdmxuOpsNullIntervals())
+        QTest::addRow("%s", qPrintable(shape.name())) << shape;
+}
+
+// An interval whose top or base is the null is not drawn and bounds nothing: the column runs
+// from 100 to 103 m.
+void TstPdmvColumnSources::classNullIntervals()
+{
+    QFETCH(PdmxuOpsNullInterval, shape);
+    PdmvColumnWell w;
+    const PdmSharedCurveGroup group = w.intervalGroup("BIO", shape.tops(), shape.bases());
+    auto *intervals = qobject_cast<PdmIntervalIndex *>(group->index().data());
+    intervals->topVector()->setNaValue(true, pdmxuOpsNullDepth);
+    intervals->baseVector()->setNaValue(true, pdmxuOpsNullDepth);
+    QStringList names{"N1", "N2", "N3"};
+    names.insert(shape.nullFirst ? 0 : 3, QStringLiteral("X"));
+    const PdmSharedTextCurve bio = w.textCurve(group, "BIO", "biostratigraphy", names);
+    PdmvClassDataSrc source(bio, QSharedPointer<SgPalette>(), nullptr, Unit("m"), Unit(), kTstSeaLevel);
+    QCOMPARE(tstShown(&source, -2000, 2000), (QStringList{"N1", "N2", "N3"}));
+    double min = 0, max = 0;
+    QVERIFY(source.domain(&min, &max));
+    QCOMPARE(min, 100.0);
+    QCOMPARE(max, 103.0);
 }
 
 void TstPdmvColumnSources::classUpdateBlock()

@@ -7,6 +7,7 @@
 #include "pdmvLitoDataSrc.h"
 #include "pdmvPattern.h"
 #include "pdmvPatternBinding.h"
+#include "pdmxuOpsFixture.h"
 #include "sgBrush.h"
 #include "sgDefs.h"
 #include "sgPattern.h"
@@ -20,6 +21,7 @@
 
 typedef QList<QVector<double>> TstPoints;
 Q_DECLARE_METATYPE(TstPoints)
+Q_DECLARE_METATYPE(PdmxuOpsNullInterval)
 
 namespace {
 const PdmDepthVisualizationMode kTstMeasured(1, false);
@@ -52,10 +54,14 @@ private slots:
     void ihcCode();
     void ihcPoints();
     void ihcUnitChange();
+    void ihcNullIntervals_data();
+    void ihcNullIntervals();
     void intervalBoundaries_data();
     void intervalBoundaries();
     void sampleBoundaries();
     void litoSourceFollowsCurve();
+    void litoSourceNullIntervals_data();
+    void litoSourceNullIntervals();
     void bindingFills();
     void brushesOutliveTheEntries();
     void bindingPatternRows();
@@ -149,6 +155,37 @@ void TstPdmvIhcLitoSources::ihcUnitChange()
     QCOMPARE(source.updateCount(), before + 1);
 }
 
+void TstPdmvIhcLitoSources::ihcNullIntervals_data()
+{
+    QTest::addColumn<PdmxuOpsNullInterval>("shape");
+    for (const PdmxuOpsNullInterval &shape : pdmxuOpsNullIntervals())
+        QTest::addRow("%s", qPrintable(shape.name())) << shape;
+}
+
+// An interval whose top or base is the null gives no point and bounds nothing: the column
+// runs from 100 to 103 m.
+void TstPdmvIhcLitoSources::ihcNullIntervals()
+{
+    QFETCH(PdmxuOpsNullInterval, shape);
+    PdmvColumnWell w;
+    const PdmSharedCurveGroup group = w.intervalGroup("IHC", shape.tops(), shape.bases());
+    auto *intervals = qobject_cast<PdmIntervalIndex *>(group->index().data());
+    intervals->topVector()->setNaValue(true, pdmxuOpsNullDepth);
+    intervals->baseVector()->setNaValue(true, pdmxuOpsNullDepth);
+    const PdmSharedTextCurve type = w.textCurve(group, "TIPO", "IhcType", {"o", "o", "o", "o"});
+    PdmvIhcDataSrc source(type, type, type, nullptr, Unit("m"), Unit(), kTstMeasured);
+    double lo = 0, hi = 0;
+    QVERIFY(source.domain(&lo, &hi));
+    QCOMPARE(lo, 100.0);
+    QCOMPARE(hi, 103.0);
+    const int nullRow = shape.nullFirst ? 0 : 3;
+    double x = 0, y = 0;
+    QVERIFY(!source.values(2 * nullRow, &x, &y));
+    QVERIFY(!source.values(2 * nullRow + 1, &x, &y));
+    QVERIFY(source.values(2 * (shape.nullFirst ? 1 : 0), &x, &y));
+    QCOMPARE(x, 100.0);
+}
+
 void TstPdmvIhcLitoSources::intervalBoundaries_data()
 {
     QTest::addColumn<QVector<double>>("tops");
@@ -216,6 +253,35 @@ void TstPdmvIhcLitoSources::litoSourceFollowsCurve()
     PdmvLitoDataSrc empty(shortCodes, nullptr, Unit("m"), Unit(), kTstMeasured);
     QCOMPARE(empty.numPoints(), 0);
     QVERIFY(!empty.enabled());
+}
+
+void TstPdmvIhcLitoSources::litoSourceNullIntervals_data()
+{
+    QTest::addColumn<PdmxuOpsNullInterval>("shape");
+    for (const PdmxuOpsNullInterval &shape : pdmxuOpsNullIntervals())
+        QTest::addRow("%s", qPrintable(shape.name())) << shape;
+}
+
+// An interval whose top or base is the null is drawn nowhere: the column runs from 100 to 103 m,
+// never from -999.25 m, and its lithology (9) is in no boundary.
+void TstPdmvIhcLitoSources::litoSourceNullIntervals()
+{
+    QFETCH(PdmxuOpsNullInterval, shape);
+    PdmvColumnWell w;
+    const PdmSharedCurveGroup group = w.intervalGroup("LITO", shape.tops(), shape.bases());
+    auto *intervals = qobject_cast<PdmIntervalIndex *>(group->index().data());
+    intervals->topVector()->setNaValue(true, pdmxuOpsNullDepth);
+    intervals->baseVector()->setNaValue(true, pdmxuOpsNullDepth);
+    const PdmSharedNumericCurve codes =
+        w.numericCurve(group, "LITO", "LithologyInternalCode", shape.rows({3, 3, 5}, 9));
+    PdmvLitoDataSrc source(codes, nullptr, Unit("m"), Unit(), kTstMeasured);
+    double lo = 0, hi = 0;
+    QVERIFY(source.domain(&lo, &hi));
+    QCOMPARE(lo, 100.0);
+    QCOMPARE(hi, 103.0);
+    QVERIFY(source.range(&lo, &hi));
+    QCOMPARE(hi, 5.0);
+    QCOMPARE(source.numPoints(), 3);
 }
 
 void TstPdmvIhcLitoSources::bindingFills()

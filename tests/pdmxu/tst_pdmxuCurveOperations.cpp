@@ -19,6 +19,7 @@
 using namespace PdmxuCurveOperations;
 
 Q_DECLARE_METATYPE(PdmxuOpsNullEnd)
+Q_DECLARE_METATYPE(PdmxuOpsNullInterval)
 
 namespace {
 const double kFillNa = -99999.0;
@@ -41,6 +42,8 @@ private slots:
     void resampledInvalidSamples();
     void nullDepthAtAnEnd_data();
     void nullDepthAtAnEnd();
+    void nullIntervals_data();
+    void nullIntervals();
     void lithologyAttributesTravel();
     void copiesRowByRow_data();
     void copiesRowByRow();
@@ -367,6 +370,38 @@ void TestPdmxuCurveOperations::nullDepthAtAnEnd()
     if (destination == 2)
         std::reverse(got.begin(), got.end());
     QCOMPARE(got, expectedTexts);
+}
+
+void TestPdmxuCurveOperations::nullIntervals_data()
+{
+    QTest::addColumn<PdmxuOpsNullInterval>("shape");
+    for (const PdmxuOpsNullInterval &shape : pdmxuOpsNullIntervals())
+        QTest::addRow("%s", qPrintable(shape.name())) << shape;
+}
+
+// Intervals with a null top or base: a copy to a group of the same intervals goes row by row,
+// the null row with its own; resampling and combination walk numeric indexes only and refuse
+// interval ones, changing nothing.
+void TestPdmxuCurveOperations::nullIntervals()
+{
+    QFETCH(PdmxuOpsNullInterval, shape);
+    PdmxuOpsFixture f;
+    const PdmSharedWell w = f.well(QStringLiteral("W1"));
+    const PdmSharedCurveGroup from =
+        f.intervalGroup(w, QStringLiteral("A"), shape.tops(), shape.bases(), QStringLiteral("m"), true);
+    const PdmSharedCurveGroup to =
+        f.intervalGroup(w, QStringLiteral("B"), shape.tops(), shape.bases(), QStringLiteral("m"), true);
+    const PdmSharedNumericCurve curve = f.numeric(from, QStringLiteral("POR"), shape.values());
+    auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("x"));
+    QVERIFY(copyCurveToGroup(f.dm.get(), curve, to, QStringLiteral("POR"), 13, false, parent.get()));
+    QCOMPARE(pdmxuOpsValues(to->curve(QStringLiteral("POR"))), shape.values());
+    QVERIFY(!copyCurveResampled(f.dm.get(), curve, to, QStringLiteral("POR2"), 13, false, parent.get()));
+    QString error;
+    QString log;
+    QVERIFY(!combineCurveGroups(from, to, f.dm.get(), error, log, parent.get()));
+    QCOMPARE(error, QStringLiteral("Os grupos de curvas que possuem as curvas selecionadas devem ter índice do tipo "
+                                   "Numérico."));
+    QCOMPARE(to->curve(QStringLiteral("POR2")), PdmSharedCurve());
 }
 
 void TestPdmxuCurveOperations::lithologyAttributesTravel()

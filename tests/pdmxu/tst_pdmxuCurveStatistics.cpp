@@ -21,6 +21,7 @@
 using Values = std::vector<double>;
 Q_DECLARE_METATYPE(Values)
 Q_DECLARE_METATYPE(PdmxuOpsNullEnd)
+Q_DECLARE_METATYPE(PdmxuOpsNullInterval)
 
 namespace {
 
@@ -381,6 +382,56 @@ private slots:
             QCOMPARE(statistics.firstRow(), std::min(a, b));
             QCOMPARE(statistics.lastRow(), std::max(a, b));
         }
+    }
+
+    void nullIntervals_data()
+    {
+        QTest::addColumn<PdmxuOpsNullInterval>("shape");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<double>("count");
+        QTest::addColumn<double>("mean");
+        QTest::addColumn<double>("indexTop");
+        QTest::addColumn<double>("indexBottom");
+        for (const PdmxuOpsNullInterval &shape : pdmxuOpsNullIntervals()) {
+            const QString name = shape.name();
+            QTest::addRow("%s, limits 101-102", qPrintable(name))
+                << shape << int(S::UserLimit) << 101.0 << 102.0 << 1.0 << 20.0 << 101.0 << 102.0;
+            QTest::addRow("%s, whole curve", qPrintable(name))
+                << shape << int(S::CurveLimit) << 0.0 << 0.0 << 3.0 << 20.0 << 100.0 << 103.0;
+            QTest::addRow("%s, beyond both ends", qPrintable(name))
+                << shape << int(S::UserLimit) << -2000.0 << 2000.0 << 3.0 << 20.0 << 100.0 << 103.0;
+        }
+    }
+
+    // An interval whose top or base is the null has no depth: it is counted nowhere and bounds
+    // nothing, whatever the limits.
+    void nullIntervals()
+    {
+        QFETCH(PdmxuOpsNullInterval, shape);
+        QFETCH(int, type);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        QFETCH(double, count);
+        QFETCH(double, mean);
+        QFETCH(double, indexTop);
+        QFETCH(double, indexBottom);
+        PdmxuOpsFixture f;
+        const PdmSharedCurveGroup g = f.intervalGroup(f.well(QStringLiteral("W1")), QStringLiteral("C"), shape.tops(),
+                                                      shape.bases(), QStringLiteral("m"), true);
+        const PdmSharedCurve curve =
+            f.numeric(g, QStringLiteral("POR"), shape.values(), QStringLiteral("v/v"), true, tstNa);
+        S statistics(curve, PdmDepthVisualizationMode(), Unit(), Unit());
+        statistics.setDuplicateTreatment(S::MeanValue);
+        QVERIFY(statistics.setInterval(S::LimitType(type), top, QString(), S::LimitType(type), bottom, QString()));
+        const Values &r = statistics.results();
+        QCOMPARE(r[S::NumIntervalPoints], count);
+        QCOMPARE(r[S::NumConsideredPoints], count);
+        QCOMPARE(r[S::NumDuplicatedSamples], 0.0);
+        QCOMPARE(r[S::Mean], mean);
+        QCOMPARE(r[S::IndexTop], indexTop);
+        QCOMPARE(r[S::IndexBottom], indexBottom);
     }
 
     // Two rows without a depth together are no duplicated sample.

@@ -1,10 +1,12 @@
 #include <QTest>
 
+#include "depthlessRowsFixture.h"
 #include "spsConvertedContent.h"
 #include "spsDateTimeText.h"
 #include "spsNumberText.h"
 #include "spsTextFileReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void twoIndexColumnsJoin();
     void indexOrder_data();
     void indexOrder();
+    void depthlessRows_data();
+    void depthlessRows();
     void contentRules();
     void asciiAndOtherLinesAgree_data();
     void asciiAndOtherLinesAgree();
@@ -351,6 +355,51 @@ void TstSpsConversion::indexOrder()
     QCOMPARE(content.sortOrder(), sort);
     QCOMPARE(warnings.isEmpty(), order != 2);
     QCOMPARE(content.rowCount(), int(values.size()));
+}
+
+Q_DECLARE_METATYPE(DepthlessShape)
+
+void TstSpsConversion::depthlessRows_data()
+{
+    QTest::addColumn<DepthlessShape>("shape");
+    QTest::addColumn<QString>("written"); // the depth-less row's depth
+    QTest::addColumn<double>("null");
+    for (const DepthlessShape &shape : depthlessShapes()) {
+        QTest::addRow("%s", qPrintable(shape.name())) << shape << "-999.25" << -999.25;
+        QTest::addRow("%s, null -9999", qPrintable(shape.name())) << shape << "-9999" << -9999.0;
+    }
+    QTest::addRow("NaN depth") << DepthlessShape{false, DepthlessShape::Middle} << "NaN" << -999.25;
+}
+
+// A depth that is the null (or NaN) has no depth: the row is left out before the order is
+// checked, so the index keeps the file's order, and the message says so once.
+void TstSpsConversion::depthlessRows()
+{
+    QFETCH(DepthlessShape, shape);
+    QFETCH(QString, written);
+    QFETCH(double, null);
+    SpsTextFileReader reader = readerOf(depthlessDelimited(shape, written));
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    reader.setFieldType(1, SpsFieldNumber);
+    reader.setNumberNullValue(null);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.status(), int(SpsConvertedContent::Warnings));
+    QCOMPARE(content.rowCount(), 4);
+    QCOMPARE(content.indexOrder(), shape.upward ? int(SpsConvertedContent::Descending)
+                                                : int(SpsConvertedContent::Ascending));
+    QVERIFY(content.sortOrder().isEmpty());
+    QCOMPARE(content.message(), QStringLiteral("1 linha(s) sem profundidade em poco.csv não foram importadas.\n\n"));
+    QVector<double> depths;
+    for (const SpsConvertedField::Interval &v : content.fields().at(0).intervalValues())
+        depths << v.first;
+    QVector<double> gr = content.fields().at(1).numberValues();
+    if (shape.upward) {
+        std::reverse(depths.begin(), depths.end());
+        std::reverse(gr.begin(), gr.end());
+    }
+    QCOMPARE(depths, depthlessExpectedDepths());
+    QCOMPARE(gr, depthlessExpectedGr());
 }
 
 void TstSpsConversion::contentRules()

@@ -14,6 +14,7 @@
 #include "pdmProject.h"
 #include "pdmSemantic.h"
 #include "pdmWell.h"
+#include "pdmWellGeometry.h"
 #include "pdmWorkObject.h"
 #include "unit.h"
 
@@ -96,6 +97,44 @@ inline QList<PdmxuOpsNullEnd> pdmxuOpsNullEnds()
     return shapes;
 }
 
+// An interval index [100,101], [101,102], [102,103] m (values 10, 20, 30) with one row without a
+// depth (value 999): its top, its base or both the null ([null, 101.5], [101.5, null] or
+// [null, null]), first or last. Tops and bases keep the null as their NA value.
+struct PdmxuOpsNullInterval
+{
+    enum Which { NullTop = 1, NullBase = 2, NullBoth = 3 };
+    int which = NullTop;
+    bool nullFirst = false;
+
+    QString name() const
+    {
+        static const char *const what[] = {"", "null top", "null base", "null top and base"};
+        return QStringLiteral("%1, %2").arg(QLatin1String(what[which]),
+                                            nullFirst ? QStringLiteral("first") : QStringLiteral("last"));
+    }
+    // byRow (three values of the intervals) with nullRow at the row without a depth.
+    QVector<double> rows(const QVector<double> &byRow, double nullRow) const
+    {
+        QVector<double> out = byRow;
+        out.insert(nullFirst ? 0 : out.size(), nullRow);
+        return out;
+    }
+    QVector<double> tops() const { return rows({100, 101, 102}, which & NullTop ? pdmxuOpsNullDepth : 101.5); }
+    QVector<double> bases() const { return rows({101, 102, 103}, which & NullBase ? pdmxuOpsNullDepth : 101.5); }
+    QVector<double> values() const { return rows({10, 20, 30}, 999); }
+};
+
+// The six shapes, for tables of cases.
+inline QList<PdmxuOpsNullInterval> pdmxuOpsNullIntervals()
+{
+    QList<PdmxuOpsNullInterval> shapes;
+    for (const int which : {PdmxuOpsNullInterval::NullTop, PdmxuOpsNullInterval::NullBase, PdmxuOpsNullInterval::NullBoth}) {
+        for (const bool nullFirst : {false, true})
+            shapes.append(PdmxuOpsNullInterval{which, nullFirst});
+    }
+    return shapes;
+}
+
 // The mapping attributes a lithology-code curve carries: the mapping that made it and the
 // identity of the curve it was mapped from.
 inline QString pdmxuOpsMappingName()
@@ -133,6 +172,50 @@ inline bool pdmxuOpsHasMapping(const PdmSharedCurve &curve)
            curve->objectAttribute(QStringLiteral("original_curve")).toString() == pdmxuOpsOriginalCurve();
 }
 
+// A survey (measured depths in m, inclinations and azimuths in degrees) in a group "SURVEY" of
+// the well as its trajectory, with the vertical geometry computed from it; false, with the
+// message, when that fails.
+inline bool pdmxuOpsSurvey(PdmDataManager *dm, const PdmSharedWell &w, const QVector<double> &md,
+                           const QVector<double> &inc, const QVector<double> &azi, QString *error)
+{
+    const PdmSharedCurveGroup g = dm->createShared(new PdmCurveGroup(QStringLiteral("SURVEY")));
+    const PdmSharedNumericIndex index = dm->createShared(new PdmNumericIndex(QStringLiteral("MD"), dm));
+    index->loadData();
+    index->setUnit(Unit(QStringLiteral("m")));
+    index->setData(md);
+    g->setIndex(index, g);
+    w->addCurveGroup(PdmCurveGroupHandle(g), w);
+    const auto angles = [&](const QString &name, const QVector<double> &values) {
+        const PdmSharedNumericCurve curve = dm->createShared(new PdmNumericCurve(name, dm));
+        curve->loadData();
+        curve->setUnit(Unit(QStringLiteral("deg")));
+        curve->setData(values);
+        g->addCurve(curve, g);
+        return curve;
+    };
+    const PdmSharedNumericCurve inclination = angles(QStringLiteral("INC"), inc);
+    const PdmSharedNumericCurve azimuth = angles(QStringLiteral("AZI"), azi);
+    w->setTrajectoryData({index, PdmSharedNumericCurve(), azimuth, inclination});
+    PdmVerticalGeometryInput input;
+    input.verticalDepthName = QStringLiteral("TVD");
+    input.northName = QStringLiteral("NORTH");
+    input.eastName = QStringLiteral("EAST");
+    input.initialUnit = Unit(QStringLiteral("m"));
+    input.measuredDepthIndex = index;
+    input.azimuth = azimuth;
+    input.inclination = inclination;
+    input.dataManager = dm;
+    const PdmWell::GeometryCurvesNamed geometry = generateVerticalGeometry(input);
+    if (!geometry.verticalDepth) {
+        *error = geometry.name;
+        return false;
+    }
+    for (const PdmSharedNumericCurve &curve : {geometry.verticalDepth, geometry.northing, geometry.easting})
+        g->addCurve(curve, g);
+    w->setVerticalGeometry(geometry);
+    return true;
+}
+
 struct PdmxuOpsFixture
 {
     std::unique_ptr<PdmDataManager> dm{new PdmDataManager()};
@@ -163,6 +246,34 @@ struct PdmxuOpsFixture
         if (w)
             w->addCurveGroup(PdmCurveGroupHandle(g), w);
         return g;
+    }
+
+    // An interval index of tops and bases; with nullDepths both keep the null (-999.25) as NA.
+    PdmSharedCurveGroup intervalGroup(const PdmSharedWell &w, const QString &name, const QVector<double> &tops,
+                                      const QVector<double> &bases, const QString &unit = QStringLiteral("m"),
+                                      bool nullDepths = false)
+    {
+        PdmSharedCurveGroup g = dm->createShared(new PdmCurveGroup(name));
+        auto *interval = new PdmIntervalIndex(QStringLiteral("INT"), dm.get());
+        PdmSharedIndex index = dm->createShared<PdmIndex>(interval);
+        index->loadData(nullptr);
+        interval->setUnit(Unit(unit));
+        if (nullDepths) {
+            interval->topVector()->setNaValue(true, pdmxuOpsNullDepth);
+            interval->baseVector()->setNaValue(true, pdmxuOpsNullDepth);
+        }
+        interval->topVector()->setData(tops);
+        interval->baseVector()->setData(bases);
+        g->setIndex(index, g);
+        if (w)
+            w->addCurveGroup(PdmCurveGroupHandle(g), w);
+        return g;
+    }
+
+    bool survey(const PdmSharedWell &w, const QVector<double> &md, const QVector<double> &inc,
+                const QVector<double> &azi, QString *error)
+    {
+        return pdmxuOpsSurvey(dm.get(), w, md, inc, azi, error);
     }
 
     // A logged group of a well with a complete datum: depths from the rotary table.

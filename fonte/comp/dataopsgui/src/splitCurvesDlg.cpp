@@ -66,10 +66,30 @@ PdmNumericVector *splitVector(const PdmNumericDataHandle &handle)
 }
 
 // Intervals stored upward: the last row's top above the first row's.
+// An interval holds a depth when its top and its base do.
+bool intervalHasDepth(const PdmIntervalIndex &interval, qsizetype row)
+{
+    return PdmxuCurveOperations::hasDepth(*interval.topVector(), row)
+           && PdmxuCurveOperations::hasDepth(*interval.baseVector(), row);
+}
+
+// The rows whose interval holds a depth, in stored order.
+QVector<int> intervalDepthRows(const PdmSharedIntervalIndex &interval)
+{
+    QVector<int> rows;
+    const qsizetype n = interval ? std::min(interval->topVector()->size(), interval->baseVector()->size()) : 0;
+    for (qsizetype row = 0; row < n; ++row) {
+        if (intervalHasDepth(*interval, row))
+            rows.append(int(row));
+    }
+    return rows;
+}
+
+// Stored deepest first, by the rows that hold a depth.
 bool intervalsUpward(const PdmSharedIntervalIndex &interval)
 {
-    const PdmNumericVector *tops = interval ? interval->topVector() : nullptr;
-    return tops && tops->size() > 1 && tops->value(tops->size() - 1) < tops->value(0);
+    const QVector<int> rows = intervalDepthRows(interval);
+    return rows.size() > 1 && interval->topVector()->value(rows.last()) < interval->topVector()->value(rows.first());
 }
 
 // The part of the source curve in a new curve of its kind; null for a scripted curve.
@@ -221,12 +241,14 @@ SplitCurvesDlg::SplitCurvesDlg(PdmDataManager *dataManager, const QList<PdmShare
             first = std::min(numeric->firstValue(), numeric->lastValue());
             last = std::max(numeric->firstValue(), numeric->lastValue());
         } else if (auto interval = pdmCast<PdmIntervalIndex>(index)) {
-            // The shallowest top and the deepest base, whichever way the rows are stored.
-            const PdmNumericVector *tops = interval->topVector();
-            const PdmNumericVector *bases = interval->baseVector();
-            if (tops->size() && bases->size()) {
-                first = std::min(tops->value(0), tops->value(tops->size() - 1));
-                last = std::max(bases->value(0), bases->value(bases->size() - 1));
+            // The shallowest top and the deepest base, whichever way the rows are stored; an
+            // interval without a depth bounds nothing.
+            const QVector<int> rows = intervalDepthRows(interval);
+            if (!rows.isEmpty()) {
+                const PdmNumericVector *tops = interval->topVector();
+                const PdmNumericVector *bases = interval->baseVector();
+                first = std::min(tops->value(rows.first()), tops->value(rows.last()));
+                last = std::max(bases->value(rows.first()), bases->value(rows.last()));
             }
         } else {
             last = std::max(0, index->numValues() - 1);
@@ -285,10 +307,14 @@ QVector<bool> SplitCurvesDlg::firstPartRows(const PdmSharedIndex &index, double 
         // The first interval holding the position is the last row of the first part, else the
         // last one starting before it. Intervals stored upward (the deepest first) are read
         // from the last row, so that the first part is the upper one as for a numeric index.
+        // Intervals without a depth bound nothing: each goes with the part of the interval
+        // before it (those before the first, with the part of that one).
+        const QVector<int> depthRows = intervalDepthRows(interval);
+        const int count = int(depthRows.size());
         const bool upward = intervalsUpward(interval);
-        const auto at = [rows, upward](int k) { return upward ? rows - 1 - k : k; };
+        const auto at = [&depthRows, count, upward](int k) { return depthRows.at(upward ? count - 1 - k : k); };
         int k = -1;
-        for (int step = 0; step < rows; ++step) {
+        for (int step = 0; step < count; ++step) {
             const double top = interval->topVector()->value(at(step));
             const double base = interval->baseVector()->value(at(step));
             if ((top < position || isAlmostEqual(top, position)) && (position < base || isAlmostEqual(base, position))) {
@@ -298,8 +324,19 @@ QVector<bool> SplitCurvesDlg::firstPartRows(const PdmSharedIndex &index, double 
             if (top < position)
                 k = step;
         }
-        for (int step = 0; step <= std::max(k, 0) && step < rows; ++step)
+        for (int step = 0; step <= std::max(k, 0) && step < count; ++step)
             first[at(step)] = true;
+        if (count > 0) {
+            int part = depthRows.first();
+            for (int row = 0; row < rows; ++row) {
+                if (intervalHasDepth(*interval, row))
+                    part = row;
+                else
+                    first[row] = first[part];
+            }
+            firstDepthRow = depthRows.first();
+            lastDepthRow = depthRows.last();
+        }
     } else {
         const int k = int(position);
         for (int row = 0; row <= std::max(k, 0) && row < rows; ++row)

@@ -28,6 +28,9 @@ public:
     void setDiscarded(bool discard);
     int sampleCount() const;
     void setSampleCount(int count);
+    // The rows of the last load left out for having no depth (their index the null or missing).
+    int rowsWithoutDepth() const { return m_rowsWithoutDepth; }
+    void setRowsWithoutDepth(int count) { m_rowsWithoutDepth = count; }
 
     void setFrameAttrList(const QList<PdmSharedAttribute> &attributes);
     QList<PdmSharedAttribute> getFrameAttrList() const;
@@ -39,6 +42,7 @@ private:
     bool m_hasIndex;
     bool m_discard = false;
     int m_sampleCount = 0;
+    int m_rowsWithoutDepth = 0;
     QList<PdmSharedAttribute> m_attributes;
 };
 

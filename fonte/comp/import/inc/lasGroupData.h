@@ -55,7 +55,9 @@ public:
     bool buildIndex();
     bool checkIndexOrder(const LasValues &first, const LasValues &second,
                          QString *message);
-    void buildColumns(double nullValue);
+    // Rows whose depth is the null (or NaN) are left out, and the message says so naming
+    // fileName.
+    void buildColumns(double nullValue, const QString &fileName = QString());
     bool validateColumns(int *count) const;
     int rowCount() const;
     void setError(const QString &text);
@@ -97,6 +99,10 @@ private:
     // (values undefined) when some cell needs the general rules.
     bool plainNumberRow(int row, double *values, size_t columnCount) const;
     bool buildIndexFrom(Extract *first, Extract *second);
+    // The rows whose index value (either one of an interval index) is the null or NaN, true in
+    // the mask; empty when the index cells are not all numbers (no depth index is made then).
+    static std::vector<char> rowsWithoutDepth(const QVector<Extract> &wanted, int indexCount, double nullValue);
+    static void dropRows(QVector<Extract> &wanted, const std::vector<char> &drop);
     // The definitions giving a tops section's names and depths; false for other groups.
     bool findTopsColumns(int *nameColumn, int *depthColumn) const;
 

@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -284,7 +285,33 @@ int DlisFile::loadChannels(int well, int logicalFile, int frameIndex, const doub
             DlisSamples().swap(data->Values[i]);
         }
         m_library.freeFrameData();
-        frame->setSampleCount(rows);
+        // A frame the file does not hold (a gap in the frame numbers) or whose index is the
+        // null has no depth: a row without a depth has no place in a depth-indexed group.
+        int kept = rows;
+        if (frame->hasIndex() && !loaded.empty() && loaded[0].size() == 1) {
+            const double *index = loaded[0][0].constData();
+            std::vector<char> drop(size_t(rows), 0);
+            for (int r = 0; r < rows; ++r) {
+                const double v = index[r];
+                drop[size_t(r)] = std::isnan(v) || v == double(DLIS_MISSING_SAMPLE)
+                                  || (missingValue && v == *missingValue);
+            }
+            kept = rows - int(std::count(drop.begin(), drop.end(), char(1)));
+            if (kept < rows) {
+                for (std::vector<QVector<double>> &channel : loaded) {
+                    for (QVector<double> &values : channel) {
+                        int out = 0;
+                        for (int r = 0; r < rows; ++r) {
+                            if (!drop[size_t(r)])
+                                values[out++] = values[r];
+                        }
+                        values.resize(out);
+                    }
+                }
+            }
+        }
+        frame->setRowsWithoutDepth(rows - kept);
+        frame->setSampleCount(kept);
         for (size_t c = 0; c < loaded.size(); ++c)
             frame->channels()[c].values() = std::move(loaded[c]);
     } catch (const std::bad_alloc &) {

@@ -283,6 +283,10 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
     if (attributes)
         fileGroups->append(attributes);
 
+    if (frame.rowsWithoutDepth() > 0)
+        append(Warning, tr(" - %1 linha(s) sem profundidade em %2 não foram importadas.")
+                            .arg(frame.rowsWithoutDepth())
+                            .arg(frame.name().trimmed()));
     std::vector<DlisChannel> &channels = frame.channels();
     QSet<QString> names;
     bool reverse = false;

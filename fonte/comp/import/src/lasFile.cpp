@@ -542,7 +542,7 @@ void LasFile::buildCurves()
     double null = -999.25;
     nullValue(&null);
     for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
-        it.value().buildColumns(null);
+        it.value().buildColumns(null, m_fileName);
 }
 
 void LasFile::releaseText()

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -429,7 +430,9 @@ void LasGroupData::extractColumns(QVector<Extract> &wanted) const
                 double value;
                 if (!LasBytes::toDouble(b, e, &value)) {
                     value = std::numeric_limits<double>::quiet_NaN();
-                    if (x->firstBadRow < 0) {
+                    // "NaN" is a depth-less row, not a cell that is not a number.
+                    if (lasCellText(b, e).trimmed().compare(QLatin1String("nan"), Qt::CaseInsensitive) != 0
+                        && x->firstBadRow < 0) {
                         x->firstBadRow = row;
                         x->firstBadValue = lasCellText(b, e);
                     }
@@ -630,7 +633,48 @@ bool LasGroupData::buildIndex()
     return buildIndexFrom(&wanted[0], secondUsable ? &wanted[1] : nullptr);
 }
 
-void LasGroupData::buildColumns(double nullValue)
+std::vector<char> LasGroupData::rowsWithoutDepth(const QVector<Extract> &wanted, int indexCount, double nullValue)
+{
+    CALL_STACK_SCOPE("LasGroupData::rowsWithoutDepth");
+    std::vector<char> drop;
+    for (int i = 0; i < indexCount; ++i) {
+        if (wanted[i].firstBadRow >= 0)
+            return {};
+    }
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(nullValue));
+    for (int i = 0; i < indexCount; ++i) {
+        const LasValues &values = wanted[i].numbers;
+        drop.resize(values.size(), 0);
+        for (size_t row = 0; row < values.size(); ++row) {
+            if (std::isnan(values[row]) || std::fabs(values[row] - nullValue) <= tolerance)
+                drop[row] = 1;
+        }
+    }
+    return drop;
+}
+
+void LasGroupData::dropRows(QVector<Extract> &wanted, const std::vector<char> &drop)
+{
+    CALL_STACK_SCOPE("LasGroupData::dropRows");
+    auto keep = [&drop](auto &values) {
+        qsizetype out = 0;
+        for (qsizetype row = 0; row < qsizetype(values.size()); ++row) {
+            if (size_t(row) < drop.size() && drop[size_t(row)])
+                continue;
+            if (out != row)
+                values[out] = std::move(values[row]);
+            ++out;
+        }
+        values.resize(out);
+    };
+    for (Extract &x : wanted) {
+        keep(x.numbers);
+        keep(x.texts);
+        keep(x.dates);
+    }
+}
+
+void LasGroupData::buildColumns(double nullValue, const QString &fileName)
 {
     CALL_STACK_SCOPE("LasGroupData::buildColumns");
     m_columns.clear();
@@ -709,6 +753,15 @@ void LasGroupData::buildColumns(double nullValue)
     }
     extractColumns(wanted);
 
+    // A row whose depth is the null has no depth: it has no place in a depth-indexed group.
+    const std::vector<char> drop =
+        hasIndex ? rowsWithoutDepth(wanted, secondUsable ? 2 : 1, nullValue) : std::vector<char>();
+    const qsizetype dropped = std::count(drop.begin(), drop.end(), char(1));
+    if (dropped > 0) {
+        dropRows(wanted, drop);
+        addWarning(tr("%1 linha(s) sem profundidade em %2 não foram importadas.\n").arg(dropped).arg(fileName));
+    }
+
     bool indexBuilt = false;
     if (hasIndex)
         indexBuilt = buildIndexFrom(&wanted[0], secondUsable ? &wanted[1] : nullptr);
@@ -721,6 +774,8 @@ void LasGroupData::buildColumns(double nullValue)
                 again << plan(wanted[i].column);
         }
         extractColumns(again);
+        if (dropped > 0)
+            dropRows(again, drop);
     }
     std::vector<Extract *> ordered(size_t(count), nullptr);
     for (int i = firstCurve; i < wanted.size(); ++i)

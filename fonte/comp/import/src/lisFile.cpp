@@ -88,10 +88,23 @@ void LisFile::read()
                                                 : PdmSharedSemantic();
     for (const LisLogicalFile &file : result.Files) {
         const LisFileData &data = file.Data;
-        const QString name = lisText(file.Name);
+        QString name = lisText(file.Name);
+        // Two logical files of one name are two groups: the later one takes a free name.
+        if (m_groups->contains(name)) {
+            QString free;
+            for (int number = 2; free.isEmpty() || m_groups->contains(free); ++number)
+                free = name + QString::asprintf("%02d", number);
+            addWarning(tr("O arquivo lógico \"%1\" aparece mais de uma vez: o seguinte foi importado como \"%2\".")
+                           .arg(name, free));
+            name = free;
+        }
         LisCurveGroupData group;
         group.name = name;
         size_t n = data.Index.size();
+        std::vector<double> depths = data.Index;
+        std::vector<std::vector<double>> channelValues;
+        for (const LisChannelData &channel : data.Channels)
+            channelValues.push_back(channel.Values);
         std::vector<double> index;
         // Without depths the rows are numbered, never imported as depths that mean nothing.
         if ((!data.HasIndex || data.NoSpacing) && data.FrameCount > 0) {
@@ -106,8 +119,31 @@ void LisFile::read()
                            : tr("O arquivo lógico \"%1\" não tem curva de índice: será importado "
                                 "com um índice sequencial.").arg(name));
         }
+        if (!group.sequentialIndex) {
+            // A frame whose depth is absent has no depth: it is left out before the order.
+            n = std::min(n, depths.size());
+            std::vector<char> drop(n, 0);
+            for (size_t i = 0; i < n; ++i)
+                drop[i] = !std::isfinite(depths[i]) || depths[i] == LIS_MISSING;
+            const size_t dropped = size_t(std::count(drop.begin(), drop.end(), char(1)));
+            if (dropped > 0) {
+                auto keep = [&drop, n](std::vector<double> &values) {
+                    size_t out = 0;
+                    for (size_t i = 0; i < std::min(n, values.size()); ++i) {
+                        if (!drop[i])
+                            values[out++] = values[i];
+                    }
+                    values.resize(out);
+                };
+                keep(depths);
+                for (std::vector<double> &values : channelValues)
+                    keep(values);
+                n -= dropped;
+                addWarning(tr("%1 linha(s) sem profundidade em %2 não foram importadas.").arg(dropped).arg(name));
+            }
+        }
         bool reverse = false;
-        if (!group.sequentialIndex && !lisIndexOrdered(data.Index, n, &reverse)) {
+        if (!group.sequentialIndex && !lisIndexOrdered(depths, n, &reverse)) {
             // Depths that neither rise nor fall would give wrong rows to every search: the rows
             // are numbered and the depths kept as a curve.
             group.sequentialIndex = true;
@@ -116,21 +152,21 @@ void LisFile::read()
             for (size_t i = 0; i < n; ++i)
                 index[i] = double(i + 1);
             group.curves.append(LisCurve(lisText(data.IndexName), lisText(data.IndexUnits),
-                                         lisTakeValues(data.Index, n, false)));
+                                         lisTakeValues(depths, n, false)));
             addWarning(tr("O índice do arquivo lógico \"%1\" não está ordenado de forma crescente "
                           "e nem decrescente. Um índice sequencial foi usado.").arg(name));
         } else if (!group.sequentialIndex) {
-            index = lisTakeValues(data.Index, n, reverse);
+            index = lisTakeValues(depths, n, reverse);
         }
         group.indexCurve = LisCurve(QStringLiteral("Índice"),
                                     group.sequentialIndex ? QString() : lisText(data.IndexUnits),
                                     std::move(index));
         group.indexCurve.setSemantic(depth);
         // A logical file without frames offers no curve, only its (empty) index.
-        for (const LisChannelData &channel : data.Channels)
+        for (size_t c = 0; c < data.Channels.size(); ++c)
             if (n > 0)
-                group.curves.append(LisCurve(lisText(channel.Name), lisText(channel.Units),
-                                             lisTakeValues(channel.Values, n, reverse)));
+                group.curves.append(LisCurve(lisText(data.Channels[c].Name), lisText(data.Channels[c].Units),
+                                             lisTakeValues(channelValues[c], n, reverse)));
         for (const LisConstant &constant : data.Constants)
             group.constants.insert(lisText(constant.Mnemonic),
                                    LisConstantValue{lisText(constant.Unit), lisText(constant.Value)});

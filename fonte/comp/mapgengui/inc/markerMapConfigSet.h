@@ -45,8 +45,9 @@ private:
     QPointer<LithologyManager> m_lithologyManager; // the project's; observed
 };
 
-// The share (0..1) of the layer interval [top, bottom] (m, measured depths) that the curve's
-// intervals of the lithology cover; 0 when the curve's group has no interval index.
+// The share (0..1) of the layer interval [top, bottom] (m, at sea level, vertical) that the
+// curve's intervals of the lithology cover, seen in the same frame; 0 when the curve's group has
+// no interval index. Intervals whose top or base is no depth cover nothing.
 MAPGENGUI_EXPORT double lithologyFraction(int lithologyId, double top, double bottom, const PdmSharedNumericCurve &curve,
                                           const PdmSharedCurveGroup &group);
 // The first curve of the well with the name, and its group; null when none.

@@ -10,6 +10,7 @@
 #include "pdmMarker.h"
 #include "pdmMarkerBaseObject.h"
 #include "pdmVector.h"
+#include "pdmWorkObject.h"
 #include "unit.h"
 #include "pdmWell.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 MarkerMapConfigSet::MarkerMapConfigSet(const QString &projectionWkt, LithologyManager *lithologyManager)
     : projection(projectionWkt), m_lithologyManager(lithologyManager)
@@ -133,6 +135,18 @@ bool MarkerMapConfigSet::checkMarkerData(QString *message) const
     return true;
 }
 
+namespace {
+
+// Neither NaN, nor the vector's NA value, nor a no-value marker.
+bool mapHasDepth(const PdmNumericVector &vector, qsizetype row)
+{
+    const double v = vector.value(row);
+    const double largest = std::numeric_limits<double>::max();
+    return std::isfinite(v) && v != largest && v != -largest && !(vector.hasNa() && v == vector.naValue());
+}
+
+} // namespace
+
 double lithologyFraction(int lithologyId, double top, double bottom, const PdmSharedNumericCurve &curve,
                          const PdmSharedCurveGroup &group)
 {
@@ -145,23 +159,28 @@ double lithologyFraction(int lithologyId, double top, double bottom, const PdmSh
     const PdmNumericVector *bases = index->baseVector();
     if (!tops || !bases)
         return 0.0;
-    const Unit metres(QStringLiteral("m"));
-    const Unit unit = index->unit();
-    const bool convert = !unit.isNull() && unit != metres;
+    // The intervals seen as the layer is: at sea level, vertically, in metres, as the thickness
+    // maps of the same configuration measure it. A well without a datum or a trajectory shows
+    // them as they are stored, shifted by what it has.
+    const PdmSharedWorkIntervalIndex view = PdmWorkIntervalIndex::create(index, 0);
+    if (!view || !view->load())
+        return 0.0;
+    view->setWorkUnit(Unit(QStringLiteral("m")));
+    view->setWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, true));
     const qsizetype n = std::min({tops->size(), bases->size(), curve->size()});
     double covered = 0.0;
     for (qsizetype i = 0; i < n; ++i) {
         if (!curve->isValid(i) || std::lround(curve->value(i)) != lithologyId || curve->value(i) != std::round(curve->value(i)))
             continue;
-        double start = tops->value(i);
-        double end = bases->value(i);
-        if (convert) {
-            bool ok1 = false, ok2 = false;
-            start = unit.convertTo(start, metres, &ok1);
-            end = unit.convertTo(end, metres, &ok2);
-            if (!ok1 || !ok2)
-                continue;
-        }
+        // An interval whose top or base is no depth covers nothing.
+        if (!mapHasDepth(*tops, i) || !mapHasDepth(*bases, i))
+            continue;
+        double start = view->valueOf(0, int(i));
+        double end = view->valueOf(1, int(i));
+        if (!std::isfinite(start) || !std::isfinite(end))
+            continue;
+        if (end < start)
+            std::swap(start, end);
         const double overlap = std::min(end, bottom) - std::max(start, top);
         if (overlap > 0)
             covered += overlap;
@@ -179,7 +198,6 @@ void MarkerMapConfigSet::collectNamedValues(QList<double> *x, QList<double> *y, 
 {
     const Unit metres(QStringLiteral("m"));
     const PdmDepthVisualizationMode seaLevel(PdmDepthVisualizationMode::SeaLevel, true);
-    const PdmDepthVisualizationMode measured(PdmDepthVisualizationMode::MeasuredData, false);
     const OGRSpatialReference target = spatialReferenceFromWkt(projection);
     const PdmSharedMarker marker = reference.dynamicCast<PdmMarker>();
     const QSharedPointer<PdmLayer> layer = reference.dynamicCast<PdmLayer>();
@@ -208,11 +226,9 @@ void MarkerMapConfigSet::collectNamedValues(QList<double> *x, QList<double> *y, 
                 const QString name = lithologyCurveNames.value(i);
                 PdmSharedCurveGroup group;
                 const PdmSharedNumericCurve curve = mapWellCurve(well, name, &group).dynamicCast<PdmNumericCurve>();
-                double mdTop = 0.0, mdBottom = 0.0;
-                // The curve's intervals are measured depths: the share is taken along the hole.
-                if (curve && layer->topDepth(well, &mdTop, metres, measured) &&
-                    layer->bottomDepth(well, &mdBottom, metres, measured))
-                    value = 100.0 * lithologyFraction(lithologyId, mdTop, mdBottom, curve, group);
+                // The share of the layer's thickness, both at sea level and vertical.
+                if (curve)
+                    value = 100.0 * lithologyFraction(lithologyId, top, bottom, curve, group);
             }
         } else {
             continue;

@@ -64,6 +64,8 @@ protected:
 
 private:
     int intervals() const;
+    // Whether the row's interval holds a depth (its top and base neither NA nor a no-value mark).
+    bool hasDepth(int row) const;
     int codeOf(int row) const;
     bool textValid(const PdmSharedTextCurve &curve, int row) const;
     void prepare() const;

@@ -225,16 +225,18 @@ bool PdmvColumnDataSrc::domain(double *min, double *max) const
     const int n = rowCount();
     if (n == 0)
         return false;
+    // The rows drawn: shown by the filter and valid (an interval without a depth bounds nothing).
+    const auto drawn = [this](int row) {
+        return (m_visible.empty() || m_visible[size_t(row)]) && m_valid[size_t(row)];
+    };
     int a = 0, b = n - 1;
-    if (!m_visible.empty()) {
-        while (a < n && !m_visible[size_t(a)])
-            ++a;
-        while (b >= 0 && !m_visible[size_t(b)])
-            --b;
-        if (a > b) {
-            a = 0;
-            b = n - 1;
-        }
+    while (a < n && !drawn(a))
+        ++a;
+    while (b >= 0 && !drawn(b))
+        --b;
+    if (a > b) {
+        a = 0;
+        b = n - 1;
     }
     if (min)
         *min = m_tops[size_t(a)];

@@ -5,6 +5,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmvGraphic.h"
+#include "pdmxuCurveOperations.h"
 #include "sgObserver.h"
 
 PdmvIhcDataSrc::PdmvIhcDataSrc(const PdmSharedTextCurve &type, const PdmSharedTextCurve &origin,
@@ -135,11 +136,28 @@ bool PdmvIhcDataSrc::domain(double *min, double *max) const
     if (n == 0)
         return false;
     prepare();
+    // The first and the last interval that hold a depth: one without bounds nothing.
+    int first = 0;
+    int last = n - 1;
+    while (first < n && !hasDepth(first))
+        ++first;
+    while (last > first && !hasDepth(last))
+        --last;
+    if (first == n)
+        return false;
     if (min)
-        *min = m_workIndex->valueOf(0, 0);
+        *min = m_workIndex->valueOf(0, first);
     if (max)
-        *max = m_workIndex->valueOf(1, n - 1);
+        *max = m_workIndex->valueOf(1, last);
     return true;
+}
+
+bool PdmvIhcDataSrc::hasDepth(int row) const
+{
+    const PdmNumericVector *tops = m_index ? m_index->topVector() : nullptr;
+    const PdmNumericVector *bases = m_index ? m_index->baseVector() : nullptr;
+    return tops && bases && row < tops->size() && row < bases->size()
+           && PdmxuCurveOperations::hasDepth(*tops, row) && PdmxuCurveOperations::hasDepth(*bases, row);
 }
 
 bool PdmvIhcDataSrc::range(double *min, double *max) const
@@ -191,7 +209,7 @@ bool PdmvIhcDataSrc::values(int i, double *x, double *y) const
         *y = 0.5;
     const PdmNumericVector *tops = m_index->topVector();
     const PdmNumericVector *bases = m_index->baseVector();
-    if (!tops || !bases || !tops->isValid(row) || !bases->isValid(row))
+    if (!tops || !bases || !tops->isValid(row) || !bases->isValid(row) || !hasDepth(row))
         return false;
     return textValid(m_type, row) && textValid(m_origin, row) && textValid(m_sample, row);
 }

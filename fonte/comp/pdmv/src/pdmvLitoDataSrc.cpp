@@ -5,6 +5,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmvGraphic.h"
+#include "pdmxuCurveOperations.h"
 #include "sgObserver.h"
 
 #include <QDebug>
@@ -129,12 +130,20 @@ void PdmvLitoDataSrc::rebuild()
     if (m_intervalIndex && m_intervalIndex->topVector() && m_intervalIndex->baseVector()) {
         const PdmNumericVector *tops = m_intervalIndex->topVector();
         const PdmNumericVector *bases = m_intervalIndex->baseVector();
-        QVector<bool> topValid(rows), baseValid(rows);
+        // An interval whose top or base is no depth is drawn nowhere and bounds nothing.
+        QVector<double> top, base, code;
+        QVector<bool> topValid, baseValid, valid;
         for (int i = 0; i < rows; ++i) {
-            topValid[i] = tops->isValid(i) && !tops->isNa(i);
-            baseValid[i] = bases->isValid(i) && !bases->isNa(i);
+            if (!PdmxuCurveOperations::hasDepth(*tops, i) || !PdmxuCurveOperations::hasDepth(*bases, i))
+                continue;
+            top << tops->value(i);
+            base << bases->value(i);
+            code << codes.at(i);
+            topValid << tops->isValid(i);
+            baseValid << bases->isValid(i);
+            valid << codeValid.at(i);
         }
-        m_points = intervalBoundaries(tops->data(), bases->data(), codes, topValid, baseValid, codeValid);
+        m_points = intervalBoundaries(top, base, code, topValid, baseValid, valid);
     } else if (m_numericIndex && m_numericIndex->dataVector()) {
         const PdmNumericVector *depths = m_numericIndex->dataVector();
         QVector<bool> depthValid(rows);

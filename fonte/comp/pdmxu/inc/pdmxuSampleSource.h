@@ -31,7 +31,7 @@ public:
     // In the work unit and datum (a curve's NA value unchanged); NaN when the datum shift
     // cannot be computed.
     double workValue(int row) const;
-    // A curve's NA value held by the row; never for index columns.
+    // A curve's NA value held by the row; for an index column, a row without a depth.
     bool isNa(int row) const;
     Unit unit() const;
     Unit workUnit() const;

@@ -152,6 +152,12 @@ const PdmNumericVector *statsNumericIndexVector(const PdmSharedIndex &index)
     return numeric ? numeric->dataVector() : nullptr;
 }
 
+// An interval holds a depth when its top and its base do.
+bool statsHasInterval(const PdmNumericVector *tops, const PdmNumericVector *bases, int row)
+{
+    return PdmxuCurveOperations::hasDepth(*tops, row) && PdmxuCurveOperations::hasDepth(*bases, row);
+}
+
 void statsIntervalVectors(const PdmSharedIndex &index, const PdmNumericVector **tops, const PdmNumericVector **bases)
 {
     auto *interval = qobject_cast<PdmIntervalIndex *>(index.data());
@@ -391,14 +397,15 @@ void PdmxuCurveStatistics::updateSampleRange()
         first = m_topValue > 0.0 ? (m_topValue >= n ? n : int(m_topValue)) : 0;
         last = m_bottomValue < n ? (m_bottomValue < 0.0 ? -1 : int(m_bottomValue)) : n - 1;
     } else if (kind == PdmIndex::IntervalKind) {
+        // An interval whose top or base is no depth bounds nothing.
         for (int row = 0; row < n; ++row) {
-            if (bases->value(row) > m_topValue) {
+            if (statsHasInterval(tops, bases, row) && bases->value(row) > m_topValue) {
                 first = row;
                 break;
             }
         }
         for (int row = n - 1; row >= 0; --row) {
-            if (tops->value(row) < m_bottomValue) {
+            if (statsHasInterval(tops, bases, row) && tops->value(row) < m_bottomValue) {
                 last = row;
                 break;
             }
@@ -568,7 +575,7 @@ void PdmxuCurveStatistics::findDuplicateGroups()
         if (interval) {
             top = tops->value(row);
             key = bases->value(row);
-            if (!(key > m_topValue && top < m_bottomValue))
+            if (!statsHasInterval(tops, bases, row) || !(key > m_topValue && top < m_bottomValue))
                 continue;
         } else {
             // A row without a depth is no sample at a depth: it takes no part.
@@ -655,7 +662,7 @@ void PdmxuCurveStatistics::collectSamples()
         if (interval) {
             const double top = tops->value(row);
             const double base = bases->value(row);
-            if (!(base > m_topValue && top < m_bottomValue))
+            if (!statsHasInterval(tops, bases, row) || !(base > m_topValue && top < m_bottomValue))
                 continue;
             smallestTop = std::min(smallestTop, top);
             largestBase = std::max(largestBase, base);

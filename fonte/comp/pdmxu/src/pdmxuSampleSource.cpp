@@ -5,6 +5,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
 #include "pdmIndex.h"
+#include "pdmxuCurveOperations.h"
 
 #include <cmath>
 #include <limits>
@@ -135,8 +136,11 @@ double PdmxuSampleSource::workValue(int row) const
 
 bool PdmxuSampleSource::isNa(int row) const
 {
-    if (!m_curve || !m_vector || row < 0 || row >= m_vector->size())
+    if (!m_vector || row < 0 || row >= m_vector->size())
         return false;
+    // An index row without a depth (its NA, NaN, a no-value marker) has no value either.
+    if (!m_curve)
+        return !PdmxuCurveOperations::hasDepth(*m_vector, row);
     return m_vector->isNa(row);
 }
 

@@ -35,6 +35,8 @@ public:
     const QVector<QDateTime> &dateTimeValues() const { return m_dateTimeValues; }
     const QVector<Interval> &intervalValues() const { return m_intervalValues; }
     QVector<Interval> &intervalValues() { return m_intervalValues; }
+    // Leaves out the rows marked in drop (one mark per row).
+    void removeRows(const QVector<bool> &drop);
 
 private:
     QVector<QString> m_textValues;

@@ -1,6 +1,7 @@
 #include "spsConvertedContent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 SpsConvertedContent::SpsConvertedContent(const QString &fileName) : m_fileName(fileName) {}
@@ -84,6 +85,37 @@ bool SpsConvertedContent::checkIndex(bool swap, QString *warnings, const QVector
                          [&intervals](int a, int b) { return intervals.at(a).first < intervals.at(b).first; });
     }
     return true;
+}
+
+int SpsConvertedContent::dropRowsWithoutDepth(double null, QString *warnings, QVector<int> *lines)
+{
+    const int position = m_status == Error ? -1 : indexFieldPosition();
+    if (position < 0)
+        return 0;
+    const QVector<SpsConvertedField::Interval> &intervals = m_fields.at(position).intervalValues();
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(null));
+    const auto isNull = [&](double v) { return std::isnan(v) || std::fabs(v - null) <= tolerance; };
+    QVector<bool> drop(intervals.size(), false);
+    int dropped = 0;
+    for (qsizetype i = 0; i < intervals.size(); ++i) {
+        drop[i] = isNull(intervals.at(i).first) || isNull(intervals.at(i).second);
+        dropped += drop.at(i) ? 1 : 0;
+    }
+    if (dropped == 0)
+        return 0;
+    for (SpsConvertedField &field : m_fields)
+        field.removeRows(drop);
+    if (lines) {
+        qsizetype out = 0;
+        for (qsizetype i = 0; i < lines->size(); ++i) {
+            if (i >= drop.size() || !drop.at(i))
+                (*lines)[out++] = lines->at(i);
+        }
+        lines->resize(out);
+    }
+    if (warnings)
+        *warnings += tr("%1 linha(s) sem profundidade em %2 não foram importadas.\n\n").arg(dropped).arg(m_fileName);
+    return dropped;
 }
 
 int SpsConvertedContent::indexFieldPosition() const

@@ -12,8 +12,10 @@
 #include <QLatin1StringView>
 #include <QSettings>
 #include <QtAlgorithms>
+#include <QtNumeric>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -26,6 +28,12 @@
 #endif
 
 namespace {
+
+// An index cell written "NaN": a row without a depth, not a cell that is no number.
+bool spsIsNaN(QStringView text)
+{
+    return text.trimmed().compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0;
+}
 
 constexpr qint64 kSpsDefaultMaximumFileMb = 512;
 // Rows between two reports to the progress sink.
@@ -1376,6 +1384,8 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                     const double v = Sps::textToNumber(f, m_decimalSeparator, m_thousandsSeparator, &ok);
                     if (ok)
                         field.appendInterval(v, v);
+                    else if (spsIsNaN(f))
+                        field.appendInterval(qQNaN(), qQNaN()); // a row without a depth, left out below
                     else
                         error = tr("Não foi encontrado dado numérico na coluna de índices \"%1\", linha \"%2\".\n"
                                    "Valor: \"%3\". Impossível prosseguir com a importação do arquivo \"%4\".")
@@ -1399,8 +1409,12 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                     okB = okA;
                     if (count >= 2)
                         b = Sps::textToNumber(parts[1], m_decimalSeparator, m_thousandsSeparator, &okB);
+                    const double start = okA ? a : spsIsNaN(parts[0]) ? qQNaN() : a;
+                    const double end = count < 2 ? start : okB ? b : spsIsNaN(parts[1]) ? qQNaN() : b;
+                    okA = okA || std::isnan(start);
+                    okB = count < 2 ? okA : okB || std::isnan(end);
                     if (count > 0 && okA && okB)
-                        field.appendInterval(a, b);
+                        field.appendInterval(start, end);
                     else
                         error = intervalError(field.name, shown, f.toString());
                 }
@@ -1467,6 +1481,7 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
         if (!result.addField(w.field))
             return result;
     }
+    result.dropRowsWithoutDepth(m_numberNullValue, &warnings, &convertedLines);
     if (!result.checkIndex(m_swapIntervalEnds, &warnings, &convertedLines))
         return result;
     if (!warnings.isEmpty())
