@@ -1775,6 +1775,10 @@ Version read: %2
         <translation>the file could not be closed</translation>
     </message>
     <message>
+        <source>há uma gravação em andamento</source>
+        <translation>a write is in progress</translation>
+    </message>
+    <message>
         <source>Erro copiando base de dados para %1:
 %2</source>
         <translation>Error copying the database to %1:
