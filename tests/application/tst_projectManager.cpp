@@ -1137,9 +1137,11 @@ void TstProjectManager::changeSavedAfterRelease()
     QVERIFY2(manager->openProject(file, message), qPrintable(message));
     PdmDataManager *dm = manager->project()->dataManager();
     PdmSharedBaseObject keep;
+    PdmId wellId;
     {
         PdmSharedWell well = manager->project()->pdmProject()->wells().last().data();
         QVERIFY(well);
+        wellId = well->id();
         PdmSharedCurveGroup group = well->curveGroups().first().data();
         QVERIFY(group);
         auto curve = group->curve(QStringLiteral("C1")).dynamicCast<PdmNumericCurve>();
@@ -1160,8 +1162,11 @@ void TstProjectManager::changeSavedAfterRelease()
                : held == 2 ? PdmSharedBaseObject(group)
                : held == 3 ? PdmSharedBaseObject(curve) : PdmSharedBaseObject();
     }
+    // Held until written, let go once it is.
+    QVERIFY(dm->isHeldForSave(wellId));
     QVERIFY2(manager->saveProject(message), qPrintable(message));
     QVERIFY(!dm->isModified());
+    QVERIFY(!dm->isHeldForSave(wellId));
     keep.reset();
     manager->closeProject(true);
 

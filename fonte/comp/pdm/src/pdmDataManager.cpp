@@ -679,6 +679,7 @@ namespace {
 // root of wells, sections and its own groups, is held by the open project.
 PdmBaseObject *pdmDataManagerSaveOwner(PdmBaseObject *object)
 {
+    CALL_STACK_SCOPE("pdmDataManagerSaveOwner");
     if (auto *data = qobject_cast<PdmData *>(object))
         return data->owner();
     if (auto *curve = qobject_cast<PdmCurve *>(object))

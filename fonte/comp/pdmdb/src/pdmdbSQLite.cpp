@@ -67,6 +67,7 @@ namespace {
 // path's inode with the open one's); false when the file system cannot tell.
 bool pdmdbSQLitePathIsOpenFile(sqlite3 *handle)
 {
+    CALL_STACK_SCOPE("pdmdbSQLitePathIsOpenFile");
     int moved = 1;
     return sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK
            && moved == 0;
@@ -75,6 +76,7 @@ bool pdmdbSQLitePathIsOpenFile(sqlite3 *handle)
 // The database as the connection reads it, page by page, into a new file; the failure's text.
 QString pdmdbSQLiteBackupInto(sqlite3 *source, const QString &target)
 {
+    CALL_STACK_SCOPE("pdmdbSQLiteBackupInto");
     sqlite3 *to = nullptr;
     const QByteArray path = QFile::encodeName(target);
     int rc = sqlite3_open_v2(path.constData(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
