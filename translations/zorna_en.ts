@@ -1797,6 +1797,10 @@ Use &quot;Save as&quot; to write the project to another file.</translation>
         <translation>the file could not be closed</translation>
     </message>
     <message>
+        <source>há uma gravação em andamento</source>
+        <translation>a write is in progress</translation>
+    </message>
+    <message>
         <source>Erro copiando base de dados para %1:
 %2</source>
         <translation>Error copying the database to %1:

@@ -27,6 +27,7 @@
 #include "pdmProject.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
+#include "pdmuDeleteCommands.h"
 #include "pdmfmFileManager.h"
 #include "saveAsOptionsDlg.h"
 #include "applicationBody.h"
@@ -42,6 +43,7 @@
 #include "pdmfmImageManager.h"
 #include "projectDAO.h"
 #include "projectManager.h"
+#include "releasedChangeFixture.h"
 #include "sqliteProjectDAO.h"
 
 typedef QMap<QString, QString> TstPmMap;
@@ -121,51 +123,10 @@ bool tstPmSetVersions(const QString &file, const QMap<QString, QString> &values,
     return ok;
 }
 
-// Every row of every table (sorted), the schema, and the names of the Version rows: what two
-// saves of one model must both have written (the times of the saves aside).
+// What two saves of one model must both have written (the times of the saves aside).
 QStringList tstPmDump(const QString &file)
 {
-    QStringList dump;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstPmDump"));
-        db.setDatabaseName(file);
-        if (db.open()) {
-            QSqlQuery tables(db);
-            tables.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
-            QStringList names;
-            while (tables.next()) {
-                dump << tables.value(0).toString() + QLatin1Char(' ') + tables.value(2).toString();
-                if (tables.value(0).toString() == QLatin1String("table"))
-                    names << tables.value(1).toString();
-            }
-            for (const QString &table : std::as_const(names)) {
-                QSqlQuery rows(db);
-                rows.exec(table == QLatin1String("Version") ? QStringLiteral("SELECT name FROM Version")
-                                                            : QStringLiteral("SELECT * FROM \"%1\"").arg(table));
-                QStringList lines;
-                while (rows.next()) {
-                    QStringList values;
-                    for (int i = 0; i < rows.record().count(); ++i) {
-                        const QVariant v = rows.value(i);
-                        values << (v.isNull() ? QStringLiteral("NULL")
-                                              : v.typeId() == QMetaType::QByteArray ? QString::fromLatin1(v.toByteArray().toHex())
-                                                                                   : v.toString());
-                    }
-                    // The time of the save differs from save to save.
-                    if (values.size() > 2 && values.at(1) == QLatin1String("ChangeDate"))
-                        values[2] = QStringLiteral("<date>");
-                    lines << table + QLatin1Char(':') + values.join(QLatin1Char('|'));
-                }
-                lines.sort();
-                dump << lines;
-            }
-        } else {
-            dump << QStringLiteral("cannot open ") + file;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("tstPmDump"));
-    return dump;
+    return releasedChangeDump(file);
 }
 
 // A well with a curve group of two numeric curves, NA, NaN and infinity among the values.
@@ -209,8 +170,12 @@ void tstPmChange(Project *project, int change)
         root->wells().last().data()->setName(QStringLiteral("3-REN-3"));
         break;
     case 4: {
+        // Through copies of the handles, as every caller gets them; the values are read first.
         const PdmSharedCurveGroup group = root->wells().last().data()->curveGroups().first().data();
         const auto curve = group->curve(QStringLiteral("C1")).dynamicCast<PdmNumericCurve>();
+        QString error;
+        if (!curve->loadData(&error))
+            qFatal("%s", qPrintable(error));
         curve->replace(7, 42.5);
         curve->replace(8, qQNaN());
         break;
@@ -254,6 +219,10 @@ private slots:
     void saveAsWritesTheModel_data();
     void saveAsWritesTheModel();
     void saveAsFailingMidwayLeavesBothProjects();
+    void changeSavedAfterRelease_data();
+    void changeSavedAfterRelease();
+    void saveAsAfterTheFileWasReplaced_data();
+    void saveAsAfterTheFileWasReplaced();
     void saveAsWhoseProjectFileCannotBePutInPlace();
     void fileRegistryTravelsWithTheProject();
     void saveAsTakesTheFilesAlong_data();
@@ -268,6 +237,8 @@ private:
     std::unique_ptr<ProjectManager> makeManager();
     // A saved, closed project with one well at dir/name.zrn.
     QString makeProject(const QString &name);
+    // The same with a logged well "1-LOG-1" after it.
+    QString makeLoggedProject(const QString &name);
 
     TestSettingsSandbox m_sandbox;
     PdmfmAppFolders m_folders;
@@ -312,6 +283,21 @@ QString TstProjectManager::makeProject(const QString &name)
     }
     manager->closeProject(true);
     return file;
+}
+
+QString TstProjectManager::makeLoggedProject(const QString &name)
+{
+    const QString file = makeProject(name);
+    auto manager = makeManager();
+    QString message;
+    if (file.isEmpty() || !manager->openProject(file, message)) {
+        qWarning("%s", qPrintable(message));
+        return QString();
+    }
+    tstPmAddLoggedWell(manager->project(), QStringLiteral("1-LOG-1"));
+    const bool saved = manager->saveProject(message);
+    manager->closeProject(true);
+    return saved ? file : QString();
 }
 
 // New, add a well, save, close, open: the file text and the signals of each step.
@@ -1089,19 +1075,18 @@ void TstProjectManager::saveAsWritesTheModel_data()
 void TstProjectManager::saveAsWritesTheModel()
 {
     QFETCH(int, change);
-    const QString file = makeProject(QStringLiteral("Bacia"));
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+    const QString file = makeLoggedProject(QStringLiteral("Bacia"));
     QVERIFY(!file.isEmpty());
     auto manager = makeManager();
     QString message;
-    QVERIFY2(manager->openProject(file, message), qPrintable(message));
-    tstPmAddLoggedWell(manager->project(), QStringLiteral("1-LOG-1"));
-    QVERIFY2(manager->saveProject(message), qPrintable(message));
-    manager->closeProject(true);
     const QString dbFile = m_dir->filePath(QStringLiteral("Bacia/Bacia.zdb"));
     const QByteArray stored = tstPmHash(dbFile);
+    const QStringList before = tstPmDump(dbFile);
 
     QVERIFY2(manager->openProject(file, message), qPrintable(message));
     tstPmChange(manager->project(), change);
+    QCOMPARE(manager->project()->dataManager()->isModified(), change != 0);
     const QString copy = m_dir->filePath(QStringLiteral("Copia.zrn"));
     QVERIFY2(manager->saveProjectAs(copy, tstPmParameters(QStringLiteral("Copia")), message), qPrintable(message));
     QCOMPARE(tstPmHash(dbFile), stored);
@@ -1121,6 +1106,8 @@ void TstProjectManager::saveAsWritesTheModel()
     manager->closeProject(true);
     const QStringList expected = tstPmDump(dbFile);
     const QStringList got = tstPmDump(m_dir->filePath(QStringLiteral("Copia/Copia.zdb")));
+    // Both files hold the change, not only the same thing.
+    QCOMPARE(expected != before, change != 0);
     QCOMPARE(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i)
         QCOMPARE(got.at(i), expected.at(i));
@@ -1130,6 +1117,142 @@ void TstProjectManager::saveAsWritesTheModel()
     for (const PdmWellHandle &well : manager->project()->pdmProject()->wells())
         reopened << well.data()->name();
     QCOMPARE(reopened, names);
+    manager->closeProject(true);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+}
+
+// A change made through copies of the handles (as PdmProject::wells and PdmWell::curveGroups
+// give them) is in the file after the save, whatever is still held when the save runs.
+void TstProjectManager::changeSavedAfterRelease_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("held");
+    const char *changes[] = {"well renamed", "curve value replaced", "curve removed"};
+    const char *helds[] = {"nothing held", "only the well held", "only the group held",
+                           "only the curve held"};
+    for (int c = 0; c < 3; ++c) {
+        for (int h = 0; h < 4; ++h)
+            QTest::addRow("%s, %s", changes[c], helds[h]) << c << h;
+    }
+}
+
+void TstProjectManager::changeSavedAfterRelease()
+{
+    QFETCH(int, change);
+    QFETCH(int, held);
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+    const QString file = makeLoggedProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    auto manager = makeManager();
+    QString message;
+
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    PdmDataManager *dm = manager->project()->dataManager();
+    PdmSharedBaseObject keep;
+    PdmId wellId;
+    {
+        PdmSharedWell well = manager->project()->pdmProject()->wells().last().data();
+        QVERIFY(well);
+        wellId = well->id();
+        PdmSharedCurveGroup group = well->curveGroups().first().data();
+        QVERIFY(group);
+        auto curve = group->curve(QStringLiteral("C1")).dynamicCast<PdmNumericCurve>();
+        QVERIFY(curve);
+        if (change == 0) {
+            well->setName(QStringLiteral("1-RENOMEADO-1"));
+        } else if (change == 1) {
+            QVERIFY2(curve->loadData(&message), qPrintable(message));
+            curve->replace(7, 42.5);
+        } else {
+            // The delete as the program makes it; no undo step is kept.
+            std::unique_ptr<PdmuDelCurveCommand> remove(new PdmuDelCurveCommand(dm, curve));
+            remove->redo();
+            QVERIFY(!group->curve(QStringLiteral("C1")));
+        }
+        QVERIFY(dm->isModified());
+        keep = held == 1 ? PdmSharedBaseObject(well)
+               : held == 2 ? PdmSharedBaseObject(group)
+               : held == 3 ? PdmSharedBaseObject(curve) : PdmSharedBaseObject();
+    }
+    // Held until written, let go once it is.
+    QVERIFY(dm->isHeldForSave(wellId));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    QVERIFY(!dm->isModified());
+    QVERIFY(!dm->isHeldForSave(wellId));
+    keep.reset();
+    manager->closeProject(true);
+
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    PdmSharedWell well = manager->project()->pdmProject()->wells().last().data();
+    QVERIFY(well);
+    QCOMPARE(well->name(), change == 0 ? QStringLiteral("1-RENOMEADO-1") : QStringLiteral("1-LOG-1"));
+    PdmSharedCurveGroup group = well->curveGroups().first().data();
+    QVERIFY(group);
+    auto curve = group->curve(QStringLiteral("C1")).dynamicCast<PdmNumericCurve>();
+    QCOMPARE(curve.isNull(), change == 2);
+    if (curve) {
+        QVERIFY2(curve->loadData(&message), qPrintable(message));
+        QCOMPARE(curve->value(7), change == 1 ? 42.5 : 0.7 * 2);
+    }
+    QVERIFY(group->curve(QStringLiteral("C0")));
+    manager->closeProject(true);
+    // Nor did the save's check find objects outside the project (but an unchanged curve held
+    // without its group, which the check rightly names).
+    if (held != 3 || change != 0)
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+}
+
+// The open project's database replaced or removed on disk: a save as writes what the open
+// project holds (its stored part as the open connection reads it, and its changes), never the
+// file that now has the name.
+void TstProjectManager::saveAsAfterTheFileWasReplaced_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("replaced by another project's file") << true;
+    QTest::newRow("removed") << false;
+}
+
+void TstProjectManager::saveAsAfterTheFileWasReplaced()
+{
+    QFETCH(bool, replaced);
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+    const QString file = makeLoggedProject(QStringLiteral("Bacia"));
+    const QString other = makeProject(QStringLiteral("Outro"));
+    QVERIFY(!file.isEmpty() && !other.isEmpty());
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(other, message), qPrintable(message));
+    tstPmAddLoggedWell(manager->project(), QStringLiteral("9-OUT-9"));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+
+    // Open lazily, the logged well never read; one change.
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    const PdmSharedProject root = manager->project()->pdmProject();
+    root->wellById(root->wells().first().id())->setName(QStringLiteral("7-ABC-2"));
+    const QString dbFile = m_dir->filePath(QStringLiteral("Bacia/Bacia.zdb"));
+    QVERIFY(QFile::remove(dbFile));
+    if (replaced)
+        QVERIFY(QFile::rename(m_dir->filePath(QStringLiteral("Outro/Outro.zdb")), dbFile));
+
+    const QString copy = m_dir->filePath(QStringLiteral("Copia.zrn"));
+    QVERIFY2(manager->saveProjectAs(copy, tstPmParameters(QStringLiteral("Copia")), message),
+             qPrintable(message));
+    manager->closeProject(true);
+
+    QVERIFY2(manager->openProject(copy, message), qPrintable(message));
+    QStringList names;
+    for (const PdmWellHandle &well : manager->project()->pdmProject()->wells())
+        names << well.data()->name();
+    QCOMPARE(names, QStringList({QStringLiteral("7-ABC-2"), QStringLiteral("1-LOG-1")}));
+    const PdmSharedCurveGroup group =
+        manager->project()->pdmProject()->wells().last().data()->curveGroups().first().data();
+    QVERIFY(group);
+    const auto curve = group->curve(QStringLiteral("C1")).dynamicCast<PdmNumericCurve>();
+    QVERIFY(curve);
+    QVERIFY2(curve->loadData(&message), qPrintable(message));
+    QCOMPARE(curve->size(), qsizetype(50));
+    QCOMPARE(curve->value(7), 0.7 * 2);
     manager->closeProject(true);
 }
 

@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QScopeGuard>
 #include <QSysInfo>
+#include <QTemporaryFile>
 #include <QtDebug>
 
 // The database layer's busy indicator shown on the shell's progress bar, with the wait cursor.
@@ -77,6 +78,36 @@ bool sqliteProjectDAOCopyFile(const QString &source, const QString &target, QStr
     }
     if (!out.commit()) {
         *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The database the connection has open (not whatever its path names now), under a temporary
+// name in the target's folder renamed only once complete; without a connection, the file.
+bool sqliteProjectDAOCopyOpen(PdmDbSQLite *db, const QString &source, const QString &target,
+                              QString *error)
+{
+    if (!db)
+        return sqliteProjectDAOCopyFile(source, target, error);
+    QString partial;
+    {
+        QTemporaryFile name(target + QStringLiteral(".XXXXXX"));
+        if (!name.open()) {
+            *error = name.errorString();
+            return false;
+        }
+        partial = name.fileName();
+    }
+    QString copyError;
+    if (!db->copyOpenDatabase(partial, copyError)) {
+        *error = copyError;
+        return false;
+    }
+    QFile copy(partial);
+    if (!copy.rename(target)) {
+        *error = copy.errorString();
+        QFile::remove(partial);
         return false;
     }
     return true;
@@ -480,7 +511,7 @@ bool SQLiteProjectDAO::backupBeforeUpdate(QString *error)
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = stem + QStringLiteral("-%1").arg(n) + suffix;
     QString copyError;
-    if (!sqliteProjectDAOCopyFile(dbFileName, target, &copyError)) {
+    if (!sqliteProjectDAOCopyOpen(db, dbFileName, target, &copyError)) {
         *error = tr("Erro criando cópia de segurança %1 antes da atualização:\n%2")
                      .arg(sqliteProjectDAONative(target), copyError);
         return false;

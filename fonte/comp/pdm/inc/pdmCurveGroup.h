@@ -59,6 +59,10 @@ public:
     // Null for a group of the project or when the well is gone.
     PdmSharedWell well() const;
     void setWell(const PdmSharedWell &well);
+    // The well's id, kept after the well was let go; null for a group of the project.
+    PdmId wellId() const;
+    // The same well read again after it was let go: no change, no signal.
+    void restoreWell(const PdmSharedWell &well);
 
     PdmSharedIndex index() const;
     // With self the index takes the group as its own (loading its data when it moves from
@@ -173,6 +177,7 @@ private:
     PdmSharedIndex m_index;
     CurveMap m_curves;
     QWeakPointer<PdmWell> m_well;
+    PdmId m_wellId;
     bool m_lineTracking = false;
     QVector<int> m_lineIds;
     int m_nextLineId = 0;

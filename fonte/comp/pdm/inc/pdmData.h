@@ -7,6 +7,7 @@
 #include "pdmObject.h"
 #include "pdmVector.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -26,6 +27,9 @@ public:
     ~PdmData() override;
 
     qint32 dataType() const;
+    // The curve or index whose values these are; null when none has taken them or it is gone.
+    PdmBaseObject *owner() const;
+    void setOwner(PdmBaseObject *owner);
     // The owned vector, seen as the base of every vector.
     virtual PdmVectorBase *vectorBase() = 0;
 
@@ -41,6 +45,7 @@ private slots:
 
 private:
     qint32 m_dataType;
+    QPointer<PdmBaseObject> m_owner;
 };
 
 // The values of a numeric index, of an interval index's tops or bases, of a numeric curve or

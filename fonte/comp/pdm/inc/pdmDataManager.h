@@ -189,8 +189,15 @@ public:
     // False (and the semantic out of the registry again) when the catalogue refuses it.
     bool resurrectSemantic(const PdmSharedSemantic &semantic);
 
-    // After a successful save: every live state to 0, the modified flags to false; no signal.
+    // After a successful save: every live state to 0, the modified flags to false, the objects
+    // held for the save let go; no signal.
     void clearModifications();
+    // Whether the persistent object with that id is held until the next successful save.
+    bool isHeldForSave(PdmId id) const;
+    // Before a save: a held curve group or zone whose well was let go gets it back, read again
+    // through the project's own handle (the well's row and handles only), so that the save
+    // and its check reach the change.
+    void reattachHeldForSave(const PdmSharedProject &project);
 
     // A connection from the object with that id, made when it is registered.
     void delayedConnect(PdmId id, const char *signal, const QObject *receiver,
@@ -212,6 +219,9 @@ private:
     friend class PdmDataManagerSignalInfo;
     void dropPendingConnectionsOf(const QObject *receiver, PdmDataManagerSignalInfo *caller);
     void markModified();
+    // Holds the changed object and the owners a save walks through to reach it (curve, group,
+    // well; the values' curve or index), so that letting them go cannot drop the change.
+    void holdForSave(PdmBaseObject *object);
     bool removeObjectOfKind(const PdmSharedBaseObject &object);
     void resurrectObjectOfKind(const PdmSharedBaseObject &object, bool asNew);
     bool isDeleted(PdmId id) const;
@@ -224,6 +234,8 @@ private:
     PdmQueryExecutor *m_queryExecutor = nullptr;
     PdmDeletedIds *m_deletedIds = nullptr;
     Registry m_registry;
+    // With a database only: what changed since the last save, held until it is written.
+    QHash<PdmId, QSharedPointer<PdmBaseObject>> m_heldForSave;
     bool m_modified = false;
     bool m_loading = false;
     QMultiHash<PdmId, PdmDataManagerSignalInfo *> m_pendingConnections;

@@ -94,6 +94,21 @@ void PdmValidateHandle(const PdmHandle<T> &handle, QString *report, PdmValidatio
                             bridge ? bridge->dataManager() : nullptr, report, context);
 }
 
+// The handle's object, or else the live one the registry of its bridge's data manager holds (a
+// copy of the handle loaded it, or the data manager holds it for the save): never storage, and
+// the registry is only read (a dead entry stays for the sweep to report).
+template <class T>
+QSharedPointer<T> PdmValidateHeldOrRegistered(const PdmHandle<T> &handle)
+{
+    CALL_STACK_SCOPE("PdmValidateHeldOrRegistered");
+    if (QSharedPointer<T> held = handle.loadedObject())
+        return held;
+    if (handle.id().isNull() || !handle.bridge())
+        return QSharedPointer<T>();
+    return pdmCast<T>(
+        PdmValidationContext::registeredIn(handle.bridge()->dataManager(), handle.id()));
+}
+
 // The origin and the chain of its loaded fathers; a chain that returns to an origin already on
 // it is reported and ends there.
 PDM_EXPORT void PdmValidateOrigin(PdmValidationContext &context, const PdmHandle<PdmOrigin> &origin,

@@ -61,6 +61,10 @@ public:
     QSharedPointer<PdmWell> well() const;
     // A non-owning reference; no signal.
     void setWell(const QSharedPointer<PdmWell> &well);
+    // The well's id, kept after the well was let go.
+    PdmId wellId() const;
+    // The same well read again after it was let go: no change, no signal.
+    void restoreWell(const QSharedPointer<PdmWell> &well);
 
     // The rows of index that the zone covers. With inside, the rows within the limits (false
     // when none is); otherwise the rows just outside them, clamped to the first and last row
@@ -84,6 +88,7 @@ private:
     Unit m_unit;
     PdmAttributeGroupHandle m_attributeGroup;
     QWeakPointer<PdmWell> m_well;
+    PdmId m_wellId;
 };
 
 // The registry steps of a zone for undo (it has no subtree of its own).

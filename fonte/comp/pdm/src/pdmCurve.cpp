@@ -42,10 +42,11 @@ template <class Data>
 void pdmCurveConnectCarrier(const PdmHandle<Data> &handle, PdmCurve *curve)
 {
     CALL_STACK_SCOPE("pdmCurveConnectCarrier");
-    if (const QSharedPointer<Data> carrier = handle.loadedObject())
+    if (const QSharedPointer<Data> carrier = handle.loadedObject()) {
+        carrier->setOwner(curve);
         QObject::connect(carrier.data(), SIGNAL(objectChanged()), curve,
                          SIGNAL(curveDataChanged()));
-    else
+    } else
         handle.connect(SIGNAL(objectChanged()), curve, SIGNAL(curveDataChanged()));
 }
 

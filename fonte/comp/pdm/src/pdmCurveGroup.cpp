@@ -276,8 +276,22 @@ void PdmCurveGroup::setWell(const PdmSharedWell &well)
     if (oldWell == well)
         return;
     m_well = well.toWeakRef();
+    m_wellId = well ? well->id() : PdmId();
     setChanged(WellBit);
     emit wellChanged(oldWell);
+}
+
+PdmId PdmCurveGroup::wellId() const
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::wellId");
+    return m_wellId;
+}
+
+void PdmCurveGroup::restoreWell(const PdmSharedWell &well)
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::restoreWell");
+    if (well && well->id() == m_wellId && !m_well.toStrongRef())
+        m_well = well.toWeakRef();
 }
 
 PdmSharedIndex PdmCurveGroup::index() const

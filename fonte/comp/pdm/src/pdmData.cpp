@@ -18,6 +18,18 @@ qint32 PdmData::dataType() const
     return m_dataType;
 }
 
+PdmBaseObject *PdmData::owner() const
+{
+    CALL_STACK_SCOPE("PdmData::owner");
+    return m_owner.data();
+}
+
+void PdmData::setOwner(PdmBaseObject *owner)
+{
+    CALL_STACK_SCOPE("PdmData::setOwner");
+    m_owner = owner;
+}
+
 void PdmData::connectVector(PdmVectorBase *vector)
 {
     CALL_STACK_SCOPE("PdmData::connectVector");

@@ -5,6 +5,7 @@
 #include "pdmAttributeGroup.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
+#include "pdmData.h"
 #include "pdmGroupIndexRef.h"
 #include "pdmIndex.h"
 #include "pdmProject.h"
@@ -16,6 +17,8 @@
 #include "pdmSemanticManager.h"
 
 #include <QCoreApplication>
+
+#include <utility>
 
 PdmPersistanceCreator::~PdmPersistanceCreator()
 {
@@ -164,6 +167,8 @@ PdmDataManager::PdmDataManager()
 PdmDataManager::~PdmDataManager()
 {
     CALL_STACK_SCOPE("PdmDataManager::~PdmDataManager");
+    // Gone while the registry and the catalogue still stand, as any object let go.
+    m_heldForSave.clear();
     const QList<PdmDataManagerSignalInfo *> infos = m_pendingConnections.values();
     m_pendingConnections.clear();
     qDeleteAll(infos);
@@ -362,6 +367,8 @@ bool PdmDataManager::removeObjectFromMap(const PdmId id)
         return false;
     const QSharedPointer<PdmBaseObject> object = it.value().toStrongRef();
     m_registry.erase(it);
+    // Whoever took it out holds it (an undo step); an object out of the project is not written.
+    m_heldForSave.remove(id);
     if (id.isPersistent())
         markModified();
     if (object)
@@ -655,6 +662,82 @@ void PdmDataManager::clearModifications()
     }
     m_semanticManager->setModified(false);
     m_modified = false;
+    // Let go last: what dies now dies with the project in its saved state.
+    const QHash<PdmId, QSharedPointer<PdmBaseObject>> held = std::exchange(m_heldForSave, {});
+    Q_UNUSED(held)
+}
+
+bool PdmDataManager::isHeldForSave(PdmId id) const
+{
+    CALL_STACK_SCOPE("PdmDataManager::isHeldForSave");
+    return m_heldForSave.contains(id);
+}
+
+namespace {
+
+// The object a save must reach first to reach this one, when it is in memory. The project,
+// root of wells, sections and its own groups, is held by the open project.
+PdmBaseObject *pdmDataManagerSaveOwner(PdmBaseObject *object)
+{
+    CALL_STACK_SCOPE("pdmDataManagerSaveOwner");
+    if (auto *data = qobject_cast<PdmData *>(object))
+        return data->owner();
+    if (auto *curve = qobject_cast<PdmCurve *>(object))
+        return curve->group().data();
+    if (auto *index = qobject_cast<PdmIndex *>(object))
+        return index->group().data();
+    if (auto *group = qobject_cast<PdmCurveGroup *>(object))
+        return group->well().data();
+    if (auto *zone = qobject_cast<PdmZone *>(object))
+        return zone->well().data();
+    return nullptr;
+}
+
+} // namespace
+
+void PdmDataManager::reattachHeldForSave(const PdmSharedProject &project)
+{
+    CALL_STACK_SCOPE("PdmDataManager::reattachHeldForSave");
+    if (!project)
+        return;
+    const QList<QSharedPointer<PdmBaseObject>> held = m_heldForSave.values();
+    for (const QSharedPointer<PdmBaseObject> &object : held) {
+        if (const PdmSharedCurveGroup group = pdmCast<PdmCurveGroup>(object)) {
+            if (!group->wellId().isNull() && !group->well()) {
+                const PdmSharedWell well = project->wellById(group->wellId());
+                group->restoreWell(well);
+                if (well)
+                    m_heldForSave.insert(well->id(), well);
+            }
+        } else if (const PdmSharedZone zone = pdmCast<PdmZone>(object)) {
+            if (!zone->wellId().isNull() && !zone->well()) {
+                const PdmSharedWell well = project->wellById(zone->wellId());
+                zone->restoreWell(well);
+                if (well)
+                    m_heldForSave.insert(well->id(), well);
+            }
+        }
+    }
+}
+
+void PdmDataManager::holdForSave(PdmBaseObject *object)
+{
+    CALL_STACK_SCOPE("PdmDataManager::holdForSave");
+    // A handful of steps: values, curve, group, well. The owners are alive while the changed
+    // object is (its owner's strong lists hold it, or the caller reached it through them).
+    for (PdmBaseObject *current = object; current;
+         current = pdmDataManagerSaveOwner(current)) {
+        const PdmId id = current->id();
+        if (!id.isPersistent())
+            return;
+        const auto it = m_registry.constFind(id);
+        if (it == m_registry.constEnd())
+            return;
+        QSharedPointer<PdmBaseObject> strong = it.value().toStrongRef();
+        if (strong.data() != current)
+            return;
+        m_heldForSave.insert(id, std::move(strong));
+    }
 }
 
 void PdmDataManager::delayedConnect(PdmId id, const char *signal, const QObject *receiver,
@@ -718,8 +801,12 @@ void PdmDataManager::childStateChanged(const PdmBaseObject *object)
     if (m_loading)
         return;
     const PdmId id = object->id();
-    if (id.isPersistent())
+    if (id.isPersistent()) {
         markModified();
+        // Only a database writes what changed; without one no save runs.
+        if (m_persistanceCreator)
+            holdForSave(const_cast<PdmBaseObject *>(object));
+    }
     emit stateChanged(id);
 }
 

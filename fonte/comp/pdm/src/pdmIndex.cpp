@@ -471,6 +471,7 @@ bool PdmNumericIndex::ensureLoaded(QString *error) const
 void PdmNumericIndex::connectCarrier(const PdmSharedNumericData &carrier) const
 {
     CALL_STACK_SCOPE("PdmNumericIndex::connectCarrier");
+    carrier->setOwner(const_cast<PdmNumericIndex *>(this));
     // By signature, like the data manager's delayed connections, so that a connection it has
     // just made is recognised and not doubled.
     QObject::connect(carrier.data(), SIGNAL(objectChanged()), this, SLOT(indexDataWasChanged()),
@@ -812,6 +813,7 @@ bool PdmIntervalIndex::ensureLoaded(QString *error) const
 void PdmIntervalIndex::connectCarrier(const PdmSharedNumericData &carrier) const
 {
     CALL_STACK_SCOPE("PdmIntervalIndex::connectCarrier");
+    carrier->setOwner(const_cast<PdmIntervalIndex *>(this));
     QObject::connect(carrier.data(), SIGNAL(objectChanged()), this, SLOT(indexDataWasChanged()),
                      Qt::UniqueConnection);
 }

@@ -305,7 +305,7 @@ void PdmValidateCurveGroup(QString *report, const PdmCurveGroupHandle &handle,
 {
     CALL_STACK_SCOPE("PdmValidateCurveGroup");
     PdmValidateHandle(handle, report, context);
-    const PdmSharedCurveGroup group = handle.loadedObject();
+    const PdmSharedCurveGroup group = PdmValidateHeldOrRegistered(handle);
     if (!group)
         return;
     PdmValidateObject<PdmCurveGroup>(group, "PdmCurveGroup", report, context);

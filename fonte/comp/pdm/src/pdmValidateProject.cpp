@@ -15,20 +15,6 @@
 
 namespace {
 
-// The handle's object, or else the live one the registry of its bridge's data manager holds:
-// never storage, and the registry is only read (a dead entry stays for the sweep to report).
-template <class T>
-QSharedPointer<T> pdmValidateProjectFromRegistry(const PdmHandle<T> &handle)
-{
-    CALL_STACK_SCOPE("pdmValidateProjectFromRegistry");
-    if (QSharedPointer<T> held = handle.loadedObject())
-        return held;
-    if (handle.id().isNull() || !handle.bridge())
-        return QSharedPointer<T>();
-    return pdmCast<T>(
-        PdmValidationContext::registeredIn(handle.bridge()->dataManager(), handle.id()));
-}
-
 bool pdmValidateProjectWellHasGroup(const PdmSharedWell &well, PdmId id)
 {
     CALL_STACK_SCOPE("pdmValidateProjectWellHasGroup");
@@ -74,7 +60,7 @@ void PdmValidateWell(const PdmWellHandle &handle, PdmValidationContext &context,
 {
     CALL_STACK_SCOPE("PdmValidateWell");
     PdmValidateHandle(handle, report, context);
-    const PdmSharedWell well = pdmValidateProjectFromRegistry(handle);
+    const PdmSharedWell well = PdmValidateHeldOrRegistered(handle);
     if (!well)
         return;
     PdmValidateObject<PdmWell>(well, "PdmWell", report, context);
@@ -98,7 +84,7 @@ void PdmValidateZone(const PdmZoneHandle &handle, PdmValidationContext &context,
 {
     CALL_STACK_SCOPE("PdmValidateZone");
     PdmValidateHandle(handle, report, context);
-    const PdmSharedZone zone = handle.loadedObject();
+    const PdmSharedZone zone = PdmValidateHeldOrRegistered(handle);
     if (!zone)
         return;
     PdmValidateObject<PdmZone>(zone, "PdmZone", report, context);
@@ -123,7 +109,7 @@ void PdmValidateSection(const PdmSectionHandle &handle, PdmValidationContext &co
 {
     CALL_STACK_SCOPE("PdmValidateSection");
     PdmValidateHandle(handle, report, context);
-    const PdmSharedSection section = handle.loadedObject();
+    const PdmSharedSection section = PdmValidateHeldOrRegistered(handle);
     if (!section)
         return;
     PdmValidateObject<PdmSection>(section, "PdmSection", report, context);
@@ -161,7 +147,7 @@ void PdmValidateAttributeGroup(QString *report, const PdmAttributeGroupHandle &h
 {
     CALL_STACK_SCOPE("PdmValidateAttributeGroup");
     PdmValidateHandle(handle, report, context);
-    const PdmSharedAttributeGroup group = pdmValidateProjectFromRegistry(handle);
+    const PdmSharedAttributeGroup group = PdmValidateHeldOrRegistered(handle);
     if (!group)
         return;
     PdmValidateObject<PdmAttributeGroup>(group, "PdmAttributeGroup", report, context);

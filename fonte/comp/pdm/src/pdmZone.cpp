@@ -112,7 +112,21 @@ void PdmZone::setWell(const QSharedPointer<PdmWell> &well)
     if (m_well.toStrongRef() == well)
         return;
     m_well = well.toWeakRef();
+    m_wellId = well ? well->id() : PdmId();
     setChanged(WellBit);
+}
+
+PdmId PdmZone::wellId() const
+{
+    CALL_STACK_SCOPE("PdmZone::wellId");
+    return m_wellId;
+}
+
+void PdmZone::restoreWell(const QSharedPointer<PdmWell> &well)
+{
+    CALL_STACK_SCOPE("PdmZone::restoreWell");
+    if (well && well->id() == m_wellId && !m_well.toStrongRef())
+        m_well = well.toWeakRef();
 }
 
 bool PdmZone::indexRange(const PdmSharedNumericIndex &index, int *firstRow, int *lastRow,

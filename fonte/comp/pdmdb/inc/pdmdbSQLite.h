@@ -35,6 +35,10 @@ public:
     // Closes and forgets the connection (the file can then be copied or removed); the next
     // getConnection makes a new one.
     void closeConnection();
+    // Copies the database this object has open, as its connection reads it, into target, which
+    // must not exist: the file while its path still names the open one, else (the file was
+    // replaced or removed on disk) the connection's pages. A failure removes target.
+    bool copyOpenDatabase(const QString &target, QString &error);
     // Makes this object's file a copy of source's file with an empty Version table, to be saved
     // next with source's change marks: a save into a new file without rewriting what is
     // stored. This file must not exist; a failure removes it.

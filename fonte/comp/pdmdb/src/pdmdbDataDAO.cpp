@@ -715,6 +715,7 @@ PdmSharedData PdmDbDataDAO::loadCurveAux(QSqlDatabase &connection, PdmDb *db, Pd
         return PdmSharedData();
 
     PdmDbDataDAOLoadingScope loading(dataManager);
+    data->setOwner(curve.data());
     auto *numeric = qobject_cast<PdmNumericData *>(data.data());
     auto *text = qobject_cast<PdmTextData *>(data.data());
     if (auto *n = qobject_cast<PdmNumericCurve *>(curve.data())) {
@@ -749,6 +750,7 @@ PdmSharedData PdmDbDataDAO::loadIndexAux(QSqlDatabase &connection, PdmDb *db, Pd
         return PdmSharedData();
 
     PdmDbDataDAOLoadingScope loading(dataManager);
+    data->setOwner(index.data());
     if (auto *numeric = qobject_cast<PdmNumericData *>(data.data())) {
         if (auto *n = qobject_cast<PdmNumericIndex *>(index.data()))
             numeric->vector()->setUnit(n->unit());

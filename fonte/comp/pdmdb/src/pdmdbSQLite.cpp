@@ -1,9 +1,11 @@
 #include "pdmdbSQLite.h"
 
 #include "pdmdbKeptQuery.h"
+#include "pdmdbReadScope.h"
 
 #include "callStack.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,15 +71,55 @@ void PdmDbSQLite::closeConnection()
     m_connectionName.clear();
 }
 
-bool PdmDbSQLite::copyDatabaseFrom(PdmDbSQLite &source, QString &error)
+namespace {
+
+// Whether the file's path still names the file the connection has open (SQLite compares the
+// path's inode with the open one's); false when the file system cannot tell.
+bool pdmdbSQLitePathIsOpenFile(sqlite3 *handle)
 {
-    CALL_STACK_SCOPE("PdmDbSQLite::copyDatabaseFrom");
-    closeConnection();
-    if (QFile::exists(m_fileName)) {
-        error = tr("Erro copiando base de dados: %1 já existe").arg(m_fileName);
+    CALL_STACK_SCOPE("pdmdbSQLitePathIsOpenFile");
+    int moved = 1;
+    return sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK
+           && moved == 0;
+}
+
+// The database as the connection reads it, page by page, into a new file; the failure's text.
+QString pdmdbSQLiteBackupInto(sqlite3 *source, const QString &target)
+{
+    CALL_STACK_SCOPE("pdmdbSQLiteBackupInto");
+    sqlite3 *to = nullptr;
+    const QByteArray path = QFile::encodeName(target);
+    int rc = sqlite3_open_v2(path.constData(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    QString failure;
+    if (rc == SQLITE_OK) {
+        sqlite3_backup *backup = sqlite3_backup_init(to, "main", source, "main");
+        if (!backup) {
+            failure = QString::fromUtf8(sqlite3_errmsg(to));
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            if (rc != SQLITE_DONE)
+                failure = QString::fromUtf8(sqlite3_errstr(rc));
+            sqlite3_backup_finish(backup);
+        }
+    } else {
+        failure = QString::fromUtf8(to ? sqlite3_errmsg(to) : sqlite3_errstr(rc));
+    }
+    if (sqlite3_close(to) != SQLITE_OK && failure.isEmpty())
+        failure = QCoreApplication::translate("PdmDbSQLite", "arquivo não pôde ser fechado");
+    return failure;
+}
+
+} // namespace
+
+bool PdmDbSQLite::copyOpenDatabase(const QString &target, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::copyOpenDatabase");
+    if (QFile::exists(target)) {
+        error = tr("Erro copiando base de dados: %1 já existe").arg(target);
         return false;
     }
-    QSqlDatabase from = source.getConnection(error);
+    QSqlDatabase from = getConnection(error);
     if (!from.isValid())
         return false;
     const QVariant handle = from.driver() ? from.driver()->handle() : QVariant();
@@ -86,30 +128,66 @@ bool PdmDbSQLite::copyDatabaseFrom(PdmDbSQLite &source, QString &error)
         return false;
     }
     sqlite3 *sourceHandle = *static_cast<sqlite3 *const *>(handle.constData());
+    // Uncommitted pages are only in this connection's cache: neither copy would hold them.
+    if (sqlite3_txn_state(sourceHandle, "main") == SQLITE_TXN_WRITE) {
+        error = tr("Erro copiando base de dados para %1:\n%2")
+                    .arg(target, tr("há uma gravação em andamento"));
+        return false;
+    }
     QString failure;
-    // The file is copied as it is, under a read transaction of the source: no writer can commit
-    // meanwhile, and with the rollback journal a committed file is a whole database. (SQLite's
-    // backup goes page by page through its cache, several times slower than the file copy.)
-    if (sqlite3_exec(sourceHandle, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        failure = QString::fromUtf8(sqlite3_errmsg(sourceHandle));
-    } else {
-        QFile in(source.fileName());
-        if (!in.copy(m_fileName))
-            failure = in.errorString();
-        sqlite3_exec(sourceHandle, "COMMIT", nullptr, nullptr, nullptr);
+    {
+        // Under a read transaction no writer can commit meanwhile, and with the rollback journal
+        // a committed file is a whole database.
+        PdmDbReadScope read(from);
+        if (sqlite3_exec(sourceHandle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                         nullptr) != SQLITE_OK) {
+            failure = QString::fromUtf8(sqlite3_errmsg(sourceHandle));
+        } else {
+            // The file itself while its path still names the open one (a file copy is several
+            // times faster than SQLite's page by page backup), checked again after the copy.
+            // A file replaced or removed on disk is not what this connection reads: then the
+            // pages come from the connection.
+            const QString open = QString::fromUtf8(sqlite3_db_filename(sourceHandle, "main"));
+            bool copied = false;
+            if (pdmdbSQLitePathIsOpenFile(sourceHandle)) {
+                QFile in(open);
+                copied = in.copy(target);
+                if (copied && !pdmdbSQLitePathIsOpenFile(sourceHandle)) {
+                    QFile::remove(target);
+                    copied = false;
+                }
+            }
+            if (!copied) {
+                QFile::remove(target);
+                failure = pdmdbSQLiteBackupInto(sourceHandle, target);
+            }
+        }
     }
-    if (failure.isEmpty()) {
-        sqlite3 *target = nullptr;
-        const QByteArray path = QFile::encodeName(m_fileName);
-        int rc = sqlite3_open_v2(path.constData(), &target, SQLITE_OPEN_READWRITE, nullptr);
-        // The new project writes its own Version rows at its save.
-        if (rc == SQLITE_OK)
-            rc = sqlite3_exec(target, "DELETE FROM Version", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            failure = QString::fromUtf8(target ? sqlite3_errmsg(target) : sqlite3_errstr(rc));
-        if (sqlite3_close(target) != SQLITE_OK && failure.isEmpty())
-            failure = tr("arquivo não pôde ser fechado");
+    if (!failure.isEmpty()) {
+        QFile::remove(target);
+        error = tr("Erro copiando base de dados para %1:\n%2").arg(target, failure);
+        return false;
     }
+    return true;
+}
+
+bool PdmDbSQLite::copyDatabaseFrom(PdmDbSQLite &source, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::copyDatabaseFrom");
+    closeConnection();
+    if (!source.copyOpenDatabase(m_fileName, error))
+        return false;
+    QString failure;
+    sqlite3 *target = nullptr;
+    const QByteArray path = QFile::encodeName(m_fileName);
+    int rc = sqlite3_open_v2(path.constData(), &target, SQLITE_OPEN_READWRITE, nullptr);
+    // The new project writes its own Version rows at its save.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(target, "DELETE FROM Version", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        failure = QString::fromUtf8(target ? sqlite3_errmsg(target) : sqlite3_errstr(rc));
+    if (sqlite3_close(target) != SQLITE_OK && failure.isEmpty())
+        failure = tr("arquivo não pôde ser fechado");
     if (!failure.isEmpty()) {
         QFile::remove(m_fileName);
         error = tr("Erro copiando base de dados para %1:\n%2").arg(m_fileName, failure);

@@ -230,6 +230,7 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
         error = tr("Erro salvando base de dados: nenhum projeto associado.");
         return false;
     }
+    m_dataManager->reattachHeldForSave(m_project);
     // Before any row goes: what a removed child or a curve moved between groups still keeps
     // only in the file is read into memory while the file still has it.
     const QSet<QObject *> trackers = m_trackerCreator->trackers();

@@ -273,6 +273,7 @@ QString Project::validateForSave()
 {
     CALL_STACK_SCOPE("Project::validateForSave");
     QString report;
+    m_dataManager->reattachHeldForSave(m_project);
     if (PdmValidate(m_dataManager, m_project, false, &report))
         return QString();
     const int dropped = PdmDropUnreachable(m_dataManager, m_project);

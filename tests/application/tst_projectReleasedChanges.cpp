@@ -1,0 +1,265 @@
+#include <QTest>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "applicationBody.h"
+#include "importedWellsFixture.h"
+#include "luaEnv.h"
+#include "modalAnswerer.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmLuaLib.h"
+#include "pdmLuaObject.h"
+#include "pdmLuaUndo.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmZone.h"
+#include "pdmfmAppFolders.h"
+#include "pdmuCurveCommands.h"
+#include "pdmuCurveDataCommands.h"
+#include "pdmuCurveGroupCommands.h"
+#include "pdmuDeleteCommands.h"
+#include "pdmuUndoManager.h"
+#include "pdmuWellCommands.h"
+#include "pdmuZoneCommands.h"
+#include "pdmxuCurveOperations.h"
+#include "project.h"
+#include "projectManager.h"
+#include "releasedChangeFixture.h"
+#include "settingsSandbox.h"
+#include "sqliteProjectDAO.h"
+
+// Every kind of change the program makes, made on a project opened lazily, through copies of the
+// handles as callers get them, with everything let go (the undo steps too) before the save: the
+// file then holds what the same change writes when the project is read whole.
+namespace {
+
+// The objects as a caller reaches them: through copies of the handles, which load into the
+// copy only. What the caller went through stays in held until the change is made.
+PdmSharedWell tstRcWell(Project *project, int position, QList<PdmSharedBaseObject> &held)
+{
+    const PdmWellHandle handle = project->pdmProject()->wells().value(position);
+    const PdmSharedWell well = handle.data();
+    held << well;
+    return well;
+}
+
+PdmSharedCurveGroup tstRcGroup(Project *project, int well, QList<PdmSharedBaseObject> &held)
+{
+    const PdmSharedWell owner = tstRcWell(project, well, held);
+    const PdmCurveGroupHandle handle = owner ? owner->curveGroups().value(0) : PdmCurveGroupHandle();
+    const PdmSharedCurveGroup group = handle.data();
+    held << group;
+    return group;
+}
+
+PdmSharedNumericCurve tstRcCurve(Project *project, int well, const QString &name,
+                                 QList<PdmSharedBaseObject> &held)
+{
+    const PdmSharedCurveGroup group = tstRcGroup(project, well, held);
+    const auto curve = group ? group->curve(name).dynamicCast<PdmNumericCurve>() : PdmSharedNumericCurve();
+    if (curve)
+        curve->loadData();
+    return curve;
+}
+
+void tstRcPush(PdmuUndoCommand *command)
+{
+    PdmuUndoManager::instance()->pushCommand(command);
+}
+
+// The script editor's environment outlives the undo steps of its runs.
+std::unique_ptr<LuaEnv> tstRcScriptEnv;
+
+// A user script as the script editor runs it, with its undo step.
+QString tstRcScript(Project *project, const QString &script)
+{
+    tstRcScriptEnv.reset(new LuaEnv(0x13f));
+    LuaEnv &env = *tstRcScriptEnv;
+    QString error;
+    {
+        LuaStackGuard guard(&env);
+        if (!PdmLuaSetupEnvironment(&env, project->pdmProject(), project->dataManager(), PDML_WRITE_ALL, QString(),
+                                    PDML_UNDO_RECORD, &error))
+            return error;
+    }
+    auto *record = new PdmLuaUndo(project->pdmProject(), project->dataManager(), QStringLiteral("zornaEnvAll.lua"),
+                                  PDML_WRITE_ALL, script);
+    record->attach(&env);
+    bool ok = false;
+    {
+        LuaStackGuard guard(&env);
+        ok = env.doString(script, QStringLiteral("Script do usuário"), &error);
+    }
+    // Without a parent the command goes on the undo manager itself.
+    runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"), nullptr,
+                           QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
+    return ok ? QString() : error;
+}
+
+enum TstRcKind {
+    WellMoved,
+    CurveValue,
+    CurveDeleted,
+    RowsAdded,
+    ZoneAdded,
+    CurveDescription,
+    ScriptRenamesWell,
+    ScriptReplacesValues,
+    CurveCopied,
+    LasImported
+};
+
+// One change; empty when it was made, else why not.
+QString tstRcChange(Project *project, int kind, const QString &folder, QList<PdmSharedBaseObject> &held)
+{
+    PdmDataManager *dm = project->dataManager();
+    switch (kind) {
+    case WellMoved:
+        tstRcPush(new PdmuUpdWellPropertiesCommand::SetPos(tstRcWell(project, 1, held), 512345.5, 7456789.25));
+        return QString();
+    case CurveValue:
+        tstRcPush(new PdmuUpdNumCurveDataValueCommand(tstRcCurve(project, 1, QStringLiteral("GR"), held), 12.5, 5));
+        return QString();
+    case CurveDeleted:
+        tstRcPush(new PdmuDelCurveCommand(dm, tstRcCurve(project, 0, QStringLiteral("RHOB"), held)));
+        return QString();
+    case RowsAdded:
+        tstRcPush(new PdmuUpdCGAddRowsCommand(tstRcGroup(project, 2, held), 0, 3, -999.25, QString()));
+        return QString();
+    case ZoneAdded: {
+        const auto zone = dm->createShared(new PdmZone(QStringLiteral("Base do sal"), 2310.0, 2320.0));
+        tstRcPush(new PdmuAddZoneCommand(zone, tstRcWell(project, 1, held), PdmSharedAttributeGroup(), dm));
+        return QString();
+    }
+    case CurveDescription:
+        tstRcPush(new PdmuUpdCurvePropertiesCommand::SetCurveDescription(tstRcCurve(project, 2, QStringLiteral("GR"), held),
+                                                                         QStringLiteral("Raios gama (API)")));
+        return QString();
+    case ScriptRenamesWell:
+        return tstRcScript(project, QStringLiteral("project:well(2):setName('Poço São João-2A')"));
+    case ScriptReplacesValues:
+        return tstRcScript(project, QStringLiteral("local c = project:well(3):curveGroup(1):curve('RHOB')\n"
+                                                   "for i = 1, 5 do c:replace(i, 2.5 + i / 10) end"));
+    case CurveCopied: {
+        auto *parent = new PdmuUndoCommand(QStringLiteral("Cópia de curvas"));
+        if (!PdmxuCurveOperations::copyCurveToGroup(dm, tstRcCurve(project, 0, QStringLiteral("GR"), held),
+                                                    tstRcGroup(project, 2, held), QStringLiteral("GR_1RJS"), 0, false,
+                                                    parent)) {
+            delete parent;
+            return QStringLiteral("copy refused");
+        }
+        tstRcPush(parent);
+        return QString();
+    }
+    case LasImported: {
+        ImportedWellsFixture imports;
+        imports.dm = dm;
+        imports.project = project->pdmProject();
+        imports.folder = folder;
+        if (!imports.importLas(QStringLiteral("3-BA-3"), importedWellsLas20Metres(QStringLiteral("3-BA-3"), 900.0, 80)))
+            return QStringLiteral("import failed");
+        for (std::unique_ptr<PdmuUndoCommand> &command : imports.commands) {
+            if (command)
+                tstRcPush(command.release());
+        }
+        return QString();
+    }
+    default:
+        return QStringLiteral("unknown kind");
+    }
+}
+
+} // namespace
+
+class TstProjectReleasedChanges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void savedAfterRelease_data();
+    void savedAfterRelease();
+
+private:
+    std::unique_ptr<ProjectManager> makeManager();
+
+    TestSettingsSandbox m_sandbox;
+    PdmfmAppFolders m_folders;
+};
+
+void TstProjectReleasedChanges::initTestCase()
+{
+    installWarningSinks();
+    QVERIFY(m_sandbox.holdsStore());
+}
+
+std::unique_ptr<ProjectManager> TstProjectReleasedChanges::makeManager()
+{
+    auto manager = std::make_unique<ProjectManager>(&m_folders);
+    manager->registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    return manager;
+}
+
+void TstProjectReleasedChanges::savedAfterRelease_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("pdmu: well moved") << int(WellMoved);
+    QTest::newRow("pdmu: curve value replaced") << int(CurveValue);
+    QTest::newRow("pdmu: curve deleted") << int(CurveDeleted);
+    QTest::newRow("pdmu: rows added to a group") << int(RowsAdded);
+    QTest::newRow("pdmu: zone added") << int(ZoneAdded);
+    QTest::newRow("pdmu: curve description") << int(CurveDescription);
+    QTest::newRow("script: well renamed") << int(ScriptRenamesWell);
+    QTest::newRow("script: curve values replaced") << int(ScriptReplacesValues);
+    QTest::newRow("curve operation: copy into another well") << int(CurveCopied);
+    QTest::newRow("import: LAS into an existing well") << int(LasImported);
+}
+
+void TstProjectReleasedChanges::savedAfterRelease()
+{
+    QFETCH(int, kind);
+    QSettings().clear();
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir folder(dir.path());
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(!releasedChangeBuild(*manager, folder, &message).isEmpty(), qPrintable(message));
+    const QStringList before = releasedChangeDump(folder.filePath(QStringLiteral("Base/Base.zdb")));
+
+    // The same change on the project read whole (where nothing can be lost) and opened lazily.
+    QStringList dumps;
+    for (const bool lazy : {false, true}) {
+        const QString name = lazy ? QStringLiteral("Preguicoso") : QStringLiteral("Inteiro");
+        const QString file = releasedChangeCopy(*manager, folder, name, lazy, &message);
+        QVERIFY2(!file.isEmpty(), qPrintable(message));
+        QVERIFY2(manager->openProject(file, message), qPrintable(message));
+        QList<PdmSharedBaseObject> held;
+        const QString failure = tstRcChange(manager->project(), kind, dir.path(), held);
+        held.clear();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(manager->project()->dataManager()->isModified());
+        PdmuUndoManager::instance()->clear();
+        tstRcScriptEnv.reset();
+        QVERIFY2(manager->saveProject(message), qPrintable(message));
+        QVERIFY(!manager->project()->dataManager()->isModified());
+        manager->closeProject(true);
+        dumps << releasedChangeDump(folder.filePath(name + QLatin1Char('/') + name + QStringLiteral(".zdb"))).join(QLatin1Char('\n'));
+    }
+    QVERIFY2(dumps.first() != before.join(QLatin1Char('\n')), "the change wrote nothing");
+    const QStringList whole = dumps.first().split(QLatin1Char('\n'));
+    const QStringList lazy = dumps.last().split(QLatin1Char('\n'));
+    for (int i = 0; i < qMin(whole.size(), lazy.size()); ++i)
+        QCOMPARE(lazy.at(i), whole.at(i));
+    QCOMPARE(lazy.size(), whole.size());
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TstProjectReleasedChanges)
+#include "tst_projectReleasedChanges.moc"

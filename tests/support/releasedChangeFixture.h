@@ -1,0 +1,180 @@
+#ifndef RELEASEDCHANGEFIXTURE_H
+#define RELEASEDCHANGEFIXTURE_H
+
+// A stored project of real shapes and the means to judge a save by the file it leaves: every row
+// of every table (sorted) and the schema, so that a project changed after a lazy open, with
+// everything let go before the save, can be compared with the same change made on the project
+// read whole.
+//
+//   const QString base = releasedChangeBuild(manager, dir, &message);
+//   releasedChangeCopy(base, dir.filePath("lazy"), true);
+//   ... open, change, let go, save, close ...
+//   QCOMPARE(releasedChangeDump(lazyDb), releasedChangeDump(eagerDb));
+
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmZone.h"
+#include "project.h"
+#include "projectManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cmath>
+
+// Every row of every table (sorted), the schema, and the names of the Version rows; times
+// (ISO date and time texts) read as "<date>", since two saves never run in the same second.
+inline QStringList releasedChangeDump(const QString &file)
+{
+    static const QRegularExpression time(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d"));
+    QStringList dump;
+    const QString name = QStringLiteral("releasedChangeDump");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery tables(db);
+            tables.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
+            QStringList names;
+            while (tables.next()) {
+                dump << tables.value(0).toString() + QLatin1Char(' ') + tables.value(2).toString();
+                if (tables.value(0).toString() == QLatin1String("table"))
+                    names << tables.value(1).toString();
+            }
+            for (const QString &table : std::as_const(names)) {
+                QSqlQuery rows(db);
+                rows.exec(table == QLatin1String("Version") ? QStringLiteral("SELECT name FROM Version")
+                                                            : QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+                QStringList lines;
+                while (rows.next()) {
+                    QStringList values;
+                    for (int i = 0; i < rows.record().count(); ++i) {
+                        const QVariant v = rows.value(i);
+                        QString text = v.isNull() ? QStringLiteral("NULL")
+                                       : v.typeId() == QMetaType::QByteArray ? QString::fromLatin1(v.toByteArray().toHex())
+                                                                            : v.toString();
+                        if (time.match(text).hasMatch())
+                            text = QStringLiteral("<date>");
+                        values << text;
+                    }
+                    // The time of the save differs from save to save.
+                    if (values.size() > 2 && values.at(1) == QLatin1String("ChangeDate"))
+                        values[2] = QStringLiteral("<date>");
+                    lines << table + QLatin1Char(':') + values.join(QLatin1Char('|'));
+                }
+                lines.sort();
+                dump << lines;
+            }
+        } else {
+            dump << QStringLiteral("cannot open ") + file;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return dump;
+}
+
+inline QMap<QString, QString> releasedChangeParameters(const QString &base, bool lazy)
+{
+    QMap<QString, QString> parameters{{QStringLiteral("dbType"), QStringLiteral("SQLite")},
+                                      {QStringLiteral("dbDir"), QStringLiteral("./") + base},
+                                      {QStringLiteral("dbFileName"), QStringLiteral("./%1/%1.zdb").arg(base)}};
+    if (!lazy)
+        parameters.insert(QStringLiteral("lazyMode"), QStringLiteral("false"));
+    return parameters;
+}
+
+// A well as imports leave it: a depth index (increasing, as imports store it, whatever order the
+// file had), two numeric curves with -999.25 nulls, a lithology code curve as text and one zone.
+inline void releasedChangeAddWell(Project *project, const QString &name, double top, int rows)
+{
+    PdmDataManager *dm = project->dataManager();
+    PdmSharedWell well = dm->createShared(new PdmWell(name));
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("Corrida 1")));
+    QVector<double> depths;
+    for (int i = 0; i < rows; ++i)
+        depths << top + 0.5 * i;
+    auto index = dm->createShared(new PdmNumericIndex(QStringLiteral("DEPT"), PdmId()));
+    index->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(depths, false, 0.0))));
+    group->setIndex(index, group);
+    const QStringList mnemonics{QStringLiteral("GR"), QStringLiteral("RHOB")};
+    for (int c = 0; c < mnemonics.size(); ++c) {
+        QVector<double> values;
+        for (int i = 0; i < rows; ++i)
+            values << (i % 7 == 3 ? -999.25 : 40.0 * (c + 1) + std::sin(0.3 * i));
+        auto curve = dm->createShared(new PdmNumericCurve(mnemonics.at(c)));
+        curve->setNaValue(true, -999.25);
+        curve->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(values, true, -999.25))));
+        group->addCurve(curve, group);
+    }
+    auto litho = dm->createShared(new PdmTextCurve(QStringLiteral("LITO")));
+    auto codes = dm->createShared(new PdmTextData(false, QString()));
+    QVector<QString> texts;
+    for (int i = 0; i < rows; ++i)
+        texts << (i < rows / 2 ? QStringLiteral("49") : QStringLiteral("37"));
+    codes->vector()->setData(texts);
+    litho->setData(PdmTextDataHandle(codes));
+    group->addCurve(litho, group);
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    auto zone = dm->createShared(new PdmZone(QStringLiteral("Reservatório"), top, top + 0.25 * rows));
+    well->addZone(PdmZoneHandle(zone), well);
+    project->pdmProject()->addWell(PdmWellHandle(well));
+}
+
+// New project "Base" in dir with three wells (one with a non-ASCII name), saved and closed; its
+// project file, or empty with message filled.
+inline QString releasedChangeBuild(ProjectManager &manager, const QDir &dir, QString *message)
+{
+    const QString file = dir.filePath(QStringLiteral("Base.zrn"));
+    if (!manager.newProject(file, releasedChangeParameters(QStringLiteral("Base"), true), *message))
+        return QString();
+    Project *project = manager.project();
+    releasedChangeAddWell(project, QStringLiteral("1-RJS-1"), 1000.0, 40);
+    releasedChangeAddWell(project, QStringLiteral("Poço São João-2"), 2300.0, 60);
+    releasedChangeAddWell(project, QStringLiteral("3-BA-3"), 800.0, 30);
+    const bool saved = manager.saveProject(*message);
+    manager.closeProject(true);
+    return saved ? file : QString();
+}
+
+// A copy of the base project named name in the same folder, opened lazily or read whole; its
+// project file, or empty.
+inline bool releasedChangeCopyFolder(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() ? !releasedChangeCopyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+inline QString releasedChangeCopy(ProjectManager &manager, const QDir &dir, const QString &name, bool lazy,
+                                  QString *message)
+{
+    const QString folder = dir.filePath(name);
+    if (!releasedChangeCopyFolder(dir.filePath(QStringLiteral("Base")), folder)
+        || !QFile::rename(folder + QStringLiteral("/Base.zdb"), folder + QLatin1Char('/') + name + QStringLiteral(".zdb")))
+        return QString();
+    const QString file = dir.filePath(name + QStringLiteral(".zrn"));
+    return manager.createProjectFile(file, releasedChangeParameters(name, lazy), *message) ? file : QString();
+}
+
+#endif
