@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "applicationBody.h"
+#include "displayViewerTableModel.h"
 #include "importedWellsFixture.h"
 #include "luaEnv.h"
 #include "modalAnswerer.h"
@@ -111,7 +112,8 @@ enum TstRcKind {
     ScriptRenamesWell,
     ScriptReplacesValues,
     CurveCopied,
-    LasImported
+    LasImported,
+    TableCellEdited
 };
 
 // One change; empty when it was made, else why not.
@@ -169,6 +171,18 @@ QString tstRcChange(Project *project, int kind, const QString &folder, QList<Pdm
         }
         return QString();
     }
+    case TableCellEdited: {
+        // A cell typed in the table viewer's model, the model gone before the save.
+        displayViewerTableModel model(tstRcGroup(project, 1, held), QStringLiteral("t"), nullptr, nullptr);
+        model.setEditionMode(true);
+        for (int i = 0; i < model.columns().size(); ++i) {
+            if (model.columnName(i) == QLatin1String("GR"))
+                return model.setData(model.index(3, model.indexColumnCount() + i), QStringLiteral("33.5"))
+                           ? QString()
+                           : model.lastError();
+        }
+        return QStringLiteral("no GR column");
+    }
     default:
         return QStringLiteral("unknown kind");
     }
@@ -218,6 +232,7 @@ void TstProjectReleasedChanges::savedAfterRelease_data()
     QTest::newRow("script: curve values replaced") << int(ScriptReplacesValues);
     QTest::newRow("curve operation: copy into another well") << int(CurveCopied);
     QTest::newRow("import: LAS into an existing well") << int(LasImported);
+    QTest::newRow("table viewer: cell edited") << int(TableCellEdited);
 }
 
 void TstProjectReleasedChanges::savedAfterRelease()
