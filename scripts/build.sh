@@ -15,9 +15,9 @@ build=${ZORNA_BUILD_DIR:-$top/build}
 asan=()
 if [ "${ZORNA_ASAN:-0}" = 1 ]; then
   build=${ZORNA_BUILD_DIR:-$top/build-asan}
-  f="-fsanitize=address -fno-omit-frame-pointer"
-  asan=("-DCMAKE_C_FLAGS=$f" "-DCMAKE_CXX_FLAGS=$f" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address"
-        "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address" "-DCMAKE_MODULE_LINKER_FLAGS=-fsanitize=address")
+  f="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  asan=("-DCMAKE_C_FLAGS=$f" "-DCMAKE_CXX_FLAGS=$f" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+        "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" "-DCMAKE_MODULE_LINKER_FLAGS=-fsanitize=address,undefined")
 fi
 # Clang where it is installed (scripts/setup.sh installs it): it compiles the tests in about half
 # of GCC's time, as its precompiled headers keep their template instantiations. A build folder
