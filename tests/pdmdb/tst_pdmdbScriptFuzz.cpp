@@ -1,0 +1,278 @@
+// Random data-model scripts run as the script editor runs them, then undone, redone and saved:
+// after every step the model must pass the project validation as the freshly opened project did
+// and equal its state before or after the run, and every saved file must open again, eagerly
+// and lazily, as the model in memory.
+//
+// The CI run takes a short range of seeds; ZORNA_SCRIPT_FUZZ_SEEDS="first-last" runs others
+// (the long run by hand), ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each failing seed's script.
+
+#include "scriptFuzzProject.h"
+
+#include "pdmdbSQLite.h"
+
+#include "luaEnv.h"
+#include "pdmLuaLib.h"
+#include "pdmLuaObject.h"
+#include "pdmLuaUndo.h"
+#include "pdmValidate.h"
+#include "pdmuUndoManager.h"
+
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const char *const fuzzChecks[] = {"validation", "undo", "redo", "save", "eager reopen", "lazy reopen"};
+
+QSet<QString> findings(PdmDataManager *dm, const PdmSharedProject &project)
+{
+    QString report;
+    PdmValidate(dm, project, false, &report);
+    QSet<QString> out;
+    for (const QString &line : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out.insert(line);
+    return out;
+}
+
+// Everything a lazy open left behind handles, read in place: the lists are walked as constant
+// copies that share the owners' handles, which load into that shared storage.
+template <class T, class Load>
+void loadListed(const QList<PdmHandle<T>> &list, const Load &load)
+{
+    for (const PdmHandle<T> &h : list) {
+        if (const QSharedPointer<T> object = h.data())
+            load(object);
+    }
+}
+
+void loadAll(const PdmSharedProject &project)
+{
+    const auto loadGroup = [](const PdmSharedCurveGroup &group) {
+        group->loadData();
+        group->attributeGroup().data();
+    };
+    const auto none = [](const auto &) {};
+    project->attributeGroup().data();
+    loadListed(project->curveGroups(), loadGroup);
+    loadListed(project->wells(), [&](const PdmSharedWell &well) {
+        well->globalAttributeGroup().data();
+        loadListed(well->attributeGroups(), none);
+        loadListed(well->curveGroups(), loadGroup);
+        loadListed(well->zones(), [](const PdmSharedZone &zone) {
+            zone->attributeGroup().data();
+        });
+    });
+    // After the wells: a vertex on a well shows the well's projection once the well is read.
+    loadListed(project->sections(), none);
+}
+
+// What of the model the file keeps, in an order the file does not keep.
+QStringList storedLines(PdmDataManager *dm, const PdmSharedProject &project)
+{
+    QStringList lines = storedState(dm, project, false);
+    for (QString &line : lines)
+        line = line.trimmed();
+    lines.sort();
+    return lines;
+}
+
+QString firstDifference(const QStringList &got, const QStringList &expected)
+{
+    QStringList a = got;
+    QStringList b = expected;
+    for (const QString &line : expected)
+        a.removeOne(line);
+    for (const QString &line : got)
+        b.removeOne(line);
+    return QStringLiteral("only now: %1 | only expected: %2")
+        .arg(a.mid(0, 3).join(QLatin1String(" / ")), b.mid(0, 3).join(QLatin1String(" / ")));
+}
+
+} // namespace
+
+class tst_PdmDbScriptFuzz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void randomScripts();
+
+private:
+    // The checks seed failed, with what each saw first.
+    QMap<QString, QString> runSeed(quint32 seed);
+
+    QTemporaryDir m_dir;
+    QString m_fixture;
+    QSet<QString> m_freshFindings;
+    int m_files = 0;
+};
+
+void tst_PdmDbScriptFuzz::initTestCase()
+{
+    QString error;
+    QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
+    pdmLuaLibReset();
+    // The warnings of partial runs and failed replays go to the undo checks, not to a box.
+    pdmLuaSetWarningSink([](const QString &, const QString &, const QString &) {});
+    m_fixture = m_dir.filePath(QStringLiteral("fixture.zdb"));
+    PdmDataManager dm;
+    PdmDbSQLite db(m_fixture, &dm);
+    QVERIFY2(pdmdbSaveNew(db, scriptFuzzBuildProject(&dm), error), qPrintable(error));
+    PdmDataManager readDm;
+    PdmDbSQLite reader(m_fixture, &readDm);
+    const PdmSharedProject read = reader.loadDatabase(false, error);
+    QVERIFY2(read, qPrintable(error));
+    m_freshFindings = findings(&readDm, read);
+}
+
+void tst_PdmDbScriptFuzz::cleanupTestCase()
+{
+    pdmLuaSetWarningSink(PdmLuaWarningSink());
+    PdmuUndoManager::destroyInstance();
+    UnitManager::instance().reset();
+}
+
+QMap<QString, QString> tst_PdmDbScriptFuzz::runSeed(quint32 seed)
+{
+    QMap<QString, QString> failed;
+    const auto fail = [&failed](const char *check, const QString &what) {
+        if (!failed.contains(QLatin1String(check)))
+            failed.insert(QLatin1String(check), what);
+    };
+    const QString file = m_dir.filePath(QStringLiteral("seed%1.zdb").arg(++m_files));
+    QFile::remove(file);
+    if (!QFile::copy(m_fixture, file)) {
+        fail("save", QStringLiteral("no copy of the fixture"));
+        return failed;
+    }
+    PdmuUndoManager::instance()->clear();
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    std::unique_ptr<PdmDataManager> dm(new PdmDataManager);
+    std::unique_ptr<PdmDbSQLite> db(new PdmDbSQLite(file, dm.get()));
+    QString error;
+    const PdmSharedProject project = db->loadDatabase(false, error);
+    if (!project) {
+        fail("eager reopen", error);
+        return failed;
+    }
+    const QStringList before = pdmuSnapshot(dm.get(), project);
+    const auto validate = [&](const char *step) {
+        const QSet<QString> now = findings(dm.get(), project);
+        const QSet<QString> added = now - m_freshFindings;
+        if (!added.isEmpty())
+            fail("validation", QStringLiteral("%1: %2").arg(QLatin1String(step), *added.cbegin()));
+    };
+    const auto same = [&](const char *check, const char *step, const QStringList &expected) {
+        const QStringList now = pdmuSnapshot(dm.get(), project);
+        if (now != expected)
+            fail(check, QStringLiteral("%1: %2").arg(QLatin1String(step), firstDifference(now, expected)));
+    };
+    const auto saveAndReopen = [&](const char *step) {
+        QString saveError;
+        if (!db->save(false, saveError)) {
+            fail("save", QStringLiteral("%1: %2").arg(QLatin1String(step), saveError));
+            return;
+        }
+        validate(step);
+        const QStringList memory = storedLines(dm.get(), project);
+        for (const bool lazy : {false, true}) {
+            const char *check = lazy ? "lazy reopen" : "eager reopen";
+            PdmDataManager readDm;
+            PdmDbSQLite reader(file, &readDm);
+            QString readError;
+            const PdmSharedProject read = reader.loadDatabase(lazy, readError);
+            if (!read) {
+                fail(check, QStringLiteral("%1: %2").arg(QLatin1String(step), readError));
+                continue;
+            }
+            if (lazy)
+                loadAll(read);
+            const QStringList fromFile = storedLines(&readDm, read);
+            if (fromFile != memory)
+                fail(check, QStringLiteral("%1: %2").arg(QLatin1String(step), firstDifference(fromFile, memory)));
+        }
+    };
+
+    // The run, as the script editor makes it: the record attached, the script run, the command.
+    const QString script = scriptFuzzScript(seed);
+    LuaScriptCommand *command = nullptr;
+    {
+        LuaEnv env(0x13f);
+        if (!PdmLuaSetupEnvironment(&env, project, dm.get(), PDML_WRITE_ALL, QString(), PDML_UNDO_RECORD, &error)) {
+            fail("undo", QStringLiteral("set-up: %1").arg(error));
+            return failed;
+        }
+        auto *record = new PdmLuaUndo(project, dm.get(), QStringLiteral("zornaEnvAll.lua"), PDML_WRITE_ALL, script);
+        record->attach(&env);
+        QString runError;
+        const bool ok = env.doString(script, QStringLiteral("Script do usuário"), &runError);
+        command = runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"), nullptr,
+                                         QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
+    }
+    const QStringList after = pdmuSnapshot(dm.get(), project);
+    validate("run");
+    if (!command) {
+        if (after != before)
+            fail("undo", QStringLiteral("no command for a changed model: %1").arg(firstDifference(after, before)));
+        saveAndReopen("save without command");
+        return failed;
+    }
+    stack->undo();
+    same("undo", "undo", before);
+    validate("undo");
+    stack->redo();
+    same("redo", "redo", after);
+    validate("redo");
+    stack->undo();
+    same("undo", "second undo", before);
+    validate("second undo");
+    saveAndReopen("save after undo");
+    stack->redo();
+    same("redo", "redo after save", after);
+    validate("redo after save");
+    saveAndReopen("save after redo");
+    PdmuUndoManager::instance()->clear();
+    return failed;
+}
+
+void tst_PdmDbScriptFuzz::randomScripts()
+{
+    // A short range in CI; the long run by hand.
+    quint32 first = 1;
+    quint32 last = 60;
+    const QByteArray range = qgetenv("ZORNA_SCRIPT_FUZZ_SEEDS");
+    if (!range.isEmpty()) {
+        const QList<QByteArray> ends = range.split('-');
+        first = ends.value(0).toUInt();
+        last = ends.value(ends.size() > 1 ? 1 : 0).toUInt();
+    }
+    const bool verbose = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE") != 0;
+    QMap<QString, int> counts;
+    QStringList failures;
+    for (quint32 seed = first; seed <= last; ++seed) {
+        const QMap<QString, QString> failed = runSeed(seed);
+        for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
+            ++counts[it.key()];
+            failures << QStringLiteral("seed %1 %2: %3").arg(seed).arg(it.key(), it.value());
+        }
+        if (verbose && !failed.isEmpty())
+            qInfo().noquote() << QStringLiteral("seed %1 script:\n%2").arg(seed).arg(scriptFuzzScript(seed));
+    }
+    QStringList summary;
+    for (const char *check : fuzzChecks)
+        summary << QStringLiteral("%1 %2").arg(QLatin1String(check)).arg(counts.value(QLatin1String(check)));
+    qInfo().noquote() << QStringLiteral("seeds %1-%2, failing per check: %3").arg(first).arg(last).arg(summary.join(", "));
+    for (const QString &line : failures)
+        qInfo().noquote() << line;
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_PdmDbScriptFuzz)
+#include "tst_pdmdbScriptFuzz.moc"
