@@ -625,9 +625,10 @@ void tst_PdmLuaUndo::vectorErrors_data()
     QTest::newRow("curve longer than the group's rows")
         << "local c = createCurve('x', 'numeric') for k = 1, 9 do c:insert(k) end project:well(1):curveGroup(1):addCurve(c)"
         << "A curva x tem 9 valores e o grupo de curvas run1 tem 8 linhas.";
-    QTest::newRow("curve shorter than the group's rows")
-        << "local c = createCurve('x', 'text') c:insert('a') project:well(1):curveGroup(1):addCurve(c)"
-        << "A curva x tem 1 valores e o grupo de curvas run1 tem 8 linhas.";
+    QTest::newRow("curve of the model of another length")
+        << "local o = createCurveGroup('o') local i = createIndex('D', 'numeric') i:insert(1) o:setIndex(i) "
+           "o:addCurve(project:well(1):curveGroup(1):curve('a'))"
+        << "A curva a tem 8 valores e o grupo de curvas o tem 1 linhas.";
     QTest::newRow("negative points") << "createIndex('s', 'sequential'):setNumPoints(-1)"
                                      << "Número de pontos inválido para chamada a setNumPoints()";
 }
@@ -695,6 +696,11 @@ void tst_PdmLuaUndo::vectorCalls_data()
     QTest::newRow("index kinds") << "return createIndex('n', 'numeric'):type(), createIndex('v', 'interval'):type(), "
                                     "project:well(1):curveGroup(1):index():type()"
                                  << "numeric,interval,numeric";
+    QTest::newRow("a shorter curve of the script filled as rows are")
+        << "local c = createCurve('x', 'text') c:insert('a') local n = createCurve('n', 'numeric') "
+           "local g = project:well(1):curveGroup(1) g:addCurve(c) g:addCurve(n) "
+           "return c:size(), c:at(1), c:at(8), n:size(), n:at(8)"
+        << "8,a,nil,8,nil,true";
     QTest::newRow("index kinds after an interval index")
         << "local v = createIndex('v', 'interval') local d = createIndex('D', 'numeric') "
            "local s = createCurveGroup('G'):curveMap() return v:type(), d:type(), createCurve('c', 'numeric'):type()"

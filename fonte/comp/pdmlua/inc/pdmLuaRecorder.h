@@ -46,10 +46,11 @@ public:
     void addBookkeeping(Action undo, Action redo);
     // Before a write to a data vector: the first write since the last other step keeps the
     // vector's whole content (values, validity flags and NA value, shared until the model
-    // changes it); the segment's later state is taken when another step comes or the run ends.
-    // Many value writes thus cost one copy, not one step each. A vector of an object the script
-    // made is kept as bookkeeping (alone nothing to undo): a recorded change of rows of its
-    // group, undone and redone, would otherwise leave it with the rows' fill values.
+    // changes it); the segment's later state is taken before the next other change (see
+    // beforeChange) or when the run ends. Many value writes thus cost one copy, not one step
+    // each. A vector of an object the script made is kept as bookkeeping (alone nothing to
+    // undo): its state at the end of the run is put back after every redo, once the recorded
+    // steps (which may change its rows, as those of a group it joined) have run again.
     void noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner,
                          bool bookkeeping = false);
     void noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner,
@@ -61,7 +62,14 @@ public:
         // Once per value written: no call-stack scope, and the common answer without a call.
         return vector && (vector == m_lastOpened || isOpenSegment(vector));
     }
-    // Takes the state of the open vector segments (done by add, undo and redo too).
+    // An action run once, when the run ends (the first finish()): what a step must know of the
+    // run's final state.
+    void atRunEnd(Action action);
+    // Before a change other than a value write: the open segments take their state now, so
+    // that redo does not give them the change's effect and then the change again.
+    void beforeChange();
+    // Takes the state of the open vector segments and, at the end of the run, of the kept
+    // vectors of the script's own objects (done by undo and redo too).
     void finish();
     bool isEmpty() const;
     int count() const;
@@ -86,6 +94,12 @@ private:
     static quint64 s_attachStamp;
     std::vector<Step> m_steps;
     QHash<const void *, Action> m_openSegments;
+    // The vectors of the script's own objects: their state at the end of the run, taken by
+    // finish(), and what puts it back after a redo.
+    QHash<const void *, Action> m_keptFinal;
+    std::vector<Action> m_finalStates;
+    std::vector<Action> m_atRunEnd;
+    bool m_runEnded = false;
     // The vector of the last segment opened, while it is open (most writes go to it).
     const void *m_lastOpened = nullptr;
     qint64 m_bytes = 0;
