@@ -29,13 +29,17 @@ namespace {
 
 const char *const fuzzChecks[] = {"validation", "undo", "redo", "save", "eager reopen", "lazy reopen"};
 
+// The validation's findings, but for the order of index values: what values a script writes
+// into an index (rows added with the fill number among them) is its own business.
 QSet<QString> findings(PdmDataManager *dm, const PdmSharedProject &project)
 {
     QString report;
     PdmValidate(dm, project, false, &report);
     QSet<QString> out;
-    for (const QString &line : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        out.insert(line);
+    for (const QString &line : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.contains(QLatin1String("não estão ordenados")))
+            out.insert(line);
+    }
     return out;
 }
 
@@ -246,7 +250,7 @@ void tst_PdmDbScriptFuzz::randomScripts()
 {
     // A short range in CI; the long run by hand.
     quint32 first = 1;
-    quint32 last = 60;
+    quint32 last = 150;
     const QByteArray range = qgetenv("ZORNA_SCRIPT_FUZZ_SEEDS");
     if (!range.isEmpty()) {
         const QList<QByteArray> ends = range.split('-');
