@@ -11,10 +11,12 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class PdmNumericVector;
 class PdmBaseObject;
+class PdmDataManager;
 template <class T> class PdmVector;
 
 // What a script run changed in the model, kept as native steps: each step holds the exact
@@ -44,6 +46,13 @@ public:
     // A step that only keeps the registry in line (an object the script made): alone it is
     // nothing to undo.
     void addBookkeeping(Action undo, Action redo);
+    // An object the script made and registered: out of the registry on undo, back on redo
+    // (bookkeeping).
+    void addCreation(const QSharedPointer<PdmBaseObject> &object, PdmDataManager *dm);
+    bool hasCreations() const;
+    // The objects made by the script that are out of the registry at the end of the run (never
+    // attached, or attached and removed again) stay out on redo.
+    void forgetUnregisteredCreations(PdmDataManager *dm);
     // Before a write to a data vector: the first write since the last other step keeps the
     // vector's whole content (values, validity flags and NA value, shared until the model
     // changes it); the segment's later state is taken when another step comes or the run ends.
@@ -83,6 +92,12 @@ private:
     void openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner, bool bookkeeping);
     bool isOpenSegment(const void *vector) const;
 
+    struct Creation
+    {
+        QSharedPointer<PdmBaseObject> object;
+        std::shared_ptr<bool> kept;
+    };
+    std::vector<Creation> m_creations;
     static quint64 s_attachStamp;
     std::vector<Step> m_steps;
     QHash<const void *, Action> m_openSegments;

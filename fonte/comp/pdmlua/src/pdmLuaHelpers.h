@@ -10,6 +10,7 @@
 #include "pdmLuaLib.h"
 #include "pdmLuaObject.h"
 #include "pdmLuaRecorder.h"
+#include "pdmLuaRestore.h"
 #include "pdmLuaWell.h"
 #include "pdmSemanticManager.h"
 
@@ -169,6 +170,15 @@ struct PdmLuaMove
     std::function<void()> back;
 };
 
+// The data manager when the object is loaded and out of its registry (taken out earlier in the
+// run): joining an owner brings it back, and the step's undo takes it out again. Null for a
+// registered object, which stays registered whatever the step does.
+inline PdmDataManager *pdmLuaOutOfRegistry(PdmDataManager *dm, const PdmSharedBaseObject &object)
+{
+    return dm && object && object->id().value() != PdmWorkingCopyId && !dm->isRegistered(object->id()) ? dm
+                                                                                                     : nullptr;
+}
+
 // An object joins an owner (join(), false when it could not). A move leaves the other owner and
 // its step, recorded even into an owner the script made, takes it back there with leave()
 // (leaving the new owner without the data manager: the object stays registered). Otherwise
@@ -196,6 +206,50 @@ bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, const PdmLuaMove &move, const
                 move.leave();
             });
     return true;
+}
+
+// An object that leaves its well for an owner that does not hold its attribute group (the group
+// stays with the old well) loses the reference; the step gives it back.
+template <class Model>
+void pdmLuaDropAttributeGroup(PdmLuaCall &c, const QSharedPointer<Model> &object)
+{
+    const PdmAttributeGroupHandle old = object ? object->attributeGroup() : PdmAttributeGroupHandle();
+    if (old.id().isNull())
+        return;
+    object->setAttributeGroup(PdmAttributeGroupHandle());
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, object->id()))
+        recorder->add([object, old]() { object->setAttributeGroup(old); },
+                      [object]() { object->setAttributeGroup(PdmAttributeGroupHandle()); });
+}
+
+// Loads the well's curve groups and zones through its own handles (the lists read without
+// detaching them). Done before one of its attribute groups leaves it: a zone or group read
+// afterwards would come without that group, and an undo could not give it back.
+template <class Well>
+void pdmLuaLoadGroupUsers(const Well &well)
+{
+    const auto groups = well->curveGroups();
+    const auto zones = well->zones();
+    for (const auto &handle : groups)
+        handle.data();
+    for (const auto &handle : zones)
+        handle.data();
+}
+
+// The curve groups and zones of the well that use the attribute group (one that leaves the
+// well) lose it; their steps give it back.
+template <class Well>
+void pdmLuaDropAttributeGroupUsers(PdmLuaCall &c, const Well &well, PdmId groupId)
+{
+    const auto dropFrom = [&c, groupId](const auto &handles) {
+        for (const auto &handle : handles) {
+            const auto object = handle.data();
+            if (object && object->attributeGroup().id() == groupId)
+                pdmLuaDropAttributeGroup(c, object);
+        }
+    };
+    dropFrom(well->curveGroups());
+    dropFrom(well->zones());
 }
 
 // The removal of a listed object from its owner (removeWell, removeCurveGroup, removeZone...):
@@ -246,9 +300,12 @@ int pdmLuaCreateHandleObject(lua_State *L)
 }
 
 // setAttributeGroup(group or nil) of the project, curve groups and zones, and the well's global
-// group: get() and set(handle) reach the owner's handle.
+// group: get() and set(handle) reach the owner's handle. An owner that owns its group (the
+// project, a well's global group) passes owns: the group it replaces leaves the registry with
+// its attributes, as a removed one does, and its step gives it back.
 template <class Get, class Set>
-int pdmLuaSetAttributeGroupOf(PdmLuaCall &c, PdmId ownerId, const QString &message, Get get, Set set)
+int pdmLuaSetAttributeGroupOf(PdmLuaCall &c, PdmId ownerId, const QString &message, Get get, Set set,
+                              bool owns = false)
 {
     PdmLuaAttributeGroup *group = dynamic_cast<PdmLuaAttributeGroup *>(luaToProxyObject(c.L, 2));
     if (!group && !(c.top() >= 2 && lua_isnil(c.L, 2)))
@@ -261,9 +318,23 @@ int pdmLuaSetAttributeGroupOf(PdmLuaCall &c, PdmId ownerId, const QString &messa
     const PdmAttributeGroupHandle old = get();
     if (old.id() == next.id())
         return 0;
+    PdmDataManager *dm = owns ? c.dataManager() : nullptr;
+    const PdmSharedAttributeGroup replaced = dm ? old.data() : PdmSharedAttributeGroup();
     set(next);
+    if (replaced)
+        dm->removeObject(replaced);
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId))
-        recorder->add([set, old]() { set(old); }, [set, next]() { set(next); });
+        recorder->add(
+            [set, old, replaced, dm]() {
+                pdmLuaReturnToRegistry(replaced, dm);
+                // A group back as new is held without the file's bridge.
+                set(replaced ? PdmAttributeGroupHandle(replaced) : old);
+            },
+            [set, next, replaced, dm]() {
+                set(next);
+                if (replaced)
+                    dm->removeObject(replaced);
+            });
     return 0;
 }
 
