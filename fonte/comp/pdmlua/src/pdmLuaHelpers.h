@@ -13,6 +13,7 @@
 #include "pdmLuaRestore.h"
 #include "pdmLuaWell.h"
 #include "pdmSemanticManager.h"
+#include "pdmuDeleteCommands.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -252,6 +253,22 @@ void pdmLuaDropAttributeGroupUsers(PdmLuaCall &c, const Well &well, PdmId groupI
     dropFrom(well->zones());
 }
 
+// What an undo needs of an object a script removes: a save in between deletes its rows, so
+// everything below it is read before it goes (a well's groups and zones, a group's curves).
+inline bool pdmLuaLoadSubtree(const PdmSharedWell &well, QString *error)
+{
+    return pdmuLoadSubtree(well, error);
+}
+inline bool pdmLuaLoadSubtree(const PdmSharedCurveGroup &group, QString *error)
+{
+    return pdmuLoadSubtree(group, error);
+}
+template <class T>
+bool pdmLuaLoadSubtree(const QSharedPointer<T> &, QString *)
+{
+    return true;
+}
+
 // The removal of a listed object from its owner (removeWell, removeCurveGroup, removeZone...):
 // the object leaves the list (and, with a data manager, the registry); with the run's recorder
 // (runRecorder, or null) the step puts it back at its position.
@@ -266,9 +283,10 @@ int pdmLuaRemoveListed(PdmLuaCall &c, const QSharedPointer<Owner> &owner, const 
     const int position = int(pdmHandleIndex(((*owner).*list)(), handle.id()));
     PdmLuaRecorder *recorder = position >= 0 ? runRecorder : nullptr;
     const QSharedPointer<Model> object = recorder ? handle.data() : QSharedPointer<Model>();
-    if (recorder && !object)
+    QString error;
+    if (recorder && (!object || (dm && !pdmLuaLoadSubtree(object, &error))))
         return c.fail(QObject::tr("Erro carregando dados do objeto %1\n%2.")
-                          .arg(pdmLuaIdText(handle.id()), handle.loadError()));
+                          .arg(pdmLuaIdText(handle.id()), object ? error : handle.loadError()));
     if (!((*owner).*remove)(handle, dm) || !recorder)
         return 0;
     recorder->add([owner, object, position, dm, restore]() { restore(owner, object, position, dm); },

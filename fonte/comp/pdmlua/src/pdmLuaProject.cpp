@@ -308,10 +308,11 @@ int PdmLuaProject::removeWell(PdmLuaCall &c)
     if (luaWell && recorder && pdmHandleIndex(m_project->wells(), luaWell->id()) >= 0
         && c.checkWriteAccess(luaWell->id())) {
         QList<QPair<PdmSharedSection, PdmSectionVertexList>> touched;
-        // Only loaded sections follow the project's wells (and drop their vertices).
+        // Read through the project's own handles: a section follows the project's wells (and
+        // drops their vertices) once loaded, and the file loses the vertices of a deleted well.
         const QList<PdmSectionHandle> sections = m_project->sections();
         for (const PdmSectionHandle &handle : sections) {
-            const PdmSharedSection section = handle.loadedObject();
+            const PdmSharedSection section = handle.data();
             const PdmSectionVertexList vertices = section ? section->vertices() : PdmSectionVertexList();
             for (const PdmSectionVertex &vertex : vertices) {
                 if (vertex.well.id() == luaWell->id()) {
@@ -320,7 +321,16 @@ int PdmLuaProject::removeWell(PdmLuaCall &c)
                 }
             }
         }
-        if (!touched.isEmpty())
+        // The vertices name the well by the object it is back as: a handle not loaded would leave a
+        // pending connection on a well that is there.
+        const PdmWellHandle well(luaWell->handle().data());
+        for (auto &entry : touched) {
+            for (PdmSectionVertex &vertex : entry.second) {
+                if (vertex.well.id() == well.id())
+                    vertex.well = well;
+            }
+        }
+        if (!touched.isEmpty() && well.isLoaded())
             recorder->addBookkeeping(
                 [touched]() {
                     for (const auto &entry : touched)
