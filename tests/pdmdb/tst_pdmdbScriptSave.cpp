@@ -233,6 +233,40 @@ private slots:
         }
     }
 
+    // A well's curve groups, zones and attribute groups read back in the order the well lists
+    // them, whatever their names.
+    void listOrderKept_data()
+    {
+        QTest::addColumn<bool>("lazy");
+        QTest::newRow("eager") << false;
+        QTest::newRow("lazy") << true;
+    }
+
+    void listOrderKept()
+    {
+        QFETCH(bool, lazy);
+        PdmdbScriptSession s;
+        QString error;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("order.zdb")), lazy, &error), qPrintable(error));
+        const QString names = QStringLiteral(
+            "local function names(w) local t = {} "
+            "for _, g in w:curveGroups() do t[#t + 1] = g:name() end "
+            "for _, z in w:zones() do t[#t + 1] = z:name() end "
+            "for _, a in w:attributeGroups() do t[#t + 1] = a:name() end "
+            "return table.concat(t, ' ') end return names(project:well(1))");
+        QVERIFY2(s.run("local w = project:well(1) w:curveGroup('run1'):setName('zz') w:zone(1):setName('zz') "
+                       "w:attributeGroup('petro'):setName('zz')").isEmpty(), "run");
+        QCOMPARE(tstProbe(s, QStringLiteral("(function() %1 end)()").arg(names)), QStringLiteral("zz tops zz Base zz extra"));
+        QVERIFY2(s.db->save(false, error), qPrintable(error));
+        for (bool lazyRead : {false, true}) {
+            PdmdbScriptSession read;
+            QVERIFY2(read.open(s.file, m_dir.filePath(QStringLiteral("order-read.zdb")), lazyRead, &error),
+                     qPrintable(error));
+            QCOMPARE(tstProbe(read, QStringLiteral("(function() %1 end)()").arg(names)),
+                     QStringLiteral("zz tops zz Base zz extra"));
+        }
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_fixture;

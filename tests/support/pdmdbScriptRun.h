@@ -24,15 +24,19 @@
 #include <memory>
 
 // The project of buildProject (well 7-ABC-1: groups run1, numeric, and tops, interval, and zone
-// Res, all three using its attribute group petro; a section with a vertex on the well) with two
+// Res, all three using its attribute group petro, then a zone Base and an attribute group extra
+// that nothing uses; a section with a vertex on the well) with two
 // more wells: 9-XYZ-2 (group run2, attribute group info that nothing uses) and 3-DEF-3 (empty),
 // written whole into file.
 inline bool pdmdbScriptFixture(const QString &file, QString *error)
 {
     PdmDataManager dm;
     const PdmSharedProject project = buildProject(&dm);
-    // Limits the validation accepts.
-    project->wells().first().data()->zones().first().data()->setLimits(2001.0, 2010.5);
+    // Limits the validation accepts, and a second zone and attribute group after the first.
+    const PdmSharedWell first = project->wells().first().data();
+    first->zones().first().data()->setLimits(2001.0, 2010.5);
+    first->addZone(PdmZoneHandle(dm.createShared(new PdmZone(QStringLiteral("Base"), 2010.5, 2030.0))), first);
+    first->addAttributeGroup(PdmAttributeGroupHandle(dm.createShared(new PdmAttributeGroup(QStringLiteral("extra")))));
     const PdmSharedWell second = dm.createShared(new PdmWell(QStringLiteral("9-XYZ-2")));
     const PdmSharedAttributeGroup info = dm.createShared(new PdmAttributeGroup(QStringLiteral("info")));
     info->addAttribute(dm.createShared(new PdmAttribute(QStringLiteral("sonda"), QStringLiteral("SS-75"), Unit())));
