@@ -133,8 +133,10 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
     PdmDataManager *dm = c.dataManager();
     // An attribute of another group of the model moves: it belongs to one group only.
     const PdmSharedAttributeGroup oldGroup = pdmLuaAttributeGroupHolding(dm, added, group);
+    PdmDataManager *outside = pdmLuaOutOfRegistry(dm, added);
     if (!group->addAttribute(added))
         return c.fail(QObject::tr("Erro adicionando atributo ao grupo de atributos %1.").arg(group->name()));
+    pdmLuaReturnToRegistry(added, outside);
     if (oldGroup) {
         oldGroup->removeAttributeObject(added);
         if (PdmLuaRecorder *recorder = c.recorder())
@@ -150,9 +152,9 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
         return 0;
     }
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
-        recorder->add([group, added, dm]() { group->removeAttributeObject(added, dm); },
-                      [group, added, dm]() {
-                          pdmLuaReturnToRegistry(added, dm);
+        recorder->add([group, added, outside]() { group->removeAttributeObject(added, outside); },
+                      [group, added, outside]() {
+                          pdmLuaReturnToRegistry(added, outside);
                           group->addAttribute(added);
                       });
     }

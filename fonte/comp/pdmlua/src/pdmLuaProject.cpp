@@ -59,7 +59,8 @@ int pdmLuaProjectAdd(PdmLuaCall &c, const PdmSharedProject &project, PdmId proje
         return c.fail(message);
     if (!c.checkWriteAccess(item->id()) || !c.checkSameObjectKind(projectId, item->id()))
         return 0;
-    const PdmHandle<Model> handle = item->handle();
+    // The Lua object's own handle: what it loads stays with the object the script holds.
+    const PdmHandle<Model> &handle = item->handle();
     if (pdmHandleIndex(((*project).*list)(), handle.id()) >= 0)
         return 0;
     const QSharedPointer<Model> object = handle.data();
@@ -89,7 +90,7 @@ int pdmLuaProjectRemove(PdmLuaCall &c, const PdmSharedProject &project, PdmDataM
         return c.fail(message);
     if (!c.checkWriteAccess(item->id()))
         return 0;
-    return pdmLuaRemoveListed(c, project, PdmHandle<Model>(item->handle()), dm, c.recorder(), list, remove, restore);
+    return pdmLuaRemoveListed(c, project, item->handle(), dm, c.recorder(), list, remove, restore);
 }
 
 } // namespace

@@ -131,7 +131,8 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
     if (!c.checkWriteAccess(item->id()) || !c.checkSameObjectKind(self->id(), item->id()))
         return 0;
     const PdmSharedWell well = self->data();
-    const PdmHandle<Model> handle = item->handle();
+    // The Lua object's own handle: what it loads stays with the object the script holds.
+    const PdmHandle<Model> &handle = item->handle();
     if (pdmHandleIndex(((*well).*list)(), handle.id()) >= 0)
         return 0;
     const QSharedPointer<Model> object = handle.data();
@@ -180,7 +181,7 @@ int pdmLuaWellRemove(PdmLuaCall &c, PdmLuaWell *self, const QString &message, bo
         return 0;
     if (!c.checkWriteAccess(item->id()))
         return 0;
-    return pdmLuaRemoveListed(c, self->data(), PdmHandle<Model>(item->handle()), dm, pdmLuaRecorderFor(c, self->id()),
+    return pdmLuaRemoveListed(c, self->data(), item->handle(), dm, pdmLuaRecorderFor(c, self->id()),
                               list, remove, restore);
 }
 
@@ -417,7 +418,7 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
     if (!c.checkWriteAccess(group->id()) || !c.checkSameObjectKind(id(), group->id()))
         return 0;
     const PdmSharedWell well = data();
-    const PdmAttributeGroupHandle handle = group->handle();
+    const PdmAttributeGroupHandle &handle = group->handle();
     if (pdmHandleIndex(well->attributeGroups(), handle.id()) >= 0)
         return 0;
     const PdmSharedAttributeGroup object = handle.data();
