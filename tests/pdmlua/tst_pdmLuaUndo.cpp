@@ -23,17 +23,7 @@ namespace {
 // The first lines where two snapshots differ (empty when equal).
 QString tstDiff(const QStringList &got, const QStringList &expected)
 {
-    if (got == expected)
-        return QString();
-    QStringList out;
-    QStringList a = got;
-    QStringList b = expected;
-    for (const QString &line : expected)
-        a.removeOne(line);
-    for (const QString &line : got)
-        b.removeOne(line);
-    out << QStringLiteral("only now:") << a.mid(0, 5) << QStringLiteral("only before:") << b.mid(0, 5);
-    return out.join(QLatin1Char('\n'));
+    return pdmuSnapshotDiff(got, expected);
 }
 
 #define TST_SAME(got, expected)                                                                            \

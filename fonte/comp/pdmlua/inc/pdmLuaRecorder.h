@@ -11,10 +11,12 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class PdmNumericVector;
 class PdmBaseObject;
+class PdmDataManager;
 template <class T> class PdmVector;
 
 // What a script run changed in the model, kept as native steps: each step holds the exact
@@ -44,6 +46,13 @@ public:
     // A step that only keeps the registry in line (an object the script made): alone it is
     // nothing to undo.
     void addBookkeeping(Action undo, Action redo);
+    // An object the script made and registered: out of the registry on undo, back on redo
+    // (bookkeeping).
+    void addCreation(const QSharedPointer<PdmBaseObject> &object, PdmDataManager *dm);
+    bool hasCreations() const;
+    // The objects made by the script that are out of the registry at the end of the run (never
+    // attached, or attached and removed again) stay out on redo.
+    void forgetUnregisteredCreations(PdmDataManager *dm);
     // Before a write to a data vector: the first write since the last other step keeps the
     // vector's whole content (values, validity flags and NA value, shared until the model
     // changes it); the segment's later state is taken before the next other change (see
@@ -62,9 +71,6 @@ public:
         // Once per value written: no call-stack scope, and the common answer without a call.
         return vector && (vector == m_lastOpened || isOpenSegment(vector));
     }
-    // An action run once, when the run ends (the first finish()): what a step must know of the
-    // run's final state.
-    void atRunEnd(Action action);
     // Before a change other than a value write: the open segments take their state now, so
     // that redo does not give them the change's effect and then the change again.
     void beforeChange();
@@ -91,6 +97,12 @@ private:
     void openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner, bool bookkeeping);
     bool isOpenSegment(const void *vector) const;
 
+    struct Creation
+    {
+        QSharedPointer<PdmBaseObject> object;
+        std::shared_ptr<bool> kept;
+    };
+    std::vector<Creation> m_creations;
     static quint64 s_attachStamp;
     std::vector<Step> m_steps;
     QHash<const void *, Action> m_openSegments;
@@ -98,7 +110,6 @@ private:
     // finish(), and what puts it back after a redo.
     QHash<const void *, Action> m_keptFinal;
     std::vector<Action> m_finalStates;
-    std::vector<Action> m_atRunEnd;
     bool m_runEnded = false;
     // The vector of the last segment opened, while it is open (most writes go to it).
     const void *m_lastOpened = nullptr;

@@ -11,7 +11,6 @@
 #include <QMetaType>
 
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
@@ -305,19 +304,7 @@ void PdmLuaCall::recordCreation(const PdmSharedBaseObject &object)
     PdmDataManager *dm = dataManager();
     if (!rec || !dm || !object || object->id().value() == PdmWorkingCopyId)
         return;
-    // Redo registers it again only when the run left it registered: one the script took out
-    // of the model again (a curve removed from a group it made) stays out.
-    const auto registeredAtEnd = std::make_shared<bool>(true);
-    rec->atRunEnd([object, dm, registeredAtEnd]() { *registeredAtEnd = dm->isRegistered(object->id()); });
-    rec->addBookkeeping(
-        [object, dm]() {
-            if (dm->isRegistered(object->id()))
-                dm->removeObject(object);
-        },
-        [object, dm, registeredAtEnd]() {
-            if (*registeredAtEnd && !dm->isRegistered(object->id()))
-                dm->resurrectObject(object, false);
-        });
+    rec->addCreation(object, dm);
 }
 
 void PdmLuaCall::markCreatedKey(const QString &key)

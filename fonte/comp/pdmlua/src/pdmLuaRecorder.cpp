@@ -1,6 +1,7 @@
 #include "pdmLuaRecorder.h"
 
 #include "callStack.h"
+#include "pdmDataManager.h"
 #include "pdmObject.h"
 #include "pdmVector.h"
 
@@ -60,6 +61,37 @@ void PdmLuaRecorder::addBookkeeping(Action undo, Action redo)
     beforeChange();
     m_steps.push_back(Step{std::move(undo), std::move(redo)});
     m_bytes += 64;
+}
+
+void PdmLuaRecorder::addCreation(const QSharedPointer<PdmBaseObject> &object, PdmDataManager *dm)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::addCreation");
+    auto kept = std::make_shared<bool>(true);
+    m_creations.push_back(Creation{object, kept});
+    addBookkeeping(
+        [object, dm]() {
+            if (dm->isRegistered(object->id()))
+                dm->removeObject(object);
+        },
+        [object, dm, kept]() {
+            if (*kept && !dm->isRegistered(object->id()))
+                dm->resurrectObject(object, false);
+        });
+}
+
+bool PdmLuaRecorder::hasCreations() const
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::hasCreations");
+    return !m_creations.empty();
+}
+
+void PdmLuaRecorder::forgetUnregisteredCreations(PdmDataManager *dm)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::forgetUnregisteredCreations");
+    for (const Creation &creation : m_creations) {
+        if (!dm->isRegistered(creation.object->id()))
+            *creation.kept = false;
+    }
 }
 
 template <class V>
@@ -128,12 +160,6 @@ void PdmLuaRecorder::beforeChange()
         close();
 }
 
-void PdmLuaRecorder::atRunEnd(Action action)
-{
-    CALL_STACK_SCOPE("PdmLuaRecorder::atRunEnd");
-    m_atRunEnd.push_back(std::move(action));
-}
-
 void PdmLuaRecorder::finish()
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::finish");
@@ -146,9 +172,6 @@ void PdmLuaRecorder::finish()
     m_lastOpened = nullptr;
     for (const Action &close : kept)
         close();
-    for (const Action &action : m_atRunEnd)
-        action();
-    m_atRunEnd.clear();
 }
 
 bool PdmLuaRecorder::isEmpty() const
