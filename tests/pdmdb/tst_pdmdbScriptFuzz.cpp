@@ -4,7 +4,8 @@
 // and lazily, as the model in memory.
 //
 // The CI run takes a short range of seeds; ZORNA_SCRIPT_FUZZ_SEEDS="first-last" runs others
-// (the long run by hand), ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each failing seed's script.
+// (the long run by hand), ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each failing seed's script and
+// ZORNA_SCRIPT_FUZZ_FILE runs the calls of a file instead.
 
 #include "scriptFuzzProject.h"
 
@@ -37,7 +38,7 @@ QSet<QString> findings(PdmDataManager *dm, const PdmSharedProject &project)
     PdmValidate(dm, project, false, &report);
     QSet<QString> out;
     for (const QString &line : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (!line.contains(QLatin1String("não estão ordenados")))
+        if (!line.contains(QStringLiteral("não estão ordenados")))
             out.insert(line);
     }
     return out;
@@ -109,6 +110,15 @@ private slots:
     void randomScripts();
 
 private:
+    // The seed's script, or the calls of the file ZORNA_SCRIPT_FUZZ_FILE names after the pickers
+    // (a failing script cut down by hand).
+    static QString scriptFor(quint32 seed)
+    {
+        QFile file(qEnvironmentVariable("ZORNA_SCRIPT_FUZZ_FILE"));
+        if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+            return scriptFuzzScript(seed);
+        return scriptFuzzPrelude() + QString::fromUtf8(file.readAll());
+    }
     // The checks seed failed, with what each saw first.
     QMap<QString, QString> runSeed(quint32 seed);
 
@@ -205,7 +215,7 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runSeed(quint32 seed)
     };
 
     // The run, as the script editor makes it: the record attached, the script run, the command.
-    const QString script = scriptFuzzScript(seed);
+    const QString script = scriptFor(seed);
     LuaScriptCommand *command = nullptr;
     {
         LuaEnv env(0x13f);
@@ -267,7 +277,7 @@ void tst_PdmDbScriptFuzz::randomScripts()
             failures << QStringLiteral("seed %1 %2: %3").arg(seed).arg(it.key(), it.value());
         }
         if (verbose && !failed.isEmpty())
-            qInfo().noquote() << QStringLiteral("seed %1 script:\n%2").arg(seed).arg(scriptFuzzScript(seed));
+            qInfo().noquote() << QStringLiteral("seed %1 script:\n%2").arg(seed).arg(scriptFor(seed));
     }
     QStringList summary;
     for (const char *check : fuzzChecks)
