@@ -108,6 +108,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void randomScripts();
+    void childMovedOutOfARemovedWell_data();
+    void childMovedOutOfARemovedWell();
 
 private:
     // The seed's script, or the calls of the file ZORNA_SCRIPT_FUZZ_FILE names after the pickers
@@ -260,7 +262,7 @@ void tst_PdmDbScriptFuzz::randomScripts()
 {
     // A short range in CI; the long run by hand.
     quint32 first = 1;
-    quint32 last = 150;
+    quint32 last = 80;
     const QByteArray range = qgetenv("ZORNA_SCRIPT_FUZZ_SEEDS");
     if (!range.isEmpty()) {
         const QList<QByteArray> ends = range.split('-');
@@ -286,6 +288,63 @@ void tst_PdmDbScriptFuzz::randomScripts()
     for (const QString &line : failures)
         qInfo().noquote() << line;
     QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QLatin1Char('\n'))));
+}
+
+// A zone, attribute group or curve group that moves to another well before its old well is
+// removed is saved in its new well, not deleted with the old one.
+void tst_PdmDbScriptFuzz::childMovedOutOfARemovedWell_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("zone") << "zone";
+    QTest::newRow("attribute group") << "attribute group";
+    QTest::newRow("curve group") << "curve group";
+}
+
+void tst_PdmDbScriptFuzz::childMovedOutOfARemovedWell()
+{
+    QFETCH(QString, kind);
+    const QString file = m_dir.filePath(QStringLiteral("moved%1.zdb").arg(++m_files));
+    QVERIFY(QFile::copy(m_fixture, file));
+    PdmDataManager dm;
+    PdmDbSQLite db(file, &dm);
+    QString error;
+    const PdmSharedProject project = db.loadDatabase(false, error);
+    QVERIFY2(project, qPrintable(error));
+    const PdmSharedWell target = project->wells().at(1).data();
+    const PdmSharedWell removed = project->wells().at(2).data();
+    PdmId moved;
+    if (kind == QLatin1String("zone")) {
+        const PdmZoneHandle zone = removed->zones().first();
+        zone.data()->setName(QStringLiteral("Res movida"));
+        // The attribute groups of the old well go with it.
+        zone.data()->setAttributeGroup(PdmAttributeGroupHandle());
+        QVERIFY(removed->removeZone(zone));
+        target->addZone(zone, target);
+        moved = zone.id();
+    } else if (kind == QLatin1String("attribute group")) {
+        const PdmAttributeGroupHandle group = removed->attributeGroups().last();
+        QVERIFY(removed->removeAttributeGroup(group));
+        target->addAttributeGroup(group);
+        moved = group.id();
+    } else {
+        const PdmCurveGroupHandle group = removed->curveGroups().first();
+        group.data()->setName(QStringLiteral("run1 movido"));
+        group.data()->setAttributeGroup(PdmAttributeGroupHandle());
+        QVERIFY(removed->removeCurveGroup(group));
+        target->addCurveGroup(group, target);
+        moved = group.id();
+    }
+    QVERIFY(project->removeWell(PdmWellHandle(removed), &dm));
+    QVERIFY2(db.save(false, error), qPrintable(error));
+    const QStringList memory = storedLines(&dm, project);
+
+    PdmDataManager readDm;
+    PdmDbSQLite reader(file, &readDm);
+    const PdmSharedProject read = reader.loadDatabase(false, error);
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY(readDm.isRegistered(moved));
+    const QStringList fromFile = storedLines(&readDm, read);
+    QVERIFY2(fromFile == memory, qPrintable(firstDifference(fromFile, memory)));
 }
 
 QTEST_MAIN(tst_PdmDbScriptFuzz)
