@@ -108,6 +108,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void randomScripts();
+    void foundScripts_data();
+    void foundScripts();
     void childMovedOutOfARemovedWell_data();
     void childMovedOutOfARemovedWell();
 
@@ -122,7 +124,8 @@ private:
         return scriptFuzzPrelude() + QString::fromUtf8(file.readAll());
     }
     // The checks seed failed, with what each saw first.
-    QMap<QString, QString> runSeed(quint32 seed);
+    QMap<QString, QString> runSeed(quint32 seed) { return runScript(scriptFor(seed)); }
+    QMap<QString, QString> runScript(const QString &script);
 
     QTemporaryDir m_dir;
     QString m_fixture;
@@ -155,7 +158,7 @@ void tst_PdmDbScriptFuzz::cleanupTestCase()
     UnitManager::instance().reset();
 }
 
-QMap<QString, QString> tst_PdmDbScriptFuzz::runSeed(quint32 seed)
+QMap<QString, QString> tst_PdmDbScriptFuzz::runScript(const QString &script)
 {
     QMap<QString, QString> failed;
     const auto fail = [&failed](const char *check, const QString &what) {
@@ -217,7 +220,6 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runSeed(quint32 seed)
     };
 
     // The run, as the script editor makes it: the record attached, the script run, the command.
-    const QString script = scriptFor(seed);
     LuaScriptCommand *command = nullptr;
     {
         LuaEnv env(0x13f);
@@ -288,6 +290,29 @@ void tst_PdmDbScriptFuzz::randomScripts()
     for (const QString &line : failures)
         qInfo().noquote() << line;
     QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QLatin1Char('\n'))));
+}
+
+// Scripts the random runs found faults with, cut down: each passes every check.
+void tst_PdmDbScriptFuzz::foundScripts_data()
+{
+    QTest::addColumn<QString>("calls");
+    QTest::newRow("index replaced") << "local g = G(1, 1) local i = createIndex('I', 'numeric') "
+                                       "for v = 1, rows(g) do i:insert(2000 + v) end g:setIndex(i)";
+    QTest::newRow("zone moved out of a well then removed")
+        << "W(2):addZone(W(3):zone(1)) project:removeWell(W(3))";
+    QTest::newRow("value write then rows of every kind")
+        << "local g = G(1, 1) g:curve('b'):replace(1, 5) g:removeRows(1, 2) g:curve('a'):replace(1, 'z') "
+           "g:addRows(1, 2) g:curve('c'):replace(1, 2, 7) g:clearRows()";
+}
+
+void tst_PdmDbScriptFuzz::foundScripts()
+{
+    QFETCH(QString, calls);
+    const QMap<QString, QString> failed = runScript(scriptFuzzPrelude() + calls);
+    QStringList lines;
+    for (auto it = failed.cbegin(); it != failed.cend(); ++it)
+        lines << it.key() + QStringLiteral(": ") + it.value();
+    QVERIFY2(failed.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 // A zone, attribute group or curve group that moves to another well before its old well is

@@ -376,6 +376,9 @@ void tst_PdmLuaUndo::steps_data()
     QTest::newRow("made group loses a curve after it was added") << made + "g:removeCurve(y)";
     QTest::newRow("made group's curve without NA after it was added") << made + "x:setNaValue(nil)";
     QTest::newRow("made group's values written after it was added") << made + "x:replace(1, 3) g:removeRows(1)";
+    QTest::newRow("index replaced by a new one leaves the registry")
+        << "local g = project:well(1):curveGroup(1) local i = createIndex('N', 'numeric') "
+           "for v = 1, g:index():size() do i:insert(2000 + v) end g:setIndex(i)";
     QTest::newRow("index and sequential")
         << "local i = project:well(1):curveGroup(1):index() i:setName('D2') i:setDescription('d') i:setUnit('ft') "
            "i:setSemantic('phi')";

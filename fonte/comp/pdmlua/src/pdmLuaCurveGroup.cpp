@@ -279,8 +279,22 @@ int PdmLuaCurveGroup::setIndex(PdmLuaCall &c)
     QString error;
     if (!group->setIndex(next, group, &error))
         return c.fail(QObject::tr("Erro setando índice do grupo de curvas %1:\n%2").arg(group->name(), error));
+    // The replaced index belonged to the group alone: it leaves the registry with its values
+    // (nothing else reaches it), and comes back with them on undo.
+    PdmDataManager *dm = old ? c.dataManager() : nullptr;
+    if (dm)
+        dm->removeObject(PdmSharedBaseObject(old));
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id()))
-        recorder->add([group, old]() { group->setIndex(old, group); }, [group, next]() { group->setIndex(next, group); });
+        recorder->add(
+            [group, old, dm]() {
+                pdmLuaReturnToRegistry(old, dm);
+                group->setIndex(old, group);
+            },
+            [group, old, next, dm]() {
+                group->setIndex(next, group);
+                if (dm)
+                    dm->removeObject(PdmSharedBaseObject(old));
+            });
     return 0;
 }
 
