@@ -300,6 +300,9 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
                                        "for v = 1, rows(g) do i:insert(2000 + v) end g:setIndex(i)";
     QTest::newRow("zone moved out of a well then removed")
         << "W(2):addZone(W(3):zone(1)) project:removeWell(W(3))";
+    QTest::newRow("attribute group of another well")
+        << "try(function() G(1, 1):setAttributeGroup(AG(2, 1)) end) "
+           "try(function() Z(1, 1):setAttributeGroup(AG(3, 2)) end) G(2, 1):setAttributeGroup(AG(2, 2))";
     QTest::newRow("value write then rows of every kind")
         << "local g = G(1, 1) g:curve('b'):replace(1, 5) g:removeRows(1, 2) g:curve('a'):replace(1, 'z') "
            "g:addRows(1, 2) g:curve('c'):replace(1, 2, 7) g:clearRows()";

@@ -374,6 +374,8 @@ int PdmLuaCurveGroup::setAttributeGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::setAttributeGroup");
     const auto owner = data();
+    if (!pdmLuaAttributeGroupInWell(c, owner->well()))
+        return 0;
     return pdmLuaSetAttributeGroupOf(
         c, id(), QObject::tr("setAttributeGroup() chamada com grupo inválido"), [owner]() { return owner->attributeGroup(); },
         [owner](const PdmAttributeGroupHandle &h) { owner->setAttributeGroup(h); });

@@ -356,6 +356,19 @@ int pdmLuaSetAttributeGroupOf(PdmLuaCall &c, PdmId ownerId, const QString &messa
     return 0;
 }
 
+// setAttributeGroup of a curve group or zone of well: the group given at argument 2 must be one
+// of the well's (the file and the validation find it there); false when the call has failed.
+inline bool pdmLuaAttributeGroupInWell(PdmLuaCall &c, const PdmSharedWell &well)
+{
+    auto *group = dynamic_cast<PdmLuaAttributeGroup *>(luaToProxyObject(c.L, 2));
+    if (!group || !well || pdmHandleIndex(well->attributeGroups(), group->id()) >= 0)
+        return true;
+    const PdmSharedAttributeGroup object = group->handle().data();
+    c.fail(QObject::tr("O grupo de atributos %1 não pertence ao poço %2.")
+               .arg(object ? object->name() : pdmLuaIdText(group->id()), well->name()));
+    return false;
+}
+
 // A plain property: set(next) after reading old; the step sets either back.
 template <class T, class Set>
 void pdmLuaRecordProperty(PdmLuaCall &c, PdmId ownerId, const T &old, const T &next, Set set)
