@@ -311,8 +311,10 @@ void tst_PdmLuaUndo::steps_data()
     QTest::newRow("adds under a well")
         << "local w = project:well(1) w:addCurveGroup(createCurveGroup('G')) w:addZone(createZone('Z')) "
            "w:addAttributeGroup(createAttributeGroup('A')) w:setGlobalAttributeGroup(createAttributeGroup('GL'))";
+    // The attribute group joins the well first: a zone takes only one of its well's.
     QTest::newRow("zone edits") << "local z = project:well(1):zone(1) z:setName('Z9') z:setLimits(1, 2) z:setUnit('ft') "
-                                   "z:setAttributeGroup(createAttributeGroup('ZA'))";
+                                   "local za = createAttributeGroup('ZA') project:well(1):addAttributeGroup(za) "
+                                   "z:setAttributeGroup(za)";
     QTest::newRow("group edits")
         << "local g = project:well(1):curveGroup(1) g:setName('G2') g:addRows(1, 3) g:removeCurve(g:curve('a')) "
            "local c = createCurve('novo', 'numeric') c:insert(1) g:addCurve(c) g:curve('b'):setName('b2') "
