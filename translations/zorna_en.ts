@@ -4383,6 +4383,14 @@ Do you want to make a copy of this project anyway?</translation>
         <translation>Error adding an attribute to attribute group %1.</translation>
     </message>
     <message>
+        <source>O grupo de atributos %1 não pertence ao poço %2.</source>
+        <translation>Attribute group %1 does not belong to well %2.</translation>
+    </message>
+    <message>
+        <source>A curva %1 tem %2 valores e o grupo de curvas %3 tem %4 linhas.</source>
+        <translation>Curve %1 has %2 values and curve group %3 has %4 rows.</translation>
+    </message>
+    <message>
         <source>Erro adicionando curva ao grupo de curvas %1:
 %2</source>
         <translation>Error adding a curve to curve group %1:

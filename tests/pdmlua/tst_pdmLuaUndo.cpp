@@ -23,17 +23,7 @@ namespace {
 // The first lines where two snapshots differ (empty when equal).
 QString tstDiff(const QStringList &got, const QStringList &expected)
 {
-    if (got == expected)
-        return QString();
-    QStringList out;
-    QStringList a = got;
-    QStringList b = expected;
-    for (const QString &line : expected)
-        a.removeOne(line);
-    for (const QString &line : got)
-        b.removeOne(line);
-    out << QStringLiteral("only now:") << a.mid(0, 5) << QStringLiteral("only before:") << b.mid(0, 5);
-    return out.join(QLatin1Char('\n'));
+    return pdmuSnapshotDiff(got, expected);
 }
 
 #define TST_SAME(got, expected)                                                                            \
@@ -321,8 +311,10 @@ void tst_PdmLuaUndo::steps_data()
     QTest::newRow("adds under a well")
         << "local w = project:well(1) w:addCurveGroup(createCurveGroup('G')) w:addZone(createZone('Z')) "
            "w:addAttributeGroup(createAttributeGroup('A')) w:setGlobalAttributeGroup(createAttributeGroup('GL'))";
+    // The attribute group joins the well first: a zone takes only one of its well's.
     QTest::newRow("zone edits") << "local z = project:well(1):zone(1) z:setName('Z9') z:setLimits(1, 2) z:setUnit('ft') "
-                                   "z:setAttributeGroup(createAttributeGroup('ZA'))";
+                                   "local za = createAttributeGroup('ZA') project:well(1):addAttributeGroup(za) "
+                                   "z:setAttributeGroup(za)";
     QTest::newRow("group edits")
         << "local g = project:well(1):curveGroup(1) g:setName('G2') g:addRows(1, 3) g:removeCurve(g:curve('a')) "
            "local c = createCurve('novo', 'numeric') c:insert(1) g:addCurve(c) g:curve('b'):setName('b2') "
@@ -371,6 +363,24 @@ void tst_PdmLuaUndo::steps_data()
     QTest::newRow("values loop with another step between the writes")
         << "local b = project:well(1):curveGroup(1):curve('b') for i, v in b:values() do "
            "if i == 3 then project:well(1):setName('Y') end b:replace(i, (v or 0) + 1 / 3) end";
+    // A value write, then a change of the rows: redo must not apply the rows twice.
+    for (const char *rows : {"removeRows(1, 2)", "addRows(1, 2)", "clearRows()"})
+        QTest::newRow(qPrintable(QStringLiteral("value write then %1").arg(QLatin1String(rows))))
+            << QStringLiteral("local g = project:well(1):curveGroup(1) g:curve('b'):replace(1, 5) "
+                              "g:curve('a'):replace(2, 'y') g:%1").arg(QLatin1String(rows));
+    // A group the script made, changed after it joined a well.
+    const QString made = QStringLiteral(
+        "local g = createCurveGroup('N') local i = createIndex('D', 'numeric') i:insert(1) i:insert(2) "
+        "g:setIndex(i) local x = createCurve('x', 'numeric') x:insert(7) x:insert(8) g:addCurve(x) "
+        "local y = createCurve('y', 'text') y:insert('p') y:insert('q') g:addCurve(y) "
+        "project:well(1):addCurveGroup(g) ");
+    QTest::newRow("made group given rows after it was added") << made + "g:addRows(1, 2)";
+    QTest::newRow("made group loses a curve after it was added") << made + "g:removeCurve(y)";
+    QTest::newRow("made group's curve without NA after it was added") << made + "x:setNaValue(nil)";
+    QTest::newRow("made group's values written after it was added") << made + "x:replace(1, 3) g:removeRows(1)";
+    QTest::newRow("index replaced by a new one leaves the registry")
+        << "local g = project:well(1):curveGroup(1) local i = createIndex('N', 'numeric') "
+           "for v = 1, g:index():size() do i:insert(2000 + v) end g:setIndex(i)";
     QTest::newRow("index and sequential")
         << "local i = project:well(1):curveGroup(1):index() i:setName('D2') i:setDescription('d') i:setUnit('ft') "
            "i:setSemantic('phi')";
@@ -607,6 +617,13 @@ void tst_PdmLuaUndo::vectorErrors_data()
                                << "Dimensão inválida em chamada a data()";
     QTest::newRow("createCurve kind") << "createCurve('x', 'imagem')" << "Tipo inválido em chamada a createCurve()";
     QTest::newRow("createIndex kind") << "createIndex('x', 'Sequential')" << "Tipo inválido em chamada a createIndex()";
+    QTest::newRow("curve longer than the group's rows")
+        << "local c = createCurve('x', 'numeric') for k = 1, 9 do c:insert(k) end project:well(1):curveGroup(1):addCurve(c)"
+        << "A curva x tem 9 valores e o grupo de curvas run1 tem 8 linhas.";
+    QTest::newRow("curve of the model of another length")
+        << "local o = createCurveGroup('o') local i = createIndex('D', 'numeric') i:insert(1) o:setIndex(i) "
+           "o:addCurve(project:well(1):curveGroup(1):curve('a'))"
+        << "A curva a tem 8 valores e o grupo de curvas o tem 1 linhas.";
     QTest::newRow("negative points") << "createIndex('s', 'sequential'):setNumPoints(-1)"
                                      << "Número de pontos inválido para chamada a setNumPoints()";
 }
@@ -674,6 +691,15 @@ void tst_PdmLuaUndo::vectorCalls_data()
     QTest::newRow("index kinds") << "return createIndex('n', 'numeric'):type(), createIndex('v', 'interval'):type(), "
                                     "project:well(1):curveGroup(1):index():type()"
                                  << "numeric,interval,numeric";
+    QTest::newRow("a shorter curve of the script filled as rows are")
+        << "local c = createCurve('x', 'text') c:insert('a') local n = createCurve('n', 'numeric') "
+           "local g = project:well(1):curveGroup(1) g:addCurve(c) g:addCurve(n) "
+           "return c:size(), c:at(1), c:at(8), n:size(), n:at(8)"
+        << "8,a,nil,8,nil,true";
+    QTest::newRow("index kinds after an interval index")
+        << "local v = createIndex('v', 'interval') local d = createIndex('D', 'numeric') "
+           "local s = createCurveGroup('G'):curveMap() return v:type(), d:type(), createCurve('c', 'numeric'):type()"
+        << "interval,numeric,numeric";
     QTest::newRow("a trap on the globals does not reach native code")
         << g + "_workUnits = nil setmetatable(_G, {__index = function() error('armadilha') end}) "
                "return b:at(1), b:data():min()"

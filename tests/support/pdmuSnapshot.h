@@ -664,4 +664,23 @@ inline QStringList pdmuSnapshotCatalogue(PdmDataManager *dataManager)
                                                            : nullptr);
 }
 
+// The first lines (up to six) found only in got and only in expected, under the two labels;
+// empty when both hold the same lines.
+inline QString pdmuSnapshotDiff(const QStringList &got, const QStringList &expected,
+                                const QString &gotLabel = QStringLiteral("only now:"),
+                                const QString &expectedLabel = QStringLiteral("only before:"))
+{
+    if (got == expected)
+        return QString();
+    QStringList onlyGot = got;
+    QStringList onlyExpected = expected;
+    for (const QString &line : expected)
+        onlyGot.removeOne(line);
+    for (const QString &line : got)
+        onlyExpected.removeOne(line);
+    QStringList out;
+    out << gotLabel << onlyGot.mid(0, 6) << expectedLabel << onlyExpected.mid(0, 6);
+    return out.join(QLatin1Char('\n'));
+}
+
 #endif

@@ -112,6 +112,10 @@ public:
     bool appendRows(int count, double value, const QString &text, QString *error = nullptr);
     bool removeRows(int at, int count, QString *error = nullptr);
     bool clearRows(QString *error = nullptr);
+    // The rows of a curve's values in memory: the longest of its dimensions' vectors (none: 0).
+    static int curveRows(PdmCurve *curve);
+    // count rows appended to a curve's vectors, filled as addRows fills them.
+    static void appendCurveRows(PdmCurve *curve, int count, double value, const QString &text);
 
     // Stable row ids. Switching on gives every row of the index a fresh id; it needs an index
     // (without one tracking stays off). Switching off forgets the ids.

@@ -659,6 +659,26 @@ bool PdmCurveGroup::addRows(int at, int count, double value, const QString &text
     return true;
 }
 
+int PdmCurveGroup::curveRows(PdmCurve *curve)
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::curveRows");
+    qsizetype rows = 0;
+    for (PdmVectorBase *vector : pdmCurveGroupCurveVectors(curve)) {
+        if (auto *numeric = dynamic_cast<PdmVector<double> *>(vector))
+            rows = qMax(rows, numeric->size());
+        else if (auto *text = dynamic_cast<PdmVector<QString> *>(vector))
+            rows = qMax(rows, text->size());
+    }
+    return int(rows);
+}
+
+void PdmCurveGroup::appendCurveRows(PdmCurve *curve, int count, double value, const QString &text)
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::appendCurveRows");
+    if (curve && count > 0)
+        pdmCurveGroupInsertCurveRows(curve, curveRows(curve), count, value, text);
+}
+
 bool PdmCurveGroup::appendRows(int count, double value, const QString &text, QString *error)
 {
     CALL_STACK_SCOPE("PdmCurveGroup::appendRows");

@@ -122,7 +122,7 @@ bool PdmDbAttributeGroupDAO::loadWellGroupList(QSqlDatabase &connection, PdmId i
     CALL_STACK_SCOPE("PdmDbAttributeGroupDAO::loadWellGroupList");
     PdmDbProcessEvents();
     PdmDbKeptQuery kept(connection,
-                        QStringLiteral("SELECT id FROM AttributeGroup WHERE idWell = :idWell"));
+                        QStringLiteral("SELECT id FROM AttributeGroup WHERE idWell = :idWell ORDER BY id"));
     QSqlQuery &query = kept.query();
     bool ok = kept.prepared();
     if (ok) {

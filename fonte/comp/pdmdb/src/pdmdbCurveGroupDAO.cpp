@@ -317,6 +317,9 @@ bool PdmDbCurveGroupDAO::loadGroupList(QSqlDatabase &connection, PdmId idWell, P
         owner = pdmdbCurveGroupDAOText(" do poço");
         ownerId = idWell;
     }
+    // The order the owner lists them in (appended as made): the index on the names would
+    // otherwise give them by name.
+    sql += QStringLiteral(" ORDER BY id");
     QSqlQuery query(connection);
     bool ok = pdmdbCurveGroupDAOPrepare(query, sql);
     if (ok) {

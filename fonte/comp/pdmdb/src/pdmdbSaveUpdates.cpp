@@ -530,20 +530,22 @@ bool PdmDb::saveProjectUpdates(QSqlDatabase &connection, const PdmSharedProject 
                                       project->id(), error))
         return false;
 
-    bool wellDeleted = false;
+    // A well that leaves the file takes the rows of its zones and groups with it (they cascade):
+    // it goes once the other wells are saved, so that what moved from it to them is written
+    // there first. Its name is set aside before, for a well that takes it.
+    PdmIdList deletedWells;
     for (auto it = wells.constBegin(); it != wells.constEnd(); ++it) {
         if (it.value() != PdmDbChildRemoved)
             continue;
-        bool ok;
-        if (!isLive(it.key())) {
-            ok = PdmDbWellDAO::remove(connection, it.key(), error);
-            wellDeleted = true;
-        } else {
-            ok = PdmDbWellDAO::removeWellFromProject(connection, it.key(), project->id(), error);
-        }
-        if (!ok)
+        if (!isLive(it.key()))
+            deletedWells.append(it.key());
+        else if (!PdmDbWellDAO::removeWellFromProject(connection, it.key(), project->id(), error))
             return false;
     }
+    if (!clearUniqueValues(connection, deletedWells, QStringLiteral("Well"), QStringLiteral("id"),
+                           QStringLiteral("name"), error))
+        return false;
+    const bool wellDeleted = !deletedWells.isEmpty();
     const QList<PdmWellHandle> wellHandles = project->wells();
     if (!clearUniqueValues(connection, pdmdbSaveUpdatesRenamed(wellHandles, pdmdbSaveUpdatesNameBit),
                            QStringLiteral("Well"), QStringLiteral("id"), QStringLiteral("name"),
@@ -552,6 +554,10 @@ bool PdmDb::saveProjectUpdates(QSqlDatabase &connection, const PdmSharedProject 
     for (const PdmWellHandle &well : wellHandles) {
         if (!saveWellUpdates(connection, well, project->id(),
                              wells.value(well.id()) == PdmDbChildAdded, error))
+            return false;
+    }
+    for (PdmId id : std::as_const(deletedWells)) {
+        if (!PdmDbWellDAO::remove(connection, id, error))
             return false;
     }
 

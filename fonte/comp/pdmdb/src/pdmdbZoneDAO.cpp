@@ -116,7 +116,8 @@ bool PdmDbZoneDAO::loadZoneList(QSqlDatabase &connection, PdmId idWell, PdmIdLis
 {
     CALL_STACK_SCOPE("PdmDbZoneDAO::loadZoneList");
     PdmDbProcessEvents();
-    PdmDbKeptQuery kept(connection, QStringLiteral("SELECT id FROM Zone WHERE idWell = :idWell"));
+    // In the order the well lists them (appended as made), not by the name of the index.
+    PdmDbKeptQuery kept(connection, QStringLiteral("SELECT id FROM Zone WHERE idWell = :idWell ORDER BY id"));
     QSqlQuery &query = kept.query();
     bool ok = kept.prepared();
     if (ok) {

@@ -174,6 +174,12 @@ private:
     QSharedPointer<PdmWorkNumericIndex> m_view;
 };
 
+// Its replace and insert write the index's values.
+template <>
+struct PdmLuaWritesValues<PdmLuaNumericIndex> : std::true_type
+{
+};
+
 class PDMLUA_EXPORT PdmLuaSequentialIndex : public PdmLuaIndex
 {
 public:

@@ -9,6 +9,7 @@
 #include "luaProxy.h"
 #include "pdm.h"
 #include "pdmHandle.h"
+#include "pdmLuaRecorder.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -17,6 +18,7 @@
 #include <QVariant>
 
 #include <exception>
+#include <type_traits>
 
 class PdmDataManager;
 class PdmLuaRecorder;
@@ -190,8 +192,26 @@ int pdmLuaMethodRedirector(lua_State *L)
     });
 }
 
+// Whether the write methods of class C write the values of a data vector (the vectors, and the
+// numeric index with its own value writers): those extend the run's open vector segments.
+template <class C>
+struct PdmLuaWritesValues : std::integral_constant<bool, !std::is_base_of<PdmLuaObject, C>::value>
+{
+};
+
+// A write method: the run's open vector segments take their state before it changes the model.
+template <class C>
+int pdmLuaWriteMethodRedirector(lua_State *L)
+{
+    if (!PdmLuaWritesValues<C>::value) {
+        if (PdmLuaRecorder *recorder = PdmLuaRecorder::of(L))
+            recorder->beforeChange();
+    }
+    return pdmLuaMethodRedirector<C>(L);
+}
+
 // Registers the entries into the table on top of the stack; the nUp values just below the table
-// become upvalues 2..nUp+1 of every closure.
+// become upvalues 2..nUp+1 of every closure (the access values of the write methods).
 template <class C>
 void pdmLuaRegisterMethodTable(lua_State *L, const PdmLuaMethod<C> *table, int nUp)
 {
@@ -200,7 +220,7 @@ void pdmLuaRegisterMethodTable(lua_State *L, const PdmLuaMethod<C> *table, int n
         lua_pushlightuserdata(L, const_cast<PdmLuaMethod<C> *>(e));
         for (int i = 0; i < nUp; ++i)
             lua_pushvalue(L, target - nUp + i);
-        lua_pushcclosure(L, &pdmLuaMethodRedirector<C>, nUp + 1);
+        lua_pushcclosure(L, nUp > 0 ? &pdmLuaWriteMethodRedirector<C> : &pdmLuaMethodRedirector<C>, nUp + 1);
         lua_setfield(L, target, e->name);
     }
 }
@@ -284,7 +304,12 @@ void pdmLuaRegisterClass(lua_State *L, int metatable, int rights, const PdmLuaMe
             pdmLuaRegisterMethodTable<B>(L, baseWrite, 2);
         pdmLuaRegisterMethodTable<C>(L, write, 2);
         lua_pop(L, 1);
-        if (creatorName && creator) {
+        // A class prepared after the set-up (a kind pushed for the first time) leaves the
+        // creator as the library scripts made it.
+        lua_getglobal(L, creatorName ? creatorName : "");
+        const bool creatorSet = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (creatorName && creator && !creatorSet) {
             lua_pushcclosure(L, creator, 2);
             lua_setglobal(L, creatorName);
         } else {

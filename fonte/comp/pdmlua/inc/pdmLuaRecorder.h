@@ -11,10 +11,12 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class PdmNumericVector;
 class PdmBaseObject;
+class PdmDataManager;
 template <class T> class PdmVector;
 
 // What a script run changed in the model, kept as native steps: each step holds the exact
@@ -44,12 +46,20 @@ public:
     // A step that only keeps the registry in line (an object the script made): alone it is
     // nothing to undo.
     void addBookkeeping(Action undo, Action redo);
+    // An object the script made and registered: out of the registry on undo, back on redo
+    // (bookkeeping).
+    void addCreation(const QSharedPointer<PdmBaseObject> &object, PdmDataManager *dm);
+    bool hasCreations() const;
+    // The objects made by the script that are out of the registry at the end of the run (never
+    // attached, or attached and removed again) stay out on redo.
+    void forgetUnregisteredCreations(PdmDataManager *dm);
     // Before a write to a data vector: the first write since the last other step keeps the
     // vector's whole content (values, validity flags and NA value, shared until the model
-    // changes it); the segment's later state is taken when another step comes or the run ends.
-    // Many value writes thus cost one copy, not one step each. A vector of an object the script
-    // made is kept as bookkeeping (alone nothing to undo): a recorded change of rows of its
-    // group, undone and redone, would otherwise leave it with the rows' fill values.
+    // changes it); the segment's later state is taken before the next other change (see
+    // beforeChange) or when the run ends. Many value writes thus cost one copy, not one step
+    // each. A vector of an object the script made is kept as bookkeeping (alone nothing to
+    // undo): its state at the end of the run is put back after every redo, once the recorded
+    // steps (which may change its rows, as those of a group it joined) have run again.
     void noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner,
                          bool bookkeeping = false);
     void noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner,
@@ -61,7 +71,11 @@ public:
         // Once per value written: no call-stack scope, and the common answer without a call.
         return vector && (vector == m_lastOpened || isOpenSegment(vector));
     }
-    // Takes the state of the open vector segments (done by add, undo and redo too).
+    // Before a change other than a value write: the open segments take their state now, so
+    // that redo does not give them the change's effect and then the change again.
+    void beforeChange();
+    // Takes the state of the open vector segments and, at the end of the run, of the kept
+    // vectors of the script's own objects (done by undo and redo too).
     void finish();
     bool isEmpty() const;
     int count() const;
@@ -83,9 +97,20 @@ private:
     void openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner, bool bookkeeping);
     bool isOpenSegment(const void *vector) const;
 
+    struct Creation
+    {
+        QSharedPointer<PdmBaseObject> object;
+        std::shared_ptr<bool> kept;
+    };
+    std::vector<Creation> m_creations;
     static quint64 s_attachStamp;
     std::vector<Step> m_steps;
     QHash<const void *, Action> m_openSegments;
+    // The vectors of the script's own objects: their state at the end of the run, taken by
+    // finish(), and what puts it back after a redo.
+    QHash<const void *, Action> m_keptFinal;
+    std::vector<Action> m_finalStates;
+    bool m_runEnded = false;
     // The vector of the last segment opened, while it is open (most writes go to it).
     const void *m_lastOpened = nullptr;
     qint64 m_bytes = 0;

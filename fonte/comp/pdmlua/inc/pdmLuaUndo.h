@@ -51,6 +51,7 @@ public:
 
 private:
     PdmSharedProject m_project;
+    PdmDataManager *m_dm = nullptr;
     QString m_envScript;
     int m_rights;
     QString m_script;

@@ -26,6 +26,21 @@ const PdmLuaMethod<PdmLuaAttributeGroup> pdmLuaAttributeGroupWrite[] = {
     {"removeAttribute", &PdmLuaAttributeGroup::removeAttribute},
     {nullptr, nullptr}};
 
+// The registered attribute group other than group that holds the attribute; null when none.
+PdmSharedAttributeGroup pdmLuaAttributeGroupHolding(PdmDataManager *dm, const PdmSharedAttribute &attribute,
+                                                    const PdmSharedAttributeGroup &group)
+{
+    if (!dm || !attribute)
+        return PdmSharedAttributeGroup();
+    const PdmDataManager::Registry &registry = dm->registry();
+    for (auto it = registry.constBegin(); it != registry.constEnd(); ++it) {
+        const PdmSharedAttributeGroup holder = it.value().toStrongRef().objectCast<PdmAttributeGroup>();
+        if (holder && holder != group && holder->attribute(attribute->name()) == attribute)
+            return holder;
+    }
+    return PdmSharedAttributeGroup();
+}
+
 } // namespace
 
 PdmLuaAttributeGroup::PdmLuaAttributeGroup(const PdmAttributeGroupHandle &group)
@@ -115,13 +130,31 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
     const PdmSharedAttribute added = luaAttribute->attribute();
     if (group->attribute(added->name()) == added)
         return 0;
+    PdmDataManager *dm = c.dataManager();
+    // An attribute of another group of the model moves: it belongs to one group only.
+    const PdmSharedAttributeGroup oldGroup = pdmLuaAttributeGroupHolding(dm, added, group);
+    PdmDataManager *outside = pdmLuaOutOfRegistry(dm, added);
     if (!group->addAttribute(added))
         return c.fail(QObject::tr("Erro adicionando atributo ao grupo de atributos %1.").arg(group->name()));
+    pdmLuaReturnToRegistry(added, outside);
+    if (oldGroup) {
+        oldGroup->removeAttributeObject(added);
+        if (PdmLuaRecorder *recorder = c.recorder())
+            recorder->add(
+                [group, oldGroup, added]() {
+                    group->removeAttributeObject(added);
+                    oldGroup->addAttribute(added);
+                },
+                [group, oldGroup, added]() {
+                    oldGroup->removeAttributeObject(added);
+                    group->addAttribute(added);
+                });
+        return 0;
+    }
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
-        PdmDataManager *dm = c.dataManager();
-        recorder->add([group, added, dm]() { group->removeAttributeObject(added, dm); },
-                      [group, added, dm]() {
-                          pdmLuaReturnToRegistry(added, dm);
+        recorder->add([group, added, outside]() { group->removeAttributeObject(added, outside); },
+                      [group, added, outside]() {
+                          pdmLuaReturnToRegistry(added, outside);
                           group->addAttribute(added);
                       });
     }

@@ -422,6 +422,9 @@ void pdmLuaPushIndex(PdmLuaCall &c, const PdmSharedIndex &index)
     case PdmIndex::SequentialKind:
         c.pushProxy(new PdmLuaSequentialIndex(index));
         break;
+    case PdmIndex::IntervalKind:
+        c.pushProxy(new PdmLuaIntervalIndex(index));
+        break;
     default:
         c.pushProxy(new PdmLuaIndex(index));
     }

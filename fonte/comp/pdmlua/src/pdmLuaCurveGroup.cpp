@@ -92,6 +92,50 @@ int pdmLuaCurveGroupRowChange(PdmLuaCall &c, PdmLuaRecorder *recorder, const Pdm
     return 0;
 }
 
+// The recorder for a change of the group's rows: also for a group the script made when it holds
+// an index or a curve of the model (their rows must come back on undo).
+PdmLuaRecorder *pdmLuaCurveGroupRowRecorder(PdmLuaCall &c, PdmId id, const PdmSharedCurveGroup &group)
+{
+    PdmLuaRecorder *recorder = c.recorder();
+    if (!recorder || !c.isCreatedByScript(id))
+        return recorder;
+    if (group->index() && !c.isCreatedByScript(group->index()->id()))
+        return recorder;
+    for (const PdmSharedCurve &curve : group->curves()) {
+        if (!c.isCreatedByScript(curve->id()))
+            return recorder;
+    }
+    return nullptr;
+}
+
+// A curve joins a group with as many values as the group has rows: a shorter curve the script
+// made gets the missing rows at its end, filled as addRows fills new rows; any other length is
+// refused (the row changes would read past its values). Without an index the group has no rows
+// to match.
+bool pdmLuaCurveGroupFitCurve(PdmLuaCall &c, const PdmSharedCurveGroup &group, const PdmSharedCurve &curve,
+                              QString *error)
+{
+    const PdmSharedIndex index = group->index();
+    if (!index || curve->type() == PdmCurve::ScriptedNumericCurveType)
+        return true;
+    if (!curve->loadData(error))
+        return false;
+    const int rows = index->numValues();
+    const int values = PdmCurveGroup::curveRows(curve.data());
+    if (values == rows)
+        return true;
+    if (values < rows && c.isCreatedByScript(curve->id())) {
+        PdmCurveGroup::appendCurveRows(curve.data(), rows - values, -99999.0, QString());
+        return true;
+    }
+    *error = QObject::tr("A curva %1 tem %2 valores e o grupo de curvas %3 tem %4 linhas.")
+                 .arg(curve->name())
+                 .arg(values)
+                 .arg(group->name())
+                 .arg(rows);
+    return false;
+}
+
 } // namespace
 
 PdmLuaCurveGroup::PdmLuaCurveGroup(const PdmCurveGroupHandle &group) : PdmLuaHandle<PdmCurveGroup>(group)
@@ -235,8 +279,22 @@ int PdmLuaCurveGroup::setIndex(PdmLuaCall &c)
     QString error;
     if (!group->setIndex(next, group, &error))
         return c.fail(QObject::tr("Erro setando índice do grupo de curvas %1:\n%2").arg(group->name(), error));
+    // The replaced index belonged to the group alone: it leaves the registry with its values
+    // (nothing else reaches it), and comes back with them on undo.
+    PdmDataManager *dm = old ? c.dataManager() : nullptr;
+    if (dm)
+        dm->removeObject(PdmSharedBaseObject(old));
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id()))
-        recorder->add([group, old]() { group->setIndex(old, group); }, [group, next]() { group->setIndex(next, group); });
+        recorder->add(
+            [group, old, dm]() {
+                pdmLuaReturnToRegistry(old, dm);
+                group->setIndex(old, group);
+            },
+            [group, old, next, dm]() {
+                group->setIndex(next, group);
+                if (dm)
+                    dm->removeObject(PdmSharedBaseObject(old));
+            });
     return 0;
 }
 
@@ -252,6 +310,11 @@ int PdmLuaCurveGroup::addCurve(PdmLuaCall &c)
     const PdmSharedCurve added = luaCurve->curve();
     if (group->curve(added->name()) == added)
         return 0;
+    if (!group->curve(added->name())) {
+        QString fitError;
+        if (!group->loadData(&fitError) || !pdmLuaCurveGroupFitCurve(c, group, added, &fitError))
+            return c.fail(QObject::tr("Erro adicionando curva ao grupo de curvas %1:\n%2").arg(group->name(), fitError));
+    }
     // A curve another group still holds leaves it, staying registered.
     const PdmSharedCurveGroup oldGroup = added->group();
     PdmLuaMove move;
@@ -311,6 +374,8 @@ int PdmLuaCurveGroup::setAttributeGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::setAttributeGroup");
     const auto owner = data();
+    if (!pdmLuaAttributeGroupInWell(c, owner->well()))
+        return 0;
     return pdmLuaSetAttributeGroupOf(
         c, id(), QObject::tr("setAttributeGroup() chamada com grupo inválido"), [owner]() { return owner->attributeGroup(); },
         [owner](const PdmAttributeGroupHandle &h) { owner->setAttributeGroup(h); });
@@ -355,7 +420,7 @@ int PdmLuaCurveGroup::addRows(PdmLuaCall &c)
     if (!idx || pos < 1 || pos > n + 1 || count < 1)
         return c.fail(QObject::tr("Índice inválido na chamada a addRows()"));
     return pdmLuaCurveGroupRowChange(
-        c, pdmLuaRecorderFor(c, id()), group,
+        c, pdmLuaCurveGroupRowRecorder(c, id(), group), group,
         [&]() { return new PdmuUpdCGAddRowsCommand(group, pos - 1, count, -99999.0, QString()); }, 64,
         [&](QString *error) { return group->addRows(pos - 1, count, -99999.0, QString(), error); });
 }
@@ -377,7 +442,8 @@ int PdmLuaCurveGroup::removeRows(PdmLuaCall &c)
     if (pos - 1 + count > n)
         count = n - pos + 1;
     return pdmLuaCurveGroupRowChange(
-        c, pdmLuaRecorderFor(c, id()), group, [&]() { return new PdmuUpdCGRemRowsCommand(group, pos - 1, count); },
+        c, pdmLuaCurveGroupRowRecorder(c, id(), group), group,
+        [&]() { return new PdmuUpdCGRemRowsCommand(group, pos - 1, count); },
         pdmLuaCurveGroupRowBytes(group, count),
         [&](QString *error) { return group->removeRows(pos - 1, count, error); });
 }
@@ -390,7 +456,7 @@ int PdmLuaCurveGroup::clearRows(PdmLuaCall &c)
         return 0;
     const PdmSharedIndex idx = group->index();
     const int n = idx ? idx->numValues() : 0;
-    PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id());
+    PdmLuaRecorder *recorder = pdmLuaCurveGroupRowRecorder(c, id(), group);
     // Without rows nothing is recorded; without an index the group's refusal is no failure.
     return pdmLuaCurveGroupRowChange(
         c, n > 0 ? recorder : nullptr, group, [&]() { return new PdmuUpdCGRemRowsCommand(group, 0, n); },

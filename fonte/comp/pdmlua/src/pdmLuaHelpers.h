@@ -10,8 +10,10 @@
 #include "pdmLuaLib.h"
 #include "pdmLuaObject.h"
 #include "pdmLuaRecorder.h"
+#include "pdmLuaRestore.h"
 #include "pdmLuaWell.h"
 #include "pdmSemanticManager.h"
+#include "pdmuDeleteCommands.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -169,6 +171,15 @@ struct PdmLuaMove
     std::function<void()> back;
 };
 
+// The data manager when the object is loaded and out of its registry (taken out earlier in the
+// run): joining an owner brings it back, and the step's undo takes it out again. Null for a
+// registered object, which stays registered whatever the step does.
+inline PdmDataManager *pdmLuaOutOfRegistry(PdmDataManager *dm, const PdmSharedBaseObject &object)
+{
+    return dm && object && object->id().value() != PdmWorkingCopyId && !dm->isRegistered(object->id()) ? dm
+                                                                                                     : nullptr;
+}
+
 // An object joins an owner (join(), false when it could not). A move leaves the other owner and
 // its step, recorded even into an owner the script made, takes it back there with leave()
 // (leaving the new owner without the data manager: the object stays registered). Otherwise
@@ -198,6 +209,66 @@ bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, const PdmLuaMove &move, const
     return true;
 }
 
+// An object that leaves its well for an owner that does not hold its attribute group (the group
+// stays with the old well) loses the reference; the step gives it back.
+template <class Model>
+void pdmLuaDropAttributeGroup(PdmLuaCall &c, const QSharedPointer<Model> &object)
+{
+    const PdmAttributeGroupHandle old = object ? object->attributeGroup() : PdmAttributeGroupHandle();
+    if (old.id().isNull())
+        return;
+    object->setAttributeGroup(PdmAttributeGroupHandle());
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, object->id()))
+        recorder->add([object, old]() { object->setAttributeGroup(old); },
+                      [object]() { object->setAttributeGroup(PdmAttributeGroupHandle()); });
+}
+
+// Loads the well's curve groups and zones through its own handles (the lists read without
+// detaching them). Done before one of its attribute groups leaves it: a zone or group read
+// afterwards would come without that group, and an undo could not give it back.
+template <class Well>
+void pdmLuaLoadGroupUsers(const Well &well)
+{
+    const auto groups = well->curveGroups();
+    const auto zones = well->zones();
+    for (const auto &handle : groups)
+        handle.data();
+    for (const auto &handle : zones)
+        handle.data();
+}
+
+// The curve groups and zones of the well that use the attribute group (one that leaves the
+// well) lose it; their steps give it back.
+template <class Well>
+void pdmLuaDropAttributeGroupUsers(PdmLuaCall &c, const Well &well, PdmId groupId)
+{
+    const auto dropFrom = [&c, groupId](const auto &handles) {
+        for (const auto &handle : handles) {
+            const auto object = handle.data();
+            if (object && object->attributeGroup().id() == groupId)
+                pdmLuaDropAttributeGroup(c, object);
+        }
+    };
+    dropFrom(well->curveGroups());
+    dropFrom(well->zones());
+}
+
+// What an undo needs of an object a script removes: a save in between deletes its rows, so
+// everything below it is read before it goes (a well's groups and zones, a group's curves).
+inline bool pdmLuaLoadSubtree(const PdmSharedWell &well, QString *error)
+{
+    return pdmuLoadSubtree(well, error);
+}
+inline bool pdmLuaLoadSubtree(const PdmSharedCurveGroup &group, QString *error)
+{
+    return pdmuLoadSubtree(group, error);
+}
+template <class T>
+bool pdmLuaLoadSubtree(const QSharedPointer<T> &, QString *)
+{
+    return true;
+}
+
 // The removal of a listed object from its owner (removeWell, removeCurveGroup, removeZone...):
 // the object leaves the list (and, with a data manager, the registry); with the run's recorder
 // (runRecorder, or null) the step puts it back at its position.
@@ -212,9 +283,10 @@ int pdmLuaRemoveListed(PdmLuaCall &c, const QSharedPointer<Owner> &owner, const 
     const int position = int(pdmHandleIndex(((*owner).*list)(), handle.id()));
     PdmLuaRecorder *recorder = position >= 0 ? runRecorder : nullptr;
     const QSharedPointer<Model> object = recorder ? handle.data() : QSharedPointer<Model>();
-    if (recorder && !object)
+    QString error;
+    if (recorder && (!object || (dm && !pdmLuaLoadSubtree(object, &error))))
         return c.fail(QObject::tr("Erro carregando dados do objeto %1\n%2.")
-                          .arg(pdmLuaIdText(handle.id()), handle.loadError()));
+                          .arg(pdmLuaIdText(handle.id()), object ? error : handle.loadError()));
     if (!((*owner).*remove)(handle, dm) || !recorder)
         return 0;
     recorder->add([owner, object, position, dm, restore]() { restore(owner, object, position, dm); },
@@ -246,9 +318,12 @@ int pdmLuaCreateHandleObject(lua_State *L)
 }
 
 // setAttributeGroup(group or nil) of the project, curve groups and zones, and the well's global
-// group: get() and set(handle) reach the owner's handle.
+// group: get() and set(handle) reach the owner's handle. An owner that owns its group (the
+// project, a well's global group) passes owns: the group it replaces leaves the registry with
+// its attributes, as a removed one does, and its step gives it back.
 template <class Get, class Set>
-int pdmLuaSetAttributeGroupOf(PdmLuaCall &c, PdmId ownerId, const QString &message, Get get, Set set)
+int pdmLuaSetAttributeGroupOf(PdmLuaCall &c, PdmId ownerId, const QString &message, Get get, Set set,
+                              bool owns = false)
 {
     PdmLuaAttributeGroup *group = dynamic_cast<PdmLuaAttributeGroup *>(luaToProxyObject(c.L, 2));
     if (!group && !(c.top() >= 2 && lua_isnil(c.L, 2)))
@@ -261,10 +336,37 @@ int pdmLuaSetAttributeGroupOf(PdmLuaCall &c, PdmId ownerId, const QString &messa
     const PdmAttributeGroupHandle old = get();
     if (old.id() == next.id())
         return 0;
+    PdmDataManager *dm = owns ? c.dataManager() : nullptr;
+    const PdmSharedAttributeGroup replaced = dm ? old.data() : PdmSharedAttributeGroup();
     set(next);
+    if (replaced)
+        dm->removeObject(replaced);
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId))
-        recorder->add([set, old]() { set(old); }, [set, next]() { set(next); });
+        recorder->add(
+            [set, old, replaced, dm]() {
+                pdmLuaReturnToRegistry(replaced, dm);
+                // A group back as new is held without the file's bridge.
+                set(replaced ? PdmAttributeGroupHandle(replaced) : old);
+            },
+            [set, next, replaced, dm]() {
+                set(next);
+                if (replaced)
+                    dm->removeObject(replaced);
+            });
     return 0;
+}
+
+// setAttributeGroup of a curve group or zone of well: the group given at argument 2 must be one
+// of the well's (the file and the validation find it there); false when the call has failed.
+inline bool pdmLuaAttributeGroupInWell(PdmLuaCall &c, const PdmSharedWell &well)
+{
+    auto *group = dynamic_cast<PdmLuaAttributeGroup *>(luaToProxyObject(c.L, 2));
+    if (!group || !well || pdmHandleIndex(well->attributeGroups(), group->id()) >= 0)
+        return true;
+    const PdmSharedAttributeGroup object = group->handle().data();
+    c.fail(QObject::tr("O grupo de atributos %1 não pertence ao poço %2.")
+               .arg(object ? object->name() : pdmLuaIdText(group->id()), well->name()));
+    return false;
 }
 
 // A plain property: set(next) after reading old; the step sets either back.

@@ -305,15 +305,7 @@ void PdmLuaCall::recordCreation(const PdmSharedBaseObject &object)
     PdmDataManager *dm = dataManager();
     if (!rec || !dm || !object || object->id().value() == PdmWorkingCopyId)
         return;
-    rec->addBookkeeping(
-        [object, dm]() {
-            if (dm->isRegistered(object->id()))
-                dm->removeObject(object);
-        },
-        [object, dm]() {
-            if (!dm->isRegistered(object->id()))
-                dm->resurrectObject(object, false);
-        });
+    rec->addCreation(object, dm);
 }
 
 void PdmLuaCall::markCreatedKey(const QString &key)

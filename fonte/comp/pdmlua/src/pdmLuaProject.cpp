@@ -12,6 +12,7 @@
 #include "pdmLuaRestore.h"
 #include "pdmLuaWell.h"
 #include "pdmProject.h"
+#include "pdmSection.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
 
@@ -58,19 +59,22 @@ int pdmLuaProjectAdd(PdmLuaCall &c, const PdmSharedProject &project, PdmId proje
         return c.fail(message);
     if (!c.checkWriteAccess(item->id()) || !c.checkSameObjectKind(projectId, item->id()))
         return 0;
-    const PdmHandle<Model> handle = item->handle();
+    // The Lua object's own handle: what it loads stays with the object the script holds.
+    const PdmHandle<Model> &handle = item->handle();
     if (pdmHandleIndex(((*project).*list)(), handle.id()) >= 0)
         return 0;
     const QSharedPointer<Model> object = handle.data();
+    PdmDataManager *outside = pdmLuaOutOfRegistry(dm, object);
     pdmLuaJoinOwner(
         c, projectId, from(object),
-        [add, handle]() {
+        [add, handle, object, outside]() {
             add(handle);
+            pdmLuaReturnToRegistry(object, outside);
             return true;
         },
         [project, handle, remove]() { ((*project).*remove)(handle, nullptr); },
-        [project, handle, dm, remove]() { ((*project).*remove)(handle, dm); },
-        [project, object, dm, restore]() { restore(project, object, -1, dm); });
+        [project, handle, outside, remove]() { ((*project).*remove)(handle, outside); },
+        [project, object, outside, restore]() { restore(project, object, -1, outside); });
     return 0;
 }
 
@@ -86,7 +90,7 @@ int pdmLuaProjectRemove(PdmLuaCall &c, const PdmSharedProject &project, PdmDataM
         return c.fail(message);
     if (!c.checkWriteAccess(item->id()))
         return 0;
-    return pdmLuaRemoveListed(c, project, PdmHandle<Model>(item->handle()), dm, c.recorder(), list, remove, restore);
+    return pdmLuaRemoveListed(c, project, item->handle(), dm, c.recorder(), list, remove, restore);
 }
 
 } // namespace
@@ -262,7 +266,7 @@ int PdmLuaProject::addCurveGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaProject::addCurveGroup");
     const PdmSharedProject project = m_project;
-    return pdmLuaProjectAdd<PdmLuaCurveGroup, PdmCurveGroup>(
+    pdmLuaProjectAdd<PdmLuaCurveGroup, PdmCurveGroup>(
         c, project, id(), m_dataManager, QObject::tr("addCurveGroup() chamada com grupo inválido"),
         &PdmProject::curveGroups, [project](const PdmCurveGroupHandle &handle) { project->addCurveGroup(handle); },
         &PdmProject::removeCurveGroup, &pdmLuaRestoreProjectCurveGroup, [](const PdmSharedCurveGroup &group) {
@@ -279,6 +283,11 @@ int PdmLuaProject::addCurveGroup(PdmLuaCall &c)
             move.back = [well, group, position]() { pdmLuaRestoreWellCurveGroup(well, group, position, nullptr); };
             return move;
         });
+    // The project's groups have no attribute group: one of the well it left stays there.
+    auto *group = dynamic_cast<PdmLuaCurveGroup *>(luaToProxyObject(c.L, 2));
+    if (!c.failed() && group && pdmHandleIndex(project->curveGroups(), group->id()) >= 0)
+        pdmLuaDropAttributeGroup(c, group->handle().data());
+    return 0;
 }
 
 int PdmLuaProject::setAttributeGroup(PdmLuaCall &c)
@@ -287,12 +296,51 @@ int PdmLuaProject::setAttributeGroup(PdmLuaCall &c)
     const auto owner = m_project;
     return pdmLuaSetAttributeGroupOf(
         c, id(), QObject::tr("setAttributeGroup() chamada com grupo inválido"), [owner]() { return owner->attributeGroup(); },
-        [owner](const PdmAttributeGroupHandle &h) { owner->setAttributeGroup(h); });
+        [owner](const PdmAttributeGroupHandle &h) { owner->setAttributeGroup(h); }, true);
 }
 
 int PdmLuaProject::removeWell(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaProject::removeWell");
+    // The sections drop the vertices on a well that leaves the project: a step before the
+    // removal's own gives them back once the well is back (undo runs last step first).
+    auto *luaWell = dynamic_cast<PdmLuaWell *>(luaToProxyObject(c.L, 2));
+    PdmLuaRecorder *recorder = c.recorder();
+    if (luaWell && recorder && pdmHandleIndex(m_project->wells(), luaWell->id()) >= 0
+        && c.checkWriteAccess(luaWell->id())) {
+        QList<QPair<PdmSharedSection, PdmSectionVertexList>> touched;
+        // Read through the project's own handles: a section follows the project's wells (and
+        // drops their vertices) once loaded, and the file loses the vertices of a deleted well.
+        const QList<PdmSectionHandle> sections = m_project->sections();
+        for (const PdmSectionHandle &handle : sections) {
+            const PdmSharedSection section = handle.data();
+            const PdmSectionVertexList vertices = section ? section->vertices() : PdmSectionVertexList();
+            for (const PdmSectionVertex &vertex : vertices) {
+                if (vertex.well.id() == luaWell->id()) {
+                    touched.append({section, vertices});
+                    break;
+                }
+            }
+        }
+        // The vertices name the well by the object it is back as: a handle not loaded would leave a
+        // pending connection on a well that is there.
+        const PdmWellHandle well(luaWell->handle().data());
+        for (auto &entry : touched) {
+            for (PdmSectionVertex &vertex : entry.second) {
+                if (vertex.well.id() == well.id())
+                    vertex.well = well;
+            }
+        }
+        if (!touched.isEmpty() && well.isLoaded())
+            recorder->addBookkeeping(
+                [touched]() {
+                    for (const auto &entry : touched)
+                        entry.first->setVertexList(entry.second);
+                },
+                nullptr);
+    }
+    if (c.failed())
+        return 0;
     return pdmLuaProjectRemove<PdmLuaWell, PdmWell>(c, m_project, m_dataManager,
                                                     QObject::tr("removeWell() chamada com Poço inválido"),
                                                     &PdmProject::wells, &PdmProject::removeWell, &pdmLuaRestoreWell);

@@ -1,6 +1,7 @@
 #include "pdmLuaRecorder.h"
 
 #include "callStack.h"
+#include "pdmDataManager.h"
 #include "pdmObject.h"
 #include "pdmVector.h"
 
@@ -48,7 +49,7 @@ void PdmLuaRecorder::attach(lua_State *L, PdmLuaRecorder *recorder)
 void PdmLuaRecorder::add(Action undo, Action redo, qint64 bytes)
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::add");
-    finish();
+    beforeChange();
     m_steps.push_back(Step{std::move(undo), std::move(redo)});
     m_bytes += bytes;
     ++m_changes;
@@ -57,16 +58,47 @@ void PdmLuaRecorder::add(Action undo, Action redo, qint64 bytes)
 void PdmLuaRecorder::addBookkeeping(Action undo, Action redo)
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::addBookkeeping");
-    finish();
+    beforeChange();
     m_steps.push_back(Step{std::move(undo), std::move(redo)});
     m_bytes += 64;
+}
+
+void PdmLuaRecorder::addCreation(const QSharedPointer<PdmBaseObject> &object, PdmDataManager *dm)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::addCreation");
+    auto kept = std::make_shared<bool>(true);
+    m_creations.push_back(Creation{object, kept});
+    addBookkeeping(
+        [object, dm]() {
+            if (dm->isRegistered(object->id()))
+                dm->removeObject(object);
+        },
+        [object, dm, kept]() {
+            if (*kept && !dm->isRegistered(object->id()))
+                dm->resurrectObject(object, false);
+        });
+}
+
+bool PdmLuaRecorder::hasCreations() const
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::hasCreations");
+    return !m_creations.empty();
+}
+
+void PdmLuaRecorder::forgetUnregisteredCreations(PdmDataManager *dm)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::forgetUnregisteredCreations");
+    for (const Creation &creation : m_creations) {
+        if (!dm->isRegistered(creation.object->id()))
+            *creation.kept = false;
+    }
 }
 
 template <class V>
 void PdmLuaRecorder::openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner, bool bookkeeping)
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::openSegment");
-    if (!vector || m_openSegments.contains(vector))
+    if (!vector || m_openSegments.contains(vector) || m_keptFinal.contains(vector))
         return;
     struct Segment
     {
@@ -78,23 +110,30 @@ void PdmLuaRecorder::openSegment(V *vector, const QSharedPointer<PdmBaseObject> 
     auto segment = std::make_shared<Segment>();
     segment->owner = owner;
     segment->vector = vector;
-    segment->before.reset(new V(*vector));
-    m_steps.push_back(Step{[segment]() { *segment->vector = *segment->before; },
-                           [segment]() {
-                               if (segment->after)
-                                   *segment->vector = *segment->after;
-                           }});
-    m_bytes += qint64(vector->size()) * qint64(sizeof(typename std::decay<decltype(vector->data().constFirst())>::type)) + vector->size() / 8 + 64;
-    if (!bookkeeping)
-        ++m_changes;
-    m_openSegments.insert(vector, [segment]() { segment->after.reset(new V(*segment->vector)); });
+    const auto close = [segment]() { segment->after.reset(new V(*segment->vector)); };
+    const auto restore = [segment]() {
+        if (segment->after)
+            *segment->vector = *segment->after;
+    };
     m_lastOpened = vector;
+    if (bookkeeping) {
+        // Nothing to take back: the object leaves the model with the steps that put it there.
+        m_keptFinal.insert(vector, close);
+        m_finalStates.push_back(restore);
+        m_bytes += 64;
+        return;
+    }
+    segment->before.reset(new V(*vector));
+    m_steps.push_back(Step{[segment]() { *segment->vector = *segment->before; }, restore});
+    m_bytes += qint64(vector->size()) * qint64(sizeof(typename std::decay<decltype(vector->data().constFirst())>::type)) + vector->size() / 8 + 64;
+    ++m_changes;
+    m_openSegments.insert(vector, close);
 }
 
 bool PdmLuaRecorder::isOpenSegment(const void *vector) const
 {
     // Once per value written to a vector other than the last one opened: no call-stack scope.
-    return m_openSegments.contains(vector);
+    return m_openSegments.contains(vector) || m_keptFinal.contains(vector);
 }
 
 void PdmLuaRecorder::noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner, bool bookkeeping)
@@ -109,15 +148,29 @@ void PdmLuaRecorder::noteVectorWrite(PdmVector<QString> *vector, const QSharedPo
     openSegment(vector, owner, bookkeeping);
 }
 
-void PdmLuaRecorder::finish()
+void PdmLuaRecorder::beforeChange()
 {
-    CALL_STACK_SCOPE("PdmLuaRecorder::finish");
+    CALL_STACK_SCOPE("PdmLuaRecorder::beforeChange");
     if (m_openSegments.isEmpty())
         return;
     const QHash<const void *, Action> open = m_openSegments;
     m_openSegments.clear();
     m_lastOpened = nullptr;
     for (const Action &close : open)
+        close();
+}
+
+void PdmLuaRecorder::finish()
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::finish");
+    beforeChange();
+    if (m_runEnded)
+        return;
+    m_runEnded = true;
+    const QHash<const void *, Action> kept = m_keptFinal;
+    m_keptFinal.clear();
+    m_lastOpened = nullptr;
+    for (const Action &close : kept)
         close();
 }
 
@@ -157,4 +210,6 @@ void PdmLuaRecorder::redo()
         if (step.redo)
             step.redo();
     }
+    for (const Action &restore : m_finalStates)
+        restore();
 }

@@ -9,6 +9,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmLuaCurveGroup.h"
 #include "pdmLuaHelpers.h"
+#include "pdmValidate.h"
 #include "pdmWell.h"
 
 #include <QCoreApplication>
@@ -62,9 +63,9 @@ void pdmLuaWarn(const QString &title, const QString &text, const QString &rememb
     qWarning().noquote() << title << ":" << text;
 }
 
-PdmLuaUndo::PdmLuaUndo(const PdmSharedProject &project, PdmDataManager * /*dm*/, const QString &envScript,
+PdmLuaUndo::PdmLuaUndo(const PdmSharedProject &project, PdmDataManager *dm, const QString &envScript,
                        int rights, const QString &script)
-    : m_project(project), m_envScript(envScript), m_rights(rights), m_script(script),
+    : m_project(project), m_dm(dm), m_envScript(envScript), m_rights(rights), m_script(script),
       m_recorder(new PdmLuaRecorder)
 {
     CALL_STACK_SCOPE("PdmLuaUndo::PdmLuaUndo");
@@ -95,6 +96,12 @@ bool PdmLuaUndo::createUndoScript(LuaEnv *env, QString *error)
         PdmLuaRecorder::attach(env->state(), nullptr);
     m_attachedTo = nullptr;
     m_recorder->finish();
+    // What the script made and left outside the project leaves the registry (the save would
+    // refuse it), and stays out on redo.
+    if (m_recorder->hasCreations() && m_dm) {
+        PdmDropUnreachable(m_dm, m_project);
+        m_recorder->forgetUnregisteredCreations(m_dm);
+    }
     return !m_recorder->isEmpty();
 }
 

@@ -131,7 +131,8 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
     if (!c.checkWriteAccess(item->id()) || !c.checkSameObjectKind(self->id(), item->id()))
         return 0;
     const PdmSharedWell well = self->data();
-    const PdmHandle<Model> handle = item->handle();
+    // The Lua object's own handle: what it loads stays with the object the script holds.
+    const PdmHandle<Model> &handle = item->handle();
     if (pdmHandleIndex(((*well).*list)(), handle.id()) >= 0)
         return 0;
     const QSharedPointer<Model> object = handle.data();
@@ -144,11 +145,12 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
     } else {
         move = elsewhere(c, handle, object);
     }
-    PdmDataManager *dm = c.dataManager();
+    PdmDataManager *dm = pdmLuaOutOfRegistry(c.dataManager(), object);
     pdmLuaJoinOwner(
         c, self->id(), move,
-        [well, handle, add]() {
+        [well, handle, add, object, dm]() {
             add(well, handle);
+            pdmLuaReturnToRegistry(object, dm);
             return true;
         },
         [well, handle, remove]() { ((*well).*remove)(handle, nullptr); },
@@ -158,6 +160,8 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
                 object->setWell(oldWell);
         },
         [well, object, dm, restore]() { restore(well, object, -1, dm); });
+    if (move.leave && object && pdmHandleIndex(well->attributeGroups(), object->attributeGroup().id()) < 0)
+        pdmLuaDropAttributeGroup(c, object);
     return 0;
 }
 
@@ -177,7 +181,7 @@ int pdmLuaWellRemove(PdmLuaCall &c, PdmLuaWell *self, const QString &message, bo
         return 0;
     if (!c.checkWriteAccess(item->id()))
         return 0;
-    return pdmLuaRemoveListed(c, self->data(), PdmHandle<Model>(item->handle()), dm, pdmLuaRecorderFor(c, self->id()),
+    return pdmLuaRemoveListed(c, self->data(), item->handle(), dm, pdmLuaRecorderFor(c, self->id()),
                               list, remove, restore);
 }
 
@@ -351,8 +355,10 @@ int PdmLuaWell::setCoord(PdmLuaCall &c)
                 well->setPos(oldX, oldY);
                 if (withProjection && oldProjection.isValid())
                     well->setProjection(oldProjection.toString());
-                else if (withProjection)
+                else if (withProjection) {
                     well->removeObjectAttribute(PdmWell::projectionKey());
+                    emit well->projectionChanged(); // the section vertices on the well follow it
+                }
             },
             [well, x, y, projection, withProjection]() {
                 well->setPos(x, y);
@@ -400,7 +406,7 @@ int PdmLuaWell::setGlobalAttributeGroup(PdmLuaCall &c)
     const auto owner = data();
     return pdmLuaSetAttributeGroupOf(
         c, id(), QObject::tr("setGlobalAttributeGroup() chamada com grupo inválido"), [owner]() { return owner->globalAttributeGroup(); },
-        [owner](const PdmAttributeGroupHandle &h) { owner->setGlobalAttributeGroup(h); });
+        [owner](const PdmAttributeGroupHandle &h) { owner->setGlobalAttributeGroup(h); }, true);
 }
 
 int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
@@ -412,7 +418,7 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
     if (!c.checkWriteAccess(group->id()) || !c.checkSameObjectKind(id(), group->id()))
         return 0;
     const PdmSharedWell well = data();
-    const PdmAttributeGroupHandle handle = group->handle();
+    const PdmAttributeGroupHandle &handle = group->handle();
     if (pdmHandleIndex(well->attributeGroups(), handle.id()) >= 0)
         return 0;
     const PdmSharedAttributeGroup object = handle.data();
@@ -420,6 +426,7 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
     // wells are looked up in the registry: one the script never reached lists nothing it holds.
     PdmDataManager *dm = c.dataManager();
     PdmLuaMove move;
+    PdmSharedWell from;
     const PdmSharedProject project = object && dm ? pdmLuaWellScriptProject(c) : PdmSharedProject();
     const QList<PdmWellHandle> wells = project ? project->wells() : QList<PdmWellHandle>();
     for (const PdmWellHandle &wellHandle : wells) {
@@ -427,19 +434,27 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
         const int position = oldWell && oldWell != well ? int(pdmHandleIndex(oldWell->attributeGroups(), handle.id())) : -1;
         if (position < 0)
             continue;
+        from = oldWell;
         move.leave = [oldWell, handle]() { oldWell->removeAttributeGroup(handle); };
         move.back = [oldWell, object, position]() { pdmLuaRestoreAttributeGroup(oldWell, object, position, nullptr); };
         break;
     }
+    PdmDataManager *outside = pdmLuaOutOfRegistry(dm, object);
+    if (from)
+        pdmLuaLoadGroupUsers(from);
     pdmLuaJoinOwner(
         c, id(), move,
-        [well, handle]() {
+        [well, handle, object, outside]() {
             well->addAttributeGroup(handle);
+            pdmLuaReturnToRegistry(object, outside);
             return true;
         },
         [well, handle]() { well->removeAttributeGroup(handle); },
-        [well, handle, dm]() { well->removeAttributeGroup(handle, dm); },
-        [well, object, dm]() { pdmLuaRestoreAttributeGroup(well, object, -1, dm); });
+        [well, handle, outside]() { well->removeAttributeGroup(handle, outside); },
+        [well, object, outside]() { pdmLuaRestoreAttributeGroup(well, object, -1, outside); });
+    // What the old well's groups and zones used left with it.
+    if (from)
+        pdmLuaDropAttributeGroupUsers(c, from, handle.id());
     return 0;
 }
 
@@ -464,9 +479,18 @@ int PdmLuaWell::removeCurveGroup(PdmLuaCall &c)
 int PdmLuaWell::removeAttributeGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaWell::removeAttributeGroup");
-    return pdmLuaWellRemove<PdmLuaAttributeGroup, PdmAttributeGroup>(
+    const PdmSharedWell well = data();
+    auto *group = dynamic_cast<PdmLuaAttributeGroup *>(luaToProxyObject(c.L, 2));
+    const bool listed = group && pdmHandleIndex(well->attributeGroups(), group->id()) >= 0;
+    if (listed)
+        pdmLuaLoadGroupUsers(well);
+    pdmLuaWellRemove<PdmLuaAttributeGroup, PdmAttributeGroup>(
         c, this, QObject::tr("removeAttributeGroup() chamada com grupo inválido"), false, &PdmWell::attributeGroups,
         &PdmWell::removeAttributeGroup, &pdmLuaRestoreAttributeGroup);
+    // The well's groups and zones that used it would name a group the file no longer has.
+    if (listed && !c.failed())
+        pdmLuaDropAttributeGroupUsers(c, well, group->id());
+    return 0;
 }
 
 int PdmLuaWell::removeZone(PdmLuaCall &c)

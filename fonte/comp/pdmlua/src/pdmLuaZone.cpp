@@ -161,6 +161,8 @@ int PdmLuaZone::setAttributeGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaZone::setAttributeGroup");
     const auto owner = data();
+    if (!pdmLuaAttributeGroupInWell(c, owner->well()))
+        return 0;
     return pdmLuaSetAttributeGroupOf(
         c, id(), QObject::tr("setAttributeGroup() chamada com grupo inválido"), [owner]() { return owner->attributeGroup(); },
         [owner](const PdmAttributeGroupHandle &h) { owner->setAttributeGroup(h); });

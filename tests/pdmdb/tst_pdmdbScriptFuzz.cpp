@@ -1,0 +1,379 @@
+// Random data-model scripts run as the script editor runs them, then undone, redone and saved:
+// after every step the model must pass the project validation as the freshly opened project did
+// and equal its state before or after the run, and every saved file must open again, eagerly
+// and lazily, as the model in memory.
+//
+// The CI run takes a short range of seeds; ZORNA_SCRIPT_FUZZ_SEEDS="first-last" runs others
+// (the long run by hand), ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each failing seed's script and
+// ZORNA_SCRIPT_FUZZ_FILE runs the calls of a file instead.
+
+#include "scriptFuzzProject.h"
+
+#include "pdmdbSQLite.h"
+
+#include "luaEnv.h"
+#include "pdmLuaLib.h"
+#include "pdmLuaObject.h"
+#include "pdmLuaUndo.h"
+#include "pdmValidate.h"
+#include "pdmuUndoManager.h"
+
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const char *const fuzzChecks[] = {"validation", "undo", "redo", "save", "eager reopen", "lazy reopen"};
+
+// The validation's findings, but for the order of index values: what values a script writes
+// into an index (rows added with the fill number among them) is its own business.
+QSet<QString> findings(PdmDataManager *dm, const PdmSharedProject &project)
+{
+    QString report;
+    PdmValidate(dm, project, false, &report);
+    QSet<QString> out;
+    for (const QString &line : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.contains(QStringLiteral("não estão ordenados")))
+            out.insert(line);
+    }
+    return out;
+}
+
+// Everything a lazy open left behind handles, read in place: the lists are walked as constant
+// copies that share the owners' handles, which load into that shared storage.
+template <class T, class Load>
+void loadListed(const QList<PdmHandle<T>> &list, const Load &load)
+{
+    for (const PdmHandle<T> &h : list) {
+        if (const QSharedPointer<T> object = h.data())
+            load(object);
+    }
+}
+
+void loadAll(const PdmSharedProject &project)
+{
+    const auto loadGroup = [](const PdmSharedCurveGroup &group) {
+        group->loadData();
+        group->attributeGroup().data();
+    };
+    const auto none = [](const auto &) {};
+    project->attributeGroup().data();
+    loadListed(project->curveGroups(), loadGroup);
+    loadListed(project->wells(), [&](const PdmSharedWell &well) {
+        well->globalAttributeGroup().data();
+        loadListed(well->attributeGroups(), none);
+        loadListed(well->curveGroups(), loadGroup);
+        loadListed(well->zones(), [](const PdmSharedZone &zone) {
+            zone->attributeGroup().data();
+        });
+    });
+    // After the wells: a vertex on a well shows the well's projection once the well is read.
+    loadListed(project->sections(), none);
+}
+
+// What of the model the file keeps, in an order the file does not keep.
+QStringList storedLines(PdmDataManager *dm, const PdmSharedProject &project)
+{
+    QStringList lines = storedState(dm, project, false);
+    for (QString &line : lines)
+        line = line.trimmed();
+    lines.sort();
+    return lines;
+}
+
+QString firstDifference(const QStringList &got, const QStringList &expected)
+{
+    QStringList a = got;
+    QStringList b = expected;
+    for (const QString &line : expected)
+        a.removeOne(line);
+    for (const QString &line : got)
+        b.removeOne(line);
+    return QStringLiteral("only now: %1 | only expected: %2")
+        .arg(a.mid(0, 3).join(QLatin1String(" / ")), b.mid(0, 3).join(QLatin1String(" / ")));
+}
+
+} // namespace
+
+class tst_PdmDbScriptFuzz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void randomScripts();
+    void foundScripts_data();
+    void foundScripts();
+    void childMovedOutOfARemovedWell_data();
+    void childMovedOutOfARemovedWell();
+
+private:
+    // The seed's script, or the calls of the file ZORNA_SCRIPT_FUZZ_FILE names after the pickers
+    // (a failing script cut down by hand).
+    static QString scriptFor(quint32 seed)
+    {
+        QFile file(qEnvironmentVariable("ZORNA_SCRIPT_FUZZ_FILE"));
+        if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+            return scriptFuzzScript(seed);
+        return scriptFuzzPrelude() + QString::fromUtf8(file.readAll());
+    }
+    // The checks seed failed, with what each saw first.
+    QMap<QString, QString> runSeed(quint32 seed) { return runScript(scriptFor(seed)); }
+    QMap<QString, QString> runScript(const QString &script);
+
+    QTemporaryDir m_dir;
+    QString m_fixture;
+    QSet<QString> m_freshFindings;
+    int m_files = 0;
+};
+
+void tst_PdmDbScriptFuzz::initTestCase()
+{
+    QString error;
+    QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
+    pdmLuaLibReset();
+    // The warnings of partial runs and failed replays go to the undo checks, not to a box.
+    pdmLuaSetWarningSink([](const QString &, const QString &, const QString &) {});
+    m_fixture = m_dir.filePath(QStringLiteral("fixture.zdb"));
+    PdmDataManager dm;
+    PdmDbSQLite db(m_fixture, &dm);
+    QVERIFY2(pdmdbSaveNew(db, scriptFuzzBuildProject(&dm), error), qPrintable(error));
+    PdmDataManager readDm;
+    PdmDbSQLite reader(m_fixture, &readDm);
+    const PdmSharedProject read = reader.loadDatabase(false, error);
+    QVERIFY2(read, qPrintable(error));
+    m_freshFindings = findings(&readDm, read);
+}
+
+void tst_PdmDbScriptFuzz::cleanupTestCase()
+{
+    pdmLuaSetWarningSink(PdmLuaWarningSink());
+    PdmuUndoManager::destroyInstance();
+    UnitManager::instance().reset();
+}
+
+QMap<QString, QString> tst_PdmDbScriptFuzz::runScript(const QString &script)
+{
+    QMap<QString, QString> failed;
+    const auto fail = [&failed](const char *check, const QString &what) {
+        if (!failed.contains(QLatin1String(check)))
+            failed.insert(QLatin1String(check), what);
+    };
+    const QString file = m_dir.filePath(QStringLiteral("seed%1.zdb").arg(++m_files));
+    QFile::remove(file);
+    if (!QFile::copy(m_fixture, file)) {
+        fail("save", QStringLiteral("no copy of the fixture"));
+        return failed;
+    }
+    PdmuUndoManager::instance()->clear();
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    std::unique_ptr<PdmDataManager> dm(new PdmDataManager);
+    std::unique_ptr<PdmDbSQLite> db(new PdmDbSQLite(file, dm.get()));
+    QString error;
+    const PdmSharedProject project = db->loadDatabase(false, error);
+    if (!project) {
+        fail("eager reopen", error);
+        return failed;
+    }
+    const QStringList before = pdmuSnapshot(dm.get(), project);
+    const auto validate = [&](const char *step) {
+        const QSet<QString> now = findings(dm.get(), project);
+        const QSet<QString> added = now - m_freshFindings;
+        if (!added.isEmpty())
+            fail("validation", QStringLiteral("%1: %2").arg(QLatin1String(step), *added.cbegin()));
+    };
+    const auto same = [&](const char *check, const char *step, const QStringList &expected) {
+        const QStringList now = pdmuSnapshot(dm.get(), project);
+        if (now != expected)
+            fail(check, QStringLiteral("%1: %2").arg(QLatin1String(step), firstDifference(now, expected)));
+    };
+    const auto saveAndReopen = [&](const char *step) {
+        QString saveError;
+        if (!db->save(false, saveError)) {
+            fail("save", QStringLiteral("%1: %2").arg(QLatin1String(step), saveError));
+            return;
+        }
+        validate(step);
+        const QStringList memory = storedLines(dm.get(), project);
+        for (const bool lazy : {false, true}) {
+            const char *check = lazy ? "lazy reopen" : "eager reopen";
+            PdmDataManager readDm;
+            PdmDbSQLite reader(file, &readDm);
+            QString readError;
+            const PdmSharedProject read = reader.loadDatabase(lazy, readError);
+            if (!read) {
+                fail(check, QStringLiteral("%1: %2").arg(QLatin1String(step), readError));
+                continue;
+            }
+            if (lazy)
+                loadAll(read);
+            const QStringList fromFile = storedLines(&readDm, read);
+            if (fromFile != memory)
+                fail(check, QStringLiteral("%1: %2").arg(QLatin1String(step), firstDifference(fromFile, memory)));
+        }
+    };
+
+    // The run, as the script editor makes it: the record attached, the script run, the command.
+    LuaScriptCommand *command = nullptr;
+    {
+        LuaEnv env(0x13f);
+        if (!PdmLuaSetupEnvironment(&env, project, dm.get(), PDML_WRITE_ALL, QString(), PDML_UNDO_RECORD, &error)) {
+            fail("undo", QStringLiteral("set-up: %1").arg(error));
+            return failed;
+        }
+        auto *record = new PdmLuaUndo(project, dm.get(), QStringLiteral("zornaEnvAll.lua"), PDML_WRITE_ALL, script);
+        record->attach(&env);
+        QString runError;
+        const bool ok = env.doString(script, QStringLiteral("Script do usuário"), &runError);
+        command = runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"), nullptr,
+                                         QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
+    }
+    const QStringList after = pdmuSnapshot(dm.get(), project);
+    validate("run");
+    if (!command) {
+        if (after != before)
+            fail("undo", QStringLiteral("no command for a changed model: %1").arg(firstDifference(after, before)));
+        saveAndReopen("save without command");
+        return failed;
+    }
+    stack->undo();
+    same("undo", "undo", before);
+    validate("undo");
+    stack->redo();
+    same("redo", "redo", after);
+    validate("redo");
+    stack->undo();
+    same("undo", "second undo", before);
+    validate("second undo");
+    saveAndReopen("save after undo");
+    stack->redo();
+    same("redo", "redo after save", after);
+    validate("redo after save");
+    saveAndReopen("save after redo");
+    PdmuUndoManager::instance()->clear();
+    return failed;
+}
+
+void tst_PdmDbScriptFuzz::randomScripts()
+{
+    // A short range in CI; the long run by hand.
+    quint32 first = 1;
+    quint32 last = 80;
+    const QByteArray range = qgetenv("ZORNA_SCRIPT_FUZZ_SEEDS");
+    if (!range.isEmpty()) {
+        const QList<QByteArray> ends = range.split('-');
+        first = ends.value(0).toUInt();
+        last = ends.value(ends.size() > 1 ? 1 : 0).toUInt();
+    }
+    const bool verbose = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE") != 0;
+    QMap<QString, int> counts;
+    QStringList failures;
+    for (quint32 seed = first; seed <= last; ++seed) {
+        const QMap<QString, QString> failed = runSeed(seed);
+        for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
+            ++counts[it.key()];
+            failures << QStringLiteral("seed %1 %2: %3").arg(seed).arg(it.key(), it.value());
+        }
+        if (verbose && !failed.isEmpty())
+            qInfo().noquote() << QStringLiteral("seed %1 script:\n%2").arg(seed).arg(scriptFor(seed));
+    }
+    QStringList summary;
+    for (const char *check : fuzzChecks)
+        summary << QStringLiteral("%1 %2").arg(QLatin1String(check)).arg(counts.value(QLatin1String(check)));
+    qInfo().noquote() << QStringLiteral("seeds %1-%2, failing per check: %3").arg(first).arg(last).arg(summary.join(", "));
+    for (const QString &line : failures)
+        qInfo().noquote() << line;
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QLatin1Char('\n'))));
+}
+
+// Scripts the random runs found faults with, cut down: each passes every check.
+void tst_PdmDbScriptFuzz::foundScripts_data()
+{
+    QTest::addColumn<QString>("calls");
+    QTest::newRow("index replaced") << "local g = G(1, 1) local i = createIndex('I', 'numeric') "
+                                       "for v = 1, rows(g) do i:insert(2000 + v) end g:setIndex(i)";
+    QTest::newRow("zone moved out of a well then removed")
+        << "W(2):addZone(W(3):zone(1)) project:removeWell(W(3))";
+    QTest::newRow("attribute group of another well")
+        << "try(function() G(1, 1):setAttributeGroup(AG(2, 1)) end) "
+           "try(function() Z(1, 1):setAttributeGroup(AG(3, 2)) end) G(2, 1):setAttributeGroup(AG(2, 2))";
+    QTest::newRow("value write then rows of every kind")
+        << "local g = G(1, 1) g:curve('b'):replace(1, 5) g:removeRows(1, 2) g:curve('a'):replace(1, 'z') "
+           "g:addRows(1, 2) g:curve('c'):replace(1, 2, 7) g:clearRows()";
+}
+
+void tst_PdmDbScriptFuzz::foundScripts()
+{
+    QFETCH(QString, calls);
+    const QMap<QString, QString> failed = runScript(scriptFuzzPrelude() + calls);
+    QStringList lines;
+    for (auto it = failed.cbegin(); it != failed.cend(); ++it)
+        lines << it.key() + QStringLiteral(": ") + it.value();
+    QVERIFY2(failed.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+// A zone, attribute group or curve group that moves to another well before its old well is
+// removed is saved in its new well, not deleted with the old one.
+void tst_PdmDbScriptFuzz::childMovedOutOfARemovedWell_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("zone") << "zone";
+    QTest::newRow("attribute group") << "attribute group";
+    QTest::newRow("curve group") << "curve group";
+}
+
+void tst_PdmDbScriptFuzz::childMovedOutOfARemovedWell()
+{
+    QFETCH(QString, kind);
+    const QString file = m_dir.filePath(QStringLiteral("moved%1.zdb").arg(++m_files));
+    QVERIFY(QFile::copy(m_fixture, file));
+    PdmDataManager dm;
+    PdmDbSQLite db(file, &dm);
+    QString error;
+    const PdmSharedProject project = db.loadDatabase(false, error);
+    QVERIFY2(project, qPrintable(error));
+    const PdmSharedWell target = project->wells().at(1).data();
+    const PdmSharedWell removed = project->wells().at(2).data();
+    PdmId moved;
+    if (kind == QLatin1String("zone")) {
+        const PdmZoneHandle zone = removed->zones().first();
+        zone.data()->setName(QStringLiteral("Res movida"));
+        // The attribute groups of the old well go with it.
+        zone.data()->setAttributeGroup(PdmAttributeGroupHandle());
+        QVERIFY(removed->removeZone(zone));
+        target->addZone(zone, target);
+        moved = zone.id();
+    } else if (kind == QLatin1String("attribute group")) {
+        const PdmAttributeGroupHandle group = removed->attributeGroups().last();
+        QVERIFY(removed->removeAttributeGroup(group));
+        target->addAttributeGroup(group);
+        moved = group.id();
+    } else {
+        const PdmCurveGroupHandle group = removed->curveGroups().first();
+        group.data()->setName(QStringLiteral("run1 movido"));
+        group.data()->setAttributeGroup(PdmAttributeGroupHandle());
+        QVERIFY(removed->removeCurveGroup(group));
+        target->addCurveGroup(group, target);
+        moved = group.id();
+    }
+    QVERIFY(project->removeWell(PdmWellHandle(removed), &dm));
+    QVERIFY2(db.save(false, error), qPrintable(error));
+    const QStringList memory = storedLines(&dm, project);
+
+    PdmDataManager readDm;
+    PdmDbSQLite reader(file, &readDm);
+    const PdmSharedProject read = reader.loadDatabase(false, error);
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY(readDm.isRegistered(moved));
+    const QStringList fromFile = storedLines(&readDm, read);
+    QVERIFY2(fromFile == memory, qPrintable(firstDifference(fromFile, memory)));
+}
+
+QTEST_MAIN(tst_PdmDbScriptFuzz)
+#include "tst_pdmdbScriptFuzz.moc"

@@ -1,0 +1,288 @@
+#include "pdmdbScriptRun.h"
+
+#include "pdmuSnapshot.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+enum TstStep { Run, Undo, Redo, Save };
+
+// A save right after the run, and one only after undo and redo went back and forth.
+const QList<QList<int>> tstSequences = {{Run, Save, Undo, Save, Redo, Save},
+                                        {Run, Undo, Redo, Undo, Save, Redo, Save}};
+
+const char *tstStepName(int step)
+{
+    switch (step) {
+    case Run:
+        return "execução";
+    case Undo:
+        return "undo";
+    case Redo:
+        return "redo";
+    default:
+        return "gravação";
+    }
+}
+
+QString tstDiff(const QStringList &got, const QStringList &expected)
+{
+    return pdmuSnapshotDiff(got, expected, QStringLiteral("só agora:"), QStringLiteral("só antes:"));
+}
+
+// What a read-only script returns (tostring of its one result), for a probe of the model.
+QString tstProbe(PdmdbScriptSession &s, const QString &expression)
+{
+    LuaEnv env(0x13f);
+    LuaStackGuard guard(&env);
+    QString error;
+    if (!PdmLuaSetupEnvironment(&env, s.project, s.dm.get(), PDML_READ_ONLY, QString(), PDML_NO_UNDO, &error))
+        return QStringLiteral("preparo: ") + error;
+    if (!env.doString(QStringLiteral("return tostring(%1)").arg(expression), QStringLiteral("sonda"), &error))
+        return QStringLiteral("erro: ") + error;
+    return env.toVariant(LuaEnv::PopValue).toString();
+}
+
+} // namespace
+
+class TestPdmDbScriptSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
+        pdmLuaLibReset();
+        pdmLuaSetWarningSink([this](const QString &title, const QString &text, const QString &) {
+            m_warnings << title + QStringLiteral(": ") + text;
+        });
+        QVERIFY(m_dir.isValid());
+        m_fixture = m_dir.filePath(QStringLiteral("fixture.zdb"));
+        QVERIFY2(pdmdbScriptFixture(m_fixture, &error), qPrintable(error));
+        m_before = pdmdbScriptReadBack(m_fixture, false, &error);
+        QVERIFY2(!m_before.isEmpty(), qPrintable(error));
+    }
+
+    void cleanupTestCase()
+    {
+        pdmLuaSetWarningSink(PdmLuaWarningSink());
+        PdmuUndoManager::destroyInstance();
+    }
+
+    void init()
+    {
+        m_warnings.clear();
+        PdmuUndoManager::instance()->clear();
+    }
+
+    // Each script, on a project opened lazily and on one opened whole, along two roads of undo,
+    // redo and saves: after every step the validation finds nothing, an undo gives the model
+    // and the file as they were, a redo as the run left them, and every save reads back,
+    // eagerly and lazily, as the model in memory. probe, a Lua expression, is true after the
+    // run and every redo.
+    void scriptRoad_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<bool>("lazy");
+        QTest::addColumn<int>("sequence");
+
+        const QList<std::array<QString, 3>> cases = {
+            {"curve group moved in two steps",
+             "local g = project:well(2):curveGroup('run2') project:well(2):removeCurveGroup(g, true) "
+             "project:well(3):addCurveGroup(g)",
+             "project:well(3):curveGroup('run2') ~= nil and project:well(2):numCurveGroups() == 0"},
+            {"well's curve group using its attribute group moved to the project",
+             "project:addCurveGroup(project:well(1):curveGroup(1))",
+             "project:curveGroup('run1') ~= nil and project:curveGroup('run1'):attributeGroup() == nil"},
+            {"attribute group given to a group then removed",
+             "local w = project:well(2) local ag = w:attributeGroup('info') "
+             "w:curveGroup('run2'):setAttributeGroup(ag) w:removeAttributeGroup(ag)",
+             "project:well(2):curveGroup('run2'):attributeGroup() == nil"},
+            {"attribute group given to a zone then removed",
+             "local w = project:well(2) local ag = w:attributeGroup('info') local z = createZone('Zn') "
+             "z:setLimits(1, 2) w:addZone(z) z:setAttributeGroup(ag) w:removeAttributeGroup(ag)",
+             "project:well(2):zone(1):attributeGroup() == nil"},
+            {"attribute group that groups and a zone use removed",
+             "local w = project:well(1) w:removeAttributeGroup(w:attributeGroup('petro'))",
+             "project:well(1):curveGroup('run1'):attributeGroup() == nil and "
+             "project:well(1):curveGroup('tops'):attributeGroup() == nil and project:well(1):zone(1):attributeGroup() == nil"},
+            {"well of a section's vertex removed", "project:removeWell(project:well(1))",
+             "project:numWells() == 2"},
+            {"curve group removed from a well then added to the project",
+             "local g = project:well(2):curveGroup('run2') project:well(2):removeCurveGroup(g) project:addCurveGroup(g)",
+             "project:curveGroup('run2') ~= nil"},
+            {"zone removed from a well then added to another",
+             "local z = project:well(1):zone(2) project:well(1):removeZone(z) project:well(3):addZone(z)",
+             "project:well(3):numZones() == 1"},
+            {"attribute removed from a group then added to another",
+             "local a = project:well(1):attributeGroup('petro'):attribute('rw') "
+             "project:well(1):attributeGroup('petro'):removeAttribute(a) project:well(2):attributeGroup('info'):addAttribute(a)",
+             "project:well(2):attributeGroup('info'):attribute('rw') ~= nil"},
+            {"well's curve group removed", "project:well(2):removeCurveGroup(project:well(2):curveGroup('run2'))",
+             "project:well(2):numCurveGroups() == 0"},
+            {"project's curve group removed", "project:removeCurveGroup(project:curveGroup(1))",
+             "project:numCurveGroups() == 0"},
+            {"well given a projection", "project:well(1):setCoord(1.5, 2.5, 'UTM 2303')",
+             "select(3, project:well(1):coord()) == 'UTM 2303'"},
+            {"objects made and never attached",
+             "createWell('N') createCurveGroup('G') createZone('Z') createAttributeGroup('A') "
+             "createAttribute('x', 1) local c = createCurve('c', 'numeric') c:insert(1) createIndex('i', 'numeric') "
+             "project:well(1):setName('renomeado')",
+             "project:well(1):name() == 'renomeado'"},
+            {"objects made, filled and dropped",
+             "local g = createCurveGroup('G') local c = createCurve('c', 'numeric') c:insert(1) g:addCurve(c) "
+             "project:well(2):addCurveGroup(g) project:well(2):removeCurveGroup(g) "
+             "local ag = createAttributeGroup('A') ag:addAttribute(createAttribute('x', 1)) project:well(3):setName('W3')",
+             "project:well(2):numCurveGroups() == 1"},
+            {"project attribute group replaced", "project:setAttributeGroup(createAttributeGroup('P'))",
+             "project:attributeGroup():name() == 'P'"},
+            {"project attribute group dropped", "project:setAttributeGroup(nil)", "project:attributeGroup() == nil"},
+            {"global attribute group replaced",
+             "project:well(1):setGlobalAttributeGroup(createAttributeGroup('GL'))",
+             "project:well(1):globalAttributeGroup():name() == 'GL'"},
+            {"curve group moved away from its attribute group",
+             "project:well(2):addCurveGroup(project:well(1):curveGroup('run1'))",
+             "project:well(2):curveGroup('run1'):attributeGroup() == nil"},
+            {"zone moved away from its attribute group", "project:well(2):addZone(project:well(1):zone(1))",
+             "project:well(2):zone(1):attributeGroup() == nil"},
+            {"attribute group that groups and a zone use moved to another well",
+             "project:well(2):addAttributeGroup(project:well(1):attributeGroup('petro'))",
+             "project:well(2):attributeGroup('petro') ~= nil and project:well(1):zone(1):attributeGroup() == nil"},
+            {"attribute moved to another attribute group",
+             "project:well(2):attributeGroup('info'):addAttribute(project:well(1):attributeGroup('petro'):attribute('rw'))",
+             "project:well(2):attributeGroup('info'):attribute('rw') ~= nil and "
+             "project:well(1):attributeGroup('petro'):attribute('rw') == nil"},
+        };
+        for (const auto &c : cases) {
+            for (int sequence = 0; sequence < int(tstSequences.size()); ++sequence) {
+                for (bool lazy : {false, true}) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, road %3")
+                                                 .arg(c[0], lazy ? QStringLiteral("lazy") : QStringLiteral("eager"))
+                                                 .arg(sequence + 1)))
+                        << c[1] << c[2] << lazy << sequence;
+                }
+            }
+        }
+    }
+
+    void scriptRoad()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, probe);
+        QFETCH(bool, lazy);
+        QFETCH(int, sequence);
+        PdmdbScriptSession s;
+        QString error;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("copy.zdb")), lazy, &error), qPrintable(error));
+        const QString reference = m_dir.filePath(QStringLiteral("reference.zdb"));
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        // In memory the model is compared only when opened whole: a lazy one shows what the
+        // script loaded.
+        const QStringList memoryBefore = lazy ? QStringList() : pdmuSnapshot(s.dm.get(), s.project);
+        QStringList memoryAfter;
+        QStringList storedAfter;
+        bool applied = false;
+        QString done;
+        for (int step : tstSequences.at(sequence)) {
+            done += QLatin1Char(' ') + QString::fromUtf8(tstStepName(step));
+            const QByteArray where = done.toUtf8();
+            switch (step) {
+            case Run: {
+                const QString runError = s.run(script);
+                QVERIFY2(runError.isEmpty(), qPrintable(runError));
+                QCOMPARE(stack->count(), 1);
+                applied = true;
+                if (!lazy)
+                    memoryAfter = pdmuSnapshot(s.dm.get(), s.project);
+                break;
+            }
+            case Undo:
+            case Redo:
+                if (step == Undo)
+                    stack->undo();
+                else
+                    stack->redo();
+                applied = step == Redo;
+                if (!lazy) {
+                    const QStringList now = pdmuSnapshot(s.dm.get(), s.project);
+                    const QStringList &expected = applied ? memoryAfter : memoryBefore;
+                    QVERIFY2(now == expected, qPrintable(where + '\n' + tstDiff(now, expected)));
+                }
+                break;
+            case Save: {
+                const QStringList stored = s.saveAndReadBack(reference, &error);
+                QVERIFY2(!stored.isEmpty(), qPrintable(where + '\n' + error));
+                if (!applied)
+                    QVERIFY2(stored == m_before, qPrintable(where + '\n' + tstDiff(stored, m_before)));
+                else if (storedAfter.isEmpty())
+                    storedAfter = stored;
+                else
+                    QVERIFY2(stored == storedAfter, qPrintable(where + '\n' + tstDiff(stored, storedAfter)));
+                break;
+            }
+            }
+            const QString findings = s.findings();
+            // Known fault of the model, shared with the delete commands: an object whose rows a save
+            // deleted comes back new on undo, while the handles above it that were read from the
+            // file keep their bridge. The next save clears it; every other finding fails.
+            const QStringList lines = findings.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (lazy && step == Undo && !lines.isEmpty()
+                && std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) {
+                       return line.endsWith(QString::fromUtf8("carregado via handle, não pode ser marcado como novo."));
+                   }))
+                QEXPECT_FAIL("", "object back as new behind a handle that keeps the file's bridge", Continue);
+            QVERIFY2(findings.isEmpty(), qPrintable(where + '\n' + findings));
+            if (applied && step != Save)
+                QVERIFY2(tstProbe(s, probe) == QLatin1String("true"), qPrintable(where + ": " + tstProbe(s, probe)));
+            QVERIFY2(m_warnings.isEmpty(), qPrintable(where + '\n' + m_warnings.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // A well's curve groups, zones and attribute groups read back in the order the well lists
+    // them, whatever their names.
+    void listOrderKept_data()
+    {
+        QTest::addColumn<bool>("lazy");
+        QTest::newRow("eager") << false;
+        QTest::newRow("lazy") << true;
+    }
+
+    void listOrderKept()
+    {
+        QFETCH(bool, lazy);
+        PdmdbScriptSession s;
+        QString error;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("order.zdb")), lazy, &error), qPrintable(error));
+        const QString names = QStringLiteral(
+            "local function names(w) local t = {} "
+            "for _, g in w:curveGroups() do t[#t + 1] = g:name() end "
+            "for _, z in w:zones() do t[#t + 1] = z:name() end "
+            "for _, a in w:attributeGroups() do t[#t + 1] = a:name() end "
+            "return table.concat(t, ' ') end return names(project:well(1))");
+        QVERIFY2(s.run("local w = project:well(1) w:curveGroup('run1'):setName('zz') w:zone(1):setName('zz') "
+                       "w:attributeGroup('petro'):setName('zz')").isEmpty(), "run");
+        QCOMPARE(tstProbe(s, QStringLiteral("(function() %1 end)()").arg(names)), QStringLiteral("zz tops zz Base zz extra"));
+        QVERIFY2(s.db->save(false, error), qPrintable(error));
+        for (bool lazyRead : {false, true}) {
+            PdmdbScriptSession read;
+            QVERIFY2(read.open(s.file, m_dir.filePath(QStringLiteral("order-read.zdb")), lazyRead, &error),
+                     qPrintable(error));
+            QCOMPARE(tstProbe(read, QStringLiteral("(function() %1 end)()").arg(names)),
+                     QStringLiteral("zz tops zz Base zz extra"));
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_fixture;
+    QStringList m_before;
+    QStringList m_warnings;
+};
+
+QTEST_MAIN(TestPdmDbScriptSave)
+#include "tst_pdmdbScriptSave.moc"
