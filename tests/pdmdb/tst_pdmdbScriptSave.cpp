@@ -227,15 +227,6 @@ private slots:
             }
             }
             const QString findings = s.findings();
-            // Known fault of the model, shared with the delete commands: an object whose rows a save
-            // deleted comes back new on undo, while the handles above it that were read from the
-            // file keep their bridge. The next save clears it; every other finding fails.
-            const QStringList lines = findings.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            if (lazy && step == Undo && !lines.isEmpty()
-                && std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) {
-                       return line.endsWith(QString::fromUtf8("carregado via handle, não pode ser marcado como novo."));
-                   }))
-                QEXPECT_FAIL("", "object back as new behind a handle that keeps the file's bridge", Continue);
             QVERIFY2(findings.isEmpty(), qPrintable(where + '\n' + findings));
             if (applied && step != Save)
                 QVERIFY2(tstProbe(s, probe) == QLatin1String("true"), qPrintable(where + ": " + tstProbe(s, probe)));
