@@ -123,6 +123,10 @@ private slots:
              "local a = project:well(1):attributeGroup('petro'):attribute('rw') "
              "project:well(1):attributeGroup('petro'):removeAttribute(a) project:well(2):attributeGroup('info'):addAttribute(a)",
              "project:well(2):attributeGroup('info'):attribute('rw') ~= nil"},
+            {"curve removed from a group then added to another",
+             "local w = project:well(1) local c = w:curveGroup('run1'):curve('b') w:curveGroup('run1'):removeCurve(c) "
+             "c:setName('b2') w:curveGroup('tops'):addCurve(c)",
+             "project:well(1):curveGroup('tops'):curve('b2') ~= nil"},
             {"well's curve group removed", "project:well(2):removeCurveGroup(project:well(2):curveGroup('run2'))",
              "project:well(2):numCurveGroups() == 0"},
             {"project's curve group removed", "project:removeCurveGroup(project:curveGroup(1))",
