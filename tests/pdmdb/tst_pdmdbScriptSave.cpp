@@ -127,6 +127,8 @@ private slots:
              "local w = project:well(1) local c = w:curveGroup('run1'):curve('b') w:curveGroup('run1'):removeCurve(c) "
              "c:setName('b2') w:curveGroup('tops'):addCurve(c)",
              "project:well(1):curveGroup('tops'):curve('b2') ~= nil"},
+            {"well removed then added back", "local w = project:well(3) project:removeWell(w) project:addWell(w)",
+             "project:well(3):name() == '3-DEF-3'"},
             {"well's curve group removed", "project:well(2):removeCurveGroup(project:well(2):curveGroup('run2'))",
              "project:well(2):numCurveGroups() == 0"},
             {"project's curve group removed", "project:removeCurveGroup(project:curveGroup(1))",
