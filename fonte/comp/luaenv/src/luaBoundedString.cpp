@@ -591,7 +591,8 @@ int boundedGsub(lua_State *L)
     return 2;
 }
 
-// string.rep of an empty string loops without allocating anything: its count is work too.
+// Lua's string.rep of an empty string loops over the count without allocating anything; the
+// repetitions of any other text are bounded by the memory cap.
 int boundedRep(lua_State *L)
 {
     size_t l = 0;
@@ -599,14 +600,8 @@ int boundedRep(lua_State *L)
     const lua_Integer n = luaPatternInteger<lua_Integer>(L, 2, 0);
     luaL_Buffer b;
     luaL_buffinit(L, &b);
-    if (l > 0) {
-        LuaMatchState ms;
-        luaPatternInit(&ms, L, s, l);
-        for (lua_Integer i = 0; i < n; i++) {
-            luaPatternStep(&ms);
-            luaL_addlstring(&b, s, l);
-        }
-    }
+    for (lua_Integer i = 0; l > 0 && i < n; i++)
+        luaL_addlstring(&b, s, l);
     luaL_pushresult(&b);
     return 1;
 }
