@@ -88,6 +88,15 @@ void TstSgLuaNumbers::extremeSizesDraw_data()
     QTest::newRow("z size rule of 1e308")
         << QByteArray("p = SgPointSeries:new('p', points(), true) plot:addSeries(p, ya, true)\n"
                       "p:setZSizeRule(1e308, -1e308, 1e308, 1e308) draw() p:setZSizeRule(0, 1, -1e308, 1e308, 0)");
+    QTest::newRow("z sizes of 1e308 drawn")
+        << QByteArray("zs = SgLuaDataSrc.new{ name = 'z', unitx = 'm', unity = 'm', hasz = true, unitz = 'm',\n"
+                      "  domain = function() return 0, 19 end, range = function() return 0, 10 end,\n"
+                      "  setCurrentDomain = function() end, currentDomainLimits = function() return true, 0, 19 end,\n"
+                      "  values = function(self, i) return true, xs[i], ys[i] end,\n"
+                      "  zrange = function() return 0, 1e308 end, zvalue = function(self, i) return true, i * 1e307 end }\n"
+                      "p = SgPointSeries:new('p', zs, true) plot:addSeries(p, ya, true) p:setZMode(Z_SIZE)\n"
+                      "p:setZSizeRule(0, 1e308, -1e308, 1e308) draw() p:setZSizeRule(0, 1e308, 1e308, 1e308, 0) draw()\n"
+                      "p:setZMode(Z_SIZE_COLOR) p:setZSizeRule(1e308, -1e308, 0, 1e308)");
     QTest::newRow("regular scale of 2^30 divisions")
         << QByteArray("a = SgAxe:new('rg', Y_AXE, VERTICAL, false, 'm', nil, SgRegularScale:new(2^30)) a:setLimits(0, 1e308)\n"
                       "plot:addAxe(a)");
