@@ -536,6 +536,15 @@ void TstLuaSandbox::patternWorkWithoutBudgetCapped()
     QVERIFY(env.doString(QStringLiteral("x = string.find(string.rep('a', 1000), string.rep('a?', 1000))"),
                          QString(), &error));
     QCOMPARE(env.getGlobal("x").toInt(), 1);
+    // Lua called outside a run (a plain protected call of the host) has no budget counting: each
+    // match is capped on its own.
+    SandboxedLuaEnv outside(LuaSandboxProfile::Content);
+    lua_State *L = outside.state();
+    QCOMPARE(luaL_loadstring(L, "return string.find(string.rep('a', 40), string.rep('a-', 40) .. 'b')"), 0);
+    QVERIFY(lua_pcall(L, 0, 1, 0) != 0);
+    QVERIFY2(QString::fromUtf8(lua_tostring(L, -1)).endsWith(QStringLiteral("limite de passos excedido.")),
+             lua_tostring(L, -1));
+    lua_pop(L, 1);
     // Lua's rep loops over the count of an empty text without allocating anything.
     QVERIFY(env.doString(QStringLiteral("x = string.rep('', 2 ^ 50) .. '|'"), QString(), &error));
     QCOMPARE(env.getGlobal("x").toString(), QStringLiteral("|"));

@@ -12,7 +12,8 @@
 // The pattern functions of the string library with Lua 5.1's pattern language, whose work is
 // counted: Lua's own run inside one C call, where the count hook never fires, and a pattern
 // such as string.rep('a-', 40) .. 'b' backtracks for minutes. Every step of the matcher is
-// charged to the environment's instruction budget; a state without one gets a cap per call.
+// charged to the environment's instruction budget; a state without one (or Lua called outside a
+// run) gets a cap per call.
 //
 // No call-stack scopes and nothing with a destructor here: the pattern errors and the end of the
 // budget are raised by longjmp from inside the matcher.
@@ -26,8 +27,8 @@ const ptrdiff_t kCapUnfinished = -1;
 const ptrdiff_t kCapPosition = -2;
 // Steps between two charges to the budget (as often as the count hook fires).
 const int kChargeInterval = LuaEnv::kHookInterval;
-// The cap of one call in a state without an instruction budget.
-const qint64 kStepLimitPerCall = SandboxedLuaEnv::kDefaultInstructionLimit;
+// The cap of one call where no instruction budget counts (a fraction of a second of matching).
+const qint64 kStepLimitPerCall = 30000000;
 // Nesting of the matcher (one level per optional item, capture or repetition tried): a
 // pattern of thousands of items would otherwise run out of the C stack.
 const int kMaxDepth = 2000;
@@ -62,7 +63,7 @@ void luaPatternCharge(LuaMatchState *ms)
 {
     const int steps = ms->steps;
     ms->steps = 0;
-    if (ms->env && ms->env->instructionLimit() > 0) {
+    if (ms->env && ms->env->countsInstructions()) {
         if (!ms->env->spendInstructions(steps))
             LuaEnv::raiseAbort(ms->L);
         return;
