@@ -138,6 +138,10 @@ void TstSgLuaNumbers::boundlessDomainEndsWithTheBudget_data()
         << source + "s1 = SgLineSeries:new('a', boundless(), true) s2 = SgLineSeries:new('b', boundless(), true)\n"
                     "plot:addSeries(s1, ya, true) plot:addSeries(s2, ya, true)\n"
                     "plot:addXYObject(SgLineSeriesFiller:new('f', xa, s1, ya, s2, ya), ya, false)";
+    QTest::newRow("pair series") << source + "plot:addSeries(SgPairSeries:new('pr', boundless(), true), ya, true)";
+    QTest::newRow("layers area") << source + "SglLayersArea:new(g, 'lay', l, r, b, t, ya, boundless(), nil, true)";
+    QTest::newRow("lithology area") << source + "SglLitoArea:new(g, 'lito', l, r, b, t, ya, boundless(), nil, true)";
+    QTest::newRow("IHC area") << source + "SglIhcArea:new(g, 'ihc', l, r, b, t, ya, boundless(), true)";
     QTest::newRow("fixed scale")
         << source + "a = SgAxe:new('fx', X_AXE, HORIZONTAL, false, 'm', nil, SgFixedScale:new(boundless(), true)) plot:addAxe(a)";
 }

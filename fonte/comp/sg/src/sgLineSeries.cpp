@@ -897,7 +897,7 @@ bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int 
         return false;
     }
     int previous = -1;
-    for (int i = lo; i <= hi; ++i) {
+    for (int i = lo; i <= hi && !source->exhausted(); ++i) {
         double sx = 0, sy = 0;
         if (!source->values(i, &sx, &sy) || sx != sx || sy != sy) {
             if (!m_interpolationMode)

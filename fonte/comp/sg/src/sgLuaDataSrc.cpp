@@ -226,8 +226,11 @@ bool SgLuaDataSrc::zValue(int i, double *z) const
     if (!m_hasZ)
         return false;
     const SgLuaSourceCall call(m_envHold, m_env, m_table, "zvalue", {sgLuaDataSrcArgument(i)}, 2);
-    if (!call.ok())
+    if (!call.ok()) {
+        if (m_env && m_env->stopped())
+            setExhausted();
         return false;
+    }
     if (z)
         *z = call.number(2);
     return call.truth(1);
