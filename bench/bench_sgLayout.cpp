@@ -1,6 +1,7 @@
 // Speed of the toolkit's layout core against plain floors measured in the same run: resize of a
 // graphic with 200 guidelines and a group of 50 columns, text measurements of a second identical
-// redraw of 100 axis labels, and a spline over 10,000 points.
+// redraw of 100 axis labels, a spline over 10,000 points, and 20,000 columns added to a group
+// (each new guideline observes the graphic: observation must not search the graphic's list).
 #include "benchTiming.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -148,6 +149,27 @@ void benchLayoutSpline()
                     floorNs, ns);
 }
 
+// 20,000 columns added one by one, and the graphic freed with them, against the same number of
+// plain guidelines made and freed (each column adds a grouped guideline).
+void benchLayoutManyColumns()
+{
+    const int columns = 20000;
+    QWidget widget;
+    widget.resize(1920, 1080);
+    const qint64 ns = benchBestOf(3, [&] {
+        SgGraphic graphic("bench", &widget);
+        auto *group = new SgColumnGuidelineGroup(&graphic, graphic.leftGuideline(), graphic.rightGuideline());
+        for (int c = 0; c < columns; ++c)
+            group->addColumn(4, 2, 8);
+    });
+    const qint64 floorNs = benchBestOf(3, [&] {
+        SgGraphic graphic("bench", &widget);
+        for (int c = 0; c < columns; ++c)
+            new SgFixedGuideline(&graphic, graphic.leftGuideline(), 0.5, 1);
+    });
+    benchLayoutLine("20,000 columns added to a group, the graphic freed, against 20,000 fixed guidelines", floorNs, ns);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -157,5 +179,6 @@ int main(int argc, char **argv)
     benchLayoutResize();
     benchLayoutLabels();
     benchLayoutSpline();
+    benchLayoutManyColumns();
     return 0;
 }

@@ -11,13 +11,15 @@ export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:
 # With precompiled headers ccache cannot see the macros and time macros a source uses.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 build=${ZORNA_BUILD_DIR:-$top/build}
-# ZORNA_ASAN=1: an AddressSanitizer and UBSan build of its own (build-asan), for memory checks by hand.
+# ZORNA_ASAN=1: an AddressSanitizer and UndefinedBehaviorSanitizer build of its own (build-asan),
+# for memory and undefined-behaviour checks by hand; undefined behaviour stops the program.
 asan=()
 if [ "${ZORNA_ASAN:-0}" = 1 ]; then
   build=${ZORNA_BUILD_DIR:-$top/build-asan}
   f="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-  asan=("-DCMAKE_C_FLAGS=$f" "-DCMAKE_CXX_FLAGS=$f" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
-        "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" "-DCMAKE_MODULE_LINKER_FLAGS=-fsanitize=address,undefined")
+  l="-fsanitize=address,undefined"
+  asan=("-DCMAKE_C_FLAGS=$f" "-DCMAKE_CXX_FLAGS=$f" "-DCMAKE_EXE_LINKER_FLAGS=$l"
+        "-DCMAKE_SHARED_LINKER_FLAGS=$l" "-DCMAKE_MODULE_LINKER_FLAGS=$l")
 fi
 # Clang where it is installed (scripts/setup.sh installs it): it compiles the tests in about half
 # of GCC's time, as its precompiled headers keep their template instantiations. A build folder

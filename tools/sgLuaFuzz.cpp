@@ -7,16 +7,32 @@
 // what an owner freed with itself, and the values getters returned, and go on using them; steps
 // also run from every kind of callback the toolkit makes into a script while it draws or lays
 // out: the functions of point and item sources, their tables' index metamethods, and areas'
-// visibilityChanged handlers. Meant to run under AddressSanitizer.
+// visibilityChanged handlers. The scripts also run in coroutines, give extreme numbers (NaN,
+// infinities, 2^31, 1e308) to every number argument of random methods, run steps with the memory
+// cap a few bytes above or below what the state holds, give series' data to conditional owners,
+// and run patterns that backtrack. Every other script runs through the well display's entry
+// (PdmvGraphic::loadDisplayScript) with its globals (DisplayOwns, DisplayKeepsSpareArea,
+// newMultiWellPositionAxe). A run fails when the toolkit is still read-only after a script, and
+// when a script runs for a minute. Meant to run under the ZORNA_ASAN=1 build (ASan and UBSan).
 //
-//   sgLuaFuzz [--iterations N] [--steps S] [--seed first] [--verbose]   (defaults 2000, 80, 1;
-//   --verbose prints every failed step and makes each type once at the end)
+//   sgLuaFuzz [--iterations N] [--steps S] [--seed first] [--entry graphic|display|both]
+//             [--verbose] [--trace] [--hang seconds] [--no-hangs] [--no-numbers]   (defaults 2000,
+//             80, 1, both, 60; --verbose prints every failed step and makes each type once at the
+//             end, --trace each seed before its script, --no-hangs and --no-numbers leave out the
+//             steps that hung older code and the numbers no int holds)
 
 #include <luaEnv.h>
 #include <sgGraphic.h>
 #include <sgLuaEnv.h>
 #include <sgLuaModule.h>
 #include <sgPainter.h>
+#include <sgReadOnly.h>
+#include <sgVectorDataSrc.h>
+#ifdef SG_LUA_FUZZ_DISPLAY
+#include <pdmvCanvas.h>
+#include <pdmvGraphic.h>
+#include <pdmvInit.h>
+#endif
 
 #include <lua.hpp>
 #include <tolua++.h>
@@ -28,7 +44,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,11 +55,13 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 // The script: SEED and STEPS come first. Pools of objects by kind; each step picks an operation.
 const char kSgLuaFuzzScript[] = R"(
-local g = CurrentGraphic
+local g = CurrentGraphic or Graphic
 local l, r, b, t = g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline()
 math.randomseed(SEED)
 local R = math.random
@@ -63,17 +83,31 @@ local function drop(list) if #list > 0 then table_remove(list, R(#list)) end end
 -- script's can, from inside the drawing that asks them; never more than one at a time.
 local ops
 local acting = false
+-- Patterns whose matching backtracks for minutes unless its work is counted (where the state
+-- has the string library: the display entry's).
+local function backtrack()
+  if string and string.rep and not NOHANGS then
+    local k = R(3)
+    if k == 1 then return string.find(string.rep('a', 40), string.rep('a-', 40) .. 'b')
+    elseif k == 2 then return string.match(string.rep('a', 5000), string.rep('a*', 20) .. 'b')
+    else return string.gsub(string.rep('(', 3000), '%b()', '') end
+  end
+end
 local function act()
   if acting or not ops or R(300) > 1 then return end
   acting = true
-  pcall(ops[R(#ops)])
+  if R(50) == 1 then pcall(backtrack) else pcall(ops[R(#ops)]) end
   acting = false
 end
 local function points()
+  -- The display entry has no Lua sources: the host gives vector sources there.
+  if not SgLuaDataSrc then return hostSource() end
+  -- Now and then a source whose current domain is every index there is.
+  local boundless = R(20) == 1 and not NOHANGS
   local t = { name = "p", unitx = "m", unity = "m",
     domain = function() act() return 0, 29 end, range = function() act() return 0, 11 end,
     setCurrentDomain = function() end,
-    currentDomainLimits = function() act() return true, 0, 29 end,
+    currentDomainLimits = function() act() if boundless then return true, -1e300, 1e300 end return true, 0, 29 end,
     values = function(self, i) act() return xs[i] ~= nil, xs[i], ys[i] end }
   -- A third of the sources answer through an index metamethod, which acts at every lookup.
   if R(3) == 1 then
@@ -83,6 +117,7 @@ local function points()
   return SgLuaDataSrc.new(t)
 end
 local function items()
+  if not SgLuaItemDataSrc then return nil end
   return SgLuaItemDataSrc.new{ name = "i", unity = "m", numpoints = 1 + R(5),
     range = function() act() return 0, 6 end, values = function(self, i) act() return true, i + 1 end }
 end
@@ -345,6 +380,87 @@ ops = {
   function() local x, a = pick(pool.gotten), pick(pool.areas) if x and a then a.p:addSeries(pick(pool.series) or x, x) end end,
   function() drop(pool.gotten) end,
 }
+-- Numbers no int holds, and the ends of what one does, for any number argument.
+local extremes = { 0/0, 1/0, -1/0, 2^31, -2^31 - 1, 2^31 - 1, -2^31, 1e308, -1e308, 2^53, 0.5, -1, 0 }
+local function extreme() if R(3) == 1 or NONUMBERS then return R(100) end return extremes[R(#extremes)] end
+-- A random method of an object, called with extreme numbers.
+local function anyObject()
+  local lists = { pool.series, pool.axes, pool.styles, pool.grads, pool.scales, pool.boxes, pool.markers,
+                  pool.fillers, pool.splines, pool.legends, pool.headers, pool.parts, pool.texts, pool.gotten,
+                  pool.pies, pool.pieAreas, pool.src }
+  local o = pick(lists[R(#lists)])
+  if type(o) == "table" then o = o.p end
+  return o or g
+end
+local notMethods = { [".call"] = true, [".collector"] = true, __index = true, __newindex = true, __gc = true,
+                     __call = true, __tostring = true, __eq = true, __lt = true, __le = true, __add = true,
+                     __sub = true, __mul = true, __div = true, __concat = true, __unm = true, delete = true,
+                     tolua_ubox = true }
+local function methods(o)
+  local names, seen, mt = {}, {}, getmetatable and getmetatable(o)
+  while type(mt) == "table" and #names < 400 do
+    for k, v in pairs(mt) do
+      if type(k) == "string" and type(v) == "function" and not seen[k] and not notMethods[k] then
+        seen[k] = true names[#names + 1] = k
+      end
+    end
+    mt = getmetatable(mt)
+  end
+  return names
+end
+local function callExtreme()
+  local o = anyObject()
+  local names = methods(o)
+  if #names == 0 then return end
+  local f = o[names[R(#names)]]
+  local args = {}
+  for i = 1, R(6) do args[i] = R(4) == 1 and (pick(pool.src) or o) or extreme() end
+  f(o, unpack(args))
+end
+-- Series' data given to owners whose ownership is conditional, then the series removed.
+local function conditionalOwner()
+  local s, s2 = pick(pool.series), pick(pool.series)
+  if not s or not s2 then return end
+  local d, own = s2:data(), R(2) == 1
+  local k = R(4)
+  if k == 1 then local eb = SgErrorBar:new("eb", s, d, nil, own) if R(2) == 1 then area().p:addXYObject(eb, area().ya) end
+  elseif k == 2 then series(SgLineSeries, d)
+  elseif k == 3 then put(pool.axes, SgAxe:new("fx", X_AXE, HORIZONTAL, false, "m", nil, SgFixedScale:new(d, own)))
+  else put(pool.splines, SgSplineInterpolator:new("sp", d)) end
+  draw()
+end
+-- The display entry's own globals, given anything the pools hold.
+local function displayGlobal()
+  if not DisplayOwns then return end
+  local k = R(4)
+  if k == 1 then DisplayOwns(owner()) elseif k == 2 then DisplayOwns(pick(pool.gotten) or anyObject())
+  elseif k == 3 then local a = pick(pool.areas) or pick(pool.headers) if a then DisplayKeepsSpareArea(a.p or a) end
+  else put(pool.axes, newMultiWellPositionAxe("mw", R(2) == 1 and X_AXE or Y_AXE, extreme(), R(2) == 1, "m",
+                                              pick(pool.series), nil, R(2) == 1)) end
+end
+-- A step under a memory cap a few bytes from what the state holds (it may end the script).
+local function capped()
+  if R(8) > 1 then return end
+  local a = pick(pool.areas)
+  capMemory(R(73) - 25)
+  if a and R(2) == 1 then pcall(function() a.p:setVisible(not a.p:visible()) end) else pcall(ops[R(#ops)]) end
+  uncapMemory()
+end
+-- Steps in coroutines, some left suspended with what they made.
+local suspended = {}
+local function inCoroutine()
+  local co = coroutine.create(function() pcall(ops[R(#ops)]) coroutine.yield() pcall(ops[R(#ops)]) end)
+  coroutine.resume(co)
+  if R(2) == 1 then coroutine.resume(co) else suspended[#suspended + 1] = co end
+end
+ops[#ops + 1] = callExtreme
+ops[#ops + 1] = callExtreme
+ops[#ops + 1] = conditionalOwner
+ops[#ops + 1] = displayGlobal
+ops[#ops + 1] = displayGlobal
+ops[#ops + 1] = capped
+ops[#ops + 1] = inCoroutine
+ops[#ops + 1] = function() pcall(backtrack) end
 for step = 1, STEPS do
   local op = R(#ops)
   local ok, e = pcall(ops[op])
@@ -409,17 +525,69 @@ struct SgLuaFuzzRun
         lua_rawseti(L, 1, n);
         return 0;
     }
+    // capMemory(margin): the memory cap at what the state holds plus margin bytes (may be
+    // negative); uncapMemory() puts the cap back.
+    size_t memoryLimit = 0;
+    static int capMemory(lua_State *L)
+    {
+        auto *self = static_cast<SgLuaFuzzRun *>(lua_touserdata(L, lua_upvalueindex(1)));
+        const lua_Number margin = luaL_checknumber(L, 1);
+        LuaEnv *env = LuaEnv::fromState(L);
+        if (!env || margin < -1000 || margin > 1000)
+            return 0;
+        self->memoryLimit = env->memoryLimit();
+        env->setMemoryLimit(size_t(std::max<lua_Number>(1, lua_Number(env->memoryUsed()) + margin)));
+        return 0;
+    }
+    static int uncapMemory(lua_State *L)
+    {
+        auto *self = static_cast<SgLuaFuzzRun *>(lua_touserdata(L, lua_upvalueindex(1)));
+        if (LuaEnv *env = LuaEnv::fromState(L); env && self->memoryLimit)
+            env->setMemoryLimit(self->memoryLimit);
+        return 0;
+    }
+    // hostSource(): a vector source of 30 points that Lua's collector frees.
+    static int hostSource(lua_State *L)
+    {
+        double xs[30], ys[30];
+        for (int i = 0; i < 30; ++i) {
+            xs[i] = i;
+            ys[i] = (i * 7) % 11;
+        }
+        auto *source = new SgVectorDataSrc("v", 30, xs, "m", ys, "m", false, 0, true);
+        sgLuaFreshObject(L, source);
+        tolua_pushusertype_and_takeownership(L, source, "SgVectorDataSrc");
+        return 1;
+    }
     static void quiet(void *, const std::string *) {}
     static void say(void *, const std::string *text) { std::fprintf(stderr, "%s\n", text->c_str()); }
     bool verbose = false;
+    // Without the steps that ran for minutes before their work was counted (backtracking
+    // patterns, boundless current domains): lets a run on older code reach the other faults.
+    bool noHangs = false;
+    // Without the numbers no int holds (older code stops at the first under UBSan).
+    bool noNumbers = false;
     static void setup(SgLuaEnv *env, void *data)
     {
         auto *self = static_cast<SgLuaFuzzRun *>(data);
         env->errorCallback = &SgLuaFuzzRun::quiet;
         env->printCallback = self->verbose ? &SgLuaFuzzRun::say : &SgLuaFuzzRun::quiet;
         env->luaEnv()->setInstructionLimit(50000000);
-        lua_State *L = env->state();
-        openSglLuaModule(L);
+        openSglLuaModule(env->state());
+        self->setGlobals(env->state());
+    }
+    // The host's globals of both entries.
+    void setGlobals(lua_State *L)
+    {
+        SgLuaFuzzRun *self = this;
+        lua_pushlightuserdata(L, self);
+        lua_pushcclosure(L, &SgLuaFuzzRun::capMemory, 1);
+        lua_setglobal(L, "capMemory");
+        lua_pushlightuserdata(L, self);
+        lua_pushcclosure(L, &SgLuaFuzzRun::uncapMemory, 1);
+        lua_setglobal(L, "uncapMemory");
+        lua_pushcfunction(L, &SgLuaFuzzRun::hostSource);
+        lua_setglobal(L, "hostSource");
         lua_pushcfunction(L, &SgLuaFuzzRun::collect);
         lua_setglobal(L, "collect");
         lua_pushlightuserdata(L, self->graphic);
@@ -441,6 +609,10 @@ struct SgLuaFuzzRun
         lua_setglobal(L, "TYPES");
         lua_pushboolean(L, self->verbose);
         lua_setglobal(L, "VERBOSE");
+        lua_pushboolean(L, self->noHangs);
+        lua_setglobal(L, "NOHANGS");
+        lua_pushboolean(L, self->noNumbers);
+        lua_setglobal(L, "NONUMBERS");
     }
 };
 
@@ -472,6 +644,41 @@ bool sgLuaFuzzTypesMatch()
     return registered == listed;
 }
 
+volatile sig_atomic_t sgLuaFuzzSeed = 0;
+
+// A window of the toolkit left open refuses every later change: the run has failed.
+bool sgLuaFuzzWritable(int seed)
+{
+    if (!SgReadOnlyScope::active())
+        return true;
+    std::fprintf(stderr, "seed %d: the toolkit is still read-only after the script\n", seed);
+    return false;
+}
+
+int sgLuaFuzzCollectCall(lua_State *L)
+{
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    return 0;
+}
+
+// The host's full collection after a script, protected: a collector that refuses is an error.
+void sgLuaFuzzCollect(lua_State *L)
+{
+    if (lua_cpcall(L, sgLuaFuzzCollectCall, nullptr) != 0) {
+        std::fprintf(stderr, "seed %d: collection failed: %s\n", int(sgLuaFuzzSeed), lua_tostring(L, -1));
+        lua_pop(L, 1);
+    }
+}
+
+void sgLuaFuzzAlarm(int)
+{
+    char text[96];
+    const int n = std::snprintf(text, sizeof text, "seed %d: still running after the time allowed (a hang)\n", int(sgLuaFuzzSeed));
+    if (n > 0 && write(2, text, size_t(n)) < 0)
+        _exit(3);
+    _exit(3);
+}
+
 int sgLuaFuzzNumber(int argc, char **argv, const char *name, int fallback)
 {
     for (int i = 1; i + 1 < argc; ++i)
@@ -491,42 +698,116 @@ int main(int argc, char **argv)
     if (!sgLuaFuzzTypesMatch())
         return 2;
     const int iterations = sgLuaFuzzNumber(argc, argv, "--iterations", 2000);
+    // Which entry runs the scripts: 1 the toolkit's (SgGraphic::runScript), 2 the well display's,
+    // 3 both in turn.
+    int entries = 3;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (!std::strcmp(argv[i], "--entry"))
+            entries = !std::strcmp(argv[i + 1], "graphic") ? 1 : !std::strcmp(argv[i + 1], "display") ? 2 : 3;
+    }
     SgLuaFuzzRun run;
     run.steps = sgLuaFuzzNumber(argc, argv, "--steps", 80);
     const int first = sgLuaFuzzNumber(argc, argv, "--seed", 1);
-    for (int i = 1; i < argc; ++i)
+    // --trace: each seed told before its script runs (the seed of a crash is the last told).
+    bool trace = false;
+    for (int i = 1; i < argc; ++i) {
         run.verbose = run.verbose || !std::strcmp(argv[i], "--verbose");
+        trace = trace || !std::strcmp(argv[i], "--trace");
+        run.noHangs = run.noHangs || !std::strcmp(argv[i], "--no-hangs");
+        run.noNumbers = run.noNumbers || !std::strcmp(argv[i], "--no-numbers");
+    }
+    const int hangSeconds = sgLuaFuzzNumber(argc, argv, "--hang", 60);
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("fuzz.lua"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(kSgLuaFuzzScript) < 0)
         return 2;
     file.close();
+#ifdef SG_LUA_FUZZ_DISPLAY
+    QString initError;
+    if (!PdmvInit(folder.path(), &initError)) {
+        std::fprintf(stderr, "%s\n", qPrintable(initError));
+        return 2;
+    }
+    PdmvGraphic::setScriptStateHook([&run](LuaEnv *env) {
+        env->setInstructionLimit(50000000);
+        lua_State *L = env->state();
+        lua_getglobal(L, "Graphic");
+        run.graphic = static_cast<SgGraphic *>(tolua_tousertype(L, -1, nullptr));
+        lua_pop(L, 1);
+        if (run.graphic)
+            run.setGlobals(L);
+    });
+#else
+    entries = 1;
+#endif
+    // A script that runs for a minute (--hang seconds) is a hang: the seed is told and the run ends.
+    std::signal(SIGALRM, sgLuaFuzzAlarm);
     QElapsedTimer timer;
     timer.start();
     int failed = 0;
+    int displayed = 0;
     for (int i = 0; i < iterations; ++i) {
-        QWidget canvas;
-        canvas.resize(320, 240);
-        auto graphic = std::make_unique<SgGraphic>("Graphic", &canvas);
-        graphic->painter()->setResolution(96, 96);
-        run.graphic = graphic.get();
         run.seed = first + i;
+        sgLuaFuzzSeed = run.seed;
+        if (trace) {
+            std::fprintf(stderr, "seed %d\n", run.seed);
+            std::fflush(stderr);
+        }
+        run.memoryLimit = 0;
+        alarm(unsigned(std::max(1, hangSeconds)));
         std::string error;
-        if (!graphic->runScript(QFile::encodeName(path).toStdString(), error, &SgLuaFuzzRun::setup, &run)) {
+        const bool display = entries == 2 || (entries == 3 && run.seed % 2 == 0);
+        bool ok = true;
+        if (!display) {
+            QWidget canvas;
+            canvas.resize(320, 240);
+            auto graphic = std::make_unique<SgGraphic>("Graphic", &canvas);
+            graphic->painter()->setResolution(96, 96);
+            run.graphic = graphic.get();
+            ok = graphic->runScript(QFile::encodeName(path).toStdString(), error, &SgLuaFuzzRun::setup, &run);
+            if (!sgLuaFuzzWritable(run.seed))
+                return 4;
+            if (lua_State *L = graphic->luaEnv() ? graphic->luaEnv()->state() : nullptr)
+                sgLuaFuzzCollect(L);
+            graphic->resize();
+            graphic->redraw();
+            graphic.reset();
+        } else {
+#ifdef SG_LUA_FUZZ_DISPLAY
+            ++displayed;
+            PdmvCanvas canvas;
+            canvas.resize(320, 240);
+            auto host = std::make_unique<PdmvGraphic>(&canvas);
+            run.graphic = nullptr;
+            QString message;
+            ok = host->loadDisplayScript(QStringLiteral("fuzz.lua"), &message);
+            error = message.toStdString();
+            if (!sgLuaFuzzWritable(run.seed))
+                return 4;
+            if (host->graphic()) {
+                run.graphic = host->graphic();
+                if (LuaEnv *env = host->luaEnv(); env && env->state())
+                    sgLuaFuzzCollect(env->state());
+                host->graphic()->resize();
+                host->graphic()->redraw();
+            }
+            host.reset();
+#endif
+        }
+        alarm(0);
+        if (!ok) {
             ++failed;
             if (failed <= 3)
                 std::fprintf(stderr, "seed %d: %s\n", run.seed, error.c_str());
             if (error.find("no maker for") != std::string::npos)
                 return 2;
         }
-        if (lua_State *L = graphic->luaEnv() ? graphic->luaEnv()->state() : nullptr)
-            lua_gc(L, LUA_GCCOLLECT, 0);
-        graphic->resize();
-        graphic->redraw();
-        graphic.reset();
+        if (!sgLuaFuzzWritable(run.seed))
+            return 4;
     }
-    std::printf("%d scripts of %d steps (seeds %d to %d) in %.1f s; %d stopped with an error\n", iterations,
-                run.steps, first, first + iterations - 1, timer.elapsed() / 1000.0, failed);
+    std::printf("%d scripts of %d steps (seeds %d to %d, %d through the display entry) in %.1f s; %d stopped "
+                "with an error\n",
+                iterations, run.steps, first, first + iterations - 1, displayed, timer.elapsed() / 1000.0, failed);
     return 0;
 }

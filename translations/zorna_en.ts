@@ -452,6 +452,14 @@ Do you want to open it?</translation>
         <translation>Script interrupted by the user.</translation>
     </message>
     <message>
+        <source>Padrão de texto complexo demais: limite de passos excedido.</source>
+        <translation>Text pattern too complex: step limit exceeded.</translation>
+    </message>
+    <message>
+        <source>Padrão de texto complexo demais.</source>
+        <translation>Text pattern too complex.</translation>
+    </message>
+    <message>
         <source>Script interrompido: limite de %1 instruções excedido.</source>
         <translation>Script interrupted: limit of %1 instructions exceeded.</translation>
     </message>

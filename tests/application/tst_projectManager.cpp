@@ -408,6 +408,13 @@ void TstProjectManager::projectFileErrors_data()
                                          << QStringLiteral("Erro carregando arquivo de projeto:\n");
     QTest::newRow("endless loop") << QStringLiteral("while true do end\n")
                                   << QStringLiteral("Erro carregando arquivo de projeto:\n");
+    // Lua's matcher never reached the count hook: these held the window for minutes.
+    QTest::newRow("backtracking pattern")
+        << QStringLiteral("dbType = 'SQLite'\nx = string.find(string.rep('a', 40), string.rep('a-', 40) .. 'b')\n")
+        << QStringLiteral("Erro carregando arquivo de projeto:\nScript interrompido: limite de ");
+    QTest::newRow("repetitions pattern")
+        << QStringLiteral("dbType = 'SQLite'\nx = string.find(string.rep('a', 50000), string.rep('a*', 30) .. 'b')\n")
+        << QStringLiteral("Erro carregando arquivo de projeto:\nScript interrompido: limite de ");
 }
 
 void TstProjectManager::projectFileErrors()
@@ -423,6 +430,13 @@ void TstProjectManager::projectFileErrors()
     }
     QString got;
     QVERIFY(!manager->openProject(file, got));
+    // Nothing written beside or over the file.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("p.zrn")});
+    {
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), text.toUtf8());
+    }
     if (message.contains(QLatin1String("%1")))
         message = message.arg(QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("a/b.zdb"))));
     QVERIFY2(got.startsWith(message), qPrintable(got));

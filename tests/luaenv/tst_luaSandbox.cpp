@@ -8,8 +8,8 @@ namespace {
 
 const QString scriptDir = QStringLiteral(ZORNA_TEST_DATA "/luaenv/scripts");
 
-enum Kind { Mode0, Mode1, Content, Style, Template, Engine };
-const char *const kindNames[] = {"mode 0", "mode 1", "content", "style", "template", "engine"};
+enum Kind { Mode0, Mode1, Content, Style, Template, Engine, Analysis };
+const char *const kindNames[] = {"mode 0", "mode 1", "content", "style", "template", "engine", "analysis"};
 
 std::unique_ptr<SandboxedLuaEnv> makeSandbox(int kind)
 {
@@ -24,6 +24,8 @@ std::unique_ptr<SandboxedLuaEnv> makeSandbox(int kind)
         return std::make_unique<SandboxedLuaEnv>(LuaSandboxProfile::Style);
     case Engine:
         return std::make_unique<SandboxedLuaEnv>(LuaSandboxProfile::Engine);
+    case Analysis:
+        return std::make_unique<SandboxedLuaEnv>(LuaSandboxProfile::Analysis);
     default:
         return std::make_unique<SandboxedLuaEnv>(LuaSandboxProfile::Template);
     }
@@ -75,6 +77,11 @@ private slots:
     void styleProfileRegistersConstructors();
     void profileOpeners();
     void engineProfileLimitsAndDofile();
+    void patternsGiveTheLibrarysResults_data();
+    void patternsGiveTheLibrarysResults();
+    void patternWorkCountsInTheBudget_data();
+    void patternWorkCountsInTheBudget();
+    void patternWorkWithoutBudgetCapped();
 };
 
 void TstLuaSandbox::forbidden_data()
@@ -364,6 +371,183 @@ void TstLuaSandbox::engineProfileLimitsAndDofile()
     env.setGlobalFunction("pressStop", requestStopFromScript);
     QVERIFY(!env.doString(QStringLiteral("pressStop() while true do end"), QString(), &error));
     QVERIFY(!error.isEmpty());
+}
+
+namespace {
+
+// Each result of the expression with its type, or the error it raises.
+QString patternResults(LuaEnv *env, const QString &expression)
+{
+    const QString code = QStringLiteral(
+        "local function ser(...) local r = '' for i = 1, select('#', ...) do local v = select(i, ...) "
+        "r = r .. type(v) .. ':' .. tostring(v) .. '|' end return r end "
+        "local ok, m = pcall(function() return ser(%1) end) return ok and m or ('error: ' .. tostring(m))")
+                             .arg(expression);
+    QString error;
+    if (!env->doString(code, QStringLiteral("probe"), &error))
+        return QStringLiteral("run failed: ") + error;
+    const QString result = QString::fromUtf8(lua_tostring(env->state(), -1));
+    env->setTop(0);
+    return result;
+}
+
+} // namespace
+
+// The sandboxes' own pattern functions give what Lua's string library gives.
+void TstLuaSandbox::patternsGiveTheLibrarysResults_data()
+{
+    QTest::addColumn<QString>("expression");
+    const char *const expressions[] = {
+        "string.find('hello world', 'o w')",
+        "string.find('hello world', 'o', 6)",
+        "string.find('hello', 'l', -2)",
+        "string.find('a.b', '.', 1, true)",
+        "string.find('a+b', 'a+b')",
+        "string.find('abc', '', 10)",
+        "string.find('abc', 'b', -10)",
+        "string.find('abc', 'c', 0/0)",
+        "string.find('a\\0b', '\\0')",
+        "string.find('a\\0b', '%z')",
+        "string.find('x=1, y=22', '(%a)=(%d+)', 3)",
+        "string.find('THE (quick) fox', '%((%a+)%)')",
+        "string.find('abc', '^b')",
+        "string.find('abc', 'c$')",
+        "string.find('a$c', '$c')",
+        "('hello'):find('l')",
+        "string.match('  trim  ', '^%s*(.-)%s*$')",
+        "string.match('2024-01-15', '(%d+)-(%d+)-(%d+)')",
+        "string.match('hello', '()ll()')",
+        "string.match('f(a(b)c)d', '%b()')",
+        "string.match('[[x]]', '%[(%b[])%]')",
+        "string.match('abcabc', '(abc)%1')",
+        "string.match('-999.25', '^[+-]?%d+%.?%d*$')",
+        "string.match('-999,25', '^[+-]?%d+%.?%d*$')",
+        "string.match('Poço 1 ÁGUA', '[%w ]+')",
+        "string.match('key = value', '^(%w+)%s*=%s*(%w+)$')",
+        "string.match('aaab', 'a-b'), string.match('aaab', 'a*'), string.match('aaab', 'a+'), string.match('b', 'a?b')",
+        "string.match('abc1', '[^%a]')",
+        "string.match('a]b', '[]]'), string.match('2^3', '[%^]'), string.match('x-', '[a-]')",
+        "string.match('GR_1 DT', '%u+_%d'), string.match('\\tx', '%c'), string.match('#!', '%p+')",
+        "string.match('ff0A', '%x+'), string.match('ab', '%A'), string.match('a b', '%S+%s%S')",
+        "string.match(12345, '%d%d')",
+        "string.match('hello', '.-$')",
+        "string.match('THE fox', '%f[%l]%l+')",
+        "string.match('abc', '((a)(b))')",
+        "string.gsub('THE (quick) fox', '%f[%a]%a+', 'X')",
+        "string.gsub('hello world', '(%w+)', '<%1>')",
+        "string.gsub('hello world', '%w+', '%0 %0', 1)",
+        "string.gsub('one two', '(%w+) (%w+)', '%2 %1')",
+        "string.gsub('$name is $age', '%$(%w+)', {name = 'Ana', age = 3})",
+        "string.gsub('abc', '%w', function(c) return c:upper() .. '.' end)",
+        "string.gsub('k=v, a=b', '(%w+)=(%w+)', function(k, v) return v .. '=' .. k end)",
+        "string.gsub('hello', 'l+', function() return false end)",
+        "string.gsub('abc', '', '-')",
+        "string.gsub('abc', '^', '>')",
+        "string.gsub('abc', '.', 12)",
+        "string.gsub('abc', 'b', '%')",
+        "string.gsub('a.b', '%.', '%%')",
+        "string.gsub('abc', 'x*', '-')",
+        "string.gsub('abc', '.', {a = 1, b = true})",
+        "string.gsub('abc', '.', true)",
+        "string.gsub('hello world', 'o', 'O', -1)",
+        "string.find('abc', '[b-')",
+        "string.find('abc', '%')",
+        "string.find('abc', '%f')",
+        "string.find('abc', '%b')",
+        "string.gsub('abc', '(', 'x')",
+        "string.gsub('abc', '%1', 'x')",
+        "string.gsub('abc', 'b)', 'x')",
+        "string.gsub('abc', '(b)', '%2')",
+        "string.find()",
+        "(function() local r = '' for k, v in string.gmatch('key=val, k2=v2', '(%w+)=(%w+)') do "
+        "r = r .. k .. '/' .. v .. ';' end return r end)()",
+        "(function() local r = '' for p in string.gmatch('abc', '()') do r = r .. p end return r end)()",
+        "(function() local r = '' for w in string.gmatch('abc', 'x*') do r = r .. '[' .. w .. ']' end return r end)()",
+        "(function() local r = '' for w in ('^a^b'):gmatch('^.') do r = r .. w end return r end)()",
+        "string.rep('ab', 3), string.rep('x', 0), string.rep('x', -1), string.rep('', 5)",
+    };
+    for (const char *expression : expressions)
+        QTest::newRow(expression) << QString::fromUtf8(expression);
+}
+
+void TstLuaSandbox::patternsGiveTheLibrarysResults()
+{
+    QFETCH(QString, expression);
+    LuaEnv library(LuaEnv::LibAll);
+    const QString expected = patternResults(&library, expression);
+    QVERIFY2(!expected.startsWith(QLatin1String("run failed")), qPrintable(expected));
+    for (int kind : {Mode0, Content, Template, Analysis}) {
+        const std::unique_ptr<SandboxedLuaEnv> env = makeSandbox(kind);
+        QCOMPARE(patternResults(env.get(), expression), expected);
+    }
+}
+
+// Lua's matcher runs inside one C call where the count hook never fires: these ran for minutes
+// (or ran out of the C stack) in every sandbox.
+void TstLuaSandbox::patternWorkCountsInTheBudget_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("code");
+    const QStringList runaways = {
+        "x = string.find(string.rep('a', 40), string.rep('a-', 40) .. 'b')",
+        "x = string.find(string.rep('a', 50000), string.rep('a*', 30) .. 'b')",
+        "x = ('a'):rep(40):match(('a-'):rep(40) .. 'b')",
+        "for w in string.gmatch(string.rep('a', 40), string.rep('a-', 40) .. 'b') do end",
+        "x = string.gsub(string.rep('a', 40), string.rep('a-', 40) .. 'b', '')",
+        "x = string.gsub(string.rep('(', 30000), '%b()', '')",
+        "x = string.match(string.rep('a', 100000), '(a*)%1b')",
+        "x = pcall(string.find, string.rep('a', 40), string.rep('a-', 40) .. 'b') dbType = 'escaped'",
+    };
+    for (int kind = Mode0; kind <= Analysis; ++kind) {
+        for (const QString &code : runaways)
+            QTest::addRow("%s: %s", kindNames[kind], qPrintable(code)) << kind << code;
+    }
+}
+
+void TstLuaSandbox::patternWorkCountsInTheBudget()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, code);
+    const std::unique_ptr<SandboxedLuaEnv> env = makeSandbox(kind);
+    // Every profile's budget counts the matcher's steps; a small one keeps the test short.
+    env->setInstructionLimit(SandboxedLuaEnv::kFileInstructionLimit);
+    QString error;
+    QVERIFY(!env->doString(code, QStringLiteral("projeto.zrn"), &error));
+    QCOMPARE(error, QStringLiteral("Script interrompido: limite de %1 instruções excedido.")
+                        .arg(SandboxedLuaEnv::kFileInstructionLimit));
+    QVERIFY(env->getGlobal("dbType").toString() != QStringLiteral("escaped"));
+    QVERIFY2(env->doString(QStringLiteral("x = string.find('abc', 'b+')"), QString(), &error), qPrintable(error));
+}
+
+// A state whose budget is off still ends each match, and a pattern of thousands of items ends
+// with a message instead of running out of the C stack.
+void TstLuaSandbox::patternWorkWithoutBudgetCapped()
+{
+    SandboxedLuaEnv env(LuaSandboxProfile::Content);
+    env.setInstructionLimit(0);
+    QString error;
+    QVERIFY(!env.doString(QStringLiteral("x = string.find(string.rep('a', 40), string.rep('a-', 40) .. 'b')"),
+                          QString(), &error));
+    QVERIFY2(error.endsWith(QStringLiteral("Padrão de texto complexo demais: limite de passos excedido.")),
+             qPrintable(error));
+    QVERIFY(!env.doString(QStringLiteral("x = string.find(string.rep('a', 200000), string.rep('a?', 200000))"),
+                          QString(), &error));
+    QVERIFY2(error.endsWith(QStringLiteral("Padrão de texto complexo demais.")), qPrintable(error));
+    QVERIFY(env.doString(QStringLiteral("x = string.find(string.rep('a', 1000), string.rep('a?', 1000))"),
+                         QString(), &error));
+    QCOMPARE(env.getGlobal("x").toInt(), 1);
+    // Lua called outside a run (a plain protected call of the host) has no budget counting: each
+    // match is capped on its own.
+    SandboxedLuaEnv outside(LuaSandboxProfile::Content);
+    lua_State *L = outside.state();
+    QCOMPARE(luaL_loadstring(L, "return string.find(string.rep('a', 40), string.rep('a-', 40) .. 'b')"), 0);
+    QVERIFY(lua_pcall(L, 0, 1, 0) != 0);
+    QVERIFY2(QString::fromUtf8(lua_tostring(L, -1)).endsWith(QStringLiteral("limite de passos excedido.")),
+             lua_tostring(L, -1));
+    lua_pop(L, 1);
+    // Lua's rep loops over the count of an empty text without allocating anything.
+    QVERIFY(env.doString(QStringLiteral("x = string.rep('', 2 ^ 50) .. '|'"), QString(), &error));
+    QCOMPARE(env.getGlobal("x").toString(), QStringLiteral("|"));
 }
 
 QTEST_GUILESS_MAIN(TstLuaSandbox)

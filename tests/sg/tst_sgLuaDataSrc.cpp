@@ -200,6 +200,10 @@ void TstSgLuaDataSrc::limitsFollowLuaTruth_data()
     // False says "no samples" as nil does: the consumer walks nothing.
     QTest::newRow("false") << QByteArray("false, 2, 5") << false << 2 << 5;
     QTest::newRow("nothing") << QByteArray("") << false << 0 << 0;
+    // A script indexes its tables from 0: the limits stay where there can be samples.
+    QTest::newRow("every index") << QByteArray("true, -1e300, 1e300") << true << -1 << (1 << 30);
+    QTest::newRow("empty") << QByteArray("true, 0, -1") << true << 0 << -1;
+    QTest::newRow("NaN and infinities") << QByteArray("true, 0/0, 1/0") << true << 0 << (1 << 30);
 }
 
 void TstSgLuaDataSrc::limitsFollowLuaTruth()

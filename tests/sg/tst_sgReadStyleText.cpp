@@ -224,6 +224,13 @@ void TstSgReadStyleText::gradients_data()
     QTest::newRow("the default gradient") << "return defColorGradient" << "null";
     QTest::newRow("a style") << "return SgStyle:new(nil)" << "null";
     QTest::newRow("loops") << "g = SgColorGradient:new('g') while true do g:addColor(1, 2, 3) end" << "null";
+    // Stored texts reach the bindings' int arguments: numbers no int holds are refused.
+    QTest::newRow("a red of NaN") << "g = SgColorGradient:new('g') g:addColor(0/0, 0, 0) return g" << "null";
+    QTest::newRow("a red of 1e10") << "g = SgColorGradient:new('g') g:addColor(1e10, 0, 0) return g" << "null";
+    QTest::newRow("a colour of NaN") << "g = SgColorGradient:new('g') g:addColor(SgColor:new(0/0, 0, 0)) return g"
+                                     << "null";
+    QTest::newRow("a blue of -inf") << "g = SgColorGradient:new('g') g:addColor(SgColor:new(1, 2, -1/0)) return g"
+                                    << "null";
 }
 
 void TstSgReadStyleText::gradients()

@@ -1,6 +1,7 @@
 #include "projectModelUpdate.h"
 
 #include "callStack.h"
+#include "luaNumbers.h"
 #include "luaProxy.h"
 #include "pdmDataManager.h"
 #include "pdmLuaProject.h"
@@ -134,7 +135,7 @@ int projectModelUpdateInsertSemantic(lua_State *L)
                          : type == QLatin1String("date") ? PdmSemantic::Date
                                                           : PdmSemantic::Number;
     lua_getfield(L, 2, "associationType");
-    const int association = PdmSemantic::normalizeAssociationType(int(lua_tonumber(L, -1)));
+    const int association = PdmSemantic::normalizeAssociationType(luaNumberToInt(lua_tonumber(L, -1)));
     lua_pop(L, 1);
     QStringList mnemonics;
     lua_getfield(L, 2, "mnem");

@@ -162,6 +162,14 @@ public:
     bool bytecodeAllowed() const;
     // True while a limit or a stop request is ending the current run.
     bool isAborting() const;
+    // Counts work a native function does for the script as that many instructions (the count
+    // hook never fires inside one C call), with what the hook does between them; false when the
+    // run must end, which the caller does with raiseAbort once it holds nothing to destroy.
+    bool spendInstructions(qint64 instructions);
+    // True while a run is going under an instruction budget (spendInstructions counts then).
+    bool countsInstructions() const { return m_runDepth > 0 && m_instructionLimit > 0; }
+    // Raises the error that ends an aborting run (never returns).
+    static int raiseAbort(lua_State *L);
     // While a budget span is open (process-wide, spans nest), the instruction count of a state's
     // runs goes on from its earlier runs in the span instead of starting at zero: the many short
     // calls of one drawing (a script asked for every sample) share one budget.

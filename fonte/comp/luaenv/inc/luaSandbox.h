@@ -75,6 +75,10 @@ public:
     static void setProfileOpener(LuaSandboxProfile profile, LuaSandboxOpener opener);
     static LuaSandboxOpener profileOpener(LuaSandboxProfile profile);
 
+    // Replaces string.find, match, gmatch, gsub and rep by ones whose work is charged to the
+    // state's instruction budget (every profile and the file modes get them).
+    static void installBoundedStringFunctions(lua_State *L);
+
     // The names each profile clears (for tests and callers that check a state).
     static QStringList clearedNames(int mode);
     static QStringList clearedNames(LuaSandboxProfile profile);

@@ -295,18 +295,32 @@ void LuaEnv::countHook(lua_State *L, lua_Debug *)
     LuaEnv *env = fromState(L);
     if (!env || env->m_runDepth == 0)
         return;
-    if (env->m_processEvents && !env->isAborting())
+    if (!env->spendInstructions(kHookInterval))
+        raiseAbort(L);
+}
+
+bool LuaEnv::spendInstructions(qint64 instructions)
+{
+    if (m_runDepth == 0)
+        return true;
+    if (m_processEvents && !isAborting())
         luaProcessPendingEvents();
     // The functions a script calls may leave the AVX upper halves in use (see vectorState.h).
     clearUpperVectorState();
-    env->m_instructionCount += kHookInterval;
-    if (env->m_instructionLimit > 0 && env->m_instructionCount > env->m_instructionLimit)
-        env->m_instructionsExceeded = true;
-    if (!env->isAborting())
-        return;
-    luaScratchText() = env->abortMessage().toUtf8();
+    m_instructionCount += instructions;
+    if (m_instructionLimit > 0 && m_instructionCount > m_instructionLimit)
+        m_instructionsExceeded = true;
+    return !isAborting();
+}
+
+int LuaEnv::raiseAbort(lua_State *L)
+{
+    LuaEnv *env = fromState(L);
+    // The text waits in the per-thread buffer: nothing with a destructor is alive when the
+    // push or the error jumps.
+    luaScratchText() = env ? env->abortMessage().toUtf8() : QByteArray();
     luaPushScratchText(L);
-    lua_error(L);
+    return lua_error(L);
 }
 
 QString LuaEnv::abortMessage() const

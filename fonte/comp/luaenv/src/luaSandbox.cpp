@@ -85,6 +85,7 @@ bool SandboxedLuaEnv::newState(int mode)
         return false;
     try {
         clearNames(clearedNames(mode));
+        installBoundedStringFunctions(state());
     } catch (const std::bad_alloc &) {
         close(); // a state with its dangerous names left must not run
         return false;
@@ -107,6 +108,7 @@ bool SandboxedLuaEnv::newState(LuaSandboxProfile profile)
         return false;
     try {
         clearNames(clearedNames(profile));
+        installBoundedStringFunctions(state());
     } catch (const std::bad_alloc &) {
         close(); // a state with its dangerous names left must not run
         return false;

@@ -3,6 +3,7 @@
 #include "sgLuaModule.h"
 
 #include "callStack.h"
+#include "luaNumbers.h"
 
 #include <lua.hpp>
 #include <tolua++.h>
@@ -55,9 +56,11 @@ int PdmvMultiWellPositionAxe::luaNew(lua_State *L)
         tolua_error(L, "#ferror in function 'new'.", &error);
         return 0;
     }
+    luaCheckIntArgument(L, 2);
+    luaCheckIntArgument(L, 3);
     const char *name = tolua_tostring(L, 1, nullptr);
-    const int type = int(tolua_tonumber(L, 2, 0));
-    const int direction = int(tolua_tonumber(L, 3, 0));
+    const int type = luaNumberToInt(tolua_tonumber(L, 2, 0));
+    const int direction = luaNumberToInt(tolua_tonumber(L, 3, 0));
     const bool inv = tolua_toboolean(L, 4, 0) != 0;
     const char *unit = tolua_tostring(L, 5, "");
     auto *series = static_cast<SgSeries *>(tolua_tousertype(L, 6, nullptr));

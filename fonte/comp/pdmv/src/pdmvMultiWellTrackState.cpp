@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "luaEnv.h"
+#include "luaNumbers.h"
 #include "luaRef.h"
 #include "pdmCurve.h"
 #include "pdmvDataSrcInterface.h"
@@ -193,7 +194,7 @@ void pdmvMwsReadTrackFields(lua_State *L, int table, PdmvMwsTrackFields *fields,
         fields->templateName = QString::fromUtf8(lua_tostring(L, -1));
     lua_getfield(L, table, "_oid");
     if (lua_type(L, -1) == LUA_TNUMBER)
-        fields->oid = int(lua_tonumber(L, -1));
+        fields->oid = luaNumberToInt(lua_tonumber(L, -1));
     lua_getfield(L, table, "type");
     fields->kind = PdmvTrack::trackTypeIndex(lua_type(L, -1) == LUA_TSTRING ? QString::fromUtf8(lua_tostring(L, -1))
                                                                           : QString());

@@ -78,6 +78,9 @@ public:
     void getMinimumSizeMM(double &w, double &h);
     void getMinimumSizePIXELS(int &w, int &h);
     void updateMinimumSize(int direction);
+    // The largest virtual size and origin (a widget's largest size): the layout computes with
+    // them in int.
+    static constexpr int kMaxVirtualSize = (1 << 24) - 1;
     void setVirtualSize(int w, int h);
     void setOrigin(int x, int y, bool fromTop = false);
     int originX() const { return m_originX; }

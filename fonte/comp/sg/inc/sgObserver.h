@@ -3,8 +3,7 @@
 
 #include "sgExport.h"
 
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 // Event kinds of the toolkit's observer lists.
 enum SgObserverEvent {
@@ -57,13 +56,17 @@ public:
     bool isObserving(const SgObserver *subject, int kind) const;
 
 private:
+    struct List;
     void removeFromList(int kind, SgObserver *observer);
     void compactLists();
 
-    // Null until the first registration for the kind. Entries removed during a walk are nulled
-    // and the list is compacted when the walk ends.
-    std::vector<SgObserver *> *m_lists[kNumKinds];
-    std::vector<std::pair<SgObserver *, int>> m_subjects;
+    // Null until the first registration for the kind: the observers in registration order
+    // (the order of the notifications) with an index, so that registering, leaving and looking
+    // up take constant time whatever the number of observers. A removed entry is nulled and the
+    // list compacted outside walks once holes make up half of it.
+    List *m_lists[kNumKinds];
+    // The subjects this object observes, with the kinds as bits.
+    std::unordered_map<SgObserver *, unsigned> m_subjects;
     int m_walkDepth = 0;
     bool m_needsCompact = false;
 };

@@ -12,7 +12,9 @@
 class SG_EXPORT SgRegularScale : public SgScale
 {
 public:
-    // Fewer than one division is refused: the scale then has one.
+    // Fewer than one division is refused: the scale then has one. More than kMaxDivs are
+    // kept to kMaxDivs (the marks of each division are computed and drawn).
+    static constexpr int kMaxDivs = 100000;
     explicit SgRegularScale(int numDivs);
     ~SgRegularScale() override;
 

@@ -286,15 +286,15 @@ void SgGraphic::getMinimumSizePIXELS(int &w, int &h)
 void SgGraphic::setVirtualSize(int w, int h)
 {
     CALL_STACK_SCOPE("SgGraphic::setVirtualSize");
-    m_virtualWidth = w;
-    m_virtualHeight = h;
+    m_virtualWidth = std::clamp(w, 0, kMaxVirtualSize);
+    m_virtualHeight = std::clamp(h, 0, kMaxVirtualSize);
 }
 
 void SgGraphic::setOrigin(int x, int y, bool fromTop)
 {
     CALL_STACK_SCOPE("SgGraphic::setOrigin");
-    m_originX = x;
-    m_originY = y;
+    m_originX = std::clamp(x, -kMaxVirtualSize, kMaxVirtualSize);
+    m_originY = std::clamp(y, -kMaxVirtualSize, kMaxVirtualSize);
     m_originFromTop = fromTop;
 }
 

@@ -150,19 +150,20 @@ void sgLineSeriesSortedRange(const SgPointDataSrc *source, int lo, int hi, doubl
                              int *end)
 {
     const bool ascending = sgLineSeriesIndexValue(source, hi) >= sgLineSeriesIndexValue(source, lo);
-    // First index in lo..hi+1 for which the predicate turns true.
+    // First index in lo..hi+1 for which the predicate turns true (in 64 bits: a script's source
+    // may give the whole int range).
     auto search = [&](auto pred) {
-        int l = lo, h = hi + 1;
+        long long l = lo, h = static_cast<long long>(hi) + 1;
         while (l < h) {
-            const int m = l + (h - l) / 2;
-            if (pred(sgLineSeriesIndexValue(source, m)))
+            const long long m = l + (h - l) / 2;
+            if (pred(sgLineSeriesIndexValue(source, int(m))))
                 h = m;
             else
                 l = m + 1;
         }
         return l;
     };
-    int i0, i1;
+    long long i0, i1;
     if (ascending) {
         i0 = search([a](double x) { return x >= a; });
         i1 = search([b](double x) { return x > b; }) - 1;
@@ -170,8 +171,8 @@ void sgLineSeriesSortedRange(const SgPointDataSrc *source, int lo, int hi, doubl
         i0 = search([b](double x) { return x <= b; });
         i1 = search([a](double x) { return x < a; }) - 1;
     }
-    *start = std::max(lo, std::min(hi, i0 - 1));
-    *end = std::min(hi, std::max(lo, i1 + 1));
+    *start = int(std::max<long long>(lo, std::min<long long>(hi, i0 - 1)));
+    *end = int(std::min<long long>(hi, std::max<long long>(lo, i1 + 1)));
     if (*start > *end)
         std::swap(*start, *end);
 }
@@ -867,8 +868,8 @@ bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int 
         const bool ascending = xHi >= xLo;
         // Halving: a is the last index whose x is not beyond u, b = a + 1.
         int a = lo, b = hi;
-        while (b - a > 1) {
-            const int m = a + (b - a) / 2;
+        while (static_cast<long long>(b) - a > 1) {
+            const int m = int(a + (static_cast<long long>(b) - a) / 2);
             const double xm = sgLineSeriesIndexValue(source, m);
             if (ascending ? xm <= u : xm >= u)
                 a = m;
@@ -896,7 +897,7 @@ bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int 
         return false;
     }
     int previous = -1;
-    for (int i = lo; i <= hi; ++i) {
+    for (int i = lo; i <= hi && !source->exhausted(); ++i) {
         double sx = 0, sy = 0;
         if (!source->values(i, &sx, &sy) || sx != sx || sy != sy) {
             if (!m_interpolationMode)

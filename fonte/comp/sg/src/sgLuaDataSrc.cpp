@@ -10,16 +10,23 @@
 #include <limits>
 
 namespace {
-// A Lua number as a sample index, truncated toward zero and kept within int.
+// The largest sample index of a script's source: the toolkit computes with index differences,
+// sums and neighbours in int.
+const int kSgLuaDataSrcMaxIndex = 1 << 30;
+
+// A Lua number as a sample index of the current domain, truncated toward zero. A script's source
+// indexes its own tables from 0 (the index reaches it unsigned): the limits are kept to -1 (a
+// first above its last: no sample) .. kSgLuaDataSrcMaxIndex, so that -1e300 .. 1e300 walks the
+// indexes there can be, not the whole int range twice over.
 int sgLuaDataSrcIndex(double value)
 {
     if (std::isnan(value))
         return 0;
     const double t = std::trunc(value);
-    if (t <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    if (t >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
+    if (t <= -1)
+        return -1;
+    if (t >= double(kSgLuaDataSrcMaxIndex))
+        return kSgLuaDataSrcMaxIndex;
     return int(t);
 }
 
@@ -219,8 +226,11 @@ bool SgLuaDataSrc::zValue(int i, double *z) const
     if (!m_hasZ)
         return false;
     const SgLuaSourceCall call(m_envHold, m_env, m_table, "zvalue", {sgLuaDataSrcArgument(i)}, 2);
-    if (!call.ok())
+    if (!call.ok()) {
+        if (m_env && m_env->stopped())
+            setExhausted();
         return false;
+    }
     if (z)
         *z = call.number(2);
     return call.truth(1);

@@ -115,7 +115,7 @@ inline const SgColor &color(const SgColorGradient *self, int index)
 inline const SgColor &color(const SgColorGradient *self, int i, int n)
 {
     const int count = self->numColors();
-    if (i == n - 1)
+    if (n >= 1 && i == n - 1)
         return color(self, count - 1);
     if (n <= 1)
         throw std::out_of_range("pick " + std::to_string(i) + " of " + std::to_string(n)

@@ -2,7 +2,38 @@
 
 #include "callStack.h"
 
-#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+struct SgObserver::List
+{
+    std::vector<SgObserver *> order;
+    std::unordered_map<SgObserver *, size_t> index;
+    size_t holes = 0;
+
+    void remove(SgObserver *observer)
+    {
+        const auto it = index.find(observer);
+        if (it == index.end())
+            return;
+        order[it->second] = nullptr;
+        index.erase(it);
+        ++holes;
+    }
+    bool wantsCompact() const { return holes > 16 && holes * 2 > order.size(); }
+    void compact()
+    {
+        size_t to = 0;
+        for (SgObserver *o : order) {
+            if (!o)
+                continue;
+            index[o] = to;
+            order[to++] = o;
+        }
+        order.resize(to);
+        holes = 0;
+    }
+};
 
 SgObserver::SgObserver()
 {
@@ -14,23 +45,34 @@ SgObserver::~SgObserver()
 {
     CALL_STACK_SCOPE("SgObserver::~SgObserver");
     // Leave every subject this object observes.
-    const auto subjects = m_subjects;
+    const auto subjects = std::move(m_subjects);
     m_subjects.clear();
-    for (const auto &link : subjects)
-        if (link.first != this)
-            link.first->removeFromList(link.second, this);
-    // Clear the links that observers keep to this subject, then tell each observer once.
+    for (const auto &link : subjects) {
+        if (link.first == this)
+            continue;
+        for (int kind = 0; kind < kNumKinds; ++kind) {
+            if (link.second & (1u << kind))
+                link.first->removeFromList(kind, this);
+        }
+    }
+    // Clear the links that observers keep to this subject, then tell each observer once, in the
+    // order of the lists.
     std::vector<SgObserver *> told;
+    std::unordered_set<SgObserver *> seen;
     for (int kind = 0; kind < kNumKinds; ++kind) {
-        std::vector<SgObserver *> *list = m_lists[kind];
+        List *list = m_lists[kind];
         if (!list)
             continue;
-        for (SgObserver *o : *list) {
+        for (SgObserver *o : list->order) {
             if (!o || o == this)
                 continue;
-            auto &s = o->m_subjects;
-            s.erase(std::remove(s.begin(), s.end(), std::make_pair(this, kind)), s.end());
-            if (std::find(told.begin(), told.end(), o) == told.end())
+            const auto it = o->m_subjects.find(this);
+            if (it != o->m_subjects.end()) {
+                it->second &= ~(1u << kind);
+                if (it->second == 0)
+                    o->m_subjects.erase(it);
+            }
+            if (seen.insert(o).second)
                 told.push_back(o);
         }
         delete list;
@@ -57,13 +99,13 @@ void SgObserver::observe(SgObserver *subject, int kind)
     CALL_STACK_SCOPE("SgObserver::observe");
     if (!subject || kind < 0 || kind >= kNumKinds)
         return;
-    std::vector<SgObserver *> *&list = subject->m_lists[kind];
+    List *&list = subject->m_lists[kind];
     if (!list)
-        list = new std::vector<SgObserver *>();
-    if (std::find(list->begin(), list->end(), this) != list->end())
+        list = new List();
+    if (!list->index.emplace(this, list->order.size()).second)
         return;
-    list->push_back(this);
-    m_subjects.emplace_back(subject, kind);
+    list->order.push_back(this);
+    m_subjects[subject] |= 1u << kind;
 }
 
 void SgObserver::stopObserving(SgObserver *subject, int kind)
@@ -72,32 +114,35 @@ void SgObserver::stopObserving(SgObserver *subject, int kind)
     if (!subject || kind < 0 || kind >= kNumKinds)
         return;
     subject->removeFromList(kind, this);
-    m_subjects.erase(std::remove(m_subjects.begin(), m_subjects.end(), std::make_pair(subject, kind)),
-                     m_subjects.end());
+    const auto it = m_subjects.find(subject);
+    if (it != m_subjects.end()) {
+        it->second &= ~(1u << kind);
+        if (it->second == 0)
+            m_subjects.erase(it);
+    }
 }
 
 void SgObserver::removeFromList(int kind, SgObserver *observer)
 {
-    std::vector<SgObserver *> *list = m_lists[kind];
+    List *list = m_lists[kind];
     if (!list)
         return;
-    if (m_walkDepth > 0) {
-        for (SgObserver *&o : *list)
-            if (o == observer) {
-                o = nullptr;
-                m_needsCompact = true;
-            }
-        return;
+    list->remove(observer);
+    if (list->wantsCompact()) {
+        if (m_walkDepth > 0)
+            m_needsCompact = true;
+        else
+            list->compact();
     }
-    list->erase(std::remove(list->begin(), list->end(), observer), list->end());
 }
 
 void SgObserver::compactLists()
 {
     m_needsCompact = false;
-    for (auto *list : m_lists)
-        if (list)
-            list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+    for (List *list : m_lists) {
+        if (list && list->holes > 0)
+            list->compact();
+    }
 }
 
 void SgObserver::notifyObservers(int kind, void *data)
@@ -107,8 +152,8 @@ void SgObserver::notifyObservers(int kind, void *data)
         return;
     ++m_walkDepth;
     // By index: observers appended during the walk are reached by it.
-    for (size_t i = 0; i < m_lists[kind]->size(); ++i) {
-        SgObserver *o = (*m_lists[kind])[i];
+    for (size_t i = 0; i < m_lists[kind]->order.size(); ++i) {
+        SgObserver *o = m_lists[kind]->order[i];
         if (o)
             o->observedEvent(this, kind, data);
     }
@@ -122,8 +167,8 @@ void SgObserver::notifyChange(int kind, int value)
     if (kind < 0 || kind >= kNumKinds || !m_lists[kind])
         return;
     ++m_walkDepth;
-    for (size_t i = 0; i < m_lists[kind]->size(); ++i) {
-        SgObserver *o = (*m_lists[kind])[i];
+    for (size_t i = 0; i < m_lists[kind]->order.size(); ++i) {
+        SgObserver *o = m_lists[kind]->order[i];
         if (o)
             o->observedChanged(this, kind, value);
     }
@@ -136,14 +181,14 @@ int SgObserver::observerCount(int kind) const
     CALL_STACK_SCOPE("SgObserver::observerCount");
     if (kind < 0 || kind >= kNumKinds || !m_lists[kind])
         return 0;
-    return int(std::count_if(m_lists[kind]->begin(), m_lists[kind]->end(),
-                             [](SgObserver *o) { return o != nullptr; }));
+    return int(m_lists[kind]->index.size());
 }
 
 bool SgObserver::isObserving(const SgObserver *subject, int kind) const
 {
     CALL_STACK_SCOPE("SgObserver::isObserving");
-    return std::find(m_subjects.begin(), m_subjects.end(),
-                     std::make_pair(const_cast<SgObserver *>(subject), kind))
-        != m_subjects.end();
+    if (kind < 0 || kind >= kNumKinds)
+        return false;
+    const auto it = m_subjects.find(const_cast<SgObserver *>(subject));
+    return it != m_subjects.end() && (it->second & (1u << kind));
 }

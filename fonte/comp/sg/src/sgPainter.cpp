@@ -1447,8 +1447,10 @@ void SgPainter::drawMark(double x, double y, int type, double size, int sizeUnit
     QPoint c;
     if (!m_painter->isActive() || !worldToQtChecked(x, y, &c))
         return;
-    const int hx = (sizeUnit == MM ? mmToPixelsX(size) : sgCoord(size)) / 2;
-    const int hy = (sizeUnit == MM ? mmToPixelsY(size) : sgCoord(size)) / 2;
+    // A mark larger than a widget's largest size draws as that: the box is computed in int.
+    const int kMaxHalf = 1 << 23;
+    const int hx = std::clamp((sizeUnit == MM ? mmToPixelsX(size) : sgCoord(size)) / 2, -kMaxHalf, kMaxHalf);
+    const int hy = std::clamp((sizeUnit == MM ? mmToPixelsY(size) : sgCoord(size)) / 2, -kMaxHalf, kMaxHalf);
     const int cx = c.x(), cy = c.y();
     const int left = cx - hx, right = cx + hx;
     const QRect box(QPoint(left, cy - hy), QPoint(right - 1, cy + hy - 1));

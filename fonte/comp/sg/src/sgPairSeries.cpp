@@ -56,7 +56,8 @@ void SgPairSeries::draw(SgPainter *painter)
         last += step;
     const bool needZ = zMode() != Z_NOREP;
     const bool vertical = direction() == 1;
-    for (int i = first; step > 0 ? i < last : i > last; i += 2 * step) {
+    // A source whose script was stopped answers nothing more: the drawing ends with it.
+    for (int i = first; (step > 0 ? i < last : i > last) && !src->exhausted(); i += 2 * step) {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0, z = 0;
         if (!src->values(i, &x1, &y1) || !src->values(i + step, &x2, &y2))
             continue;

@@ -205,6 +205,9 @@ void SgPolygon::drawPolygon(SgPainter *painter, int first, int last, int step, i
     painter->beginPolygon(kind == FilledOutline ? SgPainter::Filled : kind);
     const bool vertical = direction() == 1;
     for (int i = first;; i += step) {
+        // A source whose script was stopped answers nothing more: the drawing ends with it.
+        if (source->exhausted())
+            break;
         double x = 0, y = 0;
         if (source->values(i, &x, &y)) {
             if (vertical)

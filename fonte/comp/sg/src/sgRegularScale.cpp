@@ -3,9 +3,10 @@
 #include "callStack.h"
 #include "sgLabelFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
-SgRegularScale::SgRegularScale(int numDivs) : m_numDivs(numDivs < 1 ? 1 : numDivs)
+SgRegularScale::SgRegularScale(int numDivs) : m_numDivs(std::clamp(numDivs, 1, kMaxDivs))
 {
     CALL_STACK_SCOPE("SgRegularScale::SgRegularScale");
     recompute();
@@ -208,7 +209,7 @@ bool SgRegularScale::setNumDivs(int numDivs)
     CALL_STACK_SCOPE("SgRegularScale::setNumDivs");
     if (numDivs < 1)
         return false;
-    m_numDivs = numDivs;
+    m_numDivs = std::min(numDivs, kMaxDivs);
     recompute();
     return true;
 }

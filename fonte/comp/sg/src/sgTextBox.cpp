@@ -1,5 +1,7 @@
 #include "sgTextBox.h"
 
+#include "sgGraphic.h"
+
 #include "callStack.h"
 #include "sgFont.h"
 #include "sgFontCache.h"
@@ -58,6 +60,14 @@ int sgTextBoxTurnedAlignment(int alignment, double angle)
     return order[(at + 2 * quarters) % 8];
 }
 
+} // namespace
+
+namespace {
+// A margin in pixels, kept within a widget's largest size: the box computes twice it in int.
+int sgTextBoxMarginPixels(int pixels)
+{
+    return std::clamp(pixels, -SgGraphic::kMaxVirtualSize, SgGraphic::kMaxVirtualSize);
+}
 } // namespace
 
 SgTextBox::SgTextBox(const std::string &text, double width, double height, SgStyle *style)
@@ -176,8 +186,8 @@ void SgTextBox::innerSize(SgPainter *painter, int *w, int *h) const
     CALL_STACK_SCOPE("SgTextBox::innerSize");
     int pw = 0, ph = 0;
     painter->worldToPixelLength(m_width, m_height, &pw, &ph);
-    const int mx = painter->lengthToPixelsX(m_margin, m_marginUnit == 1);
-    const int my = painter->sizeToPixelsY(m_margin, m_marginUnit == 1);
+    const int mx = sgTextBoxMarginPixels(painter->lengthToPixelsX(m_margin, m_marginUnit == 1));
+    const int my = sgTextBoxMarginPixels(painter->sizeToPixelsY(m_margin, m_marginUnit == 1));
     *w = std::max(0, pw - 2 * mx);
     *h = std::max(0, ph - 2 * my);
 }
@@ -299,8 +309,8 @@ void SgTextBox::place(SgPainter *painter, double x, double y, const std::string 
 {
     CALL_STACK_SCOPE("SgTextBox::place");
     SgFont *font = m_style->font();
-    const int mxp = painter->lengthToPixelsX(m_margin, m_marginUnit == 1);
-    const int myp = painter->sizeToPixelsY(m_margin, m_marginUnit == 1);
+    const int mxp = sgTextBoxMarginPixels(painter->lengthToPixelsX(m_margin, m_marginUnit == 1));
+    const int myp = sgTextBoxMarginPixels(painter->sizeToPixelsY(m_margin, m_marginUnit == 1));
     double mx = 0, my = 0;
     painter->pixelToWorldLength(mxp, myp, &mx, &my);
     const int alignment = font->alignment();
@@ -368,8 +378,8 @@ void SgTextBox::drawLinear(SgPainter *painter, double x, double y)
     }
     bool clipped = false;
     if (m_clipToMargin) {
-        const int mxp = painter->lengthToPixelsX(m_margin, m_marginUnit == 1);
-        const int myp = painter->sizeToPixelsY(m_margin, m_marginUnit == 1);
+        const int mxp = sgTextBoxMarginPixels(painter->lengthToPixelsX(m_margin, m_marginUnit == 1));
+        const int myp = sgTextBoxMarginPixels(painter->sizeToPixelsY(m_margin, m_marginUnit == 1));
         double mx = 0, my = 0;
         painter->pixelToWorldLength(mxp, myp, &mx, &my);
         if (2 * mx >= std::fabs(m_width) || 2 * my >= std::fabs(m_height) || !fits(painter, m_text, w, h, true))

@@ -1,5 +1,7 @@
 #include "sgTip.h"
 
+#include "sgGraphic.h"
+
 #include "callStack.h"
 #include "sgBrush.h"
 #include "sgFont.h"
@@ -151,8 +153,9 @@ void SgTip::draw(SgPainter *painter)
         painter->pushTransformation(m_transformation);
     if (m_sizeOutOfDate || !m_fixedSize) {
         const bool mm = m_sizeUnit == MM;
-        m_boxWidth = painter->lengthToPixelsX(m_width, mm);
-        m_boxHeight = painter->sizeToPixelsY(m_height, mm);
+        // Sizes and margins kept within a widget's largest size: the box computes with them in int.
+        m_boxWidth = std::clamp(painter->lengthToPixelsX(m_width, mm), 0, SgGraphic::kMaxVirtualSize);
+        m_boxHeight = std::clamp(painter->sizeToPixelsY(m_height, mm), 0, SgGraphic::kMaxVirtualSize);
         m_sizeOutOfDate = false;
         if (!m_fixedSize) {
             // The box narrows to its text.
@@ -167,13 +170,17 @@ void SgTip::draw(SgPainter *painter)
             int tw = 0, th = 0;
             sgFontCache()->entry(m_textBox->text(), font->family(), font->style(), painter->dpiY())
                 ->measure(painter, m_textBox->text(), font->size(), &tw, &th);
-            const int margin = painter->lengthToPixelsX(m_textBox->margin(), m_textBox->marginUnit() == MM);
+            const int margin = std::clamp(painter->lengthToPixelsX(m_textBox->margin(), m_textBox->marginUnit() == MM),
+                                          -SgGraphic::kMaxVirtualSize, SgGraphic::kMaxVirtualSize);
             m_boxWidth = std::min(m_boxWidth, tw + 2 * margin + 2);
         }
     }
     const int w = m_boxWidth, h = m_boxHeight;
     int px = 0, py = 0;
     painter->toPixels(m_x, m_y, &px, &py);
+    // A point far off the picture: far enough, with room for the box's arithmetic.
+    px = std::clamp(px, -(1 << 28), 1 << 28);
+    py = std::clamp(py, -(1 << 28), 1 << 28);
     int alignment = m_alignment;
     if (m_autoAlign && painter->transformation()) {
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0;

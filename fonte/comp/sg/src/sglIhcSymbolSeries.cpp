@@ -70,7 +70,7 @@ void SglIhcSymbolSeries::draw(SgPainter *painter)
         first = std::max(first, std::min(allFirst, allLast));
         const bool vertical = direction() == 1;
         painter->setStyle(pairStyle());
-        for (int i = first; i + 1 <= last; i += 2) {
+        for (int i = first; i + 1 <= last && !m_forward->exhausted(); i += 2) {
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             if (!m_forward->values(i, &x1, &y1) || !m_forward->values(i + 1, &x2, &y2))
                 continue;

@@ -83,6 +83,9 @@ bool SglInternalDataSrc::values(int i, double *x, double *y) const
     if (!m_source)
         return false;
     const bool ok = m_source->values(i, x, y);
+    // The wrapped source's end (its script stopped) is this one's: the drawing ends with it.
+    if (m_source->exhausted())
+        setExhausted();
     if (m_mode == IHC_CENTERED)
         *y = 0.5;
     else if (m_mode == IHC_INTERLEAVED)

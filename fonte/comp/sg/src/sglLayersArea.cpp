@@ -119,6 +119,9 @@ void SglLayersArea::drawLayers(SgPainter *painter, int first, int last, double y
     CALL_STACK_SCOPE("SglLayersArea::drawLayers");
     const double lo = std::min(y1, y2), hi = std::max(y1, y2);
     for (int i = first; i <= last; ++i) {
+        // A source whose script was stopped answers nothing more: the drawing ends with it.
+        if (m_data->exhausted())
+            break;
         double x = 0, key = 0;
         if (!m_data->values(i, &x, &key) || x <= lo)
             continue;
@@ -145,7 +148,7 @@ void SglLayersArea::drawLayers(SgPainter *painter, int first, int last, double y
     double previous = 0, unused = 0;
     if (!m_data->values(first, &previous, &unused))
         previous = lo;
-    for (int k = first + 1; k <= last; ++k) {
+    for (int k = first + 1; k <= last && !m_data->exhausted(); ++k) {
         double x = 0, key = 0;
         if (!m_data->values(k, &x, &key))
             continue;
@@ -156,7 +159,8 @@ void SglLayersArea::drawLayers(SgPainter *painter, int first, int last, double y
         if (previous >= hi)
             break;
         const double from = std::max(previous, lo), to = std::min(x, hi);
-        box.setText(k <= count ? m_itemData->title(k - 1) : std::string());
+        // Titles of the item source for its items 1..count; a domain below 1 has none.
+        box.setText(k >= 1 && k <= count ? m_itemData->title(k - 1) : std::string());
         box.setSize(1, to - from);
         box.draw(painter, 0, from);
         previous = x;

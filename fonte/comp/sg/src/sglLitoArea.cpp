@@ -164,7 +164,8 @@ void SglLitoArea::drawIntervals(SgPainter *painter, int first, int last, double 
     double previous = 0, unused = 0;
     if (!m_data->values(first, &previous, &unused))
         previous = lo;
-    for (int k = first + 1; k <= last; ++k) {
+    // A source whose script was stopped answers nothing more: the drawing ends with it.
+    for (int k = first + 1; k <= last && !m_data->exhausted(); ++k) {
         double x = std::numeric_limits<double>::quiet_NaN(), code = 0;
         if (!m_data->values(k, &x, &code)) {
             // A point with a position but no code ends a stretch that stays blank.
@@ -187,7 +188,7 @@ void SglLitoArea::drawIntervals(SgPainter *painter, int first, int last, double 
             if (font && m_usePatternBack)
                 font->setBackColor(palette->getBackColor(c));
             if (m_showNames)
-                box.setText(k <= titles ? m_formations->title(k - 1) : std::string());
+                box.setText(k >= 1 && k <= titles ? m_formations->title(k - 1) : std::string());
             else
                 box.setText(palette->itemName(c));
             box.setSize(1, b1 - b0);
@@ -230,7 +231,7 @@ std::string SglLitoArea::lithologyAt(SgPainter *painter, int x, int y)
         double previous = 0, unused = 0;
         if (!m_data->values(first, &previous, &unused))
             previous = lo;
-        for (int k = first + 1; k <= last; ++k) {
+        for (int k = first + 1; k <= last && !m_data->exhausted(); ++k) {
             double pos = std::numeric_limits<double>::quiet_NaN(), code = 0;
             if (!m_data->values(k, &pos, &code)) {
                 if (std::isfinite(pos))

@@ -50,7 +50,8 @@ void SglLitoLegendArea::buildItems(SgPointDataSrc *data)
     const bool byZ = data->hasZ();
     std::set<int> seen;
     std::vector<std::pair<std::string, int>> list;
-    for (int i = first; i <= last; ++i) {
+    // A source whose script was stopped answers nothing more: the drawing ends with it.
+    for (int i = first; i <= last && !data->exhausted(); ++i) {
         double x = 0, value = 0;
         const bool ok = byZ ? data->zValue(i, &value) : data->values(i, &x, &value);
         if (!ok)

@@ -24,8 +24,8 @@ int sglLuaColumn(const SglMultiColArea *area, double value)
     int index = 0;
     const int shown = area->numColumns();
     const int skip = area->skipCount();
-    if (!sgLuaIndex(value, &index) || index < 0 || index >= shown || index + skip < 0
-        || index + skip >= area->totalColumns())
+    if (!sgLuaIndex(value, &index) || index < 0 || index >= shown || (long long)index + skip < 0
+        || (long long)index + skip >= area->totalColumns())
         throw std::out_of_range(sglLuaOutside(value, shown));
     return index;
 }
