@@ -124,8 +124,10 @@ bool DisplayViewerMarkerBasePanelTableModel::markerDepth(const PdmSharedMarker &
     CALL_STACK_SCOPE("DisplayViewerMarkerBasePanelTableModel::markerDepth");
     const PdmSharedWell well = wellOfColumn(column);
     // Shown as measured, the depths are those of the well's logs.
-    if (!marker || !well || !marker->depth(well, depth, m_workUnit, measuredDepthDatum(well, workDatum())))
+    const PdmMeasuredDepth at = measuredDepthDatum(well, workDatum(), m_workUnit);
+    if (!marker || !well || !marker->depth(well, depth, m_workUnit, at.datum))
         return false;
+    *depth = at.shown(*depth);
     return *depth != PdmMarkerManager::noDepth();
 }
 
@@ -155,15 +157,15 @@ bool DisplayViewerMarkerBasePanelTableModel::setData(const QModelIndex &index, c
     const bool clearing = depth == PdmMarkerManager::noDepth();
     if ((clearing && !has) || (!clearing && has && isAlmostEqual(depth, current)))
         return false;
+    const PdmMeasuredDepth at = measuredDepthDatum(well, workDatum(), m_workUnit);
     if (m_pendingParent) {
-        new PdmuUpdMarker::setWellDepth(m_markers, marker->key(), well, depth, m_workUnit,
-                                        measuredDepthDatum(well, workDatum()), m_pendingParent);
+        new PdmuUpdMarker::setWellDepth(m_markers, marker->key(), well, at.toSet(depth), m_workUnit, at.datum,
+                                        m_pendingParent);
         return true;
     }
     m_editing = true;
     PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
-        m_markers, marker->key(), well, depth, m_workUnit, measuredDepthDatum(well, workDatum()), nullptr,
-        QObject::parent()));
+        m_markers, marker->key(), well, at.toSet(depth), m_workUnit, at.datum, nullptr, QObject::parent()));
     m_editing = false;
     const QModelIndex row = this->index(index.row(), index.column());
     emit dataChanged(row, row);

@@ -488,12 +488,12 @@ bool PdmvLayerDrawManager::layerDepths(const PdmSharedLayer &layer, int wellInde
     CALL_STACK_SCOPE("PdmvLayerDrawManager::layerDepths");
     const PdmSharedWell well = m_wells.value(wellIndex);
     // Each well shown as measured has its logs' own datum.
-    const PdmDepthVisualizationMode datum = measuredDepthDatum(well, m_workDatum);
-    if (!layer || !well || !layer->topDepth(well, top, m_workUnit, datum)
-        || !layer->bottomDepth(well, bottom, m_workUnit, datum))
+    const PdmMeasuredDepth at = measuredDepthDatum(well, m_workDatum, m_workUnit);
+    if (!layer || !well || !layer->topDepth(well, top, m_workUnit, at.datum)
+        || !layer->bottomDepth(well, bottom, m_workUnit, at.datum))
         return false;
-    *top = alignedDepth(wellIndex, *top);
-    *bottom = alignedDepth(wellIndex, *bottom);
+    *top = alignedDepth(wellIndex, at.shown(*top));
+    *bottom = alignedDepth(wellIndex, at.shown(*bottom));
     return true;
 }
 
@@ -501,9 +501,10 @@ bool PdmvLayerDrawManager::markerDepth(const PdmSharedMarker &marker, int wellIn
 {
     CALL_STACK_SCOPE("PdmvLayerDrawManager::markerDepth");
     const PdmSharedWell well = m_wells.value(wellIndex);
-    if (!marker || !well || !marker->depth(well, depth, m_workUnit, measuredDepthDatum(well, m_workDatum)))
+    const PdmMeasuredDepth at = measuredDepthDatum(well, m_workDatum, m_workUnit);
+    if (!marker || !well || !marker->depth(well, depth, m_workUnit, at.datum))
         return false;
-    *depth = alignedDepth(wellIndex, *depth);
+    *depth = alignedDepth(wellIndex, at.shown(*depth));
     return true;
 }
 

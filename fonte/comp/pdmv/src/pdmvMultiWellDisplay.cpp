@@ -969,10 +969,10 @@ void PdmvMultiWellDisplay::updateMarkerDatumDepths()
     int base = -1;
     for (int i = 0; i < m_wells.size(); ++i) {
         double depth = 0;
-        const bool has = manager->wellDepth(marker->key(), m_wells.at(i), &depth, unit,
-                                            measuredDepthDatum(m_wells.at(i), datum));
+        const PdmMeasuredDepth at = measuredDepthDatum(m_wells.at(i), datum, unit);
+        const bool has = manager->wellDepth(marker->key(), m_wells.at(i), &depth, unit, at.datum);
         found << has;
-        depths << (has ? depth : 0.0);
+        depths << (has ? at.shown(depth) : 0.0);
         if (has && base < 0)
             base = i;
     }
