@@ -65,6 +65,7 @@ private slots:
     void wellRenameUpdatesHeader();
     void feetForDisplayAndTyping();
     void measuredFromTheLogsDatum();
+    void measuredFollowsTheLogsDatum();
     void ownEditRefreshesOnlyItsCell();
     void styleCell_data();
     void styleCell();
@@ -333,6 +334,19 @@ void TstDisplayViewerPanelDepthTables::measuredFromTheLogsDatum()
     layers.setObject(m_p->layers()->object(m_layer));
     QCOMPARE(layers.index(0, 2).data().toString(), QStringLiteral("1030.4800"));
     QCOMPARE(layers.index(1, 3).data().toString(), QStringLiteral("1175.0000"));
+}
+
+// The depths are told again when the logs' datum moves: a user offset edited.
+void TstDisplayViewerPanelDepthTables::measuredFollowsTheLogsDatum()
+{
+    PdmNumericIndex *index = markerTestLogRun(&m_p->dm, m_p->w1, 256, -100.0, Unit(QStringLiteral("ft")));
+    DisplayViewerMarkerPanelTableModel markers(m_p->markers.get(), wells(), Unit(QStringLiteral("m")),
+                                               PdmDepthVisualizationMode::MeasuredData, false, PdmSharedSemantic());
+    markers.setObject(m_p->markers->object(m_marker));
+    QSignalSpy changed(&markers, &QAbstractItemModel::dataChanged);
+    index->setUserOffset(50.0, Unit(QStringLiteral("ft")));
+    QCOMPARE(panelTableFullRefreshes(changed, &markers, 0), 1);
+    QCOMPARE(markers.index(0, 0).data().toString(), QStringLiteral("1485.2600"));
 }
 
 void TstDisplayViewerPanelDepthTables::ownEditRefreshesOnlyItsCell()

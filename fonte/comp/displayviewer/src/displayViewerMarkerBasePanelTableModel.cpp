@@ -5,6 +5,7 @@
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmQuery.h"
+#include "pdmWellDatumWatcher.h"
 #include "pdmMarkerUpdBaseObjectCommand.h"
 #include "pdmMath.h"
 #include "pdmStyleFormatScope.h"
@@ -43,8 +44,13 @@ DisplayViewerMarkerBasePanelTableModel::DisplayViewerMarkerBasePanelTableModel(
 {
     CALL_STACK_SCOPE("DisplayViewerMarkerBasePanelTableModel::DisplayViewerMarkerBasePanelTableModel");
     for (const PdmSharedWell &well : m_wells) {
-        if (well)
-            connect(well.data(), &PdmWell::nameChanged, this, &DisplayViewerMarkerBasePanelTableModel::wellNameChanged);
+        if (!well)
+            continue;
+        connect(well.data(), &PdmWell::nameChanged, this, &DisplayViewerMarkerBasePanelTableModel::wellNameChanged);
+        // The depths move with the well's datum and with the datum its logs are measured from.
+        auto *datum = new PdmWellDatumWatcher(this);
+        datum->setWell(well);
+        connect(datum, &PdmWellDatumWatcher::changed, this, &DisplayViewerMarkerBasePanelTableModel::emitAllDepthsChanged);
     }
 }
 
