@@ -5,6 +5,7 @@
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmQuery.h"
+#include "pdmWellDatumWatcher.h"
 #include "pdmvDialogOpeners.h"
 #include "pdmvDisplayOverlay.h"
 #include "pdmvDisplayOverlayManager.h"
@@ -271,6 +272,14 @@ void PdmvLayerDrawManager::prepareWellList()
     CALL_STACK_SCOPE("PdmvLayerDrawManager::prepareWellList");
     const QSharedPointer<PdmvMultiWellDisplay> display = m_display.toStrongRef();
     m_wells = display ? display->wellList() : QList<PdmSharedWell>();
+    qDeleteAll(m_datumWatchers);
+    m_datumWatchers.clear();
+    for (const PdmSharedWell &well : std::as_const(m_wells)) {
+        auto *watcher = new PdmWellDatumWatcher(this);
+        watcher->setWell(well);
+        connect(watcher, &PdmWellDatumWatcher::changed, this, &PdmvLayerDrawManager::updateIndexStyle);
+        m_datumWatchers.append(watcher);
+    }
     m_layers = m_layerManager ? m_layerManager->layersInWell(PdmSharedWell()) : QList<PdmSharedLayer>();
     PdmMarkerManager *markers = markerManager();
     m_markers = markers ? markers->markersInWell(PdmSharedWell()) : QList<PdmSharedMarker>();
