@@ -137,6 +137,60 @@ private slots:
         QVERIFY(markerTableRow(&layers, QStringLiteral("T"), layerKey, 3).flags() & Qt::ItemIsEditable);
     }
 
+    // As measured, the catalogue shows and takes the depths of each well's logs: W1's measured
+    // from the user's datum 100 ft above sea level, W2's from the rotary table 25 m high.
+    void measuredCells()
+    {
+        MarkerTestProject p;
+        QVERIFY2(p.ok, qPrintable(p.message));
+        const QString a = p.marker(QStringLiteral("A"), QStringLiteral("T"), 1500.5, 1620.25);
+        const QString layerKey = p.layer(QStringLiteral("L"), QStringLiteral("T"), 100.0, 200.0);
+        markerTestLogRun(&p.dm, p.w1, 256, -100.0, Unit(QStringLiteral("ft")));
+        markerTestLogRun(&p.dm, p.w2, PdmDepthVisualizationMode::RotaryTable);
+        DisplayViewerMarkerTreeModel markers(p.markers.get(), PdmSharedSemantic());
+        DisplayViewerLayerTreeModel layers(p.layers(), PdmSharedSemantic());
+        QCOMPARE(markers.workDatum().datum(), int(PdmDepthVisualizationMode::MeasuredData));
+        QCOMPARE(markerTableRow(&markers, QStringLiteral("T"), a, 2).data().toString(), QStringLiteral("1530.9800"));
+        QCOMPARE(markerTableRow(&markers, QStringLiteral("T"), a, 3).data().toString(), QStringLiteral("1645.2500"));
+        QCOMPARE(markerTableRow(&layers, QStringLiteral("T"), layerKey, 4).data().toString(),
+                 QStringLiteral("130.4800 até 230.4800"));
+        QVERIFY(markers.setData(markerTableRow(&markers, QStringLiteral("T"), a, 2), QStringLiteral("1540"),
+                                Qt::EditRole));
+        double stored = 0.0;
+        QVERIFY(p.markers->wellDepth(a, p.w1, &stored, kMetres, PdmDepthVisualizationMode::SeaLevel));
+        QVERIFY2(qAbs(stored - 1509.52) < 1e-6, qPrintable(QString::number(stored, 'g', 17)));
+        QCOMPARE(markerTableRow(&markers, QStringLiteral("T"), a, 2).data().toString(), QStringLiteral("1540.0000"));
+    }
+
+    // The well columns are told when the logs' datum moves: a user offset edited, another datum.
+    void measuredCellsFollowTheLogs()
+    {
+        MarkerTestProject p;
+        QVERIFY2(p.ok, qPrintable(p.message));
+        const QString a = p.marker(QStringLiteral("A"), QStringLiteral("T"), 1500.5, 1620.25);
+        PdmNumericIndex *index = markerTestLogRun(&p.dm, p.w1, 256, -100.0, Unit(QStringLiteral("ft")));
+        DisplayViewerMarkerTreeModel markers(p.markers.get(), PdmSharedSemantic());
+        const QModelIndex cell = markerTableRow(&markers, QStringLiteral("T"), a, 2);
+        QSignalSpy changed(&markers, &QAbstractItemModel::dataChanged);
+        const auto told = [&] {
+            for (const QList<QVariant> &args : std::as_const(changed)) {
+                const QModelIndex from = args.at(0).toModelIndex();
+                const QModelIndex to = args.at(1).toModelIndex();
+                if (from.parent() == cell.parent() && from.row() <= cell.row() && to.row() >= cell.row()
+                    && from.column() <= 2 && to.column() >= 2)
+                    return true;
+            }
+            return false;
+        };
+        index->setUserOffset(50.0, Unit(QStringLiteral("ft")));
+        QVERIFY(told());
+        QCOMPARE(cell.data().toString(), QStringLiteral("1485.2600"));
+        changed.clear();
+        index->setMeasureDatum(PdmDepthVisualizationMode::Burial, true);
+        QVERIFY(told());
+        QCOMPARE(cell.data().toString(), QStringLiteral("1525.5000"));
+    }
+
     // One cell edit: what is refused leaves no command; what is taken is one undo entry.
     void editCell_data()
     {

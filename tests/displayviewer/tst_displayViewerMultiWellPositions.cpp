@@ -18,6 +18,8 @@
 #include "wellMapTipTask.h"
 
 #include "geoData.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmProject.h"
@@ -58,6 +60,7 @@ private slots:
 
     void markerDatum_data();
     void markerDatum();
+    void markerDatumFollowsTheLogs();
     void removedMarkerClearsTheDatum();
     void wellsReprojectedBeforeMeasuring();
     void sectionsGiveOnePositionPerWell_data();
@@ -204,6 +207,25 @@ void TstDisplayViewerMultiWellPositions::markerDatum()
     m_markers->setWellDepth(top->key(), m_w3, 1333, Unit(QStringLiteral("m")), 1);
     QVERIFY(spy.count() >= 1);
     QCOMPARE(display->datumDepths().at(2), 1333.0);
+}
+
+void TstDisplayViewerMultiWellPositions::markerDatumFollowsTheLogs()
+{
+    const auto v = viewer();
+    const QSharedPointer<PdmvMultiWellDisplay> display = v->multiWellDisplay();
+    QVERIFY(display);
+    const PdmSharedMarker top = marker(QStringLiteral("TOP_A"), {{0, 1200}, {1, 1250}, {2, 1300}});
+    display->setDatumMarker(top);
+    display->updateMarkerDatumDepths();
+    QCOMPARE(display->datumDepths(), QList<double>({1200, 1250, 1300}));
+    // Shown as measured, W3's logs now from the user's datum 10 m below sea level: its top
+    // meets them 10 m higher, and the datum moves with it.
+    const PdmSharedCurveGroup run = m_w3->curveGroups().first().data();
+    auto *index = qobject_cast<PdmNumericIndex *>(run->index().data());
+    QVERIFY(index);
+    index->setMeasureDatum(256, true);
+    index->setUserOffset(10.0, Unit(QStringLiteral("m")));
+    QCOMPARE(display->datumDepths(), QList<double>({1200, 1250, 1290}));
 }
 
 void TstDisplayViewerMultiWellPositions::removedMarkerClearsTheDatum()

@@ -64,6 +64,8 @@ private slots:
     void layerWithoutBase();
     void wellRenameUpdatesHeader();
     void feetForDisplayAndTyping();
+    void measuredFromTheLogsDatum();
+    void measuredFollowsTheLogsDatum();
     void ownEditRefreshesOnlyItsCell();
     void styleCell_data();
     void styleCell();
@@ -305,6 +307,46 @@ void TstDisplayViewerPanelDepthTables::feetForDisplayAndTyping()
     double metres = 0;
     m_p->markers->wellDepth(m_marker, m_p->w1, &metres, Unit(QStringLiteral("m")), PdmDepthVisualizationMode(kSeaLevel));
     QVERIFY(qAbs(metres - 304.8) < 1e-9);
+}
+
+// Shown as measured, the depths are those of each well's logs: W1's measured from the user's
+// datum 100 ft above sea level, W2's from the rotary table 25 m high; a typed depth is one of
+// those logs, stored below sea level.
+void TstDisplayViewerPanelDepthTables::measuredFromTheLogsDatum()
+{
+    markerTestLogRun(&m_p->dm, m_p->w1, 256, -100.0, Unit(QStringLiteral("ft")));
+    markerTestLogRun(&m_p->dm, m_p->w2, PdmDepthVisualizationMode::RotaryTable);
+    DisplayViewerMarkerPanelTableModel markers(m_p->markers.get(), wells(), Unit(QStringLiteral("m")),
+                                               PdmDepthVisualizationMode::MeasuredData, false, PdmSharedSemantic());
+    markers.setObject(m_p->markers->object(m_marker));
+    QCOMPARE(markers.index(0, 0).data().toString(), QStringLiteral("1530.9800"));
+    QCOMPARE(markers.index(0, 1).data().toString(), QStringLiteral("1645.2500"));
+    QVERIFY(markers.setData(markers.index(0, 0), QStringLiteral("1540"), Qt::EditRole));
+    QVERIFY(markers.setData(markers.index(0, 1), QStringLiteral("1600"), Qt::EditRole));
+    double stored = 0.0;
+    QVERIFY(m_p->markers->wellDepth(m_marker, m_p->w1, &stored, Unit(QStringLiteral("m")), kSeaLevel));
+    QVERIFY2(qAbs(stored - 1509.52) < 1e-6, qPrintable(QString::number(stored, 'g', 17)));
+    QVERIFY(m_p->markers->wellDepth(m_marker, m_p->w2, &stored, Unit(QStringLiteral("m")), kSeaLevel));
+    QVERIFY2(qAbs(stored - 1575.0) < 1e-6, qPrintable(QString::number(stored, 'g', 17)));
+
+    DisplayViewerLayerPanelTableModel layers(m_p->layers(), wells(), Unit(QStringLiteral("m")),
+                                             PdmDepthVisualizationMode::MeasuredData, false, PdmSharedSemantic());
+    layers.setObject(m_p->layers()->object(m_layer));
+    QCOMPARE(layers.index(0, 2).data().toString(), QStringLiteral("1030.4800"));
+    QCOMPARE(layers.index(1, 3).data().toString(), QStringLiteral("1175.0000"));
+}
+
+// The depths are told again when the logs' datum moves: a user offset edited.
+void TstDisplayViewerPanelDepthTables::measuredFollowsTheLogsDatum()
+{
+    PdmNumericIndex *index = markerTestLogRun(&m_p->dm, m_p->w1, 256, -100.0, Unit(QStringLiteral("ft")));
+    DisplayViewerMarkerPanelTableModel markers(m_p->markers.get(), wells(), Unit(QStringLiteral("m")),
+                                               PdmDepthVisualizationMode::MeasuredData, false, PdmSharedSemantic());
+    markers.setObject(m_p->markers->object(m_marker));
+    QSignalSpy changed(&markers, &QAbstractItemModel::dataChanged);
+    index->setUserOffset(50.0, Unit(QStringLiteral("ft")));
+    QCOMPARE(panelTableFullRefreshes(changed, &markers, 0), 1);
+    QCOMPARE(markers.index(0, 0).data().toString(), QStringLiteral("1485.2600"));
 }
 
 void TstDisplayViewerPanelDepthTables::ownEditRefreshesOnlyItsCell()

@@ -50,6 +50,20 @@ QStringList tstAllNames(PdmvColumnDataSrc *source)
     return names;
 }
 
+// Botucatu from 1509.52 m to 1569.52 m below sea level (1540 m to 1600 m below a rotary table
+// 30.48 m high), as markers and as a layer between them; the top's key.
+QString tstBotucatu(PdmvColumnWell *w)
+{
+    const QString topKey = w->marker(QStringLiteral("Botucatu_Topo"), QStringLiteral("T"), 1509.52);
+    const QString baseKey = w->marker(QStringLiteral("Botucatu_Base"), QStringLiteral("T"), 1569.52);
+    bool created = false;
+    const PdmSharedLayer layer = w->layers()->createLayer(QStringLiteral("Botucatu"), QStringLiteral("L"), QString(),
+                                                          {}, QString(), &created, true);
+    w->layers()->setTopMarker(layer->key(), topKey);
+    w->layers()->setBottomMarker(layer->key(), baseKey);
+    return topKey;
+}
+
 // Counts the toolkit's data events of a source.
 class TstDataEvents : public SgObserver
 {
@@ -78,6 +92,8 @@ private slots:
     void markerNames();
     void catalogueAtMeasuredDepth_data();
     void catalogueAtMeasuredDepth();
+    void catalogueFollowsLogDatum_data();
+    void catalogueFollowsLogDatum();
     void layerFilters_data();
     void layerFilters();
     void layersInDepthOrder();
@@ -185,20 +201,28 @@ void TstPdmvColumnSources::catalogueAtMeasuredDepth_data()
     QTest::addColumn<int>("logDatum");
     QTest::addColumn<int>("mode");
     QTest::addColumn<double>("top");
+    QTest::addColumn<double>("userOffset");
     // Land: ground 25 m above sea level; offshore: 100 m of water.
-    QTest::newRow("land, logs from KB, measured") << true << true << 8 << 1 << 1540.0;
-    QTest::newRow("land, logs from KB, rotary table") << true << true << 8 << 8 << 1540.0;
-    QTest::newRow("land, logs from KB, sea level") << true << true << 8 << 4 << 1509.52;
-    QTest::newRow("land, logs from KB, burial") << true << true << 8 << 2 << 1534.52;
-    QTest::newRow("land, logs subsea, measured") << true << true << 4 << 1 << 1509.52;
-    QTest::newRow("land, logs from ground, measured") << true << true << 2 << 1 << 1534.52;
-    QTest::newRow("land, logs without datum, measured") << true << true << 1 << 1 << 1509.52;
-    QTest::newRow("offshore, logs from KB, measured") << true << false << 8 << 1 << 1540.0;
-    QTest::newRow("offshore, logs from KB, burial") << true << false << 8 << 2 << 1409.52;
-    QTest::newRow("offshore, logs from sea floor, measured") << true << false << 2 << 1 << 1409.52;
-    QTest::newRow("offshore, logs without datum, sea level") << true << false << 1 << 4 << 1509.52;
+    QTest::newRow("land, logs from KB, measured") << true << true << 8 << 1 << 1540.0 << 0.0;
+    QTest::newRow("land, logs from KB, rotary table") << true << true << 8 << 8 << 1540.0 << 0.0;
+    QTest::newRow("land, logs from KB, sea level") << true << true << 8 << 4 << 1509.52 << 0.0;
+    QTest::newRow("land, logs from KB, burial") << true << true << 8 << 2 << 1534.52 << 0.0;
+    QTest::newRow("land, logs subsea, measured") << true << true << 4 << 1 << 1509.52 << 0.0;
+    QTest::newRow("land, logs from ground, measured") << true << true << 2 << 1 << 1534.52 << 0.0;
+    QTest::newRow("land, logs without datum, measured") << true << true << 1 << 1 << 1509.52 << 0.0;
+    QTest::newRow("offshore, logs from KB, measured") << true << false << 8 << 1 << 1540.0 << 0.0;
+    QTest::newRow("offshore, logs from KB, burial") << true << false << 8 << 2 << 1409.52 << 0.0;
+    QTest::newRow("offshore, logs from sea floor, measured") << true << false << 2 << 1 << 1409.52 << 0.0;
+    QTest::newRow("offshore, logs without datum, sea level") << true << false << 1 << 4 << 1509.52 << 0.0;
     // No water depth: no shift can be had, and the stored depths pass unshifted as before.
-    QTest::newRow("offshore, datum incomplete, logs from KB, measured") << false << false << 8 << 1 << 1509.52;
+    QTest::newRow("offshore, datum incomplete, logs from KB, measured") << false << false << 8 << 1 << 1509.52 << 0.0;
+    // Logs from the user's datum 100 ft above sea level: its user offset places them, and the
+    // tops meet them whatever the well's elevations; shown in a datum of the well, unshifted.
+    QTest::newRow("land, logs from user datum, measured") << true << true << 256 << 1 << 1540.0 << -100.0;
+    QTest::newRow("land, logs from user datum, sea level") << true << true << 256 << 4 << 1509.52 << -100.0;
+    QTest::newRow("land, logs from user datum, rotary table") << true << true << 256 << 8 << 1540.0 << -100.0;
+    QTest::newRow("offshore, datum incomplete, logs from user datum, measured")
+        << false << false << 256 << 1 << 1540.0 << -100.0;
 }
 
 void TstPdmvColumnSources::catalogueAtMeasuredDepth()
@@ -208,6 +232,7 @@ void TstPdmvColumnSources::catalogueAtMeasuredDepth()
     QFETCH(int, logDatum);
     QFETCH(int, mode);
     QFETCH(double, top);
+    QFETCH(double, userOffset);
     const Unit metres(QStringLiteral("m"));
     PdmvColumnWell w;
     QVERIFY2(w.project.ok, qPrintable(w.project.message));
@@ -217,27 +242,8 @@ void TstPdmvColumnSources::catalogueAtMeasuredDepth()
         w.well->setGroundElevation(25.0, metres);
     else if (complete)
         w.well->setBathymetry(100.0, metres);
-    // The logs' run, its depths stored upward from 1500 m.
-    PdmDataManager *dm = &w.project.dm;
-    const PdmSharedCurveGroup run = dm->createShared(new PdmCurveGroup(QStringLiteral("RUN1")));
-    auto *raw = new PdmNumericIndex(QStringLiteral("DEPT"), dm);
-    const PdmSharedIndex index = dm->createShared<PdmIndex>(raw);
-    index->loadData(nullptr);
-    raw->setUnit(metres);
-    raw->setData(QVector<double>{1500.0, 1550.0, 1600.0});
-    raw->setMeasureDatum(logDatum, true);
-    run->setIndex(index, run);
-    run->setWell(w.well);
-    w.well->addCurveGroup(PdmCurveGroupHandle(run), w.well);
-    // Botucatu from 1540 m to 1600 m below the rotary table (1509.52 m and 1569.52 m below sea
-    // level, as stored).
-    const QString topKey = w.marker(QStringLiteral("Botucatu_Topo"), QStringLiteral("T"), 1509.52);
-    const QString baseKey = w.marker(QStringLiteral("Botucatu_Base"), QStringLiteral("T"), 1569.52);
-    bool created = false;
-    const PdmSharedLayer layer =
-        w.layers()->createLayer(QStringLiteral("Botucatu"), QStringLiteral("L"), QString(), {}, QString(), &created, true);
-    w.layers()->setTopMarker(layer->key(), topKey);
-    w.layers()->setBottomMarker(layer->key(), baseKey);
+    markerTestLogRun(&w.project.dm, w.well, logDatum, userOffset, Unit(QStringLiteral("ft")));
+    const QString topKey = tstBotucatu(&w);
 
     const PdmDepthVisualizationMode datum(mode, false);
     PdmvMarkerDataSrc markers(w.markers(), w.well, nullptr, metres, Unit(), datum);
@@ -254,11 +260,55 @@ void TstPdmvColumnSources::catalogueAtMeasuredDepth()
     QVERIFY2(qAbs(layerTop - top) < 1e-6, qPrintable(QString::number(layerTop, 'g', 17)));
     QVERIFY2(qAbs(layerBase - (top + 60.0)) < 1e-6, qPrintable(QString::number(layerBase, 'g', 17)));
     // The datum the display draws in picks the same depths back: shown and stored agree.
-    const PdmDepthVisualizationMode picked = measuredDepthDatum(w.well, datum);
-    QVERIFY(w.markers()->setWellDepth(topKey, w.well, top, metres, picked.datum()));
+    const PdmMeasuredDepth picked = measuredDepthDatum(w.well, datum, metres);
+    QVERIFY(w.markers()->setWellDepth(topKey, w.well, picked.toSet(top), metres, picked.datum.datum()));
     double stored = 0;
     QVERIFY(w.markers()->wellDepth(topKey, w.well, &stored, metres, PdmDepthVisualizationMode(4)));
     QVERIFY2(qAbs(stored - 1509.52) < 1e-6, qPrintable(QString::number(stored, 'g', 17)));
+}
+
+void TstPdmvColumnSources::catalogueFollowsLogDatum_data()
+{
+    QTest::addColumn<int>("datum");
+    QTest::addColumn<double>("userOffset");
+    QTest::addColumn<double>("top");
+    // From the rotary table (1540 m) to ...
+    QTest::newRow("ground") << 2 << 0.0 << 1534.52;
+    QTest::newRow("user datum 100 ft above sea level") << 256 << -100.0 << 1540.0;
+    QTest::newRow("user datum 50 ft below sea level") << 256 << 50.0 << 1494.28;
+}
+
+void TstPdmvColumnSources::catalogueFollowsLogDatum()
+{
+    QFETCH(int, datum);
+    QFETCH(double, userOffset);
+    QFETCH(double, top);
+    const Unit metres(QStringLiteral("m"));
+    PdmvColumnWell w;
+    QVERIFY2(w.project.ok, qPrintable(w.project.message));
+    w.well->setRotaryTable(30.48, metres);
+    w.well->setGroundElevation(25.0, metres);
+    // Measured from the user's datum at sea level first: its offset alone is then edited.
+    PdmNumericIndex *index = markerTestLogRun(&w.project.dm, w.well, datum == 256 ? 256 : 8);
+    tstBotucatu(&w);
+    const PdmDepthVisualizationMode measured(PdmDepthVisualizationMode::MeasuredData, false);
+    PdmvMarkerDataSrc markers(w.markers(), w.well, nullptr, metres, Unit(), measured);
+    PdmvLayerDataSrc layers(w.layers(), w.well, nullptr, metres, Unit(), measured);
+    const int markerUpdates = markers.updateCount();
+    const int layerUpdates = layers.updateCount();
+    if (datum == 256)
+        index->setUserOffset(userOffset, Unit(QStringLiteral("ft")));
+    else
+        index->setMeasureDatum(datum, true);
+    QVERIFY(markers.updateCount() > markerUpdates);
+    QVERIFY(layers.updateCount() > layerUpdates);
+    double min = 0, max = 0;
+    QVERIFY(markers.domain(&min, &max));
+    QVERIFY2(qAbs(min - top) < 1e-6, qPrintable(QString::number(min, 'g', 17)));
+    double layerTop = 0, layerBase = 0;
+    QString text;
+    layers.values(0, &layerTop, &layerBase, &text);
+    QVERIFY2(qAbs(layerTop - top) < 1e-6, qPrintable(QString::number(layerTop, 'g', 17)));
 }
 
 void TstPdmvColumnSources::layerFilters_data()

@@ -3,6 +3,8 @@
 // alpha, the updates that move vertices in place instead of rebuilding, shapes made again when
 // they turn from line to fill or back, the teardown before a repaint, and the drawing itself;
 // marker and layer tracks added to a shown well, which read the catalogue and follow its edits.
+#include "pdmvStyleManager.h"
+#include "pdmvStyleIndexStyle.h"
 #include "pdmvColumnFixture.h"
 #include "pdmvSyntheticWell.h"
 
@@ -128,6 +130,7 @@ private slots:
     void markerListWithoutKeyAddsOnlyMissingLines();
     void lineAndFillAreMadeAgain();
     void datumChangeMatchesAFreshDrawing();
+    void logsDatumMovesTheShapes();
     void teardownBeforeRepaint();
     void overlayRepaintsAlone();
     void configDialogAppliesLive();
@@ -585,6 +588,21 @@ void TstPdmvLayerDrawManager::datumChangeMatchesAFreshDrawing()
     m_display->clearVerticalDatum();
     QCOMPARE(tstLdVertices(manager->polygons(M::OverWellLayer, m_l1).value(2)),
              tstLdPoints({1120, 1160, 1160, 1120}, {0, 0, 1, 1}));
+}
+
+void TstPdmvLayerDrawManager::logsDatumMovesTheShapes()
+{
+    typedef PdmvLayerDrawManager M;
+    m_display->styleManager()->indexStyles().first()->setWorkDatum(
+        PdmDepthVisualizationMode(PdmDepthVisualizationMode::MeasuredData, false));
+    const auto manager = makeManager();
+    SgPolygon *band = manager->polygons(M::OverWellLayer, m_l1).value(1);
+    QCOMPARE(tstLdVertices(band), tstLdPoints({1110, 1150, 1150, 1110}, {0, 0, 1, 1}));
+    // Shown as measured, the second well's logs now from the user's datum 10 m below sea level:
+    // its layers meet them 10 m higher.
+    m_wells[1].index->setMeasureDatum(256, true);
+    m_wells[1].index->setUserOffset(10.0, Unit(QStringLiteral("m")));
+    QCOMPARE(tstLdVertices(band), tstLdPoints({1100, 1140, 1140, 1100}, {0, 0, 1, 1}));
 }
 
 void TstPdmvLayerDrawManager::teardownBeforeRepaint()

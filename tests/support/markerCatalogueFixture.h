@@ -5,7 +5,9 @@
 // 30 m above sea level (datum complete), W2 offshore (rotary table 25 m, water 100 m), W3
 // without datum. A stand-in style evaluator gives a style for any text that builds one.
 
+#include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmIndex.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmMarkerNoticeSink.h"
@@ -17,6 +19,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
@@ -64,6 +67,27 @@ inline PdmSharedWell markerTestWell(PdmDataManager *dm, const QString &name, int
         well->setBathymetry(100.0, metres);
     }
     return well;
+}
+
+// A run of logs of the well, its depths stored upward from 1500 m, measured from the datum kind
+// (256: the user's, placed by the user offset); its index.
+inline PdmNumericIndex *markerTestLogRun(PdmDataManager *dm, const PdmSharedWell &well, int datum,
+                                         double userOffset = 0.0,
+                                         const Unit &offsetUnit = Unit(QStringLiteral("m")))
+{
+    const PdmSharedCurveGroup run = dm->createShared(new PdmCurveGroup(QStringLiteral("RUN1")));
+    auto *raw = new PdmNumericIndex(QStringLiteral("DEPT"), dm);
+    const PdmSharedIndex index = dm->createShared<PdmIndex>(raw);
+    index->loadData(nullptr);
+    raw->setUnit(Unit(QStringLiteral("m")));
+    raw->setData(QVector<double>{1500.0, 1550.0, 1600.0});
+    raw->setMeasureDatum(datum, true);
+    if (datum == 256)
+        raw->setUserOffset(userOffset, offsetUnit);
+    run->setIndex(index, run);
+    run->setWell(well);
+    well->addCurveGroup(PdmCurveGroupHandle(run), well);
+    return raw;
 }
 
 struct MarkerTestProject

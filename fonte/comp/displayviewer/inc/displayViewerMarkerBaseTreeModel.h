@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QString>
 
+class PdmWellDatumWatcher;
 class PdmuUndoCommand;
 class QAbstractProxyModel;
 class QClipboard;
@@ -121,11 +122,15 @@ protected:
     PdmuUndoCommand *currentEdition = nullptr;
 
 private:
+    void watchDatum(const PdmSharedWell &well);
+
     PdmSharedSemantic m_depthSemantic;
     PdmDepthVisualizationMode m_workDatum;
     Unit m_depthUnit;
     Unit m_workUnit;
     QList<PdmSharedWell> m_wells;
+    // One per well, in the order of m_wells: its column follows the datum of its logs.
+    QList<PdmWellDatumWatcher *> m_datumWatchers;
     QByteArray m_splitBytes;
     QString m_splitFormat;
     QStringList m_splitValues;

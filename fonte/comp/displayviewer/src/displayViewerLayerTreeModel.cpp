@@ -1,6 +1,7 @@
 #include "displayViewerLayerTreeModel.h"
 
 #include "callStack.h"
+#include "pdmQuery.h"
 #include "pdmLayer.h"
 #include "pdmLayerManager.h"
 #include "pdmMarker.h"
@@ -67,11 +68,13 @@ QVariant DisplayViewerLayerTreeModel::data(const QModelIndex &index, int role) c
         return QVariant();
     double top = 0.0;
     double bottom = 0.0;
-    const bool hasTop = m_layers->topDepth(key, well, &top, workUnit(), workDatum());
-    const bool hasBottom = m_layers->bottomDepth(key, well, &bottom, workUnit(), workDatum());
+    // Shown as measured, the depths are those of the well's logs.
+    const PdmMeasuredDepth at = measuredDepthDatum(well, workDatum(), workUnit());
+    const bool hasTop = m_layers->topDepth(key, well, &top, workUnit(), at.datum);
+    const bool hasBottom = m_layers->bottomDepth(key, well, &bottom, workUnit(), at.datum);
     if (!hasTop || !hasBottom)
         return tr("%1 até %2").arg(tr("---"), tr("---"));
-    return tr("%1 até %2").arg(depthText(top), depthText(bottom));
+    return tr("%1 até %2").arg(depthText(at.shown(top)), depthText(at.shown(bottom)));
 }
 
 Qt::ItemFlags DisplayViewerLayerTreeModel::flags(const QModelIndex &index) const

@@ -5,6 +5,7 @@
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmQuery.h"
+#include "pdmWellDatumWatcher.h"
 #include "pdmMarkerUpdBaseObjectCommand.h"
 #include "pdmMath.h"
 #include "pdmStyleFormatScope.h"
@@ -43,8 +44,13 @@ DisplayViewerMarkerBasePanelTableModel::DisplayViewerMarkerBasePanelTableModel(
 {
     CALL_STACK_SCOPE("DisplayViewerMarkerBasePanelTableModel::DisplayViewerMarkerBasePanelTableModel");
     for (const PdmSharedWell &well : m_wells) {
-        if (well)
-            connect(well.data(), &PdmWell::nameChanged, this, &DisplayViewerMarkerBasePanelTableModel::wellNameChanged);
+        if (!well)
+            continue;
+        connect(well.data(), &PdmWell::nameChanged, this, &DisplayViewerMarkerBasePanelTableModel::wellNameChanged);
+        // The depths move with the well's datum and with the datum its logs are measured from.
+        auto *datum = new PdmWellDatumWatcher(this);
+        datum->setWell(well);
+        connect(datum, &PdmWellDatumWatcher::changed, this, &DisplayViewerMarkerBasePanelTableModel::emitAllDepthsChanged);
     }
 }
 
@@ -124,8 +130,10 @@ bool DisplayViewerMarkerBasePanelTableModel::markerDepth(const PdmSharedMarker &
     CALL_STACK_SCOPE("DisplayViewerMarkerBasePanelTableModel::markerDepth");
     const PdmSharedWell well = wellOfColumn(column);
     // Shown as measured, the depths are those of the well's logs.
-    if (!marker || !well || !marker->depth(well, depth, m_workUnit, measuredDepthDatum(well, workDatum())))
+    const PdmMeasuredDepth at = measuredDepthDatum(well, workDatum(), m_workUnit);
+    if (!marker || !well || !marker->depth(well, depth, m_workUnit, at.datum))
         return false;
+    *depth = at.shown(*depth);
     return *depth != PdmMarkerManager::noDepth();
 }
 
@@ -155,15 +163,15 @@ bool DisplayViewerMarkerBasePanelTableModel::setData(const QModelIndex &index, c
     const bool clearing = depth == PdmMarkerManager::noDepth();
     if ((clearing && !has) || (!clearing && has && isAlmostEqual(depth, current)))
         return false;
+    const PdmMeasuredDepth at = measuredDepthDatum(well, workDatum(), m_workUnit);
     if (m_pendingParent) {
-        new PdmuUpdMarker::setWellDepth(m_markers, marker->key(), well, depth, m_workUnit,
-                                        measuredDepthDatum(well, workDatum()), m_pendingParent);
+        new PdmuUpdMarker::setWellDepth(m_markers, marker->key(), well, at.toSet(depth), m_workUnit, at.datum,
+                                        m_pendingParent);
         return true;
     }
     m_editing = true;
     PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
-        m_markers, marker->key(), well, depth, m_workUnit, measuredDepthDatum(well, workDatum()), nullptr,
-        QObject::parent()));
+        m_markers, marker->key(), well, at.toSet(depth), m_workUnit, at.datum, nullptr, QObject::parent()));
     m_editing = false;
     const QModelIndex row = this->index(index.row(), index.column());
     emit dataChanged(row, row);

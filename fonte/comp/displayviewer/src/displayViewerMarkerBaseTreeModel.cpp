@@ -1,6 +1,7 @@
 #include "displayViewerMarkerBaseTreeModel.h"
 
 #include "callStack.h"
+#include "pdmWellDatumWatcher.h"
 #include "pdmMarkerBaseObject.h"
 #include "pdmMarkerManagerBase.h"
 #include "pdmMarkerTreeObjectItem.h"
@@ -53,6 +54,7 @@ DisplayViewerMarkerBaseTreeModel::DisplayViewerMarkerBaseTreeModel(PdmMarkerMana
         if (!well)
             continue;
         m_wells.append(well);
+        watchDatum(well);
         connect(well.data(), &PdmWell::nameChanged, this, &DisplayViewerMarkerBaseTreeModel::updateHeader);
     }
     connect(project.data(), &PdmProject::wellRemoved, this, &DisplayViewerMarkerBaseTreeModel::wellRemoved);
@@ -244,6 +246,7 @@ void DisplayViewerMarkerBaseTreeModel::wellRemoved(const PdmWellHandle &handle)
     const int c = m_firstWellColumn + i;
     beginRemoveColumns(QModelIndex(), c, c);
     m_wells.removeAt(i);
+    delete m_datumWatchers.takeAt(i);
     endRemoveColumns();
     for (int row = 0; row < rowCount(); ++row) {
         beginRemoveColumns(index(row, 0), c, c);
@@ -261,6 +264,7 @@ void DisplayViewerMarkerBaseTreeModel::wellAdded(const PdmWellHandle &handle)
     const int c = m_firstWellColumn + int(m_wells.size());
     beginInsertColumns(QModelIndex(), c, c);
     m_wells.append(well);
+    watchDatum(well);
     connect(well.data(), &PdmWell::nameChanged, this, &DisplayViewerMarkerBaseTreeModel::updateHeader);
     endInsertColumns();
     for (int row = 0; row < rowCount(); ++row) {
@@ -268,6 +272,21 @@ void DisplayViewerMarkerBaseTreeModel::wellAdded(const PdmWellHandle &handle)
         endInsertColumns();
     }
     emit columnAdded(c);
+}
+
+void DisplayViewerMarkerBaseTreeModel::watchDatum(const PdmSharedWell &well)
+{
+    CALL_STACK_SCOPE("DisplayViewerMarkerBaseTreeModel::watchDatum");
+    auto *watcher = new PdmWellDatumWatcher(this);
+    watcher->setWell(well);
+    PdmWell *watched = well.data();
+    connect(watcher, &PdmWellDatumWatcher::changed, this, [this, watched] {
+        for (int i = 0; i < m_wells.size(); ++i) {
+            if (m_wells.at(i).data() == watched)
+                refreshColumns(m_firstWellColumn + i, m_firstWellColumn + i);
+        }
+    });
+    m_datumWatchers.append(watcher);
 }
 
 void DisplayViewerMarkerBaseTreeModel::updateHeader()

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "qtNumberText.h"
+#include "pdmQuery.h"
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmStyleUtils.h"
@@ -46,8 +47,11 @@ QVariant DisplayViewerMarkerTreeModel::data(const QModelIndex &index, int role) 
     if (key.isEmpty() || !well || !m_markers)
         return QVariant();
     double depth = 0.0;
-    if (!m_markers->wellDepth(key, well, &depth, workUnit(), workDatum()))
+    // Shown as measured, the depths are those of the well's logs.
+    const PdmMeasuredDepth at = measuredDepthDatum(well, workDatum(), workUnit());
+    if (!m_markers->wellDepth(key, well, &depth, workUnit(), at.datum))
         return QVariant();
+    depth = at.shown(depth);
     if (role == Qt::DisplayRole)
         return depthText(depth);
     PdmStyleUtils::setFullPrecision(true);
@@ -79,7 +83,8 @@ bool DisplayViewerMarkerTreeModel::setData(const QModelIndex &index, const QVari
     const PdmSharedWell well = wellOfColumn(index.column());
     if (!well)
         return false;
-    submit(new PdmuUpdMarker::setWellDepth(m_markers, keyOf(index), well, depth, workUnit(), workDatum(),
+    const PdmMeasuredDepth at = measuredDepthDatum(well, workDatum(), workUnit());
+    submit(new PdmuUpdMarker::setWellDepth(m_markers, keyOf(index), well, at.toSet(depth), workUnit(), at.datum,
                                            commandParent(), isEditionOpen() ? nullptr : parentWidget()));
     return true;
 }

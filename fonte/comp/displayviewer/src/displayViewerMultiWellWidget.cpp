@@ -1595,9 +1595,9 @@ void DisplayViewerMultiWellWidget::topClicked(double depth, SgPlotArea *area)
         dvMultiWellWarn(this, tr("Edição de marcador"), tr("Nenhum marcador selecionado no painel lateral."));
         return;
     }
+    const PdmMeasuredDepth at = measuredDepthDatum(well, styles->indexWorkDatum(), styles->indexWorkUnit());
     PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
-        m_markerManager, marker->key(), well, depth, styles->indexWorkUnit(),
-        measuredDepthDatum(well, styles->indexWorkDatum()), nullptr, this));
+        m_markerManager, marker->key(), well, at.toSet(depth), styles->indexWorkUnit(), at.datum, nullptr, this));
 }
 
 QWidget *DisplayViewerMultiWellWidget::templateViewerWidget()

@@ -900,11 +900,11 @@ void DisplayViewerWellWidget::topClicked(double depth, SgPlotArea *area)
     // A top the well already has is moved by dragging it, never by a click elsewhere.
     double current = 0;
     // Picked as measured, the depth is the logs': it is set in the datum they are measured from.
-    const PdmDepthVisualizationMode datum = measuredDepthDatum(well, styles->indexWorkDatum());
-    if (m_markerManager->wellDepth(marker->key(), well, &current, styles->indexWorkUnit(), datum))
+    const PdmMeasuredDepth at = measuredDepthDatum(well, styles->indexWorkDatum(), styles->indexWorkUnit());
+    if (m_markerManager->wellDepth(marker->key(), well, &current, styles->indexWorkUnit(), at.datum))
         return;
     PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
-        m_markerManager, marker->key(), well, depth, styles->indexWorkUnit(), datum, nullptr, this));
+        m_markerManager, marker->key(), well, at.toSet(depth), styles->indexWorkUnit(), at.datum, nullptr, this));
 }
 
 void DisplayViewerWellWidget::topPressed(double depth, double tolerance, SgPlotArea *area)
@@ -919,12 +919,12 @@ void DisplayViewerWellWidget::topPressed(double depth, double tolerance, SgPlotA
     const PdmSharedMarker selected = m_markerPanel->selectedMarker();
     QString nearest;
     double best = std::numeric_limits<double>::infinity();
-    const PdmDepthVisualizationMode datum = measuredDepthDatum(well, styles->indexWorkDatum());
+    const PdmMeasuredDepth measured = measuredDepthDatum(well, styles->indexWorkDatum(), styles->indexWorkUnit());
     for (const PdmSharedMarker &marker : m_markerManager->markersInWell(well)) {
         double at = 0;
-        if (!marker || !m_markerManager->wellDepth(marker->key(), well, &at, styles->indexWorkUnit(), datum))
+        if (!marker || !m_markerManager->wellDepth(marker->key(), well, &at, styles->indexWorkUnit(), measured.datum))
             continue;
-        const double distance = std::fabs(at - depth);
+        const double distance = std::fabs(measured.shown(at) - depth);
         if (distance > tolerance)
             continue;
         const bool isSelected = selected && selected->key() == marker->key();
@@ -949,9 +949,9 @@ void DisplayViewerWellWidget::topReleased(double depth, bool dragged, SgPlotArea
     const PdmSharedWell well = m_display ? m_display->well() : PdmSharedWell();
     if (key.isEmpty() || !dragged || !styles || !well || !m_markerManager || !m_markerManager->object(key))
         return;
+    const PdmMeasuredDepth at = measuredDepthDatum(well, styles->indexWorkDatum(), styles->indexWorkUnit());
     PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
-        m_markerManager, key, well, depth, styles->indexWorkUnit(),
-        measuredDepthDatum(well, styles->indexWorkDatum()), nullptr, this));
+        m_markerManager, key, well, at.toSet(depth), styles->indexWorkUnit(), at.datum, nullptr, this));
 }
 
 QWidget *DisplayViewerWellWidget::templateViewerWidget()

@@ -4,11 +4,11 @@
 #include "pdmExport.h"
 
 #include "pdm.h"
+#include "pdmWell.h"
 
 #include <QString>
 
 class PdmDataManager;
-class PdmDepthVisualizationMode;
 class Unit;
 
 // Finds model objects by name or id whether they are loaded or not: through the data
@@ -38,13 +38,25 @@ PDM_EXPORT bool curveHasNaValue(const PdmSharedCurve &curve, int dimension);
 PDM_EXPORT int indexMeasureDatum(const PdmSharedIndex &index);
 // The user offset of a numeric or interval index; false for any other.
 PDM_EXPORT bool indexUserOffset(const PdmSharedIndex &index, double &value, Unit &unit);
-// The datum that depths of the marker and layer catalogues (kept below sea level) are read and
-// set in to meet the well's logs shown in mode: mode itself, unless it is measured data, which
-// shows the logs as stored; then the datum the well's first depth index with one (burial, sea
-// level or rotary table) is measured from, with the mode's verticalised flag. Measured data
-// stays when no index tells or the well's datum is incomplete.
-PDM_EXPORT PdmDepthVisualizationMode measuredDepthDatum(const PdmSharedWell &well,
-                                                        const PdmDepthVisualizationMode &mode);
+// Where the depths of the marker and layer catalogues (kept below sea level) meet the well's
+// logs shown in a mode: read in datum, a depth is shown plus shift (in the unit asked for);
+// a depth shown is set in datum less shift. The mode itself and no shift, unless it is measured
+// data, which shows the logs as stored; then the datum the well's first depth index with one
+// (burial, sea level, rotary table or the user's) is measured from, with the mode's
+// verticalised flag. An index measured from the user's datum, which its user offset places
+// against sea level, has sea level and the offset taken off. Measured data stays when no index
+// tells, or the well's datum is incomplete for a datum of the well.
+struct PDM_EXPORT PdmMeasuredDepth
+{
+    PdmDepthVisualizationMode datum;
+    double shift = 0.0;
+    // A depth read in datum as shown; no depth stays none.
+    double shown(double read) const;
+    // A depth shown as it is set in datum; no depth stays none.
+    double toSet(double shown) const;
+};
+PDM_EXPORT PdmMeasuredDepth measuredDepthDatum(const PdmSharedWell &well, const PdmDepthVisualizationMode &mode,
+                                               const Unit &unit);
 // Neither index has a user offset, or both have almost equal values in equal units.
 PDM_EXPORT bool sameUserOffset(const PdmSharedIndex &a, const PdmSharedIndex &b);
 

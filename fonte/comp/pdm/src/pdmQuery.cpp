@@ -6,6 +6,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmMarkerManager.h"
 #include "pdmMath.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
@@ -148,20 +149,52 @@ bool indexUserOffset(const PdmSharedIndex &index, double &value, Unit &unit)
     return pdmQueryHasDatumKind(index) && index->userOffset(&value, &unit);
 }
 
-PdmDepthVisualizationMode measuredDepthDatum(const PdmSharedWell &well, const PdmDepthVisualizationMode &mode)
+double PdmMeasuredDepth::shown(double read) const
+{
+    return read == PdmMarkerManager::noDepth() ? read : read + shift;
+}
+
+double PdmMeasuredDepth::toSet(double shown) const
+{
+    return shown == PdmMarkerManager::noDepth() ? shown : shown - shift;
+}
+
+PdmMeasuredDepth measuredDepthDatum(const PdmSharedWell &well, const PdmDepthVisualizationMode &mode,
+                                    const Unit &unit)
 {
     CALL_STACK_SCOPE("measuredDepthDatum");
-    // Without the well's elevations no shift can be had: the depths pass unshifted, as stored.
-    if (mode.datum() != PdmDepthVisualizationMode::MeasuredData || !well || !well->isDatumComplete())
-        return mode;
+    PdmMeasuredDepth result{mode, 0.0};
+    if (mode.datum() != PdmDepthVisualizationMode::MeasuredData || !well)
+        return result;
     for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
         const PdmSharedCurveGroup group = handle.data();
-        const int datum = indexMeasureDatum(group ? group->index() : PdmSharedIndex());
+        const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
+        const int datum = indexMeasureDatum(index);
+        // The user's datum needs none of the well's elevations: its offset places it against sea
+        // level, as for the logs (an offset whose unit does not convert counts as none).
+        if (datum == 256) {
+            result.datum = PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, mode.isVertical());
+            double offset = 0.0;
+            Unit offsetUnit;
+            if (!indexUserOffset(index, offset, offsetUnit))
+                return result;
+            const Unit to = unit.symbol().isEmpty() ? Unit(QStringLiteral("m")) : unit;
+            bool ok = true;
+            if (!offsetUnit.symbol().isEmpty() && offsetUnit != to)
+                offset = offsetUnit.convertTo(offset, to, &ok);
+            if (ok)
+                result.shift = -offset;
+            return result;
+        }
         if (datum == PdmDepthVisualizationMode::Burial || datum == PdmDepthVisualizationMode::SeaLevel
-            || datum == PdmDepthVisualizationMode::RotaryTable)
-            return PdmDepthVisualizationMode(datum, mode.isVertical());
+            || datum == PdmDepthVisualizationMode::RotaryTable) {
+            // Without the well's elevations no shift can be had: the depths pass as stored.
+            if (well->isDatumComplete())
+                result.datum = PdmDepthVisualizationMode(datum, mode.isVertical());
+            return result;
+        }
     }
-    return mode;
+    return result;
 }
 
 bool sameUserOffset(const PdmSharedIndex &a, const PdmSharedIndex &b)

@@ -21,6 +21,7 @@
 #include <QWeakPointer>
 
 class PdmLayerManager;
+class PdmWellDatumWatcher;
 class PdmMarkerManager;
 class PdmvDisplayOverlay;
 class PdmvGraphic;
@@ -143,6 +144,8 @@ private:
     QPointer<PdmvGraphic> m_graphic;
     PdmvDisplayOverlay *m_overlay = nullptr;
     QList<PdmSharedWell> m_wells;
+    // One per well: the shapes follow the datum of its logs.
+    QList<PdmWellDatumWatcher *> m_datumWatchers;
     QList<PdmSharedLayer> m_layers;
     QList<PdmSharedMarker> m_markers;
     QList<SgPlotArea *> m_wellTrackAreas;

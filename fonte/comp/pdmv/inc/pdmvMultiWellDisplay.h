@@ -21,6 +21,7 @@
 #include <memory>
 
 class PdmDataManager;
+class PdmWellDatumWatcher;
 class PdmfmImageManager;
 class SgPolygon;
 class Unit;
@@ -343,6 +344,8 @@ private:
     QString m_datumMarker;
     PdmSharedMarker m_datumMarkerObject;
     QList<QMetaObject::Connection> m_datumMarkerConnections;
+    // While a marker sets the datum: one per well, the datum follows the datum of its logs.
+    QList<PdmWellDatumWatcher *> m_datumMarkerWatchers;
     Correspondence m_correspondence;
     WarningSink m_warningSink;
     std::vector<std::unique_ptr<PdmvLuaOwnedGlobal>> m_globals;

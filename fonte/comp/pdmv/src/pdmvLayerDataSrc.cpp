@@ -5,6 +5,7 @@
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmQuery.h"
+#include "pdmWellDatumWatcher.h"
 #include "pdmvCatalogueRows.h"
 #include "pdmvLayerStyler.h"
 
@@ -45,8 +46,10 @@ PdmvLayerDataSrc::PdmvLayerDataSrc(PdmLayerManager *manager, const PdmSharedWell
         connect(manager, &PdmMarkerManagerBase::beginMultipleObjectsEdition, this, &PdmvLayerDataSrc::beginUpdate);
         connect(manager, &PdmMarkerManagerBase::endMultipleObjectsEdition, this, &PdmvLayerDataSrc::endUpdate);
     }
-    if (well)
-        connect(well.data(), &PdmWell::datumChanged, this, &PdmvLayerDataSrc::updateLayerData);
+    // The depths move with the well's datum and with the datum its logs are measured from.
+    auto *datum = new PdmWellDatumWatcher(this);
+    datum->setWell(well);
+    connect(datum, &PdmWellDatumWatcher::changed, this, &PdmvLayerDataSrc::updateLayerData);
 }
 
 PdmvLayerDataSrc::~PdmvLayerDataSrc()
@@ -92,16 +95,16 @@ void PdmvLayerDataSrc::readRows(std::vector<Row> *rows)
     const Unit unit = pdmvLayerWorkUnit(unitX());
     const QList<PdmSharedLayer> layers = m_manager->layersInWell(m_well);
     // Shown as measured, the layers meet the logs, which are shown as stored.
-    const PdmDepthVisualizationMode datum = measuredDepthDatum(m_well, workDatum());
+    const PdmMeasuredDepth at = measuredDepthDatum(m_well, workDatum(), unit);
     std::vector<double> tops, bases;
     QList<PdmSharedMarkerBaseObject> found;
     for (const PdmSharedLayer &layer : layers) {
         double top = 0, base = 0;
-        if (!layer || !m_manager->topDepth(layer->key(), m_well, &top, unit, datum)
-            || !m_manager->bottomDepth(layer->key(), m_well, &base, unit, datum))
+        if (!layer || !m_manager->topDepth(layer->key(), m_well, &top, unit, at.datum)
+            || !m_manager->bottomDepth(layer->key(), m_well, &base, unit, at.datum))
             continue;
-        tops.push_back(top);
-        bases.push_back(base);
+        tops.push_back(at.shown(top));
+        bases.push_back(at.shown(base));
         found.append(layer);
     }
     // The catalogue lists layers by key: the column needs them by depth, and the styler reads
@@ -130,16 +133,16 @@ void PdmvLayerDataSrc::readOverlaps(std::vector<Row> *rows)
     const Unit metres(QStringLiteral("m"));
     const Unit unit = pdmvLayerWorkUnit(unitX());
     const PdmDepthVisualizationMode seaLevel(4, false);
-    const PdmDepthVisualizationMode datum = measuredDepthDatum(m_well, workDatum());
+    const PdmMeasuredDepth at = measuredDepthDatum(m_well, workDatum(), unit);
     QMap<double, double> work;
     for (const PdmSharedLayer &layer : m_manager->layersInWell(m_well)) {
         double s = 0, w = 0;
         if (m_manager->topDepth(layer->key(), m_well, &s, metres, seaLevel)
-            && m_manager->topDepth(layer->key(), m_well, &w, unit, datum))
-            work.insert(s, w);
+            && m_manager->topDepth(layer->key(), m_well, &w, unit, at.datum))
+            work.insert(s, at.shown(w));
         if (m_manager->bottomDepth(layer->key(), m_well, &s, metres, seaLevel)
-            && m_manager->bottomDepth(layer->key(), m_well, &w, unit, datum))
-            work.insert(s, w);
+            && m_manager->bottomDepth(layer->key(), m_well, &w, unit, at.datum))
+            work.insert(s, at.shown(w));
     }
     const auto toWork = [&work](double s) {
         auto it = work.lowerBound(s - 1e-6);

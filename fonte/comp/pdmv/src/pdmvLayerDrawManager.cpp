@@ -5,6 +5,7 @@
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmQuery.h"
+#include "pdmWellDatumWatcher.h"
 #include "pdmvDialogOpeners.h"
 #include "pdmvDisplayOverlay.h"
 #include "pdmvDisplayOverlayManager.h"
@@ -271,6 +272,14 @@ void PdmvLayerDrawManager::prepareWellList()
     CALL_STACK_SCOPE("PdmvLayerDrawManager::prepareWellList");
     const QSharedPointer<PdmvMultiWellDisplay> display = m_display.toStrongRef();
     m_wells = display ? display->wellList() : QList<PdmSharedWell>();
+    qDeleteAll(m_datumWatchers);
+    m_datumWatchers.clear();
+    for (const PdmSharedWell &well : std::as_const(m_wells)) {
+        auto *watcher = new PdmWellDatumWatcher(this);
+        watcher->setWell(well);
+        connect(watcher, &PdmWellDatumWatcher::changed, this, &PdmvLayerDrawManager::updateIndexStyle);
+        m_datumWatchers.append(watcher);
+    }
     m_layers = m_layerManager ? m_layerManager->layersInWell(PdmSharedWell()) : QList<PdmSharedLayer>();
     PdmMarkerManager *markers = markerManager();
     m_markers = markers ? markers->markersInWell(PdmSharedWell()) : QList<PdmSharedMarker>();
@@ -488,12 +497,12 @@ bool PdmvLayerDrawManager::layerDepths(const PdmSharedLayer &layer, int wellInde
     CALL_STACK_SCOPE("PdmvLayerDrawManager::layerDepths");
     const PdmSharedWell well = m_wells.value(wellIndex);
     // Each well shown as measured has its logs' own datum.
-    const PdmDepthVisualizationMode datum = measuredDepthDatum(well, m_workDatum);
-    if (!layer || !well || !layer->topDepth(well, top, m_workUnit, datum)
-        || !layer->bottomDepth(well, bottom, m_workUnit, datum))
+    const PdmMeasuredDepth at = measuredDepthDatum(well, m_workDatum, m_workUnit);
+    if (!layer || !well || !layer->topDepth(well, top, m_workUnit, at.datum)
+        || !layer->bottomDepth(well, bottom, m_workUnit, at.datum))
         return false;
-    *top = alignedDepth(wellIndex, *top);
-    *bottom = alignedDepth(wellIndex, *bottom);
+    *top = alignedDepth(wellIndex, at.shown(*top));
+    *bottom = alignedDepth(wellIndex, at.shown(*bottom));
     return true;
 }
 
@@ -501,9 +510,10 @@ bool PdmvLayerDrawManager::markerDepth(const PdmSharedMarker &marker, int wellIn
 {
     CALL_STACK_SCOPE("PdmvLayerDrawManager::markerDepth");
     const PdmSharedWell well = m_wells.value(wellIndex);
-    if (!marker || !well || !marker->depth(well, depth, m_workUnit, measuredDepthDatum(well, m_workDatum)))
+    const PdmMeasuredDepth at = measuredDepthDatum(well, m_workDatum, m_workUnit);
+    if (!marker || !well || !marker->depth(well, depth, m_workUnit, at.datum))
         return false;
-    *depth = alignedDepth(wellIndex, *depth);
+    *depth = alignedDepth(wellIndex, at.shown(*depth));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmQuery.h"
+#include "pdmWellDatumWatcher.h"
 #include "pdmvCatalogueRows.h"
 #include "pdmvMarkerStyler.h"
 
@@ -21,8 +22,10 @@ PdmvMarkerDataSrc::PdmvMarkerDataSrc(PdmMarkerManager *manager, const PdmSharedW
         connect(manager, &PdmMarkerManagerBase::beginMultipleObjectsEdition, this, &PdmvMarkerDataSrc::beginUpdate);
         connect(manager, &PdmMarkerManagerBase::endMultipleObjectsEdition, this, &PdmvMarkerDataSrc::endUpdate);
     }
-    if (well)
-        connect(well.data(), &PdmWell::datumChanged, this, &PdmvMarkerDataSrc::updateMarkerData);
+    // The depths move with the well's datum and with the datum its logs are measured from.
+    auto *datum = new PdmWellDatumWatcher(this);
+    datum->setWell(well);
+    connect(datum, &PdmWellDatumWatcher::changed, this, &PdmvMarkerDataSrc::updateMarkerData);
 }
 
 PdmvMarkerDataSrc::~PdmvMarkerDataSrc()
@@ -59,14 +62,14 @@ void PdmvMarkerDataSrc::readRows(std::vector<Row> *rows)
     const Unit unit = unitX().symbol().isEmpty() ? Unit(QStringLiteral("m")) : unitX();
     const QList<PdmSharedMarker> markers = m_manager->markersInWell(m_well);
     // Shown as measured, the tops meet the logs, which are shown as stored.
-    const PdmDepthVisualizationMode datum = measuredDepthDatum(m_well, workDatum());
+    const PdmMeasuredDepth at = measuredDepthDatum(m_well, workDatum(), unit);
     std::vector<double> depths;
     QList<PdmSharedMarkerBaseObject> found;
     for (const PdmSharedMarker &marker : markers) {
         double depth = 0;
-        if (!marker || !m_manager->wellDepth(marker->key(), m_well, &depth, unit, datum))
+        if (!marker || !m_manager->wellDepth(marker->key(), m_well, &depth, unit, at.datum))
             continue;
-        depths.push_back(depth);
+        depths.push_back(at.shown(depth));
         found.append(marker);
     }
     // The catalogue lists markers by key: the column needs them by depth, and the styler reads

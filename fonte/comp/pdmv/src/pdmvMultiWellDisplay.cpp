@@ -15,6 +15,7 @@
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmQuery.h"
+#include "pdmWellDatumWatcher.h"
 #include "pdmProject.h"
 #include "pdmSection.h"
 #include "pdmWell.h"
@@ -930,10 +931,18 @@ void PdmvMultiWellDisplay::setDatumMarker(const PdmSharedMarker &marker)
     for (const QMetaObject::Connection &connection : m_datumMarkerConnections)
         disconnect(connection);
     m_datumMarkerConnections.clear();
+    qDeleteAll(m_datumMarkerWatchers);
+    m_datumMarkerWatchers.clear();
     m_datumMarkerObject = marker;
     m_datumMarker = marker ? marker->key() : QString();
     if (!marker)
         return;
+    for (const PdmSharedWell &well : std::as_const(m_wells)) {
+        auto *watcher = new PdmWellDatumWatcher(this);
+        watcher->setWell(well);
+        connect(watcher, &PdmWellDatumWatcher::changed, this, &PdmvMultiWellDisplay::updateMarkerDatumDepths);
+        m_datumMarkerWatchers.append(watcher);
+    }
     m_datumMarkerConnections << connect(marker.data(), &PdmMarkerBaseObject::mboObjectDepthChanged, this,
                                         &PdmvMultiWellDisplay::updateMarkerDatumDepths);
     if (PdmMarkerManagerBase *manager = marker->manager())
@@ -969,10 +978,10 @@ void PdmvMultiWellDisplay::updateMarkerDatumDepths()
     int base = -1;
     for (int i = 0; i < m_wells.size(); ++i) {
         double depth = 0;
-        const bool has = manager->wellDepth(marker->key(), m_wells.at(i), &depth, unit,
-                                            measuredDepthDatum(m_wells.at(i), datum));
+        const PdmMeasuredDepth at = measuredDepthDatum(m_wells.at(i), datum, unit);
+        const bool has = manager->wellDepth(marker->key(), m_wells.at(i), &depth, unit, at.datum);
         found << has;
-        depths << (has ? depth : 0.0);
+        depths << (has ? at.shown(depth) : 0.0);
         if (has && base < 0)
             base = i;
     }
