@@ -34,16 +34,22 @@ double printed(const char *format, double value)
 
 // A report of all ten sections, each taking an equal share of the bytes; depths rise down
 // every section so that every group gets its depth index. With expected, every data line's
-// fields are also stored there as the parse must read them (the slow path the parse's records
-// are compared with; the attributes are not).
+// fields and the attributes are also stored there as the parse must read them (the slow path
+// the parse's records are compared with).
 QByteArray makeReport(qint64 bytes, AgpData *expected = nullptr)
 {
     AgpData unused;
     AgpData &x = expected ? *expected : unused;
+    const auto str = [](const char *t) { return QString::fromLatin1(t); };
     const QByteArray dash(80, '-');
     QByteArray text = "POCO 1-BEN-0001-BA                               RELATORIO DE POCO\n"
                       "POCO    : 1-BEN-0001-BA                 SONDA   : SC-12\n"
                       "CAMPO   : CAMPO DE TESTE                BACIA   : RECONCAVO\n";
+    // The two attribute lines, as the parse must split them: a name and a value each side.
+    x.atributos.leftNames = {str("POCO"), str("CAMPO")};
+    x.atributos.leftValues = {str("1-BEN-0001-BA"), str("CAMPO DE TESTE")};
+    x.atributos.rightNames = {str("SONDA"), str("BACIA")};
+    x.atributos.rightValues = {str("SC-12"), str("RECONCAVO")};
     const qint64 share = bytes / 10;
     char line[200];
     auto section = [&](int id, const char *title, const char *headers, auto row) {
@@ -53,7 +59,6 @@ QByteArray makeReport(qint64 bytes, AgpData *expected = nullptr)
             text.append(line, row(r));
         x.setPresent(id);
     };
-    const auto str = [](const char *t) { return QString::fromLatin1(t); };
     section(AgpData::Perdas, "PERDAS DE CIRCULACAO", "", [&](int r) {
         const double d = 100.0 + r * 0.5;
         AgpPerdasRecord &e = x.perdas;
@@ -249,6 +254,8 @@ private:
 QString agpFirstDifference(const AgpData &got, const AgpData &want)
 {
     AgpCompare compare;
+    AGP_COMPARE(atributos, leftNames), AGP_COMPARE(atributos, leftValues), AGP_COMPARE(atributos, rightNames);
+    AGP_COMPARE(atributos, rightValues), AGP_COMPARE(atributos, historyNames), AGP_COMPARE(atributos, historyValues);
     AGP_COMPARE(perdas, type), AGP_COMPARE(perdas, top), AGP_COMPARE(perdas, topSecondNegated);
     AGP_COMPARE(perdas, base), AGP_COMPARE(perdas, baseSecondNegated), AGP_COMPARE(perdas, lossValue);
     AGP_COMPARE(revestimentos, type), AGP_COMPARE(revestimentos, depth);
@@ -371,7 +378,6 @@ int main(int argc, char **argv)
         if (!parsed) {
             difference = QStringLiteral("no records");
         } else if (difference.isEmpty()) {
-            expected.atributos = parsed->atributos;
             // A text left pointing into the importer's text (gone with it) is not read.
             const QString borrowed = agpBorrowedColumn(*parsed);
             difference = borrowed.isEmpty() ? agpFirstDifference(*parsed, expected)

@@ -4,7 +4,8 @@
 // built); then undo and redo. Measured against a plain loop that reads the same file and
 // joins its segments and byte-swaps the same values into arrays of the same size, in the same run
 // (processor time, the file in the page cache); the floor's samples and the imported curves are
-// compared with the values written (exit 1 on a difference). One frame's samples are held at a time: the peak above the start
+// compared with the values written, every import and again after its redo (exit 1 on a
+// difference). One frame's samples are held at a time: the peak above the start
 // is compared with that frame's decoded doubles.
 
 #include "benchMemory.h"
@@ -137,18 +138,19 @@ int main(int argc, char **argv)
             return 1;
         undo->pushCommand(macro);
         const long peakKb = benchStatusKb("VmHWM:");
-        if (run == 0) {
-            const uint64_t imported = benchImportedDigest(project, rows);
-            std::printf("  imported samples against the values written: digest %016llx, written %016llx: %s\n",
-                        (unsigned long long)imported, (unsigned long long)written,
-                        imported == written ? "equal" : "DIFFER");
-            same = same && imported == written;
-        }
+        // Every import, and again after its undo and redo, against the values written.
+        const uint64_t imported = benchImportedDigest(project, rows);
         const double u0 = benchImportCpu();
         undo->undoStack()->undo();
         const double u1 = benchImportCpu();
         undo->undoStack()->redo();
         const double u2 = benchImportCpu();
+        const uint64_t redone = benchImportedDigest(project, rows);
+        std::printf("  run %d: imported samples against the values written: digest %016llx, after the redo %016llx, "
+                    "written %016llx: %s\n",
+                    run + 1, (unsigned long long)imported, (unsigned long long)redone, (unsigned long long)written,
+                    imported == written && redone == written ? "equal" : "DIFFER");
+        same = same && imported == written && redone == written;
 
         const double total = t4 - t0;
         std::printf("  run %d: list wells %.0f ms, decode %.0f ms, structure + attributes %.0f ms, finish "

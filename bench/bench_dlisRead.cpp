@@ -1,11 +1,11 @@
-// Speed of the DLIS library and the LIS decoder on generated files, each against a floor measured
-// in the same run:
+// Speed of the DLIS library and the LIS decoder on generated files; every sample or row read
+// checked against what was written (exit 1 on a difference):
 // - a DLIS file of about 130 MB with large frames: the well list, the open (structure pass) and
 //   the load of every channel, timed apart, best of five rounds taken in turn with a plain loop
 //   that reads the same file and byte-swaps the same values into arrays of the same size (processor
-//   and wall time); peak memory against the decoded arrays;
-// - about 1.8 million tiny frames: time per frame of the passes;
-// - a LIS file of a few thousand rows: scan and load.
+//   and wall time); peak memory against the decoded arrays; then the file without ELEMENT-LIMIT;
+// - about 1.8 million tiny frames: time per frame of the passes (no floor, no ratio);
+// - a LIS file of a few thousand rows: scan and load (no floor, no ratio).
 // The files go into a private temporary folder that is deleted at the end.
 // bench_dlisRead <rows> makes the large file that many frames long (and the tiny one in
 // proportion), for a run under callgrind.
@@ -172,9 +172,10 @@ int main(int argc, char **argv)
     std::printf("DLIS large frames: %.1f MB, %u rows x %d channels, %.0f MB of doubles (row check %g); best of 5 "
                 "rounds, floor and library in turn\n",
                 mb, t.rows, benchDlisChannels + 1, decodedMb, t.sample);
-    benchDlisLine("  list wells (pass 1)", t.list, floor);
-    benchDlisLine("  open (structure pass)", t.open, floor);
-    benchDlisLine("  load all channels (frame-data pass)", t.load, floor);
+    // The passes alone, no ratio: the floor does the whole read, not one pass of it.
+    std::printf("  list wells (pass 1) %.3f ms, open (structure pass) %.3f ms, load all channels (frame-data pass) "
+                "%.3f ms\n",
+                t.list * 1e3, t.open * 1e3, t.load * 1e3);
     benchDlisLine("  list + open + load", total, floor);
     benchDlisLine("  list + open + load, wall time", t.wall, floorWall);
     std::printf("  throughput list + open + load: %.0f MB/s (floor 100 MB/s); plain loop %.0f MB/s\n", mb / total,
@@ -208,7 +209,11 @@ int main(int argc, char **argv)
     BenchDlisTimes n2 = benchDlisPasses(large, false);
     if (n2.list + n2.open + n2.load < n.list + n.open + n.load)
         n = n2;
-    std::printf("DLIS large frames without ELEMENT-LIMIT: %u rows (row check %g)\n", n.rows, n.sample);
+    const bool defaultSame = n.rows == rows && n.digest == written && n2.rows == rows && n2.digest == written;
+    std::printf("DLIS large frames without ELEMENT-LIMIT: %u rows (row check %g); samples against the values "
+                "written: %s\n",
+                n.rows, n.sample, defaultSame ? "equal" : "DIFFER");
+    same = same && defaultSame;
     const double nTotal = n.list + n.open + n.load;
     std::printf("  list + open + load: %.3f ms; with ELEMENT-LIMIT %.3f ms; ratio %.2f\n", nTotal * 1e3,
                 total * 1e3, total > 0 ? nTotal / total : 0.0);
@@ -233,19 +238,23 @@ int main(int argc, char **argv)
         }
         long tsize = std::ftell(f);
         std::fclose(f);
-        double tf0 = benchDlisNow();
-        double tinyFloorValues = 0;
-        (void)tinyFloorValues;
         BenchDlisTimes tt = benchDlisPasses(tiny, false);
         BenchDlisTimes tt2 = benchDlisPasses(tiny, false);
         if (tt2.load + tt2.open + tt2.list < tt.load + tt.open + tt.list)
             tt = tt2;
-        (void)tf0;
-        std::printf("DLIS tiny frames: %.1f MB, %u frames\n", double(tsize) / 1e6, tt.rows);
-        benchDlisLine("  per frame, list wells", tt.list / tinyRows, 1e-6, "us");
-        benchDlisLine("  per frame, open", tt.open / tinyRows, 1e-6, "us");
-        benchDlisLine("  per frame, load", tt.load / tinyRows, 1e-6, "us");
-        benchDlisLine("  per frame, list + open + load", (tt.list + tt.open + tt.load) / tinyRows, 1e-6, "us");
+        // No floor (a plain loop over the frames is the large file's floor): per-frame figures
+        // against a target of 1 us, and every frame's GR sample, as written, checked.
+        const bool tinySame = tt.rows == tinyRows && tt.sample == 1.5 && tt2.rows == tinyRows && tt2.sample == 1.5;
+        std::printf("DLIS tiny frames: %.1f MB, %u frames of %u written (row check %g): %s; no ratio (no floor)\n",
+                    double(tsize) / 1e6, tt.rows, tinyRows, tt.sample, tinySame ? "equal" : "DIFFER");
+        same = same && tinySame;
+        const auto perFrame = [&](const char *what, double seconds) {
+            std::printf("  per frame, %s: %.3f us (target 1 us)\n", what, seconds / tinyRows * 1e6);
+        };
+        perFrame("list wells", tt.list);
+        perFrame("open", tt.open);
+        perFrame("load", tt.load);
+        perFrame("list + open + load", tt.list + tt.open + tt.load);
         std::remove(tiny.c_str());
     }
 
@@ -281,9 +290,14 @@ int main(int argc, char **argv)
             Bytes raw = wlfix::readFile(lisPath);
             floorBest = std::min(floorBest, benchDlisNow() - a);
         }
-        std::printf("LIS: %zu rows x 10 channels, %.2f MB\n", frames, double(file.size()) / 1e6);
-        benchDlisLine("  scan + load (ceiling 10 ms)", best, 0.010);
-        benchDlisLine("  plain read of the same file", floorBest, 0.010);
+        // No ratio: the plain read of the file, shown beside, decodes nothing.
+        const bool lisSame = frames == size_t(lisRows);
+        std::printf("LIS: %zu rows of %d written x 10 channels, %.2f MB: %s\n", frames, lisRows,
+                    double(file.size()) / 1e6, lisSame ? "equal" : "DIFFER");
+        same = same && lisSame;
+        std::printf("  scan + load: %.3f ms (ceiling 10 ms); beside, a plain read of the same file %.3f ms (no ratio: "
+                    "it decodes nothing)\n",
+                    best * 1e3, floorBest * 1e3);
         std::remove(lisPath.c_str());
     }
     rmdir(dir.c_str());

@@ -3,10 +3,13 @@
 //    Gauss-Seidel loop of the same update on flat arrays (interior nodes, four neighbours), same
 //    run, best of 3; the swept values compared with the same update written plainly over the
 //    same graph (exit 1 on a difference); then the full solve to 1e-3 (sweeps and time).
-// 2. A 1000 x 1000 Float64 ZMap through MapGenerator::writeRaster (by rows into MEM, then
-//    CreateCopy) against GDAL's CreateCopy of a MEM set filled in one call, best of 3.
-// 3. "Criar Mapa"'s Ok at 300 x 300 on a project of 25 wells (offscreen), best of 3.
-// 4. A 500 x 500 map of 500 wells with the default settings, samples to file, best of 3.
+// 2. A 1000 x 1000 Float64 ZMap of an interpolated grid through MapGenerator::writeRaster (by rows
+//    into MEM, then CreateCopy) against the same grid put into a MEM set in one call and GDAL's
+//    CreateCopy, best of 3; the two files compared byte for byte (exit 1 on a difference).
+// 3. "Criar Mapa"'s Ok at 300 x 300 on a project of 25 wells (offscreen), best of 3; each map
+//    must be added and read back on the markers' plane (exit 1 otherwise). No ratio.
+// 4. A 500 x 500 map of 500 wells with the default settings, samples to file, best of 3; read
+//    back on the plane of its samples (exit 1 otherwise). No ratio.
 #include "benchTiming.h"
 #include "dsi.h"
 #include "gisProjectFixture.h"
@@ -18,11 +21,14 @@
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmWell.h"
+#include "pdmfmAppFolders.h"
+#include "pdmfmFileManager.h"
 #include "pdmuUndoManager.h"
 #include "unit.h"
 #include "zornaTestUnits.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -131,6 +137,47 @@ void plainGraphSweeps(const DsiGraph2dIrregularGrid &g, std::vector<double> &phi
             phi[size_t(a)] = relaxed ? omega * m + (1.0 - omega) * old : m;
         }
     }
+}
+
+// The largest difference, over the relief, between a raster file read back and a plane at each
+// pixel's centre; infinite when the file cannot be read or holds no finite value.
+// How far a written map may stand from its samples, over their relief: the solve's tolerance
+// and the ZMap file's digits.
+constexpr double kSampleTolerance = 0.01;
+// The sign of a marker's depth in the map "Criar Mapa" makes of it.
+constexpr double kTopoSign = 1;
+
+// The largest difference, over the relief, between a raster file read back (bilinear between
+// pixel centres) and the samples it was made from; infinite when the file cannot be read, holds
+// no finite value there or a sample lies outside it.
+double sampleDifference(const QString &path, const QList<double> &xs, const QList<double> &ys, const QList<double> &vs)
+{
+    GDALDataset *set = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_ReadOnly));
+    if (!set)
+        return INFINITY;
+    const int nx = set->GetRasterXSize(), ny = set->GetRasterYSize();
+    double gt[6];
+    std::vector<double> values(size_t(nx) * size_t(ny));
+    const bool read = set->GetGeoTransform(gt) == CE_None &&
+                      set->GetRasterBand(1)->RasterIO(GF_Read, 0, 0, nx, ny, values.data(), nx, ny, GDT_Float64, 0, 0) == CE_None;
+    GDALClose(set);
+    if (!read || nx < 2 || ny < 2 || xs.isEmpty())
+        return INFINITY;
+    const auto [lo, hi] = std::minmax_element(vs.begin(), vs.end());
+    const double relief = *hi > *lo ? *hi - *lo : 1.0;
+    double worst = 0;
+    for (qsizetype i = 0; i < xs.size(); ++i) {
+        const double c = (xs[i] - gt[0]) / gt[1] - 0.5, r = (ys[i] - gt[3]) / gt[5] - 0.5;
+        const int c0 = std::clamp(int(std::floor(c)), 0, nx - 2), r0 = std::clamp(int(std::floor(r)), 0, ny - 2);
+        const double u = c - c0, w = r - r0;
+        if (u < -1e-9 || u > 1 + 1e-9 || w < -1e-9 || w > 1 + 1e-9)
+            return INFINITY;
+        const auto at = [&](int rr, int cc) { return values[size_t(rr) * size_t(nx) + size_t(cc)]; };
+        const double v = (1 - w) * ((1 - u) * at(r0, c0) + u * at(r0, c0 + 1)) + w * ((1 - u) * at(r0 + 1, c0) + u * at(r0 + 1, c0 + 1));
+        const double d = std::fabs(v - vs[i]) / relief;
+        worst = std::isfinite(d) ? std::max(worst, d) : INFINITY;
+    }
+    return worst;
 }
 
 } // namespace
@@ -242,7 +289,8 @@ int main(int argc, char **argv)
     if (argc > 1)
         return 0;
 
-    // 2. The writer.
+    // 2. The writer, over an interpolated grid (the interpolation itself is untimed: it is the
+    //    engine's row); the file compared byte for byte with the floor's.
     QTemporaryDir dir;
     PlaneSet set;
     for (int i = 0; i < 4; ++i) {
@@ -256,27 +304,55 @@ int main(int argc, char **argv)
     set.data().boundingBoxKind = 1;
     set.data().rows = set.data().columns = 1000;
     MapGenerator generator(set);
+    const QString interpolated = generator.interpolate(set.data());
+    if (!interpolated.isEmpty()) {
+        std::printf("ZMap: the interpolation failed: %s\n", qPrintable(interpolated));
+        return 1;
+    }
+    const MapGrid &grid = *generator.grid();
     const QString ours = dir.filePath("ours.dat"), theirs = dir.filePath("theirs.dat");
+    QString writeError;
     const qint64 write = benchBestOf(3, [&] {
         QFile::remove(ours);
-        generator.writeRaster(ours, MapFormatZMap, QString());
+        writeError = generator.writeRaster(ours, MapFormatZMap, QString());
     });
+    if (!writeError.isEmpty()) {
+        std::printf("ZMap: writeRaster failed: %s\n", qPrintable(writeError));
+        return 1;
+    }
+    // The floor: the same grid flipped north-up into one array, one RasterIO into MEM, the same
+    // geotransform, CreateCopy to ZMap.
+    bool floorWritten = true;
     const qint64 copy = benchBestOf(3, [&] {
         QFile::remove(theirs);
-        GDALDataset *mem = GetGDALDriverManager()->GetDriverByName("MEM")->Create("", 1000, 1000, 1, GDT_Float64, nullptr);
-        std::vector<double> values(1000000, 1.5);
-        if (mem->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 1000, 1000, values.data(), 1000, 1000, GDT_Float64, 0, 0)
-            != CE_None)
-            std::printf("  the MEM set could not be filled\n");
-        double gt[6] = {0, 1, 0, 1000, 0, -1};
+        const int nx = grid.columns(), ny = grid.rows();
+        std::vector<double> values(size_t(nx) * size_t(ny));
+        for (int r = 0; r < ny; ++r)
+            std::copy_n(grid.values().data() + size_t(r) * size_t(nx), nx, values.data() + size_t(ny - 1 - r) * size_t(nx));
+        GDALDataset *mem = GetGDALDriverManager()->GetDriverByName("MEM")->Create("", nx, ny, 1, GDT_Float64, nullptr);
+        floorWritten = mem->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, nx, ny, values.data(), nx, ny, GDT_Float64, 0, 0)
+                       == CE_None;
+        const double sx = generator.nodeSpacingX(), sy = generator.nodeSpacingY();
+        double gt[6] = {grid.xmin() - sx / 2.0, sx, 0, grid.ymin() + grid.dy() * ny + sy / 2.0, 0, -sy};
         mem->SetGeoTransform(gt);
         GDALDataset *out = GetGDALDriverManager()->GetDriverByName("ZMap")->CreateCopy(
             QFile::encodeName(theirs).constData(), mem, FALSE, nullptr, nullptr, nullptr);
+        floorWritten = floorWritten && out;
         GDALClose(out);
         GDALClose(mem);
     });
-    std::printf("ZMap 1000x1000 Float64 by rows: %.0f ms against GDAL CreateCopy of a filled MEM set %.0f ms: ratio %.2f\n",
-                write / 1e6, copy / 1e6, double(write) / copy);
+    QFile oursFile(ours), theirsFile(theirs);
+    const bool opened = oursFile.open(QIODevice::ReadOnly) && theirsFile.open(QIODevice::ReadOnly);
+    const QByteArray oursBytes = opened ? oursFile.readAll() : QByteArray();
+    const bool sameFile = floorWritten && opened && !oursBytes.isEmpty() && oursBytes == theirsFile.readAll();
+    double lo = 0, hi = 0;
+    grid.minMax(&lo, &hi);
+    std::printf("ZMap 1000x1000 Float64 of an interpolated grid (%.3g to %.3g) by rows: %.0f ms against the same grid "
+                "in one RasterIO and GDAL CreateCopy %.0f ms: ratio %.2f; files (%lld bytes) %s\n",
+                lo, hi, write / 1e6, copy / 1e6, double(write) / copy, (long long)oursBytes.size(),
+                sameFile ? "equal" : "DIFFER");
+    if (!sameFile || !(hi > lo))
+        return 1;
 
     // 4. A 500 x 500 map of 500 wells (a plane at depth level) with the default solver settings,
     //    from the samples to the written ZMap (goal < 1 s).
@@ -303,8 +379,16 @@ int main(int argc, char **argv)
         MapGenerator planeGenerator(plane);
         planeError = planeGenerator.generate(planePath, plane.data(), QString());
     });
-    std::printf("map 500x500 of 500 wells, default settings: %.0f ms (%s)\n", planeMap / 1e6,
-                planeError.isEmpty() ? "written" : qPrintable(planeError));
+    // No ratio: a same-work floor would be a second solver to the same tolerance (the sweeps have
+    // theirs in the engine's row). The written map is read back at its samples.
+    const double planeWorst = planeError.isEmpty() ? sampleDifference(planePath, plane.xs, plane.ys, plane.vs) : INFINITY;
+    const bool planeSame = planeWorst <= kSampleTolerance;
+    std::printf("map 500x500 of 500 wells, default settings: %.0f ms (%s; no ratio: no plain solver to the same "
+                "tolerance); read back at its 500 wells: largest difference %.2g of the relief: %s\n",
+                planeMap / 1e6, planeError.isEmpty() ? "written" : qPrintable(planeError), planeWorst,
+                planeSame ? "equal" : "DIFFER");
+    if (!planeSame)
+        return 1;
 
     // 3. The wizard's Ok.
     QString error;
@@ -334,20 +418,44 @@ int main(int argc, char **argv)
     markers->setupComponent(fixture.root, fixture.project->dataManager(), nullptr, &error);
     bool created = false;
     const PdmSharedMarker topo = markers->createMarker("Topo", "Estratigrafia", {}, QString(), &created, true);
-    for (const PdmSharedWell &well : wells)
+    QList<double> topoX, topoY, topoDepth;
+    for (const PdmSharedWell &well : wells) {
+        topoX << well->x();
+        topoY << well->y();
+        topoDepth << kTopoSign * (0.002 * well->x() + 0.001 * well->y());
         markers->setWellDepth(topo->key(), well, 0.002 * well->x() + 0.001 * well->y(), Unit(QStringLiteral("m")),
                               PdmDepthVisualizationMode::SeaLevel);
+    }
+    // Each Ok must add its map to the project and write it: read back at the wells' markers.
+    const int rowsBefore = fixture.project->geoData()->count();
+    const QString mapFolder = fixture.project->fileManager()->locationFolder(PdmfmAppFolders::ProjectLocation);
+    double okWorst = 0;
+    int rounds = 0;
     const qint64 ok = benchBestOf(3, [&] {
         MapCreationDlg dlg(fixture.project.get());
         dlg.nextPressed();
         dlg.nextPressed();
-        dlg.propertiesPage()->nameLed()->setText("Topo");
+        dlg.propertiesPage()->nameLed()->setText(QString("Topo%1").arg(++rounds));
         dlg.propertiesPage()->settings()->_nbRowsSpb->setValue(300);
         dlg.propertiesPage()->settings()->_nbColumnsSpb->setValue(300);
         dlg.okPressed();
     });
-    std::printf("Criar Mapa Ok at 300x300, 25 wells: %.0f ms (GIS data rows %d)\n", ok / 1e6,
-                fixture.project->geoData()->count());
+    for (int i = 1; i <= rounds; ++i) {
+        QString written;
+        QDirIterator files(mapFolder, {QString("Topo%1_*").arg(i)}, QDir::Files, QDirIterator::Subdirectories);
+        if (files.hasNext())
+            written = files.next();
+        const double d = written.isEmpty() ? INFINITY : sampleDifference(written, topoX, topoY, topoDepth);
+        okWorst = std::max(okWorst, d);
+    }
+    const int added = fixture.project->geoData()->count() - rowsBefore;
+    const bool okSame = added == rounds && okWorst <= kSampleTolerance;
+    std::printf("Criar Mapa Ok at 300x300, 25 wells: %.0f ms (no ratio: no plain floor does the wizard's collection, "
+                "solve and registration); %d of %d maps added, read back at the 25 wells' markers: largest "
+                "difference %.2g of the relief: %s\n",
+                ok / 1e6, added, rounds, okWorst, okSame ? "equal" : "DIFFER");
+    if (!okSame)
+        return 1;
     PdmuUndoManager::instance()->clear();
     fixture.tearDown();
     return 0;

@@ -1,7 +1,9 @@
 // "Configuração de perfis" on a well display of 20 log tracks of 5 curves each (100 value axes):
-// opening the dialog against reading the same axes in a plain loop, and "Aplicar" with every
+// opening the dialog, beside reading the same axes in a plain loop, and "Aplicar" with every
 // axis changed (title and fixed limits) against the same track commands made directly (title,
-// limits and the step that follows them), each with one redraw. Bounds: opening < 200 ms and within 3x its loop; applying within 2x.
+// limits and the step that follows them), each with one redraw; after each, every axis read back
+// against the edit (exit 1 on a difference). Bounds: opening < 200 ms (no ratio: the axis loop
+// does less than the dialog's tabs); applying within 2x (exit 2 when missed).
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
 #include "pdmvTestWellScene.h"
@@ -46,6 +48,33 @@ double readAxis(SgAxe *axe, PdmvStyleManager *styles, const QString &key)
         texts += styles->seriesStyleValue(21, key, series).toString();
     return double(texts.size()) + (axe->autoMode() ? 1 : 0) + (axe->inv() ? 2 : 0) + (axe->log() ? 4 : 0)
         + scale->minorStep() + (axe->showMinor() ? 8 : 0);
+}
+
+// The axes after an edit of the given round: every value axis of every log track must show its
+// new title and fixed limits. The number of axes that do not, and the first of them.
+int wrongAxes(const QList<QSharedPointer<PdmvLogTrack>> &tracks, int round, QString *first)
+{
+    int wrong = 0;
+    int seen = 0;
+    for (int t = 0; t < tracks.size(); ++t) {
+        for (int i = 0; i < tracks.at(t)->numYAxes(); ++i, ++seen) {
+            SgAxe *axe = tracks.at(t)->yAxe(i);
+            // The axis' label, the title with its unit after it in parentheses or alone.
+            const QString title = QString::fromStdString(axe->nameExt());
+            const QString want = QStringLiteral("L%1_%2_%3").arg(t + 1).arg(i).arg(round);
+            const bool titled = title == want || title.startsWith(want + QStringLiteral(" ("));
+            double a = 0.0, b = 0.0;
+            axe->limits(&a, &b);
+            if (!titled || axe->autoMode() || a != round % 2 || b != 150 + round % 2) {
+                if (wrong++ == 0)
+                    *first = QStringLiteral("track %1 axis %2: \"%3\" %4 to %5%6, expected \"%7\" %8 to %9")
+                                 .arg(t + 1).arg(i).arg(title).arg(a).arg(b)
+                                 .arg(axe->autoMode() ? QStringLiteral(" (automatic)") : QString())
+                                 .arg(want).arg(round % 2).arg(150 + round % 2);
+            }
+        }
+    }
+    return seen == kTracks * kCurves ? wrong : wrong + kTracks * kCurves - seen;
 }
 
 } // namespace
@@ -126,6 +155,9 @@ int main(int argc, char **argv)
     // Every value axis gets a new title and new fixed limits; the rounds alternate two sets.
     int round = 0;
     qint64 applying = -1;
+    // Every axis read back after each "Aplicar" and each direct round, against the edit.
+    int dialogWrong = 0, directWrong = 0;
+    QString dialogFirst, directFirst, unused;
     for (int r = 0; r < 6; ++r) {
         PdmvLogConfigDlg dialog(scene.display, nullptr, 1, QStringList());
         ++round;
@@ -144,37 +176,53 @@ int main(int argc, char **argv)
         const qint64 ns = benchBestOf(1, [&]() { dialog.applyBtn->click(); });
         if (applying < 0 || ns < applying)
             applying = ns;
+        dialogWrong += wrongAxes(tracks, round, dialogWrong ? &unused : &dialogFirst);
     }
-    const qint64 direct = benchBestOf(6, [&]() {
-        ++round;
-        for (int t = 0; t < tracks.size(); ++t) {
-            const QSharedPointer<PdmvLogTrack> &track = tracks.at(t);
-            for (int i = 0; i < track->numYAxes(); ++i) {
-                SgAxe *axe = track->yAxe(i);
-                track->setLogAxeTitle(axe, QStringLiteral("L%1_%2_%3").arg(t + 2).arg(i).arg(round));
-                track->setLogAxeLimits(axe, round % 2, 150 + round % 2);
-                // New limits bring the step along, as the dialog writes it.
-                const double step = std::fabs(axe->scale()->majorStep());
-                track->setLogAxeStep(axe, step, axe->scale()->minorStep());
+    qint64 direct = -1;
+    for (int r = 0; r < 6; ++r) {
+        const qint64 ns = benchBestOf(1, [&]() {
+            ++round;
+            for (int t = 0; t < tracks.size(); ++t) {
+                const QSharedPointer<PdmvLogTrack> &track = tracks.at(t);
+                for (int i = 0; i < track->numYAxes(); ++i) {
+                    SgAxe *axe = track->yAxe(i);
+                    track->setLogAxeTitle(axe, QStringLiteral("L%1_%2_%3").arg(t + 1).arg(i).arg(round));
+                    track->setLogAxeLimits(axe, round % 2, 150 + round % 2);
+                    // New limits bring the step along, as the dialog writes it.
+                    const double step = std::fabs(axe->scale()->majorStep());
+                    track->setLogAxeStep(axe, step, axe->scale()->minorStep());
+                }
             }
-        }
-        scene.host->refresh(true);
-    });
+            scene.host->refresh(true);
+        });
+        if (direct < 0 || ns < direct)
+            direct = ns;
+        directWrong += wrongAxes(tracks, round, directWrong ? &unused : &directFirst);
+    }
 
-    // The reading and the tree, past the form's own building, against the plain loop.
+    // No ratio for the opening: the loop reads only the axes, not what the dialog's tabs build
+    // from them (records and trees of limits, style, grids, colours and header), so it is no
+    // floor of the same work; shown beside it.
     const qint64 beyondForm = rests.at(rests.size() / 2);
-    const bool openOk = opening < 200000000 && beyondForm <= 3 * reading;
+    const bool openOk = opening < 200000000;
     const bool applyOk = applying <= 2 * direct;
-    std::printf("opening on %d tracks x %d curves (medians): %.2f ms (bound 200 ms), of which %.2f ms build the form; the "
-                "rest, %.2f ms, against %.2f ms for reading the axes in a loop (ratio %.2f, bound 3x): %s\n",
-                kTracks, kCurves, double(opening) / 1e6, double(form) / 1e6, double(beyondForm) / 1e6,
-                double(reading) / 1e6, reading > 0 ? double(beyondForm) / double(reading) : 0.0,
-                openOk ? "hold" : "FAIL");
+    std::printf("opening on %d tracks x %d curves (medians): %.2f ms (bound 200 ms): %s; of which %.2f ms build the "
+                "form and %.2f ms the tabs (beside: %.2f ms reading the axes alone in a loop; no ratio, not the "
+                "same work)\n",
+                kTracks, kCurves, double(opening) / 1e6, openOk ? "holds" : "FAILS", double(form) / 1e6,
+                double(beyondForm) / 1e6, double(reading) / 1e6);
     std::printf("\"Aplicar\" with every axis changed: %.2f ms against %.2f ms for the same commands made directly "
                 "with one redraw (ratio %.2f); bound 2x: %s\n",
                 double(applying) / 1e6, double(direct) / 1e6, direct > 0 ? double(applying) / double(direct) : 0.0,
                 applyOk ? "holds" : "FAILS");
+    std::printf("axes read back against the edit, %d after \"Aplicar\" and %d after the direct commands: %s%s%s\n",
+                6 * kTracks * kCurves, 6 * kTracks * kCurves,
+                dialogWrong + directWrong == 0 ? "equal" : "DIFFER, ",
+                dialogWrong ? qPrintable(QStringLiteral("%1 after \"Aplicar\" (%2) ").arg(dialogWrong).arg(dialogFirst)) : "",
+                directWrong ? qPrintable(QStringLiteral("%1 direct (%2)").arg(directWrong).arg(directFirst)) : "");
     if (sink < 0)
         std::printf("%f\n", sink);
+    if (dialogWrong + directWrong > 0)
+        return 1;
     return openOk && applyOk ? 0 : 2;
 }

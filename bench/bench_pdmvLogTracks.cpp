@@ -8,7 +8,8 @@
 // display's buffer must not redraw.
 // Under callgrind (see benchCallgrind.h) one repaint of each is counted in instructions instead,
 // each in its own dump. The digests of the whole well's, the window's and the last scroll step's
-// pictures are printed, to tell that two builds draw the same pixels.
+// pictures are printed, to tell that two builds draw the same pixels; the window drawn again
+// after the scroll steps must give the window's picture (exit 1 otherwise).
 #include "benchCallgrind.h"
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
@@ -221,6 +222,12 @@ int main(int argc, char **argv)
         scrollIr = benchCallgrindCount("scroll", step);
     const qint64 scroll = benchBestOf(rounds, step);
     const QByteArray scrollDigest = digest();
+    // Back at the window after the scroll steps, the picture must be the window's again: what the
+    // steps leave behind (caches, buffers, limits) must not change what a window shows.
+    limits(1400, 1600);
+    redraw();
+    const QByteArray backDigest = digest();
+    const bool sameWindow = backDigest == windowDigest && coloured() == windowPixels && windowPixels > 0;
 
     // An overlay band that moves: only its own layer is out of date.
     auto *overlay = new PdmvDisplayOverlay(display.get(), nullptr, nullptr, false);
@@ -241,8 +248,10 @@ int main(int argc, char **argv)
                 " %d base redraws while the empty display was timed:\n",
                 series, benchLtCurves, benchLtRows, canvas.width(), canvas.height(), fullPixels, windowPixels,
                 emptyDraws);
-    std::printf("picture digests: whole well %s, window %s, after the scroll steps %s\n", fullDigest.constData(),
-                windowDigest.constData(), scrollDigest.constData());
+    std::printf("picture digests: whole well %s, window %s, after the scroll steps %s; the window again after them "
+                "%s: %s\n",
+                fullDigest.constData(), windowDigest.constData(), scrollDigest.constData(), backDigest.constData(),
+                sameWindow ? "equal" : "DIFFER");
     bool holds = true;
     const auto check = [&](qint64 ns, qint64 bound) {
         const bool ok = ns < bound;
@@ -269,5 +278,7 @@ int main(int argc, char **argv)
         std::printf("instructions of one repaint: empty %lld, full %lld, window %lld, scroll step %lld; window "
                     "over empty %.2f\n",
                     emptyIr, fullIr, windowIr, scrollIr, emptyIr > 0 ? double(windowIr) / double(emptyIr) : 0.0);
+    if (!sameWindow)
+        return 1;
     return holds ? 0 : 2;
 }

@@ -3,7 +3,8 @@
 // same numbers with std::from_chars in one pass; the peak memory of the reader over the file.
 // Then the same file with its texts in quotes, read with the '"' text qualifier (which the text
 // wizard always sets), against the floor that also steps over the quoted fields. Both readings
-// must give the same values, and their numbers the floor's sum.
+// must give the same values, their numbers the floor's sum, and their text column and row count
+// the generated ones (exit 1 otherwise).
 #include "benchCallgrind.h"
 #include "benchMemory.h"
 #include "benchTiming.h"
@@ -86,6 +87,9 @@ struct Values
     int rows = 0;
     quint64 digest = 1469598103934665603ull;
     double sum = 0;
+    // Rows whose text column is not the one generated for them, and the first of them.
+    int wrongTexts = 0;
+    int firstWrongText = -1;
 };
 
 Values valuesOf(const SpsConvertedContent &content)
@@ -112,6 +116,10 @@ Values valuesOf(const SpsConvertedContent &content)
             } else {
                 const QString &t = field.textValues().at(r);
                 mix(t.utf16(), size_t(t.size()) * 2);
+                if (t != QLatin1String("camada_") + QString::number(r % 1000)) {
+                    if (v.wrongTexts++ == 0)
+                        v.firstWrongText = r;
+                }
             }
         }
     }
@@ -194,6 +202,7 @@ int main(int argc, char **argv)
         if (!file.open(QIODevice::WriteOnly) || file.write(quoted ? quotedText : plainText) < 0)
             return 1;
     }
+    const int generatedRows = int(plainText.count('\n') - 1);
     const int rounds = 3;
     const CaseFigures plainCase = runCase(path, QChar(), rounds);
     const CaseFigures quotedCase = runCase(quotedPath, QLatin1Char('"'), rounds);
@@ -212,10 +221,14 @@ int main(int argc, char **argv)
             std::printf("  instructions: reader %lld, floor %lld, ratio %.2f\n", f.readerIr, f.floorIr,
                         double(f.readerIr) / double(f.floorIr));
         same = same && f.values.sum == f.floorSum;
+        if (f.values.wrongTexts > 0)
+            std::printf("  %d texts differ from the generated ones, the first in row %d\n", f.values.wrongTexts,
+                        f.values.firstWrongText);
+        same = same && f.values.wrongTexts == 0 && f.values.rows == generatedRows;
     }
     same = same && plainCase.values.digest == quotedCase.values.digest && plainCase.values.rows == quotedCase.values.rows;
     std::printf("values digest %016llx, %s\n", (unsigned long long)plainCase.values.digest,
-                same ? "the same with and without quotes, numbers as the floor's"
-                     : "MISMATCH between the readings or against the floor");
+                same ? "the same with and without quotes, numbers as the floor's, texts and rows as generated"
+                     : "MISMATCH between the readings, against the floor or against the generated rows");
     return same ? 0 : 1;
 }

@@ -105,8 +105,12 @@ inline uint64_t benchDlisWrittenDigest(uint32_t rows, int floats)
 // the caller to compare after the timing; returns the number of values.
 double benchDlisFloor(const std::string &path, uint32_t rows, int floats, std::vector<DlisSamples> *out)
 {
-    // The same sample arrays as the library, so that the floor pays the same page faults.
-    out->assign(size_t(floats) + 1, DlisSamples(rows));
+    // The same sample arrays as the library, so that the floor pays the same page faults; each
+    // made in place, as the library makes its own (no temporary copied into them).
+    out->clear();
+    out->reserve(size_t(floats) + 1);
+    for (int c = 0; c <= floats; ++c)
+        out->emplace_back(rows);
     std::vector<double *> columns;
     for (DlisSamples &c : *out)
         columns.push_back(c.data());
