@@ -846,6 +846,9 @@ void CommandScript::doRedo(bool firstTime)
     if (m_record && !m_record->rerunScript(&error))
         pdmLuaWarn(QCoreApplication::translate("QObject", "Erro"),
                    QCoreApplication::translate("BmiRun", "Erro ao executar Redo:\n%1").arg(error));
+    // The replay ends by putting back the final state of the vectors the engine wrote, some of
+    // which the composition's tables share: the composition goes back on last, as the run left it.
+    m_after.restore();
 }
 
 // ---------------------------------------------------------------------------------------------
