@@ -7,6 +7,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmIdGenerator.h"
 #include "pdmQuery.h"
+#include "pdmValidate.h"
 #include "pdmuAddCommands.h"
 #include "pdmuDeleteCommands.h"
 #include "pdmuZoneCommands.h"
@@ -382,6 +383,11 @@ private slots:
         QString error;
         QVERIFY2(s.db->save(false, error), qPrintable(error));
         s.stack.undo();
+        // What comes back new no longer names the file through its handles (the fixture's zone
+        // has limits the validation refuses, found once it is read).
+        QString findings;
+        PdmValidate(s.dm.get(), s.project, false, &findings);
+        QVERIFY2(!findings.contains(QString::fromUtf8("não pode ser marcado como novo")), qPrintable(findings));
         QVERIFY2(s.db->save(false, error), qPrintable(error));
         QCOMPARE(foreignKeyProblems(*s.db), QStringList());
         PdmDataManager dm;

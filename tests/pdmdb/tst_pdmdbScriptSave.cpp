@@ -123,6 +123,12 @@ private slots:
              "local a = project:well(1):attributeGroup('petro'):attribute('rw') "
              "project:well(1):attributeGroup('petro'):removeAttribute(a) project:well(2):attributeGroup('info'):addAttribute(a)",
              "project:well(2):attributeGroup('info'):attribute('rw') ~= nil"},
+            {"curve removed from a group then added to another",
+             "local w = project:well(1) local c = w:curveGroup('run1'):curve('b') w:curveGroup('run1'):removeCurve(c) "
+             "c:setName('b2') w:curveGroup('tops'):addCurve(c)",
+             "project:well(1):curveGroup('tops'):curve('b2') ~= nil"},
+            {"well removed then added back", "local w = project:well(3) project:removeWell(w) project:addWell(w)",
+             "project:well(3):name() == '3-DEF-3'"},
             {"well's curve group removed", "project:well(2):removeCurveGroup(project:well(2):curveGroup('run2'))",
              "project:well(2):numCurveGroups() == 0"},
             {"project's curve group removed", "project:removeCurveGroup(project:curveGroup(1))",
@@ -227,15 +233,6 @@ private slots:
             }
             }
             const QString findings = s.findings();
-            // Known fault of the model, shared with the delete commands: an object whose rows a save
-            // deleted comes back new on undo, while the handles above it that were read from the
-            // file keep their bridge. The next save clears it; every other finding fails.
-            const QStringList lines = findings.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            if (lazy && step == Undo && !lines.isEmpty()
-                && std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) {
-                       return line.endsWith(QString::fromUtf8("carregado via handle, não pode ser marcado como novo."));
-                   }))
-                QEXPECT_FAIL("", "object back as new behind a handle that keeps the file's bridge", Continue);
             QVERIFY2(findings.isEmpty(), qPrintable(where + '\n' + findings));
             if (applied && step != Save)
                 QVERIFY2(tstProbe(s, probe) == QLatin1String("true"), qPrintable(where + ": " + tstProbe(s, probe)));

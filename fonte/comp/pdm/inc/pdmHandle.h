@@ -223,6 +223,15 @@ public:
         return m_object;
     }
 
+    // An object that is back in the registry as new has no rows in the file any more: the
+    // handle that holds it stops naming the file.
+    void forgetBridge() const
+    {
+        CALL_STACK_SCOPE("PdmHandle::forgetBridge");
+        if (m_object)
+            m_bridge = nullptr;
+    }
+
     // Takes the object from the registry when it is there; never reads storage.
     bool load() const
     {
@@ -312,7 +321,8 @@ private:
     }
 
     PdmId m_id;
-    PdmDataManagerDaoBridge<T> *m_bridge = nullptr;
+    // Mutable as the object is: a list handed out by value shares the owner's handles.
+    mutable PdmDataManagerDaoBridge<T> *m_bridge = nullptr;
     mutable QSharedPointer<T> m_object;
     // Kept as the base type: deleting through it needs neither the tracker's vtable nor a
     // complete T, so handles of kinds not yet defined can be destroyed.

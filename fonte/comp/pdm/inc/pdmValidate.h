@@ -50,6 +50,9 @@ PDM_EXPORT bool PdmValidate(PdmDataManager *dm, PdmSharedProject project, bool c
 // save writes them and no later check finds them again; returns how many. A stored one stays
 // (it would be loaded a second time). The only check that writes the registry.
 PDM_EXPORT int PdmDropUnreachable(PdmDataManager *dm, const PdmSharedProject &project);
+// The identities of the registered persistent objects that nothing in the project's hierarchy
+// reaches (those of the "ausente na hierarquia" findings). Reads only.
+PDM_EXPORT QSet<PdmId> PdmUnreachableIds(PdmDataManager *dm, const PdmSharedProject &project);
 
 // Texts of the numbers that fill the placeholders of the findings.
 PDM_EXPORT QString PdmValidateIdText(PdmId id);

@@ -74,6 +74,8 @@ void pdmCurveResurrectCarrier(PdmDataManager *dataManager, const PdmHandle<Data>
     CALL_STACK_SCOPE("pdmCurveResurrectCarrier");
     if (const QSharedPointer<Data> carrier = handle.loadedObject())
         dataManager->resurrectObject(carrier.template staticCast<PdmBaseObject>(), asNew);
+    if (asNew)
+        handle.forgetBridge();
 }
 
 } // namespace

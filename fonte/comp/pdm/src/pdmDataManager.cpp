@@ -398,10 +398,14 @@ void PdmDataManager::returnObjectToMap(const QSharedPointer<PdmObject> &object, 
     CALL_STACK_SCOPE("PdmDataManager::returnObjectToMap");
     if (!object)
         return;
+    // The map shares the object's handles (not detached).
     const QMap<QString, PdmBaseObjectHandle> groups = object->objectAttributeGroups();
     for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
-        if (it.value().isLoaded())
-            returnBaseObjectToMap(it.value().loadedObject(), asNew);
+        if (!it.value().isLoaded())
+            continue;
+        returnBaseObjectToMap(it.value().loadedObject(), asNew);
+        if (asNew)
+            it.value().forgetBridge();
     }
     returnBaseObjectToMap(object, asNew);
 }

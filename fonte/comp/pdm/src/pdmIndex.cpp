@@ -1172,6 +1172,8 @@ void PdmIndexResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedInd
             return;
         if (const PdmSharedNumericData carrier = numeric->dataHandle().loadedObject())
             dataManager->resurrectObject(PdmSharedBaseObject(carrier), asNew);
+        if (asNew)
+            numeric->dataHandle().forgetBridge();
         break;
     }
     case PdmIndex::SequentialKind:
@@ -1186,6 +1188,10 @@ void PdmIndexResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedInd
             dataManager->resurrectObject(PdmSharedBaseObject(tops), asNew);
         if (const PdmSharedNumericData bases = interval->basesHandle().loadedObject())
             dataManager->resurrectObject(PdmSharedBaseObject(bases), asNew);
+        if (asNew) {
+            interval->topsHandle().forgetBridge();
+            interval->basesHandle().forgetBridge();
+        }
         break;
     }
     default:

@@ -255,6 +255,20 @@ bool PdmValidate(PdmDataManager *dm, PdmSharedProject project, bool clean, QStri
     return pdmValidateRun(dm, project, clean, report, nullptr);
 }
 
+QSet<PdmId> PdmUnreachableIds(PdmDataManager *dm, const PdmSharedProject &project)
+{
+    CALL_STACK_SCOPE("PdmUnreachableIds");
+    QSet<PdmId> ids;
+    if (!dm)
+        return ids;
+    QString report;
+    QList<PdmSharedBaseObject> unreached;
+    pdmValidateRun(dm, project, false, &report, &unreached);
+    for (const PdmSharedBaseObject &object : std::as_const(unreached))
+        ids.insert(object->id());
+    return ids;
+}
+
 int PdmDropUnreachable(PdmDataManager *dm, const PdmSharedProject &project)
 {
     CALL_STACK_SCOPE("PdmDropUnreachable");

@@ -988,22 +988,32 @@ void PdmWellResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedWell
     // A well whose stored row was deleted since comes back new with everything below it.
     if (!asNew && dataManager->deletedIds())
         asNew = dataManager->deletedIds()->contains(well->id());
+    // The lists share the well's handles (never detached): a handle of an object that comes
+    // back new stops naming the file.
     if (const PdmSharedAttributeGroup global = well->globalAttributeGroup().loadedObject())
         dataManager->resurrectObject(global, asNew);
+    if (asNew)
+        well->globalAttributeGroup().forgetBridge();
     const QList<PdmAttributeGroupHandle> groups = well->attributeGroups();
     for (const PdmAttributeGroupHandle &handle : groups) {
         if (const PdmSharedAttributeGroup group = handle.loadedObject())
             dataManager->resurrectObject(group, asNew);
+        if (asNew)
+            handle.forgetBridge();
     }
     const QList<PdmCurveGroupHandle> curveGroups = well->curveGroups();
     for (const PdmCurveGroupHandle &handle : curveGroups) {
         if (const PdmSharedCurveGroup group = handle.loadedObject())
             PdmCurveGroupResurrectInRegistry(dataManager, group, asNew);
+        if (asNew)
+            handle.forgetBridge();
     }
     const QList<PdmZoneHandle> zones = well->zones();
     for (const PdmZoneHandle &handle : zones) {
         if (const PdmSharedZone zone = handle.loadedObject())
             PdmZoneResurrectInRegistry(dataManager, zone, asNew);
+        if (asNew)
+            handle.forgetBridge();
     }
     dataManager->returnObjectToMap(well.staticCast<PdmObject>(), asNew);
 }

@@ -3,9 +3,12 @@
 
 #include "pdmluaExport.h"
 
+#include "pdm.h"
+
 #include <lua.hpp>
 
 #include <QHash>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QtGlobal>
@@ -17,6 +20,7 @@
 class PdmNumericVector;
 class PdmBaseObject;
 class PdmDataManager;
+
 template <class T> class PdmVector;
 
 // What a script run changed in the model, kept as native steps: each step holds the exact
@@ -50,9 +54,10 @@ public:
     // (bookkeeping).
     void addCreation(const QSharedPointer<PdmBaseObject> &object, PdmDataManager *dm);
     bool hasCreations() const;
-    // The objects made by the script that are out of the registry at the end of the run (never
-    // attached, or attached and removed again) stay out on redo.
-    void forgetUnregisteredCreations(PdmDataManager *dm);
+    // At the end of the run: the objects made by the script that the project does not reach
+    // (unreachable: the ids the validation would report) leave the registry with what lies
+    // below them; those, and those the run took out of it, stay out on redo.
+    void dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmId> &unreachable);
     // Before a write to a data vector: the first write since the last other step keeps the
     // vector's whole content (values, validity flags and NA value, shared until the model
     // changes it); the segment's later state is taken before the next other change (see

@@ -322,11 +322,18 @@ int PdmLuaCurveGroup::addCurve(PdmLuaCall &c)
         move.leave = [oldGroup, added]() { oldGroup->removeCurveObject(added, nullptr); };
         move.back = [oldGroup, added]() { oldGroup->addCurve(added, oldGroup); };
     }
-    PdmDataManager *dm = c.dataManager();
+    // A curve the run took out of the registry comes back with the join (and leaves again on undo).
+    PdmDataManager *dm = pdmLuaOutOfRegistry(c.dataManager(), added);
     // The join runs again on redo: it keeps its error text with it.
     const auto error = std::make_shared<QString>();
     const bool joined = pdmLuaJoinOwner(
-        c, id(), move, [group, added, error]() { return group->addCurve(added, group, error.get()); },
+        c, id(), move,
+        [group, added, error, dm]() {
+            if (!group->addCurve(added, group, error.get()))
+                return false;
+            pdmLuaReturnToRegistry(added, dm);
+            return true;
+        },
         [group, added]() { group->removeCurveObject(added, nullptr); },
         [group, added, dm]() { group->removeCurveObject(added, dm); },
         [group, added, dm]() {

@@ -85,11 +85,14 @@ bool PdmLuaRecorder::hasCreations() const
     return !m_creations.empty();
 }
 
-void PdmLuaRecorder::forgetUnregisteredCreations(PdmDataManager *dm)
+void PdmLuaRecorder::dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmId> &unreachable)
 {
-    CALL_STACK_SCOPE("PdmLuaRecorder::forgetUnregisteredCreations");
+    CALL_STACK_SCOPE("PdmLuaRecorder::dropUnattachedCreations");
     for (const Creation &creation : m_creations) {
-        if (!dm->isRegistered(creation.object->id()))
+        const PdmId id = creation.object->id();
+        if (unreachable.contains(id) && dm->isRegistered(id))
+            dm->removeObject(creation.object);
+        if (!dm->isRegistered(id))
             *creation.kept = false;
     }
 }

@@ -98,10 +98,8 @@ bool PdmLuaUndo::createUndoScript(LuaEnv *env, QString *error)
     m_recorder->finish();
     // What the script made and left outside the project leaves the registry (the save would
     // refuse it), and stays out on redo.
-    if (m_recorder->hasCreations() && m_dm) {
-        PdmDropUnreachable(m_dm, m_project);
-        m_recorder->forgetUnregisteredCreations(m_dm);
-    }
+    if (m_recorder->hasCreations() && m_dm)
+        m_recorder->dropUnattachedCreations(m_dm, PdmUnreachableIds(m_dm, m_project));
     return !m_recorder->isEmpty();
 }
 
