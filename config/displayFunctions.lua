@@ -219,10 +219,11 @@ function WellDisplay.new(options)
   self.left = SgFixedGuideline:new(g, origin, 0)
   self.right = SgFixedGuideline:new(g, origin, 0)
   -- One plot area spans the well's tracks (depth picking); added first, so the tracks' areas
-  -- lie above it for the tasks that look for the area under the mouse.
+  -- lie above it for the tasks that look for the area under the mouse. It only uses its axes:
+  -- the display owns them (OwnedAxe), and the tracks share the depth axis.
   self.wellArea = SgPlotArea:new(g, "wellTracks" .. tostring(options.number or 1), self.left, self.right,
                                  BottomMarginGuide, BottomHeaderGuide, self.xaxe,
-                                 OwnedAxe("wellPosition", Y_AXE, HORIZONTAL, false), true)
+                                 OwnedAxe("wellPosition", Y_AXE, HORIZONTAL, false), not DisplayOwns)
   -- A well of a multi-well display has its name over its own tracks, in a header row: it stays
   -- with the track headers when the header is fixed and is picked like them.
   local titleRight = self.owner and self.right or RightMarginGuide

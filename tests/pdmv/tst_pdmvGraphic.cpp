@@ -667,6 +667,46 @@ void TstPdmvGraphic::hostileScriptsEndOnLivingObjects_data()
            "refused(function() SgUserLegendItem:new(plot:style(), 'x') end)\n"
            "refused(function() lay:addStyle(1, plot:style()) end)"
         << freePlot << QStringLiteral("already belongs to another object.|belongs to another object, which frees it");
+    // The display's own globals take only what the script may hand to an owner: a value a getter
+    // returned, one given to an owner, and one taken already are refused (else freed twice).
+    const QString taken = QStringLiteral("already belongs to another object.");
+    const QString ownsStyle = QStringLiteral("refused(function() DisplayOwns(%1) end)");
+    QTest::newRow("DisplayOwns: a plot's style") << ownsStyle.arg(QLatin1String("plot:style()")) << freePlot << taken;
+    QTest::newRow("DisplayOwns: the graphic's style") << ownsStyle.arg(QLatin1String("Graphic:style()")) << freePlot << taken;
+    QTest::newRow("DisplayOwns: an axis' style") << ownsStyle.arg(QLatin1String("xa:axeStyle()")) << freePlot << taken;
+    QTest::newRow("DisplayOwns: a text box's style")
+        << "ta = SgTextArea:new(Graphic, 'ta', l, r, b, hb, 'T') " + ownsStyle.arg(QLatin1String("ta:textBox():style()"))
+        << "Graphic:removeArea(ta) ta:delete()" << taken;
+    QTest::newRow("DisplayOwns: a style given to a layers column")
+        << "lay = SglLayersArea:new(Graphic, 'lay', l, r, b, hb, ya, nil, nil, true) st = SgStyle:new(SgPen:new(red))\n"
+           "lay:addStyle(1, st) " + ownsStyle.arg(QLatin1String("st"))
+        << "Graphic:removeArea(lay) lay:delete()" << taken;
+    QTest::newRow("DisplayOwns: a legend item's own style")
+        << "st = SgStyle:new(SgPen:new(red)) it = SgUserLegendItem:new(st, 'x', true) " + ownsStyle.arg(QLatin1String("st"))
+        << freePlot << taken;
+    QTest::newRow("DisplayOwns: twice") << "st = DisplayOwns(SgStyle:new(SgPen:new(red))) " + ownsStyle.arg(QLatin1String("st"))
+                                        << freePlot << taken;
+    QTest::newRow("DisplayOwns: an axis then given to a plot")
+        << QStringLiteral("ax = DisplayOwns(SgAxe:new('ax', X_AXE, HORIZONTAL, false, 'm'))\n"
+                          "ay = SgAxe:new('ay', Y_AXE, VERTICAL, false, 'm')\n"
+                          "refused(function() SgPlotArea:new(Graphic, 'p2', l, r, b, hb, ax, ay, true) end)")
+        << freePlot << taken;
+    QTest::newRow("DisplayOwns: a plot's axis")
+        << QStringLiteral("refused(function() DisplayOwns(xa) end)") << freePlot << taken;
+    QTest::newRow("newMultiWellPositionAxe: another axis' scale")
+        << QStringLiteral("refused(function() newMultiWellPositionAxe('w', X_AXE, HORIZONTAL, false, 'm', nil, ya:scale()) end)")
+        << freePlot << taken;
+    // A gradient one keeper lets go while another object holds it leaves the stack as it was.
+    QTest::newRow("gradient let go while a pie area holds it")
+        << QStringLiteral("gr = SgColorGradient('g1') gr:addColor(1, 2, 3) cs = SgColorScale(nil, false) cs:setGradient(gr, false)\n"
+                          "pa = SgPieArea:new(Graphic, 'pie', l, r, b, hb) pa:setColorSequence(gr)\n"
+                          "cs:setGradient(SgColorGradient('g2'), false)")
+        << freePlot << QString();
+    QTest::newRow("DisplayKeepsSpareArea and DisplayOwns: the script's own")
+        << QStringLiteral("st = DisplayOwns(SgStyle:new(SgPen:new(red))) plot:changeStyle(st)\n"
+                          "ax = DisplayOwns(SgAxe:new('ax', X_AXE, HORIZONTAL, false, 'm'))\n"
+                          "p2 = SgPlotArea:new(Graphic, 'p2', l, r, b, hb) DisplayKeepsSpareArea(p2) Graphic:removeArea(p2)")
+        << freePlot << QString();
 }
 
 void TstPdmvGraphic::hostileScriptsEndOnLivingObjects()

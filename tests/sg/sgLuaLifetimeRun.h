@@ -109,6 +109,18 @@ struct SgLifetimeRun
         lua_settop(L, 1);
         return 1;
     }
+    // capMemory(margin): the state's memory cap set `margin` bytes above what it uses now (for
+    // the rest of the run), so that the next allocations fail where the row wants them to.
+    static int luaCapMemory(lua_State *L)
+    {
+        SgLuaEnv *env = SgLuaEnv::fromState(L);
+        const double margin = luaL_checknumber(L, 1);
+        if (env && env->luaEnv()) {
+            const double cap = double(env->luaEnv()->memoryUsed()) + margin;
+            env->luaEnv()->setMemoryLimit(size_t(cap > 1 ? cap : 1));
+        }
+        return 0;
+    }
     static void recordError(void *run, const std::string *text)
     {
         static_cast<SgLifetimeRun *>(run)->errors += *text;
@@ -125,6 +137,8 @@ struct SgLifetimeRun
         lua_pushlightuserdata(L, self);
         lua_pushcclosure(L, &SgLifetimeRun::luaDraw, 1);
         lua_setglobal(L, "draw");
+        lua_pushcfunction(L, &SgLifetimeRun::luaCapMemory);
+        lua_setglobal(L, "capMemory");
         lua_pushlightuserdata(L, self);
         lua_pushcclosure(L, &SgLifetimeRun::luaHostOwns, 1);
         lua_setglobal(L, "hostOwns");

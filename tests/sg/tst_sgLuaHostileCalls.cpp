@@ -5,8 +5,10 @@
 #include "sgLuaLifetimeRun.h"
 
 #include <sgArea.h>
+#include <sgErrorBar.h>
 #include <sgGraphic.h>
 #include <sgLuaModule.h>
+#include <sgReadOnly.h>
 #include <sgStyle.h>
 
 #include <lua.hpp>
@@ -108,6 +110,9 @@ private slots:
     void everyPathEndsOnLivingObjects_data();
     void everyPathEndsOnLivingObjects();
     void readersAndChangers();
+    void holdersThatDoNotOwnObserve();
+    void luaErrorsCloseTheWindowsTheyJumpOver_data();
+    void luaErrorsCloseTheWindowsTheyJumpOver();
 };
 
 void TstSgLuaHostileCalls::getterResultsGoWithTheirOwner_data()
@@ -273,6 +278,15 @@ void TstSgLuaHostileCalls::sourceFunctionsCannotFreeWhatIsDrawn_data()
         << QByteArray("s = SgPointSeries:new('p', hostileSource('values', function() CurrentGraphic:removeArea(plot)"
                       " plot:delete() end), true)\n"
                       "plot:addSeries(s, ya, true)");
+    // Calls that look like readers and change what the drawing walks.
+    QTest::newRow("values: a fixed scale's marks")
+        << QByteArray("src = points('f') fs = SgFixedScale:new(src, false)\n"
+                      "s = SgLineSeries:new('s', hostileSource('values', function() return fs:numMajorMarks() end), true)\n"
+                      "plot:addSeries(s, ya, true)");
+    QTest::newRow("values: an axis' automatic limits")
+        << line + "'values', function() return ya:autoLimits(0, 0) end), true) plot:addSeries(s, ya, true)";
+    QTest::newRow("values: the graphic's change text")
+        << line + "'values', function() return CurrentGraphic:saveChangesToString() end), true) plot:addSeries(s, ya, true)";
 }
 
 // The host's next repaint runs the source's functions; what they try is refused with a message
@@ -494,6 +508,20 @@ void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
     const QString self = QStringLiteral("invalid 'self'");
     const QString notGiven = QStringLiteral("already belongs to another object.");
     const QString kept = QStringLiteral("belongs to another object, which frees it");
+    // A gradient let go by one keeper while another object holds it: the stack stays as it was
+    // (both the pie area's and the pie series' colour sequence).
+    const QByteArray kept2 = "gr = SgColorGradient('g1') gr:addColor(1, 2, 3) cs = SgColorScale(nil, false)\n"
+                             "cs:setGradient(gr, false)\n";
+    QTest::newRow("gradient let go while a pie area holds it")
+        << kept2 + "pa = SgPieArea:new(g, 'pie', l, r, b, t) pa:setColorSequence(gr)\n"
+                   "cs:setGradient(SgColorGradient('g2'), false) assert(select('#', gr:numColors()) == 1) collect()"
+        << QString();
+    QTest::newRow("gradient let go while a pie series holds it")
+        << kept2 + "items = SgLuaItemDataSrc.new{name = 'i', unity = '%', numpoints = 3,\n"
+                   "  range = function() return 0, 10 end, values = function(self, i) return true, i + 1 end}\n"
+                   "ps = SgPieSeries:new('ps', items, false, true) ps:setColorSequence(gr)\n"
+                   "cs:setGradient(SgColorGradient('g2'), false) assert(select('#', gr:numColors()) == 1) collect()"
+        << QString();
     // A source whose table answers through an index metamethod that first runs `action`.
     const QByteArray meta = "base = { name = 'm', unitx = 'm', unity = 'm', domain = function() return 0, 19 end,\n"
                             "  range = function() return 0, 10 end, setCurrentDomain = function() end,\n"
@@ -670,10 +698,71 @@ void TstSgLuaHostileCalls::readersAndChangers()
     qInfo("bound functions: %d readers, %d changers", readers, changers);
     QVERIFY(readers > 100 && changers > 100);
     for (const char *changer : {"SgGraphic:redraw", "SgGraphic:resize", "SgTextBox:draw", "SgObject:setLevel",
-                                "SglIhcArea:setData", "SgArea:changeStyle", "SgPlotArea:delete", "SgAxe:setLimits"})
+                                "SglIhcArea:setData", "SgArea:changeStyle", "SgPlotArea:delete", "SgAxe:setLimits",
+                                // Calls that look like readers and change state.
+                                "SgAxe:autoLimits", "SgAxeArea:titleStyle", "SgScale:numMajorMarks",
+                                "SgScale:majorMark", "SgScale:formatValue", "SgGraphic:saveChangesToString",
+                                "SglLogAxeArea:limitsStyle"})
         QVERIFY2(!readNames.contains(QLatin1String(changer)), changer);
     for (const char *reader : {"SgAxe:limits", "SgObject:name", "SgSeries:data", "SgColor:r", "SgColor:new"})
         QVERIFY2(readNames.contains(QLatin1String(reader)), reader);
+}
+
+// A holder that deletes a value only when it owns it observes the value it does not own: another
+// series' data source, freed with that series, is forgotten before the next drawing.
+void TstSgLuaHostileCalls::holdersThatDoNotOwnObserve()
+{
+    SgLifetimeRun run;
+    std::string error;
+    QVERIFY2(run.run(kSgLifetimePrelude + QByteArray("s = series('s') s2 = series('s2')\n"
+                                                     "eb = SgErrorBar:new('eb', s, s2:data(), s2:data(), false)\n"
+                                                     "plot:addXYObject(eb, ya) draw() plot:removeSeries(s2, ya)"),
+                     &error),
+             error.c_str());
+    lua_State *L = run.graphic->luaEnv()->state();
+    lua_getglobal(L, "eb");
+    auto *bar = static_cast<SgErrorBar *>(tolua_tousertype(L, -1, nullptr));
+    lua_pop(L, 1);
+    QVERIFY(bar);
+    QVERIFY(!bar->errors());
+    QVERIFY(!bar->secondErrors());
+    run.draw();
+    run.graphic.reset();
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
+}
+
+void TstSgLuaHostileCalls::luaErrorsCloseTheWindowsTheyJumpOver_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("visibility handler")
+        << QByteArray("plot.visibilityChanged = function(self, visible) Acted = Acted + 1 end\n"
+                      "capMemory(MARGIN) plot:setVisible(false)");
+    QTest::newRow("numeric titles of a pie drawn")
+        << QByteArray("items = SgLuaItemDataSrc.new{name = 'i', unity = '%', numpoints = 3, titles = true,\n"
+                      "  title = function(self, i) return i * 1.5 end,\n"
+                      "  range = function() return 0, 10 end, values = function(self, i) return true, i + 1 end}\n"
+                      "ps = SgPieSeries:new('ps', items, false, true)\n"
+                      "pa = SgPieArea:new(CurrentGraphic, 'pie', l, r, b, hb) pa:addSeries(ps, true)\n"
+                      "lg = SgPieLegendArea:new(CurrentGraphic, 'lg', l, r, b, hb, VERTICAL, 3, ps, true)\n"
+                      "CurrentGraphic:removeArea(plot) plot:delete() capMemory(MARGIN) draw()");
+}
+
+// A Lua error (a longjmp) that leaves C++ frames skips their destructors: when the memory cap
+// is reached anywhere inside a window the toolkit opened (a handler's lookup, a drawing), the
+// window is closed all the same and the toolkit accepts changes and draws again. Every margin
+// from just under to well above what the step needs.
+void TstSgLuaHostileCalls::luaErrorsCloseTheWindowsTheyJumpOver()
+{
+    QFETCH(QByteArray, script);
+    for (int margin = -24; margin <= 1600; margin += margin < 64 ? 1 : 8) {
+        SgLifetimeRun run;
+        std::string error;
+        QByteArray row = script;
+        row.replace("MARGIN", QByteArray::number(margin));
+        run.run(kSgLifetimePrelude + QByteArray(kSgHostileHelpers) + row, &error);
+        QVERIFY2(!SgReadOnlyScope::active(), qPrintable(QStringLiteral("margin %1: %2").arg(margin).arg(QString::fromStdString(error))));
+        QVERIFY2(run.run(kSgLifetimePrelude + QByteArray("plot:setVisible(true) draw()"), &error), error.c_str());
+    }
 }
 
 QTEST_MAIN(TstSgLuaHostileCalls)

@@ -1,5 +1,6 @@
 #include <atomic>
 #include "luaEnv.h"
+#include "luaScopeDepth.h"
 
 #include "callStack.h"
 #include "luaEventSwitch.h"
@@ -53,10 +54,8 @@ int luaEnvPanic(lua_State *L)
 int luaEnvTr(lua_State *L)
 {
     const char *text = luaL_checkstring(L, 1);
-    {
-        const QByteArray translated = QCoreApplication::translate("luaContext", text).toUtf8();
-        lua_pushlstring(L, translated.constData(), size_t(translated.size()));
-    }
+    luaScratchText() = QCoreApplication::translate("luaContext", text).toUtf8();
+    luaPushScratchText(L);
     return 1;
 }
 
@@ -67,12 +66,54 @@ int luaEnvTrDummy(lua_State *L)
     return 1;
 }
 
+// The open budget spans and the number of the outermost one (GUI thread only).
+int luaEnvBudgetSpanDepth = 0;
+quint64 luaEnvBudgetSpanNumber = 0;
+
+// The registered scope depths (luaRegisterScopeDepth): plain data, set before any run.
+constexpr int kLuaEnvMaxScopeDepths = 8;
+int *(*luaEnvScopeDepths[kLuaEnvMaxScopeDepths])() = {};
+int luaEnvScopeDepthCount = 0;
+
+// The depths of the scopes alive when a protected call begins (no destructor: it lives in frames
+// that a longjmp may leave).
+struct LuaEnvScopeSnapshot
+{
+    int depths[kLuaEnvMaxScopeDepths];
+    int callStack;
+    int budgetSpans;
+};
+
+LuaEnvScopeSnapshot luaEnvTakeScopes()
+{
+    LuaEnvScopeSnapshot snapshot{};
+    for (int i = 0; i < luaEnvScopeDepthCount; ++i)
+        snapshot.depths[i] = *luaEnvScopeDepths[i]();
+    const CallStack *stack = CallStackPrivate::t_stack;
+    snapshot.callStack = stack ? stack->depth.loadRelaxed() : -1;
+    snapshot.budgetSpans = luaEnvBudgetSpanDepth;
+    return snapshot;
+}
+
+// After a failed protected call: the scopes the error jumped over are closed.
+void luaEnvRestoreScopes(const LuaEnvScopeSnapshot &snapshot)
+{
+    for (int i = 0; i < luaEnvScopeDepthCount; ++i)
+        *luaEnvScopeDepths[i]() = snapshot.depths[i];
+    CallStack *stack = CallStackPrivate::t_stack;
+    if (stack && snapshot.callStack >= 0 && !CallStackPrivate::frozen.loadRelaxed())
+        stack->depth.storeRelease(snapshot.callStack);
+    luaEnvBudgetSpanDepth = snapshot.budgetSpans;
+}
+
 // pcall and xpcall that do not swallow the error that ends a run (budget, memory cap, stop).
 int luaEnvPcall(lua_State *L)
 {
     luaL_checkany(L, 1);
+    const LuaEnvScopeSnapshot scopes = luaEnvTakeScopes();
     const int status = lua_pcall(L, lua_gettop(L) - 1, LUA_MULTRET, 0);
     if (status != 0) {
+        luaEnvRestoreScopes(scopes);
         LuaEnv *env = LuaEnv::fromState(L);
         if (env && env->isAborting())
             return lua_error(L);
@@ -101,8 +142,10 @@ int luaEnvXpcall(lua_State *L)
     lua_settop(L, 2);
     lua_pushcclosure(L, luaEnvXpcallHandler, 1);
     lua_insert(L, 1); // the error handler goes below the function
+    const LuaEnvScopeSnapshot scopes = luaEnvTakeScopes();
     const int status = lua_pcall(L, 0, LUA_MULTRET, 1);
     if (status != 0) {
+        luaEnvRestoreScopes(scopes);
         LuaEnv *env = LuaEnv::fromState(L);
         if (env && env->isAborting())
             return lua_error(L);
@@ -157,15 +200,16 @@ int luaEnvResourceDofile(lua_State *L)
     {
         QString errorText;
         ok = env->doResourceScript(QString::fromUtf8(name), QString(), &errorText);
-        if (!ok) {
-            const QByteArray message = QCoreApplication::translate("LuaEnv", "Erro carregando dados do recurso %1:\n%2")
-                                           .arg(QString::fromUtf8(name), errorText)
-                                           .toUtf8();
-            lua_pushlstring(L, message.constData(), size_t(message.size()));
-        }
+        if (!ok)
+            luaScratchText() = QCoreApplication::translate("LuaEnv", "Erro carregando dados do recurso %1:\n%2")
+                                   .arg(QString::fromUtf8(name), errorText)
+                                   .toUtf8();
     }
-    if (!ok)
+    // Pushed once the frame holds no C++ object that a raise would leave behind.
+    if (!ok) {
+        luaPushScratchText(L);
         return lua_error(L);
+    }
     return lua_gettop(L) - top;
 }
 
@@ -184,6 +228,24 @@ bool luaEnvResourceNameIsSafe(const QString &name)
 }
 
 } // namespace
+
+QByteArray &luaScratchText()
+{
+    thread_local QByteArray text;
+    return text;
+}
+
+void luaPushScratchText(lua_State *L)
+{
+    const QByteArray &text = luaScratchText();
+    lua_pushlstring(L, text.constData(), size_t(text.size()));
+}
+
+void luaRegisterScopeDepth(int *(*depth)())
+{
+    if (depth && luaEnvScopeDepthCount < kLuaEnvMaxScopeDepths)
+        luaEnvScopeDepths[luaEnvScopeDepthCount++] = depth;
+}
 
 LuaEnv::LuaEnv(int libraries)
 {
@@ -253,11 +315,11 @@ bool LuaEnv::spendInstructions(qint64 instructions)
 
 int LuaEnv::raiseAbort(lua_State *L)
 {
+    // The text waits in the scratch buffer: nothing with a destructor is alive when the push or
+    // the error jumps out.
     LuaEnv *env = fromState(L);
-    {
-        const QByteArray message = env ? env->abortMessage().toUtf8() : QByteArray();
-        lua_pushlstring(L, message.constData(), size_t(message.size()));
-    }
+    luaScratchText() = env ? env->abortMessage().toUtf8() : QByteArray();
+    luaPushScratchText(L);
     return lua_error(L);
 }
 
@@ -409,11 +471,6 @@ LuaEnv *LuaEnv::fromState(lua_State *L)
     return f == &LuaEnv::allocate ? static_cast<LuaEnv *>(ud) : nullptr;
 }
 
-namespace {
-// The open budget spans and the number of the outermost one (GUI thread only).
-int luaEnvBudgetSpanDepth = 0;
-quint64 luaEnvBudgetSpanNumber = 0;
-} // namespace
 
 LuaEnv::BudgetSpan::BudgetSpan()
 {
@@ -443,13 +500,19 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
     }
     ++m_runDepth;
     clearUpperVectorState();
+    const LuaEnvScopeSnapshot scopes = luaEnvTakeScopes();
     const int status = lua_pcall(L, nArgs, nResults, 0);
     --m_runDepth;
     bool ok = status == 0;
     if (!ok) {
+        luaEnvRestoreScopes(scopes);
         QString message;
         const int type = lua_type(L, -1);
-        if (type == LUA_TSTRING || type == LUA_TNUMBER) {
+        // A number is not converted by Lua (which makes a string in the state and can raise,
+        // past this frame, when the memory cap ended the run).
+        if (type == LUA_TNUMBER) {
+            message = QString::number(lua_tonumber(L, -1), 'g', 14);
+        } else if (type == LUA_TSTRING) {
             size_t len = 0;
             const char *s = lua_tolstring(L, -1, &len);
             message = QString::fromUtf8(s, int(len));

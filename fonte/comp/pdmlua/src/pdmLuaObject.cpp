@@ -1,6 +1,7 @@
 #include "pdmLuaObject.h"
 
 #include "luaEnv.h"
+#include "luaScopeDepth.h"
 #include "pdmDataManager.h"
 #include "pdmLuaHelpers.h"
 #include "pdmLuaRecorder.h"
@@ -320,8 +321,8 @@ void PdmLuaCall::markCreatedKey(const QString &key)
     CALL_STACK_SCOPE("PdmLuaCall::markCreatedKey");
     if (m_rightsUpvalue <= 0 || !lua_istable(L, lua_upvalueindex(m_rightsUpvalue + 1)))
         return;
-    const QByteArray k = key.toUtf8();
-    lua_pushlstring(L, k.constData(), size_t(k.size()));
+    luaScratchText() = key.toUtf8();
+    luaPushScratchText(L);
     lua_pushboolean(L, 1);
     lua_rawset(L, lua_upvalueindex(m_rightsUpvalue + 1));
 }
@@ -337,8 +338,8 @@ bool PdmLuaCall::isCreatedKey(const QString &key) const
     CALL_STACK_SCOPE("PdmLuaCall::isCreatedKey");
     if (m_rightsUpvalue <= 0 || !lua_istable(L, lua_upvalueindex(m_rightsUpvalue + 1)))
         return false;
-    const QByteArray k = key.toUtf8();
-    lua_pushlstring(L, k.constData(), size_t(k.size()));
+    luaScratchText() = key.toUtf8();
+    luaPushScratchText(L);
     lua_rawget(L, lua_upvalueindex(m_rightsUpvalue + 1));
     const bool marked = lua_toboolean(L, -1);
     lua_pop(L, 1);
@@ -363,8 +364,8 @@ PdmLuaRecorder *PdmLuaCall::recorder() const
 void PdmLuaCall::pushString(const QString &text)
 {
     CALL_STACK_SCOPE("PdmLuaCall::pushString");
-    const QByteArray bytes = text.toUtf8();
-    lua_pushlstring(L, bytes.constData(), size_t(bytes.size()));
+    luaScratchText() = text.toUtf8();
+    luaPushScratchText(L);
 }
 
 void PdmLuaCall::pushProxy(LuaProxy::Base *proxy)

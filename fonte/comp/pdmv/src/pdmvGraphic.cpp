@@ -618,38 +618,49 @@ int PdmvGraphic::configRequire(lua_State *L)
 
 // DisplayOwns(style, axis, fill object or data source): the display's session deletes the object
 // after its graphic, whose areas, series and fills only use the styles, axes, fills and sources
-// they are given (an axis or fill deleted before is forgotten). Returns its argument; never raises.
+// they are given (an axis or fill deleted before is forgotten). Returns its argument. Only what
+// the script may hand to an owner is taken, by the rule of the toolkit's owner-taking calls (not
+// a value a getter returned, nor one given, kept or held elsewhere); anything else raises, as
+// those calls do. No object with a destructor lives in this frame.
 int PdmvGraphic::displayOwns(lua_State *L)
 {
     lua_settop(L, 1);
     auto *session = static_cast<PdmvDisplaySession *>(PdmvLuaOwnedGlobal::owner(L));
-    if (session) {
-        if (SgStyle *style = pdmvToolkit<SgStyle>(L, 1, "SgStyle")) {
-            // Areas keep the styles they use for Lua; the session's delete is the only one.
-            sgLuaHostOwns(L, style);
-            session->pool()->adopt(style);
-        } else if (SgAxe *axe = pdmvToolkit<SgAxe>(L, 1, "SgAxe"))
-            session->keepObject(axe);
-        else if (auto *fill = pdmvToolkit<SgLineSeriesFillObject>(L, 1, "SgLineSeriesFillObject"))
-            session->keepObject(fill);
-        else if (SgDataSrc *source = pdmvToolkit<SgDataSrc>(L, 1, "SgDataSrc")) {
-            sgLuaHostOwns(L, source);
-            session->pool()->adopt(source);
-        }
-    }
+    if (!session)
+        return 1;
+    SgStyle *style = pdmvToolkit<SgStyle>(L, 1, "SgStyle");
+    SgAxe *axe = style ? nullptr : pdmvToolkit<SgAxe>(L, 1, "SgAxe");
+    auto *fill = style || axe ? nullptr : pdmvToolkit<SgLineSeriesFillObject>(L, 1, "SgLineSeriesFillObject");
+    SgDataSrc *source = style || axe || fill ? nullptr : pdmvToolkit<SgDataSrc>(L, 1, "SgDataSrc");
+    if (!style && !axe && !fill && !source)
+        return 1;
+    // The session observes the axes and fills it keeps: the script may still delete those.
+    if (!sgLuaHostTakes(L, 1, axe || fill))
+        return luaL_error(L, "DisplayOwns: argument #1 already belongs to another object.");
+    if (style)
+        session->pool()->adopt(style);
+    else if (axe)
+        session->keepObject(axe);
+    else if (fill)
+        session->keepObject(fill);
+    else
+        session->pool()->adopt(source);
     return 1;
 }
 
 // DisplayKeepsSpareArea(area): an area the script took off the graphic and keeps to put back
-// later; the session deletes it when it is still off the graphic at the end. Never raises.
+// later; the session deletes it when it is still off the graphic at the end. An area that is not
+// the script's to hand over raises. Nothing with a destructor lives in this frame.
 int PdmvGraphic::displayKeepsSpareArea(lua_State *L)
 {
     lua_settop(L, 1);
     auto *session = static_cast<PdmvDisplaySession *>(PdmvLuaOwnedGlobal::owner(L));
-    if (session) {
-        if (SgArea *area = pdmvToolkit<SgArea>(L, 1, "SgArea"))
-            session->keepSpareArea(area);
-    }
+    SgArea *area = session ? pdmvToolkit<SgArea>(L, 1, "SgArea") : nullptr;
+    if (!area)
+        return 1;
+    if (!sgLuaMayHandOver(L, 1))
+        return luaL_error(L, "DisplayKeepsSpareArea: argument #1 already belongs to another object.");
+    session->keepSpareArea(area);
     return 1;
 }
 

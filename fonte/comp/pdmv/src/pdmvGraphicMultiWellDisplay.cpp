@@ -27,6 +27,7 @@
 #include "pdmvToolkitPool.h"
 #include "pdmvWellDisplayBase.h"
 #include "pdmvWellTaskManager.h"
+#include "sgLuaModule.h"
 #include "sgGraphic.h"
 #include "sgVectorDataSrc.h"
 #include "unit.h"
@@ -81,6 +82,10 @@ int pdmvMwGetWellPosDataSrc(lua_State *L)
     void *source = lua_touserdata(L, lua_upvalueindex(2));
     if (!source || !pdmvPushToolkit(L, static_cast<SgVectorDataSrc *>(source), "SgVectorDataSrc"))
         lua_pushnil(L);
+    else
+        // The session's pool deletes it: given to the host, no owner-taking call nor `delete`
+        // takes it (a second push finds it given already).
+        sgLuaHostTakes(L, -1);
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "pdmvMultiWellPositionAxe.h"
 
+#include "sgLuaModule.h"
+
 #include "callStack.h"
 #include "luaNumbers.h"
 
@@ -64,7 +66,18 @@ int PdmvMultiWellPositionAxe::luaNew(lua_State *L)
     auto *series = static_cast<SgSeries *>(tolua_tousertype(L, 6, nullptr));
     auto *scale = static_cast<SgScale *>(tolua_tousertype(L, 7, nullptr));
     const bool ownsSeries = tolua_toboolean(L, 8, 0) != 0;
+    // The axis deletes its scale, and its series when it owns it: only what the script may hand
+    // to an owner, as the toolkit's owner-taking calls decide.
+    if (scale && !sgLuaMayHandOver(L, 7))
+        return luaL_error(L, "error in function 'new'.\n     argument #7 already belongs to another object.");
+    if (series && ownsSeries && (!sgLuaMayHandOver(L, 6) || lua_rawequal(L, 6, 7)))
+        return luaL_error(L, "error in function 'new'.\n     argument #6 already belongs to another object.");
+    if (scale)
+        sgLuaHostTakes(L, 7);
+    if (series && ownsSeries)
+        sgLuaHostTakes(L, 6);
     SgAxe *axe = new PdmvMultiWellPositionAxe(name, type, direction, inv, unit ? unit : "", series, scale, ownsSeries);
+    sgLuaFreshObject(L, axe);
     tolua_pushusertype(L, axe, "SgAxe");
     return 1;
 }

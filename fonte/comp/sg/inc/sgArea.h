@@ -69,7 +69,7 @@ private:
     SgGuideline *m_limitGuideline = nullptr; // host: the display framework's limit line
     bool m_clipBorder = true;
     SgTransformation *m_transformation;
-    SgStyle *m_style;
+    SgStyle *m_style;  // kept: unless owned, kept in the registry by the bindings
     SgGraphic *m_graphic; // owner: the graphic that holds the area clears it
     bool m_ownsStyle = true;
     int m_minimumTextSize = 0;

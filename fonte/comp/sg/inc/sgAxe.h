@@ -72,6 +72,13 @@ public:
     virtual bool hasSeries(SgSeries *series) const;
 
     void limits(double *min, double *max);
+    // The limits as last brought up to date, without bringing them up to date (which tells the
+    // axis' observers): what a script reads while a drawing runs.
+    void currentLimits(double *min, double *max) const
+    {
+        *min = m_min;
+        *max = m_max;
+    }
     void autoLimits(double *min, double *max);
     void setLimits(double min, double max, bool force = false);
     void setStep(double major, double minor, bool fromMin = false);
@@ -176,11 +183,11 @@ private:
     int m_sizeUnit = 1;
     bool m_axeInvScale = false;
     double m_axeOffset = 0;
-    SgStyle *m_axeStyle;
+    SgStyle *m_axeStyle;  // kept: unless owned, the styles of m_styleSyncAxe, which it observes
     double m_borderLength = 0, m_borderOffset = 0;
-    SgStyle *m_majorStyle;
+    SgStyle *m_majorStyle;  // kept: as m_axeStyle
     double m_majorLength = 3.0, m_majorOffset = 0;
-    SgStyle *m_minorStyle;
+    SgStyle *m_minorStyle;  // kept: as m_axeStyle
     double m_minorLength = 1.0, m_minorOffset = 0;
     bool m_showMinor = false;
     SgPen *m_fallbackPen;

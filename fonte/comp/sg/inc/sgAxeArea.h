@@ -79,7 +79,7 @@ private:
     bool m_showTitles = false;
     bool m_showAxes = true;
     SgTextBox *m_titleBox = nullptr;
-    SgStyle *m_titleStyle = nullptr;
+    SgStyle *m_titleStyle = nullptr;  // kept: unless owned, kept in the registry by the bindings
     double m_titleSize = 0.4;
     bool m_ownsTitleStyle = false;
     int m_orientation;

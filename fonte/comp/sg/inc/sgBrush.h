@@ -62,7 +62,7 @@ private:
     bool m_transparent = true;
     int m_fillStyle = FS_SOLID;
     unsigned char m_alpha = 255;
-    SgPattern *m_pattern = nullptr;
+    SgPattern *m_pattern = nullptr;  // host: unless owned, a palette's pattern (scripts make none)
     bool m_ownsPattern = false;
     std::string m_patternTag;
 };

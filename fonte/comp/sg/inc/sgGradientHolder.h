@@ -28,7 +28,7 @@ public:
 private:
     void hold(const SgColorGradient *gradient, bool owns);
 
-    const SgColorGradient *m_gradient = nullptr;
+    const SgColorGradient *m_gradient = nullptr;  // kept: unless owned, kept in the registry by the bindings
     bool m_owns = false;
 };
 

@@ -45,6 +45,17 @@ SG_EXPORT void sgLuaMarkFree(lua_State *L, int index);
 // after the toolkit objects that used it let it go, and a script's `delete` is refused.
 SG_EXPORT void sgLuaHostOwns(lua_State *L, const void *object);
 
+// The host takes the toolkit object or value at index to delete it itself (a display's pool or
+// kept objects): false, and nothing changed, unless the script may hand it to an owner by the
+// rule of the module's owner-taking calls (not a value a getter returned, not given or kept by
+// another). Once taken it is given: out of Lua's collection and refused by every later
+// owner-taking call; held by the host and refused by `delete` too, unless the host observes it
+// and lets the script delete it (scriptMayDelete).
+SG_EXPORT bool sgLuaHostTakes(lua_State *L, int index, bool scriptMayDelete = false);
+// The same test without the taking (for an object the host may delete later, when nobody else
+// holds it then).
+SG_EXPORT bool sgLuaMayHandOver(lua_State *L, int index);
+
 // A fresh object the host made, at an address whose earlier object an owner may have freed out
 // of the module's sight: the address carries no mark of that earlier object.
 SG_EXPORT void sgLuaFreshObject(lua_State *L, const void *object);

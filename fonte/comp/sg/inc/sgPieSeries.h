@@ -45,6 +45,7 @@ public:
     virtual void setColorSequence(const SgColorGradient *sequence);
 
     SgItemDataSrc *itemSource() const { return m_items; }
+    void observedDestroyed(SgObserver *subject) override;
     bool percentages() const { return m_percentages; }
     double total() const { return m_total; }
     const SgColorGradient *colorSequence() const { return m_colorSequence; }

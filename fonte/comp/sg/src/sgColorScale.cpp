@@ -18,6 +18,8 @@ SgColorScale::SgColorScale(SgColorGradient *gradient, bool ownsGradient) : SgReg
     CALL_STACK_SCOPE("SgColorScale::SgColorScale");
     m_gradient.set(gradient ? gradient : SgColorGradient::defaultGradient(), gradient && ownsGradient);
     SgRegularScale::setNumDivs(m_gradient.get()->numColors());
+    // Made here, not on first use: style() is a reader that a drawing's scripts may call.
+    style();
 }
 
 SgColorScale::~SgColorScale()

@@ -18,9 +18,14 @@ SgErrorBar::SgErrorBar(const std::string &name, SgSeries *series, SgPointDataSrc
       m_style(new SgStyle(new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM), nullptr, nullptr))
 {
     CALL_STACK_SCOPE("SgErrorBar::SgErrorBar");
-    // The series is not ours: learn of its end rather than draw through a freed one.
+    // The series is not ours, nor are the error sources unless owned: learn of their end rather
+    // than draw through a freed one.
     if (m_series)
         observe(m_series, EV_LOG_CHANGED);
+    if (m_errors)
+        observe(m_errors, EV_LOG_CHANGED);
+    if (m_secondErrors && m_secondErrors != m_errors)
+        observe(m_secondErrors, EV_LOG_CHANGED);
 }
 
 SgErrorBar::~SgErrorBar()
@@ -40,6 +45,10 @@ void SgErrorBar::observedDestroyed(SgObserver *subject)
     SgObject::observedDestroyed(subject);
     if (subject == static_cast<SgObserver *>(m_series))
         m_series = nullptr;
+    if (subject == static_cast<SgObserver *>(m_errors))
+        m_errors = nullptr;
+    if (subject == static_cast<SgObserver *>(m_secondErrors))
+        m_secondErrors = nullptr;
 }
 
 const char *SgErrorBar::className() const

@@ -9,6 +9,7 @@
 // skip the scope's destructor.
 
 #include <lua.hpp>
+#include "sgLuaStackCheck.h"
 #include <tolua++.h>
 
 #include "sgAxe.h"
@@ -38,6 +39,7 @@
 #include "sgPainterBuffer.h"
 #include "sgPlotArea.h"
 #include "sgPointDataSrc.h"
+#include "sgReadOnly.h"
 #include "sgRegularScale.h"
 #include "sgRelativeGuideline.h"
 #include "sgScale.h"
@@ -209,6 +211,7 @@ template<class T> struct SgLuaMake
     // Only toolkit objects, scales, gradients and sources are ever marked held.
     void fresh(const void *object) const
     {
+        SG_LUA_STACK(L, 0);
         if (std::is_base_of<SgObserver, T>::value || std::is_base_of<SgScale, T>::value
             || std::is_base_of<SgColorGradient, T>::value)
             sgLuaClearHeld(L, object);
@@ -315,6 +318,7 @@ template<> struct SgLuaMake<SgColorScale>
     explicit SgLuaMake(lua_State *state) : L(state) {}
     SgColorScale *make(const SgColorGradient *gradient, bool owns) const
     {
+        SG_LUA_STACK(L, 0);
         owns = owns && sgLuaMayOwnGradient(gradient) && !sgLuaMarkedHeld(L, gradient) && !sgLuaKeptFor(L, gradient);
         if (owns)
             sgLuaMarkHeld(L, gradient);
@@ -333,6 +337,7 @@ template<> struct SgLuaMake<SgTextBox>
     explicit SgLuaMake(lua_State *state) : L(state) {}
     SgTextBox *make(const std::string &text, double width, double height, SgStyle *style) const
     {
+        SG_LUA_STACK(L, 0);
         SgTextBox *box = SgLuaNew<SgTextBox>::make(text, width, height, style);
         // The box draws with the style without owning it.
         sgLuaKeepValue(L, box, SgLuaKeepStyle, 5, style, sgLuaDropBoxStyle);
@@ -346,6 +351,7 @@ template<> struct SgLuaMake<SgFixedScale>
     explicit SgLuaMake(lua_State *state) : L(state) {}
     SgFixedScale *make(SgDataSrc &source, bool owns) const
     {
+        SG_LUA_STACK(L, 0);
         auto *points = dynamic_cast<SgPointDataSrc *>(&source);
         if (!points)
             sgLuaRaise(L, "new", "argument #2 is not a point data source.");
@@ -364,6 +370,7 @@ template<> struct SgLuaMake<SgSeriesSelector>
     // With an area and an axis the selector joins the area as an x-y object the area owns.
     SgSeriesSelector *make(const std::string &name, SgSeries &series, SgPlotArea *area, SgAxe *axe) const
     {
+        SG_LUA_STACK(L, 0);
         auto *selector = new SgSeriesSelector(name, &series);
         sgLuaClearHeld(L, selector);
         if (area && axe) {
@@ -413,7 +420,15 @@ const SgGuideline *firstGuideline(const SgColumnGuidelineGroup *self, lua_State 
 const SgGuideline *secondGuideline(const SgColumnGuidelineGroup *self, lua_State *L, double index);
 
 // Axes and scales.
-inline void limits(SgAxe *self, double &min, double &max) { self->limits(&min, &max); }
+// Inside a read-only window the limits are read as they stand: bringing them up to date would
+// change the scale and tell the axis' observers while they are walked.
+inline void limits(SgAxe *self, double &min, double &max)
+{
+    if (SgReadOnlyScope::active())
+        self->currentLimits(&min, &max);
+    else
+        self->limits(&min, &max);
+}
 inline void autoLimits(SgAxe *self, double &min, double &max) { self->autoLimits(&min, &max); }
 bool removeSeries(SgAxe *self, lua_State *L, SgSeries *series, bool keep);
 inline void limits(const SgScale *self, double &min, double &max) { self->limits(&min, &max); }

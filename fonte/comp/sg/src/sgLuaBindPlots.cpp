@@ -1,6 +1,7 @@
 // The helpers only: the macros of the generated binding stay out of this unity batch.
 #define SG_LUA_BIND_NO_MACROS
 #include "sgLuaBindPlots.h"
+#include "sgLuaStackCheck.h"
 #undef SG_LUA_BIND_NO_MACROS
 
 #include "sgColorScale.h"
@@ -37,6 +38,7 @@ SgPointDataSrc *sgLuaPointSource(SgDataSrc *source, int argument)
 
 void sgLuaHandOver(lua_State *L, const void *object, int argument)
 {
+    SG_LUA_STACK(L, 0);
     if (!object)
         return;
     if (sgLuaMarkedHeld(L, object))
@@ -46,6 +48,7 @@ void sgLuaHandOver(lua_State *L, const void *object, int argument)
 
 void sgLuaKeep(lua_State *L, const void *object, bool owns, int argument)
 {
+    SG_LUA_STACK(L, 0);
     if (owns)
         sgLuaHandOver(L, object, argument);
     else
@@ -56,6 +59,7 @@ namespace SgLuaBind {
 
 void addInterpolator(SgSeries *self, lua_State *L, SgDataSrc *interpolator)
 {
+    SG_LUA_STACK(L, 0);
     SgPointDataSrc *points = interpolator ? sgLuaPointSource(interpolator, 2) : nullptr;
     if (points && points == self->data())
         return;
@@ -67,13 +71,16 @@ void addInterpolator(SgSeries *self, lua_State *L, SgDataSrc *interpolator)
 
 void setPalette(SgLineSeries *self, lua_State *L, SgPalette *palette, bool own)
 {
-    if (own && palette != self->palette())
-        sgLuaHandOver(L, palette, 2);
+    SG_LUA_STACK(L, 0);
+    // Not owned, it is kept from Lua's delete all the same (the series draws with it).
+    if (palette != self->palette())
+        sgLuaKeep(L, palette, own, 2);
     self->setPalette(palette, own);
 }
 
 void setFillObject(SgLineSeries *self, lua_State *L, SgLineSeriesFillObject *fillObject)
 {
+    SG_LUA_STACK(L, 0);
     // The series keeps the pointer: Lua must not free the fill object under it.
     sgLuaMarkHeld(L, fillObject);
     self->setFillObject(fillObject);
@@ -81,6 +88,7 @@ void setFillObject(SgLineSeries *self, lua_State *L, SgLineSeriesFillObject *fil
 
 void changeStyle(SgLineSeries *self, lua_State *L, SgStyle &style)
 {
+    SG_LUA_STACK(L, 0);
     self->changeStyle(&style);
     sgLuaKeepValue(L, self, SgLuaKeepStyle, 2, &style,
                    [](SgObserver *series) { static_cast<SgLineSeries *>(series)->changeStyle(nullptr); });
@@ -88,6 +96,7 @@ void changeStyle(SgLineSeries *self, lua_State *L, SgStyle &style)
 
 void changeMarkerStyle(SgLineSeries *self, lua_State *L, SgMarkStyle &style)
 {
+    SG_LUA_STACK(L, 0);
     self->changeMarkerStyle(&style);
     sgLuaKeepValue(L, self, SgLuaKeepMarkerStyle, 2, &style,
                    [](SgObserver *series) { static_cast<SgLineSeries *>(series)->changeMarkerStyle(nullptr); });
@@ -95,6 +104,7 @@ void changeMarkerStyle(SgLineSeries *self, lua_State *L, SgMarkStyle &style)
 
 void setZColorTable(SgPointSeries *self, lua_State *L, const SgColorGradient &gradient, bool own)
 {
+    SG_LUA_STACK(L, 0);
     // Without a colour scale the toolkit would free an owned gradient that Lua still reaches.
     SgColorScale *scale = self->colorScale();
     if (!scale)
@@ -106,6 +116,7 @@ void setZColorTable(SgPointSeries *self, lua_State *L, const SgColorGradient &gr
 
 void setColorScale(SgPointSeries *self, lua_State *L, SgColorScale *scale, bool own)
 {
+    SG_LUA_STACK(L, 0);
     if (scale != self->colorScale())
         sgLuaKeep(L, scale, own, 2);
     self->setColorScale(scale, own);
@@ -113,6 +124,7 @@ void setColorScale(SgPointSeries *self, lua_State *L, SgColorScale *scale, bool 
 
 void setZSymbolList(SgPointSeries *self, lua_State *L, SgSymbolList *list, bool own)
 {
+    SG_LUA_STACK(L, 0);
     if (list != self->symbolList())
         sgLuaKeep(L, list, own, 2);
     self->setZSymbolList(list, own);
@@ -120,6 +132,7 @@ void setZSymbolList(SgPointSeries *self, lua_State *L, SgSymbolList *list, bool 
 
 void setColorSequence(SgPieSeries *self, lua_State *L, const SgColorGradient &gradient)
 {
+    SG_LUA_STACK(L, 0);
     // Borrowed: Lua must not free it under the series.
     sgLuaMarkHeld(L, &gradient);
     self->setColorSequence(&gradient);
@@ -139,6 +152,7 @@ void setSectorOffset(SgPieSeries *self, double index, double offset)
 
 void addSeries(SgPieArea *self, lua_State *L, SgPieSeries &series, bool own)
 {
+    SG_LUA_STACK(L, 0);
     const auto &listed = self->series();
     if (std::find(listed.begin(), listed.end(), &series) != listed.end())
         throw std::invalid_argument("argument #2 is already a series of the area.");
@@ -149,6 +163,7 @@ void addSeries(SgPieArea *self, lua_State *L, SgPieSeries &series, bool own)
 
 void setColorSequence(SgPieArea *self, lua_State *L, const SgColorGradient &gradient)
 {
+    SG_LUA_STACK(L, 0);
     // The area owns the sequences set on it, except the toolkit's own lists and one that
     // another owner already holds (the area then only borrows it).
     const bool same = self->colorSequence() == &gradient;
@@ -164,6 +179,7 @@ void setColorSequence(SgPieArea *self, lua_State *L, const SgColorGradient &grad
 
 void addItem(SgLegendArea *self, lua_State *L, SgLegendItem &item)
 {
+    SG_LUA_STACK(L, 0);
     const auto &items = self->items();
     if (std::find(items.begin(), items.end(), &item) != items.end())
         throw std::invalid_argument("argument #2 is already an item of the area.");
@@ -193,6 +209,7 @@ void setAlpha(SgImage *self, double alpha)
 
 void setStylerObject(SgLineSeriesFillObject *self, lua_State *L, SgLineSeriesFillObjectStyler *styler, bool owns)
 {
+    SG_LUA_STACK(L, 0);
     if (styler != self->stylerObject())
         sgLuaKeep(L, styler, owns, 2);
     self->setStylerObject(styler, owns);

@@ -54,6 +54,7 @@ template<class T> struct SgLuaMakeSeries
     explicit SgLuaMakeSeries(lua_State *state) : L(state) {}
     template<class S, class... A> T *build(const std::string &name, S *source, bool owns, A... middle) const
     {
+        SG_LUA_STACK(L, 0);
         // A borrowed source too must outlive the series.
         sgLuaKeep(L, source, owns, 3);
         T *series = new T(name, source, middle..., owns);
@@ -160,6 +161,7 @@ template<> struct SgLuaMake<SgUserLegendItem>
     explicit SgLuaMake(lua_State *state) : L(state) {}
     SgUserLegendItem *make(SgStyle &style, const std::string &text, bool owns) const
     {
+        SG_LUA_STACK(L, 0);
         // Owned or not, the item draws with the style for its whole life.
         sgLuaKeep(L, &style, owns, 2);
         auto *item = new SgUserLegendItem(&style, text, owns);
@@ -174,6 +176,7 @@ template<> struct SgLuaMake<SgLineSeriesFillObjectColorStyler>
     explicit SgLuaMake(lua_State *state) : L(state) {}
     SgLineSeriesFillObjectColorStyler *make(SgColorScale &scale, bool owns) const
     {
+        SG_LUA_STACK(L, 0);
         sgLuaKeep(L, &scale, owns, 2);
         auto *styler = new SgLineSeriesFillObjectColorStyler(&scale, owns);
         sgLuaClearHeld(L, styler);

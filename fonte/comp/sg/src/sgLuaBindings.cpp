@@ -1,6 +1,7 @@
 // The helpers only: the macros of the generated binding stay out of this unity batch.
 #define SG_LUA_BIND_NO_MACROS
 #include "sgLuaBind.h"
+#include "sgLuaStackCheck.h"
 #include "sgLabelFormat.h"
 #undef SG_LUA_BIND_NO_MACROS
 
@@ -37,12 +38,14 @@ void sgLuaCheckMark(lua_State *L, const char *function, const SgScale *scale, do
 // Keyed by the key's address: no string to hash at each of the many calls.
 void sgLuaGetRegistryTable(lua_State *L, const char *key)
 {
+    SG_LUA_STACK(L, 1);
     lua_pushlightuserdata(L, const_cast<char *>(key));
     lua_rawget(L, LUA_REGISTRYINDEX);
 }
 
 void sgLuaPushRegistryTable(lua_State *L, const char *key)
 {
+    SG_LUA_STACK(L, 1);
     sgLuaGetRegistryTable(L, key);
     if (lua_istable(L, -1))
         return;
@@ -55,6 +58,7 @@ void sgLuaPushRegistryTable(lua_State *L, const char *key)
 
 void sgLuaRawClear(lua_State *L, int table, const void *key)
 {
+    SG_LUA_STACK(L, 0);
     lua_pushlightuserdata(L, const_cast<void *>(key));
     lua_rawget(L, table < 0 && table > LUA_REGISTRYINDEX ? table - 1 : table);
     const bool present = !lua_isnil(L, -1);
@@ -68,6 +72,7 @@ void sgLuaRawClear(lua_State *L, int table, const void *key)
 
 void sgLuaReleaseOwnership(lua_State *L, const void *object)
 {
+    SG_LUA_STACK(L, 0);
     lua_pushstring(L, "tolua_gc");
     lua_rawget(L, LUA_REGISTRYINDEX);
     if (lua_istable(L, -1))
@@ -77,6 +82,7 @@ void sgLuaReleaseOwnership(lua_State *L, const void *object)
 
 void sgLuaMarkHeld(lua_State *L, const void *object)
 {
+    SG_LUA_STACK(L, 0);
     if (!object)
         return;
     sgLuaReleaseOwnership(L, object);
@@ -89,6 +95,7 @@ void sgLuaMarkHeld(lua_State *L, const void *object)
 
 void sgLuaClearHeld(lua_State *L, const void *object)
 {
+    SG_LUA_STACK(L, 0);
     sgLuaGetRegistryTable(L, kSgLuaHeldKey);
     if (lua_istable(L, -1))
         sgLuaRawClear(L, -1, object);
@@ -97,6 +104,7 @@ void sgLuaClearHeld(lua_State *L, const void *object)
 
 bool sgLuaMarkedHeld(lua_State *L, const void *object)
 {
+    SG_LUA_STACK(L, 0);
     sgLuaGetRegistryTable(L, kSgLuaHeldKey);
     bool held = false;
     if (lua_istable(L, -1)) {
@@ -146,6 +154,7 @@ void insertColumn(SgColumnGuidelineGroup *self, lua_State *L, double index, doub
 
 void removeColumn(SgColumnGuidelineGroup *self, lua_State *L, double index)
 {
+    SG_LUA_STACK(L, 0);
     int i = 0;
     sgLuaCheckColumn(L, "removeColumn", index, self->numColumns(), &i);
     self->removeColumn(i);
@@ -161,6 +170,7 @@ void setColumnSize(SgColumnGuidelineGroup *self, lua_State *L, double index, dou
 
 double columnSize(const SgColumnGuidelineGroup *self, lua_State *L, double index)
 {
+    SG_LUA_STACK(L, 0);
     int i = 0;
     sgLuaCheckColumn(L, "columnSize", index, self->numColumns(), &i);
     return self->columnSize(i);
@@ -168,6 +178,7 @@ double columnSize(const SgColumnGuidelineGroup *self, lua_State *L, double index
 
 const SgGuideline *firstGuideline(const SgColumnGuidelineGroup *self, lua_State *L, double index)
 {
+    SG_LUA_STACK(L, 0);
     int i = 0;
     sgLuaCheckColumn(L, "firstGuideline", index, self->numColumns(), &i);
     return self->firstGuideline(i);
@@ -175,6 +186,7 @@ const SgGuideline *firstGuideline(const SgColumnGuidelineGroup *self, lua_State 
 
 const SgGuideline *secondGuideline(const SgColumnGuidelineGroup *self, lua_State *L, double index)
 {
+    SG_LUA_STACK(L, 0);
     int i = 0;
     sgLuaCheckColumn(L, "secondGuideline", index, self->numColumns(), &i);
     return self->secondGuideline(i);
@@ -182,6 +194,7 @@ const SgGuideline *secondGuideline(const SgColumnGuidelineGroup *self, lua_State
 
 bool removeSeries(SgAxe *self, lua_State *L, SgSeries *series, bool keep)
 {
+    SG_LUA_STACK(L, 0);
     const bool handedBack = self->removeSeries(series, keep);
     // The series belongs to the script again.
     if (handedBack)
@@ -191,6 +204,7 @@ bool removeSeries(SgAxe *self, lua_State *L, SgSeries *series, bool keep)
 
 double majorMark(const SgScale *self, lua_State *L, double index)
 {
+    SG_LUA_STACK(L, 0);
     int i = 0;
     sgLuaCheckMark(L, "majorMark", self, index, &i);
     return self->majorMark(i);
@@ -198,6 +212,7 @@ double majorMark(const SgScale *self, lua_State *L, double index)
 
 double minorMark(const SgScale *self, lua_State *L, double index)
 {
+    SG_LUA_STACK(L, 0);
     int i = 0;
     sgLuaCheckMark(L, "minorMark", self, index, &i);
     return self->minorMark(i);
@@ -205,6 +220,7 @@ double minorMark(const SgScale *self, lua_State *L, double index)
 
 std::string formatValue(SgScale *self, lua_State *L, double index)
 {
+    SG_LUA_STACK(L, 0);
     int i = 0;
     sgLuaCheckMark(L, "formatValue", self, index, &i);
     // Scripts read the label as Lua writes numbers, with the point.
@@ -214,6 +230,7 @@ std::string formatValue(SgScale *self, lua_State *L, double index)
 
 void setGradient(SgColorScale *self, lua_State *L, const SgColorGradient &gradient, bool owns)
 {
+    SG_LUA_STACK(L, 0);
     owns = owns && sgLuaMayOwnGradient(&gradient) && !sgLuaMarkedHeld(L, &gradient) && !sgLuaKeptFor(L, &gradient);
     if (owns)
         sgLuaMarkHeld(L, &gradient);
@@ -227,6 +244,7 @@ void setGradient(SgColorScale *self, lua_State *L, const SgColorGradient &gradie
 
 void addAxe(SgPlotArea *self, lua_State *L, SgAxe *axe)
 {
+    SG_LUA_STACK(L, 0);
     if (axe && self->ownsAxes())
         sgLuaMarkHeld(L, axe);
     self->addAxe(axe);
@@ -234,6 +252,7 @@ void addAxe(SgPlotArea *self, lua_State *L, SgAxe *axe)
 
 void addSeries(SgPlotArea *self, lua_State *L, SgSeries &series, SgAxe &yAxe, bool own)
 {
+    SG_LUA_STACK(L, 0);
     if (own)
         sgLuaMarkHeld(L, &series);
     if (self->ownsAxes())
@@ -243,6 +262,7 @@ void addSeries(SgPlotArea *self, lua_State *L, SgSeries &series, SgAxe &yAxe, bo
 
 void addXObject(SgPlotArea *self, lua_State *L, SgObject &object, bool own, bool image)
 {
+    SG_LUA_STACK(L, 0);
     if (own)
         sgLuaMarkHeld(L, &object);
     self->addXObject(&object, own, image);
@@ -250,6 +270,7 @@ void addXObject(SgPlotArea *self, lua_State *L, SgObject &object, bool own, bool
 
 void addYObject(SgPlotArea *self, lua_State *L, SgObject &object, SgAxe &yAxe, bool own)
 {
+    SG_LUA_STACK(L, 0);
     if (own)
         sgLuaMarkHeld(L, &object);
     self->addYObject(&object, &yAxe, own);
@@ -257,12 +278,14 @@ void addYObject(SgPlotArea *self, lua_State *L, SgObject &object, SgAxe &yAxe, b
 
 void addXYObject(SgPlotArea *self, lua_State *L, SgObject &object, SgAxe &yAxe, bool image)
 {
+    SG_LUA_STACK(L, 0);
     sgLuaMarkHeld(L, &object);
     self->addXYObject(&object, &yAxe, image);
 }
 
 void addFreeObject(SgPlotArea *self, lua_State *L, SgObject &object, bool isometric, bool own)
 {
+    SG_LUA_STACK(L, 0);
     if (own)
         sgLuaMarkHeld(L, &object);
     self->addFreeObject(&object, isometric, own);
@@ -270,6 +293,7 @@ void addFreeObject(SgPlotArea *self, lua_State *L, SgObject &object, bool isomet
 
 void addRegularAxes(SgPlotArea *self, lua_State *L, SgAxe &xAxe, SgAxe &yAxe, bool own)
 {
+    SG_LUA_STACK(L, 0);
     if (own) {
         sgLuaMarkHeld(L, &xAxe);
         sgLuaMarkHeld(L, &yAxe);
@@ -279,18 +303,21 @@ void addRegularAxes(SgPlotArea *self, lua_State *L, SgAxe &xAxe, SgAxe &yAxe, bo
 
 SgGuideline *addGuideline(SgGraphic *self, lua_State *L, SgGuideline &guideline)
 {
+    SG_LUA_STACK(L, 0);
     sgLuaMarkHeld(L, &guideline);
     return self->addGuideline(&guideline);
 }
 
 SgArea *addArea(SgGraphic *self, lua_State *L, SgArea &area)
 {
+    SG_LUA_STACK(L, 0);
     sgLuaReleaseOwnership(L, &area);
     return self->addArea(&area);
 }
 
 void removeArea(SgGraphic *self, lua_State *L, SgArea *area)
 {
+    SG_LUA_STACK(L, 0);
     // The area belongs to the script again, which may delete it.
     if (area && area->graphic() == self)
         sgLuaClearHeld(L, area);

@@ -1,4 +1,5 @@
 #include "sgLuaEnv.h"
+#include "sgLuaStackCheck.h"
 
 #include "callStack.h"
 #include "luaSandbox.h"
@@ -7,6 +8,7 @@
 #include "sgGraphic.h"
 #include "sgLuaDataSrc.h"
 #include "sgLuaItemDataSrc.h"
+#include "sgLuaSourceCall.h"
 #include "sgReadOnly.h"
 
 #include <lua.hpp>
@@ -79,6 +81,7 @@ int sgLuaEnvGetField(lua_State *L)
 // A table {new = constructor} stored as a global.
 void sgLuaEnvSetConstructor(lua_State *L, const char *global, lua_CFunction constructor)
 {
+    SG_LUA_STACK(L, 0);
     lua_newtable(L);
     lua_pushcfunction(L, constructor);
     lua_setfield(L, -2, "new");
@@ -87,6 +90,7 @@ void sgLuaEnvSetConstructor(lua_State *L, const char *global, lua_CFunction cons
 
 bool sgLuaEnvReadsAsNumber(lua_State *L, int index, double *value)
 {
+    SG_LUA_STACK(L, 0);
     if (!lua_isnumber(L, index))
         return false;
     *value = lua_tonumber(L, index);
@@ -99,6 +103,7 @@ bool sgLuaEnvReadsAsNumber(lua_State *L, int index, double *value)
 static void sgLuaEnvDropWellLogModule(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaEnvDropWellLogModule");
+    SG_LUA_STACK(L, 0);
     std::vector<std::string> names;
     lua_pushnil(L);
     while (lua_next(L, LUA_GLOBALSINDEX) != 0) {
@@ -202,10 +207,7 @@ bool SgLuaEnv::reportError(int status, const std::string &context)
     std::string text;
     lua_State *L = state();
     if (L && lua_gettop(L) > 0) {
-        size_t length = 0;
-        const char *s = lua_isstring(L, -1) ? lua_tolstring(L, -1, &length) : nullptr;
-        if (s)
-            text.assign(s, length);
+        text = sgLuaValueText(L, -1);
         lua_pop(L, 1);
     }
     report(status, context, text);
@@ -297,9 +299,10 @@ void SgLuaEnv::visibilityChanged(SgArea *area, bool visible)
     lua_State *L = state();
     if (!L || m_closing || !area)
         return;
-    // The handler runs inside the area's own change, and its lookup (a peer's metamethod) is
-    // script code too: read-only from here.
-    const SgReadOnlyScope readOnly;
+    // What may raise (stack, strings, the userdata, the caller made once) comes first, before the
+    // window opens: inside it, only protected calls run Lua code, so no error jumps over it.
+    if (!lua_checkstack(L, 8))
+        return;
     const int top = lua_gettop(L);
     // The area's own class when the state knows it, so that its Lua object is found again.
     const char *type = area->className();
@@ -309,11 +312,15 @@ void SgLuaEnv::visibilityChanged(SgArea *area, bool visible)
     lua_pop(L, 1);
     tolua_pushusertype(L, area, type);
     if (lua_gettop(L) == top + 1 && lua_isuserdata(L, -1)) {
+        pushCaller(2, 0);
+        lua_pop(L, 1);
         lua_pushcfunction(L, sgLuaEnvGetField);
         lua_pushvalue(L, -2);
         lua_pushliteral(L, "visibilityChanged");
-        QString error;
-        if (luaProtectedCall(m_lua.get(), 2, 1, &error) && lua_isfunction(L, -1)) {
+        // The handler runs inside the area's own change, and its lookup (a peer's metamethod) is
+        // script code too: read-only from here.
+        const SgReadOnlyScope readOnly;
+        if (luaProtectedCall(m_lua.get(), 2, 1, nullptr) && lua_isfunction(L, -1)) {
             lua_pushvalue(L, -2);
             lua_pushboolean(L, visible);
             callFunction(2, 0);
@@ -373,12 +380,7 @@ std::string SgLuaEnv::stringField(int ref, const char *name)
     CALL_STACK_SCOPE("SgLuaEnv::stringField");
     lua_State *L = state();
     pushField(ref, name);
-    std::string text;
-    if (lua_isstring(L, -1)) {
-        size_t length = 0;
-        const char *s = lua_tolstring(L, -1, &length);
-        text.assign(s, length);
-    }
+    std::string text = sgLuaValueText(L, -1);
     lua_pop(L, 1);
     return text;
 }

@@ -1,6 +1,7 @@
 // Values that toolkit objects use without owning them, kept for them in Lua's registry.
 #define SG_LUA_BIND_NO_MACROS
 #include "sgLuaBind.h"
+#include "sgLuaStackCheck.h"
 #undef SG_LUA_BIND_NO_MACROS
 #include "sgLuaModule.h"
 
@@ -252,6 +253,7 @@ SgLuaKeepWatch *sgLuaKeepLastWatch = nullptr;
 
 int sgLuaKeepWatchClose(lua_State *L)
 {
+    SG_LUA_STACK(L, 0);
     auto **slot = static_cast<SgLuaKeepWatch **>(lua_touserdata(L, 1));
     if (slot && *slot) {
         SgLuaKeepWatch *watch = *slot;
@@ -296,14 +298,16 @@ SgLuaKeepWatch *sgLuaKeepWatch(lua_State *L, bool make)
 // The last use of the value is over: back into Lua's collection when it is Lua's.
 void sgLuaLetGo(lua_State *L, SgLuaKeepWatch *watch, const void *value)
 {
+    SG_LUA_STACK(L, 0);
     SgLuaKeptValue record;
     if (!watch->dropUse(value, &record))
         return;
     sgLuaPushRegistryTable(L, kSgLuaKeptKey);
     lua_pushlightuserdata(L, const_cast<void *>(value));
     lua_rawget(L, -2);
-    // A value that an owner took meanwhile is the owner's.
-    if (record.collectable && lua_isuserdata(L, -1) && lua_getmetatable(L, -1) && !sgLuaMarkedHeld(L, value)) {
+    // A value that an owner took meanwhile is the owner's. The metatable is pushed only when the
+    // value is still Lua's to collect, and popped on every path.
+    if (record.collectable && lua_isuserdata(L, -1) && !sgLuaMarkedHeld(L, value) && lua_getmetatable(L, -1)) {
         lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
         if (lua_istable(L, -1)) {
             lua_pushlightuserdata(L, const_cast<void *>(value));
@@ -323,6 +327,7 @@ void sgLuaLetGo(lua_State *L, SgLuaKeepWatch *watch, const void *value)
 
 void sgLuaSettleKept(lua_State *L)
 {
+    SG_LUA_STACK(L, 0);
     SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
     if (!watch)
         return;
@@ -332,12 +337,14 @@ void sgLuaSettleKept(lua_State *L)
 
 void sgLuaFreshObject(lua_State *L, const void *object)
 {
+    SG_LUA_STACK(L, 0);
     sgLuaClearHeld(L, object);
     sgLuaForgetPartAt(L, object);
 }
 
 void sgLuaHostOwns(lua_State *L, const void *object)
 {
+    SG_LUA_STACK(L, 0);
     if (!object)
         return;
     sgLuaMarkHeld(L, object);
@@ -347,12 +354,14 @@ void sgLuaHostOwns(lua_State *L, const void *object)
 
 bool sgLuaKeptFor(lua_State *L, const void *value)
 {
+    SG_LUA_STACK(L, 0);
     const SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
     return watch && value && watch->kept(value);
 }
 
 void sgLuaDropKept(lua_State *L, const void *value)
 {
+    SG_LUA_STACK(L, 0);
     SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
     if (!watch || !value)
         return;
@@ -365,6 +374,7 @@ void sgLuaDropKept(lua_State *L, const void *value)
 
 void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*destroy)(void *), SgLuaDrop drop)
 {
+    SG_LUA_STACK(L, 0);
     if (!keeper)
         return;
     SgLuaKeepWatch *watch = sgLuaKeepWatch(L, true);
@@ -403,6 +413,7 @@ const char *const sgLuaWatchRoots[] = {"SgObject", "SgDataSrc", "SgScale", "SgTe
 // metatable (class metatables live as long as the state).
 int sgLuaWatchRoot(lua_State *L, int index, SgLuaKeepWatch *watch)
 {
+    SG_LUA_STACK(L, 0);
     if (!lua_getmetatable(L, index))
         return -1;
     const void *metatable = lua_topointer(L, -1);
@@ -424,6 +435,7 @@ int sgLuaWatchRoot(lua_State *L, int index, SgLuaKeepWatch *watch)
 // The tolua++ table of the root class's userdata by address, referenced in the registry.
 int sgLuaWatchUboxRef(lua_State *L, const char *root)
 {
+    SG_LUA_STACK(L, 0);
     luaL_getmetatable(L, root);
     if (lua_istable(L, -1)) {
         lua_pushliteral(L, "tolua_ubox");
@@ -441,6 +453,7 @@ int sgLuaWatchUboxRef(lua_State *L, const char *root)
 
 bool sgLuaGiveWatched(lua_State *L, int index)
 {
+    SG_LUA_STACK(L, 0);
     if (!sgLuaWatchResult(L, index))
         return false;
     sgLuaKeepWatch(L, true)->give(*static_cast<void **>(lua_touserdata(L, index)));
@@ -449,12 +462,14 @@ bool sgLuaGiveWatched(lua_State *L, int index)
 
 bool sgLuaGivenWatched(lua_State *L, const void *object)
 {
+    SG_LUA_STACK(L, 0);
     const SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
     return watch && object && watch->given(object);
 }
 
 bool sgLuaWatchResult(lua_State *L, int index)
 {
+    SG_LUA_STACK(L, 0);
     if (lua_type(L, index) != LUA_TUSERDATA)
         return false;
     void **slot = static_cast<void **>(lua_touserdata(L, index));

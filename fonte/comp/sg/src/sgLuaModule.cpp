@@ -1,4 +1,5 @@
 #include "sgLuaModule.h"
+#include "sgLuaStackCheck.h"
 
 #define SG_LUA_BIND_NO_MACROS
 #include "sgLuaBind.h"
@@ -68,6 +69,9 @@ const SgLuaModuleTransfer sgLuaModuleTransfers[] = {
     {"SglLitoHistSeries", "new", {3, 0, 0}, 5, false, {}, false},
     {"SglWellSymbolSeries", "new", {3, 0, 0}, 4, false, {}, false},
     {"SglIhcSymbolSeries", "new", {3, 0, 0}, 4, false, {}, false},
+    {"SgPlotArea", "new", {8, 9, 0}, 10, false, {}, false},
+    {"SgAxeArea", "new", {8, 0, 0}, 9, false, {}, false},
+    {"SgAxe", "new", {8, 0, 0}, 0, true, {}, false},
     {"SgPlotArea", "addSeries", {2, 0, 0}, 4, false, {}, false},
     {"SgPlotArea", "addXObject", {2, 0, 0}, 3, true, {}, false},
     {"SgPlotArea", "addYObject", {2, 0, 0}, 4, true, {}, false},
@@ -103,6 +107,7 @@ bool sgLuaModuleIsConstructor(const char *function);
 // Pushes the registry table under key, made on first use with the given weak mode.
 void sgLuaModulePushWeak(lua_State *L, const char *key, const char *mode)
 {
+    SG_LUA_STACK(L, 1);
     sgLuaGetRegistryTable(L, key);
     if (lua_istable(L, -1))
         return;
@@ -116,11 +121,13 @@ void sgLuaModulePushWeak(lua_State *L, const char *key, const char *mode)
 
 void sgLuaModulePushFreeSet(lua_State *L)
 {
+    SG_LUA_STACK(L, 1);
     sgLuaModulePushWeak(L, sgLuaModuleFreeKey, "k");
 }
 
 void sgLuaModuleSetFree(lua_State *L, int index, bool free)
 {
+    SG_LUA_STACK(L, 0);
     index = index < 0 ? lua_gettop(L) + index + 1 : index;
     sgLuaModulePushFreeSet(L);
     lua_pushvalue(L, index);
@@ -145,6 +152,7 @@ void sgLuaModuleSetFree(lua_State *L, int index, bool free)
 
 bool sgLuaModuleIsFree(lua_State *L, int index)
 {
+    SG_LUA_STACK(L, 0);
     sgLuaModulePushFreeSet(L);
     lua_pushvalue(L, index);
     lua_rawget(L, -2);
@@ -156,6 +164,7 @@ bool sgLuaModuleIsFree(lua_State *L, int index)
 // True when the collector will free the object of the userdata (tolua++'s "tolua_gc" entry).
 bool sgLuaModuleIsLuaOwned(lua_State *L, void *object)
 {
+    SG_LUA_STACK(L, 0);
     lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
     bool owned = false;
     if (lua_istable(L, -1)) {
@@ -171,6 +180,7 @@ bool sgLuaModuleIsLuaOwned(lua_State *L, void *object)
 // Pushes the part record of the userdata at index, or nil.
 void sgLuaModulePushPartRecord(lua_State *L, int index)
 {
+    SG_LUA_STACK(L, 1);
     sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
     if (!lua_istable(L, -1))
         return;
@@ -192,6 +202,7 @@ void **sgLuaModuleSlot(lua_State *L, int index)
 // (absolute indexes).
 void sgLuaModuleNotePart(lua_State *L, int owner, int part, int getter, int first, int last)
 {
+    SG_LUA_STACK(L, 0);
     sgLuaModulePushWeak(L, sgLuaModulePartOfKey, "k");
     lua_pushvalue(L, part);
     lua_createtable(L, 2 + (last >= first ? last - first + 1 : 0), 0);
@@ -213,6 +224,7 @@ void sgLuaModuleForget(lua_State *L, int index);
 // Deletes are rare: the parts are found by a walk over the (small) table of live parts.
 void sgLuaModuleForgetParts(lua_State *L, int index, int depth)
 {
+    SG_LUA_STACK(L, 0);
     if (depth > 8 || !lua_checkstack(L, 8))
         return;
     index = index < 0 ? lua_gettop(L) + index + 1 : index;
@@ -272,6 +284,7 @@ int sgLuaModuleCallCaught(lua_State *L)
 // a freed object): its owner freed it, with itself or by replacing it.
 bool sgLuaModulePartHolds(lua_State *L, int index, int depth)
 {
+    SG_LUA_STACK(L, 0);
     void **slot = sgLuaModuleSlot(L, index);
     if (!slot || !*slot)
         return false;
@@ -316,6 +329,7 @@ bool sgLuaModulePartHolds(lua_State *L, int index, int depth)
 // null address.
 void sgLuaModuleForget(lua_State *L, int index)
 {
+    SG_LUA_STACK(L, 0);
     void **slot = sgLuaModuleSlot(L, index);
     if (!slot || !*slot)
         return;
@@ -368,6 +382,7 @@ int sgLuaModuleRaise(lua_State *L, const char *function, const char *text)
 // (or any part record, for a new object) gives way to a fresh userdata of the object.
 void sgLuaModuleFreshResult(lua_State *L, int index, bool made)
 {
+    SG_LUA_STACK(L, 0);
     void **slot = sgLuaModuleSlot(L, index);
     if (!slot || !*slot || !lua_checkstack(L, 4))
         return;
@@ -400,6 +415,7 @@ void sgLuaModuleFreshResult(lua_State *L, int index, bool made)
 // or the script's own, kept for a keeper, the host's, one of the toolkit's shared gradients.
 void sgLuaModuleNoteResult(lua_State *L, int index, int arguments)
 {
+    SG_LUA_STACK(L, 0);
     void **slot = sgLuaModuleSlot(L, index);
     if (!slot || !*slot || lua_rawequal(L, index, 1) || !lua_checkstack(L, 4))
         return;
@@ -420,6 +436,7 @@ void sgLuaModuleNoteResult(lua_State *L, int index, int arguments)
 // at sign in the table above): (owner, further arguments of the call) -> the value, or nil.
 int sgLuaModuleUserItemStyle(lua_State *L)
 {
+    SG_LUA_STACK(L, 1);
     const auto *item = static_cast<const SgUserLegendItem *>(tolua_tousertype(L, 1, nullptr));
     tolua_pushusertype(L, item ? item->userStyle() : nullptr, "SgStyle");
     return 1;
@@ -427,6 +444,7 @@ int sgLuaModuleUserItemStyle(lua_State *L)
 
 int sgLuaModuleLayerStyle(lua_State *L)
 {
+    SG_LUA_STACK(L, 1);
     const auto *area = static_cast<const SglLayersArea *>(tolua_tousertype(L, 1, nullptr));
     int key = 0;
     const bool valid = sgLuaIndex(lua_tonumber(L, 2), &key);
@@ -463,6 +481,7 @@ int sgLuaModuleTransferRow(const char *className, const char *function)
 // The toolkit's shared gradients are never owned: the call borrows them.
 bool sgLuaModuleMayGive(lua_State *L, int index, bool strict)
 {
+    SG_LUA_STACK(L, 0);
     void *object = *sgLuaModuleSlot(L, index);
     if (!object || object == SgColorGradient::defaultGradient() || object == SgColorGradient::defaultSequence())
         return true;
@@ -485,10 +504,22 @@ bool sgLuaModuleMayGive(lua_State *L, int index, bool strict)
     return !strict || sgLuaModuleIsFree(L, index) || sgLuaModuleIsLuaOwned(L, object);
 }
 
+// The value at index (not a toolkit object) is given: no owner-taking call takes it again.
+void sgLuaModuleMarkGiven(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 0);
+    sgLuaModulePushWeak(L, sgLuaModuleGivenKey, "k");
+    lua_pushvalue(L, index);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
 // The values a call handed to an owner (the object at owner: the one made, or argument 1) are
 // the owner's from now on.
 void sgLuaModuleGiven(lua_State *L, const SgLuaModuleTransfer *transfer, int arguments, int owner)
 {
+    SG_LUA_STACK(L, 0);
     for (size_t i = 0; i < 3; ++i) {
         const int p = transfer->arguments[i];
         void **slot = p > 0 && p <= arguments ? sgLuaModuleSlot(L, p) : nullptr;
@@ -504,11 +535,7 @@ void sgLuaModuleGiven(lua_State *L, const SgLuaModuleTransfer *transfer, int arg
             continue;
         }
         // Any other value is not given twice.
-        sgLuaModulePushWeak(L, sgLuaModuleGivenKey, "k");
-        lua_pushvalue(L, p);
-        lua_pushboolean(L, 1);
-        lua_rawset(L, -3);
-        lua_pop(L, 1);
+        sgLuaModuleMarkGiven(L, p);
         // Read as a part of the owner, found again by its getter (the unguarded function).
         const char *getter = transfer->getters[i];
         if (!getter || !sgLuaModuleSlot(L, owner))
@@ -601,7 +628,11 @@ int sgLuaModuleGuard(lua_State *L)
         for (int p : transfer->arguments) {
             if (p <= 0 || p > arguments || !sgLuaModuleSlot(L, p))
                 continue;
-            if (!sgLuaModuleMayGive(L, p, transfer->strict)) {
+            // One object given twice in one call would have two deletes.
+            bool twice = false;
+            for (int q : transfer->arguments)
+                twice = twice || (q > 0 && q < p && q <= arguments && lua_rawequal(L, p, q));
+            if (twice || !sgLuaModuleMayGive(L, p, transfer->strict)) {
                 char text[160];
                 std::snprintf(text, sizeof text, "argument #%d already belongs to another object.\n", p);
                 return sgLuaModuleRaise(L, function, text);
@@ -647,33 +678,37 @@ int sgLuaModuleGuard(lua_State *L)
 }
 
 // The functions that only read: every other one changes some object (or draws) and is refused
-// while the state is read-only. A name here reads in every class that has it. Kept sorted: the
-// lookup is a binary search (checked below at compile time).
+// while the state is read-only. Not here though they look like readers: a scale's marks, steps
+// and formats (they bring the scale's marks up to date, and a fixed scale sets its source's
+// current domain, which a series being drawn may share), an axis' automatic limits (it moves its
+// scale and back), a header's title and limits styles (made on first use) and the graphic's
+// change text (kept in a member); an axis' limits read inside the window as they stand. A name
+// here reads in every class that has it. Kept sorted: the lookup is a binary search (checked
+// below at compile time).
 constexpr const char *sgLuaModuleReaders[] = {
-    "align", "alignment", "alpha", "altRingStyle", "altStyle", "altText", "angle", "autoColor", "autoLimits",
-    "autoMode", "axe", "axeStyle", "b", "backColor", "backupAxe", "beginStyle", "beginStyleWidth",
-    "beginStyleWidthUnit", "bgColor", "bottom", "bottomGuide", "bottomGuideline", "bottomMargin", "brush",
-    "className", "clip", "clipBorder", "clipToArea", "clipToMargin", "color", "colorMode", "colorScale", "colspan",
-    "columnData", "columnDesiredTextSize", "columnFilter", "columnFont", "columnMinimumTextSize", "columnSize",
-    "columnTitle", "columnVerticalTitle", "continuous", "cur", "currentDomainLimits", "data", "dataSeries",
-    "desiredTextSize", "direction", "domain", "drawAll", "drawMode", "enabled", "endStyle", "endStyleWidth",
-    "endStyleWidthUnit", "family", "fgColor", "fillAxe", "fillMode", "fillObject", "fillObjectSeries", "fillStyle",
-    "filter", "filterSrc", "firstGuideline", "firstLevel", "fixedColor", "fixedX", "fixedY", "font", "format",
-    "formatValue", "g", "getBackColor", "gradient", "group", "hasFixedColor", "hasInteraction", "hasTitles", "hasZ",
-    "height", "horizontalMargin", "inherits", "interpolationMode", "inv", "isometricAxes", "itemName", "lastLevel",
-    "left", "leftGuideline", "level", "limits", "limitsAbove", "limitsOffset", "limitsStyle", "lineStyle", "log",
-    "majorMark", "majorStep", "majorStyle", "margin", "marginUnit", "markStyle", "markerStyle", "maxFormatValue",
-    "minimumTextSize", "minorMark", "minorStep", "minorStyle", "mode", "multiLine", "name", "nameExt", "numColors",
-    "numColumns", "numItems", "numMajorMarks", "numMinorMarks", "ownerColspan", "palette", "pattern", "patternTag",
-    "pen", "pos", "r", "range", "referenceObject", "right", "rightGuideline", "ringStyle", "saveChangesToString",
-    "scale", "secondGuideline", "selectWholeSeries", "series", "showAxes", "showColumnTitles", "showGlobalTitle",
-    "showInLegend", "showMinor", "showTitles", "size", "sizeUnit", "skipCount", "spacing", "style", "stylerObject",
-    "stylerSrc", "text", "textBox", "textBoxLimitDir", "textBoxLimitEnabled", "textBoxLimitGuideline",
-    "textBoxLimitIsBottomRight", "textBoxLimitSize", "textBoxTitleEnabled", "title", "titleAxeSpacing", "titleSize",
-    "titleStyle", "top", "topGuideline", "topMargin", "transparent", "type", "unit", "unitX", "unitY", "unitZ",
-    "useAllPoints", "userAxe", "userTag", "val", "value", "values", "visible", "wholeText", "width", "widthUnit", "x",
-    "xRegularAxe", "xleft", "xleftCut", "xright", "xrightCut", "y", "yRegularAxe", "ybottom", "ybottomCut", "ytop",
-    "ytopCut", "zIsColor", "zMode", "zRange", "zValue"};
+    "align", "alignment", "alpha", "altRingStyle", "altStyle", "altText", "angle", "autoColor", "autoMode", "axe",
+    "axeStyle", "b", "backColor", "backupAxe", "beginStyle", "beginStyleWidth", "beginStyleWidthUnit", "bgColor",
+    "bottom", "bottomGuide", "bottomGuideline", "bottomMargin", "brush", "className", "clip", "clipBorder",
+    "clipToArea", "clipToMargin", "color", "colorMode", "colorScale", "colspan", "columnData",
+    "columnDesiredTextSize", "columnFilter", "columnFont", "columnMinimumTextSize", "columnSize", "columnTitle",
+    "columnVerticalTitle", "continuous", "cur", "currentDomainLimits", "data", "dataSeries", "desiredTextSize",
+    "direction", "domain", "drawAll", "drawMode", "enabled", "endStyle", "endStyleWidth", "endStyleWidthUnit",
+    "family", "fgColor", "fillAxe", "fillMode", "fillObject", "fillObjectSeries", "fillStyle", "filter", "filterSrc",
+    "firstGuideline", "firstLevel", "fixedColor", "fixedX", "fixedY", "font", "format", "g", "getBackColor",
+    "gradient", "group", "hasFixedColor", "hasInteraction", "hasTitles", "hasZ", "height", "horizontalMargin",
+    "inherits", "interpolationMode", "inv", "isometricAxes", "itemName", "lastLevel", "left", "leftGuideline",
+    "level", "limits", "limitsAbove", "limitsOffset", "lineStyle", "log", "majorStyle", "margin", "marginUnit",
+    "markStyle", "markerStyle", "minimumTextSize", "minorStyle", "mode", "multiLine", "name", "nameExt", "numColors",
+    "numColumns", "numItems", "ownerColspan", "palette", "pattern", "patternTag", "pen", "pos", "r", "range",
+    "referenceObject", "right", "rightGuideline", "ringStyle", "scale", "secondGuideline", "selectWholeSeries",
+    "series", "showAxes", "showColumnTitles", "showGlobalTitle", "showInLegend", "showMinor", "showTitles", "size",
+    "sizeUnit", "skipCount", "spacing", "style", "stylerObject", "stylerSrc", "text", "textBox", "textBoxLimitDir",
+    "textBoxLimitEnabled", "textBoxLimitGuideline", "textBoxLimitIsBottomRight", "textBoxLimitSize",
+    "textBoxTitleEnabled", "title", "titleAxeSpacing", "titleSize", "top", "topGuideline", "topMargin",
+    "transparent", "type", "unit", "unitX", "unitY", "unitZ", "useAllPoints", "userAxe", "userTag", "val", "value",
+    "values", "visible", "wholeText", "width", "widthUnit", "x", "xRegularAxe", "xleft", "xleftCut", "xright",
+    "xrightCut", "y", "yRegularAxe", "ybottom", "ybottomCut", "ytop", "ytopCut", "zIsColor", "zMode", "zRange",
+    "zValue"};
 
 constexpr bool sgLuaModuleNameLess(const char *a, const char *b)
 {
@@ -724,11 +759,15 @@ int sgLuaModuleFlagsFor(const char *className, const char *function)
         flags |= SgLuaModuleDelete;
     if (sgLuaModuleOnlyReads(className, function))
         flags |= SgLuaModuleReads;
-    for (const char *keeper : {"changeStyle", "changeTitleStyle", "changeMarkerStyle", "setStyle", "setGradient"})
+    // Holders that keep what they do not own (and own it only when told to).
+    for (const char *keeper : {"changeStyle", "changeTitleStyle", "changeMarkerStyle", "changeLimitsStyle", "setStyle",
+                               "setGradient", "setPalette", "setZSymbolList", "setColorScale", "setZColorTable",
+                               "setStylerObject"})
         if (!std::strcmp(function, keeper))
             flags |= SgLuaModuleKeeps;
     if (constructor && (!std::strcmp(className, "SgTextBox") || !std::strcmp(className, "SgColorScale")
-                        || !std::strcmp(className, "SgUserLegendItem")))
+                        || !std::strcmp(className, "SgUserLegendItem") || !std::strcmp(className, "SgErrorBar")
+                        || !std::strcmp(className, "SgLineSeriesFillObjectColorStyler")))
         flags |= SgLuaModuleKeeps;
     if (sgLuaModuleTransferRow(className, function) >= 0)
         flags |= SgLuaModuleTransfers;
@@ -738,6 +777,7 @@ int sgLuaModuleFlagsFor(const char *className, const char *function)
 // Guards the C functions of the class table on the top of the stack.
 void sgLuaModuleGuardTable(lua_State *L, const char *className)
 {
+    SG_LUA_STACK(L, 0);
     const int table = lua_gettop(L);
     lua_pushnil(L);
     while (lua_next(L, table)) {
@@ -800,6 +840,35 @@ int sgLuaModuleCheckedCast(lua_State *L)
 
 } // namespace
 
+bool sgLuaMayHandOver(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 0);
+    index = index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index;
+    void **slot = sgLuaModuleSlot(L, index);
+    if (!slot || !*slot || !lua_checkstack(L, 8))
+        return false;
+    // A value a getter gave that no longer holds reads as freed.
+    sgLuaModulePartHolds(L, index, 0);
+    return *slot && sgLuaModuleMayGive(L, index, false);
+}
+
+bool sgLuaHostTakes(lua_State *L, int index, bool scriptMayDelete)
+{
+    SG_LUA_STACK(L, 0);
+    index = index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index;
+    if (!sgLuaMayHandOver(L, index))
+        return false;
+    void *object = *sgLuaModuleSlot(L, index);
+    if (object == SgColorGradient::defaultGradient() || object == SgColorGradient::defaultSequence())
+        return false;
+    sgLuaReleaseOwnership(L, object);
+    if (!sgLuaGiveWatched(L, index))
+        sgLuaModuleMarkGiven(L, index);
+    if (!scriptMayDelete)
+        sgLuaHostOwns(L, object);
+    return true;
+}
+
 bool sgLuaOnlyReads(const char *className, const char *function)
 {
     return sgLuaModuleOnlyReads(className, function);
@@ -808,6 +877,7 @@ bool sgLuaOnlyReads(const char *className, const char *function)
 void *sgLuaTakeObject(lua_State *L, int index, const char *type)
 {
     CALL_STACK_SCOPE("sgLuaTakeObject");
+    SG_LUA_STACK(L, 0);
     // tolua++ reads its index after pushing: it must be absolute.
     if (index < 0 && index > LUA_REGISTRYINDEX)
         index = lua_gettop(L) + index + 1;
@@ -824,6 +894,7 @@ void *sgLuaTakeObject(lua_State *L, int index, const char *type)
 void sgLuaForgetPartAt(lua_State *L, const void *object)
 {
     CALL_STACK_SCOPE("sgLuaForgetPartAt");
+    SG_LUA_STACK(L, 0);
     if (!object || !lua_checkstack(L, 6))
         return;
     const int top = lua_gettop(L);
@@ -851,6 +922,7 @@ void sgLuaForgetPartAt(lua_State *L, const void *object)
 
 bool sgLuaIsFree(lua_State *L, int index)
 {
+    SG_LUA_STACK(L, 0);
     index = index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index;
     return lua_isuserdata(L, index) && sgLuaModuleIsFree(L, index);
 }
@@ -858,6 +930,7 @@ bool sgLuaIsFree(lua_State *L, int index)
 void sgLuaMarkFree(lua_State *L, int index)
 {
     CALL_STACK_SCOPE("sgLuaMarkFree");
+    SG_LUA_STACK(L, 0);
     if (lua_isuserdata(L, index))
         sgLuaModuleSetFree(L, index, true);
 }
@@ -865,6 +938,7 @@ void sgLuaMarkFree(lua_State *L, int index)
 void sgLuaOpenStyleProfile(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaOpenStyleProfile");
+    SG_LUA_STACK(L, 0);
     const int top = lua_gettop(L);
     openSgLuaModule(L);
     lua_pushnil(L);
@@ -904,6 +978,7 @@ void sgLuaOpenStyleProfile(lua_State *L)
 void sgLuaRestoreStyleClasses(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaRestoreStyleClasses");
+    SG_LUA_STACK(L, 0);
     const int top = lua_gettop(L);
     lua_getfield(L, LUA_REGISTRYINDEX, sgLuaModuleSnapshotKey);
     const int snapshot = lua_gettop(L);
@@ -942,6 +1017,7 @@ void sgLuaRestoreStyleClasses(lua_State *L)
 void sgLuaOpenTemplateProfile(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaOpenTemplateProfile");
+    SG_LUA_STACK(L, 0);
     const int top = lua_gettop(L);
     openSgLuaModule(L);
     openSglLuaModule(L);
@@ -980,6 +1056,7 @@ void sgLuaOpenTemplateProfile(lua_State *L)
 void sgLuaGuardClassTables(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaGuardClassTables");
+    SG_LUA_STACK(L, 0);
     const int top = lua_gettop(L);
     lua_pushvalue(L, LUA_GLOBALSINDEX);
     const int globals = lua_gettop(L);
@@ -1001,6 +1078,7 @@ void sgLuaGuardClassTables(lua_State *L)
 void registerSgLuaTypes(lua_State *L)
 {
     CALL_STACK_SCOPE("registerSgLuaTypes");
+    SG_LUA_STACK(L, 0);
     const int top = lua_gettop(L);
     tolua_open(L);
     tolua_sg_reg_types(L);
@@ -1010,6 +1088,7 @@ void registerSgLuaTypes(lua_State *L)
 int openSgLuaModule(lua_State *L)
 {
     CALL_STACK_SCOPE("openSgLuaModule");
+    SG_LUA_STACK(L, 0);
     const int top = lua_gettop(L);
     tolua_sg_open(L);
     sgLuaGuardClassTables(L);

@@ -1,6 +1,7 @@
 #include "sgLuaSourceCall.h"
 
 #include "callStack.h"
+#include "luaScopeDepth.h"
 #include "sgLuaEnv.h"
 #include "sgLuaModule.h"
 #include "sgReadOnly.h"
@@ -10,22 +11,90 @@
 
 #include <QCoreApplication>
 
+namespace {
+// Registry key of the protected runner of source calls (one per state).
+const char sgLuaSourceRunnerKey = 0;
+
+struct SgLuaSourceRequest
+{
+    SgLuaEnv *env;
+    int table;
+    const char *function;
+    const double *arguments;
+    int count;
+    int results;
+    bool ok;
+};
+
+// Runs one request (argument 1) inside the protected call of the constructor: whatever raises
+// here (the stack, the method's name, the caller made on first use) is caught there, so that no
+// error leaves the drawing that asked. Always returns the request's number of results.
+int sgLuaSourceRun(lua_State *L)
+{
+    auto *request = static_cast<SgLuaSourceRequest *>(lua_touserdata(L, 1));
+    lua_settop(L, 0);
+    luaL_checkstack(L, request->count + 4 + request->results, "source call");
+    request->env->pushMethod(request->table, request->function);
+    for (int i = 0; i < request->count; ++i)
+        lua_pushnumber(L, request->arguments[i]);
+    request->ok = request->env->callFunction(1 + request->count, request->results);
+    if (!request->ok) {
+        lua_settop(L, 0);
+        for (int i = 0; i < request->results; ++i)
+            lua_pushnil(L);
+    }
+    return request->results;
+}
+
+// Made once per state, inside a protected call of its own (lua_cpcall raises nothing).
+int sgLuaSourceMakeRunner(lua_State *L)
+{
+    lua_pushlightuserdata(L, const_cast<char *>(&sgLuaSourceRunnerKey));
+    lua_pushcfunction(L, sgLuaSourceRun);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    return 0;
+}
+} // namespace
+
 SgLuaSourceCall::SgLuaSourceCall(const std::shared_ptr<SgLuaEnv> &hold, SgLuaEnv *env, int table,
                                  const char *function, std::initializer_list<double> arguments, int results)
     : m_keep(hold), m_results(results)
 {
-    // Once per sample: no call-stack scope.
+    // Once per sample: no call-stack scope. Objects with destructors live in this frame (the
+    // read-only window, the holder): every Lua call that can raise runs inside the one protected
+    // call below. Before it, only the runner's lookup and two pushes that allocate nothing (the
+    // slots every C caller has).
     if (!env || env->closing() || !env->state())
         return;
-    m_state = env->state();
-    if (!lua_checkstack(m_state, int(arguments.size()) + 3))
-        return;
+    lua_State *L = env->state();
+    lua_pushlightuserdata(L, const_cast<char *>(&sgLuaSourceRunnerKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_iscfunction(L, -1)) {
+        lua_pop(L, 1);
+        if (lua_cpcall(L, sgLuaSourceMakeRunner, nullptr) != 0) {
+            lua_pop(L, 1);
+            return;
+        }
+        lua_pushlightuserdata(L, const_cast<char *>(&sgLuaSourceRunnerKey));
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        if (!lua_iscfunction(L, -1)) {
+            lua_pop(L, 1);
+            return;
+        }
+    }
+    SgLuaSourceRequest request{env, table, function, arguments.begin(), int(arguments.size()), results, false};
+    lua_pushlightuserdata(L, &request);
     // Read-only before the lookup: the table's index metamethod is script code too.
     const SgReadOnlyScope readOnly;
-    env->pushMethod(table, function);
-    for (double argument : arguments)
-        lua_pushnumber(m_state, argument);
-    m_ok = env->callFunction(1 + int(arguments.size()), results);
+    if (lua_pcall(L, 1, results, 0) != 0) {
+        // Raised before the call ran (out of memory): nothing of it is left but the message.
+        lua_pop(L, 1);
+        return;
+    }
+    m_state = L;
+    m_ok = request.ok;
+    if (!m_ok)
+        lua_pop(L, results);
 }
 
 SgLuaSourceCall::~SgLuaSourceCall()
@@ -33,6 +102,7 @@ SgLuaSourceCall::~SgLuaSourceCall()
     if (m_ok)
         lua_pop(m_state, m_results);
 }
+
 
 int SgLuaSourceCall::index(int i) const
 {
@@ -49,13 +119,23 @@ bool SgLuaSourceCall::truth(int i) const
     return lua_toboolean(m_state, index(i)) != 0;
 }
 
-std::string SgLuaSourceCall::text(int i) const
+std::string sgLuaValueText(lua_State *L, int index)
 {
-    if (!lua_isstring(m_state, index(i)))
+    if (lua_type(L, index) == LUA_TNUMBER) {
+        char text[LUAI_MAXNUMBER2STR];
+        lua_number2str(text, lua_tonumber(L, index));
+        return std::string(text);
+    }
+    if (lua_type(L, index) != LUA_TSTRING)
         return std::string();
     size_t length = 0;
-    const char *s = lua_tolstring(m_state, index(i), &length);
+    const char *s = lua_tolstring(L, index, &length);
     return std::string(s, length);
+}
+
+std::string SgLuaSourceCall::text(int i) const
+{
+    return sgLuaValueText(m_state, index(i));
 }
 
 void SgLuaSourceCall::pair(double *first, double *second) const
@@ -71,8 +151,8 @@ void SgLuaSourceCall::pair(double *first, double *second) const
 namespace {
 void sgLuaSourcePushInvalid(lua_State *L)
 {
-    const QByteArray text = QCoreApplication::translate("SgLuaEnv", "Invalid parameter. Expecting table.").toUtf8();
-    lua_pushlstring(L, text.constData(), size_t(text.size()));
+    luaScratchText() = QCoreApplication::translate("SgLuaEnv", "Invalid parameter. Expecting table.").toUtf8();
+    luaPushScratchText(L);
 }
 } // namespace
 

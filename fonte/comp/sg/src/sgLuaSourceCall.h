@@ -10,6 +10,11 @@
 
 class SgLuaEnv;
 
+// The text of the string or number at index (empty for anything else), made without Lua: Lua's
+// conversion of a number makes a string in the state, which can raise (the memory cap) and would
+// jump over the C++ frames that ask. A number is written as Lua writes it.
+std::string sgLuaValueText(lua_State *L, int index);
+
 // One call of a Lua-table source's function: the field of the table called with the table as
 // self and the given numbers, through the environment (which reports a failure). The results
 // stay on the stack until the call object ends. It holds the environment for its lifetime, so

@@ -24,6 +24,9 @@ SgPieSeries::SgPieSeries(const std::string &name, SgItemDataSrc *source, bool pe
       m_colorSequence(SgColorGradient::defaultSequence())
 {
     CALL_STACK_SCOPE("SgPieSeries::SgPieSeries");
+    // A source it does not own may go first: learn of its end.
+    if (source)
+        observe(source, EV_LOG_CHANGED);
     if (!percentages && source) {
         const int n = source->numItems();
         for (int i = 0; i < n; ++i) {
@@ -40,6 +43,16 @@ SgPieSeries::~SgPieSeries()
     delete m_style;
     if (m_ownsItems)
         delete m_items;
+}
+
+void SgPieSeries::observedDestroyed(SgObserver *subject)
+{
+    CALL_STACK_SCOPE("SgPieSeries::observedDestroyed");
+    SgSeries::observedDestroyed(subject);
+    if (subject == static_cast<SgObserver *>(m_items)) {
+        m_items = nullptr;
+        m_ownsItems = false;
+    }
 }
 
 const char *SgPieSeries::className() const

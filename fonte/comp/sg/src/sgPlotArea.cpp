@@ -123,6 +123,10 @@ void SgPlotArea::observedDestroyed(SgObserver *subject)
         m_adjustedAxe = nullptr;
     if (subject == static_cast<SgObserver *>(m_xAxe))
         m_xAxe = nullptr;
+    if (subject == static_cast<SgObserver *>(m_xRegularAxe))
+        m_xRegularAxe = nullptr;
+    if (subject == static_cast<SgObserver *>(m_yRegularAxe))
+        m_yRegularAxe = nullptr;
     m_axes.erase(std::remove_if(m_axes.begin(), m_axes.end(),
                                 [subject](SgAxe *a) { return static_cast<SgObserver *>(a) == subject; }),
                  m_axes.end());
@@ -343,6 +347,11 @@ void SgPlotArea::addRegularAxes(SgAxe *xAxe, SgAxe *yAxe, bool owned)
     m_xRegularAxe = xAxe;
     m_yRegularAxe = yAxe;
     m_ownsRegularAxes = owned;
+    // Axes it does not own may go first: learn of their end.
+    if (xAxe)
+        observe(xAxe, EV_LOG_CHANGED);
+    if (yAxe)
+        observe(yAxe, EV_LOG_CHANGED);
 }
 
 SgAxe *SgPlotArea::xRegularAxe() const

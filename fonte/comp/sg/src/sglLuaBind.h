@@ -131,6 +131,7 @@ template<class T> struct SglLuaMakeColumn
     }
     template<class... S> T *held(T *area, bool ownsData, S *...sources) const
     {
+        SG_LUA_STACK(L, 0);
         if (ownsData)
             (sgLuaMarkHeld(L, sources), ...);
         sgLuaClearHeld(L, area);
@@ -175,6 +176,7 @@ template<class T, bool needsSource> struct SglLuaMakeSeries
     }
     T *build(T *series, SgPointDataSrc *data, bool owns) const
     {
+        SG_LUA_STACK(L, 0);
         if (owns)
             sgLuaMarkHeld(L, data);
         sgLuaClearHeld(L, series);

@@ -3,6 +3,7 @@
 // (out of memory), which would skip a scope's destructor.
 #define SG_LUA_BIND_NO_MACROS
 #include "sglLuaBind.h"
+#include "sgLuaStackCheck.h"
 #undef SG_LUA_BIND_NO_MACROS
 
 #include <cstdio>
@@ -44,6 +45,7 @@ int sglLuaTitle(const SglMultiColTextArea *area, double value)
 // value then reads as freed) and keeps the new one from Lua's collector.
 template<class Set> void sglLuaReplaceSource(lua_State *L, bool owns, SgDataSrc *old, SgDataSrc *data, Set set)
 {
+    SG_LUA_STACK(L, 0);
     if (old == data)
         return;
     set();
@@ -57,6 +59,7 @@ template<class Set> void sglLuaReplaceSource(lua_State *L, bool owns, SgDataSrc 
 
 void sglLuaForget(lua_State *L, const void *object, const char *type)
 {
+    SG_LUA_STACK(L, 0);
     if (!object)
         return;
     sgLuaClearHeld(L, object);
@@ -105,6 +108,7 @@ namespace SglLuaBind {
 
 void changeLimitsStyle(SglLogAxeArea *self, lua_State *L, SgStyle &style)
 {
+    SG_LUA_STACK(L, 0);
     // Used, not owned: Lua must not free it under the header.
     SgStyle *old = self->ownLimitsStyle();
     if (old == &style)
@@ -116,6 +120,7 @@ void changeLimitsStyle(SglLogAxeArea *self, lua_State *L, SgStyle &style)
 
 bool addBackupAxe(SglLogAxeArea *self, lua_State *L, SgAxe *axe, SgAxe *backup)
 {
+    SG_LUA_STACK(L, 0);
     if (!self->addBackupAxe(axe, backup))
         return false;
     if (self->ownsAxes())
@@ -125,6 +130,7 @@ bool addBackupAxe(SglLogAxeArea *self, lua_State *L, SgAxe *axe, SgAxe *backup)
 
 void removeBackupAxe(SglLogAxeArea *self, lua_State *L, SgAxe *axe)
 {
+    SG_LUA_STACK(L, 0);
     SgAxe *backup = self->backupAxe(axe);
     self->removeBackupAxe(axe);
     if (backup && self->ownsAxes())
@@ -133,17 +139,20 @@ void removeBackupAxe(SglLogAxeArea *self, lua_State *L, SgAxe *axe)
 
 void setData(SglLitoArea *self, lua_State *L, SgDataSrc *data)
 {
+    SG_LUA_STACK(L, 0);
     SgPointDataSrc *points = sglLuaPointSource(data, 2);
     sglLuaReplaceSource(L, self->ownsData(), self->data(), points, [&] { self->setData(points); });
 }
 
 void setFormationData(SglLitoArea *self, lua_State *L, SgItemDataSrc *data)
 {
+    SG_LUA_STACK(L, 0);
     sglLuaReplaceSource(L, self->ownsData(), self->formationData(), data, [&] { self->setFormationData(data); });
 }
 
 int addColumn(SglMultiColArea *self, lua_State *L, SglDataSrc *data)
 {
+    SG_LUA_STACK(L, 0);
     const int index = self->addColumn(data);
     if (self->ownsData())
         sgLuaMarkHeld(L, data);
@@ -152,6 +161,7 @@ int addColumn(SglMultiColArea *self, lua_State *L, SglDataSrc *data)
 
 void removeColumn(SglMultiColArea *self, lua_State *L, double index)
 {
+    SG_LUA_STACK(L, 0);
     const int i = sglLuaColumn(self, index);
     SglDataSrc *old = self->columnData(i);
     self->removeColumn(i);
@@ -166,6 +176,7 @@ SglDataSrc *columnData(const SglMultiColArea *self, double index)
 
 void setColumnData(SglMultiColArea *self, lua_State *L, double index, SglDataSrc *data)
 {
+    SG_LUA_STACK(L, 0);
     const int i = sglLuaColumn(self, index);
     sglLuaReplaceSource(L, self->ownsData(), self->columnData(i), data, [&] { self->setColumnData(i, data); });
 }
@@ -179,6 +190,7 @@ SglDataSrc *data(const SglMultiColArea *self)
 
 void setData(SglMultiColArea *self, lua_State *L, SglDataSrc *data)
 {
+    SG_LUA_STACK(L, 0);
     setColumnData(self, L, 0, data);
 }
 
@@ -229,6 +241,7 @@ void setColumnVerticalTitle(SglMultiColTextArea *self, double index, bool vertic
 
 void addStyle(SglLayersArea *self, lua_State *L, int key, SgStyle &style)
 {
+    SG_LUA_STACK(L, 0);
     SgStyle *old = self->styleFor(key);
     if (old == &style)
         return;
@@ -239,6 +252,7 @@ void addStyle(SglLayersArea *self, lua_State *L, int key, SgStyle &style)
 
 void setData(SglIhcArea *self, lua_State *L, SgPointDataSrc *data)
 {
+    SG_LUA_STACK(L, 0);
     SglIhcSymbolSeries *oldSeries = self->dataSeries();
     SgPointDataSrc *old = self->data();
     self->setData(data);
