@@ -77,6 +77,8 @@ void TstSgLuaNumbers::extremeSizesDraw_data()
         << QByteArray("tb = SgTextBox:new('texto', 20, 8, nil) tb:setMargin(1e308, 1) tb:draw(PAINTER, 10, 10)");
     QTest::newRow("text box margin -1e308 in world units")
         << QByteArray("tb = SgTextBox:new('texto', 20, 8, nil) tb:setMargin(-1e308, 0) tb:draw(PAINTER, 10, 10)");
+    QTest::newRow("minimum size NaN and 1e308")
+        << QByteArray("CurrentGraphic:setMinimumSize(0/0, 1e308, 0) draw() CurrentGraphic:setMinimumSize(-1e308, 1/0, 1)");
     QTest::newRow("tip margin 1e308")
         << QByteArray("tip = SgTip:new('tip', 20, 8) tip:setValue('v') tip:setMargin(1e308) plot:addXYObject(tip, ya)");
     QTest::newRow("tip of 1e308 mm")

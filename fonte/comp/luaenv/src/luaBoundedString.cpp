@@ -1,5 +1,7 @@
 #include "luaSandbox.h"
 
+#include "luaScopeDepth.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -52,10 +54,8 @@ struct LuaMatchState
 
 int luaPatternError(lua_State *L, const char *text)
 {
-    {
-        const QByteArray message = QCoreApplication::translate("LuaEnv", text).toUtf8();
-        lua_pushlstring(L, message.constData(), size_t(message.size()));
-    }
+    luaScratchText() = QCoreApplication::translate("LuaEnv", text).toUtf8();
+    luaPushScratchText(L);
     return lua_error(L);
 }
 

@@ -315,9 +315,9 @@ bool LuaEnv::spendInstructions(qint64 instructions)
 
 int LuaEnv::raiseAbort(lua_State *L)
 {
+    // The text waits in the scratch buffer: nothing with a destructor is alive when the push or
+    // the error jumps out.
     LuaEnv *env = fromState(L);
-    // The text waits in the per-thread buffer: nothing with a destructor is alive when the
-    // push or the error jumps.
     luaScratchText() = env ? env->abortMessage().toUtf8() : QByteArray();
     luaPushScratchText(L);
     return lua_error(L);

@@ -3,7 +3,10 @@
 
 #include "sgExport.h"
 
+#include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // Event kinds of the toolkit's observer lists.
 enum SgObserverEvent {
@@ -61,12 +64,17 @@ private:
     void compactLists();
 
     // Null until the first registration for the kind: the observers in registration order
-    // (the order of the notifications) with an index, so that registering, leaving and looking
-    // up take constant time whatever the number of observers. A removed entry is nulled and the
-    // list compacted outside walks once holes make up half of it.
+    // (the order of the notifications), with an index once the list is long, so that
+    // registering, leaving and looking up take constant time whatever the number of observers.
+    // A removed entry is nulled and the list compacted outside walks once holes make up half
+    // of it.
     List *m_lists[kNumKinds];
-    // The subjects this object observes, with the kinds as bits.
-    std::unordered_map<SgObserver *, unsigned> m_subjects;
+    // The subjects this object observes, with the kinds as bits (in no order), and their
+    // positions once there are many.
+    std::vector<std::pair<SgObserver *, unsigned>> m_subjects;
+    std::unique_ptr<std::unordered_map<SgObserver *, size_t>> m_subjectIndex;
+    size_t findSubject(const SgObserver *subject) const;
+    void dropSubjectKind(size_t at, int kind);
     int m_walkDepth = 0;
     bool m_needsCompact = false;
 };

@@ -230,27 +230,42 @@ double SgGraphic::guidelineExtent(int direction)
     return pos - neg + 1;
 }
 
+namespace {
+// A minimum size as a script may give it (NaN, infinities, 1e308), kept to what a widget can be;
+// -1 (computed from the guidelines) stays.
+double sgGraphicMinimumSize(double v)
+{
+    if (v == -1.0)
+        return v;
+    if (!(v >= 0))
+        return 0;
+    return std::min(v, double(SgGraphic::kMaxVirtualSize));
+}
+} // namespace
+
 void SgGraphic::computeMinimumSize()
 {
     CALL_STACK_SCOPE("SgGraphic::computeMinimumSize");
     if (m_minWidth == -1.0)
-        m_minWidth = guidelineExtent(1);
+        m_minWidth = sgGraphicMinimumSize(guidelineExtent(1));
     if (m_minHeight == -1.0)
-        m_minHeight = guidelineExtent(0);
+        m_minHeight = sgGraphicMinimumSize(guidelineExtent(0));
 }
 
 void SgGraphic::updateMinimumSize(int direction)
 {
     CALL_STACK_SCOPE("SgGraphic::updateMinimumSize");
     if (direction == 1 && (m_autoBits & 1) && m_minWidth != -1.0)
-        m_minWidth = guidelineExtent(1);
+        m_minWidth = sgGraphicMinimumSize(guidelineExtent(1));
     else if (direction == 0 && (m_autoBits & 2) && m_minHeight != -1.0)
-        m_minHeight = guidelineExtent(0);
+        m_minHeight = sgGraphicMinimumSize(guidelineExtent(0));
 }
 
 void SgGraphic::setMinimumSize(double w, double h, int unit)
 {
     CALL_STACK_SCOPE("SgGraphic::setMinimumSize");
+    w = sgGraphicMinimumSize(w);
+    h = sgGraphicMinimumSize(h);
     m_minWidth = w;
     m_minHeight = h;
     m_minUnit = unit;

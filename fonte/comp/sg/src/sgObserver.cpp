@@ -2,32 +2,68 @@
 
 #include "callStack.h"
 
+#include <algorithm>
 #include <unordered_set>
-#include <vector>
+
+namespace {
+// Lists and subject sets longer than this keep an index; shorter ones are searched.
+const size_t kSgObserverIndexFrom = 32;
+const size_t kSgObserverNone = size_t(-1);
+} // namespace
 
 struct SgObserver::List
 {
     std::vector<SgObserver *> order;
     std::unordered_map<SgObserver *, size_t> index;
+    bool indexed = false;
     size_t holes = 0;
 
+    size_t find(SgObserver *observer) const
+    {
+        if (indexed) {
+            const auto it = index.find(observer);
+            return it == index.end() ? kSgObserverNone : it->second;
+        }
+        const auto it = std::find(order.begin(), order.end(), observer);
+        return it == order.end() ? kSgObserverNone : size_t(it - order.begin());
+    }
+    // False when the observer is there already.
+    bool add(SgObserver *observer)
+    {
+        if (find(observer) != kSgObserverNone)
+            return false;
+        if (indexed)
+            index.emplace(observer, order.size());
+        order.push_back(observer);
+        if (!indexed && order.size() > kSgObserverIndexFrom) {
+            indexed = true;
+            for (size_t i = 0; i < order.size(); ++i) {
+                if (order[i])
+                    index.emplace(order[i], i);
+            }
+        }
+        return true;
+    }
     void remove(SgObserver *observer)
     {
-        const auto it = index.find(observer);
-        if (it == index.end())
+        const size_t at = find(observer);
+        if (at == kSgObserverNone)
             return;
-        order[it->second] = nullptr;
-        index.erase(it);
+        order[at] = nullptr;
+        if (indexed)
+            index.erase(observer);
         ++holes;
     }
-    bool wantsCompact() const { return holes > 16 && holes * 2 > order.size(); }
+    size_t count() const { return order.size() - holes; }
+    bool wantsCompact() const { return holes * 2 > order.size(); }
     void compact()
     {
         size_t to = 0;
         for (SgObserver *o : order) {
             if (!o)
                 continue;
-            index[o] = to;
+            if (indexed)
+                index[o] = to;
             order[to++] = o;
         }
         order.resize(to);
@@ -47,6 +83,7 @@ SgObserver::~SgObserver()
     // Leave every subject this object observes.
     const auto subjects = std::move(m_subjects);
     m_subjects.clear();
+    m_subjectIndex.reset();
     for (const auto &link : subjects) {
         if (link.first == this)
             continue;
@@ -66,12 +103,9 @@ SgObserver::~SgObserver()
         for (SgObserver *o : list->order) {
             if (!o || o == this)
                 continue;
-            const auto it = o->m_subjects.find(this);
-            if (it != o->m_subjects.end()) {
-                it->second &= ~(1u << kind);
-                if (it->second == 0)
-                    o->m_subjects.erase(it);
-            }
+            const size_t at = o->findSubject(this);
+            if (at != kSgObserverNone)
+                o->dropSubjectKind(at, kind);
             if (seen.insert(o).second)
                 told.push_back(o);
         }
@@ -80,6 +114,37 @@ SgObserver::~SgObserver()
     }
     for (SgObserver *o : told)
         o->observedDestroyed(this);
+}
+
+size_t SgObserver::findSubject(const SgObserver *subject) const
+{
+    if (m_subjectIndex) {
+        const auto it = m_subjectIndex->find(const_cast<SgObserver *>(subject));
+        return it == m_subjectIndex->end() ? kSgObserverNone : it->second;
+    }
+    for (size_t i = 0; i < m_subjects.size(); ++i) {
+        if (m_subjects[i].first == subject)
+            return i;
+    }
+    return kSgObserverNone;
+}
+
+// Clears a kind of the subject at; a subject left with no kind leaves the set (the last entry
+// takes its place).
+void SgObserver::dropSubjectKind(size_t at, int kind)
+{
+    m_subjects[at].second &= ~(1u << kind);
+    if (m_subjects[at].second != 0)
+        return;
+    SgObserver *gone = m_subjects[at].first;
+    if (at + 1 != m_subjects.size()) {
+        m_subjects[at] = m_subjects.back();
+        if (m_subjectIndex)
+            (*m_subjectIndex)[m_subjects[at].first] = at;
+    }
+    m_subjects.pop_back();
+    if (m_subjectIndex)
+        m_subjectIndex->erase(gone);
 }
 
 void SgObserver::observedDestroyed(SgObserver *)
@@ -102,10 +167,21 @@ void SgObserver::observe(SgObserver *subject, int kind)
     List *&list = subject->m_lists[kind];
     if (!list)
         list = new List();
-    if (!list->index.emplace(this, list->order.size()).second)
+    if (!list->add(this))
         return;
-    list->order.push_back(this);
-    m_subjects[subject] |= 1u << kind;
+    const size_t at = findSubject(subject);
+    if (at != kSgObserverNone) {
+        m_subjects[at].second |= 1u << kind;
+        return;
+    }
+    m_subjects.emplace_back(subject, 1u << kind);
+    if (m_subjectIndex) {
+        m_subjectIndex->emplace(subject, m_subjects.size() - 1);
+    } else if (m_subjects.size() > kSgObserverIndexFrom) {
+        m_subjectIndex = std::make_unique<std::unordered_map<SgObserver *, size_t>>();
+        for (size_t i = 0; i < m_subjects.size(); ++i)
+            m_subjectIndex->emplace(m_subjects[i].first, i);
+    }
 }
 
 void SgObserver::stopObserving(SgObserver *subject, int kind)
@@ -114,12 +190,9 @@ void SgObserver::stopObserving(SgObserver *subject, int kind)
     if (!subject || kind < 0 || kind >= kNumKinds)
         return;
     subject->removeFromList(kind, this);
-    const auto it = m_subjects.find(subject);
-    if (it != m_subjects.end()) {
-        it->second &= ~(1u << kind);
-        if (it->second == 0)
-            m_subjects.erase(it);
-    }
+    const size_t at = findSubject(subject);
+    if (at != kSgObserverNone)
+        dropSubjectKind(at, kind);
 }
 
 void SgObserver::removeFromList(int kind, SgObserver *observer)
@@ -181,7 +254,7 @@ int SgObserver::observerCount(int kind) const
     CALL_STACK_SCOPE("SgObserver::observerCount");
     if (kind < 0 || kind >= kNumKinds || !m_lists[kind])
         return 0;
-    return int(m_lists[kind]->index.size());
+    return int(m_lists[kind]->count());
 }
 
 bool SgObserver::isObserving(const SgObserver *subject, int kind) const
@@ -189,6 +262,6 @@ bool SgObserver::isObserving(const SgObserver *subject, int kind) const
     CALL_STACK_SCOPE("SgObserver::isObserving");
     if (kind < 0 || kind >= kNumKinds)
         return false;
-    const auto it = m_subjects.find(const_cast<SgObserver *>(subject));
-    return it != m_subjects.end() && (it->second & (1u << kind));
+    const size_t at = findSubject(subject);
+    return at != kSgObserverNone && (m_subjects[at].second & (1u << kind));
 }
