@@ -13,9 +13,13 @@ inline int fillStep(int a, int b) { return b >= a ? 1 : -1; }
 // The next valid sample after i towards limit (inclusive); -1 when there is none.
 inline int fillNextValid(SgPointDataSrc *d, int i, int step, int limit)
 {
-    for (int j = i + step; step > 0 ? j <= limit : j >= limit; j += step)
+    for (int j = i + step; step > 0 ? j <= limit : j >= limit; j += step) {
         if (d->values(j, nullptr, nullptr))
             return j;
+        // A stopped script answers nothing more: the walk ends, not after every index.
+        if (d->exhausted())
+            return -1;
+    }
     return -1;
 }
 
@@ -47,12 +51,15 @@ inline bool fillValidEnds(SgPointDataSrc *d, int *first, int *last)
     const int step = fillStep(*first, *last);
     int a = *first, b = *last;
     while (!d->values(a, nullptr, nullptr)) {
-        if (a == b)
+        if (a == b || d->exhausted())
             return false;
         a += step;
     }
-    while (!d->values(b, nullptr, nullptr))
+    while (!d->values(b, nullptr, nullptr)) {
+        if (b == a || d->exhausted())
+            return false;
         b -= step;
+    }
     *first = a;
     *last = b;
     return true;
