@@ -137,7 +137,8 @@ void SgSeriesSelector::draw(SgPainter *painter)
     if (m_selectWholeSeries) {
         for (int i = first;; i += step) {
             mark(i);
-            if (i == last)
+            // A stopped script's source answers nothing more: the walk ends there.
+            if (i == last || source->exhausted())
                 break;
         }
     } else {
