@@ -8,6 +8,7 @@
 #include "modelingTableFixture.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
+#include "viewEditorWarnings.h"
 #include "zornaTestUnits.h"
 
 #include <QAbstractItemModelTester>
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -102,6 +104,8 @@ private slots:
     void closingRemovesCommands();
     void groupRemovalInvalidates();
     void returnMovesDown();
+    void editorLeavesCleanly_data();
+    void editorLeavesCleanly();
     void unitPopupOffersTheSemanticDefault_data();
     void unitPopupOffersTheSemanticDefault();
 };
@@ -525,6 +529,51 @@ void TstModelingTableWidget::returnMovesDown()
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(view->currentIndex(), viewer->tableModel()->index(2, 1));
     QCOMPARE(undoStack()->count(), 0);
+}
+
+void TstModelingTableWidget::editorLeavesCleanly_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    QTest::newRow("click on another cell") << 0;
+}
+
+// A value typed into a cell is written once, however the editor is left, and the view never
+// hears of an editor it has already let go.
+void TstModelingTableWidget::editorLeavesCleanly()
+{
+    QFETCH(int, key);
+    Fixture f;
+    auto viewer = makeViewer(f);
+    viewer->resize(500, 400);
+    viewer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+    viewer->activateWindow();
+    DisplayViewerModelingTableView *view = viewer->tableView();
+    const QModelIndex cell = viewer->tableModel()->index(1, 1);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+    if (!editor)
+        editor = view->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("55"));
+    ViewEditorWarnings recorder;
+    if (key)
+        QTest::keyClick(editor, Qt::Key(key));
+    else
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(viewer->tableModel()->index(0, 1)).center());
+    QTest::qWait(50);
+    QCOMPARE(recorder.warnings(), QStringList());
+    QCOMPARE(undoStack()->count(), 1);
+    QCOMPARE(viewer->tableModel()->cells().value(1).value(1), QStringLiteral("55"));
+    // Return still goes down a row once the value is in.
+    if (key == Qt::Key_Return)
+        QCOMPARE(view->currentIndex(), viewer->tableModel()->index(2, 1));
 }
 
 void TstModelingTableWidget::unitPopupOffersTheSemanticDefault_data()

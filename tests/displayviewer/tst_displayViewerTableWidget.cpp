@@ -12,6 +12,7 @@
 #include "pdmvDatumComboButton.h"
 #include "tableFixture.h"
 #include "tableWidgetHarness.h"
+#include "viewEditorWarnings.h"
 #include "zornaTestUnits.h"
 
 #include <QAction>
@@ -49,6 +50,8 @@ private slots:
     void deleteSkipsHiddenColumns();
     void returnOnLastRow_data();
     void returnOnLastRow();
+    void returnInCellEditor_data();
+    void returnInCellEditor();
     void removeRowRanges();
     void rowValidityWarnings();
     void rowValidity();
@@ -269,6 +272,42 @@ void tst_DisplayViewerTableWidget::returnOnLastRow()
     h.select(1, 1, 2, 2);
     press(Qt::Key_Enter);
     QCOMPARE(h.widget->currentIndex(), h.widget->proxyModel()->index(2, 2));
+}
+
+void tst_DisplayViewerTableWidget::returnInCellEditor_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("middle row") << 1 << 4;
+    QTest::newRow("last row adds one") << 3 << 5;
+}
+
+// Return in a cell's editor writes the value, then goes down (a new row below the last), and
+// the view never hears of an editor it has already let go.
+void tst_DisplayViewerTableWidget::returnInCellEditor()
+{
+    QFETCH(int, row);
+    QFETCH(int, rows);
+    makeWidget(TableNumeric, 4);
+    h.widget->startEdition();
+    h.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.widget.get()));
+    const QModelIndex cell = h.widget->proxyModel()->index(row, 1);
+    h.widget->setCurrentIndex(cell);
+    h.widget->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(h.widget->indexWidget(cell));
+    QVERIFY(editor);
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    ViewEditorWarnings recorder;
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(50);
+    QCOMPARE(recorder.warnings(), QStringList());
+    QCOMPARE(h.widget->proxyModel()->index(row, 1).data(Qt::EditRole).toDouble(), 7.0);
+    QCOMPARE(h.widget->shownGroup()->index()->numValues(), rows);
+    QCOMPARE(h.widget->currentIndex().row(), row + 1);
+    QCOMPARE(h.widget->currentIndex().column(), 1);
 }
 
 void tst_DisplayViewerTableWidget::removeRowRanges()

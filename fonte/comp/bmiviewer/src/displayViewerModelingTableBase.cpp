@@ -41,14 +41,24 @@ QString bmiTableStatusHtml(QStringList lines, int state)
         .arg(backgrounds[state].name(), texts[state].name(), lines.join(QStringLiteral("<br>")));
 }
 
+static void bmiTableMoveDown(QTableView *view)
+{
+    const QModelIndex current = view->currentIndex();
+    if (current.isValid() && current.row() + 1 < view->model()->rowCount())
+        view->setCurrentIndex(view->model()->index(current.row() + 1, current.column()));
+}
+
 bool bmiTableMoveDownOnReturn(QTableView *view, QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return false;
-    const QModelIndex current = view->currentIndex();
-    if (current.isValid() && current.row() + 1 < view->model()->rowCount())
-        view->setCurrentIndex(view->model()->index(current.row() + 1, current.column()));
     event->accept();
+    // Return in a cell's editor: the delegate commits and closes it in a queued call; moving
+    // now would close it first, and the delegate's commit would then name an editor gone.
+    if (view->indexWidget(view->currentIndex()))
+        QMetaObject::invokeMethod(view, [view] { bmiTableMoveDown(view); }, Qt::QueuedConnection);
+    else
+        bmiTableMoveDown(view);
     return true;
 }
 

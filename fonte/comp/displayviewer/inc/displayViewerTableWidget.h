@@ -199,6 +199,8 @@ protected:
     void popupCell(QContextMenuEvent *event);
 
 private:
+    // Return's move: the next row, or a new row below the last one in edition.
+    void moveDownOrAddRow();
     void initActions(QToolBar *toolBar, QMenu *menu);
     void initMenus();
     void initConnections();

@@ -798,25 +798,36 @@ void DisplayViewerTableWidget::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        const QModelIndex current = currentIndex();
-        if (current.isValid()) {
-            if (current.row() + 1 < m_proxy->rowCount()) {
-                setCurrentIndex(m_proxy->index(current.row() + 1, current.column()));
-            } else if (m_model->getEditionMode() && m_shownGroup) {
-                const int column = current.column();
-                const int row = m_model->rowCount();
-                selectionModel()->clearCurrentIndex();
-                PdmuUndoManager::instance()->pushCommand(new PdmuUpdCGAddRowsCommand(
-                    m_shownGroup, row, 1, DBL_MAX, QString(), nullptr, this, true));
-                m_model->update(true);
-                setCurrentIndex(m_proxy->index(m_proxy->rowCount() - 1, column));
-                scrollToBottom();
-            }
-        }
         event->accept();
+        // Return in a cell's editor: the delegate commits and closes it in a queued call; moving
+        // now would close it first, and the delegate's commit would then name an editor gone.
+        if (state() == EditingState)
+            QMetaObject::invokeMethod(this, &DisplayViewerTableWidget::moveDownOrAddRow, Qt::QueuedConnection);
+        else
+            moveDownOrAddRow();
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void DisplayViewerTableWidget::moveDownOrAddRow()
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::moveDownOrAddRow");
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    if (current.row() + 1 < m_proxy->rowCount()) {
+        setCurrentIndex(m_proxy->index(current.row() + 1, current.column()));
+    } else if (m_model->getEditionMode() && m_shownGroup) {
+        const int column = current.column();
+        const int row = m_model->rowCount();
+        selectionModel()->clearCurrentIndex();
+        PdmuUndoManager::instance()->pushCommand(new PdmuUpdCGAddRowsCommand(
+            m_shownGroup, row, 1, DBL_MAX, QString(), nullptr, this, true));
+        m_model->update(true);
+        setCurrentIndex(m_proxy->index(m_proxy->rowCount() - 1, column));
+        scrollToBottom();
+    }
 }
 
 void DisplayViewerTableWidget::contextMenuEvent(QContextMenuEvent *event)
