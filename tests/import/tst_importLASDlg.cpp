@@ -5,6 +5,7 @@
 #include "importTestFixture.h"
 #include "importTableModel.h"
 #include "importTextFileFirstPage.h"
+#include "englishSession.h"
 #include "importUtils.h"
 #include "lasFile.h"
 #include "lasTopsFixture.h"
@@ -16,6 +17,7 @@
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmProject.h"
+#include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
@@ -30,6 +32,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -123,6 +126,7 @@ private slots:
     void checkWiring();
     void refusals();
     void association();
+    void semanticsInEnglish();
     void topsAsMarkers();
     void topsWithoutDatumSaySo();
 
@@ -651,6 +655,34 @@ void TestImportLASDlg::association()
     dialog.associateSemantic();
     QCOMPARE(model->data(model->index(2, 4)).toString(), QString("Raios gama"));
     QCOMPARE(model->data(model->index(2, 2)).toString(), QString("gAPI"));
+}
+
+// A project made in Portuguese keeps its catalogue's names; an English session shows them in
+// English in the tree, the curve table and the details, and stores what the project holds.
+void TestImportLASDlg::semanticsInEnglish()
+{
+    EnglishSession english;
+    QVERIFY(english.count() > 0);
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("a.las", tstLasText)});
+    dialog.nextPageRequested();
+    const QModelIndexList found = dialog.semanticTree->model()->match(
+        dialog.semanticTree->model()->index(0, 0), Qt::UserRole, QStringLiteral("gammaray"), 1,
+        Qt::MatchRecursive | Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    QCOMPARE(found.first().data().toString(), QStringLiteral("Gamma ray"));
+    QCOMPARE(found.first().parent().data().toString(), QStringLiteral("Natural radioactivity"));
+    dialog.semanticTree->setCurrentIndex(found.first());
+    QVERIFY2(dialog.semanticDetailsTed->toPlainText().contains(
+                 QStringLiteral("Total natural radioactivity of the formation (GR), in API units.")),
+             qPrintable(dialog.semanticDetailsTed->toPlainText()));
+    dialog.curvesTable->selectRow(1);
+    dialog.associateSemantic();
+    ImportTableModel *model = dialog.tableModel();
+    QCOMPARE(model->data(model->index(1, 4)).toString(), QStringLiteral("Gamma ray"));
+    const PdmSharedSemantic stored =
+        m_project->dataManager()->semanticManager()->semanticByTag(QStringLiteral("gammaray"));
+    QCOMPARE(stored->name(), QStringLiteral("Raios gama"));
 }
 
 // A LAS 3.0 section of tops is offered for import and becomes markers of the well, undone with

@@ -2,6 +2,7 @@
 // semantic pages, the semantic association and its messages, and the accepted import as one
 // undo step that undo takes back byte for byte.
 
+#include "englishSession.h"
 #include "importTestFixture.h"
 #include "importIntoGroupDlg.h"
 #include "importPostScript.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -100,6 +102,7 @@ private slots:
     void firstPageErrors();
     void associate_data();
     void associate();
+    void semanticsInEnglish();
     void importUndoRedo();
     void finishOnColumnPageTakesAutomaticSemantics();
     void importAgainAsks_data();
@@ -296,6 +299,36 @@ void TestImportTextFileDlg::associate()
     QCOMPARE(column.unit, unit);
     page->disassociateSemanticBtn->click();
     QVERIFY(page->semanticTable->item(row, 3)->text().isEmpty());
+}
+
+// The project's catalogue names, stored in Portuguese, shown in English in an English session:
+// the automatic associations, the tree, a chosen association and the details.
+void TestImportTextFileDlg::semanticsInEnglish()
+{
+    EnglishSession english;
+    QVERIFY(english.count() > 0);
+    SpsWizardPrompts prompts;
+    TstTextDlg dialog(m_project.get());
+    QVERIFY(toPage(dialog, prompts, {writeFile(QStringLiteral("a.csv"), kTstCsv)}, 5));
+    ImportTextFileSemanticPage *page = dialog.semanticPage();
+    QCOMPARE(tstSemanticRows(page->semanticTable),
+             (QStringList{"DEPT|m|Number|Measured depth|depth", "GR|gAPI|Number|Gamma ray|gammaray",
+                          "NOME|txt|Text||"}));
+    page->showOnlyCompatibleChk->setChecked(false);
+    page->semanticTable->setCurrentCell(1, 0);
+    page->disassociateSemanticBtn->click();
+    QAbstractItemModel *model = page->semanticTree->model();
+    const QModelIndexList found = model->match(model->index(0, 0), Qt::UserRole, QStringLiteral("gammaray"), 1,
+                                               Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().data().toString(), QStringLiteral("Gamma ray"));
+    page->semanticTree->setCurrentIndex(found.first());
+    QVERIFY2(page->semanticDetailsTed->toPlainText().contains(QStringLiteral("in API units")),
+             qPrintable(page->semanticDetailsTed->toPlainText()));
+    page->associateSemanticBtn->click();
+    QCOMPARE(page->semanticTable->item(1, 3)->text(), QStringLiteral("Gamma ray"));
+    QCOMPARE(m_project->dataManager()->semanticManager()->semanticByTag(QStringLiteral("gammaray"))->name(),
+             QStringLiteral("Raios gama"));
 }
 
 // Two files of one name from two folders, one into an existing well and one into a new well:

@@ -59,7 +59,7 @@ QString ProjectTreeCurveGroupItem::toolTip() const
     if (!unit.symbol().isEmpty())
         tip += tr("\n  Unidade: %1").arg(unit.symbol());
     if (const PdmSharedSemantic semantic = index->semantic())
-        tip += tr("\n  Semântica: %2").arg(semantic->name());
+        tip += tr("\n  Semântica: %2").arg(semantic->displayName());
     if (index->numValues() > 0)
         tip += tr("\n  Menor valor: %1\n  Maior valor: %2")
                    .arg(index->firstValue(), 2, 'g', -1, QLatin1Char(' '))

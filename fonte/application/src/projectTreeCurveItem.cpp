@@ -63,7 +63,7 @@ QString ProjectTreeCurveItem::toolTip() const
     CALL_STACK_SCOPE("ProjectTreeCurveItem::toolTip");
     QString tip;
     const PdmSharedSemantic semantic = m_curve->semantic();
-    const QString semanticLine = semantic ? tr("\nSemântica: %1").arg(semantic->name()) : QString();
+    const QString semanticLine = semantic ? tr("\nSemântica: %1").arg(semantic->displayName()) : QString();
     switch (m_curve->type()) {
     case PdmCurve::NumericCurveType: {
         const QString symbol = static_cast<PdmNumericCurve *>(m_curve.data())->unit().symbol();

@@ -127,7 +127,7 @@ CreateCurveGroupDlg::CreateCurveGroupDlg(Project *project, QWidget *parent, cons
 
     if (PdmSemanticManager *catalogue = m_dataManager ? m_dataManager->semanticManager() : nullptr)
         m_indexSemantic = catalogue->semanticByTag(QStringLiteral("depth"));
-    m_ui->indexSemanticLed->setText(m_indexSemantic ? m_indexSemantic->name() : QString());
+    m_ui->indexSemanticLed->setText(m_indexSemantic ? m_indexSemantic->displayName() : QString());
     m_ui->indexNameLed->setText(tr("Prof."));
 
     for (const PdmSharedWell &well : m_wells) {
@@ -233,7 +233,7 @@ void CreateCurveGroupDlg::openSemanticDlg()
     if (rows.count() != 1 || rows.units.first().size() != 1)
         return;
     m_indexSemantic = rows.semantics.first();
-    m_ui->indexSemanticLed->setText(m_indexSemantic ? m_indexSemantic->name() : QString());
+    m_ui->indexSemanticLed->setText(m_indexSemantic ? m_indexSemantic->displayName() : QString());
     m_unitChooser->setText(rows.units.first().first().toString());
 }
 
@@ -245,7 +245,7 @@ bool CreateCurveGroupDlg::readValues(QVector<double> *values, QVector<double> *b
     if (m_indexSemantic
         && (!PdmSemanticFitsCurveType(m_indexSemantic, 0) || !PdmSemanticFitsUnit(m_indexSemantic, unitText))) {
         dialogs->warning(tr("Erro"), tr("A unidade \"%1\" é incompatível com a semântica \"%2\".\n")
-                                         .arg(unitText, m_indexSemantic->name()));
+                                         .arg(unitText, m_indexSemantic->displayName()));
         return false;
     }
     const QList<QLineEdit *> fields{m_ui->indexFirstValueLed, m_ui->indexLastValueLed, m_ui->indexSpacingLed};

@@ -306,7 +306,7 @@ void CreateCurvesDlg::curveTypeChanged(int index)
     if (index == LithologyKind) {
         m_semantic = code;
         m_defaultUnit.clear();
-        m_semanticLed->setText(m_semantic ? m_semantic->name() : QString());
+        m_semanticLed->setText(m_semantic ? m_semantic->displayName() : QString());
     } else if (m_semantic && m_semantic == code) {
         m_semantic.reset();
         m_defaultUnit.clear();
@@ -343,7 +343,7 @@ void CreateCurvesDlg::openSemanticDlg()
         return;
     m_semantic = rows.semantics.first();
     m_defaultUnit = rows.units.first().first().toString();
-    m_semanticLed->setText(m_semantic ? m_semantic->name() : QString());
+    m_semanticLed->setText(m_semantic ? m_semantic->displayName() : QString());
 }
 
 bool CreateCurvesDlg::checkNamePage()
@@ -359,7 +359,7 @@ bool CreateCurvesDlg::checkNamePage()
     if (m_semantic) {
         if (kind == MultipleKind && m_semantic->tag() == QLatin1String("lithologyexternaldata")) {
             dialogs->warning(tr("Erro"), tr("A semântica \"%1\" não deve ser associada a uma curva múltipla.")
-                                             .arg(m_semantic->name()));
+                                             .arg(m_semantic->displayName()));
             return false;
         }
         const int curveType = kind == TextKind        ? int(PdmCurve::TextCurveType)
@@ -445,7 +445,7 @@ void CreateCurvesDlg::next()
                 readNumbers(&naValue, &hasNa, &fill, &hasFill, &error);
             if (m_semantic && !PdmSemanticFitsUnit(m_semantic, m_unitChooser->text()))
                 error += tr("A unidade \"%1\" é incompatível com a semântica \"%2\".\n")
-                             .arg(m_unitChooser->text(), m_semantic->name());
+                             .arg(m_unitChooser->text(), m_semantic->displayName());
         }
         if (!error.isEmpty()) {
             dialogs->warning(tr("Dados inválidos"), error);
@@ -490,7 +490,7 @@ void CreateCurvesDlg::next()
             if (m_semantic && !PdmSemanticFitsUnit(m_semantic, cellText(0, 1)))
                 error += tr("A unidade \"%1\", da primeira dimensão da curva, é incompatível com a semântica "
                             "\"%2\".\n")
-                             .arg(cellText(0, 1), m_semantic->name());
+                             .arg(cellText(0, 1), m_semantic->displayName());
             if (!nameless.isEmpty())
                 error += tr("O nome da dimensão não pode ser vazio. Rever linha(s): %1.\n").arg(nameless.join(separator));
             if (!repeated.isEmpty())

@@ -108,7 +108,7 @@ DataItem::DataItem(const PdmSharedSemantic &semantic, const PdmSharedWell &well,
     CALL_STACK_SCOPE("DataItem::DataItem");
     m_row = table->rowCount();
     table->setRowCount(m_row + 1);
-    m_nameCell = new QTableWidgetItem(semantic->name());
+    m_nameCell = new QTableWidgetItem(semantic->displayName());
     m_nameCell->setData(Qt::UserRole, semantic->tag());
     m_nameCell->setFlags(Qt::ItemIsEnabled);
     table->setItem(m_row, 1, m_nameCell);

@@ -17,7 +17,7 @@ namespace {
 QTreeWidgetItem *ssoItem(QTreeWidgetItem *parent, const QString &name, const Unit &unit,
                          const PdmSharedSemantic &semantic, PdmId id)
 {
-    auto *item = new QTreeWidgetItem(parent, {name, unit.symbol(), semantic ? semantic->name() : QString()});
+    auto *item = new QTreeWidgetItem(parent, {name, unit.symbol(), semantic ? semantic->displayName() : QString()});
     item->setData(0, Qt::UserRole, QVariant::fromValue(id));
     return item;
 }

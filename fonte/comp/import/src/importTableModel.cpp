@@ -108,7 +108,7 @@ QVariant ImportTableModel::data(const QModelIndex &index, int role) const
         }
     case 4: {
         const PdmSharedSemantic semantic = m_file->getCurveSemantic(m_group, row);
-        return semantic ? semantic->name() : QString();
+        return semantic ? semantic->displayName() : QString();
     }
     default:
         return QVariant();

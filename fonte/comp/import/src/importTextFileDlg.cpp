@@ -262,7 +262,7 @@ void ImportTextFileDlg::fillSemanticTable()
             semanticItem->setData(Qt::UserRole, QString());
             QString unit;
             if (const PdmSharedSemantic semantic = findCompatibleSemantic(typed, &unit)) {
-                semanticItem->setText(semantic->name());
+                semanticItem->setText(semantic->displayName());
                 semanticItem->setData(Qt::UserRole, semantic->tag());
                 if (unit != column.unit)
                     reader.setFieldUnit(c, unit);

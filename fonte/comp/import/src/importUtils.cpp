@@ -878,7 +878,7 @@ void showSemanticDetails(const QString &tag, QPlainTextEdit *box, PdmSemanticMan
         break;
     }
     QString text = QCoreApplication::translate("ImportUtils", "Tag: %1\n").arg(semantic->tag());
-    text += QCoreApplication::translate("ImportUtils", "Descrição: %1\n").arg(semantic->description());
+    text += QCoreApplication::translate("ImportUtils", "Descrição: %1\n").arg(semantic->displayDescription());
     text += QCoreApplication::translate("ImportUtils", "Tipo de dado: %1\n").arg(type);
     text += QCoreApplication::translate("ImportUtils", "Unidade padrão: %1\n").arg(semantic->defaultUnit().symbol());
     text += QCoreApplication::translate("ImportUtils", "Mnemônicos: %1\n").arg(semantic->mnemOptions().join(QLatin1Char(',')));

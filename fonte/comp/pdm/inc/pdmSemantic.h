@@ -55,6 +55,10 @@ public:
 
     QString name() const;
     QString description() const;
+    // The name and description as the interface shows them: the catalogue file's texts are
+    // kept as the project stored them and translated here; a name of the user's reads unchanged.
+    QString displayName() const;
+    QString displayDescription() const;
     int dataType() const;
     QString tag() const;
     QString unitCategory() const;

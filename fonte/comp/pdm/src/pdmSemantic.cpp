@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QSet>
@@ -57,6 +58,26 @@ QString PdmSemantic::description() const
 {
     CALL_STACK_SCOPE("PdmSemantic::description");
     return m_description;
+}
+
+// The catalogue's texts pass through the Lua tr() of its file, which translates in this context.
+static QString pdmSemanticDisplayText(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    return QCoreApplication::translate("luaContext", text.toUtf8().constData());
+}
+
+QString PdmSemantic::displayName() const
+{
+    CALL_STACK_SCOPE("PdmSemantic::displayName");
+    return pdmSemanticDisplayText(m_name);
+}
+
+QString PdmSemantic::displayDescription() const
+{
+    CALL_STACK_SCOPE("PdmSemantic::displayDescription");
+    return pdmSemanticDisplayText(m_description);
 }
 
 int PdmSemantic::dataType() const

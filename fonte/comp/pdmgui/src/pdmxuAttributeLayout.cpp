@@ -122,7 +122,7 @@ PdmxuAttributeItem *PdmxuAttributeLayout::createItem(const PdmSharedAttribute &a
     auto *item = new PdmxuAttributeItem(attribute, this);
     const PdmSharedSemantic semantic = attribute->semantic();
     const QString label = QStringLiteral(" (%1) : ").arg(attribute->name());
-    item->setLabelText(semantic ? semantic->name() + label : label);
+    item->setLabelText(semantic ? semantic->displayName() + label : label);
     const PdmSharedSemantic father = semantic ? semantic->father() : PdmSharedSemantic();
     addItem(item, father ? father->name() : QString());
     return item;

@@ -72,7 +72,7 @@ void SemanticTreeModel::reload()
 void SemanticTreeModel::addSemantic(const PdmSharedSemantic &semantic, QStandardItem *parent)
 {
     CALL_STACK_SCOPE("SemanticTreeModel::addSemantic");
-    auto *item = new QStandardItem(semantic->name());
+    auto *item = new QStandardItem(semantic->displayName());
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     item->setData(semantic->tag(), Qt::UserRole);
     item->setToolTip(toolTipOf(semantic));

@@ -519,7 +519,7 @@ void PdmvLogColumnConfigurationDlg::updateCurveInfo(QTableWidgetItem *item)
     const PdmSharedCurveGroup group = dim.curve->group();
     lblLogName->setText(dim.curve->name());
     lblGroup->setText(group ? group->name() : QString());
-    lblSemantic->setText(dim.curve->semantic() ? dim.curve->semantic()->name() : QString());
+    lblSemantic->setText(dim.curve->semantic() ? dim.curve->semantic()->displayName() : QString());
     lblUnit1->setText(pdmvShownUnit(pdmvLogColumnUnit(dim.curve)).symbol());
     const bool multiple = dim.curve->type() == PdmCurve::MultipleNumericCurveType;
     lblDim->setEnabled(multiple);

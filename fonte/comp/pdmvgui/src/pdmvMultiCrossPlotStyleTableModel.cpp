@@ -60,7 +60,7 @@ QVariant PdmvMultiCrossPlotStyleBaseTableModel::data(const QModelIndex &index, i
     case 1:
         return row.well ? row.well->name() : QString();
     default:
-        return row.semantic ? row.semantic->name() : tr("Sem semântica");
+        return row.semantic ? row.semantic->displayName() : tr("Sem semântica");
     }
 }
 

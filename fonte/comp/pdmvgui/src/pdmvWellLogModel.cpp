@@ -80,7 +80,7 @@ QString PdmvWellLogModel::cellText(const Row &row, int column) const
         return group ? group->name() : QString();
     case 2: {
         const PdmSharedSemantic semantic = curve->semantic();
-        return semantic ? semantic->name() : QString();
+        return semantic ? semantic->displayName() : QString();
     }
     case 3:
         return pdmvShownUnit(multiple ? curve.staticCast<PdmMultipleNumericCurve>()->unit(row.dimension)

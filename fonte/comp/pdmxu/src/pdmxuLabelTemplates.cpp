@@ -378,7 +378,7 @@ QString expandLabelTemplate(const QString &labelTemplate, const QSharedPointer<Q
                         : subject.curveName();
         else if (keyword == QLatin1String("%semantic%")) {
             const PdmSharedSemantic semantic = subject.semantic();
-            value = semantic ? semantic->name() : QCoreApplication::translate("PdmxuLabelTemplates", "Indefinida");
+            value = semantic ? semantic->displayName() : QCoreApplication::translate("PdmxuLabelTemplates", "Indefinida");
         } else if (keyword == QLatin1String("%unit%"))
             value = unit != Unit() ? unit.symbol() : subject.unitText(dimension);
         else if (!subject.statistics())

@@ -164,7 +164,7 @@ bool AttributeDlg::validate(QString &message) const
             if (semantic && !AttributeEditorRows::typedValueFits(semantic->dataType(), QVariant(newValue))) {
                 message = tr("O valor definido é incompatível com o tipo de dados da semântica (%1) associada ao "
                              "atributo.")
-                              .arg(semantic->name(), 0, QLatin1Char(' '));
+                              .arg(semantic->displayName(), 0, QLatin1Char(' '));
                 return false;
             }
         }
@@ -174,7 +174,7 @@ bool AttributeDlg::validate(QString &message) const
             const PdmSharedSemantic semantic = m_semantics->semanticByTag(tag.toString());
             if (semantic && !PdmSemanticFitsUnit(semantic, newUnit)) {
                 message = tr("A unidade definida é incompatível com a semântica (%1) associada ao atributo.")
-                              .arg(semantic->name(), 0, QLatin1Char(' '));
+                              .arg(semantic->displayName(), 0, QLatin1Char(' '));
                 return false;
             }
         }

@@ -347,7 +347,7 @@ void AttributeEditorWidget::showRow(int row)
             item->setText(r.units.value(0));
             break;
         case AttributeSemanticColumn:
-            item->setText(firstSemantic ? firstSemantic->name() : QString());
+            item->setText(firstSemantic ? firstSemantic->displayName() : QString());
             break;
         default:
             item->setText(r.values.value(0).toString());

@@ -80,7 +80,7 @@ void AttributeValuesDlg::addRow(const QString &label, const QVariant &descriptio
     const PdmSharedSemantic semantic =
         catalogue && !tag.toString().isEmpty() ? catalogue->semanticByTag(tag.toString()) : PdmSharedSemantic();
     formatValueCell(valueCell, Unit(unit.toString()), semantic, value.typeId() == QMetaType::Double);
-    auto *semanticCell = new QTableWidgetItem(semantic ? semantic->name() : QString());
+    auto *semanticCell = new QTableWidgetItem(semantic ? semantic->displayName() : QString());
     if (semantic)
         semanticCell->setIcon(semanticIcon(m_iconFolder, semantic));
     attributeValuesTable->setItem(row, 2, semanticCell);

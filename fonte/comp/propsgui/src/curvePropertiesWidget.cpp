@@ -495,7 +495,7 @@ bool CurvePropertiesWidget::checkProperties(QString &error)
         if (temp->type() == PdmCurve::TextCurveType) {
             if (semantic && !PdmSemanticFitsCurveType(semantic, PdmCurve::TextCurveType)) {
                 error += header + tr("Semântica \"%1\" é incompatível com o tipo da curva \"%2\".\n")
-                                      .arg(semantic->name(), temp->name());
+                                      .arg(semantic->displayName(), temp->name());
                 return false;
             }
             continue;
