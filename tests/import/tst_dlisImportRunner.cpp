@@ -5,6 +5,8 @@
 #include "dlisImportFixtures.h"
 #include "dlisImportRunner.h"
 #include "depthlessRowsFixture.h"
+#include "importUtils.h"
+#include "lithologyManager.h"
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -79,6 +81,7 @@ private slots:
     void sameFrameName_data();
     void sameFrameName();
     void logLayout();
+    void unknownLithologyInLog();
     void frameFailures();
     void unreadableFramesMakeNothing_data();
     void unreadableFramesMakeNothing();
@@ -401,6 +404,35 @@ void TestDlisImportRunner::logLayout()
     QCOMPARE(runner.problemCount(), 0);
     QCOMPARE(states, QStringList({"\n   Importando... Situação atual:\n   1/1 - Arquivo\n   1/1 - Poço\n"
                                   "   1/1 - File\n   1/2 - Frame"}));
+}
+
+// Lithology codes the chosen mapping does not know are named in the file's log, under the file.
+void TestDlisImportRunner::unknownLithologyInLog()
+{
+    QStringList boxes;
+    ImportUtils::setWarningSink([&boxes](const QString &title, const QString &text) { boxes << title + '|' + text; });
+    LogicalFile lf;
+    lf.fileId = "F";
+    lf.well = "W";
+    lf.channels = {{"DEPT", wd::FDOUBL}, {"LITH", wd::FSINGL}};
+    lf.frames = {{frame("A", {"DEPT", "LITH"}), depthRows({1, 2, 3, 4}, {1, 2, 3, 2})}};
+    const auto file = open(dlisBytes({lf}));
+    LithologyManager lithology(m_dm.get());
+    lithology.setMapping(QStringLiteral("map"), {{QStringLiteral("1"), 10}});
+    DlisImportRunner runner(m_dm.get(), m_project, &lithology);
+    ImportOptions options;
+    options.lithologyMapping = QStringLiteral("map");
+    std::unique_ptr<PdmuUndoCommand> macro(runner.run({file.get()}, options));
+    ImportUtils::setWarningSink(ImportUtils::WarningSink());
+    QVERIFY(macro);
+    const QStringList lines = lineTexts(runner.log());
+    const QString expected = QString::fromUtf8("2: - O mapeamento 'map' não conhece os valores da curva 'LITH' abaixo, "
+                                               "importados como a litologia padrão:\n2\n3");
+    QVERIFY2(lines.contains(expected), qPrintable(lines.join('\n')));
+    QVERIFY(lines.indexOf(expected) > lines.indexOf(QStringLiteral("0:Início da importação do arquivo x.dlis")));
+    QCOMPARE(runner.problemCount(), 1);
+    // Told once, in the log the wizard shows.
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 
 void TestDlisImportRunner::frameFailures()

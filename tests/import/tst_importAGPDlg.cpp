@@ -7,6 +7,8 @@
 #include "importAGPDlg.h"
 #include "importTextFileFirstPage.h"
 #include "geoData.h"
+#include "importUtils.h"
+#include "lithologyManager.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
 #include "pdmCurveGroup.h"
@@ -84,6 +86,7 @@ private slots:
     void existingWellUndoneExactly();
     void sameFileNameTwoFolders();
     void unitMarkersAndLayers();
+    void unknownLithologyInReport();
     void unreadableReport();
     void existingWellTakesLastFilesHeader();
 
@@ -427,6 +430,30 @@ void TestImportAGPDlg::unitMarkersAndLayers()
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(markers->objectsByName(), markersBefore);
     QCOMPARE(markers->layerManager()->objectsByName(), layersBefore);
+}
+
+// The lithology codes the chosen mapping does not know are named in the run's report, under
+// the well, and in no box of their own.
+void TestImportAGPDlg::unknownLithologyInReport()
+{
+    QStringList boxes;
+    ImportUtils::setWarningSink([&boxes](const QString &title, const QString &text) { boxes << title + '|' + text; });
+    m_project->lithologyManager()->setMapping(QStringLiteral("map"), {{QStringLiteral("49"), 10}});
+    ImportAGPDlg dialog(m_project.get());
+    toTree(dialog, {copyReport(QStringLiteral("lito.agp"), QStringLiteral("poco_all_sections.agp"))}, {"L"});
+    dialog.mappingCombo()->setCurrentText(QStringLiteral("map"));
+    QCOMPARE(dialog.mappingCombo()->currentText(), QStringLiteral("map"));
+    dialog.concludeButton()->click();
+    ImportUtils::setWarningSink(ImportUtils::WarningSink());
+    QVERIFY(well(QStringLiteral("L")));
+    QCOMPARE(m_prompts.logs.size(), 1);
+    const QString log = m_prompts.logs.first();
+    const QString expected = QString::fromUtf8("O mapeamento 'map' não conhece os valores da curva 'Código da Litologia' "
+                                               "abaixo, importados como a litologia padrão:\n55");
+    QVERIFY2(log.contains(expected), qPrintable(log));
+    QVERIFY2(log.indexOf(QStringLiteral("'L'")) >= 0 && log.indexOf(QStringLiteral("'L'")) < log.indexOf(expected),
+             qPrintable(log));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 
 // A report that cannot be read (gone since it was chosen): its error at the tree, then the

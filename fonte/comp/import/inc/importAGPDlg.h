@@ -72,7 +72,8 @@ private:
     bool buildFile(int index, const QString &wellName, AgpCurveGroupBuilder &builder, PdmuUndoCommand *parent,
                    QString &errorReport, QString &warningReport, PdmSharedWell *well);
     void postProcess(const PdmSharedWell &well, const QString &mapping, bool overwrite, PdmuUndoCommand *parent,
-                     QStringList &markerNames, QStringList &layerNames, QString &errorReport);
+                     QStringList &markerNames, QStringList &layerNames, QString &errorReport,
+                     QString &warningReport);
     // Top and base markers and a layer per row of a vertical-units group.
     void addUnitMarkersAndLayers(const PdmSharedWell &well, const PdmSharedCurveGroup &group, PdmuUndoCommand *parent,
                                  QStringList &markerNames, QStringList &layerNames);

@@ -132,9 +132,11 @@ IMPORT_EXPORT void setVerticalDepthSemantic(PdmDataManager *dataManager,
 IMPORT_EXPORT void associatePropertiesSemantics(const PdmSharedAttributeGroup &group,
                                                 PdmSemanticManager *catalogue,
                                                 PdmuUndoCommand *parent);
+// The values the mapping does not know are told per curve: in the caller's import log when it
+// gives one (report), else in a warning.
 IMPORT_EXPORT void doLithoMapping(LithologyManager *manager, const QString &mappingName,
                                   const PdmSharedCurveGroup &group, PdmuUndoCommand *parent,
-                                  int option);
+                                  int option, QStringList *report = nullptr);
 IMPORT_EXPORT void controlLithoMappingVisibility(QComboBox *mapping, QWidget *first,
                                                  QWidget *second);
 

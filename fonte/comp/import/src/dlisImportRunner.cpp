@@ -366,9 +366,13 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
                             .arg(DlisChannel::maxElements)
                             .arg(tooLarge.join(QStringLiteral(", "))));
     new PdmuAddCurveGroupCommand(dm, target, group, macro);
-    if (!options.lithologyMapping.isEmpty())
+    if (!options.lithologyMapping.isEmpty()) {
+        QStringList unknown;
         ImportUtils::doLithoMapping(m_lithology, options.lithologyMapping, group, macro,
-                                    options.lithologyMode);
+                                    options.lithologyMode, &unknown);
+        for (const QString &text : std::as_const(unknown))
+            append(Warning, QStringLiteral(" - ") + text);
+    }
     imported->append(group);
     file->clearFrameData(well, logicalFile, frameIndex);
 }

@@ -507,7 +507,7 @@ bool ImportAGPDlg::buildFile(int index, const QString &wellName, AgpCurveGroupBu
 
 void ImportAGPDlg::postProcess(const PdmSharedWell &well, const QString &mapping, bool overwrite,
                                PdmuUndoCommand *parent, QStringList &markerNames, QStringList &layerNames,
-                               QString &errorReport)
+                               QString &errorReport, QString &warningReport)
 {
     CALL_STACK_SCOPE("ImportAGPDlg::postProcess");
     QList<PdmSharedCurveGroup> groups;
@@ -523,8 +523,12 @@ void ImportAGPDlg::postProcess(const PdmSharedWell &well, const QString &mapping
     if (!errorReport.isEmpty())
         return;
     if (!mapping.isEmpty() && m_project->lithologyManager()) {
+        QStringList unknown;
         for (const PdmSharedCurveGroup &group : groups)
-            ImportUtils::doLithoMapping(m_project->lithologyManager(), mapping, group, parent, 1);
+            ImportUtils::doLithoMapping(m_project->lithologyManager(), mapping, group, parent, 1, &unknown);
+        if (!unknown.isEmpty())
+            warningReport += tr("Aviso(s) relativo(s) ao poço '%1':\n").arg(well->name())
+                             + tr("%1\n").arg(unknown.join(QLatin1Char('\n')));
     }
     ImportUtils::setWellElevationsFromAttributes(m_dataManager, well, overwrite, parent);
     ImportUtils::setWellPositionFromAttributes(well, m_project->pdmProject(), parent);
@@ -651,7 +655,7 @@ void ImportAGPDlg::conclude()
     for (const PdmSharedWell &well : newWells) {
         if (!errorReport.isEmpty())
             break;
-        postProcess(well, mapping, overwrite, parent, markerNames, layerNames, errorReport);
+        postProcess(well, mapping, overwrite, parent, markerNames, layerNames, errorReport, warningReport);
     }
     if (!errorReport.isEmpty() || !warningReport.isEmpty()) {
         QtLogDlg log(tr("Relatório da Importação:"), this);

@@ -786,7 +786,8 @@ void associatePropertiesSemantics(const PdmSharedAttributeGroup &group,
 }
 
 void doLithoMapping(LithologyManager *manager, const QString &mappingName,
-                    const PdmSharedCurveGroup &group, PdmuUndoCommand *parent, int option)
+                    const PdmSharedCurveGroup &group, PdmuUndoCommand *parent, int option,
+                    QStringList *report)
 {
     CALL_STACK_SCOPE("ImportUtils::doLithoMapping");
     if (!manager || !group || mappingName.isEmpty() || !manager->hasMapping(mappingName))
@@ -802,12 +803,16 @@ void doLithoMapping(LithologyManager *manager, const QString &mappingName,
         QStringList unknown;
         manager->associateLithologyCurves(curve, mappingName, option, &error, parent, true, &unknown);
         // Values the mapping does not know become the default lithology: say which.
-        if (!unknown.isEmpty())
-            importWarn(QCoreApplication::translate("ImportUtils", "Atenção"),
-                       QCoreApplication::translate("ImportUtils",
-                                                   "O mapeamento '%1' não conhece os valores da curva '%2' abaixo, "
-                                                   "importados como a litologia padrão:\n%3")
-                           .arg(mappingName, curve->name(), unknown.join(QStringLiteral("\n"))));
+        if (unknown.isEmpty())
+            continue;
+        const QString text = QCoreApplication::translate("ImportUtils",
+                                                         "O mapeamento '%1' não conhece os valores da curva '%2' "
+                                                         "abaixo, importados como a litologia padrão:\n%3")
+                                 .arg(mappingName, curve->name(), unknown.join(QStringLiteral("\n")));
+        if (report)
+            report->append(text);
+        else
+            importWarn(QCoreApplication::translate("ImportUtils", "Atenção"), text);
     }
 }
 
