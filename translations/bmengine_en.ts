@@ -694,5 +694,121 @@
       <source>bmMixingInitEnvironment deve ser chamado somente uma vez</source>
       <translation>bmMixingInitEnvironment must be called only once</translation>
     </message>
+  <message>
+      <source>%d/%m/%Y %H:%M:%S</source>
+      <translation>%m/%d/%Y %H:%M:%S</translation>
+    </message>
+    <message>
+      <source>DADOS DE ENTRADA</source>
+      <translation>INPUT DATA</translation>
+    </message>
+    <message>
+      <source>EXECUTANDO...</source>
+      <translation>RUNNING...</translation>
+    </message>
+    <message>
+      <source>DADOS DE SAÍDA</source>
+      <translation>OUTPUT DATA</translation>
+    </message>
+    <message>
+      <source>Constantes:</source>
+      <translation>Constants:</translation>
+    </message>
+    <message>
+      <source>Camadas:</source>
+      <translation>Layers:</translation>
+    </message>
+    <message>
+      <source>Eventos:</source>
+      <translation>Events:</translation>
+    </message>
+    <message>
+      <source>Profundidade paleo da água:</source>
+      <translation>Paleo water depth:</translation>
+    </message>
+    <message>
+      <source>Variação do nível do mar:</source>
+      <translation>Sea level variation:</translation>
+    </message>
+    <message>
+      <source>Propriedades de litologias:</source>
+      <translation>Lithology properties:</translation>
+    </message>
+    <message>
+      <source>Temperatura paleo:</source>
+      <translation>Paleo temperature:</translation>
+    </message>
+    <message>
+      <source>Fluxo térmico paleo:</source>
+      <translation>Paleo heat flow:</translation>
+    </message>
+    <message>
+      <source>Modelos de cinéticas:</source>
+      <translation>Kinetic models:</translation>
+    </message>
+    <message>
+      <source>Profundidades bases de camadas paleo (m):</source>
+      <translation>Paleo depths of the layer bases (m):</translation>
+    </message>
+    <message>
+      <source>Porosidades de camadas paleo (V/V):</source>
+      <translation>Paleo porosities of the layers (V/V):</translation>
+    </message>
+    <message>
+      <source>Paleo Batimetria:</source>
+      <translation>Paleo bathymetry:</translation>
+    </message>
+    <message>
+      <source>Paleo temperatura na base das camadas (degC):</source>
+      <translation>Paleo temperature at the layer bases (degC):</translation>
+    </message>
+    <message>
+      <source>Paleo fluxo térmico no topo das camadas (mW/m2):</source>
+      <translation>Paleo heat flow at the layer tops (mW/m2):</translation>
+    </message>
+    <message>
+      <source>Paleo conductividades das camadas (W/m.k):</source>
+      <translation>Paleo conductivities of the layers (W/m.k):</translation>
+    </message>
+    <message>
+      <source>Easy Ro na base (%):</source>
+      <translation>Easy Ro at the base (%):</translation>
+    </message>
+    <message>
+      <source>Fração convertida de querogênio (mgHC/gTOC):</source>
+      <translation>Converted kerogen fraction (mgHC/gTOC):</translation>
+    </message>
+    <message>
+      <source>Taxa de conversão de querogênio (mgHC/gTOC/M.yr):</source>
+      <translation>Kerogen conversion rate (mgHC/gTOC/M.yr):</translation>
+    </message>
+    <message>
+      <source>Paleo temperatura na interface entre sedimentos e água/ar:</source>
+      <translation>Paleo temperature at the sediment-water/air interface:</translation>
+    </message>
+    <message>
+      <source>Paleo fluxo térmico no embasamento:</source>
+      <translation>Paleo heat flow at the basement:</translation>
+    </message>
+    <message>
+      <source>Subsidência:</source>
+      <translation>Subsidence:</translation>
+    </message>
+    <message>
+      <source>Porosidade</source>
+      <translation>Porosity</translation>
+    </message>
+    <message>
+      <source>Condutividade</source>
+      <translation>Conductivity</translation>
+    </message>
+    <message>
+      <source>Fluxo Térmico</source>
+      <translation>Heat flow</translation>
+    </message>
+    <message>
+      <source>Temperatura</source>
+      <translation>Temperature</translation>
+    </message>
   </context>
 </TS>

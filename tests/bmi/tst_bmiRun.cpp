@@ -5,6 +5,7 @@
 #include "bmiMapResultsFixture.h"
 #include "bmiModel.h"
 #include "bmiRun.h"
+#include "englishSession.h"
 #include "lithologyManager.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -28,6 +29,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QWindow>
 #include <QTimer>
 #include <QWidget>
@@ -195,6 +197,8 @@ private slots:
     void checks_data();
     void checks();
     void runIsOneStep();
+    void reportInOneLanguage_data();
+    void reportInOneLanguage();
     void redoReplays();
     void undoFollowsARestoredModel();
     void exactName();
@@ -349,6 +353,51 @@ void TstBmiRun::runIsOneStep()
 
 // A redo writes back what the run wrote; it never runs the engine again, so a changed input
 // does not reach the restored output.
+void TstBmiRun::reportInOneLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("dateLine");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Portuguese") << false << QString::fromUtf8("Execução iniciada em: ") << QStringLiteral("DADOS DE ENTRADA");
+    QTest::newRow("English") << true << QStringLiteral("Run started at: ") << QStringLiteral("INPUT DATA");
+}
+
+// The stored report is in the language of the run, its date too, whatever the system's own
+// language for dates: numbers only, in the language's order.
+void TstBmiRun::reportInOneLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, dateLine);
+    QFETCH(QString, title);
+    std::unique_ptr<EnglishSession> session;
+    if (english) {
+        session = std::make_unique<EnglishSession>();
+        QVERIFY(session->count() > 0);
+    }
+    TstRun r;
+    QVERIFY2(r.run(), tstWarnings().isEmpty() ? "" : qPrintable(tstWarnings().first().text));
+    const QString report = bmiModelAttribute(r.project, "A", "ModelSimulationReport").toString();
+    const QStringList lines = report.split(QLatin1Char('\n'));
+    QVERIFY(lines.size() > 3);
+    const QRegularExpression date(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d$"));
+    QVERIFY2(lines.at(2).startsWith(dateLine) && date.match(lines.at(2).mid(dateLine.size())).hasMatch(),
+             qPrintable(lines.at(2)));
+    QVERIFY2(lines.contains(QStringLiteral("               ") + title), qPrintable(report.left(600)));
+    if (!english)
+        return;
+    // No Portuguese left: no accented letter, none of the report's Portuguese words.
+    static const QRegularExpression portuguese(
+        QString::fromUtf8("[ãõçáéíóúâêôàÃÕÇÁÉÍÓÚÂÊÔ]|\\b(?:DADOS|Camadas?|Eventos?|Constantes|Modelos?|Propriedades|"
+                          "Rocha|Tipo|Densidade|Fração|Taxa|Fluxo|Temperatura|Paleo [a-z]|Diferença|Processando|"
+                          "Começando|Gerando|Carregando|Verificando|Preparando|Litologia|Nome|Índice|Fator)\\b"));
+    QStringList left;
+    for (const QString &line : lines) {
+        if (portuguese.match(line).hasMatch())
+            left << line;
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(left.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
 void TstBmiRun::redoReplays()
 {
     TstRun r;

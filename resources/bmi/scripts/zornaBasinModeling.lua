@@ -62,22 +62,24 @@ end
 function bmRunReport(label, load, save)
     print(string.rep("-", 50))
     print(string.format(tr("Modelo: %s"), tostring(label)))
-    print(string.format(tr("Execução iniciada em: %s"), os.date()))
+    -- The date in numbers, in the order of the run's language: the system's own language for
+    -- dates may differ from it.
+    print(string.format(tr("Execução iniciada em: %s"), os.date(tr("%d/%m/%Y %H:%M:%S"))))
     print(string.rep("-", 50))
     print('\n\n')
     local input, msg = load()
     if not input then
         error(msg, 0)
     end
-    title("DADOS DE ENTRADA")
+    title(tr_dummy("DADOS DE ENTRADA"))
     input:print()
-    title("EXECUTANDO...")
+    title(tr_dummy("EXECUTANDO..."))
     local output
     output, msg = bmRun(input, {merge = true, addPwd = true})
     if not output then
         error(msg, 0)
     end
-    title("DADOS DE SAÍDA")
+    title(tr_dummy("DADOS DE SAÍDA"))
     output:print()
     if save then
         output:saveDataToWell()

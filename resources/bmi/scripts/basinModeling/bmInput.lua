@@ -531,15 +531,15 @@ end
 
 function Input:print()
     local parts = {
-        {"Constantes:", function() self.constants:print() end},
-        {"Camadas:", function() self.layerList:print() end},
-        {"Eventos:", function() self.eventList:print() end},
-        {"Profundidade paleo da água:", function() self.waterDepth:print() end},
-        {"Variação do nível do mar:", function() self.seaLevelVar:print() end},
-        {"Propriedades de litologias:", function() self.lithoProperties:print() end},
-        {"Temperatura paleo:", function() self.paleoTemperature:print() end},
-        {"Fluxo térmico paleo:", function() self.paleoHeatFlow:print() end},
-        {"Modelos de cinéticas:", function() self.kineticModels:print() end}
+        {tr_dummy("Constantes:"), function() self.constants:print() end},
+        {tr_dummy("Camadas:"), function() self.layerList:print() end},
+        {tr_dummy("Eventos:"), function() self.eventList:print() end},
+        {tr_dummy("Profundidade paleo da água:"), function() self.waterDepth:print() end},
+        {tr_dummy("Variação do nível do mar:"), function() self.seaLevelVar:print() end},
+        {tr_dummy("Propriedades de litologias:"), function() self.lithoProperties:print() end},
+        {tr_dummy("Temperatura paleo:"), function() self.paleoTemperature:print() end},
+        {tr_dummy("Fluxo térmico paleo:"), function() self.paleoHeatFlow:print() end},
+        {tr_dummy("Modelos de cinéticas:"), function() self.kineticModels:print() end}
     }
     for i, p in ipairs(parts) do
         if i > 1 then

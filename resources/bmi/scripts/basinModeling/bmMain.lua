@@ -6,6 +6,10 @@ if tr == nil then
         return str
     end
 
+    function tr_dummy(str)
+        return str
+    end
+
     -- Replaces the lowest-numbered remaining placeholder "%n" with the formatted values.
     function string.arg(str, fmt, ...)
         local lowest

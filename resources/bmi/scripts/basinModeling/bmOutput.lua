@@ -193,39 +193,39 @@ end
 
 function Output:print()
     local sections = {
-        {"Profundidades bases de camadas paleo (m):", function() self:printMatrix(self.paleoLayerBases) end},
-        {"Porosidades de camadas paleo (V/V):", function() self:printMatrix(self.paleoLayerPhi) end},
-        {"Paleo Batimetria:", function()
+        {tr_dummy("Profundidades bases de camadas paleo (m):"), function() self:printMatrix(self.paleoLayerBases) end},
+        {tr_dummy("Porosidades de camadas paleo (V/V):"), function() self:printMatrix(self.paleoLayerPhi) end},
+        {tr_dummy("Paleo Batimetria:"), function()
             bmUtilsPrintTabularData({"Age (M.yr)", "Depth (m)"}, {self.paleoLayerAges, self.paleoBathymetry}, {1, 2},
                 {10, 10})
         end}
     }
     if not self.context.skipTemperature then
         local function add(title, fn) sections[#sections + 1] = {title, fn} end
-        add("Paleo temperatura na base das camadas (degC):", function() self:printMatrix(self.paleoLayerBaseTemp) end)
-        add("Paleo fluxo térmico no topo das camadas (mW/m2):", function() self:printMatrix(self.paleoLayerTopHF) end)
-        add("Paleo conductividades das camadas (W/m.k):", function() self:printMatrix(self.paleoLayerCond) end)
+        add(tr_dummy("Paleo temperatura na base das camadas (degC):"), function() self:printMatrix(self.paleoLayerBaseTemp) end)
+        add(tr_dummy("Paleo fluxo térmico no topo das camadas (mW/m2):"), function() self:printMatrix(self.paleoLayerTopHF) end)
+        add(tr_dummy("Paleo conductividades das camadas (W/m.k):"), function() self:printMatrix(self.paleoLayerCond) end)
         if self.context.easyRoModel then
-            add("Easy Ro na base (%):", function() self:printMatrix(self.paleoLayerEasyRo) end)
+            add(tr_dummy("Easy Ro na base (%):"), function() self:printMatrix(self.paleoLayerEasyRo) end)
         end
-        add("Fração convertida de querogênio (mgHC/gTOC):", function() self:printConversion(self.paleoLayerConvFrac) end)
-        add("Taxa de conversão de querogênio (mgHC/gTOC/M.yr):", function()
+        add(tr_dummy("Fração convertida de querogênio (mgHC/gTOC):"), function() self:printConversion(self.paleoLayerConvFrac) end)
+        add(tr_dummy("Taxa de conversão de querogênio (mgHC/gTOC/M.yr):"), function()
             self:printConversion(self.paleoLayerConvRate)
         end)
-        add("Paleo temperatura na interface entre sedimentos e água/ar:", function()
+        add(tr_dummy("Paleo temperatura na interface entre sedimentos e água/ar:"), function()
             bmUtilsPrintTabularData({"Age (M.yr)", "Temp. (degC)"}, {self.paleoLayerAges, self.paleoTemperature},
                 {1, 2}, {10, 10})
         end)
-        add("Paleo fluxo térmico no embasamento:", function()
+        add(tr_dummy("Paleo fluxo térmico no embasamento:"), function()
             bmUtilsPrintTabularData({"Age (M.yr)", "HF. (mW/m2)"}, {self.paleoLayerAges, self.paleoHeatFlow}, {1, 2},
                 {10, 10})
         end)
     end
-    sections[#sections + 1] = {"Variação do nível do mar:", function()
+    sections[#sections + 1] = {tr_dummy("Variação do nível do mar:"), function()
         bmUtilsPrintTabularData({"Age (M.yr)", "Variation (m)"}, {self.paleoLayerAges, self.seaLevelVar}, {1, 2},
             {10, 15})
     end}
-    sections[#sections + 1] = {"Subsidência:", function()
+    sections[#sections + 1] = {tr_dummy("Subsidência:"), function()
         bmUtilsPrintTabularData({"Age (M.yr)", "Loaded Basem.(m)", "Airy Basem.(m)", "Loaded No SLV.(m)",
             "Airy No SLV.(m)"}, {self.paleoLayerAges, self.loadedBasementSubsidence, self.airyBasementSubsidence,
             self.loadedBasementSubsidenceNoSlv, self.airyBasementSubsidenceNoSlv}, {1, 2, 2, 2, 2})
@@ -315,10 +315,10 @@ function Output:saveGeoHistoryDataToGroup(group)
     single("PaleoHeatFlow", "mW/m2", self.paleoHeatFlow)
     local layerCurves = {
         {"Bottoms", "m", self.paleoLayerBases}, {"Tops", "m", self.paleoLayerTops},
-        {"Porosity", "V/V", self.paleoLayerPhi, "Porosidade", true},
-        {"Conductivity", "W/(m.K)", self.paleoLayerCond, "Condutividade", true},
-        {"HeatFlow", "mW/m2", self.paleoLayerTopHF, "Fluxo Térmico", false},
-        {"Temperature", "degC", self.paleoLayerBaseTemp, "Temperatura", false},
+        {"Porosity", "V/V", self.paleoLayerPhi, tr_dummy("Porosidade"), true},
+        {"Conductivity", "W/(m.K)", self.paleoLayerCond, tr_dummy("Condutividade"), true},
+        {"HeatFlow", "mW/m2", self.paleoLayerTopHF, tr_dummy("Fluxo Térmico"), false},
+        {"Temperature", "degC", self.paleoLayerBaseTemp, tr_dummy("Temperatura"), false},
         {"EasyRo", "%", self.paleoLayerEasyRo, "Ro", false}}
     for _, lc in ipairs(layerCurves) do
         local matrix = lc[3]
