@@ -65,6 +65,8 @@ private slots:
     void progress();
     void severalFiles();
     void resultLog();
+    void progressStaysClosed_data();
+    void progressStaysClosed();
     void nullValueUnderPortuguese_data();
     void nullValueUnderPortuguese();
 
@@ -483,6 +485,33 @@ void TestImportDLISDlg::resultLog()
              qPrintable(log));
     QVERIFY(log.contains(QStringLiteral(" - Curvas que possuem mais de 64 dimensões (BIG<b>) não podem ser importadas.")));
     QVERIFY(log.contains(QStringLiteral("Início da importação do arquivo log.dlis")));
+}
+
+void TestImportDLISDlg::progressStaysClosed_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::newRow("one file") << 1;
+    QTest::newRow("two files") << 2;
+}
+
+// Once a step's progress is closed it stays closed: it never comes back over the result log or
+// a question (a window-modal box there takes every key and click the user means for them).
+void TestImportDLISDlg::progressStaysClosed()
+{
+    QFETCH(int, files);
+    ImportDLISDlg dlg(m_project.get());
+    dlg.progressDialog()->setMinimumDuration(20);
+    QStringList paths;
+    for (int i = 0; i < files; ++i)
+        paths << write(twoFrames("WELL-" + std::to_string(i)), QStringLiteral("p%1.dlis").arg(i));
+    dlg.setChosenPaths(paths);
+    QTest::qWait(100);
+    QVERIFY(dlg.progressDialog()->isHidden());
+    dlg.nextPageRequested();
+    dlg.finishSlot();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QTest::qWait(100);
+    QVERIFY(dlg.progressDialog()->isHidden());
 }
 
 QTEST_MAIN(TestImportDLISDlg)

@@ -62,6 +62,8 @@ private:
     // False, told to the user, when the field holds text that is not a number.
     bool nullValue(bool *hasValue, double *value);
     void startProgress(const QString &label, bool cancellable);
+    // Hides the progress for good: its own timer would show it again over what comes next.
+    void stopProgress();
     // Decodes the several files of page 2; false when cancelled or nothing is left.
     bool prepareSeveralFiles();
     void showResult(const QList<QPair<int, QString>> &lines, int problems);

@@ -136,6 +136,14 @@ void ImportDLISDlg::startProgress(const QString &label, bool cancellable)
     m_progress->show();
 }
 
+void ImportDLISDlg::stopProgress()
+{
+    CALL_STACK_SCOPE("ImportDLISDlg::stopProgress");
+    m_progress->hide();
+    // A value set since the start (a new step's 0) arms the dialog's timer to show it.
+    m_progress->reset();
+}
+
 void ImportDLISDlg::openFileRequested()
 {
     CALL_STACK_SCOPE("ImportDLISDlg::openFileRequested");
@@ -243,13 +251,13 @@ void ImportDLISDlg::nextPageRequested()
         file->createHandle([this](double fraction) { return updateDlisProgress(fraction); },
                            &cancelled);
     if (!decoded) {
-        m_progress->hide();
+        stopProgress();
         if (!cancelled)
             warn(tr("Erro..."), file->fullMessage());
         return;
     }
     file->readStructure(true, true, catalogue());
-    m_progress->hide();
+    stopProgress();
     m_treeModel->setDlisFile(file);
     curveGroupTree->expandAll();
     tableModel()->setImportFile(file);
@@ -315,12 +323,12 @@ bool ImportDLISDlg::prepareSeveralFiles()
             file->filterCurves(names);
             file->loadAllAttributes();
         } else if (cancelled) {
-            m_progress->hide();
+            stopProgress();
             showFirstPage();
             return false;
         }
     }
-    m_progress->hide();
+    stopProgress();
     if (!names.isEmpty()) {
         bool any = false;
         for (const auto &file : m_files)
@@ -378,7 +386,7 @@ void ImportDLISDlg::finishSlot()
         files << file.get();
     }
     PdmuUndoCommand *macro = runner.run(files, options);
-    m_progress->hide();
+    stopProgress();
     if (macro)
         PdmuUndoManager::instance()->pushCommand(macro);
     if (runner.outOfMemory())
