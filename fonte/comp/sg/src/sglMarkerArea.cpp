@@ -155,8 +155,14 @@ void SglMarkerArea::drawColumn(int, SgPainter *painter, SglDataSrc *data, int fi
             font->setAlignment(SOUTH);
             if (lo <= v && v <= hi) {
                 box.setText(name);
-                box.setTextSizeFromFont(font);
+                // One size for every name of the track, never shrunk to the column's width: a
+                // name shown only where its height fits, one wider than the column read from
+                // its start.
+                const int size = std::max(6, font->size());
+                box.setTextSize(size, size);
                 box.setSize(1, v - previous);
+                if (!box.textFits(painter))
+                    font->setAlignment(SOUTH_WEST);
                 box.draw(painter, 0, previous);
             }
         }
