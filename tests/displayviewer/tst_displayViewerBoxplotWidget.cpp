@@ -133,6 +133,30 @@ private slots:
         QCOMPARE(restored.statsData()->statistics(boxes - 1)->topName(), data->statistics(boxes - 1)->topName());
     }
 
+    // Shown as measured (the well's working datum), each box's limits are its layer's tops where
+    // they meet the curve's logs: measured from the ground or a user datum above or below sea level.
+    void layerSplitAtTheLogs_data() { markerTestMeasuredLogRows(); }
+
+    void layerSplitAtTheLogs()
+    {
+        QFETCH(int, logDatum);
+        QFETCH(double, userOffset);
+        QFETCH(double, logDepth);
+        MarkerTestProject p;
+        CurveStatsRealStyles styles;
+        QList<PdmSharedCurve> curves;
+        const PdmSharedCurveGroup group = curveStatsTestGroup(p, p.w1, {"GR:gAPI"}, &curves, 11);
+        markerTestSetLogDatum(group->index(), logDatum, userOffset);
+        p.layer(QStringLiteral("L1"), QStringLiteral("L"), 1040.0, 1060.0);
+        ModalAnswerer answerer;
+        B viewer(p.project, p.markers.get(), &p.dm, nullptr, curves, {});
+        QCOMPARE(viewer.statsData()->count(), 1);
+        const D_Stats s = viewer.statsData()->statistics(0);
+        QCOMPARE(s->topType(), S::LayerLimit);
+        QVERIFY2(qAbs(s->topValue() - logDepth) < 1e-6, qPrintable(QString::number(s->topValue(), 'g', 17)));
+        QVERIFY(qAbs(s->bottomValue() - (logDepth + 20.0)) < 1e-6);
+    }
+
     // The viewer as it paints: one curve over three layers gives three boxes labelled by the
     // layers; 1..10 and 100 gives the box [1, 3, 6, 9, 10] with 100 an extreme, found in the
     // image through the value axis' mapping.

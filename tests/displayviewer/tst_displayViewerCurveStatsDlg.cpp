@@ -787,6 +787,31 @@ private slots:
         QCOMPARE(t.data->statistics(1)->topName(), both);
     }
 
+    // Shown as measured, a layer's limits are its tops where they meet the curve's logs: measured
+    // from the ground or from a user datum above or below sea level.
+    void layerAtTheLogs_data() { markerTestMeasuredLogRows(); }
+
+    void layerAtTheLogs()
+    {
+        QFETCH(int, logDatum);
+        QFETCH(double, userOffset);
+        QFETCH(double, logDepth);
+        TstDlgProject p;
+        TstDlgGroup g(p, p.w1, QStringLiteral("RUN1"), {"GR:gAPI"});
+        markerTestSetLogDatum(g.group->index(), logDatum, userOffset);
+        const QString layer = p.layer(QStringLiteral("Arenito"), QStringLiteral("L"), 1040.0, 1060.0);
+        TstDlg t(p, g.curves);
+        t.select({0});
+        t.click("curLayerRdb");
+        QComboBox *layers = t.w<QComboBox>("curLayerCmb");
+        layers->setCurrentIndex(layers->findData(layer));
+        t.click("applyBtn");
+        QCOMPARE(t.data->statistics(0)->topType(), S::LayerLimit);
+        QVERIFY2(qAbs(t.data->statistics(0)->topValue() - logDepth) < 1e-6,
+                 qPrintable(QString::number(t.data->statistics(0)->topValue(), 'g', 17)));
+        QVERIFY(qAbs(t.data->statistics(0)->bottomValue() - (logDepth + 20.0)) < 1e-6);
+    }
+
     // The scenario: add two curves, split one over three layers, IQR with k = 2, Apply, remove
     // one, OK. The data holds the table's list; settings are view state, not undoable.
     void scenario()

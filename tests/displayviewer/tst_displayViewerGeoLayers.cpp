@@ -355,11 +355,15 @@ void TstDisplayViewerGeoLayers::toggledLayerKeepsTheView_data()
     QTest::addColumn<QString>("tag");
     QTest::addColumn<bool>("shownFirst");
     QTest::addColumn<bool>("chosenScale");
-    QTest::newRow("shape ticked") << "forma" << false << false;
-    QTest::newRow("shape unticked") << "forma" << true << false;
-    QTest::newRow("raster wider than the map ticked") << "mapa" << false << false;
-    QTest::newRow("raster unticked") << "mapa" << true << false;
-    QTest::newRow("after a scale of the box") << "forma" << false << true;
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("shape ticked") << "forma" << false << false << true;
+    QTest::newRow("shape unticked") << "forma" << true << false << true;
+    QTest::newRow("raster wider than the map ticked") << "mapa" << false << false << true;
+    QTest::newRow("raster unticked") << "mapa" << true << false << true;
+    QTest::newRow("after a scale of the box") << "forma" << false << true << true;
+    // The map as it opens, fitted to its wells: what is ticked is drawn where it lies.
+    QTest::newRow("shape ticked on the fitted map") << "forma" << false << false << false;
+    QTest::newRow("raster ticked on the fitted map") << "mapa" << false << false << false;
 }
 
 // Ticking or unticking a layer in the legend keeps the scale and the place the user zoomed to;
@@ -369,6 +373,7 @@ void TstDisplayViewerGeoLayers::toggledLayerKeepsTheView()
     QFETCH(QString, tag);
     QFETCH(bool, shownFirst);
     QFETCH(bool, chosenScale);
+    QFETCH(bool, zoomed);
     auto map = viewer();
     map->resize(600, 450);
     map->show();
@@ -380,33 +385,39 @@ void TstDisplayViewerGeoLayers::toggledLayerKeepsTheView()
         map->geoPanel()->setItemChecked(tag, true);
     QVERIFY(map->isTagShown(tag) == shownFirst);
     const int fitted = zoom->scale();
-    if (chosenScale) {
+    if (!zoomed) {
+        QVERIFY(zoom->fitted());
+    } else if (chosenScale) {
         zoom->setScale(fitted / 3);
     } else {
         zoom->wheelZoomIn(map->geoDisplay()->plotArea(), true, true);
         zoom->wheelZoomIn(map->geoDisplay()->plotArea(), true, true);
     }
-    // Scrolled away from the corner where the bars have a range (the map is wider than high).
-    QVERIFY(map->scrollCanvas()->horizontalScrollBar()->maximum() > 0);
-    for (QScrollBar *bar : {map->scrollCanvas()->horizontalScrollBar(), map->scrollCanvas()->verticalScrollBar()})
-        bar->setValue(bar->maximum() / 3);
+    if (zoomed) {
+        // Scrolled away from the corner where the bars have a range (the map is wider than high).
+        QVERIFY(map->scrollCanvas()->horizontalScrollBar()->maximum() > 0);
+        for (QScrollBar *bar : {map->scrollCanvas()->horizontalScrollBar(), map->scrollCanvas()->verticalScrollBar()})
+            bar->setValue(bar->maximum() / 3);
+    }
     QCoreApplication::processEvents();
     const int scale = zoom->scale();
-    QVERIFY(scale < fitted);
+    QVERIFY(!zoomed || scale < fitted);
     const QRectF before = tstShownWorld(map.get());
     map->geoPanel()->setItemChecked(tag, !shownFirst);
     QCoreApplication::processEvents();
     QCOMPARE(map->isTagShown(tag), !shownFirst);
     QCOMPARE(zoom->scale(), scale);
     const QRectF after = tstShownWorld(map.get());
-    // Within two pixels at 1:N, 96 dpi.
+    // Within two pixels at 1:N, 96 dpi; on the fitted map, within the scroll bars that come.
     const double slack = 2 * scale * 0.0254 / 96;
-    const auto near = [slack](double a, double b) { return std::fabs(a - b) <= slack; };
+    const auto near = [&](double a, double b) {
+        return std::fabs(a - b) <= (zoomed ? slack : slack + 0.05 * std::max(before.width(), before.height()));
+    };
     const QString text = QStringLiteral("before %1 %2 %3 %4, after %5 %6 %7 %8")
                              .arg(before.left()).arg(before.top()).arg(before.width()).arg(before.height())
                              .arg(after.left()).arg(after.top()).arg(after.width()).arg(after.height());
     QVERIFY2(near(before.left(), after.left()) && near(before.top(), after.top())
-                 && near(before.width(), after.width()) && near(before.height(), after.height()),
+                 && near(before.right(), after.right()) && near(before.bottom(), after.bottom()),
              qPrintable(text));
     // The full view is the whole map again, at the scale of what is shown now.
     zoom->fullExtent();

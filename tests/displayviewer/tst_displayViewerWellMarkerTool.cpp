@@ -288,11 +288,16 @@ void TstDisplayViewerWellMarkerTool::topsAreDrawn()
     QCOMPARE(image.size(), canvas(v.get())->size());
     const int row = rowOf(v.get(), 1500.0);
     QVERIFY(row > 0);
-    // The line crosses every track at the top's depth, and nowhere else.
+    // The line crosses every track at the top's depth, and nowhere else; it stops at the depth
+    // track, whose label of the same depth ("1500") it would cut.
     for (int i = 0; i < n; ++i) {
         const QRect track = trackRect(v.get(), i);
         QVERIFY2(track.width() > 20, qPrintable(QString::number(i)));
         const QRect band(track.left() + 2, row - 2, track.width() - 4, 5);
+        if (v->wellDisplay()->track(i)->templateName() == QLatin1String("DepthTrack")) {
+            QCOMPARE(tstRedPixels(image, band), 0);
+            continue;
+        }
         QVERIFY2(tstRedPixels(image, band) >= band.width() * 3 / 4,
                  qPrintable(QStringLiteral("track %1: %2 red pixels at row %3")
                                 .arg(i)

@@ -168,6 +168,11 @@ void TstPdmvColumnTracks::synthetic()
     // Markers: the line of M02 (115 m) in its colour; nothing between two markers' lines in the
     // right half, where no name reaches.
     QVERIFY(tstRowHas(image, markers, tstRow(markers, top, bottom, 115), QColor(40, 0, 130), 40));
+    // They stop at the depth track, whose labels they would cut.
+    const QRect depths = m_d.plotRect(0, image);
+    QVERIFY2(depths.isValid() && depths.right() <= markers.left(),
+             qPrintable(QStringLiteral("depths %1-%2, markers from %3").arg(depths.left()).arg(depths.right()).arg(markers.left())));
+    QVERIFY(!tstRowHas(image, depths, tstRow(depths, top, bottom, 115), QColor(40, 0, 130), 40));
     // Layers: L1 (105-125 m) and L5 (185-205 m) in their fills; nothing above the first.
     QVERIFY(tstRowHas(image, layers, tstRow(layers, top, bottom, 108), QColor(230, 90, 90)));
     QVERIFY(tstRowHas(image, layers, tstRow(layers, top, bottom, 202), QColor(180, 90, 200)));

@@ -11,6 +11,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -58,6 +59,7 @@ private slots:
     void ownedDataIsDeleted();
     void classColumnDraws();
     void markerColumnDraws();
+    void markerNamesOneSize();
     void markerLinesOfAnotherArea();
     void tips();
     void titleAreaFollowsColumns();
@@ -237,6 +239,47 @@ void TstSglColumnAreas::markerColumnDraws()
     area.draw(c2.painter.get());
     QVERIFY(!lineNear(c2, 40));
     QVERIFY(!lineNear(c2, 100));
+}
+
+// Every name of a marker column at the one size of the text style, however long: a name wider
+// than the column starts at its left edge and is cut at its right one, where it can be read.
+void TstSglColumnAreas::markerNamesOneSize()
+{
+    SgTestCanvas c(100, 300, 0, 1, 0, 1);
+    TstColumnFixture f;
+    // Depth grows downwards, as in a well log.
+    f.axe.setLimits(100, 0, true);
+    SglTestColumnSrc src({{30, 0, "ABAB"}, {60, 0, "ABABABABABABABABABABABAB"}, {90, 0, "ABABAB"}});
+    SglMarkerArea area(nullptr, "markers", &f.left, &f.right, &f.bottom, &f.top, &f.axe, &src);
+    area.transformation()->setDeviceRect(0, 99, 0, 299);
+    area.draw(c.painter.get());
+    const QColor cyan = SgColor::dark_cyan.toQColor();
+    // The ink of the name above each line (3 px a depth unit): its rows and its first column.
+    QList<int> heights;
+    QList<int> lefts;
+    for (int line : {210, 120, 30}) {
+        int low = -1, high = -1, left = 100;
+        for (int y = line + 3; y < line + 60; ++y)
+            for (int x = 1; x < 99; ++x) {
+                const QColor at = c.at(x, y);
+                if (at == QColor(Qt::white) || at == cyan)
+                    continue;
+                low = low < 0 ? y : low;
+                high = y;
+                left = std::min(left, x);
+            }
+        QVERIFY2(low >= 0, qPrintable(QStringLiteral("no name above %1").arg(line)));
+        heights << high - low + 1;
+        lefts << left;
+    }
+    QVERIFY2(heights.at(0) == heights.at(1) && heights.at(1) == heights.at(2),
+             qPrintable(QStringLiteral("name heights %1 %2 %3").arg(heights.at(0)).arg(heights.at(1)).arg(heights.at(2))));
+    // The short names stand centred; the long one from the left edge.
+    QVERIFY(lefts.at(0) > 20 && lefts.at(2) > 10);
+    QVERIFY2(lefts.at(1) <= 3, qPrintable(QString::number(lefts.at(1))));
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(c.image(), QStringLiteral(ZORNA_TEST_DATA "/sg/markerNames.png"), &message),
+             qPrintable(message));
 }
 
 // The lines of a marker column drawn across a wider area (the tracks of a well): every item the

@@ -19,6 +19,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTest>
 #include <QVector>
 
 #include <memory>
@@ -88,6 +89,31 @@ inline PdmNumericIndex *markerTestLogRun(PdmDataManager *dm, const PdmSharedWell
     run->setWell(well);
     well->addCurveGroup(PdmCurveGroupHandle(run), well);
     return raw;
+}
+
+// Rows of a table test over W1's logs as measured: the datum kind the logs are measured from
+// (256: the user's, its offset below sea level, in m), and where a top 1040 m below sea level
+// meets them. W1's ground is 25 m above sea level.
+inline void markerTestMeasuredLogRows()
+{
+    QTest::addColumn<int>("logDatum");
+    QTest::addColumn<double>("userOffset");
+    QTest::addColumn<double>("logDepth");
+    QTest::newRow("no datum") << int(PdmDepthVisualizationMode::MeasuredData) << 0.0 << 1040.0;
+    QTest::newRow("ground") << int(PdmDepthVisualizationMode::Burial) << 0.0 << 1065.0;
+    QTest::newRow("user datum above sea level") << 256 << -30.0 << 1070.0;
+    QTest::newRow("user datum below sea level") << 256 << 50.0 << 990.0;
+}
+
+// Puts the index on those logs' datum.
+inline void markerTestSetLogDatum(const PdmSharedIndex &index, int datum, double userOffset)
+{
+    auto *numeric = qobject_cast<PdmNumericIndex *>(index.data());
+    if (!numeric)
+        return;
+    numeric->setMeasureDatum(datum, true);
+    if (datum == 256)
+        numeric->setUserOffset(userOffset, Unit(QStringLiteral("m")));
 }
 
 struct MarkerTestProject

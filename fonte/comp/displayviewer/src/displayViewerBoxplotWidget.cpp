@@ -8,6 +8,7 @@
 #include "pdmLayer.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
+#include "pdmQuery.h"
 #include "pdmSemantic.h"
 #include "pdmStyleUtils.h"
 #include "pdmuTexts.h"
@@ -95,14 +96,16 @@ void DisplayViewerBoxplotWidget::splitByLayers(bool fresh)
     const Unit unit = PdmuIndexUnit(group->index());
     PdmDepthVisualizationMode datum;
     well->workDatum(&datum);
+    // Shown as measured, the layers are placed at the well's logs.
+    const PdmMeasuredDepth at = measuredDepthDatum(well, datum, unit);
     QList<double> tops, bottoms;
     QStringList keys;
     for (const PdmSharedLayer &layer : layers->layersInWell(well)) {
         double top = 0.0, bottom = 0.0;
-        if (!layer->topDepth(well, &top, unit, datum) || !layer->bottomDepth(well, &bottom, unit, datum))
+        if (!layer->topDepth(well, &top, unit, at.datum) || !layer->bottomDepth(well, &bottom, unit, at.datum))
             continue;
-        tops << top;
-        bottoms << bottom;
+        tops << at.shown(top);
+        bottoms << at.shown(bottom);
         keys << layer->key();
     }
     if (keys.isEmpty())

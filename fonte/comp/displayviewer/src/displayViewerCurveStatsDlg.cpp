@@ -10,6 +10,7 @@
 #include "pdmLayer.h"
 #include "pdmLayerManager.h"
 #include "pdmMarker.h"
+#include "pdmQuery.h"
 #include "pdmMarkerManager.h"
 #include "pdmStyleUtils.h"
 #include "pdmuTexts.h"
@@ -726,9 +727,11 @@ bool DisplayViewerCurveStatsDlg::markerDepth(const QString &key, const PdmShared
     *depth = 0.0;
     const PdmSharedMarker marker = boundaryMarker(key, layer, bottom);
     double value = 0.0;
-    if (!marker || !marker->depth(well, &value, unit, m_workDatum))
+    // Shown as measured, the limits are those of the well's logs.
+    const PdmMeasuredDepth at = measuredDepthDatum(well, m_workDatum, unit);
+    if (!marker || !marker->depth(well, &value, unit, at.datum))
         return false;
-    *depth = value;
+    *depth = at.shown(value);
     return true;
 }
 

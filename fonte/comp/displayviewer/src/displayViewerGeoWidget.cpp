@@ -25,6 +25,7 @@
 #include "pdmvTaskManagerBase.h"
 #include "pdmvTaskSection.h"
 #include "pdmvWellGeoSeries.h"
+#include "sgPointDataSrc.h"
 #include "qtOptionalMessageBox.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
@@ -373,8 +374,17 @@ void DisplayViewerGeoWidget::enableResize(bool enable)
 
 void DisplayViewerGeoWidget::notifyMapUpdated()
 {
-    // The user's zoom and scroll position survive a layer shown or hidden.
-    if (!m_mapUpdatesSuppressed && m_zoom)
+    if (m_mapUpdatesSuppressed || !m_zoom)
+        return;
+    // The zoom and scroll position the user sees survive a layer shown or hidden; a map that
+    // showed nothing else (no layer, no well), or a fitted one not yet on screen, is fitted to
+    // what it shows now.
+    double low = 0, high = 0;
+    const bool wells = m_wellSeries && m_wellSeries->data() && m_wellSeries->data()->domain(&low, &high);
+    const bool onScreen = isVisible() && !m_fitOnFirstShow;
+    if ((m_shownTags.isEmpty() && !wells) || (!onScreen && m_zoom->fitted()))
+        m_zoom->fitToContent();
+    else
         m_zoom->layersChanged();
 }
 

@@ -77,8 +77,9 @@ public:
     // Map operations (nothing without a map).
     // Recomputes N from the map's content with a 10 % margin and fits the canvas.
     void fitToContent();
-    // A layer shown or hidden: a fitted map is fitted again (mapUpdated); a zoomed one keeps N
-    // and the place it shows, its extent grown to the new content where that lies further out.
+    // A layer shown or hidden: the view keeps N and the place it shows, fitted or zoomed, its
+    // extent grown to the new content where that lies further out; a map not yet laid out is
+    // fitted (mapUpdated).
     void layersChanged();
     // Widens the limits so that a view larger than the needed canvas is filled at the same N.
     void viewResized();

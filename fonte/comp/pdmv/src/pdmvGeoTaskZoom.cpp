@@ -276,11 +276,13 @@ void PdmvGeoTaskZoom::layersChanged()
     CALL_STACK_SCOPE("PdmvGeoTaskZoom::layersChanged");
     if (!m_updatesEnabled || !hasMap())
         return;
-    // Only a view the user zoomed or scrolled stays; a fitted one takes in the new content.
-    if (m_fitted || m_exactScale <= 0 || !m_hasZoomArea) {
+    // The view the user looks at stays, fitted or not, so that the data does not move away into
+    // a corner; the full view takes in what is shown.
+    if (m_exactScale <= 0 || !m_hasZoomArea) {
         mapUpdated();
         return;
     }
+    m_fitted = false;
     PdmvScrollCanvas *canvas = scrollCanvas();
     // The world corner at the view's top left and the world size the view shows, from the limits
     // the canvas was sized for (a layer just added may have widened the axes already).

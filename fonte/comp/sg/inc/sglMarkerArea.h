@@ -5,6 +5,9 @@
 #include "sgObserved.h"
 #include "sglMultiColArea.h"
 
+#include <utility>
+#include <vector>
+
 #include <string>
 
 // Marker columns: one horizontal line per item with its name above it. With a line source the
@@ -40,6 +43,8 @@ public:
 
 private:
     void drawSourceLines(SgPainter *painter);
+    // The world x ranges the lines of another area's columns are drawn over.
+    std::vector<std::pair<double, double>> lineSpans(SgPainter *painter) const;
 
     SgObserved<SglMarkerArea> m_lineSource;
     SgStyle *m_lineStyle;

@@ -1,10 +1,12 @@
 #include "sglMarkerArea.h"
 
 #include "callStack.h"
+#include "sgAxeArea.h"
 #include "sgBrush.h"
 #include "sgClipRecord.h"
 #include "sgGuideline.h"
 #include "sgFont.h"
+#include "sgGraphic.h"
 #include "sgPainter.h"
 #include "sgPalette.h"
 #include "sgPen.h"
@@ -102,6 +104,7 @@ void SglMarkerArea::drawSourceLines(SgPainter *painter)
             painter->pushClip(&limit);
         }
         const double lo = std::min(ya, yb), hi = std::max(ya, yb);
+        const std::vector<std::pair<double, double>> spans = lineSpans(painter);
         for (int c = 0; c < m_lineSource->numColumns(); ++c) {
             SglDataSrc *data = m_lineSource->columnData(c);
             if (!data)
@@ -119,13 +122,51 @@ void SglMarkerArea::drawSourceLines(SgPainter *painter)
                 if (palette)
                     palette->preparePen(k, m_lineStyle->pen());
                 painter->setStyle(m_lineStyle);
-                painter->drawWorldLine(0, v, 1, v);
+                for (const auto &span : spans)
+                    painter->drawWorldLine(span.first, v, span.second, v);
             }
         }
         if (limitGuideline())
             painter->popClip();
     }
     painter->popTransformation();
+}
+
+std::vector<std::pair<double, double>> SglMarkerArea::lineSpans(SgPainter *painter) const
+{
+    CALL_STACK_SCOPE("SglMarkerArea::lineSpans");
+    // The world x (0 to 1) where the lines go: the area less the columns of the graphic's axis
+    // areas that show the same depth axis, whose labels a line would cut.
+    std::vector<std::pair<double, double>> gaps;
+    if (graphic() && axe()) {
+        for (SgArea *area : graphic()->areas()) {
+            if (area == this || !area->visible() || !area->inherits("SgAxeArea"))
+                continue;
+            const auto *axes = static_cast<SgAxeArea *>(area);
+            bool same = false;
+            for (int i = 0; i < axes->numAxes() && !same; ++i)
+                same = axes->axe(i) == axe();
+            if (!same)
+                continue;
+            int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+            double a = 0, b = 0, unused = 0;
+            painter->fromPixels(std::min(x1, x2), 0, &a, &unused);
+            painter->fromPixels(std::max(x1, x2), 0, &b, &unused);
+            gaps.emplace_back(std::min(a, b), std::max(a, b));
+        }
+    }
+    std::sort(gaps.begin(), gaps.end());
+    std::vector<std::pair<double, double>> spans;
+    double from = 0;
+    for (const auto &gap : gaps) {
+        if (gap.first > from)
+            spans.emplace_back(from, std::min(gap.first, 1.0));
+        from = std::max(from, gap.second);
+    }
+    if (from < 1)
+        spans.emplace_back(from, 1.0);
+    return spans;
 }
 
 void SglMarkerArea::drawColumn(int, SgPainter *painter, SglDataSrc *data, int first, int last, double y1,
@@ -155,8 +196,14 @@ void SglMarkerArea::drawColumn(int, SgPainter *painter, SglDataSrc *data, int fi
             font->setAlignment(SOUTH);
             if (lo <= v && v <= hi) {
                 box.setText(name);
-                box.setTextSizeFromFont(font);
+                // One size for every name of the track, never shrunk to the column's width: a
+                // name shown only where its height fits, one wider than the column read from
+                // its start.
+                const int size = std::max(6, font->size());
+                box.setTextSize(size, size);
                 box.setSize(1, v - previous);
+                if (!box.textFits(painter))
+                    font->setAlignment(SOUTH_WEST);
                 box.draw(painter, 0, previous);
             }
         }
