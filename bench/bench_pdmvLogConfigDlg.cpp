@@ -2,9 +2,9 @@
 // opening the dialog against a floor that builds the same form and the same items in its tabs'
 // trees plainly (every axis, series, grid and track read from the display, the items made, the
 // first record's fields filled), the trees of the two compared (exit 1 on a difference); and
-// "Aplicar" with every axis changed (title and fixed limits) against the same track commands
-// made directly (title, limits and the step that follows them), each with one redraw; after
-// each, every axis read back against the edit (exit 1 on a difference). Bounds: opening < 200 ms
+// "Aplicar" with every axis changed (title and fixed limits, the step left automatic) against the
+// same track commands made directly (title and limits), each with one redraw; after each, every
+// axis read back against the edit, its step still automatic (exit 1 on a difference). Bounds: opening < 200 ms
 // and within 3x of its floor, applying within 2x (exit 2 when missed).
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
@@ -52,11 +52,14 @@ int wrongAxes(const QList<QSharedPointer<PdmvLogTrack>> &tracks, int round, QStr
             const bool titled = title == want || title.startsWith(want + QStringLiteral(" ("));
             double a = 0.0, b = 0.0;
             axe->limits(&a, &b);
-            if (!titled || axe->autoMode() || a != round % 2 || b != 150 + round % 2) {
+            // The step was left automatic in the edit.
+            const bool autoStep = axe->scale() && axe->scale()->autoMode();
+            if (!titled || axe->autoMode() || a != round % 2 || b != 150 + round % 2 || !autoStep) {
                 if (wrong++ == 0)
-                    *first = QStringLiteral("track %1 axis %2: \"%3\" %4 to %5%6, expected \"%7\" %8 to %9")
+                    *first = QStringLiteral("track %1 axis %2: \"%3\" %4 to %5%6, expected \"%7\" %8 to %9, automatic step")
                                  .arg(t + 1).arg(i).arg(title).arg(a).arg(b)
-                                 .arg(axe->autoMode() ? QStringLiteral(" (automatic)") : QString())
+                                 .arg(QString(axe->autoMode() ? QStringLiteral(" (automatic)") : QString())
+                                      + (autoStep ? QString() : QStringLiteral(" (manual step)")))
                                  .arg(want).arg(round % 2).arg(150 + round % 2);
             }
         }
@@ -304,9 +307,8 @@ int main(int argc, char **argv)
                     SgAxe *axe = track->yAxe(i);
                     track->setLogAxeTitle(axe, QStringLiteral("L%1_%2_%3").arg(t + 1).arg(i).arg(round));
                     track->setLogAxeLimits(axe, round % 2, 150 + round % 2);
-                    // New limits bring the step along, as the dialog writes it.
-                    const double step = std::fabs(axe->scale()->majorStep());
-                    track->setLogAxeStep(axe, step, axe->scale()->minorStep());
+                    // The step stays automatic (the dialog's field is left so): it follows the
+                    // limits by itself.
                 }
             }
             scene.host->refresh(true);

@@ -710,10 +710,12 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
             } else if (alignmentChanged) {
                 align();
             }
-            // 3.4 Step.
-            const bool stepChanged = limitsChanged
-                || (scale && !sameNumber(record.interval, scaleText(axe, std::fabs(scale->majorStep()))))
-                || record.subdivisions != subdivisionsOf(axe);
+            // 3.4 Step: a manual one only; an automatic step follows the limits by itself (set
+            // here, 6 would switch it back to automatic at once).
+            const bool stepChanged = !record.autoStep
+                && (limitsChanged
+                    || (scale && !sameNumber(record.interval, scaleText(axe, std::fabs(scale->majorStep()))))
+                    || record.subdivisions != subdivisionsOf(axe));
             if (stepChanged && step != 0.0) {
                 track->setLogAxeStep(axe, step, minorStep);
                 marked = true;
@@ -794,15 +796,26 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
         marked = true;
     }
     // 8. Number format.
-    const double presentStep = scale ? scale->majorStep() : 0.0;
-    if (scale && formatDecimals(QString::fromStdString(scale->format()), presentStep)
-                     != formatDecimals(record.numericFormat, presentStep)) {
+    // Equal formats give equal decimals; the step only matters to a format of significant digits
+    // ('M') and is asked of the scale only then: an automatic scale computes its steps again.
+    const QString presentFormat = scale ? QString::fromStdString(scale->format()) : QString();
+    QString presentTip;
+    const bool hasTip = presentTipFormat(record, &presentTip);
+    const bool formatSame = presentFormat == record.numericFormat;
+    const bool tipSame = !hasTip || presentTip == record.tipFormat;
+    const auto significant = [](const QString &a, const QString &b) {
+        return a.contains(QLatin1Char('M')) || b.contains(QLatin1Char('M'));
+    };
+    const bool needStep = (!formatSame && significant(presentFormat, record.numericFormat))
+        || (!tipSame && significant(presentTip, record.tipFormat));
+    const double presentStep = scale && needStep ? scale->majorStep() : 0.0;
+    if (scale && !formatSame
+        && formatDecimals(presentFormat, presentStep) != formatDecimals(record.numericFormat, presentStep)) {
         track->setLogAxeFormat(axe, record.numericFormat);
         marked = true;
     }
     // 9. Tip format.
-    QString presentTip;
-    if (presentTipFormat(record, &presentTip)
+    if (!tipSame
         && formatDecimals(presentTip, presentStep) != formatDecimals(record.tipFormat, presentStep)) {
         if (valueAxe)
             track->setLogAxeTipFormat(axe, record.tipFormat);
