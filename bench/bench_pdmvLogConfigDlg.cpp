@@ -6,6 +6,7 @@
 // same track commands made directly (title and limits), each with one redraw; after each, every
 // axis read back against the edit, its step still automatic (exit 1 on a difference). Bounds: opening < 200 ms
 // and within 3x of its floor, applying within 2x (exit 2 when missed).
+#include "benchCallgrind.h"
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
 #include "pdmvTestWellScene.h"
@@ -277,29 +278,35 @@ int main(int argc, char **argv)
     // Every axis read back after each "Aplicar" and each direct round, against the edit.
     int dialogWrong = 0, directWrong = 0;
     QString dialogFirst, directFirst, unused;
-    for (int r = 0; r < 6; ++r) {
-        PdmvLogConfigDlg dialog(scene.display, nullptr, 1, QStringList());
-        ++round;
-        QTreeWidget *tree = dialog.limitsTree;
-        for (int c = 1; c < tree->topLevelItemCount(); ++c) {
-            QTreeWidgetItem *column = tree->topLevelItem(c);
-            for (int j = 0; j < column->childCount(); ++j) {
-                tree->setCurrentItem(column->child(j));
-                dialog.limitsTitleLed->setText(QStringLiteral("L%1_%2_%3").arg(c).arg(j).arg(round));
-                dialog.limitsManualRdb->setChecked(true);
-                dialog.limitsFirstLed->setText(QString::number(round % 2));
-                dialog.limitsLastLed->setText(QString::number(150 + round % 2));
-            }
-        }
-        dialog.applyBtn->setEnabled(true);
-        const qint64 ns = benchBestOf(1, [&]() { dialog.applyBtn->click(); });
-        if (applying < 0 || ns < applying)
-            applying = ns;
-        dialogWrong += wrongAxes(tracks, round, dialogWrong ? &unused : &dialogFirst);
-    }
     qint64 direct = -1;
+    // Under callgrind (see benchCallgrind.h) the fewest instructions of a round of each.
+    long long applyIr = -1, directIr = -1;
+    // "Aplicar" and the direct commands in turn, round after round.
     for (int r = 0; r < 6; ++r) {
-        const qint64 ns = benchBestOf(1, [&]() {
+        {
+            PdmvLogConfigDlg dialog(scene.display, nullptr, 1, QStringList());
+            ++round;
+            QTreeWidget *tree = dialog.limitsTree;
+            for (int c = 1; c < tree->topLevelItemCount(); ++c) {
+                QTreeWidgetItem *column = tree->topLevelItem(c);
+                for (int j = 0; j < column->childCount(); ++j) {
+                    tree->setCurrentItem(column->child(j));
+                    dialog.limitsTitleLed->setText(QStringLiteral("L%1_%2_%3").arg(c).arg(j).arg(round));
+                    dialog.limitsManualRdb->setChecked(true);
+                    dialog.limitsFirstLed->setText(QString::number(round % 2));
+                    dialog.limitsLastLed->setText(QString::number(150 + round % 2));
+                }
+            }
+            dialog.applyBtn->setEnabled(true);
+            qint64 ns = 0;
+            const long long ir = benchCallgrindCount("apply", [&]() { ns = benchBestOf(1, [&]() { dialog.applyBtn->click(); }); });
+            applyIr = applyIr < 0 || (ir >= 0 && ir < applyIr) ? ir : applyIr;
+            if (applying < 0 || ns < applying)
+                applying = ns;
+            dialogWrong += wrongAxes(tracks, round, dialogWrong ? &unused : &dialogFirst);
+        }
+        qint64 ns = 0;
+        const auto directRound = [&]() {
             ++round;
             for (int t = 0; t < tracks.size(); ++t) {
                 const QSharedPointer<PdmvLogTrack> &track = tracks.at(t);
@@ -312,7 +319,9 @@ int main(int argc, char **argv)
                 }
             }
             scene.host->refresh(true);
-        });
+        };
+        const long long ir = benchCallgrindCount("direct", [&]() { ns = benchBestOf(1, directRound); });
+        directIr = directIr < 0 || (ir >= 0 && ir < directIr) ? ir : directIr;
         if (direct < 0 || ns < direct)
             direct = ns;
         directWrong += wrongAxes(tracks, round, directWrong ? &unused : &directFirst);
@@ -334,6 +343,9 @@ int main(int argc, char **argv)
                 dialogWrong + directWrong == 0 ? "equal" : "DIFFER, ",
                 dialogWrong ? qPrintable(QStringLiteral("%1 after \"Aplicar\" (%2) ").arg(dialogWrong).arg(dialogFirst)) : "",
                 directWrong ? qPrintable(QStringLiteral("%1 direct (%2)").arg(directWrong).arg(directFirst)) : "");
+    if (applyIr >= 0)
+        std::printf("instructions: \"Aplicar\" %lld, the direct commands %lld, ratio %.2f\n", applyIr, directIr,
+                    directIr > 0 ? double(applyIr) / double(directIr) : 0.0);
     if (dialogWrong + directWrong + treesWrong > 0)
         return 1;
     return openOk && applyOk ? 0 : 2;
