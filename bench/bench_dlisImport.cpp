@@ -162,10 +162,11 @@ int main(int argc, char **argv)
         const double total = t4 - t0;
         std::printf("  run %d: list wells %.0f ms, decode %.0f ms, structure + attributes %.0f ms, finish "
                     "(frame read + curves) %.0f ms; end to end %.2f s = %.0f MB/s (target 100 MB/s); floor "
-                    "%.0f ms, ratio %.2f; undo %.0f ms, redo %.0f ms; peak above start %.0f MB = %.2fx the "
+                    "%.0f ms, ratio %.2f (%.2f without the well list, a pass of its own over the file that the wizard "
+                    "shows first); undo %.0f ms, redo %.0f ms; peak above start %.0f MB = %.2fx the "
                     "frame's doubles\n",
                     run + 1, (t1 - t0) * 1e3, (t2 - t1) * 1e3, (t3 - t2) * 1e3, (t4 - t3) * 1e3, total,
-                    mb / total, floor * 1e3, total / floor, (u1 - u0) * 1e3, (u2 - u1) * 1e3,
+                    mb / total, floor * 1e3, total / floor, (t4 - t1) / floor, (u1 - u0) * 1e3, (u2 - u1) * 1e3,
                     double(peakKb - startKb) / 1024 * 1.048576, double(peakKb - startKb) / 1024 * 1.048576 / decodedMb);
         undo->clear();
     }
