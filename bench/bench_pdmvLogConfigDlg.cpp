@@ -30,6 +30,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <cstdio>
 
@@ -282,21 +283,29 @@ int main(int argc, char **argv)
     // Under callgrind (see benchCallgrind.h) the fewest instructions of a round of each.
     long long applyIr = -1, directIr = -1;
     // "Aplicar" and the direct commands in turn, round after round.
+    // Each timed round starts after the same untimed step: the dialog opened and every axis
+    // edited, as "Aplicar" needs it (the direct round leaves it open, unapplied), so that both
+    // start with what the opening left in the caches.
+    const auto edited = [&](int edit) {
+        auto dialog = std::make_unique<PdmvLogConfigDlg>(scene.display, nullptr, 1, QStringList());
+        QTreeWidget *tree = dialog->limitsTree;
+        for (int c = 1; c < tree->topLevelItemCount(); ++c) {
+            QTreeWidgetItem *column = tree->topLevelItem(c);
+            for (int j = 0; j < column->childCount(); ++j) {
+                tree->setCurrentItem(column->child(j));
+                dialog->limitsTitleLed->setText(QStringLiteral("L%1_%2_%3").arg(c).arg(j).arg(edit));
+                dialog->limitsManualRdb->setChecked(true);
+                dialog->limitsFirstLed->setText(QString::number(edit % 2));
+                dialog->limitsLastLed->setText(QString::number(150 + edit % 2));
+            }
+        }
+        return dialog;
+    };
     for (int r = 0; r < 6; ++r) {
         {
-            PdmvLogConfigDlg dialog(scene.display, nullptr, 1, QStringList());
             ++round;
-            QTreeWidget *tree = dialog.limitsTree;
-            for (int c = 1; c < tree->topLevelItemCount(); ++c) {
-                QTreeWidgetItem *column = tree->topLevelItem(c);
-                for (int j = 0; j < column->childCount(); ++j) {
-                    tree->setCurrentItem(column->child(j));
-                    dialog.limitsTitleLed->setText(QStringLiteral("L%1_%2_%3").arg(c).arg(j).arg(round));
-                    dialog.limitsManualRdb->setChecked(true);
-                    dialog.limitsFirstLed->setText(QString::number(round % 2));
-                    dialog.limitsLastLed->setText(QString::number(150 + round % 2));
-                }
-            }
+            const std::unique_ptr<PdmvLogConfigDlg> edit = edited(round);
+            PdmvLogConfigDlg &dialog = *edit;
             dialog.applyBtn->setEnabled(true);
             qint64 ns = 0;
             const long long ir = benchCallgrindCount("apply", [&]() { ns = benchBestOf(1, [&]() { dialog.applyBtn->click(); }); });
@@ -305,6 +314,8 @@ int main(int argc, char **argv)
                 applying = ns;
             dialogWrong += wrongAxes(tracks, round, dialogWrong ? &unused : &dialogFirst);
         }
+        // Open as the dialog is during its own round, never applied.
+        const std::unique_ptr<PdmvLogConfigDlg> idle = edited(round + 1);
         qint64 ns = 0;
         const auto directRound = [&]() {
             ++round;

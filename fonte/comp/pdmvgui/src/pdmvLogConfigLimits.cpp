@@ -667,13 +667,14 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
             || !sameNumber(scaleText(axe, own1), record.secondaryLeft)
             || !sameNumber(scaleText(axe, own2), record.secondaryRight);
     }
-    const double masterLeft = recordNumber(record.masterLeft);
-    const double masterRight = recordNumber(record.masterRight);
-    const double secondaryLeft = recordNumber(record.secondaryLeft);
-    const double secondaryRight = recordNumber(record.secondaryRight);
+    // The alignment's numbers are read where an alignment is set or cleared, not for every axis.
+    const auto adjust = [&](SgAxe *master) {
+        axe->adjustAxe(master, recordNumber(record.masterLeft), recordNumber(record.masterRight),
+                       recordNumber(record.secondaryLeft), recordNumber(record.secondaryRight));
+    };
     auto align = [&]() {
         SgAxe *master = log ? log->yAxe(record.masterIndex) : nullptr;
-        axe->adjustAxe(master, masterLeft, masterRight, secondaryLeft, secondaryRight);
+        adjust(master);
         double a = 0.0, b = 0.0;
         axe->limits(&a, &b);
         track->setLogAxeManualLimits(axe, a, b);
@@ -706,7 +707,7 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
                     marked = true;
                 }
                 if (presentMaster)
-                    axe->adjustAxe(nullptr, masterLeft, masterRight, secondaryLeft, secondaryRight);
+                    adjust(nullptr);
             } else if (alignmentChanged) {
                 align();
             }
@@ -755,13 +756,13 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
             log->setLogAxeBackup(axe, false, 0, 0);
             record.backupAxe = nullptr;
         }
-        axe->adjustAxe(nullptr, masterLeft, masterRight, secondaryLeft, secondaryRight);
+        adjust(nullptr);
         marked = true;
     } else {
         // 5. Switched away from automatic.
         if (record.masterIndex == -1) {
             track->setLogAxeManualLimits(axe, first, second);
-            axe->adjustAxe(nullptr, masterLeft, masterRight, secondaryLeft, secondaryRight);
+            adjust(nullptr);
         } else {
             align();
         }
