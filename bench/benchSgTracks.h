@@ -9,8 +9,11 @@
 #include "sgGraphic.h"
 #include "sgPainter.h"
 
+#include <QPolygon>
 #include <QWidget>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -29,6 +32,72 @@ inline std::unique_ptr<SgGraphic> benchSgGraphic(QWidget *widget)
     graphic->setMinimumSize(1, 1, 0);
     return graphic;
 }
+
+// The points of a vertical polyline drawn plainly, sample after sample already in pixels: the
+// points of one pixel row lie on one line, so a row's points are kept as its first, leftmost,
+// rightmost and last, in their order (a cosmetic antialiased pen blends each segment on its own,
+// and a row drawn to and fro would darken where its segments overlap), repeats dropped.
+class BenchRowPolyline
+{
+public:
+    void add(int x, int y)
+    {
+        if (y != m_row || m_n == 0) {
+            flush();
+            m_row = y;
+            m_first = m_low = m_high = m_last = x;
+            m_lowAt = m_highAt = 0;
+            m_n = 0;
+        } else {
+            if (x < m_low) {
+                m_low = x;
+                m_lowAt = m_n;
+            }
+            if (x > m_high) {
+                m_high = x;
+                m_highAt = m_n;
+            }
+            m_last = x;
+        }
+        ++m_n;
+    }
+    // The polyline so far, the last row's points included; then empty for the next line.
+    QPolygon take()
+    {
+        flush();
+        m_row = INT_MIN;
+        QPolygon line;
+        line.swap(m_line);
+        return line;
+    }
+
+private:
+    void put(int x)
+    {
+        if (m_line.isEmpty() || m_line.last() != QPoint(x, m_row))
+            m_line << QPoint(x, m_row);
+    }
+    void flush()
+    {
+        if (m_n == 0)
+            return;
+        put(m_first);
+        if (m_n > 1) {
+            const int s1 = std::min(m_lowAt, m_highAt), s2 = std::max(m_lowAt, m_highAt);
+            const bool lowFirst = m_lowAt <= m_highAt;
+            if (s1 > 0 && s1 < m_n - 1)
+                put(lowFirst ? m_low : m_high);
+            if (s2 > 0 && s2 < m_n - 1 && s2 != s1)
+                put(lowFirst ? m_high : m_low);
+            put(m_last);
+        }
+        m_n = 0;
+    }
+
+    QPolygon m_line;
+    int m_row = INT_MIN;
+    int m_first = 0, m_low = 0, m_high = 0, m_last = 0, m_lowAt = 0, m_highAt = 0, m_n = 0;
+};
 
 // Ten colour classes over the values 0..150.
 inline SgColorScale *benchSgTenClassScale()

@@ -6,7 +6,10 @@
 // (processor time, the file in the page cache); the floor's samples and the imported curves are
 // compared with the values written, every import and again after its redo (exit 1 on a
 // difference). One frame's samples are held at a time: the peak above the start
-// is compared with that frame's decoded doubles.
+// is compared with that frame's decoded doubles. Before the floor and before each import the
+// memory the process freed goes back to the system (malloc_trim): otherwise a later import reuses
+// pages the process kept, its peak above the start tells nothing of its memory, and the floor
+// (mostly page faults on a first run) gets faster than the import it is set against.
 
 #include "benchMemory.h"
 #include "dlisBenchFile.h"
@@ -30,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <malloc.h>
 #include <ctime>
 #include <memory>
 
@@ -100,14 +104,16 @@ int main(int argc, char **argv)
 
     const uint64_t written = benchDlisWrittenDigest(rows, benchDlisChannels);
     bool same = true;
-    double floor = 1e9;
+    double floor = 0;
     for (int run = 0; run < 3; ++run) {
         {
             // The floor before each run, so that the two alternate.
             std::vector<DlisSamples> floorOut;
+            malloc_trim(0);
             const double f0 = benchImportCpu();
             const double values = benchDlisFloor(path, rows, benchDlisChannels, &floorOut);
-            floor = std::min(floor, benchImportCpu() - f0);
+            // The run's own floor, measured just before its import on the same share of the machine.
+            floor = benchImportCpu() - f0;
             const bool floorSame = values == double(rows) * (benchDlisChannels + 1) &&
                                    benchDlisDigest(floorOut, rows) == written;
             if (!floorSame)
@@ -119,6 +125,7 @@ int main(int argc, char **argv)
             return 1;
         const PdmSharedProject project = dm->createShared(new PdmProject());
         PdmuUndoManager *undo = PdmuUndoManager::instance();
+        malloc_trim(0);
         const long startKb = benchStatusKb("VmRSS:");
         benchResetPeak();
 
@@ -155,10 +162,11 @@ int main(int argc, char **argv)
         const double total = t4 - t0;
         std::printf("  run %d: list wells %.0f ms, decode %.0f ms, structure + attributes %.0f ms, finish "
                     "(frame read + curves) %.0f ms; end to end %.2f s = %.0f MB/s (target 100 MB/s); floor "
-                    "%.0f ms, ratio %.2f; undo %.0f ms, redo %.0f ms; peak above start %.0f MB = %.2fx the "
+                    "%.0f ms, ratio %.2f (%.2f without the well list, a pass of its own over the file that the wizard "
+                    "shows first); undo %.0f ms, redo %.0f ms; peak above start %.0f MB = %.2fx the "
                     "frame's doubles\n",
                     run + 1, (t1 - t0) * 1e3, (t2 - t1) * 1e3, (t3 - t2) * 1e3, (t4 - t3) * 1e3, total,
-                    mb / total, floor * 1e3, total / floor, (u1 - u0) * 1e3, (u2 - u1) * 1e3,
+                    mb / total, floor * 1e3, total / floor, (t4 - t1) / floor, (u1 - u0) * 1e3, (u2 - u1) * 1e3,
                     double(peakKb - startKb) / 1024 * 1.048576, double(peakKb - startKb) / 1024 * 1.048576 / decodedMb);
         undo->clear();
     }

@@ -1,9 +1,12 @@
 // "Configuração de perfis" on a well display of 20 log tracks of 5 curves each (100 value axes):
-// opening the dialog, beside reading the same axes in a plain loop, and "Aplicar" with every
-// axis changed (title and fixed limits) against the same track commands made directly (title,
-// limits and the step that follows them), each with one redraw; after each, every axis read back
-// against the edit (exit 1 on a difference). Bounds: opening < 200 ms (no ratio: the axis loop
-// does less than the dialog's tabs); applying within 2x (exit 2 when missed).
+// opening the dialog against a floor that builds the same form and the same items in its tabs'
+// trees plainly (every axis, series, grid and track read from the display, the items made, the
+// first record's fields filled), the trees of the two compared (exit 1 on a difference); and
+// "Aplicar" with every axis changed (title and fixed limits, the step left automatic) against the
+// same track commands made directly (title and limits), each with one redraw; after each, every
+// axis read back against the edit, its step still automatic (exit 1 on a difference). Bounds: opening < 200 ms
+// and within 3x of its floor, applying within 2x (exit 2 when missed).
+#include "benchCallgrind.h"
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
 #include "pdmvTestWellScene.h"
@@ -11,6 +14,8 @@
 #include "pdmvDataSrcInterface.h"
 #include "pdmvLogConfigDlg.h"
 #include "pdmvLogTrack.h"
+#include "pdmvTrack.h"
+#include "sgGrid.h"
 #include "pdmvStyleManager.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -22,8 +27,10 @@
 #include "sgSeries.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <cstdio>
 
@@ -31,24 +38,6 @@ namespace {
 
 const int kTracks = 20;
 const int kCurves = 5;
-
-// What the dialog reads of one axis, read directly.
-double readAxis(SgAxe *axe, PdmvStyleManager *styles, const QString &key)
-{
-    double first = 0.0, second = 0.0;
-    axe->limits(&first, &second);
-    SgScale *scale = axe->scale();
-    QString texts = QString::fromStdString(scale->formatNumber(first)) + QString::fromStdString(scale->formatNumber(second))
-        + QString::fromStdString(scale->formatNumber(std::fabs(scale->majorStep())))
-        + QString::fromStdString(axe->nameExt()) + QString::fromStdString(scale->format());
-    SgSeries *series = axe->series().empty() ? nullptr : axe->series().front();
-    if (auto *source = series ? dynamic_cast<PdmvDataSrcInterface *>(series->data()) : nullptr)
-        texts += source->unitY().symbol();
-    if (styles && series)
-        texts += styles->seriesStyleValue(21, key, series).toString();
-    return double(texts.size()) + (axe->autoMode() ? 1 : 0) + (axe->inv() ? 2 : 0) + (axe->log() ? 4 : 0)
-        + scale->minorStep() + (axe->showMinor() ? 8 : 0);
-}
 
 // The axes after an edit of the given round: every value axis of every log track must show its
 // new title and fixed limits. The number of axes that do not, and the first of them.
@@ -65,16 +54,161 @@ int wrongAxes(const QList<QSharedPointer<PdmvLogTrack>> &tracks, int round, QStr
             const bool titled = title == want || title.startsWith(want + QStringLiteral(" ("));
             double a = 0.0, b = 0.0;
             axe->limits(&a, &b);
-            if (!titled || axe->autoMode() || a != round % 2 || b != 150 + round % 2) {
+            // The step was left automatic in the edit.
+            const bool autoStep = axe->scale() && axe->scale()->autoMode();
+            if (!titled || axe->autoMode() || a != round % 2 || b != 150 + round % 2 || !autoStep) {
                 if (wrong++ == 0)
-                    *first = QStringLiteral("track %1 axis %2: \"%3\" %4 to %5%6, expected \"%7\" %8 to %9")
+                    *first = QStringLiteral("track %1 axis %2: \"%3\" %4 to %5%6, expected \"%7\" %8 to %9, automatic step")
                                  .arg(t + 1).arg(i).arg(title).arg(a).arg(b)
-                                 .arg(axe->autoMode() ? QStringLiteral(" (automatic)") : QString())
+                                 .arg(QString(axe->autoMode() ? QStringLiteral(" (automatic)") : QString())
+                                      + (autoStep ? QString() : QStringLiteral(" (manual step)")))
                                  .arg(want).arg(round % 2).arg(150 + round % 2);
             }
         }
     }
     return seen == kTracks * kCurves ? wrong : wrong + kTracks * kCurves - seen;
+}
+
+// A tree's items as text, each child after its top item, indented.
+QStringList treeTexts(const QTreeWidget *tree)
+{
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *top = tree->topLevelItem(i);
+        out << top->text(0);
+        for (int j = 0; j < top->childCount(); ++j)
+            out << QStringLiteral("  ") + top->child(j)->text(0);
+    }
+    return out;
+}
+
+// The unit of an axis' first series, its index unit on the depth axis.
+QString axisUnit(SgAxe *axe, bool index)
+{
+    SgSeries *series = axe->series().empty() ? nullptr : axe->series().front();
+    if (auto *source = series ? dynamic_cast<PdmvDataSrcInterface *>(series->data()) : nullptr)
+        return index ? source->unitX().symbol() : source->unitY().symbol();
+    if (series && series->data())
+        return QString::fromStdString(index ? series->data()->unitX() : series->data()->unitY());
+    return QString();
+}
+
+// An axis' title without the unit the display puts after it.
+QString plainTitle(SgAxe *axe, const QString &unit)
+{
+    QString title = QString::fromStdString(axe->nameExt());
+    const QString suffix = QStringLiteral(" (") + unit + QLatin1Char(')');
+    if (!unit.isEmpty() && title.endsWith(suffix))
+        title.chop(suffix.size());
+    return title.isEmpty() ? QString::fromStdString(axe->name()) : title;
+}
+
+// The opening's floor: the dialog's form, and in its trees the same items built plainly from the
+// display (limits: the depth axis and every value axis by column; style: every series; grids:
+// the first log track's horizontal grid and each log track's vertical one; colours: every
+// column with its first curves; header: every value axis, or the track's kind), the first
+// record of each tab shown in its fields. Returns the trees' texts when asked.
+QList<QStringList> plainOpening(PdmvWellDisplay *display, bool texts)
+{
+    static const QMap<int, QString> kinds{{0, QStringLiteral("profundidade")}, {1, QStringLiteral("perfil")},
+                                          {2, QStringLiteral("litologia")},    {5, QStringLiteral("ihc")},
+                                          {6, QStringLiteral("marcador")},     {7, QStringLiteral("imagem")},
+                                          {8, QStringLiteral("bioestratigrafia")}, {9, QStringLiteral("camada")}};
+    QDialog dialog;
+    Ui::PdmvLogConfigDlg ui;
+    ui.setupUi(&dialog);
+    const QList<QSharedPointer<PdmvTrack>> tracks = display->trackListByTemplate(QString());
+    QList<QTreeWidgetItem *> limits, style, grids, colors, header;
+    SgAxe *depth = tracks.isEmpty() ? nullptr : tracks.first()->xAxe();
+    if (depth) {
+        auto *vertical = new QTreeWidgetItem(QStringList{QStringLiteral("Eixo vertical")});
+        new QTreeWidgetItem(vertical, QStringList{plainTitle(depth, axisUnit(depth, true))});
+        limits << vertical;
+        double a = 0.0, b = 0.0;
+        depth->limits(&a, &b);
+        ui.limitsTitleLed->setText(plainTitle(depth, axisUnit(depth, true)));
+        ui.limitsFirstLed->setText(QString::number(a));
+        ui.limitsLastLed->setText(QString::number(b));
+        ui.limitsUnitLed->setText(axisUnit(depth, true));
+        ui.limitsIntervalLed->setText(QString::number(std::fabs(depth->scale()->majorStep())));
+        ui.limitsAutoRdb->setChecked(depth->autoMode());
+        ui.limitsInvChk->setChecked(depth->inv());
+        ui.limitsLogChk->setChecked(depth->log());
+    }
+    auto *horizontal = new QTreeWidgetItem(QStringList{QStringLiteral("Grids horizontais")});
+    auto *verticalGrids = new QTreeWidgetItem(QStringList{QStringLiteral("Grids verticais")});
+    for (int c = 0; c < tracks.size(); ++c) {
+        const QSharedPointer<PdmvTrack> &track = tracks.at(c);
+        const QString column = QStringLiteral("Coluna %1").arg(c + 1);
+        const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>();
+        QString name = kinds.value(track->type());
+        auto *headerColumn = new QTreeWidgetItem(QStringList{column});
+        header << headerColumn;
+        if (!log || track->type() != 1) {
+            new QTreeWidgetItem(headerColumn, QStringList{name});
+            colors << new QTreeWidgetItem(QStringList{column + QStringLiteral(":\t") + name});
+            continue;
+        }
+        const QList<PdmvCurveDim> curves = log->curveList();
+        for (int i = 0; i < curves.size(); ++i) {
+            name += i == 0 ? QStringLiteral(" [") : QStringLiteral(", ");
+            name += curves.at(i).curve ? curves.at(i).curve->name() : QString();
+            // Three at most, then the list is marked as cut.
+            if (i == 2) {
+                name += QStringLiteral(", ...");
+                break;
+            }
+        }
+        if (!curves.isEmpty())
+            name += QLatin1Char(']');
+        colors << new QTreeWidgetItem(QStringList{column + QStringLiteral(":\t") + name});
+        auto *limitsColumn = new QTreeWidgetItem(QStringList{column});
+        auto *styleColumn = new QTreeWidgetItem(QStringList{column});
+        for (int i = 0; i < log->numYAxes(); ++i) {
+            SgAxe *axe = log->yAxe(i);
+            const QString title = plainTitle(axe, axisUnit(axe, false));
+            new QTreeWidgetItem(headerColumn, QStringList{title});
+            if (!axe->series().empty())
+                new QTreeWidgetItem(limitsColumn, QStringList{title});
+            for (SgSeries *series : axe->series()) {
+                QString label = QString::fromStdString(series->nameExt().empty() ? series->name() : series->nameExt());
+                if (series->nameExt().empty() && axe->series().size() == 1 && curves.value(i).curve)
+                    label = curves.value(i).curve->name();
+                new QTreeWidgetItem(styleColumn, QStringList{label});
+            }
+        }
+        limits << limitsColumn;
+        style << styleColumn;
+        if (grids.isEmpty() && horizontal->childCount() == 0) {
+            if (SgGrid *grid = log->hGrid()) {
+                SgAxe *axe = grid->axe();
+                new QTreeWidgetItem(horizontal, QStringList{axe ? QString::fromStdString(axe->nameExt().empty()
+                                                                                           ? axe->name()
+                                                                                           : axe->nameExt())
+                                                                : QString()});
+            }
+        }
+        if (log->vGrid())
+            new QTreeWidgetItem(verticalGrids, QStringList{column});
+    }
+    grids << horizontal << verticalGrids;
+    const QList<QPair<QTreeWidget *, QList<QTreeWidgetItem *>>> trees{{ui.limitsTree, limits},
+                                                                      {ui.styleTree, style},
+                                                                      {ui.gridsTree, grids},
+                                                                      {ui.colorsTree, colors},
+                                                                      {ui.headerTree, header}};
+    QList<QStringList> out;
+    for (const auto &tree : trees) {
+        tree.first->addTopLevelItems(tree.second);
+        tree.first->expandAll();
+        if (tree.first->topLevelItemCount() > 0) {
+            QTreeWidgetItem *top = tree.first->topLevelItem(0);
+            tree.first->setCurrentItem(top->childCount() > 0 ? top->child(0) : top);
+        }
+        if (texts)
+            out << treeTexts(tree.first);
+    }
+    return out;
 }
 
 } // namespace
@@ -110,47 +244,34 @@ int main(int argc, char **argv)
     QList<QSharedPointer<PdmvLogTrack>> tracks;
     for (int t = 0; t < kTracks; ++t)
         tracks << scene.display->track(t + 1).objectCast<PdmvLogTrack>();
-    PdmvStyleManager *styles = scene.display->styleManager();
 
-    // The form alone (its widgets, whatever the display holds) and the dialog, in alternate
-    // rounds on this shared machine; the dialog's own work is the median of their differences.
-    QList<qint64> forms, openings, rests;
+    // The floor and the dialog in alternate rounds on this shared machine, medians of 15.
+    QList<qint64> floors, openings;
     for (int round = 0; round < 15; ++round) {
-        forms << benchBestOf(1, [&]() {
-            QDialog dialog;
-            Ui::PdmvLogConfigDlg ui;
-            ui.setupUi(&dialog);
-        });
+        floors << benchBestOf(1, [&]() { plainOpening(scene.display.data(), false); });
         openings << benchBestOf(1, [&]() { PdmvLogConfigDlg dialog(scene.display, nullptr, 1, QStringList()); });
-        rests << qMax<qint64>(0, openings.last() - forms.last());
     }
-    std::sort(forms.begin(), forms.end());
+    std::sort(floors.begin(), floors.end());
     std::sort(openings.begin(), openings.end());
-    std::sort(rests.begin(), rests.end());
-    const qint64 form = forms.at(forms.size() / 2);
+    const qint64 openFloor = floors.at(floors.size() / 2);
     const qint64 opening = openings.at(openings.size() / 2);
-    double sink = 0.0;
-    // The tracks, their kinds and headers, and each axis' values, its backup and header font.
-    const qint64 reading = benchBestOf(9, [&]() {
-        const QList<QSharedPointer<PdmvTrack>> all = scene.display->trackListByTemplate(QString());
-        sink += readAxis(all.first()->xAxe(), styles, QString());
-        for (const QSharedPointer<PdmvTrack> &track : all) {
-            SgArea *header = nullptr;
-            sink += track->type() + track->headerType(&header);
-            const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>();
-            if (!log)
-                continue;
-            auto *logArea = dynamic_cast<SglLogAxeArea *>(header);
-            for (int i = 0; i < log->numYAxes(); ++i) {
-                SgAxe *axe = log->yAxe(i);
-                sink += readAxis(axe, styles, track->id());
-                sink += logArea && logArea->backupAxe(axe) ? 1 : 0;
-                SgStyle *style = logArea ? logArea->titleStyle() : nullptr;
-                if (i == 0 && style && style->font())
-                    delete new SgFont(*style->font());
+    // The dialog's trees against the floor's, item by item.
+    QString treesFirst;
+    int treesWrong = 0;
+    {
+        PdmvLogConfigDlg dialog(scene.display, nullptr, 1, QStringList());
+        const QList<QStringList> plain = plainOpening(scene.display.data(), true);
+        const QList<QTreeWidget *> shown{dialog.limitsTree, dialog.styleTree, dialog.gridsTree, dialog.colorsTree,
+                                         dialog.headerTree};
+        for (int t = 0; t < shown.size(); ++t) {
+            const QStringList items = treeTexts(shown.at(t));
+            for (int i = 0; i < std::max(items.size(), plain.value(t).size()); ++i) {
+                if (items.value(i) != plain.value(t).value(i) && treesWrong++ == 0)
+                    treesFirst = QStringLiteral("tree %1 item %2: \"%3\", floor \"%4\"")
+                                     .arg(t + 1).arg(i + 1).arg(items.value(i), plain.value(t).value(i));
             }
         }
-    });
+    }
 
     // Every value axis gets a new title and new fixed limits; the rounds alternate two sets.
     int round = 0;
@@ -158,29 +279,45 @@ int main(int argc, char **argv)
     // Every axis read back after each "Aplicar" and each direct round, against the edit.
     int dialogWrong = 0, directWrong = 0;
     QString dialogFirst, directFirst, unused;
-    for (int r = 0; r < 6; ++r) {
-        PdmvLogConfigDlg dialog(scene.display, nullptr, 1, QStringList());
-        ++round;
-        QTreeWidget *tree = dialog.limitsTree;
+    qint64 direct = -1;
+    // Under callgrind (see benchCallgrind.h) the fewest instructions of a round of each.
+    long long applyIr = -1, directIr = -1;
+    // "Aplicar" and the direct commands in turn, round after round.
+    // Each timed round starts after the same untimed step: the dialog opened and every axis
+    // edited, as "Aplicar" needs it (the direct round leaves it open, unapplied), so that both
+    // start with what the opening left in the caches.
+    const auto edited = [&](int edit) {
+        auto dialog = std::make_unique<PdmvLogConfigDlg>(scene.display, nullptr, 1, QStringList());
+        QTreeWidget *tree = dialog->limitsTree;
         for (int c = 1; c < tree->topLevelItemCount(); ++c) {
             QTreeWidgetItem *column = tree->topLevelItem(c);
             for (int j = 0; j < column->childCount(); ++j) {
                 tree->setCurrentItem(column->child(j));
-                dialog.limitsTitleLed->setText(QStringLiteral("L%1_%2_%3").arg(c).arg(j).arg(round));
-                dialog.limitsManualRdb->setChecked(true);
-                dialog.limitsFirstLed->setText(QString::number(round % 2));
-                dialog.limitsLastLed->setText(QString::number(150 + round % 2));
+                dialog->limitsTitleLed->setText(QStringLiteral("L%1_%2_%3").arg(c).arg(j).arg(edit));
+                dialog->limitsManualRdb->setChecked(true);
+                dialog->limitsFirstLed->setText(QString::number(edit % 2));
+                dialog->limitsLastLed->setText(QString::number(150 + edit % 2));
             }
         }
-        dialog.applyBtn->setEnabled(true);
-        const qint64 ns = benchBestOf(1, [&]() { dialog.applyBtn->click(); });
-        if (applying < 0 || ns < applying)
-            applying = ns;
-        dialogWrong += wrongAxes(tracks, round, dialogWrong ? &unused : &dialogFirst);
-    }
-    qint64 direct = -1;
+        return dialog;
+    };
     for (int r = 0; r < 6; ++r) {
-        const qint64 ns = benchBestOf(1, [&]() {
+        {
+            ++round;
+            const std::unique_ptr<PdmvLogConfigDlg> edit = edited(round);
+            PdmvLogConfigDlg &dialog = *edit;
+            dialog.applyBtn->setEnabled(true);
+            qint64 ns = 0;
+            const long long ir = benchCallgrindCount("apply", [&]() { ns = benchBestOf(1, [&]() { dialog.applyBtn->click(); }); });
+            applyIr = applyIr < 0 || (ir >= 0 && ir < applyIr) ? ir : applyIr;
+            if (applying < 0 || ns < applying)
+                applying = ns;
+            dialogWrong += wrongAxes(tracks, round, dialogWrong ? &unused : &dialogFirst);
+        }
+        // Open as the dialog is during its own round, never applied.
+        const std::unique_ptr<PdmvLogConfigDlg> idle = edited(round + 1);
+        qint64 ns = 0;
+        const auto directRound = [&]() {
             ++round;
             for (int t = 0; t < tracks.size(); ++t) {
                 const QSharedPointer<PdmvLogTrack> &track = tracks.at(t);
@@ -188,29 +325,26 @@ int main(int argc, char **argv)
                     SgAxe *axe = track->yAxe(i);
                     track->setLogAxeTitle(axe, QStringLiteral("L%1_%2_%3").arg(t + 1).arg(i).arg(round));
                     track->setLogAxeLimits(axe, round % 2, 150 + round % 2);
-                    // New limits bring the step along, as the dialog writes it.
-                    const double step = std::fabs(axe->scale()->majorStep());
-                    track->setLogAxeStep(axe, step, axe->scale()->minorStep());
+                    // The step stays automatic (the dialog's field is left so): it follows the
+                    // limits by itself.
                 }
             }
             scene.host->refresh(true);
-        });
+        };
+        const long long ir = benchCallgrindCount("direct", [&]() { ns = benchBestOf(1, directRound); });
+        directIr = directIr < 0 || (ir >= 0 && ir < directIr) ? ir : directIr;
         if (direct < 0 || ns < direct)
             direct = ns;
         directWrong += wrongAxes(tracks, round, directWrong ? &unused : &directFirst);
     }
 
-    // No ratio for the opening: the loop reads only the axes, not what the dialog's tabs build
-    // from them (records and trees of limits, style, grids, colours and header), so it is no
-    // floor of the same work; shown beside it.
-    const qint64 beyondForm = rests.at(rests.size() / 2);
-    const bool openOk = opening < 200000000;
+    const bool openOk = opening < 200000000 && opening <= 3 * openFloor;
     const bool applyOk = applying <= 2 * direct;
-    std::printf("opening on %d tracks x %d curves (medians): %.2f ms (bound 200 ms): %s; of which %.2f ms build the "
-                "form and %.2f ms the tabs (beside: %.2f ms reading the axes alone in a loop; no ratio, not the "
-                "same work)\n",
-                kTracks, kCurves, double(opening) / 1e6, openOk ? "holds" : "FAILS", double(form) / 1e6,
-                double(beyondForm) / 1e6, double(reading) / 1e6);
+    std::printf("opening on %d tracks x %d curves (medians): %.2f ms against %.2f ms for the same form and tree "
+                "items built plainly (ratio %.2f); bounds 200 ms and 3x: %s; trees against the floor's: %s%s\n",
+                kTracks, kCurves, double(opening) / 1e6, double(openFloor) / 1e6,
+                double(opening) / double(std::max<qint64>(openFloor, 1)), openOk ? "holds" : "FAILS",
+                treesWrong ? "DIFFER, " : "equal", treesWrong ? qPrintable(treesFirst) : "");
     std::printf("\"Aplicar\" with every axis changed: %.2f ms against %.2f ms for the same commands made directly "
                 "with one redraw (ratio %.2f); bound 2x: %s\n",
                 double(applying) / 1e6, double(direct) / 1e6, direct > 0 ? double(applying) / double(direct) : 0.0,
@@ -220,9 +354,10 @@ int main(int argc, char **argv)
                 dialogWrong + directWrong == 0 ? "equal" : "DIFFER, ",
                 dialogWrong ? qPrintable(QStringLiteral("%1 after \"Aplicar\" (%2) ").arg(dialogWrong).arg(dialogFirst)) : "",
                 directWrong ? qPrintable(QStringLiteral("%1 direct (%2)").arg(directWrong).arg(directFirst)) : "");
-    if (sink < 0)
-        std::printf("%f\n", sink);
-    if (dialogWrong + directWrong > 0)
+    if (applyIr >= 0)
+        std::printf("instructions: \"Aplicar\" %lld, the direct commands %lld, ratio %.2f\n", applyIr, directIr,
+                    directIr > 0 ? double(applyIr) / double(directIr) : 0.0);
+    if (dialogWrong + directWrong + treesWrong > 0)
         return 1;
     return openOk && applyOk ? 0 : 2;
 }

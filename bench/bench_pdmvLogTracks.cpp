@@ -1,17 +1,19 @@
 // Drawing cost of the well display's log tracks: 20 curves of 100,000 samples each (3000 m at
 // 3 cm), ten in each of two log tracks beside a depth track, on a 1600x1000 canvas (offscreen,
-// 96 dpi), drawn through the layer buffers of an overlay manager as the well display has. The
-// floor is the redraw of the same display before its curves are added. Full redraw of the whole
-// well, then a 200 m window, then a scroll step of a tenth of it, each the best of several
-// repaints; the window and the step must stay under the floor plus twice their share of the
-// curves' time, the share of the log pixels they show. Last, an overlay alone repaints, and the
-// display's buffer must not redraw.
+// 96 dpi), drawn through the layer buffers of an overlay manager as the well display has. Full
+// redraw of the whole well, then a 200 m window, then a scroll step of a tenth of it, each the
+// best of several repaints. The window's floor is the redraw of the same display before its
+// curves are added (its tracks, headers and scales) plus the window's curves drawn plainly
+// (every sample in view read from the logs' arrays, turned into the tracks' pixels, a polyline
+// per log with QPainter), in turn with the window; the window and the step must stay within twice
+// that floor. Last, an overlay alone repaints, and the display's buffer must not redraw.
 // Under callgrind (see benchCallgrind.h) one repaint of each is counted in instructions instead,
 // each in its own dump. The digests of the whole well's, the window's and the last scroll step's
 // pictures are printed, to tell that two builds draw the same pixels; the window drawn again
 // after the scroll steps must give the window's picture (exit 1 otherwise).
 #include "benchCallgrind.h"
 #include "benchPdmvWell.h"
+#include "benchSgTracks.h"
 #include "benchTiming.h"
 
 #include "luaEnv.h"
@@ -24,19 +26,26 @@
 #include "pdmvLogTrack.h"
 #include "pdmvTrackFactory.h"
 #include "sgArea.h"
+#include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
 #include "sgPen.h"
+#include "sgPlotArea.h"
+#include "sgPointDataSrc.h"
+#include "sgSeries.h"
+#include "sgTransformation.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +96,75 @@ void benchLtReport(const char *what, qint64 ns, qint64 floor, const QString &che
 {
     std::printf("%s: %.1f ms; floor (empty display) %.1f ms; ratio %.2f%s\n", what, double(ns) / 1e6,
                 double(floor) / 1e6, floor > 0 ? double(ns) / double(floor) : 0.0, qPrintable(check));
+}
+
+// One log as the plain floor draws it: its stored arrays, its track's device rectangle and its
+// axis' limits.
+struct BenchLtPlainLog
+{
+    SgPointDataSrc::PlainArrays arrays;
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double left = 0, right = 0;
+    bool log = false;
+};
+
+// The logs of the tracks as the floor reads them; false when one does not keep plain arrays.
+bool benchLtPlainLogs(std::unique_ptr<PdmvTrack> *tracks, int count, std::vector<BenchLtPlainLog> *out)
+{
+    for (int t = 0; t < count; ++t) {
+        auto *track = qobject_cast<PdmvLogTrack *>(tracks[t].get());
+        BenchLtPlainLog base;
+        track->plotArea()->transformation()->deviceRect(&base.x1, &base.x2, &base.y1, &base.y2);
+        for (int i = 0; i < track->numYAxes(); ++i) {
+            SgAxe *axe = track->yAxe(i);
+            BenchLtPlainLog log = base;
+            axe->limits(&log.left, &log.right);
+            log.log = axe->log();
+            if (axe->series().empty() || !axe->series().front()->data()
+                || !axe->series().front()->data()->plainArrays(&log.arrays))
+                return false;
+            out->push_back(log);
+        }
+    }
+    return !out->empty();
+}
+
+// The window's curves drawn plainly into image (over what it holds: the empty display's time
+// stands for the background, headers and scales): per log the samples from the one before the top
+// to the one after the bottom (found by halving the sorted depths), each turned into pixels by
+// linear (or decadic) scales and kept as BenchRowPolyline keeps a row's, an antialiased polyline
+// per stretch without nulls. Returns the points drawn.
+long benchLtPlainWindow(QImage *image, const std::vector<BenchLtPlainLog> &logs, double top, double bottom)
+{
+    QPainter p(image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 0));
+    BenchRowPolyline line;
+    long points = 0;
+    for (const BenchLtPlainLog &log : logs) {
+        const SgPointDataSrc::PlainArrays &a = log.arrays;
+        const double zScale = double(log.y2 - log.y1) / (bottom - top), zOffset = log.y1 - top * zScale;
+        const double l = log.log ? std::log10(log.left) : log.left, r = log.log ? std::log10(log.right) : log.right;
+        const double vScale = double(log.x2 - log.x1) / (r - l), vOffset = log.x1 - l * vScale;
+        const int from = std::max<int>(0, int(std::lower_bound(a.x, a.x + a.rows, top) - a.x) - 1);
+        const int to = std::min<int>(a.rows - 1, int(std::upper_bound(a.x, a.x + a.rows, bottom) - a.x));
+        const auto draw = [&] {
+            const QPolygon poly = line.take();
+            points += poly.size();
+            if (poly.size() > 1)
+                p.drawPolyline(poly);
+        };
+        for (int i = from; i <= to; ++i) {
+            if (a.hasNa && a.y[i] == a.na) {
+                draw();
+                continue;
+            }
+            const double v = log.log ? std::log10(a.y[i]) : a.y[i];
+            line.add(int(v * vScale + vOffset), int(a.x[i] * zScale + zOffset));
+        }
+        draw();
+    }
+    return points;
 }
 
 } // namespace
@@ -203,7 +281,22 @@ int main(int argc, char **argv)
     redraw();
     if (counting)
         windowIr = benchCallgrindCount("window", redraw);
-    const qint64 window = benchBestOf(rounds, redraw);
+    std::vector<BenchLtPlainLog> plainLogs;
+    if (!benchLtPlainLogs(tracks, 2, &plainLogs)) {
+        std::fprintf(stderr, "a log does not keep plain arrays\n");
+        return 1;
+    }
+    QImage plainImage(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    plainImage.fill(Qt::white);
+    long plainPoints = 0;
+    // The window and its plain curves in turn, round after round.
+    qint64 window = -1, plain = -1;
+    for (int round = 0; round < rounds; ++round) {
+        const qint64 a = benchBestOf(1, redraw);
+        const qint64 b = benchBestOf(1, [&] { plainPoints = benchLtPlainWindow(&plainImage, plainLogs, 1400, 1600); });
+        window = window < 0 ? a : std::min(window, a);
+        plain = plain < 0 ? b : std::min(plain, b);
+    }
     // BENCH_LT_REPEAT=n redraws the window n times more, for a sampling profiler (perf record).
     for (int i = qEnvironmentVariableIntValue("BENCH_LT_REPEAT"); i > 0; --i)
         redraw();
@@ -258,15 +351,17 @@ int main(int argc, char **argv)
         holds = holds && ok;
         return QStringLiteral("; bound %1 ms: %2").arg(double(bound) / 1e6, 0, 'f', 1).arg(ok ? "holds" : "FAILS");
     };
-    // The window's share of the curves' time is that of its log pixels among the whole well's: the
-    // window draws the logs' pixels in view (more per metre than the whole well, where samples
-    // share pixels); the depth share, 200 m of 3000, is printed beside it.
-    const double share = fullPixels > 0 ? double(windowPixels) / double(fullPixels) : 1.0;
-    std::printf("window's share of the log pixels %.3f (of the depth %.3f)\n", share, 200.0 / 3000.0);
-    const qint64 bound = empty + qint64(2.0 * share * double(std::max<qint64>(full - empty, 0)));
+    // The window's floor: the display without its curves, and the curves in view drawn plainly.
+    const qint64 floor = empty + plain;
+    const qint64 bound = 2 * floor;
+    std::printf("the window's curves drawn plainly: %.1f ms (%ld polyline points, %d logs); the window's floor, the "
+                "empty display plus them: %.1f ms\n",
+                double(plain) / 1e6, plainPoints, int(plainLogs.size()), double(floor) / 1e6);
     benchLtReport("full redraw of 3000 m", full, empty, check(full, 150000000));
-    benchLtReport("redraw of a 200 m window", window, empty, check(window, bound));
-    benchLtReport("scroll step of 20 m and redraw", scroll, empty, check(scroll, bound));
+    std::printf("redraw of a 200 m window: %.1f ms; floor %.1f ms; ratio %.2f%s\n", double(window) / 1e6,
+                double(floor) / 1e6, double(window) / double(floor), qPrintable(check(window, bound)));
+    std::printf("scroll step of 20 m and redraw: %.1f ms; floor %.1f ms; ratio %.2f%s\n", double(scroll) / 1e6,
+                double(floor) / 1e6, double(scroll) / double(floor), qPrintable(check(scroll, bound)));
     const bool noBase = baseRedraws == 0 && bandDraws >= rounds;
     holds = holds && noBase;
     benchLtReport("overlay-only repaint", overlayOnly, empty,

@@ -1,5 +1,7 @@
 // Speed of plot areas and line series at 1600 x 1000, against floors measured in the same run:
-// 20 well-log tracks of 100,000 samples redrawn in full and zoomed to 1 % of the depth range
+// 20 well-log tracks of 100,000 samples redrawn in full against the same picture drawn by plain
+// code (every sample read from the same arrays, turned into pixels, the polylines drawn with
+// QPainter; the two pictures compared, exit 1 on a difference), zoomed to 1 % of the depth range
 // (against tracks that hold only that 1 %), and findSeriesAt on 100,000 sorted samples.
 #include "benchSgTracks.h"
 #include "benchTiming.h"
@@ -18,6 +20,7 @@
 #include <QPolygon>
 #include <QWidget>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -38,8 +41,10 @@ struct BenchPlotsScene
     std::unique_ptr<SgGraphic> graphic;
     SgAxe *depth = nullptr;
     std::vector<SgPlotArea *> tracks;
+    std::vector<SgVectorDataSrc *> sources;
+    int samples = 0;
 
-    BenchPlotsScene(int first, int count)
+    BenchPlotsScene(int first, int count) : samples(count)
     {
         graphic = benchSgGraphic(&widget);
         SgGraphic *g = graphic.get();
@@ -57,10 +62,9 @@ struct BenchPlotsScene
                 z[size_t(i)] = (first + i) * benchPlotsStep;
                 v[size_t(i)] = benchSgTrackValue(k, first + i);
             }
-            track->addSeries(new SgLineSeries("s", new SgVectorDataSrc("src", count, z.data(), "m", v.data(), "",
-                                                                       false, 0, true),
-                                              true),
-                             axe, true);
+            auto *source = new SgVectorDataSrc("src", count, z.data(), "m", v.data(), "", false, 0, true);
+            track->addSeries(new SgLineSeries("s", source, true), axe, true);
+            sources.push_back(source);
             tracks.push_back(track);
             left = right;
         }
@@ -74,32 +78,94 @@ void benchPlotsLine(const char *operation, qint64 floorNs, qint64 ns)
                 double(ns) / double(floorNs));
 }
 
-// The least a full redraw must do: fill the image and draw, per track, one antialiased polyline
-// through one point per pixel row.
-qint64 benchPlotsFloor()
+// The full redraw's picture by plain code: the graphic's background inside its black frame, then
+// per track every sample read from its source (the same data the series reads, in blocks), from
+// the depth axis' first limit (the bottom) to its second as the series draws them, turned into
+// pixels by the track's linear scales (from its device columns, first x1 = 80k - 1 to x2 = 80k +
+// 79, and rows 0..999 bottom up; truncated as any device coordinate) and drawn as one antialiased
+// polyline with a black cosmetic pen, flat caps and miter joins (see BenchRowPolyline).
+void benchPlotsFloorDraw(QImage *image, const BenchPlotsScene &scene)
 {
-    QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
-    std::vector<QPolygon> lines(benchPlotsTracks);
-    for (int k = 0; k < benchPlotsTracks; ++k)
-        for (int r = 0; r < 1000; ++r)
-            lines[size_t(k)] << QPoint(k * 80 + int(benchSgTrackValue(k, r * 100) * 80 / 150), r);
-    return benchBestOf(benchPlotsRounds, [&] {
-        QPainter p(&image);
-        p.fillRect(image.rect(), Qt::white);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        for (const QPolygon &l : lines)
-            p.drawPolyline(l);
-    });
+    const int width = image->width(), height = image->height();
+    QPainter p(image);
+    p.fillRect(image->rect(), QColor(229, 226, 195));
+    p.setPen(QPen(Qt::black, 0));
+    p.drawRect(0, 0, width - 1, height - 1);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    // Device rows count up from the bottom: the axis' first limit (the deepest) at row 0.
+    const int top = height - 1;
+    const double depthEnd = benchPlotsSamples * benchPlotsStep;
+    const double zScale = (top - 0) / (0 - depthEnd), zOffset = 0 - depthEnd * zScale;
+    BenchRowPolyline line;
+    const int block = 512;
+    double z[block], v[block];
+    bool valid[block];
+    for (size_t k = 0; k < scene.sources.size(); ++k) {
+        const SgVectorDataSrc *source = scene.sources[k];
+        const int x1 = k == 0 ? 0 : int(k) * 80 - 1, x2 = int(k) * 80 + 79;
+        const double vScale = double(x2 - x1) / 150.0, vOffset = x1;
+        for (int first = scene.samples - 1; first >= 0; first -= block) {
+            const int n = source->blockValues(first, -1, std::min(block, first + 1), z, v, valid);
+            for (int i = 0; i < n; ++i)
+                line.add(int(v[i] * vScale + vOffset), top - int(z[i] * zScale + zOffset));
+        }
+        p.drawPolyline(line.take());
+    }
 }
 
-void benchPlotsRedraw(qint64 floorNs)
+// The pixels that differ between two pictures of the same size (all of them when the sizes
+// differ), and the first of them.
+int benchPlotsDifferences(const QImage &a, const QImage &b, QPoint *first)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int r = 0; r < x.height(); ++r) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(r));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(r));
+        for (int c = 0; c < x.width(); ++c) {
+            if (p[c] != q[c] && n++ == 0)
+                *first = QPoint(c, r);
+        }
+    }
+    return n;
+}
+
+// False when the full redraw's picture differs from the floor's.
+bool benchPlotsRedraw(const QString &saveTo)
 {
     BenchPlotsScene full(0, benchPlotsSamples);
     full.graphic->redraw();
-    const qint64 fullNs = benchBestOf(benchPlotsRounds, [&] { full.graphic->redraw(); });
-    benchPlotsLine("redraw of 20 tracks x 100,000 samples at 1600 x 1000 (target 150 ms) against filling the image "
-                   "and 20 antialiased polylines of 1,000 points",
+    const QImage *screen = full.graphic->painter()->screenImage();
+    if (!screen || screen->size() != QSize(1600, 1000)) {
+        std::printf("the graphic's picture is not 1600 x 1000\n");
+        return false;
+    }
+    QImage floorImage(screen->size(), screen->format());
+    // Product and floor in turn, round after round.
+    qint64 fullNs = -1, floorNs = -1;
+    for (int round = 0; round < benchPlotsRounds; ++round) {
+        const qint64 a = benchBestOf(1, [&] { full.graphic->redraw(); });
+        const qint64 b = benchBestOf(1, [&] { benchPlotsFloorDraw(&floorImage, full); });
+        fullNs = fullNs < 0 ? a : std::min(fullNs, a);
+        floorNs = floorNs < 0 ? b : std::min(floorNs, b);
+    }
+    QPoint at;
+    const int differ = benchPlotsDifferences(*full.graphic->painter()->screenImage(), floorImage, &at);
+    benchPlotsLine("redraw of 20 tracks x 100,000 samples at 1600 x 1000 (target 150 ms) against the same picture "
+                   "drawn by plain code (every sample converted, the polylines drawn with QPainter)",
                    floorNs, fullNs);
+    if (differ)
+        std::printf("  pictures DIFFER: %d pixels, the first at (%d, %d)\n", differ, at.x(), at.y());
+    else
+        std::printf("  pictures equal (1600 x 1000 pixels)\n");
+    // bench_sgPlots <folder> keeps both pictures for a look.
+    if (!saveTo.isEmpty()) {
+        screen->save(saveTo + QStringLiteral("/sgPlots-product.png"));
+        floorImage.save(saveTo + QStringLiteral("/sgPlots-floor.png"));
+    }
     // 1 % of the depth range, in the middle.
     const int first = benchPlotsSamples / 2, count = benchPlotsSamples / 100;
     const double top = first * benchPlotsStep, bottom = (first + count - 1) * benchPlotsStep;
@@ -112,6 +178,7 @@ void benchPlotsRedraw(qint64 floorNs)
     const qint64 partNs = benchBestOf(benchPlotsRounds, [&] { part.graphic->redraw(); });
     benchPlotsLine("redraw zoomed to 1 % of the depth range (target: within 2x) against tracks holding only that 1 %",
                    partNs, zoomNs);
+    return differ == 0;
 }
 
 void benchPlotsHitTest()
@@ -153,8 +220,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qint64 floorNs = benchPlotsFloor();
-    benchPlotsRedraw(floorNs);
+    const bool same = benchPlotsRedraw(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
     benchPlotsHitTest();
-    return 0;
+    return same ? 0 : 1;
 }

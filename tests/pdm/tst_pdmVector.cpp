@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -502,6 +503,19 @@ void tst_PdmVector::limits_data()
     QTest::newRow("all NA") << QList<double>{kNa, kNa} << true << QList<int>{} << kLargest << -kLargest;
     QTest::newRow("all invalid") << QList<double>{1, 2} << true << QList<int>{0, 1} << kLargest << -kLargest;
     QTest::newRow("NA or invalid") << QList<double>{kNa, 2} << true << QList<int>{1} << kLargest << -kLargest;
+    // Longer columns: each extreme at every place of a group of four and in the tail.
+    QTest::newRow("extremes in the tail") << QList<double>{5, 6, 7, 8, 5, 6, 7, 8, -3, 11} << true << QList<int>{}
+                                          << -3.0 << 11.0;
+    QTest::newRow("extremes inside") << QList<double>{5, 6, -3, 8, 5, 12, 7, 8, 6} << true << QList<int>{} << -3.0
+                                     << 12.0;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("NaN and NA passed over") << QList<double>{nan, kNa, 4, nan, 2, kNa, 9, nan, kNa} << true
+                                            << QList<int>{} << 2.0 << 9.0;
+    // Of equal zeros the first one's sign, as one pass in order keeps it.
+    QTest::newRow("zeros, the first negative") << QList<double>{1, 2, -0.0, 4, 0.0, 6, 7} << true << QList<int>{}
+                                               << -0.0 << 7.0;
+    QTest::newRow("zeros, the first positive") << QList<double>{-1, -2, 0.0, -4, -0.0, -6, -7, -2} << true
+                                               << QList<int>{} << -7.0 << 0.0;
 }
 
 void tst_PdmVector::limits()
@@ -517,6 +531,8 @@ void tst_PdmVector::limits()
         v.setValid(i, false);
     QCOMPARE(v.min(), min);
     QCOMPARE(v.max(), max);
+    QCOMPARE(std::signbit(v.min()), std::signbit(min));
+    QCOMPARE(std::signbit(v.max()), std::signbit(max));
     // The same after a full pass and after building the column by appends.
     v.updateLimits();
     QCOMPARE(v.min(), min);

@@ -32,20 +32,23 @@ std::unique_ptr<QTemporaryFile> dlisFileNewLog()
     return log;
 }
 
-// A vector of n values whose large blocks the system may back with huge pages: the page faults
-// of filling a frame's channels cost more than the copy itself on the machines measured.
+// A vector of n values, left unset (the caller writes every one: a zero fill first would be a
+// whole pass over the frame's memory more), whose large blocks the system may back with huge
+// pages: the page faults of filling a frame's channels cost more than the copy itself on the
+// machines measured.
 QVector<double> dlisFileSampleVector(int n)
 {
-    QVector<double> values;
-    values.reserve(n);
+    QArrayDataPointer<double> data(QTypedArrayData<double>::allocate(n), n);
+    if (n > 0 && !data.data())
+        throw std::bad_alloc();
+    QVector<double> values(std::move(data));
 #ifdef MADV_HUGEPAGE
     const uintptr_t huge = uintptr_t(1) << 21;
-    const uintptr_t begin = (reinterpret_cast<uintptr_t>(values.data()) + huge - 1) & ~(huge - 1);
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(values.data() + n)) & ~(huge - 1);
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(values.constData()) + huge - 1) & ~(huge - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(values.constData() + n)) & ~(huge - 1);
     if (end > begin)
         madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
 #endif
-    values.resize(n);
     return values;
 }
 
@@ -271,7 +274,13 @@ int DlisFile::loadChannels(int well, int logicalFile, int frameIndex, const doub
                 QVector<double> values = dlisFileSampleVector(rows);
                 double *out = values.data();
                 const double *in = samples.data() + k;
-                if (missingValue) {
+                if (stride == 1) {
+                    // One value a row, side by side: a loop the compiler makes wide.
+                    const double missing = missingValue ? *missingValue : double(DLIS_MISSING_SAMPLE);
+                    const double marker = double(DLIS_MISSING_SAMPLE);
+                    for (int r = 0; r < rows; ++r)
+                        out[r] = in[r] == marker ? missing : in[r];
+                } else if (missingValue) {
                     const double missing = *missingValue;
                     for (int r = 0; r < rows; ++r, in += stride)
                         out[r] = *in == double(DLIS_MISSING_SAMPLE) ? missing : *in;

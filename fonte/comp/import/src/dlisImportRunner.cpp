@@ -23,15 +23,16 @@
 
 namespace {
 
-// The channel's values become the carrier's without a copy; reversed in place when asked.
+// The channel's values become the carrier's without a copy; reversed in place when asked. The
+// carrier gets the curve's null at once: each change of it is one more pass over the values.
 PdmNumericDataHandle dlisRunnerData(PdmDataManager *dm, QVector<double> &values, bool reverse,
-                                    bool hasNa = true)
+                                    bool hasNa = true, double na = importInvalidValue)
 {
     if (reverse)
         std::reverse(values.begin(), values.end());
     QVector<double> taken;
     taken.swap(values);
-    return PdmNumericDataHandle(dm->createShared(new PdmNumericData(taken, hasNa, importInvalidValue)));
+    return PdmNumericDataHandle(dm->createShared(new PdmNumericData(taken, hasNa, na)));
 }
 
 // The curve group's name: the frame's full name with the blanks that pad its identifier
@@ -338,7 +339,7 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
         const QString curveName = importMakeUniqueName(channel.getName(), &names);
         if (values.size() == 1) {
             auto *numeric = new PdmNumericCurve(curveName, PdmId());
-            numeric->setData(dlisRunnerData(dm, values.front(), reverse));
+            numeric->setData(dlisRunnerData(dm, values.front(), reverse, true, na));
             numeric->setNaValue(true, na);
             if (!channel.getUnit().isEmpty())
                 numeric->setUnit(Unit(channel.getUnit()));
@@ -347,7 +348,7 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
             const int dimensions = int(values.size());
             auto *multiple = new PdmMultipleNumericCurve(dimensions, curveName, PdmId());
             for (int d = 0; d < dimensions; ++d) {
-                multiple->setData(d, dlisRunnerData(dm, values[size_t(d)], reverse));
+                multiple->setData(d, dlisRunnerData(dm, values[size_t(d)], reverse, true, na));
                 multiple->setDimName(d, QStringLiteral("dim%1").arg(d + 1));
                 if (!channel.getUnit().isEmpty())
                     multiple->setUnit(d, Unit(channel.getUnit()));

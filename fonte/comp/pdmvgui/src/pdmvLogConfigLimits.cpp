@@ -667,13 +667,14 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
             || !sameNumber(scaleText(axe, own1), record.secondaryLeft)
             || !sameNumber(scaleText(axe, own2), record.secondaryRight);
     }
-    const double masterLeft = recordNumber(record.masterLeft);
-    const double masterRight = recordNumber(record.masterRight);
-    const double secondaryLeft = recordNumber(record.secondaryLeft);
-    const double secondaryRight = recordNumber(record.secondaryRight);
+    // The alignment's numbers are read where an alignment is set or cleared, not for every axis.
+    const auto adjust = [&](SgAxe *master) {
+        axe->adjustAxe(master, recordNumber(record.masterLeft), recordNumber(record.masterRight),
+                       recordNumber(record.secondaryLeft), recordNumber(record.secondaryRight));
+    };
     auto align = [&]() {
         SgAxe *master = log ? log->yAxe(record.masterIndex) : nullptr;
-        axe->adjustAxe(master, masterLeft, masterRight, secondaryLeft, secondaryRight);
+        adjust(master);
         double a = 0.0, b = 0.0;
         axe->limits(&a, &b);
         track->setLogAxeManualLimits(axe, a, b);
@@ -706,14 +707,16 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
                     marked = true;
                 }
                 if (presentMaster)
-                    axe->adjustAxe(nullptr, masterLeft, masterRight, secondaryLeft, secondaryRight);
+                    adjust(nullptr);
             } else if (alignmentChanged) {
                 align();
             }
-            // 3.4 Step.
-            const bool stepChanged = limitsChanged
-                || (scale && !sameNumber(record.interval, scaleText(axe, std::fabs(scale->majorStep()))))
-                || record.subdivisions != subdivisionsOf(axe);
+            // 3.4 Step: a manual one only; an automatic step follows the limits by itself (set
+            // here, 6 would switch it back to automatic at once).
+            const bool stepChanged = !record.autoStep
+                && (limitsChanged
+                    || (scale && !sameNumber(record.interval, scaleText(axe, std::fabs(scale->majorStep()))))
+                    || record.subdivisions != subdivisionsOf(axe));
             if (stepChanged && step != 0.0) {
                 track->setLogAxeStep(axe, step, minorStep);
                 marked = true;
@@ -753,13 +756,13 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
             log->setLogAxeBackup(axe, false, 0, 0);
             record.backupAxe = nullptr;
         }
-        axe->adjustAxe(nullptr, masterLeft, masterRight, secondaryLeft, secondaryRight);
+        adjust(nullptr);
         marked = true;
     } else {
         // 5. Switched away from automatic.
         if (record.masterIndex == -1) {
             track->setLogAxeManualLimits(axe, first, second);
-            axe->adjustAxe(nullptr, masterLeft, masterRight, secondaryLeft, secondaryRight);
+            adjust(nullptr);
         } else {
             align();
         }
@@ -794,15 +797,26 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
         marked = true;
     }
     // 8. Number format.
-    const double presentStep = scale ? scale->majorStep() : 0.0;
-    if (scale && formatDecimals(QString::fromStdString(scale->format()), presentStep)
-                     != formatDecimals(record.numericFormat, presentStep)) {
+    // Equal formats give equal decimals; the step only matters to a format of significant digits
+    // ('M') and is asked of the scale only then: an automatic scale computes its steps again.
+    const QString presentFormat = scale ? QString::fromStdString(scale->format()) : QString();
+    QString presentTip;
+    const bool hasTip = presentTipFormat(record, &presentTip);
+    const bool formatSame = presentFormat == record.numericFormat;
+    const bool tipSame = !hasTip || presentTip == record.tipFormat;
+    const auto significant = [](const QString &a, const QString &b) {
+        return a.contains(QLatin1Char('M')) || b.contains(QLatin1Char('M'));
+    };
+    const bool needStep = (!formatSame && significant(presentFormat, record.numericFormat))
+        || (!tipSame && significant(presentTip, record.tipFormat));
+    const double presentStep = scale && needStep ? scale->majorStep() : 0.0;
+    if (scale && !formatSame
+        && formatDecimals(presentFormat, presentStep) != formatDecimals(record.numericFormat, presentStep)) {
         track->setLogAxeFormat(axe, record.numericFormat);
         marked = true;
     }
     // 9. Tip format.
-    QString presentTip;
-    if (presentTipFormat(record, &presentTip)
+    if (!tipSame
         && formatDecimals(presentTip, presentStep) != formatDecimals(record.tipFormat, presentStep)) {
         if (valueAxe)
             track->setLogAxeTipFormat(axe, record.tipFormat);
