@@ -1,11 +1,12 @@
 // Speed of the generic table over 100,000 rows x 20 curves: the working copy and the model set
 // up, one edited cell saved, and cell reads of a depth curve shown in another depth reference.
 // The save is set against a floor of the same run: the curve's vector copied, the cell changed
-// and the vector stored back into the curve. The set-up and the reads print no ratio: plain
-// copies of the vectors are other work than a copy-on-write working copy with its model, and
-// reads of an unshifted curve less work than the shifted ones (both printed beside, as times).
-// The model's cells, the saved cells and the shifted depths are compared with the generator's
-// values (exit 1 on a difference).
+// and the vector stored back into the curve. The reads against the same values read from the
+// curve, moved by the rotary table's height and written with the same four decimals. The set-up
+// prints no ratio: plain copies of the vectors are other work than a copy-on-write working copy
+// with its model (printed beside, as a time). The model's cells and the saved cells are compared
+// with the generator's values, the shown depths' texts with the floor's (exit 1 on a
+// difference).
 #include "benchOutputB.h"
 #include "benchTableGroup.h"
 #include "benchTiming.h"
@@ -135,13 +136,25 @@ int main(int argc, char **argv)
                 model.data(model.index(row * 7 % kRows, column), Qt::DisplayRole);
         });
     };
-    const qint64 plain = reads(plainColumn);
+    auto *c00 = qobject_cast<PdmNumericCurve *>(group->curve(QStringLiteral("C00")).data());
+    QStringList plainTexts;
+    const qint64 plain = benchBestOf(5, [&] {
+        plainTexts.clear();
+        for (int row = 0; row < 10000; ++row)
+            plainTexts << QString::number(c00->value(row * 7 % kRows) + 25.0, 'f', 4);
+    });
     const qint64 shifted = reads(depthColumn);
-    std::printf("10,000 cell reads of a depth curve from the rotary table: %.2f ms (beside it, the same reads of a "
-                "curve as stored %.2f ms; no ratio: less work); first cell %s against %s\n",
-                benchMs(shifted), benchMs(plain),
+    std::printf("10,000 cell reads of a depth curve from the rotary table: %.2f ms (floor: the same values moved and "
+                "written plainly %.2f ms, ratio %.2f); first cell %s against %s\n",
+                benchMs(shifted), benchMs(plain), double(shifted) / double(plain),
                 qPrintable(model.data(model.index(0, depthColumn)).toString()),
                 qPrintable(model.data(model.index(0, plainColumn)).toString()));
+    QStringList shownTexts;
+    for (int row = 0; row < 10000; ++row)
+        shownTexts << model.data(model.index(row * 7 % kRows, depthColumn), Qt::DisplayRole).toString();
+    if (benchTampering())
+        shownTexts.first() += QLatin1Char('#');
+    check.expect(shownTexts == plainTexts, "the shown depths against the floor's texts");
     // Every shown depth is the stored one moved by the same offset.
     const double offset = model.data(model.index(0, depthColumn), Qt::EditRole).toDouble() - 0.0;
     check.expect(offset != 0.0, "the depth curve is shifted");
