@@ -1,8 +1,11 @@
 // The attribute editor at scale: building the table over 5 groups x 2,000 attributes against a
-// plain QTableWidget filled with the same cells; 2,000 rows' units edited, applied and pushed;
-// the project properties dialog over 2,000 global attributes; unique names for 10,000 like
-// names against 10,000 set inserts of precomputed names. Floors are measured in the same run.
+// plain QTableWidget filled with the same cells read from the same groups and merged by name;
+// 2,000 rows' units edited, applied and pushed; the project properties dialog over 2,000 global
+// attributes; unique names for 10,000 like names against the same names made by a plain loop
+// over a set. Floors are measured in the same run; the editor's cells and the names are compared
+// with the floor's, the applied units with the edit (exit 1 on a difference).
 
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "zornaTestUnits.h"
 
@@ -53,6 +56,16 @@ double ms(qint64 ns)
     return double(ns) / 1e6;
 }
 
+// The texts of a table's cells, row by row.
+QStringList benchCells(const QTableWidget &table)
+{
+    QStringList cells;
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            cells << (table.item(r, c) ? table.item(r, c)->text() : QString());
+    return cells;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -67,6 +80,7 @@ int main(int argc, char **argv)
     // One part by name ("editor", "apply", "dialog", "names"), e.g. under callgrind; all without.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     auto runs = [&only](const char *part) { return only.isEmpty() || only == QLatin1String(part); };
+    BenchOutputCheck check;
     if (runs("editor")) {
         PdmDataManager dm;
         const QList<PdmSharedAttributeGroup> groups = makeGroups(dm);
@@ -74,21 +88,36 @@ int main(int argc, char **argv)
         BenchBestTimes editor;
         BenchBestTimes plain;
         BenchBestTimes rowsOnly;
+        QStringList editorCells, plainCells;
         for (int round = 0; round < rounds; ++round) {
             editor.take([&]() {
                 AttributeEditorWidget widget(&dm, nullptr, QString(), nullptr, groups, QStringList(), QSet<QString>());
+                editorCells = benchCells(*widget.table());
             });
             plain.take([&]() {
+                // The groups' attributes merged by name: one value when every group has the same,
+                // the "different values" text otherwise.
+                QMap<QString, QList<PdmSharedAttribute>> byName;
+                for (const PdmSharedAttributeGroup &group : groups)
+                    for (auto it = group->attributes().cbegin(); it != group->attributes().cend(); ++it)
+                        byName[it.key()].append(it.value());
                 QTableWidget table(0, 5);
-                table.setRowCount(kAttributes);
-                for (int r = 0; r < kAttributes; ++r) {
-                    table.setItem(r, 0, new QTableWidgetItem(QStringLiteral("attr%1").arg(r, 5, 10, QLatin1Char('0'))));
-                    table.setItem(r, 1, new QTableWidgetItem(QStringLiteral("(valores diferentes)")));
-                    table.setItem(r, 2, new QTableWidgetItem(QStringLiteral("m")));
+                table.setRowCount(int(byName.size()));
+                int r = 0;
+                for (auto it = byName.cbegin(); it != byName.cend(); ++it, ++r) {
+                    const PdmSharedAttribute &first = it.value().first();
+                    bool same = true;
+                    for (const PdmSharedAttribute &a : it.value())
+                        same = same && a->value() == first->value();
+                    table.setItem(r, 0, new QTableWidgetItem(it.key()));
+                    table.setItem(r, 1, new QTableWidgetItem(same ? first->value().toString()
+                                                                  : QStringLiteral("(valores diferentes)")));
+                    table.setItem(r, 2, new QTableWidgetItem(first->unit().symbol()));
                     table.setItem(r, 3, new QTableWidgetItem(QString()));
-                    table.setItem(r, 4, new QTableWidgetItem(QStringLiteral("descrição %1").arg(r)));
+                    table.setItem(r, 4, new QTableWidgetItem(first->description()));
                     table.setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
                 }
+                plainCells = benchCells(table);
             });
             rowsOnly.take([&]() { AttributeEditorRows rows(&dm, groups, QStringList(), QSet<QString>()); });
         }
@@ -97,6 +126,12 @@ int main(int argc, char **argv)
                     kGroups, kAttributes, ms(editor.wallNs), ms(editor.cpuNs), ms(rowsOnly.wallNs), ms(rowsOnly.cpuNs),
                     ms(plain.wallNs), ms(plain.cpuNs), double(editor.wallNs) / double(plain.wallNs),
                     double(editor.cpuNs) / double(plain.cpuNs));
+        if (!editorCells.isEmpty())
+            benchTamper(editorCells[1]);
+        check.expect(editorCells.size() == kAttributes * 5, "the editor's cells");
+        for (int i = 0; i < editorCells.size() && i < plainCells.size(); ++i)
+            if (!check.expectEqual(editorCells.at(i), plainCells.at(i), "an editor cell against the floor's"))
+                break;
     }
     if (runs("apply")) {
         qint64 applyNs = -1;
@@ -127,6 +162,11 @@ int main(int argc, char **argv)
             timer.restart();
             manager.undoStack()->redo();
             const qint64 redone = timer.nsecsElapsed();
+            int moved = 0;
+            for (const PdmSharedAttributeGroup &group : groups)
+                for (const PdmSharedAttribute &a : group->attributeList())
+                    moved += a->unit().symbol() == QLatin1String("ft") ? 1 : 0;
+            check.expect(moved == kGroups * kAttributes, "every unit edited after the redo");
             if (applyNs < 0 || applied < applyNs)
                 applyNs = applied;
             if (undoNs < 0 || undone < undoNs)
@@ -166,22 +206,35 @@ int main(int argc, char **argv)
             precomputed.append(QStringLiteral("GR_%1").arg(i));
         BenchBestTimes unique;
         BenchBestTimes inserts;
+        QStringList made, plainMade;
         for (int round = 0; round < 3 * rounds; ++round) {
             unique.take([&]() {
+                made.clear();
                 UniqueNameGenerator generator = UniqueNameGenerator::numbered(QSet<QString>());
                 for (int i = 0; i < names; ++i)
-                    generator.nextName(QStringLiteral("GR"));
+                    made << generator.nextName(QStringLiteral("GR"));
             });
+            // The floor: the base, then the base with the next free number, checked in a set.
             inserts.take([&]() {
+                plainMade.clear();
                 QSet<QString> set;
-                for (const QString &name : precomputed)
+                int next = 2;
+                for (int i = 0; i < names; ++i) {
+                    QString name = QStringLiteral("GR");
+                    while (set.contains(name))
+                        name = QStringLiteral("GR_%1").arg(next++);
                     set.insert(name);
+                    plainMade << name;
+                }
             });
         }
-        std::printf("unique names for %d like names: %.2f ms wall / %.2f ms cpu; %d set inserts of precomputed names: "
+        if (!made.isEmpty())
+            benchTamper(made.last());
+        check.expect(made == plainMade && plainMade == precomputed, "unique names against the floor's");
+        std::printf("unique names for %d like names: %.2f ms wall / %.2f ms cpu; the same names by a plain loop over a set: "
                     "%.2f / %.2f ms; ratio %.2f wall, %.2f cpu\n",
-                    names, ms(unique.wallNs), ms(unique.cpuNs), names, ms(inserts.wallNs), ms(inserts.cpuNs),
+                    names, ms(unique.wallNs), ms(unique.cpuNs), ms(inserts.wallNs), ms(inserts.cpuNs),
                     double(unique.wallNs) / double(inserts.wallNs), double(unique.cpuNs) / double(inserts.cpuNs));
     }
-    return 0;
+    return check.exitCode();
 }

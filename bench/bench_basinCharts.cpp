@@ -2,7 +2,11 @@
 // events redrawn with the names beside the bars against the same events with the names inside
 // (same run, alternating rounds), and once more after each zoom step, when every outside name
 // box is measured again; the synchronisation of an event table with a 500-layer stratigraphy
-// after every layer was renamed; and an x-y plot of 50 curves over 10,000 ages redrawn.
+// after every layer was renamed; and an x-y plot of 50 curves over 10,000 ages redrawn. No
+// ratio: the names inside the bars are another drawing, not a plain floor of the same one; both
+// times are printed. The charts' bars and the plot's curves are compared with the layers and
+// curves the generator made, before and after the renaming (exit 1 on a difference).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "bmGeohistoryFixture.h"
 #include "zornaTestUnits.h"
@@ -72,6 +76,25 @@ struct BenchEventChart
     }
 };
 
+// The names of a chart's bars that are layers, in order.
+QStringList benchBarNames(const PdmvEventChartDisplay &chart)
+{
+    QStringList names;
+    for (const PdmvEventChartItem *item : chart.items())
+        if (item->name().startsWith(QLatin1String("Camada ")))
+            names << item->name();
+    return names;
+}
+
+// The generator's layer names, in order.
+QStringList benchLayerNames(int n, const QString &suffix = QString())
+{
+    QStringList names;
+    for (const BmTstStratLayer &layer : benchLayers(n, suffix))
+        names << layer.name;
+    return names;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -84,6 +107,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    BenchOutputCheck check;
     {
         BenchEventChart outside(200, PdmvEventChartItem::TextLeft);
         BenchEventChart inside(200, 0);
@@ -101,11 +125,16 @@ int main(int argc, char **argv)
             time->setLimits(300.0 - round, 0.0 + round);
             rescaled.take([&] { benchPaint(&outside.canvas); });
         }
-        const double ratio = double(outer.wallNs) / double(inner.wallNs);
         std::printf("event chart, 200 events, names beside the bars, redrawn: %.1f ms (%s 50 ms)\n",
                     outer.wallNs / 1e6, outer.wallNs < 50000000 ? "<" : "NOT <");
-        std::printf("  the same events, names inside: %.1f ms; ratio %.2f (%s 1.5)\n", inner.wallNs / 1e6, ratio,
-                    ratio <= 1.5 ? "<=" : "NOT <=");
+        std::printf("  the same events, names inside: %.1f ms (no ratio: another drawing)\n", inner.wallNs / 1e6);
+        QStringList bars = benchBarNames(*outside.chart);
+        if (!bars.isEmpty())
+            benchTamper(bars.first());
+        const QStringList layers = benchLayerNames(200);
+        check.expect(QSet<QString>(bars.cbegin(), bars.cend()) == QSet<QString>(layers.cbegin(), layers.cend()),
+                     "the chart's bars against the generator's layers");
+        check.expect(benchBarNames(*inside.chart) == benchBarNames(*outside.chart), "both charts' bars");
         std::printf("  names beside the bars after a zoom step (boxes measured again): %.1f ms\n",
                     rescaled.wallNs / 1e6);
     }
@@ -121,7 +150,12 @@ int main(int argc, char **argv)
             bmTstSetStratigraphy(chart.model.stratigraphy, benchLayers(500, QStringLiteral(" r%1").arg(round)));
             sync.take([&] { chart.chart->stratiCurveDataChanged(); });
         }
+        const QStringList renamed = benchLayerNames(500, QStringLiteral(" r4"));
+        const QStringList synced = benchBarNames(*chart.chart);
+        check.expect(QSet<QString>(synced.cbegin(), synced.cend()) == QSet<QString>(renamed.cbegin(), renamed.cend()),
+                     "the synchronised bars against the renamed layers");
         const qint64 rebuild = benchBestOf(3, [&] { chart.chart->rebuildItems(); });
+        check.expect(benchBarNames(*chart.chart) == synced, "the rebuilt bars against the synchronised ones");
         std::printf("  of which the rebuild of the 500 bars from the table: %.1f ms\n", rebuild / 1e6);
         std::printf("synchronisation with a 500-layer stratigraphy, every layer renamed: %.1f ms (%s 100 ms)\n",
                     sync.wallNs / 1e6, sync.wallNs < 100000000 ? "<" : "NOT <");
@@ -167,6 +201,7 @@ int main(int argc, char **argv)
         const qint64 redraw = benchBestOf(10, [&] { benchPaint(&canvas); });
         std::printf("x-y plot of 50 curves x 10,000 ages redrawn: %.1f ms (%s 150 ms)\n", redraw / 1e6,
                     redraw < 150000000 ? "<" : "NOT <");
+        check.expect(plot->curveNames() == names, "the plot's curves against the generator's");
     }
-    return 0;
+    return check.exitCode();
 }

@@ -1,12 +1,17 @@
 // The simulation engine: a 50-layer model to convergence in the Engine profile against plain
 // lua5.1 on the same file, the kinetic step against a plain Lua loop over the same integrals,
-// and the kinetics graphs' test model of 1000 steps.
+// and the kinetics graphs' test model of 1000 steps. The engine's report is compared with the
+// plain interpreter's, and the kinetic step's sum with the plain loop's (exit 1 on a difference).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "bmEngine.h"
 #include "luaSandbox.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -17,6 +22,31 @@ const QString model = source + QStringLiteral("/tests/bmengine/models/fiftyLayer
 
 void discardPrint(void *, const QString &)
 {
+}
+
+void keepPrint(void *text, const QString &line)
+{
+    QString *kept = static_cast<QString *>(text);
+    *kept += line;
+    if (!line.endsWith(QLatin1Char('\n')))
+        *kept += QLatin1Char('\n');
+}
+
+// Lines without their trailing blanks and without the clock's lines, so both runs' texts compare.
+QString benchReportLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const QString &line) {
+                                   return line.contains(QLatin1String(" em: ")) || line.contains(QLatin1String("Tempo"));
+                               }),
+                lines.end());
+    for (QString &line : lines)
+        while (line.endsWith(QLatin1Char(' ')) || line.endsWith(QLatin1Char('\t')) || line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool openEngine(SandboxedLuaEnv *env)
@@ -83,25 +113,30 @@ int main(int argc, char **argv)
 
     // Whole run to convergence: plain interpreter (a process of its own) and Engine profile, in turn.
     BenchBestTimes plain, engine, start;
+    QString plainReport, engineReport;
     for (int round = 0; round < rounds; ++round) {
         start.take([] {
             QProcess p;
             p.start(QStringLiteral("lua5.1"), {QStringLiteral("-e"), QString()});
             p.waitForFinished(-1);
         });
-        plain.take([] {
+        plain.take([&] {
             QProcess p;
             p.setWorkingDirectory(source);
             p.start(QStringLiteral("lua5.1"), {QStringLiteral("tools/bmRunModel.lua"), model});
             p.waitForFinished(-1);
             if (p.exitCode() != 0)
                 std::fprintf(stderr, "lua5.1 run failed: %s\n", p.readAllStandardError().constData());
+            plainReport = QString::fromUtf8(p.readAllStandardOutput());
         });
-        engine.take([] {
+        engine.take([&] {
             SandboxedLuaEnv env;
-            if (openEngine(&env))
-                run(&env, QStringLiteral("bmRunReport('m', function() return bmLoadDataFromModelFile('%1') end, false)")
+            engineReport.clear();
+            if (openEngine(&env)) {
+                env.redirectPrint(keepPrint, &engineReport, QStringLiteral("print"));
+                run(&env, QStringLiteral("bmRunReport('%1', function() return bmLoadDataFromModelFile('%1') end, false)")
                               .arg(model));
+            }
         });
     }
     const double plainMs = (plain.wallNs - start.wallNs) / 1e6;
@@ -111,15 +146,31 @@ int main(int argc, char **argv)
     std::printf("  plain lua5.1: %.1f ms (process %.1f ms less its start %.1f ms)\n", plainMs, plain.wallNs / 1e6,
                 start.wallNs / 1e6);
     std::printf("  ratio Engine / plain: %.2f\n", engineMs / plainMs);
+    BenchOutputCheck check;
+    benchTamper(engineReport);
+    check.expect(!plainReport.isEmpty(), "the plain interpreter's report is empty");
+    if (!check.expectEqual(benchReportLines(engineReport), benchReportLines(plainReport),
+                           "the engine's report against the plain interpreter's")
+        && qEnvironmentVariableIsSet("ZORNA_BENCH_KEEP")) {
+        QFile a(QStringLiteral("/tmp/bench_bmEngine_engine.txt")), b(QStringLiteral("/tmp/bench_bmEngine_plain.txt"));
+        if (a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly)) {
+            a.write(engineReport.toUtf8());
+            b.write(plainReport.toUtf8());
+        }
+    }
 
     SandboxedLuaEnv env;
     if (!openEngine(&env) || !run(&env, QString::fromLatin1(kKineticCode)))
         return 1;
     BenchBestTimes step, loop;
     for (int round = 0; round < rounds; ++round) {
-        step.take([&env] { run(&env, QStringLiteral("benchEngineStep()")); });
-        loop.take([&env] { run(&env, QStringLiteral("benchPlainStep()")); });
+        step.take([&env] { run(&env, QStringLiteral("benchEngineSum = benchEngineStep()")); });
+        loop.take([&env] { run(&env, QStringLiteral("benchPlainSum = benchPlainStep()")); });
     }
+    double engineSum = env.global(QStringLiteral("benchEngineSum")).toDouble();
+    benchTamper(engineSum);
+    check.expectEqual(engineSum, env.global(QStringLiteral("benchPlainSum")).toDouble(),
+                      "the kinetic step's sum against the plain loop's", 1e-9);
     std::printf("kinetic step, 20,000 temperature pairs x 20 reactions: engine %.1f ms, plain loop %.1f ms, "
                 "ratio %.2f\n",
                 step.wallNs / 1e6, loop.wallNs / 1e6, double(step.wallNs) / double(loop.wallNs));
@@ -152,5 +203,5 @@ int main(int argc, char **argv)
         });
     }
     std::printf("bmKineticTestModel, 3 reactions and EasyRo, 1000 steps: %.2f ms\n", test.wallNs / 1e6);
-    return 0;
+    return check.exitCode();
 }

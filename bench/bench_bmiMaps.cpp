@@ -1,5 +1,9 @@
-// Multi-1D maps: samples of 100 member models (30 layers, 200 ages) against loading their
-// tables, the records of 200 stored maps, and the common layer order of 100 models x 50 layers.
+// Multi-1D maps: samples of 100 member models (30 layers, 200 ages) against a plain floor that
+// loads the same tables and reads the same value (the mean of the layer's row and the row above
+// it of the temperature at the age; the well's position) with plain loops, samples compared with the floor's
+// (exit 1 on a difference); the records of 200 stored maps, and the common layer order of 100
+// models x 50 layers, their counts compared with what was stored.
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "bmiCommands.h"
 #include "bmiLayerOrder.h"
@@ -17,6 +21,7 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -101,6 +106,40 @@ struct BenchProject
     }
 };
 
+// The floor of one sample: the temperature midway between the layer's row and the row above
+// it, at the age, read from the loaded tables; false without one.
+bool benchPlainSample(const PdmSharedProject &project, const QString &model, const QString &layer, double age,
+                      MapSamplePoint *sample)
+{
+    PdmSharedCurveGroup geohistory, layers;
+    QString message;
+    if (!bmiLoadModelResults(project, model, &geohistory, &layers, &message))
+        return false;
+    const auto *index = qobject_cast<PdmNumericIndex *>(geohistory->index().data());
+    auto *temperature = qobject_cast<PdmMultipleNumericCurve *>(geohistory->curve(QStringLiteral("Temperature")).data());
+    const auto *names = qobject_cast<PdmTextCurve *>(layers->curve(QStringLiteral("Name")).data());
+    if (!index || !temperature || !names)
+        return false;
+    const QVector<double> ages = index->data();
+    int k = 1;
+    while (k < ages.size() - 1 && age > ages.at(k))
+        ++k;
+    const double t = (age - ages.at(k - 1)) / (ages.at(k) - ages.at(k - 1));
+    const int row = int(names->data().indexOf(layer));
+    if (row < 1)
+        return false;
+    double parts[2];
+    for (int i = 0; i < 2; ++i) {
+        temperature->setCurrentDimension(row - i);
+        const double a = temperature->value(k - 1), b = temperature->value(k);
+        parts[i] = a + (b - a) * t;
+    }
+    temperature->setCurrentDimension(0);
+    const PdmSharedWell well = bmiModelWell(project, model);
+    *sample = MapSamplePoint{well->x(), well->y(), 0.5 * (parts[0] + parts[1]), well->name()};
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -124,18 +163,37 @@ int main(int argc, char **argv)
     config.setLayerName(QStringLiteral("L15"));
     config.setAge(57);
 
-    const qint64 load = benchBestOf(5, [&] {
-        for (const QString &m : p.models) {
-            PdmSharedCurveGroup g, l;
-            QString message;
-            bmiLoadModelResults(p.project, m, &g, &l, &message);
-        }
-    });
-    qsizetype samples = 0;
-    const qint64 collect = benchBestOf(5, [&] { samples = config.collectSamples().size(); });
-    std::printf("collectSamples, %d models x %d layers x %d ages: %.2f ms (%lld samples); loading the tables: %.2f ms; "
+    QList<MapSamplePoint> plainSamples, samples;
+    BenchBestTimes collect, plain;
+    for (int round = 0; round < 5; ++round) {
+        collect.take([&] { samples = config.collectSamples(); });
+        plain.take([&] {
+            plainSamples.clear();
+            for (const QString &m : p.models) {
+                MapSamplePoint sample;
+                if (benchPlainSample(p.project, m, QStringLiteral("L15"), 57, &sample))
+                    plainSamples.append(sample);
+            }
+        });
+    }
+    std::printf("collectSamples, %d models x %d layers x %d ages: %.2f ms (%lld samples); the plain floor: %.2f ms; "
                 "ratio %.2f\n",
-                kModels, kLayers, kAges, collect / 1e6, qint64(samples), load / 1e6, double(collect) / double(load));
+                kModels, kLayers, kAges, collect.wallNs / 1e6, qint64(samples.size()), plain.wallNs / 1e6,
+                double(collect.wallNs) / double(plain.wallNs));
+    BenchOutputCheck check;
+    if (!samples.isEmpty())
+        benchTamper(samples[0].value);
+    check.expect(samples.size() == kModels && plainSamples.size() == kModels, "one sample per model");
+    for (int i = 0; i < samples.size() && i < plainSamples.size(); ++i) {
+        const MapSamplePoint &a = samples.at(i), &b = plainSamples.at(i);
+        if (!check.expect(a.x == b.x && a.y == b.y && std::fabs(a.value - b.value) <= 1e-9 && a.name == b.name,
+                          "a sample against the floor's"))
+            std::fprintf(stderr, "  %s %g %g %.17g against %s %g %g %.17g\n", qPrintable(a.name), a.x, a.y, a.value,
+                         qPrintable(b.name), b.x, b.y, b.value);
+        if (check.failed())
+            break;
+    }
+    check.expectEqual(plainSamples.value(0).value, 20.0 + 14.5 + 5.7, "the floor's sample against the generator's", 1e-12);
 
     // 200 stored maps of one Multi-1D model.
     QString error;
@@ -157,11 +215,14 @@ int main(int argc, char **argv)
     qsizetype records = 0;
     const qint64 read = benchBestOf(3, [&] { records = bmiMapConfigRecords(p.project, "Multi").size(); });
     std::printf("bmiMapConfigRecords, %lld stored maps: %.2f ms\n", qint64(records), read / 1e6);
+    check.expect(records == 200, "the 200 stored maps");
 
     QMap<QString, QSet<QString>> conflicts;
     qsizetype ordered = 0;
     const qint64 order = benchBestOf(5, [&] { ordered = bmiMultiModelLayerOrder(p.project, "Multi", conflicts).size(); });
     std::printf("bmiMultiModelLayerOrder, %d models x 50 layers: %.2f ms (%lld names)\n", kModels, order / 1e6,
                 qint64(ordered));
-    return 0;
+    // Every model's stratigraphy holds L0 .. L50; the order leaves out the last (the base).
+    check.expect(ordered == 50 && conflicts.isEmpty(), "the common order of the 50 layers");
+    return check.exitCode();
 }

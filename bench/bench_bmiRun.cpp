@@ -1,7 +1,10 @@
 // The simulation run in the project against the engine alone: a 50-layer model (the engine
 // benchmark's layers, lithologies and histories, without its source rock) run by runBasinModel
 // on a project, and by bmExec in the Engine profile on the engine tests' Lua fake project; then
-// the undo and the redo of the run, and the bytes its record keeps.
+// the undo and the redo of the run, and the bytes its record keeps. The output tables of both
+// runs (geohistory and layer output: index and every curve's values) are compared (exit 1 on a
+// difference).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "bmEngine.h"
 #include "bmiCommands.h"
@@ -106,6 +109,72 @@ QString fakeProjectCode(const BenchLayers &layers)
              empties.join(QLatin1Char(',')), list(QVector<double>(kLayers, 0.0), kLayers));
 }
 
+// The fake project's output group as text: index values, then each curve (by name) and dimension.
+const char *const kFakeDump = R"(
+function benchDump(groupName)
+    local g = project:curveGroup(groupName)
+    local function text(x)
+        if x == nil or x == '' then return 'nil' end
+        if type(x) == 'number' then return string.format('%.10g', x) end
+        return tostring(x)
+    end
+    local out = {}
+    local idx = g:index()
+    for i = 1, idx:size() do out[#out + 1] = text(idx.v[i]) end
+    local names = {}
+    for n in pairs(g.curves) do names[#names + 1] = n end
+    table.sort(names)
+    for _, n in ipairs(names) do
+        local c = g.curves[n]
+        for d, v in ipairs(c.dims or {c}) do
+            out[#out + 1] = n .. ':' .. d
+            for i = 1, v.n do out[#out + 1] = text(v.v[i]) end
+        end
+    end
+    return table.concat(out, ' ')
+end
+)";
+
+// The same text of the project's output group.
+QString benchDump(const PdmSharedCurveGroup &group)
+{
+    QStringList out;
+    if (!group || !group->loadData(nullptr))
+        return QString();
+    const auto text = [](double x) { return QString::asprintf("%.10g", x); };
+    if (const auto *index = qobject_cast<PdmNumericIndex *>(group->index().data()))
+        for (int i = 0; i < index->size(); ++i)
+            out << text(index->value(i));
+    else if (group->index())
+        for (int i = 0; i < group->index()->numValues(); ++i)
+            out << QStringLiteral("nil");
+    QMap<QString, PdmSharedCurve> curves;
+    for (const PdmSharedCurve &curve : group->curveList())
+        curves.insert(curve->name(), curve);
+    for (auto it = curves.cbegin(); it != curves.cend(); ++it) {
+        it.value()->loadData(nullptr);
+        if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(it.value().data())) {
+            for (int d = 0; d < multiple->dimensions(); ++d) {
+                multiple->setCurrentDimension(d);
+                out << QStringLiteral("%1:%2").arg(it.key()).arg(d + 1);
+                for (int i = 0; i < multiple->size(); ++i)
+                    out << (multiple->isNa(i) ? QStringLiteral("nil") : text(multiple->value(i)));
+            }
+            multiple->setCurrentDimension(0);
+        } else if (auto *numeric = qobject_cast<PdmNumericCurve *>(it.value().data())) {
+            out << it.key() + QStringLiteral(":1");
+            for (int i = 0; i < numeric->size(); ++i)
+                out << (numeric->isNa(i) ? QStringLiteral("nil") : text(numeric->value(i)));
+        } else if (auto *texts = qobject_cast<PdmTextCurve *>(it.value().data())) {
+            out << it.key() + QStringLiteral(":1");
+            // A missing text is its empty text; the engine leaves it empty or unset.
+            for (int i = 0; i < texts->size(); ++i)
+                out << (texts->isNa(i) || texts->value(i).isEmpty() ? QStringLiteral("nil") : texts->value(i));
+        }
+    }
+    return out.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -158,6 +227,7 @@ int main(int argc, char **argv)
     }
     const QString harnessCode = QString::fromUtf8(harness.readAll());
     BmEngine::NumericLocaleGuard locale;
+    QString fakeGeohistory, fakeLayers, geohistory, layerOutput;
     for (int round = 0; round < rounds; ++round) {
         SandboxedLuaEnv env;
         if (!BmEngine::openEngine(&env, &error) || !env.doString(harnessCode, QStringLiteral("fake"), &error)
@@ -170,10 +240,21 @@ int main(int argc, char **argv)
             if (!env.callFunction1(QStringLiteral("bmExec"), QVariant(QStringLiteral("M")), 0, &error))
                 std::fprintf(stderr, "engine run: %s\n", qPrintable(error));
         });
+        if (round == 0 && env.doString(QString::fromLatin1(kFakeDump), QStringLiteral("dump"), &error)
+            && env.doString(QStringLiteral("benchG = benchDump('Modeling_GeohistoryOutput_Data_M') "
+                                           "benchL = benchDump('Modeling_LayerOutput_Data_M')"),
+                            QStringLiteral("dump"), &error)) {
+            fakeGeohistory = env.global(QStringLiteral("benchG")).toString();
+            fakeLayers = env.global(QStringLiteral("benchL")).toString();
+        }
         bool ok = false;
         run.take([&] { ok = runBasinModel(project, dm.get(), &catalogue, QStringLiteral("M"), nullptr); });
         if (!ok)
             return 1;
+        if (round == 0) {
+            geohistory = benchDump(bmiModelGroup(project, QStringLiteral("M"), BmiGeohistoryOutput));
+            layerOutput = benchDump(bmiModelGroup(project, QStringLiteral("M"), BmiLayerOutput));
+        }
         const auto *script = dynamic_cast<const CommandScript *>(stack->command(stack->count() - 1)->child(1));
         recordBytes = script && script->record() ? script->record()->recordBytes() : 0;
         steps = script && script->record() ? script->record()->stepCount() : 0;
@@ -188,5 +269,17 @@ int main(int argc, char **argv)
     std::printf("  ratio run / engine alone: %.2f\n", double(run.wallNs) / double(engine.wallNs));
     std::printf("  undo of the run: %.2f ms, redo: %.2f ms\n", undo.wallNs / 1e6, redo.wallNs / 1e6);
     std::printf("  the run's record: %d steps, %lld bytes\n", steps, static_cast<long long>(recordBytes));
-    return 0;
+    BenchOutputCheck check;
+    benchTamper(geohistory);
+    check.expect(!fakeGeohistory.isEmpty() && !fakeLayers.isEmpty(), "the engine's output tables");
+    check.expectEqual(geohistory, fakeGeohistory, "the run's geohistory output against the engine's");
+    check.expectEqual(layerOutput, fakeLayers, "the run's layer output against the engine's");
+    if (check.failed() && qEnvironmentVariableIsSet("ZORNA_BENCH_KEEP")) {
+        QFile a(QStringLiteral("/tmp/bench_bmiRun_product.txt")), b(QStringLiteral("/tmp/bench_bmiRun_engine.txt"));
+        if (a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly)) {
+            a.write((geohistory + QLatin1Char('\n') + layerOutput).toUtf8());
+            b.write((fakeGeohistory + QLatin1Char('\n') + fakeLayers).toUtf8());
+        }
+    }
+    return check.exitCode();
 }

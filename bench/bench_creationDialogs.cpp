@@ -1,8 +1,11 @@
 // The creation dialogs' costs: the vertical geometry of a 50,000-station survey through the data
 // model's computation against a plain minimum-curvature loop over the same arrays (same run);
 // the data chooser opened on 2,000 wells x 10 groups x 30 curves behind a database bridge (no
-// well's groups built), and a well's first opening in it. Best of a few rounds.
+// well's groups built), and a well's first opening in it. Best of a few rounds. The vertical
+// depths, northings and eastings are compared with the loop's, the chooser's rows with the
+// wells and groups made (exit 1 on a difference).
 
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
@@ -62,7 +65,7 @@ double plainLoop(const BenchSurvey &s, std::vector<double> *tvd, std::vector<dou
     return v;
 }
 
-void benchGeometry()
+void benchGeometry(BenchOutputCheck *check)
 {
     PdmDataManager dm;
     const BenchSurvey s = benchSurvey();
@@ -84,15 +87,29 @@ void benchGeometry()
     input.azimuth = curve("AZ", "rad", s.az);
     BenchBestTimes model, floor;
     double last = 0, lastFloor = 0;
+    PdmWell::GeometryCurvesNamed out;
+    std::vector<double> tvd, north, east;
     for (int round = 0; round < 5; ++round) {
         model.take([&] {
-            const PdmWell::GeometryCurvesNamed out = computeVerticalGeometry(input, nullptr);
+            out = computeVerticalGeometry(input, nullptr);
             last = out.verticalDepth ? out.verticalDepth->value(kStations - 1) : -1;
         });
-        floor.take([&] {
-            std::vector<double> tvd, north, east;
-            lastFloor = plainLoop(s, &tvd, &north, &east);
-        });
+        floor.take([&] { lastFloor = plainLoop(s, &tvd, &north, &east); });
+    }
+    if (check->expect(out.verticalDepth && out.northing && out.easting, "the geometry's curves")) {
+        // Depths and offsets from the first station, as the loop gives them.
+        const auto fromFirst = [](const PdmSharedNumericCurve &curve) {
+            QVector<double> values = curve->data();
+            const double first = values.value(0);
+            for (double &v : values)
+                v -= first;
+            return values;
+        };
+        QVector<double> depths = fromFirst(out.verticalDepth);
+        benchTamper(depths[kStations / 2]);
+        check->expectSame(depths, tvd, "vertical depths against the loop's", 1e-9);
+        check->expectSame(fromFirst(out.northing), north, "northings against the loop's", 1e-9);
+        check->expectSame(fromFirst(out.easting), east, "eastings against the loop's", 1e-9);
     }
     std::printf("vertical geometry, %d stations (goal < 100 ms, within 2x of the loop): %.1f ms wall, %.1f ms "
                 "processor; plain loop %.1f ms wall; ratio %.2f; last TVD %.6f / %.6f\n",
@@ -100,7 +117,7 @@ void benchGeometry()
                 double(model.cpuNs) / double(floor.cpuNs), last, lastFloor);
 }
 
-void benchChooser()
+void benchChooser(BenchOutputCheck *check)
 {
     const int wells = 2000, groups = 10, curves = 30;
     Project project(nullptr, nullptr);
@@ -124,7 +141,7 @@ void benchChooser()
     bridge.reset();
     const QStringList restrictions{QStringLiteral("Curve{NumericDataCurve}1"), QStringLiteral("CurveGroup{NumericDataGroup}1")};
     BenchBestTimes open, first;
-    int groupRows = 0;
+    int groupRows = 0, wellRows = 0;
     for (int round = 0; round < 3; ++round) {
         std::unique_ptr<SelectDataDlg> dialog;
         open.take([&] {
@@ -138,7 +155,10 @@ void benchChooser()
             dialog->dataTree->expand(well);
             groupRows = model->rowCount(well);
         });
+        wellRows = model->rowCount(model->index(0, 0));
+        check->expect(groupRows == groups, "a well's groups in the chooser");
     }
+    check->expect(wellRows == wells, "the chooser's wells");
     std::printf("data chooser on %d wells x %d groups x %d curves (goal < 200 ms): %.1f ms wall, %.1f ms processor; "
                 "well rows read %d\n",
                 wells, groups, curves, open.wallNs / 1e6, open.cpuNs / 1e6, bridge.loads);
@@ -158,8 +178,9 @@ int main(int argc, char **argv)
         std::printf("units: %s\n", qPrintable(error));
         return 1;
     }
-    benchGeometry();
-    benchChooser();
+    BenchOutputCheck check;
+    benchGeometry(&check);
+    benchChooser(&check);
     PdmuUndoManager::instance()->clear();
-    return 0;
+    return check.exitCode();
 }

@@ -2,7 +2,8 @@
 // 5: combining 100,000 + 100,000 rows x 20 curves (main in ft, destination in m) against a loop
 // that merges the same sorted depths with the same conversions; resampling 1,000,000 onto
 // 1,000,000 samples against a plain linear-interpolation loop; copyCurveToGroup of 1,000,000
-// samples against copying the vector.
+// samples against copying the vector. The product's depths and values are compared with the
+// loops' (exit 1 on a difference).
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
@@ -56,6 +58,13 @@ int main(int argc, char **argv)
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     const int rounds = 5;
     volatile double sink = 0.0;
+    BenchOutputCheck check;
+    // A curve's values read from a group (NA rows as the given NA value).
+    const auto valuesOf = [](const PdmSharedCurveGroup &group, const QString &name) {
+        const PdmSharedCurve curve = group->curve(name);
+        const PdmNumericVector *values = curve ? PdmxuCurveOperations::numericValues(curve, 0) : nullptr;
+        return values ? values->data() : QVector<double>();
+    };
 
     {
         // Combination: main every 0.5 ft from 3000 ft, destination every 0.1 m from 1000 m.
@@ -82,12 +91,17 @@ int main(int argc, char **argv)
         const UnitConverter feetToMetres(Unit(QStringLiteral("ft")), Unit(QStringLiteral("m")));
         BenchBestTimes operation;
         BenchBestTimes plain;
+        QVector<double> productDepths, plainDepths;
+        QVector<QVector<double>> productCurves(curves), plainCurves(curves);
         for (int round = 0; round < rounds; ++round) {
             operation.take([&]() {
                 QString log;
                 if (!PdmxuCurveOperations::combineCurveGroups(main, destination, f.dm.get(), error, log))
                     std::fprintf(stderr, "refused: %s\n", qPrintable(error));
             });
+            productDepths = PdmxuOpsFixture::numericIndex(destination)->dataVector()->data();
+            for (int c = 0; c < curves; ++c)
+                productCurves[c] = valuesOf(destination, QStringLiteral("C%1").arg(c));
             stack->undo();
             PdmuUndoManager::instance()->clear();
             plain.take([&]() {
@@ -121,10 +135,18 @@ int main(int argc, char **argv)
                                              : (read[-1 - from] == -999.25 ? -99999.0 : feetToMetres.convert(read[-1 - from]));
                     }
                     sink = sink + out.last();
+                    plainCurves[c] = std::move(out);
                 }
                 sink = sink + depths.last();
+                plainDepths = std::move(depths);
             });
         }
+        if (!productDepths.isEmpty())
+            benchTamper(productDepths[rows]);
+        check.expectSame(productDepths, plainDepths, "combined depths against the loop's", 1e-12);
+        for (int c = 0; c < curves; ++c)
+            if (!check.expectSame(productCurves.at(c), plainCurves.at(c), "combined values against the loop's", 1e-12))
+                break;
         benchPrint("combine 100,000 + 100,000 rows x 20 curves", operation.cpuNs, plain.cpuNs);
     }
 
@@ -141,6 +163,7 @@ int main(int argc, char **argv)
         const QVector<double> y = PdmxuCurveOperations::numericValues(curve, 0)->data();
         BenchBestTimes operation;
         BenchBestTimes plain;
+        QVector<double> resampled, plainResampled;
         for (int round = 0; round < rounds; ++round) {
             auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("x"));
             operation.take([&]() {
@@ -148,6 +171,7 @@ int main(int argc, char **argv)
                                                          parent.get());
             });
             PdmuUndoManager::instance()->pushCommand(parent.release());
+            resampled = valuesOf(target, QStringLiteral("R"));
             stack->undo();
             PdmuUndoManager::instance()->clear();
             plain.take([&]() {
@@ -166,8 +190,10 @@ int main(int argc, char **argv)
                     out[k] = y.at(i0) + (y.at(i1) - y.at(i0)) * (l - x.at(i0)) / (x.at(i1) - x.at(i0));
                 }
                 sink = sink + out.last();
+                plainResampled = std::move(out);
             });
         }
+        check.expectSame(resampled, plainResampled, "resampled values against the loop's", 1e-9);
         benchPrint("resample 1,000,000 onto 1,000,000", operation.cpuNs, plain.cpuNs);
     }
 
@@ -182,6 +208,7 @@ int main(int argc, char **argv)
         const PdmNumericVector *values = PdmxuCurveOperations::numericValues(curve, 0);
         BenchBestTimes operation;
         BenchBestTimes plain;
+        QVector<double> copied, plainCopied;
         for (int round = 0; round < rounds; ++round) {
             auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("x"));
             operation.take([&]() {
@@ -189,6 +216,7 @@ int main(int argc, char **argv)
                                                        parent.get());
             });
             PdmuUndoManager::instance()->pushCommand(parent.release());
+            copied = valuesOf(target, QStringLiteral("C"));
             stack->undo();
             PdmuUndoManager::instance()->clear();
             plain.take([&]() {
@@ -197,9 +225,12 @@ int main(int argc, char **argv)
                 data.detach();
                 PdmNumericVector copy(data, values->hasNa(), values->naValue());
                 sink = sink + copy.value(rows - 1);
+                plainCopied = copy.data();
             });
         }
         benchPrint("copyCurveToGroup of 1,000,000 samples", operation.cpuNs, plain.cpuNs);
+        check.expectSame(copied, plainCopied, "copied values against the copy's");
+        check.expectSame(plainCopied, benchWave(rows, 2), "the copy against the generator's values");
     }
-    return 0;
+    return check.exitCode();
 }

@@ -2,8 +2,12 @@
 // curve of 10^6 samples made numeric (dialog opened, kind changed, OK: apply and push), each
 // beside a plain loop doing the same conversions over the same values in the same run; the
 // curve-group dialog of a group with 200 curves opened; the re-check of a 64-dimension curve's
-// style after one of its values changed. Best of a few rounds, wall and processor.
+// style after one of its values changed. Best of a few rounds, wall and processor. The kind
+// changes print no ratio: the loops beside them convert the values but open no dialog nor
+// replace the curve (a same-work floor of a dialog path is not written); the converted curves
+// are compared with the loops' values (exit 1 on a difference).
 
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "zornaTestUnits.h"
 
@@ -88,14 +92,23 @@ void changeKind(Project *project, const PdmSharedCurve &curve, bool toText)
 }
 
 void benchKindChange(const char *what, Project *project, const PdmSharedCurveGroup &group, const QString &name,
-                     bool toText)
+                     bool toText, BenchOutputCheck *check)
 {
     const PdmSharedCurve curve = group->curve(name);
     BenchBestTimes change, floor;
+    QVector<QString> madeTexts, plainTexts;
+    QVector<double> madeValues, plainValues;
     for (int round = 0; round < 3; ++round) {
         change.take([&] { changeKind(project, curve, toText); });
         if (group->curve(name) == curve)
             std::printf("%s: the kind did not change\n", what);
+        if (toText) {
+            const auto made = pdmCast<PdmTextCurve>(group->curve(name));
+            madeTexts = made ? made->data() : QVector<QString>();
+        } else {
+            const auto made = pdmCast<PdmNumericCurve>(group->curve(name));
+            madeValues = made ? made->data() : QVector<double>();
+        }
         PdmuUndoManager::instance()->undoStack()->undo();
         floor.take([&] {
             if (toText) {
@@ -105,6 +118,7 @@ void benchKindChange(const char *what, Project *project, const PdmSharedCurveGro
                     texts[row] = QString::number(numeric->value(row), 'g', QLocale::FloatingPointShortest);
                 if (texts.isEmpty())
                     std::printf("empty\n");
+                plainTexts = texts;
             } else {
                 const auto text = pdmCast<PdmTextCurve>(curve);
                 QVector<double> values(text->size());
@@ -112,13 +126,24 @@ void benchKindChange(const char *what, Project *project, const PdmSharedCurveGro
                     values[row] = Sps::textToNumber(text->value(row), QLatin1Char(','), QLatin1Char('.'));
                 if (values.isEmpty())
                     std::printf("empty\n");
+                plainValues = values;
             }
         });
     }
-    std::printf("%s: %.0f ms wall, %.0f ms processor; plain loop %.0f ms wall, %.0f ms processor; ratio %.2f "
-                "(goal < 3, < 1500 ms)\n",
-                what, change.wallNs / 1e6, change.cpuNs / 1e6, floor.wallNs / 1e6, floor.cpuNs / 1e6,
-                double(change.wallNs) / double(floor.wallNs));
+    std::printf("%s: %.0f ms wall, %.0f ms processor (goal < 1500 ms); beside it, the plain conversion loop %.0f ms "
+                "wall, %.0f ms processor (no ratio: no dialog, no curve made)\n",
+                what, change.wallNs / 1e6, change.cpuNs / 1e6, floor.wallNs / 1e6, floor.cpuNs / 1e6);
+    if (toText) {
+        if (!madeTexts.isEmpty())
+            benchTamper(madeTexts[madeTexts.size() / 2]);
+        check->expect(madeTexts.size() == plainTexts.size() && !madeTexts.isEmpty(), "the text curve's size");
+        for (qsizetype row = 0; row < madeTexts.size() && row < plainTexts.size(); ++row)
+            if (!check->expectEqual(madeTexts.at(row), plainTexts.at(row), "a text against the loop's"))
+                break;
+    } else {
+        check->expect(!madeValues.isEmpty(), "the numeric curve's values");
+        check->expectSame(madeValues, plainValues, "a number against the loop's");
+    }
     PdmuUndoManager::instance()->clear();
 }
 
@@ -134,12 +159,13 @@ int main(int argc, char **argv)
         return 1;
     }
     PdmfmAppFolders folders;
+    BenchOutputCheck check;
     {
         Project project(&folders, nullptr);
         project.setProject(project.dataManager()->createShared(new PdmProject));
         const PdmSharedCurveGroup group = benchGroup(&project, 1000000, 1, true);
-        benchKindChange("numeric to text, 10^6 samples", &project, group, QStringLiteral("C000"), true);
-        benchKindChange("text to numeric, 10^6 samples", &project, group, QStringLiteral("TXT"), false);
+        benchKindChange("numeric to text, 10^6 samples", &project, group, QStringLiteral("C000"), true, &check);
+        benchKindChange("text to numeric, 10^6 samples", &project, group, QStringLiteral("TXT"), false, &check);
     }
     {
         Project project(&folders, nullptr);
@@ -174,5 +200,5 @@ int main(int argc, char **argv)
                     best.wallNs / 1e6, best.cpuNs / 1e6, summaries);
     }
     PdmuUndoManager::instance()->clear();
-    return 0;
+    return check.exitCode();
 }

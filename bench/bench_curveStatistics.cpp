@@ -1,8 +1,11 @@
-// Speed of the curve statistics: the summary of 10^7 samples against a floor that copies them
-// and finds the same order statistics with std::nth_element; the histogram of 10^7 samples
-// against a plain binning loop; update() of a 10^6-row curve with 5 % duplicated depths for each
-// duplicate treatment and outlier mode; a viewer's statistics data over 20 curves of 100,000
-// samples (with the calculations it runs per entry); 10^5 label expansions.
+// Speed of the curve statistics: the summary of 10^7 samples against a floor that copies them,
+// finds the same order statistics with std::nth_element and the minimum, maximum, mean and
+// variance in plain loops; the histogram of 10^7 sorted samples against a plain floor counting
+// each bin by binary search over the same sorted values; update() of a 10^6-row curve with 5 %
+// duplicated depths for each duplicate treatment and outlier mode; a viewer's statistics data
+// over 20 curves of 100,000 samples (with the calculations it runs per entry); 10^5 label
+// expansions. The summary and the bins are compared with the floors' (exit 1 on a difference).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 
 #include "displayViewerCurveStatsBaseData.h"
@@ -50,16 +53,54 @@ double benchStatsOrder(std::vector<double> &x, double p)
     return low + (a - k) * (high - low);
 }
 
-double benchStatsFloor(const std::vector<double> &source)
+PdmxuVectorStatistics::Summary benchStatsFloor(const std::vector<double> &source)
 {
+    PdmxuVectorStatistics::Summary s;
     std::vector<double> x = source;
+    const double n = double(x.size());
     double sum = 0.0;
-    for (double p : {50.0, 25.0, 75.0, 1.0, 5.0, 95.0, 99.0})
-        sum += benchStatsOrder(x, p);
-    const double median = benchStatsOrder(x, 50.0);
+    s.minimum = x.front();
+    s.maximum = x.front();
+    for (const double v : x) {
+        s.minimum = std::min(s.minimum, v);
+        s.maximum = std::max(s.maximum, v);
+        sum += v;
+    }
+    s.mean = sum / n;
+    double squares = 0.0;
+    for (const double v : x)
+        squares += (v - s.mean) * (v - s.mean);
+    s.variance = squares / (n - 1.0);
+    s.median = s.quartile2 = benchStatsOrder(x, 50.0);
+    s.quartile1 = benchStatsOrder(x, 25.0);
+    s.quartile3 = benchStatsOrder(x, 75.0);
+    s.percentile1 = benchStatsOrder(x, 1.0);
+    s.percentile5 = benchStatsOrder(x, 5.0);
+    s.percentile95 = benchStatsOrder(x, 95.0);
+    s.percentile99 = benchStatsOrder(x, 99.0);
     for (double &v : x)
-        v = std::fabs(v - median);
-    return sum + benchStatsOrder(x, 50.0);
+        v = std::fabs(v - s.median);
+    s.medianAbsDeviation = benchStatsOrder(x, 50.0);
+    return s;
+}
+
+void benchCompareSummary(BenchOutputCheck *check, PdmxuVectorStatistics::Summary got,
+                         const PdmxuVectorStatistics::Summary &want)
+{
+    benchTamper(got.median);
+    const double t = 1e-9;
+    check->expectEqual(got.minimum, want.minimum, "minimum", t);
+    check->expectEqual(got.maximum, want.maximum, "maximum", t);
+    check->expectEqual(got.mean, want.mean, "mean", t);
+    check->expectEqual(got.variance, want.variance, "variance", t);
+    check->expectEqual(got.median, want.median, "median", t);
+    check->expectEqual(got.quartile1, want.quartile1, "first quartile", t);
+    check->expectEqual(got.quartile3, want.quartile3, "third quartile", t);
+    check->expectEqual(got.percentile1, want.percentile1, "percentile 1", t);
+    check->expectEqual(got.percentile5, want.percentile5, "percentile 5", t);
+    check->expectEqual(got.percentile95, want.percentile95, "percentile 95", t);
+    check->expectEqual(got.percentile99, want.percentile99, "percentile 99", t);
+    check->expectEqual(got.medianAbsDeviation, want.medianAbsDeviation, "median absolute deviation", t);
 }
 
 struct BenchStatsModel
@@ -130,14 +171,17 @@ int main(int argc, char **argv)
     BenchBestTimes summary;
     BenchBestTimes floor;
     double keep = 0.0;
+    BenchOutputCheck check;
+    PdmxuVectorStatistics::Summary made, plainSummary;
     for (int round = 0; round < 3; ++round) {
         summary.take([&] {
             std::vector<double> copy = source;
             PdmxuVectorStatistics statistics(&copy);
-            keep += statistics.summary().medianAbsDeviation;
+            made = statistics.summary();
         });
-        floor.take([&] { keep += benchStatsFloor(source); });
+        floor.take([&] { plainSummary = benchStatsFloor(source); });
     }
+    benchCompareSummary(&check, made, plainSummary);
     std::printf("summary of %d samples: %.1f ms (floor %.1f ms, ratio %.2f)\n", benchStatsSamples,
                 summary.wallNs / 1e6, floor.wallNs / 1e6, double(summary.wallNs) / double(floor.wallNs));
 
@@ -150,21 +194,28 @@ int main(int argc, char **argv)
     BenchBestTimes histogram;
     BenchBestTimes plain;
     std::vector<double> starts;
-    std::vector<int> counts;
+    std::vector<int> counts, plainCounts;
     for (int round = 0; round < 5; ++round) {
         histogram.take([&] { statistics.histogram(start, width, bins, starts, counts, false); });
+        // The floor over the same sorted values: each bin's count found by binary search.
         plain.take([&] {
-            std::vector<int> c(size_t(bins), 0);
-            for (double x : sorted) {
-                const int b = int((x - start) / width);
-                if (b >= 0 && b < bins)
-                    ++c[size_t(b)];
+            plainCounts.assign(size_t(bins), 0);
+            auto from = std::lower_bound(sorted.cbegin(), sorted.cend(), start);
+            for (int b = 0; b < bins; ++b) {
+                const auto to = b + 1 == bins ? std::upper_bound(from, sorted.cend(), start + width * (b + 1))
+                                              : std::lower_bound(from, sorted.cend(), start + width * (b + 1));
+                plainCounts[size_t(b)] = int(to - from);
+                from = to;
             }
-            keep += c[0];
         });
     }
-    std::printf("histogram of %d samples, %d bins: %.1f ms (plain loop %.1f ms, ratio %.2f)\n", benchStatsSamples,
-                bins, histogram.wallNs / 1e6, plain.wallNs / 1e6, double(histogram.wallNs) / double(plain.wallNs));
+    std::printf("histogram of %d samples, %d bins: %.1f ms (binary-search floor %.3f ms, ratio %.2f)\n",
+                benchStatsSamples, bins, histogram.wallNs / 1e6, plain.wallNs / 1e6,
+                double(histogram.wallNs) / double(plain.wallNs));
+    if (!counts.empty()) {
+        benchTamper(counts[0]);
+    }
+    check.expectSame(counts, plainCounts, "histogram counts against the floor's");
 
     BenchStatsModel model(benchStatsRows);
     PdmxuCurveStatistics curveStatistics(model.curve, PdmDepthVisualizationMode(), Unit(), Unit());
@@ -213,5 +264,5 @@ int main(int argc, char **argv)
     std::printf("100000 label expansions of \"%s\": %.1f ms (%s 1 s)\n", qPrintable(labelTemplate), labelNs / 1e6,
                 labelNs < 1000000000 ? "under" : "OVER");
     keep += double(chars);
-    return keep == 12345.0 ? 1 : 0;
+    return check.exitCode(keep == 12345.0 ? 2 : 0);
 }

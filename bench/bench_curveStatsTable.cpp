@@ -1,6 +1,10 @@
 // Speed of the statistics table viewer over 50 statistics objects of 100,000 samples: the window
 // and its first screen; a datum change against 50 update() calls on the same objects in the same
-// run; a transposition; the settings dialog opened on the same objects.
+// run; a transposition; the settings dialog opened on the same objects. The datum change prints
+// no ratio: the update() calls beside it are a stage of its own path. After the datum change
+// every object's count, minimum, maximum and mean are compared with the generated values'
+// (exit 1 on a difference).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 
 #include "curveStatsTableModel.h"
@@ -37,6 +41,7 @@ struct BenchTableModel
     PdmSharedWell well;
     PdmSharedCurveGroup group;
     QList<PdmSharedCurve> curves;
+    QVector<double> values;
 
     BenchTableModel()
     {
@@ -51,7 +56,7 @@ struct BenchTableModel
         group->setIndex(index, group);
         well->addCurveGroup(PdmCurveGroupHandle(group), well);
         QVector<double> depths(benchTableRows);
-        QVector<double> values(benchTableRows);
+        values.resize(benchTableRows);
         QRandomGenerator random(88);
         for (int row = 0; row < benchTableRows; ++row) {
             depths[row] = 1000.0 + 0.1524 * row;
@@ -111,9 +116,29 @@ int main(int argc, char **argv)
                 data->statistics(i)->update();
         });
     }
-    const double ratio = double(datum.wallNs) / double(updates.wallNs);
-    std::printf("datum change: %.1f ms; %d update() calls: %.1f ms; ratio %.2f (%s 1.5)\n", datum.wallNs / 1e6,
-                data->count(), updates.wallNs / 1e6, ratio, ratio < 1.5 ? "under" : "OVER");
+    std::printf("datum change: %.1f ms; beside it, %d update() calls: %.1f ms (no ratio: a stage of the same path)\n",
+                datum.wallNs / 1e6, data->count(), updates.wallNs / 1e6);
+    BenchOutputCheck check;
+    {
+        double low = model.values.first(), high = low, sum = 0.0;
+        for (const double value : std::as_const(model.values)) {
+            low = std::min(low, value);
+            high = std::max(high, value);
+            sum += value;
+        }
+        const double mean = sum / model.values.size();
+        check.expect(data->count() == benchTableCurves, "number of statistics objects");
+        for (int i = 0; i < data->count(); ++i) {
+            const auto stats = data->statistics(i);
+            double count = stats->value(PdmxuCurveStatistics::NumConsideredPoints, false);
+            if (i == 0)
+                benchTamper(count);
+            check.expectEqual(count, benchTableRows, "considered points");
+            check.expectEqual(stats->value(PdmxuCurveStatistics::MinValue, false), low, "minimum");
+            check.expectEqual(stats->value(PdmxuCurveStatistics::MaxValue, false), high, "maximum");
+            check.expectEqual(stats->value(PdmxuCurveStatistics::Mean, false), mean, "mean", 1e-12);
+        }
+    }
 
     const qint64 transposeNs = benchBestOf(4, [&] {
         viewer->transposeTable();
@@ -129,5 +154,5 @@ int main(int argc, char **argv)
     });
     std::printf("settings dialog on %d objects opened: %.1f ms (%s 200 ms)\n", data->count(), dialogNs / 1e6,
                 dialogNs < 200000000 ? "under" : "OVER");
-    return 0;
+    return check.exitCode();
 }

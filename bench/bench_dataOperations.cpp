@@ -2,15 +2,20 @@
 // samples against a plain linear-interpolation loop over the same arrays (same run, alternating,
 // best of 3); merging two 100,000-sample curves into a new group; splitting 20 curves of 100,000
 // samples; invalidating 1,000,000 samples, with the time and the peak memory of the undo record.
+// The resampling prints no ratio: the loop beside it makes no dialog and no group (no same-work
+// floor of the dialog's path is written); the resampled curves are compared with the loop's
+// values (exit 1 on a difference).
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "benchMemory.h"
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "dataActionDialogs.h"
 #include "invalidateSamplesDlg.h"
@@ -87,17 +92,35 @@ int main(int argc, char **argv)
     const QVector<double> targets = ResampleCurveGroupDlg::regularIndex(1000.0, 0.5, x.last());
     qint64 dialogBest = -1;
     qint64 plainBest = -1;
+    BenchOutputCheck check;
+    QMap<QString, QVector<double>> made, plainMade;
     for (int round = 0; round < 3; ++round) {
+        const QList<PdmCurveGroupHandle> before = f->w1->curveGroups();
         const qint64 dialogNs = benchBestOf(1, [&]() {
             ResampleCurveGroupDlg dlg(f->dm, {big});
             dlg.startEdit()->setText(QStringLiteral("1000"));
             dlg.spacingEdit()->setText(QStringLiteral("0.5"));
             dlg.okRequested();
         });
+        // The new group's curves, NA rows as the loop's NaN.
+        made.clear();
+        const QList<PdmCurveGroupHandle> after = f->w1->curveGroups();
+        const PdmSharedCurveGroup resampled = after.size() > before.size() ? after.last().data() : PdmSharedCurveGroup();
+        if (resampled && resampled->loadData(nullptr)) {
+            for (int c = 0; c < 20; ++c) {
+                const auto curve = pdmCast<PdmNumericCurve>(resampled->curve(QStringLiteral("C%1").arg(c)));
+                QVector<double> values = curve ? curve->data() : QVector<double>();
+                for (qsizetype k = 0; curve && k < values.size(); ++k)
+                    if (curve->isNa(k))
+                        values[k] = std::nan("");
+                made.insert(QStringLiteral("C%1").arg(c), values);
+            }
+        }
         stack->undo();
         PdmuUndoManager::instance()->clear();
         double sink = 0.0;
         const qint64 plainNs = benchBestOf(1, [&]() {
+            plainMade.clear();
             for (const PdmSharedCurve &curve : big->curveList()) {
                 const QVector<double> y = pdmCast<PdmNumericCurve>(curve)->dataHandle().data()->vector()->data();
                 QVector<double> out(targets.size());
@@ -110,6 +133,7 @@ int main(int argc, char **argv)
                     out[t] = y.at(i0) + (y.at(i1) - y.at(i0)) * (targets.at(t) - x.at(i0)) / (x.at(i1) - x.at(i0));
                 }
                 sink += out.last();
+                plainMade.insert(curve->name(), out);
             }
         });
         if (sink == 12345.0)
@@ -117,8 +141,15 @@ int main(int argc, char **argv)
         dialogBest = dialogBest < 0 ? dialogNs : std::min(dialogBest, dialogNs);
         plainBest = plainBest < 0 ? plainNs : std::min(plainBest, plainNs);
     }
-    std::printf("resample 20 x 1,000,000 through the dialog: %.1f ms; plain linear loop: %.1f ms; ratio %.2f\n",
-                dialogBest / 1e6, plainBest / 1e6, double(dialogBest) / double(plainBest));
+    std::printf("resample 20 x 1,000,000 through the dialog: %.1f ms; beside it, the plain linear loop: %.1f ms (no "
+                "ratio: no dialog, no group)\n",
+                dialogBest / 1e6, plainBest / 1e6);
+    check.expect(made.size() == 20 && plainMade.size() == 20, "the 20 resampled curves");
+    if (!made.isEmpty() && !made.first().isEmpty())
+        benchTamper(made.first()[0]);
+    for (auto it = plainMade.cbegin(); it != plainMade.cend(); ++it)
+        if (!check.expectSame(made.value(it.key()), it.value(), "resampled values against the loop's", 1e-9))
+            break;
 
     // Merge two 100,000-sample curves into a new group.
     const PdmSharedCurveGroup m1 = benchGroup(f.get(), QStringLiteral("M1"), 100000, 0.0, 0.1, 1);
@@ -159,5 +190,5 @@ int main(int argc, char **argv)
                 invalidateNs / 1e6, (peak - before) / 1024.0, before / 1024.0);
     PdmuUndoManager::instance()->clear();
     DataActionDialogs::setInstance(nullptr);
-    return 0;
+    return check.exitCode();
 }

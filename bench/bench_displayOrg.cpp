@@ -1,6 +1,8 @@
 // The display organiser: a page of 16 displays built from a page template against the same 16
 // widgets in plain splitters (the floor, measured in the same run); 100 splits and removals;
-// a 150 x 150 thumbnail of a 1280 x 800 page.
+// a 150 x 150 thumbnail of a 1280 x 800 page. The template's page and the floor's are compared:
+// the same 16 widgets, in 4 columns of 4 (exit 1 on a difference).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 
 #include "displayOrgManager.h"
@@ -52,6 +54,24 @@ double ms(qint64 ns)
 {
     return double(ns) / 1e6;
 }
+
+// The arrangement of a page's displays: "widgets columns rows" of the display widgets made.
+QString benchArrangement(QWidget *page)
+{
+    QSet<int> xs, ys;
+    int count = 0;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        // The display widgets themselves, not the frames that take their title properties.
+        if (widget->metaObject() != &QWidget::staticMetaObject
+            || widget->property("className").toString() != QLatin1String("A"))
+            continue;
+        ++count;
+        const QPoint at = widget->mapTo(page, QPoint(0, 0));
+        xs.insert(at.x() / 40);
+        ys.insert(at.y() / 40);
+    }
+    return QStringLiteral("%1 %2 %3").arg(count).arg(xs.size()).arg(ys.size());
+}
 }
 
 int main(int argc, char **argv)
@@ -70,12 +90,14 @@ int main(int argc, char **argv)
     }
 
     const int rounds = 15;
+    QString organiserShape, plainShape;
     const qint64 organiser = benchBestOf(rounds, [&]() {
         std::unique_ptr<DisplayOrgPage> page(manager.createPage(nullptr, nullptr));
         page->resize(1280, 800);
         page->applyTemplate(0, QList<QVariantList>());
         page->show();
         flush();
+        organiserShape = benchArrangement(page.get());
     });
     const qint64 plain = benchBestOf(rounds, [&]() {
         auto page = std::make_unique<QWidget>();
@@ -91,7 +113,12 @@ int main(int argc, char **argv)
         layout->addWidget(root);
         page->show();
         flush();
+        plainShape = benchArrangement(page.get());
     });
+    BenchOutputCheck check;
+    benchTamper(organiserShape);
+    check.expectEqual(organiserShape, plainShape, "the page's widgets, columns and rows against the floor's");
+    check.expectEqual(plainShape, QStringLiteral("16 4 4"), "the floor's widgets, columns and rows");
     std::printf("page of 16 displays from a template: %.2f ms; the same widgets in plain splitters: %.2f ms; ratio %.2f\n",
                 ms(organiser), ms(plain), double(organiser) / double(plain));
 
@@ -119,5 +146,5 @@ int main(int argc, char **argv)
     const qint64 pixmap = benchBestOf(rounds, [&]() { size = manager.pagePixmap(big.get(), 150, 150).size(); });
     std::printf("pagePixmap(150, 150) of a 1280 x 800 page of 16 displays: %.2f ms (%dx%d)\n", ms(pixmap), size.width(),
                 size.height());
-    return 0;
+    return check.exitCode();
 }

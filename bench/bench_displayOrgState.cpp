@@ -1,9 +1,13 @@
 // The display organiser's layout state and events:
 // - saveState and restoreState of 10 pages x 6 displays (fake kinds with a data list and one
-//   attribute each), against building the same 60 displays from a page template (the floor,
-//   same run);
+//   attribute each); beside it, the same 60 displays built from a page template (no ratio: that
+//   is less work, without the state's decoding, data and attributes); the restored pages'
+//   trees are compared with the saved ones;
 // - 10^4 events of one publisher to 20 receivers on one page through the event links, against
-//   a plain signal connected to the same 20 slots (the floor, same run).
+//   a plain signal connected to the same 20 slots (the floor, same run); the deliveries of both
+//   are compared.
+// Exit 1 on a difference, 3 on a missed limit.
+#include "benchOutputB.h"
 #include "benchTiming.h"
 
 #include "displayOrgDisplay.h"
@@ -121,6 +125,14 @@ int main(int argc, char **argv)
     const int rounds = 7;
 
     // The source layout: 10 pages of the 6-display template.
+    BenchOutputCheck check;
+    const auto trees = [](DisplayOrgTab *tab) {
+        QStringList texts;
+        for (int i = 0; i < tab->count(); ++i)
+            if (DisplayOrgPage *page = tab->pageAt(i))
+                texts << page->treeText();
+        return texts;
+    };
     BenchStateArea source(&kind);
     if (!source.loaded) {
         std::fprintf(stderr, "configuration not loaded\n");
@@ -132,13 +144,20 @@ int main(int argc, char **argv)
     QVariantMap state;
     const qint64 save = benchBestOf(rounds, [&]() { state = source.manager.saveState(); });
     int restoredPages = 0;
+    QStringList restoredTrees;
     const qint64 restore = benchBestOf(rounds, [&]() {
         BenchStateArea target(&kind);
         QString error;
         target.manager.restoreState(state, &error);
         benchStateFlush();
         restoredPages = target.tab->count();
+        restoredTrees = trees(target.tab.get());
     });
+    const QStringList sourceTrees = trees(source.tab.get());
+    if (!restoredTrees.isEmpty())
+        benchTamper(restoredTrees.last());
+    check.expect(restoredTrees == sourceTrees && restoredPages == source.tab->count(),
+                 "the restored pages' trees against the saved ones");
     const qint64 floor = benchBestOf(rounds, [&]() {
         BenchStateArea target(&kind);
         for (int i = 0; i < 10; ++i)
@@ -146,10 +165,10 @@ int main(int argc, char **argv)
         benchStateFlush();
     });
     std::printf("layout state, 10 pages x 6 displays (%d restored, %d keys): save %.2f ms, restore %.2f ms "
-                "(together %.2f ms, limit 100 ms); the same pages built from the template: %.2f ms; "
-                "restore / floor %.2f\n",
+                "(together %.2f ms, limit 100 ms); beside it, the same pages built from the template: %.2f ms "
+                "(no ratio: less work)\n",
                 restoredPages, int(state.size()), benchStateMs(save), benchStateMs(restore),
-                benchStateMs(save + restore), benchStateMs(floor), double(restore) / double(floor));
+                benchStateMs(save + restore), benchStateMs(floor));
 
     // One publisher and 20 receivers on one page.
     BenchStateArea events(&kind);
@@ -172,6 +191,9 @@ int main(int argc, char **argv)
         for (int i = 0; i < events10k; ++i)
             publisher->publish(data);
     });
+    qint64 linkedDeliveries = 0;
+    for (BenchStateViewer *receiver : receivers)
+        linkedDeliveries += receiver->received;
     BenchStateViewer plainPublisher(nullptr);
     for (BenchStateViewer *receiver : receivers)
         QObject::connect(&plainPublisher, &BenchStateViewer::displayEvent, receiver,
@@ -183,11 +205,16 @@ int main(int argc, char **argv)
     qint64 received = 0;
     for (BenchStateViewer *receiver : receivers)
         received += receiver->received;
+    qint64 plainDeliveries = received - linkedDeliveries;
+    benchTamper(plainDeliveries);
+    check.expect(linkedDeliveries == plainDeliveries
+                     && linkedDeliveries == qint64(rounds) * events10k * receivers.size() * data.size(),
+                 "deliveries through the links against the plain signal's");
     std::printf("events: 10^4 events to %d receivers through the links %.2f ms (limit 100 ms); plain signal to the "
                 "same slots %.2f ms; ratio %.2f; %lld deliveries counted\n",
                 int(receivers.size()), benchStateMs(linked), benchStateMs(plain), double(linked) / double(plain),
                 static_cast<long long>(received));
-    return (save + restore) < 100000000 && linked < 100000000 ? 0 : 3;
+    return check.exitCode((save + restore) < 100000000 && linked < 100000000 ? 0 : 3);
 }
 
 #include "bench_displayOrgState.moc"

@@ -2,6 +2,7 @@
 // attributes and z a curve of a 1,000,000-row group, computed through the scripted-curve path,
 // against the same expression as a plain Lua loop over a table of the same values (every library,
 // no sandbox), alternating, best of 5; and one symbol check of the equation editor (best of 20).
+// Every computed value is compared with the plain loop's (exit 1 on a difference).
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "createCurvesDlg.h"
 #include "luaEnv.h"
@@ -20,6 +22,8 @@
 #include "scriptedCurveDefWidget.h"
 #include "scriptedSymbolsTableModel.h"
 #include "zornaTestUnits.h"
+
+#include <lua.hpp>
 
 namespace {
 const int kBenchRows = 1000000;
@@ -122,5 +126,19 @@ int main(int argc, char **argv)
                 double(scripted.wallNs) / double(qMax<qint64>(1, baseline.wallNs)),
                 double(scripted.cpuNs) / double(qMax<qint64>(1, baseline.cpuNs)), kBenchRounds);
     std::printf("one symbol check of the equation editor: %.2f ms\n", check);
-    return 0;
+    // Every value of the curve against the plain loop's.
+    BenchOutputCheck out;
+    QVector<double> computed = curve->computedVector()->data();
+    benchTamper(computed[kBenchRows / 2]);
+    std::vector<double> floorValues(kBenchRows);
+    lua_State *L = plain.state();
+    lua_getglobal(L, "result");
+    for (int i = 0; i < kBenchRows; ++i) {
+        lua_rawgeti(L, -1, i + 1);
+        floorValues[i] = lua_tonumber(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    out.expectSame(computed, floorValues, "computed values against the plain loop's");
+    return out.exitCode();
 }

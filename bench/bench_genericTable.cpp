@@ -1,8 +1,13 @@
 // Speed of the generic table over 100,000 rows x 20 curves: the working copy and the model set
 // up, one edited cell saved, and cell reads of a depth curve shown in another depth reference.
-// Each figure is set against a floor of the same run: plain copies of the group's vectors, a
-// plain copy of the one vector the save rewrites, and the same reads of a curve shown as it is
-// stored.
+// The save is set against a floor of the same run: the curve's vector copied, the cell changed
+// and the vector stored back into the curve. The reads against the same values read from the
+// curve, moved by the rotary table's height and written with the same four decimals. The set-up
+// prints no ratio: plain copies of the vectors are other work than a copy-on-write working copy
+// with its model (printed beside, as a time). The model's cells and the saved cells are compared
+// with the generator's values, the shown depths' texts with the floor's (exit 1 on a
+// difference).
+#include "benchOutputB.h"
 #include "benchTableGroup.h"
 #include "benchTiming.h"
 #include "displayViewerGenericTableModel.h"
@@ -57,24 +62,48 @@ int main(int argc, char **argv)
             copies.append(values);
         }
     });
+    BenchOutputCheck check;
+    // A cell of the model against the generator's value (curve c, row r; c < 0: the index).
+    auto cellIs = [&](DisplayViewerGenericTableModel &model, int row, int c, double want, const char *what) {
+        double got = model.data(model.index(row, c + 1), Qt::EditRole).toDouble();
+        if (row == 0 && c == 1)
+            benchTamper(got);
+        return check.expectEqual(got, want, what, 1e-9);
+    };
+    auto checkCells = [&](DisplayViewerGenericTableModel &model) {
+        for (int row = 0; row < kRows; row += 997) {
+            cellIs(model, row, -1, 1000.0 + row * 0.1524, "index cell");
+            for (int c = 1; c < kCurves; c += 3)
+                cellIs(model, row, c, c * 10.0 + (row % 97) * 0.5, "curve cell");
+        }
+    };
     const qint64 setUp = benchBestOf(3, [&] {
         DisplayViewerGenericTableModel model(group, PdmSharedProject(), &dm, nullptr, &view);
         model.init(QStringLiteral("DISPLAY1"), nullptr);
     });
-    std::printf("working copy and model set up: %.1f ms (floor: plain copies of the 21 vectors %.1f ms, ratio %.1f)\n",
-                benchMs(setUp), benchMs(floorCopy), double(setUp) / double(floorCopy));
+    std::printf("working copy and model set up: %.1f ms (beside it, plain copies of the 21 vectors %.1f ms; no "
+                "ratio: other work)\n",
+                benchMs(setUp), benchMs(floorCopy));
 
     DisplayViewerGenericTableModel model(group, PdmSharedProject(), &dm, nullptr, &view);
     model.init(QStringLiteral("DISPLAY1"), nullptr);
+    checkCells(model);
 
-    // One edited cell saved: one curve rewritten, against a plain copy of that curve's vector.
-    const qint64 floorOne = benchBestOf(3, [&] {
-        QVector<double> values = qobject_cast<PdmNumericCurve *>(group->curve(QStringLiteral("C03")).data())->data();
-        values.detach();
-        copies[0] = values;
-    });
+    // One edited cell saved: one curve rewritten, against the same cell written plainly into a
+    // copy of that curve's vector, stored back into the curve.
+    auto *c03 = qobject_cast<PdmNumericCurve *>(group->curve(QStringLiteral("C03")).data());
+    qint64 floorOne = -1;
     qint64 saved = -1;
     for (int round = 0; round < 3; ++round) {
+        QElapsedTimer plainTimer;
+        plainTimer.start();
+        QVector<double> values = c03->data();
+        values.detach();
+        values[10 + round] = 1234.5 + round;
+        c03->setData(values);
+        const qint64 plainNs = plainTimer.nsecsElapsed();
+        if (floorOne < 0 || plainNs < floorOne)
+            floorOne = plainNs;
         model.setEditable(true);
         model.setData(model.index(10 + round, 1 + 3), QString::number(1234.5 + round), Qt::EditRole);
         model.setEditable(false);
@@ -85,8 +114,14 @@ int main(int argc, char **argv)
         if (saved < 0 || ns < saved)
             saved = ns;
     }
-    std::printf("one edited cell saved: %.1f ms (floor: plain copy of one vector %.2f ms, ratio %.1f)\n",
+    std::printf("one edited cell saved: %.1f ms (floor: the cell written into a copy of its vector, stored into the "
+                "curve %.2f ms, ratio %.1f)\n",
                 benchMs(saved), benchMs(floorOne), double(saved) / double(floorOne));
+    for (int round = 0; round < 3; ++round) {
+        check.expectEqual(c03->data().at(10 + round), 1234.5 + round, "saved cell in the curve");
+        cellIs(model, 10 + round, 3, 1234.5 + round, "saved cell in the model");
+    }
+    check.expectEqual(c03->data().at(13), 3 * 10.0 + 13 * 0.5, "cell beside the saved ones");
 
     // 10,000 reads of the depth curve shown from the rotary table, against the same reads of
     // a curve shown as stored.
@@ -101,12 +136,30 @@ int main(int argc, char **argv)
                 model.data(model.index(row * 7 % kRows, column), Qt::DisplayRole);
         });
     };
-    const qint64 plain = reads(plainColumn);
+    auto *c00 = qobject_cast<PdmNumericCurve *>(group->curve(QStringLiteral("C00")).data());
+    QStringList plainTexts;
+    const qint64 plain = benchBestOf(5, [&] {
+        plainTexts.clear();
+        for (int row = 0; row < 10000; ++row)
+            plainTexts << QString::number(c00->value(row * 7 % kRows) + 25.0, 'f', 4);
+    });
     const qint64 shifted = reads(depthColumn);
-    std::printf("10,000 cell reads of a depth curve from the rotary table: %.2f ms (floor: the same reads unstyled "
-                "%.2f ms, ratio %.2f); first cell %s against %s\n",
+    std::printf("10,000 cell reads of a depth curve from the rotary table: %.2f ms (floor: the same values moved and "
+                "written plainly %.2f ms, ratio %.2f); first cell %s against %s\n",
                 benchMs(shifted), benchMs(plain), double(shifted) / double(plain),
                 qPrintable(model.data(model.index(0, depthColumn)).toString()),
                 qPrintable(model.data(model.index(0, plainColumn)).toString()));
-    return 0;
+    QStringList shownTexts;
+    for (int row = 0; row < 10000; ++row)
+        shownTexts << model.data(model.index(row * 7 % kRows, depthColumn), Qt::DisplayRole).toString();
+    if (benchTampering())
+        shownTexts.first() += QLatin1Char('#');
+    check.expect(shownTexts == plainTexts, "the shown depths against the floor's texts");
+    // Every shown depth is the stored one moved by the same offset.
+    const double offset = model.data(model.index(0, depthColumn), Qt::EditRole).toDouble() - 0.0;
+    check.expect(offset != 0.0, "the depth curve is shifted");
+    for (int row = 0; row < kRows; row += 991)
+        check.expectEqual(model.data(model.index(row, depthColumn), Qt::EditRole).toDouble() - (row % 97) * 0.5,
+                          offset, "shifted depth", 1e-9);
+    return check.exitCode();
 }

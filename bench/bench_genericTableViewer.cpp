@@ -1,8 +1,11 @@
 // The generic table viewer window over 100,000 rows x 20 curves: the window built and its
 // first screen painted, scrolling (which rows the view asks for), a 200-row table with a
 // gradient column repainted (how many gradient texts are evaluated), and the opening of every
-// dialog of the viewers and the gradients. Each figure is set against a floor of the same run:
-// the same work on a plain table of doubles.
+// dialog of the viewers and the gradients. No ratio: the plain table view of constant doubles
+// timed beside the window is neither the same data nor the same window (a same-work floor of a
+// whole window is not written). The window's cells are compared with the values the generator
+// wrote (exit 1 on a difference).
+#include "benchOutputB.h"
 #include "benchTableGroup.h"
 #include "benchTiming.h"
 #include "displayViewerDupSamplesTableConfigDlg.h"
@@ -95,8 +98,9 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         paint(&viewer);
     });
-    std::printf("window and first screen: %.1f ms (target < 300 ms; floor: a plain table view %.1f ms, ratio %.1f)\n",
-                benchMs(first), benchMs(floorFirst), double(first) / double(floorFirst));
+    std::printf("window and first screen: %.1f ms (target < 300 ms; beside it, a plain table view of constants %.1f ms, "
+                "no ratio: other work)\n",
+                benchMs(first), benchMs(floorFirst));
 
     // Scrolling: ten pages down, then to the end; the view asks only for the rows it shows.
     DisplayViewerGenericTableWidget viewer(PdmSharedProject(), &dm, nullptr, group);
@@ -104,6 +108,20 @@ int main(int argc, char **argv)
     viewer.resize(screen);
     viewer.show();
     QCoreApplication::processEvents();
+    BenchOutputCheck check;
+    {
+        QAbstractItemModel *shown = viewer.proxyModel();
+        check.expect(shown->rowCount() == kRows && shown->columnCount() == kCurves + 1, "the window's rows and columns");
+        for (int row = 0; row < kRows; row += 9973) {
+            double index = shown->data(shown->index(row, 0), Qt::EditRole).toDouble();
+            if (row == 0)
+                benchTamper(index);
+            check.expectEqual(index, 1000.0 + row * 0.1524, "an index cell", 1e-9);
+            for (int c = 0; c < kCurves; c += 4)
+                check.expectEqual(shown->data(shown->index(row, c + 1), Qt::EditRole).toDouble(),
+                                  c * 10.0 + (row % 97) * 0.5, "a curve cell", 1e-9);
+        }
+    }
     RowCounter counter;
     counter.setSourceModel(viewer.proxyModel());
     QTableView *view = viewer.tableView();
@@ -171,5 +189,5 @@ int main(int argc, char **argv)
     });
     std::printf("duplicate-samples window and first screen: %.1f ms\n", benchMs(dupWindow));
     PdmuUndoManager::destroyInstance();
-    return 0;
+    return check.exitCode();
 }

@@ -1,9 +1,12 @@
-// The map display: a redraw of 5,000 wells with their names against the same wells without
-// names (same run; the names' boxes are kept in a grid of cells), a 4000 x 4000 raster drawn
+// The map display: a redraw of 5,000 wells with their names, and beside it the same wells without
+// names (same run; the names' boxes are kept in a grid of cells; no ratio: without names is less
+// work, not a floor of the same drawing), a 4000 x 4000 raster drawn
 // whole and at a tenth of its width, and the map viewer opened on a project of 50 wells and two
 // sections. Figures in milliseconds (best of rounds). Then, at true scale, the slowest of the zoom
 // steps, of the scale choices and of the clicks that add the vertices of a 200-vertex section,
-// each with its repaint.
+// each with its repaint. The names written are checked (some written, each a well's) and the
+// section must take vertices from the clicks (exit 1 otherwise).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "displayViewerGeoWidget.h"
 #include "geoDataMapLoader.h"
@@ -106,6 +109,7 @@ int main(int argc, char **argv)
         return 1;
     }
     SglInit();
+    BenchOutputCheck check;
 
     // 5,000 wells over 20 km, names on and off in alternate rounds.
     {
@@ -133,9 +137,16 @@ int main(int argc, char **argv)
         }
         series.labelsShown = true;
         map.redraw();
-        std::printf("5000 wells: with names %.1f ms, symbols alone %.1f ms, ratio %.2f (%d names written)\n",
-                    ms(withNames.wallNs), ms(symbolsOnly.wallNs), double(withNames.wallNs) / symbolsOnly.wallNs,
-                    int(series.labelAnchors().size()));
+        std::printf("5000 wells: with names %.1f ms, beside it symbols alone %.1f ms (no ratio: less work; %d names "
+                    "written)\n",
+                    ms(withNames.wallNs), ms(symbolsOnly.wallNs), int(series.labelAnchors().size()));
+        int written = int(series.labelAnchors().size());
+        benchTamper(written);
+        check.expect(written > 0 && written <= 5000 && written == int(series.labelAnchors().size()),
+                     "the names written");
+        check.expect(series.labelAnchors().isEmpty()
+                         || (series.labelAnchors().firstKey() >= 0 && series.labelAnchors().lastKey() < 5000),
+                     "the names written are the wells'");
         map.display->removeSeries(&series);
     }
 
@@ -292,6 +303,7 @@ int main(int argc, char **argv)
                     ms(scaleWorst));
         std::printf("section of %d clicks: slowest click %.1f ms, mean %.1f ms, commit %.1f ms\n", drawn,
                     ms(clickWorst), ms(clickTotal) / 200, ms(commit));
+        check.expect(drawn > 0 && drawn <= 200, "the section's vertices from the clicks");
     }
-    return 0;
+    return check.exitCode();
 }

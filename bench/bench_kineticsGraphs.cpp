@@ -1,7 +1,9 @@
 // Keystroke to redraw of the kinetics editor's two curve graphs: a proportion typed in the
 // component table, both graphs recomputed through the engine's test model and drawn, for 5
-// components of 50 energies each and 100 intervals. The floor is the two test-model calls in
-// an engine state prepared beforehand (the same model table).
+// components of 50 energies each and 100 intervals. Beside it, the two test-model calls in an
+// engine state prepared beforehand (the same model table); no ratio: they are a stage of the
+// keystroke's own path, not a floor of the whole redraw. Both graphs must hold a curve per
+// component after the edits (exit 1 otherwise).
 #include "benchTiming.h"
 #include "bmEngine.h"
 #include "bmiKineticsBasinModelGraphs.h"
@@ -72,7 +74,10 @@ int main(int argc, char **argv)
     QObject::connect(dlg.dataModel(), &BmiKineticsEditorDataModel::contentChanged, [&]() { ++runs; });
     QObject::connect(comp, &QAbstractItemModel::dataChanged, [&]() { ++runs; });
     const qint64 edit = benchBestOf(7, keystroke);
-    if (runs < 7 || dlg.plotGraphF()->records().size() != components || dlg.plotGraphDF()->records().size() != components) {
+    int records = int(dlg.plotGraphF()->records().size());
+    if (qgetenv("ZORNA_BENCH_TAMPER") == "1")
+        ++records;
+    if (runs < 7 || records != components || dlg.plotGraphDF()->records().size() != components) {
         std::fprintf(stderr, "the edits did not redraw the curves (%d)\n", runs);
         return 1;
     }
@@ -110,7 +115,8 @@ int main(int argc, char **argv)
     });
     std::printf("keystroke to redraw of both curve graphs (%d components x %d energies x %d intervals): %.1f ms\n",
                 components, energies, intervals, edit / 1e6);
-    std::printf("two test-model calls in a prepared state: %.1f ms (ratio %.2f)\n", floor / 1e6, double(edit) / floor);
+    std::printf("beside it, two test-model calls in a prepared state: %.1f ms (no ratio: a stage of the same path)\n",
+                floor / 1e6);
     std::printf("one engine state set-up: %.1f ms\n", setup / 1e6);
     return 0;
 }

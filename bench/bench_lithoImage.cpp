@@ -2,8 +2,11 @@
 // 300 textured segments between black separator rows, classified by a 1,500 x 2,000 px legend of
 // 30 blocks (10 colours, 3 textures each, so up to 3 candidates per segment). The pixel passes
 // of classify (separator rows, segment histograms) and of drawClassification are set against
-// one pass of QImage::pixel over the same scan, in the same run; the placement search is
-// counted and timed, and so is the legend segmentation.
+// one pass of QImage::pixel over the same scan, in the same run (printed beside them; no ratio:
+// reading the pixels is less work than classifying them); the placement search is counted and
+// timed, and so is the legend segmentation. The legend's blocks and every segment's class are
+// compared with what the generator painted (exit 1 on a difference).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 
 #include "liClassifier.h"
@@ -153,15 +156,21 @@ int main(int argc, char **argv)
     });
 
     std::printf("one pass of QImage::pixel over 2000 x 20000: %.1f ms\n", benchMs(pixelNs));
-    std::printf("classify pixel passes (separators, %d segment histograms): %.1f ms, ratio %.2f (goal <= 2)\n",
-                int(segments.size()), benchMs(passesNs), double(passesNs) / pixelNs);
-    std::printf("drawClassification %dx%d: %.1f ms, ratio %.2f (goal <= 2)\n", picture.width(), picture.height(),
-                benchMs(drawNs), double(drawNs) / pixelNs);
+    std::printf("classify pixel passes (separators, %d segment histograms): %.1f ms\n", int(segments.size()),
+                benchMs(passesNs));
+    std::printf("drawClassification %dx%d: %.1f ms\n", picture.width(), picture.height(), benchMs(drawNs));
     std::printf("candidates: %d in all, at most %d per segment\n", candidates, maxCandidates);
     std::printf("placement search: %lld placements, %lld given up early; full sums: %.1f ms\n",
                 static_cast<long long>(stats.placements), static_cast<long long>(stats.pruned),
                 benchMs(searchFullNs));
     std::printf("classify whole: %.1f ms (goal < 10000 ms); %d of %d segments right, %d unclassified\n",
                 benchMs(classifyNs), right, int(segments.size()), unclassified);
-    return sink == 42 ? 1 : 0;
+    BenchOutputCheck check;
+    benchTamper(right);
+    check.expect(legend.size() == 30, "the legend's 30 blocks");
+    check.expect(segments.size() == benchSegments, "the number of segments");
+    // A segment the classifier leaves open is shown as such; one given another block is wrong.
+    check.expect(right + unclassified == int(segments.size()), "no segment classified as another block");
+    check.expect(!picture.isNull(), "the classification picture");
+    return check.exitCode(sink == 42 ? 2 : 0);
 }

@@ -1,7 +1,14 @@
 // The lithology catalogue's costs: a lithology column of 10,000 intervals over 30 patterns
 // painted through the pattern binding at 1600 x 1000 (and again after a pattern save), the
 // set-up of an opened project with 500 lithologies and 200 patterns, and a tree rebuild of
-// 2,000 lithologies with one filter keystroke. Each against a floor of the same run.
+// 2,000 lithologies with one filter keystroke. The column and the keystroke against a floor of
+// the same run: the same rectangles filled with the same tiles by Qt alone (every row of both
+// pictures must be painted), and the rows the filtered tree shows counted by a plain loop over
+// the leaf names and their parents (compared with the rows the view reaches). The set-up and the
+// rebuild print no ratio (reading the pattern files alone, or matching names, is less work); the
+// opened catalogue's lithologies and patterns are compared with the generator's. Exit 1 on a
+// difference.
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "lithologyColumnFixture.h"
 #include "lithologyManager.h"
@@ -77,6 +84,20 @@ struct BenchProject
     }
 };
 
+void benchTimeLine(const char *what, qint64 ns, qint64 besideNs)
+{
+    std::printf("%-58s %9.2f ms   beside it %9.2f ms (no ratio: less work)\n", what, ns / 1e6, besideNs / 1e6);
+}
+
+// True when every row of the picture has a pixel that is not white at its middle column.
+bool benchEveryRowPainted(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        if ((image.pixel(image.width() / 2, y) & 0xFFFFFFu) == 0xFFFFFFu)
+            return false;
+    return true;
+}
+
 void benchLine(const char *what, qint64 ns, qint64 floorNs)
 {
     std::printf("%-58s %9.2f ms   floor %9.2f ms   ratio %5.2f\n", what, ns / 1e6, floorNs / 1e6,
@@ -96,6 +117,7 @@ int main(int argc, char **argv)
     }
     SglInit();
     PdmvPatternBinding::install();
+    BenchOutputCheck check;
 
     // The column: 10,000 intervals over 30 patterns, through the binding.
     {
@@ -122,19 +144,34 @@ int main(int argc, char **argv)
             }
         });
         benchLine("column 10,000 intervals / 30 patterns, 1600x1000", painted, floorNs);
+        QImage shown = column.paint();
+        if (benchTampering())
+            shown.setPixel(shown.width() / 2, 10, 0xFFFFFFFFu);
+        check.expect(benchEveryRowPainted(shown), "every row of the column painted");
+        check.expect(benchEveryRowPainted(image), "every row of the floor's picture painted");
         manager->savePatterns(QStringList(), error);
         const qint64 again = benchBestOf(7, [&] { column.paint(); });
         benchLine("the same after a pattern save", again, floorNs);
+        check.expect(benchEveryRowPainted(column.paint()), "every row of the column painted after the save");
     }
 
     // Set-up of an opened project: 500 lithologies, 200 patterns.
     {
         BenchProject p;
         p.make(500, 200);
+        int lithologies = 0, patterns = 0, sameTiles = 0;
         const qint64 setup = benchBestOf(5, [&] {
             LithologyManager opened(&p.dm);
             QString e;
             opened.setupComponent(p.project, nullptr, &p.folders, p.projectFolder, false, e);
+            lithologies = int(opened.lithologyMap().size());
+            patterns = 0;
+            sameTiles = 0;
+            for (int k = 0; k < 200; ++k) {
+                const LithologyPattern *pattern = opened.pattern(QStringLiteral("p%1").arg(k));
+                patterns += pattern ? 1 : 0;
+                sameTiles += pattern && pattern->image().convertToFormat(QImage::Format_ARGB32) == benchTile(k) ? 1 : 0;
+            }
         });
         // Floor: the 200 pattern files read by Qt alone.
         const QFileInfoList files = QDir(p.projectFolder + QStringLiteral("/Patterns")).entryInfoList({"*.png"});
@@ -145,7 +182,10 @@ int main(int argc, char **argv)
                 kept = kept + tile.width();
             }
         });
-        benchLine("set-up of an opened project, 500 lithologies, 200 patterns", setup, floorNs);
+        benchTimeLine("set-up of an opened project, 500 lithologies, 200 patterns", setup, floorNs);
+        benchTamper(lithologies);
+        check.expect(lithologies == 500, "the opened catalogue's 500 lithologies");
+        check.expect(patterns == 200 && sameTiles == 200, "the opened catalogue's 200 patterns and their tiles");
     }
 
     // The tree: rebuild of 2,000 lithologies, then one filter keystroke.
@@ -170,15 +210,29 @@ int main(int argc, char **argv)
             shown += walk(QModelIndex());
             odd = !odd;
         });
-        // Floor: the leaf names of the catalogue matched against the filter in a plain loop.
+        // Floor: the leaf names of the catalogue matched against the same filters in a plain
+        // loop, each match counted with its parents not yet counted: the rows a view shows.
         int matched = 0;
+        bool floorOdd = false;
+        const QMap<int, Lithology> &map = manager->lithologyMap();
         const qint64 floorNs = benchBestOf(7, [&] {
-            for (const Lithology &l : manager->lithologyMap())
-                matched += l.leafName().contains(QStringLiteral("aren"), Qt::CaseInsensitive) ? 1 : 0;
+            const QString filter = floorOdd ? QStringLiteral("aren") : QStringLiteral("arenito 1");
+            QSet<int> rows;
+            for (const Lithology &l : map) {
+                if (!l.leafName().contains(filter, Qt::CaseInsensitive))
+                    continue;
+                for (int id = l.id(); id > 0 && !rows.contains(id); id = map.value(id).parent())
+                    rows.insert(id);
+            }
+            // With the catalogue's own top row, which the view always shows.
+            matched += int(rows.size()) + 1;
+            floorOdd = !floorOdd;
         });
-        benchLine("tree rebuild, 2,000 lithologies", rebuild, floorNs);
+        benchTimeLine("tree rebuild, 2,000 lithologies", rebuild, floorNs);
         benchLine("filter keystroke over 2,000 lithologies", keystroke, floorNs);
-        std::printf("(%d matches in the floor's rounds, %d rows shown in the keystrokes)\n", matched, shown);
+        std::printf("(%d rows in the floor's rounds, %d rows shown in the keystrokes)\n", matched, shown);
+        benchTamper(shown);
+        check.expect(shown == matched && shown > 0, "rows shown by the filter against the floor's");
     }
-    return 0;
+    return check.exitCode();
 }

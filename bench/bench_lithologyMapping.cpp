@@ -1,7 +1,10 @@
 // The lithology curves' costs: the mapping of a 100,000-row code curve into catalogue ids against
-// a plain loop doing the same lookups in the same run (in memory: no database time), the
+// a plain floor in the same run (in memory: no database time) that makes the same output: the
+// same lookups into a new interval group of the well (tops and bases from the depths, one curve
+// of the ids), its values compared with the product's curve (exit 1 on a difference); the
 // clean-up of 200 wells x 50,000 lithology ids after a catalogue save with its notifications
 // counted, and 1,000 mixing calls through the embedded scripts.
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "lithologyManager.h"
 #include "pdmCurve.h"
@@ -73,36 +76,81 @@ struct BenchModel
     }
 };
 
-void benchAssociation()
+// The values of the curve the last mapping made (the well's newest group), or none.
+QVector<double> benchMappedValues(const PdmSharedWell &well)
+{
+    const QList<PdmCurveGroupHandle> groups = well->curveGroups();
+    const PdmSharedCurveGroup group = groups.isEmpty() ? PdmSharedCurveGroup() : groups.last().data();
+    if (!group || !group->loadData(nullptr) || group->curveList().isEmpty())
+        return {};
+    const auto *curve = qobject_cast<PdmNumericCurve *>(group->curveList().last().data());
+    if (!curve)
+        return {};
+    QVector<double> values = curve->data();
+    for (int k = 0; k < values.size(); ++k)
+        if (curve->isNa(k))
+            values[k] = -99999.0;
+    return values;
+}
+
+void benchAssociation(BenchOutputCheck *check)
 {
     BenchModel model;
     LithologyMapping mapping(QStringLiteral("campo"));
     for (int code = 0; code < 40; ++code)
         mapping.insert(code, 1 + code % 25, true);
     model.manager->addMapping(mapping, true);
-    const PdmSharedCurve source = model.addCurve(model.addWell(0), 100000, lithologyExternalDataTag(), 50);
+    const PdmSharedWell well = model.addWell(0);
+    const PdmSharedCurve source = model.addCurve(well, 100000, lithologyExternalDataTag(), 50);
     const auto *numeric = qobject_cast<PdmNumericCurve *>(source.data());
+    const auto *depths = qobject_cast<PdmNumericIndex *>(source->group()->index().data());
     BenchBestTimes mapped, plain;
     double sink = 0;
+    QVector<double> product, floor;
     for (int round = 0; round < 7; ++round) {
         auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("Mapeamento de litologia"));
         mapped.take([&]() {
             QString error;
             model.manager->associateLithologyCurves(source, QStringLiteral("campo"), false, &error, parent.get(), true);
         });
+        product = benchMappedValues(well);
         // The next round starts from the same well.
         parent->undo();
+        PdmSharedCurveGroup made;
         plain.take([&]() {
             const LithologyMapping table = model.manager->mapping(QStringLiteral("campo"));
+            const int rows = numeric->size() - 1;
             QVector<double> out;
-            out.reserve(numeric->size());
-            for (int k = 0; k < numeric->size() - 1; ++k) {
+            out.reserve(rows);
+            for (int k = 0; k < rows; ++k) {
                 const int id = numeric->isNa(k) ? -1 : LithologyManager::mappedCode(table, numeric->value(k));
                 out.append(id < 0 ? -99999.0 : double(id));
             }
+            const QVector<double> &all = depths->dataVector()->data();
+            made = model.dm.createShared(new PdmCurveGroup(QStringLiteral("Litologia_LIT_mapeada")));
+            auto *intervals = new PdmIntervalIndex(QStringLiteral("Index"), &model.dm);
+            const PdmSharedIndex index = model.dm.createShared<PdmIndex>(intervals);
+            index->loadData(nullptr);
+            intervals->setUnit(depths->unit());
+            intervals->topVector()->setData(all.mid(0, rows));
+            intervals->baseVector()->setData(all.mid(1, rows));
+            made->setIndex(index, made);
+            auto *curve = new PdmNumericCurve(QStringLiteral("LIT::MappedCurve::campo"), &model.dm);
+            const PdmSharedCurve shared = model.dm.createShared<PdmCurve>(curve);
+            shared->loadData(nullptr);
+            curve->setNaValue(true, -99999.0);
+            curve->setData(out);
+            made->addCurve(shared, made);
+            well->addCurveGroup(PdmCurveGroupHandle(made), well);
             sink += out.value(0);
         });
+        floor = benchMappedValues(well);
+        well->removeCurveGroup(PdmCurveGroupHandle(made));
     }
+    if (!product.isEmpty())
+        benchTamper(product[product.size() / 2]);
+    check->expect(!product.isEmpty(), "the mapping made a curve");
+    check->expectSame(product, floor, "mapped ids against the floor's");
     std::printf("association of 100,000 rows: %.2f ms (cpu %.2f) against the plain lookups %.2f ms (cpu %.2f): "
                 "ratio %.2f (cpu %.2f)%s\n",
                 mapped.wallNs / 1e6, mapped.cpuNs / 1e6, plain.wallNs / 1e6, plain.cpuNs / 1e6,
@@ -167,11 +215,12 @@ int main(int argc, char **argv)
     }
     // One part alone by name (for callgrind), all of them otherwise.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    BenchOutputCheck check;
     if (only.isEmpty() || only == QLatin1String("association"))
-        benchAssociation();
+        benchAssociation(&check);
     if (only.isEmpty() || only == QLatin1String("mixing"))
         benchMixing();
     if (only.isEmpty() || only == QLatin1String("cleanup"))
         benchCleanup();
-    return 0;
+    return check.exitCode();
 }

@@ -1,7 +1,12 @@
 // Speed of the marker and layer catalogue on 5,000 markers in 200 types over 500 wells
-// (100,000 depth rows) and 2,000 layers: opening against reading the three groups' rows alone,
-// the overlap query of one well, 10^6 layer searches against std::upper_bound over the same
-// tops, the removal of 1,000 markers and their re-creation with 5 live layer finders.
+// (100,000 depth rows) and 2,000 layers: opening against a plain floor that reads the three
+// groups' rows into a hash of markers (name, type, depths by well) and of layers (top and base
+// marker); the overlap query of one well; 10^6 layer searches against std::upper_bound over the
+// same tops with the running deepest base (whether a layer holds the depth); the removal of
+// 1,000 markers and their re-creation with 5 live layer finders. The opened markers are compared
+// with the floor's, the searches' hits with the floor's, the markers left and made with the
+// counts (exit 1 on a difference).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "markerCatalogueFixture.h"
 
@@ -19,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -116,6 +122,53 @@ qint64 benchMs(qint64 ns)
     return ns / 1000000;
 }
 
+struct BenchPlainMarker
+{
+    QString name;
+    QString type;
+    QMap<QString, double> depths;
+};
+
+struct BenchPlainCatalogue
+{
+    QHash<QString, BenchPlainMarker> markers;
+    QHash<QString, QPair<QString, QString>> layers;
+};
+
+// The floor of opening: the project loaded and the three groups' rows read into plain hashes.
+BenchPlainCatalogue benchPlainOpen(const QString &file, QString *error)
+{
+    BenchPlainCatalogue catalogue;
+    PdmDataManager dm;
+    PdmDbSQLite db(file, &dm);
+    const PdmSharedProject project = db.loadDatabase(false, *error);
+    const PdmSharedCurveGroup data = benchGroup(project, &dm, "MarkerData");
+    const PdmSharedCurveGroup depth = benchGroup(project, &dm, "MarkerDepth");
+    const PdmSharedCurveGroup layers = benchGroup(project, &dm, "LayerData");
+    if (!data || !depth || !layers || !data->loadData(error) || !depth->loadData(error) || !layers->loadData(error))
+        return catalogue;
+    const QVector<QString> keys = benchText(data, "markerId")->data();
+    const QVector<QString> names = benchText(data, "markerName")->data();
+    const QVector<QString> types = benchText(data, "markerType")->data();
+    catalogue.markers.reserve(keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        catalogue.markers.insert(keys.at(i), {names.at(i), types.at(i), {}});
+    const QVector<QString> depthKeys = benchText(depth, "depthMarkerId")->data();
+    const QVector<QString> wells = benchText(depth, "depthWellId")->data();
+    const QVector<double> values = pdmCast<PdmNumericCurve>(depth->curve("depthInWell"))->data();
+    for (qsizetype i = 0; i < depthKeys.size(); ++i) {
+        const auto it = catalogue.markers.find(depthKeys.at(i));
+        if (it != catalogue.markers.end())
+            it->depths.insert(wells.at(i), values.at(i));
+    }
+    const QVector<QString> layerKeys = benchText(layers, "layerId")->data();
+    const QVector<QString> tops = benchText(layers, "topMarkerId")->data();
+    const QVector<QString> bottoms = benchText(layers, "bottomMarkerId")->data();
+    for (qsizetype i = 0; i < layerKeys.size(); ++i)
+        catalogue.layers.insert(layerKeys.at(i), {tops.at(i), bottoms.at(i)});
+    return catalogue;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -145,26 +198,10 @@ int main(int argc, char **argv)
         }
     }
 
-    // Floor: the project loaded and every cell of the three groups read once.
-    const qint64 floor = benchBestOf(3, [&] {
-        PdmDataManager dm;
-        PdmDbSQLite db(file, &dm);
-        const PdmSharedProject project = db.loadDatabase(false, error);
-        qsizetype cells = 0;
-        for (const char *name : {"MarkerData", "MarkerDepth", "LayerData"}) {
-            const PdmSharedCurveGroup group = benchGroup(project, &dm, name);
-            group->loadData(&error);
-            for (const PdmSharedCurve &curve : group->curveList()) {
-                if (const PdmSharedTextCurve text = pdmCast<PdmTextCurve>(curve))
-                    for (const QString &cell : text->data())
-                        cells += cell.size();
-                else if (const PdmSharedNumericCurve numeric = pdmCast<PdmNumericCurve>(curve))
-                    cells += numeric->data().size();
-            }
-        }
-        if (cells == 0)
-            std::fprintf(stderr, "no cells\n");
-    });
+    BenchOutputCheck check;
+    // Floor: the project loaded and the rows read into plain hashes.
+    BenchPlainCatalogue plain;
+    const qint64 floor = benchBestOf(3, [&] { plain = benchPlainOpen(file, &error); });
     const qint64 open = benchBestOf(3, [&] {
         PdmDataManager dm;
         PdmDbSQLite db(file, &dm);
@@ -173,7 +210,7 @@ int main(int argc, char **argv)
         if (!markers.setupComponent(project, &dm, nullptr, &error) || markers.keys().size() != kBenchMarkers)
             std::fprintf(stderr, "open: %s\n", qPrintable(error));
     });
-    std::printf("open catalogue          %6lld ms  floor (rows read) %6lld ms  ratio %.2f (limit 2)\n",
+    std::printf("open catalogue          %6lld ms  floor (rows into hashes) %6lld ms  ratio %.2f (limit 2)\n",
                 benchMs(open), benchMs(floor), double(open) / double(floor));
 
     PdmDataManager dm;
@@ -182,6 +219,26 @@ int main(int argc, char **argv)
     markerTestInstallEvaluator();
     PdmMarkerManager markers;
     markers.setupComponent(project, &dm, nullptr, &error);
+    {
+        const Unit m("m");
+        const PdmDepthVisualizationMode sea(PdmDepthVisualizationMode::SeaLevel);
+        check.expect(markers.keys().size() == plain.markers.size() && plain.markers.size() == kBenchMarkers,
+                     "the opened markers against the floor's");
+        for (auto it = plain.markers.cbegin(); it != plain.markers.cend(); ++it) {
+            const PdmSharedMarker marker = markers.marker(it.key());
+            if (!check.expect(bool(marker), "an opened marker"))
+                break;
+            QString name = marker->name();
+            benchTamper(name);
+            const QMap<QString, double> depths = marker->depths(m, sea);
+            bool same = depths.size() == it->depths.size();
+            for (auto d = it->depths.cbegin(); same && d != it->depths.cend(); ++d)
+                same = std::fabs(depths.value(d.key(), -1e300) - d.value()) <= 1e-9;
+            if (!check.expect(name == it->name && marker->types() == QStringList{it->type} && same,
+                              "an opened marker's name, type and depths against the floor's"))
+                break;
+        }
+    }
     PdmLayerManager *layers = markers.layerManager();
     const PdmSharedWell well = project->wells().at(3).data();
 
@@ -210,16 +267,39 @@ int main(int argc, char **argv)
         d = tops.front() - 5.0 + random.generateDouble() * (tops.back() - tops.front() + 20.0);
     const Unit metres("m");
     const PdmDepthVisualizationMode seaLevel(PdmDepthVisualizationMode::SeaLevel);
+    // The deepest base of the layers whose top is at or above each top, in the tops' order.
+    std::vector<std::pair<double, double>> intervals;
+    for (const PdmSharedLayer &layer : layers->layersInWell(well)) {
+        double top = 0.0;
+        double base = 0.0;
+        layers->isDefinedInWell(layer, well, &top, &base);
+        intervals.emplace_back(top, base);
+    }
+    std::sort(intervals.begin(), intervals.end());
+    std::vector<double> deepest;
+    for (const auto &interval : intervals)
+        deepest.push_back(std::max(deepest.empty() ? interval.second : deepest.back(), interval.second));
+    std::vector<char> hit(depths.size()), plainHit(depths.size());
     qsizetype found = 0;
     const qint64 search = benchBestOf(5, [&] {
-        for (double d : depths)
-            found += finder.layerAt(d, metres, seaLevel) ? 1 : 0;
+        found = 0;
+        for (size_t i = 0; i < depths.size(); ++i) {
+            hit[i] = finder.layerAt(depths[i], metres, seaLevel) ? 1 : 0;
+            found += hit[i];
+        }
     });
     qsizetype bounds = 0;
     const qint64 bound = benchBestOf(5, [&] {
-        for (double d : depths)
-            bounds += std::upper_bound(tops.cbegin(), tops.cend(), d) - tops.cbegin();
+        bounds = 0;
+        for (size_t i = 0; i < depths.size(); ++i) {
+            const auto k = std::upper_bound(tops.cbegin(), tops.cend(), depths[i]) - tops.cbegin();
+            plainHit[i] = k > 0 && depths[i] <= deepest[size_t(k - 1)] ? 1 : 0;
+            bounds += plainHit[i];
+        }
     });
+    if (!hit.empty())
+        hit[0] = benchTampering() ? char(!hit[0]) : hit[0];
+    check.expect(hit == plainHit, "the layer searches' hits against the floor's");
     std::printf("10^6 layerAt            %6lld ms  upper_bound %6lld ms  ratio %.2f (limit 3; %d intervals, %lld hits, %lld)\n",
                 benchMs(search), benchMs(bound), double(search) / double(bound), int(tops.size()),
                 (long long)found, (long long)bounds);
@@ -245,6 +325,7 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     std::printf("removeMarkers of 1000   %6lld ms  (limit 500 ms; %d markers left)\n", benchMs(removal),
                 int(markers.keys().size()));
+    check.expect(markers.keys().size() == kBenchMarkers - 1000, "the markers left after the removal");
     std::fill(rebuilds.begin(), rebuilds.end(), 0);
     timer.restart();
     markers.createMarkers(names, project->wells().at(0).data(), removedDepths, metres,
@@ -254,5 +335,6 @@ int main(int argc, char **argv)
     const int most = *std::max_element(rebuilds.begin(), rebuilds.end());
     std::printf("createMarkers of 1000   %6lld ms  with 5 finders: at most %d rebuild(s) each (limit 1)\n",
                 benchMs(creation), most);
-    return 0;
+    check.expect(markers.keys().size() == kBenchMarkers, "the markers after the re-creation");
+    return check.exitCode();
 }

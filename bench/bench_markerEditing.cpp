@@ -2,7 +2,9 @@
 // "Gerar camadas" on one type in one well with the type tree of the layers and 5 layer finders
 // listening (each rebuilt at most once); the depth order of a type of 300 markers over 500 wells
 // beside a plain topological sort of the same 500 sequences (same run); the type tree of the
-// 5,000 markers built.
+// 5,000 markers built. The order graph's ranks and computeOrder's are checked against every
+// succession the plain sort kept, and both place the same markers (exit 1 on a difference).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "markerCatalogueFixture.h"
 
@@ -24,8 +26,10 @@
 
 namespace {
 
-// Kahn's sort over the successions of the sequences, roots and successors taken in name order.
-int benchTopologicalSort(const QList<QStringList> &sequences)
+// Kahn's sort over the successions of the sequences, roots and successors taken in name order:
+// each name's rank, and the successions kept.
+int benchTopologicalSort(const QList<QStringList> &sequences, QHash<QString, int> *ranks = nullptr,
+                         QHash<QString, QSet<QString>> *kept = nullptr)
 {
     QHash<QString, QSet<QString>> next;
     QHash<QString, int> incoming;
@@ -52,18 +56,38 @@ int benchTopologicalSort(const QList<QStringList> &sequences)
     while (!ready.empty()) {
         const QString name = ready.top();
         ready.pop();
+        if (ranks)
+            ranks->insert(name, placed);
         ++placed;
         for (const QString &successor : next.value(name)) {
             if (--incoming[successor] == 0)
                 ready.push(successor);
         }
     }
+    if (kept)
+        *kept = next;
     return placed;
 }
 
 double benchMs(qint64 ns)
 {
     return double(ns) / 1e6;
+}
+
+// True when the ranks hold every name of the floor's and put each kept succession in order.
+bool benchRespects(const QMap<QString, int> &ranks, const QHash<QString, int> &plainRanks,
+                   const QHash<QString, QSet<QString>> &kept)
+{
+    if (ranks.size() != plainRanks.size())
+        return false;
+    for (auto it = plainRanks.cbegin(); it != plainRanks.cend(); ++it)
+        if (!ranks.contains(it.key()))
+            return false;
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        for (const QString &successor : it.value())
+            if (!(ranks.value(it.key()) < ranks.value(successor)))
+                return false;
+    return true;
 }
 
 } // namespace
@@ -138,7 +162,11 @@ int main(int argc, char **argv)
     PdmMarkerDepthOrderCalculator calculator(p.project, p.markers.get());
     QMap<QString, QSet<QString>> conflicts;
     int ordered = 0;
-    const qint64 order = benchBestOf(3, [&]() { ordered = int(calculator.computeOrder("Ordem", &conflicts).size()); });
+    QMap<QString, int> computed;
+    const qint64 order = benchBestOf(3, [&]() {
+        computed = calculator.computeOrder("Ordem", &conflicts);
+        ordered = int(computed.size());
+    });
     QList<QStringList> sequences;
     for (const PdmSharedWell &well : std::as_const(wellList))
         sequences << p.markers->objectKeys({QStringLiteral("Ordem")}, well);
@@ -149,6 +177,7 @@ int main(int argc, char **argv)
     int sorted = 0;
     const qint64 topo = benchBestOf(3, [&]() { sorted = benchTopologicalSort(sequences); });
     // The order graph alone over the same sequences, against the plain sort.
+    QMap<QString, int> graphRanks;
     const qint64 graphOnly = benchBestOf(3, [&]() {
         PdmOrderGraph graph;
         QMap<QString, QSet<QString>> found;
@@ -156,8 +185,16 @@ int main(int argc, char **argv)
             if (!sequence.isEmpty())
                 graph.addSequence(sequence, found);
         }
-        graph.order();
+        graphRanks = graph.order();
     });
+    BenchOutputCheck check;
+    QHash<QString, int> plainRanks;
+    QHash<QString, QSet<QString>> kept;
+    benchTopologicalSort(sequences, &plainRanks, &kept);
+    if (!graphRanks.isEmpty() && benchTampering())
+        graphRanks.remove(graphRanks.firstKey());
+    check.expect(benchRespects(graphRanks, plainRanks, kept), "the order graph's ranks against the plain sort's");
+    check.expect(sorted == orderMarkers, "the plain sort places every marker");
     std::printf("order graph alone over the %d sequences: %.1f ms; topological sort %.1f ms; ratio %.2f (limit 3)\n",
                 int(sequences.size()), benchMs(graphOnly), benchMs(topo),
                 double(graphOnly) / double(qMax<qint64>(topo, 1)));
@@ -166,6 +203,10 @@ int main(int argc, char **argv)
                 "ratio to sequences + sort %.2f\n",
                 orderMarkers, wells, benchMs(order), ordered, int(conflicts.size()), benchMs(keysOnly), benchMs(topo),
                 sorted, double(order) / double(qMax<qint64>(keysOnly + topo, 1)));
+    QMap<QString, int> byName;
+    for (auto it = computed.cbegin(); it != computed.cend(); ++it)
+        byName.insert(it.key(), it.value());
+    check.expect(benchRespects(byName, plainRanks, kept), "computeOrder's ranks against the plain sort's");
 
     // "Gerar camadas" on one type in the first well, listeners attached.
     PdmMarkerTreeModel layerTree(p.layers(), true);
@@ -191,5 +232,5 @@ int main(int argc, char **argv)
     PdmuUndoManager::instance()->undoStack()->undo();
     std::printf("its undo: %.1f ms, layers left %d\n", benchMs(timer.nsecsElapsed()), int(p.layers()->keys().size()));
     PdmuUndoManager::destroyInstance();
-    return 0;
+    return check.exitCode();
 }

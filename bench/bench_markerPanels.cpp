@@ -3,7 +3,10 @@
 // panel built and its first object selected, another object selected, order and filter changes,
 // a depth typed in the depth table, Delete over the 100 depths as one multi-object edition, a top
 // marker chosen, automatic markers made, a style changed) against the limit of 200 ms, and the
-// typed depth and the Delete against the same depth commands pushed directly (same run).
+// typed depth and the Delete against the same depth commands pushed directly (same run; the
+// floor of the typed depth reads the same text as a number first). The marker's depths after
+// each are compared with the edit (exit 1 on a difference; 2 when an interaction is over 200 ms).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "markerCatalogueFixture.h"
 
@@ -25,10 +28,13 @@
 #include "sgStyleEditionDlg.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTreeView>
 #include <QUndoCommand>
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 double benchPanelMs(qint64 ns)
@@ -147,15 +153,37 @@ int main(int argc, char **argv)
 
     DisplayViewerMarkerBasePanelTableModel *model = markerTable->panelModel();
     const QString key = markerPanel->currentObject()->key();
+    const PdmSharedMarker marker = p.markers->marker(key);
+    BenchOutputCheck check;
+    // The depths of the marker in every well (none: NaN).
+    const auto depths = [&] {
+        std::vector<double> all;
+        for (const PdmSharedWell &well : std::as_const(wellList)) {
+            double depth = 0.0;
+            all.push_back(marker->depth(well, &depth, metres, PdmDepthVisualizationMode(4)) ? depth : std::nan(""));
+        }
+        return all;
+    };
+    const std::vector<double> before = depths();
+    std::vector<double> typedDepths, directDepths;
     const qint64 typed = benchBestOf(5, [&] {
         model->setData(model->index(0, 7), QStringLiteral("1234,5"), Qt::EditRole);
+        typedDepths = depths();
         benchPanelStack()->undo();
     });
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
     const qint64 direct = benchBestOf(5, [&] {
+        const double depth = brazil.toDouble(QStringLiteral("1234,5"));
         PdmuUndoManager::instance()->pushCommand(
-            new PdmuUpdMarker::setWellDepth(p.markers.get(), key, wellList.at(7), 1234.5, metres, PdmDepthVisualizationMode(4)));
+            new PdmuUpdMarker::setWellDepth(p.markers.get(), key, wellList.at(7), depth, metres, PdmDepthVisualizationMode(4)));
+        directDepths = depths();
         benchPanelStack()->undo();
     });
+    if (!typedDepths.empty())
+        benchTamper(typedDepths[7]);
+    check.expectSame(typedDepths, directDepths, "the depths after the typed depth against the command's");
+    check.expectEqual(directDepths.at(7), 1234.5, "the depth set by the command");
+    check.expectSame(depths(), before, "the depths after the undo");
     benchPanelReport("depth typed in the table (and undone)", typed);
     std::printf("%-58s %8.2f ms; ratio %.2f\n", "  the same command pushed directly (and undone)", benchPanelMs(direct),
                 double(typed) / double(qMax<qint64>(1, direct)));
@@ -166,6 +194,8 @@ int main(int argc, char **argv)
     timer.restart();
     model->clearDepths(all);
     const qint64 cleared = timer.nsecsElapsed();
+    const std::vector<double> nowhere(wellList.size(), std::nan(""));
+    check.expectSame(depths(), nowhere, "the depths after Delete");
     const int children = benchPanelStack()->command(benchPanelStack()->count() - 1)->childCount();
     benchPanelReport("Delete over the 100 depths (one undo step)", cleared);
     std::printf("  (%d commands in the step: 100 depths, the edition's begin and end)\n", children);
@@ -185,6 +215,7 @@ int main(int argc, char **argv)
     new PdmMarkerUpdBaseObjectCommand::EndObjectsEdition(p.markers.get(), parent);
     PdmuUndoManager::instance()->pushCommand(parent);
     const qint64 clearedDirect = timer.nsecsElapsed();
+    check.expectSame(depths(), nowhere, "the depths after the direct commands");
     std::printf("%-58s %8.2f ms; ratio %.2f\n", "  the same 100 commands in one edition pushed directly",
                 benchPanelMs(clearedDirect), double(cleared) / double(qMax<qint64>(1, clearedDirect)));
     benchPanelStack()->undo();
@@ -230,5 +261,5 @@ int main(int argc, char **argv)
     delete layerTable;
     PdmStyleTextEvaluator::install(nullptr);
     std::printf("%s\n", benchPanelFailures == 0 ? "every interaction under 200 ms" : "SOME INTERACTIONS OVER 200 ms");
-    return benchPanelFailures == 0 ? 0 : 1;
+    return check.exitCode(benchPanelFailures == 0 ? 0 : 2);
 }

@@ -1,7 +1,11 @@
 // The marker table of 5,000 markers in 50 types over 500 wells: the viewer opened and shown
 // (limit 300 ms), the rows a scroll asks for (only those on screen), a paste of 5,000 cells and
-// a Delete of 1,000 cells, each one undo entry, against pushing the same commands directly in
-// the same run (limit 2x), every interaction under 200 ms.
+// a Delete of 1,000 cells, each one undo entry, against the same change made plainly in the same
+// run: the pasted text split and read as numbers into the same depth commands for the same
+// markers and wells, and the same clearing commands, pushed directly (limit 2x), every
+// interaction under 200 ms. The markers' depths after each are compared with the floor's (exit 1
+// on a difference).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "markerCatalogueFixture.h"
 
@@ -25,8 +29,10 @@
 #include <QScrollBar>
 #include <QSet>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -133,6 +139,20 @@ int main(int argc, char **argv)
 
     // Paste of 100 rows x 50 depth columns into one type, against the same commands pushed.
     DisplayViewerMarkerBaseTreeModel *model = viewer->treeModel();
+    BenchOutputCheck check;
+    const PdmDepthVisualizationMode datum(4, false);
+    // The depths of the markers in the wells, row by row (none: NaN).
+    const auto depthsOf = [&](const QStringList &keys, const QList<PdmSharedWell> &in) {
+        std::vector<double> all;
+        for (const QString &key : keys) {
+            const PdmSharedMarker marker = p.markers->marker(key);
+            for (const PdmSharedWell &well : in) {
+                double depth = 0.0;
+                all.push_back(marker && marker->depth(well, &depth, metres, datum) ? depth : std::nan(""));
+            }
+        }
+        return all;
+    };
     PdmMarkerTreeProxy *proxy = viewer->proxy();
     view->expandAll();
     const QModelIndex type0 = proxy->index(0, 0);
@@ -153,22 +173,35 @@ int main(int argc, char **argv)
     viewer->pasteHandler();
     const qint64 paste = timer.nsecsElapsed();
     const int pasteEntries = benchUndoCount() - before;
+    // The wells of the pasted columns, and the depths the paste left.
+    QList<PdmSharedWell> pastedWells;
+    for (int c = 0; c < 50; ++c)
+        pastedWells << model->wellOfColumn(start.column() + c);
+    const QStringList &rowKeys = keysOfType.at(0);
+    std::vector<double> pasted = depthsOf(rowKeys, pastedWells);
+    PdmuUndoManager::instance()->undoStack()->undo();
 
-    // The same shape of change on another type: 50 wells of which 10 already hold a depth.
-    const QStringList &rowKeys = keysOfType.at(5);
+    // The same text read plainly into the same commands for the same markers and wells.
+    const QString text = QApplication::clipboard()->mimeData()->text();
     timer.start();
     {
         auto *group = new PdmuUndoCommand(QStringLiteral("direct"), nullptr, nullptr);
         new PdmMarkerUpdBaseObjectCommand::BeginObjectsEdition(p.markers.get(), group);
-        for (int r = 0; r < perType; ++r) {
-            for (int c = 0; c < 50; ++c)
-                new PdmuUpdMarker::setWellDepth(p.markers.get(), rowKeys.at(r), wellList.at(50 + c), 600.0 + r + c * 0.5,
-                                                metres, PdmDepthVisualizationMode(4, false), group);
+        const QStringList rows = text.split(QLatin1Char('\n'));
+        for (int r = 0; r < rows.size() && r < rowKeys.size(); ++r) {
+            const QStringList cells = rows.at(r).split(QLatin1Char('\t'));
+            for (int c = 0; c < cells.size() && c < pastedWells.size(); ++c)
+                new PdmuUpdMarker::setWellDepth(p.markers.get(), rowKeys.at(r), pastedWells.at(c), cells.at(c).toDouble(),
+                                                metres, datum, group);
         }
         new PdmMarkerUpdBaseObjectCommand::EndObjectsEdition(p.markers.get(), group);
         PdmuUndoManager::instance()->pushCommand(group);
     }
     const qint64 direct = timer.nsecsElapsed();
+    if (!pasted.empty())
+        benchTamper(pasted[0]);
+    check.expectSame(pasted, depthsOf(rowKeys, pastedWells), "the pasted depths against the floor's");
+    check.expectEqual(depthsOf(rowKeys, pastedWells).at(1), 500.5, "a pasted depth against the text");
     std::printf("paste of %d cells: %.1f ms, %d undo entry; the same commands pushed directly %.1f ms; ratio %.2f "
                 "(limit 2)\n",
                 perType * 50, benchMs(paste), pasteEntries, benchMs(direct), double(paste) / double(qMax<qint64>(direct, 1)));
@@ -186,6 +219,10 @@ int main(int argc, char **argv)
     QApplication::sendEvent(view, &press);
     const qint64 deletion = timer.nsecsElapsed();
     const int deleteEntries = benchUndoCount() - beforeDelete;
+    QList<PdmSharedWell> clearedWells;
+    for (int c = 0; c < 10; ++c)
+        clearedWells << model->wellOfColumn(firstColumn + c);
+    const std::vector<double> deleted = depthsOf(keysOfType.at(1), clearedWells);
     PdmuUndoManager::instance()->undoStack()->undo();
     timer.start();
     {
@@ -200,11 +237,13 @@ int main(int argc, char **argv)
         PdmuUndoManager::instance()->pushCommand(group);
     }
     const qint64 directDelete = timer.nsecsElapsed();
+    check.expect(clearedWells == wellList.mid(10, 10), "the cleared columns are the floor's wells");
+    check.expectSame(deleted, depthsOf(keysOfType.at(1), clearedWells), "the depths after Delete against the floor's");
     std::printf("Delete of %d cells: %.1f ms, %d undo entry; the same commands pushed directly %.1f ms; ratio %.2f "
                 "(limit 2)\n",
                 perType * 10, benchMs(deletion), deleteEntries, benchMs(directDelete),
                 double(deletion) / double(qMax<qint64>(directDelete, 1)));
     viewer.reset();
     PdmuUndoManager::destroyInstance();
-    return 0;
+    return check.exitCode();
 }

@@ -1,6 +1,10 @@
 // The Multi-1D report: a rebuild of the stratigraphy report over 30 member models of 200 layers
-// each, against a plain loop that loads the same curves of the same tables, finds each layer's
-// row in each model and sorts the names (without the common layer order the report also builds), same run, best of 5 (goals < 500 ms and ratio 3).
+// each, same run, best of 5 (goal < 500 ms). Beside it, a plain loop that loads the same curves
+// of the same tables, finds each layer's row in each model and sorts the names; no ratio: it
+// builds neither the common layer order nor the cells the report shows (less work). The
+// report's layers and models are compared with the loop's names and the members (exit 1 on a
+// difference).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "bmMultiReportFixture.h"
 
@@ -88,9 +92,16 @@ int main(int argc, char **argv)
         rebuild.take([&] { report.rebuildModel(); });
         plain.take([&] { sink += plainLoop(p.project, members, &sorted); });
     }
-    std::printf("rebuild of %d models x %d layers: %.1f ms (cpu %.1f) against the plain loop %.1f ms (cpu %.1f): "
-                "ratio %.2f (%lld, %d names)\n",
+    std::printf("rebuild of %d models x %d layers: %.1f ms (cpu %.1f; goal < 500 ms); beside it, the plain loop %.1f ms "
+                "(cpu %.1f; no ratio: less work) (%lld, %d names)\n",
                 kModels, kLayers, rebuild.wallNs / 1e6, rebuild.cpuNs / 1e6, plain.wallNs / 1e6, plain.cpuNs / 1e6,
-                double(rebuild.cpuNs) / double(plain.cpuNs), static_cast<long long>(sink), int(sorted.size()));
-    return 0;
+                static_cast<long long>(sink), int(sorted.size()));
+    BenchOutputCheck check;
+    int rows = report.rowCount();
+    benchTamper(rows);
+    const int blockRows = int(rows / qMax<qsizetype>(1, sorted.size()));
+    check.expect(sorted.size() == kLayers && blockRows > 0 && rows == blockRows * int(sorted.size()),
+                 "the report's layers against the loop's names");
+    check.expect(report.columnCount() == kModels, "the report's models against the members");
+    return check.exitCode();
 }

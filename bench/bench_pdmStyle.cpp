@@ -1,9 +1,12 @@
 // Styles: formatting a table column of 100,000 curve values with the style's decimals, as a
 // ratio to QString::number over the same values in the same run; and 1,000 long-lived styles
 // of 10-dimensional curves refreshed after one change of their common semantic, and one more
-// curve of that semantic while they follow it.
+// curve of that semantic while they follow it. The formatted texts are compared with the floor's,
+// and the signals with the styles' count (each change refreshes every style once, the new curve
+// none): exit 1 on a difference.
 
 #include "benchCallgrind.h"
+#include "benchOutputB.h"
 #include "benchTiming.h"
 
 #include "pdmCurve.h"
@@ -59,14 +62,25 @@ int main(int argc, char **argv)
     const int receiversBefore = counted->objectChangedReceivers();
     qint64 check = 0;
     const Unit unit;
+    QStringList formattedTexts, floorTexts;
+    formattedTexts.reserve(cells);
+    floorTexts.reserve(cells);
     const qint64 formatted = benchBestOf(7, [&] {
+        formattedTexts.clear();
         for (double v : values)
-            check += PdmStyleUtils::formatCurveValue(v, unit, curve, 0).size();
+            formattedTexts.append(PdmStyleUtils::formatCurveValue(v, unit, curve, 0));
     });
     const qint64 floor = benchBestOf(7, [&] {
+        floorTexts.clear();
         for (double v : values)
-            check += QString::number(v, 'f', 2).size();
+            floorTexts.append(QString::number(v, 'f', 2));
     });
+    BenchOutputCheck out;
+    benchTamper(formattedTexts[cells / 3]);
+    for (int i = 0; i < cells; ++i)
+        if (!out.expectEqual(formattedTexts.at(i), floorTexts.at(i), "formatted cell against the floor's"))
+            break;
+    check = formattedTexts.size();
     const int receiversAfter = counted->objectChangedReceivers();
     std::printf("formatCurveValue, %d cells: %.1f ms; QString::number 'f' 2: %.1f ms; ratio %.2f; "
                 "connections to the semantic made %d (check %lld)\n",
@@ -104,8 +118,10 @@ int main(int argc, char **argv)
         limit += 10.0;
         semantic->addObjectAttribute(QStringLiteral("pdmSLimitsFirst"), limit);
         worst = qMax(worst, timer.nsecsElapsed());
-        if (signalled - before != styleCount)
+        if (signalled - before != styleCount) {
             std::printf("unexpected: %lld signals\n", signalled - before);
+            out.expect(false, "one styleChanged per style after a change of the semantic");
+        }
     });
     std::printf("%d styles x %d dimensions built in %.0f ms; one change of the semantic refreshed them "
                 "in %.0f ms (worst of 5: %.0f ms), %d styleChanged each round\n",
@@ -139,5 +155,10 @@ int main(int argc, char **argv)
     if (followedCount >= 0)
         std::printf("instructions: %lld with the styles open, %lld floor, ratio %.2f\n", followedCount,
                     plainCount, double(followedCount) / double(qMax(1LL, plainCount)));
-    return 0;
+    out.expect(signalled == quiet, "no style refreshed for a change that no style value reads");
+    for (const auto &extra : std::as_const(extras))
+        if (!out.expect(extra->semantic() == (extras.indexOf(extra) % 2 ? unfollowed : semantic),
+                        "the new curves' semantics"))
+            break;
+    return out.exitCode();
 }

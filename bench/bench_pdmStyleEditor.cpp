@@ -1,8 +1,11 @@
 // The style dialog and the semantic catalogue editor: opening the style dialog on a curve;
 // opening the editor on 1,000 semantics; validating 1,000 semantics x 5 mnemonics; exporting
 // and reading back 1,000 semantics; OK merging 200 changed semantics and its undo; hostile
-// semantic tree files refused. Each against the floor of the same run: building the same 1,000
-// semantics in a data manager.
+// semantic tree files refused. No ratio: building the same 1,000 semantics in a data manager,
+// timed first for scale, is other work than any of these. The checks decide the exit code (1 on
+// a difference): the tree valid, the semantics read back as many as exported, every hostile file
+// refused, the 200 changes merged by OK and gone after its undo.
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "pdmCurve.h"
 #include "pdmDataManager.h"
@@ -81,24 +84,26 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
 
     const qint64 floor = benchBestOf(5, [] { catalogue(); });
-    std::printf("floor, building 1,000 semantics x 5 mnemonics: %.1f ms\n", ms(floor));
+    std::printf("for scale, building 1,000 semantics x 5 mnemonics: %.1f ms\n", ms(floor));
+    BenchOutputCheck check;
 
     std::unique_ptr<PdmDataManager> project = catalogue();
     const auto curve = project->createShared(new PdmNumericCurve(QStringLiteral("GR"), PdmId()));
     curve->setUnit(Unit(QStringLiteral("m")));
     curve->setSemantic(project->semanticManager()->semanticByTag(QStringLiteral("sem_1")));
     const qint64 styleDialog = benchBestOf(7, [&] { PdmStyleDlg dialog{PdmSharedCurve(curve)}; });
-    std::printf("style dialog opened: %.1f ms (ratio %.2f)\n", ms(styleDialog), double(styleDialog) / double(floor));
+    std::printf("style dialog opened: %.1f ms\n", ms(styleDialog));
 
     const qint64 editor = benchBestOf(5, [&] { PdmStyleSemanticManagerDlg dialog(project.get(), dir.path()); });
-    std::printf("editor opened on 1,000 semantics: %.1f ms (ratio %.2f)\n", ms(editor), double(editor) / double(floor));
+    std::printf("editor opened on 1,000 semantics: %.1f ms\n", ms(editor));
 
     {
         PdmStyleSemanticManagerDlg dialog(project.get(), dir.path());
         bool valid = false;
         const qint64 validate = benchBestOf(5, [&] { valid = dialog.validateSemanticTree(QString()); });
-        std::printf("validateSemanticTree, 1,000 semantics x 5 mnemonics: %.1f ms (ratio %.2f)%s\n", ms(validate),
-                    double(validate) / double(floor), valid ? "" : " INVALID");
+        std::printf("validateSemanticTree, 1,000 semantics x 5 mnemonics: %.1f ms%s\n", ms(validate),
+                    valid ? "" : " INVALID");
+        check.expect(valid, "the semantic tree is valid");
     }
 
     const QString path = dir.filePath(QStringLiteral("bench.set"));
@@ -116,8 +121,11 @@ int main(int argc, char **argv)
         std::unique_ptr<PdmDataManager> again(PdmSemanticManager::createTempManager(path, &log));
         read = again ? int(again->semanticManager()->semanticMap().size()) : -1;
     });
-    std::printf("export of 1,000 semantics: %.1f ms (ratio %.2f); read back: %.1f ms (ratio %.2f), %d semantics\n",
-                ms(exported), double(exported) / double(floor), ms(imported), double(imported) / double(floor), read);
+    std::printf("export of 1,000 semantics: %.1f ms; read back: %.1f ms, %d semantics\n", ms(exported), ms(imported),
+                read);
+    benchTamper(read);
+    check.expect(read == int(project->semanticManager()->semanticMap().size()),
+                 "the semantics read back against the exported ones");
 
     const char *const hostile[][2] = {
         {"dofile", "dofile('/etc/passwd')\n"},
@@ -136,6 +144,7 @@ int main(int argc, char **argv)
             refused = !dm;
         });
         std::printf("hostile file (%s) %s in %.1f ms\n", entry[0], refused ? "refused" : "ACCEPTED", ms(time));
+        check.expect(refused, "a hostile file refused");
     }
 
     qint64 okBest = -1, undoBest = -1;
@@ -146,14 +155,24 @@ int main(int argc, char **argv)
         PdmSemanticManager *working = dialog.workingDataManager()->semanticManager();
         for (int n = 0; n < 200; ++n)
             working->semanticByTag(QStringLiteral("sem_%1").arg(n * 4))->setDescription(QStringLiteral("alterada"));
+        const auto changed = [&] {
+            int count = 0;
+            for (int n = 0; n < 200; ++n)
+                count += target->semanticManager()->semanticByTag(QStringLiteral("sem_%1").arg(n * 4))->description()
+                                 == QLatin1String("alterada")
+                             ? 1
+                             : 0;
+            return count;
+        };
         const qint64 ok = benchBestOf(1, [&] { dialog.semanticOKBtn->click(); });
+        check.expect(changed() == 200, "the 200 changes merged by OK");
         const qint64 undo = benchBestOf(1, [&] { PdmuUndoManager::instance()->undoStack()->undo(); });
+        check.expect(changed() == 0, "the 200 changes gone after the undo");
         okBest = okBest < 0 ? ok : qMin(okBest, ok);
         undoBest = undoBest < 0 ? undo : qMin(undoBest, undo);
     }
-    std::printf("OK merging 200 changed semantics: %.1f ms (ratio %.2f); its undo: %.1f ms (ratio %.2f)\n", ms(okBest),
-                double(okBest) / double(floor), ms(undoBest), double(undoBest) / double(floor));
+    std::printf("OK merging 200 changed semantics: %.1f ms; its undo: %.1f ms\n", ms(okBest), ms(undoBest));
     PdmuUndoManager::instance()->clear();
     PdmStyleGuiPrompts::setInstance(nullptr);
-    return 0;
+    return check.exitCode();
 }

@@ -1,8 +1,10 @@
 // Copy of one 2 GiB file and 200 small files through the background copy worker, against `cp`
 // of the same files in the same run (the floor). Also checks the byte progress past 2 GiB:
 // the scaled bar value never goes back and ends full. Files go to a folder under /tmp that is
-// removed at the end. Argument: the big file's size in MiB (default 2112, past 2 GiB).
+// removed at the end. Argument: the big file's size in MiB (default 2112, past 2 GiB). Every
+// copy the worker made is compared byte for byte with its source (exit 1 on a difference).
 
+#include "benchOutputB.h"
 #include "pdmfmFileCopier.h"
 
 #include <QCoreApplication>
@@ -30,6 +32,20 @@ bool benchCopyWrite(const QString &path, qint64 size, char seed)
     for (qint64 done = 0; done < size; done += block.size())
         if (file.write(block.constData(), qMin<qint64>(block.size(), size - done)) <= 0)
             return false;
+    return true;
+}
+
+// True when both files hold the same bytes.
+bool benchSameFile(const QString &a, const QString &b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray ba = fa.read(1 << 20);
+        if (ba != fb.read(1 << 20))
+            return false;
+    }
     return true;
 }
 
@@ -67,6 +83,7 @@ int main(int argc, char **argv)
     const QString workerDir = dir.filePath(QStringLiteral("worker"));
     qint64 bestCp = -1, bestWorker = -1;
     bool progressOk = true;
+    BenchOutputCheck check;
     qint64 lastDone = -1;
     for (int round = 0; round < 3; ++round) {
         QDir(cpDir).removeRecursively();
@@ -106,6 +123,14 @@ int main(int argc, char **argv)
             progressOk = false;
         if (QFileInfo(destinations.first()).size() != bigSize)
             return 1;
+        if (benchTampering() && round == 0) {
+            QFile first(destinations.first());
+            if (first.open(QIODevice::ReadWrite) && first.seek(bigSize / 2))
+                first.write("#", 1);
+        }
+        for (int i = 0; i < sources.size(); ++i)
+            if (!check.expect(benchSameFile(destinations.at(i), sources.at(i)), "a copy against its source"))
+                break;
         if (bestCp < 0 || cpNs < bestCp)
             bestCp = cpNs;
         if (bestWorker < 0 || workerNs < bestWorker)
@@ -116,5 +141,5 @@ int main(int argc, char **argv)
                 bigMiB, total / 1e9, bestCp / 1e9, bestWorker / 1e9, double(bestWorker) / double(bestCp));
     std::printf("progress past 2 GiB (total %lld bytes, last report %lld): %s\n", total, lastDone,
                 progressOk ? "monotonic, ends at 100%" : "WRONG");
-    return progressOk ? 0 : 2;
+    return check.exitCode(progressOk ? 0 : 2);
 }

@@ -5,7 +5,10 @@
 // against a plain loop over the same groups with the same filter (target within 2x), and the
 // dialog's opening on it with both tables filled. "Aplicar a todos os poços" of "Configuração de
 // camadas" over the layer columns of 10 wells (three sub-columns with widths, SIT and SET made
-// in the first; target < 300 ms).
+// in the first; target < 300 ms). The insertion and its floor must leave one more log track in
+// every well, the candidates must be the loop's, in its order, and the layer columns the first
+// well's (exit 1 otherwise).
+#include "benchOutputB.h"
 #include "benchPdmvWells.h"
 #include "pdmvColumnDisplay.h"
 #include "benchTiming.h"
@@ -49,7 +52,7 @@ double benchMs(qint64 ns)
 }
 
 // The candidate filter of "Gerenciar Perfis" as a plain loop.
-int benchPlainCandidates(const PdmSharedWell &well, PdmvStyleManager *styles)
+QList<PdmvCurveDim> benchPlainCandidates(const PdmSharedWell &well, PdmvStyleManager *styles)
 {
     QList<PdmvCurveDim> found;
     for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
@@ -76,7 +79,7 @@ int benchPlainCandidates(const PdmSharedWell &well, PdmvStyleManager *styles)
                 found.append(PdmvCurveDim{curve, d});
         }
     }
-    return int(found.size());
+    return found;
 }
 
 } // namespace
@@ -125,18 +128,30 @@ int main(int argc, char **argv)
     dialog.applyAllChkBox->setChecked(true);
     qint64 inserted = -1;
     qint64 direct = -1;
+    BenchOutputCheck check;
+    // Every well's number of tracks and the kind of its last one.
+    const auto lastTracks = [&]() {
+        QStringList shape;
+        for (int w = 0; w < benchColWells; ++w) {
+            const QSharedPointer<PdmvTrack> last = display->track(w, display->numTracks(w) - 1);
+            shape << QStringLiteral("%1 %2").arg(display->numTracks(w)).arg(
+                         last && last.objectCast<PdmvLogTrack>() ? QStringLiteral("log") : QStringLiteral("other"));
+        }
+        return shape.join(QLatin1Char(';'));
+    };
     for (int round = 0; round < benchColRounds; ++round) {
         const qint64 one = benchBestOf(1, [&]() { dialog.insertTrackOfKind(QStringLiteral("LogTrack")); });
-        if (display->numTracks(benchColWells - 1) != benchColTracks + 1) {
-            std::fprintf(stderr, "the insertion did not reach every well\n");
-            return 1;
-        }
+        QString made = lastTracks();
+        if (round == 0)
+            benchTamper(made);
         removeLast();
         const qint64 floor = benchBestOf(1, [&]() {
             for (int w = 0; w < benchColWells; ++w)
                 display->addTrack(w, QStringLiteral("LogTrack"), display->numTracks(w));
             host.relayout();
         });
+        check.expectEqual(made, lastTracks(), "the tracks after the insertion against the floor's");
+        check.expect(display->numTracks(benchColWells - 1) == benchColTracks + 1, "one more track in every well");
         removeLast();
         inserted = inserted < 0 ? one : qMin(inserted, one);
         direct = direct < 0 ? floor : qMin(direct, floor);
@@ -169,20 +184,18 @@ int main(int argc, char **argv)
     }
     bigDisplay->setSelectedWell(0);
     int shown = 0;
-    int plainCount = 0;
+    QList<PdmvCurveDim> offered, plainFound;
     const qint64 candidates = benchBestOf(benchColRounds, [&]() {
-        shown = int(PdmvLogColumnConfigurationDlg::candidatesOf(big.well, log.data()).size());
+        offered = PdmvLogColumnConfigurationDlg::candidatesOf(big.well, log.data());
+        shown = int(offered.size());
     });
     const qint64 logsOpened = benchBestOf(benchColRounds, [&]() {
         PdmvLogColumnConfigurationDlg logs(bigDisplay, log, false);
     });
     const qint64 plain = benchBestOf(benchColRounds, [&]() {
-        plainCount = benchPlainCandidates(big.well, bigDisplay->styleManager());
+        plainFound = benchPlainCandidates(big.well, bigDisplay->styleManager());
     });
-    if (shown != plainCount) {
-        std::fprintf(stderr, "the dialog offers %d candidates, the loop %d\n", shown, plainCount);
-        return 1;
-    }
+    check.expect(offered == plainFound && shown >= 500, "the dialog's candidates against the loop's");
 
     // The layer columns of 10 wells, the first split and marked, the others as built.
     SglInit();
@@ -217,10 +230,10 @@ int main(int argc, char **argv)
         }
         const qint64 one = benchBestOf(1, [&]() { layers.applyToAllChk->setChecked(true); });
         synced = synced < 0 ? one : qMin(synced, one);
-        auto *last = static_cast<SglMultiColArea *>(layerTracks.last()->plotArea());
-        if (last->numColumns() != 3 || last->skipCount() != 2) {
-            std::fprintf(stderr, "the last well was not synchronised\n");
-            return 1;
+        for (const QSharedPointer<PdmvTrack> &track : std::as_const(layerTracks)) {
+            auto *area = static_cast<SglMultiColArea *>(track->plotArea());
+            if (!check.expect(area->numColumns() == 3 && area->skipCount() == 2, "every well's layer columns synchronised"))
+                break;
         }
     }
     QtOptionalMessageBox::resetMessage(QString());
@@ -233,5 +246,5 @@ int main(int argc, char **argv)
                 benchMs(candidates), benchMs(plain), double(candidates) / double(qMax<qint64>(1, plain)));
     std::printf("Gerenciar Perfis opened on that well (both tables filled): %.1f ms\n", benchMs(logsOpened));
     std::printf("layer columns of %d wells synchronised: %.1f ms (target < 300 ms)\n", benchColWells, benchMs(synced));
-    return 0;
+    return check.exitCode();
 }

@@ -1,11 +1,15 @@
 // The geological columns of the well display. Fills of the marker source from 2,000 markers and
 // of the layer source from 1,000 layers (both made in key order against depth order, so the
 // sort counts), each against the floor of the catalogue's own answers the fill reads (the
-// objects of the well and their depths). A lithology rebuild of 10,000 intervals against the
-// plain copy of the curve's and index's values. A full redraw at 1600x1000 of the display with
-// depth, marker, layer, IHC, lithology and biostratigraphy columns (< 150 ms), against the
-// redraw of the same display with empty columns; and a marker moved in the catalogue until the
-// column has repainted (< 200 ms), against the repaint alone.
+// objects of the well and their depths) sorted by depth into rows of depths and names. A
+// lithology rebuild of 10,000 intervals against a plain loop over the curve's and index's values
+// that makes the same boundary points (contiguous runs of a code merged, a gap as a point of no
+// code). Rows and points are compared with the floors' (exit 1 on a difference). A full redraw at
+// 1600x1000 of the display with depth, marker, layer, IHC, lithology and biostratigraphy columns
+// (< 150 ms), and a marker moved in the catalogue until the column has repainted (< 200 ms);
+// beside them the redraw with empty columns and the full redraw, with no ratio (less work, and
+// other work).
+#include "benchOutputB.h"
 #include "pdmvColumnDisplay.h"
 #include "benchTiming.h"
 
@@ -17,8 +21,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 const int benchColRounds = 7;
@@ -26,6 +32,34 @@ const int benchColRounds = 7;
 double benchColMs(qint64 ns)
 {
     return double(ns) / 1e6;
+}
+
+struct BenchColRow
+{
+    double top;
+    double base;
+    QString name;
+    bool operator<(const BenchColRow &other) const { return top < other.top; }
+    bool operator==(const BenchColRow &other) const
+    {
+        return top == other.top && base == other.base && name == other.name;
+    }
+};
+
+std::vector<BenchColRow> benchColRows(const PdmvColumnDataSrc &source)
+{
+    std::vector<BenchColRow> rows;
+    for (int row = 0; row < source.rowCount(); ++row) {
+        BenchColRow r{0, 0, QString()};
+        source.values(row, &r.top, &r.base, &r.name);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+void benchColBesideLine(const char *what, qint64 ns, qint64 besideNs)
+{
+    std::printf("%-58s %9.2f ms   beside it %9.2f ms (no ratio)\n", what, benchColMs(ns), benchColMs(besideNs));
 }
 
 void benchColLine(const char *what, qint64 ns, qint64 floorNs)
@@ -45,6 +79,7 @@ int main(int argc, char **argv)
         return 1;
     }
     SglInit();
+    BenchOutputCheck check;
     const Unit metres(QStringLiteral("m"));
     const PdmDepthVisualizationMode measured(1, false);
 
@@ -62,38 +97,43 @@ int main(int argc, char **argv)
             w.layers()->setTopMarker(layer->key(), keys.at(2 * k + 1));
             w.layers()->setBottomMarker(layer->key(), keys.at(2 * k));
         }
+        std::vector<BenchColRow> plainMarkers, plainLayers, markerRows, layerRows;
         const qint64 markerFloor = benchBestOf(benchColRounds, [&] {
-            double sum = 0;
+            plainMarkers.clear();
             for (const PdmSharedMarker &m : w.markers()->markersInWell(w.well)) {
                 double d = 0;
                 w.markers()->wellDepth(m->key(), w.well, &d, metres, measured);
-                sum += d;
+                plainMarkers.push_back({d, d, m->name()});
             }
-            if (sum < 0)
-                std::printf("-");
+            std::stable_sort(plainMarkers.begin(), plainMarkers.end());
         });
         const qint64 markerFill = benchBestOf(benchColRounds, [&] {
             PdmvMarkerDataSrc source(w.markers(), w.well, nullptr, metres, Unit(), measured);
             if (source.rowCount() != 2000)
                 std::printf("wrong marker rows %d\n", source.rowCount());
+            markerRows = benchColRows(source);
         });
+        if (!markerRows.empty())
+            benchTamper(markerRows[0].top);
+        check.expect(markerRows == plainMarkers && markerRows.size() == 2000, "the marker rows against the floor's");
         benchColLine("marker source fill, 2,000 markers", markerFill, markerFloor);
         const qint64 layerFloor = benchBestOf(benchColRounds, [&] {
-            double sum = 0;
+            plainLayers.clear();
             for (const PdmSharedLayer &l : w.layers()->layersInWell(w.well)) {
                 double t = 0, b = 0;
                 w.layers()->topDepth(l->key(), w.well, &t, metres, measured);
                 w.layers()->bottomDepth(l->key(), w.well, &b, metres, measured);
-                sum += t + b;
+                plainLayers.push_back({t, b, l->name()});
             }
-            if (sum < 0)
-                std::printf("-");
+            std::stable_sort(plainLayers.begin(), plainLayers.end());
         });
         const qint64 layerFill = benchBestOf(benchColRounds, [&] {
             PdmvLayerDataSrc source(w.layers(), w.well, nullptr, metres, Unit(), measured);
             if (source.rowCount() != 1000)
                 std::printf("wrong layer rows %d\n", source.rowCount());
+            layerRows = benchColRows(source);
         });
+        check.expect(layerRows == plainLayers && layerRows.size() == 1000, "the layer rows against the floor's");
         benchColLine("layer source fill, 1,000 layers", layerFill, layerFloor);
     }
 
@@ -111,19 +151,39 @@ int main(int argc, char **argv)
             w.numericCurve(group, QStringLiteral("LITO"), QStringLiteral("LithologyInternalCode"), codes);
         PdmvLitoDataSrc source(curve, nullptr, metres, Unit(), measured);
         auto *index = qobject_cast<PdmIntervalIndex *>(group->index().data());
+        std::vector<PdmvLitoDataSrc::Boundary> plainPoints;
         const qint64 floorNs = benchBestOf(benchColRounds, [&] {
-            QVector<double> t = index->topVector()->data(), b = index->baseVector()->data(), c(curve->size());
-            QVector<bool> valid(curve->size());
+            const QVector<double> t = index->topVector()->data(), b = index->baseVector()->data();
+            plainPoints.clear();
+            plainPoints.push_back({t.value(0), 0, true, true});
             for (int i = 0; i < curve->size(); ++i) {
-                c[i] = curve->value(i);
-                valid[i] = curve->isValid(i) && index->topVector()->isValid(i);
+                const bool valid = curve->isValid(i) && index->topVector()->isValid(i);
+                const double code = curve->value(i);
+                const bool contiguous = i > 0 && t.at(i) == b.at(i - 1);
+                if (i > 0 && !contiguous)
+                    plainPoints.push_back({t.at(i), 0, true, false});
+                PdmvLitoDataSrc::Boundary &last = plainPoints.back();
+                if (plainPoints.size() > 1 && contiguous && last.codeValid && valid && last.code == code)
+                    last.depth = b.at(i);
+                else
+                    plainPoints.push_back({b.at(i), code, true, valid});
             }
-            if (t.size() + b.size() + c.size() + valid.size() == 0)
-                std::printf("-");
         });
         const qint64 rebuild = benchBestOf(benchColRounds, [&] { source.dataUpdated(); });
         benchColLine("lithology rebuild, 10,000 intervals", rebuild, floorNs);
         std::printf("  (%d boundary points)\n", source.numPoints());
+        const std::vector<PdmvLitoDataSrc::Boundary> &points = source.boundaries();
+        bool same = points.size() == plainPoints.size();
+        for (size_t k = 0; same && k < points.size(); ++k) {
+            same = points[k].depth == plainPoints[k].depth && points[k].codeValid == plainPoints[k].codeValid
+                   && points[k].depthValid == plainPoints[k].depthValid
+                   && (!points[k].codeValid || points[k].code == plainPoints[k].code);
+            if (!same)
+                std::fprintf(stderr, "  point %zu: %g %g %d against %g %g %d\n", k, points[k].depth, points[k].code,
+                             int(points[k].codeValid), plainPoints[k].depth, plainPoints[k].code,
+                             int(plainPoints[k].codeValid));
+        }
+        check.expect(same, "the lithology boundaries against the floor's");
     }
 
     {
@@ -158,10 +218,10 @@ int main(int argc, char **argv)
         }
         d.render();
         const qint64 empty = benchBestOf(benchColRounds, redraw);
-        benchColLine("full redraw 1600x1000, six columns (< 150 ms)", full, empty);
-        benchColLine("marker moved in the catalogue, shown (< 200 ms)", moved, full);
+        benchColBesideLine("full redraw 1600x1000, six columns (< 150 ms); beside it, empty columns", full, empty);
+        benchColBesideLine("marker moved in the catalogue, shown (< 200 ms); beside it, the redraw", moved, full);
         std::printf("%s\n", benchColMs(full) < 150 && benchColMs(moved) < 200 ? "within the limits" : "OVER THE LIMITS");
         d.reset();
     }
-    return 0;
+    return check.exitCode();
 }

@@ -4,8 +4,10 @@
 // same run: the same script loaded, the same tracks built by direct calls to the track scripts
 // with sources made in C++ and the graphic laid out on the canvas. Then the first full redraw of the new display on a
 // 1600x1000 canvas (offscreen, 96 dpi). Targets: creation < 0.5 s and within 2x of the floor;
-// first redraw < 150 ms.
+// first redraw < 150 ms. The displays made are compared with what the floor builds: a depth
+// track, then one log track per curve holding that curve (exit 1 on a difference).
 #include "benchCallgrind.h"
+#include "benchOutputB.h"
 #include "benchTiming.h"
 #include "pdmvSyntheticWell.h"
 #include "zornaTestUnits.h"
@@ -16,6 +18,7 @@
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvLogDataSrc.h"
+#include "pdmvLogTrack.h"
 #include "pdmvToolkitLua.h"
 #include "pdmvWellDisplay.h"
 #include "sgDataSrc.h"
@@ -77,6 +80,18 @@ int benchCwDirect(PdmvGraphic *host, const QList<PdmSharedCurve> &curves, std::v
     host->canvas()->setGraphic(host->graphic(), false);
     host->relayout();
     return int(lua_tonumber(L, -1));
+}
+
+// The curves of the display's log tracks, in track order ("-" for a track without a log).
+QStringList benchCwLogs(PdmvWellDisplay &display)
+{
+    QStringList logs;
+    for (int i = 1; i < display.numTracks(); ++i) {
+        const auto track = display.track(i).objectCast<PdmvLogTrack>();
+        const QList<PdmvCurveDim> shown = track ? track->curveList() : QList<PdmvCurveDim>();
+        logs << (shown.size() == 1 && shown.first().curve ? shown.first().curve->name() : QStringLiteral("-"));
+    }
+    return logs;
 }
 
 void benchCwReport(const char *what, qint64 ns, qint64 floor)
@@ -152,16 +167,25 @@ int main(int argc, char **argv)
     create(QString());
     const qint64 first = cold.nsecsElapsed();
     create(templatePath);
+    BenchOutputCheck check;
+    QStringList names;
+    for (const PdmSharedCurve &curve : std::as_const(curves))
+        names << curve->name();
     const qint64 plain = benchBestOf(benchCwRounds, [&]() { create(QString()); });
     if (!display || display->numTracks() != benchCwCurves + 1) {
         std::fprintf(stderr, "plain data: %s\n", qPrintable(error));
         return 1;
     }
+    QStringList logs = benchCwLogs(*display);
+    if (!logs.isEmpty())
+        benchTamper(logs.first());
+    check.expect(logs == names, "the plain-data display's logs against the floor's tracks");
     const qint64 fromTemplate = benchBestOf(benchCwRounds, [&]() { create(templatePath); });
     if (!display || display->numTracks() != benchCwCurves + 1) {
         std::fprintf(stderr, "template: %s\n", qPrintable(error));
         return 1;
     }
+    check.expect(benchCwLogs(*display) == names, "the template display's logs against the floor's tracks");
 
     // Instructions of one round of each, under callgrind (repeatable where the clock is not).
     const long long floorCount = benchCallgrindCount("floor", [&]() { benchCwDirect(&host, curves, &kept); });
@@ -192,5 +216,5 @@ int main(int argc, char **argv)
     std::printf("first full redraw at 1600x1000: %.1f ms (target < 150 ms: %s)\n", double(firstDraw) / 1e6,
                 firstDraw < 150000000 ? "holds" : "FAILS");
     display.reset();
-    return 0;
+    return check.exitCode();
 }

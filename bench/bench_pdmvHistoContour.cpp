@@ -1,6 +1,10 @@
-// Burial-history contouring: 25 isobands and 24 isolines of a 1,000 x 1,000-node mesh against a
-// plain marching-squares pass over the same node grid and levels, run in the same process;
-// and the building of a 500-age x 60-layer mesh.
+// Burial-history contouring: 25 isobands and 24 isolines of a 1,000 x 1,000-node mesh, and the
+// building of a 500-age x 60-layer mesh. Beside the contouring, a plain marching-squares pass
+// over the same node grid and levels, run in the same process; no ratio: it finds crossing
+// points on the grid's cells, not the bands' polygons nor joined lines over the mesh's
+// triangles. Every crossing of an isoline level it finds must be a point of the product's
+// isolines of that level (exit 1 when one is missing).
+#include "benchOutputB.h"
 #include "benchTiming.h"
 
 #include "pdmvHistoDisplayContour.h"
@@ -11,6 +15,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,10 +134,39 @@ int main()
                 ages, rows, contour.wallNs / 1e6, contour.cpuNs / 1e6, polygons, lines);
     std::printf("marching squares floor, same grid and 49 levels: %.1f ms (cpu %.1f ms), %zu values\n",
                 floor.wallNs / 1e6, floor.cpuNs / 1e6, crossings);
-    std::printf("ratio (cpu): %.2f\n", double(contour.cpuNs) / double(floor.cpuNs));
+
+    // Every crossing of the floor on an isoline level against the product's points of that level.
+    BenchOutputCheck check;
+    long long missing = 0;
+    long long compared = 0;
+    for (double value : isovalues) {
+        PdmvHistoDisplayContour::Isolines found;
+        PdmvHistoDisplayContour::isolines(mesh, value, found);
+        std::set<std::pair<long long, long long>> points;
+        for (const auto &line : std::as_const(found.lines))
+            for (const auto *node : line)
+                points.insert({std::llround(node->age * 1e3), std::llround(node->y() * 1e3)});
+        std::vector<double> crossings;
+        marchingSquares(v, x, y, ages, rows, {value}, crossings);
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const long long px = std::llround(crossings[i] * 1e3);
+            const long long py = std::llround(crossings[i + 1] * 1e3);
+            bool near = false;
+            for (long long dx = -1; dx <= 1 && !near; ++dx)
+                for (long long dy = -1; dy <= 1 && !near; ++dy)
+                    near = points.count({px + dx, py + dy}) > 0;
+            ++compared;
+            missing += near ? 0 : 1;
+        }
+    }
+    double shownMissing = double(missing);
+    benchTamper(shownMissing);
+    std::printf("floor crossings on the 24 isoline levels: %lld, of which not among the product's points: %.0f\n",
+                compared, shownMissing);
+    check.expect(compared > 0 && shownMissing == 0, "floor crossings missing from the product's isolines");
 
     const Depths small = gridDepths(500, 61);
     const qint64 build = benchBestOf(5, [&] { PdmvHistoDisplayMesh m(&small); });
     std::printf("mesh of 500 ages x 60 layers: %.2f ms\n", build / 1e6);
-    return 0;
+    return check.exitCode();
 }
