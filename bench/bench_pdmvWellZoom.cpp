@@ -115,7 +115,10 @@ int main(int argc, char **argv)
         const bool ok = ns < benchWzBound;
         holds = holds && ok;
         const QImage shot = canvas->grab().toImage();
-        check.expect(benchImageInk(shot) > 0, "nothing drawn after: %s", m.what);
+        double top = 0, bottom = 0;
+        display->masterAxe()->limits(&top, &bottom);
+        check.expect(benchImageInk(shot) > 0, "nothing drawn after: %s (%.4f m shown, virtual height %d px)", m.what,
+                     std::fabs(bottom - top), scene.scroll->virtualHeight());
         std::printf("%s: %.1f ms; bound 200 ms: %s\n", m.what, double(ns) / 1e6, ok ? "holds" : "FAILS");
     }
     // 1:500: the plot's height in metres on paper, times 500, is the depth it shows.
