@@ -21,8 +21,10 @@ inline bool benchBreakOutput()
 // One pixel of the picture turned to its inverse when the outputs are to be spoilt.
 inline void benchSpoil(QImage *image)
 {
-    if (benchBreakOutput() && !image->isNull())
-        image->setPixel(image->width() / 2, image->height() / 2, ~image->pixel(image->width() / 2, image->height() / 2));
+    if (benchBreakOutput() && !image->isNull()) {
+        const QPoint middle(image->width() / 2, image->height() / 2);
+        image->setPixel(middle, ~image->pixel(middle));
+    }
 }
 
 // The value moved by one when the outputs are to be spoilt.

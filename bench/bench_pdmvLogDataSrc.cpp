@@ -72,7 +72,9 @@ void benchLdsCompare(BenchOutputCheck *check, const char *what, const BenchLdsSa
     for (int i = 0; i < benchLdsRows; ++i) {
         const size_t k = size_t(i);
         const double x = i == benchLdsRows / 2 ? benchSpoilt(ours.x[k]) : ours.x[k];
-        if (ours.valid[k] != plain.valid[k] || (plain.valid[k] && (!near(x, plain.x[k]) || !near(ours.y[k], plain.y[k])))) {
+        const bool same = ours.valid[k] == plain.valid[k]
+                          && (!plain.valid[k] || (near(x, plain.x[k]) && near(ours.y[k], plain.y[k])));
+        if (!same) {
             check->expect(false, "%s: sample %d (%.17g, %.17g, %d) against the plain loop's (%.17g, %.17g, %d)", what,
                           i, x, ours.y[k], int(ours.valid[k]), plain.x[k], plain.y[k], int(plain.valid[k]));
             return;

@@ -100,7 +100,8 @@ int main(int argc, char **argv)
         const bool sizeOk = written && saved.width() == widthPx && saved.height() == heightPx;
         const bool memoryOk = addedMb <= 1.5 * imageMb;
         holds = holds && memoryOk;
-        check.expect(sizeOk, "the %s page is %dx%d, not %dx%d", suffix, saved.width(), saved.height(), widthPx, heightPx);
+        check.expect(sizeOk, "the %s page is %dx%d, not %dx%d", suffix, saved.width(), saved.height(), widthPx,
+                     heightPx);
         check.expect(benchImageInk(saved) > 0, "the %s page is blank", suffix);
         pages[page++] = saved;
         std::printf("A4 at 300 dpi as %s (%dx%d: %s): %.1f ms; a white image made and written by Qt %.1f ms (no "

@@ -106,6 +106,13 @@ end
 return out
 )";
 
+// The plain loop over this run's samples.
+QString benchPetroFloorText()
+{
+    return QString::fromLatin1(benchPetroPlainLoop)
+        .replace(QStringLiteral("local n = ..."), QStringLiteral("local n = %1").arg(benchPetroSamples));
+}
+
 const char *const benchPetroOutputs[] = {"VSHGR", "VSHSP", "VSHRT", "VSH",  "PHID",    "PHIDE",  "PHIS",
                                          "PHISHR", "PHISE", "PHIE", "RW",  "SW", "PAYFLAG", "NETPAY"};
 
@@ -169,9 +176,7 @@ int main(int argc, char **argv)
         QString error;
         LuaStackGuard guard(&plain);
         lua_State *L = plain.state();
-        check.expect(plain.doString(QString::fromLatin1(benchPetroPlainLoop)
-                                        .replace("local n = ...", QStringLiteral("local n = %1").arg(benchPetroSamples)),
-                                    QStringLiteral("floor"), &error)
+        check.expect(plain.doString(benchPetroFloorText(), QStringLiteral("floor"), &error)
                          && lua_istable(L, -1),
                      "the plain loop: %s", qPrintable(error));
         const PdmSharedCurveGroup result = w.result();
@@ -205,8 +210,7 @@ int main(int argc, char **argv)
         LuaEnv plain(LuaEnv::LibBase | LuaEnv::LibMath | LuaEnv::LibTable);
         QString error;
         LuaStackGuard guard(&plain);
-        if (!plain.doString(QString::fromLatin1(benchPetroPlainLoop).replace("local n = ...", QStringLiteral("local n = %1").arg(benchPetroSamples)),
-                            QStringLiteral("floor"), &error)) {
+        if (!plain.doString(benchPetroFloorText(), QStringLiteral("floor"), &error)) {
             std::fprintf(stderr, "floor: %s\n", qPrintable(error));
             return;
         }
@@ -261,7 +265,8 @@ int main(int argc, char **argv)
                 (long long)slowest);
     std::printf("  of which environment set-up %.1f ms per run, undo commands %.1f ms in all\n", prepareNs / 1e6,
                 commandNs / 1e6);
-    std::printf("  plain Lua loop and its 14 outputs into curves, one well: %.1f ms; ratio per well %.1f\n", plainNs / 1e6,
+    std::printf("  plain Lua loop and its 14 outputs into curves, one well: %.1f ms; ratio per well %.1f\n",
+                plainNs / 1e6,
                 (double(allMs) / benchPetroWells) / (plainNs / 1e6));
     std::printf("  undo of one run: %lld us, redo: %lld us\n", (long long)undoUs, (long long)redoUs);
     std::printf("  one run: about %lld instructions (%lld per sample), %.1f MB held after the run\n",

@@ -91,7 +91,7 @@ void benchProjectStorageFill(Project *project, int wells, int curves, int sample
 }
 
 // The tables of a database file, each as the digest of its rows in their stored order; the change
-// dates, which a save as sets to its own moment, are left out.
+// dates and the file's last update date, which a save as sets to its own moment, are left out.
 QMap<QString, QByteArray> benchProjectStorageTables(const QString &file)
 {
     QMap<QString, QByteArray> tables;
@@ -112,7 +112,8 @@ QMap<QString, QByteArray> benchProjectStorageTables(const QString &file)
                 qint64 count = 0;
                 const int nameColumn = rows.record().indexOf(QStringLiteral("name"));
                 while (rows.next()) {
-                    if (nameColumn >= 0 && rows.value(nameColumn).toString() == QLatin1String("ChangeDate"))
+                    const QString name = nameColumn >= 0 ? rows.value(nameColumn).toString() : QString();
+                    if (name == QLatin1String("ChangeDate") || name == QLatin1String("LASTUPDATE_DATE"))
                         continue;
                     ++count;
                     for (int c = 0; c < rows.record().count(); ++c) {
@@ -232,7 +233,8 @@ int main(int argc, char **argv)
         if (round == 0) {
             const QMap<QString, QByteArray> original =
                 benchProjectStorageTables(dir.filePath(QStringLiteral("Grande/Grande.zdb")));
-            QMap<QString, QByteArray> copy = benchProjectStorageTables(dir.filePath(name + QLatin1Char('/') + name + ".zdb"));
+            QMap<QString, QByteArray> copy =
+                benchProjectStorageTables(dir.filePath(name + QLatin1Char('/') + name + QStringLiteral(".zdb")));
             if (benchBreakOutput() && !copy.isEmpty())
                 copy.erase(copy.begin());
             check.expect(!original.isEmpty(), "the original database has no tables");

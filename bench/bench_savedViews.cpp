@@ -204,7 +204,8 @@ int main(int argc, char **argv)
         loadNs = loadNs < 0 ? loadRound : qMin(loadNs, loadRound);
         dockNs = dockNs < 0 ? dockRound : qMin(dockNs, dockRound);
     }
-    out << "setProject: " << loadNs / 1000000.0 << " ms; floor (the control groups' fields read directly): " << floorNs / 1000000.0
+    out << "setProject: " << loadNs / 1000000.0
+        << " ms; floor (the control groups' fields read directly): " << floorNs / 1000000.0
         << " ms; ratio " << double(loadNs) / double(qMax<qint64>(1, floorNs)) << "\n";
     out << "layout groups loaded by setProject: " << statesLoaded << " of " << views << "\n";
     out << "dock filled: " << dockNs / 1000000.0 << " ms, " << listed << " views listed\n";

@@ -117,8 +117,10 @@ int main(int argc, char **argv)
     benchSpoil(&cachedPicture);
     const qint64 firstDiffer = benchImageDifference(firstPicture, floorFirst);
     const qint64 cachedDiffer = benchImageDifference(cachedPicture, floorTarget);
-    check.expect(firstDiffer == 0, "first draw: %lld pixels differ from the floor's", static_cast<long long>(firstDiffer));
-    check.expect(cachedDiffer == 0, "cached draw: %lld pixels differ from the floor's", static_cast<long long>(cachedDiffer));
+    check.expect(firstDiffer == 0, "first draw: %lld pixels differ from the floor's",
+                 static_cast<long long>(firstDiffer));
+    check.expect(cachedDiffer == 0, "cached draw: %lld pixels differ from the floor's",
+                 static_cast<long long>(cachedDiffer));
 
     std::printf("8000 x 8000 image into 1600 x 1000 (%s, %s)\n", cacheHit ? "cache hit" : "CACHE MISSED",
                 drawn ? "picture on the canvas" : "PICTURE MISSING");
@@ -128,7 +130,8 @@ int main(int argc, char **argv)
     std::printf("  cached draw: %.2f ms (target 5 ms); floor (blit of a canvas-sized picture): %.2f ms, ratio %.2f\n",
                 benchMs(cachedNs), benchMs(blitFloorNs), double(cachedNs) / blitFloorNs);
     std::printf("  cached draw at alpha 128: %.2f ms\n", benchMs(fadedNs));
-    check.expect(cacheHit && drawn, "the cached draw %s", cacheHit ? "left the picture out" : "built the picture again");
+    check.expect(cacheHit && drawn, "the cached draw %s",
+                 cacheHit ? "left the picture out" : "built the picture again");
     check.report();
     return check.exitCode(benchMs(cachedNs) < 5 ? 0 : 2);
 }

@@ -1,6 +1,7 @@
 // The plot of tests/data/sg/lua/plot_basic.lua built by its Lua script against the same plot
 // built in C++, in the same run: built and freed, and built, laid out, drawn and freed. The two
-// pictures are compared pixel for pixel.
+// pictures are compared pixel for pixel, and a Lua build that stops on an error counts as a
+// difference.
 #include "benchOutputC.h"
 #include "benchTiming.h"
 

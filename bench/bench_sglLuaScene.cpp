@@ -1,6 +1,7 @@
 // The well-log columns scene of tests/data/sg/lua/welllogcols.lua built by its Lua script against
 // the same scene built in C++ (sg_render's scene), in the same run: built and freed, and built, laid out, drawn and freed. Both sides make the
-// scene's data, widget and graphic for every build. The two pictures are compared pixel for pixel.
+// scene's data, widget and graphic for every build. The two pictures are compared pixel for pixel,
+// and a Lua build that stops on an error counts as a difference.
 #include "benchOutputC.h"
 #include "benchTiming.h"
 

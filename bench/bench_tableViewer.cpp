@@ -231,8 +231,8 @@ int main(int argc, char **argv)
             widget.proxyModel()->setData(widget.proxyModel()->index(5, 3), QString::number(++n), Qt::EditRole);
             widget.grab();
         });
-        check.expect(benchShown(widget.proxyModel(), 5, 3) == double(n), "the edited cell shows %g, the last edit was %d",
-                     benchShown(widget.proxyModel(), 5, 3), n);
+        const double edited = benchShown(widget.proxyModel(), 5, 3);
+        check.expect(edited == double(n), "the edited cell shows %g, the last edit was %d", edited, n);
         BenchFloorView plain(&floor);
         plain.view.grab();
         const qint64 floorEdit = benchBestOf(20, [&] {
@@ -269,7 +269,11 @@ int main(int argc, char **argv)
                     const double want = pasted ? row * 0.25 + c : c * 10.0 + ((row + 100) % 97) * 0.5;
                     const double shown = benchShown(widget.proxyModel(), row + 100, c + 1);
                     if (std::fabs(shown - want) > 1e-9 * (1 + std::fabs(want)))
-                        return QStringLiteral("row %1 of curve %2 shows %3, not %4").arg(row + 100).arg(c).arg(shown).arg(want);
+                        return QStringLiteral("row %1 of curve %2 shows %3, not %4")
+                            .arg(row + 100)
+                            .arg(c)
+                            .arg(shown)
+                            .arg(want);
                 }
             }
             return QString();

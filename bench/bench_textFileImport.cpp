@@ -65,7 +65,8 @@ PdmSharedWell plainWell(PdmDataManager *dm, const PdmSharedProject &project, con
             group->setIndex(dm->createShared<PdmIndex>(index), group);
         } else if (field.type == SpsFieldNumber) {
             auto *curve = new PdmNumericCurve(field.name, PdmId());
-            curve->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(field.numberValues(), true, -999.25))));
+            const auto data = dm->createShared(new PdmNumericData(field.numberValues(), true, -999.25));
+            curve->setData(PdmNumericDataHandle(data));
             group->addCurve(dm->createShared<PdmCurve>(curve), group);
         } else {
             const PdmSharedTextData data = dm->createShared(new PdmTextData(false, QString()));
@@ -197,7 +198,9 @@ int main(int argc, char **argv)
         });
         PdmuUndoManager::instance()->clear();
     }
-    std::printf("%.1f MB, %d rows x 6 columns: build and push %.0f ms, floor (the columns into a fresh well, group, index and curves) %.0f ms, ratio %.2f\n", mb,
+    std::printf("%.1f MB, %d rows x 6 columns: build and push %.0f ms, floor (the columns into a fresh well, group, "
+                "index and curves) %.0f ms, ratio %.2f\n",
+                mb,
                 content.rowCount(), build.wallNs / 1e6, floor.wallNs / 1e6,
                 double(build.wallNs) / double(floor.wallNs));
     std::printf("open: text wizard %.1f ms, import-into-group dialog (20 files) %.1f ms\n", wizard.wallNs / 1e6,

@@ -181,7 +181,8 @@ int main(int argc, char **argv)
                     at = row;
             }
             check.expect(at < 0, "dropped curve %d: row %d is %.17g, the plain loop's %.17g", c, at,
-                         at >= 0 && at < values.size() ? values.at(at) : 0.0, at >= 0 && at < want.size() ? want.at(at) : 0.0);
+                         at >= 0 && at < values.size() ? values.at(at) : 0.0,
+                         at >= 0 && at < want.size() ? want.at(at) : 0.0);
         }
         stack->undo();
         std::printf("drop of 10 curves x %d samples, resampled ft->m: %.1f ms; plain loop %.1f ms; "
