@@ -91,7 +91,8 @@ void benchProjectStorageFill(Project *project, int wells, int curves, int sample
 }
 
 // The tables of a database file, each as the digest of its rows in their stored order; the change
-// dates and the file's last update date, which a save as sets to its own moment, are left out.
+// dates and the file's creation and last update dates, which a save as sets to its own moment, are
+// left out.
 QMap<QString, QByteArray> benchProjectStorageTables(const QString &file)
 {
     QMap<QString, QByteArray> tables;
@@ -113,7 +114,7 @@ QMap<QString, QByteArray> benchProjectStorageTables(const QString &file)
                 const int nameColumn = rows.record().indexOf(QStringLiteral("name"));
                 while (rows.next()) {
                     const QString name = nameColumn >= 0 ? rows.value(nameColumn).toString() : QString();
-                    if (name == QLatin1String("ChangeDate") || name == QLatin1String("LASTUPDATE_DATE"))
+                    if (name == QLatin1String("ChangeDate") || name.endsWith(QLatin1String("_DATE")))
                         continue;
                     ++count;
                     for (int c = 0; c < rows.record().count(); ++c) {

@@ -127,7 +127,7 @@ int main(int argc, char **argv)
     std::printf("  load (BMP file into channels): %.1f ms\n", benchMs(loadNs));
     std::printf("  first draw: %.1f ms; floor (build + scale with Qt alone): %.1f ms, ratio %.2f\n", benchMs(firstNs),
                 benchMs(firstFloorNs), double(firstNs) / firstFloorNs);
-    std::printf("  cached draw: %.2f ms (target 5 ms); floor (blit of a canvas-sized picture): %.2f ms, ratio %.2f\n",
+    std::printf("  cached draw: %.2f ms (target 5 ms); floor (blit of the floor's scaled picture): %.2f ms, ratio %.2f\n",
                 benchMs(cachedNs), benchMs(blitFloorNs), double(cachedNs) / blitFloorNs);
     std::printf("  cached draw at alpha 128: %.2f ms\n", benchMs(fadedNs));
     check.expect(cacheHit && drawn, "the cached draw %s",
