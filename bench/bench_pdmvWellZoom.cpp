@@ -126,10 +126,11 @@ int main(int argc, char **argv)
     repaint();
     double top = 0, bottom = 0;
     display->masterAxe()->limits(&top, &bottom);
-    const double shown = benchSpoilt(std::fabs(bottom - top));
+    const double shown = std::fabs(bottom - top) * (benchBreakOutput() ? 1.1 : 1.0);
     const double expected = plot->transformation()->deviceHeight() / 96.0 * 0.0254 * 500.0;
     check.expect(std::fabs(shown - expected) <= 0.02 * expected, "at 1:500 the plot shows %.2f m, not %.2f m", shown,
                  expected);
+    std::printf("at 1:500 the plot shows %.2f m (its height at 1:500: %.2f m)\n", shown, expected);
     display.reset();
     check.report();
     return check.exitCode(holds ? 0 : 2);
