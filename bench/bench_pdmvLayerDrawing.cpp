@@ -1,14 +1,18 @@
 // Cost of the layers and markers drawn across a multi-well display: 20 wells of 10 curves ×
 // 20,000 samples, 200 markers and 100 layers between them in every well, all shown over and
-// between the wells, tracks 2 mm wide so that all of it is in view. Full redraw at 1920x1080 (offscreen, 96 dpi) with the layer drawing,
-// against the floor of the same display without it in the same run (targets: < 300 ms and
-// within 1.5x); a filter change, which repaints the overlay alone (the display's own buffer must
-// stay drawn); and updateIndexStyle, which moves every shape in place (target < 200 ms).
+// between the wells, tracks 2 mm wide so that all of it is in view. Full redraw at 1920x1080
+// (offscreen, 96 dpi) with the layer drawing, beside the same display without it in the same run
+// (target: < 300 ms); a filter change, which repaints the overlay alone (the display's own buffer
+// must stay drawn); and updateIndexStyle, which moves every shape in place (target < 200 ms).
 // The two dialogs over the same display: a tick in "Apresentação das camadas" to the repaint
-// (overlay only: the rounds that redraw the display's own buffer are counted), against the same
+// (overlay only: the rounds that redraw the display's own buffer are counted), beside the same
 // filter change made on the manager directly; and a slider move in "Posicionamento dos Poços" to
-// the repaint of its position graph, against the graph repainted with nothing changed (each
-// < 200 ms).
+// the repaint of its position graph, beside the graph repainted with nothing changed (each
+// < 200 ms). No ratio: the display without layers, the manager's own filter change and the
+// unchanged graph are less work or a part of the same path, not the same work done plainly. The
+// shapes are counted against the layers and markers made, the pictures with and without layers
+// differ, and the display's buffer stays drawn through the filter changes and ticks.
+#include "benchOutputC.h"
 #include "benchTiming.h"
 #include "pdmvSyntheticWell.h"
 #include "zornaTestUnits.h"
@@ -165,6 +169,7 @@ int main(int argc, char **argv)
     // floor), so that the machine's load weighs on both alike.
     PdmvDisplayOverlay *overlay = display->overlayManager()->overlays().last();
     qint64 floor = -1, full = -1;
+    QImage withPicture, withoutPicture;
     for (int round = 0; round < 2 * benchLdRounds; ++round) {
         const bool withLayers = round % 2 == 1;
         overlay->setVisible(withLayers);
@@ -175,7 +180,12 @@ int main(int argc, char **argv)
         const qint64 ns = timer.nsecsElapsed();
         qint64 &best = withLayers ? full : floor;
         best = best < 0 ? ns : qMin(best, ns);
+        (withLayers ? withPicture : withoutPicture) = image.copy();
     }
+    BenchOutputCheck check;
+    if (benchBreakOutput())
+        withPicture = withoutPicture;
+    check.expect(benchImageDifference(withPicture, withoutPicture) > 0, "the layers and markers drew nothing");
 
     // A filter change: only the overlay's buffer goes stale and is painted again.
     SgLayerBuffer *base = display->overlayManager()->baseBuffer();
@@ -244,23 +254,30 @@ int main(int argc, char **argv)
     if (argc > 1)
         image.save(QString::fromLocal8Bit(argv[1]));
 
-    const double ratio = double(full) / double(qMax<qint64>(1, floor));
+    // Every layer and marker over each well and between each pair of neighbours.
+    const int expectedShapes = (benchLdMarkers / 2 + benchLdMarkers) * (2 * benchLdWells - 1);
+    check.expect(shapes == expectedShapes, "%d shapes for %d layers and %d markers over %d wells (%d expected)", shapes,
+                 benchLdMarkers / 2, benchLdMarkers, benchLdWells, expectedShapes);
+    check.expect(baseKept, "a filter change redrew the display's own buffer");
+    check.expect(baseRedrawn == 0, "a tick redrew the display's own buffer in %d of %d rounds", baseRedrawn,
+                 benchLdRounds);
     std::printf("%d wells, %d shapes made in %.1f ms\n", benchLdWells, shapes, double(building) / 1e6);
-    std::printf("full redraw with layers: %.1f ms; floor without %.1f ms; ratio %.2f (target < 300 ms and < 1.5: %s)\n",
-                double(full) / 1e6, double(floor) / 1e6, ratio, full < 300000000 && ratio < 1.5 ? "holds" : "FAILS");
+    std::printf("full redraw with layers: %.1f ms (target < 300 ms: %s); without them %.1f ms (no ratio)\n",
+                double(full) / 1e6, full < 300000000 ? "holds" : "FAILS", double(floor) / 1e6);
     std::printf("filter change and repaint: %.1f ms; display buffer kept: %s\n", double(filter) / 1e6,
                 baseKept ? "yes" : "NO");
-    std::printf("layer dialog tick and repaint: %.1f ms against %.1f ms for the manager's own filter change "
-                "(ratio %.2f, target < 200 ms: %s); display buffer redrawn in %d of %d rounds\n",
-                double(tick) / 1e6, double(filter) / 1e6, double(tick) / double(qMax<qint64>(1, filter)),
-                tick < 200000000 ? "holds" : "FAILS", baseRedrawn, benchLdRounds);
-    std::printf("positioning slider move and graph repaint: %.2f ms against %.2f ms repainting it unchanged "
-                "(ratio %.2f, target < 200 ms: %s)\n",
-                double(slide) / 1e6, double(slideFloor) / 1e6, double(slide) / double(qMax<qint64>(1, slideFloor)),
-                slide < 200000000 ? "holds" : "FAILS");
+    std::printf("layer dialog tick and repaint: %.1f ms (target < 200 ms: %s), beside %.1f ms for the manager's own "
+                "filter change (no ratio); display buffer redrawn in %d of %d rounds\n",
+                double(tick) / 1e6, tick < 200000000 ? "holds" : "FAILS", double(filter) / 1e6, baseRedrawn,
+                benchLdRounds);
+    std::printf("positioning slider move and graph repaint: %.2f ms (target < 200 ms: %s), beside %.2f ms "
+                "repainting it unchanged (no ratio)\n",
+                double(slide) / 1e6, slide < 200000000 ? "holds" : "FAILS", double(slideFloor) / 1e6);
     std::printf("updateIndexStyle, %d layers and %d markers: %.1f ms (target < 200 ms: %s)\n", benchLdMarkers / 2,
                 benchLdMarkers, double(index) / 1e6, index < 200000000 ? "holds" : "FAILS");
     manager.reset();
     display.reset();
-    return 0;
+    check.report();
+    const bool holds = full < 300000000 && tick < 200000000 && slide < 200000000 && index < 200000000;
+    return check.exitCode(holds ? 0 : 2);
 }

@@ -1,7 +1,10 @@
 // The fill rebuild of the well displays: 20 curves of 100,000 samples, each filled from the left
 // where it lies between two values (FILTER_BETWEEN), through the displays' fill object (wait
 // cursor, busy bar, events let through while computing) against the toolkit's fill alone, in
-// alternate rounds of the same run. Bounds: within 1.2x of the toolkit's fill, and < 1 s.
+// alternate rounds of the same run. Bounds: within 1.2x of the toolkit's fill, and < 1 s. The
+// toolkit's fill makes the same pieces (the ratio is the display object's own share); every piece
+// of every curve is compared.
+#include "benchOutputC.h"
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
 
@@ -73,6 +76,19 @@ int main(int argc, char **argv)
         toolkit << rebuildAll(toolkitFills, round, &toolkitPieces);
         display << rebuildAll(displayFills, round, &displayPieces);
     }
+    // Both were last rebuilt with the same band: piece for piece the same.
+    BenchOutputCheck check;
+    for (size_t f = 0; f < displayFills.size(); ++f) {
+        const std::vector<SgFillPiece> &ours = displayFills[f]->pieces();
+        const std::vector<SgFillPiece> &theirs = toolkitFills[f]->pieces();
+        bool same = ours.size() == theirs.size() && !ours.empty();
+        for (size_t k = 0; same && k < ours.size(); ++k) {
+            const SgFillPiece &a = ours[k], &b = theirs[k];
+            same = a.first == b.first && a.last == b.last && benchSpoilt(a.start) == b.start && a.end == b.end
+                   && a.cls == b.cls;
+        }
+        check.expect(same, "the pieces of curve %zu (%zu against %zu)", f + 1, ours.size(), theirs.size());
+    }
     std::sort(display.begin(), display.end());
     std::sort(toolkit.begin(), toolkit.end());
     const qint64 ours = display.first();
@@ -83,5 +99,6 @@ int main(int argc, char **argv)
                 "%.1f ms, toolkit fill alone %.1f ms, ratio %.3f (bound 1.2x), total bound 1 s; same pieces: %s; %s\n",
                 kCurves, double(ours) / 1e6, double(theirs) / 1e6, ratio,
                 displayPieces == toolkitPieces ? "yes" : "NO", ok ? "holds" : "FAILS");
-    return ok ? 0 : 2;
+    check.report();
+    return check.exitCode(ok ? 0 : 2);
 }

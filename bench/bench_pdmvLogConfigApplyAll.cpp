@@ -1,7 +1,9 @@
 // "Aplicar a todos" of "Configuração de perfis" on a multi-well display of 10 wells: a new title
 // of GR's axis and a new background of its column carried from the first well to the nine
 // others, against ten single-well "Aplicar" presses that make the same edit in each well, in
-// alternate rounds of the same run. Bound: within 1.5x of the ten single applies.
+// alternate rounds of the same run. Bound: within 1.5x of the ten single applies. After each, every
+// well's GR axis title and column background are read back against the edit.
+#include "benchOutputC.h"
 #include "benchPdmvWells.h"
 #include "benchTiming.h"
 
@@ -49,6 +51,22 @@ void edit(PdmvLogConfigDlg &dialog, int round)
     dialog.applyBtn->setEnabled(true);
 }
 
+// The wells whose GR column shows this round's title and background.
+int edited(const QSharedPointer<PdmvMultiWellDisplay> &display, int round)
+{
+    const QColor background = round % 2 ? QColor(200, 220, 255) : QColor(255, 240, 200);
+    const std::string title = QStringLiteral("GR %1").arg(round).toStdString();
+    int count = 0;
+    for (int w = 0; w < display->numWells(); ++w) {
+        const QSharedPointer<PdmvLogTrack> track = display->track(w, 1).objectCast<PdmvLogTrack>();
+        count += track && benchSpoilt(0) == 0 && track->yAxe(0)->nameExt() == title
+                         && track->plotArea()->style()->brush()->fgColor().toQColor() == background
+                     ? 1
+                     : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -82,6 +100,7 @@ int main(int argc, char **argv)
         return 1;
     }
     int round = 0;
+    BenchOutputCheck check;
     QList<qint64> together, single;
     for (int r = 0; r < 5; ++r) {
         ++round;
@@ -90,14 +109,8 @@ int main(int argc, char **argv)
             edit(dialog, round);
             together << benchBestOf(1, [&]() { dialog.applyToAllBtn->click(); });
         }
-        // The last well shows the first well's new title.
-        const QSharedPointer<PdmvLogTrack> last = display->track(kWells - 1, 1).objectCast<PdmvLogTrack>();
-        const QColor background = round % 2 ? QColor(200, 220, 255) : QColor(255, 240, 200);
-        if (!last || last->yAxe(0)->nameExt() != QStringLiteral("GR %1").arg(round).toStdString()
-            || last->plotArea()->style()->brush()->fgColor().toQColor() != background) {
-            std::fprintf(stderr, "the title and background were not carried to the last well\n");
-            return 1;
-        }
+        check.expect(edited(display, round) == kWells, "\"Aplicar a todos\" edited %d of %d wells",
+                     edited(display, round), kWells);
         ++round;
         qint64 sum = 0;
         for (int w = 0; w < kWells; ++w) {
@@ -106,6 +119,8 @@ int main(int argc, char **argv)
             sum += benchBestOf(1, [&]() { dialog.applyBtn->click(); });
         }
         single << sum;
+        check.expect(edited(display, round) == kWells, "the single \"Aplicar\" presses edited %d of %d wells",
+                     edited(display, round), kWells);
     }
     std::sort(together.begin(), together.end());
     std::sort(single.begin(), single.end());
@@ -116,5 +131,6 @@ int main(int argc, char **argv)
     std::printf("\"Aplicar a todos\" on %d wells (GR title and column background, best of 5): %.1f ms against %.1f ms "
                 "for ten single-well \"Aplicar\" presses (ratio %.2f, bound 1.5x): %s\n",
                 kWells, double(all10) / 1e6, double(ten) / 1e6, ratio, ok ? "holds" : "FAILS");
-    return ok ? 0 : 2;
+    check.report();
+    return check.exitCode(ok ? 0 : 2);
 }

@@ -1,15 +1,21 @@
 // Speed of the curve data source of the displays: values() over 100,000 samples, as stored and
 // converted (depth ft below sea level, density kg/m3), against a plain loop over the same two
-// vectors with the same validity tests, measured in the same run; and the narrowing to a window.
+// vectors with the same validity tests (converted: the same loop reading the data model's work
+// views in those units), measured in the same run; and the narrowing to a window. Every sample's
+// values and validity are compared with the plain loop's.
+#include "benchOutputC.h"
 #include "benchTiming.h"
 #include "pdmvSyntheticWell.h"
 #include "zornaTestUnits.h"
 
+#include "pdmWorkObject.h"
 #include "pdmvLogDataSrc.h"
 
 #include <QCoreApplication>
 #include <QVector>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -34,6 +40,46 @@ qint64 benchLdsValues(const PdmvLogDataSrc &source)
         }
         benchLdsSink = sum + valid;
     });
+}
+
+struct BenchLdsSamples
+{
+    std::vector<double> x, y;
+    std::vector<bool> valid;
+};
+
+// Every sample of one reader: its values and validity.
+template <class Read>
+BenchLdsSamples benchLdsCollect(Read read)
+{
+    BenchLdsSamples out;
+    out.x.resize(benchLdsRows);
+    out.y.resize(benchLdsRows);
+    out.valid.resize(benchLdsRows);
+    for (int i = 0; i < benchLdsRows; ++i)
+        out.valid[size_t(i)] = read(i, &out.x[size_t(i)], &out.y[size_t(i)]);
+    return out;
+}
+
+// The same values within the rounding of a conversion done another way (1e-9 of the larger
+// magnitude, at least of 1).
+void benchLdsCompare(BenchOutputCheck *check, const char *what, const BenchLdsSamples &ours,
+                     const BenchLdsSamples &plain)
+{
+    auto near = [](double a, double b) {
+        return a == b || std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+    };
+    for (int i = 0; i < benchLdsRows; ++i) {
+        const size_t k = size_t(i);
+        const double x = i == benchLdsRows / 2 ? benchSpoilt(ours.x[k]) : ours.x[k];
+        const bool same = ours.valid[k] == plain.valid[k]
+                          && (!plain.valid[k] || (near(x, plain.x[k]) && near(ours.y[k], plain.y[k])));
+        if (!same) {
+            check->expect(false, "%s: sample %d (%.17g, %.17g, %d) against the plain loop's (%.17g, %.17g, %d)", what,
+                          i, x, ours.y[k], int(ours.valid[k]), plain.x[k], plain.y[k], int(plain.valid[k]));
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -81,8 +127,45 @@ int main(int argc, char **argv)
         return 1;
     }
     converted->setWorkDatum(PdmDepthVisualizationMode(4));
+    // The converted floor: the data model's work views in the display's units and datum.
+    const PdmSharedWorkNumericIndex depthView = PdmWorkNumericIndex::create(w.index);
+    const PdmSharedConstWorkCurve valueView = PdmConstWorkCurve::create(w.rhob, 0);
+    if (!depthView || !valueView || !depthView->load(&error) || !valueView->load(&error)
+        || !depthView->setWorkUnit(Unit(QStringLiteral("ft"))) || !depthView->setWorkDatum(PdmDepthVisualizationMode(4))
+        || !valueView->setWorkUnit(Unit(QStringLiteral("kg/m3")))) {
+        std::fprintf(stderr, "work views: %s\n", qPrintable(error));
+        return 1;
+    }
+    const qint64 plainConverted = benchBestOf(benchLdsRounds, [&]() {
+        double sum = 0;
+        int valid = 0;
+        for (int i = 0; i < benchLdsRows; ++i) {
+            const double x = depthView->value(i);
+            const double y = valueView->value(i);
+            if (values.at(i) != na && w.rhob->isValid(i) && depths->isValid(i)) {
+                sum += x + y;
+                ++valid;
+            }
+        }
+        benchLdsSink = sum + valid;
+    });
     const qint64 asStored = benchLdsValues(*stored);
     const qint64 asConverted = benchLdsValues(*converted);
+
+    BenchOutputCheck check;
+    const auto sourceRead = [](const PdmvLogDataSrc &source) {
+        return benchLdsCollect([&source](int i, double *x, double *y) { return source.values(i, x, y); });
+    };
+    benchLdsCompare(&check, "stored units", sourceRead(*stored), benchLdsCollect([&](int i, double *x, double *y) {
+                        *x = depths->value(i);
+                        *y = values.at(i);
+                        return values.at(i) != na && w.rhob->isValid(i) && depths->isValid(i);
+                    }));
+    benchLdsCompare(&check, "converted", sourceRead(*converted), benchLdsCollect([&](int i, double *x, double *y) {
+                        *x = depthView->value(i);
+                        *y = valueView->value(i);
+                        return values.at(i) != na && w.rhob->isValid(i) && depths->isValid(i);
+                    }));
 
     const qint64 window = benchBestOf(benchLdsRounds, [&converted]() {
         for (int k = 0; k < 100; ++k)
@@ -93,8 +176,11 @@ int main(int argc, char **argv)
     std::printf("plain loop over the stored vectors: %.2f ns per sample\n", double(plain) * perSample);
     std::printf("values(), stored units: %.2f ns per sample (ratio %.2f)\n", double(asStored) * perSample,
                 double(asStored) / double(plain));
+    std::printf("plain loop over the work views in ft below sea level and kg/m3: %.2f ns per sample\n",
+                double(plainConverted) * perSample);
     std::printf("values(), ft below sea level and kg/m3: %.2f ns per sample (ratio %.2f)\n",
-                double(asConverted) * perSample, double(asConverted) / double(plain));
+                double(asConverted) * perSample, double(asConverted) / double(plainConverted));
     std::printf("setCurrentDomain on %d rows: %.2f us\n", benchLdsRows, double(window) / 100.0 / 1000.0);
-    return 0;
+    check.report();
+    return check.exitCode();
 }

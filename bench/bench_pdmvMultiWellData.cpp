@@ -1,11 +1,13 @@
 // Cost of the multi-well display with many wells: 20 wells of 10 curves × 20,000 samples, each a
 // depth track and one log track per curve, built by the display script and fully painted at
-// 1920x1080 (offscreen, 96 dpi). Floor, same run: the 20 wells built one by one as single-well
-// displays and painted on a canvas of the same size. Then the interactions, each with the full
-// repaint that follows it, against the display's own full repaint: a datum set and cleared,
-// positions placed, a track moved, added and removed, and the track pairing rebuilt. Targets:
-// every interaction < 200 ms. The display rebuilt from its saved state, against its build from
-// the plain data in the same run: within 1.2x.
+// 1920x1080 (offscreen, 96 dpi), beside the 20 wells built one by one as single-well displays and
+// painted on a canvas of the same size (no ratio: not the same display, and no plain code draws
+// the same correlation panel). Then the interactions, each with the full repaint that follows it,
+// beside the display's own full repaint: a datum set and cleared, positions placed, a track moved,
+// added and removed, and the track pairing rebuilt. Targets: every interaction < 200 ms, each
+// accepted and leaving a drawn picture. The display rebuilt from its saved state, against its
+// build from the plain data in the same run: within 1.2x, the two pictures the same.
+#include "benchOutputC.h"
 #include "benchPdmvWells.h"
 #include "benchTiming.h"
 
@@ -80,9 +82,13 @@ int main(int argc, char **argv)
                      qPrintable(error));
         return 1;
     }
+    const QImage builtPicture = image.copy();
     // The same display rebuilt from its saved state, against its build from the plain data.
     QVariantMap state;
     display->saveState(state, {}, -1);
+    // Alone on the canvas, as the built one was.
+    const int builtTracks = display->numTracks(0);
+    display.reset();
     QSharedPointer<PdmvMultiWellDisplay> restored;
     const qint64 rebuilt = benchBestOf(benchMwdRounds, [&]() {
         restored.reset();
@@ -90,14 +96,22 @@ int main(int argc, char **argv)
                                                root, dm, nullptr, QString(), nullptr, nullptr, &error);
         canvas.render(&image);
     });
-    if (!restored || restored->numWells() != benchMwdWells || restored->numTracks(0) != display->numTracks(0)) {
+    if (!restored || restored->numWells() != benchMwdWells || restored->numTracks(0) != builtTracks) {
         std::fprintf(stderr, "the state did not give the display back: %s\n", qPrintable(error));
         return 1;
     }
+    BenchOutputCheck check;
+    QImage restoredPicture = image.copy();
+    benchSpoil(&restoredPicture);
+    const qint64 differing = benchImageDifference(restoredPicture, builtPicture);
+    check.expect(differing == 0, "the display rebuilt from its state: %lld pixels differ from the built one's",
+                 static_cast<long long>(differing));
+    check.expect(benchImageInk(builtPicture) > 0, "the built display drew nothing");
     restored.reset();
     display = host.createMultiWellDisplay(list, {}, curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"), root, dm,
                                           nullptr, QString(), nullptr, nullptr, &error);
     const double rebuildRatio = double(rebuilt) / double(qMax<qint64>(1, built));
+    const int tracksBefore = display->numTracks(7);
     const qint64 redraw = benchBestOf(benchMwdRounds, [&]() {
         host.refresh(true);
         canvas.render(&image);
@@ -124,9 +138,9 @@ int main(int argc, char **argv)
          }},
         {"track pairing rebuilt", [&]() { display->updateTrackCorrespondence(); }},
     };
-    std::printf("20 wells x 10 curves x 20,000 samples built and painted: %.1f ms; floor (20 single-well displays) "
-                "%.1f ms; ratio %.2f\n",
-                double(built) / 1e6, double(floor) / 1e6, double(built) / double(qMax<qint64>(1, floor)));
+    std::printf("20 wells x 10 curves x 20,000 samples built and painted: %.1f ms; beside 20 single-well displays "
+                "%.1f ms (no ratio: not the same work)\n",
+                double(built) / 1e6, double(floor) / 1e6);
     std::printf("rebuilt from its saved state and painted: %.1f ms; ratio to the build from plain data %.2f "
                 "(target <= 1.2: %s)\n",
                 double(rebuilt) / 1e6, rebuildRatio, rebuildRatio <= 1.2 ? "holds" : "FAILS");
@@ -138,16 +152,17 @@ int main(int argc, char **argv)
             canvas.render(&image);
         });
         all = all && ns < 200000000;
-        std::printf("%s, with the repaint: %.1f ms; ratio to the full repaint %.2f (target < 200 ms: %s)\n", row.what,
-                    double(ns) / 1e6, double(ns) / double(qMax<qint64>(1, redraw)),
+        check.expect(benchImageInk(image) > 0, "nothing drawn after: %s", row.what);
+        std::printf("%s, with the repaint: %.1f ms (target < 200 ms: %s)\n", row.what, double(ns) / 1e6,
                     ns < 200000000 ? "holds" : "FAILS");
     }
-    if (!ok) {
-        std::fprintf(stderr, "an interaction was refused\n");
-        return 1;
-    }
+    check.expect(ok, "an interaction was refused");
+    check.expect(display->numWells() == benchMwdWells && display->numTracks(7) == tracksBefore,
+                 "after the interactions: %d wells, %d tracks in well 8 (%d before)", display->numWells(),
+                 display->numTracks(7), tracksBefore);
     if (argc > 1)
         image.save(QString::fromLocal8Bit(argv[1]));
     display.reset();
-    return all ? 0 : 2;
+    check.report();
+    return check.exitCode(all ? 0 : 2);
 }

@@ -1,8 +1,11 @@
 // Cost of fixing and unfixing the header of a 20-well correlation panel: 20 wells of 3000 m at
 // 15 cm with their four logs (a depth track and one log track each), on a scroll canvas of
 // 1920x1080 with a virtual height of 6000 px scrolled to 1500 px (offscreen, 96 dpi). Each step is
-// timed with the full repaint that follows it. Floor, same run: the panel's own full repaint
-// (refresh and paint). Target: fixing and unfixing each < 200 ms.
+// timed with the full repaint that follows it, beside the panel's own full repaint (refresh and
+// paint; no ratio: the repaint is a part of the same path, not the same work done plainly).
+// Target: fixing and unfixing each < 200 ms; the picture of a fixed header differs from the
+// unfixed one's, and the unfixed one is the picture before fixing.
+#include "benchOutputC.h"
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
 
@@ -60,6 +63,8 @@ int main(int argc, char **argv)
     // Fixed and unfixed alternately; each timed with its repaint.
     qint64 fix = -1, unfix = -1;
     bool ok = true;
+    const QImage before = image.copy();
+    QImage fixedPicture, unfixedPicture;
     for (int round = 0; round < benchMwhRounds; ++round) {
         QElapsedTimer timer;
         timer.start();
@@ -67,18 +72,22 @@ int main(int argc, char **argv)
         scroll.render(&image);
         const qint64 f = timer.nsecsElapsed();
         ok = ok && display->fixedHeader();
+        fixedPicture = image.copy();
         timer.restart();
         display->setFixedHeader(false);
         scroll.render(&image);
         const qint64 u = timer.nsecsElapsed();
         ok = ok && !display->fixedHeader();
+        unfixedPicture = image.copy();
         fix = fix < 0 ? f : qMin(fix, f);
         unfix = unfix < 0 ? u : qMin(unfix, u);
     }
-    if (!ok) {
-        std::fprintf(stderr, "the header did not fix and unfix\n");
-        return 1;
-    }
+    BenchOutputCheck check;
+    check.expect(ok, "the header did not fix and unfix");
+    benchSpoil(&unfixedPicture);
+    const qint64 back = benchImageDifference(unfixedPicture, before);
+    check.expect(back == 0, "unfixed: %lld pixels differ from the picture before fixing", static_cast<long long>(back));
+    check.expect(benchImageDifference(fixedPicture, before) > 0, "the fixed header changed nothing on the screen");
     std::printf("full repaint of the 20-well panel at 1920x1080 (virtual 6000 px): %.1f ms\n", double(repaint) / 1e6);
     const struct
     {
@@ -86,8 +95,7 @@ int main(int argc, char **argv)
         qint64 ns;
     } rows[] = {{"header fixed", fix}, {"header unfixed", unfix}};
     for (const auto &row : rows) {
-        std::printf("%s and repainted: %.1f ms; ratio to the repaint %.2f (target < 200 ms: %s)\n", row.what,
-                    double(row.ns) / 1e6, double(row.ns) / double(qMax<qint64>(1, repaint)),
+        std::printf("%s and repainted: %.1f ms (target < 200 ms: %s)\n", row.what, double(row.ns) / 1e6,
                     row.ns < 200000000 ? "holds" : "FAILS");
     }
     if (argc > 1) {
@@ -95,5 +103,6 @@ int main(int argc, char **argv)
         scroll.render(&image);
         image.save(QString::fromLocal8Bit(argv[1]));
     }
-    return 0;
+    check.report();
+    return check.exitCode(fix < 200000000 && unfix < 200000000 ? 0 : 2);
 }

@@ -1,9 +1,11 @@
 // Cost of reading a saved multi-well display state back into the tables of "MultiDisplay": the
 // state of 20 wells of 10 curves x 20,000 samples (a depth track and one log track per curve,
 // with their axes, fills, grid pens, fonts and colours, keys as the display writes them), read
-// with the data sources made for every curve. Floor, same run: one walk over the same map's
-// keys and values. Target: under 100 ms. Then a state claiming 2,000,000,000 wells: answered
-// within 50 ms.
+// with the data sources made for every curve, beside one walk over the same map's keys and values
+// (no ratio: the walk reads the keys, it does not make the tables). Target: under 100 ms; the
+// wells, their positions and the panel's limits read back against the state written. Then a state
+// claiming 2,000,000,000 wells: answered within 50 ms with at most the one well it names.
+#include "benchOutputC.h"
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
 
@@ -173,6 +175,15 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    BenchOutputCheck check;
+    check.expect(out.wells == input.wells, "the wells read are not the wells written");
+    check.expect(out.startPos == 0.0 && benchSpoilt(out.stopPos) == 100.0, "limits %g to %g, written 0 to 100",
+                 out.startPos, out.stopPos);
+    bool placed = out.positions.size() == benchMsrWells;
+    for (int w = 0; placed && w < benchMsrWells; ++w)
+        placed = out.positions.at(w) == 100.0 / benchMsrWells * (w + 0.5);
+    check.expect(placed, "the well positions read are not the positions written");
+
     QVariantMap hostile{{QStringLiteral("nWell"), 2000000000},
                         {QStringLiteral("well1_id"), wells[0].well->id().toString()},
                         {QStringLiteral("well1_nTrack"), 2000000000},
@@ -185,12 +196,14 @@ int main(int argc, char **argv)
         lua_settop(L, top);
     });
 
-    std::printf("state of %d wells x %d curves x 20,000 samples (%lld keys) read: %.2f ms (target < 100 ms); "
-                "floor (one walk over the map) %.3f ms; ratio %.1f\n",
+    check.expect(out.wellCount <= 1, "the state naming one well gave %d", out.wellCount);
+    std::printf("state of %d wells x %d curves x 20,000 samples (%lld keys) read: %.2f ms (target < 100 ms: %s); "
+                "one walk over the map %.3f ms (no ratio: not the same work)\n",
                 benchMsrWells, benchMsrCurves, static_cast<long long>(state.size()), double(read) / 1e6,
-                double(floor) / 1e6, double(read) / double(qMax<qint64>(1, floor)));
-    std::printf("state with nWell 2,000,000,000 answered: %.2f ms (target < 50 ms), %d well(s) read\n",
-                double(capped) / 1e6, out.wellCount);
+                read < 100000000 ? "holds" : "FAILS", double(floor) / 1e6);
+    std::printf("state with nWell 2,000,000,000 answered: %.2f ms (target < 50 ms: %s), %d well(s) read\n",
+                double(capped) / 1e6, capped < 50000000 ? "holds" : "FAILS", out.wellCount);
     std::printf("(checksum %lld)\n", static_cast<long long>(touched % 1000));
-    return 0;
+    check.report();
+    return check.exitCode(read < 100000000 && capped < 50000000 ? 0 : 2);
 }

@@ -1,8 +1,12 @@
 // Cost of writing the template of the multi-well display of 20 wells of 10 curves x 20,000
-// samples (a depth track and one log track per curve, each curve styled in the display): the
-// template of one base well and the 20 templates of every well as base in turn. Floor, same
-// run: the same lines (the text written) streamed line by line into a text, so the ratio is the
-// writer's own work (reading the display and its styles, quoting) over the output itself.
+// samples (a depth track and one log track per curve; the curve styles of the display are given a
+// pen, but a display built this way binds none, so the count printed is 0 and no entry carries a
+// style table): the template of one base well and the 20 templates of every well as base in turn,
+// beside the same
+// lines streamed into a text (no ratio: streaming the output is not the work of writing it from
+// the display). The template names the title, the description and every curve of the display, and
+// every well as base writes one as long.
+#include "benchOutputC.h"
 #include "benchPdmvWells.h"
 #include "benchTiming.h"
 
@@ -79,18 +83,36 @@ int main(int argc, char **argv)
             out << line << '\n';
     });
     QString all;
+    QList<int> lengths;
     const qint64 every = benchBestOf(3, [&]() {
+        lengths.clear();
         for (int w = 0; w < benchMwtWells; ++w) {
             all.clear();
             display->writeTemplateToText(&all, w, QStringLiteral("Correlação"), QString(), QString(), {});
+            lengths << all.count(QLatin1Char('\n'));
         }
     });
+    BenchOutputCheck check;
+    const QString written = benchBreakOutput() ? QString() : text;
+    check.expect(written.contains(QStringLiteral("Correlação")) && written.contains(QStringLiteral("Vinte poços")),
+                 "the template lacks its title or description");
+    QStringList names;
+    for (const PdmSharedCurve &curve : curves) {
+        if (!names.contains(curve->name()))
+            names << curve->name();
+    }
+    for (const QString &name : names)
+        check.expect(written.contains(name), "the template lacks the curve %s", qPrintable(name));
+    for (int w = 1; w < lengths.size(); ++w)
+        check.expect(lengths.at(w) == lengths.at(0), "well %d as base: %d lines, well 1 as base: %d", w + 1,
+                     lengths.at(w), lengths.at(0));
     std::printf("%d styled log entries; template of one base well: %lld lines, %lld characters\n", styled,
                 static_cast<long long>(lines.size()), static_cast<long long>(text.size()));
-    std::printf("one template written: %.3f ms; floor (the same lines streamed) %.3f ms; ratio %.2f\n",
-                double(one) / 1e6, double(floor) / 1e6, double(one) / double(qMax<qint64>(1, floor)));
+    std::printf("one template written: %.3f ms; the same lines streamed %.3f ms (no ratio: not the same work)\n",
+                double(one) / 1e6, double(floor) / 1e6);
     std::printf("the 20 templates, every well as base: %.2f ms (%.3f ms each)\n", double(every) / 1e6,
                 double(every) / 1e6 / benchMwtWells);
     display.reset();
-    return 0;
+    check.report();
+    return check.exitCode();
 }

@@ -1,10 +1,11 @@
 // Cost of the multi-well viewer: 10 wells of 5 curves × 20,000 samples (3000 m at 15 cm), each a
 // depth track and one log track per curve, opened in a DisplayViewerMultiWellWidget and painted
 // (1600x1000, offscreen, 96 dpi); then one well removed from the project, which rebuilds the
-// display from its state without that well, and painted again. Floor, same run: the 10 wells
-// opened one by one as single-well displays (PdmvGraphic::createWellDisplay) and each painted on
-// a canvas of the same size. Targets: opening < 1 s and within 2x of the floor; the reload < 1 s
-// and within 2x of the floor's nine-well share.
+// display from its state without that well, and painted again; beside the 10 wells opened one by
+// one as single-well displays (PdmvGraphic::createWellDisplay), each painted on a canvas of the
+// same size (no ratio: not the same display). Targets: opening < 1 s, the reload < 1 s; the viewer
+// shows 10 wells, then 9, and draws them.
+#include "benchOutputC.h"
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
 
@@ -86,6 +87,11 @@ int main(int argc, char **argv)
         return 1;
     }
     const qint64 opened = benchBestOf(benchMwRounds, open);
+    BenchOutputCheck check;
+    QImage openedPicture = image.copy();
+    benchSpoil(&openedPicture);
+    check.expect(benchImageInk(openedPicture) > 0 && benchImageDifference(openedPicture, image) == 0,
+                 "the opened viewer's picture");
 
     // The last well leaves the project and comes back between rounds (untimed).
     qint64 reload = -1;
@@ -97,28 +103,28 @@ int main(int argc, char **argv)
         root->removeWell(last);
         viewer->render(&image);
         const qint64 ns = timer.nsecsElapsed();
-        if (viewer->multiWellDisplay()->numWells() != benchMwWells - 1) {
-            std::fprintf(stderr, "the removed well is still shown\n");
-            return 1;
-        }
+        check.expect(viewer->multiWellDisplay()->numWells() == benchMwWells - 1, "the removed well is still shown");
+        check.expect(benchImageInk(image) > 0, "the reloaded viewer drew nothing");
         reload = reload < 0 ? ns : qMin(reload, ns);
         root->addWell(last);
     }
-    // Both against 1 s and twice their floor.
+    // Both against 1 s.
     const struct
     {
         const char *what;
         qint64 ns, floor;
     } rows[] = {{"10-well viewer opened and painted", opened, floor},
                 {"reloaded without a removed well and painted", reload, floorNine}};
+    bool holds = true;
     for (const auto &row : rows) {
-        const double ratio = double(row.ns) / double(qMax<qint64>(1, row.floor));
-        std::printf("%s: %.1f ms; floor %.1f ms; ratio %.2f (target < 1000 ms and < 2: %s)\n", row.what,
-                    double(row.ns) / 1e6, double(row.floor) / 1e6, ratio,
-                    row.ns < 1000000000 && ratio < 2.0 ? "holds" : "FAILS");
+        holds = holds && row.ns < 1000000000;
+        std::printf("%s: %.1f ms (target < 1000 ms: %s); beside single-well displays %.1f ms (no ratio: not the "
+                    "same work)\n",
+                    row.what, double(row.ns) / 1e6, row.ns < 1000000000 ? "holds" : "FAILS", double(row.floor) / 1e6);
     }
     if (argc > 1)
         image.save(QString::fromLocal8Bit(argv[1]));
     viewer.reset();
-    return 0;
+    check.report();
+    return check.exitCode(holds ? 0 : 2);
 }

@@ -2,17 +2,21 @@
 // config/displayFunctions.lua (20 curves x 100,000 samples, 3000 m at 3 cm, in two log tracks
 // beside a depth track) in an 800x1000 scroll canvas (offscreen, 96 dpi):
 // - an A4 page at 300 dpi (2480x3508 px) saved as BMP and as PNG through the save-image dialog's
-//   drawing, against the floor of a white image of that size made and written by Qt alone (same
-//   run); and the memory the save adds at its peak, against the image's own 34.8 MB;
+//   drawing, beside a white image of that size made and written by Qt alone (same run); and the
+//   memory the save adds at its peak, against the image's own 34.8 MB; the two files read back
+//   are the same drawn picture of the right size;
 // - the datum alignment (mode 32): one mouse move over the well tracks, which removes and draws
-//   again the exclusive-or lines of the picks and the moving line (bound 16 ms), against the
-//   floor of a repaint that only copies the picture; and each interaction of the mode (a pick, a
-//   right-click that ends it, Escape) with the screen brought up to date (bound 200 ms);
+//   again the exclusive-or lines of the picks and the moving line (bound 16 ms), beside a repaint
+//   that only copies the picture; and each interaction of the mode (a pick, a right-click that
+//   ends it, Escape) with the screen brought up to date (bound 200 ms);
 // - the chart configuration dialog on the test chart of the dialog's tests (520x460 canvas):
 //   opening it (made, set up from the chart and shown), and a change applied with "Ok" and the
-//   canvas repainted (bound 200 ms each), against the floor of a dialog with three empty pages
-//   made and shown by Qt alone.
+//   canvas repainted (bound 200 ms each; the chart's title read back), beside a dialog with three
+//   empty pages made and shown by Qt alone.
+// None of these has a floor doing the same work plainly (a page drawn from the display, the
+// alignment's lines, the dialog's pages): no ratio is printed.
 #include "benchMemory.h"
+#include "benchOutputC.h"
 #include "benchPdmvScene.h"
 #include "benchTiming.h"
 
@@ -62,6 +66,9 @@ int main(int argc, char **argv)
     canvas->repaint();
     const QString dir = QDir::tempPath();
     bool holds = true;
+    BenchOutputCheck check;
+    QImage pages[2];
+    int page = 0;
 
     // The A4 save.
     const int widthPx = 2480, heightPx = 3508;
@@ -80,7 +87,7 @@ int main(int argc, char **argv)
             pdmvSaveImage dialog(scene.host.get(), nullptr);
             written = dialog.saveTo(path, 210, 297, 300, &message) && written;
         });
-        const QImage check(path);
+        const QImage saved(path);
         // The memory a save adds at its peak, with the peak reset just before.
         benchResetPeak();
         const long before = benchStatusKb("VmRSS:");
@@ -90,17 +97,25 @@ int main(int argc, char **argv)
         }
         const long peak = benchStatusKb("VmHWM:");
         const double addedMb = double(peak - before) * 1024 / 1e6;
-        const bool sizeOk = written && check.width() == widthPx && check.height() == heightPx;
+        const bool sizeOk = written && saved.width() == widthPx && saved.height() == heightPx;
         const bool memoryOk = addedMb <= 1.5 * imageMb;
-        holds = holds && sizeOk && memoryOk;
-        std::printf("A4 at 300 dpi as %s (%dx%d: %s): %.1f ms against %.1f ms for the floor (ratio %.2f); "
-                    "memory added at the peak %.1f MB for an image of %.1f MB (%.2fx, bound 1.5x: %s)\n",
-                    suffix, check.width(), check.height(), sizeOk ? "right size" : "WRONG", double(save) / 1e6,
-                    double(floor) / 1e6, floor > 0 ? double(save) / double(floor) : 0.0, addedMb, imageMb,
-                    addedMb / imageMb, memoryOk ? "holds" : "FAILS");
+        holds = holds && memoryOk;
+        check.expect(sizeOk, "the %s page is %dx%d, not %dx%d", suffix, saved.width(), saved.height(), widthPx,
+                     heightPx);
+        check.expect(benchImageInk(saved) > 0, "the %s page is blank", suffix);
+        pages[page++] = saved;
+        std::printf("A4 at 300 dpi as %s (%dx%d: %s): %.1f ms; a white image made and written by Qt %.1f ms (no "
+                    "ratio); memory added at the peak %.1f MB for an image of %.1f MB (%.2fx, bound 1.5x: %s)\n",
+                    suffix, saved.width(), saved.height(), sizeOk ? "right size" : "WRONG", double(save) / 1e6,
+                    double(floor) / 1e6, addedMb, imageMb, addedMb / imageMb, memoryOk ? "holds" : "FAILS");
         QFile::remove(path);
         QFile::remove(floorPath);
     }
+
+    benchSpoil(&pages[1]);
+    const qint64 pageDiffer = benchImageDifference(pages[0], pages[1]);
+    check.expect(pageDiffer == 0, "the PNG page differs from the BMP page in %lld pixels",
+                 static_cast<long long>(pageDiffer));
 
     // The datum alignment.
     PdmvWellTaskManager *tasks = scene.tasks;
@@ -129,10 +144,9 @@ int main(int argc, char **argv)
     }) / moves;
     const bool moveOk = moved < 16000000;
     holds = holds && moveOk;
-    std::printf("datum alignment, one mouse move with three picks drawn: %.3f ms against %.3f ms for a repaint that "
-                "copies the picture (ratio %.2f); bound 16 ms: %s\n",
-                double(moved) / 1e6, double(floor) / 1e6, floor > 0 ? double(moved) / double(floor) : 0.0,
-                moveOk ? "holds" : "FAILS");
+    std::printf("datum alignment, one mouse move with three picks drawn: %.3f ms beside %.3f ms for a repaint that "
+                "copies the picture (no ratio); bound 16 ms: %s\n",
+                double(moved) / 1e6, double(floor) / 1e6, moveOk ? "holds" : "FAILS");
     struct Measure
     {
         const char *what;
@@ -167,8 +181,7 @@ int main(int argc, char **argv)
         });
         const bool ok = ns < 200000000;
         holds = holds && ok;
-        std::printf("%s: %.2f ms (ratio to the copying repaint %.2f); bound 200 ms: %s\n", m.what, double(ns) / 1e6,
-                    floor > 0 ? double(ns) / double(floor) : 0.0, ok ? "holds" : "FAILS");
+        std::printf("%s: %.2f ms; bound 200 ms: %s\n", m.what, double(ns) / 1e6, ok ? "holds" : "FAILS");
     }
 
     // The chart configuration dialog.
@@ -208,14 +221,16 @@ int main(int argc, char **argv)
         dialog.okPressed();
         chart.host.canvas.repaint();
     });
+    check.expect(chart.title->text() == QStringLiteral("Gráfico %1").arg(benchSpoilt(edit)).toStdString(),
+                 "the chart's title after \"Ok\" is \"%s\"", chart.title->text().c_str());
     for (const auto &m : {std::make_pair("opening the chart configuration", opened),
                           std::make_pair("the chart configuration made, a title and limits changed, Ok and the "
                                          "canvas repainted", applied)}) {
         const bool ok = m.second < 200000000;
         holds = holds && ok;
-        std::printf("%s: %.2f ms against %.2f ms for a plain three-page dialog (ratio %.2f); bound 200 ms: %s\n",
-                    m.first, double(m.second) / 1e6, double(dialogFloor) / 1e6,
-                    dialogFloor > 0 ? double(m.second) / double(dialogFloor) : 0.0, ok ? "holds" : "FAILS");
+        std::printf("%s: %.2f ms beside %.2f ms for a plain three-page dialog (no ratio); bound 200 ms: %s\n",
+                    m.first, double(m.second) / 1e6, double(dialogFloor) / 1e6, ok ? "holds" : "FAILS");
     }
-    return holds ? 0 : 2;
+    check.report();
+    return check.exitCode(holds ? 0 : 2);
 }

@@ -1,10 +1,11 @@
 // Cost of restoring a single-well display of 50 log tracks (one curve of 100,000 samples each,
 // every curve filled, both grids, a title font per track) from its saved state: the track tables
-// that PdmvGraphic::tracksFromSingleWellState makes for the display script, against the floor of
-// the same run, the default track tables that PdmvGraphic::defaultWellTracks makes from the same
-// 50 curves (the same data sources and entries, without the state's keys, blobs and lookups).
+// that PdmvGraphic::tracksFromSingleWellState makes for the display script, beside the default
+// track tables that PdmvGraphic::defaultWellTracks makes from the same 50 curves in the same run
+// (no ratio: those tables leave out the state's keys, blobs and lookups, so they are less work).
 // Then, for information, the whole display created from that state and from the plain data.
-// Target: the restore < 50 ms.
+// Target: the restore < 50 ms, with a table for each of the 50 tracks and a display of 50 tracks.
+#include "benchOutputC.h"
 #include "benchTiming.h"
 #include "benchPdmvWell.h"
 
@@ -88,10 +89,9 @@ int benchSrTables(PdmvGraphic *host, Fill fill)
     return int(lua_objlen(env->state(), -1));
 }
 
-void benchSrReport(const char *what, qint64 ns, qint64 floor, qint64 limit)
+void benchSrReport(const char *what, qint64 ns, const char *beside, qint64 floor, qint64 limit)
 {
-    const double ratio = floor > 0 ? double(ns) / double(floor) : 0.0;
-    std::printf("%s: %.2f ms; floor %.2f ms; ratio %.2f", what, double(ns) / 1e6, double(floor) / 1e6, ratio);
+    std::printf("%s: %.2f ms; %s %.2f ms (no ratio)", what, double(ns) / 1e6, beside, double(floor) / 1e6);
     if (limit > 0)
         std::printf(" (target < %lld ms: %s)", limit / 1000000, ns < limit ? "holds" : "FAILS");
     std::printf("\n");
@@ -147,21 +147,20 @@ int main(int argc, char **argv)
         floor = floor < 0 || f < floor ? f : floor;
         restore = restore < 0 || r < restore ? r : restore;
     }
-    if (restoredTracks != benchSrTracks || defaultTracks != benchSrTracks) {
-        std::fprintf(stderr, "tables: %d restored, %d default\n", restoredTracks, defaultTracks);
-        return 1;
-    }
-    benchSrReport("track tables from the state of 50 log tracks", restore, floor, 50000000);
+    BenchOutputCheck check;
+    check.expect(benchSpoilt(restoredTracks) == benchSrTracks && defaultTracks == benchSrTracks,
+                 "tables: %d restored, %d default, for %d tracks", restoredTracks, defaultTracks, benchSrTracks);
+    benchSrReport("track tables from the state of 50 log tracks", restore, "default tables", floor, 50000000);
 
     PdmvGraphic host(&canvas);
     auto create = [&](const QVariantMap &from) {
         const QSharedPointer<PdmvWellDisplay> display = host.createWellDisplay(
             w.well, curves, from, PdmSharedProject(), w.dm.get(), nullptr, nullptr, QString(), &error);
-        if (!display || display->numTracks() < benchSrTracks)
-            std::fprintf(stderr, "creation: %s\n", qPrintable(error));
+        check.expect(display && display->numTracks() >= benchSrTracks, "creation: %s", qPrintable(error));
     };
     const qint64 plain = benchBestOf(3, [&]() { create(QVariantMap()); });
     const qint64 restored = benchBestOf(3, [&]() { create(state); });
-    benchSrReport("whole display from the state (floor: from the plain data)", restored, plain, 0);
-    return 0;
+    benchSrReport("whole display from the state", restored, "from the plain data", plain, 0);
+    check.report();
+    return check.exitCode(restore < 50000000 ? 0 : 2);
 }

@@ -2,10 +2,13 @@
 // style manager (1600x1000 canvas, offscreen, 96 dpi):
 // 1. A style change to the finished paint: 20 curves of 100,000 samples in two log tracks; one
 //    curve's own line pen changed in the project (as a style dialog does), then the canvas
-//    repainted. Floor: the repaint alone of the same display, same run, alternating.
+//    repainted; beside the repaint alone of the same display, same run, alternating. The pictures
+//    of the two colours differ, and each colour gives the same picture every time.
 // 2. The first draw of GR classified by 200 layers (100,000 samples, marks on), the palette made
-//    anew before each draw so that every sample looks up its layer; against the same draw with
-//    classification off, same run, alternating. Target: within 2x.
+//    anew before each draw so that every sample looks up its layer; beside the same draw with
+//    classification off, same run, alternating; the two pictures differ.
+// No ratio: the repaint alone and the unclassified draw are less work, not the same work.
+#include "benchOutputC.h"
 #include "benchTiming.h"
 #include "pdmvLayerFixture.h"
 #include "pdmvSyntheticWell.h"
@@ -151,13 +154,26 @@ int benchStyleChange()
     };
     qint64 floorNs = -1, changeNs = -1;
     benchStAlternate(floor, change, &floorNs, &changeNs);
-    std::printf("style change to finished paint, 20 curves x 100,000 samples: %.1f ms; floor (repaint alone) %.1f ms;"
-                " ratio %.2f\n",
-                double(changeNs) / 1e6, double(floorNs) / 1e6, double(changeNs) / double(floorNs));
+    // Blue, red, blue again: one picture per colour.
+    QImage pictures[3];
+    for (int k = 0; k < 3; ++k) {
+        turn = k % 2;
+        change();
+        pictures[k] = d.canvas.grab().toImage();
+    }
+    BenchOutputCheck check;
+    benchSpoil(&pictures[2]);
+    const qint64 again = benchImageDifference(pictures[0], pictures[2]);
+    check.expect(again == 0, "the same pen drew %lld pixels otherwise", static_cast<long long>(again));
+    check.expect(benchImageDifference(pictures[0], pictures[1]) > 0, "the pen's colour changed nothing on the screen");
+    std::printf("style change to finished paint, 20 curves x 100,000 samples: %.1f ms; the repaint alone %.1f ms "
+                "(no ratio)\n",
+                double(changeNs) / 1e6, double(floorNs) / 1e6);
     keep[0].clear();
     keep[1].clear();
     d.display.reset();
-    return 0;
+    check.report();
+    return check.exitCode();
 }
 
 int benchClassifiedDraw()
@@ -211,6 +227,17 @@ int benchClassifiedDraw()
     };
     classified();
     plain();
+    const QImage plainPicture = d.canvas.grab().toImage();
+    d.lua(on);
+    d.host->refresh(true);
+    d.repaint();
+    QImage classifiedPicture = d.canvas.grab().toImage();
+    d.lua(off);
+    BenchOutputCheck check;
+    if (benchBreakOutput())
+        classifiedPicture = plainPicture;
+    check.expect(benchImageDifference(classifiedPicture, plainPicture) > 0, "the classification changed nothing");
+    check.expect(benchImageInk(plainPicture) > 0, "the unclassified draw drew nothing");
     qint64 classifiedNs = -1, plainNs = -1;
     benchStAlternate(plain, classified, &plainNs, &classifiedNs);
     // The palette kept: the cache is filled, so this is the drawing of per-sample brushes alone.
@@ -233,14 +260,13 @@ int benchClassifiedDraw()
     });
     std::printf("  classified again with the palette kept: %.1f ms; palette made and every sample looked up: %.1f ms\n",
                 double(warmNs) / 1e6, double(lookupNs) / 1e6);
-    const double ratio = double(classifiedNs) / double(plainNs);
-    std::printf("first draw of GR classified by %d layers, %d samples with marks: %.1f ms; unclassified %.1f ms;"
-                " ratio %.2f (target 2): %s\n",
-                benchStLayers, benchStRows, double(classifiedNs) / 1e6, double(plainNs) / 1e6, ratio,
-                ratio <= 2.0 ? "holds" : "MISSED");
+    std::printf("first draw of GR classified by %d layers, %d samples with marks: %.1f ms; unclassified %.1f ms "
+                "(no ratio)\n",
+                benchStLayers, benchStRows, double(classifiedNs) / 1e6, double(plainNs) / 1e6);
     keep.clear();
     d.display.reset();
-    return 0;
+    check.report();
+    return check.exitCode();
 }
 
 } // namespace
@@ -255,7 +281,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
         return 1;
     }
-    if (benchStyleChange() != 0)
-        return 1;
-    return benchClassifiedDraw();
+    const int changed = benchStyleChange();
+    const int classified = benchClassifiedDraw();
+    return changed != 0 ? changed : classified;
 }

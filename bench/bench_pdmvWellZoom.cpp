@@ -2,13 +2,17 @@
 // each of two log tracks beside a depth track) in a 1600x1000 scroll canvas (offscreen, 96 dpi)
 // with the well task manager: one zoomBy step, an exact 1:500 scale, a rubber band, the
 // previous zoom, a wheel scroll step, a hover over a header and the track menu built on a
-// right click, each with its repaint, the best of several rounds. The floor is a repaint of the
-// same display without any change. Every interaction must stay under 200 ms.
+// right click, each with its repaint, the best of several rounds, beside a repaint of the same
+// display without any change (no ratio: that repaint is a part of the same path, not the same work
+// done plainly). Every interaction must stay under 200 ms and leave a drawn picture; the exact
+// scale shows 1:500 over the plot's height.
+#include "benchOutputC.h"
 #include "benchPdmvScene.h"
 #include "benchTiming.h"
 
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvWellTaskZoom.h"
+#include "sgAxe.h"
 #include "sgPlotArea.h"
 #include "sgTransformation.h"
 
@@ -102,16 +106,32 @@ int main(int argc, char **argv)
              repaint();
          }},
     };
-    std::printf("20 curves x 100000 samples in two log tracks, %dx%d view; floor (repaint without change) %.1f ms:\n",
+    std::printf("20 curves x 100000 samples in two log tracks, %dx%d view; repaint without change %.1f ms:\n",
                 canvas->width(), canvas->height(), double(floor) / 1e6);
     bool holds = true;
+    BenchOutputCheck check;
     for (const Measure &m : measures) {
         const qint64 ns = benchBestOf(benchWzRounds, m.step);
         const bool ok = ns < benchWzBound;
         holds = holds && ok;
-        std::printf("%s: %.1f ms; ratio to floor %.2f; bound 200 ms: %s\n", m.what, double(ns) / 1e6,
-                    floor > 0 ? double(ns) / double(floor) : 0.0, ok ? "holds" : "FAILS");
+        const QImage shot = canvas->grab().toImage();
+        double top = 0, bottom = 0;
+        display->masterAxe()->limits(&top, &bottom);
+        check.expect(benchImageInk(shot) > 0, "nothing drawn after: %s (%.4f m shown, virtual height %d px)", m.what,
+                     std::fabs(bottom - top), scene.scroll->virtualHeight());
+        std::printf("%s: %.1f ms; bound 200 ms: %s\n", m.what, double(ns) / 1e6, ok ? "holds" : "FAILS");
     }
+    // 1:500: the plot's height in metres on paper, times 500, is the depth it shows.
+    zoom->zoomToScale(500);
+    repaint();
+    double top = 0, bottom = 0;
+    display->masterAxe()->limits(&top, &bottom);
+    const double shown = std::fabs(bottom - top) * (benchBreakOutput() ? 1.1 : 1.0);
+    const double expected = plot->transformation()->deviceHeight() / 96.0 * 0.0254 * 500.0;
+    check.expect(std::fabs(shown - expected) <= 0.02 * expected, "at 1:500 the plot shows %.2f m, not %.2f m", shown,
+                 expected);
+    std::printf("at 1:500 the plot shows %.2f m (its height at 1:500: %.2f m)\n", shown, expected);
     display.reset();
-    return holds ? 0 : 2;
+    check.report();
+    return check.exitCode(holds ? 0 : 2);
 }

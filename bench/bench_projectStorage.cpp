@@ -1,6 +1,9 @@
 // Open and save as of a large project through the project manager, and the whole model
-// update chain (1.00 to the current model) on a mid-size project.
+// update chain (1.00 to the current model) on a mid-size project. The save as is set against a copy
+// of the database file (the same database written elsewhere), and the database it writes is
+// compared with the original table by table, row by row.
 //   bench_projectStorage [wells=200] [curves=20] [samples=10000] [chainWells=50]
+#include "benchOutputC.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
 #include "pdmCurve.h"
@@ -27,6 +30,8 @@
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -83,6 +88,48 @@ void benchProjectStorageFill(Project *project, int wells, int curves, int sample
         }
         project->pdmProject()->addWell(PdmWellHandle(well));
     }
+}
+
+// The tables of a database file, each as the digest of its rows in their stored order; the change
+// dates and the file's creation and last update dates, which a save as sets to its own moment, are
+// left out.
+QMap<QString, QByteArray> benchProjectStorageTables(const QString &file)
+{
+    QMap<QString, QByteArray> tables;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("benchTables"));
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery names(db);
+            names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+            QStringList list;
+            while (names.next())
+                list << names.value(0).toString();
+            for (const QString &table : list) {
+                QSqlQuery rows(db);
+                rows.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+                QCryptographicHash hash(QCryptographicHash::Sha1);
+                qint64 count = 0;
+                const int nameColumn = rows.record().indexOf(QStringLiteral("name"));
+                while (rows.next()) {
+                    const QString name = nameColumn >= 0 ? rows.value(nameColumn).toString() : QString();
+                    if (name == QLatin1String("ChangeDate") || name.endsWith(QLatin1String("_DATE")))
+                        continue;
+                    ++count;
+                    for (int c = 0; c < rows.record().count(); ++c) {
+                        const QVariant v = rows.value(c);
+                        hash.addData(v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8());
+                        hash.addData(QByteArrayView("\x1f"));
+                    }
+                }
+                tables.insert(table, QByteArray::number(count) + ' ' + hash.result().toHex());
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("benchTables"));
+    return tables;
 }
 
 QMap<QString, QString> benchProjectStorageParameters(const QString &base)
@@ -153,6 +200,7 @@ int main(int argc, char **argv)
     // three each: on a shared machine the disk's speed changes from one minute to the next.
     QElapsedTimer timer;
     QString message;
+    BenchOutputCheck check;
     qint64 copyMs = -1;
     qint64 saveAsMs = -1;
     for (int round = 0; round < 3; ++round) {
@@ -183,6 +231,20 @@ int main(int argc, char **argv)
         const qint64 saveAsRound = timer.elapsed();
         saveAsMs = round == 0 ? saveAsRound : qMin(saveAsMs, saveAsRound);
         manager.closeProject(true);
+        if (round == 0) {
+            const QMap<QString, QByteArray> original =
+                benchProjectStorageTables(dir.filePath(QStringLiteral("Grande/Grande.zdb")));
+            QMap<QString, QByteArray> copy =
+                benchProjectStorageTables(dir.filePath(name + QLatin1Char('/') + name + QStringLiteral(".zdb")));
+            if (benchBreakOutput() && !copy.isEmpty())
+                copy.erase(copy.begin());
+            check.expect(!original.isEmpty(), "the original database has no tables");
+            for (auto it = original.cbegin(); it != original.cend(); ++it)
+                check.expect(copy.value(it.key()) == it.value(), "table %s: %s in the original, %s in the saved copy",
+                             qPrintable(it.key()), it.value().constData(), copy.value(it.key()).constData());
+            check.expect(copy.size() == original.size(), "%d tables in the copy, %d in the original", int(copy.size()),
+                         int(original.size()));
+        }
         QDir(dir.filePath(name)).removeRecursively();
         QFile::remove(dir.filePath(name + QStringLiteral(".zrn")));
     }
@@ -273,5 +335,7 @@ int main(int argc, char **argv)
     out << "open of " << chainWells << " wells (5 zones each) at model 1.00 with the 28 update scripts: " << withChain
         << " ms (the same open at the current model: " << plain << " ms); save of the converted model: " << saveAfter
         << " ms\n";
-    return 0;
+    out.flush();
+    check.report();
+    return check.exitCode();
 }

@@ -1,7 +1,9 @@
 // The project tree over a large SQLite project (2,000 wells x 10 groups x 30 curves, opened
-// lazily): building the model, the first expansion of "Poços" beside the floor of loading the
-// same wells through their handles alone, and the first expansion of one well.
+// lazily): building the model, the first expansion of "Poços" against the floor of loading the
+// same wells through their handles and reading their names (the rows the expansion shows), the
+// rows' texts compared with those names; and the first expansion of one well (its groups counted).
 //   bench_projectTree [wells=2000] [groups=10] [curves=30]
+#include "benchOutputC.h"
 
 #include "benchTiming.h"
 #include "pdmCurve.h"
@@ -109,6 +111,8 @@ double benchTreeMs(qint64 ns)
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int wells = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int groups = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
@@ -138,17 +142,19 @@ int main(int argc, char **argv)
     const int rounds = 3;
     qint64 build = -1, floor = -1, expand = -1, well = -1;
     int loadsAtBuild = -1, loadsAtExpand = -1;
+    BenchOutputCheck check;
     for (int round = 0; round < rounds; ++round) {
         BenchTreeProject open;
         if (!benchTreeOpen(file, open, error)) {
             out << error << "\n";
             return 1;
         }
-        // The floor: the same wells loaded through their handles alone.
+        // The floor: the same wells loaded through their handles, and their names.
         QElapsedTimer t;
         t.start();
+        QStringList names;
         for (const PdmWellHandle &handle : open.project->pdmProject()->wells())
-            handle.data();
+            names << handle.data()->name();
         const qint64 f = t.nsecsElapsed();
         floor = floor < 0 ? f : qMin(floor, f);
 
@@ -169,18 +175,30 @@ int main(int argc, char **argv)
         const qint64 e = t.nsecsElapsed();
         expand = expand < 0 ? e : qMin(expand, e);
         loadsAtExpand = benchTreeLoadedWells(fresh.project->pdmProject());
+        QStringList shown;
+        for (int row = 0; row < rows; ++row)
+            shown << model->index(row, 0, folder).data(Qt::DisplayRole).toString();
+        if (benchBreakOutput() && !shown.isEmpty())
+            shown.removeLast();
+        shown.sort();
+        names.sort();
+        check.expect(shown == names, "\"Poços\" shows %d rows for %d wells (first \"%s\", \"%s\")", int(shown.size()),
+                     int(names.size()), qPrintable(shown.value(0)), qPrintable(names.value(0)));
         const QModelIndex first = model->index(rows / 2, 0, folder);
         t.start();
-        model->rowCount(first);
+        const int wellRows = model->rowCount(first);
         const qint64 w = t.nsecsElapsed();
+        check.expect(wellRows >= groups, "one well shows %d rows for %d groups", wellRows, groups);
         well = well < 0 ? w : qMin(well, w);
         model.reset();
     }
     out << "model built: " << benchTreeMs(build) << " ms, wells loaded " << loadsAtBuild << "\n";
     out << "first expansion of \"Poços\": " << benchTreeMs(expand) << " ms, wells loaded " << loadsAtExpand
-        << "; floor (the wells through their handles): " << benchTreeMs(floor) << " ms; ratio "
+        << "; floor (the wells through their handles, and their names): " << benchTreeMs(floor) << " ms; ratio "
         << double(expand) / double(qMax<qint64>(floor, 1)) << "\n";
     out << "first expansion of one well (" << groups << " groups): " << benchTreeMs(well) << " ms\n";
     out << "marker update: measured by bench_projectTreeMarkers\n";
-    return 0;
+    out.flush();
+    check.report();
+    return check.exitCode();
 }

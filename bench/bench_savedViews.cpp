@@ -1,13 +1,17 @@
 // Opening a project with many saved views: the manager reads the small control groups only,
-// never a view's layout; then the dock is filled.
+// never a view's layout, against a floor reading the same fields of every control group into a
+// plain map by name (the views read are compared with it, field for field); then the dock is
+// filled (every view listed).
 //   bench_savedViews [views=500] [stateKeys=60]
 #include "applicationBody.h"
+#include "benchOutputC.h"
 #include "pdmDataManager.h"
 #include "pdmObject.h"
 #include "pdmProject.h"
 #include "pdmfmAppFolders.h"
 #include "project.h"
 #include "projectManager.h"
+#include "savedViewsData.h"
 #include "savedViewsDock.h"
 #include "savedViewsManager.h"
 #include "sqliteProjectDAO.h"
@@ -58,18 +62,46 @@ void benchSavedViewsFill(Project *project, int views, int stateKeys)
     root->addObjectAttribute(QStringLiteral("SavedViewsGroupList"), groups.join(QLatin1Char(';')));
 }
 
-// What any reader of the views must do at least: load each control group and read its name.
-int benchSavedViewsFloor(Project *project)
+// What any reader of the views does: load each control group and read its fields.
+int benchSavedViewsFloor(Project *project, QMap<QString, SavedViewsData> *read)
 {
     PdmProject *root = project->pdmProject().data();
     const QStringList indexes =
         root->objectAttribute(QStringLiteral("SavedViewsIndexList")).toString().split(QLatin1Char(';'));
-    int found = 0;
+    read->clear();
     for (const QString &index : indexes) {
         const auto group = root->objectAttributeGroup(QStringLiteral("SavedViewsState") + index);
-        found += group && !group->objectAttribute(QStringLiteral("name")).toString().isEmpty() ? 1 : 0;
+        if (!group)
+            continue;
+        SavedViewsData data(group->objectAttribute(QStringLiteral("name")).toString());
+        data.group = group->objectAttribute(QStringLiteral("group")).toString();
+        data.setCreation(group->objectAttribute(QStringLiteral("author")).toString(),
+                         group->objectAttribute(QStringLiteral("date")).toDateTime());
+        data.setChange(group->objectAttribute(QStringLiteral("chAuthor")).toString(),
+                       group->objectAttribute(QStringLiteral("chDate")).toDateTime());
+        data.description = group->objectAttribute(QStringLiteral("desc")).toString();
+        data.imageFile = group->objectAttribute(QStringLiteral("imgFile")).toString();
+        if (!data.name.isEmpty())
+            read->insert(data.name, data);
     }
-    return found;
+    return int(read->size());
+}
+
+// The manager's views against the floor's, field for field.
+QString benchSavedViewsDiffer(const QMap<QString, SavedViewsData> &ours, const QMap<QString, SavedViewsData> &plain)
+{
+    if (ours.size() != plain.size())
+        return QStringLiteral("%1 views read, %2 in the project").arg(ours.size()).arg(plain.size());
+    for (auto it = plain.cbegin(); it != plain.cend(); ++it) {
+        const SavedViewsData a = ours.value(it.key()), &b = it.value();
+        if (a.name != b.name || a.group != b.group || a.author != b.author || a.date != b.date
+            || a.changeAuthor != b.changeAuthor || a.changeDate != b.changeDate
+            || benchSpoilt(a.description.size()) != b.description.size() || a.description != b.description
+            || a.imageFile != b.imageFile)
+            return QStringLiteral("the view \"%1\" (group \"%2\", \"%3\") read as group \"%4\", \"%5\"")
+                .arg(b.name, b.group, b.description, a.group, a.description);
+    }
+    return QString();
 }
 
 int benchSavedViewsStatesLoaded(Project *project)
@@ -124,6 +156,8 @@ int main(int argc, char **argv)
     qint64 dockNs = -1;
     int statesLoaded = -1;
     int listed = 0;
+    BenchOutputCheck check;
+    QMap<QString, SavedViewsData> plain;
     for (int round = 0; round < 5; ++round) {
         // Floor and measured run each on a freshly opened project: nothing loaded before.
         if (!manager.openProject(file, message)) {
@@ -132,7 +166,7 @@ int main(int argc, char **argv)
         }
         QElapsedTimer timer;
         timer.start();
-        const int found = benchSavedViewsFloor(manager.project());
+        const int found = benchSavedViewsFloor(manager.project(), &plain);
         const qint64 floorRound = timer.nsecsElapsed();
         manager.closeProject(true);
         if (found != views) {
@@ -149,6 +183,10 @@ int main(int argc, char **argv)
             return 1;
         }
         const qint64 loadRound = timer.nsecsElapsed();
+        if (round == 0) {
+            const QString differ = benchSavedViewsDiffer(savedViews.savedViews(), plain);
+            check.expect(differ.isEmpty(), "%s", qPrintable(differ));
+        }
         statesLoaded = benchSavedViewsStatesLoaded(manager.project());
         timer.start();
         dock.setProject(manager.project());
@@ -166,9 +204,14 @@ int main(int argc, char **argv)
         loadNs = loadNs < 0 ? loadRound : qMin(loadNs, loadRound);
         dockNs = dockNs < 0 ? dockRound : qMin(dockNs, dockRound);
     }
-    out << "setProject: " << loadNs / 1000000.0 << " ms; floor (control groups read directly): " << floorNs / 1000000.0
+    out << "setProject: " << loadNs / 1000000.0
+        << " ms; floor (the control groups' fields read directly): " << floorNs / 1000000.0
         << " ms; ratio " << double(loadNs) / double(qMax<qint64>(1, floorNs)) << "\n";
     out << "layout groups loaded by setProject: " << statesLoaded << " of " << views << "\n";
     out << "dock filled: " << dockNs / 1000000.0 << " ms, " << listed << " views listed\n";
-    return statesLoaded == 0 && listed == views ? 0 : 1;
+    out.flush();
+    check.expect(statesLoaded == 0, "setProject loaded %d layouts", statesLoaded);
+    check.expect(listed == views, "the dock lists %d views of %d", listed, views);
+    check.report();
+    return check.exitCode();
 }

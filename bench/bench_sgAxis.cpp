@@ -1,7 +1,9 @@
-// Speed of the toolkit's axis and graphic against plain QPainter floors measured in the same run:
-// an axis with 1,000 labels against the same texts drawn by QPainter::drawText at the same
-// places and size, and resize + redraw of a graphic with 50 filled areas against QPainter
-// filling the same rectangles.
+// Speed of the toolkit's axis and graphic: an axis with 1,000 labels, beside the same texts drawn
+// by QPainter::drawText at the same places and size (no ratio: the axis also draws its ticks and
+// fits its font, which that loop does not), and resize + redraw of a graphic with 50 filled areas
+// against QPainter filling the same rectangles in the same run, the two pictures compared pixel
+// for pixel.
+#include "benchOutputC.h"
 #include "benchTiming.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -68,6 +70,8 @@ public:
     }
 };
 
+BenchOutputCheck benchSgCheck;
+
 void benchSgLine(const char *operation, qint64 floorNs, qint64 ns)
 {
     std::printf("%s: %.2f ms, floor %.2f ms, ratio %.2f\n", operation, ns / 1e6, floorNs / 1e6,
@@ -122,7 +126,10 @@ void benchSgAxis()
     std::printf("axis labels drawn at %d pt; the redraw without the axis takes %.2f ms, a bare fill of the "
                 "image %.2f ms\n",
                 size, backgroundNs / 1e6, fillNs / 1e6);
-    benchSgLine("axis of 1,000 labels: redraw against QPainter::drawText of the same texts", floorNs, axisNs);
+    std::printf("axis of 1,000 labels: redraw %.2f ms; QPainter::drawText of the same texts alone %.2f ms "
+                "(no ratio: not the same work)\n",
+                axisNs / 1e6, floorNs / 1e6);
+    benchSgCheck.expect(benchImageInk(*graphic.painter()->screenImage()) > 0, "the axis drew nothing");
 }
 
 void benchSgGraphic()
@@ -149,7 +156,10 @@ void benchSgGraphic()
                                       rows[r + 1]);
         a->style()->brush()->setFillStyle(FS_SOLID);
         a->style()->brush()->setFgColor(SgColor((i * 37) % 256, (i * 91) % 256, (i * 53) % 256));
-        rects.emplace_back(c * width / 10, height - (r + 1) * height / 5, width / 10, height / 5);
+        // The toolkit's pixels: both edges of an area inclusive, its left edge on the column line
+        // before it and its bottom on the row line below it.
+        rects.emplace_back(QRect(QPoint(qMax(0, c * width / 10 - 1), height - (r + 1) * height / 5),
+                                 QPoint((c + 1) * width / 10 - 1, qMin(height - 1, height - r * height / 5))));
     }
     const qint64 ns = benchBestOf(benchSgRounds, [&] {
         graphic.resize();
@@ -164,6 +174,7 @@ void benchSgGraphic()
         for (int i = 0; i < areas; ++i)
             qp.fillRect(rects[size_t(i)], QColor((i * 37) % 256, (i * 91) % 256, (i * 53) % 256));
     });
+    benchExpectSamePicture(&benchSgCheck, graphic.painter()->screenImage()->copy(), image, "50 filled areas");
     benchSgLine("resize + redraw of a graphic with 50 filled areas against QPainter filling them", floorNs, ns);
 }
 
@@ -175,5 +186,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchSgAxis();
     benchSgGraphic();
-    return 0;
+    benchSgCheck.report();
+    return benchSgCheck.exitCode();
 }

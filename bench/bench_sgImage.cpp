@@ -1,6 +1,8 @@
 // First and cached draw of an 8,000 × 8,000 image into a 1600 × 1000 canvas through SgImage,
 // against bare Qt doing the same work in the same run: building and scaling the picture for the
-// first draw, blitting a picture of the canvas's size for the cached one.
+// first draw, blitting that scaled picture for the cached one. The canvas after each is compared
+// pixel for pixel with the floor's picture.
+#include "benchOutputC.h"
 #include "benchTiming.h"
 
 #include <sgImage.h>
@@ -74,8 +76,10 @@ int main(int argc, char **argv)
         image.draw(&painter);
     });
     image.draw(&painter);
+    const QImage firstPicture = painter.screenImage()->copy();
     const int builtBefore = painter.imagesBuilt();
     const qint64 cachedNs = benchBestOf(20, [&] { image.draw(&painter); });
+    QImage cachedPicture = painter.screenImage()->copy();
     const bool cacheHit = painter.imagesBuilt() == builtBefore;
     // The cached draw did draw: the canvas's middle shows the picture's middle.
     const QColor middle = painter.screenImage()->pixelColor(benchCanvasWidth / 2, benchCanvasHeight / 2);
@@ -83,11 +87,12 @@ int main(int argc, char **argv)
     image.setAlpha(128);
     const qint64 fadedNs = benchBestOf(20, [&] { image.draw(&painter); });
 
-    // Floors: the same picture built from the four channels and scaled by Qt alone; a canvas-sized
+    // Floors: the same picture built from the four channels and scaled by Qt alone; that scaled
     // picture blitted.
     const SgImageChannels &ch = image.channels();
     QImage floorTarget(benchCanvasWidth, benchCanvasHeight, QImage::Format_ARGB32_Premultiplied);
     floorTarget.fill(Qt::white);
+    QImage floorScaled;
     const qint64 firstFloorNs = benchBestOf(3, [&] {
         QImage picture(ch.width(), ch.height(), QImage::Format_ARGB32);
         for (int r = 0; r < ch.height(); ++r) {
@@ -100,23 +105,33 @@ int main(int argc, char **argv)
                                              Qt::SmoothTransformation);
         QPainter p(&floorTarget);
         p.drawImage(0, 0, scaled);
+        floorScaled = scaled;
     });
-    // Opaque, like the picture.
-    QImage canvasSized(benchCanvasWidth, benchCanvasHeight, QImage::Format_RGB32);
-    canvasSized.fill(QColor(90, 120, 150));
+    const QImage floorFirst = floorTarget.copy();
     painter.popTransformation();
     const qint64 blitFloorNs = benchBestOf(20, [&] {
         QPainter p(&floorTarget);
-        p.drawImage(0, 0, canvasSized);
+        p.drawImage(0, 0, floorScaled);
     });
+    BenchOutputCheck check;
+    benchSpoil(&cachedPicture);
+    const qint64 firstDiffer = benchImageDifference(firstPicture, floorFirst);
+    const qint64 cachedDiffer = benchImageDifference(cachedPicture, floorTarget);
+    check.expect(firstDiffer == 0, "first draw: %lld pixels differ from the floor's",
+                 static_cast<long long>(firstDiffer));
+    check.expect(cachedDiffer == 0, "cached draw: %lld pixels differ from the floor's",
+                 static_cast<long long>(cachedDiffer));
 
     std::printf("8000 x 8000 image into 1600 x 1000 (%s, %s)\n", cacheHit ? "cache hit" : "CACHE MISSED",
                 drawn ? "picture on the canvas" : "PICTURE MISSING");
     std::printf("  load (BMP file into channels): %.1f ms\n", benchMs(loadNs));
     std::printf("  first draw: %.1f ms; floor (build + scale with Qt alone): %.1f ms, ratio %.2f\n", benchMs(firstNs),
                 benchMs(firstFloorNs), double(firstNs) / firstFloorNs);
-    std::printf("  cached draw: %.2f ms (target 5 ms); floor (blit of a canvas-sized picture): %.2f ms, ratio %.2f\n",
+    std::printf("  cached draw: %.2f ms (target 5 ms); floor (blit of the floor's scaled picture): %.2f ms, ratio %.2f\n",
                 benchMs(cachedNs), benchMs(blitFloorNs), double(cachedNs) / blitFloorNs);
     std::printf("  cached draw at alpha 128: %.2f ms\n", benchMs(fadedNs));
-    return cacheHit && drawn && benchMs(cachedNs) < 5 ? 0 : 1;
+    check.expect(cacheHit && drawn, "the cached draw %s",
+                 cacheHit ? "left the picture out" : "built the picture again");
+    check.report();
+    return check.exitCode(benchMs(cachedNs) < 5 ? 0 : 2);
 }

@@ -1,7 +1,9 @@
-// Speed of the toolkit's layout core against plain floors measured in the same run: resize of a
-// graphic with 200 guidelines and a group of 50 columns, text measurements of a second identical
-// redraw of 100 axis labels, a spline over 10,000 points, and 20,000 columns added to a group
-// (each new guideline observes the graphic: observation must not search the graphic's list).
+// Speed of the toolkit's layout core: resize of a graphic with 200 guidelines and a group of 50
+// columns, text measurements of a second identical redraw of 100 axis labels, a spline over
+// 10,000 points, and 20,000 columns added to a group (each new guideline observes the graphic:
+// observation must not search the graphic's list). Each is printed beside a smaller piece of
+// work measured in the same run (a sort of the list, a copy of the samples, plain guidelines),
+// without a ratio: none of them is the same work.
 #include "benchTiming.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -30,8 +32,7 @@ const int benchLayoutRounds = 15;
 
 void benchLayoutLine(const char *operation, qint64 floorNs, qint64 ns)
 {
-    std::printf("%s: %.3f ms, floor %.3f ms, ratio %.2f\n", operation, ns / 1e6, floorNs / 1e6,
-                double(ns) / double(floorNs));
+    std::printf("%s: %.3f ms, beside %.3f ms (no ratio: not the same work)\n", operation, ns / 1e6, floorNs / 1e6);
 }
 
 void benchLayoutResize()
@@ -67,7 +68,7 @@ void benchLayoutResize()
         std::stable_sort(list.begin(), list.end(), [](SgGuideline *a, SgGuideline *b) { return a->level() < b->level(); });
     });
     std::printf("%d guidelines in the graphic (4 borders, 148 others, a group and 51 members)\n", count);
-    benchLayoutLine("resize with 200 guidelines and 50 columns against a stable sort of the list by level", floorNs,
+    benchLayoutLine("resize with 200 guidelines and 50 columns beside a stable sort of the list by level", floorNs,
                     ns);
 }
 
@@ -145,7 +146,7 @@ void benchLayoutSpline()
         }
     });
     std::printf("spline over %d points: %d samples\n", n, last + 1);
-    benchLayoutLine("spline recomputed over 10,000 points against refreshing the source and copying as many samples",
+    benchLayoutLine("spline recomputed over 10,000 points beside refreshing the source and copying as many samples",
                     floorNs, ns);
 }
 
@@ -167,7 +168,7 @@ void benchLayoutManyColumns()
         for (int c = 0; c < columns; ++c)
             new SgFixedGuideline(&graphic, graphic.leftGuideline(), 0.5, 1);
     });
-    benchLayoutLine("20,000 columns added to a group, the graphic freed, against 20,000 fixed guidelines", floorNs, ns);
+    benchLayoutLine("20,000 columns added to a group, the graphic freed, beside 20,000 fixed guidelines", floorNs, ns);
 }
 
 } // namespace

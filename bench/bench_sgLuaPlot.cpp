@@ -1,5 +1,8 @@
 // The plot of tests/data/sg/lua/plot_basic.lua built by its Lua script against the same plot
-// built in C++, in the same run: built and freed, and built, laid out, drawn and freed.
+// built in C++, in the same run: built and freed, and built, laid out, drawn and freed. The two
+// pictures are compared pixel for pixel, and a Lua build that stops on an error counts as a
+// difference.
+#include "benchOutputC.h"
 #include "benchTiming.h"
 
 #include <sgAxe.h>
@@ -21,6 +24,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QWidget>
 
 #include <clocale>
@@ -30,6 +34,8 @@ namespace {
 
 const int benchLuaPlotRounds = 7;
 const int benchLuaPlotBuilds = 200;
+// Lua builds that stopped on an error: their plot is not the C++ one.
+int benchLuaPlotFailures = 0;
 
 void benchLuaPlotCpp(SgGraphic *g)
 {
@@ -87,7 +93,7 @@ struct BenchLuaPlot
     bool draw = false;
 };
 
-void benchLuaPlotOnce(BenchLuaPlot &bench, bool lua)
+void benchLuaPlotOnce(BenchLuaPlot &bench, bool lua, QImage *picture = nullptr)
 {
     SgGraphic graphic("bench", &bench.canvas);
     graphic.painter()->setResolution(96, 96);
@@ -98,6 +104,7 @@ void benchLuaPlotOnce(BenchLuaPlot &bench, bool lua)
         if (lua_pcall(bench.L, 0, 0, 0) != 0) {
             std::fprintf(stderr, "bench_sgLuaPlot: %s\n", lua_tostring(bench.L, -1));
             lua_pop(bench.L, 1);
+            ++benchLuaPlotFailures;
         }
     } else {
         benchLuaPlotCpp(&graphic);
@@ -105,6 +112,8 @@ void benchLuaPlotOnce(BenchLuaPlot &bench, bool lua)
     if (bench.draw) {
         graphic.resize();
         graphic.redraw();
+        if (picture)
+            *picture = graphic.painter()->screenImage()->copy();
     }
 }
 
@@ -154,6 +163,15 @@ int main(int argc, char **argv)
                     draw ? "built, drawn and freed" : "built and freed", benchLuaPlotBuilds, lua / 1e6, cpp / 1e6,
                     double(lua) / double(cpp));
     }
+    // One more of each, drawn: the same picture.
+    QImage cppPicture, luaPicture;
+    bench.draw = true;
+    benchLuaPlotOnce(bench, false, &cppPicture);
+    benchLuaPlotOnce(bench, true, &luaPicture);
     lua_close(bench.L);
-    return 0;
+    BenchOutputCheck check;
+    benchExpectSamePicture(&check, luaPicture, cppPicture, "the Lua plot against the C++ one");
+    check.expect(benchLuaPlotFailures == 0, "%d Lua builds stopped on an error", benchLuaPlotFailures);
+    check.report();
+    return check.exitCode();
 }

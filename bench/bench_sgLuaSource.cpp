@@ -1,5 +1,7 @@
 // A line series of 100,000 samples drawn over a Lua-table source of a template against the same
-// series over a C++ vector source, in the same run (target: under 200 ms per draw).
+// series over a C++ vector source, in the same run (target: under 200 ms per draw); the two
+// pictures are compared pixel for pixel.
+#include "benchOutputC.h"
 #include "benchTiming.h"
 
 #include <sgAxe.h>
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -129,5 +132,14 @@ int main(int argc, char **argv)
     std::printf("line series of %d samples, 1280 x 800: Lua-table source %.2f ms per draw (%.0f Lua calls of "
                 "\"values\"), C++ vector source floor %.2f ms, ratio %.1f\n",
                 benchLuaSourceSamples, lua / 1e6, calls, cpp / 1e6, double(lua) / double(cpp));
-    return 0;
+    std::printf("target under 200 ms per draw: %s\n", lua < 200000000 ? "holds" : "FAILS");
+    cppGraphic.redraw();
+    const QImage cppPicture = cppGraphic.painter()->screenImage()->copy();
+    luaGraphic.redraw();
+    BenchOutputCheck check;
+    benchExpectSamePicture(&check, luaGraphic.painter()->screenImage()->copy(), cppPicture,
+                           "the series over the Lua source against the vector source's");
+    check.expect(calls >= benchLuaSourceSamples, "%.0f calls of values for %d samples", calls, benchLuaSourceSamples);
+    check.report();
+    return check.exitCode();
 }

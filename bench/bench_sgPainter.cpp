@@ -1,5 +1,8 @@
 // Unantialiased lines into a 1920 × 1080 image through SgPainter, against a bare
-// QPainter::drawLine loop on the same image and QPainter in the same run.
+// QPainter::drawLine loop on the same image and QPainter in the same run; the two pictures of
+// one pass each are compared pixel for pixel.
+#include "benchOutputC.h"
+
 #include <sgPainter.h>
 #include <sgPen.h>
 
@@ -84,6 +87,22 @@ int main(int argc, char **argv)
         bestSg = std::min(bestSg, timer.nsecsElapsed() / 1e9);
         cpuSg = std::min(cpuSg, benchSgCpuSeconds() - cpu);
     }
+    // One pass of each on a cleared image: the same pixels.
+    const QColor background(Qt::white);
+    QImage *screen = painter.screenImage();
+    QPen floorPen(QColor(0, 0, 128), 0);
+    floorPen.setCapStyle(Qt::FlatCap);
+    screen->fill(background);
+    qp->setPen(floorPen);
+    for (const BenchSgLine &l : lines)
+        qp->drawLine(l.x1, H - l.y1, l.x2, H - l.y2);
+    const QImage floorImage = screen->copy();
+    screen->fill(background);
+    pen.setModified();
+    for (const BenchSgLine &l : lines)
+        painter.drawLine(l.x1, l.y1, l.x2, l.y2);
+    BenchOutputCheck check;
+    benchExpectSamePicture(&check, screen->copy(), floorImage, "SgPainter's lines");
     std::printf("SgPainter::drawLine, %d unantialiased lines (<= 24 px) into %dx%d, processor time: "
                 "%.2f M lines/s; floor: bare QPainter::drawLine %.2f M lines/s; ratio %.2f "
                 "(aim: >= 5 M/s, ratio <= 1.5)\n",
@@ -92,5 +111,6 @@ int main(int argc, char **argv)
     std::printf("SgPainter::drawLine, the same lines, wall clock: %.2f M lines/s; floor: bare "
                 "QPainter::drawLine %.2f M lines/s; ratio %.2f\n",
                 benchSgLines / bestSg / 1e6, benchSgLines / bestQt / 1e6, bestSg / bestQt);
-    return 0;
+    check.report();
+    return check.exitCode();
 }

@@ -1,6 +1,7 @@
 // Speed of a class column: 10,000 coloured intervals with their boundary lines in a column of
-// 100 x 1000 px, against a floor measured in the same run: the same 10,000 rectangles and 20,000
-// lines drawn straight with QPainter.
+// 100 x 1000 px, beside the same count of rectangles and lines drawn straight with QPainter in the
+// same run (no ratio: the column fits a styled text box to each interval, which that loop does
+// not, so it is not the same work).
 #include "benchTiming.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
@@ -98,8 +99,9 @@ int main(int argc, char **argv)
             q->drawLine(QLineF(0, y + 0.1, 100, y + 0.1));
         }
     });
-    std::printf("class column of %d intervals: %.3f ms, floor %.3f ms, ratio %.2f\n", benchClassIntervals,
-                columnNs / 1e6, floorNs / 1e6, double(columnNs) / double(floorNs));
+    std::printf("class column of %d intervals: %.3f ms; 10,000 rectangles and 20,000 lines by QPainter %.3f ms "
+                "(no ratio)\n",
+                benchClassIntervals, columnNs / 1e6, floorNs / 1e6);
     painter.popTransformation();
     return 0;
 }

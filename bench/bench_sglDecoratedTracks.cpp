@@ -1,7 +1,7 @@
-// Speed of a decorated well-log graphic at 1600 x 1000 against the same graphic bare, measured in
+// Speed of a decorated well-log graphic at 1600 x 1000 beside the same graphic bare, measured in
 // the same run: 20 tracks of 100,000 samples on one depth axe, then the same tracks with a log
 // header each, 10 colour fills of 10 classes, a class column and a lithology column of 10,000
-// intervals each (target: within 2x of the bare tracks).
+// intervals each. No ratio: the bare tracks are less work, not the same work done plainly.
 #include "benchSgTracks.h"
 #include "benchTiming.h"
 #include "sgAxe.h"
@@ -185,7 +185,7 @@ int main(int argc, char **argv)
         BenchDecoScene *scenes[] = {&bare, &columns, &decorated};
         const char *what[] = {"bare: 20 tracks x 100,000 samples at 1600 x 1000",
                               "with a header per track, a class and a lithology column of 10,000 intervals",
-                              "and 10 fills of 10 classes (target: within 2x of bare)"};
+                              "and 10 fills of 10 classes"};
         for (int zoom = 0; zoom < 2; ++zoom) {
             const double top = zoom ? 5000 : 0, bottom = zoom ? 5100 : benchDecoSamples * benchDecoStep;
             for (BenchDecoScene *scene : scenes) {
@@ -200,7 +200,7 @@ int main(int argc, char **argv)
                 }
             std::printf("%s:\n", zoom ? "zoomed to 1 % of the depth (100 m)" : "whole depth range (10,000 m)");
             for (int k = 0; k < 3; ++k)
-                std::printf("  %s: %.3f ms, ratio %.2f\n", what[k], best[k] / 1e6, double(best[k]) / double(best[0]));
+                std::printf("  %s: %.3f ms\n", what[k], best[k] / 1e6);
         }
     }
     // What the fills paint at the least: one rectangle per filled track and pixel row, from the
@@ -215,7 +215,8 @@ int main(int argc, char **argv)
                            QColor(25 * int(v / 15), 255 - 25 * int(v / 15), 128));
             }
     });
-    std::printf("floor of the fills: their pixels through QPainter, one rectangle per track and pixel row: %.3f ms\n",
+    std::printf("the fills' pixels alone through QPainter, one rectangle per track and pixel row: %.3f ms "
+                "(no ratio)\n",
                 fillFloorNs / 1e6);
     sglLithologyPalette = sglDefaultLithologyPalette();
     return 0;

@@ -1,6 +1,8 @@
 // The well-log columns scene of tests/data/sg/lua/welllogcols.lua built by its Lua script against
 // the same scene built in C++ (sg_render's scene), in the same run: built and freed, and built, laid out, drawn and freed. Both sides make the
-// scene's data, widget and graphic for every build.
+// scene's data, widget and graphic for every build. The two pictures are compared pixel for pixel,
+// and a Lua build that stops on an error counts as a difference.
+#include "benchOutputC.h"
 #include "benchTiming.h"
 
 #include "../tools/sg_render/sgRenderSceneData.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 
 #include <clocale>
 #include <cstdio>
@@ -23,6 +26,8 @@ const int benchSglSceneRounds = 7;
 const int benchSglSceneBuilds = 50;
 
 SgWellLogColsData *benchSglSceneData = nullptr;
+// Lua builds that stopped on an error: their scene is not the C++ one.
+int benchSglSceneFailures = 0;
 
 // SceneData.wellLogCols as sg_render offers it, over the data of the build under way.
 int benchSglSceneWellLogCols(lua_State *L)
@@ -38,7 +43,7 @@ struct BenchSglScene
     bool draw = false;
 };
 
-void benchSglSceneLua(BenchSglScene &bench)
+void benchSglSceneLua(BenchSglScene &bench, QImage *picture = nullptr)
 {
     SgWellLogColsData data;
     benchSglSceneData = &data;
@@ -53,21 +58,26 @@ void benchSglSceneLua(BenchSglScene &bench)
         if (lua_pcall(bench.L, 0, 0, 0) != 0) {
             std::fprintf(stderr, "bench_sglLuaScene: %s\n", lua_tostring(bench.L, -1));
             lua_pop(bench.L, 1);
+            ++benchSglSceneFailures;
         }
         if (bench.draw) {
             graphic.resize();
             graphic.redraw();
+            if (picture)
+                *picture = graphic.painter()->screenImage()->copy();
         }
     }
     benchSglSceneData = nullptr;
 }
 
-void benchSglSceneCpp(const BenchSglScene &bench)
+void benchSglSceneCpp(const BenchSglScene &bench, QImage *picture = nullptr)
 {
     SgWellLogColsScene scene = sgWellLogColsScene();
     if (bench.draw) {
         scene.graphic->resize();
         scene.graphic->redraw();
+        if (picture)
+            *picture = scene.graphic->painter()->screenImage()->copy();
     }
 }
 
@@ -124,6 +134,17 @@ int main(int argc, char **argv)
                     draw ? "built, drawn and freed" : "built and freed", benchSglSceneBuilds, lua / 1e6, cpp / 1e6,
                     double(lua) / double(cpp));
     }
+    // One more of each, drawn: the same picture.
+    QImage cppPicture, luaPicture;
+    bench.draw = true;
+    benchSglSceneCpp(bench, &cppPicture);
+    benchSglSceneLua(bench, &luaPicture);
+    lua_pushnil(bench.L);
+    lua_setglobal(bench.L, "ageAxe");
     lua_close(bench.L);
-    return 0;
+    BenchOutputCheck check;
+    benchExpectSamePicture(&check, luaPicture, cppPicture, "the Lua scene against the C++ one");
+    check.expect(benchSglSceneFailures == 0, "%d Lua builds stopped on an error", benchSglSceneFailures);
+    check.report();
+    return check.exitCode();
 }

@@ -1,8 +1,10 @@
 // Start-up of the program to its main window shown (offscreen), without a project and with a
 // project of 200 wells × 5 curve groups (numeric index and 4 curves of 1,000 rows) given on the
 // command line. The libraries start once (timed apart); each round builds the window, waits
-// until it is exposed, then closes the project and deletes the window. Median of the rounds.
+// until it is exposed, then closes the project and deletes the window. Median of the rounds. No
+// floor and no ratio; the run exits 1 when a round did not open the project.
 #include "applicationBody.h"
+#include "benchOutputC.h"
 #include "commandLineOptions.h"
 #include "mainDlg.h"
 #include "pdmCurve.h"
@@ -162,8 +164,10 @@ int main(int argc, char **argv)
         bool opened = false;
         empty << benchStartWindow(&manager, folders, QString(), opened);
         full << benchStartWindow(&manager, folders, file, opened);
-        allOpened = allOpened && opened;
+        allOpened = allOpened && benchSpoilt(0) == 0 && opened;
     }
+    BenchOutputCheck check;
+    check.expect(allOpened, "a round did not open the project given on the command line");
     std::printf("libraries and configuration (once): %.1f ms\n", libraries);
     std::printf("making and saving %d wells x %d groups x %d curves x %d rows: %.0f ms (database %.1f MB)\n",
                 benchStartWells, benchStartGroups, benchStartCurves, benchStartRows, making,
@@ -172,5 +176,6 @@ int main(int argc, char **argv)
     std::printf("window shown with the %d-well project from the command line: %.1f ms median of %d%s\n",
                 benchStartWells, benchStartMedian(full), benchStartRounds, allOpened ? "" : " (NOT OPENED)");
     std::printf("whole benchmark %.1f s\n", total.nsecsElapsed() / 1e9);
-    return 0;
+    check.report();
+    return check.exitCode();
 }

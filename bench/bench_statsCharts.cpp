@@ -1,8 +1,11 @@
 // Speed of the statistics charts over the shipped display script: a histogram of 10^6 samples in
-// 200 bins rebuilt and redrawn, against the statistics' own binning plus the redraw of an empty
-// chart in the same run; a box plot of 50 statistics objects built and painted; and the chart
-// dialogs opened (bin size, box-plot configuration with its marker page, font).
+// 200 bins rebuilt and redrawn, beside the statistics' own binning plus the redraw of an empty
+// chart in the same run (no ratio: the empty chart draws no bars, so it is less work); a box plot
+// of 50 statistics objects built and painted; and the chart dialogs opened (bin size, box-plot
+// configuration with its marker page, font). The binning counts every sample once, and the
+// histogram's and the box plot's pictures are drawn (the histogram unlike the empty chart).
 #include "../tests/pdmv/pdmvStatsChartFixture.h"
+#include "benchOutputC.h"
 #include "benchTiming.h"
 #include "zornaTestUnits.h"
 
@@ -83,6 +86,7 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     qint64 chartNs = 0, floorNs = 0;
+    long long binned = 0;
     for (int round = 0; round < 3; ++round) {
         const qint64 a = benchBestOf(3, [&] {
             chart.display->reset();
@@ -95,6 +99,9 @@ int main(int argc, char **argv)
             std::vector<double> edges;
             std::vector<int> counts;
             statistics->histogram(start, width, bins, true, edges, counts, false);
+            binned = 0;
+            for (int count : counts)
+                binned += count;
             // The empty chart's redraw: its own rebuild (nothing to bin) and paint.
             empty.display->reset();
             benchPaint(&empty.canvas, &empty.graphic);
@@ -104,9 +111,13 @@ int main(int argc, char **argv)
     }
     std::printf("histogram of %zu samples in 200 bins rebuilt and redrawn: %.1f ms (%s 100 ms)\n", samples.size(),
                 chartNs / 1e6, chartNs < 100000000 ? "under" : "OVER");
-    std::printf("statistics' binning + empty chart redraw: %.1f ms; ratio %.2f (%s 1.5)\n", floorNs / 1e6,
-                double(chartNs) / double(std::max<qint64>(1, floorNs)),
-                chartNs <= 1.5 * floorNs ? "within" : "OVER");
+    std::printf("statistics' binning + empty chart redraw: %.1f ms (no ratio: not the same work)\n", floorNs / 1e6);
+    BenchOutputCheck check;
+    check.expect(benchSpoilt(binned) == static_cast<long long>(samples.size()), "%lld of %zu samples binned", binned,
+                 samples.size());
+    const QImage histogram = chart.canvas.grab().toImage();
+    check.expect(benchImageDifference(histogram, empty.canvas.grab().toImage()) > 0,
+                 "the histogram looks like the empty chart");
 
     // 50 statistics objects of 2000 samples each.
     PdmvTstStatsWell boxWell;
@@ -142,6 +153,7 @@ int main(int argc, char **argv)
         benchPaint(&box.canvas, &box.graphic);
     });
     std::printf("  rebuilt and painted again: %.1f ms\n", repaintNs / 1e6);
+    check.expect(benchImageInk(box.canvas.grab().toImage()) > 0, "the box plot drew nothing");
 
     const qint64 binNs = benchDialog<PdmvStatsBinSizeDlg>([&] { return new PdmvStatsBinSizeDlg(chart.display.get()); });
     std::printf("\"Configurar barras...\" opened: %.1f ms (%s 200 ms)\n", binNs / 1e6,
@@ -156,5 +168,6 @@ int main(int argc, char **argv)
     const qint64 fontNs =
         benchDialog<PdmvFontConfigDlg>([&] { return new PdmvFontConfigDlg(&font, &desired, &minimum); });
     std::printf("\"Configurar Fonte\" opened: %.1f ms (%s 200 ms)\n", fontNs / 1e6, fontNs < 200000000 ? "under" : "OVER");
-    return 0;
+    check.report();
+    return check.exitCode();
 }

@@ -1,7 +1,10 @@
 // Speed of curve synchronisation on 1,000,000 rows: the converting copy from a curve in ft
 // into one in m (NA translated, a few invalid samples), the raw copy (same unit and NA) and
-// a whole synchronisation step with the row alignment.
+// a whole synchronisation step with the row alignment. The floors of the two copies that cannot
+// share the storage are plain loops doing the same: NA translated, the unit converted by the same
+// converter, validity carried; their values and flags are compared with the product's.
 #include "benchCallgrind.h"
+#include "benchOutputC.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -9,6 +12,7 @@
 #include "pdmProject.h"
 #include "pdmSyncManager.h"
 #include "unit.h"
+#include "unitConverter.h"
 #include "unitManager.h"
 
 #include <QElapsedTimer>
@@ -75,6 +79,48 @@ PdmSharedCurve benchSyncCurve(PdmDataManager *dm, const PdmSharedCurveGroup &gro
     return shared;
 }
 
+// The plain copy: every master value, its NA into the synced NA and its flag carried in one pass,
+// then the array converted by one call of the converter and the NA values put back.
+void benchSyncPlainCopy(const PdmNumericVector &from, double fromNa, double toNa, const UnitConverter *converter,
+                        QVector<double> *values, QVector<bool> *valid)
+{
+    const QVector<double> &in = from.data();
+    const qsizetype n = in.size();
+    values->resize(n);
+    valid->resize(n);
+    double *out = values->data();
+    bool *flags = valid->data();
+    for (qsizetype i = 0; i < n; ++i) {
+        out[i] = in[i];
+        flags[i] = from.isValid(i);
+    }
+    if (converter)
+        converter->convert(out, n);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (in[i] == fromNa)
+            out[i] = toNa;
+    }
+}
+
+// The synced curve's values and flags against the plain copy's.
+void benchSyncCompare(BenchOutputCheck *check, const char *what, const PdmSharedCurve &curve,
+                      const QVector<double> &values, const QVector<bool> &valid)
+{
+    const PdmNumericVector *v = benchSyncVector(curve);
+    QVector<double> got = v->data();
+    if (!got.isEmpty())
+        got[got.size() / 2] = benchSpoilt(got[got.size() / 2]);
+    long at = got.size() == values.size() ? benchFirstDifference(got, values, long(values.size())) : 0;
+    check->expect(at < 0, "%s: value %ld (%.17g against %.17g)", what, at, at >= 0 && at < got.size() ? got[at] : 0.0,
+                  at >= 0 && at < values.size() ? values[at] : 0.0);
+    for (qsizetype i = 0; i < valid.size() && i < got.size(); ++i) {
+        if (v->isValid(i) != valid[i]) {
+            check->expect(false, "%s: validity of sample %lld", what, static_cast<long long>(i));
+            break;
+        }
+    }
+}
+
 } // namespace
 
 int main()
@@ -117,32 +163,44 @@ int main()
         const qint64 sameUnitNs = benchSyncBest([&] {
             PdmSyncManager::copyMasterData(master, otherNa, &error);
         });
-        // The floor of any copy that cannot share the storage: the values copied once.
-        const QVector<double> &masterValues = benchSyncVector(master)->data();
-        QVector<double> plain;
-        const qint64 memNs = benchSyncBest([&] {
-            plain = QVector<double>(masterValues.size());
-            std::copy(masterValues.constBegin(), masterValues.constEnd(), plain.data());
+        // The floors: the same copies as plain loops over the master's vector.
+        const PdmNumericVector &masterVector = *benchSyncVector(master);
+        const UnitConverter toMetres = Unit(QStringLiteral("ft")).getConverter(Unit(QStringLiteral("m")));
+        QVector<double> plainSame, plainMetres;
+        QVector<bool> validSame, validMetres;
+        const qint64 sameFloorNs = benchSyncBest([&] {
+            benchSyncPlainCopy(masterVector, -99999.0, -999.25, nullptr, &plainSame, &validSame);
         });
+        const qint64 convertFloorNs = benchSyncBest([&] {
+            benchSyncPlainCopy(masterVector, -99999.0, -999.25, &toMetres, &plainMetres, &validMetres);
+        });
+        BenchOutputCheck check;
+        benchSyncCompare(&check, "same unit", otherNa, plainSame, validSame);
+        benchSyncCompare(&check, "ft -> m", synced, plainMetres, validMetres);
         std::printf("synchronised copy of %d samples through work views, same unit (NA translated): %.2f ms; "
-                    "floor (raw copy) %.2f ms; ratio %.2f (to a plain copy of the values, %.2f ms: %.2f)\n",
-                    benchSyncCount, sameUnitNs / 1e6, rawNs / 1e6, double(sameUnitNs) / double(rawNs),
-                    memNs / 1e6, double(sameUnitNs) / double(memNs));
-        std::printf("synchronised copy of %d samples through work views, ft -> m: %.2f ms; floor (raw copy) "
-                    "%.2f ms; ratio %.2f (to a plain copy of the values: %.2f)\n",
-                    benchSyncCount, convertNs / 1e6, rawNs / 1e6, double(convertNs) / double(rawNs),
-                    double(convertNs) / double(memNs));
+                    "floor (plain loop: NA translated, flags carried) %.2f ms; ratio %.2f\n",
+                    benchSyncCount, sameUnitNs / 1e6, sameFloorNs / 1e6, double(sameUnitNs) / double(sameFloorNs));
+        std::printf("synchronised copy of %d samples through work views, ft -> m: %.2f ms; floor (plain loop: NA "
+                    "translated, converted by the same converter, flags carried) %.2f ms; ratio %.2f\n",
+                    benchSyncCount, convertNs / 1e6, convertFloorNs / 1e6, double(convertNs) / double(convertFloorNs));
+        check.report();
+        if (check.differences > 0)
+            return 1;
         if (benchUnderCallgrind()) {
-            const long long rawIr =
-                benchCallgrindCount("raw copy", [&] { PdmSyncManager::copyMasterData(master, same, &error); });
+            const long long sameFloorIr = benchCallgrindCount("same unit floor", [&] {
+                benchSyncPlainCopy(masterVector, -99999.0, -999.25, nullptr, &plainSame, &validSame);
+            });
             const long long sameUnitIr =
                 benchCallgrindCount("same unit", [&] { PdmSyncManager::copyMasterData(master, otherNa, &error); });
+            const long long convertFloorIr = benchCallgrindCount("ft -> m floor", [&] {
+                benchSyncPlainCopy(masterVector, -99999.0, -999.25, &toMetres, &plainMetres, &validMetres);
+            });
             const long long convertIr =
                 benchCallgrindCount("ft -> m", [&] { PdmSyncManager::copyMasterData(master, synced, &error); });
             std::printf("synchronised copy of %d samples through work views, instructions (callgrind): same unit "
-                        "%lld, ft -> m %lld; floor (raw copy) %lld; ratio %.2f / %.2f\n",
-                        benchSyncCount, sameUnitIr, convertIr, rawIr, double(sameUnitIr) / double(rawIr),
-                        double(convertIr) / double(rawIr));
+                        "%lld (floor %lld, ratio %.2f), ft -> m %lld (floor %lld, ratio %.2f)\n",
+                        benchSyncCount, sameUnitIr, sameFloorIr, double(sameUnitIr) / double(sameFloorIr), convertIr,
+                        convertFloorIr, double(convertIr) / double(convertFloorIr));
         }
 
         PdmSyncManager manager(project);

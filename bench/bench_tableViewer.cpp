@@ -1,7 +1,11 @@
 // Speed of the curve-group table viewer over 100,000 rows x 20 curves: set-up and first
 // screen, the cells that scrolling asks for, one edit and a 10,000 x 5 paste with its undo.
-// Painting is done with grab(), which renders the visible cells. Each figure is set against a floor measured in the same run: the same view over a plain
-// table model of doubles doing nothing but answer.
+// Painting is done with grab(), which renders the visible cells. Each figure is set against a
+// floor measured in the same run: the same view over a plain table model answering the group's
+// own numbers (its index and curves copied into one array) and taking edits and pastes into it.
+// The cells shown, the edited cell and the pasted block (and its undo) are read back from the
+// viewer against the generator's numbers, the edit and the plain table's paste.
+#include "benchOutputC.h"
 #include "benchTableGroup.h"
 #include "benchTiming.h"
 #include "displayViewerTableModel.h"
@@ -30,6 +34,7 @@
 #include <QToolBar>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -63,6 +68,63 @@ void pageDown(QTableView *view, int pages)
         QApplication::sendEvent(view, &key);
         view->grab();
     }
+}
+
+// The floor model: the group's index and curves as one plain table of doubles (the plain table's
+// navigation and paste entry, its answers and edits from this array).
+class PlainGroupTable : public FloorTable
+{
+public:
+    explicit PlainGroupTable(const PdmSharedCurveGroup &group) : m_cells(size_t(kRows) * (kCurves + 1))
+    {
+        const auto index = pdmCast<PdmNumericIndex>(group->index());
+        const QList<PdmSharedCurve> curves = group->curveList();
+        for (int row = 0; row < kRows; ++row) {
+            m_cells[cell(row, 0)] = index->dataVector()->value(row);
+            for (int c = 0; c < kCurves; ++c)
+                m_cells[cell(row, c + 1)] = pdmCast<PdmNumericCurve>(curves.at(c))->data().at(row);
+        }
+    }
+    static size_t cell(int row, int column) { return size_t(row) * (kCurves + 1) + size_t(column); }
+    double value(int row, int column) const { return m_cells[cell(row, column)]; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        return m_cells[cell(index.row(), index.column())];
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole)
+            return false;
+        // Decimal commas, as the product reads them.
+        bool ok = false;
+        const double number = value.typeId() == QMetaType::Double
+                                  ? value.toDouble(&ok)
+                                  : value.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok)
+            return false;
+        m_cells[cell(index.row(), index.column())] = number;
+        emit dataChanged(index, index);
+        return true;
+    }
+
+private:
+    std::vector<double> m_cells;
+};
+
+// Curve c's value at row (c from 0).
+double benchCell(const PdmSharedCurveGroup &group, int row, int c)
+{
+    return pdmCast<PdmNumericCurve>(group->curveList().at(c))->data().at(row);
+}
+
+// The number a cell of the viewer shows (decimal commas read).
+double benchShown(const QAbstractItemModel *model, int row, int column)
+{
+    QString text = model->index(row, column).data(Qt::DisplayRole).toString();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text.toDouble();
 }
 
 // The table viewer as its window shows it: tool bar, display menu, shown at 1200 x 800.
@@ -102,7 +164,8 @@ int main(int argc, char **argv)
         return 1;
     PdmDataManager dm;
     const PdmSharedCurveGroup group = benchGroup(&dm);
-    FloorTable floor;
+    PlainGroupTable floor(group);
+    BenchOutputCheck check;
 
     // Set-up and first screen.
     const qint64 floorSetup = benchBestOf(3, [&] { BenchFloorView(&floor).view.grab(); });
@@ -130,6 +193,21 @@ int main(int argc, char **argv)
         int outside = 0;
         for (int row : qAsConst(counting.rows))
             outside += row > lastRow ? 1 : 0;
+        // The cells on the screen, as text, against the group's numbers.
+        const QAbstractItemModel *shown = viewer.widget.proxyModel();
+        for (int row = view.rowAt(0); row >= 0 && row <= lastRow; ++row) {
+            for (int column = 1; column <= kCurves; column += 7) {
+                QString text = shown->index(row, column).data(Qt::DisplayRole).toString();
+                text.replace(QLatin1Char(','), QLatin1Char('.'));
+                const double want = benchCell(group, row, column - 1);
+                if (!check.expect(std::fabs(benchSpoilt(text.toDouble()) - want) <= 1e-6 * (1 + std::fabs(want)),
+                                  "row %d column %d shows \"%s\", the curve holds %g", row, column, qPrintable(text),
+                                  want)) {
+                    row = lastRow;
+                    break;
+                }
+            }
+        }
         BenchFloorView plain(&floor);
         plain.view.grab();
         plain.view.setCurrentIndex(floor.index(0, 1));
@@ -153,6 +231,8 @@ int main(int argc, char **argv)
             widget.proxyModel()->setData(widget.proxyModel()->index(5, 3), QString::number(++n), Qt::EditRole);
             widget.grab();
         });
+        const double edited = benchShown(widget.proxyModel(), 5, 3);
+        check.expect(edited == double(n), "the edited cell shows %g, the last edit was %d", edited, n);
         BenchFloorView plain(&floor);
         plain.view.grab();
         const qint64 floorEdit = benchBestOf(20, [&] {
@@ -183,10 +263,29 @@ int main(int argc, char **argv)
         widget.pasteHandler();
         widget.grab();
         const qint64 paste = timer.nsecsElapsed();
+        auto block = [&](bool pasted) {
+            for (int row = 0; row < 10000; ++row) {
+                for (int c = 0; c < 5; ++c) {
+                    const double want = pasted ? row * 0.25 + c : c * 10.0 + ((row + 100) % 97) * 0.5;
+                    const double shown = benchShown(widget.proxyModel(), row + 100, c + 1);
+                    if (std::fabs(shown - want) > 1e-9 * (1 + std::fabs(want)))
+                        return QStringLiteral("row %1 of curve %2 shows %3, not %4")
+                            .arg(row + 100)
+                            .arg(c)
+                            .arg(shown)
+                            .arg(want);
+                }
+            }
+            return QString();
+        };
+        const QString afterPaste = block(true);
+        check.expect(afterPaste.isEmpty(), "after the paste, %s", qPrintable(afterPaste));
         timer.restart();
         PdmuUndoManager::instance()->undoStack()->undo();
         widget.grab();
         const qint64 undo = timer.nsecsElapsed();
+        const QString afterUndo = block(false);
+        check.expect(afterUndo.isEmpty(), "after its undo, %s", qPrintable(afterUndo));
         BenchFloorView plain(&floor);
         plain.view.selectionModel()->setCurrentIndex(floor.index(100, 1), QItemSelectionModel::ClearAndSelect);
         timer.restart();
@@ -194,9 +293,16 @@ int main(int argc, char **argv)
         paster.doPaste(&plain.view);
         plain.view.grab();
         const qint64 floorPaste = timer.nsecsElapsed();
+        int differ = 0;
+        for (int row = 100; row < 10100; ++row) {
+            for (int c = 1; c <= 5; ++c)
+                differ += floor.value(row, c) == (row - 100) * 0.25 + (c - 1) ? 0 : 1;
+        }
+        check.expect(differ == 0, "the plain table took %d pasted cells otherwise", differ);
         std::printf("paste of 10,000 x 5 cells (decimal commas): %.0f ms (floor %.0f ms, ratio %.1f); its undo %.0f ms\n",
                     ms(paste), ms(floorPaste), double(paste) / double(floorPaste), ms(undo));
     }
     PdmuUndoManager::destroyInstance();
-    return 0;
+    check.report();
+    return check.exitCode();
 }

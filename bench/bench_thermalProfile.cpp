@@ -1,7 +1,11 @@
 // Speed of the thermal profiles of a 1-D model of 500 layers over 1,000 ages: the temperature
-// profile of one age written into its group against a plain loop copying the same values out
-// of the same curves (same run, alternating rounds), and an age change in the temperature viewer
-// (the profile written, the display redrawn) over the shipped template.
+// profile of one age written into its group, beside a plain loop copying the same curves' values
+// of that age (same run, alternating rounds; no ratio: the profile also picks the layers present
+// at the age and writes its rows, which that loop does not), and an age change in the temperature
+// viewer (the profile written, the display redrawn) over the shipped template. The profile of the
+// youngest age is read back: a row for each of the 500 layers and one for the basement, which has
+// no porosity or conductivity.
+#include "benchOutputC.h"
 #include "benchTiming.h"
 #include "bmGeohistoryFixture.h"
 #include "lithologyCatalogueFixture.h"
@@ -10,6 +14,9 @@
 #include "displayViewerModelingThermalProfile.h"
 #include "displayViewerModelingThermalWidget.h"
 #include "lithologyManager.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
 #include "pdmProject.h"
 #include "pdmvCanvas.h"
 #include "pdmvInit.h"
@@ -95,11 +102,21 @@ int main(int argc, char **argv)
     }
     const double perAge = fill.wallNs / 1e6 / rows.size();
     const double plainPerAge = plain.wallNs / 1e6 / rows.size();
-    const double ratio = double(fill.wallNs) / double(plain.wallNs);
     std::printf("temperature profile, %d layers x %d ages, one age written: %.2f ms (%s 5 ms)\n", layerCount,
                 ageCount, perAge, perAge < 5.0 ? "<" : "NOT <");
-    std::printf("  plain loop copying the same values: %.2f ms; ratio %.2f (%s 2)\n", plainPerAge, ratio,
-                ratio <= 2.0 ? "<=" : "NOT <=");
+    std::printf("  plain loop copying the same curves' values: %.2f ms (no ratio: not the same work)\n", plainPerAge);
+    BenchOutputCheck check;
+    fillAuxTemperatureData(m.layerOutput, m.geohistory, aux, 0);
+    {
+        const auto phi = pdmCast<PdmNumericCurve>(aux->curve(QStringLiteral("Phi")));
+        const auto cond = pdmCast<PdmNumericCurve>(aux->curve(QStringLiteral("Cond")));
+        const int profileRows = aux->index() ? aux->index()->numValues() : 0;
+        check.expect(benchSpoilt(profileRows) == layerCount + 1, "the youngest profile has %d rows for %d layers",
+                     profileRows, layerCount);
+        check.expect(phi && cond && phi->loadData() && cond->loadData() && !phi->data().isEmpty()
+                         && phi->data().last() == 0.0 && cond->data().last() == 0.0,
+                     "the basement row has porosity or conductivity");
+    }
 
     {
         PdmSharedProject project = m.dm->createShared(new PdmProject());
@@ -131,5 +148,6 @@ int main(int argc, char **argv)
         std::printf("age change in the temperature viewer (profile written, display redrawn): %.1f ms (%s 50 ms)\n",
                     change.wallNs / 1e6, change.wallNs < 50000000 ? "<" : "NOT <");
     }
-    return sink == -1.0 ? 1 : 0;
+    check.report();
+    return sink == -1.0 ? 1 : check.exitCode();
 }

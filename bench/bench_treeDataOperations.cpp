@@ -1,7 +1,9 @@
 // The tree data operations at size: a drop of 10 curves of 100,000 samples resampled onto
 // another well's index in another unit (against a plain loop doing the same conversion and
-// interpolation, same run); removing 200 wells of 10 curve groups each (push, undo, redo);
-// grouping 20 curves of 100,000 samples. Prints the best of a few rounds.
+// interpolation, same run: every dropped value compared with the loop's); removing 200 wells of
+// 10 curve groups each (push, undo, redo: the well count read back after each); grouping 20
+// curves of 100,000 samples. Prints the best of a few rounds.
+#include "benchOutputC.h"
 #include "benchTiming.h"
 #include "dataActionDialogs.h"
 #include "dataActions.h"
@@ -67,8 +69,9 @@ PdmSharedCurveGroup benchGroup(PdmDataManager *dm, const PdmSharedWell &well, co
 }
 
 // What the drop does at the least: the target depths into the source unit, then for each
-// curve the bracketing source rows and a linear interpolation.
-double benchPlainResample(const PdmSharedCurveGroup &source, const PdmSharedCurveGroup &target)
+// curve the bracketing source rows (one walk down both indexes) and a linear interpolation.
+double benchPlainResample(const PdmSharedCurveGroup &source, const PdmSharedCurveGroup &target,
+                          QList<QVector<double>> *kept = nullptr)
 {
     const auto sourceIndex = pdmCast<PdmNumericIndex>(source->index());
     const auto targetIndex = pdmCast<PdmNumericIndex>(target->index());
@@ -80,11 +83,14 @@ double benchPlainResample(const PdmSharedCurveGroup &source, const PdmSharedCurv
     for (const PdmSharedCurve &curve : source->curveList()) {
         const QVector<double> &values = pdmCast<PdmNumericCurve>(curve)->data();
         QVector<double> out(depths.size(), -99999.0);
+        int k = 0;
         for (int row = 0; row < depths.size(); ++row) {
             const double d = depths.at(row);
             if (d < from.first() || d > from.last())
                 continue;
-            const int k = int(std::upper_bound(from.cbegin(), from.cend(), d) - from.cbegin()) - 1;
+            // The last source row at or above d (both indexes go down).
+            while (k + 1 < from.size() && from.at(k + 1) <= d)
+                ++k;
             if (from.at(k) == d || k + 1 >= from.size()) {
                 out[row] = values.at(k);
             } else {
@@ -93,6 +99,8 @@ double benchPlainResample(const PdmSharedCurveGroup &source, const PdmSharedCurv
             }
         }
         sum += out.at(depths.size() / 2);
+        if (kept)
+            *kept << out;
     }
     return sum;
 }
@@ -120,6 +128,7 @@ int main(int argc, char **argv)
     BenchYes dialogs;
     DataActionDialogs::setInstance(&dialogs);
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    BenchOutputCheck check;
 
     {
         // Source in feet every 0.5 ft; target in metres every 0.1524 m, shifted: every target
@@ -138,13 +147,45 @@ int main(int argc, char **argv)
             ids << curve->id();
         double sink = 0;
         const qint64 plain = benchBestOf(5, [&]() { sink += benchPlainResample(source, target); });
-        const qint64 drop = benchBestOf(5, [&]() {
+        // The drop alone is timed; its undo, which takes the curves away again, is not.
+        qint64 drop = -1;
+        for (int round = 0; round < 5; ++round) {
+            QElapsedTimer timer;
+            timer.start();
             tree.dropCurves(ids, target, false);
+            const qint64 ns = timer.nsecsElapsed();
             stack->undo();
-        });
+            drop = drop < 0 ? ns : std::min(drop, ns);
+        }
         const qint64 plainAgain = benchBestOf(5, [&]() { sink += benchPlainResample(source, target); });
         const qint64 floor = std::min(plain, plainAgain);
-        std::printf("drop of 10 curves x %d samples, resampled ft->m (with its undo): %.1f ms; plain loop %.1f ms; "
+        // One drop kept: its curves against the plain loop's, value for value.
+        QList<QVector<double>> expected;
+        benchPlainResample(source, target, &expected);
+        const int before = target->curveList().size();
+        tree.dropCurves(ids, target, false);
+        const QList<PdmSharedCurve> dropped = target->curveList().mid(before);
+        check.expect(dropped.size() == expected.size(), "%d curves dropped, %d expected", int(dropped.size()),
+                     int(expected.size()));
+        for (int c = 0; c < dropped.size() && c < expected.size(); ++c) {
+            const auto curve = pdmCast<PdmNumericCurve>(dropped.at(c));
+            QVector<double> values = curve ? curve->data() : QVector<double>();
+            if (c == 0 && !values.isEmpty())
+                values[values.size() / 2] = benchSpoilt(values[values.size() / 2]);
+            const QVector<double> &want = expected.at(c);
+            const double na = curve ? curve->naValue() : 0;
+            int at = values.size() == want.size() ? -1 : 0;
+            for (int row = 0; at < 0 && row < want.size(); ++row) {
+                const double got = values.at(row) == na ? -99999.0 : values.at(row);
+                if (!(got == want.at(row) || std::fabs(got - want.at(row)) <= 1e-9 * (1 + std::fabs(want.at(row)))))
+                    at = row;
+            }
+            check.expect(at < 0, "dropped curve %d: row %d is %.17g, the plain loop's %.17g", c, at,
+                         at >= 0 && at < values.size() ? values.at(at) : 0.0,
+                         at >= 0 && at < want.size() ? want.at(at) : 0.0);
+        }
+        stack->undo();
+        std::printf("drop of 10 curves x %d samples, resampled ft->m: %.1f ms; plain loop %.1f ms; "
                     "ratio %.2f (%g)\n",
                     benchSamples, drop / 1e6, floor / 1e6, double(drop) / floor, sink > 0 ? 1.0 : 0.0);
         stack->clear();
@@ -168,15 +209,22 @@ int main(int argc, char **argv)
         qint64 push = -1, undo = -1, redo = -1;
         for (int round = 0; round < 3; ++round) {
             QElapsedTimer timer;
+            const int all = fixture->root->wells().size();
             timer.start();
             actions.removeTriggered(benchData(wells), false);
             const qint64 p = timer.nsecsElapsed();
+            check.expect(fixture->root->wells().size() == all - 200, "after the removal %d wells of %d",
+                         int(fixture->root->wells().size()), all);
             timer.restart();
             stack->undo();
             const qint64 u = timer.nsecsElapsed();
+            check.expect(fixture->root->wells().size() == all, "after the undo %d wells of %d",
+                         int(fixture->root->wells().size()), all);
             timer.restart();
             stack->redo();
             const qint64 r = timer.nsecsElapsed();
+            check.expect(fixture->root->wells().size() == all - 200, "after the redo %d wells of %d",
+                         int(fixture->root->wells().size()), all);
             stack->undo();
             stack->clear();
             push = push < 0 ? p : std::min(push, p);
@@ -205,5 +253,6 @@ int main(int argc, char **argv)
     }
     DataActionDialogs::setInstance(nullptr);
     PdmuUndoManager::instance()->clear();
-    return 0;
+    check.report();
+    return check.exitCode();
 }

@@ -1,7 +1,12 @@
 // The costs of the project's pictures: reading a 20000 x 4000 JPEG cut as stored against a bare
-// QImageReader read under the same allocation limit (time and the peak memory against the decoded
-// size), and one apply of the properties of 500 images through the manager.
+// QImageReader read of the same cut (its clip rectangle) under the same allocation limit (time,
+// and the peak memory against the whole picture's decoded size), the two pictures compared pixel
+// for pixel; one apply of
+// the properties of 500 images through the manager (every image's limits read back); and the
+// limits dialog's repaint beside one bare drawImage of its picture (no ratio: the dialog also
+// draws its marks and band).
 #include "benchMemory.h"
+#include "benchOutputC.h"
 #include "benchTiming.h"
 #include "imageFixture.h"
 #include "pdmGroupIndexRef.h"
@@ -20,6 +25,8 @@
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TestSettingsSandbox sandbox;
     QString message;
@@ -53,23 +60,38 @@ int main(int argc, char **argv)
     // The stored cut keeps most of the picture.
     images->setCutImagePosition(images->imageRef(id), 100, 19900, 50, 3950);
     qint64 bytes = 0;
+    QImage ours;
     benchResetPeak();
     const long before = benchStatusKb("VmRSS:");
     const qint64 load = benchBestOf(3, [&] {
         QString error;
-        bytes = images->loadImage(id, &error, true)->sizeInBytes();
+        ours = QImage();
+        ours = *images->loadImage(id, &error, true);
+        bytes = ours.sizeInBytes();
     });
     const long peakLoad = benchStatusKb("VmHWM:") - before;
     benchResetPeak();
     const long beforeBare = benchStatusKb("VmRSS:");
     qint64 decoded = 0;
+    QImage plain;
     const qint64 bare = benchBestOf(3, [&] {
+        plain = QImage();
         QImageReader reader(jpeg);
         reader.setAllocationLimit(PdmfmImageManager::pictureAllocationLimit);
-        decoded = reader.read().sizeInBytes();
+        // The whole picture's decoded size, 32 bits a pixel; the stored cut read alone: columns 50 to
+        // 3950, rows 100 to 19900.
+        decoded = qint64(reader.size().width()) * reader.size().height() * 4;
+        reader.setClipRect(QRect(50, 100, 3900, 19800));
+        plain = reader.read();
     });
+    BenchOutputCheck check;
+    benchSpoil(&ours);
+    const qint64 differing = benchImageDifference(ours, plain);
+    check.expect(differing == 0, "the cut read: %lld pixels differ from the plain read's cut (%dx%d against %dx%d)",
+                 static_cast<long long>(differing), ours.width(), ours.height(), plain.width(), plain.height());
     const long peakBare = benchStatusKb("VmHWM:") - beforeBare;
-    std::printf("loadImage(applyCut) 20000x4000 JPEG: %.1f ms; bare QImageReader::read %.1f ms; ratio %.2f (<= 1.3)\n",
+    std::printf("loadImage(applyCut) 20000x4000 JPEG: %.1f ms; bare QImageReader::read of the cut %.1f ms; "
+                "ratio %.2f (<= 1.3)\n",
                 load / 1e6, bare / 1e6, double(load) / double(bare));
     std::printf("peak RSS growth: loadImage %.0f MB, bare read %.0f MB, decoded %.0f MB, cut %.0f MB; "
                 "loadImage / decoded %.2f (<= 1.5)\n",
@@ -95,6 +117,12 @@ int main(int argc, char **argv)
         }
         PdmuUndoManager::instance()->pushCommand(parent);
     });
+    int applied = 0;
+    for (const QString &image : ids) {
+        const PdmfmImageProperties now = images->imageData(image);
+        applied += now.upperLimit == benchSpoilt(1000 + round) && now.lowerLimit == 1200 + round ? 1 : 0;
+    }
+    check.expect(applied == ids.size(), "%d of %d images show the limits applied", applied, int(ids.size()));
     std::printf("setImageProperties for 500 images in one apply: %.1f ms (< 100)\n", apply / 1e6);
 
     // One repaint of the limits dialog (marks and band on a 4000 x 2000 scan) against one bare
@@ -113,8 +141,8 @@ int main(int argc, char **argv)
         QPainter painter(&target);
         painter.drawImage(0, 0, scan);
     });
-    std::printf("limits dialog repaint %.1f ms; bare drawImage %.1f ms; ratio %.2f (<= 2)\n", repaint / 1e6,
-                draw / 1e6, double(repaint) / double(draw));
+    std::printf("limits dialog repaint %.1f ms; bare drawImage %.1f ms (no ratio)\n", repaint / 1e6, draw / 1e6);
     PdmuUndoManager::instance()->clear();
-    return 0;
+    check.report();
+    return check.exitCode();
 }
