@@ -436,8 +436,14 @@ void TestImportTextFileDlg::importAgainAsks()
             return int(QDialog::Accepted);
         };
         dialog.finishBtn->click();
-        QCOMPARE(dialog.importWells(), round == 0 || answer);
+        // The question comes while the wizard is open: "Não" leaves it open on its last page.
+        const bool goOn = round == 0 || answer;
+        QCOMPARE(dialog.result() == QDialog::Accepted, goOn);
         QCOMPARE(prompts.questions.size(), round);
+        if (goOn)
+            QVERIFY(dialog.importWells());
+        else
+            QVERIFY(!dialog.finishBtn->isHidden());
         if (round == 1)
             QVERIFY2(prompts.questions.first().contains(QString::fromUtf8("|Arquivo já importado|Já foram importados "
                                                                           "os arquivos:\nw.csv (poço w)")),

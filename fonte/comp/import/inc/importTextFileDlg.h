@@ -37,6 +37,11 @@ public:
     // changed.
     bool importWells();
 
+public slots:
+    // Asks "Arquivo já importado" while the wizard is still open: "Não" keeps it, as in the
+    // other import wizards.
+    void accept() override;
+
 protected slots:
     void nextPageRequested() override;
     void previousPageRequested() override;

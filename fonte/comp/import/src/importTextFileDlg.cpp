@@ -407,19 +407,25 @@ TextFileImportOptions ImportTextFileDlg::importOptions() const
     return options;
 }
 
+void ImportTextFileDlg::accept()
+{
+    CALL_STACK_SCOPE("ImportTextFileDlg::accept");
+    if (m_project && m_project->pdmProject() && !m_firstPage->importToOldCurveGroup()) {
+        QList<QPair<QString, QString>> fileWells;
+        for (auto it = m_wellByFile.cbegin(); it != m_wellByFile.cend(); ++it)
+            fileWells << qMakePair(QFileInfo(it.key()).fileName(), it.value());
+        if (!ImportUtils::confirmImportAgain(this, m_project->pdmProject(), fileWells))
+            return;
+    }
+    SpsImportTextFileDlg::accept();
+}
+
 bool ImportTextFileDlg::importWells()
 {
     CALL_STACK_SCOPE("ImportTextFileDlg::importWells");
     if (!m_project || !m_project->dataManager() || !m_project->pdmProject())
         return false;
     TextFileImportOptions options = importOptions();
-    if (!options.merge) {
-        QList<QPair<QString, QString>> fileWells;
-        for (auto it = m_wellByFile.cbegin(); it != m_wellByFile.cend(); ++it)
-            fileWells << qMakePair(QFileInfo(it.key()).fileName(), it.value());
-        if (!ImportUtils::confirmImportAgain(this, m_project->pdmProject(), fileWells))
-            return false;
-    }
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) de texto"));
     TextFileImportRunner runner(m_project->dataManager(), m_project->pdmProject(), m_project->lithologyManager());
     QProgressDialog progress(tr("Importando arquivo(s)..."), tr("Cancelar"), 0, int(contents().size()), this);
