@@ -30,6 +30,46 @@ QStringList tstLabels(SgScale &s)
     return labels;
 }
 
+// A million samples at x = i, all current, that give up as a stopped script does from sample
+// stopAt on; counts the samples it was asked for.
+const std::vector<double> &tstMillion(bool zeros)
+{
+    static std::vector<double> x, y(1000000, 0.0);
+    if (x.empty())
+        for (int i = 0; i < 1000000; ++i)
+            x.push_back(i);
+    return zeros ? y : x;
+}
+
+class TstStoppingPoints : public SgVectorDataSrc
+{
+public:
+    explicit TstStoppingPoints(int stopAt)
+        : SgVectorDataSrc("stopping", 1000000, tstMillion(false).data(), "", tstMillion(true).data(), "", false, 0, true),
+          m_stopAt(stopAt)
+    {
+    }
+    bool currentDomainLimits(int *first, int *last) const override
+    {
+        *first = 0;
+        *last = 999999;
+        return true;
+    }
+    bool values(int i, double *x, double *y) const override
+    {
+        ++asked;
+        if (i >= m_stopAt && i < 999999) {
+            setExhausted();
+            return false;
+        }
+        return SgVectorDataSrc::values(i, x, y);
+    }
+    mutable int asked = 0;
+
+private:
+    int m_stopAt;
+};
+
 } // namespace
 
 class TstSgScaleKinds : public QObject
@@ -45,6 +85,7 @@ private slots:
     void fixedScale_data();
     void fixedScale();
     void fixedScaleFollowsData();
+    void fixedScaleEndsAtAStoppedSource();
     void categoryScale();
 };
 
@@ -173,6 +214,19 @@ void TstSgScaleKinds::fixedScaleFollowsData()
     ys.assign(5, 0);
     src.dataChanged();
     QCOMPARE(s.numMajorMarks(), 5);
+}
+
+// Its marks' search ends where a stopped script's source answers nothing more.
+void TstSgScaleKinds::fixedScaleEndsAtAStoppedSource()
+{
+    TstStoppingPoints src(5);
+    SgFixedScale s(&src, false);
+    s.setLimits(999990, 1000000);
+    src.asked = 0;
+    const int marks = s.numMajorMarks();
+    QVERIFY2(src.asked <= 12, qPrintable(QString::number(src.asked)));
+    QVERIFY(src.exhausted());
+    QCOMPARE(marks, 0);
 }
 
 void TstSgScaleKinds::categoryScale()

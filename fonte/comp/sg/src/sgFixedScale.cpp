@@ -60,11 +60,12 @@ void SgFixedScale::update()
     };
     if (xAt(i) > high || xAt(j) < low)
         return;
-    while (i <= j && xAt(i) < low)
+    // A stopped script's source answers nothing more: no marks rather than a walk over every index.
+    while (i <= j && xAt(i) < low && !m_source->exhausted())
         ++i;
-    while (j >= i && xAt(j) > high)
+    while (j >= i && xAt(j) > high && !m_source->exhausted())
         --j;
-    if (j < i)
+    if (j < i || m_source->exhausted())
         return;
     m_numMajor = j - i + 1;
     m_firstItem = m_max > m_min ? i : j;

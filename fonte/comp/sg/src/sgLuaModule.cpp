@@ -82,6 +82,8 @@ const SgLuaModuleTransfer sgLuaModuleTransfers[] = {
     {"SgColorScale", "new", {2, 0, 0}, 3, false, {"gradient"}, false},
     {"SgColorScale", "setGradient", {2, 0, 0}, 3, false, {"gradient"}, false},
     {"SgPointSeries", "setColorScale", {2, 0, 0}, 3, true, {"colorScale"}, false},
+    {"SgLineSeries", "setPalette", {2, 0, 0}, 3, false, {"palette"}, false},
+    {"SgLineSeriesFillObject", "setStylerObject", {2, 0, 0}, 3, true, {"stylerObject"}, false},
     {"SgFixedScale", "new", {2, 0, 0}, 3, false, {}, false},
     {"SgErrorBar", "new", {4, 5, 0}, 6, false, {}, false},
     {"SgLegendArea", "addItem", {2, 0, 0}, 0, true, {}, false},
@@ -488,7 +490,7 @@ bool sgLuaModuleMayGive(lua_State *L, int index, bool strict)
     sgLuaModulePushPartRecord(L, index);
     const bool part = lua_istable(L, -1);
     lua_pop(L, 1);
-    if (part || sgLuaGivenWatched(L, object) || sgLuaKeptFor(L, object))
+    if (part || sgLuaGivenWatched(L, object) || sgLuaKeptFor(L, object) || sgLuaMarkedLent(L, object))
         return false;
     sgLuaGetRegistryTable(L, sgLuaModuleGivenKey);
     bool given = false;
@@ -504,15 +506,36 @@ bool sgLuaModuleMayGive(lua_State *L, int index, bool strict)
     return !strict || sgLuaModuleIsFree(L, index) || sgLuaModuleIsLuaOwned(L, object);
 }
 
-// The value at index (not a toolkit object) is given: no owner-taking call takes it again.
-void sgLuaModuleMarkGiven(lua_State *L, int index)
+// The value at index (not a toolkit object) is given: no owner-taking call takes it again. The
+// host's (it frees them after the graphic) are told apart: a holder that only keeps a value may
+// use them.
+void sgLuaModuleMarkGiven(lua_State *L, int index, bool host = false)
 {
     SG_LUA_STACK(L, 0);
     sgLuaModulePushWeak(L, sgLuaModuleGivenKey, "k");
     lua_pushvalue(L, index);
-    lua_pushboolean(L, 1);
+    if (host)
+        lua_pushinteger(L, 2);
+    else
+        lua_pushboolean(L, 1);
     lua_rawset(L, -3);
     lua_pop(L, 1);
+}
+
+// The mark of the value at index in the table of given values (nil when not given).
+int sgLuaModuleGivenMark(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 0);
+    sgLuaGetRegistryTable(L, sgLuaModuleGivenKey);
+    int type = LUA_TNIL;
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, index);
+        lua_rawget(L, -2);
+        type = lua_type(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return type;
 }
 
 // The values a call handed to an owner (the object at owner: the one made, or argument 1) are
@@ -599,7 +622,9 @@ int sgLuaModuleGuard(lua_State *L)
             sgLuaModulePushPartRecord(L, p);
             const bool part = lua_istable(L, -1);
             lua_pop(L, 1);
-            if (part) {
+            // A value (not a toolkit object, which is watched) that an owner other than the host
+            // took: nobody would tell the keeper of its end.
+            if (part || sgLuaModuleGivenMark(L, p) == LUA_TBOOLEAN) {
                 char text[128];
                 std::snprintf(text, sizeof text, "argument #%d belongs to another object, which frees it: it cannot be kept here.\n", p);
                 return sgLuaModuleRaise(L, function, text);
@@ -863,10 +888,42 @@ bool sgLuaHostTakes(lua_State *L, int index, bool scriptMayDelete)
         return false;
     sgLuaReleaseOwnership(L, object);
     if (!sgLuaGiveWatched(L, index))
-        sgLuaModuleMarkGiven(L, index);
+        sgLuaModuleMarkGiven(L, index, !scriptMayDelete);
     if (!scriptMayDelete)
         sgLuaHostOwns(L, object);
     return true;
+}
+
+namespace {
+// True when the value at index (made absolute) is the object's userdata.
+bool sgLuaModuleHolds(lua_State *L, int *index, const void *object)
+{
+    *index = *index < 0 && *index > LUA_REGISTRYINDEX ? lua_gettop(L) + *index + 1 : *index;
+    void **slot = sgLuaModuleSlot(L, *index);
+    return object && slot && *slot == object;
+}
+} // namespace
+
+bool sgLuaGiveAt(lua_State *L, int index, const void *object)
+{
+    SG_LUA_STACK(L, 0);
+    if (!object)
+        return true;
+    if (!sgLuaModuleHolds(L, &index, object))
+        return !sgLuaMarkedHeld(L, object);
+    if (sgLuaMarkedHeld(L, object) || !sgLuaMayHandOver(L, index))
+        return false;
+    if (!sgLuaGiveWatched(L, index))
+        sgLuaModuleMarkGiven(L, index);
+    return true;
+}
+
+bool sgLuaOwnedElsewhere(lua_State *L, int index, const void *object)
+{
+    SG_LUA_STACK(L, 0);
+    if (!sgLuaModuleHolds(L, &index, object))
+        return false;
+    return sgLuaGivenWatched(L, object) || sgLuaModuleGivenMark(L, index) == LUA_TBOOLEAN;
 }
 
 bool sgLuaOnlyReads(const char *className, const char *function)
