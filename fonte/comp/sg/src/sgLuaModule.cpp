@@ -696,8 +696,13 @@ int sgLuaModuleGuard(lua_State *L)
         }
     }
     if (flags & SgLuaModuleDelete) {
-        sgLuaModuleForgetParts(L, 1, 0);
+        // The script freed it: out of Lua's collection first (that allocates nothing), then its
+        // userdata reads as freed, then its parts. A memory error raised by the later steps must
+        // not leave the collector a second delete, nor the script a way to the freed object.
+        if (void **slot = sgLuaModuleSlot(L, 1); slot && *slot)
+            sgLuaReleaseOwnership(L, *slot);
         sgLuaModuleForget(L, 1);
+        sgLuaModuleForgetParts(L, 1, 0);
     }
     return results;
 }
