@@ -1,8 +1,10 @@
 // The data-driven, category and regular scales.
+#include "sgAxe.h"
 #include "sgFixedLabelScale.h"
 #include "sgFixedScale.h"
 #include "sgRegularLabelScale.h"
 #include "sgRegularScale.h"
+#include "sgTestCanvas.h"
 #include "sgVectorDataSrc.h"
 
 #include <QTest>
@@ -86,6 +88,7 @@ private slots:
     void fixedScale();
     void fixedScaleFollowsData();
     void fixedScaleEndsAtAStoppedSource();
+    void axisMarksEndAtAStoppedSource();
     void categoryScale();
 };
 
@@ -227,6 +230,21 @@ void TstSgScaleKinds::fixedScaleEndsAtAStoppedSource()
     QVERIFY2(src.asked <= 12, qPrintable(QString::number(src.asked)));
     QVERIFY(src.exhausted());
     QCOMPARE(marks, 0);
+}
+
+// An axis over a fixed scale of a million marks stops drawing them where the scale's source
+// stops answering.
+void TstSgScaleKinds::axisMarksEndAtAStoppedSource()
+{
+    TstStoppingPoints src(50);
+    SgAxe axe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, false, "", nullptr, new SgFixedScale(&src, false));
+    axe.setAutoMode(false);
+    axe.setLimits(0, 999999);
+    SgTestCanvas canvas(200, 60, 0, 999999, 0, 1);
+    src.asked = 0;
+    axe.draw(canvas.painter.get());
+    QVERIFY(src.exhausted());
+    QVERIFY2(src.asked < 1000, qPrintable(QString::number(src.asked)));
 }
 
 void TstSgScaleKinds::categoryScale()

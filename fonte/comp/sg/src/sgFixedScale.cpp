@@ -89,6 +89,11 @@ double SgFixedScale::majorMark(int index) const
     return x;
 }
 
+bool SgFixedScale::marksEnded() const
+{
+    return m_source && m_source->exhausted();
+}
+
 double SgFixedScale::majorStep()
 {
     CALL_STACK_SCOPE("SgFixedScale::majorStep");
