@@ -700,6 +700,11 @@ void TstPdmvGraphic::hostileScriptsEndOnLivingObjects_data()
                           "src = vectorSource() s:addInterpolator(src)\n"
                           "refused(function() DisplayOwns(src) end)")
         << freePlot << taken;
+    QTest::newRow("DisplayOwns: a hydrocarbon symbol series' own wrapped source")
+        << QStringLiteral("is = SglIhcSymbolSeries:new('is', vectorSource(), true) plot:addSeries(is, ya, true)\n"
+                          "refused(function() DisplayOwns(is:data()) end)\n"
+                          "refused(function() SgLineSeries:new('x', is:data(), true) end)")
+        << freePlot << taken;
     QTest::newRow("DisplayOwns: a plot's axis")
         << QStringLiteral("refused(function() DisplayOwns(xa) end)") << freePlot << taken;
     QTest::newRow("newMultiWellPositionAxe: another axis' scale")

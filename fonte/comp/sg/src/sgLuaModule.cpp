@@ -102,6 +102,9 @@ const char sgLuaModuleFreeKey[] = "sg.lua.freestanding";
 const char sgLuaModulePartOfKey[] = "sg.lua.partof";
 // Registry key of the weak-keyed set of values (not toolkit objects) handed to an owner.
 const char sgLuaModuleGivenKey[] = "sg.lua.given";
+// Registry key of the weak-keyed set of toolkit objects a getter returned that the script
+// neither made nor Lua owns: another object's (a series' own wrapped source), never given.
+const char sgLuaModuleReachedKey[] = "sg.lua.reached";
 
 int sgLuaModuleGuard(lua_State *L);
 bool sgLuaModuleIsConstructor(const char *function);
@@ -492,17 +495,19 @@ bool sgLuaModuleMayGive(lua_State *L, int index, bool strict)
     lua_pop(L, 1);
     if (part || sgLuaGivenWatched(L, object) || sgLuaKeptFor(L, object) || sgLuaMarkedLent(L, object))
         return false;
-    sgLuaGetRegistryTable(L, sgLuaModuleGivenKey);
-    bool given = false;
-    if (lua_istable(L, -1)) {
-        lua_pushvalue(L, index);
-        lua_rawget(L, -2);
-        given = lua_toboolean(L, -1) != 0;
+    for (const char *key : {sgLuaModuleGivenKey, sgLuaModuleReachedKey}) {
+        sgLuaGetRegistryTable(L, key);
+        bool marked = false;
+        if (lua_istable(L, -1)) {
+            lua_pushvalue(L, index);
+            lua_rawget(L, -2);
+            marked = lua_toboolean(L, -1) != 0;
+            lua_pop(L, 1);
+        }
         lua_pop(L, 1);
+        if (marked)
+            return false;
     }
-    lua_pop(L, 1);
-    if (given)
-        return false;
     return !strict || sgLuaModuleIsFree(L, index) || sgLuaModuleIsLuaOwned(L, object);
 }
 
@@ -584,6 +589,22 @@ void sgLuaModuleGiven(lua_State *L, const SgLuaModuleTransfer *transfer, int arg
         }
         lua_pop(L, 3);
     }
+}
+
+// A watched toolkit object a getter returned (index) that the script did not make and Lua does
+// not own belongs to another object: no owner-taking call nor the host takes it.
+void sgLuaModuleNoteReached(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 0);
+    void **slot = sgLuaModuleSlot(L, index);
+    if (!slot || !*slot || sgLuaModuleIsFree(L, index) || sgLuaModuleIsLuaOwned(L, *slot) || !lua_checkstack(L, 4))
+        return;
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    sgLuaModulePushWeak(L, sgLuaModuleReachedKey, "k");
+    lua_pushvalue(L, index);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
 }
 
 // Nothing with a destructor lives in this frame: the wrapped function and luaL_error leave it
@@ -690,7 +711,12 @@ int sgLuaModuleGuard(lua_State *L)
                 continue;
             sgLuaModuleFreshResult(L, r, (flags & SgLuaModuleConstructor) != 0);
             // Toolkit objects and sources are watched; other values are parts of the object asked.
-            if (sgLuaWatchResult(L, r) || !self || !*self)
+            if (sgLuaWatchResult(L, r)) {
+                if (self && *self)
+                    sgLuaModuleNoteReached(L, r);
+                continue;
+            }
+            if (!self || !*self)
                 continue;
             sgLuaModuleNoteResult(L, r, arguments);
         }
