@@ -10,6 +10,12 @@ container of them) must be one of:
   set: otherwise the member must be observed as well (below), or marked `// kept:` on its line
   (the bindings keep a value it does not own in Lua's registry and refuse one held elsewhere);
 - observed by hand: the class's observedDestroyed forgets it (`m_x = nullptr`, or erases it);
+- marked `// kept:` on its line, saying how the value is kept while the holder does not own it:
+  `lent` (a binding taking a value of the member's type hands it over with sgLuaLend, which
+  refuses a value another owner holds and keeps a value lent so from every owner), `registry` (a
+  binding keeps it in Lua's registry with sgLuaKeepValue or sgLuaKeepFor: the script's delete has
+  the holder drop it) or `observes m_y` (the holder observes m_y, whose value it is, and its
+  observedDestroyed names m_y);
 - marked on its line with a comment that says why: `// owned:` (deleted in a way this check does
   not read), `// owner:` (the object that
   owns the holder, which outlives it), `// host:` (set by the host, which frees both in order),
@@ -30,6 +36,43 @@ MEMBER = re.compile(
     r"(?P<type>Sg[A-Za-z]*|Sgl[A-Za-z]*|Sgt[A-Za-z]*)\s*(?:const\s*)?\*+\s*>?\s*"
     r"(?P<names>m_[A-Za-z0-9_]+(?:\s*=\s*nullptr)?(?:\s*,\s*\*?\s*m_[A-Za-z0-9_]+(?:\s*=\s*nullptr)?)*)\s*;(?P<rest>.*)$")
 MARK = re.compile(r"//\s*(owned|owner|host|value|self|kept):")
+KEPT_HOW = re.compile(r"//\s*kept:.*?\b(?:(lent|registry)\b|observes\s+(m_\w+))")
+# How each kind of kept value reaches its holder in the bindings.
+KEPT_CALLS = {"lent": r"\bsgLuaLend\s*\(", "registry": r"\bsgLuaKeep(?:Value|For)\s*\("}
+FUNCTION = re.compile(r"\b\w+\s*\(([^()]*)\)\s*(?:const\s*)?\{")
+
+
+def bindings(root):
+    """(parameters, body) of every function of the Lua bindings' sources."""
+    found = []
+    for path in sorted(list((root / "src").glob("sgLua*")) + list((root / "src").glob("sglLua*"))):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        text = path.read_text(encoding="utf-8", errors="replace")
+        for m in FUNCTION.finditer(text):
+            depth, end = 0, m.end() - 1
+            for end in range(m.end() - 1, len(text)):
+                depth += {"{": 1, "}": -1}.get(text[end], 0)
+                if depth == 0:
+                    break
+            found.append((m.group(1), text[m.end():end]))
+    return found
+
+
+def kept_how(line, kind, destroyed, functions):
+    """None when the kept member's mark says how and that holds, else what is wrong."""
+    m = KEPT_HOW.search(line)
+    if not m:
+        return "is marked kept without saying how (lent, registry, or observes m_...)"
+    if m.group(2):
+        if re.search(r"\b" + re.escape(m.group(2)) + r"\b", destroyed):
+            return None
+        return "is kept as a value of %s, which observedDestroyed does not name" % m.group(2)
+    how = m.group(1)
+    for parameters, body in functions:
+        if re.search(r"\b" + kind + r"\s*[&*]", parameters) and re.search(KEPT_CALLS[how], body):
+            return None
+    return "is marked kept (%s) but no binding taking a %s keeps it so" % (how, kind)
 
 
 def sources(root):
@@ -68,6 +111,7 @@ def main():
     # fixtures.
     root = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else SG
     texts = {p: p.read_text(encoding="utf-8", errors="replace") for p in sources(root)}
+    functions = bindings(root)
     bad = []
     for path, text in texts.items():
         if path.suffix != ".h":
@@ -80,7 +124,16 @@ def main():
             if line.lstrip().startswith("//"):
                 continue
             m = MEMBER.match(line)
-            if not m or MARK.search(m.group("rest")):
+            if not m:
+                continue
+            where = path.relative_to(root.parent.parent.parent) if root == SG else path.relative_to(root)
+            mark = MARK.search(m.group("rest"))
+            if mark and mark.group(1) == "kept":
+                wrong = kept_how(m.group("rest"), m.group("type"), destroyed, functions)
+                if wrong:
+                    for name in re.findall(r"m_[A-Za-z0-9_]+", m.group("names")):
+                        bad.append("%s:%d: %s (%s *) %s" % (where, number, name, m.group("type"), wrong))
+            if mark:
                 continue
             for name in re.findall(r"m_[A-Za-z0-9_]+", m.group("names")):
                 n = re.escape(name)
@@ -93,8 +146,6 @@ def main():
                     re.search(n + r"\.(?:erase|remove|clear)", destroyed) or \
                     re.search(r"&" + n + r"\b", destroyed)
                 if not owned and not observed:
-                    if deletes:
-                        where = path.relative_to(root.parent.parent.parent) if root == SG else path.relative_to(root)
                     if deletes:
                         bad.append("%s:%d: %s (%s *) is deleted only when owned, and otherwise neither observed "
                                    "nor kept" % (where, number, name, m.group("type")))

@@ -17,7 +17,11 @@
 #include "sgFont.h"
 #include "sgGraphic.h"
 #include "sgGuideline.h"
+#include "sgLuaModule.h"
+#include "sgVectorDataSrc.h"
 #include "sgtTaskManagerBase.h"
+
+#include <lua.hpp>
 
 #include <QColor>
 #include <QDataStream>
@@ -691,6 +695,16 @@ void TstPdmvGraphic::hostileScriptsEndOnLivingObjects_data()
                           "ay = SgAxe:new('ay', Y_AXE, VERTICAL, false, 'm')\n"
                           "refused(function() SgPlotArea:new(Graphic, 'p2', l, r, b, hb, ax, ay, true) end)")
         << freePlot << taken;
+    QTest::newRow("DisplayOwns: a series' interpolator")
+        << QStringLiteral("s = SgLineSeries:new('s', vectorSource(), true) plot:addSeries(s, ya, true)\n"
+                          "src = vectorSource() s:addInterpolator(src)\n"
+                          "refused(function() DisplayOwns(src) end)")
+        << freePlot << taken;
+    QTest::newRow("DisplayOwns: a hydrocarbon symbol series' own wrapped source")
+        << QStringLiteral("is = SglIhcSymbolSeries:new('is', vectorSource(), true) plot:addSeries(is, ya, true)\n"
+                          "refused(function() DisplayOwns(is:data()) end)\n"
+                          "refused(function() SgLineSeries:new('x', is:data(), true) end)")
+        << freePlot << taken;
     QTest::newRow("DisplayOwns: a plot's axis")
         << QStringLiteral("refused(function() DisplayOwns(xa) end)") << freePlot << taken;
     QTest::newRow("newMultiWellPositionAxe: another axis' scale")
@@ -729,6 +743,16 @@ void TstPdmvGraphic::hostileScriptsEndOnLivingObjects()
     QString message;
     QVERIFY2(host->loadScript(QStringLiteral("displayFunctions.lua"), &message), qPrintable(message));
     LuaEnv *env = host->luaEnv();
+    // vectorSource(): a source of three samples that the script hands to an owner.
+    const lua_CFunction vectorSource = [](lua_State *L) {
+        const double xs[] = {0, 1, 2}, ys[] = {3, 4, 5};
+        auto *source = new SgVectorDataSrc("v", 3, xs, "m", ys, "m", false, 0, true);
+        sgLuaFreshObject(L, source);
+        pdmvPushToolkit(L, source, "SgVectorDataSrc");
+        return 1;
+    };
+    lua_pushcfunction(env->state(), vectorSource);
+    lua_setglobal(env->state(), "vectorSource");
     QVERIFY2(pdmvRun(env, prelude + build, &message), qPrintable(message));
     host->graphic()->resize();
     host->graphic()->redraw();

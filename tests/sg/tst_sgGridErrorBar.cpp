@@ -87,7 +87,18 @@ public:
         read.insert(i);
         return SgVectorDataSrc::values(i, x, y);
     }
+    void setCurrentDomain() override
+    {
+        ++domainWrites;
+        SgVectorDataSrc::setCurrentDomain();
+    }
+    void setCurrentDomain(double min, double max) override
+    {
+        ++domainWrites;
+        SgVectorDataSrc::setCurrentDomain(min, max);
+    }
     mutable std::set<int> read;
+    int domainWrites = 0;
     static int destroyed;
 };
 int TstWatchedSrc::destroyed = 0;
@@ -290,6 +301,9 @@ void TstSgGridErrorBar::errorBarSkipsInvalidSamples()
     f.area->draw(f.painter.get());
     QVERIFY(errors->read.count(0) && errors->read.count(2));
     QVERIFY(!errors->read.count(1));
+    // Read by the series' indexes, the errors' source (which another series may show) keeps its
+    // current domain: a drawing does not move it.
+    QCOMPARE(errors->domainWrites, 0);
     QVERIFY(f.inkedColumns(200).isEmpty());
     QCOMPARE(f.inkedColumns(300).front(), 60);
 }

@@ -78,6 +78,29 @@ public:
 
 using Pieces = QVector<QVector<double>>; // first, last, start, end, class
 
+// The rising samples of risingSource, given up as a stopped script does once `answers` samples
+// were asked for: invalid and exhausted from then on.
+class TstTiringSource : public SgVectorDataSrc
+{
+public:
+    explicit TstTiringSource(int answers)
+        : SgVectorDataSrc("tiring", 11, kRising, "", kRising, "", true, kInvalid, true), m_answers(answers)
+    {
+    }
+    bool values(int i, double *x, double *y) const override
+    {
+        if (m_answers-- <= 0) {
+            setExhausted();
+            return false;
+        }
+        return SgVectorDataSrc::values(i, x, y);
+    }
+
+private:
+    static constexpr double kRising[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    mutable int m_answers;
+};
+
 } // namespace
 
 class TstSgLineSeriesFillObject : public QObject
@@ -98,6 +121,7 @@ private slots:
     void curFillDrawn();
     void duplicateDepthsStayFinite();
     void destroyedSourcesForgotten();
+    void walksEndAtAStoppedSource();
 };
 
 void TstSgLineSeriesFillObject::defaults()
@@ -418,6 +442,28 @@ void TstSgLineSeriesFillObject::destroyedSourcesForgotten()
     QVERIFY(!fill.updateFill());
     SgTestCanvas canvas(20, 20, 0, 10, 0, 10);
     fill.draw(canvas.painter.get());
+}
+
+// Whenever the source stops answering, the walks for pieces, filters and classes end (they
+// went back to the first sample and round again for ever).
+void TstSgLineSeriesFillObject::walksEndAtAStoppedSource()
+{
+    for (int answers = 0; answers < 80; ++answers) {
+        for (int setting = 0; setting < 3; ++setting) {
+            auto *source = new TstTiringSource(answers);
+            SgLineSeries series("s", source, true);
+            SgLineSeriesFillObject fill("f", &series);
+            if (setting == 0)
+                fill.setFilter(SgLineSeriesFillObject::FILTER_GT, 50);
+            else if (setting == 1)
+                fill.setFilter(SgLineSeriesFillObject::FILTER_BETWEEN, 2, 4);
+            else
+                fill.setStylerObject(new SgLineSeriesFillObjectColorStyler(fourClassScale()), true);
+            fill.updateFill();
+            for (const SgFillPiece &p : fill.pieces())
+                QVERIFY(p.first >= 0 && p.first <= 10 && p.last >= 0 && p.last <= 10);
+        }
+    }
 }
 
 QTEST_MAIN(TstSgLineSeriesFillObject)

@@ -631,6 +631,47 @@ void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
                      "st = SgStyle:new(SgPen:new(red)) lay:addStyle(1, st) refused(function() lay:addStyle(2, st) end)\n"
                      "freeFirstPlot()"
         << kept + QStringLiteral("|") + notGiven;
+    // A holder that keeps a pointer without observing it takes no value another owner holds, and
+    // no owner takes a value lent so: either would leave the holder with a freed pointer.
+    const QByteArray scaled = prelude + "p1 = SgPointSeries:new('p1', points(), true) plot:addSeries(p1, ya, true)\n"
+                                        "p1:setColorScale(SgColorScale:new(), true)\n"
+                                        "p2 = SgPointSeries:new('p2', points(), true) plot:addSeries(p2, ya, true)\n";
+    QTest::newRow("colour scale another series owns, kept by a series and a colour styler")
+        << scaled + "refused(function() p2:setColorScale(p1:colorScale(), false) end)\n"
+                    "refused(function() SgLineSeriesFillObjectColorStyler:new(p1:colorScale(), false) end)\n"
+                    "draw() plot:removeSeries(p1, ya) draw()"
+        << kept;
+    QTest::newRow("styler another fill owns, kept by a second fill")
+        << prelude + "s1 = series('s1') f1 = SgLineSeriesFillObject:new('f1', s1) f2 = SgLineSeriesFillObject:new('f2', s1)\n"
+                     "st = SgLineSeriesFillObjectColorStyler:new(SgColorScale:new(), true) f1:setStylerObject(st, true)\n"
+                     "refused(function() f2:setStylerObject(st, false) end) f1 = nil collect()"
+        << kept;
+    QTest::newRow("colour scale lent to a series, given to an axis")
+        << scaled + "cs = SgColorScale:new() p2:setColorScale(cs, false)\n"
+                    "refused(function() SgAxe:new('za', Y_AXE, VERTICAL, false, 'm', nil, cs) end)\n"
+                    "refused(function() SgLineSeriesFillObjectColorStyler:new(cs, true) end) draw()"
+        << notGiven;
+    // Owning keeps without a row of the owner-taking calls give their value once as well.
+    QTest::newRow("gradient a series' colour scale owns, given to another scale")
+        << scaled + "gr = SgColorGradient('g1') gr:addColor(1, 2, 3) p1:setZColorTable(gr, true)\n"
+                    "refused(function() SgColorScale:new(gr, true) end)\n"
+                    "refused(function() p2:setColorScale(SgColorScale:new(), true) p2:setZColorTable(gr, true) end)\n"
+                    "refused(function() SgColorScale:new():setGradient(gr, false) end) draw()"
+        << notGiven + QStringLiteral("|") + kept;
+    QTest::newRow("interpolator a series owns, given to a second series")
+        << prelude + "s1 = series('s1') src = points('i') s1:addInterpolator(src)\n"
+                     "refused(function() SgLineSeries:new('s3', src, true) end) draw()"
+        << notGiven;
+    QTest::newRow("series an axis owns, and a plot's series given to an axis")
+        << prelude + "s1 = series('s1') refused(function() SgAxe:new('za', Y_AXE, VERTICAL, false, 'm', s1, nil, true) end)\n"
+                     "s3 = SgLineSeries:new('s3', points(), true) za = SgAxe:new('zb', Y_AXE, VERTICAL, false, 'm', s3, nil, true)\n"
+                     "refused(function() plot:addSeries(s3, ya, true) end) draw()"
+        << notGiven;
+    QTest::newRow("a plot's axis given to a track header, a series' data to a column's setter")
+        << prelude + "s1 = series('s1') refused(function() SglLogAxeArea:new(g, 'h', l, r, b, hb, xa, true) end)\n"
+                     "ihc = SglIhcArea:new(g, 'ihc', l, r, b, hb, ya, points(), true)\n"
+                     "refused(function() ihc:setData(s1:data()) end) freeFirstPlot()"
+        << notGiven;
 }
 
 void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects()

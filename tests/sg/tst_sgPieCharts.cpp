@@ -65,6 +65,27 @@ std::unique_ptr<SgPieArea> tstPieArea(int w = 200, int h = 200)
     return area;
 }
 
+// A million items that give up as a stopped script does from item stopAt on (exhausted from
+// then); counts the items it was asked for.
+class TstStoppingItems : public SgItemVectorDataSrc
+{
+public:
+    explicit TstStoppingItems(int stopAt) : SgItemVectorDataSrc("stopping", std::vector<double>(1000000, 1.0), {}), m_stopAt(stopAt) {}
+    bool values(int index, double *value) const override
+    {
+        ++asked;
+        if (index >= m_stopAt) {
+            setExhausted();
+            return false;
+        }
+        return SgItemVectorDataSrc::values(index, value);
+    }
+    mutable int asked = 0;
+
+private:
+    int m_stopAt;
+};
+
 } // namespace
 
 class TstSgPieCharts : public QObject
@@ -72,6 +93,7 @@ class TstSgPieCharts : public QObject
     Q_OBJECT
 private slots:
     void identity();
+    void itemWalksEndAtAStoppedSource();
     void pieAngles_data();
     void pieAngles();
     void pieQuadrants();
@@ -679,6 +701,28 @@ void TstSgPieCharts::colspanArea()
     QVERIFY(!title->adjustTopGuideline(top, nullptr));
     title->setIgnoreGuideline(nullptr, true);
     title->setIgnoreGuideline(other, true);
+}
+
+// The walks over a source's items (the pie's total, the range, a drawing of the pie and of the
+// rose) end where a stopped script's source answers nothing more, not after every item.
+void TstSgPieCharts::itemWalksEndAtAStoppedSource()
+{
+    auto *items = new TstStoppingItems(10);
+    SgPieSeries pie("p", items, false, true);
+    QVERIFY(items->exhausted());
+    QVERIFY2(items->asked <= 12, qPrintable(QString::number(items->asked)));
+    items->asked = 0;
+    double lo = 0, hi = 0;
+    items->range(&lo, &hi);
+    QVERIFY2(items->asked <= 2, qPrintable(QString::number(items->asked)));
+    SgTestCanvas canvas(100, 100, 0, 1, 0, 1);
+    items->asked = 0;
+    pie.draw(canvas.painter.get());
+    QVERIFY2(items->asked <= 2, qPrintable(QString::number(items->asked)));
+    auto *roseItems = new TstStoppingItems(0);
+    SgRoseSeries rose("r", roseItems, true);
+    rose.draw(canvas.painter.get());
+    QVERIFY2(roseItems->asked <= 2, qPrintable(QString::number(roseItems->asked)));
 }
 
 QTEST_MAIN(TstSgPieCharts)

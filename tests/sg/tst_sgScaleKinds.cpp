@@ -1,8 +1,10 @@
 // The data-driven, category and regular scales.
+#include "sgAxe.h"
 #include "sgFixedLabelScale.h"
 #include "sgFixedScale.h"
 #include "sgRegularLabelScale.h"
 #include "sgRegularScale.h"
+#include "sgTestCanvas.h"
 #include "sgVectorDataSrc.h"
 
 #include <QTest>
@@ -30,6 +32,46 @@ QStringList tstLabels(SgScale &s)
     return labels;
 }
 
+// A million samples at x = i, all current, that give up as a stopped script does from sample
+// stopAt on; counts the samples it was asked for.
+const std::vector<double> &tstMillion(bool zeros)
+{
+    static std::vector<double> x, y(1000000, 0.0);
+    if (x.empty())
+        for (int i = 0; i < 1000000; ++i)
+            x.push_back(i);
+    return zeros ? y : x;
+}
+
+class TstStoppingPoints : public SgVectorDataSrc
+{
+public:
+    explicit TstStoppingPoints(int stopAt)
+        : SgVectorDataSrc("stopping", 1000000, tstMillion(false).data(), "", tstMillion(true).data(), "", false, 0, true),
+          m_stopAt(stopAt)
+    {
+    }
+    bool currentDomainLimits(int *first, int *last) const override
+    {
+        *first = 0;
+        *last = 999999;
+        return true;
+    }
+    bool values(int i, double *x, double *y) const override
+    {
+        ++asked;
+        if (i >= m_stopAt && i < 999999) {
+            setExhausted();
+            return false;
+        }
+        return SgVectorDataSrc::values(i, x, y);
+    }
+    mutable int asked = 0;
+
+private:
+    int m_stopAt;
+};
+
 } // namespace
 
 class TstSgScaleKinds : public QObject
@@ -45,6 +87,8 @@ private slots:
     void fixedScale_data();
     void fixedScale();
     void fixedScaleFollowsData();
+    void fixedScaleEndsAtAStoppedSource();
+    void axisMarksEndAtAStoppedSource();
     void categoryScale();
 };
 
@@ -173,6 +217,34 @@ void TstSgScaleKinds::fixedScaleFollowsData()
     ys.assign(5, 0);
     src.dataChanged();
     QCOMPARE(s.numMajorMarks(), 5);
+}
+
+// Its marks' search ends where a stopped script's source answers nothing more.
+void TstSgScaleKinds::fixedScaleEndsAtAStoppedSource()
+{
+    TstStoppingPoints src(5);
+    SgFixedScale s(&src, false);
+    s.setLimits(999990, 1000000);
+    src.asked = 0;
+    const int marks = s.numMajorMarks();
+    QVERIFY2(src.asked <= 12, qPrintable(QString::number(src.asked)));
+    QVERIFY(src.exhausted());
+    QCOMPARE(marks, 0);
+}
+
+// An axis over a fixed scale of a million marks stops drawing them where the scale's source
+// stops answering.
+void TstSgScaleKinds::axisMarksEndAtAStoppedSource()
+{
+    TstStoppingPoints src(50);
+    SgAxe axe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, false, "", nullptr, new SgFixedScale(&src, false));
+    axe.setAutoMode(false);
+    axe.setLimits(0, 999999);
+    SgTestCanvas canvas(200, 60, 0, 999999, 0, 1);
+    src.asked = 0;
+    axe.draw(canvas.painter.get());
+    QVERIFY(src.exhausted());
+    QVERIFY2(src.asked < 1000, qPrintable(QString::number(src.asked)));
 }
 
 void TstSgScaleKinds::categoryScale()

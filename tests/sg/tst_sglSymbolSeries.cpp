@@ -98,6 +98,8 @@ void TstSglSymbolSeries::acrossColumn()
         QVERIFY(forward.values(i, &px, &py));
         QCOMPARE(px, x[size_t(i)]);
         QCOMPARE(py, expected[i]);
+        // A walk that only tests validity (a fill's) asks for neither value.
+        QVERIFY(forward.values(i, nullptr, nullptr));
     }
 }
 

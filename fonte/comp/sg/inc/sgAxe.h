@@ -183,11 +183,11 @@ private:
     int m_sizeUnit = 1;
     bool m_axeInvScale = false;
     double m_axeOffset = 0;
-    SgStyle *m_axeStyle;  // kept: unless owned, the styles of m_styleSyncAxe, which it observes
+    SgStyle *m_axeStyle;  // kept: unless owned, observes m_styleSyncAxe, whose styles these are
     double m_borderLength = 0, m_borderOffset = 0;
-    SgStyle *m_majorStyle;  // kept: as m_axeStyle
+    SgStyle *m_majorStyle;  // kept: as m_axeStyle, observes m_styleSyncAxe
     double m_majorLength = 3.0, m_majorOffset = 0;
-    SgStyle *m_minorStyle;  // kept: as m_axeStyle
+    SgStyle *m_minorStyle;  // kept: as m_axeStyle, observes m_styleSyncAxe
     double m_minorLength = 1.0, m_minorOffset = 0;
     bool m_showMinor = false;
     SgPen *m_fallbackPen;

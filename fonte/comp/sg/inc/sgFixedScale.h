@@ -21,6 +21,7 @@ public:
     void observedDestroyed(SgObserver *subject) override;
     int majorMarksBetween(double a, double b, int *first) override;
     double majorMark(int index) const override;
+    bool marksEnded() const override;
     double majorStep() override;
     void update() override;
 

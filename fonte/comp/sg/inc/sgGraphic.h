@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QWidget;
@@ -127,6 +128,9 @@ private:
     SgTransformation *m_transformation;
     SgGuideline *m_left = nullptr, *m_right = nullptr, *m_bottom = nullptr, *m_top = nullptr; // owned: in m_guidelines
     std::list<SgGuideline *> m_guidelines; // owned: deleted in the destructor
+    // Where each guideline is in m_guidelines (list positions stay valid through inserts, erases
+    // and sorts): a graphic of many columns finds and removes one at once.
+    std::unordered_map<const SgGuideline *, std::list<SgGuideline *>::iterator> m_guidelineAt;
     std::list<SgArea *> m_areas; // owned: deleted in the destructor
     std::string m_name;
     double m_minWidth = -1.0, m_minHeight = -1.0;

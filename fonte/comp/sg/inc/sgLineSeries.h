@@ -80,7 +80,7 @@ protected:
 private:
     int m_type = LINE_PLOT;
     bool m_interpolationMode = true;
-    SgPalette *m_palette = nullptr;  // kept: unless owned, held from Lua's delete by the bindings
+    SgPalette *m_palette = nullptr;  // kept: unless owned, lent by the bindings
     SgStyle *m_style;  // kept: unless owned, kept in the registry by the bindings
     SgMarkStyle *m_markStyle;  // kept: unless owned, kept in the registry by the bindings
     bool m_ownsStyle = true, m_ownsMarkStyle = true, m_ownsPalette = false;

@@ -131,7 +131,7 @@ private:
     bool m_filterSecond = false;
     SgDataSrc *m_stylerSrc = nullptr;
     bool m_stylerSecond = false;
-    SgLineSeriesFillObjectStyler *m_styler = nullptr;  // kept: unless owned, held from Lua's delete by the bindings
+    SgLineSeriesFillObjectStyler *m_styler = nullptr;  // kept: unless owned, lent by the bindings
     bool m_ownsStyler = false;
     bool m_antialiased = true;
     bool m_dirty = true;

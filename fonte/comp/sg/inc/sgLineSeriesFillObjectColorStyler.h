@@ -21,7 +21,7 @@ public:
     SgColorScale *scale() const;
 
 private:
-    SgColorScale *m_scale;  // kept: unless owned, held from Lua's delete by the bindings
+    SgColorScale *m_scale;  // kept: unless owned, lent by the bindings
     bool m_ownsScale;
 };
 

@@ -75,11 +75,11 @@ private:
 
     SgMarkStyle *m_markStyle;
     int m_zMode;
-    SgColorScale *m_colorScale = nullptr;  // kept: unless owned, held from Lua's delete by the bindings
+    SgColorScale *m_colorScale = nullptr;  // kept: unless owned, lent by the bindings
     bool m_ownsColorScale = false;
     bool m_zIsColor = false;
     bool m_keepPenColor = false;
-    SgSymbolList *m_symbolList = nullptr;  // kept: unless owned, held from Lua's delete by the bindings
+    SgSymbolList *m_symbolList = nullptr;  // kept: unless owned, lent by the bindings
     bool m_ownsSymbolList = false;
     double m_zMin = 0, m_zMax = 1;
     double m_sizeMin = 1, m_sizeMax = 5;

@@ -31,6 +31,9 @@ public:
     virtual int numMinorMarks() = 0;
     virtual int minorMarksBetween(double a, double b, int *first) = 0;
     virtual double minorMark(int index) const = 0;
+    // True once the marks come from a source that answers nothing more (a stopped script's):
+    // walks over the marks end there instead of asking every one in vain.
+    virtual bool marksEnded() const { return false; }
     virtual double majorStep() = 0;
     virtual double minorStep() = 0;
 };

@@ -30,7 +30,7 @@ public:
     void setReferenceObject(SgObject *object);
 
 private:
-    SgStyle *m_userStyle;  // kept: unless owned, held from Lua's delete by the bindings
+    SgStyle *m_userStyle;  // kept: unless owned, lent by the bindings
     bool m_ownsStyle;
     std::string m_text;
     SgObserved<SgObject> m_referenceObject;

@@ -124,7 +124,7 @@ private:
     std::map<SgAxe *, SgAxe *> m_backups;
     std::map<SgAxe *, SgLineSeriesFillObject *> m_fillRows;
     int m_fillObjectSeries = 0;
-    SgStyle *m_limitsStyle = nullptr;  // kept: unless owned, held from Lua's delete by the bindings
+    SgStyle *m_limitsStyle = nullptr;  // kept: unless owned, lent by the bindings
     bool m_ownsLimitsStyle = false;
     SgPen *m_defaultLinePen;
     SgDrawingCache m_drawingCache;

@@ -958,7 +958,7 @@ void SgAxe::drawTicks(SgPainter *painter, bool major, double p)
     const int count = major ? m_scale->majorMarksBetween(m_min, m_max, &first)
                             : m_scale->minorMarksBetween(m_min, m_max, &first);
     const double lo = std::min(m_min, m_max), hi = std::max(m_min, m_max);
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < count && !m_scale->marksEnded(); ++k) {
         const int i = first + k;
         const double v = major ? m_scale->majorMark(i) : m_scale->minorMark(i);
         if (v < lo - 1e-9 * (hi - lo) || v > hi + 1e-9 * (hi - lo))
@@ -1085,7 +1085,7 @@ void SgAxe::drawLabels(SgPainter *painter)
     const double lo = std::min(m_min, m_max), hi = std::max(m_min, m_max);
     std::vector<int> indexes;
     std::vector<double> values;
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < count && !m_scale->marksEnded(); ++k) {
         const double v = m_scale->majorMark(first + k);
         if (v >= lo - 1e-9 * (hi - lo) && v <= hi + 1e-9 * (hi - lo)) {
             indexes.push_back(first + k);

@@ -137,11 +137,10 @@ void SgErrorBar::draw(SgPainter *painter)
     const double lo = vertical ? std::min(y1, y2) : std::min(x1, x2);
     const double hi = vertical ? std::max(y1, y2) : std::max(x1, x2);
     const bool logDomain = vertical ? t->logY() : t->logX();
+    // The series' samples in view, as the series finds them. The errors are read by the series'
+    // indexes: their sources (another series' data, shared) keep their own current domain.
     if (SgPointDataSrc *data = m_series->data())
         data->setCurrentDomain(lo, hi);
-    m_errors->setCurrentDomain(lo, hi);
-    if (m_secondErrors)
-        m_secondErrors->setCurrentDomain(lo, hi);
     int first = 0, last = 0;
     if (!base->currentDomainLimits(&first, &last))
         return;

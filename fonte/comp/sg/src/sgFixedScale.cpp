@@ -60,11 +60,12 @@ void SgFixedScale::update()
     };
     if (xAt(i) > high || xAt(j) < low)
         return;
-    while (i <= j && xAt(i) < low)
+    // A stopped script's source answers nothing more: no marks rather than a walk over every index.
+    while (i <= j && xAt(i) < low && !m_source->exhausted())
         ++i;
-    while (j >= i && xAt(j) > high)
+    while (j >= i && xAt(j) > high && !m_source->exhausted())
         --j;
-    if (j < i)
+    if (j < i || m_source->exhausted())
         return;
     m_numMajor = j - i + 1;
     m_firstItem = m_max > m_min ? i : j;
@@ -86,6 +87,11 @@ double SgFixedScale::majorMark(int index) const
     double x = 0, y = 0;
     m_source->values(m_max > m_min ? m_firstItem + index : m_firstItem - index, &x, &y);
     return x;
+}
+
+bool SgFixedScale::marksEnded() const
+{
+    return m_source && m_source->exhausted();
 }
 
 double SgFixedScale::majorStep()

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 SgGraphic::SgGraphic(const std::string &name, QWidget *widget)
@@ -55,6 +56,7 @@ SgGraphic::~SgGraphic()
     }
     const std::list<SgGuideline *> guidelines = m_guidelines;
     m_guidelines.clear();
+    m_guidelineAt.clear();
     for (SgGuideline *g : guidelines) {
         g->clearGraphic();
         delete g;
@@ -75,9 +77,12 @@ void SgGraphic::insertArea(SgArea *area)
 
 void SgGraphic::insertGuideline(SgGuideline *g)
 {
-    auto it = std::find_if(m_guidelines.begin(), m_guidelines.end(),
-                           [g](SgGuideline *o) { return o->level() > g->level(); });
-    m_guidelines.insert(it, g);
+    // After the last one of its level or below, searched from the end: new guidelines mostly
+    // come last.
+    auto it = m_guidelines.end();
+    while (it != m_guidelines.begin() && (*std::prev(it))->level() > g->level())
+        --it;
+    m_guidelineAt[g] = m_guidelines.insert(it, g);
 }
 
 SgArea *SgGraphic::addArea(SgArea *area)
@@ -160,7 +165,7 @@ void SgGraphic::observedEvent(SgObserver *subject, int kind, void *)
 SgGuideline *SgGraphic::addGuideline(SgGuideline *g)
 {
     CALL_STACK_SCOPE("SgGraphic::addGuideline");
-    if (!g || std::find(m_guidelines.begin(), m_guidelines.end(), g) != m_guidelines.end())
+    if (!g || m_guidelineAt.count(g))
         return g;
     insertGuideline(g);
     if (g->extent() != 0) {
@@ -175,10 +180,11 @@ SgGuideline *SgGraphic::addGuideline(SgGuideline *g)
 void SgGraphic::removeGuideline(SgGuideline *g)
 {
     CALL_STACK_SCOPE("SgGraphic::removeGuideline");
-    auto it = std::find(m_guidelines.begin(), m_guidelines.end(), g);
-    if (it == m_guidelines.end())
+    const auto at = m_guidelineAt.find(g);
+    if (at == m_guidelineAt.end())
         return;
-    m_guidelines.erase(it);
+    m_guidelines.erase(at->second);
+    m_guidelineAt.erase(at);
     if (g->extent() != 0) {
         if (g->direction() == 0 && (m_autoBits & 2))
             m_minHeight = -1.0;

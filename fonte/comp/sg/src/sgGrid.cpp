@@ -131,7 +131,7 @@ void SgGrid::drawMarks(SgPainter *painter, bool major, double along1, double alo
     int first = 0;
     const int n = major ? scale->majorMarksBetween(along1, along2, &first)
                         : scale->minorMarksBetween(along1, along2, &first);
-    for (int j = 0; j < n; ++j) {
+    for (int j = 0; j < n && !scale->marksEnded(); ++j) {
         const double v = major ? scale->majorMark(first + j) : scale->minorMark(first + j);
         if (vertical)
             painter->drawWorldLine(across1, v, across2, v);

@@ -10,7 +10,7 @@ bool SgItemDataSrc::range(double *min, double *max) const
     bool any = false;
     double lo = 0, hi = 0;
     const int n = numItems();
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !exhausted(); ++i) {
         double v = 0;
         if (!values(i, &v))
             continue;

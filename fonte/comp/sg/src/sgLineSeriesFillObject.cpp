@@ -525,7 +525,7 @@ void SgLineSeriesFillObject::buildPieces(int first, int last)
             } else if (runStart >= 0) {
                 closeRun(prev);
             }
-            if (i == initial.last)
+            if (i == initial.last || data->exhausted())
                 break;
         }
         closeRun(prev);
@@ -558,7 +558,7 @@ void SgLineSeriesFillObject::refine(SearchKind kind)
         double c = piece.start;
         SgFillPiece sub;
         // Every search starts past the last one's end, so the walk always moves on.
-        while (c <= piece.end && search(kind, piece, a, c, &sub)) {
+        while (c <= piece.end && !data->exhausted() && search(kind, piece, a, c, &sub)) {
             if (sub.start + kFillTol <= sub.end && sub.last != sub.first)
                 result.push_back(sub);
             if (++found % 100 == 0 && !progressGoesOn())
@@ -611,7 +611,10 @@ bool SgLineSeriesFillObject::search(SearchKind kind, const SgFillPiece &piece, i
         prev = i;
         xPrev = x;
         yPrev = y;
-        i = fillNextValid(d, i, step, b);
+        // None valid before b only once a stopped script's source answers nothing more: the walk
+        // ends at b (else it would start over from the first index, for ever).
+        const int next = fillNextValid(d, i, step, b);
+        i = next < 0 ? b : next;
         d->values(i, &x, &y);
     };
     sub->cls = kind == FilterSearch ? piece.cls : m_styler->classOf(y, a);

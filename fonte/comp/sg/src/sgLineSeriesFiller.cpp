@@ -131,25 +131,25 @@ void SgLineSeriesFiller::draw(SgPainter *painter)
             lo = x1f;
         } else if (x1f < x2f) {
             lo = x2f;
-            while (f1 != l1 && fillerX(d1, f1 + s1) <= lo)
+            while (f1 != l1 && fillerX(d1, f1 + s1) <= lo && !d1->exhausted())
                 f1 += s1;
         } else {
             lo = x1f;
-            while (f2 != l2 && fillerX(d2, f2 + s2) <= lo)
+            while (f2 != l2 && fillerX(d2, f2 + s2) <= lo && !d2->exhausted())
                 f2 += s2;
         }
         if (std::fabs(x1l - x2l) < 1e-6) {
             hi = x1l;
         } else if (x1l > x2l) {
             hi = x2l;
-            while (l1 != f1 && fillerX(d1, l1 - s1) >= hi)
+            while (l1 != f1 && fillerX(d1, l1 - s1) >= hi && !d1->exhausted())
                 l1 -= s1;
         } else {
             hi = x1l;
-            while (l2 != f2 && fillerX(d2, l2 - s2) >= hi)
+            while (l2 != f2 && fillerX(d2, l2 - s2) >= hi && !d2->exhausted())
                 l2 -= s2;
         }
-        if (f1 == l1 || f2 == l2)
+        if (f1 == l1 || f2 == l2 || d1->exhausted() || d2->exhausted())
             return;
     }
     painter->beginPolygon(SgPainter::Filled);

@@ -51,6 +51,7 @@
 #include "sgTextBox.h"
 #include "sgTransformation.h"
 
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -68,6 +69,21 @@ void sgLuaMarkHeld(lua_State *L, const void *object);
 // Forgets the mark (a fresh object at an address, or an object handed back to the script).
 void sgLuaClearHeld(lua_State *L, const void *object);
 bool sgLuaMarkedHeld(lua_State *L, const void *object);
+// Lent: held for a holder that keeps the pointer without owning or observing it (marked held
+// too). No owner may take a lent value: its end would leave the holder with a freed pointer.
+void sgLuaMarkLent(lua_State *L, const void *object);
+bool sgLuaMarkedLent(lua_State *L, const void *object);
+// The value at index (the object, else nothing is checked) handed to an owner: false, and
+// nothing recorded, when the script may not hand it over (held, lent, kept, given, a getter's
+// value); else recorded as given, as the owner-taking calls record theirs (sgLuaModule.cpp).
+bool sgLuaGiveAt(lua_State *L, int index, const void *object);
+// True when the value at index (the object) belongs to an owner other than the host, which may
+// free it while a holder that only keeps it still draws with it.
+bool sgLuaOwnedElsewhere(lua_State *L, int index, const void *object);
+// How a holder that keeps a pointer without observing it (its `// kept:` members) gets the value
+// at argument (sgLuaBindPlots.cpp): owned, handed over as by the owner-taking calls; else lent,
+// and a value another owner holds is refused (a throw naming the argument).
+void sgLuaLend(lua_State *L, const void *object, bool owns, int argument);
 // A value a getter returned at that address, gone with its owner out of the module's sight, reads
 // as freed and leaves the address (sgLuaModule.cpp): a new object there gets a userdata of its own.
 void sgLuaForgetPartAt(lua_State *L, const void *object);
@@ -242,10 +258,14 @@ template<> struct SgLuaMake<SgAxe>
                 SgSeries *series, SgScale *scale, bool ownsSeries) const
     {
         // The axis deletes its scale, and its series when it owns them.
+        if (series && ownsSeries) {
+            // Given once, as the scale (argument #8) by the call's transfer row.
+            if (!sgLuaGiveAt(L, 7, series))
+                throw std::invalid_argument("argument #7 already belongs to another object.");
+            sgLuaMarkHeld(L, series);
+        }
         if (scale)
             sgLuaMarkHeld(L, scale);
-        if (series && ownsSeries)
-            sgLuaMarkHeld(L, series);
         SgAxe *axe = new SgAxe(name, type, direction, inv, unit, series, scale, ownsSeries);
         sgLuaClearHeld(L, axe);
         return axe;

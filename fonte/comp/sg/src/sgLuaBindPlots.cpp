@@ -41,7 +41,8 @@ void sgLuaHandOver(lua_State *L, const void *object, int argument)
     SG_LUA_STACK(L, 0);
     if (!object)
         return;
-    if (sgLuaMarkedHeld(L, object))
+    // Given once, as by the owner-taking calls of the module: later ones and the host refuse it.
+    if (!sgLuaGiveAt(L, argument, object))
         throw std::invalid_argument(sgLuaPlotsArgument(argument, "already belongs to another object."));
     sgLuaMarkHeld(L, object);
 }
@@ -53,6 +54,22 @@ void sgLuaKeep(lua_State *L, const void *object, bool owns, int argument)
         sgLuaHandOver(L, object, argument);
     else
         sgLuaMarkHeld(L, object);
+}
+
+void sgLuaLend(lua_State *L, const void *object, bool owns, int argument)
+{
+    SG_LUA_STACK(L, 0);
+    if (owns) {
+        sgLuaHandOver(L, object, argument);
+        return;
+    }
+    if (!object)
+        return;
+    // Its owner would free it under the holder.
+    if (sgLuaOwnedElsewhere(L, argument, object))
+        throw std::invalid_argument(
+            sgLuaPlotsArgument(argument, "belongs to another object, which frees it: it cannot be kept here."));
+    sgLuaMarkLent(L, object);
 }
 
 namespace SgLuaBind {
@@ -74,7 +91,7 @@ void setPalette(SgLineSeries *self, lua_State *L, SgPalette *palette, bool own)
     SG_LUA_STACK(L, 0);
     // Not owned, it is kept from Lua's delete all the same (the series draws with it).
     if (palette != self->palette())
-        sgLuaKeep(L, palette, own, 2);
+        sgLuaLend(L, palette, own, 2);
     self->setPalette(palette, own);
 }
 
@@ -110,7 +127,7 @@ void setZColorTable(SgPointSeries *self, lua_State *L, const SgColorGradient &gr
     if (!scale)
         return;
     own = own && sgLuaMayOwnGradient(&gradient) && scale->gradient() != &gradient;
-    sgLuaKeep(L, &gradient, own, 2);
+    sgLuaLend(L, &gradient, own, 2);
     self->setZColorTable(const_cast<SgColorGradient *>(&gradient), own);
 }
 
@@ -118,7 +135,7 @@ void setColorScale(SgPointSeries *self, lua_State *L, SgColorScale *scale, bool 
 {
     SG_LUA_STACK(L, 0);
     if (scale != self->colorScale())
-        sgLuaKeep(L, scale, own, 2);
+        sgLuaLend(L, scale, own, 2);
     self->setColorScale(scale, own);
 }
 
@@ -126,7 +143,7 @@ void setZSymbolList(SgPointSeries *self, lua_State *L, SgSymbolList *list, bool 
 {
     SG_LUA_STACK(L, 0);
     if (list != self->symbolList())
-        sgLuaKeep(L, list, own, 2);
+        sgLuaLend(L, list, own, 2);
     self->setZSymbolList(list, own);
 }
 
@@ -211,7 +228,7 @@ void setStylerObject(SgLineSeriesFillObject *self, lua_State *L, SgLineSeriesFil
 {
     SG_LUA_STACK(L, 0);
     if (styler != self->stylerObject())
-        sgLuaKeep(L, styler, owns, 2);
+        sgLuaLend(L, styler, owns, 2);
     self->setStylerObject(styler, owns);
 }
 

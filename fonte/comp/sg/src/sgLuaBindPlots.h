@@ -163,7 +163,7 @@ template<> struct SgLuaMake<SgUserLegendItem>
     {
         SG_LUA_STACK(L, 0);
         // Owned or not, the item draws with the style for its whole life.
-        sgLuaKeep(L, &style, owns, 2);
+        sgLuaLend(L, &style, owns, 2);
         auto *item = new SgUserLegendItem(&style, text, owns);
         sgLuaClearHeld(L, item);
         return item;
@@ -177,7 +177,7 @@ template<> struct SgLuaMake<SgLineSeriesFillObjectColorStyler>
     SgLineSeriesFillObjectColorStyler *make(SgColorScale &scale, bool owns) const
     {
         SG_LUA_STACK(L, 0);
-        sgLuaKeep(L, &scale, owns, 2);
+        sgLuaLend(L, &scale, owns, 2);
         auto *styler = new SgLineSeriesFillObjectColorStyler(&scale, owns);
         sgLuaClearHeld(L, styler);
         return styler;

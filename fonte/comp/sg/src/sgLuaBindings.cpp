@@ -11,6 +11,8 @@
 
 namespace {
 const char kSgLuaHeldKey[] = "zorna.sg.held";
+// Values lent to a holder that keeps the pointer without owning or observing it.
+const char kSgLuaLentKey[] = "zorna.sg.lent";
 
 
 void sgLuaCheckColumn(lua_State *L, const char *function, double value, int count, int *index)
@@ -80,41 +82,71 @@ void sgLuaReleaseOwnership(lua_State *L, const void *object)
     lua_pop(L, 1);
 }
 
-void sgLuaMarkHeld(lua_State *L, const void *object)
+namespace {
+// The mark of object in the registry table under key.
+void sgLuaMarkIn(lua_State *L, const char *key, const void *object)
 {
     SG_LUA_STACK(L, 0);
-    if (!object)
-        return;
-    sgLuaReleaseOwnership(L, object);
-    sgLuaPushRegistryTable(L, kSgLuaHeldKey);
+    sgLuaPushRegistryTable(L, key);
     lua_pushlightuserdata(L, const_cast<void *>(object));
     lua_pushboolean(L, 1);
     lua_rawset(L, -3);
     lua_pop(L, 1);
 }
 
+bool sgLuaMarkedIn(lua_State *L, const char *key, const void *object)
+{
+    SG_LUA_STACK(L, 0);
+    sgLuaGetRegistryTable(L, key);
+    bool marked = false;
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, const_cast<void *>(object));
+        lua_rawget(L, -2);
+        marked = lua_toboolean(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return marked;
+}
+} // namespace
+
+void sgLuaMarkHeld(lua_State *L, const void *object)
+{
+    SG_LUA_STACK(L, 0);
+    if (!object)
+        return;
+    sgLuaReleaseOwnership(L, object);
+    sgLuaMarkIn(L, kSgLuaHeldKey, object);
+}
+
 void sgLuaClearHeld(lua_State *L, const void *object)
 {
     SG_LUA_STACK(L, 0);
-    sgLuaGetRegistryTable(L, kSgLuaHeldKey);
-    if (lua_istable(L, -1))
-        sgLuaRawClear(L, -1, object);
-    lua_pop(L, 1);
+    for (const char *key : {kSgLuaHeldKey, kSgLuaLentKey}) {
+        sgLuaGetRegistryTable(L, key);
+        if (lua_istable(L, -1))
+            sgLuaRawClear(L, -1, object);
+        lua_pop(L, 1);
+    }
+}
+
+void sgLuaMarkLent(lua_State *L, const void *object)
+{
+    SG_LUA_STACK(L, 0);
+    if (!object)
+        return;
+    sgLuaMarkHeld(L, object);
+    sgLuaMarkIn(L, kSgLuaLentKey, object);
 }
 
 bool sgLuaMarkedHeld(lua_State *L, const void *object)
 {
-    SG_LUA_STACK(L, 0);
-    sgLuaGetRegistryTable(L, kSgLuaHeldKey);
-    bool held = false;
-    if (lua_istable(L, -1)) {
-        lua_pushlightuserdata(L, const_cast<void *>(object));
-        lua_rawget(L, -2);
-        held = lua_toboolean(L, -1);
-        lua_pop(L, 1);
-    }
-    lua_pop(L, 1);
-    return held;
+    return sgLuaMarkedIn(L, kSgLuaHeldKey, object);
+}
+
+bool sgLuaMarkedLent(lua_State *L, const void *object)
+{
+    return sgLuaMarkedIn(L, kSgLuaLentKey, object);
 }
 
 int sgLuaRaise(lua_State *L, const char *function, const char *text)

@@ -82,8 +82,12 @@ bool SgLuaItemDataSrc::values(int index, double *value) const
 {
     // Once per item: no call-stack scope.
     const SgLuaSourceCall call(m_envHold, m_env, m_table, "values", {double(unsigned(index))}, 2);
-    if (!call.ok())
+    if (!call.ok()) {
+        // A stopped script answers nothing more: walks over the items end here.
+        if (m_env && m_env->stopped())
+            setExhausted();
         return false;
+    }
     if (value)
         *value = call.number(2);
     return call.truth(1);

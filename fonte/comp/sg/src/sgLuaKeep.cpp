@@ -223,6 +223,9 @@ private:
         if (lua_istable(L, -1))
             sgLuaRawClear(L, -1, object);
         lua_settop(L, top);
+        // Its held and lent marks end with it: a fresh object the host makes at the address is
+        // free to be given.
+        sgLuaClearHeld(L, object);
     }
 
 public:

@@ -82,6 +82,8 @@ const SgLuaModuleTransfer sgLuaModuleTransfers[] = {
     {"SgColorScale", "new", {2, 0, 0}, 3, false, {"gradient"}, false},
     {"SgColorScale", "setGradient", {2, 0, 0}, 3, false, {"gradient"}, false},
     {"SgPointSeries", "setColorScale", {2, 0, 0}, 3, true, {"colorScale"}, false},
+    {"SgLineSeries", "setPalette", {2, 0, 0}, 3, false, {"palette"}, false},
+    {"SgLineSeriesFillObject", "setStylerObject", {2, 0, 0}, 3, true, {"stylerObject"}, false},
     {"SgFixedScale", "new", {2, 0, 0}, 3, false, {}, false},
     {"SgErrorBar", "new", {4, 5, 0}, 6, false, {}, false},
     {"SgLegendArea", "addItem", {2, 0, 0}, 0, true, {}, false},
@@ -100,6 +102,9 @@ const char sgLuaModuleFreeKey[] = "sg.lua.freestanding";
 const char sgLuaModulePartOfKey[] = "sg.lua.partof";
 // Registry key of the weak-keyed set of values (not toolkit objects) handed to an owner.
 const char sgLuaModuleGivenKey[] = "sg.lua.given";
+// Registry key of the weak-keyed set of toolkit objects a getter returned that the script
+// neither made nor Lua owns: another object's (a series' own wrapped source), never given.
+const char sgLuaModuleReachedKey[] = "sg.lua.reached";
 
 int sgLuaModuleGuard(lua_State *L);
 bool sgLuaModuleIsConstructor(const char *function);
@@ -488,31 +493,54 @@ bool sgLuaModuleMayGive(lua_State *L, int index, bool strict)
     sgLuaModulePushPartRecord(L, index);
     const bool part = lua_istable(L, -1);
     lua_pop(L, 1);
-    if (part || sgLuaGivenWatched(L, object) || sgLuaKeptFor(L, object))
+    if (part || sgLuaGivenWatched(L, object) || sgLuaKeptFor(L, object) || sgLuaMarkedLent(L, object))
         return false;
-    sgLuaGetRegistryTable(L, sgLuaModuleGivenKey);
-    bool given = false;
-    if (lua_istable(L, -1)) {
-        lua_pushvalue(L, index);
-        lua_rawget(L, -2);
-        given = lua_toboolean(L, -1) != 0;
+    for (const char *key : {sgLuaModuleGivenKey, sgLuaModuleReachedKey}) {
+        sgLuaGetRegistryTable(L, key);
+        bool marked = false;
+        if (lua_istable(L, -1)) {
+            lua_pushvalue(L, index);
+            lua_rawget(L, -2);
+            marked = lua_toboolean(L, -1) != 0;
+            lua_pop(L, 1);
+        }
         lua_pop(L, 1);
+        if (marked)
+            return false;
     }
-    lua_pop(L, 1);
-    if (given)
-        return false;
     return !strict || sgLuaModuleIsFree(L, index) || sgLuaModuleIsLuaOwned(L, object);
 }
 
-// The value at index (not a toolkit object) is given: no owner-taking call takes it again.
-void sgLuaModuleMarkGiven(lua_State *L, int index)
+// The value at index (not a toolkit object) is given: no owner-taking call takes it again. The
+// host's (it frees them after the graphic) are told apart: a holder that only keeps a value may
+// use them.
+void sgLuaModuleMarkGiven(lua_State *L, int index, bool host = false)
 {
     SG_LUA_STACK(L, 0);
     sgLuaModulePushWeak(L, sgLuaModuleGivenKey, "k");
     lua_pushvalue(L, index);
-    lua_pushboolean(L, 1);
+    if (host)
+        lua_pushinteger(L, 2);
+    else
+        lua_pushboolean(L, 1);
     lua_rawset(L, -3);
     lua_pop(L, 1);
+}
+
+// The mark of the value at index in the table of given values (nil when not given).
+int sgLuaModuleGivenMark(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 0);
+    sgLuaGetRegistryTable(L, sgLuaModuleGivenKey);
+    int type = LUA_TNIL;
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, index);
+        lua_rawget(L, -2);
+        type = lua_type(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return type;
 }
 
 // The values a call handed to an owner (the object at owner: the one made, or argument 1) are
@@ -563,6 +591,22 @@ void sgLuaModuleGiven(lua_State *L, const SgLuaModuleTransfer *transfer, int arg
     }
 }
 
+// A watched toolkit object a getter returned (index) that the script did not make and Lua does
+// not own belongs to another object: no owner-taking call nor the host takes it.
+void sgLuaModuleNoteReached(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 0);
+    void **slot = sgLuaModuleSlot(L, index);
+    if (!slot || !*slot || sgLuaModuleIsFree(L, index) || sgLuaModuleIsLuaOwned(L, *slot) || !lua_checkstack(L, 4))
+        return;
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    sgLuaModulePushWeak(L, sgLuaModuleReachedKey, "k");
+    lua_pushvalue(L, index);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
 // Nothing with a destructor lives in this frame: the wrapped function and luaL_error leave it
 // with longjmp.
 int sgLuaModuleGuard(lua_State *L)
@@ -599,7 +643,9 @@ int sgLuaModuleGuard(lua_State *L)
             sgLuaModulePushPartRecord(L, p);
             const bool part = lua_istable(L, -1);
             lua_pop(L, 1);
-            if (part) {
+            // A value (not a toolkit object, which is watched) that an owner other than the host
+            // took: nobody would tell the keeper of its end.
+            if (part || sgLuaModuleGivenMark(L, p) == LUA_TBOOLEAN) {
                 char text[128];
                 std::snprintf(text, sizeof text, "argument #%d belongs to another object, which frees it: it cannot be kept here.\n", p);
                 return sgLuaModuleRaise(L, function, text);
@@ -665,14 +711,24 @@ int sgLuaModuleGuard(lua_State *L)
                 continue;
             sgLuaModuleFreshResult(L, r, (flags & SgLuaModuleConstructor) != 0);
             // Toolkit objects and sources are watched; other values are parts of the object asked.
-            if (sgLuaWatchResult(L, r) || !self || !*self)
+            if (sgLuaWatchResult(L, r)) {
+                if (self && *self)
+                    sgLuaModuleNoteReached(L, r);
+                continue;
+            }
+            if (!self || !*self)
                 continue;
             sgLuaModuleNoteResult(L, r, arguments);
         }
     }
     if (flags & SgLuaModuleDelete) {
-        sgLuaModuleForgetParts(L, 1, 0);
+        // The script freed it: out of Lua's collection first (that allocates nothing), then its
+        // userdata reads as freed, then its parts. A memory error raised by the later steps must
+        // not leave the collector a second delete, nor the script a way to the freed object.
+        if (void **slot = sgLuaModuleSlot(L, 1); slot && *slot)
+            sgLuaReleaseOwnership(L, *slot);
         sgLuaModuleForget(L, 1);
+        sgLuaModuleForgetParts(L, 1, 0);
     }
     return results;
 }
@@ -863,10 +919,42 @@ bool sgLuaHostTakes(lua_State *L, int index, bool scriptMayDelete)
         return false;
     sgLuaReleaseOwnership(L, object);
     if (!sgLuaGiveWatched(L, index))
-        sgLuaModuleMarkGiven(L, index);
+        sgLuaModuleMarkGiven(L, index, !scriptMayDelete);
     if (!scriptMayDelete)
         sgLuaHostOwns(L, object);
     return true;
+}
+
+namespace {
+// True when the value at index (made absolute) is the object's userdata.
+bool sgLuaModuleHolds(lua_State *L, int *index, const void *object)
+{
+    *index = *index < 0 && *index > LUA_REGISTRYINDEX ? lua_gettop(L) + *index + 1 : *index;
+    void **slot = sgLuaModuleSlot(L, *index);
+    return object && slot && *slot == object;
+}
+} // namespace
+
+bool sgLuaGiveAt(lua_State *L, int index, const void *object)
+{
+    SG_LUA_STACK(L, 0);
+    if (!object)
+        return true;
+    if (!sgLuaModuleHolds(L, &index, object))
+        return !sgLuaMarkedHeld(L, object);
+    if (sgLuaMarkedHeld(L, object) || !sgLuaMayHandOver(L, index))
+        return false;
+    if (!sgLuaGiveWatched(L, index))
+        sgLuaModuleMarkGiven(L, index);
+    return true;
+}
+
+bool sgLuaOwnedElsewhere(lua_State *L, int index, const void *object)
+{
+    SG_LUA_STACK(L, 0);
+    if (!sgLuaModuleHolds(L, &index, object))
+        return false;
+    return sgLuaGivenWatched(L, object) || sgLuaModuleGivenMark(L, index) == LUA_TBOOLEAN;
 }
 
 bool sgLuaOnlyReads(const char *className, const char *function)

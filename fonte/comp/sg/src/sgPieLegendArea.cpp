@@ -15,7 +15,7 @@ SgPieLegendArea::SgPieLegendArea(SgGraphic *graphic, const std::string &name, Sg
     if (!items)
         return;
     const int n = items->numItems();
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !items->exhausted(); ++i) {
         double v = 0;
         if (drawAll || items->values(i, &v))
             addItem(new SgPieSeriesLegendItem(series, i, format));

@@ -29,7 +29,7 @@ SgPieSeries::SgPieSeries(const std::string &name, SgItemDataSrc *source, bool pe
         observe(source, EV_LOG_CHANGED);
     if (!percentages && source) {
         const int n = source->numItems();
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n && !source->exhausted(); ++i) {
             double v = 0;
             if (source->values(i, &v))
                 m_total += v;
@@ -230,7 +230,8 @@ void SgPieSeries::draw(SgPainter *painter)
     double a = m_startAngle;
     const int n = m_items->numItems();
     const bool offsets = m_offsetsEnabled && !m_offsets.empty();
-    for (int i = 0; i < n; ++i) {
+    // A stopped script's source answers nothing more: the drawing ends there.
+    for (int i = 0; i < n && !m_items->exhausted(); ++i) {
         double s = 0;
         if (!sweep(i, &s))
             continue;

@@ -54,7 +54,7 @@ void SgRoseSeries::draw(SgPainter *painter)
     const double span = 180.0 / n;
     painter->setStyle(style());
     double a = startAngle();
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !items->exhausted(); ++i) {
         double v = 0;
         if (items->values(i, &v) && std::isfinite(v)) {
             applySectorColor(i);

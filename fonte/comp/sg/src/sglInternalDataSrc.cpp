@@ -86,6 +86,9 @@ bool SglInternalDataSrc::values(int i, double *x, double *y) const
     // The wrapped source's end (its script stopped) is this one's: the drawing ends with it.
     if (m_source->exhausted())
         setExhausted();
+    // Walks that only test a sample's validity ask for neither value.
+    if (!y)
+        return ok;
     if (m_mode == IHC_CENTERED)
         *y = 0.5;
     else if (m_mode == IHC_INTERLEAVED)

@@ -57,6 +57,14 @@ SgPointDataSrc *sglLuaPointSource(SgDataSrc *data, int argument);
 // Throws unless the object is given (a series that needs its source).
 void sglLuaRequire(const void *object, int argument, const char *what);
 
+// The object at argument handed to an owner: given once (a throw naming the argument when another
+// owner holds it or a getter returned it).
+inline void sglLuaGive(lua_State *L, const void *object, int argument)
+{
+    if (object && !sgLuaGiveAt(L, argument, object))
+        throw std::invalid_argument("argument #" + std::to_string(argument) + " already belongs to another object.");
+}
+
 #ifndef SG_LUA_BIND_NO_MACROS
 // Constructors that hand objects over to the new one or check their arguments. Every other
 // well-log class goes through the Sg module's SgLuaMake<T> (const guidelines become the toolkit's
@@ -70,28 +78,30 @@ template<> struct SgLuaMake<SglLogAxeArea>
                         const SgGuideline *right, const SgAxeGuideline *bottom, const SgGuideline *top, SgAxe *axe,
                         bool ownsAxes) const
     {
-        return build(graphic, name, left, right, bottom, top, bottom, axe, ownsAxes);
+        return build(graphic, name, left, right, bottom, top, bottom, axe, ownsAxes, 8);
     }
     // At the top.
     SglLogAxeArea *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left,
                         const SgGuideline *right, const SgGuideline *bottom, const SgAxeGuideline *top, SgAxe *axe,
                         bool ownsAxes) const
     {
-        return build(graphic, name, left, right, bottom, top, top, axe, ownsAxes);
+        return build(graphic, name, left, right, bottom, top, top, axe, ownsAxes, 8);
     }
     // A fifth guideline of its own.
     SglLogAxeArea *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left,
                         const SgGuideline *right, const SgGuideline *bottom, const SgGuideline *top,
                         const SgAxeGuideline *height, SgAxe *axe, bool ownsAxes) const
     {
-        return build(graphic, name, left, right, bottom, top, height, axe, ownsAxes);
+        return build(graphic, name, left, right, bottom, top, height, axe, ownsAxes, 9);
     }
     SglLogAxeArea *build(SgGraphic *graphic, const std::string &name, const SgGuideline *left,
                          const SgGuideline *right, const SgGuideline *bottom, const SgGuideline *top,
-                         const SgAxeGuideline *height, SgAxe *axe, bool ownsAxes) const
+                         const SgAxeGuideline *height, SgAxe *axe, bool ownsAxes, int axeArgument) const
     {
-        if (ownsAxes && axe)
+        if (ownsAxes && axe) {
+            sglLuaGive(L, axe, axeArgument);
             sgLuaMarkHeld(L, axe);
+        }
         auto *area = new SglLogAxeArea(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom),
                                        sgLuaArg(top), sgLuaArg(height), axe, ownsAxes);
         sgLuaClearHeld(L, area);
@@ -109,6 +119,7 @@ template<class T> struct SglLuaMakeColumn
     T *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left, const SgGuideline *right,
             const SgGuideline *bottom, const SgGuideline *top, SgAxe *axe, SglDataSrc *data, bool ownsData) const
     {
+        give(ownsData, data);
         return held(new T(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom), sgLuaArg(top), axe, data,
                           ownsData),
                     ownsData, data);
@@ -116,6 +127,7 @@ template<class T> struct SglLuaMakeColumn
     T *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left, const SgGuideline *right,
             const SgGuideline *bottom, const SgGuideline *top, SgAxe *axe, SgPointDataSrc *data, bool ownsData) const
     {
+        give(ownsData, data);
         return held(new T(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom), sgLuaArg(top), axe, data,
                           ownsData),
                     ownsData, data);
@@ -125,9 +137,17 @@ template<class T> struct SglLuaMakeColumn
             bool ownsData) const
     {
         SgPointDataSrc *points = sglLuaPointSource(data, 9);
+        give(ownsData, points, items);
         return held(new T(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom), sgLuaArg(top), axe, points,
                           items, ownsData),
                     ownsData, points, items);
+    }
+    // The sources (arguments #9 and on) are given once, before the column takes them.
+    template<class... S> void give(bool ownsData, S *...sources) const
+    {
+        int argument = 9;
+        if (ownsData)
+            (sglLuaGive(L, sources, argument++), ...);
     }
     template<class... S> T *held(T *area, bool ownsData, S *...sources) const
     {
@@ -168,10 +188,14 @@ template<class T, bool needsSource> struct SglLuaMakeSeries
     {
         if (needsSource)
             sglLuaRequire(data, 3, "a data source");
+        if (owns)
+            sglLuaGive(L, data, 3);
         return build(new T(name, data, owns), data, owns);
     }
     T *make(const std::string &name, SgPointDataSrc *data, int position, bool owns) const
     {
+        if (owns)
+            sglLuaGive(L, data, 3);
         return build(new T(name, data, position, owns), data, owns);
     }
     T *build(T *series, SgPointDataSrc *data, bool owns) const

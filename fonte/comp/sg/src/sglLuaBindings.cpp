@@ -43,11 +43,21 @@ int sglLuaTitle(const SglMultiColTextArea *area, double value)
 
 // Hands a new source to an object in place of the old one; an owner frees the old one (its Lua
 // value then reads as freed) and keeps the new one from Lua's collector.
-template<class Set> void sglLuaReplaceSource(lua_State *L, bool owns, SgDataSrc *old, SgDataSrc *data, Set set)
+// An owning area takes the source at argument once, as the owner-taking calls do: not one another
+// owner holds, nor a getter's value (a throw naming the argument).
+void sglLuaTake(lua_State *L, const void *data, int argument)
+{
+    sglLuaGive(L, data, argument);
+}
+
+template<class Set>
+void sglLuaReplaceSource(lua_State *L, bool owns, SgDataSrc *old, SgDataSrc *data, int argument, Set set)
 {
     SG_LUA_STACK(L, 0);
     if (old == data)
         return;
+    if (owns)
+        sglLuaTake(L, data, argument);
     set();
     if (owns) {
         sglLuaForget(L, old, "SgDataSrc");
@@ -113,9 +123,9 @@ void changeLimitsStyle(SglLogAxeArea *self, lua_State *L, SgStyle &style)
     SgStyle *old = self->ownLimitsStyle();
     if (old == &style)
         return;
+    sgLuaLend(L, &style, false, 2);
     self->changeLimitsStyle(&style);
     sglLuaForget(L, old, "SgStyle");
-    sgLuaMarkHeld(L, &style);
 }
 
 bool addBackupAxe(SglLogAxeArea *self, lua_State *L, SgAxe *axe, SgAxe *backup)
@@ -141,18 +151,20 @@ void setData(SglLitoArea *self, lua_State *L, SgDataSrc *data)
 {
     SG_LUA_STACK(L, 0);
     SgPointDataSrc *points = sglLuaPointSource(data, 2);
-    sglLuaReplaceSource(L, self->ownsData(), self->data(), points, [&] { self->setData(points); });
+    sglLuaReplaceSource(L, self->ownsData(), self->data(), points, 2, [&] { self->setData(points); });
 }
 
 void setFormationData(SglLitoArea *self, lua_State *L, SgItemDataSrc *data)
 {
     SG_LUA_STACK(L, 0);
-    sglLuaReplaceSource(L, self->ownsData(), self->formationData(), data, [&] { self->setFormationData(data); });
+    sglLuaReplaceSource(L, self->ownsData(), self->formationData(), data, 2, [&] { self->setFormationData(data); });
 }
 
 int addColumn(SglMultiColArea *self, lua_State *L, SglDataSrc *data)
 {
     SG_LUA_STACK(L, 0);
+    if (self->ownsData())
+        sglLuaTake(L, data, 2);
     const int index = self->addColumn(data);
     if (self->ownsData())
         sgLuaMarkHeld(L, data);
@@ -174,11 +186,19 @@ SglDataSrc *columnData(const SglMultiColArea *self, double index)
     return self->columnData(sglLuaColumn(self, index));
 }
 
-void setColumnData(SglMultiColArea *self, lua_State *L, double index, SglDataSrc *data)
+namespace {
+void sglLuaSetColumnData(SglMultiColArea *self, lua_State *L, double index, SglDataSrc *data, int argument)
 {
     SG_LUA_STACK(L, 0);
     const int i = sglLuaColumn(self, index);
-    sglLuaReplaceSource(L, self->ownsData(), self->columnData(i), data, [&] { self->setColumnData(i, data); });
+    sglLuaReplaceSource(L, self->ownsData(), self->columnData(i), data, argument,
+                        [&] { self->setColumnData(i, data); });
+}
+} // namespace
+
+void setColumnData(SglMultiColArea *self, lua_State *L, double index, SglDataSrc *data)
+{
+    sglLuaSetColumnData(self, L, index, data, 3);
 }
 
 SglDataSrc *data(const SglMultiColArea *self)
@@ -190,8 +210,7 @@ SglDataSrc *data(const SglMultiColArea *self)
 
 void setData(SglMultiColArea *self, lua_State *L, SglDataSrc *data)
 {
-    SG_LUA_STACK(L, 0);
-    setColumnData(self, L, 0, data);
+    sglLuaSetColumnData(self, L, 0, data, 2);
 }
 
 double columnSize(const SglMultiColArea *self, double index, bool &fixed)
@@ -255,6 +274,8 @@ void setData(SglIhcArea *self, lua_State *L, SgPointDataSrc *data)
     SG_LUA_STACK(L, 0);
     SglIhcSymbolSeries *oldSeries = self->dataSeries();
     SgPointDataSrc *old = self->data();
+    if (self->ownsData() && old != data)
+        sglLuaTake(L, data, 2);
     self->setData(data);
     sglLuaForget(L, oldSeries, "SglIhcSymbolSeries");
     if (self->ownsData()) {

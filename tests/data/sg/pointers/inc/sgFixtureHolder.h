@@ -1,5 +1,7 @@
 // A fixture of the kept-pointer check (scripts/check_sg_pointers.py): holders whose deletes are
-// conditional. Only m_borrowed is a fault: deleted when owned, otherwise neither observed nor kept.
+// conditional. Only m_borrowed is a fault: deleted when owned, otherwise neither observed nor kept;
+// and m_unlent: marked lent, though no binding lends a colour scale.
+class SgColorScale;
 class SgDataSrc;
 class SgStyle;
 
@@ -14,5 +16,6 @@ private:
     SgDataSrc *m_watched;
     SgStyle *m_kept;  // kept: unless owned, kept in the registry by the bindings
     SgStyle *m_always;
+    SgColorScale *m_unlent;  // kept: unless owned, lent by the bindings
     bool m_owns;
 };

@@ -7,6 +7,7 @@ SgFixtureHolder::~SgFixtureHolder()
     if (m_owns) {
         delete m_watched;
         delete m_kept;
+        delete m_unlent;
     }
     delete m_always;
 }
