@@ -121,6 +121,7 @@ private slots:
     void zoomStateUndoRedo();
     void rubberBandUnderTheFixedHeader_data();
     void rubberBandUnderTheFixedHeader();
+    void narrowRubberBandKeepsTheWellsInView();
     void wholePageReachable_data();
     void wholePageReachable();
     void wideWellAnywhere_data();
@@ -1069,6 +1070,37 @@ void TstDisplayViewerMultiWellView::rubberBandUnderTheFixedHeader()
     // Within a few hundredths of the band: the header rows alone are about a fifth of the view.
     QVERIFY2(std::fabs(shown - first) < 0.04 * (last - first),
              qPrintable(QStringLiteral("first %1 last %2 shown %3 row %4").arg(first).arg(last).arg(shown).arg(firstRow)));
+}
+
+// A band over a narrow part of the first well zooms the depth: the wells keep their widths, so
+// the view stays on them instead of scrolling sideways onto empty canvas.
+void TstDisplayViewerMultiWellView::narrowRubberBandKeepsTheWellsInView()
+{
+    showViewer(2);
+    screen();
+    auto *plot = dynamic_cast<SgPlotArea *>(graphic()->findArea("generalPlotAreaOverlay"));
+    QVERIFY(plot);
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    plot->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int hValue = scroll()->horizontalScrollBar()->value();
+    const int hWidth = scroll()->virtualWidth();
+    const int left = x1 + (x2 - x1) / 5, right = x1 + (x2 - x1) * 3 / 10;
+    zoomTask()->zoomToDeviceRect(plot, left, right, y2 - (y2 - y1) * 4 / 10, y2 - (y2 - y1) / 2);
+    const QImage image = screen();
+    QVERIFY(scroll()->virtualHeight() > image.height());
+    QCOMPARE(scroll()->virtualWidth(), hWidth);
+    QCOMPARE(scroll()->horizontalScrollBar()->value(), hValue);
+    // The header and plot areas of the tracks still lie across the view.
+    int inView = 0;
+    for (SgArea *area : graphic()->areas()) {
+        if (area == plot)
+            continue;
+        int a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+        area->transformation()->deviceRect(&a1, &a2, &b1, &b2);
+        if (a2 > 0 && a1 < image.width() && b2 > 0 && b1 < image.height())
+            ++inView;
+    }
+    QVERIFY2(inView > 2, qPrintable(QString::number(inView)));
 }
 
 void TstDisplayViewerMultiWellView::wholePageReachable_data()

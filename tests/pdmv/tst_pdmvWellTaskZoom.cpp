@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,6 +38,7 @@ private slots:
     void shortRangeExtendsTheMasterAxis();
     void timeIndexRefusesAScale();
     void virtualSizeIsCapped();
+    void deepRubberBandsKeepTheView();
     void rubberBandCoveringTheRange();
     void fullExtentWithoutHistory();
     void wheel();
@@ -225,7 +227,59 @@ void TstPdmvWellTaskZoom::virtualSizeIsCapped()
     for (int i = 0; i < 200; ++i)
         zoom->zoomBy(0.75);
     QCOMPARE(m_scene->scroll->virtualHeight(), PdmvWellTaskZoom::kMaxVirtualSize);
-    QVERIFY(m_scene->scroll->verticalScrollBar()->maximum() > 0);
+    QScrollBar *bar = m_scene->scroll->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    // A zoom-in at the cap keeps the place in the well rather than going back to the top.
+    bar->setValue(bar->maximum() / 2);
+    const int place = bar->value();
+    zoom->zoomBy(0.75);
+    QCOMPARE(m_scene->scroll->virtualHeight(), PdmvWellTaskZoom::kMaxVirtualSize);
+    QCOMPARE(bar->value(), place);
+}
+
+void TstPdmvWellTaskZoom::deepRubberBandsKeepTheView()
+{
+    // Five 100-pixel bands over a 3000 m well, the last ones past the largest virtual size: the
+    // tracks keep their widths, so the view stays on them (headers, scale, grid drawn) and shows
+    // a few decimetres inside the last band.
+    QVERIFY(build(1000, 0, 3000));
+    PdmvWellTaskZoom *zoom = m_scene->zoom();
+    auto *overlay = static_cast<SgPlotArea *>(m_scene->display->generalPlotAreaOverlay());
+    auto *plot = static_cast<SgPlotArea *>(m_scene->display->track(1)->plotArea());
+    SgPainter *painter = m_scene->graphic()->painter();
+    const auto colours = [](const QImage &image) {
+        QSet<QRgb> found;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                found.insert(image.pixel(x, y));
+        return found.size();
+    };
+    const qsizetype drawn = colours(m_scene->image());
+    double shallow = 0, deep = 3000;
+    for (int i = 0; i < 5; ++i) {
+        const QPoint p = PdmvTestWellScene::centre(plot);
+        double a = 0, b = 0;
+        std::vector<double> values;
+        QVERIFY(plot->processEvent(p.x(), p.y() + 50, &a, &values, painter));
+        QVERIFY(plot->processEvent(p.x(), p.y() - 50, &b, &values, painter));
+        shallow = std::min(a, b);
+        deep = std::max(a, b);
+        zoom->zoomToDeviceRect(overlay, p.x() - 50, p.x() + 50, p.y() - 50, p.y() + 50);
+        const QImage image = m_scene->image();
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        plot->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        QVERIFY2(x1 >= 0 && x2 < image.width(), qPrintable(QStringLiteral("band %1: %2..%3").arg(i).arg(x1).arg(x2)));
+        QVERIFY2(colours(image) > drawn / 4, qPrintable(QStringLiteral("band %1: %2 colours").arg(i).arg(colours(image))));
+    }
+    QCOMPARE(m_scene->scroll->virtualHeight(), PdmvWellTaskZoom::kMaxVirtualSize);
+    const QImage image = m_scene->image();
+    const double top = depthAtRow(0), bottom = depthAtRow(image.height() - 1);
+    const QString shown = QStringLiteral("%1..%2 in %3..%4").arg(top).arg(bottom).arg(shallow).arg(deep);
+    QVERIFY2(bottom > top && bottom - top < 0.5, qPrintable(shown));
+    QVERIFY2(top >= shallow - 0.5 && bottom <= deep + 0.5, qPrintable(shown));
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/wellDeepRubberBand.png"), &error),
+             qPrintable(error));
 }
 
 void TstPdmvWellTaskZoom::rubberBandCoveringTheRange()

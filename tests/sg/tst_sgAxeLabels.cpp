@@ -126,6 +126,7 @@ private slots:
     void distinct();
     void multiLineLabels_data();
     void multiLineLabels();
+    void longAxisLabelsInView();
 };
 
 void TstSgAxeLabels::initTestCase()
@@ -297,6 +298,41 @@ void TstSgAxeLabels::multiLineLabels()
     // The second line sits one line below the first (Qt's y grows downward).
     const double gap = points[rest].y() - points[a].y();
     QVERIFY2(gap > 5 && gap < 30, qPrintable(QString::number(gap)));
+}
+
+// A depth axis 3000 m long over a virtual canvas of 8,000,000 pixels (a deeply zoomed well) has
+// several hundred thousand marks: a view near its far end still shows the labels of its depths.
+void TstSgAxeLabels::longAxisLabelsInView()
+{
+    auto *axe = new SgAxe("depth", SgAxe::Y_AXE, SgAxe::VERTICAL, false, "m");
+    axe->setLimits(3000, 0);
+    axe->setTextSize(8, 6);
+    SgAxeScene s;
+    s.widget = std::make_unique<QWidget>();
+    s.widget->resize(120, 400);
+    s.graphic = std::make_unique<SgGraphic>("scene", s.widget.get());
+    SgGraphic *g = s.graphic.get();
+    g->painter()->setResolution(96, 96);
+    g->setMinimumSize(1, 1, 0);
+    new SgSceneAxisArea(g, new SgFixedGuideline(g, g->leftGuideline(), 2), new SgFixedGuideline(g, g->leftGuideline(), 28),
+                        g->bottomGuideline(), g->topGuideline(), axe);
+    s.axe = axe;
+    g->setVirtualSize(0, 8000000);
+    // The view a tenth of the way down, about 300 m: the marks run from 3000 m up, a step of 2.5 cm.
+    g->setOrigin(0, 800000, true);
+    QList<QPointF> points;
+    const QStringList labels = tstAxisLabels(s, &points);
+    QStringList inView;
+    for (int i = 0; i < labels.size(); ++i) {
+        if (points.at(i).y() >= 0 && points.at(i).y() < 400)
+            inView << labels.at(i);
+    }
+    QVERIFY2(inView.size() >= 3, qPrintable(inView.join(QLatin1Char(' '))));
+    for (const QString &label : inView) {
+        bool ok = false;
+        const double depth = label.toDouble(&ok);
+        QVERIFY2(ok && depth > 290 && depth < 310, qPrintable(inView.join(QLatin1Char(' '))));
+    }
 }
 
 QTEST_MAIN(TstSgAxeLabels)

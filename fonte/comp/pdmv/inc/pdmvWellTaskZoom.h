@@ -2,6 +2,7 @@
 #define PDMVWELLTASKZOOM_H
 
 #include "pdmvTaskZoomBase.h"
+#include "sgGraphic.h"
 
 #include <QString>
 
@@ -20,8 +21,8 @@ class PDMV_EXPORT PdmvWellTaskZoom : public PdmvTaskZoomBase
     Q_OBJECT
 
 public:
-    // No virtual size beyond this many pixels: later zoom-ins stop there.
-    static constexpr int kMaxVirtualSize = 1 << 24;
+    // No virtual size beyond the graphic's own bound: later zoom-ins stop there.
+    static constexpr int kMaxVirtualSize = SgGraphic::kMaxVirtualSize;
 
     PdmvWellTaskZoom(PdmvGraphic *host, SgPainter *painter, SgAxe *extendedMasterAxe, SgAxe *masterAxe,
                      SgAxe *extendedHMasterAxe, PdmvStyleManager *styleManager);

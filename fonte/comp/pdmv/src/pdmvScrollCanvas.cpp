@@ -197,7 +197,8 @@ int PdmvScrollCanvas::setVirtualWidth(int width)
     SgGraphic *graphic = m_canvas->graphic();
     if (!graphic)
         return 0;
-    m_virtualWidth = width;
+    // Kept as the graphic keeps it, so that callers comparing sizes see the size in use.
+    m_virtualWidth = std::clamp(width, 0, SgGraphic::kMaxVirtualSize);
     graphic->setVirtualSize(m_virtualWidth, m_virtualHeight);
     // The bar goes to the start below: the origin goes with it, or the two disagree from then on.
     bool fromTop = false;
@@ -222,7 +223,7 @@ int PdmvScrollCanvas::setVirtualHeight(int height)
     SgGraphic *graphic = m_canvas->graphic();
     if (!graphic)
         return 0;
-    m_virtualHeight = height;
+    m_virtualHeight = std::clamp(height, 0, SgGraphic::kMaxVirtualSize);
     graphic->setVirtualSize(m_virtualWidth, m_virtualHeight);
     // The bar goes to the top below: so does the origin (counted from the top, as scrolling does).
     graphic->setOrigin(graphic->originX(), 0, true);

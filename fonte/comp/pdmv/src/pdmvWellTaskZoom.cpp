@@ -299,20 +299,9 @@ void PdmvWellTaskZoom::zoomToDeviceRect(SgPlotArea *area, int x1, int x2, int y1
         }
         scrollToValue(canvas, first, lower, upper - span, false);
     }
-    if (m_extendedHMasterAxe && !v1.empty() && !v2.empty()) {
-        double hl = 0, hu = 0;
-        m_extendedHMasterAxe->limits(&hl, &hu);
-        double a = v1.front(), b = v2.front();
-        if (hl > hu)
-            std::swap(hl, hu);
-        if (a > b)
-            std::swap(a, b);
-        const double t = hu != hl ? (b - a) / (hu - hl) : 1.0;
-        if (t > 0 && t < 1) {
-            canvas->setVirtualWidth(pdmvCappedSize(w / t));
-            scrollToValue(canvas, a, hl, hu - (b - a), true);
-        }
-    }
+    // The width is left alone: tracks and wells keep their widths in millimetres, so a wider
+    // canvas only adds empty room, and scrolling to the band's place on the overlay's axis
+    // (which does stretch) put the view on that empty room.
     m_currentScale = 0;
     finishRecord(state, true);
 }

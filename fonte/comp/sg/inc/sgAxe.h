@@ -160,6 +160,9 @@ private:
     double alongLength(SgPainter *painter, double size) const;
     void drawAcross(SgPainter *painter, double value, double from, double to);
     void drawTicks(SgPainter *painter, bool major, double p);
+    // The limits cut to the part of the axis on the painter's device, widened by that part's
+    // length each way for labels across the edges: the marks worth drawing.
+    void markSpan(SgPainter *painter, double *a, double *b) const;
     void drawLabels(SgPainter *painter);
     bool drawLabel(SgPainter *painter, double *end, double *limit, int mode, double gap, double value,
                    double cross, const std::string &text, bool inverted);

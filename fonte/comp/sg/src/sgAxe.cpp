@@ -944,6 +944,27 @@ double SgAxe::tickCrossPosition(SgPainter *painter)
     return m_axeInvScale ? c : 1 - c;
 }
 
+void SgAxe::markSpan(SgPainter *painter, double *a, double *b) const
+{
+    CALL_STACK_SCOPE("SgAxe::markSpan");
+    *a = m_min;
+    *b = m_max;
+    // A zoomed axis may be far longer than the view, with more marks than a scale counts from
+    // its start: only those near the view are asked for, as the grid does.
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    if (m_scale->log() || !painter || !m_axeTransformation
+        || !m_axeTransformation->visibleWorldWindow(painter, &x1, &x2, &y1, &y2))
+        return;
+    const double v1 = m_direction == VERTICAL ? y1 : x1, v2 = m_direction == VERTICAL ? y2 : x2;
+    const double lo = std::min(m_min, m_max), hi = std::max(m_min, m_max);
+    const double length = std::fabs(v2 - v1);
+    const double from = std::max(lo, std::min(v1, v2) - length), to = std::min(hi, std::max(v1, v2) + length);
+    if (!(from <= to))
+        return;
+    *a = m_min <= m_max ? from : to;
+    *b = m_min <= m_max ? to : from;
+}
+
 void SgAxe::drawTicks(SgPainter *painter, bool major, double p)
 {
     CALL_STACK_SCOPE("SgAxe::drawTicks");
@@ -954,9 +975,10 @@ void SgAxe::drawTicks(SgPainter *painter, bool major, double p)
     if (style->pen() && style->pen()->lineStyle() == 0)
         painter->setPen(m_fallbackPen);
     int first = 0;
+    double a = m_min, b = m_max;
+    markSpan(painter, &a, &b);
     const int total = major ? m_scale->numMajorMarks() : m_scale->numMinorMarks();
-    const int count = major ? m_scale->majorMarksBetween(m_min, m_max, &first)
-                            : m_scale->minorMarksBetween(m_min, m_max, &first);
+    const int count = major ? m_scale->majorMarksBetween(a, b, &first) : m_scale->minorMarksBetween(a, b, &first);
     const double lo = std::min(m_min, m_max), hi = std::max(m_min, m_max);
     for (int k = 0; k < count && !m_scale->marksEnded(); ++k) {
         const int i = first + k;
@@ -1080,8 +1102,10 @@ void SgAxe::drawLabels(SgPainter *painter)
     const double room = std::max(0.0, 1 - q - crossLength(painter, m_textOffset));
 
     int first = 0;
+    double a = m_min, b = m_max;
+    markSpan(painter, &a, &b);
     const int total = m_scale->numMajorMarks();
-    const int count = m_scale->majorMarksBetween(m_min, m_max, &first);
+    const int count = m_scale->majorMarksBetween(a, b, &first);
     const double lo = std::min(m_min, m_max), hi = std::max(m_min, m_max);
     std::vector<int> indexes;
     std::vector<double> values;
