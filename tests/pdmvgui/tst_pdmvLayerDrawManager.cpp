@@ -737,8 +737,15 @@ void TstPdmvLayerDrawManager::render()
     SgPlotArea *third = manager->overWellArea(2);
     const double shift = datum ? 30 : 0;
     QCOMPARE(at(third, 1115 - shift, 0.05), qRgb(255, 255, 255));
-    const QRgb band = at(third, 1125 - shift, 0.05);
-    QVERIFY(qAbs(qGreen(band) - 179) <= 3);
+    // The band leaves the depth track (its left third, between its labels) clear and covers
+    // the log track beside it, grid and curve aside.
+    QCOMPARE(at(third, 1135 - shift, 0.05), qRgb(255, 255, 255));
+    int banded = 0;
+    for (int i = 35; i < 100; ++i) {
+        const QRgb band = at(third, 1125 - shift, i / 100.0);
+        banded += qAbs(qRed(band) - 255) <= 3 && qAbs(qGreen(band) - 179) <= 3;
+    }
+    QVERIFY2(banded > 40, qPrintable(QString::number(banded)));
     // Aligned on M, its line crosses both gaps at one depth.
     if (datum) {
         for (SgPlotArea *area : {gap, manager->betweenWellArea(1)}) {

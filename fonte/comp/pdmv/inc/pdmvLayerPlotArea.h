@@ -20,9 +20,16 @@ public:
 
     // A change of the first axis's limits is reported, not handled by the plot area.
     void observedEvent(SgObserver *subject, int kind, void *data) override;
+    // Over a well: what the area draws leaves out the columns of the depth tracks (axis areas
+    // with a depth axis), whose labels a top's line or a layer's fill would cover.
+    void setSparesDepthTracks(bool spares) { m_sparesDepthTracks = spares; }
+    void drawObjects(SgPainter *painter) override;
 
 signals:
     void axeLimitsChangedSignal();
+
+private:
+    bool m_sparesDepthTracks = false;
 };
 
 #endif

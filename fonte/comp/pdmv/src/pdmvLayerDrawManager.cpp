@@ -310,9 +310,12 @@ void PdmvLayerDrawManager::prepareDrawingArea()
     for (int i = 0; i < m_wells.size(); ++i) {
         SgPlotArea *tracks = m_wellTrackAreas.value(i);
         SgPlotArea *next = m_wellTrackAreas.value(i + 1);
-        m_overWellAreas << (tracks ? makeArea(QStringLiteral("overWell_%1").arg(i + 1), tracks->left(),
-                                              tracks->right(), tracks)
-                                   : nullptr);
+        PdmvLayerPlotArea *over =
+            tracks ? makeArea(QStringLiteral("overWell_%1").arg(i + 1), tracks->left(), tracks->right(), tracks)
+                   : nullptr;
+        if (over)
+            over->setSparesDepthTracks(true);
+        m_overWellAreas << over;
         if (i + 1 < m_wells.size())
             m_betweenWellAreas << (tracks && next ? makeArea(QStringLiteral("betweenWell_%1").arg(i + 1),
                                                              tracks->right(), next->left(), tracks)

@@ -2,7 +2,15 @@
 
 #include "callStack.h"
 #include "sgAxe.h"
+#include "sgAxeArea.h"
+#include "sgGraphic.h"
 #include "sgObserver.h"
+#include "sgPainter.h"
+#include "sgTransformation.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 PdmvLayerPlotArea::PdmvLayerPlotArea(SgGraphic *graphic, const std::string &name, SgGuideline *left,
                                      SgGuideline *right, SgGuideline *bottom, SgGuideline *top, SgAxe *firstAxe,
@@ -27,4 +35,37 @@ void PdmvLayerPlotArea::observedEvent(SgObserver *subject, int kind, void *data)
         return;
     }
     SgPlotArea::observedEvent(subject, kind, data);
+}
+
+void PdmvLayerPlotArea::drawObjects(SgPainter *painter)
+{
+    CALL_STACK_SCOPE("PdmvLayerPlotArea::drawObjects");
+    if (!m_sparesDepthTracks || !graphic() || !xAxe()) {
+        SgPlotArea::drawObjects(painter);
+        return;
+    }
+    int left = 0, right = 0, y1 = 0, y2 = 0;
+    transformation()->deviceRect(&left, &right, &y1, &y2);
+    const int from = std::min(left, right), to = std::max(left, right);
+    std::vector<std::pair<int, int>> columns;
+    for (SgArea *area : graphic()->areas()) {
+        if (area == this || !area->visible() || !area->inherits("SgAxeArea"))
+            continue;
+        const auto *axes = static_cast<SgAxeArea *>(area);
+        // A well's depth axis is its own, of the master's kind and direction.
+        bool same = false;
+        for (int i = 0; i < axes->numAxes() && !same; ++i)
+            same = axes->axe(i) && axes->axe(i)->type() == xAxe()->type()
+                   && axes->axe(i)->direction() == xAxe()->direction();
+        if (!same)
+            continue;
+        int x1 = 0, x2 = 0;
+        area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        const int a = std::min(x1, x2), b = std::max(x1, x2);
+        if (b > from && a < to)
+            columns.emplace_back(a, b);
+    }
+    painter->setClipExclusions(columns);
+    SgPlotArea::drawObjects(painter);
+    painter->setClipExclusions({});
 }

@@ -155,6 +155,9 @@ public:
     void pushClip(SgClipRecord *clip);
     void popClip();
     void setClip(SgClipRecord *clip);
+    // Device columns (Qt x from, to) that every clip leaves out while they are set, so that what
+    // an area draws across others stops at those columns; none by default.
+    void setClipExclusions(const std::vector<std::pair<int, int>> &columns);
     // With a limit guideline on the current transformation: pushes into record the current clip
     // cut below the limit row (nothing drawn on or above it) and gives true; else pushes nothing.
     bool pushLimitClip(SgClipRecord *record);
@@ -282,6 +285,7 @@ private:
     SgTransformation *m_transformation = nullptr; // value: the current transformation
     std::deque<SgTransformation *> m_transformationStack; // value: pushed and popped within a drawing
     std::deque<SgClipRecord *> m_clipStack; // value: the pushed transformations' clip records
+    std::vector<std::pair<int, int>> m_clipExclusions;
     double m_scaleX = 1, m_offsetX = 0, m_scaleY = 1, m_offsetY = 0;
     bool m_logX = false, m_logY = false;
     // A zero-width or undefined world window: world primitives draw nothing.

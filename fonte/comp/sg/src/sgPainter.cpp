@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QPixmapCache>
 #include <QRegion>
 #include <QWidget>
@@ -727,13 +728,33 @@ void SgPainter::setClip(SgClipRecord *clip)
         updateFastArea();
         return;
     }
-    m_painter->setClipRect(r, Qt::ReplaceClip);
+    if (m_clipExclusions.empty()) {
+        m_painter->setClipRect(r, Qt::ReplaceClip);
+    } else {
+        QRegion region(r);
+        for (const auto &column : m_clipExclusions)
+            region -= QRect(QPoint(column.first, r.top()), QPoint(column.second, r.bottom()));
+        m_painter->setClipRegion(region, Qt::ReplaceClip);
+    }
     updateFastArea();
+}
+
+void SgPainter::setClipExclusions(const std::vector<std::pair<int, int>> &columns)
+{
+    CALL_STACK_SCOPE("SgPainter::setClipExclusions");
+    m_clipExclusions = columns;
+    if (!m_clipStack.empty())
+        setClip(m_clipStack.back());
 }
 
 void SgPainter::updateFastArea()
 {
     if (!m_targetImage || !m_painter->isActive()) {
+        m_fastArea = QRect();
+        return;
+    }
+    // The direct pixel writes know only a rectangle: none while columns are left out.
+    if (!m_clipExclusions.empty()) {
         m_fastArea = QRect();
         return;
     }
