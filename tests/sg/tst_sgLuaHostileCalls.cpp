@@ -558,7 +558,9 @@ void TstSgLuaHostileCalls::newValuesAtTheAddressesOfGivenOnes()
     lua_setglobal(L, "Graphic");
     const double xs[] = {0, 1, 2}, ys[] = {1, 2, 3};
     auto spare = std::make_unique<SgVectorDataSrc>("spare", 3, xs, "m", ys, "m", false, 0, true);
+    // Lua's until a series takes it.
     tolua_pushusertype(L, new SgVectorDataSrc("points", 3, xs, "m", ys, "m", false, 0, true), "SgPointDataSrc");
+    tolua_register_gc(L, lua_gettop(L));
     lua_setglobal(L, "Points");
     tolua_pushusertype(L, spare.get(), "SgPointDataSrc");
     lua_setglobal(L, "Spare");
