@@ -5,11 +5,14 @@
 #include "sgLuaLifetimeRun.h"
 
 #include <sgArea.h>
+#include <sgColorGradient.h>
 #include <sgErrorBar.h>
 #include <sgGraphic.h>
 #include <sgLuaModule.h>
 #include <sgReadOnly.h>
 #include <sgStyle.h>
+#include <sgVectorDataSrc.h>
+#include <sglLitoLineSeriesFillObjectStyler.h>
 
 #include <lua.hpp>
 #include <tolua++.h>
@@ -20,6 +23,7 @@
 #include <QWidget>
 
 #include <clocale>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +111,8 @@ private slots:
     void visibilityHandlersCannotFreeWhatIsDrawn_data();
     void visibilityHandlersCannotFreeWhatIsDrawn();
     void freshHostObjectAtAFreedValuesAddress();
+    void newValuesAtTheAddressesOfGivenOnes_data();
+    void newValuesAtTheAddressesOfGivenOnes();
     void everyPathEndsOnLivingObjects_data();
     void everyPathEndsOnLivingObjects();
     void readersAndChangers();
@@ -493,6 +499,109 @@ void TstSgLuaHostileCalls::freshHostObjectAtAFreedValuesAddress()
     const QString text = ok ? QString() : QString::fromUtf8(lua_tostring(L, -1));
     lua_close(L);
     QVERIFY2(ok, qPrintable(text));
+}
+
+// A state that outlives the graphics it builds: a value the script gave to an owner in a graphic
+// the host freed leaves no mark at its address. A new value the script makes there is the
+// script's to give. The allocator is led to that address: blocks of the value's size are taken
+// until the freed one comes back, and it alone is freed again before the script makes the value.
+void TstSgLuaHostileCalls::newValuesAtTheAddressesOfGivenOnes_data()
+{
+    // build: makes `old` and gives it to an owner in Graphic; make: a new value of old's class
+    // (of `size` bytes); give: hands the new value `v` to a new owner.
+    QTest::addColumn<QByteArray>("build");
+    QTest::addColumn<size_t>("size");
+    QTest::addColumn<QByteArray>("make");
+    QTest::addColumn<QByteArray>("give");
+    const QByteArray guidelines = "local g = Graphic\n"
+                                  "local l, r, b, t = g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), "
+                                  "g:topGuideline()\n";
+    QTest::newRow("gradient of a colour scale an axis owns")
+        << guidelines + "old = SgColorGradient:new('old') old:addColor(1, 2, 3)\n"
+                        "local x = SgAxe:new('x', X_AXE, HORIZONTAL, false, 'm', nil, SgColorScale:new(old, true))\n"
+                        "local y = SgAxe:new('y', Y_AXE, VERTICAL, false, 'm')\n"
+                        "SgPlotArea:new(g, 'p', l, r, b, t, x, y, true)\n"
+        << sizeof(SgColorGradient) << QByteArray("SgColorGradient('n')") << QByteArray("SgColorScale(v, true)");
+    QTest::newRow("style of a legend item a legend area owns")
+        << guidelines + "old = SgStyle:new(SgPen:new(black, LS_NOLINE))\n"
+                        "SgLegendArea:new(g, 'lg', l, r, b, t, VERTICAL, 1, nil):addItem(SgUserLegendItem:new(old, 'x', true))\n"
+        << sizeof(SgStyle) << QByteArray("SgStyle(nil)") << QByteArray("SgUserLegendItem(v, 'y', true)");
+    // Points: a source the series owns; Spare: one the host keeps.
+    QTest::newRow("lithology styler of a fill a plot area owns")
+        << guidelines + "local x = SgAxe:new('x', X_AXE, HORIZONTAL, false, 'm')\n"
+                        "local y = SgAxe:new('y', Y_AXE, VERTICAL, false, 'm')\n"
+                        "local plot = SgPlotArea:new(g, 'p', l, r, b, t, x, y, true)\n"
+                        "local s = SgLineSeries:new('s', Points, true)\n"
+                        "local fill = SgLineSeriesFillObject:new('f', s)\n"
+                        "old = SglLitoLineSeriesFillObjectStyler:new(nil)\n"
+                        "fill:setStylerObject(old, true)\n"
+                        "plot:addXYObject(fill, y, false) plot:addSeries(s, y, true)\n"
+                        "spare = SgLineSeries('spare', Spare, false)\n"
+        << sizeof(SglLitoLineSeriesFillObjectStyler) << QByteArray("SglLitoLineSeriesFillObjectStyler(nil)")
+        << QByteArray("SgLineSeriesFillObject('f2', spare):setStylerObject(v, true)");
+}
+
+void TstSgLuaHostileCalls::newValuesAtTheAddressesOfGivenOnes()
+{
+    QFETCH(QByteArray, build);
+    QFETCH(size_t, size);
+    QFETCH(QByteArray, make);
+    QFETCH(QByteArray, give);
+    lua_State *L = luaL_newstate();
+    luaL_openlibs(L);
+    openSgLuaModule(L);
+    openSglLuaModule(L);
+    QWidget canvas;
+    canvas.resize(320, 240);
+    auto graphic = std::make_unique<SgGraphic>("host", &canvas);
+    tolua_pushusertype(L, graphic.get(), "SgGraphic");
+    lua_setglobal(L, "Graphic");
+    const double xs[] = {0, 1, 2}, ys[] = {1, 2, 3};
+    auto spare = std::make_unique<SgVectorDataSrc>("spare", 3, xs, "m", ys, "m", false, 0, true);
+    // Lua's until a series takes it.
+    tolua_pushusertype(L, new SgVectorDataSrc("points", 3, xs, "m", ys, "m", false, 0, true), "SgPointDataSrc");
+    tolua_register_gc(L, lua_gettop(L));
+    lua_setglobal(L, "Points");
+    tolua_pushusertype(L, spare.get(), "SgPointDataSrc");
+    lua_setglobal(L, "Spare");
+    const QByteArray probe = build + "function make() return " + make + " end\nfunction give(v) " + give + " end\n";
+    QVERIFY2(luaL_loadstring(L, probe.constData()) == 0 && lua_pcall(L, 0, 0, 0) == 0, lua_tostring(L, -1));
+    lua_getglobal(L, "old");
+    const void *freedAddress = tolua_tousertype(L, -1, nullptr);
+    lua_pop(L, 1);
+    QVERIFY(freedAddress);
+    lua_getglobal(L, "make");
+    // The owner and the value go with the graphic, out of the script's sight; `old` stays.
+    graphic.reset();
+    std::vector<void *> blocks;
+    void *freed = nullptr;
+    for (int i = 0; i < 100000 && !freed; ++i) {
+        blocks.push_back(std::malloc(size));
+        if (blocks.back() == freedAddress) {
+            freed = blocks.back();
+            blocks.pop_back();
+        }
+    }
+    std::free(freed);
+    QString failure;
+    bool found = false;
+    if (lua_pcall(L, 0, 1, 0) != 0) {
+        failure = QString::fromUtf8(lua_tostring(L, -1));
+    } else if ((found = tolua_tousertype(L, -1, nullptr) == freedAddress)) {
+        lua_getglobal(L, "give");
+        lua_insert(L, -2);
+        if (lua_pcall(L, 1, 0, 0) != 0)
+            failure = QString::fromUtf8(lua_tostring(L, -1));
+        else
+            lua_pushnil(L);
+    }
+    lua_pop(L, 1);
+    for (void *block : blocks)
+        std::free(block);
+    lua_close(L);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    if (!found)
+        QSKIP("the allocator gave no new value the freed one's address");
 }
 
 // The paths of the third pass, one row each: what a script tries inside a drawing is refused

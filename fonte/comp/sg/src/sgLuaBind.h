@@ -224,13 +224,12 @@ template<class T> struct SgLuaMake
         fresh(object);
         return object;
     }
-    // Only toolkit objects, scales, gradients and sources are ever marked held.
+    // An earlier object at the address may have gone with its holder: its mark is not the new
+    // object's (styles, pens and the other values are marked held too).
     void fresh(const void *object) const
     {
         SG_LUA_STACK(L, 0);
-        if (std::is_base_of<SgObserver, T>::value || std::is_base_of<SgScale, T>::value
-            || std::is_base_of<SgColorGradient, T>::value)
-            sgLuaClearHeld(L, object);
+        sgLuaClearHeld(L, object);
     }
     lua_State *L;
 };

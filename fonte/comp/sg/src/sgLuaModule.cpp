@@ -382,28 +382,46 @@ int sgLuaModuleRaise(lua_State *L, const char *function, const char *text)
     return luaL_error(L, "error in function '%s'.\n     %s", function, text);
 }
 
+// Removes the userdata at index from the registry table under key, when both are there (an
+// absent key is not added).
+void sgLuaModuleClearEntry(lua_State *L, const char *key, int index)
+{
+    SG_LUA_STACK(L, 0);
+    sgLuaGetRegistryTable(L, key);
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, index);
+        lua_rawget(L, -2);
+        const bool present = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (present) {
+            lua_pushvalue(L, index);
+            lua_pushnil(L);
+            lua_rawset(L, -3);
+        }
+    }
+    lua_pop(L, 1);
+}
+
 // The userdata at index, just pushed, may be that of a value freed without Lua's knowing (with
 // an owner the host freed), whose address now holds another object: a part that no longer holds
-// (or any part record, for a new object) gives way to a fresh userdata of the object.
+// gives way to a fresh userdata of the object. A new object is nobody's part and given to nobody
+// yet, whatever the earlier one at its address was (its userdata outlives it until collected).
 void sgLuaModuleFreshResult(lua_State *L, int index, bool made)
 {
     SG_LUA_STACK(L, 0);
     void **slot = sgLuaModuleSlot(L, index);
     if (!slot || !*slot || !lua_checkstack(L, 4))
         return;
+    if (made) {
+        sgLuaModuleClearEntry(L, sgLuaModulePartOfKey, index);
+        sgLuaModuleClearEntry(L, sgLuaModuleGivenKey, index);
+        return;
+    }
     sgLuaModulePushPartRecord(L, index);
     const bool part = lua_istable(L, -1);
     lua_pop(L, 1);
     if (!part)
         return;
-    if (made) {
-        sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
-        lua_pushvalue(L, index);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-        lua_pop(L, 1);
-        return;
-    }
     void *object = *slot;
     lua_pushstring(L, tolua_typename(L, index));
     lua_remove(L, -2);

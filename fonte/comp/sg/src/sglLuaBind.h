@@ -223,11 +223,14 @@ template<> struct SgLuaMake<SglIhcSymbolSeries> : SglLuaMakeSeries<SglIhcSymbolS
 
 template<> struct SgLuaMake<SglLitoLineSeriesFillObjectStyler>
 {
-    explicit SgLuaMake(lua_State *) {}
+    explicit SgLuaMake(lua_State *state) : L(state) {}
     SglLitoLineSeriesFillObjectStyler *make(SgDataSrc *data) const
     {
-        return new SglLitoLineSeriesFillObjectStyler(sglLuaPointSource(data, 2));
+        auto *styler = new SglLitoLineSeriesFillObjectStyler(sglLuaPointSource(data, 2));
+        sgLuaClearHeld(L, styler);
+        return styler;
     }
+    lua_State *L;
 };
 #endif
 
