@@ -103,6 +103,7 @@ private slots:
     void associate_data();
     void associate();
     void semanticsInEnglish();
+    void semanticPageOpensOnFirstColumn();
     void importUndoRedo();
     void finishOnColumnPageTakesAutomaticSemantics();
     void importAgainAsks_data();
@@ -329,6 +330,18 @@ void TestImportTextFileDlg::semanticsInEnglish()
     QCOMPARE(page->semanticTable->item(1, 3)->text(), QStringLiteral("Gamma ray"));
     QCOMPARE(m_project->dataManager()->semanticManager()->semanticByTag(QStringLiteral("gammaray"))->name(),
              QStringLiteral("Raios gama"));
+}
+
+// The semantic page opens on its first column with the catalogue shown, as the LAS wizard's
+// does, not on an empty tree until a column is clicked.
+void TestImportTextFileDlg::semanticPageOpensOnFirstColumn()
+{
+    SpsWizardPrompts prompts;
+    TstTextDlg dialog(m_project.get());
+    QVERIFY(toPage(dialog, prompts, {writeFile(QStringLiteral("a.csv"), kTstCsv)}, 5));
+    ImportTextFileSemanticPage *page = dialog.semanticPage();
+    QCOMPARE(page->semanticTable->currentRow(), 0);
+    QVERIFY(page->semanticTree->model()->rowCount() > 0);
 }
 
 // Two files of one name from two folders, one into an existing well and one into a new well:

@@ -282,6 +282,11 @@ void ImportTextFileDlg::fillSemanticTable()
                        static_cast<QWidget *>(m_semanticPage->associateUnitCheck())})
         w->setEnabled(enabled);
     m_semanticPage->setAdditionalSettingsVisible(!m_firstPage->importToOldCurveGroup());
+    // The first column current, so the catalogue shows its semantics at once.
+    if (table->rowCount() > 0) {
+        table->setCurrentCell(-1, -1);
+        table->setCurrentCell(0, 0);
+    }
 }
 
 void ImportTextFileDlg::reloadSemanticTree(int currentRow, int, int, int)
