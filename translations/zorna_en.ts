@@ -4395,6 +4395,14 @@ Do you want to make a copy of this project anyway?</translation>
         <translation>Attribute group %1 does not belong to well %2.</translation>
     </message>
     <message>
+        <source>O grupo de atributos %1 já pertence a outro objeto do projeto.</source>
+        <translation>Attribute group %1 already belongs to another object of the project.</translation>
+    </message>
+    <message>
+        <source>O grupo de curvas %1 do projeto não tem grupo de atributos.</source>
+        <translation>Project curve group %1 has no attribute group.</translation>
+    </message>
+    <message>
         <source>A curva %1 tem %2 valores e o grupo de curvas %3 tem %4 linhas.</source>
         <translation>Curve %1 has %2 values and curve group %3 has %4 rows.</translation>
     </message>

@@ -283,13 +283,7 @@ void tst_PdmDbScriptFuzz::randomScripts()
     const QMap<quint32, QString> knownOpen =
         range.isEmpty() ? QMap<quint32, QString>{
                               {19, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {22, QStringLiteral("order of a well's attribute groups after redo, a well removed and a group moved")},
-                              {33, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {35, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {44, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {64, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {77, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {78, QStringLiteral("two-step move of a group that uses its old well's attribute group")}}
+                              {22, QStringLiteral("order of a well's attribute groups after redo, a well removed and a group moved")}}
                         : QMap<quint32, QString>();
     const bool verbose = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE") != 0;
     QMap<QString, int> counts;
@@ -332,6 +326,32 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
     QTest::newRow("value write then rows of every kind")
         << "local g = G(1, 1) g:curve('b'):replace(1, 5) g:removeRows(1, 2) g:curve('a'):replace(1, 'z') "
            "g:addRows(1, 2) g:curve('c'):replace(1, 2, 7) g:clearRows()";
+    // Moves in two steps: the object keeps neither its old well nor that well's attribute group.
+    QTest::newRow("curve group moved in two steps")
+        << "local g = G(1, 1) g:well():removeCurveGroup(g, true) W(3):addCurveGroup(g)";
+    QTest::newRow("curve group moved in two steps into the project")
+        << "local g = G(1, 1) g:well():removeCurveGroup(g, true) project:addCurveGroup(g)";
+    QTest::newRow("zone moved in two steps") << "local z = Z(1, 1) W(1):removeZone(z) W(3):addZone(z)";
+    QTest::newRow("curve group moved in two steps, its attribute group removed meanwhile")
+        << "local g = G(1, 1) g:well():removeCurveGroup(g, true) W(1):removeAttributeGroup(AG(1, 1)) "
+           "W(3):addCurveGroup(g)";
+    QTest::newRow("curve group moved in two steps out of a removed well")
+        << "local g = G(1, 1) g:well():removeCurveGroup(g, true) project:removeWell(W(1)) W(2):addCurveGroup(g)";
+    QTest::newRow("curve group taken out to move and left out")
+        << "local g = G(1, 1) g:well():removeCurveGroup(g, true)";
+    // An attribute group held twice, or out of the registry under its new owner.
+    QTest::newRow("well's attribute group made the project's") << "try(function() project:setAttributeGroup(AG(1, 1)) end)";
+    QTest::newRow("well's attribute group made a global one")
+        << "try(function() W(1):setGlobalAttributeGroup(AG(1, 2)) end)";
+    QTest::newRow("removed attribute group made the project's")
+        << "local ag = AG(1, 2) W(1):removeAttributeGroup(ag) project:setAttributeGroup(ag)";
+    QTest::newRow("removed attribute group made another well's global one")
+        << "local ag = AG(1, 2) W(1):removeAttributeGroup(ag) W(2):setGlobalAttributeGroup(ag)";
+    QTest::newRow("project's and global attribute groups added to a well")
+        << "try(function() W(1):addAttributeGroup(project:attributeGroup()) end) "
+           "try(function() W(1):addAttributeGroup(W(2):globalAttributeGroup()) end)";
+    QTest::newRow("project curve group given an attribute group")
+        << "local g = G(1, 1) project:addCurveGroup(g) try(function() g:setAttributeGroup(AG(1, 2)) end)";
 }
 
 void tst_PdmDbScriptFuzz::foundScripts()

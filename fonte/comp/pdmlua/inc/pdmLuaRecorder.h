@@ -58,6 +58,12 @@ public:
     // (unreachable: the ids the validation would report) leave the registry with what lies
     // below them; those, and those the run took out of it, stay out on redo.
     void dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmId> &unreachable);
+    // An object taken out of its owner that stays registered (the first step of a move):
+    // load(), when given, reads what lies below it. At the end of the run, one that the project
+    // does not reach (unreachable) leaves the registry, a step that undo takes back.
+    void noteDetached(const QSharedPointer<PdmBaseObject> &object, Action load);
+    bool hasDetached() const { return !m_detached.empty(); }
+    void dropUnreachableDetached(PdmDataManager *dm, const QSet<PdmId> &unreachable);
     // Before a write to a data vector: the first write since the last other step keeps the
     // vector's whole content (values, validity flags and NA value, shared until the model
     // changes it); the segment's later state is taken before the next other change (see
@@ -108,6 +114,12 @@ private:
         std::shared_ptr<bool> kept;
     };
     std::vector<Creation> m_creations;
+    struct Detached
+    {
+        QSharedPointer<PdmBaseObject> object;
+        Action load;
+    };
+    std::vector<Detached> m_detached;
     static quint64 s_attachStamp;
     std::vector<Step> m_steps;
     QHash<const void *, Action> m_openSegments;

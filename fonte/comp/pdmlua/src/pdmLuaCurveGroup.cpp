@@ -383,6 +383,11 @@ int PdmLuaCurveGroup::setAttributeGroup(PdmLuaCall &c)
     const auto owner = data();
     if (!pdmLuaAttributeGroupInWell(c, owner->well()))
         return 0;
+    // The project's own groups have none (the file keeps attribute groups with the wells).
+    const PdmSharedProject project = pdmLuaScriptProject(c);
+    if (project && dynamic_cast<PdmLuaAttributeGroup *>(luaToProxyObject(c.L, 2))
+        && pdmHandleIndex(project->curveGroups(), id()) >= 0)
+        return c.fail(QObject::tr("O grupo de curvas %1 do projeto não tem grupo de atributos.").arg(owner->name()));
     return pdmLuaSetAttributeGroupOf(
         c, id(), QObject::tr("setAttributeGroup() chamada com grupo inválido"), [owner]() { return owner->attributeGroup(); },
         [owner](const PdmAttributeGroupHandle &h) { owner->setAttributeGroup(h); });

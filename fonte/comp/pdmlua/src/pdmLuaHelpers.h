@@ -9,10 +9,13 @@
 #include "pdmLuaCurve.h"
 #include "pdmLuaLib.h"
 #include "pdmLuaObject.h"
+#include "pdmLuaProject.h"
 #include "pdmLuaRecorder.h"
 #include "pdmLuaRestore.h"
 #include "pdmLuaWell.h"
+#include "pdmProject.h"
 #include "pdmSemanticManager.h"
+#include "pdmWell.h"
 #include "pdmuDeleteCommands.h"
 
 #include <QCoreApplication>
@@ -317,6 +320,45 @@ int pdmLuaCreateHandleObject(lua_State *L)
     });
 }
 
+// The project of the script's global "project"; null when the script replaced it.
+inline PdmSharedProject pdmLuaScriptProject(PdmLuaCall &c)
+{
+    pdmLuaRawGlobal(c.L, "project");
+    auto *luaProject = dynamic_cast<PdmLuaProject *>(luaToProxyObject(c.L, -1));
+    lua_pop(c.L, 1);
+    return luaProject ? luaProject->object().objectCast<PdmProject>() : PdmSharedProject();
+}
+
+// Whether the project already holds the attribute group as its own group, as a well's global
+// group or, with lists, in a well's list: joining another owner would put it twice in the
+// hierarchy. The wells are looked up in the registry: one the script never reached holds
+// nothing the script has.
+inline bool pdmLuaAttributeGroupHeld(PdmLuaCall &c, PdmId groupId, bool lists)
+{
+    const PdmSharedProject project = pdmLuaScriptProject(c);
+    PdmDataManager *dm = c.dataManager();
+    if (!project || !dm || groupId.isNull())
+        return false;
+    if (project->attributeGroup().id() == groupId)
+        return true;
+    const QList<PdmWellHandle> wells = project->wells();
+    for (const PdmWellHandle &handle : wells) {
+        const PdmSharedWell well = dm->object(handle.id()).objectCast<PdmWell>();
+        if (well && (well->globalAttributeGroup().id() == groupId
+                     || (lists && pdmHandleIndex(well->attributeGroups(), groupId) >= 0)))
+            return true;
+    }
+    return false;
+}
+
+// The refusal of an attribute group that another owner holds; 0 for the method to return.
+inline int pdmLuaFailHeldAttributeGroup(PdmLuaCall &c, const PdmAttributeGroupHandle &group)
+{
+    const PdmSharedAttributeGroup object = group.data();
+    return c.fail(QObject::tr("O grupo de atributos %1 já pertence a outro objeto do projeto.")
+                      .arg(object ? object->name() : pdmLuaIdText(group.id())));
+}
+
 // setAttributeGroup(group or nil) of the project, curve groups and zones, and the well's global
 // group: get() and set(handle) reach the owner's handle. An owner that owns its group (the
 // project, a well's global group) passes owns: the group it replaces leaves the registry with
@@ -337,19 +379,28 @@ int pdmLuaSetAttributeGroupOf(PdmLuaCall &c, PdmId ownerId, const QString &messa
     if (old.id() == next.id())
         return 0;
     PdmDataManager *dm = owns ? c.dataManager() : nullptr;
+    if (dm && group && pdmLuaAttributeGroupHeld(c, next.id(), true))
+        return pdmLuaFailHeldAttributeGroup(c, next);
+    // A group the run took out of its well comes back into the registry with its new owner.
+    const PdmSharedAttributeGroup incoming = dm && group ? next.data() : PdmSharedAttributeGroup();
+    PdmDataManager *outside = pdmLuaOutOfRegistry(dm, incoming);
     const PdmSharedAttributeGroup replaced = dm ? old.data() : PdmSharedAttributeGroup();
     set(next);
+    pdmLuaReturnToRegistry(incoming, outside);
     if (replaced)
         dm->removeObject(replaced);
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId))
         recorder->add(
-            [set, old, replaced, dm]() {
+            [set, old, replaced, dm, incoming, outside]() {
+                if (outside)
+                    outside->removeObject(incoming);
                 pdmLuaReturnToRegistry(replaced, dm);
                 // A group back as new is held without the file's bridge.
                 set(replaced ? PdmAttributeGroupHandle(replaced) : old);
             },
-            [set, next, replaced, dm]() {
+            [set, next, replaced, dm, incoming, outside]() {
                 set(next);
+                pdmLuaReturnToRegistry(incoming, outside);
                 if (replaced)
                     dm->removeObject(replaced);
             });

@@ -285,8 +285,18 @@ int PdmLuaProject::addCurveGroup(PdmLuaCall &c)
         });
     // The project's groups have no attribute group: one of the well it left stays there.
     auto *group = dynamic_cast<PdmLuaCurveGroup *>(luaToProxyObject(c.L, 2));
-    if (!c.failed() && group && pdmHandleIndex(project->curveGroups(), group->id()) >= 0)
-        pdmLuaDropAttributeGroup(c, group->handle().data());
+    if (c.failed() || !group || pdmHandleIndex(project->curveGroups(), group->id()) < 0)
+        return 0;
+    const PdmSharedCurveGroup object = group->handle().data();
+    // A group taken out of its well earlier in the run still names that well.
+    const PdmSharedWell oldWell = object ? object->well() : PdmSharedWell();
+    if (oldWell) {
+        object->setWell(PdmSharedWell());
+        if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, object->id()))
+            recorder->add([object, oldWell]() { object->setWell(oldWell); },
+                          [object]() { object->setWell(PdmSharedWell()); });
+    }
+    pdmLuaDropAttributeGroup(c, object);
     return 0;
 }
 

@@ -97,6 +97,39 @@ void PdmLuaRecorder::dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmI
     }
 }
 
+void PdmLuaRecorder::noteDetached(const QSharedPointer<PdmBaseObject> &object, Action load)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::noteDetached");
+    for (const Detached &detached : m_detached) {
+        if (detached.object == object)
+            return;
+    }
+    m_detached.push_back(Detached{object, std::move(load)});
+}
+
+void PdmLuaRecorder::dropUnreachableDetached(PdmDataManager *dm, const QSet<PdmId> &unreachable)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::dropUnreachableDetached");
+    for (const Detached &detached : m_detached) {
+        const QSharedPointer<PdmBaseObject> object = detached.object;
+        if (!unreachable.contains(object->id()) || !dm->isRegistered(object->id()))
+            continue;
+        // An undo after a save puts back what the save deleted.
+        if (detached.load)
+            detached.load();
+        dm->removeObject(object);
+        add(
+            [object, dm]() {
+                if (!dm->isRegistered(object->id()))
+                    dm->resurrectObject(object, false);
+            },
+            [object, dm]() {
+                if (dm->isRegistered(object->id()))
+                    dm->removeObject(object);
+            });
+    }
+}
+
 template <class V>
 void PdmLuaRecorder::openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner, bool bookkeeping)
 {

@@ -89,20 +89,11 @@ int pdmLuaWellPushByName(PdmLuaCall &c, const QList<H> &handles, const QString &
     return 0;
 }
 
-// The project of the script's global "project"; null when the script replaced it.
-PdmSharedProject pdmLuaWellScriptProject(PdmLuaCall &c)
-{
-    pdmLuaRawGlobal(c.L, "project");
-    auto *luaProject = dynamic_cast<PdmLuaProject *>(luaToProxyObject(c.L, -1));
-    lua_pop(c.L, 1);
-    return luaProject ? luaProject->object().objectCast<PdmProject>() : PdmSharedProject();
-}
-
 // A project curve group that joins a well leaves the project's list; the step puts it back at
 // its position, belonging to no well again.
 PdmLuaMove pdmLuaWellFromProject(PdmLuaCall &c, const PdmCurveGroupHandle &handle, const PdmSharedCurveGroup &group)
 {
-    const PdmSharedProject project = pdmLuaWellScriptProject(c);
+    const PdmSharedProject project = pdmLuaScriptProject(c);
     const int position = project && group ? int(pdmHandleIndex(project->curveGroups(), handle.id())) : -1;
     PdmLuaMove move;
     if (position < 0)
@@ -160,7 +151,9 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
                 object->setWell(oldWell);
         },
         [well, object, dm, restore]() { restore(well, object, -1, dm); });
-    if (move.leave && object && pdmHandleIndex(well->attributeGroups(), object->attributeGroup().id()) < 0)
+    // An attribute group the new well does not list stays behind, whether the object moved here
+    // in one step or was taken out of its well earlier in the run.
+    if (object && pdmHandleIndex(well->attributeGroups(), object->attributeGroup().id()) < 0)
         pdmLuaDropAttributeGroup(c, object);
     return 0;
 }
@@ -181,8 +174,19 @@ int pdmLuaWellRemove(PdmLuaCall &c, PdmLuaWell *self, const QString &message, bo
         return 0;
     if (!c.checkWriteAccess(item->id()))
         return 0;
-    return pdmLuaRemoveListed(c, self->data(), item->handle(), dm, pdmLuaRecorderFor(c, self->id()),
-                              list, remove, restore);
+    const PdmSharedWell well = self->data();
+    const bool listed = pdmHandleIndex(((*well).*list)(), item->id()) >= 0;
+    pdmLuaRemoveListed(c, well, item->handle(), dm, pdmLuaRecorderFor(c, self->id()), list, remove, restore);
+    // Kept registered for a move: left out at the end of the run, it leaves the registry.
+    PdmLuaRecorder *recorder = c.recorder();
+    const QSharedPointer<Model> object = listed && !dm && recorder && !c.failed() ? item->handle().data()
+                                                                                   : QSharedPointer<Model>();
+    if (object && !c.isCreatedByScript(object->id()))
+        recorder->noteDetached(object, [object]() {
+            QString error;
+            pdmLuaLoadSubtree(object, &error);
+        });
+    return 0;
 }
 
 } // namespace
@@ -421,13 +425,16 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
     const PdmAttributeGroupHandle &handle = group->handle();
     if (pdmHandleIndex(well->attributeGroups(), handle.id()) >= 0)
         return 0;
+    // The project's group or a well's global one stays where it is.
+    if (pdmLuaAttributeGroupHeld(c, handle.id(), false))
+        return pdmLuaFailHeldAttributeGroup(c, handle);
     const PdmSharedAttributeGroup object = handle.data();
     // A group that another well of the project lists moves from it (a group names no well). The
     // wells are looked up in the registry: one the script never reached lists nothing it holds.
     PdmDataManager *dm = c.dataManager();
     PdmLuaMove move;
     PdmSharedWell from;
-    const PdmSharedProject project = object && dm ? pdmLuaWellScriptProject(c) : PdmSharedProject();
+    const PdmSharedProject project = object && dm ? pdmLuaScriptProject(c) : PdmSharedProject();
     const QList<PdmWellHandle> wells = project ? project->wells() : QList<PdmWellHandle>();
     for (const PdmWellHandle &wellHandle : wells) {
         const PdmSharedWell oldWell = dm->object(wellHandle.id()).objectCast<PdmWell>();
