@@ -282,7 +282,6 @@ void tst_PdmDbScriptFuzz::randomScripts()
     // A seed that passes again leaves the list.
     const QMap<quint32, QString> knownOpen =
         range.isEmpty() ? QMap<quint32, QString>{
-                              {19, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
                               {22, QStringLiteral("order of a well's attribute groups after redo, a well removed and a group moved")}}
                         : QMap<quint32, QString>();
     const bool verbose = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE") != 0;
@@ -337,6 +336,16 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
            "W(3):addCurveGroup(g)";
     QTest::newRow("curve group moved in two steps out of a removed well")
         << "local g = G(1, 1) g:well():removeCurveGroup(g, true) project:removeWell(W(1)) W(2):addCurveGroup(g)";
+    // Into a well the script made: undo takes the object out of it before the well goes.
+    QTest::newRow("curve group moved in two steps into a new well")
+        << "local w = createWell('N') project:addWell(w) local g = G(1, 2) g:well():removeCurveGroup(g, true) "
+           "w:addCurveGroup(g)";
+    QTest::newRow("zone moved in two steps into a new well, between new zones")
+        << "local w = createWell('N') project:addWell(w) local z = Z(1, 2) W(1):removeZone(z) "
+           "w:addZone(createZone('a')) w:addZone(z) w:addZone(createZone('b'))";
+    QTest::newRow("attribute group moved in two steps into a new well")
+        << "local w = createWell('N') project:addWell(w) local ag = AG(1, 2) W(1):removeAttributeGroup(ag) "
+           "w:addAttributeGroup(ag)";
     QTest::newRow("curve group taken out to move and left out")
         << "local g = G(1, 1) g:well():removeCurveGroup(g, true)";
     // An attribute group held twice, or out of the registry under its new owner.

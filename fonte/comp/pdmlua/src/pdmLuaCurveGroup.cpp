@@ -327,7 +327,7 @@ int PdmLuaCurveGroup::addCurve(PdmLuaCall &c)
     // The join runs again on redo: it keeps its error text with it.
     const auto error = std::make_shared<QString>();
     const bool joined = pdmLuaJoinOwner(
-        c, id(), move,
+        c, id(), added->id(), move,
         [group, added, error, dm]() {
             if (!group->addCurve(added, group, error.get()))
                 return false;

@@ -186,15 +186,21 @@ inline PdmDataManager *pdmLuaOutOfRegistry(PdmDataManager *dm, const PdmSharedBa
 // An object joins an owner (join(), false when it could not). A move leaves the other owner and
 // its step, recorded even into an owner the script made, takes it back there with leave()
 // (leaving the new owner without the data manager: the object stays registered). Otherwise
-// undo and redo are the plain addition's step, recorded for an owner the script did not make.
+// undo and redo are the plain addition's step, recorded unless the script made both owner and
+// object: an object of the project that joins an owner the script made (after leaving its old
+// owner in a step of its own) must leave it again on undo, or the owner's undo would take it
+// out of the registry with it.
 template <class Join, class Leave>
-bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, const PdmLuaMove &move, const Join &join, const Leave &leave,
-                     const std::function<void()> &undo, const std::function<void()> &redo)
+bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, PdmId objectId, const PdmLuaMove &move, const Join &join,
+                     const Leave &leave, const std::function<void()> &undo, const std::function<void()> &redo)
 {
     if (!join())
         return false;
     if (!move.leave) {
-        if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId))
+        PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId);
+        if (!recorder)
+            recorder = pdmLuaRecorderFor(c, objectId);
+        if (recorder)
             recorder->add(undo, redo);
         return true;
     }

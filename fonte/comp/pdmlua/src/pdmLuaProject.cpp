@@ -66,7 +66,7 @@ int pdmLuaProjectAdd(PdmLuaCall &c, const PdmSharedProject &project, PdmId proje
     const QSharedPointer<Model> object = handle.data();
     PdmDataManager *outside = pdmLuaOutOfRegistry(dm, object);
     pdmLuaJoinOwner(
-        c, projectId, from(object),
+        c, projectId, handle.id(), from(object),
         [add, handle, object, outside]() {
             add(handle);
             pdmLuaReturnToRegistry(object, outside);

@@ -137,8 +137,11 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
         move = elsewhere(c, handle, object);
     }
     PdmDataManager *dm = pdmLuaOutOfRegistry(c.dataManager(), object);
+    // Redo puts it back where it joined: in a well the script made, the objects the script
+    // made after it are already listed then.
+    const int position = int(((*well).*list)().size());
     pdmLuaJoinOwner(
-        c, self->id(), move,
+        c, self->id(), handle.id(), move,
         [well, handle, add, object, dm]() {
             add(well, handle);
             pdmLuaReturnToRegistry(object, dm);
@@ -150,7 +153,7 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
             if (object)
                 object->setWell(oldWell);
         },
-        [well, object, dm, restore]() { restore(well, object, -1, dm); });
+        [well, object, position, dm, restore]() { restore(well, object, position, dm); });
     // An attribute group the new well does not list stays behind, whether the object moved here
     // in one step or was taken out of its well earlier in the run.
     if (object && pdmHandleIndex(well->attributeGroups(), object->attributeGroup().id()) < 0)
@@ -449,8 +452,9 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
     PdmDataManager *outside = pdmLuaOutOfRegistry(dm, object);
     if (from)
         pdmLuaLoadGroupUsers(from);
+    const int position = int(well->attributeGroups().size());
     pdmLuaJoinOwner(
-        c, id(), move,
+        c, id(), handle.id(), move,
         [well, handle, object, outside]() {
             well->addAttributeGroup(handle);
             pdmLuaReturnToRegistry(object, outside);
@@ -458,7 +462,7 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
         },
         [well, handle]() { well->removeAttributeGroup(handle); },
         [well, handle, outside]() { well->removeAttributeGroup(handle, outside); },
-        [well, object, outside]() { pdmLuaRestoreAttributeGroup(well, object, -1, outside); });
+        [well, object, position, outside]() { pdmLuaRestoreAttributeGroup(well, object, position, outside); });
     // What the old well's groups and zones used left with it.
     if (from)
         pdmLuaDropAttributeGroupUsers(c, from, handle.id());
