@@ -281,9 +281,7 @@ void tst_PdmDbScriptFuzz::randomScripts()
     // Seeds of the CI range that meet faults still open, with the fault: reported, not failed.
     // A seed that passes again leaves the list.
     const QMap<quint32, QString> knownOpen =
-        range.isEmpty() ? QMap<quint32, QString>{
-                              {22, QStringLiteral("order of a well's attribute groups after redo, a well removed and a group moved")}}
-                        : QMap<quint32, QString>();
+        range.isEmpty() ? QMap<quint32, QString>{} : QMap<quint32, QString>();
     const bool verbose = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE") != 0;
     QMap<QString, int> counts;
     QStringList failures;
@@ -346,6 +344,9 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
     QTest::newRow("attribute group moved in two steps into a new well")
         << "local w = createWell('N') project:addWell(w) local ag = AG(1, 2) W(1):removeAttributeGroup(ag) "
            "w:addAttributeGroup(ag)";
+    QTest::newRow("attribute group moved into a new well, then a new one added")
+        << "local w = createWell('N') project:addWell(w) w:addAttributeGroup(AG(2, 1)) "
+           "w:addAttributeGroup(createAttributeGroup('A'))";
     QTest::newRow("curve group taken out to move and left out")
         << "local g = G(1, 1) g:well():removeCurveGroup(g, true)";
     // An attribute group held twice, or out of the registry under its new owner.

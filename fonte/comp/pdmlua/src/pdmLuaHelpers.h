@@ -211,8 +211,10 @@ bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, PdmId objectId, const PdmLuaM
                 leave();
                 move.back();
             },
-            [move, join]() {
-                join();
+            // The plain addition's redo: it puts the object where it joined, before what the
+            // script made and added to the owner afterwards.
+            [move, redo]() {
+                redo();
                 move.leave();
             });
     return true;
