@@ -113,6 +113,32 @@ private slots:
              "project:well(1):curveGroup('tops'):attributeGroup() == nil and project:well(1):zone(1):attributeGroup() == nil"},
             {"well of a section's vertex removed", "project:removeWell(project:well(1))",
              "project:numWells() == 2"},
+            {"curve group moved in two steps away from its attribute group",
+             "local w = project:well(1) local g = w:curveGroup('run1') w:removeCurveGroup(g, true) "
+             "project:well(3):addCurveGroup(g)",
+             "project:well(3):curveGroup('run1'):attributeGroup() == nil and "
+             "project:well(3):curveGroup('run1'):well():name() == '3-DEF-3'"},
+            {"curve group moved in two steps into the project",
+             "local w = project:well(1) local g = w:curveGroup('run1') w:removeCurveGroup(g, true) project:addCurveGroup(g)",
+             "project:curveGroup('run1'):well() == nil and project:curveGroup('run1'):attributeGroup() == nil"},
+            {"curve group moved in two steps into a new well",
+             "local n = createWell('N') project:addWell(n) local g = project:well(2):curveGroup('run2') "
+             "project:well(2):removeCurveGroup(g, true) n:addCurveGroup(g)",
+             "project:well('N'):curveGroup('run2'):well():name() == 'N' and project:well(2):numCurveGroups() == 0"},
+            {"curve group taken out to move and left out",
+             "local g = project:well(2):curveGroup('run2') project:well(2):removeCurveGroup(g, true)",
+             "project:well(2):numCurveGroups() == 0"},
+            {"a well's attribute group refused as the project's and as a global one",
+             "local w = project:well(1) local petro = w:attributeGroup('petro') "
+             "local a = pcall(function() project:setAttributeGroup(petro) end) "
+             "local b = pcall(function() project:well(2):setGlobalAttributeGroup(petro) end) "
+             "local c = pcall(function() w:addAttributeGroup(project:attributeGroup()) end) "
+             "w:setName((a or b or c) and 'aceito' or 'recusado')",
+             "project:well(1):name() == 'recusado' and project:attributeGroup():name() == 'geral'"},
+            {"attribute group taken out of a well and made the project's",
+             "local w = project:well(2) local ag = w:attributeGroup('info') w:removeAttributeGroup(ag) "
+             "project:setAttributeGroup(ag)",
+             "project:attributeGroup():name() == 'info' and project:well(2):numAttributeGroups() == 0"},
             {"curve group removed from a well then added to the project",
              "local g = project:well(2):curveGroup('run2') project:well(2):removeCurveGroup(g) project:addCurveGroup(g)",
              "project:curveGroup('run2') ~= nil"},
