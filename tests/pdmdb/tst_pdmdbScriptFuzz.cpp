@@ -344,6 +344,17 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
     QTest::newRow("attribute group moved in two steps into a new well")
         << "local w = createWell('N') project:addWell(w) local ag = AG(1, 2) W(1):removeAttributeGroup(ag) "
            "w:addAttributeGroup(ag)";
+    QTest::newRow("curve group and zone moved into a new well, then removed from it")
+        << "local w = createWell('N') project:addWell(w) w:addCurveGroup(G(1, 1)) w:removeCurveGroup(w:curveGroup(1)) "
+           "w:addZone(Z(2, 1)) w:removeZone(w:zone(1))";
+    // The script's own group: redo of its earlier steps gives it back its old well.
+    QTest::newRow("new curve group moved in two steps out of a removed well into a new one")
+        << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
+           "W(1):addCurveGroup(g) project:removeWell(W(1)) local w = createWell('N') project:addWell(w) "
+           "g:well():removeCurveGroup(g, true) w:addCurveGroup(g)";
+    QTest::newRow("new curve group removed from a well, then added to the project")
+        << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
+           "W(1):addCurveGroup(g) W(1):removeCurveGroup(g) project:addCurveGroup(g)";
     QTest::newRow("attribute group moved into a new well, then a new one added")
         << "local w = createWell('N') project:addWell(w) w:addAttributeGroup(AG(2, 1)) "
            "w:addAttributeGroup(createAttributeGroup('A'))";

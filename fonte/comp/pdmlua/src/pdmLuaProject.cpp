@@ -288,11 +288,12 @@ int PdmLuaProject::addCurveGroup(PdmLuaCall &c)
     if (c.failed() || !group || pdmHandleIndex(project->curveGroups(), group->id()) < 0)
         return 0;
     const PdmSharedCurveGroup object = group->handle().data();
-    // A group taken out of its well earlier in the run still names that well.
+    // A group taken out of its well earlier in the run still names that well; so may the
+    // script's own group after a redo of that step.
     const PdmSharedWell oldWell = object ? object->well() : PdmSharedWell();
     if (oldWell) {
         object->setWell(PdmSharedWell());
-        if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, object->id()))
+        if (PdmLuaRecorder *recorder = c.recorder())
             recorder->add([object, oldWell]() { object->setWell(oldWell); },
                           [object]() { object->setWell(PdmSharedWell()); });
     }

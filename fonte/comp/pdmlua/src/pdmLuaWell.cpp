@@ -154,6 +154,11 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
                 object->setWell(oldWell);
         },
         [well, object, position, dm, restore]() { restore(well, object, position, dm); });
+    // The script's own object in its own well: the well lists it as the run left it, but redo
+    // of an earlier step may have given the object another well.
+    if (!move.leave && object && !pdmLuaRecorderFor(c, self->id()) && !pdmLuaRecorderFor(c, handle.id()))
+        if (PdmLuaRecorder *recorder = c.recorder())
+            recorder->addBookkeeping(nullptr, [object, well]() { object->setWell(well); });
     // An attribute group the new well does not list stays behind, whether the object moved here
     // in one step or was taken out of its well earlier in the run.
     if (object && pdmHandleIndex(well->attributeGroups(), object->attributeGroup().id()) < 0)
@@ -179,7 +184,12 @@ int pdmLuaWellRemove(PdmLuaCall &c, PdmLuaWell *self, const QString &message, bo
         return 0;
     const PdmSharedWell well = self->data();
     const bool listed = pdmHandleIndex(((*well).*list)(), item->id()) >= 0;
-    pdmLuaRemoveListed(c, well, item->handle(), dm, pdmLuaRecorderFor(c, self->id()), list, remove, restore);
+    // An object of the project that leaves a well the script made is recorded: its undo must
+    // give it back to that well before the well's own undo.
+    PdmLuaRecorder *ownRecorder = pdmLuaRecorderFor(c, self->id());
+    if (!ownRecorder)
+        ownRecorder = pdmLuaRecorderFor(c, item->id());
+    pdmLuaRemoveListed(c, well, item->handle(), dm, ownRecorder, list, remove, restore);
     // Kept registered for a move: left out at the end of the run, it leaves the registry.
     PdmLuaRecorder *recorder = c.recorder();
     const QSharedPointer<Model> object = listed && !dm && recorder && !c.failed() ? item->handle().data()
