@@ -352,6 +352,10 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
         << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
            "W(1):addCurveGroup(g) project:removeWell(W(1)) local w = createWell('N') project:addWell(w) "
            "g:well():removeCurveGroup(g, true) w:addCurveGroup(g)";
+    QTest::newRow("new curve group of a removed well moved in two steps into a new well")
+        << "local w = createWell('N') project:addWell(w) local g = createCurveGroup('G') "
+           "local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) W(3):addCurveGroup(g) "
+           "project:removeWell(W(3)) g:well():removeCurveGroup(g, true) w:addCurveGroup(g)";
     QTest::newRow("new curve group removed from a well, then added to the project")
         << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
            "W(1):addCurveGroup(g) W(1):removeCurveGroup(g) project:addCurveGroup(g)";

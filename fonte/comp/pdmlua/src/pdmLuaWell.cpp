@@ -155,10 +155,14 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
         },
         [well, object, position, dm, restore]() { restore(well, object, position, dm); });
     // The script's own object in its own well: the well lists it as the run left it, but redo
-    // of an earlier step may have given the object another well.
+    // of an earlier step may have given the object another well or taken it out of the registry
+    // (with a well removed).
     if (!move.leave && object && !pdmLuaRecorderFor(c, self->id()) && !pdmLuaRecorderFor(c, handle.id()))
         if (PdmLuaRecorder *recorder = c.recorder())
-            recorder->addBookkeeping(nullptr, [object, well]() { object->setWell(well); });
+            recorder->addBookkeeping(nullptr, [object, well, dm]() {
+                pdmLuaReturnToRegistry(object, dm);
+                object->setWell(well);
+            });
     // An attribute group the new well does not list stays behind, whether the object moved here
     // in one step or was taken out of its well earlier in the run.
     if (object && pdmHandleIndex(well->attributeGroups(), object->attributeGroup().id()) < 0)
