@@ -359,6 +359,9 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
     QTest::newRow("new curve group removed from a well, then added to the project")
         << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
            "W(1):addCurveGroup(g) W(1):removeCurveGroup(g) project:addCurveGroup(g)";
+    QTest::newRow("attribute groups of a removed well added to another")
+        << "local ag = AG(1, 2) local new = createAttributeGroup('A') W(1):addAttributeGroup(new) "
+           "project:removeWell(W(1)) W(1):addAttributeGroup(ag) W(1):addAttributeGroup(new)";
     QTest::newRow("attribute group moved into a new well, then a new one added")
         << "local w = createWell('N') project:addWell(w) w:addAttributeGroup(AG(2, 1)) "
            "w:addAttributeGroup(createAttributeGroup('A'))";

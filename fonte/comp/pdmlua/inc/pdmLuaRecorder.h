@@ -64,6 +64,10 @@ public:
     void noteDetached(const QSharedPointer<PdmBaseObject> &object, Action load);
     bool hasDetached() const { return !m_detached.empty(); }
     void dropUnreachableDetached(PdmDataManager *dm, const QSet<PdmId> &unreachable);
+    // An owner the run took out of the project (a removed well): what it still lists may move
+    // out of it later in the run.
+    void noteRemovedOwner(const QSharedPointer<PdmBaseObject> &owner);
+    const std::vector<QSharedPointer<PdmBaseObject>> &removedOwners() const { return m_removedOwners; }
     // Before a write to a data vector: the first write since the last other step keeps the
     // vector's whole content (values, validity flags and NA value, shared until the model
     // changes it); the segment's later state is taken before the next other change (see
@@ -120,6 +124,7 @@ private:
         Action load;
     };
     std::vector<Detached> m_detached;
+    std::vector<QSharedPointer<PdmBaseObject>> m_removedOwners;
     static quint64 s_attachStamp;
     std::vector<Step> m_steps;
     QHash<const void *, Action> m_openSegments;

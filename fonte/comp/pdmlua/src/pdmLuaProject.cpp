@@ -352,9 +352,14 @@ int PdmLuaProject::removeWell(PdmLuaCall &c)
     }
     if (c.failed())
         return 0;
-    return pdmLuaProjectRemove<PdmLuaWell, PdmWell>(c, m_project, m_dataManager,
-                                                    QObject::tr("removeWell() chamada com Poço inválido"),
-                                                    &PdmProject::wells, &PdmProject::removeWell, &pdmLuaRestoreWell);
+    const bool listed = luaWell && pdmHandleIndex(m_project->wells(), luaWell->id()) >= 0;
+    pdmLuaProjectRemove<PdmLuaWell, PdmWell>(c, m_project, m_dataManager,
+                                             QObject::tr("removeWell() chamada com Poço inválido"),
+                                             &PdmProject::wells, &PdmProject::removeWell, &pdmLuaRestoreWell);
+    // Its attribute groups name no well: one that joins another well later moves out of it.
+    if (listed && recorder && !c.failed() && pdmHandleIndex(m_project->wells(), luaWell->id()) < 0)
+        recorder->noteRemovedOwner(luaWell->handle().data());
+    return 0;
 }
 
 int PdmLuaProject::removeCurveGroup(PdmLuaCall &c)

@@ -5,6 +5,7 @@
 #include "pdmObject.h"
 #include "pdmVector.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -105,6 +106,13 @@ void PdmLuaRecorder::noteDetached(const QSharedPointer<PdmBaseObject> &object, A
             return;
     }
     m_detached.push_back(Detached{object, std::move(load)});
+}
+
+void PdmLuaRecorder::noteRemovedOwner(const QSharedPointer<PdmBaseObject> &owner)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::noteRemovedOwner");
+    if (owner && std::find(m_removedOwners.begin(), m_removedOwners.end(), owner) == m_removedOwners.end())
+        m_removedOwners.push_back(owner);
 }
 
 void PdmLuaRecorder::dropUnreachableDetached(PdmDataManager *dm, const QSet<PdmId> &unreachable)

@@ -453,8 +453,15 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
     PdmSharedWell from;
     const PdmSharedProject project = object && dm ? pdmLuaScriptProject(c) : PdmSharedProject();
     const QList<PdmWellHandle> wells = project ? project->wells() : QList<PdmWellHandle>();
-    for (const PdmWellHandle &wellHandle : wells) {
-        const PdmSharedWell oldWell = dm->object(wellHandle.id()).objectCast<PdmWell>();
+    QList<PdmSharedWell> candidates;
+    for (const PdmWellHandle &wellHandle : wells)
+        candidates.append(dm->object(wellHandle.id()).objectCast<PdmWell>());
+    // So do the wells the run removed from the project, which still list their groups.
+    if (PdmLuaRecorder *recorder = project ? c.recorder() : nullptr) {
+        for (const QSharedPointer<PdmBaseObject> &removed : recorder->removedOwners())
+            candidates.append(removed.objectCast<PdmWell>());
+    }
+    for (const PdmSharedWell &oldWell : std::as_const(candidates)) {
         const int position = oldWell && oldWell != well ? int(pdmHandleIndex(oldWell->attributeGroups(), handle.id())) : -1;
         if (position < 0)
             continue;
