@@ -283,7 +283,6 @@ void tst_PdmDbScriptFuzz::randomScripts()
     const QMap<quint32, QString> knownOpen =
         range.isEmpty() ? QMap<quint32, QString>{
                               {19, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {22, QStringLiteral("order of a well's attribute groups after redo, a well removed and a group moved")},
                               {33, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
                               {35, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
                               {44, QStringLiteral("two-step move of a group that uses its old well's attribute group")},

@@ -145,6 +145,16 @@ private slots:
              "project:well(2):addCurveGroup(g) project:well(2):removeCurveGroup(g) "
              "local ag = createAttributeGroup('A') ag:addAttribute(createAttribute('x', 1)) project:well(3):setName('W3')",
              "project:well(2):numCurveGroups() == 1"},
+            {"curve and curve group moved into objects made and never attached",
+             "local g = createCurveGroup('G') g:addCurve(project:well(1):curveGroup('run1'):curve('b')) "
+             "createWell('N'):addCurveGroup(project:well(2):curveGroup('run2'))",
+             "project:well(1):curveGroup('run1'):curve('b') == nil and project:well(2):numCurveGroups() == 0"},
+            {"zone, attribute group and attribute moved into objects made and never attached",
+             "local w = createWell('N') w:addZone(project:well(1):zone(2)) "
+             "w:addAttributeGroup(project:well(1):attributeGroup('extra')) "
+             "createAttributeGroup('X'):addAttribute(project:well(2):attributeGroup('info'):attribute('sonda'))",
+             "project:well(1):numZones() == 1 and project:well(1):numAttributeGroups() == 1 and "
+             "project:well(2):attributeGroup('info'):attribute('sonda') == nil"},
             {"project attribute group replaced", "project:setAttributeGroup(createAttributeGroup('P'))",
              "project:attributeGroup():name() == 'P'"},
             {"project attribute group dropped", "project:setAttributeGroup(nil)", "project:attributeGroup() == nil"},
@@ -159,6 +169,18 @@ private slots:
             {"attribute group that groups and a zone use moved to another well",
              "project:well(2):addAttributeGroup(project:well(1):attributeGroup('petro'))",
              "project:well(2):attributeGroup('petro') ~= nil and project:well(1):zone(1):attributeGroup() == nil"},
+            {"attribute group moved into a new well, then one made there",
+             "local w = createWell('N') project:addWell(w) w:addAttributeGroup(project:well(2):attributeGroup('info')) "
+             "w:addAttributeGroup(createAttributeGroup('A'))",
+             "project:well(4):attributeGroup(1):name() == 'info' and project:well(4):attributeGroup(2):name() == 'A'"},
+            {"zone moved into a new well, then one made there",
+             "local w = createWell('N') project:addWell(w) w:addZone(project:well(1):zone(2)) "
+             "local z = createZone('Zn') z:setLimits(1, 2) w:addZone(z)",
+             "project:well(4):zone(1):name() == 'Base' and project:well(4):zone(2):name() == 'Zn'"},
+            {"curve group moved into a new well, then one made there",
+             "local w = createWell('N') project:addWell(w) w:addCurveGroup(project:well(2):curveGroup('run2')) "
+             "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1) g:setIndex(i) w:addCurveGroup(g)",
+             "project:well(4):curveGroup(1):name() == 'run2' and project:well(4):curveGroup(2):name() == 'G'"},
             {"attribute moved to another attribute group",
              "project:well(2):attributeGroup('info'):addAttribute(project:well(1):attributeGroup('petro'):attribute('rw'))",
              "project:well(2):attributeGroup('info'):attribute('rw') ~= nil and "

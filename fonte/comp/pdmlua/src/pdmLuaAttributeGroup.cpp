@@ -139,7 +139,8 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
     pdmLuaReturnToRegistry(added, outside);
     if (oldGroup) {
         oldGroup->removeAttributeObject(added);
-        if (PdmLuaRecorder *recorder = c.recorder())
+        if (PdmLuaRecorder *recorder = c.recorder()) {
+            recorder->noteMoved(added);
             recorder->add(
                 [group, oldGroup, added]() {
                     group->removeAttributeObject(added);
@@ -149,6 +150,7 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
                     oldGroup->removeAttributeObject(added);
                     group->addAttribute(added);
                 });
+        }
         return 0;
     }
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {

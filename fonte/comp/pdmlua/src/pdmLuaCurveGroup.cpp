@@ -320,6 +320,7 @@ int PdmLuaCurveGroup::addCurve(PdmLuaCall &c)
     PdmLuaMove move;
     if (oldGroup && oldGroup != group && oldGroup->curve(added->name()) == added) {
         move.leave = [oldGroup, added]() { oldGroup->removeCurveObject(added, nullptr); };
+        move.object = added;
         move.back = [oldGroup, added]() { oldGroup->addCurve(added, oldGroup); };
     }
     // A curve the run took out of the registry comes back with the join (and leaves again on undo).

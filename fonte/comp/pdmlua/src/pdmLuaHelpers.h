@@ -169,6 +169,8 @@ struct PdmLuaMove
 {
     std::function<void()> leave;
     std::function<void()> back;
+    // What moves.
+    PdmSharedBaseObject object;
 };
 
 // The data manager when the object is loaded and out of its registry (taken out earlier in the
@@ -184,9 +186,13 @@ inline PdmDataManager *pdmLuaOutOfRegistry(PdmDataManager *dm, const PdmSharedBa
 // its step, recorded even into an owner the script made, takes it back there with leave()
 // (leaving the new owner without the data manager: the object stays registered). Otherwise
 // undo and redo are the plain addition's step, recorded for an owner the script did not make.
+// An owner the script made keeps its final list, less what such steps put in: with position
+// (where the object stands in the owner's list) and joinAt, the redo puts the object back
+// where the run put it, not behind what the run added after it.
 template <class Join, class Leave>
 bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, const PdmLuaMove &move, const Join &join, const Leave &leave,
-                     const std::function<void()> &undo, const std::function<void()> &redo)
+                     const std::function<void()> &undo, const std::function<void()> &redo,
+                     const std::function<int()> &position = {}, const std::function<void(int)> &joinAt = {})
 {
     if (!join())
         return false;
@@ -196,16 +202,22 @@ bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, const PdmLuaMove &move, const
         return true;
     }
     move.leave();
-    if (PdmLuaRecorder *recorder = c.recorder())
-        recorder->add(
-            [move, leave]() {
-                leave();
-                move.back();
-            },
-            [move, join]() {
-                join();
-                move.leave();
-            });
+    PdmLuaRecorder *recorder = c.recorder();
+    if (!recorder)
+        return true;
+    recorder->noteMoved(move.object);
+    std::function<void()> rejoin = [join]() { join(); };
+    if (position && joinAt && c.isCreatedByScript(ownerId))
+        rejoin = [joinAt, at = position()]() { joinAt(at); };
+    recorder->add(
+        [move, leave]() {
+            leave();
+            move.back();
+        },
+        [move, rejoin]() {
+            rejoin();
+            move.leave();
+        });
     return true;
 }
 

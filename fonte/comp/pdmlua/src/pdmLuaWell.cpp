@@ -108,6 +108,7 @@ PdmLuaMove pdmLuaWellFromProject(PdmLuaCall &c, const PdmCurveGroupHandle &handl
     if (position < 0)
         return move;
     move.leave = [project, handle]() { project->removeCurveGroup(handle); };
+    move.object = group;
     move.back = [project, group, position]() {
         pdmLuaRestoreProjectCurveGroup(project, group, position, nullptr);
         group->setWell(PdmSharedWell());
@@ -141,6 +142,7 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
     PdmLuaMove move;
     if (oldPosition >= 0) {
         move.leave = [oldWell, handle, remove]() { ((*oldWell).*remove)(handle, nullptr); };
+        move.object = object;
         move.back = [oldWell, object, oldPosition, restore]() { restore(oldWell, object, oldPosition, nullptr); };
     } else {
         move = elsewhere(c, handle, object);
@@ -159,7 +161,9 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
             if (object)
                 object->setWell(oldWell);
         },
-        [well, object, dm, restore]() { restore(well, object, -1, dm); });
+        [well, object, dm, restore]() { restore(well, object, -1, dm); },
+        [well, handle, list]() { return int(pdmHandleIndex(((*well).*list)(), handle.id())); },
+        [well, object, dm, restore](int at) { restore(well, object, at, dm); });
     if (move.leave && object && pdmHandleIndex(well->attributeGroups(), object->attributeGroup().id()) < 0)
         pdmLuaDropAttributeGroup(c, object);
     return 0;
@@ -436,6 +440,7 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
             continue;
         from = oldWell;
         move.leave = [oldWell, handle]() { oldWell->removeAttributeGroup(handle); };
+        move.object = object;
         move.back = [oldWell, object, position]() { pdmLuaRestoreAttributeGroup(oldWell, object, position, nullptr); };
         break;
     }
@@ -451,7 +456,9 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
         },
         [well, handle]() { well->removeAttributeGroup(handle); },
         [well, handle, outside]() { well->removeAttributeGroup(handle, outside); },
-        [well, object, outside]() { pdmLuaRestoreAttributeGroup(well, object, -1, outside); });
+        [well, object, outside]() { pdmLuaRestoreAttributeGroup(well, object, -1, outside); },
+        [well, handle]() { return int(pdmHandleIndex(well->attributeGroups(), handle.id())); },
+        [well, object, outside](int at) { pdmLuaRestoreAttributeGroup(well, object, at, outside); });
     // What the old well's groups and zones used left with it.
     if (from)
         pdmLuaDropAttributeGroupUsers(c, from, handle.id());
