@@ -181,6 +181,16 @@ private slots:
              "local w = createWell('N') project:addWell(w) w:addCurveGroup(project:well(2):curveGroup('run2')) "
              "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1) g:setIndex(i) w:addCurveGroup(g)",
              "project:well(4):curveGroup(1):name() == 'run2' and project:well(4):curveGroup(2):name() == 'G'"},
+            {"objects moved into objects made and then removed from them",
+             "local w = createWell('N') project:addWell(w) local z = project:well(1):zone(2) w:addZone(z) w:removeZone(z) "
+             "local ag = project:well(1):attributeGroup('extra') w:addAttributeGroup(ag) w:removeAttributeGroup(ag) "
+             "local g = project:well(2):curveGroup('run2') w:addCurveGroup(g) w:removeCurveGroup(g) "
+             "local c = project:well(1):curveGroup('run1'):curve('b') local mg = createCurveGroup('G') "
+             "local i = createIndex('D', 'numeric') for v = 1, 6 do i:insert(v) end mg:setIndex(i) w:addCurveGroup(mg) "
+             "mg:addCurve(c) mg:removeCurve(c) local a = project:well(2):attributeGroup('info'):attribute('sonda') "
+             "local mag = createAttributeGroup('X') w:addAttributeGroup(mag) mag:addAttribute(a) mag:removeAttribute(a)",
+             "project:well(1):numZones() == 1 and project:well(2):numCurveGroups() == 0 and "
+             "project:well(4):numCurveGroups() == 1 and project:well(1):curveGroup('run1'):curve('b') == nil"},
             {"attribute moved to another attribute group",
              "project:well(2):attributeGroup('info'):addAttribute(project:well(1):attributeGroup('petro'):attribute('rw'))",
              "project:well(2):attributeGroup('info'):attribute('rw') ~= nil and "

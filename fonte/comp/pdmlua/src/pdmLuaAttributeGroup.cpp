@@ -177,7 +177,7 @@ int PdmLuaAttributeGroup::removeAttribute(PdmLuaCall &c)
     if (!removed)
         return 0;
     group->removeAttributeObject(removed, dm);
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderForRemoval(c, id(), removed->id())) {
         recorder->add(
             [group, removed, dm]() {
                 pdmLuaReturnToRegistry(removed, dm);

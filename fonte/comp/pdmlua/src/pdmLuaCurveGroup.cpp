@@ -362,7 +362,7 @@ int PdmLuaCurveGroup::removeCurve(PdmLuaCall &c)
     const PdmSharedCurve removed = group->curve(luaCurve->curve()->name());
     if (!removed)
         return 0;
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderForRemoval(c, id(), removed->id())) {
         QString error;
         // Its values go with it and must come back with it.
         if (!removed->loadData(&error))

@@ -76,6 +76,13 @@ inline PdmLuaRecorder *pdmLuaRecorderFor(PdmLuaCall &c, PdmId id)
     return c.isCreatedByScript(id) ? nullptr : c.recorder();
 }
 
+// The recorder for the removal of an object from its owner: none only when the script made both
+// (an object of the model that moved into an owner the script made comes back on undo).
+inline PdmLuaRecorder *pdmLuaRecorderForRemoval(PdmLuaCall &c, PdmId ownerId, PdmId objectId)
+{
+    return c.isCreatedByScript(ownerId) && c.isCreatedByScript(objectId) ? nullptr : c.recorder();
+}
+
 // A new table of the map's values by their keys, each pushed by push(value).
 template <class Map, class Push>
 void pdmLuaPushMap(PdmLuaCall &c, const Map &map, const Push &push)

@@ -185,7 +185,7 @@ int pdmLuaWellRemove(PdmLuaCall &c, PdmLuaWell *self, const QString &message, bo
         return 0;
     if (!c.checkWriteAccess(item->id()))
         return 0;
-    return pdmLuaRemoveListed(c, self->data(), item->handle(), dm, pdmLuaRecorderFor(c, self->id()),
+    return pdmLuaRemoveListed(c, self->data(), item->handle(), dm, pdmLuaRecorderForRemoval(c, self->id(), item->id()),
                               list, remove, restore);
 }
 
