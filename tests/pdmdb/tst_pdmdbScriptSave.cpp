@@ -191,6 +191,14 @@ private slots:
              "local mag = createAttributeGroup('X') w:addAttributeGroup(mag) mag:addAttribute(a) mag:removeAttribute(a)",
              "project:well(1):numZones() == 1 and project:well(2):numCurveGroups() == 0 and "
              "project:well(4):numCurveGroups() == 1 and project:well(1):curveGroup('run1'):curve('b') == nil"},
+            {"attribute moved to another attribute group, then its old group removed",
+             "local w = project:well(1) project:well(2):attributeGroup('info'):addAttribute(w:attributeGroup('petro'):attribute('rw')) "
+             "w:removeAttributeGroup(w:attributeGroup('petro'))",
+             "project:well(2):attributeGroup('info'):attribute('rw') ~= nil"},
+            {"curve moved to another group, then its old group removed",
+             "local w = project:well(1) w:curveGroup('tops'):addCurve(w:curveGroup('run1'):curve('b')) "
+             "w:removeCurveGroup(w:curveGroup('run1'))",
+             "project:well(1):curveGroup('tops'):curve('b') ~= nil"},
             {"attribute moved to another attribute group",
              "project:well(2):attributeGroup('info'):addAttribute(project:well(1):attributeGroup('petro'):attribute('rw'))",
              "project:well(2):attributeGroup('info'):attribute('rw') ~= nil and "
