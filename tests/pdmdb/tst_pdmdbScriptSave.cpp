@@ -199,6 +199,13 @@ private slots:
              "local w = project:well(1) w:curveGroup('tops'):addCurve(w:curveGroup('run1'):curve('b')) "
              "w:removeCurveGroup(w:curveGroup('run1'))",
              "project:well(1):curveGroup('tops'):curve('b') ~= nil"},
+            {"renames to the name of a sibling refused",
+             "local w = project:well(1) pcall(function() w:curveGroup('run1'):setName('tops') end) "
+             "pcall(function() w:zone(1):setName('Base') end) pcall(function() w:setName('9-XYZ-2') end) "
+             "local ok, e = pcall(function() w:curveGroup('tops'):setName('run1') end) "
+             "project:well(3):setName(tostring(e):find('Erro alterando o nome do grupo de curvas tops para run1', 1, true) and 'W3' or 'X')",
+             "project:well(1):curveGroup('run1') ~= nil and project:well(1):zone(1):name() ~= 'Base' and "
+             "project:well(1):name() == '7-ABC-1' and project:well(3):name() == 'W3'"},
             {"attribute moved to another attribute group",
              "project:well(2):attributeGroup('info'):addAttribute(project:well(1):attributeGroup('petro'):attribute('rw'))",
              "project:well(2):attributeGroup('info'):attribute('rw') ~= nil and "

@@ -9,6 +9,7 @@
 #include "pdmLuaCurve.h"
 #include "pdmLuaLib.h"
 #include "pdmLuaObject.h"
+#include "pdmLuaProject.h"
 #include "pdmLuaRecorder.h"
 #include "pdmLuaRestore.h"
 #include "pdmLuaWell.h"
@@ -413,6 +414,44 @@ int pdmLuaSetText(PdmLuaCall &c, PdmId ownerId, Get get, Set set)
     set(next);
     pdmLuaRecordProperty(c, ownerId, old, next, set);
     return 0;
+}
+
+// The project of the script's global project (null without one).
+inline PdmSharedProject pdmLuaScriptProject(PdmLuaCall &c)
+{
+    pdmLuaRawGlobal(c.L, "project");
+    auto *luaProject = dynamic_cast<PdmLuaProject *>(luaToProxyObject(c.L, -1));
+    lua_pop(c.L, 1);
+    return luaProject ? luaProject->object().objectCast<PdmProject>() : PdmSharedProject();
+}
+
+// Whether another object of the list (not the one with that id) has the name: a rename to it
+// would leave a model the file refuses (names are unique among siblings).
+template <class Model>
+bool pdmLuaNameTaken(const QList<PdmHandle<Model>> &list, PdmId id, const QString &name)
+{
+    for (const PdmHandle<Model> &handle : list) {
+        if (handle.id() == id)
+            continue;
+        const QSharedPointer<Model> sibling = handle.data();
+        if (sibling && sibling->name() == name)
+            return true;
+    }
+    return false;
+}
+
+// setName of wells, curve groups and zones: refused (message, with the old and the new name)
+// when a sibling of siblings() has the new name.
+template <class Get, class Set, class Siblings>
+int pdmLuaSetUniqueName(PdmLuaCall &c, PdmId ownerId, Get get, Set set, const Siblings &siblings, const char *message)
+{
+    QString next;
+    if (c.checkWriteAccess(ownerId) && c.checkString(2, &next) && next != get()
+        && pdmLuaNameTaken(siblings(), ownerId, next))
+        return c.fail(QObject::tr(message).arg(get(), next));
+    if (c.failed())
+        return 0;
+    return pdmLuaSetText(c, ownerId, get, set);
 }
 
 #endif

@@ -92,10 +92,7 @@ int pdmLuaWellPushByName(PdmLuaCall &c, const QList<H> &handles, const QString &
 // The project of the script's global "project"; null when the script replaced it.
 PdmSharedProject pdmLuaWellScriptProject(PdmLuaCall &c)
 {
-    pdmLuaRawGlobal(c.L, "project");
-    auto *luaProject = dynamic_cast<PdmLuaProject *>(luaToProxyObject(c.L, -1));
-    lua_pop(c.L, 1);
-    return luaProject ? luaProject->object().objectCast<PdmProject>() : PdmSharedProject();
+    return pdmLuaScriptProject(c);
 }
 
 // A project curve group that joins a well leaves the project's list; the step puts it back at
@@ -328,8 +325,11 @@ int PdmLuaWell::setName(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaWell::setName");
     const auto owner = data();
-    return pdmLuaSetText(
-        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); });
+    const PdmSharedProject project = pdmLuaWellScriptProject(c);
+    return pdmLuaSetUniqueName(
+        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); },
+        [project]() { return project ? project->wells() : QList<PdmWellHandle>(); },
+        QT_TR_NOOP("Erro alterando o nome do poço %1 para %2."));
 }
 
 int PdmLuaWell::setCoord(PdmLuaCall &c)
