@@ -206,6 +206,10 @@ private slots:
              "project:well(3):setName(tostring(e):find('Erro alterando o nome do grupo de curvas tops para run1', 1, true) and 'W3' or 'X')",
              "project:well(1):curveGroup('run1') ~= nil and project:well(1):zone(1):name() ~= 'Base' and "
              "project:well(1):name() == '7-ABC-1' and project:well(3):name() == 'W3'"},
+            {"attribute group made, given to a well that is removed, then to another well",
+             "local ag = createAttributeGroup('A') ag:addAttribute(createAttribute('q', 1)) "
+             "project:well(2):addAttributeGroup(ag) project:removeWell(project:well(2)) project:well(2):addAttributeGroup(ag)",
+             "project:well(2):attributeGroup('A') ~= nil"},
             {"attribute moved to another attribute group",
              "project:well(2):attributeGroup('info'):addAttribute(project:well(1):attributeGroup('petro'):attribute('rw'))",
              "project:well(2):attributeGroup('info'):attribute('rw') ~= nil and "

@@ -373,6 +373,21 @@ bool PdmDb::loadRemovedChild(QSqlDatabase &connection, const PdmDbObjectChangeTr
     const PdmSharedBaseObject object = tracker->removedObject(id);
     if (!object)
         return true;
+    // What a removed well still lists but another well of the project holds now stays
+    // registered.
+    QList<PdmSharedBaseObject> elsewhere;
+    if (const PdmSharedWell well = pdmCast<PdmWell>(object)) {
+        const QList<PdmWellHandle> wells = m_project->wells();
+        for (const PdmAttributeGroupHandle &group : well->attributeGroups()) {
+            const bool held = group.isLoaded() && m_dataManager->isRegistered(group.id())
+                              && std::any_of(wells.cbegin(), wells.cend(), [&](const PdmWellHandle &other) {
+                                     return other.isLoaded() && other.id() != well->id()
+                                            && pdmHandleIndex(other.loadedObject()->attributeGroups(), group.id()) >= 0;
+                                 });
+            if (held)
+                elsewhere.append(group.loadedObject());
+        }
+    }
     m_loadOnlyPass = true;
     m_savedOrigins.clear();
     bool ok = true;
@@ -405,6 +420,10 @@ bool PdmDb::loadRemovedChild(QSqlDatabase &connection, const PdmDbObjectChangeTr
     // What the loads registered goes out of the registry again with the removed child; the
     // child's own handles now hold it, for an undo to bring back.
     m_dataManager->removeObject(object);
+    for (const PdmSharedBaseObject &live : std::as_const(elsewhere)) {
+        if (live && !m_dataManager->isRegistered(live->id()))
+            m_dataManager->resurrectObject(live, false);
+    }
     m_keptForSave.clear();
     return ok;
 }
