@@ -4417,6 +4417,18 @@ Do you want to make a copy of this project anyway?</translation>
         <translation>Error renaming curve %1 to %2.</translation>
     </message>
     <message>
+        <source>Erro alterando o nome da zona %1 para %2.</source>
+        <translation>Error renaming zone %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Erro alterando o nome do poço %1 para %2.</source>
+        <translation>Error renaming well %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Erro alterando o nome do grupo de curvas %1 para %2.</source>
+        <translation>Error renaming curve group %1 to %2.</translation>
+    </message>
+    <message>
         <source>Erro ao criar o grupo de atributos de objeto %1</source>
         <translation>Error creating the object attribute group %1</translation>
     </message>

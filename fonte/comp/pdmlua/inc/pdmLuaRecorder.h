@@ -53,6 +53,9 @@ public:
     // An object the script made and registered: out of the registry on undo, back on redo
     // (bookkeeping).
     void addCreation(const QSharedPointer<PdmBaseObject> &object, PdmDataManager *dm);
+    // An object of the model the run moved from one owner to another: should its new owner be
+    // one the script made and left outside the project, it leaves the registry with that owner.
+    void noteMoved(const QSharedPointer<PdmBaseObject> &object);
     bool hasCreations() const;
     // At the end of the run: the objects made by the script that the project does not reach
     // (unreachable: the ids the validation would report) leave the registry with what lies
@@ -125,6 +128,7 @@ private:
     };
     std::vector<Detached> m_detached;
     std::vector<QSharedPointer<PdmBaseObject>> m_removedOwners;
+    std::vector<QSharedPointer<PdmBaseObject>> m_moved;
     static quint64 s_attachStamp;
     std::vector<Step> m_steps;
     QHash<const void *, Action> m_openSegments;

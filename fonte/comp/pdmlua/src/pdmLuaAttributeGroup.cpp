@@ -139,7 +139,8 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
     pdmLuaReturnToRegistry(added, outside);
     if (oldGroup) {
         oldGroup->removeAttributeObject(added);
-        if (PdmLuaRecorder *recorder = c.recorder())
+        if (PdmLuaRecorder *recorder = c.recorder()) {
+            recorder->noteMoved(added);
             recorder->add(
                 [group, oldGroup, added]() {
                     group->removeAttributeObject(added);
@@ -149,6 +150,7 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
                     oldGroup->removeAttributeObject(added);
                     group->addAttribute(added);
                 });
+        }
         return 0;
     }
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
@@ -175,7 +177,7 @@ int PdmLuaAttributeGroup::removeAttribute(PdmLuaCall &c)
     if (!removed)
         return 0;
     group->removeAttributeObject(removed, dm);
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderForRemoval(c, id(), removed->id())) {
         recorder->add(
             [group, removed, dm]() {
                 pdmLuaReturnToRegistry(removed, dm);

@@ -79,6 +79,13 @@ inline PdmLuaRecorder *pdmLuaRecorderFor(PdmLuaCall &c, PdmId id)
     return c.isCreatedByScript(id) ? nullptr : c.recorder();
 }
 
+// The recorder for the removal of an object from its owner: none only when the script made both
+// (an object of the model that moved into an owner the script made comes back on undo).
+inline PdmLuaRecorder *pdmLuaRecorderForRemoval(PdmLuaCall &c, PdmId ownerId, PdmId objectId)
+{
+    return c.isCreatedByScript(ownerId) && c.isCreatedByScript(objectId) ? nullptr : c.recorder();
+}
+
 // A new table of the map's values by their keys, each pushed by push(value).
 template <class Map, class Push>
 void pdmLuaPushMap(PdmLuaCall &c, const Map &map, const Push &push)
@@ -172,6 +179,8 @@ struct PdmLuaMove
 {
     std::function<void()> leave;
     std::function<void()> back;
+    // What moves.
+    PdmSharedBaseObject object;
 };
 
 // The data manager when the object is loaded and out of its registry (taken out earlier in the
@@ -205,18 +214,21 @@ bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, PdmId objectId, const PdmLuaM
         return true;
     }
     move.leave();
-    if (PdmLuaRecorder *recorder = c.recorder())
-        recorder->add(
-            [move, leave]() {
-                leave();
-                move.back();
-            },
-            // The plain addition's redo: it puts the object where it joined, before what the
-            // script made and added to the owner afterwards.
-            [move, redo]() {
-                redo();
-                move.leave();
-            });
+    PdmLuaRecorder *recorder = c.recorder();
+    if (!recorder)
+        return true;
+    recorder->noteMoved(move.object);
+    recorder->add(
+        [move, leave]() {
+            leave();
+            move.back();
+        },
+        // The plain addition's redo: it puts the object where it joined, before what the
+        // script made and added to the owner afterwards.
+        [move, redo]() {
+            redo();
+            move.leave();
+        });
     return true;
 }
 
@@ -453,6 +465,35 @@ int pdmLuaSetText(PdmLuaCall &c, PdmId ownerId, Get get, Set set)
     set(next);
     pdmLuaRecordProperty(c, ownerId, old, next, set);
     return 0;
+}
+
+// Whether another object of the list (not the one with that id) has the name: a rename to it
+// would leave a model the file refuses (names are unique among siblings).
+template <class Model>
+bool pdmLuaNameTaken(const QList<PdmHandle<Model>> &list, PdmId id, const QString &name)
+{
+    for (const PdmHandle<Model> &handle : list) {
+        if (handle.id() == id)
+            continue;
+        const QSharedPointer<Model> sibling = handle.data();
+        if (sibling && sibling->name() == name)
+            return true;
+    }
+    return false;
+}
+
+// setName of wells, curve groups and zones: refused (message, with the old and the new name)
+// when a sibling of siblings() has the new name.
+template <class Get, class Set, class Siblings>
+int pdmLuaSetUniqueName(PdmLuaCall &c, PdmId ownerId, Get get, Set set, const Siblings &siblings, const char *message)
+{
+    QString next;
+    if (c.checkWriteAccess(ownerId) && c.checkString(2, &next) && next != get()
+        && pdmLuaNameTaken(siblings(), ownerId, next))
+        return c.fail(QObject::tr(message).arg(get(), next));
+    if (c.failed())
+        return 0;
+    return pdmLuaSetText(c, ownerId, get, set);
 }
 
 #endif

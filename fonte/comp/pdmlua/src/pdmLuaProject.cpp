@@ -281,6 +281,7 @@ int PdmLuaProject::addCurveGroup(PdmLuaCall &c)
                 group->setWell(PdmSharedWell());
             };
             move.back = [well, group, position]() { pdmLuaRestoreWellCurveGroup(well, group, position, nullptr); };
+            move.object = group;
             return move;
         });
     // The project's groups have no attribute group: one of the well it left stays there.

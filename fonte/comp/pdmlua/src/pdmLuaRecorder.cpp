@@ -4,6 +4,10 @@
 #include "pdmDataManager.h"
 #include "pdmObject.h"
 #include "pdmVector.h"
+#include "pdmuDeleteCommands.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmWell.h"
 
 #include <algorithm>
 #include <memory>
@@ -80,6 +84,13 @@ void PdmLuaRecorder::addCreation(const QSharedPointer<PdmBaseObject> &object, Pd
         });
 }
 
+void PdmLuaRecorder::noteMoved(const QSharedPointer<PdmBaseObject> &object)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::noteMoved");
+    if (object)
+        m_moved.push_back(object);
+}
+
 bool PdmLuaRecorder::hasCreations() const
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::hasCreations");
@@ -89,6 +100,23 @@ bool PdmLuaRecorder::hasCreations() const
 void PdmLuaRecorder::dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmId> &unreachable)
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::dropUnattachedCreations");
+    // Objects of the model the run moved into an object it made leave the registry with it:
+    // the steps that moved them give them back to their old owners, and this one their
+    // registration (before those steps on undo, after them on redo).
+    QList<PdmSharedBaseObject> carried;
+    for (const PdmSharedBaseObject &object : m_moved) {
+        if (unreachable.contains(object->id()) && dm->isRegistered(object->id()) && !carried.contains(object))
+            carried.append(object);
+    }
+    // Read whole before they go: a save in between deletes their rows.
+    for (const PdmSharedBaseObject &object : std::as_const(carried)) {
+        if (const PdmSharedCurveGroup group = pdmCast<PdmCurveGroup>(object))
+            pdmuLoadSubtree(group);
+        else if (const PdmSharedCurve curve = pdmCast<PdmCurve>(object))
+            pdmuLoadSubtree(curve);
+        else if (const PdmSharedWell well = pdmCast<PdmWell>(object))
+            pdmuLoadSubtree(well);
+    }
     for (const Creation &creation : m_creations) {
         const PdmId id = creation.object->id();
         if (unreachable.contains(id) && dm->isRegistered(id))
@@ -96,6 +124,22 @@ void PdmLuaRecorder::dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmI
         if (!dm->isRegistered(id))
             *creation.kept = false;
     }
+    carried.removeIf([dm](const PdmSharedBaseObject &object) { return dm->isRegistered(object->id()); });
+    if (carried.isEmpty())
+        return;
+    addBookkeeping(
+        [carried, dm]() {
+            for (const PdmSharedBaseObject &object : carried) {
+                if (!dm->isRegistered(object->id()))
+                    dm->resurrectObject(object, false);
+            }
+        },
+        [carried, dm]() {
+            for (const PdmSharedBaseObject &object : carried) {
+                if (dm->isRegistered(object->id()))
+                    dm->removeObject(object);
+            }
+        });
 }
 
 void PdmLuaRecorder::noteDetached(const QSharedPointer<PdmBaseObject> &object, Action load)

@@ -99,6 +99,7 @@ PdmLuaMove pdmLuaWellFromProject(PdmLuaCall &c, const PdmCurveGroupHandle &handl
     if (position < 0)
         return move;
     move.leave = [project, handle]() { project->removeCurveGroup(handle); };
+    move.object = group;
     move.back = [project, group, position]() {
         pdmLuaRestoreProjectCurveGroup(project, group, position, nullptr);
         group->setWell(PdmSharedWell());
@@ -132,6 +133,7 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
     PdmLuaMove move;
     if (oldPosition >= 0) {
         move.leave = [oldWell, handle, remove]() { ((*oldWell).*remove)(handle, nullptr); };
+        move.object = object;
         move.back = [oldWell, object, oldPosition, restore]() { restore(oldWell, object, oldPosition, nullptr); };
     } else {
         move = elsewhere(c, handle, object);
@@ -190,10 +192,8 @@ int pdmLuaWellRemove(PdmLuaCall &c, PdmLuaWell *self, const QString &message, bo
     const bool listed = pdmHandleIndex(((*well).*list)(), item->id()) >= 0;
     // An object of the project that leaves a well the script made is recorded: its undo must
     // give it back to that well before the well's own undo.
-    PdmLuaRecorder *ownRecorder = pdmLuaRecorderFor(c, self->id());
-    if (!ownRecorder)
-        ownRecorder = pdmLuaRecorderFor(c, item->id());
-    pdmLuaRemoveListed(c, well, item->handle(), dm, ownRecorder, list, remove, restore);
+    pdmLuaRemoveListed(c, well, item->handle(), dm, pdmLuaRecorderForRemoval(c, self->id(), item->id()), list,
+                       remove, restore);
     // Kept registered for a move: left out at the end of the run, it leaves the registry.
     PdmLuaRecorder *recorder = c.recorder();
     const QSharedPointer<Model> object = listed && !dm && recorder && !c.failed() ? item->handle().data()
@@ -345,8 +345,11 @@ int PdmLuaWell::setName(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaWell::setName");
     const auto owner = data();
-    return pdmLuaSetText(
-        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); });
+    const PdmSharedProject project = pdmLuaScriptProject(c);
+    return pdmLuaSetUniqueName(
+        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); },
+        [project]() { return project ? project->wells() : QList<PdmWellHandle>(); },
+        QT_TR_NOOP("Erro alterando o nome do poço %1 para %2."));
 }
 
 int PdmLuaWell::setCoord(PdmLuaCall &c)
@@ -467,6 +470,7 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
             continue;
         from = oldWell;
         move.leave = [oldWell, handle]() { oldWell->removeAttributeGroup(handle); };
+        move.object = object;
         move.back = [oldWell, object, position]() { pdmLuaRestoreAttributeGroup(oldWell, object, position, nullptr); };
         break;
     }
