@@ -380,6 +380,15 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
            "try(function() W(1):addAttributeGroup(W(2):globalAttributeGroup()) end)";
     QTest::newRow("project curve group given an attribute group")
         << "local g = G(1, 1) project:addCurveGroup(g) try(function() g:setAttributeGroup(AG(1, 2)) end)";
+    // Attribute groups of a well the run removed: out of the registry, still holding their attributes.
+    QTest::newRow("attribute of a group in a removed well moved to another group")
+        << "local ag = createAttributeGroup('A') ag:addAttribute(createAttribute('q', 14)) W(2):addAttributeGroup(ag) "
+           "project:removeWell(W(2)) AG(2, 1):addAttribute(ag:attribute('q'))";
+    QTest::newRow("attribute moved into a group made in a removed well")
+        << "local ag = createAttributeGroup('A') ag:addAttribute(createAttribute('q', 22)) W(1):addAttributeGroup(ag) "
+           "project:removeWell(W(1)) ag:addAttribute(A(1, 1, 1))";
+    QTest::newRow("attribute moved into a group of a removed well")
+        << "local ag = AG(1, 1) project:removeWell(W(1)) ag:addAttribute(A(1, 1, 1))";
 }
 
 void tst_PdmDbScriptFuzz::foundScripts()

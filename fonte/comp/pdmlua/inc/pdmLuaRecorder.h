@@ -56,6 +56,7 @@ public:
     // An object of the model the run moved from one owner to another: should its new owner be
     // one the script made and left outside the project, it leaves the registry with that owner.
     void noteMoved(const QSharedPointer<PdmBaseObject> &object);
+    bool hasMoved() const { return !m_moved.empty(); }
     bool hasCreations() const;
     // At the end of the run: the objects made by the script that the project does not reach
     // (unreachable: the ids the validation would report) leave the registry with what lies

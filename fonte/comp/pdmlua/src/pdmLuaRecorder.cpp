@@ -124,7 +124,11 @@ void PdmLuaRecorder::dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmI
         if (!dm->isRegistered(id))
             *creation.kept = false;
     }
-    carried.removeIf([dm](const PdmSharedBaseObject &object) { return dm->isRegistered(object->id()); });
+    // Those in an owner that had already left the registry (a well the run removed) go now.
+    for (const PdmSharedBaseObject &object : std::as_const(carried)) {
+        if (dm->isRegistered(object->id()))
+            dm->removeObject(object);
+    }
     if (carried.isEmpty())
         return;
     addBookkeeping(

@@ -98,8 +98,9 @@ bool PdmLuaUndo::createUndoScript(LuaEnv *env, QString *error)
     m_recorder->finish();
     // What the script made and left outside the project leaves the registry (the save would
     // refuse it), and stays out on redo.
-    // So do the objects it took out of their owners, kept registered, and left out.
-    if ((m_recorder->hasCreations() || m_recorder->hasDetached()) && m_dm) {
+    // So do the objects it took out of their owners, kept registered, and left out, and those
+    // it moved into an owner outside the project.
+    if ((m_recorder->hasCreations() || m_recorder->hasDetached() || m_recorder->hasMoved()) && m_dm) {
         const QSet<PdmId> unreachable = PdmUnreachableIds(m_dm, m_project);
         m_recorder->dropUnattachedCreations(m_dm, unreachable);
         m_recorder->dropUnreachableDetached(m_dm, unreachable);
