@@ -84,6 +84,7 @@ void PdmLuaUndo::attach(LuaEnv *env)
     if (!env || !env->isOpen())
         return;
     m_attachedTo = env;
+    m_dmModifiedBefore = !m_dm || m_dm->isModified();
     PdmLuaRecorder::attach(env->state(), m_recorder.get());
 }
 
@@ -105,6 +106,10 @@ bool PdmLuaUndo::createUndoScript(LuaEnv *env, QString *error)
         m_recorder->dropUnattachedCreations(m_dm, unreachable);
         m_recorder->dropUnreachableDetached(m_dm, unreachable);
     }
+    // A run that leaves nothing to undo on a model without changes leaves it without changes:
+    // registering what it made and then dropped changed nothing.
+    if (m_dm && !m_dmModifiedBefore && m_recorder->isEmpty() && m_dm->isModified())
+        m_dm->clearModifications();
     return !m_recorder->isEmpty();
 }
 
