@@ -4395,6 +4395,14 @@ Do you want to make a copy of this project anyway?</translation>
         <translation>Attribute group %1 does not belong to well %2.</translation>
     </message>
     <message>
+        <source>O grupo de atributos %1 já pertence a outro objeto do projeto.</source>
+        <translation>Attribute group %1 already belongs to another object of the project.</translation>
+    </message>
+    <message>
+        <source>O grupo de curvas %1 do projeto não tem grupo de atributos.</source>
+        <translation>Project curve group %1 has no attribute group.</translation>
+    </message>
+    <message>
         <source>A curva %1 tem %2 valores e o grupo de curvas %3 tem %4 linhas.</source>
         <translation>Curve %1 has %2 values and curve group %3 has %4 rows.</translation>
     </message>
@@ -4407,6 +4415,18 @@ Do you want to make a copy of this project anyway?</translation>
     <message>
         <source>Erro alterando o nome da curva %1 para %2.</source>
         <translation>Error renaming curve %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Erro alterando o nome da zona %1 para %2.</source>
+        <translation>Error renaming zone %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Erro alterando o nome do poço %1 para %2.</source>
+        <translation>Error renaming well %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Erro alterando o nome do grupo de curvas %1 para %2.</source>
+        <translation>Error renaming curve group %1 to %2.</translation>
     </message>
     <message>
         <source>Erro ao criar o grupo de atributos de objeto %1</source>

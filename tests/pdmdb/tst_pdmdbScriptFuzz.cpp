@@ -281,16 +281,7 @@ void tst_PdmDbScriptFuzz::randomScripts()
     // Seeds of the CI range that meet faults still open, with the fault: reported, not failed.
     // A seed that passes again leaves the list.
     const QMap<quint32, QString> knownOpen =
-        range.isEmpty() ? QMap<quint32, QString>{
-                              {19, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {22, QStringLiteral("order of a well's attribute groups after redo, a well removed and a group moved")},
-                              {33, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {35, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {44, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {64, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {77, QStringLiteral("two-step move of a group that uses its old well's attribute group")},
-                              {78, QStringLiteral("two-step move of a group that uses its old well's attribute group")}}
-                        : QMap<quint32, QString>();
+        range.isEmpty() ? QMap<quint32, QString>{} : QMap<quint32, QString>();
     const bool verbose = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE") != 0;
     QMap<QString, int> counts;
     QStringList failures;
@@ -332,6 +323,75 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
     QTest::newRow("value write then rows of every kind")
         << "local g = G(1, 1) g:curve('b'):replace(1, 5) g:removeRows(1, 2) g:curve('a'):replace(1, 'z') "
            "g:addRows(1, 2) g:curve('c'):replace(1, 2, 7) g:clearRows()";
+    // Moves in two steps: the object keeps neither its old well nor that well's attribute group.
+    QTest::newRow("curve group moved in two steps")
+        << "local g = G(1, 1) g:well():removeCurveGroup(g, true) W(3):addCurveGroup(g)";
+    QTest::newRow("curve group moved in two steps into the project")
+        << "local g = G(1, 1) g:well():removeCurveGroup(g, true) project:addCurveGroup(g)";
+    QTest::newRow("zone moved in two steps") << "local z = Z(1, 1) W(1):removeZone(z) W(3):addZone(z)";
+    QTest::newRow("curve group moved in two steps, its attribute group removed meanwhile")
+        << "local g = G(1, 1) g:well():removeCurveGroup(g, true) W(1):removeAttributeGroup(AG(1, 1)) "
+           "W(3):addCurveGroup(g)";
+    QTest::newRow("curve group moved in two steps out of a removed well")
+        << "local g = G(1, 1) g:well():removeCurveGroup(g, true) project:removeWell(W(1)) W(2):addCurveGroup(g)";
+    // Into a well the script made: undo takes the object out of it before the well goes.
+    QTest::newRow("curve group moved in two steps into a new well")
+        << "local w = createWell('N') project:addWell(w) local g = G(1, 2) g:well():removeCurveGroup(g, true) "
+           "w:addCurveGroup(g)";
+    QTest::newRow("zone moved in two steps into a new well, between new zones")
+        << "local w = createWell('N') project:addWell(w) local z = Z(1, 2) W(1):removeZone(z) "
+           "w:addZone(createZone('a')) w:addZone(z) w:addZone(createZone('b'))";
+    QTest::newRow("attribute group moved in two steps into a new well")
+        << "local w = createWell('N') project:addWell(w) local ag = AG(1, 2) W(1):removeAttributeGroup(ag) "
+           "w:addAttributeGroup(ag)";
+    QTest::newRow("curve group and zone moved into a new well, then removed from it")
+        << "local w = createWell('N') project:addWell(w) w:addCurveGroup(G(1, 1)) w:removeCurveGroup(w:curveGroup(1)) "
+           "w:addZone(Z(2, 1)) w:removeZone(w:zone(1))";
+    // The script's own group: redo of its earlier steps gives it back its old well.
+    QTest::newRow("new curve group moved in two steps out of a removed well into a new one")
+        << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
+           "W(1):addCurveGroup(g) project:removeWell(W(1)) local w = createWell('N') project:addWell(w) "
+           "g:well():removeCurveGroup(g, true) w:addCurveGroup(g)";
+    QTest::newRow("new curve group of a removed well moved in two steps into a new well")
+        << "local w = createWell('N') project:addWell(w) local g = createCurveGroup('G') "
+           "local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) W(3):addCurveGroup(g) "
+           "project:removeWell(W(3)) g:well():removeCurveGroup(g, true) w:addCurveGroup(g)";
+    QTest::newRow("new curve group removed from a well, then added to the project")
+        << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
+           "W(1):addCurveGroup(g) W(1):removeCurveGroup(g) project:addCurveGroup(g)";
+    QTest::newRow("attribute groups of a removed well added to another")
+        << "local ag = AG(1, 2) local new = createAttributeGroup('A') W(1):addAttributeGroup(new) "
+           "project:removeWell(W(1)) W(1):addAttributeGroup(ag) W(1):addAttributeGroup(new)";
+    QTest::newRow("attribute group moved into a new well, then a new one added")
+        << "local w = createWell('N') project:addWell(w) w:addAttributeGroup(AG(2, 1)) "
+           "w:addAttributeGroup(createAttributeGroup('A'))";
+    QTest::newRow("curve group taken out to move and left out")
+        << "local g = G(1, 1) g:well():removeCurveGroup(g, true)";
+    // An attribute group held twice, or out of the registry under its new owner.
+    QTest::newRow("well's attribute group made the project's") << "try(function() project:setAttributeGroup(AG(1, 1)) end)";
+    QTest::newRow("well's attribute group made a global one")
+        << "try(function() W(1):setGlobalAttributeGroup(AG(1, 2)) end)";
+    QTest::newRow("removed attribute group made the project's")
+        << "local ag = AG(1, 2) W(1):removeAttributeGroup(ag) project:setAttributeGroup(ag)";
+    QTest::newRow("removed attribute group made another well's global one")
+        << "local ag = AG(1, 2) W(1):removeAttributeGroup(ag) W(2):setGlobalAttributeGroup(ag)";
+    QTest::newRow("project's and global attribute groups added to a well")
+        << "try(function() W(1):addAttributeGroup(project:attributeGroup()) end) "
+           "try(function() W(1):addAttributeGroup(W(2):globalAttributeGroup()) end)";
+    QTest::newRow("project curve group given an attribute group")
+        << "local g = G(1, 1) project:addCurveGroup(g) try(function() g:setAttributeGroup(AG(1, 2)) end)";
+    // Attribute groups of a well the run removed: out of the registry, still holding their attributes.
+    QTest::newRow("attribute of a group in a removed well moved to another group")
+        << "local ag = createAttributeGroup('A') ag:addAttribute(createAttribute('q', 14)) W(2):addAttributeGroup(ag) "
+           "project:removeWell(W(2)) AG(2, 1):addAttribute(ag:attribute('q'))";
+    QTest::newRow("attribute moved into a group made in a removed well")
+        << "local ag = createAttributeGroup('A') ag:addAttribute(createAttribute('q', 22)) W(1):addAttributeGroup(ag) "
+           "project:removeWell(W(1)) ag:addAttribute(A(1, 1, 1))";
+    QTest::newRow("attribute moved into a group of a removed well")
+        << "local ag = AG(1, 1) project:removeWell(W(1)) ag:addAttribute(A(1, 1, 1))";
+    // Nothing to undo: the model keeps no change.
+    QTest::newRow("objects made and left out, nothing else")
+        << "createZone('Z') try(function() createCurveGroup('G'):setName(nil) end)";
 }
 
 void tst_PdmDbScriptFuzz::foundScripts()

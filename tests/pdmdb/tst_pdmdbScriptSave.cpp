@@ -113,6 +113,32 @@ private slots:
              "project:well(1):curveGroup('tops'):attributeGroup() == nil and project:well(1):zone(1):attributeGroup() == nil"},
             {"well of a section's vertex removed", "project:removeWell(project:well(1))",
              "project:numWells() == 2"},
+            {"curve group moved in two steps away from its attribute group",
+             "local w = project:well(1) local g = w:curveGroup('run1') w:removeCurveGroup(g, true) "
+             "project:well(3):addCurveGroup(g)",
+             "project:well(3):curveGroup('run1'):attributeGroup() == nil and "
+             "project:well(3):curveGroup('run1'):well():name() == '3-DEF-3'"},
+            {"curve group moved in two steps into the project",
+             "local w = project:well(1) local g = w:curveGroup('run1') w:removeCurveGroup(g, true) project:addCurveGroup(g)",
+             "project:curveGroup('run1'):well() == nil and project:curveGroup('run1'):attributeGroup() == nil"},
+            {"curve group moved in two steps into a new well",
+             "local n = createWell('N') project:addWell(n) local g = project:well(2):curveGroup('run2') "
+             "project:well(2):removeCurveGroup(g, true) n:addCurveGroup(g)",
+             "project:well('N'):curveGroup('run2'):well():name() == 'N' and project:well(2):numCurveGroups() == 0"},
+            {"curve group taken out to move and left out",
+             "local g = project:well(2):curveGroup('run2') project:well(2):removeCurveGroup(g, true)",
+             "project:well(2):numCurveGroups() == 0"},
+            {"a well's attribute group refused as the project's and as a global one",
+             "local w = project:well(1) local petro = w:attributeGroup('petro') "
+             "local a = pcall(function() project:setAttributeGroup(petro) end) "
+             "local b = pcall(function() project:well(2):setGlobalAttributeGroup(petro) end) "
+             "local c = pcall(function() w:addAttributeGroup(project:attributeGroup()) end) "
+             "w:setName((a or b or c) and 'aceito' or 'recusado')",
+             "project:well(1):name() == 'recusado' and project:attributeGroup():name() == 'geral'"},
+            {"attribute group taken out of a well and made the project's",
+             "local w = project:well(2) local ag = w:attributeGroup('info') w:removeAttributeGroup(ag) "
+             "project:setAttributeGroup(ag)",
+             "project:attributeGroup():name() == 'info' and project:well(2):numAttributeGroups() == 0"},
             {"curve group removed from a well then added to the project",
              "local g = project:well(2):curveGroup('run2') project:well(2):removeCurveGroup(g) project:addCurveGroup(g)",
              "project:curveGroup('run2') ~= nil"},
@@ -145,6 +171,16 @@ private slots:
              "project:well(2):addCurveGroup(g) project:well(2):removeCurveGroup(g) "
              "local ag = createAttributeGroup('A') ag:addAttribute(createAttribute('x', 1)) project:well(3):setName('W3')",
              "project:well(2):numCurveGroups() == 1"},
+            {"curve and curve group moved into objects made and never attached",
+             "local g = createCurveGroup('G') g:addCurve(project:well(1):curveGroup('run1'):curve('b')) "
+             "createWell('N'):addCurveGroup(project:well(2):curveGroup('run2'))",
+             "project:well(1):curveGroup('run1'):curve('b') == nil and project:well(2):numCurveGroups() == 0"},
+            {"zone, attribute group and attribute moved into objects made and never attached",
+             "local w = createWell('N') w:addZone(project:well(1):zone(2)) "
+             "w:addAttributeGroup(project:well(1):attributeGroup('extra')) "
+             "createAttributeGroup('X'):addAttribute(project:well(2):attributeGroup('info'):attribute('sonda'))",
+             "project:well(1):numZones() == 1 and project:well(1):numAttributeGroups() == 1 and "
+             "project:well(2):attributeGroup('info'):attribute('sonda') == nil"},
             {"project attribute group replaced", "project:setAttributeGroup(createAttributeGroup('P'))",
              "project:attributeGroup():name() == 'P'"},
             {"project attribute group dropped", "project:setAttributeGroup(nil)", "project:attributeGroup() == nil"},
@@ -159,6 +195,47 @@ private slots:
             {"attribute group that groups and a zone use moved to another well",
              "project:well(2):addAttributeGroup(project:well(1):attributeGroup('petro'))",
              "project:well(2):attributeGroup('petro') ~= nil and project:well(1):zone(1):attributeGroup() == nil"},
+            {"attribute group moved into a new well, then one made there",
+             "local w = createWell('N') project:addWell(w) w:addAttributeGroup(project:well(2):attributeGroup('info')) "
+             "w:addAttributeGroup(createAttributeGroup('A'))",
+             "project:well(4):attributeGroup(1):name() == 'info' and project:well(4):attributeGroup(2):name() == 'A'"},
+            {"zone moved into a new well, then one made there",
+             "local w = createWell('N') project:addWell(w) w:addZone(project:well(1):zone(2)) "
+             "local z = createZone('Zn') z:setLimits(1, 2) w:addZone(z)",
+             "project:well(4):zone(1):name() == 'Base' and project:well(4):zone(2):name() == 'Zn'"},
+            {"curve group moved into a new well, then one made there",
+             "local w = createWell('N') project:addWell(w) w:addCurveGroup(project:well(2):curveGroup('run2')) "
+             "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1) g:setIndex(i) w:addCurveGroup(g)",
+             "project:well(4):curveGroup(1):name() == 'run2' and project:well(4):curveGroup(2):name() == 'G'"},
+            {"objects moved into objects made and then removed from them",
+             "local w = createWell('N') project:addWell(w) local z = project:well(1):zone(2) w:addZone(z) w:removeZone(z) "
+             "local ag = project:well(1):attributeGroup('extra') w:addAttributeGroup(ag) w:removeAttributeGroup(ag) "
+             "local g = project:well(2):curveGroup('run2') w:addCurveGroup(g) w:removeCurveGroup(g) "
+             "local c = project:well(1):curveGroup('run1'):curve('b') local mg = createCurveGroup('G') "
+             "local i = createIndex('D', 'numeric') for v = 1, 6 do i:insert(v) end mg:setIndex(i) w:addCurveGroup(mg) "
+             "mg:addCurve(c) mg:removeCurve(c) local a = project:well(2):attributeGroup('info'):attribute('sonda') "
+             "local mag = createAttributeGroup('X') w:addAttributeGroup(mag) mag:addAttribute(a) mag:removeAttribute(a)",
+             "project:well(1):numZones() == 1 and project:well(2):numCurveGroups() == 0 and "
+             "project:well(4):numCurveGroups() == 1 and project:well(1):curveGroup('run1'):curve('b') == nil"},
+            {"attribute moved to another attribute group, then its old group removed",
+             "local w = project:well(1) project:well(2):attributeGroup('info'):addAttribute(w:attributeGroup('petro'):attribute('rw')) "
+             "w:removeAttributeGroup(w:attributeGroup('petro'))",
+             "project:well(2):attributeGroup('info'):attribute('rw') ~= nil"},
+            {"curve moved to another group, then its old group removed",
+             "local w = project:well(1) w:curveGroup('tops'):addCurve(w:curveGroup('run1'):curve('b')) "
+             "w:removeCurveGroup(w:curveGroup('run1'))",
+             "project:well(1):curveGroup('tops'):curve('b') ~= nil"},
+            {"renames to the name of a sibling refused",
+             "local w = project:well(1) pcall(function() w:curveGroup('run1'):setName('tops') end) "
+             "pcall(function() w:zone(1):setName('Base') end) pcall(function() w:setName('9-XYZ-2') end) "
+             "local ok, e = pcall(function() w:curveGroup('tops'):setName('run1') end) "
+             "project:well(3):setName(tostring(e):find('Erro alterando o nome do grupo de curvas tops para run1', 1, true) and 'W3' or 'X')",
+             "project:well(1):curveGroup('run1') ~= nil and project:well(1):zone(1):name() ~= 'Base' and "
+             "project:well(1):name() == '7-ABC-1' and project:well(3):name() == 'W3'"},
+            {"attribute group made, given to a well that is removed, then to another well",
+             "local ag = createAttributeGroup('A') ag:addAttribute(createAttribute('q', 1)) "
+             "project:well(2):addAttributeGroup(ag) project:removeWell(project:well(2)) project:well(2):addAttributeGroup(ag)",
+             "project:well(2):attributeGroup('A') ~= nil"},
             {"attribute moved to another attribute group",
              "project:well(2):attributeGroup('info'):addAttribute(project:well(1):attributeGroup('petro'):attribute('rw'))",
              "project:well(2):attributeGroup('info'):attribute('rw') ~= nil and "

@@ -718,15 +718,16 @@ void pdmdbChangeTrackerSettleReference(PdmDbDeletedIds *ids, const PdmDbObjectCh
 }
 
 // A removed child that is still registered was moved to another parent: its row stays, so it
-// is not taken for deleted, whatever order the trackers are walked in.
+// is not taken for deleted, whatever order the trackers are walked in. A child added to an owner
+// that left the registry was not written with it: the registry settles it too.
 void pdmdbChangeTrackerApply(PdmDbDeletedIds *ids, const PdmDbChangeMap &map,
-                             PdmDataManager *dataManager)
+                             PdmDataManager *dataManager, bool ownerRegistered = true)
 {
     CALL_STACK_SCOPE("pdmdbChangeTrackerApply");
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        if (it.value() == PdmDbChildAdded)
+        if (it.value() == PdmDbChildAdded && ownerRegistered)
             ids->remove(it.key());
-        else if (it.value() == PdmDbChildRemoved)
+        else if (it.value() == PdmDbChildAdded || it.value() == PdmDbChildRemoved)
             pdmdbChangeTrackerSettle(ids, it.key(), dataManager);
     }
 }
@@ -757,8 +758,9 @@ void PdmDbDeletedIds::recordSavedChanges(const PdmDbChangeTrackerCreator *creato
         for (PdmDbObjectChangeTracker *tracker : pdmdbChangeTrackerSorted(creator)) {
             if (tracker->hasStoredReference())
                 pdmdbChangeTrackerSettleReference(this, tracker, dataManager);
+            const bool ownerRegistered = dataManager->isRegistered(tracker->ownerId());
             for (const PdmDbChangeMap *map : tracker->changeMaps())
-                pdmdbChangeTrackerApply(this, *map, dataManager);
+                pdmdbChangeTrackerApply(this, *map, dataManager, ownerRegistered);
         }
     }
     if (semantics)

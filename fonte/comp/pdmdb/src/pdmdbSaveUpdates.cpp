@@ -223,6 +223,38 @@ bool PdmDb::isLive(PdmId id) const
     return !id.isNull() && m_dataManager->object(id);
 }
 
+namespace {
+
+// A stored child moved in from another parent, and the parent it joins.
+struct PdmDbSaveUpdatesParent
+{
+    QString table;
+    QString column;
+    // The column of the other kind of parent (a curve group of a well or of the project).
+    QString otherColumn;
+    PdmId parent;
+    PdmId child;
+};
+
+bool pdmdbSaveUpdatesSetParent(QSqlDatabase &connection, const PdmDbSaveUpdatesParent &move, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbSaveUpdatesSetParent");
+    // Table and column names come from this file only; the values are bound.
+    const QString other = move.otherColumn.isEmpty() ? QString() : QStringLiteral(", %1 = NULL").arg(move.otherColumn);
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral("UPDATE %1 SET %2 = :parent%3 WHERE id = :id").arg(move.table, move.column, other));
+    if (ok) {
+        query.bindValue(QStringLiteral(":parent"), QVariant(move.parent.value()));
+        query.bindValue(QStringLiteral(":id"), QVariant(move.child.value()));
+        ok = query.exec();
+    }
+    if (!ok)
+        error = QCoreApplication::translate("PdmDb", "Erro atualizando a base de dados:\n%1").arg(query.lastError().text());
+    return ok;
+}
+
+} // namespace
+
 bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
 {
     CALL_STACK_SCOPE("PdmDb::saveUpdates");
@@ -252,10 +284,16 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
             const PdmSharedCurveGroup group = m_dataManager->typedObject<PdmCurveGroup>(
                 groupTracker->ownerId());
             const PdmDbChangeMap &curves = groupTracker->curveMap();
+            QList<PdmSharedCurve> joined;
             for (auto it = curves.constBegin(); group && it != curves.constEnd(); ++it) {
-                const PdmSharedCurve curve = it.value() == PdmDbChildAdded
-                                                 ? group->curveById(it.key())
-                                                 : PdmSharedCurve();
+                if (it.value() == PdmDbChildAdded)
+                    joined.append(group->curveById(it.key()));
+            }
+            // A new group (one brought back after its rows went) is written whole: a stored
+            // curve that came into it brings its values from where the file keeps them.
+            if (group && group->isNew())
+                joined = group->curves().values();
+            for (const PdmSharedCurve &curve : std::as_const(joined)) {
                 if (!curve)
                     continue;
                 for (const PdmDbSaveUpdatesColumn &column : pdmdbSaveUpdatesCurveColumns(curve)) {
@@ -269,30 +307,45 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
 
     // A child moved in from another parent may still hold its name there, where a new child
     // may want it: it gets a placeholder first, and its full update writes the name again.
+    // Its row then joins the new parent at once (a stored one): a parent removed in this save
+    // would otherwise take it along when its row goes.
     m_movedIn.clear();
     QMap<QString, PdmIdList> placeholders;
+    QList<PdmDbSaveUpdatesParent> parents;
     for (QObject *object : trackers) {
         const auto *tracker = qobject_cast<const PdmDbObjectChangeTracker *>(object);
         if (!tracker)
             continue;
-        QList<QPair<const PdmDbChangeMap *, QString>> maps;
+        struct Moves
+        {
+            const PdmDbChangeMap *map;
+            QString table;
+            QString column;
+            QString otherColumn;
+        };
+        QList<Moves> maps;
         if (const auto *g = qobject_cast<const PdmDbCurveGroupChangeTracker *>(object))
-            maps.append({&g->curveMap(), QStringLiteral("Curve")});
+            maps.append({&g->curveMap(), QStringLiteral("Curve"), QStringLiteral("idCurveGroup"), QString()});
         if (const auto *w = qobject_cast<const PdmDbWellChangeTracker *>(object)) {
-            maps.append({&w->curveGroupMap(), QStringLiteral("CurveGroup")});
-            maps.append({&w->zoneMap(), QStringLiteral("Zone")});
+            maps.append({&w->curveGroupMap(), QStringLiteral("CurveGroup"), QStringLiteral("idWell"),
+                         QStringLiteral("idProject")});
+            maps.append({&w->zoneMap(), QStringLiteral("Zone"), QStringLiteral("idWell"), QString()});
         }
         if (const auto *p = qobject_cast<const PdmDbProjectChangeTracker *>(object))
-            maps.append({&p->curveGroupMap(), QStringLiteral("CurveGroup")});
+            maps.append({&p->curveGroupMap(), QStringLiteral("CurveGroup"), QStringLiteral("idProject"),
+                         QStringLiteral("idWell")});
         if (const auto *a = qobject_cast<const PdmDbAttributeGroupChangeTracker *>(object))
-            maps.append({&a->attributeMap(), QStringLiteral("Attribute")});
-        for (const auto &entry : std::as_const(maps)) {
-            for (auto it = entry.first->constBegin(); it != entry.first->constEnd(); ++it) {
+            maps.append({&a->attributeMap(), QStringLiteral("Attribute"), QStringLiteral("idAttributeGroup"), QString()});
+        const PdmSharedBaseObject owner = m_dataManager->object(tracker->ownerId());
+        for (const Moves &entry : std::as_const(maps)) {
+            for (auto it = entry.map->constBegin(); it != entry.map->constEnd(); ++it) {
                 const PdmSharedBaseObject child = m_dataManager->object(it.key());
                 if (it.value() == PdmDbChildAdded && child && !child->isNew()
                     && !m_movedIn.contains(it.key())) {
                     m_movedIn.insert(it.key());
-                    placeholders[entry.second].append(it.key());
+                    placeholders[entry.table].append(it.key());
+                    if (owner && !owner->isNew())
+                        parents.append({entry.table, entry.column, entry.otherColumn, owner->id(), it.key()});
                 }
             }
         }
@@ -300,6 +353,10 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
     for (auto it = placeholders.constBegin(); it != placeholders.constEnd(); ++it) {
         if (!clearUniqueValues(connection, it.value(), it.key(), QStringLiteral("id"),
                                QStringLiteral("name"), error))
+            return false;
+    }
+    for (const PdmDbSaveUpdatesParent &parent : std::as_const(parents)) {
+        if (!pdmdbSaveUpdatesSetParent(connection, parent, error))
             return false;
     }
 
@@ -316,6 +373,21 @@ bool PdmDb::loadRemovedChild(QSqlDatabase &connection, const PdmDbObjectChangeTr
     const PdmSharedBaseObject object = tracker->removedObject(id);
     if (!object)
         return true;
+    // What a removed well still lists but another well of the project holds now stays
+    // registered.
+    QList<PdmSharedBaseObject> elsewhere;
+    if (const PdmSharedWell well = pdmCast<PdmWell>(object)) {
+        const QList<PdmWellHandle> wells = m_project->wells();
+        for (const PdmAttributeGroupHandle &group : well->attributeGroups()) {
+            const bool held = group.isLoaded() && m_dataManager->isRegistered(group.id())
+                              && std::any_of(wells.cbegin(), wells.cend(), [&](const PdmWellHandle &other) {
+                                     return other.isLoaded() && other.id() != well->id()
+                                            && pdmHandleIndex(other.loadedObject()->attributeGroups(), group.id()) >= 0;
+                                 });
+            if (held)
+                elsewhere.append(group.loadedObject());
+        }
+    }
     m_loadOnlyPass = true;
     m_savedOrigins.clear();
     bool ok = true;
@@ -348,6 +420,10 @@ bool PdmDb::loadRemovedChild(QSqlDatabase &connection, const PdmDbObjectChangeTr
     // What the loads registered goes out of the registry again with the removed child; the
     // child's own handles now hold it, for an undo to bring back.
     m_dataManager->removeObject(object);
+    for (const PdmSharedBaseObject &live : std::as_const(elsewhere)) {
+        if (live && !m_dataManager->isRegistered(live->id()))
+            m_dataManager->resurrectObject(live, false);
+    }
     m_keptForSave.clear();
     return ok;
 }
@@ -822,8 +898,9 @@ bool PdmDb::saveCurveDataUpdates(QSqlDatabase &connection, const PdmSharedCurveG
     // behind: the table is rebuilt without it.
     bool dataReplaced = !group->isNew() && index && !index->isNew() && !indexReplaced
                         && pdmdbSaveUpdatesHasNewData(indexColumns);
+    // A new group's table is made with every column, stored data or not.
     for (const PdmDbSaveUpdatesColumn &column : indexColumns)
-        pdmdbSaveUpdatesClassify(column, indexReplaced, lists);
+        pdmdbSaveUpdatesClassify(column, indexReplaced || group->isNew(), lists);
     int total = indexColumns.size();
 
     const PdmCurveGroup::CurveMap curves = group->curves();
@@ -831,7 +908,7 @@ bool PdmDb::saveCurveDataUpdates(QSqlDatabase &connection, const PdmSharedCurveG
         const bool attached = changes.value(curve->id()) == PdmDbChildAdded;
         const QList<PdmDbSaveUpdatesColumn> columns = pdmdbSaveUpdatesCurveColumns(curve);
         for (const PdmDbSaveUpdatesColumn &column : columns)
-            pdmdbSaveUpdatesClassify(column, attached, lists);
+            pdmdbSaveUpdatesClassify(column, attached || group->isNew(), lists);
         dataReplaced = dataReplaced
                        || (!group->isNew() && !curve->isNew() && !attached
                            && pdmdbSaveUpdatesHasNewData(columns));

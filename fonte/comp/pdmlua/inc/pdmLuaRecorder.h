@@ -53,11 +53,25 @@ public:
     // An object the script made and registered: out of the registry on undo, back on redo
     // (bookkeeping).
     void addCreation(const QSharedPointer<PdmBaseObject> &object, PdmDataManager *dm);
+    // An object of the model the run moved from one owner to another: should its new owner be
+    // one the script made and left outside the project, it leaves the registry with that owner.
+    void noteMoved(const QSharedPointer<PdmBaseObject> &object);
+    bool hasMoved() const { return !m_moved.empty(); }
     bool hasCreations() const;
     // At the end of the run: the objects made by the script that the project does not reach
     // (unreachable: the ids the validation would report) leave the registry with what lies
     // below them; those, and those the run took out of it, stay out on redo.
     void dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmId> &unreachable);
+    // An object taken out of its owner that stays registered (the first step of a move):
+    // load(), when given, reads what lies below it. At the end of the run, one that the project
+    // does not reach (unreachable) leaves the registry, a step that undo takes back.
+    void noteDetached(const QSharedPointer<PdmBaseObject> &object, Action load);
+    bool hasDetached() const { return !m_detached.empty(); }
+    void dropUnreachableDetached(PdmDataManager *dm, const QSet<PdmId> &unreachable);
+    // An owner the run took out of the project (a removed well): what it still lists may move
+    // out of it later in the run.
+    void noteRemovedOwner(const QSharedPointer<PdmBaseObject> &owner);
+    const std::vector<QSharedPointer<PdmBaseObject>> &removedOwners() const { return m_removedOwners; }
     // Before a write to a data vector: the first write since the last other step keeps the
     // vector's whole content (values, validity flags and NA value, shared until the model
     // changes it); the segment's later state is taken before the next other change (see
@@ -108,6 +122,14 @@ private:
         std::shared_ptr<bool> kept;
     };
     std::vector<Creation> m_creations;
+    struct Detached
+    {
+        QSharedPointer<PdmBaseObject> object;
+        Action load;
+    };
+    std::vector<Detached> m_detached;
+    std::vector<QSharedPointer<PdmBaseObject>> m_removedOwners;
+    std::vector<QSharedPointer<PdmBaseObject>> m_moved;
     static quint64 s_attachStamp;
     std::vector<Step> m_steps;
     QHash<const void *, Action> m_openSegments;

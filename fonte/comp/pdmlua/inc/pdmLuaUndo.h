@@ -58,6 +58,8 @@ private:
     PdmLuaBusyIndicator *m_bar = nullptr;
     std::unique_ptr<PdmLuaRecorder> m_recorder;
     LuaEnv *m_attachedTo = nullptr;
+    // Whether the data manager had changes when the run began.
+    bool m_dmModifiedBefore = true;
     // False while the model is in the state after the run (undo allowed), true after an undo.
     bool m_undone = false;
 };

@@ -41,6 +41,28 @@ PdmSharedAttributeGroup pdmLuaAttributeGroupHolding(PdmDataManager *dm, const Pd
     return PdmSharedAttributeGroup();
 }
 
+// The group holding an attribute out of the registry: one of a well the run removed, which
+// took its groups out of the registry with it. Null when none holds it.
+PdmSharedAttributeGroup pdmLuaAttributeGroupOfRemovedWell(PdmLuaRecorder *recorder, const PdmSharedAttribute &attribute,
+                                                          const PdmSharedAttributeGroup &group)
+{
+    if (!recorder || !attribute)
+        return PdmSharedAttributeGroup();
+    for (const QSharedPointer<PdmBaseObject> &owner : recorder->removedOwners()) {
+        const PdmSharedWell well = owner.objectCast<PdmWell>();
+        if (!well)
+            continue;
+        QList<PdmAttributeGroupHandle> handles = well->attributeGroups();
+        handles.append(well->globalAttributeGroup());
+        for (const PdmAttributeGroupHandle &handle : std::as_const(handles)) {
+            const PdmSharedAttributeGroup holder = handle.data();
+            if (holder && holder != group && holder->attribute(attribute->name()) == attribute)
+                return holder;
+        }
+    }
+    return PdmSharedAttributeGroup();
+}
+
 } // namespace
 
 PdmLuaAttributeGroup::PdmLuaAttributeGroup(const PdmAttributeGroupHandle &group)
@@ -132,23 +154,31 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
         return 0;
     PdmDataManager *dm = c.dataManager();
     // An attribute of another group of the model moves: it belongs to one group only.
-    const PdmSharedAttributeGroup oldGroup = pdmLuaAttributeGroupHolding(dm, added, group);
     PdmDataManager *outside = pdmLuaOutOfRegistry(dm, added);
+    PdmSharedAttributeGroup oldGroup = pdmLuaAttributeGroupHolding(dm, added, group);
+    if (!oldGroup && outside)
+        oldGroup = pdmLuaAttributeGroupOfRemovedWell(c.recorder(), added, group);
     if (!group->addAttribute(added))
         return c.fail(QObject::tr("Erro adicionando atributo ao grupo de atributos %1.").arg(group->name()));
     pdmLuaReturnToRegistry(added, outside);
     if (oldGroup) {
         oldGroup->removeAttributeObject(added);
-        if (PdmLuaRecorder *recorder = c.recorder())
+        if (PdmLuaRecorder *recorder = c.recorder()) {
+            recorder->noteMoved(added);
+            // One that came back into the registry with the move leaves it again on undo.
             recorder->add(
-                [group, oldGroup, added]() {
+                [group, oldGroup, added, outside]() {
                     group->removeAttributeObject(added);
                     oldGroup->addAttribute(added);
+                    if (outside && outside->isRegistered(added->id()))
+                        outside->removeObject(added);
                 },
-                [group, oldGroup, added]() {
+                [group, oldGroup, added, outside]() {
                     oldGroup->removeAttributeObject(added);
                     group->addAttribute(added);
+                    pdmLuaReturnToRegistry(added, outside);
                 });
+        }
         return 0;
     }
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
@@ -175,7 +205,7 @@ int PdmLuaAttributeGroup::removeAttribute(PdmLuaCall &c)
     if (!removed)
         return 0;
     group->removeAttributeObject(removed, dm);
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderForRemoval(c, id(), removed->id())) {
         recorder->add(
             [group, removed, dm]() {
                 pdmLuaReturnToRegistry(removed, dm);

@@ -7,6 +7,7 @@
 #include "pdmLuaRecorder.h"
 #include "pdmLuaRestore.h"
 #include "pdmLuaWell.h"
+#include "pdmProject.h"
 #include "pdmSemanticManager.h"
 #include "pdmuCurveGroupCommands.h"
 
@@ -259,8 +260,17 @@ int PdmLuaCurveGroup::setName(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::setName");
     const auto owner = data();
-    return pdmLuaSetText(
-        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); });
+    // The siblings of a project group: the project's groups.
+    const PdmSharedProject project = owner->well() ? PdmSharedProject() : pdmLuaScriptProject(c);
+    return pdmLuaSetUniqueName(
+        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); },
+        [owner, project]() {
+            if (owner->well())
+                return owner->well()->curveGroups();
+            return project && pdmHandleIndex(project->curveGroups(), owner->id()) >= 0 ? project->curveGroups()
+                                                                                       : QList<PdmCurveGroupHandle>();
+        },
+        QT_TR_NOOP("Erro alterando o nome do grupo de curvas %1 para %2."));
 }
 
 int PdmLuaCurveGroup::setIndex(PdmLuaCall &c)
@@ -320,6 +330,7 @@ int PdmLuaCurveGroup::addCurve(PdmLuaCall &c)
     PdmLuaMove move;
     if (oldGroup && oldGroup != group && oldGroup->curve(added->name()) == added) {
         move.leave = [oldGroup, added]() { oldGroup->removeCurveObject(added, nullptr); };
+        move.object = added;
         move.back = [oldGroup, added]() { oldGroup->addCurve(added, oldGroup); };
     }
     // A curve the run took out of the registry comes back with the join (and leaves again on undo).
@@ -327,7 +338,7 @@ int PdmLuaCurveGroup::addCurve(PdmLuaCall &c)
     // The join runs again on redo: it keeps its error text with it.
     const auto error = std::make_shared<QString>();
     const bool joined = pdmLuaJoinOwner(
-        c, id(), move,
+        c, id(), added->id(), move,
         [group, added, error, dm]() {
             if (!group->addCurve(added, group, error.get()))
                 return false;
@@ -361,7 +372,7 @@ int PdmLuaCurveGroup::removeCurve(PdmLuaCall &c)
     const PdmSharedCurve removed = group->curve(luaCurve->curve()->name());
     if (!removed)
         return 0;
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderForRemoval(c, id(), removed->id())) {
         QString error;
         // Its values go with it and must come back with it.
         if (!removed->loadData(&error))
@@ -383,6 +394,11 @@ int PdmLuaCurveGroup::setAttributeGroup(PdmLuaCall &c)
     const auto owner = data();
     if (!pdmLuaAttributeGroupInWell(c, owner->well()))
         return 0;
+    // The project's own groups have none (the file keeps attribute groups with the wells).
+    const PdmSharedProject project = pdmLuaScriptProject(c);
+    if (project && dynamic_cast<PdmLuaAttributeGroup *>(luaToProxyObject(c.L, 2))
+        && pdmHandleIndex(project->curveGroups(), id()) >= 0)
+        return c.fail(QObject::tr("O grupo de curvas %1 do projeto não tem grupo de atributos.").arg(owner->name()));
     return pdmLuaSetAttributeGroupOf(
         c, id(), QObject::tr("setAttributeGroup() chamada com grupo inválido"), [owner]() { return owner->attributeGroup(); },
         [owner](const PdmAttributeGroupHandle &h) { owner->setAttributeGroup(h); });

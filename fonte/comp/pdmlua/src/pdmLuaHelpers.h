@@ -9,10 +9,13 @@
 #include "pdmLuaCurve.h"
 #include "pdmLuaLib.h"
 #include "pdmLuaObject.h"
+#include "pdmLuaProject.h"
 #include "pdmLuaRecorder.h"
 #include "pdmLuaRestore.h"
 #include "pdmLuaWell.h"
+#include "pdmProject.h"
 #include "pdmSemanticManager.h"
+#include "pdmWell.h"
 #include "pdmuDeleteCommands.h"
 
 #include <QCoreApplication>
@@ -74,6 +77,13 @@ qsizetype pdmLuaValuesNext(const V *values, qsizetype from, int strategy)
 inline PdmLuaRecorder *pdmLuaRecorderFor(PdmLuaCall &c, PdmId id)
 {
     return c.isCreatedByScript(id) ? nullptr : c.recorder();
+}
+
+// The recorder for the removal of an object from its owner: none only when the script made both
+// (an object of the model that moved into an owner the script made comes back on undo).
+inline PdmLuaRecorder *pdmLuaRecorderForRemoval(PdmLuaCall &c, PdmId ownerId, PdmId objectId)
+{
+    return c.isCreatedByScript(ownerId) && c.isCreatedByScript(objectId) ? nullptr : c.recorder();
 }
 
 // A new table of the map's values by their keys, each pushed by push(value).
@@ -169,6 +179,8 @@ struct PdmLuaMove
 {
     std::function<void()> leave;
     std::function<void()> back;
+    // What moves.
+    PdmSharedBaseObject object;
 };
 
 // The data manager when the object is loaded and out of its registry (taken out earlier in the
@@ -183,29 +195,40 @@ inline PdmDataManager *pdmLuaOutOfRegistry(PdmDataManager *dm, const PdmSharedBa
 // An object joins an owner (join(), false when it could not). A move leaves the other owner and
 // its step, recorded even into an owner the script made, takes it back there with leave()
 // (leaving the new owner without the data manager: the object stays registered). Otherwise
-// undo and redo are the plain addition's step, recorded for an owner the script did not make.
+// undo and redo are the plain addition's step, recorded unless the script made both owner and
+// object: an object of the project that joins an owner the script made (after leaving its old
+// owner in a step of its own) must leave it again on undo, or the owner's undo would take it
+// out of the registry with it.
 template <class Join, class Leave>
-bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, const PdmLuaMove &move, const Join &join, const Leave &leave,
-                     const std::function<void()> &undo, const std::function<void()> &redo)
+bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, PdmId objectId, const PdmLuaMove &move, const Join &join,
+                     const Leave &leave, const std::function<void()> &undo, const std::function<void()> &redo)
 {
     if (!join())
         return false;
     if (!move.leave) {
-        if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId))
+        PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId);
+        if (!recorder)
+            recorder = pdmLuaRecorderFor(c, objectId);
+        if (recorder)
             recorder->add(undo, redo);
         return true;
     }
     move.leave();
-    if (PdmLuaRecorder *recorder = c.recorder())
-        recorder->add(
-            [move, leave]() {
-                leave();
-                move.back();
-            },
-            [move, join]() {
-                join();
-                move.leave();
-            });
+    PdmLuaRecorder *recorder = c.recorder();
+    if (!recorder)
+        return true;
+    recorder->noteMoved(move.object);
+    recorder->add(
+        [move, leave]() {
+            leave();
+            move.back();
+        },
+        // The plain addition's redo: it puts the object where it joined, before what the
+        // script made and added to the owner afterwards.
+        [move, redo]() {
+            redo();
+            move.leave();
+        });
     return true;
 }
 
@@ -317,6 +340,45 @@ int pdmLuaCreateHandleObject(lua_State *L)
     });
 }
 
+// The project of the script's global "project"; null when the script replaced it.
+inline PdmSharedProject pdmLuaScriptProject(PdmLuaCall &c)
+{
+    pdmLuaRawGlobal(c.L, "project");
+    auto *luaProject = dynamic_cast<PdmLuaProject *>(luaToProxyObject(c.L, -1));
+    lua_pop(c.L, 1);
+    return luaProject ? luaProject->object().objectCast<PdmProject>() : PdmSharedProject();
+}
+
+// Whether the project already holds the attribute group as its own group, as a well's global
+// group or, with lists, in a well's list: joining another owner would put it twice in the
+// hierarchy. The wells are looked up in the registry: one the script never reached holds
+// nothing the script has.
+inline bool pdmLuaAttributeGroupHeld(PdmLuaCall &c, PdmId groupId, bool lists)
+{
+    const PdmSharedProject project = pdmLuaScriptProject(c);
+    PdmDataManager *dm = c.dataManager();
+    if (!project || !dm || groupId.isNull())
+        return false;
+    if (project->attributeGroup().id() == groupId)
+        return true;
+    const QList<PdmWellHandle> wells = project->wells();
+    for (const PdmWellHandle &handle : wells) {
+        const PdmSharedWell well = dm->object(handle.id()).objectCast<PdmWell>();
+        if (well && (well->globalAttributeGroup().id() == groupId
+                     || (lists && pdmHandleIndex(well->attributeGroups(), groupId) >= 0)))
+            return true;
+    }
+    return false;
+}
+
+// The refusal of an attribute group that another owner holds; 0 for the method to return.
+inline int pdmLuaFailHeldAttributeGroup(PdmLuaCall &c, const PdmAttributeGroupHandle &group)
+{
+    const PdmSharedAttributeGroup object = group.data();
+    return c.fail(QObject::tr("O grupo de atributos %1 já pertence a outro objeto do projeto.")
+                      .arg(object ? object->name() : pdmLuaIdText(group.id())));
+}
+
 // setAttributeGroup(group or nil) of the project, curve groups and zones, and the well's global
 // group: get() and set(handle) reach the owner's handle. An owner that owns its group (the
 // project, a well's global group) passes owns: the group it replaces leaves the registry with
@@ -337,19 +399,28 @@ int pdmLuaSetAttributeGroupOf(PdmLuaCall &c, PdmId ownerId, const QString &messa
     if (old.id() == next.id())
         return 0;
     PdmDataManager *dm = owns ? c.dataManager() : nullptr;
+    if (dm && group && pdmLuaAttributeGroupHeld(c, next.id(), true))
+        return pdmLuaFailHeldAttributeGroup(c, next);
+    // A group the run took out of its well comes back into the registry with its new owner.
+    const PdmSharedAttributeGroup incoming = dm && group ? next.data() : PdmSharedAttributeGroup();
+    PdmDataManager *outside = pdmLuaOutOfRegistry(dm, incoming);
     const PdmSharedAttributeGroup replaced = dm ? old.data() : PdmSharedAttributeGroup();
     set(next);
+    pdmLuaReturnToRegistry(incoming, outside);
     if (replaced)
         dm->removeObject(replaced);
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId))
         recorder->add(
-            [set, old, replaced, dm]() {
+            [set, old, replaced, dm, incoming, outside]() {
+                if (outside)
+                    outside->removeObject(incoming);
                 pdmLuaReturnToRegistry(replaced, dm);
                 // A group back as new is held without the file's bridge.
                 set(replaced ? PdmAttributeGroupHandle(replaced) : old);
             },
-            [set, next, replaced, dm]() {
+            [set, next, replaced, dm, incoming, outside]() {
                 set(next);
+                pdmLuaReturnToRegistry(incoming, outside);
                 if (replaced)
                     dm->removeObject(replaced);
             });
@@ -394,6 +465,35 @@ int pdmLuaSetText(PdmLuaCall &c, PdmId ownerId, Get get, Set set)
     set(next);
     pdmLuaRecordProperty(c, ownerId, old, next, set);
     return 0;
+}
+
+// Whether another object of the list (not the one with that id) has the name: a rename to it
+// would leave a model the file refuses (names are unique among siblings).
+template <class Model>
+bool pdmLuaNameTaken(const QList<PdmHandle<Model>> &list, PdmId id, const QString &name)
+{
+    for (const PdmHandle<Model> &handle : list) {
+        if (handle.id() == id)
+            continue;
+        const QSharedPointer<Model> sibling = handle.data();
+        if (sibling && sibling->name() == name)
+            return true;
+    }
+    return false;
+}
+
+// setName of wells, curve groups and zones: refused (message, with the old and the new name)
+// when a sibling of siblings() has the new name.
+template <class Get, class Set, class Siblings>
+int pdmLuaSetUniqueName(PdmLuaCall &c, PdmId ownerId, Get get, Set set, const Siblings &siblings, const char *message)
+{
+    QString next;
+    if (c.checkWriteAccess(ownerId) && c.checkString(2, &next) && next != get()
+        && pdmLuaNameTaken(siblings(), ownerId, next))
+        return c.fail(QObject::tr(message).arg(get(), next));
+    if (c.failed())
+        return 0;
+    return pdmLuaSetText(c, ownerId, get, set);
 }
 
 #endif

@@ -66,7 +66,7 @@ int pdmLuaProjectAdd(PdmLuaCall &c, const PdmSharedProject &project, PdmId proje
     const QSharedPointer<Model> object = handle.data();
     PdmDataManager *outside = pdmLuaOutOfRegistry(dm, object);
     pdmLuaJoinOwner(
-        c, projectId, from(object),
+        c, projectId, handle.id(), from(object),
         [add, handle, object, outside]() {
             add(handle);
             pdmLuaReturnToRegistry(object, outside);
@@ -281,12 +281,24 @@ int PdmLuaProject::addCurveGroup(PdmLuaCall &c)
                 group->setWell(PdmSharedWell());
             };
             move.back = [well, group, position]() { pdmLuaRestoreWellCurveGroup(well, group, position, nullptr); };
+            move.object = group;
             return move;
         });
     // The project's groups have no attribute group: one of the well it left stays there.
     auto *group = dynamic_cast<PdmLuaCurveGroup *>(luaToProxyObject(c.L, 2));
-    if (!c.failed() && group && pdmHandleIndex(project->curveGroups(), group->id()) >= 0)
-        pdmLuaDropAttributeGroup(c, group->handle().data());
+    if (c.failed() || !group || pdmHandleIndex(project->curveGroups(), group->id()) < 0)
+        return 0;
+    const PdmSharedCurveGroup object = group->handle().data();
+    // A group taken out of its well earlier in the run still names that well; so may the
+    // script's own group after a redo of that step.
+    const PdmSharedWell oldWell = object ? object->well() : PdmSharedWell();
+    if (oldWell) {
+        object->setWell(PdmSharedWell());
+        if (PdmLuaRecorder *recorder = c.recorder())
+            recorder->add([object, oldWell]() { object->setWell(oldWell); },
+                          [object]() { object->setWell(PdmSharedWell()); });
+    }
+    pdmLuaDropAttributeGroup(c, object);
     return 0;
 }
 
@@ -341,9 +353,14 @@ int PdmLuaProject::removeWell(PdmLuaCall &c)
     }
     if (c.failed())
         return 0;
-    return pdmLuaProjectRemove<PdmLuaWell, PdmWell>(c, m_project, m_dataManager,
-                                                    QObject::tr("removeWell() chamada com Poço inválido"),
-                                                    &PdmProject::wells, &PdmProject::removeWell, &pdmLuaRestoreWell);
+    const bool listed = luaWell && pdmHandleIndex(m_project->wells(), luaWell->id()) >= 0;
+    pdmLuaProjectRemove<PdmLuaWell, PdmWell>(c, m_project, m_dataManager,
+                                             QObject::tr("removeWell() chamada com Poço inválido"),
+                                             &PdmProject::wells, &PdmProject::removeWell, &pdmLuaRestoreWell);
+    // Its attribute groups name no well: one that joins another well later moves out of it.
+    if (listed && recorder && !c.failed() && pdmHandleIndex(m_project->wells(), luaWell->id()) < 0)
+        recorder->noteRemovedOwner(luaWell->handle().data());
+    return 0;
 }
 
 int PdmLuaProject::removeCurveGroup(PdmLuaCall &c)

@@ -4,7 +4,12 @@
 #include "pdmDataManager.h"
 #include "pdmObject.h"
 #include "pdmVector.h"
+#include "pdmuDeleteCommands.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmWell.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -79,6 +84,13 @@ void PdmLuaRecorder::addCreation(const QSharedPointer<PdmBaseObject> &object, Pd
         });
 }
 
+void PdmLuaRecorder::noteMoved(const QSharedPointer<PdmBaseObject> &object)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::noteMoved");
+    if (object)
+        m_moved.push_back(object);
+}
+
 bool PdmLuaRecorder::hasCreations() const
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::hasCreations");
@@ -88,12 +100,89 @@ bool PdmLuaRecorder::hasCreations() const
 void PdmLuaRecorder::dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmId> &unreachable)
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::dropUnattachedCreations");
+    // Objects of the model the run moved into an object it made leave the registry with it:
+    // the steps that moved them give them back to their old owners, and this one their
+    // registration (before those steps on undo, after them on redo).
+    QList<PdmSharedBaseObject> carried;
+    for (const PdmSharedBaseObject &object : m_moved) {
+        if (unreachable.contains(object->id()) && dm->isRegistered(object->id()) && !carried.contains(object))
+            carried.append(object);
+    }
+    // Read whole before they go: a save in between deletes their rows.
+    for (const PdmSharedBaseObject &object : std::as_const(carried)) {
+        if (const PdmSharedCurveGroup group = pdmCast<PdmCurveGroup>(object))
+            pdmuLoadSubtree(group);
+        else if (const PdmSharedCurve curve = pdmCast<PdmCurve>(object))
+            pdmuLoadSubtree(curve);
+        else if (const PdmSharedWell well = pdmCast<PdmWell>(object))
+            pdmuLoadSubtree(well);
+    }
     for (const Creation &creation : m_creations) {
         const PdmId id = creation.object->id();
         if (unreachable.contains(id) && dm->isRegistered(id))
             dm->removeObject(creation.object);
         if (!dm->isRegistered(id))
             *creation.kept = false;
+    }
+    // Those in an owner that had already left the registry (a well the run removed) go now.
+    for (const PdmSharedBaseObject &object : std::as_const(carried)) {
+        if (dm->isRegistered(object->id()))
+            dm->removeObject(object);
+    }
+    if (carried.isEmpty())
+        return;
+    addBookkeeping(
+        [carried, dm]() {
+            for (const PdmSharedBaseObject &object : carried) {
+                if (!dm->isRegistered(object->id()))
+                    dm->resurrectObject(object, false);
+            }
+        },
+        [carried, dm]() {
+            for (const PdmSharedBaseObject &object : carried) {
+                if (dm->isRegistered(object->id()))
+                    dm->removeObject(object);
+            }
+        });
+}
+
+void PdmLuaRecorder::noteDetached(const QSharedPointer<PdmBaseObject> &object, Action load)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::noteDetached");
+    for (const Detached &detached : m_detached) {
+        if (detached.object == object)
+            return;
+    }
+    m_detached.push_back(Detached{object, std::move(load)});
+}
+
+void PdmLuaRecorder::noteRemovedOwner(const QSharedPointer<PdmBaseObject> &owner)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::noteRemovedOwner");
+    if (owner && std::find(m_removedOwners.begin(), m_removedOwners.end(), owner) == m_removedOwners.end())
+        m_removedOwners.push_back(owner);
+}
+
+void PdmLuaRecorder::dropUnreachableDetached(PdmDataManager *dm, const QSet<PdmId> &unreachable)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::dropUnreachableDetached");
+    for (const Detached &detached : m_detached) {
+        const QSharedPointer<PdmBaseObject> object = detached.object;
+        if (!unreachable.contains(object->id()) || !dm->isRegistered(object->id()))
+            continue;
+        // An undo after a save puts back what the save deleted.
+        if (detached.load)
+            detached.load();
+        dm->removeObject(object);
+        add(
+            [object, dm]() {
+                if (!dm->isRegistered(object->id()))
+                    dm->resurrectObject(object, false);
+            },
+            [object, dm]() {
+                if (dm->isRegistered(object->id()))
+                    dm->removeObject(object);
+            });
     }
 }
 

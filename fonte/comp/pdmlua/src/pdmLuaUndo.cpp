@@ -84,6 +84,7 @@ void PdmLuaUndo::attach(LuaEnv *env)
     if (!env || !env->isOpen())
         return;
     m_attachedTo = env;
+    m_dmModifiedBefore = !m_dm || m_dm->isModified();
     PdmLuaRecorder::attach(env->state(), m_recorder.get());
 }
 
@@ -98,8 +99,17 @@ bool PdmLuaUndo::createUndoScript(LuaEnv *env, QString *error)
     m_recorder->finish();
     // What the script made and left outside the project leaves the registry (the save would
     // refuse it), and stays out on redo.
-    if (m_recorder->hasCreations() && m_dm)
-        m_recorder->dropUnattachedCreations(m_dm, PdmUnreachableIds(m_dm, m_project));
+    // So do the objects it took out of their owners, kept registered, and left out, and those
+    // it moved into an owner outside the project.
+    if ((m_recorder->hasCreations() || m_recorder->hasDetached() || m_recorder->hasMoved()) && m_dm) {
+        const QSet<PdmId> unreachable = PdmUnreachableIds(m_dm, m_project);
+        m_recorder->dropUnattachedCreations(m_dm, unreachable);
+        m_recorder->dropUnreachableDetached(m_dm, unreachable);
+    }
+    // A run that leaves nothing to undo on a model without changes leaves it without changes:
+    // registering what it made and then dropped changed nothing.
+    if (m_dm && !m_dmModifiedBefore && m_recorder->isEmpty() && m_dm->isModified())
+        m_dm->clearModifications();
     return !m_recorder->isEmpty();
 }
 

@@ -89,25 +89,17 @@ int pdmLuaWellPushByName(PdmLuaCall &c, const QList<H> &handles, const QString &
     return 0;
 }
 
-// The project of the script's global "project"; null when the script replaced it.
-PdmSharedProject pdmLuaWellScriptProject(PdmLuaCall &c)
-{
-    pdmLuaRawGlobal(c.L, "project");
-    auto *luaProject = dynamic_cast<PdmLuaProject *>(luaToProxyObject(c.L, -1));
-    lua_pop(c.L, 1);
-    return luaProject ? luaProject->object().objectCast<PdmProject>() : PdmSharedProject();
-}
-
 // A project curve group that joins a well leaves the project's list; the step puts it back at
 // its position, belonging to no well again.
 PdmLuaMove pdmLuaWellFromProject(PdmLuaCall &c, const PdmCurveGroupHandle &handle, const PdmSharedCurveGroup &group)
 {
-    const PdmSharedProject project = pdmLuaWellScriptProject(c);
+    const PdmSharedProject project = pdmLuaScriptProject(c);
     const int position = project && group ? int(pdmHandleIndex(project->curveGroups(), handle.id())) : -1;
     PdmLuaMove move;
     if (position < 0)
         return move;
     move.leave = [project, handle]() { project->removeCurveGroup(handle); };
+    move.object = group;
     move.back = [project, group, position]() {
         pdmLuaRestoreProjectCurveGroup(project, group, position, nullptr);
         group->setWell(PdmSharedWell());
@@ -141,13 +133,17 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
     PdmLuaMove move;
     if (oldPosition >= 0) {
         move.leave = [oldWell, handle, remove]() { ((*oldWell).*remove)(handle, nullptr); };
+        move.object = object;
         move.back = [oldWell, object, oldPosition, restore]() { restore(oldWell, object, oldPosition, nullptr); };
     } else {
         move = elsewhere(c, handle, object);
     }
     PdmDataManager *dm = pdmLuaOutOfRegistry(c.dataManager(), object);
+    // Redo puts it back where it joined: in a well the script made, the objects the script
+    // made after it are already listed then.
+    const int position = int(((*well).*list)().size());
     pdmLuaJoinOwner(
-        c, self->id(), move,
+        c, self->id(), handle.id(), move,
         [well, handle, add, object, dm]() {
             add(well, handle);
             pdmLuaReturnToRegistry(object, dm);
@@ -159,8 +155,19 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
             if (object)
                 object->setWell(oldWell);
         },
-        [well, object, dm, restore]() { restore(well, object, -1, dm); });
-    if (move.leave && object && pdmHandleIndex(well->attributeGroups(), object->attributeGroup().id()) < 0)
+        [well, object, position, dm, restore]() { restore(well, object, position, dm); });
+    // The script's own object in its own well: the well lists it as the run left it, but redo
+    // of an earlier step may have given the object another well or taken it out of the registry
+    // (with a well removed).
+    if (!move.leave && object && !pdmLuaRecorderFor(c, self->id()) && !pdmLuaRecorderFor(c, handle.id()))
+        if (PdmLuaRecorder *recorder = c.recorder())
+            recorder->addBookkeeping(nullptr, [object, well, dm]() {
+                pdmLuaReturnToRegistry(object, dm);
+                object->setWell(well);
+            });
+    // An attribute group the new well does not list stays behind, whether the object moved here
+    // in one step or was taken out of its well earlier in the run.
+    if (object && pdmHandleIndex(well->attributeGroups(), object->attributeGroup().id()) < 0)
         pdmLuaDropAttributeGroup(c, object);
     return 0;
 }
@@ -181,8 +188,22 @@ int pdmLuaWellRemove(PdmLuaCall &c, PdmLuaWell *self, const QString &message, bo
         return 0;
     if (!c.checkWriteAccess(item->id()))
         return 0;
-    return pdmLuaRemoveListed(c, self->data(), item->handle(), dm, pdmLuaRecorderFor(c, self->id()),
-                              list, remove, restore);
+    const PdmSharedWell well = self->data();
+    const bool listed = pdmHandleIndex(((*well).*list)(), item->id()) >= 0;
+    // An object of the project that leaves a well the script made is recorded: its undo must
+    // give it back to that well before the well's own undo.
+    pdmLuaRemoveListed(c, well, item->handle(), dm, pdmLuaRecorderForRemoval(c, self->id(), item->id()), list,
+                       remove, restore);
+    // Kept registered for a move: left out at the end of the run, it leaves the registry.
+    PdmLuaRecorder *recorder = c.recorder();
+    const QSharedPointer<Model> object = listed && !dm && recorder && !c.failed() ? item->handle().data()
+                                                                                   : QSharedPointer<Model>();
+    if (object && !c.isCreatedByScript(object->id()))
+        recorder->noteDetached(object, [object]() {
+            QString error;
+            pdmLuaLoadSubtree(object, &error);
+        });
+    return 0;
 }
 
 } // namespace
@@ -324,8 +345,11 @@ int PdmLuaWell::setName(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaWell::setName");
     const auto owner = data();
-    return pdmLuaSetText(
-        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); });
+    const PdmSharedProject project = pdmLuaScriptProject(c);
+    return pdmLuaSetUniqueName(
+        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); },
+        [project]() { return project ? project->wells() : QList<PdmWellHandle>(); },
+        QT_TR_NOOP("Erro alterando o nome do poço %1 para %2."));
 }
 
 int PdmLuaWell::setCoord(PdmLuaCall &c)
@@ -421,29 +445,41 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
     const PdmAttributeGroupHandle &handle = group->handle();
     if (pdmHandleIndex(well->attributeGroups(), handle.id()) >= 0)
         return 0;
+    // The project's group or a well's global one stays where it is.
+    if (pdmLuaAttributeGroupHeld(c, handle.id(), false))
+        return pdmLuaFailHeldAttributeGroup(c, handle);
     const PdmSharedAttributeGroup object = handle.data();
     // A group that another well of the project lists moves from it (a group names no well). The
     // wells are looked up in the registry: one the script never reached lists nothing it holds.
     PdmDataManager *dm = c.dataManager();
     PdmLuaMove move;
     PdmSharedWell from;
-    const PdmSharedProject project = object && dm ? pdmLuaWellScriptProject(c) : PdmSharedProject();
+    const PdmSharedProject project = object && dm ? pdmLuaScriptProject(c) : PdmSharedProject();
     const QList<PdmWellHandle> wells = project ? project->wells() : QList<PdmWellHandle>();
-    for (const PdmWellHandle &wellHandle : wells) {
-        const PdmSharedWell oldWell = dm->object(wellHandle.id()).objectCast<PdmWell>();
+    QList<PdmSharedWell> candidates;
+    for (const PdmWellHandle &wellHandle : wells)
+        candidates.append(dm->object(wellHandle.id()).objectCast<PdmWell>());
+    // So do the wells the run removed from the project, which still list their groups.
+    if (PdmLuaRecorder *recorder = project ? c.recorder() : nullptr) {
+        for (const QSharedPointer<PdmBaseObject> &removed : recorder->removedOwners())
+            candidates.append(removed.objectCast<PdmWell>());
+    }
+    for (const PdmSharedWell &oldWell : std::as_const(candidates)) {
         const int position = oldWell && oldWell != well ? int(pdmHandleIndex(oldWell->attributeGroups(), handle.id())) : -1;
         if (position < 0)
             continue;
         from = oldWell;
         move.leave = [oldWell, handle]() { oldWell->removeAttributeGroup(handle); };
+        move.object = object;
         move.back = [oldWell, object, position]() { pdmLuaRestoreAttributeGroup(oldWell, object, position, nullptr); };
         break;
     }
     PdmDataManager *outside = pdmLuaOutOfRegistry(dm, object);
     if (from)
         pdmLuaLoadGroupUsers(from);
+    const int position = int(well->attributeGroups().size());
     pdmLuaJoinOwner(
-        c, id(), move,
+        c, id(), handle.id(), move,
         [well, handle, object, outside]() {
             well->addAttributeGroup(handle);
             pdmLuaReturnToRegistry(object, outside);
@@ -451,7 +487,7 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
         },
         [well, handle]() { well->removeAttributeGroup(handle); },
         [well, handle, outside]() { well->removeAttributeGroup(handle, outside); },
-        [well, object, outside]() { pdmLuaRestoreAttributeGroup(well, object, -1, outside); });
+        [well, object, position, outside]() { pdmLuaRestoreAttributeGroup(well, object, position, outside); });
     // What the old well's groups and zones used left with it.
     if (from)
         pdmLuaDropAttributeGroupUsers(c, from, handle.id());

@@ -115,8 +115,10 @@ int PdmLuaZone::setName(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaZone::setName");
     const auto owner = data();
-    return pdmLuaSetText(
-        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); });
+    return pdmLuaSetUniqueName(
+        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); },
+        [owner]() { return owner->well() ? owner->well()->zones() : QList<PdmZoneHandle>(); },
+        QT_TR_NOOP("Erro alterando o nome da zona %1 para %2."));
 }
 
 int PdmLuaZone::setLimits(PdmLuaCall &c)
