@@ -270,7 +270,7 @@ int PdmLuaCurveGroup::setName(PdmLuaCall &c)
             return project && pdmHandleIndex(project->curveGroups(), owner->id()) >= 0 ? project->curveGroups()
                                                                                        : QList<PdmCurveGroupHandle>();
         },
-        QT_TR_NOOP("Erro alterando o nome do grupo de curvas %1 para %2."));
+        QT_TRANSLATE_NOOP("QObject", "Erro alterando o nome do grupo de curvas %1 para %2."));
 }
 
 int PdmLuaCurveGroup::setIndex(PdmLuaCall &c)

@@ -349,7 +349,7 @@ int PdmLuaWell::setName(PdmLuaCall &c)
     return pdmLuaSetUniqueName(
         c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); },
         [project]() { return project ? project->wells() : QList<PdmWellHandle>(); },
-        QT_TR_NOOP("Erro alterando o nome do poço %1 para %2."));
+        QT_TRANSLATE_NOOP("QObject", "Erro alterando o nome do poço %1 para %2."));
 }
 
 int PdmLuaWell::setCoord(PdmLuaCall &c)

@@ -118,7 +118,7 @@ int PdmLuaZone::setName(PdmLuaCall &c)
     return pdmLuaSetUniqueName(
         c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); },
         [owner]() { return owner->well() ? owner->well()->zones() : QList<PdmZoneHandle>(); },
-        QT_TR_NOOP("Erro alterando o nome da zona %1 para %2."));
+        QT_TRANSLATE_NOOP("QObject", "Erro alterando o nome da zona %1 para %2."));
 }
 
 int PdmLuaZone::setLimits(PdmLuaCall &c)
