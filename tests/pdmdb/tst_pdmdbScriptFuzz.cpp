@@ -389,6 +389,9 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
            "project:removeWell(W(1)) ag:addAttribute(A(1, 1, 1))";
     QTest::newRow("attribute moved into a group of a removed well")
         << "local ag = AG(1, 1) project:removeWell(W(1)) ag:addAttribute(A(1, 1, 1))";
+    QTest::newRow("attribute moved into a new group of another well, then its old group removed")
+        << "local ag = createAttributeGroup('A') W(3):addAttributeGroup(ag) ag:addAttribute(A(1, 1, 1)) "
+           "W(1):removeAttributeGroup(AG(1, 1))";
     // Nothing to undo: the model keeps no change.
     QTest::newRow("objects made and left out, nothing else")
         << "createZone('Z') try(function() createCurveGroup('G'):setName(nil) end)";
