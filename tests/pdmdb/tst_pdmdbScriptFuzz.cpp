@@ -347,6 +347,11 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
     QTest::newRow("curve group and zone moved into a new well, then removed from it")
         << "local w = createWell('N') project:addWell(w) w:addCurveGroup(G(1, 1)) w:removeCurveGroup(w:curveGroup(1)) "
            "w:addZone(Z(2, 1)) w:removeZone(w:zone(1))";
+    QTest::newRow("new curve group, zone and attribute group moved into a new well, then removed from it")
+        << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
+           "local z = createZone('Z') local ag = createAttributeGroup('A') W(3):addCurveGroup(g) W(3):addZone(z) "
+           "W(3):addAttributeGroup(ag) local w = createWell('N') project:addWell(w) w:addCurveGroup(g) "
+           "w:removeCurveGroup(g) w:addZone(z) w:removeZone(z) w:addAttributeGroup(ag) w:removeAttributeGroup(ag)";
     // The script's own group: redo of its earlier steps gives it back its old well.
     QTest::newRow("new curve group moved in two steps out of a removed well into a new one")
         << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
@@ -389,6 +394,9 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
            "project:removeWell(W(1)) ag:addAttribute(A(1, 1, 1))";
     QTest::newRow("attribute moved into a group of a removed well")
         << "local ag = AG(1, 1) project:removeWell(W(1)) ag:addAttribute(A(1, 1, 1))";
+    QTest::newRow("attribute moved into a new group of another well, then its old group removed")
+        << "local ag = createAttributeGroup('A') W(3):addAttributeGroup(ag) ag:addAttribute(A(1, 1, 1)) "
+           "W(1):removeAttributeGroup(AG(1, 1))";
     // Nothing to undo: the model keeps no change.
     QTest::newRow("objects made and left out, nothing else")
         << "createZone('Z') try(function() createCurveGroup('G'):setName(nil) end)";

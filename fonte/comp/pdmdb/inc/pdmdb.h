@@ -309,6 +309,9 @@ private:
     QSet<PdmId> m_savedOrigins;
     // Children attached since the last save that were stored elsewhere before.
     QSet<PdmId> m_movedIn;
+    // Stored attributes moved into a new group: their rows go first and come back with the
+    // group, since removing their old group in the same save would take the rows along.
+    QSet<PdmId> m_rewrittenAttributes;
     QSet<PdmId> m_loading;
     // A full save over a file that holds data first walks the model only to load it.
     bool m_loadOnlyPass = false;

@@ -310,6 +310,7 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
     // Its row then joins the new parent at once (a stored one): a parent removed in this save
     // would otherwise take it along when its row goes.
     m_movedIn.clear();
+    m_rewrittenAttributes.clear();
     QMap<QString, PdmIdList> placeholders;
     QList<PdmDbSaveUpdatesParent> parents;
     for (QObject *object : trackers) {
@@ -346,6 +347,8 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
                     placeholders[entry.table].append(it.key());
                     if (owner && !owner->isNew())
                         parents.append({entry.table, entry.column, entry.otherColumn, owner->id(), it.key()});
+                    else if (owner && qobject_cast<const PdmDbAttributeGroupChangeTracker *>(object))
+                        m_rewrittenAttributes.insert(it.key());
                 }
             }
         }
@@ -357,6 +360,10 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
     }
     for (const PdmDbSaveUpdatesParent &parent : std::as_const(parents)) {
         if (!pdmdbSaveUpdatesSetParent(connection, parent, error))
+            return false;
+    }
+    for (const PdmId &id : std::as_const(m_rewrittenAttributes)) {
+        if (!PdmDbAttributeDAO::remove(connection, id, error))
             return false;
     }
 
@@ -564,7 +571,7 @@ bool PdmDb::saveAttributeGroupUpdates(QSqlDatabase &connection,
         if (!saveOriginUpdates(connection, attribute->origin(), error))
             return false;
         if (pdmdbSaveUpdatesRewrite(attribute.data(), m_movedIn)) {
-            ok = attribute->isNew()
+            ok = attribute->isNew() || m_rewrittenAttributes.contains(attribute->id())
                      ? PdmDbAttributeDAO::insert(connection, attribute, group->id(), error)
                      : PdmDbAttributeDAO::update(connection, attribute, group->id(), error);
         } else if (changes.value(attribute->id()) == PdmDbChildAdded) {

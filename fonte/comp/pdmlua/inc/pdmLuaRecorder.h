@@ -57,6 +57,7 @@ public:
     // one the script made and left outside the project, it leaves the registry with that owner.
     void noteMoved(const QSharedPointer<PdmBaseObject> &object);
     bool hasMoved() const { return !m_moved.empty(); }
+    bool wasMoved(PdmId id) const;
     bool hasCreations() const;
     // At the end of the run: the objects made by the script that the project does not reach
     // (unreachable: the ids the validation would report) leave the registry with what lies

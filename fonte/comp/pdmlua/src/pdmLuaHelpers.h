@@ -80,10 +80,13 @@ inline PdmLuaRecorder *pdmLuaRecorderFor(PdmLuaCall &c, PdmId id)
 }
 
 // The recorder for the removal of an object from its owner: none only when the script made both
-// (an object of the model that moved into an owner the script made comes back on undo).
+// (an object of the model that moved into an owner the script made comes back on undo) and the
+// object did not join the owner by a recorded move, whose redo would put it back there.
 inline PdmLuaRecorder *pdmLuaRecorderForRemoval(PdmLuaCall &c, PdmId ownerId, PdmId objectId)
 {
-    return c.isCreatedByScript(ownerId) && c.isCreatedByScript(objectId) ? nullptr : c.recorder();
+    PdmLuaRecorder *recorder = c.recorder();
+    const bool made = c.isCreatedByScript(ownerId) && c.isCreatedByScript(objectId);
+    return made && !(recorder && recorder->wasMoved(objectId)) ? nullptr : recorder;
 }
 
 // A new table of the map's values by their keys, each pushed by push(value).

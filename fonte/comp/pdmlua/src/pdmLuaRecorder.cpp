@@ -91,6 +91,13 @@ void PdmLuaRecorder::noteMoved(const QSharedPointer<PdmBaseObject> &object)
         m_moved.push_back(object);
 }
 
+bool PdmLuaRecorder::wasMoved(PdmId id) const
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::wasMoved");
+    return std::any_of(m_moved.cbegin(), m_moved.cend(),
+                       [id](const PdmSharedBaseObject &object) { return object->id() == id; });
+}
+
 bool PdmLuaRecorder::hasCreations() const
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::hasCreations");
