@@ -93,6 +93,8 @@ private slots:
     void workUnits();
     void depthCurves_data();
     void depthCurves();
+    void cellsFollowTheirStyles_data();
+    void cellsFollowTheirStyles();
     void editsOfTheCopy_data();
     void editsOfTheCopy();
     void refusedEntry();
@@ -383,6 +385,76 @@ void tst_DisplayViewerGenericTableModel::depthCurves()
     QCOMPARE(gtabText(*model, 0, 1), shown);
     // Curves that hold no depths keep their values.
     QCOMPARE(gtabText(*model, 0, 3), QStringLiteral("100.0000"));
+}
+
+void tst_DisplayViewerGenericTableModel::cellsFollowTheirStyles_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("digits"); // the decimals shown after the change; -1: text given
+    QTest::addColumn<QString>("after");
+    QTest::newRow("curve decimals set on its style") << 0 << 1 << 2 << QString();
+    QTest::newRow("curve decimals set on the copy curve") << 1 << 1 << 1 << QString();
+    QTest::newRow("work unit set on the style") << 2 << 1 << -1 << QStringLiteral("65.6168");
+    QTest::newRow("the copy curve's own unit") << 3 << 1 << -1 << QStringLiteral("20.0000");
+    QTest::newRow("index decimals set on the copy index") << 4 << 0 << 1 << QString();
+    QTest::newRow("second dimension's decimals") << 5 << 4 << 2 << QString();
+    QTest::newRow("depth reference set on the style") << 6 << 1 << -1 << QStringLiteral("45.0000");
+}
+
+// A cell shows what its style resolves at the time it is read, also after a change that does
+// not reset the model: of the style, of the copy object or of its unit.
+void tst_DisplayViewerGenericTableModel::cellsFollowTheirStyles()
+{
+    QFETCH(int, change);
+    QFETCH(int, column);
+    QFETCH(int, digits);
+    QFETCH(QString, after);
+    PdmSharedCurveGroup group = tableFixtureGroup(m_dm.get(), TableNumeric, 3, m_lithoSemantic);
+    PdmSharedWell well = m_dm->createShared(new PdmWell(QStringLiteral("P-1"), PdmId()));
+    well->setRotaryTable(25.0, Unit(QStringLiteral("m")));
+    well->setBathymetry(100.0, Unit(QStringLiteral("m")));
+    group->setWell(well);
+    const PdmSharedSemantic depth =
+        m_dm->createShared(new PdmSemantic(QStringLiteral("Profundidade"), 0, depthTag(), false, false, 0, PdmId()));
+    if (change == 6)
+        group->curve(QStringLiteral("GR"))->setSemantic(depth);
+    std::unique_ptr<DisplayViewerGenericTableModel> model(makeModel(group));
+    QVERIFY(model);
+    QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+    const QString before = gtabText(*model, 1, column);
+    QCOMPARE(gtabText(*model, 1, column), before);
+    QVERIFY(!before.isEmpty());
+    const PdmSharedCurve copy = model->curveAt(column - 1);
+    switch (change) {
+    case 0:
+        model->curveStyle(copy)->setIntAttribute(PdmStyle::DimensionDigits, 2, PdmStyle::ContextLevel);
+        break;
+    case 1:
+        copy->addObjectAttribute(PdmStyle::attributeName(PdmStyle::DimensionDigits, 0), 1);
+        break;
+    case 2:
+        model->curveStyle(copy)->setStringAttribute(PdmStyle::WorkUnit, QStringLiteral("ft"), PdmStyle::ContextLevel);
+        break;
+    case 3:
+        copy.staticCast<PdmNumericCurve>()->setUnit(Unit(QStringLiteral("ft")));
+        break;
+    case 4:
+        model->copiedGroup()->index()->addObjectAttribute(PdmStyle::attributeName(PdmStyle::DimensionDigits, 0), 1);
+        break;
+    case 5:
+        model->curveStyle(copy)->setIntAttribute(PdmStyle::DimensionDigits, 1, 2, PdmStyle::ContextLevel);
+        break;
+    default:
+        model->curveStyle(copy)->setIntAttribute(PdmStyle::WorkDatum, PdmDepthVisualizationMode::RotaryTable,
+                                                 PdmStyle::ContextLevel);
+        break;
+    }
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(gtabText(*model, 1, column), digits >= 0 ? QString::number(before.toDouble(), 'f', digits) : after);
+    // The neighbours keep what they showed.
+    if (column != 1)
+        QCOMPARE(gtabText(*model, 1, 1), QStringLiteral("20.0000"));
 }
 
 void tst_DisplayViewerGenericTableModel::editsOfTheCopy_data()

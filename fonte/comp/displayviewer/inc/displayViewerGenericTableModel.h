@@ -243,7 +243,26 @@ private:
         double offset;
     };
     mutable QHash<const PdmCurve *, DepthOffset> m_depthOffsets;
-    double depthOffset(const PdmSharedCurve &curve, const QString &unit) const;
+    double depthOffset(const PdmSharedCurve &curve, const PdmDepthVisualizationMode &mode, const QString &unit) const;
+    // What a column's cells are shown in, read from its style: the work unit (the style's,
+    // else the object's own), the style's decimals (-1: none) and its depth reference. Kept
+    // per style and dimension only while the styles follow their objects (a data manager):
+    // dropped at every reset, every change a style signals, every change of a copy curve and
+    // every change of the set of styles.
+    struct CellFormat
+    {
+        QString unitText;
+        Unit unit;
+        int digits = -1;
+        PdmDepthVisualizationMode datum;
+    };
+    mutable QHash<QPair<const PdmStyle *, int>, CellFormat> m_cellFormats;
+    mutable CellFormat m_readFormat;
+    // ownUnit () gives the object's own unit, asked for only when the format is read.
+    template <class Style, class OwnUnit>
+    const CellFormat &cellFormat(Style *style, int dimension, OwnUnit ownUnit) const;
+    void forgetCellFormats() const;
+    void followForCellFormats(const PdmStyle *style, const PdmBaseObject *object);
 
     void construct(QObject *parent);
     QVariant lithologyValue(const QModelIndex &index, double *value) const;

@@ -240,6 +240,7 @@ bool DisplayViewerGenericTableModel::adoptIndexCopy(const PdmSharedIndex &copy, 
         genericCopyDatum(interval, source.data());
     copy->maskState(0);
     indexStyle.reset(new PdmStyleObject<PdmIndex>(copy, tag, QString(), dataManager, 1, false));
+    followForCellFormats(indexStyle.data(), copy.data());
     indexColumnCount = columns;
     return true;
 }
@@ -256,8 +257,9 @@ void DisplayViewerGenericTableModel::adoptCurveCopy(const PdmSharedCurve &source
     copyGroup->addCurve(copy, copyGroup);
     copy->maskState(0);
     copyObjectAttributes(source, copy);
-    curveStyles.insert(copy.data(), SharedCurveStyle(new PdmStyleObject<PdmCurve>(copy, tag, QString(), dataManager,
-                                                                                 dimensions, false)));
+    const SharedCurveStyle style(new PdmStyleObject<PdmCurve>(copy, tag, QString(), dataManager, dimensions, false));
+    curveStyles.insert(copy.data(), style);
+    followForCellFormats(style.data(), copy.data());
     for (int d = 0; d < dimensions; ++d)
         copyCurveListener->insertObject(at + d, copy, d);
 }
@@ -352,6 +354,7 @@ int DisplayViewerGenericTableModel::removeCurveCopy(const PdmSharedCurve &source
         return -1;
     copyToSource.remove(copy);
     curveStyles.remove(copy.data());
+    forgetCellFormats();
     QList<int> positions;
     for (int i = 0; i < copyEntryCount(); ++i) {
         if (copyCurveListener->object(i) == copy)
@@ -389,6 +392,7 @@ void DisplayViewerGenericTableModel::reloadCopy()
     }
     copyGroup.reset();
     curveStyles.clear();
+    forgetCellFormats();
     copyToSource.clear();
     changedObjects.clear();
     indexColumnCount = 0;

@@ -649,6 +649,7 @@ void DisplayViewerGenericTableModel::disableModel()
         copyCurveListener->removeObjects(all);
     }
     curveStyles.clear();
+    forgetCellFormats();
     copyToSource.clear();
     indexColumnCount = 0;
     copyGroup.reset();

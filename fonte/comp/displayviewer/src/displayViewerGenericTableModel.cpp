@@ -38,20 +38,15 @@ namespace {
 
 DisplayViewerGenericTableModel::WarningSink genericTableWarningSink = nullptr;
 
-// A value in the style's decimals: full precision, else the style's digits, else the default.
-QString genericTableFormat(PdmStyleInterface *style, double value, int dimension)
+// A value in the style's decimals (digits, -1 for none): full precision, else the style's
+// digits, else the default.
+QString genericTableFormat(int digits, double value)
 {
     CALL_STACK_SCOPE("genericTableFormat");
     if (PdmStyleUtils::fullPrecision())
         return PdmStyleUtils::applyDecimalSeparator(QString::number(value, 'g', PdmStyleUtils::FullPrecisionDigits));
-    if (style) {
-        int level = -1;
-        const QVariant digits = style->indexedAttributeValue(PdmStyle::DimensionDigits, &level, qMax(0, dimension));
-        bool ok = false;
-        const int n = digits.toInt(&ok);
-        if (digits.isValid() && ok && n >= 0)
-            return PdmStyleUtils::applyDecimalSeparator(QString::number(value, 'f', n));
-    }
+    if (digits >= 0)
+        return PdmStyleUtils::applyDecimalSeparator(QString::number(value, 'f', digits));
     return PdmStyleUtils::formatValue(value, Unit(), PdmSharedSemantic());
 }
 
@@ -107,7 +102,60 @@ void DisplayViewerGenericTableModel::construct(QObject *parent)
     connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this]() {
         m_indexViews.clear();
         m_depthOffsets.clear();
+        forgetCellFormats();
     });
+}
+
+template <class Style, class OwnUnit>
+const DisplayViewerGenericTableModel::CellFormat &
+DisplayViewerGenericTableModel::cellFormat(Style *style, int dimension, OwnUnit ownUnit) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::cellFormat");
+    const QPair<const PdmStyle *, int> key(style, dimension);
+    if (dataManager) {
+        const auto found = m_cellFormats.constFind(key);
+        if (found != m_cellFormats.cend())
+            return *found;
+    }
+    CellFormat format;
+    format.unitText = style->stringAttribute(PdmStyle::WorkUnit, dimension);
+    if (format.unitText.isEmpty())
+        format.unitText = ownUnit().symbol();
+    if (!format.unitText.isEmpty())
+        format.unit = Unit(format.unitText, true);
+    const QVariant digits = style->indexedAttributeValue(PdmStyle::DimensionDigits, nullptr, qMax(0, dimension));
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    format.digits = digits.isValid() && ok && n >= 0 ? n : -1;
+    format.datum = PdmDepthVisualizationMode(style->intAttribute(PdmStyle::WorkDatum, dimension),
+                                             style->boolAttribute(PdmStyle::WorkTvd, dimension));
+    // Without a data manager a style follows nothing and signals no change: read every time.
+    if (!dataManager) {
+        m_readFormat = format;
+        return m_readFormat;
+    }
+    return *m_cellFormats.insert(key, format);
+}
+
+void DisplayViewerGenericTableModel::forgetCellFormats() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::forgetCellFormats");
+    m_cellFormats.clear();
+}
+
+void DisplayViewerGenericTableModel::followForCellFormats(const PdmStyle *style, const PdmBaseObject *object)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::followForCellFormats");
+    // A new style may take the address of a dropped one.
+    forgetCellFormats();
+    auto forget = [this]() { forgetCellFormats(); };
+    if (style) {
+        connect(style, &PdmStyle::styleChanged, this, forget);
+        connect(style, &PdmStyle::styleAttributeChanged, this, forget);
+    }
+    // The object's own unit stands in for an empty work unit.
+    if (object)
+        connect(object, &PdmBaseObject::objectChanged, this, forget);
 }
 
 DisplayViewerGenericTableModel::~DisplayViewerGenericTableModel()
@@ -238,9 +286,10 @@ int DisplayViewerGenericTableModel::copyEntryCount() const
 int DisplayViewerGenericTableModel::rowCount(const QModelIndex &parent) const
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::rowCount");
-    if (parent.isValid() || disabled || !copyGroup || !copyGroup->index())
+    if (parent.isValid() || disabled || !copyGroup)
         return 0;
-    return copyGroup->index()->numValues();
+    const PdmSharedIndex index = copyGroup->index();
+    return index ? index->numValues() : 0;
 }
 
 int DisplayViewerGenericTableModel::columnCount(const QModelIndex &parent) const
@@ -591,7 +640,7 @@ QVariant DisplayViewerGenericTableModel::indexDisplayData(int row, int column) c
             work->setWorkUnit(Unit(text, true));
         work->setWorkDatum(indexWorkDatum(), false);
     }
-    return genericTableFormat(indexStyle.data(), work->toWork(value), 0);
+    return genericTableFormat(indexStyle ? cellFormat(indexStyle.data(), 0, [] { return Unit(); }).digits : -1, work->toWork(value));
 }
 
 QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColumn) const
@@ -609,24 +658,25 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
         PdmNumericVector *vector = const_cast<PdmNumericVector *>(genericTableVector(numeric->dataHandle()));
         if (!vector || row < 0 || row >= vector->size())
             return QVariant();
-        QString unit = style->stringAttribute(PdmStyle::WorkUnit, 0);
-        if (unit.isEmpty())
-            unit = numeric->unit().symbol();
-        if (!unit.isEmpty())
-            vector->setWorkUnit(Unit(unit, true));
+        const CellFormat &format = cellFormat(style.data(), 0, [numeric] { return numeric->unit(); });
+        if (!format.unitText.isEmpty())
+            vector->setWorkUnit(format.unit);
         double value = numericValue(curve.staticCast<PdmNumericCurve>(), row, curveColumn);
         if (numeric->hasNa() && value == numeric->naValue())
             return QVariant();
         const double stored = vector->value(row);
         if (displayViewerIsNoValue(stored))
             return QVariant();
-        if (isLithologyCurve(curve)) {
+        // The semantic's tag read once for both kinds of value shown differently.
+        const PdmSharedSemantic semantic = curve->semantic();
+        const QString kind = semantic ? semantic->tag() : QString();
+        if (kind == lithologyInternalCodeTag()) {
             const QString name = displayViewerLithologyName(lithologyManager, int(stored));
             return name.section(QLatin1Char(':'), -1, -1);
         }
-        if (genericTableIsDepthCurve(curve) && columnTakesDatum(curveColumn))
-            value += depthOffset(curve, unit);
-        return genericTableFormat(style.data(), value, 0);
+        if ((kind == depthTag() || kind == verticalDepthTag()) && columnTakesDatum(curveColumn))
+            value += depthOffset(curve, format.datum, format.unitText);
+        return genericTableFormat(format.digits, value);
     }
     case PdmCurve::TextCurveType: {
         auto *text = static_cast<PdmTextCurve *>(curve.data());
@@ -646,15 +696,13 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
         // Rows past the computed values (rows added to the copy) are empty cells.
         if (row < 0 || row >= vector->size())
             return QVariant();
-        QString unit = style->stringAttribute(PdmStyle::WorkUnit, 0);
-        if (unit.isEmpty())
-            unit = scripted->unit().symbol();
-        if (!unit.isEmpty())
-            vector->setWorkUnit(Unit(unit, true));
+        const CellFormat &format = cellFormat(style.data(), 0, [scripted] { return scripted->unit(); });
+        if (!format.unitText.isEmpty())
+            vector->setWorkUnit(format.unit);
         const double value = vector->toWorkUnit(vector->value(row));
         if ((scripted->hasNa() && value == scripted->naValue()) || vector->isNa(row) || displayViewerIsNoValue(value))
             return QVariant();
-        return genericTableFormat(style.data(), value, 0);
+        return genericTableFormat(format.digits, value);
     }
     case PdmCurve::MultipleNumericCurveType: {
         auto *multiple = static_cast<PdmMultipleNumericCurve *>(curve.data());
@@ -664,25 +712,23 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
         PdmNumericVector *vector = const_cast<PdmNumericVector *>(genericTableVector(multiple->dataHandle(d)));
         if (!vector || row < 0 || row >= vector->size())
             return QVariant();
-        QString unit = style->stringAttribute(PdmStyle::WorkUnit, d);
-        if (unit.isEmpty())
-            unit = multiple->unit(d).symbol();
-        if (!unit.isEmpty())
-            vector->setWorkUnit(Unit(unit, true));
+        const CellFormat &format = cellFormat(style.data(), d, [multiple, d] { return multiple->unit(d); });
+        if (!format.unitText.isEmpty())
+            vector->setWorkUnit(format.unit);
         const double stored = vector->value(row);
         if ((multiple->hasNa(d) && stored == multiple->naValue(d)) || displayViewerIsNoValue(stored))
             return QVariant();
-        return genericTableFormat(style.data(), vector->toWorkUnit(stored), d);
+        return genericTableFormat(format.digits, vector->toWorkUnit(stored));
     }
     default:
         return QVariant();
     }
 }
 
-double DisplayViewerGenericTableModel::depthOffset(const PdmSharedCurve &curve, const QString &unit) const
+double DisplayViewerGenericTableModel::depthOffset(const PdmSharedCurve &curve, const PdmDepthVisualizationMode &mode,
+                                                   const QString &unit) const
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::depthOffset");
-    const PdmDepthVisualizationMode mode = curveWorkDatum(curve);
     auto found = m_depthOffsets.constFind(curve.data());
     if (found != m_depthOffsets.cend() && found->mode == mode && found->unit == unit)
         return found->offset;
