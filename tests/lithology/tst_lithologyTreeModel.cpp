@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QSortFilterProxyModel>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -54,6 +57,8 @@ private slots:
     void removals();
     void mappingCells();
     void filterKeepsAncestors();
+    void orderAndFilterOfTheShownTexts_data();
+    void orderAndFilterOfTheShownTexts();
     void copyGivesIds();
     void pastedRowsCarryTheParentsName();
     void pasteMessages();
@@ -328,6 +333,72 @@ void TstLithologyTreeModel::filterKeepsAncestors()
     QCOMPARE(tstNames(&proxy), (QStringList{"Litologias", "  Arenito", "    Fino", "      Aren", "Padrão"}));
     proxy.setRowFilter(QStringLiteral("FOLH"));
     QCOMPARE(tstNames(&proxy), (QStringList{"Litologias", "  Folhelho", "Padrão"}));
+}
+
+void TstLithologyTreeModel::orderAndFilterOfTheShownTexts_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("no filter") << QString();
+    QTest::newRow("lower case") << QStringLiteral("aren");
+    QTest::newRow("upper case accented") << QStringLiteral("ÁR");
+    QTest::newRow("cedilla") << QStringLiteral("ÇÃO");
+    QTest::newRow("digits") << QStringLiteral("1");
+    QTest::newRow("no match") << QStringLiteral("xyz");
+}
+
+// The proxy's rows are those a plain proxy over the model's texts gives: the same order (by
+// the shown text, case ignored) and the rows whose text, or a descendant's, holds the filter.
+void TstLithologyTreeModel::orderAndFilterOfTheShownTexts()
+{
+    QFETCH(QString, filter);
+    LithologyManagerBase c;
+    tstFill(&c);
+    const QStringList leaves{"arenito", "Arenito B", "ARENITO a", "arenito b", "Ármore", "argila", "Ção", "çal",
+                             "Arenito 10", "Arenito 9", "Straße", "STRASSE", "İlha", "ılha", "Zeólito", "_x"};
+    int id = 20;
+    for (int top = 0; top < 3; ++top) {
+        const QString parent = leaves.at(top * 5 % leaves.size());
+        const int parentId = id++;
+        c.addLithology(Lithology(parentId, -1, parent + QString::number(top), QStringLiteral("t%1").arg(top)), true);
+        for (const QString &leaf : leaves)
+            c.addLithology(Lithology(id++, parentId, parent + QString::number(top) + QLatin1Char(':') + leaf,
+                                     QStringLiteral("s%1").arg(id)),
+                           true);
+    }
+    c.treeModel()->rebuild();
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameColumnOnly);
+    proxy.setShowDefaultLithology(true);
+    proxy.setShowMixedLithology(true);
+    proxy.setSourceModel(c.treeModel());
+    proxy.setRowFilter(filter);
+    QSortFilterProxyModel plain;
+    plain.setSortCaseSensitivity(Qt::CaseInsensitive);
+    plain.setSourceModel(c.treeModel());
+    plain.sort(0, Qt::AscendingOrder);
+    // The plain proxy's order, kept to the rows under "Litologias" that hold the filter.
+    std::function<bool(const QModelIndex &)> holds = [&](const QModelIndex &i) {
+        if (i.data().toString().contains(filter, Qt::CaseInsensitive))
+            return true;
+        for (int r = 0; r < plain.rowCount(i); ++r)
+            if (holds(plain.index(r, 0, i)))
+                return true;
+        return false;
+    };
+    std::function<QStringList(const QModelIndex &, const QString &)> expected = [&](const QModelIndex &parent,
+                                                                                     const QString &indent) {
+        QStringList out;
+        for (int r = 0; r < plain.rowCount(parent); ++r) {
+            const QModelIndex i = plain.index(r, 0, parent);
+            if (parent.isValid() && !filter.isEmpty() && !holds(i))
+                continue;
+            out << indent + i.data().toString();
+            out << expected(i, indent + QStringLiteral("  "));
+        }
+        return out;
+    };
+    const QStringList shown = tstNames(&proxy);
+    QCOMPARE(shown, expected(QModelIndex(), QString()));
+    QVERIFY(shown.size() >= 3);
 }
 
 void TstLithologyTreeModel::copyGivesIds()

@@ -71,6 +71,8 @@ public:
     // The part of the name after its last ":".
     QString leafName() const;
     static QString leafName(const QString &name);
+    // The same part as a view into name, for matching and sorting without a copy.
+    static QStringView leafView(const QString &name);
 
     static QPixmap mixLithologyIcon(const QSize &size);
 

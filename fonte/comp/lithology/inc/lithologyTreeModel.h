@@ -81,6 +81,11 @@ public:
     void addLithology(const Lithology &lithology) override;
     QModelIndex topLevelIndex(int row) override;
 
+    // The full name of the lithology whose leaf name a row shows in column 0 (its display
+    // text); false for other cells and for the rows that name no lithology (the mixed
+    // lithologies, "Litologias").
+    bool lithologyName(const QModelIndex &index, QString *name) const;
+
     // A typed name part: not empty, no ":", no blanks at either end.
     static bool isValidLeafName(const QString &text);
     // The property text: fixed point, trailing zeros and "." dropped.
@@ -145,6 +150,9 @@ public slots:
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
     bool filterAcceptsColumn(int sourceColumn, const QModelIndex &sourceParent) const override;
+    // The base's order of the display texts, read from the catalogue's names without a
+    // QVariant per comparison.
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
     bool matches(const QModelIndex &sourceIndex) const;

@@ -78,7 +78,12 @@ QString Lithology::leafName() const
 
 QString Lithology::leafName(const QString &name)
 {
-    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+    return leafView(name).toString();
+}
+
+QStringView Lithology::leafView(const QString &name)
+{
+    return QStringView(name).mid(name.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
 QPixmap Lithology::mixLithologyIcon(const QSize &size)

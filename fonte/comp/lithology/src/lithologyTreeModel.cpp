@@ -137,7 +137,8 @@ QModelIndex LithologyTreeModel::indexOf(LithologyTreeItem *node, int column) con
 
 QModelIndex LithologyTreeModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (!m_root || !hasIndex(row, column, parent))
+    // hasIndex, without its two virtual calls per index: sorting asks for two a comparison.
+    if (!m_root || row < 0 || column < 0 || column >= kColumns || parent.column() > 0)
         return QModelIndex();
     LithologyTreeItem *node = item(parent);
     if (!node || row >= node->children.size())
@@ -248,6 +249,20 @@ QVariant LithologyTreeModel::data(const QModelIndex &index, int role) const
     default:
         return QVariant();
     }
+}
+
+bool LithologyTreeModel::lithologyName(const QModelIndex &index, QString *name) const
+{
+    if (!index.isValid() || index.model() != this || index.column() != 0)
+        return false;
+    const LithologyTreeItem *node = item(index);
+    if (node->id == kMixedId || node->id == -1)
+        return false;
+    // A read without the catalogue's fallback record: an unknown id names nothing, as there.
+    const QMap<int, Lithology> &lithologies = m_catalogue->lithologyMap();
+    const auto found = lithologies.constFind(node->id);
+    *name = found != lithologies.cend() ? found->name() : QString();
+    return true;
 }
 
 bool LithologyTreeModel::isValidLeafName(const QString &text)
@@ -588,8 +603,13 @@ void LithologyTreeProxyModel::setRowFilter(const QString &filter)
 
 bool LithologyTreeProxyModel::matches(const QModelIndex &sourceIndex) const
 {
-    if (sourceIndex.data(Qt::DisplayRole).toString().contains(m_rowFilter, Qt::CaseInsensitive))
+    QString name;
+    if (m_source && m_source->lithologyName(sourceIndex, &name)) {
+        if (Lithology::leafView(name).contains(m_rowFilter, Qt::CaseInsensitive))
+            return true;
+    } else if (sourceIndex.data(Qt::DisplayRole).toString().contains(m_rowFilter, Qt::CaseInsensitive)) {
         return true;
+    }
     const QAbstractItemModel *model = sourceModel();
     for (int r = 0; r < model->rowCount(sourceIndex); ++r) {
         if (matches(model->index(r, 0, sourceIndex)))
@@ -612,6 +632,16 @@ bool LithologyTreeProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex 
         return true;
     }
     return m_rowFilter.isEmpty() || matches(index);
+}
+
+bool LithologyTreeProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    QString a;
+    QString b;
+    if (m_source && sortRole() == Qt::DisplayRole && !isSortLocaleAware() && m_source->lithologyName(left, &a)
+        && m_source->lithologyName(right, &b))
+        return Lithology::leafView(a).compare(Lithology::leafView(b), sortCaseSensitivity()) < 0;
+    return QSortFilterProxyModel::lessThan(left, right);
 }
 
 bool LithologyTreeProxyModel::filterAcceptsColumn(int sourceColumn, const QModelIndex &) const
