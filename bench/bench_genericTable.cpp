@@ -130,20 +130,24 @@ int main(int argc, char **argv)
     const int plainColumn = 2;
     if (model.data(model.index(0, depthColumn)).toString() == model.data(model.index(0, plainColumn)).toString())
         std::printf("warning: the depth curve is not shifted\n");
-    auto reads = [&](int column) {
-        return benchBestOf(5, [&] {
-            for (int row = 0; row < 10000; ++row)
-                model.data(model.index(row * 7 % kRows, column), Qt::DisplayRole);
-        });
-    };
     auto *c00 = qobject_cast<PdmNumericCurve *>(group->curve(QStringLiteral("C00")).data());
     QStringList plainTexts;
-    const qint64 plain = benchBestOf(5, [&] {
-        plainTexts.clear();
-        for (int row = 0; row < 10000; ++row)
-            plainTexts << QString::number(c00->value(row * 7 % kRows) + 25.0, 'f', 4);
-    });
-    const qint64 shifted = reads(depthColumn);
+    // The reads and their floor in turn, so that a loaded moment weighs on both.
+    BenchBestTimes plainTimes;
+    BenchBestTimes shiftedTimes;
+    for (int round = 0; round < 5; ++round) {
+        plainTimes.take([&] {
+            plainTexts.clear();
+            for (int row = 0; row < 10000; ++row)
+                plainTexts << QString::number(c00->value(row * 7 % kRows) + 25.0, 'f', 4);
+        });
+        shiftedTimes.take([&] {
+            for (int row = 0; row < 10000; ++row)
+                model.data(model.index(row * 7 % kRows, depthColumn), Qt::DisplayRole);
+        });
+    }
+    const qint64 plain = plainTimes.wallNs;
+    const qint64 shifted = shiftedTimes.wallNs;
     std::printf("10,000 cell reads of a depth curve from the rotary table: %.2f ms (floor: the same values moved and "
                 "written plainly %.2f ms, ratio %.2f); first cell %s against %s\n",
                 benchMs(shifted), benchMs(plain), double(shifted) / double(plain),

@@ -205,29 +205,36 @@ int main(int argc, char **argv)
         };
         bool odd = false;
         int shown = 0;
-        const qint64 keystroke = benchBestOf(7, [&] {
-            proxy.setRowFilter(odd ? QStringLiteral("aren") : QStringLiteral("arenito 1"));
-            shown += walk(QModelIndex());
-            odd = !odd;
-        });
-        // Floor: the leaf names of the catalogue matched against the same filters in a plain
-        // loop, each match counted with its parents not yet counted: the rows a view shows.
         int matched = 0;
         bool floorOdd = false;
         const QMap<int, Lithology> &map = manager->lithologyMap();
-        const qint64 floorNs = benchBestOf(7, [&] {
-            const QString filter = floorOdd ? QStringLiteral("aren") : QStringLiteral("arenito 1");
-            QSet<int> rows;
-            for (const Lithology &l : map) {
-                if (!l.leafName().contains(filter, Qt::CaseInsensitive))
-                    continue;
-                for (int id = l.id(); id > 0 && !rows.contains(id); id = map.value(id).parent())
-                    rows.insert(id);
-            }
-            // With the catalogue's own top row, which the view always shows.
-            matched += int(rows.size()) + 1;
-            floorOdd = !floorOdd;
-        });
+        // The keystroke and its floor in turn, so that a loaded moment weighs on both.
+        BenchBestTimes keystrokeTimes;
+        BenchBestTimes floorTimes;
+        for (int round = 0; round < 7; ++round) {
+            keystrokeTimes.take([&] {
+                proxy.setRowFilter(odd ? QStringLiteral("aren") : QStringLiteral("arenito 1"));
+                shown += walk(QModelIndex());
+                odd = !odd;
+            });
+            // Floor: the leaf names of the catalogue matched against the same filters in a plain
+            // loop, each match counted with its parents not yet counted: the rows a view shows.
+            floorTimes.take([&] {
+                const QString filter = floorOdd ? QStringLiteral("aren") : QStringLiteral("arenito 1");
+                QSet<int> rows;
+                for (const Lithology &l : map) {
+                    if (!l.leafName().contains(filter, Qt::CaseInsensitive))
+                        continue;
+                    for (int id = l.id(); id > 0 && !rows.contains(id); id = map.value(id).parent())
+                        rows.insert(id);
+                }
+                // With the catalogue's own top row, which the view always shows.
+                matched += int(rows.size()) + 1;
+                floorOdd = !floorOdd;
+            });
+        }
+        const qint64 keystroke = keystrokeTimes.wallNs;
+        const qint64 floorNs = floorTimes.wallNs;
         benchTimeLine("tree rebuild, 2,000 lithologies", rebuild, floorNs);
         benchLine("filter keystroke over 2,000 lithologies", keystroke, floorNs);
         std::printf("(%d rows in the floor's rounds, %d rows shown in the keystrokes)\n", matched, shown);

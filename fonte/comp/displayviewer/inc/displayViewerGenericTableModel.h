@@ -25,6 +25,9 @@
 #include <QVariant>
 #include <QVector>
 
+#include <map>
+#include <utility>
+
 class LithologyManager;
 class PdmDataManager;
 class PdmuUndoCommand;
@@ -255,12 +258,16 @@ private:
         Unit unit;
         int digits = -1;
         PdmDepthVisualizationMode datum;
+        // The shift of a depth curve for that datum and unit, once worked out.
+        bool hasOffset = false;
+        double offset = 0.0;
     };
-    mutable QHash<QPair<const PdmStyle *, int>, CellFormat> m_cellFormats;
+    // A map: a format stays where it is while others are added (a cell may read another).
+    mutable std::map<std::pair<const PdmStyle *, int>, CellFormat> m_cellFormats;
     mutable CellFormat m_readFormat;
     // ownUnit () gives the object's own unit, asked for only when the format is read.
     template <class Style, class OwnUnit>
-    const CellFormat &cellFormat(Style *style, int dimension, OwnUnit ownUnit) const;
+    CellFormat &cellFormat(Style *style, int dimension, OwnUnit ownUnit) const;
     void forgetCellFormats() const;
     void followForCellFormats(const PdmStyle *style, const PdmBaseObject *object);
 

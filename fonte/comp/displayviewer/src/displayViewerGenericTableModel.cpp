@@ -107,15 +107,15 @@ void DisplayViewerGenericTableModel::construct(QObject *parent)
 }
 
 template <class Style, class OwnUnit>
-const DisplayViewerGenericTableModel::CellFormat &
+DisplayViewerGenericTableModel::CellFormat &
 DisplayViewerGenericTableModel::cellFormat(Style *style, int dimension, OwnUnit ownUnit) const
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::cellFormat");
-    const QPair<const PdmStyle *, int> key(style, dimension);
+    const std::pair<const PdmStyle *, int> key(style, dimension);
     if (dataManager) {
-        const auto found = m_cellFormats.constFind(key);
-        if (found != m_cellFormats.cend())
-            return *found;
+        const auto found = m_cellFormats.find(key);
+        if (found != m_cellFormats.end())
+            return found->second;
     }
     CellFormat format;
     format.unitText = style->stringAttribute(PdmStyle::WorkUnit, dimension);
@@ -134,7 +134,7 @@ DisplayViewerGenericTableModel::cellFormat(Style *style, int dimension, OwnUnit 
         m_readFormat = format;
         return m_readFormat;
     }
-    return *m_cellFormats.insert(key, format);
+    return m_cellFormats.insert_or_assign(key, format).first->second;
 }
 
 void DisplayViewerGenericTableModel::forgetCellFormats() const
@@ -647,7 +647,9 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curveDisplayData");
     const PdmSharedCurve curve = curveAt(curveColumn);
-    const SharedCurveStyle style = curveStyle(curve);
+    // The style as curveStyle finds it, without a shared copy per cell.
+    const auto styleFound = curveStyles.constFind(curve.data());
+    PdmStyleObject<PdmCurve> *const style = styleFound != curveStyles.cend() ? styleFound->data() : nullptr;
     if (!curve || !style)
         return QVariant();
     switch (curve->type()) {
@@ -658,7 +660,7 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
         PdmNumericVector *vector = const_cast<PdmNumericVector *>(genericTableVector(numeric->dataHandle()));
         if (!vector || row < 0 || row >= vector->size())
             return QVariant();
-        const CellFormat &format = cellFormat(style.data(), 0, [numeric] { return numeric->unit(); });
+        CellFormat &format = cellFormat(style, 0, [numeric] { return numeric->unit(); });
         if (!format.unitText.isEmpty())
             vector->setWorkUnit(format.unit);
         double value = numericValue(curve.staticCast<PdmNumericCurve>(), row, curveColumn);
@@ -674,8 +676,13 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
             const QString name = displayViewerLithologyName(lithologyManager, int(stored));
             return name.section(QLatin1Char(':'), -1, -1);
         }
-        if ((kind == depthTag() || kind == verticalDepthTag()) && columnTakesDatum(curveColumn))
-            value += depthOffset(curve, format.datum, format.unitText);
+        if ((kind == depthTag() || kind == verticalDepthTag()) && columnTakesDatum(curveColumn)) {
+            if (!format.hasOffset) {
+                format.offset = depthOffset(curve, format.datum, format.unitText);
+                format.hasOffset = true;
+            }
+            value += format.offset;
+        }
         return genericTableFormat(format.digits, value);
     }
     case PdmCurve::TextCurveType: {
@@ -696,7 +703,7 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
         // Rows past the computed values (rows added to the copy) are empty cells.
         if (row < 0 || row >= vector->size())
             return QVariant();
-        const CellFormat &format = cellFormat(style.data(), 0, [scripted] { return scripted->unit(); });
+        const CellFormat &format = cellFormat(style, 0, [scripted] { return scripted->unit(); });
         if (!format.unitText.isEmpty())
             vector->setWorkUnit(format.unit);
         const double value = vector->toWorkUnit(vector->value(row));
@@ -712,7 +719,7 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
         PdmNumericVector *vector = const_cast<PdmNumericVector *>(genericTableVector(multiple->dataHandle(d)));
         if (!vector || row < 0 || row >= vector->size())
             return QVariant();
-        const CellFormat &format = cellFormat(style.data(), d, [multiple, d] { return multiple->unit(d); });
+        const CellFormat &format = cellFormat(style, d, [multiple, d] { return multiple->unit(d); });
         if (!format.unitText.isEmpty())
             vector->setWorkUnit(format.unit);
         const double stored = vector->value(row);
