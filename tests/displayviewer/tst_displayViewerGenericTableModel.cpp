@@ -9,6 +9,7 @@
 #include "pdmIndex.h"
 #include "pdmInit.h"
 #include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
 #include "pdmWell.h"
 #include "pdmStyleFormatScope.h"
 #include "pdmStyleUtils.h"
@@ -400,6 +401,10 @@ void tst_DisplayViewerGenericTableModel::cellsFollowTheirStyles_data()
     QTest::newRow("index decimals set on the copy index") << 4 << 0 << 1 << QString();
     QTest::newRow("second dimension's decimals") << 5 << 4 << 2 << QString();
     QTest::newRow("depth reference set on the style") << 6 << 1 << -1 << QStringLiteral("45.0000");
+    QTest::newRow("decimals set on the curve's semantic") << 7 << 1 << 3 << QString();
+    // Without a data manager the styles follow nothing: every cell reads them again.
+    QTest::newRow("no data manager, decimals set on the semantic") << 17 << 1 << 3 << QString();
+    QTest::newRow("no data manager, the copy curve's own unit") << 13 << 1 << -1 << QStringLiteral("20.0000");
 }
 
 // A cell shows what its style resolves at the time it is read, also after a change that does
@@ -417,9 +422,22 @@ void tst_DisplayViewerGenericTableModel::cellsFollowTheirStyles()
     group->setWell(well);
     const PdmSharedSemantic depth =
         m_dm->createShared(new PdmSemantic(QStringLiteral("Profundidade"), 0, depthTag(), false, false, 0, PdmId()));
+    const PdmSharedSemantic gamma =
+        m_dm->createShared(new PdmSemantic(QStringLiteral("Raios gama"), 0, QStringLiteral("gammaray"), false, false, 0,
+                                           PdmId()));
+    QVERIFY(m_dm->semanticManager()->addSemantic(gamma));
     if (change == 6)
         group->curve(QStringLiteral("GR"))->setSemantic(depth);
-    std::unique_ptr<DisplayViewerGenericTableModel> model(makeModel(group));
+    if (change % 10 == 7)
+        group->curve(QStringLiteral("GR"))->setSemantic(gamma);
+    std::unique_ptr<DisplayViewerGenericTableModel> model;
+    if (change > 10) {
+        change -= 10;
+        model.reset(new DisplayViewerGenericTableModel(group, PdmSharedProject(), nullptr, m_litho.get(), m_view.get()));
+        QVERIFY(model->init(QStringLiteral("DISPLAY7"), nullptr));
+    } else {
+        model.reset(makeModel(group));
+    }
     QVERIFY(model);
     QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
     const QString before = gtabText(*model, 1, column);
@@ -445,9 +463,12 @@ void tst_DisplayViewerGenericTableModel::cellsFollowTheirStyles()
     case 5:
         model->curveStyle(copy)->setIntAttribute(PdmStyle::DimensionDigits, 1, 2, PdmStyle::ContextLevel);
         break;
-    default:
+    case 6:
         model->curveStyle(copy)->setIntAttribute(PdmStyle::WorkDatum, PdmDepthVisualizationMode::RotaryTable,
                                                  PdmStyle::ContextLevel);
+        break;
+    default:
+        gamma->addObjectAttribute(PdmStyle::attributeName(PdmStyle::DimensionDigits, 0), 3);
         break;
     }
     QCOMPARE(resets.count(), 0);

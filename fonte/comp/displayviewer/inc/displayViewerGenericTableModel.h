@@ -264,7 +264,6 @@ private:
     };
     // A map: a format stays where it is while others are added (a cell may read another).
     mutable std::map<std::pair<const PdmStyle *, int>, CellFormat> m_cellFormats;
-    mutable CellFormat m_readFormat;
     // ownUnit () gives the object's own unit, asked for only when the format is read.
     template <class Style, class OwnUnit>
     CellFormat &cellFormat(Style *style, int dimension, OwnUnit ownUnit) const;

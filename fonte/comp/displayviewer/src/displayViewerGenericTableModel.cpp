@@ -129,11 +129,8 @@ DisplayViewerGenericTableModel::cellFormat(Style *style, int dimension, OwnUnit 
     format.digits = digits.isValid() && ok && n >= 0 ? n : -1;
     format.datum = PdmDepthVisualizationMode(style->intAttribute(PdmStyle::WorkDatum, dimension),
                                              style->boolAttribute(PdmStyle::WorkTvd, dimension));
-    // Without a data manager a style follows nothing and signals no change: read every time.
-    if (!dataManager) {
-        m_readFormat = format;
-        return m_readFormat;
-    }
+    // Without a data manager a style follows nothing and signals no change: read every time
+    // (and stored all the same, where a caller's reference stays valid).
     return m_cellFormats.insert_or_assign(key, format).first->second;
 }
 
