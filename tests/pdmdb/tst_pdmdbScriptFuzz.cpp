@@ -482,6 +482,16 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
     QTest::newRow("curve group moved into a new well, its curve into a new group there, the old well removed")
         << newGroup + "local w = createWell('N') project:addWell(w) local old = G(1, 1) w:addCurveGroup(old) "
                       "local g = newGroup(old) w:addCurveGroup(g) g:addCurve(old:curve('b')) project:removeWell(W(1))";
+    // Out of a replaced group into its replacement: the old group goes in the same save.
+    QTest::newRow("attribute moved from a replaced global group into its replacement")
+        << "local old = W(1):globalAttributeGroup() local a = old:attribute('campo') "
+           "local gl = createAttributeGroup('GL') W(1):setGlobalAttributeGroup(gl) gl:addAttribute(a)";
+    QTest::newRow("attribute moved from the replaced project group into its replacement")
+        << "local old = project:attributeGroup() local a = old:attribute('operador') "
+           "local p = createAttributeGroup('P') project:setAttributeGroup(p) p:addAttribute(a)";
+    QTest::newRow("attribute moved from a replaced global group into a group of another well")
+        << "local a = W(2):globalAttributeGroup():attribute('campo') W(2):setGlobalAttributeGroup(createAttributeGroup('GL')) "
+           "local ag = createAttributeGroup('A') W(1):addAttributeGroup(ag) ag:addAttribute(a)";
     // Nothing to undo: the model keeps no change.
     QTest::newRow("objects made and left out, nothing else")
         << "createZone('Z') try(function() createCurveGroup('G'):setName(nil) end)";
