@@ -492,6 +492,13 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
     QTest::newRow("attribute moved from a replaced global group into a group of another well")
         << "local a = W(2):globalAttributeGroup():attribute('campo') W(2):setGlobalAttributeGroup(createAttributeGroup('GL')) "
            "local ag = createAttributeGroup('A') W(1):addAttributeGroup(ag) ag:addAttribute(a)";
+    // An index belongs to its group alone: another group's, even a removed one's, is refused, and
+    // so is one of another length than the group's curves.
+    QTest::newRow("index of another group or of another length refused")
+        << newGroup + "local g = newGroup(G(1, 1)) W(1):addCurveGroup(g) try(function() g:setIndex(G(1, 1):index()) end) "
+                      "local j = createIndex('J', 'numeric') j:insert(1) try(function() G(2, 1):setIndex(j) end) "
+                      "try(function() G(1, 2):setIndex(G(2, 2):index()) end) local old = G(1, 1) W(1):removeCurveGroup(old) "
+                      "try(function() g:setIndex(old:index()) end) g:addCurve(old:curve('b'))";
     // Nothing to undo: the model keeps no change.
     QTest::newRow("objects made and left out, nothing else")
         << "createZone('Z') try(function() createCurveGroup('G'):setName(nil) end)";
