@@ -4789,6 +4789,14 @@ to revert the result of its partial run.</translation>
         <translation>setGlobalAttributeGroup() called with an invalid group</translation>
     </message>
     <message>
+        <source>O índice %1 pertence ao grupo de curvas %2.</source>
+        <translation>Index %1 belongs to curve group %2.</translation>
+    </message>
+    <message>
+        <source>O índice %1 tem %2 valores e o grupo de curvas %3 tem %4 linhas.</source>
+        <translation>Index %1 has %2 values and curve group %3 has %4 rows.</translation>
+    </message>
+    <message>
         <source>setIndex() chamada com índice inválido</source>
         <translation>setIndex() called with an invalid index</translation>
     </message>

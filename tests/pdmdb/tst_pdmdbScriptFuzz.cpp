@@ -55,25 +55,50 @@ void loadListed(const QList<PdmHandle<T>> &list, const Load &load)
     }
 }
 
+// The holders of an object's object-attribute groups.
+void loadHolders(const QSharedPointer<PdmObject> &object)
+{
+    if (!object)
+        return;
+    for (const PdmBaseObjectHandle &holder : object->objectAttributeGroups())
+        holder.data();
+}
+
 void loadAll(const PdmSharedProject &project)
 {
-    const auto loadGroup = [](const PdmSharedCurveGroup &group) {
-        group->loadData();
-        group->attributeGroup().data();
+    const auto loadAttributes = [](const QSharedPointer<PdmAttributeGroup> &group) {
+        loadHolders(group);
+        if (group) {
+            for (const PdmSharedAttribute &attribute : group->attributes())
+                loadHolders(attribute);
+        }
     };
-    const auto none = [](const auto &) {};
-    project->attributeGroup().data();
+    const auto loadGroup = [&](const PdmSharedCurveGroup &group) {
+        group->loadData();
+        loadAttributes(group->attributeGroup().data());
+        loadHolders(group);
+        loadHolders(group->index());
+        for (const PdmSharedCurve &curve : group->curves())
+            loadHolders(curve);
+    };
+    loadHolders(project);
+    loadAttributes(project->attributeGroup().data());
     loadListed(project->curveGroups(), loadGroup);
     loadListed(project->wells(), [&](const PdmSharedWell &well) {
-        well->globalAttributeGroup().data();
-        loadListed(well->attributeGroups(), none);
+        loadHolders(well);
+        loadAttributes(well->globalAttributeGroup().data());
+        loadListed(well->attributeGroups(), loadAttributes);
         loadListed(well->curveGroups(), loadGroup);
-        loadListed(well->zones(), [](const PdmSharedZone &zone) {
-            zone->attributeGroup().data();
+        loadListed(well->zones(), [&](const PdmSharedZone &zone) {
+            loadHolders(zone);
+            loadAttributes(zone->attributeGroup().data());
         });
     });
     // After the wells: a vertex on a well shows the well's projection once the well is read.
-    loadListed(project->sections(), none);
+    loadListed(project->sections(), [&](const QSharedPointer<PdmSection> &section) {
+        loadHolders(section);
+        loadAttributes(section->attributeGroup().data());
+    });
 }
 
 // What of the model the file keeps, in an order the file does not keep.
@@ -84,6 +109,15 @@ QStringList storedLines(PdmDataManager *dm, const PdmSharedProject &project)
         line = line.trimmed();
     lines.sort();
     return lines;
+}
+
+// The failed checks, a line each.
+QString failureLines(const QMap<QString, QString> &failed)
+{
+    QStringList lines;
+    for (auto it = failed.cbegin(); it != failed.cend(); ++it)
+        lines << it.key() + QStringLiteral(": ") + it.value();
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString firstDifference(const QStringList &got, const QStringList &expected)
@@ -119,6 +153,8 @@ private slots:
     void foundScripts();
     void childMovedOutOfARemovedWell_data();
     void childMovedOutOfARemovedWell();
+    void movedChildKeepsItsObjectAttributes_data();
+    void movedChildKeepsItsObjectAttributes();
 
 private:
     // The seed's script, or the calls of the file ZORNA_SCRIPT_FUZZ_FILE names after the pickers
@@ -132,7 +168,8 @@ private:
     }
     // The checks seed failed, with what each saw first.
     QMap<QString, QString> runSeed(quint32 seed) { return runScript(scriptFor(seed)); }
-    QMap<QString, QString> runScript(const QString &script);
+    // script run on a copy of fixture (the shared one when empty).
+    QMap<QString, QString> runScript(const QString &script, const QString &fixture = QString());
 
     QTemporaryDir m_dir;
     QString m_fixture;
@@ -165,7 +202,7 @@ void tst_PdmDbScriptFuzz::cleanupTestCase()
     UnitManager::instance().reset();
 }
 
-QMap<QString, QString> tst_PdmDbScriptFuzz::runScript(const QString &script)
+QMap<QString, QString> tst_PdmDbScriptFuzz::runScript(const QString &script, const QString &fixture)
 {
     QMap<QString, QString> failed;
     const auto fail = [&failed](const char *check, const QString &what) {
@@ -174,7 +211,7 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runScript(const QString &script)
     };
     const QString file = m_dir.filePath(QStringLiteral("seed%1.zdb").arg(++m_files));
     QFile::remove(file);
-    if (!QFile::copy(m_fixture, file)) {
+    if (!QFile::copy(fixture.isEmpty() ? m_fixture : fixture, file)) {
         fail("save", QStringLiteral("no copy of the fixture"));
         return failed;
     }
@@ -397,6 +434,71 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
     QTest::newRow("attribute moved into a new group of another well, then its old group removed")
         << "local ag = createAttributeGroup('A') W(3):addAttributeGroup(ag) ag:addAttribute(A(1, 1, 1)) "
            "W(1):removeAttributeGroup(AG(1, 1))";
+    // A stored curve moved into a group the script made, its old group (or well) removed in the
+    // same save: the curve's row and data links must be in the new group before the old one goes.
+    const QString newGroup = QStringLiteral(
+        "local function newGroup(rowsOf) local g = createCurveGroup('G') local i = createIndex('D', 'numeric') "
+        "for v = 1, rows(rowsOf) do i:insert(1000 + v) end g:setIndex(i) return g end ");
+    QTest::newRow("text curve moved into a new group, its old group removed")
+        << newGroup + "local g = newGroup(G(1, 1)) W(1):addCurveGroup(g) g:addCurve(C(1, 1, 1)) "
+                      "W(1):removeCurveGroup(G(1, 1))";
+    QTest::newRow("numeric curve with NA values moved into a new group, its old group removed")
+        << newGroup + "local g = newGroup(G(1, 1)) W(1):addCurveGroup(g) local c = C(1, 1, 2) "
+                      "c:replace(3, -999.25) g:addCurve(c) W(1):removeCurveGroup(G(1, 1))";
+    QTest::newRow("multiple curve moved into a new group, its old group removed")
+        << newGroup + "local g = newGroup(G(1, 1)) W(1):addCurveGroup(g) g:addCurve(C(1, 1, 3)) "
+                      "W(1):removeCurveGroup(G(1, 1))";
+    QTest::newRow("curve of an interval group moved into a new group, its old group removed")
+        << newGroup + "local g = newGroup(G(1, 2)) W(1):addCurveGroup(g) g:addCurve(C(1, 2, 1)) "
+                      "W(1):removeCurveGroup(G(1, 2))";
+    QTest::newRow("curves moved into a new group of another well, their old group removed")
+        << newGroup + "local g = newGroup(G(1, 1)) W(3):addCurveGroup(g) g:addCurve(C(1, 1, 1)) "
+                      "g:addCurve(C(1, 1, 1)) W(1):removeCurveGroup(G(1, 1))";
+    QTest::newRow("curve moved into a new group of another well, its old well removed")
+        << newGroup + "local g = newGroup(G(1, 1)) W(3):addCurveGroup(g) g:addCurve(C(1, 1, 2)) "
+                      "project:removeWell(W(1))";
+    QTest::newRow("curve moved into a new group of a new well, its old group removed")
+        << newGroup + "local w = createWell('N') project:addWell(w) local g = newGroup(G(1, 1)) w:addCurveGroup(g) "
+                      "g:addCurve(C(1, 1, 1)) W(1):removeCurveGroup(G(1, 1))";
+    QTest::newRow("curve of the project moved into a new group of a well, its old group removed")
+        << newGroup + "local g = newGroup(PG(1)) W(2):addCurveGroup(g) g:addCurve(PG(1):curve('a')) "
+                      "project:removeCurveGroup(PG(1))";
+    QTest::newRow("curve moved into a new group of the project, its old group removed")
+        << newGroup + "local g = newGroup(G(2, 1)) project:addCurveGroup(g) g:addCurve(C(2, 1, 2)) "
+                      "W(2):removeCurveGroup(G(2, 1))";
+    QTest::newRow("curve moved in two steps into a new group, its old group removed")
+        << newGroup + "local g = newGroup(G(1, 1)) W(1):addCurveGroup(g) local c = C(1, 1, 1) "
+                      "c:group():removeCurve(c) g:addCurve(c) W(1):removeCurveGroup(G(1, 1))";
+    QTest::newRow("curve moved into a new group named as its old group, the old group removed")
+        << newGroup + "local old = G(1, 1) local g = newGroup(old) g:setName(old:name()) g:addCurve(C(1, 1, 1)) "
+                      "W(1):removeCurveGroup(old) W(1):addCurveGroup(g)";
+    // Into a well the script made, the old well removed in the same save.
+    QTest::newRow("zone, curve group and attribute group moved into a new well, their old well removed")
+        << "local w = createWell('N') project:addWell(w) w:addZone(Z(1, 2)) w:addCurveGroup(G(1, 2)) "
+           "w:addAttributeGroup(AG(1, 2)) project:removeWell(W(1))";
+    QTest::newRow("attribute moved into a new group of a new well, its old well removed")
+        << "local w = createWell('N') project:addWell(w) local ag = createAttributeGroup('A') w:addAttributeGroup(ag) "
+           "ag:addAttribute(A(1, 1, 1)) project:removeWell(W(1))";
+    QTest::newRow("curve group moved into a new well, its curve into a new group there, the old well removed")
+        << newGroup + "local w = createWell('N') project:addWell(w) local old = G(1, 1) w:addCurveGroup(old) "
+                      "local g = newGroup(old) w:addCurveGroup(g) g:addCurve(old:curve('b')) project:removeWell(W(1))";
+    // Out of a replaced group into its replacement: the old group goes in the same save.
+    QTest::newRow("attribute moved from a replaced global group into its replacement")
+        << "local old = W(1):globalAttributeGroup() local a = old:attribute('campo') "
+           "local gl = createAttributeGroup('GL') W(1):setGlobalAttributeGroup(gl) gl:addAttribute(a)";
+    QTest::newRow("attribute moved from the replaced project group into its replacement")
+        << "local old = project:attributeGroup() local a = old:attribute('operador') "
+           "local p = createAttributeGroup('P') project:setAttributeGroup(p) p:addAttribute(a)";
+    QTest::newRow("attribute moved from a replaced global group into a group of another well")
+        << "local a = W(2):globalAttributeGroup():attribute('campo') W(2):setGlobalAttributeGroup(createAttributeGroup('GL')) "
+           "local ag = createAttributeGroup('A') W(1):addAttributeGroup(ag) ag:addAttribute(a)";
+    // An index belongs to its group alone: another group's, even a removed one's, is refused, and
+    // so is one of another length than the group's curves.
+    QTest::newRow("index of another group or of another length refused")
+        << newGroup + "local g = newGroup(G(1, 1)) W(1):addCurveGroup(g) try(function() g:setIndex(G(1, 1):index()) end) "
+                      "local j = createIndex('J', 'numeric') j:insert(1) try(function() G(2, 1):setIndex(j) end) "
+                      "try(function() G(1, 2):setIndex(G(2, 2):index()) end) local old = G(1, 1) W(1):removeCurveGroup(old) "
+                      "try(function() g:setIndex(old:index()) end) g:addCurve(old:curve('b'))";
     // Nothing to undo: the model keeps no change.
     QTest::newRow("objects made and left out, nothing else")
         << "createZone('Z') try(function() createCurveGroup('G'):setName(nil) end)";
@@ -406,10 +508,7 @@ void tst_PdmDbScriptFuzz::foundScripts()
 {
     QFETCH(QString, calls);
     const QMap<QString, QString> failed = runScript(scriptFuzzPrelude() + calls);
-    QStringList lines;
-    for (auto it = failed.cbegin(); it != failed.cend(); ++it)
-        lines << it.key() + QStringLiteral(": ") + it.value();
-    QVERIFY2(failed.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(failed.isEmpty(), qPrintable(failureLines(failed)));
 }
 
 // A zone, attribute group or curve group that moves to another well before its old well is
@@ -467,6 +566,50 @@ void tst_PdmDbScriptFuzz::childMovedOutOfARemovedWell()
     QVERIFY(readDm.isRegistered(moved));
     const QStringList fromFile = storedLines(&readDm, read);
     QVERIFY2(fromFile == memory, qPrintable(firstDifference(fromFile, memory)));
+}
+
+// A stored attribute or curve that moves into a group the script made, its old group or well
+// removed in the same save, keeps its stored object attributes and object-attribute groups.
+void tst_PdmDbScriptFuzz::movedChildKeepsItsObjectAttributes_data()
+{
+    QTest::addColumn<QString>("calls");
+    QTest::newRow("attribute into a new group of its well, the old group removed")
+        << "local ag = createAttributeGroup('A') W(1):addAttributeGroup(ag) ag:addAttribute(A(1, 1, 1)) "
+           "W(1):removeAttributeGroup(AG(1, 1))";
+    QTest::newRow("attribute into a new group of another well, the old group removed")
+        << "local ag = createAttributeGroup('A') W(3):addAttributeGroup(ag) ag:addAttribute(A(1, 1, 1)) "
+           "W(1):removeAttributeGroup(AG(1, 1))";
+    QTest::newRow("attribute into a new group of a new well, the old well removed")
+        << "local w = createWell('N') project:addWell(w) local ag = createAttributeGroup('A') w:addAttributeGroup(ag) "
+           "ag:addAttribute(A(1, 1, 1)) project:removeWell(W(1))";
+    QTest::newRow("curve into a new group of another well, the old group removed")
+        << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') "
+           "for v = 1, rows(G(1, 1)) do i:insert(1000 + v) end g:setIndex(i) W(3):addCurveGroup(g) "
+           "g:addCurve(C(1, 1, 1)) W(1):removeCurveGroup(G(1, 1))";
+}
+
+void tst_PdmDbScriptFuzz::movedChildKeepsItsObjectAttributes()
+{
+    QFETCH(QString, calls);
+    const QString file = m_dir.filePath(QStringLiteral("attributes%1.zdb").arg(++m_files));
+    {
+        PdmDataManager dm;
+        const PdmSharedProject project = scriptFuzzBuildProject(&dm);
+        const PdmSharedWell well = project->wells().first().data();
+        const PdmSharedAttribute attribute = well->attributeGroups().first().data()->attributes().first();
+        const PdmSharedCurve curve = well->curveGroups().first().data()->curves().first();
+        for (const PdmSharedObject &object : {qSharedPointerCast<PdmObject>(attribute), qSharedPointerCast<PdmObject>(curve)}) {
+            object->addObjectAttribute(QStringLiteral("fonte"), QStringLiteral("LAS 2.0"));
+            const PdmSharedBaseObject holder = dm.createShared(new PdmBaseObject());
+            holder->addObjectAttribute(QStringLiteral("cor"), QStringLiteral("azul"));
+            QVERIFY(object->addObjectAttributeGroup(QStringLiteral("exibição"), PdmBaseObjectHandle(holder)));
+        }
+        PdmDbSQLite db(file, &dm);
+        QString error;
+        QVERIFY2(pdmdbSaveNew(db, project, error), qPrintable(error));
+    }
+    const QMap<QString, QString> failed = runScript(scriptFuzzPrelude() + calls, file);
+    QVERIFY2(failed.isEmpty(), qPrintable(failureLines(failed)));
 }
 
 QTEST_MAIN(tst_PdmDbScriptFuzz)

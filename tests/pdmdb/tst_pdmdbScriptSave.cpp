@@ -225,6 +225,17 @@ private slots:
              "local w = project:well(1) w:curveGroup('tops'):addCurve(w:curveGroup('run1'):curve('b')) "
              "w:removeCurveGroup(w:curveGroup('run1'))",
              "project:well(1):curveGroup('tops'):curve('b') ~= nil"},
+            {"curves moved into a new group, then their old group removed",
+             "local w = project:well(1) local old = w:curveGroup('run1') local g = createCurveGroup('G') "
+             "local i = createIndex('D', 'numeric') for v = 1, old:index():size() do i:insert(v) end g:setIndex(i) "
+             "w:addCurveGroup(g) g:addCurve(old:curve('a')) g:addCurve(old:curve('b')) w:removeCurveGroup(old)",
+             "project:well(1):curveGroup('G'):curve('a') ~= nil and project:well(1):curveGroup('G'):curve('b') ~= nil "
+             "and project:well(1):curveGroup('run1') == nil"},
+            {"curve moved into a new group of another well, then its old well removed",
+             "local old = project:well(1):curveGroup('run1') local g = createCurveGroup('G') "
+             "local i = createIndex('D', 'numeric') for v = 1, old:index():size() do i:insert(v) end g:setIndex(i) "
+             "project:well(3):addCurveGroup(g) g:addCurve(old:curve('a')) project:removeWell(project:well(1))",
+             "project:well(2):curveGroup('G'):curve('a') ~= nil and project:numWells() == 2"},
             {"renames to the name of a sibling refused",
              "local w = project:well(1) pcall(function() w:curveGroup('run1'):setName('tops') end) "
              "pcall(function() w:zone(1):setName('Base') end) pcall(function() w:setName('9-XYZ-2') end) "

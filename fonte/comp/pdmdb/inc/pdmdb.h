@@ -295,9 +295,8 @@ private:
     bool loadRemovedChild(QSqlDatabase &connection, const PdmDbObjectChangeTracker *tracker,
                           PdmId id, QString &error);
     bool isLive(PdmId id) const;
-    bool removeReplacedAttributeGroup(QSqlDatabase &connection,
-                                      const PdmDbObjectChangeTracker *tracker, bool changed,
-                                      PdmId current, QString &error);
+    void deferReplacedAttributeGroup(const PdmDbObjectChangeTracker *tracker, bool changed, PdmId current);
+    bool removeDeferredGroups(QSqlDatabase &connection, QString &error);
     bool saveCurveGroupListUpdates(QSqlDatabase &connection, const QMap<PdmId, int> &changes,
                                    const QList<PdmCurveGroupHandle> &groups, const PdmId &wellId,
                                    const PdmId &projectId, QString &error);
@@ -309,9 +308,11 @@ private:
     QSet<PdmId> m_savedOrigins;
     // Children attached since the last save that were stored elsewhere before.
     QSet<PdmId> m_movedIn;
-    // Stored attributes moved into a new group: their rows go first and come back with the
-    // group, since removing their old group in the same save would take the rows along.
-    QSet<PdmId> m_rewrittenAttributes;
+    // Curve groups and attribute groups removed in this save: their rows go once every other
+    // row is written, since a stored curve or attribute moved from one into a new group joins
+    // that group only when the group is written (the old row would take it along).
+    PdmIdList m_removedCurveGroups;
+    PdmIdList m_removedAttributeGroups;
     QSet<PdmId> m_loading;
     // A full save over a file that holds data first walks the model only to load it.
     bool m_loadOnlyPass = false;

@@ -310,7 +310,8 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
     // Its row then joins the new parent at once (a stored one): a parent removed in this save
     // would otherwise take it along when its row goes.
     m_movedIn.clear();
-    m_rewrittenAttributes.clear();
+    m_removedCurveGroups.clear();
+    m_removedAttributeGroups.clear();
     QMap<QString, PdmIdList> placeholders;
     QList<PdmDbSaveUpdatesParent> parents;
     for (QObject *object : trackers) {
@@ -347,8 +348,6 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
                     placeholders[entry.table].append(it.key());
                     if (owner && !owner->isNew())
                         parents.append({entry.table, entry.column, entry.otherColumn, owner->id(), it.key()});
-                    else if (owner && qobject_cast<const PdmDbAttributeGroupChangeTracker *>(object))
-                        m_rewrittenAttributes.insert(it.key());
                 }
             }
         }
@@ -360,10 +359,6 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
     }
     for (const PdmDbSaveUpdatesParent &parent : std::as_const(parents)) {
         if (!pdmdbSaveUpdatesSetParent(connection, parent, error))
-            return false;
-    }
-    for (const PdmId &id : std::as_const(m_rewrittenAttributes)) {
-        if (!PdmDbAttributeDAO::remove(connection, id, error))
             return false;
     }
 
@@ -571,7 +566,7 @@ bool PdmDb::saveAttributeGroupUpdates(QSqlDatabase &connection,
         if (!saveOriginUpdates(connection, attribute->origin(), error))
             return false;
         if (pdmdbSaveUpdatesRewrite(attribute.data(), m_movedIn)) {
-            ok = attribute->isNew() || m_rewrittenAttributes.contains(attribute->id())
+            ok = attribute->isNew()
                      ? PdmDbAttributeDAO::insert(connection, attribute, group->id(), error)
                      : PdmDbAttributeDAO::update(connection, attribute, group->id(), error);
         } else if (changes.value(attribute->id()) == PdmDbChildAdded) {
@@ -607,9 +602,8 @@ bool PdmDb::saveProjectUpdates(QSqlDatabase &connection, const PdmSharedProject 
     if (!saveObjectAttributeGroupUpdates(connection, project,
                                          QStringLiteral("ProjectObjectAttribute"), error))
         return false;
-    if (!removeReplacedAttributeGroup(connection, tracker, attributeChanged,
-                                      project->attributeGroup().id(), error)
-        || !saveCurveGroupListUpdates(connection, groups, project->curveGroups(), PdmId(),
+    deferReplacedAttributeGroup(tracker, attributeChanged, project->attributeGroup().id());
+    if (!saveCurveGroupListUpdates(connection, groups, project->curveGroups(), PdmId(),
                                       project->id(), error))
         return false;
 
@@ -660,20 +654,34 @@ bool PdmDb::saveProjectUpdates(QSqlDatabase &connection, const PdmSharedProject 
                                 sections.value(section.id()) == PdmDbChildAdded, error))
             return false;
     }
-    return !wellDeleted || dropOrphanGroupDataTables(connection, error);
+    return removeDeferredGroups(connection, error) && (!wellDeleted || dropOrphanGroupDataTables(connection, error));
 }
 
-bool PdmDb::removeReplacedAttributeGroup(QSqlDatabase &connection,
-                                         const PdmDbObjectChangeTracker *tracker, bool changed,
-                                         PdmId current, QString &error)
+bool PdmDb::removeDeferredGroups(QSqlDatabase &connection, QString &error)
 {
-    CALL_STACK_SCOPE("PdmDb::removeReplacedAttributeGroup");
-    // Removed after the owner's row stopped referring to it, and only when nothing holds it.
+    CALL_STACK_SCOPE("PdmDb::removeDeferredGroups");
+    for (PdmId id : std::as_const(m_removedCurveGroups)) {
+        if (!PdmDbCurveGroupDAO::remove(connection, id, error)
+            || !PdmDbDataDAO::removeGroupDataTable(connection, id, error))
+            return false;
+    }
+    for (PdmId id : std::as_const(m_removedAttributeGroups)) {
+        if (!PdmDbAttributeGroupDAO::remove(connection, id, error))
+            return false;
+    }
+    return true;
+}
+
+void PdmDb::deferReplacedAttributeGroup(const PdmDbObjectChangeTracker *tracker, bool changed, PdmId current)
+{
+    CALL_STACK_SCOPE("PdmDb::deferReplacedAttributeGroup");
+    // Removed at the end of the save (the owner's row no longer refers to it then), and only
+    // when nothing holds it.
     if (!changed || !tracker)
-        return true;
+        return;
     const PdmId old = tracker->storedReferenceId();
-    return old.isNull() || old == current || isLive(old)
-           || PdmDbAttributeGroupDAO::remove(connection, old, error);
+    if (!old.isNull() && old != current && !isLive(old) && !m_removedAttributeGroups.contains(old))
+        m_removedAttributeGroups << old;
 }
 
 bool PdmDb::saveCurveGroupListUpdates(QSqlDatabase &connection, const PdmDbChangeMap &changes,
@@ -682,15 +690,18 @@ bool PdmDb::saveCurveGroupListUpdates(QSqlDatabase &connection, const PdmDbChang
                                       QString &error)
 {
     CALL_STACK_SCOPE("PdmDb::saveCurveGroupListUpdates");
+    // A removed group's row stays until every group is written (see m_removedCurveGroups);
+    // its name is set aside now, for a group that takes it.
+    PdmIdList removed;
     for (auto it = changes.constBegin(); it != changes.constEnd(); ++it) {
-        if (it.value() == PdmDbChildRemoved && !isLive(it.key())
-            && !(PdmDbCurveGroupDAO::remove(connection, it.key(), error)
-                 && PdmDbDataDAO::removeGroupDataTable(connection, it.key(), error)))
-            return false;
+        if (it.value() == PdmDbChildRemoved && !isLive(it.key()) && !m_removedCurveGroups.contains(it.key()))
+            removed << it.key();
     }
-    if (!clearUniqueValues(connection, pdmdbSaveUpdatesRenamed(groups, pdmdbSaveUpdatesNameBit),
-                           QStringLiteral("CurveGroup"), QStringLiteral("id"),
-                           QStringLiteral("name"), error))
+    m_removedCurveGroups << removed;
+    if (!clearUniqueValues(connection, removed, QStringLiteral("CurveGroup"), QStringLiteral("id"),
+                           QStringLiteral("name"), error)
+        || !clearUniqueValues(connection, pdmdbSaveUpdatesRenamed(groups, pdmdbSaveUpdatesNameBit),
+                              QStringLiteral("CurveGroup"), QStringLiteral("id"), QStringLiteral("name"), error))
         return false;
     for (const PdmCurveGroupHandle &group : groups) {
         if (!saveCurveGroupUpdates(connection, group, wellId, projectId,
@@ -730,9 +741,7 @@ bool PdmDb::saveWellUpdates(QSqlDatabase &connection, const PdmWellHandle &handl
     if (!saveObjectAttributeGroupUpdates(connection, well, QStringLiteral("WellObjectAttribute"),
                                          error))
         return false;
-    if (!removeReplacedAttributeGroup(connection, tracker, globalChanged,
-                                      well->globalAttributeGroup().id(), error))
-        return false;
+    deferReplacedAttributeGroup(tracker, globalChanged, well->globalAttributeGroup().id());
     for (const PdmAttributeGroupHandle &group : well->attributeGroups()) {
         if (!saveAttributeGroupUpdates(connection, group, well->id(),
                                        attributeGroups.value(group.id()) == PdmDbChildAdded,
@@ -740,9 +749,8 @@ bool PdmDb::saveWellUpdates(QSqlDatabase &connection, const PdmWellHandle &handl
             return false;
     }
     for (auto it = attributeGroups.constBegin(); it != attributeGroups.constEnd(); ++it) {
-        if (it.value() == PdmDbChildRemoved && !isLive(it.key())
-            && !PdmDbAttributeGroupDAO::remove(connection, it.key(), error))
-            return false;
+        if (it.value() == PdmDbChildRemoved && !isLive(it.key()) && !m_removedAttributeGroups.contains(it.key()))
+            m_removedAttributeGroups << it.key();
     }
     if (!saveCurveGroupListUpdates(connection, groups, well->curveGroups(), well->id(), PdmId(),
                                    error))
@@ -789,9 +797,9 @@ bool PdmDb::saveSectionUpdates(QSqlDatabase &connection, const PdmSectionHandle 
         || !saveObjectAttributeGroupUpdates(connection, section,
                                             QStringLiteral("SectionObjectAttribute"), error))
         return false;
-    return removeReplacedAttributeGroup(
-        connection, pdmdbSaveUpdatesTracker<PdmDbSectionChangeTracker>(section.data()),
-        attributeChanged, section->attributeGroup().id(), error);
+    deferReplacedAttributeGroup(pdmdbSaveUpdatesTracker<PdmDbSectionChangeTracker>(section.data()), attributeChanged,
+                                section->attributeGroup().id());
+    return true;
 }
 
 bool PdmDb::saveZoneUpdates(QSqlDatabase &connection, const PdmZoneHandle &handle,

@@ -69,8 +69,8 @@ public:
     void noteDetached(const QSharedPointer<PdmBaseObject> &object, Action load);
     bool hasDetached() const { return !m_detached.empty(); }
     void dropUnreachableDetached(PdmDataManager *dm, const QSet<PdmId> &unreachable);
-    // An owner the run took out of the project (a removed well): what it still lists may move
-    // out of it later in the run.
+    // An owner the run took out of the project (a removed well, a replaced attribute group):
+    // what it still lists may move out of it later in the run.
     void noteRemovedOwner(const QSharedPointer<PdmBaseObject> &owner);
     const std::vector<QSharedPointer<PdmBaseObject>> &removedOwners() const { return m_removedOwners; }
     // Before a write to a data vector: the first write since the last other step keeps the

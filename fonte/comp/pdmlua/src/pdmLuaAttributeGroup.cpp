@@ -42,13 +42,19 @@ PdmSharedAttributeGroup pdmLuaAttributeGroupHolding(PdmDataManager *dm, const Pd
 }
 
 // The group holding an attribute out of the registry: one of a well the run removed, which
-// took its groups out of the registry with it. Null when none holds it.
+// took its groups out of the registry with it, or a group the run replaced (a global group, the
+// project's). Null when none holds it.
 PdmSharedAttributeGroup pdmLuaAttributeGroupOfRemovedWell(PdmLuaRecorder *recorder, const PdmSharedAttribute &attribute,
                                                           const PdmSharedAttributeGroup &group)
 {
     if (!recorder || !attribute)
         return PdmSharedAttributeGroup();
+    const auto holds = [&](const PdmSharedAttributeGroup &holder) {
+        return holder && holder != group && holder->attribute(attribute->name()) == attribute;
+    };
     for (const QSharedPointer<PdmBaseObject> &owner : recorder->removedOwners()) {
+        if (const PdmSharedAttributeGroup replaced = owner.objectCast<PdmAttributeGroup>(); holds(replaced))
+            return replaced;
         const PdmSharedWell well = owner.objectCast<PdmWell>();
         if (!well)
             continue;
@@ -56,7 +62,7 @@ PdmSharedAttributeGroup pdmLuaAttributeGroupOfRemovedWell(PdmLuaRecorder *record
         handles.append(well->globalAttributeGroup());
         for (const PdmAttributeGroupHandle &handle : std::as_const(handles)) {
             const PdmSharedAttributeGroup holder = handle.data();
-            if (holder && holder != group && holder->attribute(attribute->name()) == attribute)
+            if (holds(holder))
                 return holder;
         }
     }

@@ -286,6 +286,17 @@ int PdmLuaCurveGroup::setIndex(PdmLuaCall &c)
     const PdmSharedIndex old = group->index();
     if (old == next)
         return 0;
+    // An index belongs to its group alone (the file removes it with the group), and it gives
+    // the rows of the group's curves.
+    const PdmSharedCurveGroup holder = next->group();
+    if (holder && holder != group)
+        return c.fail(QObject::tr("O índice %1 pertence ao grupo de curvas %2.").arg(next->name(), holder->name()));
+    if (old && !group->curves().isEmpty() && next->numValues() != old->numValues())
+        return c.fail(QObject::tr("O índice %1 tem %2 valores e o grupo de curvas %3 tem %4 linhas.")
+                          .arg(next->name())
+                          .arg(next->numValues())
+                          .arg(group->name())
+                          .arg(old->numValues()));
     QString error;
     if (!group->setIndex(next, group, &error))
         return c.fail(QObject::tr("Erro setando índice do grupo de curvas %1:\n%2").arg(group->name(), error));

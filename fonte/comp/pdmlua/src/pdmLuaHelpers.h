@@ -410,8 +410,12 @@ int pdmLuaSetAttributeGroupOf(PdmLuaCall &c, PdmId ownerId, const QString &messa
     const PdmSharedAttributeGroup replaced = dm ? old.data() : PdmSharedAttributeGroup();
     set(next);
     pdmLuaReturnToRegistry(incoming, outside);
-    if (replaced)
+    if (replaced) {
         dm->removeObject(replaced);
+        // Its attributes may move out of it later in the run.
+        if (PdmLuaRecorder *recorder = c.recorder())
+            recorder->noteRemovedOwner(replaced);
+    }
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId))
         recorder->add(
             [set, old, replaced, dm, incoming, outside]() {
