@@ -28,7 +28,6 @@
 #include <QMessageBox>
 
 #include <algorithm>
-
 #include <memory>
 
 namespace {
