@@ -27,6 +27,7 @@
 #include "pdmvLogDataSrc.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvStyleManager.h"
 #include "pdmvWellDisplay.h"
 #include "pdmStyleBaseDrawWidget.h"
 #include "sgAxe.h"
@@ -181,6 +182,7 @@ private slots:
     void enterAfterApplyIsOk();
     void oneGroupPerApply();
     void secondApplyWritesNothing();
+    void everyAxisOfTwoTracksInOneApply();
     void limitsShownInTheLocaleAfterApply_data();
     void limitsShownInTheLocaleAfterApply();
     void heightsShownInTheLocaleAfterApply();
@@ -1216,6 +1218,56 @@ void TstPdmvLogConfigDlg::secondApplyWritesNothing()
     for (const char *command : {"setLogAxeLimits", "setLogAxeManualLimits", "setLogAxeStep",
                                 "setLogAxeManualSpacerLimits"})
         QVERIFY2(entriesNamed(log, QString::fromLatin1(command)).isEmpty(), qPrintable(log.join('\n')));
+}
+
+// One "Aplicar" over the axes of two log tracks (GR; RHOB, NPHI, DT), each with its own title,
+// limits, backup and tip decimals: every axis gets its own, in its own track's header and style,
+// whichever track's axes the dialog applied before it.
+void TstPdmvLogConfigDlg::everyAxisOfTwoTracksInOneApply()
+{
+    const auto dialog = openSingle(1);
+    const QList<QPair<QString, QString>> axes{{QStringLiteral("Coluna 2"), QStringLiteral("GR")},
+                                              {QStringLiteral("Coluna 3"), QStringLiteral("RHOB")},
+                                              {QStringLiteral("Coluna 3"), QStringLiteral("NPHI")},
+                                              {QStringLiteral("Coluna 3"), QStringLiteral("DT")}};
+    for (int k = 0; k < axes.size(); ++k) {
+        QTreeWidgetItem *item = axisItem(dialog.get(), axes.at(k).first, axes.at(k).second);
+        QVERIFY(item);
+        dialog->limitsTree->setCurrentItem(item);
+        dialog->limitsTitleLed->setText(QStringLiteral("E%1").arg(k));
+        dialog->limitsManualRdb->setChecked(true);
+        dialog->limitsFirstLed->setText(QString::number(10 * k));
+        dialog->limitsLastLed->setText(QStringLiteral("%1,5").arg(100 + 10 * k));
+        dialog->limitsLeftBackupLed->setText(QString::number(k + 1));
+        dialog->limitsRightBackupLed->setText(QStringLiteral("%1,25").arg(k + 300));
+        dialog->tipNumericFormatSpb->setValue(k + 1);
+    }
+    dialog->applyBtn->setEnabled(true);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    PdmvStyleManager *styles = m_scene->display->styleManager();
+    QVERIFY(styles);
+    const QList<QPair<int, int>> where{{1, 0}, {2, 0}, {2, 1}, {2, 2}};
+    for (int k = 0; k < where.size(); ++k) {
+        const QSharedPointer<PdmvLogTrack> log = m_scene->display->track(where.at(k).first).objectCast<PdmvLogTrack>();
+        QVERIFY(log);
+        SgAxe *axe = log->yAxe(where.at(k).second);
+        QVERIFY(axe && !axe->series().empty());
+        const QString label = QString::fromStdString(axe->nameExt());
+        QVERIFY2(label == QStringLiteral("E%1").arg(k) || label.startsWith(QStringLiteral("E%1 (").arg(k)), qPrintable(label));
+        double a = 0.0, b = 0.0;
+        axe->limits(&a, &b);
+        QCOMPARE(a, 10.0 * k);
+        QCOMPARE(b, 100.5 + 10 * k);
+        auto *header = dynamic_cast<SglLogAxeArea *>(log->headerArea());
+        QVERIFY(header);
+        SgAxe *backup = header->backupAxe(axe);
+        QVERIFY2(backup, qPrintable(label));
+        backup->limits(&a, &b);
+        QCOMPARE(a, double(k + 1));
+        QCOMPARE(b, k + 300.25);
+        const QVariant tip = styles->seriesStyleValue(PdmStyle::LimitsTipFormat, log->id(), axe->series().front());
+        QCOMPARE(tip.toString(), PdmvLogConfigDlg::formatForDecimals(k + 1));
+    }
 }
 
 void TstPdmvLogConfigDlg::limitsShownInTheLocaleAfterApply_data()

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
+
 class TstQtNumberText : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,42 @@ private slots:
         QCOMPARE(qtReadNumber(text, &got), ok);
         QCOMPARE(got, ok ? value : -777.0);
         QLocale::setDefault(QLocale::c());
+    }
+
+    // Plain decimals are read apart from the locale's parser: the same acceptance and the same
+    // bits as the general reading gives them (the separator made a point, blanks trimmed).
+    void plainDecimalsAsTheLocaleReadsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text :
+             {"0", "-0", "0.0", "-0,0", "7", "-150", "151", "12.5", "12,5", "0.1", "0.3", "-0.7", "2.675",
+              "1.0000000000000002", "1.00000000000000011102230246251565", "9007199254740993",
+              "0.1000000000000000055511151231257827", "1234567890123456789012345678901",
+              "123456789012345678901234567890123", "00", "01", "-01.5", "1.", ".5", "-", "-.5", "1..2", "1.2.3",
+              "1,2.3", "+5", " 5", "5 ", "1e3", "1.5E-2", "12m", "٣", "１２"})
+            QTest::newRow(text) << QString::fromUtf8(text);
+    }
+    void plainDecimalsAsTheLocaleReadsThem()
+    {
+        QFETCH(QString, text);
+        QString point = text.trimmed();
+        const qsizetype commas = point.count(QLatin1Char(','));
+        bool expectedOk = commas == 0 || (commas == 1 && !point.contains(QLatin1Char('.')));
+        point.replace(QLatin1Char(','), QLatin1Char('.'));
+        double expected = 0.0;
+        if (expectedOk) {
+            expected = QLocale::c().toDouble(point, &expectedOk);
+            expectedOk = expectedOk && std::isfinite(expected);
+        }
+        double got = -777.0;
+        QCOMPARE(qtReadNumber(text, &got), expectedOk);
+        if (expectedOk) {
+            QCOMPARE(std::signbit(got), std::signbit(expected));
+            QCOMPARE(QByteArray::number(got, 'g', 17), QByteArray::number(expected, 'g', 17));
+            QVERIFY(got == expected);
+        } else {
+            QCOMPARE(got, -777.0);
+        }
     }
 
     void validatorAgreesWithReader_data()

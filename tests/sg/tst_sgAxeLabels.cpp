@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -122,6 +125,8 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void stride_data();
     void stride();
+    void plainConversionsAsPrintfWritesThem_data();
+    void plainConversionsAsPrintfWritesThem();
     void distinct_data();
     void distinct();
     void multiLineLabels_data();
@@ -211,6 +216,36 @@ void TstSgAxeLabels::languageLabels()
     sgFormatNumber(value, format.toStdString(), 0, out);
     QCOMPARE(QString::fromStdString(out), text);
     QCOMPARE(tstDrawnLabels(false, 0.0, 0.0, 2.0, 60.0, "%0v"), drawn);
+}
+
+void TstSgAxeLabels::plainConversionsAsPrintfWritesThem_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<double>("value");
+    const double values[] = {0.0, -0.0, 1.0, 2.5, -3.14159, 0.05, 1.0 / 3.0, 0.1, 100000.0, 1000000.0, 123456789.0,
+                             1e-5, 0.0001234, 6.02214076e23, -1.5e-300, 1e22, 999.9995,
+                             std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (const char *format : {"%f", "%.0f", "%.2f", "%.15f", "%e", "%.3e", "%g", "%.0g", "%.3g", "%.17g", "%E", "%G",
+                               "%+.2f", "% g", "%8.2f", "%-8.2f", "%08.3f", "%#g", "depth %.1f m"}) {
+        for (double value : values)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(format)).arg(value, 0, 'g', 17)))
+                << QString::fromLatin1(format) << value;
+    }
+}
+
+// A plain conversion writes what printf writes for it in the C locale, with or without flags and
+// width, for finite numbers and others alike.
+void TstSgAxeLabels::plainConversionsAsPrintfWritesThem()
+{
+    QFETCH(QString, format);
+    QFETCH(double, value);
+    const QByteArray templ = format.toLatin1();
+    char expected[400];
+    std::snprintf(expected, sizeof expected, templ.constData(), value);
+    const SgPointNumbersScope point;
+    std::string got;
+    sgFormatNumber(value, templ.toStdString(), 0, got);
+    QCOMPARE(QString::fromStdString(got), QString::fromLatin1(expected));
 }
 
 void TstSgAxeLabels::stride_data()

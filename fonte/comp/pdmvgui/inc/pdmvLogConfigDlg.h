@@ -218,13 +218,16 @@ private:
     bool validateLimitsPage();
     void storeLimitsPage();
     bool applyLimits();
-    bool applyLimitsRecord(LimitsRecord &record, bool shown);
+    // What the records of one track share in one apply, looked up once for all of its axes.
+    struct LimitsTrackLookups;
+    bool applyLimitsRecord(LimitsRecord &record, bool shown, LimitsTrackLookups *lookups);
     // The header scale settings on the axis and on its backup axis in the track's header.
     static void applyScaleHeader(const ScaleHeaderSettings &settings, SgAxe *axe, PdmvTrack *track);
     void refreshLimitsPage();
     void reloadLimitsPage();
-    // The tip format the display shows for the record's axis; false when it has none.
-    bool presentTipFormat(const LimitsRecord &record, QString *format) const;
+    // The tip format the display shows for the record's axis; false when it has none. styleKey:
+    // the track's style key when the caller has it already.
+    bool presentTipFormat(const LimitsRecord &record, QString *format, const QString *styleKey = nullptr) const;
     double majorStep(const LimitsRecord &record) const;
     static SgFont *copyFont(const SgFont *font);
     // A copy of the pen with its width in the display's pixels; null for a null pen.

@@ -27,6 +27,7 @@
 
 #include <QMessageBox>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -394,6 +395,10 @@ bool PdmvLogConfigDlg::applyColors(bool *relayout, bool *clearSelection)
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::applyColors");
     ColorsRecord &record = colorsMap[currentWellIndex];
+    // Nothing marked, nothing to compare: the tracks are not asked for.
+    if (record.displayChanges == 0
+        && std::all_of(record.columnChanges.cbegin(), record.columnChanges.cend(), [](int marks) { return marks == 0; }))
+        return false;
     const QList<QSharedPointer<PdmvTrack>> tracks = wellTracks(currentWellIndex);
     SgArea *header = wellHeaderArea(currentWellIndex);
     bool changed = false;

@@ -15,6 +15,8 @@
 
 #include <QMessageBox>
 
+#include <cmath>
+
 namespace {
 
 QString heightText(double height)
@@ -166,9 +168,18 @@ bool PdmvLogConfigDlg::applyHeader(bool *relayout)
     CALL_STACK_SCOPE("PdmvLogConfigDlg::applyHeader");
     bool changed = false;
     const HeaderHeightRecord &height = headerHeightMap[currentWellIndex];
+    // The tracks' headers mostly share one height: its text is written once.
+    double shownHeight = std::nan("");
+    QString shownText;
     for (const QSharedPointer<PdmvTrack> &track : height.logTracks) {
         auto *area = dynamic_cast<SglLogAxeArea *>(track->headerArea());
-        if (!area || heightText(area->height()) == height.height)
+        if (!area)
+            continue;
+        if (!(area->height() == shownHeight)) {
+            shownHeight = area->height();
+            shownText = heightText(shownHeight);
+        }
+        if (shownText == height.height)
             continue;
         double value = 0.0;
         // The field takes 25 to 120 mm; anything else is refused like a height the header refuses.

@@ -51,7 +51,7 @@ QString scaleText(SgAxe *axe, double value)
 QString titleWithoutUnit(SgAxe *axe, const QString &unit)
 {
     QString title = QString::fromStdString(axe->nameExt());
-    const QString suffix = QStringLiteral(" (%1)").arg(unit);
+    const QString suffix = QStringLiteral(" (") + unit + QLatin1Char(')');
     if (!unit.isEmpty() && title.endsWith(suffix))
         title.chop(suffix.size());
     return title.isEmpty() ? QString::fromStdString(axe->name()) : title;
@@ -86,14 +86,28 @@ double recordNumber(const QString &text)
     return qtReadNumber(text, &value) ? value : 0.0;
 }
 
-// Two number texts name the same value (the scales may write a decimal comma where the page
-// keeps a point); texts that are no numbers compare as texts.
+// A record's number text read once for all the comparisons and commands of an apply: its value,
+// 0 when it is no number.
+struct RecordNumber
+{
+    explicit RecordNumber(const QString &text) : text(text) { number = qtReadNumber(text, &value); }
+    // The other text names the same value (the scales may write a decimal comma where the page
+    // keeps a point); texts that are no numbers compare as texts.
+    bool same(const QString &other) const
+    {
+        double y = 0.0;
+        if (number && qtReadNumber(other, &y))
+            return value == y;
+        return text.trimmed() == other.trimmed();
+    }
+    QString text;
+    double value = 0.0;
+    bool number = false;
+};
+
 bool sameNumber(const QString &a, const QString &b)
 {
-    double x = 0.0, y = 0.0;
-    if (qtReadNumber(a, &x) && qtReadNumber(b, &y))
-        return x == y;
-    return a.trimmed() == b.trimmed();
+    return RecordNumber(a).same(b);
 }
 
 void setChanged(QString *field, const QString &value, unsigned mark, unsigned *changes)
@@ -154,12 +168,13 @@ double PdmvLogConfigDlg::majorStep(const LimitsRecord &record) const
     return record.axe && record.axe->scale() ? record.axe->scale()->majorStep() : 0.0;
 }
 
-bool PdmvLogConfigDlg::presentTipFormat(const LimitsRecord &record, QString *format) const
+bool PdmvLogConfigDlg::presentTipFormat(const LimitsRecord &record, QString *format, const QString *styleKey) const
 {
     if (record.axe && record.axe->type() == SgAxe::Y_AXE && record.track && record.series) {
         PdmvStyleManager *styles = display() ? display()->styleManager() : nullptr;
-        const QVariant value =
-            styles ? styles->seriesStyleValue(kTipFormatAttribute, record.track->id(), record.series) : QVariant();
+        const QVariant value = styles ? styles->seriesStyleValue(kTipFormatAttribute,
+                                                                 styleKey ? *styleKey : record.track->id(), record.series)
+                                      : QVariant();
         if (!value.isValid())
             return false;
         *format = value.toString();
@@ -620,6 +635,42 @@ void PdmvLogConfigDlg::storeLimitsPage()
     }
 }
 
+// The track's style key and header area, asked of its script once for all of its axes; no
+// limits command replaces the header area (a log added or removed does).
+struct PdmvLogConfigDlg::LimitsTrackLookups
+{
+    void follow(PdmvTrack *other)
+    {
+        if (other == track)
+            return;
+        *this = LimitsTrackLookups();
+        track = other;
+    }
+    const QString &styleKey()
+    {
+        if (!keyRead) {
+            key = track->id();
+            keyRead = true;
+        }
+        return key;
+    }
+    SgArea *headerArea()
+    {
+        if (!headerRead) {
+            header = track->headerArea();
+            headerRead = true;
+        }
+        return header;
+    }
+
+private:
+    PdmvTrack *track = nullptr;
+    QString key;
+    SgArea *header = nullptr;
+    bool keyRead = false;
+    bool headerRead = false;
+};
+
 bool PdmvLogConfigDlg::applyLimits()
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::applyLimits");
@@ -628,29 +679,33 @@ bool PdmvLogConfigDlg::applyLimits()
     {
         // Renamed items are repainted once at the end, not one by one.
         const QSignalBlocker blocker(limitsTree->model());
+        LimitsTrackLookups lookups;
         for (int k = 0; k < records.size(); ++k) {
             if (records.at(k).changes != 0)
-                changed = applyLimitsRecord(records[k], k == currentLimitsRecord) || changed;
+                changed = applyLimitsRecord(records[k], k == currentLimitsRecord, &lookups) || changed;
         }
     }
     limitsTree->viewport()->update();
     return changed;
 }
 
-bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
+bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown, LimitsTrackLookups *lookups)
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::applyLimitsRecord");
     SgAxe *axe = record.axe;
     PdmvTrack *track = record.track.data();
     if (!axe || !track)
         return false;
+    lookups->follow(track);
     SgScale *scale = axe->scale();
     const QSharedPointer<PdmvLogTrack> log = record.track.objectCast<PdmvLogTrack>();
     const bool valueAxe = axe->type() == SgAxe::Y_AXE;
     bool marked = false;
+    // Only the unit command (7) changes it.
+    const QString presentUnit = seriesUnit(axe);
 
     // 1. Title.
-    if (record.title != titleWithoutUnit(axe, seriesUnit(axe))) {
+    if (record.title != titleWithoutUnit(axe, presentUnit)) {
         track->setLogAxeTitle(axe, record.title);
         if (record.item)
             record.item->setText(0, record.title);
@@ -672,6 +727,8 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
         axe->adjustAxe(master, recordNumber(record.masterLeft), recordNumber(record.masterRight),
                        recordNumber(record.secondaryLeft), recordNumber(record.secondaryRight));
     };
+    // Each of the record's numbers read once (the alignment's above, only where they are written).
+    const RecordNumber firstLimit(record.firstLimit), secondLimit(record.secondLimit), interval(record.interval);
     auto align = [&]() {
         SgAxe *master = log ? log->yAxe(record.masterIndex) : nullptr;
         adjust(master);
@@ -681,9 +738,9 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
         record.firstLimit = scaleText(axe, a);
         record.secondLimit = scaleText(axe, b);
     };
-    const double first = recordNumber(record.firstLimit);
-    const double second = recordNumber(record.secondLimit);
-    double step = std::fabs(recordNumber(record.interval));
+    const double first = firstLimit.value;
+    const double second = secondLimit.value;
+    double step = std::fabs(interval.value);
     if (first > second)
         step = -step;
     const double minorStep = record.subdivisions == 0 ? 0.0 : step / (record.subdivisions + 1);
@@ -700,8 +757,8 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
         } else {
             bool limitsChanged = false;
             if (record.masterIndex == -1) {
-                if (!sameNumber(record.firstLimit, scaleText(axe, presentFirst))
-                    || !sameNumber(record.secondLimit, scaleText(axe, presentSecond))) {
+                if (!firstLimit.same(scaleText(axe, presentFirst))
+                    || !secondLimit.same(scaleText(axe, presentSecond))) {
                     track->setLogAxeLimits(axe, first, second);
                     limitsChanged = true;
                     marked = true;
@@ -715,7 +772,7 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
             // here, 6 would switch it back to automatic at once).
             const bool stepChanged = !record.autoStep
                 && (limitsChanged
-                    || (scale && !sameNumber(record.interval, scaleText(axe, std::fabs(scale->majorStep()))))
+                    || (scale && !interval.same(scaleText(axe, std::fabs(scale->majorStep()))))
                     || record.subdivisions != subdivisionsOf(axe));
             if (stepChanged && step != 0.0) {
                 track->setLogAxeStep(axe, step, minorStep);
@@ -724,9 +781,7 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
             // 3.5 Backup.
             if (log && valueAxe) {
                 if (!record.backupAxe) {
-                    SgArea *header = nullptr;
-                    track->headerType(&header);
-                    if (auto *logArea = dynamic_cast<SglLogAxeArea *>(header))
+                    if (auto *logArea = dynamic_cast<SglLogAxeArea *>(lookups->headerArea()))
                         record.backupAxe = logArea->backupAxe(axe);
                 }
                 QString presentBackupFirst, presentBackupSecond;
@@ -736,10 +791,9 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
                     presentBackupFirst = scaleText(record.backupAxe, b1);
                     presentBackupSecond = scaleText(record.backupAxe, b2);
                 }
-                if (!sameNumber(record.backupFirst, presentBackupFirst)
-                    || !sameNumber(record.backupSecond, presentBackupSecond)) {
-                    log->setLogAxeBackup(axe, !record.backupFirst.isEmpty(), recordNumber(record.backupFirst),
-                                         recordNumber(record.backupSecond));
+                const RecordNumber backupFirst(record.backupFirst), backupSecond(record.backupSecond);
+                if (!backupFirst.same(presentBackupFirst) || !backupSecond.same(presentBackupSecond)) {
+                    log->setLogAxeBackup(axe, !record.backupFirst.isEmpty(), backupFirst.value, backupSecond.value);
                     // The header may have made or dropped the backup axis.
                     record.backupAxe = nullptr;
                     marked = true;
@@ -777,13 +831,13 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
         if (record.autoStep != scale->autoMode())
             track->setLogAxeManualSpacerLimits(axe, record.autoStep, step, minorStep);
         else if (!record.autoStep
-                 && (!sameNumber(record.interval, scaleText(axe, std::fabs(scale->majorStep())))
+                 && (!interval.same(scaleText(axe, std::fabs(scale->majorStep())))
                      || std::fabs(scale->minorStep()) != std::fabs(minorStep)))
             track->setLogAxeManualSpacerLimits(axe, false, step, minorStep);
     }
     // 7. Unit.
     if (valueAxe) {
-        if (record.unit != seriesUnit(axe)) {
+        if (record.unit != presentUnit) {
             track->setLogAxeUnit(axe, record.unit);
             marked = true;
         }
@@ -801,7 +855,7 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
     // ('M') and is asked of the scale only then: an automatic scale computes its steps again.
     const QString presentFormat = scale ? QString::fromStdString(scale->format()) : QString();
     QString presentTip;
-    const bool hasTip = presentTipFormat(record, &presentTip);
+    const bool hasTip = presentTipFormat(record, &presentTip, valueAxe ? &lookups->styleKey() : nullptr);
     const bool formatSame = presentFormat == record.numericFormat;
     const bool tipSame = !hasTip || presentTip == record.tipFormat;
     const auto significant = [](const QString &a, const QString &b) {
@@ -854,7 +908,7 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown)
             record.titleFont->clearChanges();
             marked = true;
         }
-        SgArea *header = track->headerArea();
+        SgArea *header = lookups->headerArea();
         if (header && (header->desiredTextSize() != record.titleSize || header->minimumTextSize() != record.titleMinSize)) {
             track->setHeaderTitleSize(record.titleSize, record.titleMinSize);
             marked = true;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -304,24 +305,43 @@ void sgFormatNumber(double value, const std::string &effective, int precision, s
     char conv = p.letter;
     std::string fmt = "%";
     int prec = p.precision;
+    bool plain = true;
     if (conv == 'M' || conv == 'P' || conv == 'p' || conv == 'v') {
         conv = 'g';
         prec = -1;
     } else {
         for (char f : p.flags)
-            if (sgLabelIsFlag(f))
+            if (sgLabelIsFlag(f)) {
                 fmt += f;
-        if (p.width >= 0)
+                plain = false;
+            }
+        if (p.width >= 0) {
             fmt += std::to_string(sgLabelClamp(p.width));
+            plain = false;
+        }
     }
     if (prec == -2)
         prec = sgLabelClamp(precision);
-    if (prec >= 0)
-        fmt += "." + std::to_string(sgLabelClamp(prec));
-    fmt += conv;
     char buf[200];
-    // The format holds one conversion built here from parsed numbers.
-    const int n = std::snprintf(buf, sizeof buf, fmt.c_str(), value);
+    int n = -1;
+    // Without flags or width a finite number is written by to_chars, whose text is printf's in
+    // the C locale by definition, without building and parsing a format for each label.
+    if (plain && std::isfinite(value) && (conv == 'f' || conv == 'e' || conv == 'g')) {
+        const std::chars_format kind = conv == 'f'   ? std::chars_format::fixed
+                                       : conv == 'e' ? std::chars_format::scientific
+                                                     : std::chars_format::general;
+        const std::to_chars_result written =
+            std::to_chars(buf, buf + sizeof buf - 1, value, kind, prec >= 0 ? sgLabelClamp(prec) : 6);
+        if (written.ec == std::errc())
+            n = int(written.ptr - buf);
+    }
+    if (n < 0) {
+        if (prec >= 0)
+            fmt += "." + std::to_string(sgLabelClamp(prec));
+        fmt += conv;
+        // The format holds one conversion built here from parsed numbers.
+        n = std::snprintf(buf, sizeof buf, fmt.c_str(), value);
+    }
     if (n > 0) {
         // Only the number takes the interface's separator, never the template's own text.
         std::string number(buf, size_t(n) < sizeof buf ? size_t(n) : sizeof buf - 1);
