@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -106,6 +107,8 @@ private slots:
     void groupName();
     void columns_data();
     void columns();
+    void numberLimits_data();
+    void numberLimits();
     void wellNotLoaded();
     void undoRedo();
     void cancel_data();
@@ -225,6 +228,13 @@ void TestImportTextFileRunner::columns_data()
     QTest::newRow("dates as ISO texts with an empty NA")
         << QStringList{"WHEN:d=2020-01-02T03:04:05;2021-05-06T07:08:09"}
         << QStringList{"PdmSequentialIndex Indice 2", "WHEN 2020-01-02T03:04:05,2021-05-06T07:08:09 na ''"};
+    QTest::newRow("decreasing intervals stored increasing")
+        << QStringList{"TOP:i=3;2;1", "BASE:i=4;3;2", "NAME:t=c;b;a"}
+        << QStringList{"PdmIntervalIndex TOP 1,2,3|2,3,4", "NAME a,b,c na 'NA'"};
+    QTest::newRow("unordered rows: texts and dates follow the index")
+        << QStringList{"DEPT:i=20;10;30", "NAME:t=b;a;c", "WHEN:d=2021-01-01T00:00:00;2020-01-01T00:00:00;2022-01-01T00:00:00"}
+        << QStringList{"PdmNumericIndex DEPT 10,20,30", "NAME a,b,c na 'NA'",
+                       "WHEN 2020-01-01T00:00:00,2021-01-01T00:00:00,2022-01-01T00:00:00 na ''"};
     QTest::newRow("index named like a curve") << QStringList{"X:i=1;2", "X:n=3;4"}
                                               << QStringList{"PdmNumericIndex X 1,2", "X_2 3,4 na -999.25"};
 }
@@ -237,6 +247,38 @@ void TestImportTextFileRunner::columns()
     const QList<PdmSharedCurveGroup> groups = run({tstContent(QStringLiteral("a.csv"), columns)}, QStringLiteral("W"), macro);
     QCOMPARE(groups.size(), 1);
     QCOMPARE(tstDescribe(groups.first()), expected);
+    PdmuUndoManager::instance()->pushCommand(macro);
+}
+
+void TestImportTextFileRunner::numberLimits_data()
+{
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    // The no-value the user chose is left out, the import's own marker is a value like any other.
+    QTest::newRow("in the file's order") << QStringList{"GR:n=5;-999.25;1;-99999"} << -99999.0 << 5.0;
+    QTest::newRow("decreasing rows") << QStringList{"DEPT:i=3;2;1", "GR:n=-999.25;7;2"} << 2.0 << 7.0;
+    QTest::newRow("only no-values") << QStringList{"GR:n=-999.25;-999.25"} << std::numeric_limits<double>::max() << -std::numeric_limits<double>::max();
+}
+
+// The curve's carrier: the user's no-value and the limits of the other values.
+void TestImportTextFileRunner::numberLimits()
+{
+    QFETCH(QStringList, columns);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    auto *macro = new PdmuUndoCommand(QStringLiteral("import"));
+    const QList<PdmSharedCurveGroup> groups = run({tstContent(QStringLiteral("a.csv"), columns)}, QStringLiteral("W"), macro);
+    QCOMPARE(groups.size(), 1);
+    auto *curve = qobject_cast<PdmNumericCurve *>(groups.first()->curve(QStringLiteral("GR")).data());
+    QVERIFY(curve && curve->loadData(nullptr));
+    const PdmNumericVector *vector = curve->dataHandle().data()->vector();
+    QVERIFY(vector->hasNa());
+    QCOMPARE(vector->naValue(), -999.25);
+    QCOMPARE(vector->min(), min);
+    QCOMPARE(vector->max(), max);
+    QCOMPARE(curve->min(), min);
+    QCOMPARE(curve->max(), max);
     PdmuUndoManager::instance()->pushCommand(macro);
 }
 

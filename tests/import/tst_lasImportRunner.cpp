@@ -212,6 +212,9 @@ void TestLasImportRunner::nullValue_data()
     QTest::newRow("declared") << QByteArray("NULL. -9999 : n\n") << QByteArray("1 -9999\n2 5\n") << -9999.0;
     // Without a NULL line the reader's -999.25 is the NA, so nulls never show as data.
     QTest::newRow("not declared") << QByteArray() << QByteArray("1 -999.25\n2 5\n") << -999.25;
+    // The import's own invalid marker in the file is a value like any other.
+    QTest::newRow("declared, the marker a value")
+        << QByteArray("NULL. -9999 : n\n") << QByteArray("1 -9999\n2 5\n3 -99999\n") << -9999.0;
 }
 
 void TestLasImportRunner::nullValue()
@@ -230,6 +233,12 @@ void TestLasImportRunner::nullValue()
     QVERIFY(gr->loadData());
     QVERIFY(gr->isNa(0));
     QVERIFY(!gr->isNa(1));
+    // The carrier's limits leave the nulls out.
+    const PdmNumericVector *vector = gr->dataHandle().data()->vector();
+    QVERIFY(vector->hasNa());
+    QCOMPARE(vector->naValue(), na);
+    QCOMPARE(gr->max(), 5.0);
+    QCOMPARE(gr->min(), gr->size() > 2 ? -99999.0 : 5.0);
 }
 
 Q_DECLARE_METATYPE(DepthlessShape)

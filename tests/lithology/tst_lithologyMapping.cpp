@@ -38,6 +38,8 @@ private slots:
     void codes();
     void names_data();
     void names();
+    void unknownValuesAreListed_data();
+    void unknownValuesAreListed();
     void failures_data();
     void failures();
     void groupNamesAreUnique();
@@ -329,6 +331,49 @@ void TestLithologyMapping::names()
     QString errors;
     QVERIFY2(map(source, false, &errors), qPrintable(errors));
     QCOMPARE(values(groupNamed("Litologia_TXT_mapeada")->curve("TXT::MappedCurve::campo")), (QVector<double>{id, 20}));
+}
+
+void TestLithologyMapping::unknownValuesAreListed_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<QStringList>("unknown");
+    // Each value the mapping lacks once, in the order of the rows (-0.7 and 0.4 are one "0"); no
+    // value and no code are none.
+    QTest::newRow("codes") << false << QStringList{"7", "0", "9", "2147483647"};
+    QTest::newRow("names") << true << QStringList{"xisto", "Xisto"};
+}
+
+void TestLithologyMapping::unknownValuesAreListed()
+{
+    QFETCH(bool, text);
+    QFETCH(QStringList, unknown);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QVector<double> codes{7, 7.9, -0.7, 0.4, 3, 9, 7.2, -999.25, nan, 1e12, 9.5, 2147483647.5, 5, 0};
+    QVector<double> depths;
+    for (int k = 0; k < codes.size(); ++k)
+        depths << 1000.0 + k;
+    const PdmSharedCurve source =
+        text ? addTextSource(depths, {"xisto", " xisto ", "SH", "Xisto", "fo", "xisto", "SH"}) : addSource(depths, codes);
+    QString errors;
+    QStringList listed{"before"};
+    auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("Mapeamento de litologia"));
+    QVERIFY2(m_manager->associateLithologyCurves(source, QStringLiteral("campo"), false, &errors, parent.get(), true,
+                                                 &listed),
+             qPrintable(errors));
+    QCOMPARE(listed, QStringList{"before"} + unknown);
+    // Without a list the same ids are written.
+    const QString group = QStringLiteral("Litologia_%1_mapeada").arg(source->name());
+    const QString curve = source->name() + QStringLiteral("::MappedCurve::campo");
+    QVERIFY(groupNamed(group) && groupNamed(group)->curve(curve));
+    const QVector<double> ids = values(groupNamed(group)->curve(curve));
+    parent->undo();
+    parent.reset();
+    auto again = std::make_unique<PdmuUndoCommand>(QStringLiteral("Mapeamento de litologia"));
+    QVERIFY(m_manager->associateLithologyCurves(source, QStringLiteral("campo"), false, &errors, again.get(), true));
+    QVERIFY(groupNamed(group) && groupNamed(group)->curve(curve));
+    QCOMPARE(values(groupNamed(group)->curve(curve)), ids);
+    if (!text)
+        QCOMPARE(ids, (QVector<double>{0, 0, 0, 0, 10, 0, 0, -99999, -99999, -99999, 0, 0, 20}));
 }
 
 void TestLithologyMapping::failures_data()

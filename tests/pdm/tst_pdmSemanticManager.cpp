@@ -152,6 +152,10 @@ void TestPdmSemanticManager::defaultRegExpMatch()
     QFETCH(bool, expected);
     QCOMPARE(PdmSemanticManager::defaultRegExpMatch(text, QStringLiteral("owner"), pattern),
              expected);
+    // Again with the pattern kept from the first call, and for another text.
+    QCOMPARE(PdmSemanticManager::defaultRegExpMatch(text, QStringLiteral("owner"), pattern),
+             expected);
+    QVERIFY(!PdmSemanticManager::defaultRegExpMatch(text + QStringLiteral("\n#"), QStringLiteral("owner"), pattern));
 }
 
 void TestPdmSemanticManager::find_data()

@@ -18,17 +18,18 @@ constexpr double importInvalidValue = -99999.0;
 
 // A registered carrier with a copy of the values, last row first when reverse is set. An
 // index's carrier is made without the invalid-value flag: an index holds no missing values,
-// and a flagged one is reported by every validation of the project.
+// and a flagged one is reported by every validation of the project. A curve's carrier made with
+// the curve's own NA is scanned for its limits once, not again when the curve sets it.
 template <class Values>
 PdmNumericDataHandle importNumericData(PdmDataManager *dm, const Values &values, bool reverse,
-                                       bool hasNa = true)
+                                       bool hasNa = true, double na = importInvalidValue)
 {
     QVector<double> copy(qsizetype(values.size()));
     if (reverse)
         std::reverse_copy(values.begin(), values.end(), copy.begin());
     else
         std::copy(values.begin(), values.end(), copy.begin());
-    return PdmNumericDataHandle(dm->createShared(new PdmNumericData(copy, hasNa, importInvalidValue)));
+    return PdmNumericDataHandle(dm->createShared(new PdmNumericData(copy, hasNa, na)));
 }
 
 // The name itself when free, else "%1_%2" with a counter from 2; the result is taken.

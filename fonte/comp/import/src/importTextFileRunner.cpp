@@ -28,31 +28,53 @@
 
 namespace {
 
-// The values in the order the content's index asks for: as stored, last row first, or by the
-// sorting permutation.
-template <class T, class Source>
-QVector<T> textImportOrdered(const SpsConvertedContent &content, const Source &values)
+// The values in the order the content's index asks for (as stored, last row first, or by the
+// sorting permutation), each through take. Written into vectors made at their size: an append
+// per value cost more than the rest of the import.
+template <class T, class S, class Take>
+QVector<T> textImportOrdered(const SpsConvertedContent &content, const QVector<S> &values, Take take)
 {
     const qsizetype n = values.size();
+    const S *in = values.constData();
     QVector<T> out;
-    out.reserve(n);
     switch (content.indexOrder()) {
-    case SpsConvertedContent::Ascending:
+    case SpsConvertedContent::Ascending: {
+        out.resize(n);
+        T *to = out.data();
         for (qsizetype i = 0; i < n; ++i)
-            out.append(T(values.at(i)));
-        break;
-    case SpsConvertedContent::Descending:
-        for (qsizetype i = n - 1; i >= 0; --i)
-            out.append(T(values.at(i)));
-        break;
-    default:
-        for (int k : content.sortOrder()) {
-            if (k >= 0 && k < n)
-                out.append(T(values.at(k)));
-        }
+            to[i] = take(in[i]);
         break;
     }
+    case SpsConvertedContent::Descending: {
+        out.resize(n);
+        T *to = out.data();
+        for (qsizetype i = 0; i < n; ++i)
+            to[i] = take(in[n - 1 - i]);
+        break;
+    }
+    default: {
+        const QVector<int> &order = content.sortOrder();
+        out.resize(order.size());
+        T *to = out.data();
+        qsizetype made = 0;
+        for (int k : order) {
+            if (k >= 0 && k < n)
+                to[made++] = take(in[k]);
+        }
+        out.resize(made);
+        break;
+    }
+    }
     return out;
+}
+
+// The values themselves in that order: in the file's order they are shared, not copied.
+template <class T>
+QVector<T> textImportOrdered(const SpsConvertedContent &content, const QVector<T> &values)
+{
+    if (content.indexOrder() == SpsConvertedContent::Ascending)
+        return values;
+    return textImportOrdered<T>(content, values, [](const T &v) { return v; });
 }
 
 // Registered objects in the normal mode; in the merge mode plain ones that never reach the
@@ -69,10 +91,10 @@ PdmId textImportId(PdmDataManager *dm)
     return dm ? PdmId() : PdmId(PdmWorkingCopyId);
 }
 
-PdmNumericDataHandle textImportNumbers(PdmDataManager *dm, const QVector<double> &values, bool hasNa)
+PdmNumericDataHandle textImportNumbers(PdmDataManager *dm, const QVector<double> &values, bool hasNa,
+                                       double na = importInvalidValue)
 {
-    return PdmNumericDataHandle(
-        textImportShare(dm, new PdmNumericData(values, hasNa, importInvalidValue, textImportId(dm))));
+    return PdmNumericDataHandle(textImportShare(dm, new PdmNumericData(values, hasNa, na, textImportId(dm))));
 }
 
 template <class T>
@@ -233,17 +255,12 @@ PdmSharedCurveGroup TextFileImportRunner::buildGroup(const SpsConvertedContent &
         const QString name = makeUniqueName(names, field.name);
         if (field.isIndex) {
             indexMade = true;
-            QVector<double> tops, bases;
-            const QVector<SpsConvertedField::Interval> intervals =
-                textImportOrdered<SpsConvertedField::Interval>(content, field.intervalValues());
-            tops.reserve(intervals.size());
-            for (const SpsConvertedField::Interval &v : intervals)
-                tops.append(v.first);
+            const QVector<double> tops = textImportOrdered<double>(
+                content, field.intervalValues(), [](const SpsConvertedField::Interval &v) { return v.first; });
             PdmIndex *raw = nullptr;
             if (content.intervalIndex()) {
-                bases.reserve(intervals.size());
-                for (const SpsConvertedField::Interval &v : intervals)
-                    bases.append(v.second);
+                const QVector<double> bases = textImportOrdered<double>(
+                    content, field.intervalValues(), [](const SpsConvertedField::Interval &v) { return v.second; });
                 auto *interval = new PdmIntervalIndex(name, textImportId(dm));
                 interval->setData(textImportNumbers(dm, tops, false), textImportNumbers(dm, bases, false));
                 if (!unit.isEmpty())
@@ -266,7 +283,9 @@ PdmSharedCurveGroup TextFileImportRunner::buildGroup(const SpsConvertedContent &
         PdmCurve *raw = nullptr;
         if (field.type == SpsFieldNumber) {
             auto *curve = new PdmNumericCurve(name, textImportId(dm));
-            curve->setData(textImportNumbers(dm, textImportOrdered<double>(content, field.numberValues()), true));
+            // The carrier made with the curve's no-value: one pass for its limits, not two.
+            curve->setData(textImportNumbers(dm, textImportOrdered(content, field.numberValues()), true,
+                                             options.numberNull));
             curve->setNaValue(true, options.numberNull);
             if (!unit.isEmpty())
                 curve->setUnit(Unit(unit));
@@ -275,13 +294,11 @@ PdmSharedCurveGroup TextFileImportRunner::buildGroup(const SpsConvertedContent &
             QVector<QString> texts;
             QString na = options.textNull;
             if (field.type == SpsFieldDateTime) {
-                const QVector<QDateTime> values = textImportOrdered<QDateTime>(content, field.dateTimeValues());
-                texts.reserve(values.size());
-                for (const QDateTime &value : values)
-                    texts.append(value.toString(Qt::ISODate));
+                texts = textImportOrdered<QString>(content, field.dateTimeValues(),
+                                                   [](const QDateTime &v) { return v.toString(Qt::ISODate); });
                 na.clear();
             } else {
-                texts = textImportOrdered<QString>(content, field.textValues());
+                texts = textImportOrdered(content, field.textValues());
             }
             auto *curve = new PdmTextCurve(name, textImportId(dm));
             const PdmSharedTextData data = textImportShare(dm, new PdmTextData(true, QString(), textImportId(dm)));

@@ -373,7 +373,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
     auto addNumeric = [&](const LasCurveData &record) {
         auto *raw = new PdmNumericCurve(importMakeUniqueName(record.definition.mnemonic(), &names),
                                         PdmId());
-        raw->setData(importNumericData(dm, record.numericValues, reverse));
+        raw->setData(importNumericData(dm, record.numericValues, reverse, true, null));
         raw->setNaValue(true, null);
         if (!record.definition.unit().isEmpty())
             raw->setUnit(Unit(record.definition.unit()));
@@ -416,7 +416,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
                                                         PdmId());
                 for (int d = 0; d < count; ++d) {
                     const LasCurveData &element = records.at(next + d);
-                    raw->setData(d, importNumericData(dm, element.numericValues, reverse));
+                    raw->setData(d, importNumericData(dm, element.numericValues, reverse, true, null));
                     raw->setNaValue(d, true, null);
                     if (!element.definition.unit().isEmpty())
                         raw->setUnit(d, Unit(element.definition.unit()));

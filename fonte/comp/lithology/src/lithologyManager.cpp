@@ -30,6 +30,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 LithologyManager::BindingFactory &lithologyBindingFactory()
@@ -582,7 +583,7 @@ bool LithologyManager::associateLithologyCurves(const PdmSharedCurve &curve,
     double *out = ids.data();
     QSet<QString> unknownSeen;
     const auto noteUnknown = [unknown, &unknownSeen](const QString &value) {
-        if (unknown && !unknownSeen.contains(value)) {
+        if (!unknownSeen.contains(value)) {
             unknownSeen.insert(value);
             unknown->append(value);
         }
@@ -596,16 +597,28 @@ bool LithologyManager::associateLithologyCurves(const PdmSharedCurve &curve,
             bool known = true;
             const QString value = text->value(r);
             out[r - firstRow] = double(mappedName(table, value, &known));
-            if (!known)
+            if (!known && unknown)
                 noteUnknown(value.trimmed());
         }
     } else if (auto *numeric = qobject_cast<PdmNumericVectorInterface *>(curve.data())) {
+        // Codes already reported, by their truncated value's bits: a text per unknown row
+        // cost four times the lookups themselves.
+        QSet<quint64> codesSeen;
         for (int r = firstRow; r < firstRow + rows && r < numeric->size(); ++r) {
             bool known = true;
-            const int id = numeric->isNa(r) ? -1 : mappedCode(table, numeric->value(r), &known);
+            const bool isNa = numeric->isNa(r);
+            const double value = isNa ? 0.0 : numeric->value(r);
+            const int id = isNa ? -1 : mappedCode(table, value, &known);
             out[r - firstRow] = id < 0 ? na : double(id);
-            if (id >= 0 && !known)
-                noteUnknown(QString::number(std::trunc(numeric->value(r)), 'g', 12));
+            if (id < 0 || known || !unknown)
+                continue;
+            const double code = std::trunc(value);
+            quint64 bits = 0;
+            std::memcpy(&bits, &code, sizeof bits);
+            if (!codesSeen.contains(bits)) {
+                codesSeen.insert(bits);
+                noteUnknown(QString::number(code, 'g', 12));
+            }
         }
     }
     new PdmuUpdNumDataCommand(target->dataHandle().data(), PdmNumericVector(ids, target->hasNa(), na), macro);

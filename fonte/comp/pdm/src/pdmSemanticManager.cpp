@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "pdmDataManager.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <utility>
@@ -329,8 +330,17 @@ bool PdmSemanticManager::defaultRegExpMatch(QString text, QString ownerTag, QStr
 {
     CALL_STACK_SCOPE("PdmSemanticManager::defaultRegExpMatch");
     Q_UNUSED(ownerTag);
-    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern),
-                                QRegularExpression::CaseInsensitiveOption);
+    // Compiled once per pattern and thread: a lookup tries every pattern of the catalogue, and
+    // compiling them again for each name was most of an import's semantic choice.
+    thread_local QHash<QString, QRegularExpression> compiled;
+    auto found = compiled.constFind(pattern);
+    if (found == compiled.cend()) {
+        if (compiled.size() >= 4096)
+            compiled.clear();
+        found = compiled.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                                            QRegularExpression::CaseInsensitiveOption));
+    }
+    const QRegularExpression &re = found.value();
     if (!re.isValid())
         return false;
     return re.match(text).hasMatch();
