@@ -152,6 +152,9 @@ void TestPdmSemanticManager::defaultRegExpMatch()
     QFETCH(bool, expected);
     QCOMPARE(PdmSemanticManager::defaultRegExpMatch(text, QStringLiteral("owner"), pattern),
              expected);
+    // Again, with the pattern compiled before (rows share patterns too: "d.*" both ways).
+    QCOMPARE(PdmSemanticManager::defaultRegExpMatch(text, QStringLiteral("owner"), pattern),
+             expected);
 }
 
 void TestPdmSemanticManager::find_data()

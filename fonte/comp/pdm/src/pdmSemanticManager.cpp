@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "pdmDataManager.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <utility>
@@ -329,11 +330,19 @@ bool PdmSemanticManager::defaultRegExpMatch(QString text, QString ownerTag, QStr
 {
     CALL_STACK_SCOPE("PdmSemanticManager::defaultRegExpMatch");
     Q_UNUSED(ownerTag);
-    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern),
-                                QRegularExpression::CaseInsensitiveOption);
-    if (!re.isValid())
+    // Each pattern compiled once: the catalogue's patterns are matched against every curve of
+    // every file imported, and a compile costs far more than a match.
+    thread_local QHash<QString, QRegularExpression> compiled;
+    auto re = compiled.constFind(pattern);
+    if (re == compiled.cend()) {
+        if (compiled.size() >= 4096)
+            compiled.clear();
+        re = compiled.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                                         QRegularExpression::CaseInsensitiveOption));
+    }
+    if (!re->isValid())
         return false;
-    return re.match(text).hasMatch();
+    return re->match(text).hasMatch();
 }
 
 PdmSharedSemantic PdmSemanticManager::senderSemantic(const QString &tag) const
