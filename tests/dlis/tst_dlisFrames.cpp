@@ -495,6 +495,9 @@ void TstDlisFrames::samplesFromCallerMemory()
         DlisSamples large(size_t(600000), 2.5);
         void *block = memory.given.back();
         QVERIFY(static_cast<const void *>(large.data()) > block);
+        // At a 2 MB boundary (past the array's head and its cache-line stagger): whole huge pages.
+        const uintptr_t inPage = reinterpret_cast<uintptr_t>(large.data()) % (uintptr_t(1) << 21);
+        QVERIFY2(inPage >= 64 && inPage < 64 + 64 * 64, qPrintable(QString::number(inPage)));
         if (keep)
             QCOMPARE(DlisKeepSamples(large), block);
         const double *samples = large.data();

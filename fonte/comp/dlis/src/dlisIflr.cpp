@@ -54,7 +54,10 @@ void *DlisAllocSamples(size_t bytes)
         static std::atomic<unsigned> next{0};
         offset = SAMPLE_HEAD + size_t(next++ % SAMPLE_STAGGERS) * SAMPLE_LINE;
     }
-    const size_t extra = small ? 32 : SAMPLE_HEAD + size_t(SAMPLE_STAGGERS) * SAMPLE_LINE;
+    // A large block of the caller's memory has a 2 MB page more, so that the samples can start
+    // at a 2 MB boundary as in the library's own: the part before it is never touched.
+    const size_t extra = small ? 32
+                               : SAMPLE_HEAD + size_t(SAMPLE_STAGGERS) * SAMPLE_LINE + (source.Allocate ? huge : 0);
     if (bytes > SIZE_MAX - extra)
         return nullptr;
     void *p = nullptr;
@@ -67,16 +70,16 @@ void *DlisAllocSamples(size_t bytes)
     }
     if (!p)
         return nullptr;
-#ifdef MADV_HUGEPAGE
+    char *base = static_cast<char *>(p);
     if (!small) {
-        // The whole 2 MB pages of the block (all of it when the library aligned it itself).
-        const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + huge - 1) & ~(huge - 1);
+        base += (huge - reinterpret_cast<uintptr_t>(p) % huge) % huge;
+#ifdef MADV_HUGEPAGE
         const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes + extra) & ~(huge - 1);
-        if (end > begin)
-            madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-    }
+        if (end > reinterpret_cast<uintptr_t>(base))
+            madvise(base, end - reinterpret_cast<uintptr_t>(base), MADV_HUGEPAGE);
 #endif
-    char *q = static_cast<char *>(p) + offset;
+    }
+    char *q = base + offset;
     *sampleHead(q) = SampleHead{p, source.Allocate ? source.Release : nullptr, source.User, 0};
     return q;
 }
