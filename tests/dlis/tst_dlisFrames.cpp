@@ -1,6 +1,9 @@
 #include "dlisCodes.h"
 #include "dlisTestUtil.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace wd;
 
 // Frame data, the entry points' passes, progress and cancel, and the log.
@@ -21,6 +24,9 @@ private slots:
     void interleavedFrames();
     void indexLoadedWithData();
     void loadTwice();
+    void chosenMissingSample_data();
+    void chosenMissingSample();
+    void samplesFromCallerMemory();
     void wellsAndLogicalFiles();
     void originFilterAndIterator();
     void progress_data();
@@ -342,6 +348,177 @@ void TstDlisFrames::loadTwice()
     QCOMPARE(f.load(), 0);
     QCOMPARE(f.frameData()->Values[1], first);
     QCOMPARE(DlisErrorCount(f.handle), 0);
+}
+
+void TstDlisFrames::chosenMissingSample_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<double>("missing");
+    for (const char *layout : {"scalars", "array", "variable size"}) {
+        QTest::addRow("%s, the library's -9999", layout) << QString(layout) << -9999.0;
+        QTest::addRow("%s, -999.25", layout) << QString(layout) << -999.25;
+        QTest::addRow("%s, 0", layout) << QString(layout) << 0.0;
+    }
+}
+
+// The caller's null stands for the missing sample everywhere the frame data hold one: a row no
+// record gave, a slot past DIMENSION, a value the file gives as -9999; every decoding path (the
+// fixed scalar frame, a frame with an array, a frame of variable size) gives the same.
+void TstDlisFrames::chosenMissingSample()
+{
+    QFETCH(QString, layout);
+    QFETCH(double, missing);
+    Frame fr;
+    fr.channels = {"DEPT", "GR", "IMG"};
+    std::vector<Channel> chs{{"DEPT", FDOUBL, "m"}, {"GR", FSINGL}, {"IMG", FSINGL, "", {1}, {1}}};
+    if (layout == QLatin1String("array"))
+        chs[2] = Channel("IMG", FSINGL, "", {2}, {3});
+    if (layout == QLatin1String("variable size"))
+        chs[2] = Channel("IMG", UVARI);
+    const int imgRead = layout == QLatin1String("array") ? 2 : 1;
+    const int imgStored = layout == QLatin1String("array") ? 3 : 1;
+    auto img = [&](float v) {
+        Bytes b;
+        for (int k = 0; k < imgRead; ++k)
+            b << (layout == QLatin1String("variable size") ? uvari(uint32_t(v) + uint32_t(k)) : fsingl(v + float(k)));
+        return b;
+    };
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3, channels(chs));
+        w.record(true, 4, frame(fr));
+        // Row 2 is never given; the file's own -9999 in rows 1 and 3.
+        w.record(false, 0, fdata("MAIN", 1, cat({fdoubl(10), fsingl(-9999.0f), img(5)})));
+        w.record(false, 0, fdata("MAIN", 3, cat({fdoubl(-9999), fsingl(3), img(7)})));
+    }));
+    QVERIFY(f.handle);
+    DlisSetMissingSample(f.handle, missing);
+    QCOMPARE(f.load(), 0);
+    DlisFrameData *fd = f.frameData();
+    QVERIFY(fd);
+    QCOMPARE(fd->Missing, missing);
+    QCOMPARE(int(fd->RowsUsed), 3);
+    const std::vector<double> dept{10, missing, missing}, gr{missing, missing, 3};
+    for (size_t r = 0; r < 3; ++r) {
+        QCOMPARE(fd->Values[0][r], dept[r]);
+        QCOMPARE(fd->Values[1][r], gr[r]);
+    }
+    const std::vector<double> given{5, 0, 7};
+    for (size_t r = 0; r < 3; ++r)
+        for (int k = 0; k < imgStored; ++k) {
+            const double v = fd->Values[2][r * size_t(imgStored) + size_t(k)];
+            QCOMPARE(v, r == 1 || k >= imgRead ? missing : given[r] + k);
+        }
+    // The rows allocated past the last one hold it too.
+    for (size_t i = 3; i < fd->Values[1].size(); ++i)
+        QCOMPARE(fd->Values[1][i], missing);
+    QCOMPARE(DlisErrorCount(f.handle), 0);
+    // The choice holds for the frame data made after it, the next load as well.
+    DlisFreeFrameData();
+    QCOMPARE(f.load(), 0);
+    QCOMPARE(f.frameData()->Values[1][0], missing);
+}
+
+namespace {
+
+// A caller's memory for sample arrays: what it gave and what came back.
+struct CallerMemory {
+    std::vector<void *> given;
+    std::vector<void *> released;
+    static void *allocate(size_t bytes, void *user)
+    {
+        void *p = std::malloc(bytes);
+        static_cast<CallerMemory *>(user)->given.push_back(p);
+        return p;
+    }
+    static void release(void *block, void *user)
+    {
+        static_cast<CallerMemory *>(user)->released.push_back(block);
+        std::free(block);
+    }
+    bool gave(const void *block) const { return std::find(given.begin(), given.end(), block) != given.end(); }
+    bool tookBack(const void *block) const
+    {
+        return std::find(released.begin(), released.end(), block) != released.end();
+    }
+};
+
+} // namespace
+
+// Arrays made while the caller's source is set come from it and go back to it, whenever they are
+// released; an array the caller keeps is never given back nor freed by the library, and its
+// samples stay where they were decoded; arrays made after the source is reset are the library's.
+void TstDlisFrames::samplesFromCallerMemory()
+{
+    std::vector<Row> rows;
+    for (uint32_t r = 1; r <= 2000; ++r)
+        rows.push_back({r, 1000 + 0.5 * r, float(r % 100)});
+    DlisFixture f(twoChannelFile(rows));
+    CallerMemory memory;
+    DlisSampleSource source;
+    source.Allocate = &CallerMemory::allocate;
+    source.Release = &CallerMemory::release;
+    source.User = &memory;
+    DlisSetSampleSource(&source);
+    const int rc = f.load();
+    DlisSetSampleSource(nullptr);
+    QCOMPARE(rc, 0);
+    DlisFrameData *fd = f.frameData();
+    QVERIFY(fd);
+    QCOMPARE(fd->RowsUsed, 2000u);
+    QVERIFY(memory.given.size() >= 2);
+    const double *depth = fd->Values[0].data();
+    void *kept = DlisKeepSamples(fd->Values[0]);
+    QVERIFY(kept);
+    QVERIFY(memory.gave(kept));
+    QVERIFY(static_cast<const char *>(static_cast<const void *>(depth)) > static_cast<char *>(kept));
+    QCOMPARE(reinterpret_cast<uintptr_t>(depth) % alignof(double), uintptr_t(0));
+    // Taken once.
+    QVERIFY(!DlisKeepSamples(fd->Values[0]));
+    void *other = nullptr;
+    for (void *b : memory.given)
+        if (b != kept && !memory.tookBack(b))
+            other = b;
+    QVERIFY(other);
+    DlisFreeFrameData();
+    QVERIFY(!f.frameData());
+    QVERIFY(!memory.tookBack(kept));
+    QVERIFY(memory.tookBack(other));
+    QCOMPARE(memory.released.size(), memory.given.size() - 1);
+    for (uint32_t r = 0; r < 2000; ++r)
+        QCOMPARE(depth[r], 1000 + 0.5 * (r + 1));
+    std::free(kept);
+    // A large array (the huge-page path) the same way: kept, or given back.
+    DlisSetSampleSource(&source);
+    for (bool keep : {true, false}) {
+        const size_t before = memory.released.size();
+        DlisSamples large(size_t(600000), 2.5);
+        void *block = memory.given.back();
+        QVERIFY(static_cast<const void *>(large.data()) > block);
+        // At a 2 MB boundary (past the array's head and its cache-line stagger): whole huge pages.
+        const uintptr_t inPage = reinterpret_cast<uintptr_t>(large.data()) % (uintptr_t(1) << 21);
+        QVERIFY2(inPage >= 64 && inPage < 64 + 64 * 64, qPrintable(QString::number(inPage)));
+        if (keep)
+            QCOMPARE(DlisKeepSamples(large), block);
+        const double *samples = large.data();
+        large = DlisSamples();
+        if (keep) {
+            QCOMPARE(memory.released.size(), before);
+            QCOMPARE(samples[599999], 2.5);
+            std::free(block);
+        } else {
+            QVERIFY(memory.tookBack(block));
+        }
+    }
+    DlisSetSampleSource(nullptr);
+    QCOMPARE(memory.released.size(), memory.given.size() - 2);
+    // Without the source: the library's memory, nothing the caller can take; small and large.
+    for (size_t n : {size_t(10), size_t(1) << 20}) {
+        DlisSamples own(n, 1.0);
+        QVERIFY(!DlisKeepSamples(own));
+    }
+    QVERIFY(!DlisKeepSamples(DlisSamples()));
+    QCOMPARE(memory.released.size(), memory.given.size() - 2);
 }
 
 void TstDlisFrames::wellsAndLogicalFiles()

@@ -447,11 +447,19 @@ void tst_PdmVector::operations()
     QFETCH(int, dataSignals);
     QFETCH(int, validitySignals);
 
-    // Once reporting at once, once inside a block: the block owes at most one of each.
-    for (const bool inBlock : {false, true}) {
+    // Once reporting at once, once inside a block: the block owes at most one of each. Once with
+    // the limits asked before the operation (then kept up to date by it), once not (then found at
+    // the first ask, after it).
+    for (const bool inBlock : {false, true})
+    for (const bool askedBefore : {false, true}) {
         PdmNumericVector v(QVector<double>{10, 20, 30, 40, 50}, true, kNa);
         for (int i : initialInvalid)
             v.setValid(i, false);
+        if (askedBefore) {
+            const BruteLimits before = bruteLimits(v);
+            QCOMPARE(v.min(), before.min);
+            QCOMPARE(v.max(), before.max);
+        }
         QSignalSpy data(&v, &PdmVectorBase::dataChanged);
         QSignalSpy validity(&v, &PdmVectorBase::invalidDataChanged);
         if (inBlock)

@@ -99,6 +99,17 @@ struct DlisFrameData;
 DLIS_EXPORT void *DlisAllocSamples(size_t bytes);
 DLIS_EXPORT void DlisFreeSamples(void *p);
 
+// Where the sample arrays made on the calling thread take their memory, for a caller that keeps
+// arrays without copying them (DlisKeepSamples): Allocate gives at least `bytes` bytes aligned for
+// doubles, or null; Release takes back a block Allocate gave. Each array remembers the source it
+// came from, so the source may change while arrays live. Null (or a member null): the library's own.
+struct DlisSampleSource {
+    void *(*Allocate)(size_t bytes, void *user) = nullptr;
+    void (*Release)(void *block, void *user) = nullptr;
+    void *User = nullptr;
+};
+DLIS_EXPORT void DlisSetSampleSource(const DlisSampleSource *source);
+
 template <class T>
 struct DlisSampleAllocator {
     using value_type = T;
@@ -132,6 +143,12 @@ struct DlisSampleAllocator {
 };
 
 using DlisSamples = std::vector<double, DlisSampleAllocator<double>>;
+
+// The caller takes the memory of an array made from its source: gives the block Allocate gave
+// (data() lies inside it), and the array's own release leaves the block alone from then on. Null,
+// and nothing taken, for an array without memory, of the library's own memory or already taken.
+// The array's release reads the block: the array goes before the caller lets the block go.
+DLIS_EXPORT void *DlisKeepSamples(const DlisSamples &samples);
 
 // The decoded record of one object: one field per row of its set type's table.
 struct DlisRecord {
@@ -196,6 +213,7 @@ struct DlisFrameData {
     int LoadedCount = 0;
     uint64_t MaxFrameNumber = 0; // frame numbers above it are refused (a cap from the file's size)
     uint32_t RowsFilled = 0;     // rows below it hold a sample or the missing value (during the pass)
+    double Missing = -9999.0;    // the missing value these arrays hold (DlisSetMissingSample)
 };
 
 enum { DLIS_MISSING_SAMPLE = -9999 };
@@ -234,6 +252,10 @@ DLIS_EXPORT DlisObjNode *DlisNextObject(DlisHandle *handle, int setType);
 DLIS_EXPORT int DlisMarkChannel(DlisHandle *handle, DlisRecord *channel);
 DLIS_EXPORT int DlisClearChannelMarks(DlisHandle *handle);
 DLIS_EXPORT int DlisLoadFrameData(DlisHandle *handle, int freeAfter, DlisFrameDoneFunc done, void *user);
+// The value the frame data made from now on hold in place of the missing sample -9999.0: in every
+// slot no record wrote, and for every value the file gives as -9999.0 (which reads as missing).
+// The caller that wants its own null so has it without a pass of its own over the samples.
+DLIS_EXPORT void DlisSetMissingSample(DlisHandle *handle, double value);
 DLIS_EXPORT void DlisFreeFrameData();
 DLIS_EXPORT DlisObjNode *DlisObjectRefGet(DlisObjectRef *ref);
 DLIS_EXPORT const char *DlisLongNameText(DlisLongName *longName);

@@ -855,6 +855,11 @@ int DlisLoadFrameData(DlisHandle *h, int freeAfter, DlisFrameDoneFunc done, void
     return rc;
 }
 
+void DlisSetMissingSample(DlisHandle *h, double value)
+{
+    h->MissingSample = value;
+}
+
 void DlisFreeFrameData()
 {
     DlisHandle *h = dlisCurrent();

@@ -12,37 +12,75 @@ enum { ROW_STEP = 500 };
 // Values stored per sample of one channel; more is taken for a damaged ELEMENT-LIMIT.
 enum { DLIS_MAX_VALUES_PER_SAMPLE = 1 << 20 };
 
-// Each block keeps the address it came from just before the samples. Large blocks start at a
-// different cache line past their 2 MB boundary each: the arrays of one frame are written row by
-// row together, and at one same offset in the page their stores would all fall in one cache set.
+// Each block keeps, just before the samples, where it came from and how it goes back. Large
+// blocks start at a different cache line past their 2 MB boundary each: the arrays of one frame
+// are written row by row together, and at one same offset in the page their stores would all fall
+// in one cache set.
 enum { SAMPLE_HEAD = 64, SAMPLE_STAGGERS = 64, SAMPLE_LINE = 64 };
+
+namespace {
+
+struct SampleHead {
+    void *Block;
+    void (*Release)(void *block, void *user); // null: the library's own memory
+    void *User;
+    uintptr_t Kept; // the caller took the memory: its release is the caller's
+};
+
+static_assert(sizeof(SampleHead) <= 32 && 32 <= SAMPLE_HEAD, "the head fits before the samples");
+
+// The source of the arrays made on this thread (the caller's, while it keeps them).
+thread_local DlisSampleSource t_source{};
+
+SampleHead *sampleHead(const void *p)
+{
+    return reinterpret_cast<SampleHead *>(const_cast<char *>(static_cast<const char *>(p)) - 32);
+}
+
+} // namespace
+
+void DlisSetSampleSource(const DlisSampleSource *source)
+{
+    t_source = source && source->Allocate && source->Release ? *source : DlisSampleSource{};
+}
 
 void *DlisAllocSamples(size_t bytes)
 {
     const size_t huge = size_t(1) << 21;
-    if (bytes < 2 * huge) {
-        if (bytes > SIZE_MAX - 16)
-            return nullptr;
-        char *b = static_cast<char *>(std::malloc(bytes + 16));
-        if (!b)
-            return nullptr;
-        char *q = b + 16;
-        std::memcpy(q - sizeof(void *), &b, sizeof(void *));
-        return q;
+    const DlisSampleSource source = t_source;
+    const bool small = bytes < 2 * huge;
+    size_t offset = 32;
+    if (!small) {
+        static std::atomic<unsigned> next{0};
+        offset = SAMPLE_HEAD + size_t(next++ % SAMPLE_STAGGERS) * SAMPLE_LINE;
     }
-    static std::atomic<unsigned> next{0};
-    const size_t stagger = size_t(next++ % SAMPLE_STAGGERS) * SAMPLE_LINE;
-    const size_t extra = SAMPLE_HEAD + size_t(SAMPLE_STAGGERS) * SAMPLE_LINE;
+    // A large block of the caller's memory has a 2 MB page more, so that the samples can start
+    // at a 2 MB boundary as in the library's own: the part before it is never touched.
+    const size_t extra = small ? 32
+                               : SAMPLE_HEAD + size_t(SAMPLE_STAGGERS) * SAMPLE_LINE + (source.Allocate ? huge : 0);
     if (bytes > SIZE_MAX - extra)
         return nullptr;
     void *p = nullptr;
-    if (posix_memalign(&p, huge, bytes + extra) != 0)
+    if (source.Allocate) {
+        p = source.Allocate(bytes + extra, source.User);
+    } else if (small) {
+        p = std::malloc(bytes + extra);
+    } else if (posix_memalign(&p, huge, bytes + extra) != 0) {
+        p = nullptr;
+    }
+    if (!p)
         return nullptr;
+    char *base = static_cast<char *>(p);
+    if (!small) {
+        base += (huge - reinterpret_cast<uintptr_t>(p) % huge) % huge;
 #ifdef MADV_HUGEPAGE
-    madvise(p, bytes + extra, MADV_HUGEPAGE);
+        const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes + extra) & ~(huge - 1);
+        if (end > reinterpret_cast<uintptr_t>(base))
+            madvise(base, end - reinterpret_cast<uintptr_t>(base), MADV_HUGEPAGE);
 #endif
-    char *q = static_cast<char *>(p) + SAMPLE_HEAD + stagger;
-    std::memcpy(q - sizeof(void *), &p, sizeof(void *));
+    }
+    char *q = base + offset;
+    *sampleHead(q) = SampleHead{p, source.Allocate ? source.Release : nullptr, source.User, 0};
     return q;
 }
 
@@ -50,9 +88,24 @@ void DlisFreeSamples(void *p)
 {
     if (!p)
         return;
-    void *b;
-    std::memcpy(&b, static_cast<char *>(p) - sizeof(void *), sizeof(void *));
-    std::free(b);
+    const SampleHead head = *sampleHead(p);
+    if (head.Kept)
+        return;
+    if (head.Release)
+        head.Release(head.Block, head.User);
+    else
+        std::free(head.Block);
+}
+
+void *DlisKeepSamples(const DlisSamples &samples)
+{
+    if (samples.capacity() == 0)
+        return nullptr;
+    SampleHead *head = sampleHead(samples.data());
+    if (!head->Release || head->Kept)
+        return nullptr;
+    head->Kept = 1;
+    return head->Block;
 }
 
 static DlisObjNode *findFrame(DlisHandle *h, const DlisObName &ddr)
@@ -170,7 +223,7 @@ static void fillMissingRows(DlisFrameData *fd, uint32_t from, uint32_t to)
             continue;
         size_t per = size_t(fd->ValuesStored[size_t(i)]) * (dlisIsComplexCode(fd->Codes[size_t(i)]) ? 2 : 1);
         double *v = fd->Values[size_t(i)].data();
-        std::fill(v + size_t(from) * per, v + size_t(to) * per, double(DLIS_MISSING_SAMPLE));
+        std::fill(v + size_t(from) * per, v + size_t(to) * per, fd->Missing);
     }
 }
 
@@ -202,7 +255,7 @@ static int growRows(DlisFrameData *fd, uint64_t rows)
             if (rowWritten(fd, i))
                 fd->Values[size_t(i)].resize(size_t(n));
             else
-                fd->Values[size_t(i)].resize(size_t(n), double(DLIS_MISSING_SAMPLE));
+                fd->Values[size_t(i)].resize(size_t(n), fd->Missing);
         } catch (...) {
             return DLIS_ERR_IFLR_MEMORY;
         }
@@ -212,12 +265,13 @@ static int growRows(DlisFrameData *fd, uint64_t rows)
     return 0;
 }
 
-static int createFrameData(DlisRecord *frame, const DlisObjNode *node)
+static int createFrameData(DlisRecord *frame, const DlisObjNode *node, double missing)
 {
     std::vector<DlisObjectRef> &refs = frame->Fields[FR_CHANNELS].Refs;
     DlisFrameData *fd = new (std::nothrow) DlisFrameData;
     if (!fd)
         return DLIS_ERR_IFLR_MEMORY;
+    fd->Missing = missing;
     size_t n = refs.size();
     fd->ChannelCount = int(n);
     fd->Codes.resize(n);
@@ -314,6 +368,19 @@ static inline uint64_t iflrBe64(const uint8_t *p)
     uint64_t u;
     std::memcpy(&u, p, 8);
     return __builtin_bswap64(u);
+}
+
+// A decoded sample as the frame data hold it: the missing sample as the caller chose it.
+static inline double sampleAs(double v, double missing)
+{
+    return v == double(DLIS_MISSING_SAMPLE) ? missing : v;
+}
+
+static void samplesAs(double *v, size_t n, double missing)
+{
+    if (missing != double(DLIS_MISSING_SAMPLE))
+        for (size_t k = 0; k < n; ++k)
+            v[k] = sampleAs(v[k], missing);
 }
 
 static int decodeInto(const uint8_t *p, size_t left, int code, uint32_t count, double *dst, size_t *used)
@@ -429,16 +496,19 @@ static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
 // A record of exactly the plan's size: no channel can run short or leave bytes over.
 static int decodePlanned(const DlisFramePlan &plan, const uint8_t *p, uint32_t row)
 {
+    const double missing = plan.Data->Missing;
     if (plan.ScalarsOnly) {
         for (const DlisFrameScalar &s : plan.Singles) {
             uint32_t u = iflrBe32(p + s.Offset);
             float x;
             std::memcpy(&x, &u, 4);
-            s.Dst[row] = x;
+            s.Dst[row] = sampleAs(x, missing);
         }
         for (const DlisFrameScalar &s : plan.Doubles) {
             uint64_t u = iflrBe64(p + s.Offset);
-            std::memcpy(&s.Dst[row], &u, 8);
+            double x;
+            std::memcpy(&x, &u, 8);
+            s.Dst[row] = sampleAs(x, missing);
         }
         return 0;
     }
@@ -448,19 +518,23 @@ static int decodePlanned(const DlisFramePlan &plan, const uint8_t *p, uint32_t r
             uint32_t u = iflrBe32(p);
             float x;
             std::memcpy(&x, &u, 4);
-            s.Dst[row] = x;
+            s.Dst[row] = sampleAs(x, missing);
             break;
         }
         case DLIS_STEP_FDOUBL: {
             uint64_t u = iflrBe64(p);
-            std::memcpy(&s.Dst[row], &u, 8);
+            double x;
+            std::memcpy(&x, &u, 8);
+            s.Dst[row] = sampleAs(x, missing);
             break;
         }
         case DLIS_STEP_OTHER: {
             size_t used = 0;
-            int rc = decodeInto(p, s.Bytes, s.Code, s.Count, s.Dst + size_t(row) * s.Per, &used);
+            double *dst = s.Dst + size_t(row) * s.Per;
+            int rc = decodeInto(p, s.Bytes, s.Code, s.Count, dst, &used);
             if (rc)
                 return rc;
+            samplesAs(dst, size_t(s.Count) * (dlisIsComplexCode(s.Code) ? 2 : 1), missing);
             break;
         }
         default:
@@ -478,7 +552,7 @@ static int readFData(DlisHandle *h, DlisLR &lr, DlisObjNode *known)
         return DLIS_ERR_DDR_NOT_FOUND;
     DlisRecord *frame = node->Record;
     if (!frame->FrameData) {
-        int rc = createFrameData(frame, node);
+        int rc = createFrameData(frame, node, h->MissingSample);
         if (rc)
             return rc;
     } else if (frame->FrameData->Closed) {
@@ -537,13 +611,15 @@ static int readFData(DlisHandle *h, DlisLR &lr, DlisObjNode *known)
             uint32_t u = iflrBe32(lr.at());
             float x;
             std::memcpy(&x, &u, 4);
-            fd->Values[size_t(i)][row] = x;
+            fd->Values[size_t(i)][row] = sampleAs(x, fd->Missing);
             used = 4;
             rc = 0;
         } else {
             size_t per = size_t(fd->ValuesStored[size_t(i)]) * (dlisIsComplexCode(code) ? 2 : 1);
             double *dst = fd->Values[size_t(i)].data() + size_t(row) * per;
             rc = decodeInto(lr.at(), lr.left(), code, nread, dst, &used);
+            if (!rc)
+                samplesAs(dst, size_t(nread) * (dlisIsComplexCode(code) ? 2 : 1), fd->Missing);
         }
         if (rc)
             return rc;

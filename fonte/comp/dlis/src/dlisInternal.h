@@ -127,6 +127,7 @@ struct DlisHandle {
     void *User = nullptr;
     std::vector<uint64_t> LfRecordIndex; // ordinal of the record that began each logical file
     DlisFramePlan Plan; // of the last frame read; made again when the frame or its arrays change
+    double MissingSample = -9999.0; // what the frame data new from now on hold for a missing sample
 };
 
 DlisHandle *dlisCurrent();

@@ -32,6 +32,7 @@ struct IMPORT_EXPORT DlisLibrary
     void (*freeFrameData)();
     int (*errorCount)(const DlisHandle *handle);
     const char *(*firstError)(const DlisHandle *handle);
+    void (*setMissingSample)(DlisHandle *handle, double value);
 
     static const DlisLibrary &real();
 };

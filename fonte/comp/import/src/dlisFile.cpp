@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <new>
 
 #include <sys/mman.h>
@@ -30,6 +32,63 @@ std::unique_ptr<QTemporaryFile> dlisFileNewLog()
         return nullptr;
     log->close();
     return log;
+}
+
+// The frame's sample arrays are made in blocks a QVector can own, so that the curves take the
+// decoded samples as they stand: a copy would be one more pass over the frame's memory (and as
+// many fresh pages to fault in). The block's header is kept at its start.
+constexpr size_t dlisFileBlockHead = 16;
+
+void *dlisFileAllocateBlock(size_t bytes, void *)
+{
+    const size_t doubles = (bytes + dlisFileBlockHead + sizeof(double) - 1) / sizeof(double);
+    if (doubles > size_t(std::numeric_limits<qsizetype>::max()))
+        return nullptr;
+    const auto block = QTypedArrayData<double>::allocate(qsizetype(doubles));
+    if (!block.second)
+        return nullptr;
+    QTypedArrayData<double> *header = block.first;
+    std::memcpy(block.second, &header, sizeof header);
+    return reinterpret_cast<char *>(block.second) + dlisFileBlockHead;
+}
+
+QTypedArrayData<double> *dlisFileBlockHeader(void *block)
+{
+    QTypedArrayData<double> *header;
+    std::memcpy(&header, static_cast<char *>(block) - dlisFileBlockHead, sizeof header);
+    return header;
+}
+
+void dlisFileReleaseBlock(void *block, void *)
+{
+    QTypedArrayData<double>::deallocate(dlisFileBlockHeader(block));
+}
+
+// While it lives, the sample arrays the library makes on this thread come from such blocks.
+struct DlisFileSampleScope {
+    DlisFileSampleScope()
+    {
+        DlisSampleSource source;
+        source.Allocate = &dlisFileAllocateBlock;
+        source.Release = &dlisFileReleaseBlock;
+        DlisSetSampleSource(&source);
+    }
+    ~DlisFileSampleScope() { DlisSetSampleSource(nullptr); }
+    DlisFileSampleScope(const DlisFileSampleScope &) = delete;
+    DlisFileSampleScope &operator=(const DlisFileSampleScope &) = delete;
+};
+
+// The first n samples of a one-value channel as a vector that owns their memory (the library's
+// array left empty); an empty vector, and the array as it was, when the memory is not the caller's.
+QVector<double> dlisFileTakeSamples(DlisSamples &samples, int n)
+{
+    void *block = DlisKeepSamples(samples);
+    if (!block)
+        return QVector<double>();
+    QVector<double> values(QArrayDataPointer<double>(dlisFileBlockHeader(block), samples.data(), n));
+    // The array goes first: its release still reads the block.
+    DlisSamples().swap(samples);
+    return values;
 }
 
 // A vector of n values, left unset (the caller writes every one: a zero fill first would be a
@@ -245,7 +304,13 @@ int DlisFile::loadChannels(int well, int logicalFile, int frameIndex, const doub
         if (DlisObjNode *node = m_library.objectRefGet(&refs[size_t(channel.position())]))
             m_library.markChannel(m_handle, node->Record);
     }
-    const int error = m_library.loadFrameData(m_handle, 0, &DlisFile::frameDoneThunk, nullptr);
+    // The samples come with the caller's null: no pass over them to put it in.
+    m_library.setMissingSample(m_handle, missingValue ? *missingValue : double(DLIS_MISSING_SAMPLE));
+    int error = 0;
+    {
+        const DlisFileSampleScope scope;
+        error = m_library.loadFrameData(m_handle, 0, &DlisFile::frameDoneThunk, nullptr);
+    }
     m_loadErrors = m_library.errorCount(m_handle);
     m_loadFirstError = QString::fromLatin1(m_library.firstError(m_handle));
     owner.resetFilter(m_library, m_handle);
@@ -267,9 +332,16 @@ int DlisFile::loadChannels(int well, int logicalFile, int frameIndex, const doub
                 continue;
             const size_t stride = data->ValuesStored[i];
             const size_t elements = std::max<size_t>(1, std::min<size_t>(data->ValuesRead[i], stride));
-            const DlisSamples &samples = data->Values[i];
+            DlisSamples &samples = data->Values[i];
             if (stride == 0 || samples.size() < size_t(rows) * stride)
                 continue;
+            if (stride == 1 && rows > 0) {
+                QVector<double> values = dlisFileTakeSamples(samples, rows);
+                if (!values.isEmpty()) {
+                    loaded[c].push_back(std::move(values));
+                    continue;
+                }
+            }
             for (size_t k = 0; k < elements; ++k) {
                 QVector<double> values = dlisFileSampleVector(rows);
                 double *out = values.data();

@@ -259,9 +259,20 @@ public:
     virtual double fromWorkUnit(double x) const;
 
     // The smallest and largest usable value; the largest double and its negative when there is
-    // none. Inside an update block they may lag until the block closes.
-    double min() const { return m_min; }
-    double max() const { return m_max; }
+    // none. Inside an update block they may lag until the block closes. Of values given whole at
+    // construction they are found at the first ask: a vector nobody asks costs no pass.
+    double min() const
+    {
+        if (m_limitsUnknown)
+            findLimits();
+        return m_min;
+    }
+    double max() const
+    {
+        if (m_limitsUnknown)
+            findLimits();
+        return m_max;
+    }
     Unit unit() const;
     // The target of the to-work converter when it converts, else the storage unit.
     Unit workUnit() const;
@@ -284,18 +295,25 @@ protected:
     void assign(const PdmVector<double> &other) override;
 
 private:
+    // Limits not found yet stay so through changes: the pass that finds them sees the values then.
     void widenLimits(double value)
     {
+        if (m_limitsUnknown)
+            return;
         if (value < m_min)
             m_min = value;
         if (value > m_max)
             m_max = value;
     }
-    bool isLimit(double value) const { return value == m_min || value == m_max; }
+    bool isLimit(double value) const { return !m_limitsUnknown && (value == m_min || value == m_max); }
     void resetLimits();
+    // The pass over the values, at once, inside an update block as well.
+    void passLimits();
+    void findLimits() const;
 
     double m_min;
     double m_max;
+    bool m_limitsUnknown = false;
     Unit m_unit;
     Unit m_workUnit;
     UnitConverter m_toWork;

@@ -12,7 +12,7 @@ constexpr double pdmVectorLargest = std::numeric_limits<double>::max();
 // The lowest and highest of the n values that count (NaN never does), as one pass taking them in
 // order finds them: of equal ones the first, which only tells for zeros (their sign). Four
 // running pairs let the processor compare four values at a time: a curve's limits are found
-// each time it is made.
+// each time they are first asked after it is made.
 template <class Counts>
 void pdmVectorLimits(const double *values, qsizetype n, Counts counts, double *lo, double *hi)
 {
@@ -430,15 +430,14 @@ PdmNumericVector::PdmNumericVector(bool hasNa, double naValue, QObject *parent)
 PdmNumericVector::PdmNumericVector(const QVector<double> &values, bool hasNa, double naValue,
                                    QObject *parent)
     : PdmVector<double>(values, hasNa, naValue, parent), m_min(pdmVectorLargest),
-      m_max(-pdmVectorLargest)
+      m_max(-pdmVectorLargest), m_limitsUnknown(!m_values.isEmpty())
 {
     CALL_STACK_SCOPE("PdmNumericVector::PdmNumericVector");
-    updateLimits();
 }
 
 PdmNumericVector::PdmNumericVector(const PdmNumericVector &other)
     : PdmVector<double>(other, nullptr), m_min(other.m_min), m_max(other.m_max),
-      m_unit(other.m_unit), m_workUnit(other.m_workUnit), m_toWork(other.m_toWork),
+      m_limitsUnknown(other.m_limitsUnknown), m_unit(other.m_unit), m_workUnit(other.m_workUnit), m_toWork(other.m_toWork),
       m_fromWork(other.m_fromWork)
 {
     CALL_STACK_SCOPE("PdmNumericVector::PdmNumericVector");
@@ -469,6 +468,7 @@ void PdmNumericVector::assign(const PdmVector<double> &other)
     if (numeric) {
         m_min = numeric->m_min;
         m_max = numeric->m_max;
+        m_limitsUnknown = numeric->m_limitsUnknown;
         m_unit = numeric->m_unit;
         m_workUnit = numeric->m_workUnit;
         m_toWork = numeric->m_toWork;
@@ -655,6 +655,7 @@ void PdmNumericVector::resetLimits()
     CALL_STACK_SCOPE("PdmNumericVector::resetLimits");
     m_min = pdmVectorLargest;
     m_max = -pdmVectorLargest;
+    m_limitsUnknown = false;
 }
 
 void PdmNumericVector::updateLimits()
@@ -665,6 +666,20 @@ void PdmNumericVector::updateLimits()
         return;
     }
     m_pendingFlags &= ~quint32(LimitsStale);
+    passLimits();
+}
+
+void PdmNumericVector::findLimits() const
+{
+    CALL_STACK_SCOPE("PdmNumericVector::findLimits");
+    // What the vector holds does not change: only when its limits are known.
+    const_cast<PdmNumericVector *>(this)->passLimits();
+}
+
+void PdmNumericVector::passLimits()
+{
+    CALL_STACK_SCOPE("PdmNumericVector::passLimits");
+    m_limitsUnknown = false;
     double lo = pdmVectorLargest;
     double hi = -pdmVectorLargest;
     const double *values = m_values.constData();
@@ -715,6 +730,7 @@ void PdmNumericVector::setDataAndLimits(const QVector<double> &values, const QBi
     }
     m_min = min;
     m_max = max;
+    m_limitsUnknown = false;
     m_pendingFlags &= ~quint32(LimitsStale);
     reportData();
     if (hadInvalid || count != 0)
