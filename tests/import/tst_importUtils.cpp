@@ -104,6 +104,8 @@ private slots:
     void init();
     void cleanup();
     void cleanupTestCase();
+    // First: the datum table, once read, stays for the process.
+    void positionWithoutDatumReadsNoCatalogue();
     void findOrCreateWell();
     void typedPaths_data();
     void typedPaths();
@@ -194,6 +196,28 @@ PdmSharedAttributeGroup TestImportUtils::globalGroup(const PdmSharedWell &well)
         ImportUtils::wellGlobalAttrGroup(well, &created, m_dm.get(), parent);
     m_undo->pushCommand(parent);
     return group;
+}
+
+// A well whose attributes name no datum gets no position, and the position step does not read
+// the whole reference-system catalogue to find that out (a file's first import paid for it).
+void TestImportUtils::positionWithoutDatumReadsNoCatalogue()
+{
+    const PdmSharedWell well = newWell("W1");
+    const PdmSharedAttributeGroup group = globalGroup(well);
+    for (const QVariantMap &attributes :
+         {QVariantMap{{"X", 500000.0}, {"Y", 7500000.0}, {"HZCS", "UTM"}, {"UTM", 23}},
+          QVariantMap{{"GDAT", " - "}, {"LATI", -22.5}, {"LONG", -40.1}}}) {
+        for (auto it = attributes.begin(); it != attributes.end(); ++it) {
+            group->removeAttribute(it.key());
+            group->addAttribute(tstAttribute(m_dm.get(), it.key(), it.value()));
+        }
+        auto *parent = new PdmuUndoCommand(QStringLiteral("Posição"));
+        ImportUtils::setWellPositionFromAttributes(well, m_project, parent);
+        QCOMPARE(parent->childCount(), 0);
+        delete parent;
+        QVERIFY(ImportUtils::datumTable().isEmpty());
+    }
+    QCOMPARE(well->x(), 0.0);
 }
 
 void TestImportUtils::findOrCreateWell()

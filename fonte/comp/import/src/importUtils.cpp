@@ -511,7 +511,6 @@ void setWellPositionFromAttributes(const PdmSharedWell &well, const PdmSharedPro
         return;
     if (!well->projection().isEmpty() || well->x() != 0.0 || well->y() != 0.0)
         return;
-    loadDatumTable();
     QString datum;
     bool found = false;
     for (const char *name : {"GDAT", "GEOD", "DATUM"}) {
@@ -525,8 +524,12 @@ void setWellPositionFromAttributes(const PdmSharedWell &well, const PdmSharedPro
     if (!found)
         return;
     normalizeDatumName(&datum);
+    if (datum.isEmpty())
+        return;
+    // Only now: the table lists the whole reference-system catalogue (tens of ms to read).
+    loadDatumTable();
     const auto entry = importDatums().constFind(datum);
-    if (datum.isEmpty() || entry == importDatums().constEnd())
+    if (entry == importDatums().constEnd())
         return;
     const int epsg = entry.value().first;
 
