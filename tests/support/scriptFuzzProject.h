@@ -117,6 +117,11 @@ inline QStringList scriptFuzzCallKinds()
         "made.c[#made.c + 1] = c",
         "local c = C(%1, %2, %3) c:group():removeCurve(c)",
         "G(%3, %2):addCurve(C(%1, %2, %3))",
+        // A stored curve into a group the script made of its length (the call above picks both
+        // groups from the made ones or neither).
+        "local c = C(%1, %2 % 80 + 1, %3 % 80 + 1) local g = createCurveGroup('M%4') "
+        "local i = createIndex('D', 'numeric') for v = 1, c:size() do i:insert(1000 + v) end g:setIndex(i) "
+        "W(%5):addCurveGroup(g) made.g[#made.g + 1] = g g:addCurve(c)",
         "C(%1, %2, %3):setName('c%4')",
         "local c = C(%1, %2, %3) if c:type() == 'text' then c:setNaValue(%4 % 2 == 0 and 'n/d' or nil) "
         "elseif c:type() == 'multiple' then c:setNaValue(1, %4 % 2 == 0 and -999.25 or nil) "
