@@ -350,6 +350,10 @@ void tst_PdmDbScriptFuzz::randomScripts()
 void tst_PdmDbScriptFuzz::foundScripts_data()
 {
     QTest::addColumn<QString>("calls");
+    QTest::newRow("stored curve moved into a new group of a new well, the group then removed")
+        << "local w = createWell('N') project:addWell(w) local c = C(1, 1, 1) local g = createCurveGroup('M') "
+           "local i = createIndex('D', 'numeric') for v = 1, c:size() do i:insert(1000 + v) end g:setIndex(i) "
+           "w:addCurveGroup(g) g:addCurve(c) w:removeCurveGroup(g)";
     QTest::newRow("index replaced") << "local g = G(1, 1) local i = createIndex('I', 'numeric') "
                                        "for v = 1, rows(g) do i:insert(2000 + v) end g:setIndex(i)";
     QTest::newRow("zone moved out of a well then removed")

@@ -342,7 +342,14 @@ int PdmLuaCurveGroup::addCurve(PdmLuaCall &c)
     if (oldGroup && oldGroup != group && oldGroup->curve(added->name()) == added) {
         move.leave = [oldGroup, added]() { oldGroup->removeCurveObject(added, nullptr); };
         move.object = added;
-        move.back = [oldGroup, added]() { oldGroup->addCurve(added, oldGroup); };
+        // Back in a registered group it is registered again: an owner the script made, undone
+        // before this step, takes the curve out of the registry with it.
+        PdmDataManager *home = c.dataManager();
+        move.back = [oldGroup, added, home]() {
+            oldGroup->addCurve(added, oldGroup);
+            if (home && home->isRegistered(oldGroup->id()))
+                pdmLuaReturnToRegistry(added, home);
+        };
     }
     // A curve the run took out of the registry comes back with the join (and leaves again on undo).
     PdmDataManager *dm = pdmLuaOutOfRegistry(c.dataManager(), added);

@@ -112,7 +112,9 @@ void PdmLuaRecorder::dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmI
     // registration (before those steps on undo, after them on redo).
     QList<PdmSharedBaseObject> carried;
     for (const PdmSharedBaseObject &object : m_moved) {
-        if (unreachable.contains(object->id()) && dm->isRegistered(object->id()) && !carried.contains(object))
+        // Or already out: moved into a made owner that left the registry during the run.
+        const bool out = unreachable.contains(object->id()) || !dm->isRegistered(object->id());
+        if (out && !carried.contains(object))
             carried.append(object);
     }
     // Read whole before they go: a save in between deletes their rows.
