@@ -354,6 +354,19 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
         << "local w = createWell('N') project:addWell(w) local c = C(1, 1, 1) local g = createCurveGroup('M') "
            "local i = createIndex('D', 'numeric') for v = 1, c:size() do i:insert(1000 + v) end g:setIndex(i) "
            "w:addCurveGroup(g) g:addCurve(c) w:removeCurveGroup(g)";
+    QTest::newRow("stored attribute moved into a new group of a removed well, then out of it")
+        << "local x = createAttributeGroup('X') W(1):addAttributeGroup(x) local a = A(2, 1, 1) "
+           "project:removeWell(W(1)) x:addAttribute(a) AG(2, 1):addAttribute(a)";
+    QTest::newRow("stored attribute moved out of a group removed from its well")
+        << "local ag = AG(1, 1) local a = A(1, 1, 1) W(1):removeAttributeGroup(ag) AG(2, 1):addAttribute(a)";
+    QTest::newRow("stored curve moved into a new group, the group then into a new well")
+        << "local c = C(2, 1, 1) local g = createCurveGroup('M') local i = createIndex('D', 'numeric') "
+           "for v = 1, c:size() do i:insert(1000 + v) end g:setIndex(i) W(1):addCurveGroup(g) g:addCurve(c) "
+           "local w = createWell('N') project:addWell(w) W(1):removeCurveGroup(g, true) w:addCurveGroup(g)";
+    QTest::newRow("stored curve group moved into a new well") << "local w = createWell('N') project:addWell(w) w:addCurveGroup(G(1, 1))";
+    QTest::newRow("stored zone moved into a new well") << "local w = createWell('N') project:addWell(w) w:addZone(Z(1, 1))";
+    QTest::newRow("stored attribute moved into a new group of its well")
+        << "local ag = createAttributeGroup('X') W(1):addAttributeGroup(ag) ag:addAttribute(A(1, 1, 1))";
     QTest::newRow("index replaced") << "local g = G(1, 1) local i = createIndex('I', 'numeric') "
                                        "for v = 1, rows(g) do i:insert(2000 + v) end g:setIndex(i)";
     QTest::newRow("zone moved out of a well then removed")

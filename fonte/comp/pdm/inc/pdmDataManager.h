@@ -128,6 +128,10 @@ public:
     void setQueryExecutor(PdmQueryExecutor *executor);
     PdmDeletedIds *deletedIds() const;
     void setDeletedIds(PdmDeletedIds *deletedIds);
+    // Whether a save deleted the object's stored row. One never written has none to lose (a
+    // made object taken out before a save): it comes back new already, and what the run moved
+    // into it keeps its own rows.
+    bool rowDeleted(const PdmBaseObject &object) const;
     // Replaces all three, whatever was set (a database taking over after a save under a new
     // name); null clears one.
     void installPersistanceServices(PdmPersistanceCreator *creator, PdmQueryExecutor *executor,
@@ -224,7 +228,6 @@ private:
     void holdForSave(PdmBaseObject *object);
     bool removeObjectOfKind(const PdmSharedBaseObject &object);
     void resurrectObjectOfKind(const PdmSharedBaseObject &object, bool asNew);
-    bool isDeleted(PdmId id) const;
     // Registers the unregistered data carriers of an object of the session under temporary ids.
     void takeSessionCarriers(const QSharedPointer<PdmBaseObject> &object);
 

@@ -1019,7 +1019,7 @@ void PdmCurveResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedCur
     if (!dataManager || !curve)
         return;
     if (!asNew)
-        asNew = dataManager->deletedIds() && dataManager->deletedIds()->contains(curve->id());
+        asNew = dataManager->rowDeleted(*curve);
     switch (curve->type()) {
     case PdmCurve::NumericCurveType: {
         const PdmSharedNumericCurve numeric = pdmCast<PdmNumericCurve>(curve);

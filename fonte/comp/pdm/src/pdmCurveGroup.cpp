@@ -895,8 +895,8 @@ void PdmCurveGroupResurrectInRegistry(PdmDataManager *dataManager,
     CALL_STACK_SCOPE("PdmCurveGroupResurrectInRegistry");
     if (!dataManager || !group)
         return;
-    if (!asNew && dataManager->deletedIds())
-        asNew = dataManager->deletedIds()->contains(group->id());
+    if (!asNew)
+        asNew = dataManager->rowDeleted(*group);
     if (const PdmSharedIndex index = group->index())
         PdmIndexResurrectInRegistry(dataManager, index, asNew);
     for (const PdmSharedCurve &curve : group->curves())

@@ -447,11 +447,11 @@ const PdmDataManager::Registry &PdmDataManager::registry() const
     return m_registry;
 }
 
-bool PdmDataManager::isDeleted(PdmId id) const
+bool PdmDataManager::rowDeleted(const PdmBaseObject &object) const
 {
-    CALL_STACK_SCOPE("PdmDataManager::isDeleted");
+    CALL_STACK_SCOPE("PdmDataManager::rowDeleted");
     // Without a database no stored row can have been deleted.
-    return m_deletedIds && m_deletedIds->contains(id);
+    return m_deletedIds && !object.isNew() && m_deletedIds->contains(object.id());
 }
 
 bool PdmDataManager::removeObject(const PdmSharedSemantic &semantic)
@@ -468,7 +468,7 @@ void PdmDataManager::resurrectObject(const PdmSharedSemantic &semantic, bool asN
     if (!semantic)
         return;
     if (!asNew)
-        asNew = isDeleted(semantic->id());
+        asNew = rowDeleted(*semantic);
     returnObjectToMap(semantic.staticCast<PdmObject>(), asNew);
 }
 
@@ -488,7 +488,7 @@ void PdmDataManager::resurrectObject(const PdmSharedAttribute &attribute, bool a
     if (!attribute)
         return;
     if (!asNew)
-        asNew = isDeleted(attribute->id());
+        asNew = rowDeleted(*attribute);
     attribute->retainSemanticReference();
     returnObjectToMap(attribute.staticCast<PdmObject>(), asNew);
 }
@@ -511,7 +511,7 @@ void PdmDataManager::resurrectObject(const PdmSharedAttributeGroup &group, bool 
     if (!group)
         return;
     if (!asNew)
-        asNew = isDeleted(group->id());
+        asNew = rowDeleted(*group);
     const PdmAttributeGroup::AttributeMap attributes = group->attributes();
     for (auto it = attributes.constBegin(); it != attributes.constEnd(); ++it)
         resurrectObject(it.value(), asNew);
@@ -608,7 +608,7 @@ void PdmDataManager::resurrectObjectOfKind(const PdmSharedBaseObject &object, bo
     if (pdmCast<PdmGroupIndexRef>(object))
         return;
     if (!asNew)
-        asNew = isDeleted(object->id());
+        asNew = rowDeleted(*object);
     if (const PdmSharedObject modelObject = pdmCast<PdmObject>(object)) {
         returnObjectToMap(modelObject, asNew);
         return;

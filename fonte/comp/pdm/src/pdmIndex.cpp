@@ -1165,8 +1165,8 @@ void PdmIndexResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedInd
     CALL_STACK_SCOPE("PdmIndexResurrectInRegistry");
     if (!dataManager || !index)
         return;
-    if (!asNew && dataManager->deletedIds())
-        asNew = dataManager->deletedIds()->contains(index->id());
+    if (!asNew)
+        asNew = dataManager->rowDeleted(*index);
     switch (index->kind()) {
     case PdmIndex::NumericKind: {
         const PdmSharedNumericIndex numeric = pdmCast<PdmNumericIndex>(index);

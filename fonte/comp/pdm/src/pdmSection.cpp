@@ -332,8 +332,8 @@ void PdmSectionResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedS
     CALL_STACK_SCOPE("PdmSectionResurrectInRegistry");
     if (!dataManager || !section)
         return;
-    if (!asNew && dataManager->deletedIds())
-        asNew = dataManager->deletedIds()->contains(section->id());
+    if (!asNew)
+        asNew = dataManager->rowDeleted(*section);
     if (const PdmSharedAttributeGroup group = section->attributeGroup().loadedObject())
         dataManager->resurrectObject(group, asNew);
     dataManager->returnObjectToMap(section.staticCast<PdmObject>(), asNew);

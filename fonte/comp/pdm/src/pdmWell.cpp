@@ -986,8 +986,8 @@ void PdmWellResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedWell
     if (!dataManager || !well)
         return;
     // A well whose stored row was deleted since comes back new with everything below it.
-    if (!asNew && dataManager->deletedIds())
-        asNew = dataManager->deletedIds()->contains(well->id());
+    if (!asNew)
+        asNew = dataManager->rowDeleted(*well);
     // The lists share the well's handles (never detached): a handle of an object that comes
     // back new stops naming the file.
     if (const PdmSharedAttributeGroup global = well->globalAttributeGroup().loadedObject())

@@ -254,7 +254,7 @@ void PdmZoneResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedZone
     if (!dataManager || !zone)
         return;
     // A zone whose stored row was deleted since comes back as new.
-    if (!asNew && dataManager->deletedIds())
-        asNew = dataManager->deletedIds()->contains(zone->id());
+    if (!asNew)
+        asNew = dataManager->rowDeleted(*zone);
     dataManager->returnObjectToMap(zone.staticCast<PdmObject>(), asNew);
 }

@@ -41,9 +41,9 @@ PdmSharedAttributeGroup pdmLuaAttributeGroupHolding(PdmDataManager *dm, const Pd
     return PdmSharedAttributeGroup();
 }
 
-// The group holding an attribute out of the registry: one of a well the run removed, which
-// took its groups out of the registry with it, or a group the run replaced (a global group, the
-// project's). Null when none holds it.
+// The group out of the registry that holds the attribute: one of a well the run removed, which
+// took its groups out of the registry with it, a group the run removed from its well, or one it
+// replaced (a global group, the project's). Null when none holds it.
 PdmSharedAttributeGroup pdmLuaAttributeGroupOfRemovedWell(PdmLuaRecorder *recorder, const PdmSharedAttribute &attribute,
                                                           const PdmSharedAttributeGroup &group)
 {
@@ -162,7 +162,9 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
     // An attribute of another group of the model moves: it belongs to one group only.
     PdmDataManager *outside = pdmLuaOutOfRegistry(dm, added);
     PdmSharedAttributeGroup oldGroup = pdmLuaAttributeGroupHolding(dm, added, group);
-    if (!oldGroup && outside)
+    // One still registered may sit in such a group too: the run moved it there after the group
+    // left the registry.
+    if (!oldGroup)
         oldGroup = pdmLuaAttributeGroupOfRemovedWell(c.recorder(), added, group);
     if (!group->addAttribute(added))
         return c.fail(QObject::tr("Erro adicionando atributo ao grupo de atributos %1.").arg(group->name()));

@@ -518,14 +518,19 @@ int PdmLuaWell::removeAttributeGroup(PdmLuaCall &c)
     const PdmSharedWell well = data();
     auto *group = dynamic_cast<PdmLuaAttributeGroup *>(luaToProxyObject(c.L, 2));
     const bool listed = group && pdmHandleIndex(well->attributeGroups(), group->id()) >= 0;
+    const PdmSharedAttributeGroup removed = listed ? group->data() : PdmSharedAttributeGroup();
     if (listed)
         pdmLuaLoadGroupUsers(well);
     pdmLuaWellRemove<PdmLuaAttributeGroup, PdmAttributeGroup>(
         c, this, QObject::tr("removeAttributeGroup() chamada com grupo inválido"), false, &PdmWell::attributeGroups,
         &PdmWell::removeAttributeGroup, &pdmLuaRestoreAttributeGroup);
     // The well's groups and zones that used it would name a group the file no longer has.
-    if (listed && !c.failed())
+    if (listed && !c.failed()) {
         pdmLuaDropAttributeGroupUsers(c, well, group->id());
+        // Its attributes may move out of it later in the run.
+        if (PdmLuaRecorder *recorder = c.recorder(); recorder && pdmHandleIndex(well->attributeGroups(), removed->id()) < 0)
+            recorder->noteRemovedOwner(removed);
+    }
     return 0;
 }
 
