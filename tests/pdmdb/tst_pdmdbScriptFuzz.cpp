@@ -367,6 +367,9 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
     QTest::newRow("stored zone moved into a new well") << "local w = createWell('N') project:addWell(w) w:addZone(Z(1, 1))";
     QTest::newRow("stored attribute moved into a new group of its well")
         << "local ag = createAttributeGroup('X') W(1):addAttributeGroup(ag) ag:addAttribute(A(1, 1, 1))";
+    QTest::newRow("attribute group moved to another well, removed there, then one of its attributes moved on")
+        << "W(29):addAttributeGroup(AG(28, 90)) local ag = AG(32, 33) local a = A(32, 33, 23) "
+           "W(32):removeAttributeGroup(ag) AG(87, 38):addAttribute(a)";
     QTest::newRow("index replaced") << "local g = G(1, 1) local i = createIndex('I', 'numeric') "
                                        "for v = 1, rows(g) do i:insert(2000 + v) end g:setIndex(i)";
     QTest::newRow("zone moved out of a well then removed")

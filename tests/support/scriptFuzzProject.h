@@ -152,6 +152,10 @@ inline QStringList scriptFuzzCallKinds()
         "local ag = AG(%1, %2) ag:removeAttribute(A(%1, %2, %3))",
         "A(%1, %2, %3):setValue(%5 / 4)",
         "AG(%3, %4):addAttribute(A(%1, %2, %3))",
+        // A stored attribute moved in two steps: its group leaves the well first (the pickers
+        // reach no group out of the project).
+        "local ag = AG(%1, %2 % 80 + 1) local a = A(%1, %2 % 80 + 1, %3) W(%1):removeAttributeGroup(ag) "
+        "AG(%4, %5):addAttribute(a)",
         "project:setAttributeGroup(%4 % 3 == 0 and nil or createAttributeGroup('P%4'))",
     };
 }

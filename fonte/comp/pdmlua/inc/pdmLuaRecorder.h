@@ -138,6 +138,8 @@ private:
     // finish(), and what puts it back after a redo.
     QHash<const void *, Action> m_keptFinal;
     std::vector<Action> m_finalStates;
+    // Run by undo after every step.
+    std::vector<Action> m_lastUndos;
     bool m_runEnded = false;
     // The vector of the last segment opened, while it is open (most writes go to it).
     const void *m_lastOpened = nullptr;

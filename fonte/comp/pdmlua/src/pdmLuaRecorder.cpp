@@ -140,13 +140,23 @@ void PdmLuaRecorder::dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmI
     }
     if (carried.isEmpty())
         return;
+    // Their registration comes back on undo once every step has put them back where they were:
+    // a group then registers what it held before the run, not what it held at its end. The
+    // script's own objects stay out.
+    QList<PdmSharedBaseObject> stored;
+    for (const PdmSharedBaseObject &object : std::as_const(carried)) {
+        if (std::none_of(m_creations.cbegin(), m_creations.cend(),
+                         [&](const Creation &creation) { return creation.object == object; }))
+            stored.append(object);
+    }
+    m_lastUndos.push_back([stored, dm]() {
+        for (const PdmSharedBaseObject &object : stored) {
+            if (!dm->isRegistered(object->id()))
+                dm->resurrectObject(object, false);
+        }
+    });
     addBookkeeping(
-        [carried, dm]() {
-            for (const PdmSharedBaseObject &object : carried) {
-                if (!dm->isRegistered(object->id()))
-                    dm->resurrectObject(object, false);
-            }
-        },
+        nullptr,
         [carried, dm]() {
             for (const PdmSharedBaseObject &object : carried) {
                 if (dm->isRegistered(object->id()))
@@ -301,6 +311,8 @@ void PdmLuaRecorder::undo()
         if (it->undo)
             it->undo();
     }
+    for (const Action &last : m_lastUndos)
+        last();
 }
 
 void PdmLuaRecorder::redo()
