@@ -4,10 +4,13 @@
 // and lazily, as the model in memory.
 //
 // The CI run takes a short range of seeds; ZORNA_SCRIPT_FUZZ_SEEDS="first-last" runs others
-// (the long run by hand), ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each failing seed's script and
-// ZORNA_SCRIPT_FUZZ_FILE runs the calls of a file instead.
+// (the long run by hand), ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each failing seed's script (=2:
+// every script before it runs, for a run that crashes) and ZORNA_SCRIPT_FUZZ_FILE runs the calls
+// of a file instead.
 
 #include "scriptFuzzProject.h"
+
+#include <cstdio>
 
 #include "pdmdbSQLite.h"
 
@@ -319,10 +322,13 @@ void tst_PdmDbScriptFuzz::randomScripts()
     // A seed that passes again leaves the list.
     const QMap<quint32, QString> knownOpen =
         range.isEmpty() ? QMap<quint32, QString>{} : QMap<quint32, QString>();
-    const bool verbose = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE") != 0;
+    const int verbosity = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE");
+    const bool verbose = verbosity == 1;
     QMap<QString, int> counts;
     QStringList failures;
     for (quint32 seed = first; seed <= last; ++seed) {
+        if (verbosity > 1)
+            std::fprintf(stderr, "seed %u script:\n%s\n", seed, qPrintable(scriptFor(seed)));
         const QMap<QString, QString> failed = runSeed(seed);
         for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
             ++counts[it.key()];
@@ -370,6 +376,39 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
     QTest::newRow("attribute group moved to another well, removed there, then one of its attributes moved on")
         << "W(29):addAttributeGroup(AG(28, 90)) local ag = AG(32, 33) local a = A(32, 33, 23) "
            "W(32):removeAttributeGroup(ag) AG(87, 38):addAttribute(a)";
+    QTest::newRow("stored attribute moved into a group removed from its well, the group then back")
+        << "local ag = AG(1, 1) W(1):removeAttributeGroup(ag) ag:addAttribute(A(2, 1, 1)) W(1):addAttributeGroup(ag)";
+    QTest::newRow("stored zone moved into a removed well, the well then back")
+        << "local w = W(1) project:removeWell(w) w:addZone(Z(1, 1)) project:addWell(w)";
+    QTest::newRow("stored curve group moved into a removed well, the well then back")
+        << "local w = W(1) project:removeWell(w) w:addCurveGroup(G(1, 1)) project:addWell(w)";
+    QTest::newRow("a made group's rows changed after a recorded row change, its stored curve gone")
+        << "try(function() project:removeWell(W(9)) end) try(function() local c = C(54, 33 % 80 + 1, "
+           "64 % 80 + 1) local g = createCurveGroup('M90') local i = createIndex('D', 'numeric') for v "
+           "= 1, c:size() do i:insert(1000 + v) end g:setIndex(i) W(65):addCurveGroup(g) "
+           "made.g[#made.g + 1] = g g:addCurve(c) end) try(function() local g = G(37, 42) "
+           "g:addRows(pick(rows(g) + 1, 80), 44 % 3 + 1) end) try(function() "
+           "W(59):removeCurveGroup(G(59, 55)) end) try(function() local c = C(65, 15 % 80 + 1, 34 % 80 "
+           "+ 1) local g = createCurveGroup('M59') local i = createIndex('D', 'numeric') for v = 1, "
+           "c:size() do i:insert(1000 + v) end g:setIndex(i) W(70):addCurveGroup(g) made.g[#made.g + "
+           "1] = g g:addCurve(c) end) try(function() G(23, 44):clearRows() end)";
+    QTest::newRow("a made curve's rows changed in a made group after a recorded row change of its old group")
+        << "try(function() W(56):removeCurveGroup(G(56, 30)) end) try(function() local g = G(38, 53) "
+           "local c = createCurve('n87', 100 % 2 == 0 and 'numeric' or 'text') for v = 1, rows(g) + "
+           "(17 % 7 == 0 and 1 or 0) do c:insert(100 % 2 == 0 and v or 'x' .. v) end g:addCurve(c) "
+           "made.c[#made.c + 1] = c end) try(function() local g = G(53, 69) g:removeRows(pick(rows(g), "
+           "54), 98 % 3 + 1) end) try(function() local c = C(17, 79 % 80 + 1, 35 % 80 + 1) local g = "
+           "createCurveGroup('M72') local i = createIndex('D', 'numeric') for v = 1, c:size() do "
+           "i:insert(1000 + v) end g:setIndex(i) W(84):addCurveGroup(g) made.g[#made.g + 1] = g "
+           "g:addCurve(c) end) try(function() local g = G(19, 98) g:removeRows(pick(rows(g), 80), 2 % "
+           "3 + 1) end)";
+    QTest::newRow("a made group taken out of a made well and put back, after a stored group joined the well")
+        << "try(function() local w = createWell('N19') project:addWell(w) made.w[#made.w + 1] = w end) "
+           "try(function() local ag = createAttributeGroup('A6') ag:addAttribute(createAttribute('q', "
+           "78 / 3)) W(36):addAttributeGroup(ag) made.ag[#made.ag + 1] = ag end) try(function() "
+           "W(8):addAttributeGroup(AG(81, 83)) end) try(function() local ag = AG(52, 84 % 80 + 1) "
+           "W(52):removeAttributeGroup(ag) ag:addAttribute(A(65, 81, 15)) if 38 % 2 == 0 then "
+           "W(52):addAttributeGroup(ag) end end)";
     QTest::newRow("index replaced") << "local g = G(1, 1) local i = createIndex('I', 'numeric') "
                                        "for v = 1, rows(g) do i:insert(2000 + v) end g:setIndex(i)";
     QTest::newRow("zone moved out of a well then removed")

@@ -157,6 +157,14 @@ inline QStringList scriptFuzzCallKinds()
         "local ag = AG(%1, %2 % 80 + 1) local a = A(%1, %2 % 80 + 1, %3) W(%1):removeAttributeGroup(ag) "
         "AG(%4, %5):addAttribute(a)",
         "project:setAttributeGroup(%4 % 3 == 0 and nil or createAttributeGroup('P%4'))",
+        // Objects moved into an owner out of the project, which then comes back or not.
+        "local w = W(%1) project:removeWell(w) if %4 % 3 == 0 then w:addZone(Z(%2, %3)) "
+        "elseif %4 % 3 == 1 then w:addCurveGroup(G(%2, %3)) else w:addAttributeGroup(AG(%2, %3)) end "
+        "if %5 % 2 == 0 then project:addWell(w) end",
+        "local ag = AG(%1, %2 % 80 + 1) W(%1):removeAttributeGroup(ag) ag:addAttribute(A(%3, %4, %5)) "
+        "if %6 % 2 == 0 then W(%1):addAttributeGroup(ag) end",
+        "local g = G(%1, %2 % 80 + 1) W(%1):removeCurveGroup(g) g:addCurve(C(%3, %4, %5)) "
+        "if %6 % 2 == 0 then W(%1):addCurveGroup(g) end",
     };
 }
 

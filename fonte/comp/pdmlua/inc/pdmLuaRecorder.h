@@ -58,6 +58,10 @@ public:
     void noteMoved(const QSharedPointer<PdmBaseObject> &object);
     bool hasMoved() const { return !m_moved.empty(); }
     bool wasMoved(PdmId id) const;
+    // A group, index or curve whose rows a recorded step changed: the row changes after it are
+    // recorded too, even for objects the script made.
+    void noteRowsRecorded(const void *object) { m_rowsRecorded.insert(object); }
+    bool rowsRecorded(const void *object) const { return m_rowsRecorded.contains(object); }
     bool hasCreations() const;
     // At the end of the run: the objects made by the script that the project does not reach
     // (unreachable: the ids the validation would report) leave the registry with what lies
@@ -140,6 +144,8 @@ private:
     std::vector<Action> m_finalStates;
     // Run by undo after every step.
     std::vector<Action> m_lastUndos;
+    // Compared, never dereferenced: the steps hold the objects.
+    QSet<const void *> m_rowsRecorded;
     bool m_runEnded = false;
     // The vector of the last segment opened, while it is open (most writes go to it).
     const void *m_lastOpened = nullptr;

@@ -173,13 +173,17 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
         oldGroup->removeAttributeObject(added);
         if (PdmLuaRecorder *recorder = c.recorder()) {
             recorder->noteMoved(added);
-            // One that came back into the registry with the move leaves it again on undo.
+            // One that came back into the registry with the move leaves it again on undo; one
+            // that was registered is again, though a later step's undo took its new group out
+            // of the registry with what that group held.
             recorder->add(
-                [group, oldGroup, added, outside]() {
+                [group, oldGroup, added, outside, dm]() {
                     group->removeAttributeObject(added);
                     oldGroup->addAttribute(added);
                     if (outside && outside->isRegistered(added->id()))
                         outside->removeObject(added);
+                    else if (!outside)
+                        pdmLuaReturnToRegistry(added, dm);
                 },
                 [group, oldGroup, added, outside]() {
                     oldGroup->removeAttributeObject(added);

@@ -53,6 +53,13 @@ void pdmLuaCurveGroupRecordCommand(PdmLuaRecorder *recorder, const PdmSharedCurv
     const int nextBefore = group->nextLineId();
     std::shared_ptr<PdmuUndoCommand> shared(make());
     shared->redo(); // the first redo of a command that applied when built does nothing
+    // What this step changed the rows of has its later row changes recorded too (see
+    // pdmLuaCurveGroupRowRecorder).
+    recorder->noteRowsRecorded(group.data());
+    if (const PdmSharedIndex index = group->index())
+        recorder->noteRowsRecorded(index.data());
+    for (const PdmSharedCurve &curve : group->curves())
+        recorder->noteRowsRecorded(curve.data());
     const QVector<int> idsAfter = group->lineIds();
     const int nextAfter = group->nextLineId();
     recorder->add(
@@ -94,16 +101,20 @@ int pdmLuaCurveGroupRowChange(PdmLuaCall &c, PdmLuaRecorder *recorder, const Pdm
 }
 
 // The recorder for a change of the group's rows: also for a group the script made when it holds
-// an index or a curve of the model (their rows must come back on undo).
+// an index or a curve of the model (their rows must come back on undo), or when the group, its
+// index or one of its curves took part in a recorded row change: that step's undo needs the
+// rows it left, so no change after it may go unrecorded.
 PdmLuaRecorder *pdmLuaCurveGroupRowRecorder(PdmLuaCall &c, PdmId id, const PdmSharedCurveGroup &group)
 {
     PdmLuaRecorder *recorder = c.recorder();
-    if (!recorder || !c.isCreatedByScript(id))
+    if (!recorder || !c.isCreatedByScript(id) || recorder->rowsRecorded(group.data()))
         return recorder;
-    if (group->index() && !c.isCreatedByScript(group->index()->id()))
-        return recorder;
+    if (const PdmSharedIndex index = group->index()) {
+        if (!c.isCreatedByScript(index->id()) || recorder->rowsRecorded(index.data()))
+            return recorder;
+    }
     for (const PdmSharedCurve &curve : group->curves()) {
-        if (!c.isCreatedByScript(curve->id()))
+        if (!c.isCreatedByScript(curve->id()) || recorder->rowsRecorded(curve.data()))
             return recorder;
     }
     return nullptr;

@@ -206,6 +206,10 @@ template <class Join, class Leave>
 bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, PdmId objectId, const PdmLuaMove &move, const Join &join,
                      const Leave &leave, const std::function<void()> &undo, const std::function<void()> &redo)
 {
+    // A registered object that moves is registered again by the step's undo: the undo of a later
+    // step may have taken its new owner out of the registry with what that owner held then.
+    PdmDataManager *home = move.leave ? c.dataManager() : nullptr;
+    const bool registered = home && move.object && home->isRegistered(move.object->id());
     if (!join())
         return false;
     if (!move.leave) {
@@ -222,9 +226,11 @@ bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, PdmId objectId, const PdmLuaM
         return true;
     recorder->noteMoved(move.object);
     recorder->add(
-        [move, leave]() {
+        [move, leave, home, registered]() {
             leave();
             move.back();
+            if (registered)
+                pdmLuaReturnToRegistry(move.object, home);
         },
         // The plain addition's redo: it puts the object where it joined, before what the
         // script made and added to the owner afterwards.

@@ -104,6 +104,42 @@ bool PdmLuaRecorder::hasCreations() const
     return !m_creations.empty();
 }
 
+namespace {
+
+template <class H>
+QList<PdmId> pdmLuaHandleIds(const QList<H> &handles)
+{
+    QList<PdmId> ids;
+    ids.reserve(handles.size());
+    for (const H &handle : handles)
+        ids.append(handle.id());
+    return ids;
+}
+
+// Puts the list back in order when it holds the same objects in another order.
+template <class H, class Remove, class Add>
+void pdmLuaReorder(const QList<H> &now, const QList<PdmId> &order, const Remove &remove, const Add &add)
+{
+    const QList<PdmId> ids = pdmLuaHandleIds(now);
+    if (ids == order)
+        return;
+    QList<PdmId> sortedNow = ids;
+    QList<PdmId> sortedOrder = order;
+    std::sort(sortedNow.begin(), sortedNow.end());
+    std::sort(sortedOrder.begin(), sortedOrder.end());
+    if (sortedNow != sortedOrder)
+        return;
+    QHash<PdmId, H> byId;
+    for (const H &handle : now)
+        byId.insert(handle.id(), handle);
+    for (const H &handle : now)
+        remove(handle);
+    for (PdmId id : order)
+        add(byId.value(id));
+}
+
+} // namespace
+
 void PdmLuaRecorder::dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmId> &unreachable)
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::dropUnattachedCreations");
@@ -132,6 +168,27 @@ void PdmLuaRecorder::dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmI
             dm->removeObject(creation.object);
         if (!dm->isRegistered(id))
             *creation.kept = false;
+    }
+    // The order of a made well's lists at the end of the run comes back after every redo: the
+    // steps replay what involved the model, so what the script made and moved within the well
+    // would come back in another order.
+    for (const Creation &creation : m_creations) {
+        const PdmSharedWell well = pdmCast<PdmWell>(creation.object);
+        if (!well || !*creation.kept)
+            continue;
+        const QList<PdmId> attributeGroups = pdmLuaHandleIds(well->attributeGroups());
+        const QList<PdmId> curveGroups = pdmLuaHandleIds(well->curveGroups());
+        const QList<PdmId> zones = pdmLuaHandleIds(well->zones());
+        m_finalStates.push_back([well, attributeGroups, curveGroups, zones]() {
+            pdmLuaReorder(well->attributeGroups(), attributeGroups,
+                          [&](const PdmAttributeGroupHandle &h) { well->removeAttributeGroup(h); },
+                          [&](const PdmAttributeGroupHandle &h) { well->addAttributeGroup(h); });
+            pdmLuaReorder(well->curveGroups(), curveGroups,
+                          [&](const PdmCurveGroupHandle &h) { well->removeCurveGroup(h); },
+                          [&](const PdmCurveGroupHandle &h) { well->addCurveGroup(h, well); });
+            pdmLuaReorder(well->zones(), zones, [&](const PdmZoneHandle &h) { well->removeZone(h); },
+                          [&](const PdmZoneHandle &h) { well->addZone(h, well); });
+        });
     }
     // Those in an owner that had already left the registry (a well the run removed) go now.
     for (const PdmSharedBaseObject &object : std::as_const(carried)) {
