@@ -409,6 +409,9 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
            "W(8):addAttributeGroup(AG(81, 83)) end) try(function() local ag = AG(52, 84 % 80 + 1) "
            "W(52):removeAttributeGroup(ag) ag:addAttribute(A(65, 81, 15)) if 38 % 2 == 0 then "
            "W(52):addAttributeGroup(ag) end end)";
+    QTest::newRow("a curve the script made, taken out of its group, into a group taken out of its well")
+        << "local g = G(1, 1) local c = createCurve('n', 'text') for v = 1, rows(g) do c:insert('x' .. v) end "
+           "g:addCurve(c) g:removeCurve(c) local h = G(3, 1) W(3):removeCurveGroup(h) h:addCurve(c)";
     QTest::newRow("index replaced") << "local g = G(1, 1) local i = createIndex('I', 'numeric') "
                                        "for v = 1, rows(g) do i:insert(2000 + v) end g:setIndex(i)";
     QTest::newRow("zone moved out of a well then removed")

@@ -160,7 +160,7 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
         return 0;
     PdmDataManager *dm = c.dataManager();
     // An attribute of another group of the model moves: it belongs to one group only.
-    PdmDataManager *outside = pdmLuaOutOfRegistry(dm, added);
+    PdmDataManager *outside = pdmLuaOutOfRegistry(dm, added, group->id());
     PdmSharedAttributeGroup oldGroup = pdmLuaAttributeGroupHolding(dm, added, group);
     // One still registered may sit in such a group too: the run moved it there after the group
     // left the registry.

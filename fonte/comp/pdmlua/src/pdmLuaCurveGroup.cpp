@@ -363,7 +363,7 @@ int PdmLuaCurveGroup::addCurve(PdmLuaCall &c)
         };
     }
     // A curve the run took out of the registry comes back with the join (and leaves again on undo).
-    PdmDataManager *dm = pdmLuaOutOfRegistry(c.dataManager(), added);
+    PdmDataManager *dm = pdmLuaOutOfRegistry(c.dataManager(), added, group->id());
     // The join runs again on redo: it keeps its error text with it.
     const auto error = std::make_shared<QString>();
     const bool joined = pdmLuaJoinOwner(

@@ -188,9 +188,13 @@ struct PdmLuaMove
 
 // The data manager when the object is loaded and out of its registry (taken out earlier in the
 // run): joining an owner brings it back, and the step's undo takes it out again. Null for a
-// registered object, which stays registered whatever the step does.
-inline PdmDataManager *pdmLuaOutOfRegistry(PdmDataManager *dm, const PdmSharedBaseObject &object)
+// registered object, which stays registered whatever the step does, and for an owner (ownerId)
+// out of the registry: what joins it stays out with it.
+inline PdmDataManager *pdmLuaOutOfRegistry(PdmDataManager *dm, const PdmSharedBaseObject &object,
+                                           PdmId ownerId = PdmId())
 {
+    if (!ownerId.isNull() && dm && !dm->isRegistered(ownerId))
+        return nullptr;
     return dm && object && object->id().value() != PdmWorkingCopyId && !dm->isRegistered(object->id()) ? dm
                                                                                                      : nullptr;
 }
@@ -412,7 +416,7 @@ int pdmLuaSetAttributeGroupOf(PdmLuaCall &c, PdmId ownerId, const QString &messa
         return pdmLuaFailHeldAttributeGroup(c, next);
     // A group the run took out of its well comes back into the registry with its new owner.
     const PdmSharedAttributeGroup incoming = dm && group ? next.data() : PdmSharedAttributeGroup();
-    PdmDataManager *outside = pdmLuaOutOfRegistry(dm, incoming);
+    PdmDataManager *outside = pdmLuaOutOfRegistry(dm, incoming, ownerId);
     const PdmSharedAttributeGroup replaced = dm ? old.data() : PdmSharedAttributeGroup();
     set(next);
     pdmLuaReturnToRegistry(incoming, outside);

@@ -138,7 +138,7 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
     } else {
         move = elsewhere(c, handle, object);
     }
-    PdmDataManager *dm = pdmLuaOutOfRegistry(c.dataManager(), object);
+    PdmDataManager *dm = pdmLuaOutOfRegistry(c.dataManager(), object, well->id());
     // Redo puts it back where it joined: in a well the script made, the objects the script
     // made after it are already listed then.
     const int position = int(((*well).*list)().size());
@@ -474,7 +474,7 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
         move.back = [oldWell, object, position]() { pdmLuaRestoreAttributeGroup(oldWell, object, position, nullptr); };
         break;
     }
-    PdmDataManager *outside = pdmLuaOutOfRegistry(dm, object);
+    PdmDataManager *outside = pdmLuaOutOfRegistry(dm, object, well->id());
     if (from)
         pdmLuaLoadGroupUsers(from);
     const int position = int(well->attributeGroups().size());
