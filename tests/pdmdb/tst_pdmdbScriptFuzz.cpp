@@ -412,6 +412,10 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
     QTest::newRow("a curve the script made, taken out of its group, into a group taken out of its well")
         << "local g = G(1, 1) local c = createCurve('n', 'text') for v = 1, rows(g) do c:insert('x' .. v) end "
            "g:addCurve(c) g:removeCurve(c) local h = G(3, 1) W(3):removeCurveGroup(h) h:addCurve(c)";
+    QTest::newRow("a made group taken out of its stored well, then into a made well")
+        << "local w = createWell('N') project:addWell(w) local ag = createAttributeGroup('X') "
+           "ag:addAttribute(createAttribute('q', 1)) W(2):addAttributeGroup(ag) W(2):removeAttributeGroup(ag) "
+           "w:addAttributeGroup(ag)";
     QTest::newRow("index replaced") << "local g = G(1, 1) local i = createIndex('I', 'numeric') "
                                        "for v = 1, rows(g) do i:insert(2000 + v) end g:setIndex(i)";
     QTest::newRow("zone moved out of a well then removed")

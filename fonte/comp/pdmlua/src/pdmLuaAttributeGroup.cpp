@@ -193,7 +193,11 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
         }
         return 0;
     }
-    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+    // One the join brought back into the registry comes back on redo too (see pdmLuaJoinOwner).
+    PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id());
+    if (!recorder && outside && outside->isRegistered(added->id()))
+        recorder = c.recorder();
+    if (recorder) {
         recorder->add([group, added, outside]() { group->removeAttributeObject(added, outside); },
                       [group, added, outside]() {
                           pdmLuaReturnToRegistry(added, outside);

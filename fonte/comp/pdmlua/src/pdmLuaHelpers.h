@@ -214,12 +214,18 @@ bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, PdmId objectId, const PdmLuaM
     // step may have taken its new owner out of the registry with what that owner held then.
     PdmDataManager *home = move.leave ? c.dataManager() : nullptr;
     const bool registered = home && move.object && home->isRegistered(move.object->id());
+    PdmDataManager *dm = c.dataManager();
+    const bool wasOut = dm && !dm->isRegistered(objectId);
     if (!join())
         return false;
     if (!move.leave) {
         PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId);
         if (!recorder)
             recorder = pdmLuaRecorderFor(c, objectId);
+        // One the join brought back into the registry (a recorded step had taken it out) comes
+        // back on redo too, even between objects the script made.
+        if (!recorder && wasOut && dm->isRegistered(objectId))
+            recorder = c.recorder();
         if (recorder)
             recorder->add(undo, redo);
         return true;
