@@ -99,6 +99,7 @@ private slots:
     void grid_data();
     void grid();
     void minimumWidthStopsAtEdge();
+    void hostileSizes();
     void hiddenItems();
     void followsAxes();
     void lineSeriesItem();
@@ -195,6 +196,28 @@ void TstSgLegendArea::minimumWidthStopsAtEdge()
     QCOMPARE(list[3]->cell, QRect(QPoint(64, list[3]->cell.top()), QPoint(99, list[3]->cell.bottom())));
     QCOMPARE(list[5]->draws, 1);
     QCOMPARE(list[6]->draws, 0);
+}
+
+// A display script may give any number: the layout neither overflows nor allocates for groups
+// that hold no item, and what it places stays inside the area.
+void TstSgLegendArea::hostileSizes()
+{
+    const int huge = std::numeric_limits<int>::max();
+    SgTestCanvas c(100, 60, 0, 1, 0, 1);
+    auto legend = tstLegend(100, 60, 1, huge);
+    auto *item = new TstItem;
+    legend->addItem(item);
+    legend->addItem(new TstItem);
+    legend->draw(c.painter.get());
+    legend->setMargin(1e12);
+    legend->draw(c.painter.get());
+    legend->setMargin(1);
+    legend->setItemLimit(huge);
+    legend->setSizeLimits(1e12, 1e12, 1e12, 1e12);
+    legend->draw(c.painter.get());
+    QVERIFY(item->draws <= 3);
+    if (item->draws > 0)
+        QVERIFY(QRect(0, 0, 100, 60).contains(item->cell));
 }
 
 void TstSgLegendArea::hiddenItems()

@@ -13,6 +13,7 @@
 #include "sgTransformation.h"
 
 #include <algorithm>
+#include <climits>
 
 SgLegendArea::SgLegendArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, SgGuideline *right,
                            SgGuideline *bottom, SgGuideline *top, int orientation, int columns, SgAxe *axe)
@@ -55,7 +56,7 @@ int SgLegendArea::groupCount() const
         return m_columns;
     if (m_itemLimit <= 0)
         return 0;
-    return (n + m_itemLimit - 1) / m_itemLimit;
+    return int((n + (long long)m_itemLimit - 1) / m_itemLimit);
 }
 
 int SgLegendArea::numColumns() const
@@ -253,7 +254,9 @@ void SgLegendArea::setShowHiddenItems(bool on)
 // One axis of the grid: the cell size in pixels and the pixels left over for the first cells.
 static void sgLegendCellSize(int room, int count, int margin, int minSize, int maxSize, int *size, int *extra)
 {
-    const int w = room - (count + 1) * margin;
+    // A script's margin may be any int: the room left is worked out wide, then bounded.
+    const long long wide = (long long)room - ((long long)count + 1) * margin;
+    const int w = int(std::clamp<long long>(wide, INT_MIN / 2, INT_MAX / 2));
     int s = (w + 1) / count;
     *extra = 0;
     if (s < minSize) {
@@ -276,14 +279,18 @@ void SgLegendArea::layoutItems(SgPainter *painter)
     const int g = groupCount();
     if (g <= 0 || n == 0)
         return;
-    const int p = (n + g - 1) / g;
+    const int p = int((n + (long long)g - 1) / g);
     const int cols = m_orientation == 1 ? g : p;
     const int rows = m_orientation == 1 ? p : g;
     const bool mm = m_sizeUnit == MM;
-    const int mx = painter->sizeToPixelsX(m_margin, mm), my = painter->sizeToPixelsY(m_margin, mm);
+    const int marginX = painter->sizeToPixelsX(m_margin, mm), marginY = painter->sizeToPixelsY(m_margin, mm);
     const int symbol = painter->sizeToPixelsX(m_symbolSize, mm);
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    // A script's counts and sizes may be any int: only the cells that hold an item are laid out,
+    // and a margin or cell beyond the area is bounded by it (nothing drawn changes).
+    const int areaW = std::max(0, x2 - x1 + 1), areaH = std::max(0, y2 - y1 + 1);
+    const int mx = std::clamp(marginX, -areaW, areaW), my = std::clamp(marginY, -areaH, areaH);
     int cw = 0, ch = 0, extraW = 0, extraH = 0;
     sgLegendCellSize(x2 - x1, cols, mx, painter->sizeToPixelsX(m_minWidth, mm),
                      painter->sizeToPixelsX(m_maxWidth, mm), &cw, &extraW);
@@ -291,22 +298,26 @@ void SgLegendArea::layoutItems(SgPainter *painter)
                      painter->sizeToPixelsY(m_maxHeight, mm), &ch, &extraH);
     if (cw <= 0 || ch <= 0)
         return;
+    cw = std::min(cw, areaW + 1);
+    ch = std::min(ch, areaH + 1);
     if (m_textChanged || m_itemsChanged || style()->font()->modified()) {
         for (SgLegendItem *item : m_items)
             item->setTextStyle(style()->font(), desiredTextSize(), minimumTextSize());
     }
     // Left edges of the columns and top edges of the rows (device y upwards).
-    const size_t nc = size_t(cols), nr = size_t(rows);
+    const int usedCols = std::min(cols, n), usedRows = std::min(rows, n);
+    const size_t nc = size_t(usedCols), nr = size_t(usedRows);
     std::vector<int> colLeft(nc), colWidth(nc), rowTop(nr), rowHeight(nr);
-    int x = x1 + mx;
-    for (int c = 0; c < cols; ++c) {
-        colLeft[size_t(c)] = x;
+    const auto bounded = [](long long v) { return int(std::clamp<long long>(v, INT_MIN / 4, INT_MAX / 4)); };
+    long long x = (long long)x1 + mx;
+    for (int c = 0; c < usedCols; ++c) {
+        colLeft[size_t(c)] = bounded(x);
         colWidth[size_t(c)] = cw + (c < extraW ? 1 : 0);
         x += colWidth[size_t(c)] + mx;
     }
-    int y = y2 - my;
-    for (int r = 0; r < rows; ++r) {
-        rowTop[size_t(r)] = y;
+    long long y = (long long)y2 - my;
+    for (int r = 0; r < usedRows; ++r) {
+        rowTop[size_t(r)] = bounded(y);
         rowHeight[size_t(r)] = ch + (r < extraH ? 1 : 0);
         y -= rowHeight[size_t(r)] + my;
     }
@@ -314,7 +325,7 @@ void SgLegendArea::layoutItems(SgPainter *painter)
     for (int k = 0; k < n; ++k) {
         const int c = m_orientation == 1 ? k / rows : k % cols;
         const int r = m_orientation == 1 ? k % rows : k / cols;
-        if (c >= cols || r >= rows)
+        if (c >= usedCols || r >= usedRows)
             break;
         const int cl = colLeft[size_t(c)], cr = cl + colWidth[size_t(c)] - 1;
         const int ct = rowTop[size_t(r)], cb = ct - rowHeight[size_t(r)] + 1;

@@ -306,7 +306,7 @@ void SglLogAxeArea::drawRow(SgPainter *painter, SgAxe *axe, int presentation)
         if (a > 1)
             return;
         const double c = a + double(S) / H;
-        const int room = 2 * (std::max(w1, w2) + S);
+        const long long room = 2 * ((long long)std::max(w1, w2) + S);
         if (c > 1) {
             drawLimitsRow(painter, axe, true);
         } else if (room < W) {
@@ -390,7 +390,8 @@ void SglLogAxeArea::drawScaleRow(SgPainter *painter, SgAxe *axe)
     std::string low, high;
     int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
     measureLimits(painter, axe, &low, &high, &w1, &h1, &w2, &h2);
-    if (2 * (std::max(w1, w2) + M + S) < W85) {
+    // Widths and margins a script set may be as large as an int: compared wide.
+    if (2 * ((long long)std::max(w1, w2) + M + S) < W85) {
         drawLimitText(painter, low, NORTH_WEST, mw, -sw);
         drawLimitText(painter, high, NORTH_EAST, 1 - mw, -sw);
     }
@@ -460,7 +461,7 @@ void SglLogAxeArea::drawLimitsRow(SgPainter *painter, SgAxe *axe, bool automatic
     prepareTitle(axe);
     double wT = 1;
     bool ok = true;
-    const int room = 2 * (std::max(w1, w2) + S);
+    const long long room = 2 * ((long long)std::max(w1, w2) + S);
     if (m_limitsAbove) {
         if (room < W) {
             wT = double(W - room) / W;
@@ -472,7 +473,7 @@ void SglLogAxeArea::drawLimitsRow(SgPainter *painter, SgAxe *axe, bool automatic
         } else {
             ok = false;
         }
-    } else if (w1 + S + w2 >= W) {
+    } else if ((long long)w1 + S + w2 >= W) {
         ok = false;
     }
     if (yt < 1) {
