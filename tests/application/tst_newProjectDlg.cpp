@@ -16,10 +16,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include "settingsSandbox.h"
 
 class TestNewProjectDlg : public QObject
 {
     Q_OBJECT
+    // The file dialogs' settings (Qt's own) stay in a temporary folder.
+    TestSettingsSandbox m_settingsSandbox;
+
 
 private slots:
     void initTestCase();

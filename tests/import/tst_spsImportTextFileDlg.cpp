@@ -39,6 +39,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include "settingsSandbox.h"
 
 namespace {
 
@@ -144,6 +145,9 @@ const QByteArray kSemicolon = "DEPT;GR;NAME\nm;gapi;tx\n1;10;a\n2;20;b\n3;30;c\n
 class TestSpsImportTextFileDlg : public QObject
 {
     Q_OBJECT
+    // The settings the code under test writes stay in a temporary folder.
+    TestSettingsSandbox m_settingsSandbox;
+
 
 private slots:
     void created();

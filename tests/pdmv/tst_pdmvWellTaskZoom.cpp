@@ -22,10 +22,14 @@
 #include <QTest>
 
 #include <cmath>
+#include "settingsSandbox.h"
 
 class TstPdmvWellTaskZoom : public QObject
 {
     Q_OBJECT
+    // The settings the code under test writes stay in a temporary folder.
+    TestSettingsSandbox m_settingsSandbox;
+
 
 private slots:
     void initTestCase();

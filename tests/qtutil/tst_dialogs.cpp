@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include "shotFolder.h"
 
 Q_DECLARE_METATYPE(QColor)
 
@@ -253,7 +254,7 @@ void TestDialogs::colorPicker()
     QVERIFY(popup->isVisible());
     QVERIFY(popup->moreButton());
     // The grid as the user sees it.
-    popup->grab().save(QStringLiteral(ZORNA_BIN_DIR "/../qtutil_colorPickerPopup.png"));
+    QVERIFY(popup->grab().save(TestShotFolder().filePath(QStringLiteral("qtutil_colorPickerPopup.png"))));
     // The swatch of red (position 3 after the inserted colour) chooses red and closes the grid.
     popup->swatch(3)->click();
     QCOMPARE(picker.currentColor(), QColor(Qt::red));

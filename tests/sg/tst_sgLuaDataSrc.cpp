@@ -1,6 +1,7 @@
 // Lua-table data sources: the checks of their tables, their answers (on success and when the
 // table's function fails), and the Lua functions of the data sources and the spline
 // interpolator as a template sees them.
+#include "luaChunkId.h"
 #include "sgTemplateRun.h"
 
 #include <sgItemDataSrc.h>
@@ -10,6 +11,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -99,7 +101,9 @@ void TstSgLuaDataSrc::tablesAreChecked()
     std::string error;
     QVERIFY(!run.run("\n" + code, &error));
     QVERIFY2(sgLuaSrcEndsWith(error, ": " + message.toStdString()), error.c_str());
-    QVERIFY2(error.find(":\n" + QFile::encodeName(run.folder.filePath("template.lua")).toStdString() + ":") != std::string::npos,
+    const QByteArrayList names = luaFileChunkIds(run.folder.filePath("template.lua"));
+    QVERIFY2(std::any_of(names.cbegin(), names.cend(),
+                         [&](const QByteArray &name) { return error.find(":\n" + name.toStdString() + ":") != std::string::npos; }),
              error.c_str());
     lua_getglobal(run.state(), "source");
     QVERIFY(lua_isnil(run.state(), -1));
