@@ -60,6 +60,8 @@ private Q_SLOTS:
     void indexOrder();
     void depthlessRows_data();
     void depthlessRows();
+    void depthlessEdges_data();
+    void depthlessEdges();
     void contentRules();
     void asciiAndOtherLinesAgree_data();
     void asciiAndOtherLinesAgree();
@@ -400,6 +402,51 @@ void TstSpsConversion::depthlessRows()
     }
     QCOMPARE(depths, depthlessExpectedDepths());
     QCOMPARE(gr, depthlessExpectedGr());
+}
+
+Q_DECLARE_METATYPE(DepthlessEdge)
+
+void TstSpsConversion::depthlessEdges_data()
+{
+    QTest::addColumn<DepthlessEdge>("edge");
+    for (const DepthlessEdge &edge : depthlessEdgeCases(false))
+        QTest::addRow("%s", qPrintable(edge.name)) << edge;
+}
+
+// The index column shares the values' null: where no row has a depth the column becomes a
+// curve of numbers (a sequential index) and every row is kept; a null that is plainly a depth
+// of the index (a log from the surface, its null 0) is a depth.
+void TstSpsConversion::depthlessEdges()
+{
+    QFETCH(DepthlessEdge, edge);
+    SpsTextFileReader reader = readerOf(depthlessDelimitedRows(edge.depthTexts(), edge.gr()));
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    reader.setFieldType(1, SpsFieldNumber);
+    reader.setNumberNullValue(edge.null);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QVector<double> depths;
+    QVector<double> gr = content.fields().at(1).numberValues();
+    if (edge.sequential()) {
+        QCOMPARE(content.status(), int(SpsConvertedContent::Warnings));
+        QVERIFY2(content.message().contains(QStringLiteral("Nenhuma linha de poco.csv tem profundidade")),
+                 qPrintable(content.message()));
+        QCOMPARE(content.indexFieldPosition(), -1);
+        QCOMPARE(content.fields().at(0).numberValues(), edge.depths);
+    } else {
+        QCOMPARE(content.status(), edge.leftOut() > 0 ? int(SpsConvertedContent::Warnings) : int(SpsConvertedContent::Ok));
+        QCOMPARE(content.message().count(QStringLiteral("1 linha(s) sem profundidade em poco.csv não foram importadas.")),
+                 edge.leftOut());
+        for (const SpsConvertedField::Interval &v : content.fields().at(0).intervalValues())
+            depths << v.first;
+        if (edge.upward()) {
+            std::reverse(depths.begin(), depths.end());
+            std::reverse(gr.begin(), gr.end());
+        }
+        QCOMPARE(depths, edge.expectedDepths);
+    }
+    QCOMPARE(content.rowCount(), int(edge.expectedGr.size()));
+    QCOMPARE(gr, edge.expectedGr);
 }
 
 void TstSpsConversion::contentRules()

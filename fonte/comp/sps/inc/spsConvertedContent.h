@@ -32,9 +32,10 @@ public:
     // order of the starts; an unordered index appends its note to warnings. lines: the file line
     // of each row, for the message (the row's number without it).
     bool checkIndex(bool swap, QString *warnings, const QVector<int> *lines = nullptr);
-    // Leaves out the rows whose depth (either end of an interval) is the null or NaN: a row
+    // Leaves out the rows without a depth (SpsDepthlessRows; either end of an interval): a row
     // without a depth has no place in a depth-indexed group; says so in warnings and drops
-    // their entries of lines. The number of rows left out.
+    // their entries of lines. Where no row has a depth, none is left out and the index columns
+    // become numbers (a sequential index), told in warnings. The number of rows left out.
     int dropRowsWithoutDepth(double null, QString *warnings, QVector<int> *lines = nullptr);
     int indexFieldPosition() const;
     // The number of converted rows; 0 when the fields disagree.
