@@ -386,7 +386,7 @@ void TstSpsConversion::depthlessRows()
     reader.setFieldType(1, SpsFieldNumber);
     reader.setNumberNullValue(null);
     const SpsConvertedContent content = reader.convertContentFields();
-    QCOMPARE(content.status(), int(SpsConvertedContent::Warnings));
+    QCOMPARE(content.status(), int(SpsConvertedContent::Ok)); // told, the file stays ready to import
     QCOMPARE(content.rowCount(), 4);
     QCOMPARE(content.indexOrder(), shape.upward ? int(SpsConvertedContent::Descending)
                                                 : int(SpsConvertedContent::Ascending));
@@ -427,14 +427,13 @@ void TstSpsConversion::depthlessEdges()
     const SpsConvertedContent content = reader.convertContentFields();
     QVector<double> depths;
     QVector<double> gr = content.fields().at(1).numberValues();
+    QCOMPARE(content.status(), int(SpsConvertedContent::Ok));
     if (edge.sequential()) {
-        QCOMPARE(content.status(), int(SpsConvertedContent::Warnings));
         QVERIFY2(content.message().contains(QStringLiteral("Nenhuma linha de poco.csv tem profundidade")),
                  qPrintable(content.message()));
         QCOMPARE(content.indexFieldPosition(), -1);
         QCOMPARE(content.fields().at(0).numberValues(), edge.depths);
     } else {
-        QCOMPARE(content.status(), edge.leftOut() > 0 ? int(SpsConvertedContent::Warnings) : int(SpsConvertedContent::Ok));
         QCOMPARE(content.message().count(QStringLiteral("1 linha(s) sem profundidade em poco.csv não foram importadas.")),
                  edge.leftOut());
         for (const SpsConvertedField::Interval &v : content.fields().at(0).intervalValues())

@@ -64,6 +64,10 @@ public:
     int rowCount() const;
     void setError(const QString &text);
     void addWarning(const QString &text);
+    // A line that tells what was done (rows left out for their depth, a sequential index): shown
+    // on the check page, but the group stays ready to import.
+    void addInformation(const QString &text);
+    bool hasInformation() const { return m_hasInformation; }
 
     // Curves of the importable file.
     QString curveName(int index) const;
@@ -123,6 +127,7 @@ private:
     std::vector<qsizetype, LasColumnAllocator<qsizetype>> m_rowStart; // first piece of each row, then the end
     QString m_message;
     int m_state = 0;
+    bool m_hasInformation = false;
     QList<LasCurveData> m_columns;
     int m_indexOrder = 0;
     int m_topsNameRecord = -1;

@@ -725,7 +725,7 @@ bool LasFile::needsReport() const
     if (m_state != 0)
         return true;
     for (const LasGroupData &group : m_groups) {
-        if (!group.isDiscarded() && group.state() != 0)
+        if (!group.isDiscarded() && (group.state() != 0 || group.hasInformation()))
             return true;
     }
     return false;

@@ -383,6 +383,7 @@ void LasGroupData::clearData()
     m_topsDepthRecord = -1;
     m_message.clear();
     m_state = 0;
+    m_hasInformation = false;
 }
 
 void LasGroupData::extractColumns(QVector<Extract> &wanted) const
@@ -764,9 +765,9 @@ void LasGroupData::buildColumns(double nullValue, const QString &fileName, const
     const size_t dropped = depthless.leftOut();
     if (dropped > 0) {
         dropRows(wanted, drop);
-        addWarning(SpsDepthlessRows::leftOutText(dropped, fileName) + QLatin1Char('\n'));
+        addInformation(SpsDepthlessRows::leftOutText(dropped, fileName) + QLatin1Char('\n'));
     } else if (depthless.noDepth()) {
-        addWarning(SpsDepthlessRows::noDepthText(size_t(rowsRead()), fileName) + QLatin1Char('\n'));
+        addInformation(SpsDepthlessRows::noDepthText(size_t(rowsRead()), fileName) + QLatin1Char('\n'));
     }
 
     bool indexBuilt = false;
@@ -900,6 +901,15 @@ void LasGroupData::addWarning(const QString &text)
         return;
     m_message += text;
     m_state = 1;
+}
+
+void LasGroupData::addInformation(const QString &text)
+{
+    CALL_STACK_SCOPE("LasGroupData::addInformation");
+    if (m_state == 2)
+        return;
+    m_message += text;
+    m_hasInformation = true;
 }
 
 QString LasGroupData::curveName(int index) const

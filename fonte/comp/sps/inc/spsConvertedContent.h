@@ -10,7 +10,8 @@
 #include <QVector>
 
 // The converted columns of one file, whether it can be imported (0 ok, 1 warnings, 2 error, with
-// the message) and how its index runs: 0 ascending, 1 descending, 2 neither, taken in sortOrder.
+// the message; an ok file's message tells what was done, such as rows left out for their depth)
+// and how its index runs: 0 ascending, 1 descending, 2 neither, taken in sortOrder.
 class SPS_EXPORT SpsConvertedContent
 {
     Q_DECLARE_TR_FUNCTIONS(SpsConvertedContent)
@@ -33,10 +34,10 @@ public:
     // of each row, for the message (the row's number without it).
     bool checkIndex(bool swap, QString *warnings, const QVector<int> *lines = nullptr);
     // Leaves out the rows without a depth (SpsDepthlessRows; either end of an interval): a row
-    // without a depth has no place in a depth-indexed group; says so in warnings and drops
-    // their entries of lines. Where no row has a depth, none is left out and the index columns
-    // become numbers (a sequential index), told in warnings. The number of rows left out.
-    int dropRowsWithoutDepth(double null, QString *warnings, QVector<int> *lines = nullptr);
+    // without a depth has no place in a depth-indexed group; says so in told and drops their
+    // entries of lines. Where no row has a depth, none is left out and the index columns become
+    // numbers (a sequential index), said in told. The number of rows left out.
+    int dropRowsWithoutDepth(double null, QString *told, QVector<int> *lines = nullptr);
     int indexFieldPosition() const;
     // The number of converted rows; 0 when the fields disagree.
     int rowCount() const;

@@ -88,7 +88,7 @@ bool SpsConvertedContent::checkIndex(bool swap, QString *warnings, const QVector
     return true;
 }
 
-int SpsConvertedContent::dropRowsWithoutDepth(double null, QString *warnings, QVector<int> *lines)
+int SpsConvertedContent::dropRowsWithoutDepth(double null, QString *told, QVector<int> *lines)
 {
     const int position = m_status == Error ? -1 : indexFieldPosition();
     if (position < 0)
@@ -123,8 +123,8 @@ int SpsConvertedContent::dropRowsWithoutDepth(double null, QString *warnings, QV
             index.intervalValues().clear();
         }
         m_intervalIndex = false;
-        if (warnings)
-            *warnings += SpsDepthlessRows::noDepthText(rows, m_fileName) + QStringLiteral("\n\n");
+        if (told)
+            *told += SpsDepthlessRows::noDepthText(rows, m_fileName) + QStringLiteral("\n\n");
         return 0;
     }
     if (depthless.leftOut() == 0)
@@ -133,8 +133,8 @@ int SpsConvertedContent::dropRowsWithoutDepth(double null, QString *warnings, QV
         field.removeRows(depthless.mask());
     if (lines)
         depthless.leaveOut(*lines);
-    if (warnings)
-        *warnings += SpsDepthlessRows::leftOutText(depthless.leftOut(), m_fileName) + QStringLiteral("\n\n");
+    if (told)
+        *told += SpsDepthlessRows::leftOutText(depthless.leftOut(), m_fileName) + QStringLiteral("\n\n");
     return int(depthless.leftOut());
 }
 

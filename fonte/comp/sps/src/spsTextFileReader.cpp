@@ -1481,11 +1481,16 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
         if (!result.addField(w.field))
             return result;
     }
-    result.dropRowsWithoutDepth(m_numberNullValue, &warnings, &convertedLines);
-    if (!result.checkIndex(m_swapIntervalEnds, &warnings, &convertedLines))
+    // The rows left out for their depth are told, not warned of: the file stays ready to import.
+    QString told;
+    result.dropRowsWithoutDepth(m_numberNullValue, &told, &convertedLines);
+    QString indexNotes;
+    if (!result.checkIndex(m_swapIntervalEnds, &indexNotes, &convertedLines))
         return result;
-    if (!warnings.isEmpty())
-        result.setStatus(SpsConvertedContent::Warnings, warnings);
+    if (!warnings.isEmpty() || !indexNotes.isEmpty())
+        result.setStatus(SpsConvertedContent::Warnings, warnings + told + indexNotes);
+    else if (!told.isEmpty())
+        result.setStatus(SpsConvertedContent::Ok, told);
     bool anyValues = false;
     for (const SpsConvertedField &field : result.fields())
         anyValues = anyValues || !field.textValues().isEmpty() || !field.numberValues().isEmpty() ||
