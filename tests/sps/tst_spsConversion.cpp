@@ -3,6 +3,7 @@
 #include "depthlessRowsFixture.h"
 #include "spsConvertedContent.h"
 #include "spsDateTimeText.h"
+#include "spsDepthlessRows.h"
 #include "spsNumberText.h"
 #include "spsTextFileReader.h"
 
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void depthlessRows();
     void depthlessEdges_data();
     void depthlessEdges();
+    void depthlessRuns_data();
+    void depthlessRuns();
     void contentRules();
     void asciiAndOtherLinesAgree_data();
     void asciiAndOtherLinesAgree();
@@ -446,6 +449,34 @@ void TstSpsConversion::depthlessEdges()
     }
     QCOMPARE(content.rowCount(), int(edge.expectedGr.size()));
     QCOMPARE(gr, edge.expectedGr);
+}
+
+void TstSpsConversion::depthlessRuns_data()
+{
+    QTest::addColumn<QVector<double>>("depths");
+    QTest::addColumn<double>("null");
+    QTest::addColumn<int>("leftOut");
+    // 100,000 null rows after two depths: each is judged once.
+    QVector<double> longRun{1000, 1000.5};
+    longRun.resize(100002, -999.25);
+    QTest::newRow("a long run of null rows") << longRun << -999.25 << 100000;
+    // Two rows of the null side by side, though one of them would fit the index: neither is a depth.
+    QTest::newRow("the null twice, one fitting") << QVector<double>{999, 999.5, 999.5, 999.75} << 999.5 << 2;
+    QTest::newRow("the null once, fitting") << QVector<double>{999, 999.25, 999.5, 999.75} << 999.25 << 0;
+}
+
+// The rule by itself, on runs of null rows.
+void TstSpsConversion::depthlessRuns()
+{
+    QFETCH(QVector<double>, depths);
+    QFETCH(double, null);
+    QFETCH(int, leftOut);
+    const SpsDepthlessRows rows({depths.constData()}, size_t(depths.size()), {null});
+    QCOMPARE(int(rows.leftOut()), leftOut);
+    QVERIFY(!rows.noDepth());
+    QVector<double> kept = depths;
+    rows.leaveOut(kept);
+    QCOMPARE(kept.size(), depths.size() - leftOut);
 }
 
 void TstSpsConversion::contentRules()

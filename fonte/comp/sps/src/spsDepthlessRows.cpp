@@ -66,6 +66,12 @@ void spsJudgeNullRows(const double *values, std::vector<char> &kinds, const SpsD
         const double slack = std::fabs(grid.step) * kSpacingSlack;
         return v >= low - slack && v <= high + slack;
     };
+    // The next depth after each row, found once: a long run of null rows stays linear. Judging
+    // changes only rows up to the one judged, so what lies after it stays as found.
+    std::vector<size_t> nextDepth(rows + 1, rows);
+    for (size_t row = rows; row-- > 0;)
+        nextDepth[row] = row + 1 < rows && kinds[row + 1] == Depth ? row + 1 : nextDepth[row + 1];
+    const std::vector<char> found = kinds; // before judging, for the neighbours that are null
     size_t previous = rows;
     for (size_t row = 0; row < rows; ++row) {
         if (kinds[row] == Depth) {
@@ -75,11 +81,9 @@ void spsJudgeNullRows(const double *values, std::vector<char> &kinds, const SpsD
         if (kinds[row] != NullValue)
             continue;
         // Two rows of the same value side by side cannot both be depths of one index.
-        const bool besideNull = (row > 0 && kinds[row - 1] == NullValue)
-                                || (row + 1 < rows && kinds[row + 1] == NullValue);
-        size_t next = row + 1;
-        while (next < rows && kinds[next] != Depth)
-            ++next;
+        const bool besideNull = (row > 0 && found[row - 1] == NullValue)
+                                || (row + 1 < rows && found[row + 1] == NullValue);
+        const size_t next = nextDepth[row];
         const double v = values[row];
         bool depth = direction != 0 && largest > 0 && !besideNull && (previous < rows || next < rows) && onGrid(v);
         if (depth && previous < rows)
