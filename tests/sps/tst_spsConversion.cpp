@@ -65,6 +65,7 @@ private Q_SLOTS:
     void depthlessEdges();
     void depthlessRuns_data();
     void depthlessRuns();
+    void badCellsOfRowsLeftOut();
     void contentRules();
     void asciiAndOtherLinesAgree_data();
     void asciiAndOtherLinesAgree();
@@ -477,6 +478,25 @@ void TstSpsConversion::depthlessRuns()
     QVector<double> kept = depths;
     rows.leaveOut(kept);
     QCOMPARE(kept.size(), depths.size() - leftOut);
+}
+
+// What could not be converted is counted among the rows imported only, and the example is one
+// of them (its line in the file: the names are line 1).
+void TstSpsConversion::badCellsOfRowsLeftOut()
+{
+    SpsTextFileReader reader = readerOf("DEPT;GR\n-999.25;x\n1000;10\n1000.5;y\n1001;z\n-999.25;w\n");
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    reader.setFieldType(1, SpsFieldNumber);
+    reader.setNumberNullValue(-999.25);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.status(), int(SpsConvertedContent::Warnings));
+    QVERIFY2(content.message().contains(QStringLiteral("\"2\" valor(es) encontrado(s) na coluna \"GR\"")),
+             qPrintable(content.message()));
+    QVERIFY2(content.message().contains(QStringLiteral("Exemplo: linha \"4\", valor \"y\".")), qPrintable(content.message()));
+    QVERIFY2(content.message().contains(QStringLiteral("2 linha(s) sem profundidade em poco.csv não foram importadas.")),
+             qPrintable(content.message()));
+    QCOMPARE(content.rowCount(), 3);
 }
 
 void TstSpsConversion::contentRules()

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 // The converted columns of one file, whether it can be imported (0 ok, 1 warnings, 2 error, with
 // the message; an ok file's message tells what was done, such as rows left out for their depth)
 // and how its index runs: 0 ascending, 1 descending, 2 neither, taken in sortOrder.
@@ -36,8 +38,10 @@ public:
     // Leaves out the rows without a depth (SpsDepthlessRows; either end of an interval): a row
     // without a depth has no place in a depth-indexed group; says so in told and drops their
     // entries of lines. Where no row has a depth, none is left out and the index columns become
-    // numbers (a sequential index), said in told. The number of rows left out.
-    int dropRowsWithoutDepth(double null, QString *told, QVector<int> *lines = nullptr);
+    // numbers (a sequential index), said in told. The number of rows left out; leftOut (when
+    // given) marks them, one mark per row before, empty when none is.
+    int dropRowsWithoutDepth(double null, QString *told, QVector<int> *lines = nullptr,
+                             std::vector<char> *leftOut = nullptr);
     int indexFieldPosition() const;
     // The number of converted rows; 0 when the fields disagree.
     int rowCount() const;

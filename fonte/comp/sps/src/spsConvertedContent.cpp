@@ -88,8 +88,11 @@ bool SpsConvertedContent::checkIndex(bool swap, QString *warnings, const QVector
     return true;
 }
 
-int SpsConvertedContent::dropRowsWithoutDepth(double null, QString *told, QVector<int> *lines)
+int SpsConvertedContent::dropRowsWithoutDepth(double null, QString *told, QVector<int> *lines,
+                                              std::vector<char> *leftOut)
 {
+    if (leftOut)
+        leftOut->clear();
     const int position = m_status == Error ? -1 : indexFieldPosition();
     if (position < 0)
         return 0;
@@ -129,6 +132,8 @@ int SpsConvertedContent::dropRowsWithoutDepth(double null, QString *told, QVecto
     }
     if (depthless.leftOut() == 0)
         return 0;
+    if (leftOut)
+        *leftOut = depthless.mask();
     for (SpsConvertedField &field : m_fields)
         field.removeRows(depthless.mask());
     if (lines)
