@@ -66,6 +66,7 @@ private Q_SLOTS:
     void depthlessRuns_data();
     void depthlessRuns();
     void badCellsOfRowsLeftOut();
+    void intervalsWithoutDepth();
     void contentRules();
     void asciiAndOtherLinesAgree_data();
     void asciiAndOtherLinesAgree();
@@ -496,6 +497,29 @@ void TstSpsConversion::badCellsOfRowsLeftOut()
     QVERIFY2(content.message().contains(QStringLiteral("Exemplo: linha \"4\", valor \"y\".")), qPrintable(content.message()));
     QVERIFY2(content.message().contains(QStringLiteral("2 linha(s) sem profundidade em poco.csv não foram importadas.")),
              qPrintable(content.message()));
+    QCOMPARE(content.rowCount(), 3);
+}
+
+// An interval index where no row has a depth: its ends become the numeric columns "Topo" and
+// "Base" beside the others, every row kept (a sequential index), and the log says so.
+void TstSpsConversion::intervalsWithoutDepth()
+{
+    SpsTextFileReader reader = readerOf("PROF;GR\n-999.25/-999.25;10\nNaN/-999.25;20\n-999.25/-999.25;30\n");
+    reader.setIndexSeparator(QLatin1Char('/'));
+    reader.setFieldIndex(0, true);
+    reader.setFieldType(1, SpsFieldNumber);
+    reader.setNumberNullValue(-999.25);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.status(), int(SpsConvertedContent::Ok));
+    QCOMPARE(content.message(), QString::fromUtf8("Nenhuma linha de poco.csv tem profundidade: as 3 linha(s) foram "
+                                                  "importadas com um índice sequencial.\n\n"));
+    QVERIFY(!content.intervalIndex());
+    QCOMPARE(content.indexFieldPosition(), -1);
+    QCOMPARE(content.fields().size(), 3);
+    QCOMPARE(content.fields().at(0).name, QStringLiteral("Topo"));
+    QCOMPARE(content.fields().at(1).name, QStringLiteral("Base"));
+    QCOMPARE(content.fields().at(1).numberValues(), (QVector<double>{-999.25, -999.25, -999.25}));
+    QCOMPARE(content.fields().at(2).numberValues(), (QVector<double>{10, 20, 30}));
     QCOMPARE(content.rowCount(), 3);
 }
 
