@@ -7,6 +7,7 @@
 #include "pdmMarkerNoticeSink.h"
 #include "pdmLayerFinder.h"
 #include "pdmQuery.h"
+#include "pdmWellDatumWatcher.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -379,6 +380,31 @@ private slots:
         QString message;
         QVERIFY(!p.markers->setWellDepth(a, p.w1, 1600, metres, PdmDepthVisualizationMode(8, true), &message));
         QCOMPARE(message, QString::fromUtf8("PDM: a trajetória do poço não alcança esta profundidade vertical."));
+    }
+
+    // The watcher of what places catalogue depths against the logs tells when the trajectory the
+    // vertical depths go along changes: an angle edited, the survey set again, its unit changed.
+    void datumWatcherFollowsTheTrajectory()
+    {
+        MarkerTestProject p;
+        QVERIFY2(p.ok, qPrintable(p.message));
+        const MarkerTestSurvey survey = markerTestDeviate(p);
+        QVERIFY2(survey.error.isEmpty(), qPrintable(survey.error));
+        PdmWellDatumWatcher watcher;
+        watcher.setWell(p.w1);
+        QSignalSpy changed(&watcher, &PdmWellDatumWatcher::changed);
+        const PdmWell::GeometryCurves trajectory = p.w1->trajectoryData();
+        QVERIFY(trajectory.inclination && trajectory.index);
+        QVector<double> steeper = survey.inc;
+        steeper.last() += 1;
+        trajectory.inclination->setData(steeper);
+        QVERIFY(changed.count() > 0);
+        changed.clear();
+        trajectory.index->setUnit(Unit(QStringLiteral("ft")));
+        QVERIFY(changed.count() > 0);
+        changed.clear();
+        p.w1->setTrajectoryData(trajectory);
+        QVERIFY(changed.count() > 0);
     }
 
     // Refused depths write no row: not finite (F11), a shift the well cannot give (F13).
