@@ -81,6 +81,7 @@
 #include "pdmfmImageWidgetDialogs.h"
 #include "projectTreeDock.h"
 #include "qtBusyProgressBar.h"
+#include "qtFocusReturn.h"
 #include "qtOptionalMessageBox.h"
 #include "qtParamAction.h"
 #include "savedViewsDock.h"
@@ -108,6 +109,7 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
 {
     CALL_STACK_SCOPE("MainDlg::MainDlg");
     setupUi(this);
+    QtFocusReturn::install(this);
     setupDisplayOrganizer();
     loadSavedState = loadSavedState && loadProjectStateSetting();
     m_savedViewsManager = new SavedViewsManager(m_displayOrgManager, loadSavedState, clearSavedState, this);
