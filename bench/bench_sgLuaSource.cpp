@@ -1,6 +1,7 @@
 // A line series of 100,000 samples drawn over a Lua-table source of a template against the same
 // series over a C++ vector source, in the same run (target: under 200 ms per draw); the two
-// pictures are compared pixel for pixel.
+// pictures are compared pixel for pixel. The source hands its samples over in blocks (one call
+// into the environment per block); its "values" still runs once per sample, inside Lua.
 #include "benchOutputC.h"
 #include "benchTiming.h"
 
@@ -129,8 +130,8 @@ int main(int argc, char **argv)
     lua_getglobal(L, "calls");
     const double calls = lua_tonumber(L, -1);
     lua_pop(L, 1);
-    std::printf("line series of %d samples, 1280 x 800: Lua-table source %.2f ms per draw (%.0f Lua calls of "
-                "\"values\"), C++ vector source floor %.2f ms, ratio %.1f\n",
+    std::printf("line series of %d samples, 1280 x 800: Lua-table source %.2f ms per draw (%.0f runs of "
+                "\"values\" inside Lua), C++ vector source floor %.2f ms, ratio %.1f\n",
                 benchLuaSourceSamples, lua / 1e6, calls, cpp / 1e6, double(lua) / double(cpp));
     std::printf("target under 200 ms per draw: %s\n", lua < 200000000 ? "holds" : "FAILS");
     cppGraphic.redraw();
