@@ -4,7 +4,9 @@
 // timed with the full repaint that follows it, beside the panel's own full repaint (refresh and
 // paint; no ratio: the repaint is a part of the same path, not the same work done plainly).
 // Target: fixing and unfixing each < 200 ms; the picture of a fixed header differs from the
-// unfixed one's, and the unfixed one is the picture before fixing.
+// unfixed one's, and the unfixed one is the picture before fixing. Then a scroll of 60 px down and
+// back, each with its render, with the header unfixed and fixed: the picture after the scroll
+// differs, the picture back is the picture before the scroll.
 #include "benchOutputC.h"
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
@@ -83,6 +85,40 @@ int main(int argc, char **argv)
         unfix = unfix < 0 ? u : qMin(unfix, u);
     }
     BenchOutputCheck check;
+    // The scroll and back, timed each with its render (best of the rounds), unfixed then fixed.
+    const int scrolled = scroll.verticalScrollBar()->value();
+    for (const bool fixedHeader : {false, true}) {
+        display->setFixedHeader(fixedHeader);
+        scroll.render(&image);
+        const QImage still = image.copy();
+        QImage moved, back;
+        qint64 down = -1, up = -1;
+        for (int round = 0; round < benchMwhRounds; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            scroll.verticalScrollBar()->setValue(scrolled + 60);
+            scroll.render(&image);
+            const qint64 d = timer.nsecsElapsed();
+            moved = image.copy();
+            timer.restart();
+            scroll.verticalScrollBar()->setValue(scrolled);
+            scroll.render(&image);
+            const qint64 u = timer.nsecsElapsed();
+            back = image.copy();
+            down = down < 0 ? d : qMin(down, d);
+            up = up < 0 ? u : qMin(up, u);
+        }
+        const char *header = fixedHeader ? "fixed" : "unfixed";
+        std::printf("scroll of 60 px with the header %s and repainted: %.1f ms, and back %.1f ms\n", header,
+                    double(down) / 1e6, double(up) / 1e6);
+        benchSpoil(&back);
+        const qint64 differing = benchImageDifference(back, still);
+        check.expect(differing == 0, "header %s: %lld pixels differ after a scroll of 60 px and back", header,
+                     static_cast<long long>(differing));
+        check.expect(benchImageDifference(moved, still) > 0, "header %s: the scroll of 60 px changed nothing", header);
+    }
+    display->setFixedHeader(false);
+    scroll.render(&image);
     check.expect(ok, "the header did not fix and unfix");
     benchSpoil(&unfixedPicture);
     const qint64 back = benchImageDifference(unfixedPicture, before);
