@@ -19,9 +19,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -58,6 +61,10 @@ int main(int argc, char **argv)
     scroll.setVirtualHeight(6000);
     scroll.verticalScrollBar()->setValue(1500);
     scroll.render(&image);
+    // The first layout keeps the bar's fraction on the range it computes, so the bar moves: a
+    // probe that goes back to the value it set before this compares another position.
+    std::printf("bar set to 1500 before the first layout, at %d of 0..%d after it\n", scroll.verticalScrollBar()->value(),
+                scroll.verticalScrollBar()->maximum());
     const qint64 repaint = benchBestOf(benchMwhRounds, [&]() {
         host.refresh(true);
         scroll.render(&image);
@@ -117,7 +124,51 @@ int main(int argc, char **argv)
                      static_cast<long long>(differing));
         check.expect(benchImageDifference(moved, still) > 0, "header %s: the scroll of 60 px changed nothing", header);
     }
+    // The same on the screen, as a user (or an outside probe) sees it: the window shown, the bar
+    // moved and the events processed, the window's pixels taken from the screen; by the bar and by
+    // the wheel (two notches of 30 px each way).
     display->setFixedHeader(false);
+    scroll.show();
+    const auto onScreen = [&] {
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
+        return scroll.screen()->grabWindow(scroll.winId()).toImage();
+    };
+    const auto wheel = [&](int notches) {
+        for (int k = 0; k < std::abs(notches); ++k) {
+            const QPoint at(scroll.viewport()->width() / 2, scroll.viewport()->height() / 2);
+            QWheelEvent event(at, scroll.viewport()->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? -120 : 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(scroll.viewport(), &event);
+        }
+    };
+    scroll.verticalScrollBar()->setSingleStep(10);
+    for (const bool byWheel : {false, true}) {
+        const QImage still = onScreen();
+        const int at = scroll.verticalScrollBar()->value();
+        if (byWheel)
+            wheel(2);
+        else
+            scroll.verticalScrollBar()->setValue(at + 60);
+        const QImage moved = onScreen();
+        const int movedBy = scroll.verticalScrollBar()->value() - at;
+        if (byWheel)
+            wheel(-2);
+        else
+            scroll.verticalScrollBar()->setValue(at);
+        QImage back = onScreen();
+        const char *how = byWheel ? "by the wheel" : "by the bar";
+        benchSpoil(&back);
+        const qint64 differing = benchImageDifference(back, still);
+        std::printf("on the screen, scrolled %s %d px and back: %lld pixels differ from the picture before\n", how,
+                    movedBy, static_cast<long long>(differing));
+        check.expect(movedBy == 60 && scroll.verticalScrollBar()->value() == at, "%s: scrolled %d px, back at %d of %d",
+                     how, movedBy, scroll.verticalScrollBar()->value(), at);
+        check.expect(differing == 0, "on the screen, %s: %lld pixels differ after a scroll of 60 px and back", how,
+                     static_cast<long long>(differing));
+        check.expect(benchImageDifference(moved, still) > 0, "on the screen, %s: the scroll changed nothing", how);
+    }
+    scroll.hide();
     scroll.render(&image);
     check.expect(ok, "the header did not fix and unfix");
     benchSpoil(&unfixedPicture);
