@@ -28,6 +28,8 @@ private slots:
     void chosenMissingSample();
     void integerScalars_data();
     void integerScalars();
+    void plannedRecordsAsTheGeneralPath_data();
+    void plannedRecordsAsTheGeneralPath();
     void samplesFromCallerMemory();
     void wellsAndLogicalFiles();
     void originFilterAndIterator();
@@ -476,6 +478,83 @@ void TstDlisFrames::integerScalars()
             QCOMPARE(fd->Values[c][r], -999.25);
     }
     QCOMPARE(DlisErrorCount(f.handle), 0);
+}
+
+void TstDlisFrames::plannedRecordsAsTheGeneralPath_data()
+{
+    QTest::addColumn<double>("missing");
+    QTest::addColumn<bool>("withArray");
+    for (const bool withArray : {false, true}) {
+        const char *layout = withArray ? "scalars and an array" : "scalars";
+        QTest::addRow("%s, the library's -9999", layout) << -9999.0 << withArray;
+        QTest::addRow("%s, -999.25", layout) << -999.25 << withArray;
+    }
+}
+
+// The same frames read by the planned path (every channel of a fixed size) and by the general
+// one (the same channels and a last one of variable size): every value of every channel alike,
+// through skipped, repeated and backward frame numbers, the file's -9999, integer codes among the
+// floats and an array shorter than its ELEMENT-LIMIT.
+void TstDlisFrames::plannedRecordsAsTheGeneralPath()
+{
+    QFETCH(double, missing);
+    QFETCH(bool, withArray);
+    // Only scalars: the planned record is decoded in sweeps by kind; with the array, step by step.
+    const auto read = [&](bool general, std::vector<std::vector<double>> *values) {
+        Frame fr;
+        fr.channels = {"DEPT", "GR", "CNT", "SP", "FLAG", "IMG"};
+        std::vector<Channel> chs{{"DEPT", FDOUBL, "m"}, {"GR", FSINGL},      {"CNT", SLONG},
+                                 {"SP", SNORM},         {"FLAG", USHORT},    {"IMG", FSINGL, "", {2}, {3}}};
+        if (!withArray)
+            chs.back() = Channel("IMG", FSINGL);
+        if (general) {
+            fr.channels.push_back("VAR");
+            chs.push_back(Channel("VAR", UVARI));
+        }
+        const auto row = [&](int k) {
+            const float v = k % 4 == 1 ? -9999.0f : float(k) + 0.5f;
+            Bytes b = cat({fdoubl(k % 5 == 2 ? -9999 : 100 + 0.5 * k), fsingl(v), uLong(uint32_t(k % 3 == 0 ? -9999 : -7 * k)),
+                           Bytes{uint8_t((k * 37) >> 8), uint8_t(k * 37)}, uShort(unsigned(k % 200)), fsingl(v * 2)});
+            if (withArray)
+                b << fsingl(-v);
+            if (general)
+                b << uvari(uint32_t(k));
+            return b;
+        };
+        DlisFixture f(buildFile([&](Writer &w) {
+            head(w);
+            w.record(true, 3, channels(chs));
+            w.record(true, 4, frame(fr));
+            for (const int number : {1, 2, 5, 3, 3, 9, 4, 12})
+                w.record(false, 0, fdata("MAIN", uint32_t(number), row(number * 3)));
+        }));
+        QVERIFY(f.handle);
+        DlisSetMissingSample(f.handle, missing);
+        QCOMPARE(f.load(), 0);
+        QCOMPARE(DlisErrorCount(f.handle), 0);
+        DlisFrameData *fd = f.frameData();
+        QVERIFY(fd);
+        QCOMPARE(int(fd->RowsUsed), 12);
+        for (int c = 0; c < 6; ++c)
+            values->emplace_back(fd->Values[size_t(c)].begin(), fd->Values[size_t(c)].end());
+        DlisFreeFrameData();
+    };
+    std::vector<std::vector<double>> planned, general;
+    read(false, &planned);
+    read(true, &general);
+    QCOMPARE(planned.size(), general.size());
+    for (size_t c = 0; c < planned.size(); ++c) {
+        QCOMPARE(planned[c].size(), general[c].size());
+        for (size_t i = 0; i < planned[c].size(); ++i)
+            if (planned[c][i] != general[c][i])
+                QFAIL(qPrintable(QStringLiteral("channel %1 value %2: %3 planned, %4 general")
+                                     .arg(c).arg(i).arg(planned[c][i]).arg(general[c][i])));
+    }
+    // Not a vacuous match: rows given, rows never given, the slot past DIMENSION.
+    QCOMPARE(planned[0][0], 100 + 0.5 * 3);
+    QCOMPARE(planned[1][5], missing);
+    if (withArray)
+        QCOMPARE(planned[5][2], missing);
 }
 
 namespace {
