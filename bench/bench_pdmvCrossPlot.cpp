@@ -10,6 +10,7 @@
 #include "benchTiming.h"
 
 #include "pdmvCrossPlotHost.h"
+#include "pdmvStateList.h"
 #include "zornaTestUnits.h"
 
 #include "pdmvIndexMatch.h"
@@ -25,10 +26,12 @@
 #include "sgPointSeries.h"
 
 #include <QApplication>
+#include <QDataStream>
 
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -275,8 +278,52 @@ void benchRedraw()
         std::printf("  points left out as covered by a later mark: %d\n", points->coveredPoints());
 }
 
+// The record of a selection written plainly: per curve (object id and vector), its rows in
+// increasing order once each, the counts and rows as the state stream writes them (big-endian).
+QByteArray benchPlainSelectionRecord(const QList<PdmvMultiCrossPlotDataSrc *> &sources,
+                                     const std::vector<std::vector<int>> &inside)
+{
+    std::map<std::pair<quint32, int>, std::vector<int>> rows;
+    const auto keyOf = [](const PdmSharedConstWorkNumericObject &view) {
+        return std::make_pair(quint32(view->object()->id()), std::max(0, view->currentVector()));
+    };
+    for (int s = 0; s < sources.size(); ++s) {
+        std::vector<int> &xs = rows[keyOf(sources.at(s)->xVector())];
+        std::vector<int> &ys = rows[keyOf(sources.at(s)->yVector())];
+        for (const int point : inside[size_t(s)]) {
+            int x = 0, y = 0;
+            if (sources.at(s)->pointRows(point, &x, &y)) {
+                xs.push_back(x);
+                ys.push_back(y);
+            }
+        }
+    }
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(kPdmvStateStreamVersion);
+    stream << quint32(rows.size());
+    std::vector<char> block;
+    for (auto &[key, list] : rows) {
+        if (!std::is_sorted(list.begin(), list.end()))
+            std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        stream << PdmId(key.first) << qint32(key.second) << quint32(list.size());
+        block.resize(list.size() * 4);
+        for (size_t k = 0; k < list.size(); ++k) {
+            const quint32 v = quint32(list[k]);
+            block[4 * k] = char(v >> 24);
+            block[4 * k + 1] = char(v >> 16);
+            block[4 * k + 2] = char(v >> 8);
+            block[4 * k + 3] = char(v);
+        }
+        stream.writeRawData(block.data(), qint64(block.size()));
+    }
+    return bytes;
+}
+
 // Two items of 10^6 points each, a rectangle over about a third of them; floor: one pass reading
-// every point's values through the same sources, the points inside kept per source.
+// every point's values through the same sources, the points inside kept per source, and the
+// selection's record written plainly (its bytes compared).
 void benchSelection()
 {
     PdmvTstCrossPlotHost h;
@@ -307,6 +354,7 @@ void benchSelection()
     PdmvMultiCrossPlotSelectionManager *selection = h.display->selectionManager();
     const QList<PdmvMultiCrossPlotDataSrc *> sources = h.display->dataSources();
     std::vector<std::vector<int>> plain(size_t(sources.size()));
+    QByteArray plainRecord;
     benchAgainstFloor(
         "rectangle selection over 2*10^6 points (and its record)", 200,
         [&] { selection->selectInRegion({60, 60, 90, 90}, {1.5, 3.5, 3.5, 1.5}, false); },
@@ -322,6 +370,7 @@ void benchSelection()
                         inside.push_back(i);
                 }
             }
+            plainRecord = benchPlainSelectionRecord(sources, plain);
         });
     for (int s = 0; s < sources.size(); ++s) {
         std::vector<int> got = selection->points().value(sources.at(s));
@@ -332,6 +381,12 @@ void benchSelection()
         benchCheck.expect(got == plain[size_t(s)], "selection of item %d: %d points against %d, or other points", s,
                           int(got.size()), int(plain[size_t(s)].size()));
     }
+    QByteArray record = selection->selectionRecord().value(QStringLiteral("selectionMap")).toByteArray();
+    if (!record.isEmpty())
+        record.back() = benchSpoilt(record.back());
+    benchCheck.expect(record.size() > benchPoints / 10 && record == plainRecord,
+                      "selection record: %d bytes against the plain record's %d, or other bytes", int(record.size()),
+                      int(plainRecord.size()));
 }
 
 // A display of 20 items (pairs over 20 groups of 1000 rows, data loaded) with a template,
