@@ -127,7 +127,7 @@ bool PdmDbAttributeGroupDAO::loadWellGroupList(QSqlDatabase &connection, PdmId i
     bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":idWell"), pdmdbId(idWell));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = QCoreApplication::translate(
@@ -155,7 +155,7 @@ PdmSharedAttributeGroup PdmDbAttributeGroupDAO::load(QSqlDatabase &connection, P
             QStringLiteral("SELECT name, idOrigin FROM AttributeGroup WHERE id = :id"));
         if (ok) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(id));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbAttributeGroupDAO",

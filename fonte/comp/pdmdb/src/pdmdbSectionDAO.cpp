@@ -138,7 +138,7 @@ bool PdmDbSectionDAO::loadProjectSectionList(QSqlDatabase &connection, PdmId idP
         query, QStringLiteral("SELECT id FROM Section WHERE idProject = :idProject"));
     if (ok) {
         query.bindValue(QStringLiteral(":idProject"), pdmdbId(idProject));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = pdmdbSectionDAOText("Erro carregando identificadores das seções do projeto:\n%1")
@@ -184,7 +184,7 @@ bool PdmDbSectionDAO::insertVertexes(QSqlDatabase &connection, const PdmSharedSe
         query.bindValue(QStringLiteral(":name"), name);
         query.bindValue(QStringLiteral(":projection"), projection);
         query.bindValue(QStringLiteral(":idWell"), idWell);
-        ok = query.execBatch();
+        ok = pdmdbRunBatch(query);
     }
     if (!ok) {
         error = pdmdbSectionDAOText("Erro inserindo vértices da seção:\n%1")
@@ -219,7 +219,7 @@ bool PdmDbSectionDAO::loadVertexes(QSqlDatabase &connection, PdmDb *db, bool laz
                               "idSection = :id ORDER BY vorder"));
     if (ok) {
         query.bindValue(QStringLiteral(":id"), pdmdbId(section->id()));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = pdmdbSectionDAOText("Erro carregando vértices da seção:\n%1")
@@ -269,7 +269,7 @@ PdmSharedSection PdmDbSectionDAO::load(QSqlDatabase &connection, PdmDb *db, bool
                                   "idProject FROM Section WHERE id = :id"));
         if (ok) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(id));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = pdmdbSectionDAOText("Erro carregando dados da seção:\n%1")
