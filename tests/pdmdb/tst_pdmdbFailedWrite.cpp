@@ -128,6 +128,13 @@ struct Session
 
 enum Kind { Incremental, SaveAs };
 
+// A copy of a file just created, in the state createDatabase leaves.
+struct NewDatabase : PdmDbSQLite
+{
+    using PdmDbSQLite::PdmDbSQLite;
+    void markNew() { setNewDatabase(true); }
+};
+
 } // namespace
 
 class TestPdmDbFailedWrite : public QObject
@@ -284,8 +291,9 @@ private:
             // A copy of one new schema made once: the same file as a new one each time.
             const QString target = m_dir.filePath(QStringLiteral("as%1.zdb").arg(++m_files));
             QVERIFY(QFile::copy(m_emptyTarget, target));
-            auto next = std::make_unique<PdmDbSQLite>(target, s.dm.get());
+            auto next = std::make_unique<NewDatabase>(target, s.dm.get());
             next->versionMap() = creationKeys();
+            next->markNew();
             next->setProject(s.project);
             next->copyDeletedIds(*s.db);
             next->copyChangeTrackers(*s.db);
