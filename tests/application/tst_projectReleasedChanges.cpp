@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "applicationBody.h"
+#include "pdmuAttributeCommands.h"
+#include "pdmuAttributeGroupCommands.h"
 #include "displayViewerTableModel.h"
 #include "importedWellsFixture.h"
 #include "luaEnv.h"
@@ -49,13 +51,21 @@ PdmSharedWell tstRcWell(Project *project, int position, QList<PdmSharedBaseObjec
     return well;
 }
 
-PdmSharedCurveGroup tstRcGroup(Project *project, int well, QList<PdmSharedBaseObject> &held)
+// The first of one of a well's lists.
+template <class T>
+QSharedPointer<T> tstRcFirst(Project *project, int well, QList<PdmHandle<T>> (PdmWell::*list)() const,
+                             QList<PdmSharedBaseObject> &held)
 {
     const PdmSharedWell owner = tstRcWell(project, well, held);
-    const PdmCurveGroupHandle handle = owner ? owner->curveGroups().value(0) : PdmCurveGroupHandle();
-    const PdmSharedCurveGroup group = handle.data();
-    held << group;
-    return group;
+    const PdmHandle<T> handle = owner ? (owner.data()->*list)().value(0) : PdmHandle<T>();
+    const QSharedPointer<T> object = handle.data();
+    held << object;
+    return object;
+}
+
+PdmSharedCurveGroup tstRcGroup(Project *project, int well, QList<PdmSharedBaseObject> &held)
+{
+    return tstRcFirst(project, well, &PdmWell::curveGroups, held);
 }
 
 PdmSharedNumericCurve tstRcCurve(Project *project, int well, const QString &name,
@@ -102,6 +112,17 @@ QString tstRcScript(Project *project, const QString &script)
     return ok ? QString() : error;
 }
 
+PdmSharedAttributeGroup tstRcAttributes(Project *project, int well, QList<PdmSharedBaseObject> &held)
+{
+    return tstRcFirst(project, well, &PdmWell::attributeGroups, held);
+}
+
+PdmSharedAttribute tstRcAttribute(Project *project, int well, const QString &name, QList<PdmSharedBaseObject> &held)
+{
+    const PdmSharedAttributeGroup group = tstRcAttributes(project, well, held);
+    return group ? group->attribute(name) : PdmSharedAttribute();
+}
+
 enum TstRcKind {
     WellMoved,
     CurveValue,
@@ -113,7 +134,12 @@ enum TstRcKind {
     ScriptReplacesValues,
     CurveCopied,
     LasImported,
-    TableCellEdited
+    TableCellEdited,
+    AttributeValue,
+    AttributeUnit,
+    AttributeDescription,
+    AttributeAdded,
+    AttributeGroupAdded
 };
 
 // One change; empty when it was made, else why not.
@@ -183,6 +209,29 @@ QString tstRcChange(Project *project, int kind, const QString &folder, QList<Pdm
         }
         return QStringLiteral("no GR column");
     }
+    case AttributeValue:
+        tstRcPush(new PdmuUpdAttrPropertiesCommand::SetValue(tstRcAttribute(project, 1, QStringLiteral("Sonda"), held),
+                                                              QStringLiteral("NS-31")));
+        return QString();
+    case AttributeUnit:
+        tstRcPush(new PdmuUpdAttrPropertiesCommand::SetUnit(tstRcAttribute(project, 0, QStringLiteral("Mesa rotativa"), held),
+                                                             Unit(QStringLiteral("ft"))));
+        return QString();
+    case AttributeDescription:
+        tstRcPush(new PdmuUpdAttrPropertiesCommand::SetDescription(
+            tstRcAttribute(project, 2, QStringLiteral("Sonda"), held), QStringLiteral("Sonda de perfuração")));
+        return QString();
+    case AttributeAdded: {
+        const auto attribute = dm->createShared(new PdmAttribute(QStringLiteral("Lâmina d'água"), 1850.0, Unit(QStringLiteral("m"))));
+        tstRcPush(new PdmuAddAttributeCommand(dm, tstRcAttributes(project, 1, held), attribute));
+        return QString();
+    }
+    case AttributeGroupAdded: {
+        const auto group = dm->createShared(new PdmAttributeGroup(QStringLiteral("Completação")));
+        group->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("Revestimento"), QStringLiteral("9 5/8\""), Unit())));
+        tstRcPush(new PdmuAddAttrGroupCommand(dm, tstRcWell(project, 2, held), group));
+        return QString();
+    }
     default:
         return QStringLiteral("unknown kind");
     }
@@ -233,6 +282,11 @@ void TstProjectReleasedChanges::savedAfterRelease_data()
     QTest::newRow("curve operation: copy into another well") << int(CurveCopied);
     QTest::newRow("import: LAS into an existing well") << int(LasImported);
     QTest::newRow("table viewer: cell edited") << int(TableCellEdited);
+    QTest::newRow("pdmu: attribute value") << int(AttributeValue);
+    QTest::newRow("pdmu: attribute unit") << int(AttributeUnit);
+    QTest::newRow("pdmu: attribute description") << int(AttributeDescription);
+    QTest::newRow("pdmu: attribute added") << int(AttributeAdded);
+    QTest::newRow("pdmu: attribute group added") << int(AttributeGroupAdded);
 }
 
 void TstProjectReleasedChanges::savedAfterRelease()

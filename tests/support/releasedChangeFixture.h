@@ -11,6 +11,7 @@
 //   ... open, change, let go, save, close ...
 //   QCOMPARE(releasedChangeDump(lazyDb), releasedChangeDump(eagerDb));
 
+#include "pdmAttributeGroup.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
@@ -132,6 +133,10 @@ inline void releasedChangeAddWell(Project *project, const QString &name, double 
     well->addCurveGroup(PdmCurveGroupHandle(group), well);
     auto zone = dm->createShared(new PdmZone(QStringLiteral("Reservatório"), top, top + 0.25 * rows));
     well->addZone(PdmZoneHandle(zone), well);
+    auto attributes = dm->createShared(new PdmAttributeGroup(QStringLiteral("Dados gerais")));
+    attributes->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("Sonda"), QStringLiteral("SS-75"), Unit())));
+    attributes->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("Mesa rotativa"), 12.5, Unit(QStringLiteral("m")))));
+    well->addAttributeGroup(PdmAttributeGroupHandle(attributes));
     project->pdmProject()->addWell(PdmWellHandle(well));
 }
 
