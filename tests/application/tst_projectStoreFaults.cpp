@@ -243,6 +243,8 @@ private slots:
     void secondOpenIsRefused_data();
     void secondOpenIsRefused();
     void lockFollowsTheProject();
+    void lockJudgesTheFile_data();
+    void lockJudgesTheFile();
     void damagedDatabaseIsRefused_data();
     void damagedDatabaseIsRefused();
     void writerKilledMidTransactionOpensAsBefore();
@@ -420,6 +422,102 @@ void TstProjectStoreFaults::lockFollowsTheProject()
     // Nothing of the locks is left once every project is closed.
     QCOMPARE(tstSfFilesUnder(path(QStringLiteral("Copia"))).filter(QStringLiteral(".lock")), QStringList());
     QCOMPARE(tstSfFilesUnder(path(QStringLiteral("Bacia"))).filter(QStringLiteral(".lock")), QStringList());
+}
+
+// A lock is judged by what it says of the file it guards. One that cannot be read is named with
+// the file to remove, or, where nothing can be written, the project opens to be read; the lock
+// of a copied folder is not the copy's; the database renamed or reached through a symbolic link
+// is the same locked file.
+void TstProjectStoreFaults::lockJudgesTheFile_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("empty lock") << "empty" << false << "remove";
+    QTest::newRow("lock of garbage") << "garbage" << false << "remove";
+    QTest::newRow("folder in place of the lock") << "folder" << false << "remove";
+    QTest::newRow("lock of garbage, read-only folder") << "garbage" << true << "read-only";
+    QTest::newRow("lock of a killed program, read-only folder") << "dead" << true << "read-only";
+    QTest::newRow("copy of the folder of an open project") << "copy" << false << "opens";
+    QTest::newRow("database renamed while open") << "renamed" << false << "held";
+    QTest::newRow("database through a symbolic link") << "link" << false << "held";
+}
+
+void TstProjectStoreFaults::lockJudgesTheFile()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, readOnlyFolder);
+    QFETCH(QString, outcome);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString lockFile = path(QStringLiteral("Bacia/Bacia.zdb.lock"));
+    QFile project(file);
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    const QString projectText = QString::fromUtf8(project.readAll());
+    project.close();
+    // A project file of the same project naming another database file.
+    const auto projectNaming = [&](const QString &name, const QString &folder, const QString &database) {
+        QString text = projectText;
+        text.replace(QStringLiteral("./Bacia/Bacia.zdb"), QStringLiteral("./%1/%2").arg(folder, database));
+        text.replace(QStringLiteral("\"./Bacia\""), QStringLiteral("\"./%1\"").arg(folder));
+        QFile out(path(name));
+        return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) > 0;
+    };
+    auto first = makeManager();
+    QString message;
+    QString opened = file;
+    if (lock == QLatin1String("empty") || lock == QLatin1String("garbage")) {
+        QFile out(lockFile);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        if (lock == QLatin1String("garbage"))
+            out.write("\x01\x7f lixo\n\n");
+    } else if (lock == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(lockFile));
+    } else if (lock == QLatin1String("dead")) {
+        QVERIFY(tstSfWriteLock(lockFile, tstSfDeadPid(), QSysInfo::machineHostName()));
+    } else {
+        QVERIFY2(first->openProject(file, message), qPrintable(message));
+        if (lock == QLatin1String("copy")) {
+            // A backup of the folder taken while the project was open carries its live lock.
+            QVERIFY(tstSfCopyTree(path(QStringLiteral("Bacia")), path(QStringLiteral("Copia/Bacia"))));
+            QVERIFY(QFile::copy(file, path(QStringLiteral("Copia/Bacia.zrn"))));
+            QVERIFY(QFile::exists(path(QStringLiteral("Copia/Bacia/Bacia.zdb.lock"))));
+            opened = path(QStringLiteral("Copia/Bacia.zrn"));
+        } else if (lock == QLatin1String("renamed")) {
+            QVERIFY(QFile::rename(path(QStringLiteral("Bacia/Bacia.zdb")), path(QStringLiteral("Bacia/Renomeada.zdb"))));
+            QVERIFY(projectNaming(QStringLiteral("Renomeada.zrn"), QStringLiteral("Bacia"), QStringLiteral("Renomeada.zdb")));
+            opened = path(QStringLiteral("Renomeada.zrn"));
+        } else {
+            QVERIFY(QDir().mkdir(path(QStringLiteral("Atalho"))));
+            QVERIFY(QFile::link(path(QStringLiteral("Bacia/Bacia.zdb")), path(QStringLiteral("Atalho/Atalho.zdb"))));
+            QVERIFY(projectNaming(QStringLiteral("Atalho.zrn"), QStringLiteral("Atalho"), QStringLiteral("Atalho.zdb")));
+            opened = path(QStringLiteral("Atalho.zrn"));
+        }
+    }
+    if (readOnlyFolder) {
+        if (!tstSfSetWritable(path(QStringLiteral("Bacia")), false))
+            QSKIP("this machine cannot make a folder unwritable");
+        m_unwritable << path(QStringLiteral("Bacia"));
+    }
+
+    auto second = makeManager();
+    QString got;
+    const bool opens = second->openProject(opened, got);
+    if (outcome == QLatin1String("remove")) {
+        QVERIFY(!opens);
+        QVERIFY2(got.contains(QDir::toNativeSeparators(lockFile)) && got.contains(QStringLiteral("remova")), qPrintable(got));
+    } else if (outcome == QLatin1String("read-only")) {
+        QVERIFY2(opens, qPrintable(got));
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings.first().contains(QStringLiteral("somente leitura")), qPrintable(m_warnings.first()));
+    } else if (outcome == QLatin1String("opens")) {
+        QVERIFY2(opens, qPrintable(got));
+    } else {
+        QVERIFY(!opens);
+        QVERIFY2(got.contains(QSysInfo::machineHostName()), qPrintable(got));
+    }
+    second->closeProject(true);
+    first->closeProject(true);
 }
 
 // A database that SQLite's reading would take with rows missing or as empty rows is refused at

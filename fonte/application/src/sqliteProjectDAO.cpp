@@ -6,6 +6,7 @@
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
 #include "project.h"
+#include "projectLockFile.h"
 #include "qtBusyProgressBar.h"
 #include "qtOptionalMessageBox.h"
 
@@ -14,13 +15,11 @@
 #include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QScopeGuard>
-#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QtDebug>
 
@@ -241,7 +240,7 @@ void SQLiteProjectDAO::setProgressBar(QtBusyProgressBar *bar)
 QString SQLiteProjectDAO::lockFileName() const
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::lockFileName");
-    return dbFileName + QStringLiteral(".lock");
+    return m_lock ? m_lock->fileName() : ProjectLockFile(dbFileName).fileName();
 }
 
 QString SQLiteProjectDAO::saveAsMarkerFileName() const
@@ -261,42 +260,24 @@ bool SQLiteProjectDAO::lockDatabase(QString *error)
     CALL_STACK_SCOPE("SQLiteProjectDAO::lockDatabase");
     if (m_lock)
         return true;
-    auto lock = std::make_unique<QLockFile>(lockFileName());
-    // Never stale by age: a project stays open for days. A lock whose process is gone on this
-    // machine is stale and taken over; one of another machine is respected.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    auto lock = std::make_unique<ProjectLockFile>(dbFileName);
+    switch (lock->tryLock()) {
+    case ProjectLockFile::Locked:
         m_lock = std::move(lock);
         m_lockUnavailable = false;
+        m_lockDiskFull = false;
         return true;
-    }
-    if (lock->error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        lock->getLockInfo(&pid, &host, &application);
-        QString user = QFileInfo(lockFileName()).owner();
-        if (user.isEmpty())
-            user = tr("outro usuário");
-        *error = tr("A base de dados %1 já está aberta por %2 no computador %3 (%4, processo %5) e não será "
-                    "aberta aqui para gravação.\nFeche o projeto lá antes: duas janelas gravando o mesmo projeto "
-                    "perderiam as alterações uma da outra.")
-                     .arg(sqliteProjectDAONative(dbFileName), user, host, application)
-                     .arg(pid);
-        // A lock of this machine whose program is gone was taken over above; one of another
-        // machine cannot be judged from here.
-        if (!host.isEmpty() && host != QSysInfo::machineHostName())
-            *error += tr("\nSe o projeto não está mais aberto em %1 (o programa parou sem fechá-lo), remova o "
-                         "arquivo %2.")
-                          .arg(host, sqliteProjectDAONative(lockFileName()));
-        return false;
-    }
-    // Where no file can be made nothing can be saved either: the open says so.
-    if (!QFileInfo(QFileInfo(dbFileName).path()).isWritable()) {
+    case ProjectLockFile::Unavailable:
+        // Nothing can be saved there either: the open says so.
         m_lockUnavailable = true;
+        m_lockDiskFull = lock->diskFull();
         return true;
+    case ProjectLockFile::Held:
+    case ProjectLockFile::Unreadable:
+    case ProjectLockFile::Failed:
+        break;
     }
-    *error = tr("Erro criando o arquivo de trava %1 do projeto.").arg(sqliteProjectDAONative(lockFileName()));
+    *error = lock->message();
     return false;
 }
 
@@ -336,6 +317,8 @@ QString SQLiteProjectDAO::readOnlyReason() const
                             "\"Salvar como\" para gravá-lo em outro lugar.");
     // SQLite writes its journal beside the database: the folder must take new files.
     const QString folder = QFileInfo(dbFileName).path();
+    if (m_lockDiskFull)
+        return tr("O disco do diretório %1 do projeto está cheio: %2").arg(sqliteProjectDAONative(folder), tail);
     if (m_lockUnavailable || !QFileInfo(folder).isWritable())
         return tr("O diretório %1 do projeto é somente leitura: %2").arg(sqliteProjectDAONative(folder), tail);
     QFile file(dbFileName);
@@ -591,6 +574,10 @@ bool SQLiteProjectDAO::save(QString *error)
         *error = tr("Erro salvando base de dados: nenhuma base aberta.");
         return false;
     }
+    // Opened without its lock (a full disk, a read-only place): taken before anything is
+    // written, and refused when another window took it meanwhile.
+    if (!m_lock && !lockDatabase(error))
+        return false;
     fillVersionAttributesMap(false, &db->versionMap());
     QString dbError;
     if (!db->save(m_fullSaveNeeded, dbError)) {
