@@ -183,6 +183,7 @@ private slots:
     void unifyMarkersAndLayers();
     void cancelTakesEverythingBack();
     void unnamedSourceTakesItsFileName();
+    void sourceOpenElsewhereIsRead();
     void brokenSources_data();
     void brokenSources();
     void dialogRefusals_data();
@@ -575,6 +576,30 @@ void TstImportFromProject::unnamedSourceTakesItsFileName()
     QCOMPARE(PdmuOriginControl::importedFile(p1->origin().data()), QStringLiteral("origem.zrn"));
 }
 
+// The import only reads its source: a project open in another window is read, and a source
+// held by an import dialog is opened by anyone for writing.
+void TstImportFromProject::sourceOpenElsewhereIsRead()
+{
+    ProjectManager window(&m_folders);
+    window.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    QString message;
+    QVERIFY2(window.openProject(m_sourceFile, message), qPrintable(message));
+    {
+        std::unique_ptr<ImportProjectSource> source = openSource();
+        QVERIFY(source);
+        QCOMPARE(source->project()->pdmProject()->wells().size(), 2);
+        // An import's source is never saved.
+        QVERIFY(!source->project()->projectManager()->saveProject(message));
+        QVERIFY2(message.contains(QStringLiteral("somente para leitura")), qPrintable(message));
+    }
+    window.closeProject(true);
+    std::unique_ptr<ImportProjectSource> source = openSource();
+    QVERIFY(source);
+    QVERIFY2(window.openProject(m_sourceFile, message), qPrintable(message));
+    window.closeProject(true);
+    QVERIFY(m_prompts.warnings.isEmpty());
+}
+
 void TstImportFromProject::brokenSources_data()
 {
     QTest::addColumn<QString>("damage");
@@ -614,9 +639,12 @@ void TstImportFromProject::brokenSources()
 
     ImportFromProjectDlg dialog(destination());
     QVERIFY(!dialog.openProject(m_sourceFile));
-    QCOMPARE(m_prompts.warnings,
-             QStringList{QStringLiteral("Erro...|Não foi possível abrir o projeto desejado.\n"
-                                        "Verifique a consistência do projeto selecionado")});
+    // The box says why, in the open's words.
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QVERIFY2(m_prompts.warnings.first().startsWith(QStringLiteral("Erro...|Não foi possível abrir o projeto desejado.\n"
+                                                                  "Verifique a consistência do projeto selecionado:\n\n"))
+                 && m_prompts.warnings.first().endsWith(message),
+             qPrintable(m_prompts.warnings.first()));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.treeView->model());
     QCOMPARE(stack()->count(), 1);

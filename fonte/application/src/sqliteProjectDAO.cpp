@@ -523,8 +523,8 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
         return false;
     }
     // Before anything reads or converts the file: a project open in another window is not
-    // opened here for writing.
-    if (!lockDatabase(error))
+    // opened here for writing. One opened only to be read takes no lock.
+    if (!isForReading() && !lockDatabase(error))
         return false;
     delete db;
     db = new PdmDbSQLiteWrapper(this, dbFileName, project->dataManager());
@@ -572,6 +572,11 @@ bool SQLiteProjectDAO::save(QString *error)
     CALL_STACK_SCOPE("SQLiteProjectDAO::save");
     if (!db) {
         *error = tr("Erro salvando base de dados: nenhuma base aberta.");
+        return false;
+    }
+    if (isForReading()) {
+        *error = tr("O projeto da base de dados %1 foi aberto somente para leitura e não pode ser salvo.")
+                     .arg(sqliteProjectDAONative(dbFileName));
         return false;
     }
     // Opened without its lock (a full disk, a read-only place): taken before anything is
