@@ -391,6 +391,9 @@ void TstProjectStoreFaults::lockFollowsTheProject()
     QVERIFY2(second->openProject(file, message), qPrintable(message));
     QVERIFY(!second->saveProjectAs(path(QStringLiteral("Copia.zrn")), tstSfParameters(QStringLiteral("Copia")), message));
     QVERIFY2(message.contains(QSysInfo::machineHostName()), qPrintable(message));
+    // Told as a save that was not made, not as an open.
+    QVERIFY2(message.contains(QStringLiteral("não foi gravado nela")) && !message.contains(QStringLiteral("não será aberta")),
+             qPrintable(message));
     second->closeProject(true);
     QVERIFY(!second->openProject(path(QStringLiteral("Copia.zrn")), message));
 
@@ -768,9 +771,11 @@ void TstProjectStoreFaults::readOnlyStorageToldAtOpen()
     QCOMPARE(m_warnings.size(), 1);
     QVERIFY2(m_warnings.first().contains(QDir::toNativeSeparators(path(unwritable))), qPrintable(m_warnings.first()));
     QVERIFY2(m_warnings.first().contains(QStringLiteral("somente leitura")), qPrintable(m_warnings.first()));
-    // The save says it too, as before.
+    // The save says it too, in the user's words.
     tstSfAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"));
     QVERIFY(!manager->saveProject(message));
+    QVERIFY2(message.contains(QStringLiteral("somente leitura")) && !message.contains(QStringLiteral("Unable to")),
+             qPrintable(message));
     manager->closeProject(true);
 }
 

@@ -33,7 +33,9 @@ public:
 
     // The lock file this database takes.
     QString fileName() const { return m_fileName; }
-    Outcome tryLock();
+    // forOpen: the lock is taken to open the project; otherwise to write a new project or a
+    // save as into that place (the holder's message says which).
+    Outcome tryLock(bool forOpen = true);
     bool isLocked() const { return m_locked; }
     // Removes the lock file when it is still this one's.
     void unlock();
@@ -57,6 +59,7 @@ private:
     QByteArray m_contents;
     bool m_locked = false;
     bool m_diskFull = false;
+    bool m_forOpen = true;
     QString m_message;
 };
 

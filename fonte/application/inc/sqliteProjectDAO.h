@@ -82,7 +82,8 @@ private:
     // Takes the database's lock (again a success when held); false with who holds it, or with
     // the lock file to remove when it cannot be read. A place that takes no file (read-only,
     // full disk) takes no lock: the project opens to be read.
-    bool lockDatabase(QString *error);
+    // forOpen: taken to open the project (else to write a new one or a save as there).
+    bool lockDatabase(QString *error, bool forOpen = true);
     void unlockDatabase();
     void removeSaveAsMarker();
 

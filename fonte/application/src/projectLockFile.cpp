@@ -71,16 +71,23 @@ bool projectLockDiskFull(const QString &folder, int error)
     return storage.isValid() && storage.bytesAvailable() == 0;
 }
 
-QString projectLockHeldText(const QString &database, const QString &lockFile, const ProjectLockInfo &info)
+QString projectLockHeldText(const QString &database, const QString &lockFile, const ProjectLockInfo &info,
+                            bool forOpen)
 {
     QString user = QFileInfo(lockFile).owner();
     if (user.isEmpty())
         user = ProjectLockFile::tr("outro usuário");
-    QString text = ProjectLockFile::tr("A base de dados %1 já está aberta por %2 no computador %3 (%4, processo %5) e não "
-                                       "será aberta aqui para gravação.\nFeche o projeto lá antes: duas janelas gravando o "
-                                       "mesmo projeto perderiam as alterações uma da outra.")
-                       .arg(projectLockNative(database), user, info.host, info.application)
-                       .arg(info.pid);
+    QString text =
+        forOpen ? ProjectLockFile::tr("A base de dados %1 já está aberta por %2 no computador %3 (%4, processo %5) e não "
+                                      "será aberta aqui para gravação.\nFeche o projeto lá antes: duas janelas gravando o "
+                                      "mesmo projeto perderiam as alterações uma da outra.")
+                      .arg(projectLockNative(database), user, info.host, info.application)
+                      .arg(info.pid)
+                : ProjectLockFile::tr("A base de dados %1 está aberta ou sendo gravada por %2 no computador %3 (%4, processo "
+                                      "%5): o projeto não foi gravado nela.\nEscolha outro lugar, ou feche o projeto lá "
+                                      "antes.")
+                      .arg(projectLockNative(database), user, info.host, info.application)
+                      .arg(info.pid);
     // A lock of this machine whose program is gone is taken over; one of another machine
     // cannot be judged from here.
     if (!info.host.isEmpty() && info.host != QSysInfo::machineHostName())
@@ -138,7 +145,7 @@ ProjectLockFile::Verdict ProjectLockFile::judge(const QString &lockFile, bool sa
         if (!projectLockProcessRuns(info.pid))
             return Stale;
     }
-    *holder = projectLockHeldText(m_databaseFile, lockFile, info);
+    *holder = projectLockHeldText(m_databaseFile, lockFile, info, m_forOpen);
     return Live;
 }
 
@@ -149,11 +156,12 @@ ProjectLockFile::Outcome ProjectLockFile::unavailable(bool diskFull)
     return Unavailable;
 }
 
-ProjectLockFile::Outcome ProjectLockFile::tryLock()
+ProjectLockFile::Outcome ProjectLockFile::tryLock(bool forOpen)
 {
     CALL_STACK_SCOPE("ProjectLockFile::tryLock");
     if (m_locked)
         return Locked;
+    m_forOpen = forOpen;
     m_message.clear();
     m_diskFull = false;
     m_identity = identityOf(m_databaseFile);

@@ -255,13 +255,13 @@ bool SQLiteProjectDAO::saveAsWasCutOff(const QString &databaseFile)
     return QFileInfo(databaseFile + QStringLiteral("-saveas")).isFile();
 }
 
-bool SQLiteProjectDAO::lockDatabase(QString *error)
+bool SQLiteProjectDAO::lockDatabase(QString *error, bool forOpen)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::lockDatabase");
     if (m_lock)
         return true;
     auto lock = std::make_unique<ProjectLockFile>(dbFileName);
-    switch (lock->tryLock()) {
+    switch (lock->tryLock(forOpen)) {
     case ProjectLockFile::Locked:
         m_lock = std::move(lock);
         m_lockUnavailable = false;
@@ -301,7 +301,7 @@ bool SQLiteProjectDAO::lockStorage(QString *error)
     // A folder that is not there yet is nobody's; createAndSave locks once it made it.
     if (!QFileInfo(dbDir).isDir())
         return true;
-    return lockDatabase(error);
+    return lockDatabase(error, false);
 }
 
 void SQLiteProjectDAO::createAndSaveCompleted()
@@ -321,8 +321,9 @@ QString SQLiteProjectDAO::readOnlyReason() const
         return tr("O disco do diretório %1 do projeto está cheio: %2").arg(sqliteProjectDAONative(folder), tail);
     if (m_lockUnavailable || !QFileInfo(folder).isWritable())
         return tr("O diretório %1 do projeto é somente leitura: %2").arg(sqliteProjectDAONative(folder), tail);
+    // Never made here: a database gone is the save's to tell.
     QFile file(dbFileName);
-    if (!file.open(QIODevice::ReadWrite))
+    if (file.exists() && !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return tr("A base de dados %1 do projeto é somente leitura: %2").arg(sqliteProjectDAONative(dbFileName), tail);
     return QString();
 }
@@ -364,7 +365,7 @@ bool SQLiteProjectDAO::create(QString *error)
     CALL_STACK_SCOPE("SQLiteProjectDAO::create");
     if (QFileInfo::exists(dbFileName)) {
         // A database open elsewhere is never offered for deletion.
-        if (!lockDatabase(error))
+        if (!lockDatabase(error, false))
             return false;
         // Another project's data may be in that file: only an answer given now deletes it.
         QMessageBox::StandardButton answer;
@@ -397,7 +398,7 @@ bool SQLiteProjectDAO::create(QString *error)
             QDir().rmdir(dbDir);
         return false;
     }
-    if (!lockDatabase(error)) {
+    if (!lockDatabase(error, false)) {
         if (madeDir) {
             QString ignored;
             removeNew(true, &ignored);
@@ -581,8 +582,14 @@ bool SQLiteProjectDAO::save(QString *error)
     }
     // Opened without its lock (a full disk, a read-only place): taken before anything is
     // written, and refused when another window took it meanwhile.
-    if (!m_lock && !lockDatabase(error))
+    if (!m_lock && !lockDatabase(error, false))
         return false;
+    // A place that cannot be written is told as such, not as the first statement it refuses.
+    const QString readOnly = readOnlyReason();
+    if (!readOnly.isEmpty()) {
+        *error = readOnly;
+        return false;
+    }
     fillVersionAttributesMap(false, &db->versionMap());
     QString dbError;
     if (!db->save(m_fullSaveNeeded, dbError)) {
@@ -641,7 +648,7 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
             removeNew(true, &ignored);
         return false;
     }
-    if (!lockDatabase(error)) {
+    if (!lockDatabase(error, false)) {
         QString ignored;
         if (madeDir)
             removeNew(true, &ignored);

@@ -259,7 +259,12 @@ QString PdmDbWriteWatch::systemMessage() const
         cause = tr("a base de dados está em uso por outro programa");
         break;
     case SQLITE_READONLY:
-        cause = tr("o arquivo não pode ser gravado");
+        cause = tr("a base de dados é somente leitura");
+        break;
+    case SQLITE_CANTOPEN:
+        // Within a write: the journal beside the database.
+        cause = tr("o diário da gravação não pôde ser criado no diretório da base de dados (somente leitura ou "
+                   "inacessível)");
         break;
     default:
         if (lost())
