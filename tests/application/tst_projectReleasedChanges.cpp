@@ -1,11 +1,18 @@
 #include <QTest>
 
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
 
 #include "applicationBody.h"
+#include "lithology.h"
+#include "lithologyManager.h"
+#include "pdmMarker.h"
+#include "pdmMarkerManager.h"
+#include "pdmSection.h"
+#include "pdmuSectionCommands.h"
 #include "pdmuAttributeCommands.h"
 #include "pdmuAttributeGroupCommands.h"
 #include "displayViewerTableModel.h"
@@ -139,7 +146,11 @@ enum TstRcKind {
     AttributeUnit,
     AttributeDescription,
     AttributeAdded,
-    AttributeGroupAdded
+    AttributeGroupAdded,
+    SectionVertexAdded,
+    LithologyAdded,
+    PatternAdded,
+    MarkerTypes
 };
 
 // One change; empty when it was made, else why not.
@@ -232,6 +243,53 @@ QString tstRcChange(Project *project, int kind, const QString &folder, QList<Pdm
         tstRcPush(new PdmuAddAttrGroupCommand(dm, tstRcWell(project, 2, held), group));
         return QString();
     }
+    case SectionVertexAdded: {
+        const PdmSectionHandle handle = project->pdmProject()->sections().value(0);
+        const PdmSharedSection section = handle.data();
+        held << section;
+        if (!section)
+            return QStringLiteral("no section");
+        PdmSectionVertexList vertices = section->vertices();
+        vertices << PdmSectionVertex(516000.0, 7451000.0, QStringLiteral("B"), QStringLiteral("UTM"));
+        tstRcPush(new PdmuUpdSectionPropertiesCommand::SetSectionVertexList(section, vertices));
+        return QString();
+    }
+    case LithologyAdded: {
+        // As the lithology manager's dialog keeps the catalogue: the whole table written again.
+        LithologyManager *lithology = project->lithologyManager();
+        QMap<int, Lithology> catalogue = lithology->lithologyMap();
+        const int id = catalogue.isEmpty() ? 1 : catalogue.lastKey() + 1;
+        catalogue.insert(id, Lithology(id, -1, QStringLiteral("Calcarenito oolítico"), QStringLiteral("Cao")));
+        lithology->setLithologies(catalogue);
+        QString message;
+        return lithology->saveTable(QString::fromLatin1(LithologyManager::kTableName), message) ? QString() : message;
+    }
+    case PatternAdded: {
+        LithologyManager *lithology = project->lithologyManager();
+        auto *pattern = new LithologyPattern(QStringLiteral("oolitos"), false);
+        pattern->setLocation(LithologyManagerBase::locationText(LithologyManagerBase::projectLocation));
+        QImage tile(8, 8, QImage::Format_ARGB32);
+        tile.fill(Qt::darkCyan);
+        pattern->setImage(tile);
+        if (!lithology->addPattern(pattern, false))
+            return QStringLiteral("pattern refused");
+        QString message;
+        return lithology->savePatterns({QStringLiteral("oolitos")}, message) ? QString() : message;
+    }
+    case MarkerTypes: {
+        // A marker of a new type in a well, then a second type for it.
+        PdmMarkerManager *markers = project->markerManager();
+        bool created = false;
+        const PdmSharedMarker top = markers->createMarker(QStringLiteral("Topo do sal"), QStringLiteral("Estratigrafia"), {},
+                                                          QString(), &created, true);
+        if (!top || !top->addType(QStringLiteral("Sísmica")))
+            return QStringLiteral("marker refused");
+        QString message;
+        return markers->setWellDepth(top->key(), tstRcWell(project, 1, held), 2320.0, Unit(QStringLiteral("m")),
+                                     PdmDepthVisualizationMode::MeasuredData, &message)
+                   ? QString()
+                   : message;
+    }
     default:
         return QStringLiteral("unknown kind");
     }
@@ -287,6 +345,10 @@ void TstProjectReleasedChanges::savedAfterRelease_data()
     QTest::newRow("pdmu: attribute description") << int(AttributeDescription);
     QTest::newRow("pdmu: attribute added") << int(AttributeAdded);
     QTest::newRow("pdmu: attribute group added") << int(AttributeGroupAdded);
+    QTest::newRow("pdmu: section vertex added") << int(SectionVertexAdded);
+    QTest::newRow("lithology catalogue: lithology added") << int(LithologyAdded);
+    QTest::newRow("lithology catalogue: pattern added") << int(PatternAdded);
+    QTest::newRow("markers: marker of a new type, second type") << int(MarkerTypes);
 }
 
 void TstProjectReleasedChanges::savedAfterRelease()

@@ -18,6 +18,7 @@
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
 #include "pdmProject.h"
+#include "pdmSection.h"
 #include "pdmWell.h"
 #include "pdmZone.h"
 #include "project.h"
@@ -151,6 +152,13 @@ inline QString releasedChangeBuild(ProjectManager &manager, const QDir &dir, QSt
     releasedChangeAddWell(project, QStringLiteral("1-RJS-1"), 1000.0, 40);
     releasedChangeAddWell(project, QStringLiteral("Poço São João-2"), 2300.0, 60);
     releasedChangeAddWell(project, QStringLiteral("3-BA-3"), 800.0, 30);
+    // A section of two points of the map (a vertex on a well keeps a copy of the well's name
+    // and position, which a lazy save leaves as it was when the well changes).
+    const PdmSharedProject root = project->pdmProject();
+    auto section = project->dataManager()->createShared(new PdmSection(root, QStringLiteral("Seção A-A'")));
+    section->insertVertex(0, 509000.0, 7448000.0, QStringLiteral("A"), QStringLiteral("UTM"), PdmWellHandle());
+    section->insertVertex(1, 514500.0, 7452500.0, QStringLiteral("A'"), QStringLiteral("UTM"), PdmWellHandle());
+    root->addSection(PdmSectionHandle(section));
     const bool saved = manager.saveProject(*message);
     manager.closeProject(true);
     return saved ? file : QString();
