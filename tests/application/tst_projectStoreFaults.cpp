@@ -39,6 +39,7 @@
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
 #include "project.h"
+#include "projectLockFile.h"
 #include "projectManager.h"
 #include "projectWarning.h"
 #include "settingsSandbox.h"
@@ -245,6 +246,7 @@ private slots:
     void lockFollowsTheProject();
     void lockJudgesTheFile_data();
     void lockJudgesTheFile();
+    void lockOfNewFilesNamesThem();
     void damagedDatabaseIsRefused_data();
     void damagedDatabaseIsRefused();
     void writerKilledMidTransactionOpensAsBefore();
@@ -520,6 +522,31 @@ void TstProjectStoreFaults::lockJudgesTheFile()
         QVERIFY2(got.contains(QSysInfo::machineHostName()), qPrintable(got));
     }
     second->closeProject(true);
+    first->closeProject(true);
+}
+
+// A lock taken before its database existed (a new project, a save as) names the file once it is
+// written, so that the file renamed while open is still found locked.
+void TstProjectStoreFaults::lockOfNewFilesNamesThem()
+{
+    auto first = makeManager();
+    QString message;
+    QVERIFY2(first->newProject(path(QStringLiteral("Nova.zrn")), tstSfParameters(QStringLiteral("Nova")), message),
+             qPrintable(message));
+    QVERIFY2(first->saveProjectAs(path(QStringLiteral("Copia.zrn")), tstSfParameters(QStringLiteral("Copia")), message),
+             qPrintable(message));
+    const QString db = path(QStringLiteral("Copia/Copia.zdb"));
+    QFile lock(db + QStringLiteral(".lock"));
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QVERIFY2(lock.readAll().contains("file " + ProjectLockFile::identityOf(db) + '\n'), "the lock names no file");
+    lock.close();
+    QVERIFY(QFile::rename(db, path(QStringLiteral("Copia/Renomeada.zdb"))));
+    QMap<QString, QString> renamed = tstSfParameters(QStringLiteral("Copia"));
+    renamed.insert(QStringLiteral("dbFileName"), QStringLiteral("./Copia/Renomeada.zdb"));
+    QVERIFY(first->createProjectFile(path(QStringLiteral("Renomeada.zrn")), renamed, message));
+    auto second = makeManager();
+    QVERIFY(!second->openProject(path(QStringLiteral("Renomeada.zrn")), message));
+    QVERIFY2(message.contains(QSysInfo::machineHostName()), qPrintable(message));
     first->closeProject(true);
 }
 

@@ -1,6 +1,8 @@
 #ifndef PROJECTLOCKFILE_H
 #define PROJECTLOCKFILE_H
 
+#include "zornaappExport.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -10,7 +12,7 @@
 // machine, one written before this machine last started, or one naming another file (the lock
 // of a copied folder) is not held; a lock in the folder that names this very file under another
 // name (the database renamed while open) is. What cannot be read is told with the file to remove.
-class ProjectLockFile
+class ZORNAAPP_EXPORT ProjectLockFile
 {
     Q_DECLARE_TR_FUNCTIONS(ProjectLockFile)
 
@@ -39,6 +41,9 @@ public:
     bool isLocked() const { return m_locked; }
     // Removes the lock file when it is still this one's.
     void unlock();
+    // A lock taken before its database existed (a new project, a save as) names the file once
+    // it is there.
+    void recordIdentity();
     // Why tryLock did not lock, in the user's words.
     QString message() const { return m_message; }
     // With Unavailable: whether the disk is full (else the place is read-only).

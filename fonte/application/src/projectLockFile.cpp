@@ -133,9 +133,13 @@ ProjectLockFile::Verdict ProjectLockFile::judge(const QString &lockFile, bool sa
     if (!file.isFile() || !projectLockRead(lockFile, &info))
         return sameName ? Damaged : Free;
     // A lock naming another file is not this database's (the lock of a copied folder); one
-    // naming none (an older program's) is judged by its name alone.
-    if (info.identity.isEmpty() ? !sameName : info.identity != m_identity)
+    // naming none (an older program's, or taken before the file existed) is judged by its name.
+    if (info.identity.isEmpty() || m_identity.isEmpty()) {
+        if (!sameName)
+            return Free;
+    } else if (info.identity != m_identity) {
         return sameName ? Stale : Free;
+    }
     const bool local = info.host.isEmpty() || info.host == QSysInfo::machineHostName()
                        || (!info.machine.isEmpty() && info.machine == QSysInfo::machineUniqueId());
     if (local) {
@@ -242,6 +246,24 @@ ProjectLockFile::Outcome ProjectLockFile::tryLock(bool forOpen)
     }
     m_locked = true;
     return Locked;
+}
+
+void ProjectLockFile::recordIdentity()
+{
+    CALL_STACK_SCOPE("ProjectLockFile::recordIdentity");
+    if (!m_locked || !m_identity.isEmpty())
+        return;
+    const QByteArray identity = identityOf(m_databaseFile);
+    if (identity.isEmpty())
+        return;
+    const QByteArray contents = m_contents.left(m_contents.lastIndexOf("file ")) + "file " + identity + '\n';
+    QFile out(m_fileName);
+    // In place: the lock never goes away while it is rewritten.
+    if (out.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) && out.read(4096) == m_contents && out.seek(0)
+        && out.write(contents) == contents.size() && out.flush()) {
+        m_identity = identity;
+        m_contents = contents;
+    }
 }
 
 void ProjectLockFile::unlock()

@@ -421,6 +421,8 @@ bool SQLiteProjectDAO::createDatabaseFile(bool madeDir, QString *error)
     fillVersionAttributesMap(true, &db->versionMap());
     QString dbError;
     if (db->createDatabase(dbError)) {
+        if (m_lock)
+            m_lock->recordIdentity();
         PdmSharedProject root = project->pdmProject();
         if (!root) {
             root = project->dataManager()->createShared(new PdmProject());
@@ -685,6 +687,8 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
         }
         db->setProject(project->pdmProject());
         createdDir = madeDir;
+        if (m_lock)
+            m_lock->recordIdentity();
     } else if (!createDatabaseFile(madeDir, error)) {
         return false;
     }
