@@ -48,6 +48,13 @@ Nothing was written and the project is as it was; remove the cause and save agai
     </message>
 </context>
 <context>
+    <name>ProjectDAO</name>
+    <message>
+        <source>A base de dados foi gravada por uma versão anterior do programa (esquema %1) e precisa ser atualizada para ser lida: abra o projeto, salve-o e tente novamente.</source>
+        <translation>The database was written by an earlier version of the program (schema %1) and must be updated to be read: open the project, save it and try again.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectLockFile</name>
     <message>
         <source>

@@ -31,9 +31,13 @@
 #include "sqliteProjectDAO.h"
 
 #include <QAbstractItemModelTester>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
@@ -65,6 +69,12 @@ public:
 };
 
 namespace {
+
+QByteArray tstIfpHash(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
 
 QMap<QString, QString> tstIfpParameters(const QString &name)
 {
@@ -184,6 +194,8 @@ private slots:
     void cancelTakesEverythingBack();
     void unnamedSourceTakesItsFileName();
     void sourceOpenElsewhereIsRead();
+    void oldSourceIsReadUnchanged_data();
+    void oldSourceIsReadUnchanged();
     void brokenSources_data();
     void brokenSources();
     void dialogRefusals_data();
@@ -598,6 +610,51 @@ void TstImportFromProject::sourceOpenElsewhereIsRead()
     QVERIFY2(window.openProject(m_sourceFile, message), qPrintable(message));
     window.closeProject(true);
     QVERIFY(m_prompts.warnings.isEmpty());
+}
+
+// A source written by an earlier program is read as it is: an old model is converted in memory
+// (no question, no copy beside it), an old schema, which only its scripts could read, is refused
+// with why; the file is never changed.
+void TstImportFromProject::oldSourceIsReadUnchanged_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("old model") << "MODEL_VERSION" << "1.27" << true;
+    QTest::newRow("old schema") << "SCHEMA_VERSION" << "1.04" << false;
+}
+
+void TstImportFromProject::oldSourceIsReadUnchanged()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, version);
+    QFETCH(bool, read);
+    const QString database = m_dir->filePath(QStringLiteral("origem/origem.zdb"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstIfpOld"));
+        db.setDatabaseName(database);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE Version SET value = ? WHERE name = ?"));
+        q.addBindValue(version);
+        q.addBindValue(key);
+        QVERIFY(q.exec() && q.numRowsAffected() == 1);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tstIfpOld"));
+    const QByteArray before = tstIfpHash(database);
+    const QStringList files = QDir(m_dir->filePath(QStringLiteral("origem"))).entryList(QDir::Files);
+    QString message;
+    std::unique_ptr<ImportProjectSource> source(importOpenProjectSource(destination(), m_sourceFile, false, &message));
+    QCOMPARE(bool(source), read);
+    if (source)
+        QCOMPARE(source->project()->pdmProject()->wells().size(), 2);
+    else
+        QVERIFY2(message.contains(QStringLiteral("versão anterior")), qPrintable(message));
+    source.reset();
+    QCOMPARE(tstIfpHash(database), before);
+    QCOMPARE(QDir(m_dir->filePath(QStringLiteral("origem"))).entryList(QDir::Files), files);
+    QCOMPARE(stack()->count(), 1);
 }
 
 void TstImportFromProject::brokenSources_data()

@@ -551,9 +551,10 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
     if (state == 0)
         return false;
     if (state == 1) {
-        if (!userWantsToUpdateProject(versions, true, error))
+        // Read only: converted in memory, without the question about the file or its copy.
+        if (!isForReading() && !userWantsToUpdateProject(versions, true, error))
             return false;
-        if (!backupBeforeUpdate(error))
+        if (!isForReading() && !backupBeforeUpdate(error))
             return false;
         if (!updateProjectModel(&versions, root, project->dataManager(), error))
             return false;
