@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>PdmDbSectionDAO</name>
+    <message>
+        <source>Erro atualizando vértices da seção no poço:
+%1</source>
+        <translation>Error updating the section vertices on the well:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>PdmDbTransaction</name>
     <message>
         <source>Erro durante execução de transação:

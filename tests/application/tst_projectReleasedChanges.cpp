@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "applicationBody.h"
+#include "bmiMapCommands.h"
+#include "bmiMapConfigRecord.h"
 #include "lithology.h"
 #include "lithologyManager.h"
 #include "pdmMarker.h"
@@ -40,6 +42,7 @@
 #include "project.h"
 #include "projectManager.h"
 #include "releasedChangeFixture.h"
+#include "savedViewsManager.h"
 #include "settingsSandbox.h"
 #include "sqliteProjectDAO.h"
 
@@ -150,7 +153,9 @@ enum TstRcKind {
     SectionVertexAdded,
     LithologyAdded,
     PatternAdded,
-    MarkerTypes
+    MarkerTypes,
+    SavedDisplayChanged,
+    MapConfigurations
 };
 
 // One change; empty when it was made, else why not.
@@ -290,6 +295,35 @@ QString tstRcChange(Project *project, int kind, const QString &folder, QList<Pdm
                    ? QString()
                    : message;
     }
+    case SavedDisplayChanged: {
+        // Renamed and described again in the saved views' dialog, the manager gone before the save.
+        SavedViewsManager views(nullptr, false, false, nullptr);
+        QString message;
+        if (!views.setProject(project, message) || !views.savedViews().contains(QStringLiteral("Correlação")))
+            return message.isEmpty() ? QStringLiteral("no saved display") : message;
+        SavedViewsData data = views.savedViewData(QStringLiteral("Correlação"));
+        data.name = QStringLiteral("Correlação regional");
+        data.description = QStringLiteral("Seção A-A' com o poço 2");
+        views.changeSavedViewData(QStringLiteral("Correlação"), data);
+        return QString();
+    }
+    case MapConfigurations: {
+        // The map dialog of the Multi-1D model accepted with two maps.
+        const PdmSharedProject root = project->pdmProject();
+        const PdmSharedCurveGroup table = bmiMultiModelGroup(root, QStringLiteral("Multi"), 1);
+        held << table;
+        const PdmSharedCurve column = table ? table->curve(QStringLiteral("MapConfig")) : PdmSharedCurve();
+        if (!column)
+            return QStringLiteral("no map table");
+        QList<BmiMapConfigRecord> maps;
+        for (const QString &name : {QStringLiteral("Espessura"), QStringLiteral("Maturação")}) {
+            BmiMapConfigSet config(root);
+            config.data().name = name;
+            maps << BmiMapConfigRecord(config, -1);
+        }
+        tstRcPush(new BmiCommandSaveMapsConfiguration(column, bmiMapConfigRecords(root, QStringLiteral("Multi")), maps));
+        return QString();
+    }
     default:
         return QStringLiteral("unknown kind");
     }
@@ -349,6 +383,8 @@ void TstProjectReleasedChanges::savedAfterRelease_data()
     QTest::newRow("lithology catalogue: lithology added") << int(LithologyAdded);
     QTest::newRow("lithology catalogue: pattern added") << int(PatternAdded);
     QTest::newRow("markers: marker of a new type, second type") << int(MarkerTypes);
+    QTest::newRow("saved displays: renamed and described") << int(SavedDisplayChanged);
+    QTest::newRow("Multi-1D model: map configurations") << int(MapConfigurations);
 }
 
 void TstProjectReleasedChanges::savedAfterRelease()

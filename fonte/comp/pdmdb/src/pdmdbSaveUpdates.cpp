@@ -733,7 +733,8 @@ bool PdmDb::saveWellUpdates(QSqlDatabase &connection, const PdmWellHandle &handl
         return false;
     if (pdmdbSaveUpdatesChanged(well.data())) {
         const bool ok = well->isNew() ? PdmDbWellDAO::insert(connection, well, error)
-                                      : PdmDbWellDAO::update(connection, well, error);
+                                      : PdmDbWellDAO::update(connection, well, error)
+                                            && PdmDbSectionDAO::followWell(connection, well, error);
         if (!ok)
             return false;
     }

@@ -194,6 +194,37 @@ bool PdmDbSectionDAO::insertVertexes(QSqlDatabase &connection, const PdmSharedSe
     return true;
 }
 
+bool PdmDbSectionDAO::followWell(QSqlDatabase &connection, const PdmSharedWell &well, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSectionDAO::followWell");
+    const quint32 state = well->state();
+    QStringList columns;
+    if (state & PdmWell::PositionBit)
+        columns << QStringLiteral("x = :x") << QStringLiteral("y = :y");
+    if (state & PdmWell::NameBit)
+        columns << QStringLiteral("name = :name");
+    // The projection is one of the well's free attributes.
+    if (state & PdmObject::ObjectAttributesChangedBit)
+        columns << QStringLiteral("projection = :projection");
+    if (columns.isEmpty())
+        return true;
+    const QString sql = QStringLiteral("UPDATE SectionVertex SET %1 WHERE idWell = :idWell").arg(columns.join(QStringLiteral(", ")));
+    return pdmdbExec(
+        connection, sql,
+        [&](QSqlQuery &query) {
+            if (state & PdmWell::PositionBit) {
+                query.bindValue(QStringLiteral(":x"), well->x());
+                query.bindValue(QStringLiteral(":y"), well->y());
+            }
+            if (state & PdmWell::NameBit)
+                query.bindValue(QStringLiteral(":name"), well->name());
+            if (state & PdmObject::ObjectAttributesChangedBit)
+                query.bindValue(QStringLiteral(":projection"), well->projection());
+            query.bindValue(QStringLiteral(":idWell"), pdmdbId(well->id()));
+        },
+        pdmdbSectionDAOText("Erro atualizando vértices da seção no poço:\n%1"), error);
+}
+
 bool PdmDbSectionDAO::updateVertexes(QSqlDatabase &connection, const PdmSharedSection &section,
                                      QString &error)
 {
