@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -258,6 +259,7 @@ private slots:
     void stoppedSaveAsCanBeRetried();
     void readOnlyStorageToldAtOpen_data();
     void readOnlyStorageToldAtOpen();
+    void fullDiskOpensToBeRead();
 
 private:
     std::unique_ptr<ProjectManager> makeManager();
@@ -270,6 +272,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_warnings;
     QStringList m_unwritable;
+    QStringList m_mounts;
 };
 
 void TstProjectStoreFaults::initTestCase()
@@ -292,6 +295,9 @@ void TstProjectStoreFaults::cleanup()
     for (const QString &p : std::as_const(m_unwritable))
         tstSfSetWritable(p, true);
     m_unwritable.clear();
+    for (const QString &p : std::as_const(m_mounts))
+        QProcess::execute(QStringLiteral("umount"), {p});
+    m_mounts.clear();
     installWarningSinks();
 }
 
@@ -804,6 +810,48 @@ void TstProjectStoreFaults::readOnlyStorageToldAtOpen()
     QVERIFY2(message.contains(QStringLiteral("somente leitura")) && !message.contains(QStringLiteral("Unable to")),
              qPrintable(message));
     manager->closeProject(true);
+}
+
+// A project on a disk with no byte free opens to be read (its lock cannot be written), says the
+// disk is full, and can be saved elsewhere.
+void TstProjectStoreFaults::fullDiskOpensToBeRead()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    // A small disk of its own, filled up once the project is on it.
+    const QString disk = path(QStringLiteral("Disco"));
+    QVERIFY(QDir().mkdir(disk));
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=2m"), QStringLiteral("tmpfs"), disk})
+        != 0)
+        QSKIP("this machine cannot mount a small disk");
+    m_mounts << disk;
+    QVERIFY(tstSfCopyTree(path(QStringLiteral("Bacia")), disk + QStringLiteral("/Bacia")));
+    QVERIFY(QFile::copy(file, disk + QStringLiteral("/Bacia.zrn")));
+    {
+        QFile filler(disk + QStringLiteral("/enchimento"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    QCOMPARE(QStorageInfo(disk).bytesAvailable(), qint64(0));
+
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(disk + QStringLiteral("/Bacia.zrn"), message), qPrintable(message));
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY2(m_warnings.first().contains(QStringLiteral("está cheio")), qPrintable(m_warnings.first()));
+    QVERIFY(!QFile::exists(disk + QStringLiteral("/Bacia/Bacia.zdb.lock")));
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 1);
+    // Saved elsewhere, whole.
+    QVERIFY2(manager->saveProjectAs(path(QStringLiteral("Salva.zrn")), tstSfParameters(QStringLiteral("Salva")), message),
+             qPrintable(message));
+    manager->closeProject(true);
+    auto reader = makeManager();
+    QVERIFY2(reader->openProject(path(QStringLiteral("Salva.zrn")), message), qPrintable(message));
+    QCOMPARE(reader->project()->pdmProject()->wells().size(), 1);
+    reader->closeProject(true);
 }
 
 QTEST_MAIN(TstProjectStoreFaults)
