@@ -16,27 +16,6 @@ class QSqlDriver;
 class QSqlQuery;
 struct sqlite3;
 
-// An id bound to a statement: its value as quint32.
-PDMDB_EXPORT QVariant pdmdbId(PdmId id);
-
-// An id, or a NULL typed quint32 when the id is null: the foreign keys would refuse 0, and the
-// NULL keeps the type that the readers expect.
-PDMDB_EXPORT QVariant pdmdbOptionalId(PdmId id);
-
-// Prepares sql on the connection, lets bind set its values and runs it once. On failure error
-// becomes errorText (translated, with one %1) filled with the driver's message. The SQL is
-// always our own text: values reach it only through bind.
-PDMDB_EXPORT bool pdmdbExec(QSqlDatabase &connection, const QString &sql,
-                            const std::function<void(QSqlQuery &)> &bind,
-                            const QString &errorText, QString &error);
-
-// The same with the statement kept prepared on the connection (PdmDbKeptQuery): for the rows
-// written once per curve, where preparing costs more than running. bind must set every
-// placeholder, since a kept statement keeps the values of its last run.
-PDMDB_EXPORT bool pdmdbExecKept(QSqlDatabase &connection, const QString &sql,
-                                const std::function<void(QSqlQuery &)> &bind,
-                                const QString &errorText, QString &error);
-
 // What a write transaction learns of its statements. SQLite rolls a transaction back by
 // itself on a full disk, an I/O error or lack of memory, and every later statement would then
 // commit on its own: while the watch is on, no commit but the transaction's own goes through
@@ -94,5 +73,26 @@ PDMDB_EXPORT bool pdmdbRunText(QSqlQuery &query, const QString &sql);
 // result code (kept when it is a failure).
 PDMDB_EXPORT bool pdmdbNativeMayRun(sqlite3 *handle);
 PDMDB_EXPORT void pdmdbNativeRan(sqlite3 *handle, int rc);
+
+// An id bound to a statement: its value as quint32.
+PDMDB_EXPORT QVariant pdmdbId(PdmId id);
+
+// An id, or a NULL typed quint32 when the id is null: the foreign keys would refuse 0, and the
+// NULL keeps the type that the readers expect.
+PDMDB_EXPORT QVariant pdmdbOptionalId(PdmId id);
+
+// Prepares sql on the connection, lets bind set its values and runs it once. On failure error
+// becomes errorText (translated, with one %1) filled with the driver's message. The SQL is
+// always our own text: values reach it only through bind.
+PDMDB_EXPORT bool pdmdbExec(QSqlDatabase &connection, const QString &sql,
+                            const std::function<void(QSqlQuery &)> &bind,
+                            const QString &errorText, QString &error);
+
+// The same with the statement kept prepared on the connection (PdmDbKeptQuery): for the rows
+// written once per curve, where preparing costs more than running. bind must set every
+// placeholder, since a kept statement keeps the values of its last run.
+PDMDB_EXPORT bool pdmdbExecKept(QSqlDatabase &connection, const QString &sql,
+                                const std::function<void(QSqlQuery &)> &bind,
+                                const QString &errorText, QString &error);
 
 #endif

@@ -13,18 +13,6 @@
 
 #include <sqlite3.h>
 
-QVariant pdmdbId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbId");
-    return QVariant(id.value());
-}
-
-QVariant pdmdbOptionalId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbOptionalId");
-    return id.isNull() ? QVariant(QMetaType::fromType<quint32>()) : QVariant(id.value());
-}
-
 namespace {
 
 QHash<sqlite3 *, PdmDbWriteWatch *> &pdmdbWriteWatches()
@@ -45,42 +33,7 @@ void pdmdbKeepFailure(PdmDbWriteWatch *watch, const QSqlError &failure)
         watch->note(failure.nativeErrorCode().toInt(), failure.text());
 }
 
-bool pdmdbRunPrepared(QSqlQuery &query, bool ok, const std::function<void(QSqlQuery &)> &bind,
-                      const QString &errorText, QString &error)
-{
-    CALL_STACK_SCOPE("pdmdbRunPrepared");
-    if (ok) {
-        if (bind)
-            bind(query);
-        ok = pdmdbRun(query);
-    }
-    if (!ok) {
-        error = errorText.arg(query.lastError().text());
-        return false;
-    }
-    return true;
-}
-
 } // namespace
-
-bool pdmdbExec(QSqlDatabase &connection, const QString &sql,
-               const std::function<void(QSqlQuery &)> &bind, const QString &errorText,
-               QString &error)
-{
-    CALL_STACK_SCOPE("pdmdbExec");
-    QSqlQuery query(connection);
-    const bool ok = query.prepare(sql);
-    return pdmdbRunPrepared(query, ok, bind, errorText, error);
-}
-
-bool pdmdbExecKept(QSqlDatabase &connection, const QString &sql,
-                   const std::function<void(QSqlQuery &)> &bind, const QString &errorText,
-                   QString &error)
-{
-    CALL_STACK_SCOPE("pdmdbExecKept");
-    PdmDbKeptQuery kept(connection, sql);
-    return pdmdbRunPrepared(kept.query(), kept.prepared(), bind, errorText, error);
-}
 
 sqlite3 *pdmdbNativeHandle(const QSqlDriver *driver)
 {
@@ -277,4 +230,55 @@ QString PdmDbWriteWatch::systemMessage() const
     return tr("Pdm: erro gravando a base de dados %1: %2.\nNada foi gravado e o projeto continua como "
               "estava; resolva a causa e salve novamente.")
         .arg(QDir::toNativeSeparators(file), cause);
+}
+
+QVariant pdmdbId(PdmId id)
+{
+    CALL_STACK_SCOPE("pdmdbId");
+    return QVariant(id.value());
+}
+
+QVariant pdmdbOptionalId(PdmId id)
+{
+    CALL_STACK_SCOPE("pdmdbOptionalId");
+    return id.isNull() ? QVariant(QMetaType::fromType<quint32>()) : QVariant(id.value());
+}
+
+namespace {
+
+bool pdmdbRunPrepared(QSqlQuery &query, bool ok, const std::function<void(QSqlQuery &)> &bind,
+                      const QString &errorText, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbRunPrepared");
+    if (ok) {
+        if (bind)
+            bind(query);
+        ok = pdmdbRun(query);
+    }
+    if (!ok) {
+        error = errorText.arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool pdmdbExec(QSqlDatabase &connection, const QString &sql,
+               const std::function<void(QSqlQuery &)> &bind, const QString &errorText,
+               QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbExec");
+    QSqlQuery query(connection);
+    const bool ok = query.prepare(sql);
+    return pdmdbRunPrepared(query, ok, bind, errorText, error);
+}
+
+bool pdmdbExecKept(QSqlDatabase &connection, const QString &sql,
+                   const std::function<void(QSqlQuery &)> &bind, const QString &errorText,
+                   QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbExecKept");
+    PdmDbKeptQuery kept(connection, sql);
+    return pdmdbRunPrepared(kept.query(), kept.prepared(), bind, errorText, error);
 }
