@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -770,16 +771,26 @@ void TstImportFromProject::masterBase_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("no setting") << "" << "Aviso!|A base de dados mestre não está configurada (\"masterBasePath\").";
-    QTest::newRow("missing file") << "falta.zrn" << "Aviso!|O arquivo da base de dados mestre não foi encontrado:\n";
-    QTest::newRow("the base") << "origem.zrn" << "";
+    // The base open for writing in another window: the import only reads it.
+    QTest::addColumn<bool>("openElsewhere");
+    QTest::newRow("no setting") << "" << "Aviso!|A base de dados mestre não está configurada (\"masterBasePath\")." << false;
+    QTest::newRow("missing file") << "falta.zrn" << "Aviso!|O arquivo da base de dados mestre não foi encontrado:\n" << false;
+    QTest::newRow("the base") << "origem.zrn" << "" << false;
+    QTest::newRow("the base, open in another window") << "origem.zrn" << "" << true;
 }
 
 void TstImportFromProject::masterBase()
 {
     QFETCH(QString, path);
     QFETCH(QString, warning);
+    QFETCH(bool, openElsewhere);
     const QString file = path.isEmpty() ? QString() : m_dir->filePath(path);
+    ProjectManager window(&m_folders);
+    window.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    QString message;
+    if (openElsewhere)
+        QVERIFY2(window.openProject(file, message), qPrintable(message));
+    const auto closeWindow = qScopeGuard([&window] { window.closeProject(true); });
     ImportFromProjectDlg dialog(destination());
     QCOMPARE(dialog.fromMasterBase(file), warning.isEmpty());
     QVERIFY(dialog.prjLEd->isHidden() && dialog.openPrjTBtn->isHidden() && dialog.prjLbl->isHidden());
