@@ -31,9 +31,14 @@
 #include "sqliteProjectDAO.h"
 
 #include <QAbstractItemModelTester>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
@@ -65,6 +70,12 @@ public:
 };
 
 namespace {
+
+QByteArray tstIfpHash(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
 
 QMap<QString, QString> tstIfpParameters(const QString &name)
 {
@@ -183,6 +194,9 @@ private slots:
     void unifyMarkersAndLayers();
     void cancelTakesEverythingBack();
     void unnamedSourceTakesItsFileName();
+    void sourceOpenElsewhereIsRead();
+    void oldSourceIsReadUnchanged_data();
+    void oldSourceIsReadUnchanged();
     void brokenSources_data();
     void brokenSources();
     void dialogRefusals_data();
@@ -575,6 +589,75 @@ void TstImportFromProject::unnamedSourceTakesItsFileName()
     QCOMPARE(PdmuOriginControl::importedFile(p1->origin().data()), QStringLiteral("origem.zrn"));
 }
 
+// The import only reads its source: a project open in another window is read, and a source
+// held by an import dialog is opened by anyone for writing.
+void TstImportFromProject::sourceOpenElsewhereIsRead()
+{
+    ProjectManager window(&m_folders);
+    window.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    QString message;
+    QVERIFY2(window.openProject(m_sourceFile, message), qPrintable(message));
+    {
+        std::unique_ptr<ImportProjectSource> source = openSource();
+        QVERIFY(source);
+        QCOMPARE(source->project()->pdmProject()->wells().size(), 2);
+        // An import's source is never saved.
+        QVERIFY(!source->project()->projectManager()->saveProject(message));
+        QVERIFY2(message.contains(QStringLiteral("somente para leitura")), qPrintable(message));
+    }
+    window.closeProject(true);
+    std::unique_ptr<ImportProjectSource> source = openSource();
+    QVERIFY(source);
+    QVERIFY2(window.openProject(m_sourceFile, message), qPrintable(message));
+    window.closeProject(true);
+    QVERIFY(m_prompts.warnings.isEmpty());
+}
+
+// A source written by an earlier program is read as it is: an old model is converted in memory
+// (no question, no copy beside it), an old schema, which only its scripts could read, is refused
+// with why; the file is never changed.
+void TstImportFromProject::oldSourceIsReadUnchanged_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("old model") << "MODEL_VERSION" << "1.27" << true;
+    QTest::newRow("old schema") << "SCHEMA_VERSION" << "1.04" << false;
+}
+
+void TstImportFromProject::oldSourceIsReadUnchanged()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, version);
+    QFETCH(bool, read);
+    const QString database = m_dir->filePath(QStringLiteral("origem/origem.zdb"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstIfpOld"));
+        db.setDatabaseName(database);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE Version SET value = ? WHERE name = ?"));
+        q.addBindValue(version);
+        q.addBindValue(key);
+        QVERIFY(q.exec() && q.numRowsAffected() == 1);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tstIfpOld"));
+    const QByteArray before = tstIfpHash(database);
+    const QStringList files = QDir(m_dir->filePath(QStringLiteral("origem"))).entryList(QDir::Files);
+    QString message;
+    std::unique_ptr<ImportProjectSource> source(importOpenProjectSource(destination(), m_sourceFile, false, &message));
+    QCOMPARE(bool(source), read);
+    if (source)
+        QCOMPARE(source->project()->pdmProject()->wells().size(), 2);
+    else
+        QVERIFY2(message.contains(QStringLiteral("versão anterior")), qPrintable(message));
+    source.reset();
+    QCOMPARE(tstIfpHash(database), before);
+    QCOMPARE(QDir(m_dir->filePath(QStringLiteral("origem"))).entryList(QDir::Files), files);
+    QCOMPARE(stack()->count(), 1);
+}
+
 void TstImportFromProject::brokenSources_data()
 {
     QTest::addColumn<QString>("damage");
@@ -614,9 +697,12 @@ void TstImportFromProject::brokenSources()
 
     ImportFromProjectDlg dialog(destination());
     QVERIFY(!dialog.openProject(m_sourceFile));
-    QCOMPARE(m_prompts.warnings,
-             QStringList{QStringLiteral("Erro...|Não foi possível abrir o projeto desejado.\n"
-                                        "Verifique a consistência do projeto selecionado")});
+    // The box says why, in the open's words.
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QVERIFY2(m_prompts.warnings.first().startsWith(QStringLiteral("Erro...|Não foi possível abrir o projeto desejado.\n"
+                                                                  "Verifique a consistência do projeto selecionado:\n\n"))
+                 && m_prompts.warnings.first().endsWith(message),
+             qPrintable(m_prompts.warnings.first()));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.treeView->model());
     QCOMPARE(stack()->count(), 1);
@@ -685,16 +771,26 @@ void TstImportFromProject::masterBase_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("no setting") << "" << "Aviso!|A base de dados mestre não está configurada (\"masterBasePath\").";
-    QTest::newRow("missing file") << "falta.zrn" << "Aviso!|O arquivo da base de dados mestre não foi encontrado:\n";
-    QTest::newRow("the base") << "origem.zrn" << "";
+    // The base open for writing in another window: the import only reads it.
+    QTest::addColumn<bool>("openElsewhere");
+    QTest::newRow("no setting") << "" << "Aviso!|A base de dados mestre não está configurada (\"masterBasePath\")." << false;
+    QTest::newRow("missing file") << "falta.zrn" << "Aviso!|O arquivo da base de dados mestre não foi encontrado:\n" << false;
+    QTest::newRow("the base") << "origem.zrn" << "" << false;
+    QTest::newRow("the base, open in another window") << "origem.zrn" << "" << true;
 }
 
 void TstImportFromProject::masterBase()
 {
     QFETCH(QString, path);
     QFETCH(QString, warning);
+    QFETCH(bool, openElsewhere);
     const QString file = path.isEmpty() ? QString() : m_dir->filePath(path);
+    ProjectManager window(&m_folders);
+    window.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    QString message;
+    if (openElsewhere)
+        QVERIFY2(window.openProject(file, message), qPrintable(message));
+    const auto closeWindow = qScopeGuard([&window] { window.closeProject(true); });
     ImportFromProjectDlg dialog(destination());
     QCOMPARE(dialog.fromMasterBase(file), warning.isEmpty());
     QVERIFY(dialog.prjLEd->isHidden() && dialog.openPrjTBtn->isHidden() && dialog.prjLbl->isHidden());

@@ -88,12 +88,15 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QRadioButton>
 
 #include <memory>
+
+#include <unistd.h>
 
 // The main window over a real project manager: the state of its commands with and without a
 // project, and a project made through the new-project dialog.
@@ -166,6 +169,7 @@ private slots:
     void standardShortcuts();
     void recentListWrittenAtOnce();
     void windowStateWrittenWhenItChanges();
+    void readOnlyFolderToldOnce();
     void maximizedWindowStaysMaximized();
     void displayOrganiser();
     void modelingKindsRegistered_data();
@@ -1538,6 +1542,39 @@ void TestMainDlg::windowStateWrittenWhenItChanges()
     QVERIFY(!QFileInfo::exists(stateFile));
     answerer.answers << QMessageBox::No;
     window->form().projectCloseAct->trigger();
+    QSettings().remove(QStringLiteral("loadProjectState"));
+}
+
+// A project in a folder that cannot be written is told so once at its open: the window state
+// that cannot be written beside it then brings no box of its own.
+void TestMainDlg::readOnlyFolderToldOnce()
+{
+    if (geteuid() != 0)
+        QSKIP("the folder is made unwritable with chattr, which needs root");
+    QSettings().setValue(QStringLiteral("loadProjectState"), true);
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Leitura.zrn");
+    const QString folder = dir.path() + QStringLiteral("/Leitura");
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, true, false));
+    window->show();
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Leitura"), answerer));
+    window->form().projectCloseAct->trigger();
+    QVERIFY(!m_projectManager->project());
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) != 0)
+        QSKIP("this machine cannot make a folder unwritable");
+    const auto writable = qScopeGuard([&] { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder}); });
+    answerer.titles.clear();
+    answerer.texts.clear();
+    QString error;
+    QVERIFY2(m_projectManager->openProject(file, error), qPrintable(error));
+    window->resize(930, 730);
+    QTest::qWait(1500);
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Aviso")});
+    QVERIFY2(answerer.texts.first().contains(QStringLiteral("somente leitura")), qPrintable(answerer.texts.first()));
+    answerer.answers << QMessageBox::No;
+    window->form().projectCloseAct->trigger();
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Aviso")});
     QSettings().remove(QStringLiteral("loadProjectState"));
 }
 

@@ -1,11 +1,22 @@
 #include <QTest>
 
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
 
 #include "applicationBody.h"
+#include "bmiMapCommands.h"
+#include "bmiMapConfigRecord.h"
+#include "lithology.h"
+#include "lithologyManager.h"
+#include "pdmMarker.h"
+#include "pdmMarkerManager.h"
+#include "pdmSection.h"
+#include "pdmuSectionCommands.h"
+#include "pdmuAttributeCommands.h"
+#include "pdmuAttributeGroupCommands.h"
 #include "displayViewerTableModel.h"
 #include "importedWellsFixture.h"
 #include "luaEnv.h"
@@ -31,6 +42,7 @@
 #include "project.h"
 #include "projectManager.h"
 #include "releasedChangeFixture.h"
+#include "savedViewsManager.h"
 #include "settingsSandbox.h"
 #include "sqliteProjectDAO.h"
 
@@ -49,13 +61,21 @@ PdmSharedWell tstRcWell(Project *project, int position, QList<PdmSharedBaseObjec
     return well;
 }
 
-PdmSharedCurveGroup tstRcGroup(Project *project, int well, QList<PdmSharedBaseObject> &held)
+// The first of one of a well's lists.
+template <class T>
+QSharedPointer<T> tstRcFirst(Project *project, int well, QList<PdmHandle<T>> (PdmWell::*list)() const,
+                             QList<PdmSharedBaseObject> &held)
 {
     const PdmSharedWell owner = tstRcWell(project, well, held);
-    const PdmCurveGroupHandle handle = owner ? owner->curveGroups().value(0) : PdmCurveGroupHandle();
-    const PdmSharedCurveGroup group = handle.data();
-    held << group;
-    return group;
+    const PdmHandle<T> handle = owner ? (owner.data()->*list)().value(0) : PdmHandle<T>();
+    const QSharedPointer<T> object = handle.data();
+    held << object;
+    return object;
+}
+
+PdmSharedCurveGroup tstRcGroup(Project *project, int well, QList<PdmSharedBaseObject> &held)
+{
+    return tstRcFirst(project, well, &PdmWell::curveGroups, held);
 }
 
 PdmSharedNumericCurve tstRcCurve(Project *project, int well, const QString &name,
@@ -102,6 +122,17 @@ QString tstRcScript(Project *project, const QString &script)
     return ok ? QString() : error;
 }
 
+PdmSharedAttributeGroup tstRcAttributes(Project *project, int well, QList<PdmSharedBaseObject> &held)
+{
+    return tstRcFirst(project, well, &PdmWell::attributeGroups, held);
+}
+
+PdmSharedAttribute tstRcAttribute(Project *project, int well, const QString &name, QList<PdmSharedBaseObject> &held)
+{
+    const PdmSharedAttributeGroup group = tstRcAttributes(project, well, held);
+    return group ? group->attribute(name) : PdmSharedAttribute();
+}
+
 enum TstRcKind {
     WellMoved,
     CurveValue,
@@ -113,7 +144,18 @@ enum TstRcKind {
     ScriptReplacesValues,
     CurveCopied,
     LasImported,
-    TableCellEdited
+    TableCellEdited,
+    AttributeValue,
+    AttributeUnit,
+    AttributeDescription,
+    AttributeAdded,
+    AttributeGroupAdded,
+    SectionVertexAdded,
+    LithologyAdded,
+    PatternAdded,
+    MarkerTypes,
+    SavedDisplayChanged,
+    MapConfigurations
 };
 
 // One change; empty when it was made, else why not.
@@ -183,6 +225,105 @@ QString tstRcChange(Project *project, int kind, const QString &folder, QList<Pdm
         }
         return QStringLiteral("no GR column");
     }
+    case AttributeValue:
+        tstRcPush(new PdmuUpdAttrPropertiesCommand::SetValue(tstRcAttribute(project, 1, QStringLiteral("Sonda"), held),
+                                                              QStringLiteral("NS-31")));
+        return QString();
+    case AttributeUnit:
+        tstRcPush(new PdmuUpdAttrPropertiesCommand::SetUnit(tstRcAttribute(project, 0, QStringLiteral("Mesa rotativa"), held),
+                                                             Unit(QStringLiteral("ft"))));
+        return QString();
+    case AttributeDescription:
+        tstRcPush(new PdmuUpdAttrPropertiesCommand::SetDescription(
+            tstRcAttribute(project, 2, QStringLiteral("Sonda"), held), QStringLiteral("Sonda de perfuração")));
+        return QString();
+    case AttributeAdded: {
+        const auto attribute = dm->createShared(new PdmAttribute(QStringLiteral("Lâmina d'água"), 1850.0, Unit(QStringLiteral("m"))));
+        tstRcPush(new PdmuAddAttributeCommand(dm, tstRcAttributes(project, 1, held), attribute));
+        return QString();
+    }
+    case AttributeGroupAdded: {
+        const auto group = dm->createShared(new PdmAttributeGroup(QStringLiteral("Completação")));
+        group->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("Revestimento"), QStringLiteral("9 5/8\""), Unit())));
+        tstRcPush(new PdmuAddAttrGroupCommand(dm, tstRcWell(project, 2, held), group));
+        return QString();
+    }
+    case SectionVertexAdded: {
+        const PdmSectionHandle handle = project->pdmProject()->sections().value(0);
+        const PdmSharedSection section = handle.data();
+        held << section;
+        if (!section)
+            return QStringLiteral("no section");
+        PdmSectionVertexList vertices = section->vertices();
+        vertices << PdmSectionVertex(516000.0, 7451000.0, QStringLiteral("B"), QStringLiteral("UTM"));
+        tstRcPush(new PdmuUpdSectionPropertiesCommand::SetSectionVertexList(section, vertices));
+        return QString();
+    }
+    case LithologyAdded: {
+        // As the lithology manager's dialog keeps the catalogue: the whole table written again.
+        LithologyManager *lithology = project->lithologyManager();
+        QMap<int, Lithology> catalogue = lithology->lithologyMap();
+        const int id = catalogue.isEmpty() ? 1 : catalogue.lastKey() + 1;
+        catalogue.insert(id, Lithology(id, -1, QStringLiteral("Calcarenito oolítico"), QStringLiteral("Cao")));
+        lithology->setLithologies(catalogue);
+        QString message;
+        return lithology->saveTable(QString::fromLatin1(LithologyManager::kTableName), message) ? QString() : message;
+    }
+    case PatternAdded: {
+        LithologyManager *lithology = project->lithologyManager();
+        auto *pattern = new LithologyPattern(QStringLiteral("oolitos"), false);
+        pattern->setLocation(LithologyManagerBase::locationText(LithologyManagerBase::projectLocation));
+        QImage tile(8, 8, QImage::Format_ARGB32);
+        tile.fill(Qt::darkCyan);
+        pattern->setImage(tile);
+        if (!lithology->addPattern(pattern, false))
+            return QStringLiteral("pattern refused");
+        QString message;
+        return lithology->savePatterns({QStringLiteral("oolitos")}, message) ? QString() : message;
+    }
+    case MarkerTypes: {
+        // A marker of a new type in a well, then a second type for it.
+        PdmMarkerManager *markers = project->markerManager();
+        bool created = false;
+        const PdmSharedMarker top = markers->createMarker(QStringLiteral("Topo do sal"), QStringLiteral("Estratigrafia"), {},
+                                                          QString(), &created, true);
+        if (!top || !top->addType(QStringLiteral("Sísmica")))
+            return QStringLiteral("marker refused");
+        QString message;
+        return markers->setWellDepth(top->key(), tstRcWell(project, 1, held), 2320.0, Unit(QStringLiteral("m")),
+                                     PdmDepthVisualizationMode::MeasuredData, &message)
+                   ? QString()
+                   : message;
+    }
+    case SavedDisplayChanged: {
+        // Renamed and described again in the saved views' dialog, the manager gone before the save.
+        SavedViewsManager views(nullptr, false, false, nullptr);
+        QString message;
+        if (!views.setProject(project, message) || !views.savedViews().contains(QStringLiteral("Correlação")))
+            return message.isEmpty() ? QStringLiteral("no saved display") : message;
+        SavedViewsData data = views.savedViewData(QStringLiteral("Correlação"));
+        data.name = QStringLiteral("Correlação regional");
+        data.description = QStringLiteral("Seção A-A' com o poço 2");
+        views.changeSavedViewData(QStringLiteral("Correlação"), data);
+        return QString();
+    }
+    case MapConfigurations: {
+        // The map dialog of the Multi-1D model accepted with two maps.
+        const PdmSharedProject root = project->pdmProject();
+        const PdmSharedCurveGroup table = bmiMultiModelGroup(root, QStringLiteral("Multi"), 1);
+        held << table;
+        const PdmSharedCurve column = table ? table->curve(QStringLiteral("MapConfig")) : PdmSharedCurve();
+        if (!column)
+            return QStringLiteral("no map table");
+        QList<BmiMapConfigRecord> maps;
+        for (const QString &name : {QStringLiteral("Espessura"), QStringLiteral("Maturação")}) {
+            BmiMapConfigSet config(root);
+            config.data().name = name;
+            maps << BmiMapConfigRecord(config, -1);
+        }
+        tstRcPush(new BmiCommandSaveMapsConfiguration(column, bmiMapConfigRecords(root, QStringLiteral("Multi")), maps));
+        return QString();
+    }
     default:
         return QStringLiteral("unknown kind");
     }
@@ -233,6 +374,17 @@ void TstProjectReleasedChanges::savedAfterRelease_data()
     QTest::newRow("curve operation: copy into another well") << int(CurveCopied);
     QTest::newRow("import: LAS into an existing well") << int(LasImported);
     QTest::newRow("table viewer: cell edited") << int(TableCellEdited);
+    QTest::newRow("pdmu: attribute value") << int(AttributeValue);
+    QTest::newRow("pdmu: attribute unit") << int(AttributeUnit);
+    QTest::newRow("pdmu: attribute description") << int(AttributeDescription);
+    QTest::newRow("pdmu: attribute added") << int(AttributeAdded);
+    QTest::newRow("pdmu: attribute group added") << int(AttributeGroupAdded);
+    QTest::newRow("pdmu: section vertex added") << int(SectionVertexAdded);
+    QTest::newRow("lithology catalogue: lithology added") << int(LithologyAdded);
+    QTest::newRow("lithology catalogue: pattern added") << int(PatternAdded);
+    QTest::newRow("markers: marker of a new type, second type") << int(MarkerTypes);
+    QTest::newRow("saved displays: renamed and described") << int(SavedDisplayChanged);
+    QTest::newRow("Multi-1D model: map configurations") << int(MapConfigurations);
 }
 
 void TstProjectReleasedChanges::savedAfterRelease()

@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -39,6 +40,7 @@
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
 #include "project.h"
+#include "projectLockFile.h"
 #include "projectManager.h"
 #include "projectWarning.h"
 #include "settingsSandbox.h"
@@ -243,6 +245,9 @@ private slots:
     void secondOpenIsRefused_data();
     void secondOpenIsRefused();
     void lockFollowsTheProject();
+    void lockJudgesTheFile_data();
+    void lockJudgesTheFile();
+    void lockOfNewFilesNamesThem();
     void damagedDatabaseIsRefused_data();
     void damagedDatabaseIsRefused();
     void writerKilledMidTransactionOpensAsBefore();
@@ -254,6 +259,7 @@ private slots:
     void stoppedSaveAsCanBeRetried();
     void readOnlyStorageToldAtOpen_data();
     void readOnlyStorageToldAtOpen();
+    void fullDiskOpensToBeRead();
 
 private:
     std::unique_ptr<ProjectManager> makeManager();
@@ -266,6 +272,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_warnings;
     QStringList m_unwritable;
+    QStringList m_mounts;
 };
 
 void TstProjectStoreFaults::initTestCase()
@@ -288,6 +295,9 @@ void TstProjectStoreFaults::cleanup()
     for (const QString &p : std::as_const(m_unwritable))
         tstSfSetWritable(p, true);
     m_unwritable.clear();
+    for (const QString &p : std::as_const(m_mounts))
+        QProcess::execute(QStringLiteral("umount"), {p});
+    m_mounts.clear();
     installWarningSinks();
 }
 
@@ -389,6 +399,9 @@ void TstProjectStoreFaults::lockFollowsTheProject()
     QVERIFY2(second->openProject(file, message), qPrintable(message));
     QVERIFY(!second->saveProjectAs(path(QStringLiteral("Copia.zrn")), tstSfParameters(QStringLiteral("Copia")), message));
     QVERIFY2(message.contains(QSysInfo::machineHostName()), qPrintable(message));
+    // Told as a save that was not made, not as an open.
+    QVERIFY2(message.contains(QStringLiteral("não foi gravado nela")) && !message.contains(QStringLiteral("não será aberta")),
+             qPrintable(message));
     second->closeProject(true);
     QVERIFY(!second->openProject(path(QStringLiteral("Copia.zrn")), message));
 
@@ -420,6 +433,127 @@ void TstProjectStoreFaults::lockFollowsTheProject()
     // Nothing of the locks is left once every project is closed.
     QCOMPARE(tstSfFilesUnder(path(QStringLiteral("Copia"))).filter(QStringLiteral(".lock")), QStringList());
     QCOMPARE(tstSfFilesUnder(path(QStringLiteral("Bacia"))).filter(QStringLiteral(".lock")), QStringList());
+}
+
+// A lock is judged by what it says of the file it guards. One that cannot be read is named with
+// the file to remove, or, where nothing can be written, the project opens to be read; the lock
+// of a copied folder is not the copy's; the database renamed or reached through a symbolic link
+// is the same locked file.
+void TstProjectStoreFaults::lockJudgesTheFile_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("empty lock") << "empty" << false << "remove";
+    QTest::newRow("lock of garbage") << "garbage" << false << "remove";
+    QTest::newRow("folder in place of the lock") << "folder" << false << "remove";
+    QTest::newRow("lock of garbage, read-only folder") << "garbage" << true << "read-only";
+    QTest::newRow("lock of a killed program, read-only folder") << "dead" << true << "read-only";
+    QTest::newRow("copy of the folder of an open project") << "copy" << false << "opens";
+    QTest::newRow("database renamed while open") << "renamed" << false << "held";
+    QTest::newRow("database through a symbolic link") << "link" << false << "held";
+}
+
+void TstProjectStoreFaults::lockJudgesTheFile()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, readOnlyFolder);
+    QFETCH(QString, outcome);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString lockFile = path(QStringLiteral("Bacia/Bacia.zdb.lock"));
+    QFile project(file);
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    const QString projectText = QString::fromUtf8(project.readAll());
+    project.close();
+    // A project file of the same project naming another database file.
+    const auto projectNaming = [&](const QString &name, const QString &folder, const QString &database) {
+        QString text = projectText;
+        text.replace(QStringLiteral("./Bacia/Bacia.zdb"), QStringLiteral("./%1/%2").arg(folder, database));
+        text.replace(QStringLiteral("\"./Bacia\""), QStringLiteral("\"./%1\"").arg(folder));
+        QFile out(path(name));
+        return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) > 0;
+    };
+    auto first = makeManager();
+    QString message;
+    QString opened = file;
+    if (lock == QLatin1String("empty") || lock == QLatin1String("garbage")) {
+        QFile out(lockFile);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        if (lock == QLatin1String("garbage"))
+            out.write("\x01\x7f lixo\n\n");
+    } else if (lock == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(lockFile));
+    } else if (lock == QLatin1String("dead")) {
+        QVERIFY(tstSfWriteLock(lockFile, tstSfDeadPid(), QSysInfo::machineHostName()));
+    } else {
+        QVERIFY2(first->openProject(file, message), qPrintable(message));
+        if (lock == QLatin1String("copy")) {
+            // A backup of the folder taken while the project was open carries its live lock.
+            QVERIFY(tstSfCopyTree(path(QStringLiteral("Bacia")), path(QStringLiteral("Copia/Bacia"))));
+            QVERIFY(QFile::copy(file, path(QStringLiteral("Copia/Bacia.zrn"))));
+            QVERIFY(QFile::exists(path(QStringLiteral("Copia/Bacia/Bacia.zdb.lock"))));
+            opened = path(QStringLiteral("Copia/Bacia.zrn"));
+        } else if (lock == QLatin1String("renamed")) {
+            QVERIFY(QFile::rename(path(QStringLiteral("Bacia/Bacia.zdb")), path(QStringLiteral("Bacia/Renomeada.zdb"))));
+            QVERIFY(projectNaming(QStringLiteral("Renomeada.zrn"), QStringLiteral("Bacia"), QStringLiteral("Renomeada.zdb")));
+            opened = path(QStringLiteral("Renomeada.zrn"));
+        } else {
+            QVERIFY(QDir().mkdir(path(QStringLiteral("Atalho"))));
+            QVERIFY(QFile::link(path(QStringLiteral("Bacia/Bacia.zdb")), path(QStringLiteral("Atalho/Atalho.zdb"))));
+            QVERIFY(projectNaming(QStringLiteral("Atalho.zrn"), QStringLiteral("Atalho"), QStringLiteral("Atalho.zdb")));
+            opened = path(QStringLiteral("Atalho.zrn"));
+        }
+    }
+    if (readOnlyFolder) {
+        if (!tstSfSetWritable(path(QStringLiteral("Bacia")), false))
+            QSKIP("this machine cannot make a folder unwritable");
+        m_unwritable << path(QStringLiteral("Bacia"));
+    }
+
+    auto second = makeManager();
+    QString got;
+    const bool opens = second->openProject(opened, got);
+    if (outcome == QLatin1String("remove")) {
+        QVERIFY(!opens);
+        QVERIFY2(got.contains(QDir::toNativeSeparators(lockFile)) && got.contains(QStringLiteral("remova")), qPrintable(got));
+    } else if (outcome == QLatin1String("read-only")) {
+        QVERIFY2(opens, qPrintable(got));
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings.first().contains(QStringLiteral("somente leitura")), qPrintable(m_warnings.first()));
+    } else if (outcome == QLatin1String("opens")) {
+        QVERIFY2(opens, qPrintable(got));
+    } else {
+        QVERIFY(!opens);
+        QVERIFY2(got.contains(QSysInfo::machineHostName()), qPrintable(got));
+    }
+    second->closeProject(true);
+    first->closeProject(true);
+}
+
+// A lock taken before its database existed (a new project, a save as) names the file once it is
+// written, so that the file renamed while open is still found locked.
+void TstProjectStoreFaults::lockOfNewFilesNamesThem()
+{
+    auto first = makeManager();
+    QString message;
+    QVERIFY2(first->newProject(path(QStringLiteral("Nova.zrn")), tstSfParameters(QStringLiteral("Nova")), message),
+             qPrintable(message));
+    QVERIFY2(first->saveProjectAs(path(QStringLiteral("Copia.zrn")), tstSfParameters(QStringLiteral("Copia")), message),
+             qPrintable(message));
+    const QString db = path(QStringLiteral("Copia/Copia.zdb"));
+    QFile lock(db + QStringLiteral(".lock"));
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QVERIFY2(lock.readAll().contains("file " + ProjectLockFile::identityOf(db) + '\n'), "the lock names no file");
+    lock.close();
+    QVERIFY(QFile::rename(db, path(QStringLiteral("Copia/Renomeada.zdb"))));
+    QMap<QString, QString> renamed = tstSfParameters(QStringLiteral("Copia"));
+    renamed.insert(QStringLiteral("dbFileName"), QStringLiteral("./Copia/Renomeada.zdb"));
+    QVERIFY(first->createProjectFile(path(QStringLiteral("Renomeada.zrn")), renamed, message));
+    auto second = makeManager();
+    QVERIFY(!second->openProject(path(QStringLiteral("Renomeada.zrn")), message));
+    QVERIFY2(message.contains(QSysInfo::machineHostName()), qPrintable(message));
+    first->closeProject(true);
 }
 
 // A database that SQLite's reading would take with rows missing or as empty rows is refused at
@@ -670,10 +804,54 @@ void TstProjectStoreFaults::readOnlyStorageToldAtOpen()
     QCOMPARE(m_warnings.size(), 1);
     QVERIFY2(m_warnings.first().contains(QDir::toNativeSeparators(path(unwritable))), qPrintable(m_warnings.first()));
     QVERIFY2(m_warnings.first().contains(QStringLiteral("somente leitura")), qPrintable(m_warnings.first()));
-    // The save says it too, as before.
+    // The save says it too, in the user's words.
     tstSfAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"));
     QVERIFY(!manager->saveProject(message));
+    QVERIFY2(message.contains(QStringLiteral("somente leitura")) && !message.contains(QStringLiteral("Unable to")),
+             qPrintable(message));
     manager->closeProject(true);
+}
+
+// A project on a disk with no byte free opens to be read (its lock cannot be written), says the
+// disk is full, and can be saved elsewhere.
+void TstProjectStoreFaults::fullDiskOpensToBeRead()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    // A small disk of its own, filled up once the project is on it.
+    const QString disk = path(QStringLiteral("Disco"));
+    QVERIFY(QDir().mkdir(disk));
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=2m"), QStringLiteral("tmpfs"), disk})
+        != 0)
+        QSKIP("this machine cannot mount a small disk");
+    m_mounts << disk;
+    QVERIFY(tstSfCopyTree(path(QStringLiteral("Bacia")), disk + QStringLiteral("/Bacia")));
+    QVERIFY(QFile::copy(file, disk + QStringLiteral("/Bacia.zrn")));
+    {
+        QFile filler(disk + QStringLiteral("/enchimento"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    QCOMPARE(QStorageInfo(disk).bytesAvailable(), qint64(0));
+
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(disk + QStringLiteral("/Bacia.zrn"), message), qPrintable(message));
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY2(m_warnings.first().contains(QStringLiteral("está cheio")), qPrintable(m_warnings.first()));
+    QVERIFY(!QFile::exists(disk + QStringLiteral("/Bacia/Bacia.zdb.lock")));
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 1);
+    // Saved elsewhere, whole.
+    QVERIFY2(manager->saveProjectAs(path(QStringLiteral("Salva.zrn")), tstSfParameters(QStringLiteral("Salva")), message),
+             qPrintable(message));
+    manager->closeProject(true);
+    auto reader = makeManager();
+    QVERIFY2(reader->openProject(path(QStringLiteral("Salva.zrn")), message), qPrintable(message));
+    QCOMPARE(reader->project()->pdmProject()->wells().size(), 1);
+    reader->closeProject(true);
 }
 
 QTEST_MAIN(TstProjectStoreFaults)

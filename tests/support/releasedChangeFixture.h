@@ -11,12 +11,16 @@
 //   ... open, change, let go, save, close ...
 //   QCOMPARE(releasedChangeDump(lazyDb), releasedChangeDump(eagerDb));
 
+#include "bmiCommands.h"
+#include "bmiModel.h"
+#include "pdmAttributeGroup.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
 #include "pdmProject.h"
+#include "pdmSection.h"
 #include "pdmWell.h"
 #include "pdmZone.h"
 #include "project.h"
@@ -132,6 +136,10 @@ inline void releasedChangeAddWell(Project *project, const QString &name, double 
     well->addCurveGroup(PdmCurveGroupHandle(group), well);
     auto zone = dm->createShared(new PdmZone(QStringLiteral("Reservatório"), top, top + 0.25 * rows));
     well->addZone(PdmZoneHandle(zone), well);
+    auto attributes = dm->createShared(new PdmAttributeGroup(QStringLiteral("Dados gerais")));
+    attributes->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("Sonda"), QStringLiteral("SS-75"), Unit())));
+    attributes->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("Mesa rotativa"), 12.5, Unit(QStringLiteral("m")))));
+    well->addAttributeGroup(PdmAttributeGroupHandle(attributes));
     project->pdmProject()->addWell(PdmWellHandle(well));
 }
 
@@ -146,6 +154,29 @@ inline QString releasedChangeBuild(ProjectManager &manager, const QDir &dir, QSt
     releasedChangeAddWell(project, QStringLiteral("1-RJS-1"), 1000.0, 40);
     releasedChangeAddWell(project, QStringLiteral("Poço São João-2"), 2300.0, 60);
     releasedChangeAddWell(project, QStringLiteral("3-BA-3"), 800.0, 30);
+    // A section from two points of the map to the second well (a vertex on a well keeps a copy
+    // of the well's name, position and projection).
+    const PdmSharedProject root = project->pdmProject();
+    auto section = project->dataManager()->createShared(new PdmSection(root, QStringLiteral("Seção A-A'")));
+    section->insertVertex(0, 509000.0, 7448000.0, QStringLiteral("A"), QStringLiteral("UTM"), PdmWellHandle());
+    section->insertVertex(1, 514500.0, 7452500.0, QStringLiteral("A'"), QStringLiteral("UTM"), PdmWellHandle());
+    section->insertVertex(2, 0.0, 0.0, QStringLiteral("Poço São João-2"), QString(), root->wells().value(1));
+    root->addSection(PdmSectionHandle(section));
+    // A saved display, as the saved views manager stores one on the root.
+    PdmDataManager *dm = project->dataManager();
+    auto control = dm->createShared(new PdmBaseObject(PdmId()));
+    control->addObjectAttribute(QStringLiteral("name"), QStringLiteral("Correlação"));
+    control->addObjectAttribute(QStringLiteral("desc"), QStringLiteral("Seção A-A'"));
+    root->addObjectAttributeGroup(QStringLiteral("SavedViewsState1"), PdmBaseObjectHandle(control));
+    auto state = dm->createShared(new PdmBaseObject(PdmId()));
+    state->addObjectAttribute(QStringLiteral("kind"), QStringLiteral("GeoDisplay"));
+    root->addObjectAttributeGroup(QStringLiteral("SavedViewsStateData1"), PdmBaseObjectHandle(state));
+    root->addObjectAttribute(QStringLiteral("SavedViewsIndexList"), QStringLiteral("1"));
+    // A Multi-1D model without maps, its tables in the project.
+    const QList<PdmSharedCurveGroup> tables = bmiCreateMultiModelTables(root, dm, QStringLiteral("Multi"), *message);
+    if (tables.isEmpty())
+        return QString();
+    BmiCommandAddDelMultiModel(false, dm, root, QStringLiteral("Multi"), tables).redo();
     const bool saved = manager.saveProject(*message);
     manager.closeProject(true);
     return saved ? file : QString();

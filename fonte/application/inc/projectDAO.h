@@ -62,6 +62,10 @@ public:
     virtual void createAndSaveCompleted();
     // Why the open storage cannot be written (a read-only folder or file); empty when it can.
     virtual QString readOnlyReason() const;
+    // Opened only to be read (the source of an import): no write lock is taken and nothing is
+    // saved; the storage's own read locking keeps a writer elsewhere consistent.
+    void setForReading(bool forReading) { m_forReading = forReading; }
+    bool isForReading() const { return m_forReading; }
 
     virtual void setProgressBar(QtBusyProgressBar *bar);
     virtual void fillVersionAttributesMap(bool creation, QMap<QString, QString> *map);
@@ -93,6 +97,7 @@ protected:
     QtBusyProgressBar *progressBar = nullptr;
     int m_updateAnswer = -1;
     QStringList m_warnings;
+    bool m_forReading = false;
 
 private:
     int checkVersion(const QString &key, const QString &current, const QMap<QString, QString> &map,

@@ -34,6 +34,9 @@ public:
     // Both expect that no project is open.
     bool newProject(const QString &projectFile, const QMap<QString, QString> &parameters, QString &message);
     bool openProject(const QString &projectFile, QString &message);
+    // The projects this manager opens are only read (an import's source): they take no write
+    // lock, so that a window writing them is not refused, and are never saved.
+    void setOpenForReading(bool forReading) { m_forReading = forReading; }
     bool saveProject(QString &message);
     bool saveProjectAs(const QString &projectFile, const QMap<QString, QString> &parameters, QString &message);
     void closeProject(bool clearUndo);
@@ -77,6 +80,7 @@ private:
     QString m_projectFile;
     QtBusyProgressBar *m_progressBar = nullptr;
     bool m_savingAs = false;
+    bool m_forReading = false;
     QMap<QString, DAOFactory> m_factories;
 };
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 class Project;
-class QLockFile;
+class ProjectLockFile;
 class SQLiteProjectDAOProgress;
 
 // The project database that asks its storage for the schema upgrade scripts.
@@ -70,7 +70,7 @@ public:
     // The factory that the project manager registers under "SQLite".
     static ProjectDAO *factory(Project *project);
 
-    // The lock file beside the database, held while this storage serves it.
+    // The lock file beside the database's real file, held while this storage serves it.
     QString lockFileName() const;
     // Beside the database while a save as writes it: its leftovers after a kill are its own.
     QString saveAsMarkerFileName() const;
@@ -79,9 +79,11 @@ public:
 
 private:
     bool createDatabaseFile(bool madeDir, QString *error);
-    // Takes the database's lock (again a success when held); false with who holds it. A folder
-    // that cannot be written takes no lock: nothing can be saved there.
-    bool lockDatabase(QString *error);
+    // Takes the database's lock (again a success when held); false with who holds it, or with
+    // the lock file to remove when it cannot be read. A place that takes no file (read-only,
+    // full disk) takes no lock: the project opens to be read.
+    // forOpen: taken to open the project (else to write a new one or a save as there).
+    bool lockDatabase(QString *error, bool forOpen = true);
     void unlockDatabase();
     void removeSaveAsMarker();
 
@@ -97,8 +99,10 @@ private:
     SQLiteProjectDAOProgress *m_progress = nullptr;
     QString m_backupFileName;
     QMap<QString, QString> m_emptyVersions;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<ProjectLockFile> m_lock;
+    // Opened without a lock: the place takes no file (read-only, or the disk is full).
     bool m_lockUnavailable = false;
+    bool m_lockDiskFull = false;
     bool m_madeSaveAsMarker = false;
 };
 

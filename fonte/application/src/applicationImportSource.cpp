@@ -81,6 +81,8 @@ ImportProjectSource *appOpenImportSource(Project *destination, const QString &fi
         return nullptr;
     auto manager = std::make_unique<ProjectManager>(destination->appFolders());
     manager->registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    // The import only reads: a project open in another window is read all the same.
+    manager->setOpenForReading(true);
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     const bool wasClean = stack->isClean();
     QString error;

@@ -284,6 +284,13 @@ int ProjectDAO::getUpdateSchemaScripts(const QMap<QString, QString> &map, QStrin
     // before, not after them.
     if (checkModelVersion(map, error) == 0)
         return 0;
+    // A project opened only to be read is never changed in place.
+    if (m_forReading) {
+        *error = tr("A base de dados foi gravada por uma versão anterior do programa (esquema %1) e precisa ser "
+                    "atualizada para ser lida: abra o projeto, salve-o e tente novamente.")
+                     .arg(map.value(QStringLiteral("SCHEMA_VERSION")));
+        return 0;
+    }
     if (!userWantsToUpdateProject(map, false, error))
         return 0;
     if (!fillUpdateScriptList(false, map.value(QStringLiteral("SCHEMA_VERSION")), scripts, error))

@@ -279,6 +279,7 @@ bool ProjectManager::openProject(const QString &projectFile, QString &message)
         delete project;
         return false;
     }
+    dao->setForReading(m_forReading);
     bool unchanged = true;
     QString error;
     if (!dao->load(&unchanged, &error)) {
@@ -315,7 +316,7 @@ bool ProjectManager::openProject(const QString &projectFile, QString &message)
     m_projectFile = projectFile;
     project->validate(false);
     // Told now, not at the first save that cannot be written.
-    const QString readOnly = dao->readOnlyReason();
+    const QString readOnly = m_forReading ? QString() : dao->readOnlyReason();
     if (!readOnly.isEmpty())
         projectWarn(tr("Aviso"), readOnly);
     emit projectOpened(project);

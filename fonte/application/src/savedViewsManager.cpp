@@ -11,6 +11,7 @@
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
 #include "project.h"
+#include "projectDAO.h"
 #include "projectManager.h"
 #include "projectStateFile.h"
 #include "savedViewsDlg.h"
@@ -333,7 +334,13 @@ void SavedViewsManager::saveProjectState()
 {
     CALL_STACK_SCOPE("SavedViewsManager::saveProjectState");
     // A save as writes the state into its new folder once it is done, never into the old one.
-    if (m_project && m_project->projectManager() && m_project->projectManager()->isSavingAs())
+    ProjectManager *manager = m_project ? m_project->projectManager() : nullptr;
+    if (manager && manager->isSavingAs())
+        return;
+    // A project in a place that cannot be written was told so at its open: its state is kept
+    // for the session without a second box.
+    if (manager && manager->project() == m_project && manager->projectDAO()
+        && !manager->projectDAO()->readOnlyReason().isEmpty())
         return;
     QString reason;
     if (!writeProjectState(&reason))

@@ -6,6 +6,7 @@
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
 #include "project.h"
+#include "projectLockFile.h"
 #include "qtBusyProgressBar.h"
 #include "qtOptionalMessageBox.h"
 
@@ -14,13 +15,11 @@
 #include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QScopeGuard>
-#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QtDebug>
 
@@ -241,7 +240,7 @@ void SQLiteProjectDAO::setProgressBar(QtBusyProgressBar *bar)
 QString SQLiteProjectDAO::lockFileName() const
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::lockFileName");
-    return dbFileName + QStringLiteral(".lock");
+    return m_lock ? m_lock->fileName() : ProjectLockFile(dbFileName).fileName();
 }
 
 QString SQLiteProjectDAO::saveAsMarkerFileName() const
@@ -256,47 +255,29 @@ bool SQLiteProjectDAO::saveAsWasCutOff(const QString &databaseFile)
     return QFileInfo(databaseFile + QStringLiteral("-saveas")).isFile();
 }
 
-bool SQLiteProjectDAO::lockDatabase(QString *error)
+bool SQLiteProjectDAO::lockDatabase(QString *error, bool forOpen)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::lockDatabase");
     if (m_lock)
         return true;
-    auto lock = std::make_unique<QLockFile>(lockFileName());
-    // Never stale by age: a project stays open for days. A lock whose process is gone on this
-    // machine is stale and taken over; one of another machine is respected.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    auto lock = std::make_unique<ProjectLockFile>(dbFileName);
+    switch (lock->tryLock(forOpen)) {
+    case ProjectLockFile::Locked:
         m_lock = std::move(lock);
         m_lockUnavailable = false;
+        m_lockDiskFull = false;
         return true;
-    }
-    if (lock->error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        lock->getLockInfo(&pid, &host, &application);
-        QString user = QFileInfo(lockFileName()).owner();
-        if (user.isEmpty())
-            user = tr("outro usuário");
-        *error = tr("A base de dados %1 já está aberta por %2 no computador %3 (%4, processo %5) e não será "
-                    "aberta aqui para gravação.\nFeche o projeto lá antes: duas janelas gravando o mesmo projeto "
-                    "perderiam as alterações uma da outra.")
-                     .arg(sqliteProjectDAONative(dbFileName), user, host, application)
-                     .arg(pid);
-        // A lock of this machine whose program is gone was taken over above; one of another
-        // machine cannot be judged from here.
-        if (!host.isEmpty() && host != QSysInfo::machineHostName())
-            *error += tr("\nSe o projeto não está mais aberto em %1 (o programa parou sem fechá-lo), remova o "
-                         "arquivo %2.")
-                          .arg(host, sqliteProjectDAONative(lockFileName()));
-        return false;
-    }
-    // Where no file can be made nothing can be saved either: the open says so.
-    if (!QFileInfo(QFileInfo(dbFileName).path()).isWritable()) {
+    case ProjectLockFile::Unavailable:
+        // Nothing can be saved there either: the open says so.
         m_lockUnavailable = true;
+        m_lockDiskFull = lock->diskFull();
         return true;
+    case ProjectLockFile::Held:
+    case ProjectLockFile::Unreadable:
+    case ProjectLockFile::Failed:
+        break;
     }
-    *error = tr("Erro criando o arquivo de trava %1 do projeto.").arg(sqliteProjectDAONative(lockFileName()));
+    *error = lock->message();
     return false;
 }
 
@@ -320,7 +301,7 @@ bool SQLiteProjectDAO::lockStorage(QString *error)
     // A folder that is not there yet is nobody's; createAndSave locks once it made it.
     if (!QFileInfo(dbDir).isDir())
         return true;
-    return lockDatabase(error);
+    return lockDatabase(error, false);
 }
 
 void SQLiteProjectDAO::createAndSaveCompleted()
@@ -336,10 +317,13 @@ QString SQLiteProjectDAO::readOnlyReason() const
                             "\"Salvar como\" para gravá-lo em outro lugar.");
     // SQLite writes its journal beside the database: the folder must take new files.
     const QString folder = QFileInfo(dbFileName).path();
+    if (m_lockDiskFull)
+        return tr("O disco do diretório %1 do projeto está cheio: %2").arg(sqliteProjectDAONative(folder), tail);
     if (m_lockUnavailable || !QFileInfo(folder).isWritable())
         return tr("O diretório %1 do projeto é somente leitura: %2").arg(sqliteProjectDAONative(folder), tail);
+    // Never made here: a database gone is the save's to tell.
     QFile file(dbFileName);
-    if (!file.open(QIODevice::ReadWrite))
+    if (file.exists() && !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return tr("A base de dados %1 do projeto é somente leitura: %2").arg(sqliteProjectDAONative(dbFileName), tail);
     return QString();
 }
@@ -381,7 +365,7 @@ bool SQLiteProjectDAO::create(QString *error)
     CALL_STACK_SCOPE("SQLiteProjectDAO::create");
     if (QFileInfo::exists(dbFileName)) {
         // A database open elsewhere is never offered for deletion.
-        if (!lockDatabase(error))
+        if (!lockDatabase(error, false))
             return false;
         // Another project's data may be in that file: only an answer given now deletes it.
         QMessageBox::StandardButton answer;
@@ -414,7 +398,7 @@ bool SQLiteProjectDAO::create(QString *error)
             QDir().rmdir(dbDir);
         return false;
     }
-    if (!lockDatabase(error)) {
+    if (!lockDatabase(error, false)) {
         if (madeDir) {
             QString ignored;
             removeNew(true, &ignored);
@@ -437,6 +421,8 @@ bool SQLiteProjectDAO::createDatabaseFile(bool madeDir, QString *error)
     fillVersionAttributesMap(true, &db->versionMap());
     QString dbError;
     if (db->createDatabase(dbError)) {
+        if (m_lock)
+            m_lock->recordIdentity();
         PdmSharedProject root = project->pdmProject();
         if (!root) {
             root = project->dataManager()->createShared(new PdmProject());
@@ -540,8 +526,8 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
         return false;
     }
     // Before anything reads or converts the file: a project open in another window is not
-    // opened here for writing.
-    if (!lockDatabase(error))
+    // opened here for writing. One opened only to be read takes no lock.
+    if (!isForReading() && !lockDatabase(error))
         return false;
     delete db;
     db = new PdmDbSQLiteWrapper(this, dbFileName, project->dataManager());
@@ -565,9 +551,10 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
     if (state == 0)
         return false;
     if (state == 1) {
-        if (!userWantsToUpdateProject(versions, true, error))
+        // Read only: converted in memory, without the question about the file or its copy.
+        if (!isForReading() && !userWantsToUpdateProject(versions, true, error))
             return false;
-        if (!backupBeforeUpdate(error))
+        if (!isForReading() && !backupBeforeUpdate(error))
             return false;
         if (!updateProjectModel(&versions, root, project->dataManager(), error))
             return false;
@@ -589,6 +576,21 @@ bool SQLiteProjectDAO::save(QString *error)
     CALL_STACK_SCOPE("SQLiteProjectDAO::save");
     if (!db) {
         *error = tr("Erro salvando base de dados: nenhuma base aberta.");
+        return false;
+    }
+    if (isForReading()) {
+        *error = tr("O projeto da base de dados %1 foi aberto somente para leitura e não pode ser salvo.")
+                     .arg(sqliteProjectDAONative(dbFileName));
+        return false;
+    }
+    // Opened without its lock (a full disk, a read-only place): taken before anything is
+    // written, and refused when another window took it meanwhile.
+    if (!m_lock && !lockDatabase(error, false))
+        return false;
+    // A place that cannot be written is told as such, not as the first statement it refuses.
+    const QString readOnly = readOnlyReason();
+    if (!readOnly.isEmpty()) {
+        *error = readOnly;
         return false;
     }
     fillVersionAttributesMap(false, &db->versionMap());
@@ -649,7 +651,7 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
             removeNew(true, &ignored);
         return false;
     }
-    if (!lockDatabase(error)) {
+    if (!lockDatabase(error, false)) {
         QString ignored;
         if (madeDir)
             removeNew(true, &ignored);
@@ -686,6 +688,8 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
         }
         db->setProject(project->pdmProject());
         createdDir = madeDir;
+        if (m_lock)
+            m_lock->recordIdentity();
     } else if (!createDatabaseFile(madeDir, error)) {
         return false;
     }

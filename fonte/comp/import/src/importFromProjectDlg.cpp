@@ -124,10 +124,13 @@ bool ImportFromProjectDlg::openSource(const QString &path, bool wellFolders)
     restorePalette();
     treeView->setEnabled(bool(m_source));
     if (!m_source) {
+        // Why it could not be read, when the open said it.
+        QString text = tr("Não foi possível abrir o projeto desejado.\nVerifique a consistência do projeto "
+                          "selecionado");
+        if (!message.isEmpty())
+            text += QStringLiteral(":\n\n") + message;
         if (ImportPrompts *prompts = ImportPrompts::current())
-            prompts->warning(this, tr("Erro..."),
-                             tr("Não foi possível abrir o projeto desejado.\nVerifique a consistência do projeto "
-                                "selecionado"));
+            prompts->warning(this, tr("Erro..."), text);
         return false;
     }
     treeView->setModel(m_source->treeModel());

@@ -8,10 +8,13 @@
 #include "pdmSemantic.h"
 #include "unit.h"
 
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
 #include <QWeakPointer>
+
+class PdmAttributeGroup;
 
 // A named value with a unit, a description and an optional semantic. While it carries a
 // semantic and lives in the registry of loaded objects it holds one count of the semantic's
@@ -54,6 +57,11 @@ public:
     // loading: the database layer fills a loaded attribute, whose count came back with the
     // semantic; the counts are then left alone.
     void setSemantic(const PdmSharedSemantic &semantic, bool loading = false);
+    // The group holding it (the object a save reaches it through); null out of a group.
+    PdmAttributeGroup *group() const;
+    // Its group calls this when the attribute joins or leaves it.
+    void setGroup(PdmAttributeGroup *group);
+
     // The data manager calls these when the attribute leaves and re-enters its registry.
     void releaseSemanticReference();
     void retainSemanticReference();
@@ -78,6 +86,7 @@ private:
     QString m_description;
     QWeakPointer<PdmSemantic> m_semantic;
     bool m_holdsSemanticReference = false;
+    QPointer<PdmAttributeGroup> m_group;
 };
 
 #endif

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,16 @@ public:
 
     QString name() const;
     void setName(const QString &name);
+
+    // The well, section or project holding the group: the object a save reaches it through.
+    // The id stays once the owner was let go, so that the owner read again is found.
+    PdmBaseObject *owner() const;
+    PdmId ownerId() const;
+    void setOwner(PdmBaseObject *owner);
+    // The owner's id as the file records it, for a group read before or without its owner.
+    void setOwnerId(PdmId id);
+    // Called by an owner the group leaves.
+    void leaveOwner(const PdmBaseObject *owner);
 
     // Null when no attribute has that name.
     PdmSharedAttribute attribute(const QString &name) const;
@@ -68,6 +79,8 @@ private slots:
 private:
     QString m_name;
     AttributeMap m_attributes;
+    QPointer<PdmBaseObject> m_owner;
+    PdmId m_ownerId;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "pdmAttribute.h"
 
 #include "callStack.h"
+#include "pdmAttributeGroup.h"
 
 PdmAttribute::PdmAttribute(PdmId id) : PdmObject(id)
 {
@@ -16,6 +17,18 @@ PdmAttribute::PdmAttribute(const QString &name, const QVariant &value, const Uni
 PdmAttribute::~PdmAttribute()
 {
     CALL_STACK_SCOPE("PdmAttribute::~PdmAttribute");
+}
+
+PdmAttributeGroup *PdmAttribute::group() const
+{
+    CALL_STACK_SCOPE("PdmAttribute::group");
+    return m_group.data();
+}
+
+void PdmAttribute::setGroup(PdmAttributeGroup *group)
+{
+    CALL_STACK_SCOPE("PdmAttribute::setGroup");
+    m_group = group;
 }
 
 QString PdmAttribute::name() const

@@ -14,6 +14,42 @@ PdmAttributeGroup::~PdmAttributeGroup()
     CALL_STACK_SCOPE("PdmAttributeGroup::~PdmAttributeGroup");
 }
 
+PdmBaseObject *PdmAttributeGroup::owner() const
+{
+    CALL_STACK_SCOPE("PdmAttributeGroup::owner");
+    return m_owner.data();
+}
+
+PdmId PdmAttributeGroup::ownerId() const
+{
+    CALL_STACK_SCOPE("PdmAttributeGroup::ownerId");
+    return m_ownerId;
+}
+
+void PdmAttributeGroup::setOwner(PdmBaseObject *owner)
+{
+    CALL_STACK_SCOPE("PdmAttributeGroup::setOwner");
+    m_owner = owner;
+    m_ownerId = owner ? owner->id() : PdmId();
+}
+
+void PdmAttributeGroup::setOwnerId(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmAttributeGroup::setOwnerId");
+    if (id != m_ownerId)
+        m_owner = nullptr;
+    m_ownerId = id;
+}
+
+void PdmAttributeGroup::leaveOwner(const PdmBaseObject *owner)
+{
+    CALL_STACK_SCOPE("PdmAttributeGroup::leaveOwner");
+    if (owner && m_ownerId == owner->id()) {
+        m_owner = nullptr;
+        m_ownerId = PdmId();
+    }
+}
+
 QString PdmAttributeGroup::name() const
 {
     CALL_STACK_SCOPE("PdmAttributeGroup::name");
@@ -76,6 +112,7 @@ bool PdmAttributeGroup::addAttribute(const PdmSharedAttribute &attribute)
         return it.value() == attribute;
     m_attributes.insert(name, attribute);
     PdmAttribute *member = attribute.data();
+    member->setGroup(this);
     connect(member, &PdmAttribute::nameChangeRequested, this,
             &PdmAttributeGroup::childAttributeNameChangeRequested, Qt::DirectConnection);
     connect(member, &PdmAttribute::nameChanged, this,
@@ -96,6 +133,8 @@ bool PdmAttributeGroup::removeAttribute(const QString &name, PdmDataManager *dat
     const PdmSharedAttribute attribute = it.value();
     m_attributes.erase(it);
     disconnect(attribute.data(), nullptr, this, nullptr);
+    if (attribute->group() == this)
+        attribute->setGroup(nullptr);
     setChanged(AttributesBit);
     emit attributeRemoved(attribute);
     if (dataManager)

@@ -666,9 +666,11 @@ void PdmDataManager::clearModifications()
     }
     m_semanticManager->setModified(false);
     m_modified = false;
-    // Let go last: what dies now dies with the project in its saved state.
-    const QHash<PdmId, QSharedPointer<PdmBaseObject>> held = std::exchange(m_heldForSave, {});
-    Q_UNUSED(held)
+    // Let go last: what dies now dies with the project in its saved state, and leaves no
+    // dead entry behind (an attribute group and its attributes die here when their well's
+    // lists never read them).
+    std::exchange(m_heldForSave, {}).clear();
+    m_registry.removeIf([](const Registry::iterator &it) { return it.value().isNull(); });
 }
 
 bool PdmDataManager::isHeldForSave(PdmId id) const
@@ -679,8 +681,9 @@ bool PdmDataManager::isHeldForSave(PdmId id) const
 
 namespace {
 
-// The object a save must reach first to reach this one, when it is in memory. The project,
-// root of wells, sections and its own groups, is held by the open project.
+// The object a save must reach first to reach this one, when it is in memory: values, curve or
+// index, group, well; an attribute, its group, the group's well or section. The project, root
+// of wells, sections and its own groups, is held by the open project.
 PdmBaseObject *pdmDataManagerSaveOwner(PdmBaseObject *object)
 {
     CALL_STACK_SCOPE("pdmDataManagerSaveOwner");
@@ -694,6 +697,10 @@ PdmBaseObject *pdmDataManagerSaveOwner(PdmBaseObject *object)
         return group->well().data();
     if (auto *zone = qobject_cast<PdmZone *>(object))
         return zone->well().data();
+    if (auto *attribute = qobject_cast<PdmAttribute *>(object))
+        return attribute->group();
+    if (auto *attributes = qobject_cast<PdmAttributeGroup *>(object))
+        return attributes->owner();
     return nullptr;
 }
 
@@ -719,6 +726,18 @@ void PdmDataManager::reattachHeldForSave(const PdmSharedProject &project)
                 zone->restoreWell(well);
                 if (well)
                     m_heldForSave.insert(well->id(), well);
+            }
+        } else if (const PdmSharedAttributeGroup attributes = pdmCast<PdmAttributeGroup>(object)) {
+            // A well's or a section's group, its owner let go: the owner read again holds it.
+            const PdmId ownerId = attributes->ownerId();
+            if (ownerId.isNull() || attributes->owner() || ownerId == project->id())
+                continue;
+            PdmSharedBaseObject owner = project->wellById(ownerId);
+            if (!owner)
+                owner = project->sectionById(ownerId);
+            if (owner) {
+                attributes->setOwner(owner.data());
+                m_heldForSave.insert(owner->id(), owner);
             }
         }
     }

@@ -52,7 +52,7 @@ const PdmAttributeGroupHandle &PdmProject::attributeGroup() const
 void PdmProject::setAttributeGroup(const PdmAttributeGroupHandle &group)
 {
     CALL_STACK_SCOPE("PdmProject::setAttributeGroup");
-    pdmAssignHandle(this, m_attributeGroup, group, AttributeGroupBit);
+    pdmAssignAttributeGroup(this, m_attributeGroup, group, AttributeGroupBit);
 }
 
 QList<PdmWellHandle> PdmProject::wells() const

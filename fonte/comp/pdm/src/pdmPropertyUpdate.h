@@ -6,6 +6,7 @@
 // class; the callers say where theirs go.
 
 #include "callStack.h"
+#include "pdmAttributeGroup.h"
 #include "pdmHandle.h"
 #include "pdmObject.h"
 
@@ -34,6 +35,22 @@ bool pdmAssignHandle(PdmBaseObject *owner, PdmHandle<T> &field, const PdmHandle<
         return false;
     field = handle;
     owner->setChanged(bit);
+    return true;
+}
+
+// An attribute group's handle replaced: the group in memory learns the owner it joins, the
+// one it replaces forgets it.
+inline bool pdmAssignAttributeGroup(PdmBaseObject *owner, PdmAttributeGroupHandle &field,
+                                    const PdmAttributeGroupHandle &group, quint32 bit)
+{
+    CALL_STACK_SCOPE("pdmAssignAttributeGroup");
+    const PdmSharedAttributeGroup old = field.loadedObject();
+    if (!pdmAssignHandle(owner, field, group, bit))
+        return false;
+    if (old)
+        old->leaveOwner(owner);
+    if (group.isLoaded())
+        group.loadedObject()->setOwner(owner);
     return true;
 }
 

@@ -97,7 +97,7 @@ PdmAttributeGroupHandle PdmSection::attributeGroup() const
 void PdmSection::setAttributeGroup(const PdmAttributeGroupHandle &group)
 {
     CALL_STACK_SCOPE("PdmSection::setAttributeGroup");
-    pdmAssignHandle(this, m_attributeGroup, group, AttributeGroupBit);
+    pdmAssignAttributeGroup(this, m_attributeGroup, group, AttributeGroupBit);
 }
 
 PdmSectionVertexList PdmSection::vertices() const

@@ -823,7 +823,7 @@ const PdmAttributeGroupHandle &PdmWell::globalAttributeGroup() const
 void PdmWell::setGlobalAttributeGroup(const PdmAttributeGroupHandle &group)
 {
     CALL_STACK_SCOPE("PdmWell::setGlobalAttributeGroup");
-    pdmAssignHandle(this, m_globalAttributeGroup, group, GlobalAttributeGroupBit);
+    pdmAssignAttributeGroup(this, m_globalAttributeGroup, group, GlobalAttributeGroupBit);
 }
 
 QList<PdmAttributeGroupHandle> PdmWell::attributeGroups() const
@@ -837,6 +837,8 @@ void PdmWell::addAttributeGroup(const PdmAttributeGroupHandle &group)
     CALL_STACK_SCOPE("PdmWell::addAttributeGroup");
     if (!pdmInsertHandle(m_attributeGroups, group))
         return;
+    if (group.isLoaded())
+        group.loadedObject()->setOwner(this);
     setChanged(AttributeGroupsBit);
     emit attributeGroupAdded(group);
 }
@@ -847,7 +849,11 @@ bool PdmWell::removeAttributeGroup(const PdmAttributeGroupHandle &group,
     CALL_STACK_SCOPE("PdmWell::removeAttributeGroup");
     return pdmRemoveHandle(
         this, m_attributeGroups, group, AttributeGroupsBit, dataManager,
-        [this](const PdmAttributeGroupHandle &removed) { emit attributeGroupRemoved(removed); },
+        [this](const PdmAttributeGroupHandle &removed) {
+            if (removed.isLoaded())
+                removed.loadedObject()->leaveOwner(this);
+            emit attributeGroupRemoved(removed);
+        },
         [](PdmDataManager *manager, const PdmSharedAttributeGroup &object) { manager->removeObject(object); });
 }
 

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #define PDMDB_SCHEMA_VERSION "1.05"
 #define APPLICATION_MODEL_VERSION "1.28"
 
@@ -38,6 +40,7 @@ class PdmDbChangeTrackerCreator;
 class PdmDbSemanticManagerTracker;
 class PdmDbObjectChangeTracker;
 class PdmDbQuery;
+class PdmDbWriteWatch;
 
 // Whether the database layer lets Qt process pending events (user input excluded) during
 // long operations. Process-wide, on at start; the project tree and the canvas turn it off.
@@ -127,6 +130,8 @@ private:
 
 // Scope of one transaction on a connection. The caller's error text is the verdict: finish()
 // commits when it is empty and rolls back otherwise. Going out of scope unfinished rolls back.
+// A failure of any statement run through the write path, and SQLite ending the transaction by
+// itself, roll back as well, whatever the caller saw: nothing of it commits apart.
 class PDMDB_EXPORT PdmDbTransaction
 {
 public:
@@ -145,6 +150,7 @@ private:
     QString &m_error;
     bool m_started;
     bool m_finished = false;
+    std::unique_ptr<PdmDbWriteWatch> m_watch;
 };
 
 // The open project's database: creates a file from the embedded schema, checks and upgrades

@@ -35,6 +35,10 @@ public:
     // One batch of rows for the current vertex list; none for a section without vertices.
     static bool insertVertexes(QSqlDatabase &connection, const PdmSharedSection &section,
                                QString &error);
+    // The copies of the well's name, position and projection that the stored vertices on it
+    // keep, for what changed of them (the well's state bits): a section not in memory does
+    // not follow the well as a loaded one does.
+    static bool followWell(QSqlDatabase &connection, const PdmSharedWell &well, QString &error);
     // Deletes every stored vertex of the section and writes the current list.
     static bool updateVertexes(QSqlDatabase &connection, const PdmSharedSection &section,
                                QString &error);

@@ -126,6 +126,8 @@ PdmDbTransaction::PdmDbTransaction(QSqlDatabase &connection, QString &error)
     CALL_STACK_SCOPE("PdmDbTransaction::PdmDbTransaction");
     if (!m_started)
         m_error = QCoreApplication::translate("PdmDbTransaction", "Erro inicializando transação");
+    else
+        m_watch = std::make_unique<PdmDbWriteWatch>(connection);
 }
 
 PdmDbTransaction::~PdmDbTransaction()
@@ -133,7 +135,7 @@ PdmDbTransaction::~PdmDbTransaction()
     CALL_STACK_SCOPE("PdmDbTransaction::~PdmDbTransaction");
     // An early return must not leave the transaction open.
     if (m_started && !m_finished)
-        m_connection.rollback();
+        m_watch->rollback(m_connection);
 }
 
 bool PdmDbTransaction::started() const
@@ -160,16 +162,26 @@ void PdmDbTransaction::finish()
     if (!m_started || m_finished)
         return;
     m_finished = true;
-    if (m_error.isEmpty()) {
-        if (!m_connection.commit()) {
-            m_error = QCoreApplication::translate("PdmDbTransaction",
-                                                  "Erro comitando transação:\n%1")
-                          .arg(m_connection.lastError().text());
-            m_connection.rollback();
+    if (m_error.isEmpty() && !m_watch->failed()) {
+        QString reason;
+        if (m_watch->commit(m_connection, reason)) {
+            m_watch.reset();
+            return;
         }
-    } else {
-        m_connection.rollback();
+        m_error = QCoreApplication::translate("PdmDbTransaction", "Erro comitando transação:\n%1")
+                      .arg(reason);
+    } else if (m_error.isEmpty()) {
+        // A failure the caller went past.
+        m_error = QCoreApplication::translate("PdmDbTransaction",
+                                              "Erro durante execução de transação:\n%1")
+                      .arg(m_watch->failureText());
     }
+    m_watch->rollback(m_connection);
+    // What the disk or the system did is the cause, not what the statements after it met.
+    const QString cause = m_watch->systemMessage();
+    if (!cause.isEmpty())
+        m_error = cause;
+    m_watch.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -650,7 +662,7 @@ bool PdmDb::execScript(QSqlDatabase &connection, const QString &fileName, QStrin
 
     QSqlQuery query(connection);
     for (int i = 0; i < statements.size(); ++i) {
-        if (!query.exec(statements.at(i))) {
+        if (!pdmdbRunText(query, statements.at(i))) {
             error = tr("Erro executando cláusula %1 do script %2:\n%3")
                         .arg(i + 1)
                         .arg(fileName, query.lastError().text());

@@ -137,7 +137,7 @@ bool PdmDbAttributeDAO::loadList(QSqlDatabase &connection, PdmDb *db, bool lazy,
         "WHERE idAttributeGroup = :idAttributeGroup"));
     if (ok) {
         query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbId(idAttributeGroup));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbAttributeDAO",

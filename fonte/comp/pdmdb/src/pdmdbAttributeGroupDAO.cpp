@@ -127,7 +127,7 @@ bool PdmDbAttributeGroupDAO::loadWellGroupList(QSqlDatabase &connection, PdmId i
     bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":idWell"), pdmdbId(idWell));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = QCoreApplication::translate(
@@ -148,14 +148,21 @@ PdmSharedAttributeGroup PdmDbAttributeGroupDAO::load(QSqlDatabase &connection, P
     PdmDbProcessEvents();
     QString name;
     PdmId idOrigin;
+    PdmId idOwner;
     {
         QSqlQuery query(connection);
         query.setForwardOnly(true);
-        bool ok = query.prepare(
-            QStringLiteral("SELECT name, idOrigin FROM AttributeGroup WHERE id = :id"));
+        // The owner as the file records it: the well of its list, the well it is global to,
+        // the section or the project.
+        bool ok = query.prepare(QStringLiteral(
+            "SELECT name, idOrigin, coalesce(idWell, "
+            "(SELECT id FROM Well WHERE idGlobalAttributeGroup = AttributeGroup.id), "
+            "(SELECT id FROM Section WHERE idAttributeGroup = AttributeGroup.id), "
+            "(SELECT id FROM Project WHERE idAttributeGroup = AttributeGroup.id)) "
+            "FROM AttributeGroup WHERE id = :id"));
         if (ok) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(id));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbAttributeGroupDAO",
@@ -171,9 +178,16 @@ PdmSharedAttributeGroup PdmDbAttributeGroupDAO::load(QSqlDatabase &connection, P
         }
         name = query.value(0).toString();
         idOrigin = PdmId(query.value(1).toUInt());
+        idOwner = PdmId(query.value(2).toUInt());
     }
 
     std::unique_ptr<PdmAttributeGroup> group(new PdmAttributeGroup(name, id));
+    // An owner in memory is the one being read; one read later adopts the group then.
+    group->setOwnerId(idOwner);
+    if (!idOwner.isNull()) {
+        if (const PdmSharedBaseObject owner = db->dataManager()->object(idOwner))
+            group->setOwner(owner.data());
+    }
     if (!PdmDbObjectDAO::load(connection, db, lazy, group.get(), idOrigin,
                               pdmdbAttributeGroupDAOTable(), error))
         return PdmSharedAttributeGroup();

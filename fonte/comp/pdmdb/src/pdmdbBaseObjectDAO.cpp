@@ -111,7 +111,7 @@ bool PdmDbBaseObjectDAO::remove(QSqlDatabase &connection, PdmId id, const QStrin
         query.prepare(QStringLiteral("DELETE FROM ObjectAttributeGroup WHERE idGroupObject = :id"));
     if (ok) {
         query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbBaseObjectDAO",
@@ -135,7 +135,7 @@ PdmSharedBaseObject PdmDbBaseObjectDAO::load(QSqlDatabase &connection, PdmDb *db
             QStringLiteral("SELECT tableName FROM ObjectAttributeGroup WHERE idGroupObject = :id"));
         if (ok) {
             query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate(
@@ -182,7 +182,7 @@ bool PdmDbBaseObjectDAO::loadGroups(QSqlDatabase &connection, PdmDb *db, bool la
             "WHERE idObject = :id"));
         if (ok) {
             query.bindValue(QStringLiteral(":id"), QVariant(owner->id().value()));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate(

@@ -157,7 +157,7 @@ bool pdmdbCurveDAOInsertDimensions(QSqlDatabase &connection,
         ":idCurve, :naValue, :unit, :dimName)"));
     if (ok) {
         pdmdbCurveDAOBindDimensions(query, curve, dimensions, true);
-        ok = query.execBatch();
+        ok = pdmdbRunBatch(query);
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva múltipla:\n%1").arg(query.lastError().text());
@@ -340,7 +340,7 @@ bool PdmDbCurveDAO::loadList(QSqlDatabase &connection, PdmDb *db, bool lazy, boo
         "WHERE idCurveGroup = :idCurveGroup"));
     if (ok) {
         query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbId(groupId));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbCurveDAO", "Erro carregando dados gerais de curvas:\n%1")
@@ -526,7 +526,7 @@ bool PdmDbCurveDAO::updateMultipleCurve(QSqlDatabase &connection,
             "WHERE idData = :idData"));
         if (ok) {
             pdmdbCurveDAOBindDimensions(query, curve, existing, false);
-            ok = query.execBatch();
+            ok = pdmdbRunBatch(query);
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbCurveDAO", "Erro atualizando curva múltipla:\n%1")
@@ -630,7 +630,7 @@ PdmMultipleNumericCurve *PdmDbCurveDAO::loadMultipleAux(QSqlDatabase &connection
             "SELECT idData, naValue, unit, dimName FROM MultipleCurve WHERE idCurve = :idCurve"));
         if (ok) {
             query.bindValue(QStringLiteral(":idCurve"), pdmdbId(id));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbCurveDAO", "Erro carregando dados de curva múltipla:\n%1")

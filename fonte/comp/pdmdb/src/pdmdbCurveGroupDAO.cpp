@@ -325,7 +325,7 @@ bool PdmDbCurveGroupDAO::loadGroupList(QSqlDatabase &connection, PdmId idWell, P
     if (ok) {
         if (!ownerId.isNull())
             query.bindValue(QStringLiteral(":id"), pdmdbId(ownerId));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = pdmdbCurveGroupDAOText("Erro carregando identificadores dos grupos de curvas%1:\n%2")
@@ -354,7 +354,7 @@ PdmSharedCurveGroup PdmDbCurveGroupDAO::load(QSqlDatabase &connection, PdmDb *db
                                   "FROM CurveGroup WHERE id = :id"));
         if (ok) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(id));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = pdmdbCurveGroupDAOText("Erro carregando dados do grupo de curvas:\n%1")

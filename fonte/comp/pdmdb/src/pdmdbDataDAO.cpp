@@ -1,6 +1,7 @@
 #include "pdmdbDataDAO.h"
 
 #include "callStack.h"
+#include "pdmdbStatement.h"
 #include "pdmCurve.h"
 #include "pdmData.h"
 #include "pdmDataManager.h"
@@ -136,16 +137,6 @@ bool pdmdbDataDAOCollect(const QList<PdmSharedData> &data, qsizetype rows,
     return true;
 }
 
-// The SQLite connection under the Qt driver; null for another driver.
-sqlite3 *pdmdbDataDAONativeHandle(QSqlDatabase &connection)
-{
-    CALL_STACK_SCOPE("pdmdbDataDAONativeHandle");
-    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 // The rows firstLine..rows-1 with one prepared statement: the same values and NULLs as the
 // query path, without a variant per value.
 bool pdmdbDataDAONativeInsert(sqlite3 *handle, const QString &statement,
@@ -155,6 +146,11 @@ bool pdmdbDataDAONativeInsert(sqlite3 *handle, const QString &statement,
     CALL_STACK_SCOPE("pdmdbDataDAONativeInsert");
     sqlite3_stmt *prepared = nullptr;
     const QByteArray sql = statement.toUtf8();
+    if (!pdmdbNativeMayRun(handle)) {
+        error = QCoreApplication::translate("PdmDbDataDAO", "Erro inserindo linha de dados:\n%1")
+                    .arg(QString::fromUtf8(sqlite3_errstr(SQLITE_ABORT)));
+        return false;
+    }
     int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
     QVector<QByteArray> utf8(int(values.size()));
     for (qsizetype line = firstLine; rc == SQLITE_OK && line < rows; ++line) {
@@ -179,6 +175,7 @@ bool pdmdbDataDAONativeInsert(sqlite3 *handle, const QString &statement,
         if (rc == SQLITE_OK && (line - firstLine) % 1000 == 0)
             PdmDbProcessEvents();
     }
+    pdmdbNativeRan(handle, rc);
     if (rc != SQLITE_OK) {
         error = QCoreApplication::translate("PdmDbDataDAO", "Erro inserindo linha de dados:\n%1")
                     .arg(QString::fromUtf8(sqlite3_errmsg(handle)));
@@ -190,7 +187,7 @@ bool pdmdbDataDAONativeInsert(sqlite3 *handle, const QString &statement,
 bool pdmdbDataDAORun(QSqlQuery &query, const QString &sql)
 {
     CALL_STACK_SCOPE("pdmdbDataDAORun");
-    return query.prepare(sql) && query.exec();
+    return query.prepare(sql) && pdmdbRun(query);
 }
 
 // Restores the data manager's ignore-child-changes flag as it was, also on an early return.
@@ -368,7 +365,7 @@ bool PdmDbDataDAO::insertGroupDataAux(QSqlDatabase &connection, PdmId groupId,
     const QString statement = QStringLiteral("Insert INTO %1 (%2) VALUES (%3)")
                                   .arg(pdmdbDataDAOTable(groupId), columns, marks);
     // The bulk of a save: bound straight through SQLite when the driver gives its handle.
-    if (sqlite3 *handle = pdmdbDataDAONativeHandle(connection))
+    if (sqlite3 *handle = pdmdbNativeHandle(connection.driver()))
         return pdmdbDataDAONativeInsert(handle, statement, values, firstLine, rows, error);
 
     QSqlQuery query(connection);
@@ -378,7 +375,7 @@ bool PdmDbDataDAO::insertGroupDataAux(QSqlDatabase &connection, PdmId groupId,
         query.bindValue(0, QVariant(int(line)));
         for (int j = 0; j < count; ++j)
             query.bindValue(j + 1, values[size_t(j)].at(line));
-        ok = query.exec();
+        ok = pdmdbRun(query);
         if (ok && (line - firstLine) % 1000 == 0)
             PdmDbProcessEvents();
     }
@@ -433,7 +430,7 @@ bool PdmDbDataDAO::updateGroupData(QSqlDatabase &connection, PdmId groupId,
         for (int j = 0; j < count; ++j)
             query.bindValue(j, values[size_t(j)].at(line));
         query.bindValue(count, QVariant(int(line)));
-        ok = query.exec();
+        ok = pdmdbRun(query);
         if (ok && line % 1000 == 0)
             PdmDbProcessEvents();
     }
@@ -448,7 +445,7 @@ bool PdmDbDataDAO::updateGroupData(QSqlDatabase &connection, PdmId groupId,
         ok = query.prepare(QStringLiteral("DELETE FROM %1 WHERE line > :line").arg(table));
         if (ok) {
             query.bindValue(QStringLiteral(":line"), QVariant(int(last)));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbDataDAO", "Erro removendo linhas adicionais da tabela de dados:\n%1")
@@ -484,7 +481,7 @@ bool PdmDbDataDAO::updateInvDataAndAttributes(QSqlDatabase &connection,
                         "DELETE FROM InvalidCurveData WHERE idData = :idData")));
             if (ok) {
                 query.bindValue(QStringLiteral(":idData"), QVariant(d->id().value()));
-                ok = query.exec();
+                ok = pdmdbRun(query);
             }
             if (!ok) {
                 error = QCoreApplication::translate("PdmDbDataDAO", "Erro removendo indicações de dados inválidos:\n%1")
@@ -532,7 +529,7 @@ bool PdmDbDataDAO::insertInvDataAux(QSqlDatabase &connection, const PdmSharedDat
         if (!mask.testBit(i))
             continue;
         query.bindValue(QStringLiteral(":line"), QVariant(int(i)));
-        ok = query.exec();
+        ok = pdmdbRun(query);
         if (ok && i % 1000 == 0)
             PdmDbProcessEvents();
     }
@@ -619,7 +616,7 @@ bool PdmDbDataDAO::loadList(QSqlDatabase &connection, PdmDb *db, const PdmDbData
         bool ok = query.prepare(QStringLiteral("SELECT line FROM InvalidCurveData WHERE idData = :idData"));
         if (ok) {
             query.bindValue(QStringLiteral(":idData"), QVariant(object->id().value()));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbDataDAO", "Erro carregando dados de informações inválidas:\n%1")
@@ -667,7 +664,7 @@ PdmSharedData PdmDbDataDAO::loadAux(QSqlDatabase &connection, PdmDb *db, PdmId d
             "SELECT idCurve, idIndex, idCurveGroup FROM CurveIndexData WHERE idData = :idData"));
         if (ok) {
             query.bindValue(QStringLiteral(":idData"), QVariant(dataId.value()));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbDataDAO", "Erro buscando curva/indice associado ao dado:\n%1")

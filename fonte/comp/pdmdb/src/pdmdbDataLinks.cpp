@@ -26,7 +26,7 @@ bool pdmdbRunKeyed(QSqlQuery &query, const QString &sql, const QString &key, Pdm
     bool ok = query.prepare(sql);
     if (ok) {
         query.bindValue(key, pdmdbId(id));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok)
         error = pdmdbOwnerError(context, message, query);
@@ -70,7 +70,7 @@ bool pdmdbDeleteIds(QSqlDatabase &connection, const QString &sql, const QList<Pd
     bool ok = query.prepare(sql);
     for (qsizetype i = 0; ok && i < ids.size(); ++i) {
         query.bindValue(QStringLiteral(":idData"), pdmdbId(ids.at(i)));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = pdmdbOwnerError(context, message, query);
@@ -102,7 +102,7 @@ bool pdmdbInsertDataLinks(QSqlDatabase &connection, const PdmDbLinkOwner &owner,
         query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbOptionalId(groupId));
         for (const PdmId dataId : dataIds) {
             query.bindValue(QStringLiteral(":idData"), pdmdbId(dataId));
-            if (!(ok = query.exec()))
+            if (!(ok = pdmdbRun(query)))
                 break;
         }
     }

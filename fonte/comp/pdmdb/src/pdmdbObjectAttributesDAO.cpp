@@ -224,7 +224,7 @@ bool PdmDbObjectAttributesDAO::load(QSqlDatabase &connection, PdmBaseObject *obj
     bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":id"), pdmdbId(object->id()));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbObjectAttributesDAO",
@@ -278,7 +278,7 @@ bool PdmDbObjectAttributesDAO::insert(QSqlDatabase &connection,
         query.bindValue(QStringLiteral(":id"), pdmdbId(object->id()));
         query.bindValue(QStringLiteral(":name"), it.key());
         query.bindValue(QStringLiteral(":value"), stored);
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbObjectAttributesDAO",

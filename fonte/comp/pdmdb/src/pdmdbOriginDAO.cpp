@@ -57,7 +57,7 @@ PdmSharedOrigin pdmdbOriginDAOLoad(QSqlDatabase &connection, PdmDb *db, bool laz
             "WHERE id = :id"));
         if (ok) {
             query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbOriginDAO",
@@ -151,7 +151,7 @@ bool PdmDbOriginDAO::originExists(QSqlDatabase &connection, const PdmSharedOrigi
     bool ok = query.prepare(QStringLiteral("SELECT id FROM Origin WHERE id = :id"));
     if (ok) {
         query.bindValue(QStringLiteral(":id"), pdmdbId(origin->id()));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbOriginDAO",
@@ -195,7 +195,7 @@ bool PdmDbOriginDAO::removeUnused(QSqlDatabase &connection, QVariantList &ids, Q
     bool ok = removal.prepare(QStringLiteral("DELETE FROM Origin WHERE id = :id"));
     if (ok) {
         removal.bindValue(QStringLiteral(":id"), ids);
-        ok = removal.execBatch();
+        ok = pdmdbRunBatch(removal);
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbOriginDAO",

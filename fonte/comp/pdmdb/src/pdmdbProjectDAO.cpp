@@ -99,7 +99,7 @@ PdmSharedProject PdmDbProjectDAO::load(QSqlDatabase &connection, PdmDb *db, bool
             "SELECT name, description, idOrigin, idAttributeGroup FROM Project WHERE id = :id"));
         if (ok) {
             query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbProjectDAO",

@@ -3,6 +3,7 @@
 #include "pdmdb.h"
 
 #include "callStack.h"
+#include "pdmdbStatement.h"
 #include "pdmAttributeGroup.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -72,7 +73,7 @@ bool pdmdbQueryGroup(PdmDb *db, PdmId ownerId, const QList<PdmHandle<T>> &handle
     if (ok) {
         query.bindValue(ownerParameter, QVariant(ownerId.value()));
         query.bindValue(QStringLiteral(":name"), name);
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         pdmdbQuerySetError(error, QCoreApplication::translate("PdmDbQuery", failure)
@@ -212,7 +213,7 @@ bool PdmDbQuery::findCurve(PdmDataManager *manager, const QVariantList &argument
                                            "WHERE Curve.id = :curveId "));
     if (ok) {
         query.bindValue(QStringLiteral(":curveId"), QVariant(curveId.value()));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         pdmdbQuerySetError(error, QCoreApplication::translate("PdmDbQuery",

@@ -1,11 +1,10 @@
 #include "pdmdbReadScope.h"
 
 #include "callStack.h"
+#include "pdmdbStatement.h"
 
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
 
 #include <sqlite3.h>
 
@@ -16,14 +15,6 @@ QHash<sqlite3 *, PdmDbReadScope *> &pdmdbReadScopes()
 {
     static QHash<sqlite3 *, PdmDbReadScope *> scopes;
     return scopes;
-}
-
-sqlite3 *pdmdbReadScopeHandle(QSqlDatabase &connection)
-{
-    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 void pdmdbReadScopeCommit(sqlite3 *handle)
@@ -39,7 +30,7 @@ void pdmdbReadScopeCommit(sqlite3 *handle)
 PdmDbReadScope::PdmDbReadScope(QSqlDatabase &connection)
 {
     CALL_STACK_SCOPE("PdmDbReadScope::PdmDbReadScope");
-    sqlite3 *native = pdmdbReadScopeHandle(connection);
+    sqlite3 *native = pdmdbNativeHandle(connection.driver());
     if (!native || !sqlite3_get_autocommit(native) || pdmdbReadScopes().contains(native))
         return;
     // Deferred: the shared lock is taken by the first read and kept until the end.
@@ -61,7 +52,7 @@ PdmDbReadScope::~PdmDbReadScope()
 void PdmDbReadScope::endOpenScope(QSqlDatabase &connection)
 {
     CALL_STACK_SCOPE("PdmDbReadScope::endOpenScope");
-    sqlite3 *native = pdmdbReadScopeHandle(connection);
+    sqlite3 *native = pdmdbNativeHandle(connection.driver());
     PdmDbReadScope *scope = native ? pdmdbReadScopes().take(native) : nullptr;
     if (!scope)
         return;

@@ -2,6 +2,7 @@
 
 #include "pdmdbKeptQuery.h"
 #include "pdmdbReadScope.h"
+#include "pdmdbStatement.h"
 
 #include "callStack.h"
 
@@ -23,13 +24,6 @@ namespace {
 // Process-wide: a connection name is never reused while the program runs.
 int pdmdbSQLiteConnectionCounter = 1;
 
-sqlite3 *pdmdbSQLiteHandleOf(const QSqlDatabase &connection)
-{
-    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 }
 
 PdmDbSQLite::PdmDbSQLite(const QString &fileName, PdmDataManager *dataManager)
@@ -122,12 +116,11 @@ bool PdmDbSQLite::copyOpenDatabase(const QString &target, QString &error)
     QSqlDatabase from = getConnection(error);
     if (!from.isValid())
         return false;
-    const QVariant handle = from.driver() ? from.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+    sqlite3 *sourceHandle = pdmdbNativeHandle(from.driver());
+    if (!sourceHandle) {
         error = tr("Erro copiando base de dados: conexão SQLite indisponível");
         return false;
     }
-    sqlite3 *sourceHandle = *static_cast<sqlite3 *const *>(handle.constData());
     // Uncommitted pages are only in this connection's cache: neither copy would hold them.
     if (sqlite3_txn_state(sourceHandle, "main") == SQLITE_TXN_WRITE) {
         error = tr("Erro copiando base de dados para %1:\n%2")
@@ -296,12 +289,12 @@ bool PdmDbSQLite::clearDatabase(QSqlDatabase &connection, QString &error)
         // is one we know.
         QSqlQuery query(connection);
         if (isGroupDataTableName(table)) {
-            if (!query.exec(QStringLiteral("DROP TABLE ") + quotedIdentifier(table))) {
+            if (!pdmdbRunText(query, QStringLiteral("DROP TABLE ") + quotedIdentifier(table))) {
                 error = tr("Erro removendo tabela %1:\n%2").arg(table, query.lastError().text());
                 return false;
             }
         } else if (known.contains(table)) {
-            if (!query.exec(QStringLiteral("DELETE FROM ") + quotedIdentifier(table))) {
+            if (!pdmdbRunText(query, QStringLiteral("DELETE FROM ") + quotedIdentifier(table))) {
                 error = tr("Erro removendo dados da tabela %1:\n%2")
                             .arg(table, query.lastError().text());
                 return false;
@@ -393,7 +386,7 @@ bool PdmDbSQLite::checkFileInPlace(QSqlDatabase &connection, QString &error)
     int moved = 0;
     if (!QFileInfo::exists(m_fileName)) {
         moved = 1;
-    } else if (sqlite3 *handle = pdmdbSQLiteHandleOf(connection)) {
+    } else if (sqlite3 *handle = pdmdbNativeHandle(connection.driver())) {
         if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
             moved = 0;
     }

@@ -16,6 +16,7 @@
 #include "pdmdbZoneDAO.h"
 
 #include "callStack.h"
+#include "pdmdbStatement.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
 #include "pdmCurve.h"
@@ -246,7 +247,7 @@ bool pdmdbSaveUpdatesSetParent(QSqlDatabase &connection, const PdmDbSaveUpdatesP
     if (ok) {
         query.bindValue(QStringLiteral(":parent"), QVariant(move.parent.value()));
         query.bindValue(QStringLiteral(":id"), QVariant(move.child.value()));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok)
         error = QCoreApplication::translate("PdmDb", "Erro atualizando a base de dados:\n%1").arg(query.lastError().text());
@@ -732,7 +733,8 @@ bool PdmDb::saveWellUpdates(QSqlDatabase &connection, const PdmWellHandle &handl
         return false;
     if (pdmdbSaveUpdatesChanged(well.data())) {
         const bool ok = well->isNew() ? PdmDbWellDAO::insert(connection, well, error)
-                                      : PdmDbWellDAO::update(connection, well, error);
+                                      : PdmDbWellDAO::update(connection, well, error)
+                                            && PdmDbSectionDAO::followWell(connection, well, error);
         if (!ok)
             return false;
     }
@@ -994,7 +996,7 @@ bool PdmDb::clearUniqueValues(QSqlDatabase &connection, const PdmIdList &ids,
     if (ok) {
         query.bindValue(QStringLiteral(":name"), names);
         query.bindValue(QStringLiteral(":id"), boundIds);
-        ok = query.execBatch();
+        ok = pdmdbRunBatch(query);
     }
     if (!ok) {
         error = tr("Erro atualizando valores UNIQUE para tabela %1, coluna %2:\n%3")

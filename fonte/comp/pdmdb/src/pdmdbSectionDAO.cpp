@@ -138,7 +138,7 @@ bool PdmDbSectionDAO::loadProjectSectionList(QSqlDatabase &connection, PdmId idP
         query, QStringLiteral("SELECT id FROM Section WHERE idProject = :idProject"));
     if (ok) {
         query.bindValue(QStringLiteral(":idProject"), pdmdbId(idProject));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = pdmdbSectionDAOText("Erro carregando identificadores das seções do projeto:\n%1")
@@ -184,7 +184,7 @@ bool PdmDbSectionDAO::insertVertexes(QSqlDatabase &connection, const PdmSharedSe
         query.bindValue(QStringLiteral(":name"), name);
         query.bindValue(QStringLiteral(":projection"), projection);
         query.bindValue(QStringLiteral(":idWell"), idWell);
-        ok = query.execBatch();
+        ok = pdmdbRunBatch(query);
     }
     if (!ok) {
         error = pdmdbSectionDAOText("Erro inserindo vértices da seção:\n%1")
@@ -192,6 +192,37 @@ bool PdmDbSectionDAO::insertVertexes(QSqlDatabase &connection, const PdmSharedSe
         return false;
     }
     return true;
+}
+
+bool PdmDbSectionDAO::followWell(QSqlDatabase &connection, const PdmSharedWell &well, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSectionDAO::followWell");
+    const quint32 state = well->state();
+    QStringList columns;
+    if (state & PdmWell::PositionBit)
+        columns << QStringLiteral("x = :x") << QStringLiteral("y = :y");
+    if (state & PdmWell::NameBit)
+        columns << QStringLiteral("name = :name");
+    // The projection is one of the well's free attributes.
+    if (state & PdmObject::ObjectAttributesChangedBit)
+        columns << QStringLiteral("projection = :projection");
+    if (columns.isEmpty())
+        return true;
+    const QString sql = QStringLiteral("UPDATE SectionVertex SET %1 WHERE idWell = :idWell").arg(columns.join(QStringLiteral(", ")));
+    return pdmdbExec(
+        connection, sql,
+        [&](QSqlQuery &query) {
+            if (state & PdmWell::PositionBit) {
+                query.bindValue(QStringLiteral(":x"), well->x());
+                query.bindValue(QStringLiteral(":y"), well->y());
+            }
+            if (state & PdmWell::NameBit)
+                query.bindValue(QStringLiteral(":name"), well->name());
+            if (state & PdmObject::ObjectAttributesChangedBit)
+                query.bindValue(QStringLiteral(":projection"), well->projection());
+            query.bindValue(QStringLiteral(":idWell"), pdmdbId(well->id()));
+        },
+        pdmdbSectionDAOText("Erro atualizando vértices da seção no poço:\n%1"), error);
 }
 
 bool PdmDbSectionDAO::updateVertexes(QSqlDatabase &connection, const PdmSharedSection &section,
@@ -219,7 +250,7 @@ bool PdmDbSectionDAO::loadVertexes(QSqlDatabase &connection, PdmDb *db, bool laz
                               "idSection = :id ORDER BY vorder"));
     if (ok) {
         query.bindValue(QStringLiteral(":id"), pdmdbId(section->id()));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = pdmdbSectionDAOText("Erro carregando vértices da seção:\n%1")
@@ -269,7 +300,7 @@ PdmSharedSection PdmDbSectionDAO::load(QSqlDatabase &connection, PdmDb *db, bool
                                   "idProject FROM Section WHERE id = :id"));
         if (ok) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(id));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = pdmdbSectionDAOText("Erro carregando dados da seção:\n%1")

@@ -85,7 +85,7 @@ bool PdmDbSemanticDAO::loadAll(QSqlDatabase &connection, PdmDb *db, bool lazy, Q
         "SELECT id, tag, name, dataType, description, unitCategory, defaultUnit, systemUseOnly, "
         "createdByUser, associationType, referenceCount, idSemanticFather, unitAdjScript FROM "
         "Semantic"));
-    ok = ok && catalogue.exec();
+    ok = ok && pdmdbRun(catalogue);
     if (!ok) {
         error = QCoreApplication::translate("PdmDbSemanticDAO", "Erro carregando semânticas:\n%1")
                     .arg(catalogue.lastError().text());
@@ -115,7 +115,7 @@ bool PdmDbSemanticDAO::loadAll(QSqlDatabase &connection, PdmDb *db, bool lazy, Q
         semantic->setReferenceCount(catalogue.value(10).toInt());
 
         mnemonics.bindValue(QStringLiteral(":id"), QVariant(id.value()));
-        if (!mnemonics.exec()) {
+        if (!pdmdbRun(mnemonics)) {
             error = QCoreApplication::translate("PdmDbSemanticDAO",
                                                 "Erro carregando mnemônicos da semântica:\n%1")
                         .arg(mnemonics.lastError().text());
@@ -269,7 +269,7 @@ bool PdmDbSemanticDAO::insertMnem(QSqlDatabase &connection, const PdmSharedSeman
     if (ok) {
         query.bindValue(QStringLiteral(":idSemantic"), ids);
         query.bindValue(QStringLiteral(":mnem"), texts);
-        ok = query.execBatch();
+        ok = pdmdbRunBatch(query);
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbSemanticDAO",
@@ -289,7 +289,7 @@ bool PdmDbSemanticDAO::updateMnem(QSqlDatabase &connection, const PdmSharedSeman
         bool ok = query.prepare(QStringLiteral("DELETE FROM SemanticMnem WHERE idSemantic = :id"));
         if (ok) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(semantic->id()));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate(

@@ -3,10 +3,234 @@
 #include "callStack.h"
 #include "pdmdbKeptQuery.h"
 
+#include <QDir>
+#include <QHash>
 #include <QMetaType>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
+
+namespace {
+
+QHash<sqlite3 *, PdmDbWriteWatch *> &pdmdbWriteWatches()
+{
+    static QHash<sqlite3 *, PdmDbWriteWatch *> watches;
+    return watches;
+}
+
+// The watch of the connection a query runs on.
+PdmDbWriteWatch *pdmdbWatchOf(const QSqlQuery &query)
+{
+    return PdmDbWriteWatch::of(pdmdbNativeHandle(query.driver()));
+}
+
+void pdmdbKeepFailure(PdmDbWriteWatch *watch, const QSqlError &failure)
+{
+    if (watch)
+        watch->note(failure.nativeErrorCode().toInt(), failure.text());
+}
+
+} // namespace
+
+sqlite3 *pdmdbNativeHandle(const QSqlDriver *driver)
+{
+    CALL_STACK_SCOPE("pdmdbNativeHandle");
+    const QVariant handle = driver ? driver->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+namespace {
+
+// The one way a statement of a write runs: not at all once the write failed, and a failure
+// kept for the transaction's verdict.
+template<typename Run>
+bool pdmdbRunWatched(QSqlQuery &query, Run run)
+{
+    PdmDbWriteWatch *watch = pdmdbWatchOf(query);
+    if (watch && watch->failed())
+        return false;
+    const bool ok = run();
+    if (!ok)
+        pdmdbKeepFailure(watch, query.lastError());
+    return ok;
+}
+
+} // namespace
+
+bool pdmdbRun(QSqlQuery &query)
+{
+    CALL_STACK_SCOPE("pdmdbRun");
+    return pdmdbRunWatched(query, [&query] { return query.exec(); });
+}
+
+bool pdmdbRunBatch(QSqlQuery &query)
+{
+    CALL_STACK_SCOPE("pdmdbRunBatch");
+    return pdmdbRunWatched(query, [&query] { return query.execBatch(); });
+}
+
+bool pdmdbRunText(QSqlQuery &query, const QString &sql)
+{
+    CALL_STACK_SCOPE("pdmdbRunText");
+    return pdmdbRunWatched(query, [&query, &sql] { return query.exec(sql); });
+}
+
+bool pdmdbNativeMayRun(sqlite3 *handle)
+{
+    CALL_STACK_SCOPE("pdmdbNativeMayRun");
+    const PdmDbWriteWatch *watch = PdmDbWriteWatch::of(handle);
+    return !watch || !watch->failed();
+}
+
+void pdmdbNativeRan(sqlite3 *handle, int rc)
+{
+    CALL_STACK_SCOPE("pdmdbNativeRan");
+    PdmDbWriteWatch *watch = PdmDbWriteWatch::of(handle);
+    if (watch && rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        watch->note(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PdmDbWriteWatch::PdmDbWriteWatch(QSqlDatabase &connection)
+    : m_handle(pdmdbNativeHandle(connection.driver()))
+{
+    CALL_STACK_SCOPE("PdmDbWriteWatch::PdmDbWriteWatch");
+    if (!m_handle)
+        return;
+    pdmdbWriteWatches().insert(m_handle, this);
+    sqlite3_commit_hook(m_handle, &PdmDbWriteWatch::commitHook, this);
+    sqlite3_rollback_hook(m_handle, &PdmDbWriteWatch::rollbackHook, this);
+}
+
+PdmDbWriteWatch::~PdmDbWriteWatch()
+{
+    CALL_STACK_SCOPE("PdmDbWriteWatch::~PdmDbWriteWatch");
+    if (!m_handle)
+        return;
+    sqlite3_commit_hook(m_handle, nullptr, nullptr);
+    sqlite3_rollback_hook(m_handle, nullptr, nullptr);
+    pdmdbWriteWatches().remove(m_handle);
+}
+
+PdmDbWriteWatch *PdmDbWriteWatch::of(sqlite3 *handle)
+{
+    CALL_STACK_SCOPE("PdmDbWriteWatch::of");
+    return handle ? pdmdbWriteWatches().value(handle) : nullptr;
+}
+
+int PdmDbWriteWatch::commitHook(void *watch)
+{
+    // Non-zero turns the commit into a rollback: a statement run after SQLite ended the
+    // transaction would otherwise commit alone.
+    return static_cast<PdmDbWriteWatch *>(watch)->m_committing ? 0 : 1;
+}
+
+void PdmDbWriteWatch::rollbackHook(void *watch)
+{
+    auto *self = static_cast<PdmDbWriteWatch *>(watch);
+    if (!self->m_ending)
+        self->m_lost = true;
+}
+
+bool PdmDbWriteWatch::lost() const
+{
+    CALL_STACK_SCOPE("PdmDbWriteWatch::lost");
+    // Once the watch ends the transaction itself, only what SQLite did before counts.
+    return m_lost || (!m_ending && m_handle && sqlite3_get_autocommit(m_handle));
+}
+
+bool PdmDbWriteWatch::failed() const
+{
+    CALL_STACK_SCOPE("PdmDbWriteWatch::failed");
+    return m_code != SQLITE_OK || lost();
+}
+
+void PdmDbWriteWatch::note(int code, const QString &text)
+{
+    CALL_STACK_SCOPE("PdmDbWriteWatch::note");
+    if (m_code != SQLITE_OK)
+        return;
+    // A driver's failure without a native code (a statement that did not prepare) still counts.
+    m_code = code != SQLITE_OK ? code : SQLITE_ERROR;
+    m_text = text;
+}
+
+bool PdmDbWriteWatch::commit(QSqlDatabase &connection, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbWriteWatch::commit");
+    if (!m_handle) {
+        if (connection.commit())
+            return true;
+        error = connection.lastError().text();
+        return false;
+    }
+    if (failed()) {
+        error = m_text.isEmpty() ? systemMessage() : m_text;
+        return false;
+    }
+    m_committing = true;
+    const bool ok = connection.commit();
+    m_committing = false;
+    if (ok && sqlite3_get_autocommit(m_handle))
+        return true;
+    // The driver's commit error carries no code: SQLite's last one is the commit's.
+    note(ok ? SQLITE_ERROR : sqlite3_extended_errcode(m_handle), connection.lastError().text());
+    error = m_text;
+    return false;
+}
+
+void PdmDbWriteWatch::rollback(QSqlDatabase &connection)
+{
+    CALL_STACK_SCOPE("PdmDbWriteWatch::rollback");
+    m_ending = true;
+    if (!m_handle || !sqlite3_get_autocommit(m_handle))
+        connection.rollback();
+}
+
+QString PdmDbWriteWatch::systemMessage() const
+{
+    CALL_STACK_SCOPE("PdmDbWriteWatch::systemMessage");
+    QString cause;
+    switch (m_code & 0xff) {
+    case SQLITE_FULL:
+        cause = tr("disco cheio");
+        break;
+    case SQLITE_IOERR:
+        cause = tr("erro de E/S");
+        break;
+    case SQLITE_NOMEM:
+        cause = tr("memória insuficiente");
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        cause = tr("a base de dados está em uso por outro programa");
+        break;
+    case SQLITE_READONLY:
+        cause = tr("a base de dados é somente leitura");
+        break;
+    case SQLITE_CANTOPEN:
+        // Within a write: the journal beside the database.
+        cause = tr("o diário da gravação não pôde ser criado no diretório da base de dados (somente leitura ou "
+                   "inacessível)");
+        break;
+    default:
+        if (lost())
+            cause = tr("a gravação foi interrompida pelo sistema");
+        break;
+    }
+    if (cause.isEmpty())
+        return QString();
+    const QString file = m_handle ? QString::fromUtf8(sqlite3_db_filename(m_handle, "main")) : QString();
+    return tr("Pdm: erro gravando a base de dados %1: %2.\nNada foi gravado e o projeto continua como "
+              "estava; resolva a causa e salve novamente.")
+        .arg(QDir::toNativeSeparators(file), cause);
+}
 
 QVariant pdmdbId(PdmId id)
 {
@@ -29,7 +253,7 @@ bool pdmdbRunPrepared(QSqlQuery &query, bool ok, const std::function<void(QSqlQu
     if (ok) {
         if (bind)
             bind(query);
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = errorText.arg(query.lastError().text());

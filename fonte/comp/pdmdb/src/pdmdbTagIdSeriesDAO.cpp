@@ -1,6 +1,7 @@
 #include "pdmdbTagIdSeriesDAO.h"
 
 #include "callStack.h"
+#include "pdmdbStatement.h"
 #include "pdmIdGenerator.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ bool PdmDbTagIdSeriesDAO::replace(QSqlDatabase &connection,
 {
     CALL_STACK_SCOPE("PdmDbTagIdSeriesDAO::replace");
     QSqlQuery query(connection);
-    if (!query.exec(QStringLiteral("DELETE FROM TagIdSeries"))) {
+    if (!pdmdbRunText(query, QStringLiteral("DELETE FROM TagIdSeries"))) {
         error = QCoreApplication::translate("PdmDbTagIdSeriesDAO", "Erro removendo TagIds:\n%1")
                     .arg(query.lastError().text());
         return false;
@@ -52,7 +53,7 @@ bool PdmDbTagIdSeriesDAO::replace(QSqlDatabase &connection,
     if (ok) {
         query.bindValue(QStringLiteral(":name"), names);
         query.bindValue(QStringLiteral(":value"), values);
-        ok = query.execBatch();
+        ok = pdmdbRunBatch(query);
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbTagIdSeriesDAO", "Erro criando TagIds:\n%1")

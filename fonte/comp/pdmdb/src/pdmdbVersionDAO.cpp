@@ -1,6 +1,7 @@
 #include "pdmdbVersionDAO.h"
 
 #include "callStack.h"
+#include "pdmdbStatement.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -26,7 +27,7 @@ bool PdmDbVersionDAO::create(QSqlDatabase &connection, const QString &schemaVers
     query.prepare(QStringLiteral("INSERT INTO Version (name, value) VALUES (:name, :value)"));
     query.bindValue(QStringLiteral(":name"), names);
     query.bindValue(QStringLiteral(":value"), values);
-    if (!query.execBatch()) {
+    if (!pdmdbRunBatch(query)) {
         error = QCoreApplication::translate("PdmDbVersionDAO",
                                             "Erro criando entrada da tabela de versões:\n%1")
                     .arg(query.lastError().text());
@@ -42,20 +43,26 @@ bool PdmDbVersionDAO::update(QSqlDatabase &connection, const QMap<QString, QStri
     if (versionMap.isEmpty())
         return true;
     QSqlQuery remove(connection);
-    remove.prepare(QStringLiteral("DELETE FROM Version WHERE name = :name"));
+    bool removed = remove.prepare(QStringLiteral("DELETE FROM Version WHERE name = :name"));
     QVariantList names;
     QVariantList values;
-    for (auto it = versionMap.constBegin(); it != versionMap.constEnd(); ++it) {
+    for (auto it = versionMap.constBegin(); removed && it != versionMap.constEnd(); ++it) {
         remove.bindValue(QStringLiteral(":name"), it.key());
-        remove.exec();
+        removed = pdmdbRun(remove);
         names << it.key();
         values << it.value();
+    }
+    if (!removed) {
+        error = QCoreApplication::translate("PdmDbVersionDAO",
+                                            "Erro atualizando entrada da tabela de versões:\n%1")
+                    .arg(remove.lastError().text());
+        return false;
     }
     QSqlQuery insert(connection);
     insert.prepare(QStringLiteral("INSERT INTO Version (name, value) VALUES (:name, :value)"));
     insert.bindValue(QStringLiteral(":name"), names);
     insert.bindValue(QStringLiteral(":value"), values);
-    if (!insert.execBatch()) {
+    if (!pdmdbRunBatch(insert)) {
         error = QCoreApplication::translate("PdmDbVersionDAO",
                                             "Erro atualizando entrada da tabela de versões:\n%1")
                     .arg(insert.lastError().text());

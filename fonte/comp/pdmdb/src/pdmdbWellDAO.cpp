@@ -146,7 +146,7 @@ bool PdmDbWellDAO::loadProjectWellList(QSqlDatabase &connection, PdmId idProject
         QStringLiteral("SELECT idWell FROM ProjectWell WHERE idProject = :idProject"));
     if (ok) {
         query.bindValue(QStringLiteral(":idProject"), QVariant(idProject.value()));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = QCoreApplication::translate(
@@ -179,7 +179,7 @@ PdmSharedWell PdmDbWellDAO::load(QSqlDatabase &connection, PdmDb *db, bool lazy,
         bool ok = kept.prepared();
         if (ok) {
             query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbWellDAO",

@@ -122,7 +122,7 @@ bool PdmDbZoneDAO::loadZoneList(QSqlDatabase &connection, PdmId idWell, PdmIdLis
     bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":idWell"), pdmdbId(idWell));
-        ok = query.exec();
+        ok = pdmdbRun(query);
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbZoneDAO",
@@ -155,7 +155,7 @@ PdmSharedZone PdmDbZoneDAO::load(QSqlDatabase &connection, PdmDb *db, bool lazy,
             "Zone WHERE id = :id"));
         if (ok) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(id));
-            ok = query.exec();
+            ok = pdmdbRun(query);
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbZoneDAO", "Erro carregando dados da zona:\n%1")

@@ -1,0 +1,71 @@
+#ifndef PROJECTLOCKFILE_H
+#define PROJECTLOCKFILE_H
+
+#include "zornaappExport.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The lock of a project database: a file beside the database's real file (symbolic links
+// resolved) naming the process that holds it, its machine and the database file's identity
+// (device and inode). A lock is judged by what it names: one whose program is gone on this
+// machine, one written before this machine last started, or one naming another file (the lock
+// of a copied folder) is not held; a lock in the folder that names this very file under another
+// name (the database renamed while open) is. What cannot be read is told with the file to remove.
+class ZORNAAPP_EXPORT ProjectLockFile
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectLockFile)
+
+public:
+    enum Outcome {
+        Locked,
+        // Held by a running program: message says by whom.
+        Held,
+        // A lock that cannot be read: message names the file to remove.
+        Unreadable,
+        // The folder takes no lock file (read-only place, full disk): reason says which.
+        Unavailable,
+        Failed
+    };
+
+    explicit ProjectLockFile(const QString &databaseFile);
+    ~ProjectLockFile();
+    ProjectLockFile(const ProjectLockFile &) = delete;
+    ProjectLockFile &operator=(const ProjectLockFile &) = delete;
+
+    // The lock file this database takes.
+    QString fileName() const { return m_fileName; }
+    // forOpen: the lock is taken to open the project; otherwise to write a new project or a
+    // save as into that place (the holder's message says which).
+    Outcome tryLock(bool forOpen = true);
+    bool isLocked() const { return m_locked; }
+    // Removes the lock file when it is still this one's.
+    void unlock();
+    // A lock taken before its database existed (a new project, a save as) names the file once
+    // it is there.
+    void recordIdentity();
+    // Why tryLock did not lock, in the user's words.
+    QString message() const { return m_message; }
+    // With Unavailable: whether the disk is full (else the place is read-only).
+    bool diskFull() const { return m_diskFull; }
+
+    // The database file's identity as a lock records it ("device:inode"); empty when the file
+    // cannot be read.
+    static QByteArray identityOf(const QString &file);
+
+private:
+    enum Verdict { Free, Live, Stale, Damaged };
+    Verdict judge(const QString &lockFile, bool sameName, QString *holder) const;
+    Outcome unavailable(bool diskFull);
+
+    QString m_databaseFile;
+    QString m_fileName;
+    QByteArray m_identity;
+    QByteArray m_contents;
+    bool m_locked = false;
+    bool m_diskFull = false;
+    bool m_forOpen = true;
+    QString m_message;
+};
+
+#endif

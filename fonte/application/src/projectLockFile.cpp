@@ -1,0 +1,281 @@
+#include "projectLockFile.h"
+
+#include "callStack.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString projectLockNative(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// What a lock file says: the first lines as QLockFile writes them, then the file's identity.
+struct ProjectLockInfo
+{
+    qint64 pid = 0;
+    QString application;
+    QString host;
+    QByteArray machine;
+    QByteArray boot;
+    QByteArray identity;
+};
+
+bool projectLockRead(const QString &file, ProjectLockInfo *info)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = in.read(4096).split('\n');
+    bool ok = false;
+    info->pid = lines.value(0).trimmed().toLongLong(&ok);
+    if (!ok || info->pid <= 0)
+        return false;
+    info->application = QString::fromUtf8(lines.value(1));
+    info->host = QString::fromUtf8(lines.value(2));
+    info->machine = lines.value(3);
+    info->boot = lines.value(4);
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("file "))
+            info->identity = line.mid(5).trimmed();
+    }
+    return true;
+}
+
+bool projectLockProcessRuns(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+bool projectLockFolderWritable(const QString &folder)
+{
+    return QFileInfo(folder).isWritable();
+}
+
+bool projectLockDiskFull(const QString &folder, int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        return true;
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.bytesAvailable() == 0;
+}
+
+QString projectLockHeldText(const QString &database, const QString &lockFile, const ProjectLockInfo &info,
+                            bool forOpen)
+{
+    QString user = QFileInfo(lockFile).owner();
+    if (user.isEmpty())
+        user = ProjectLockFile::tr("outro usuário");
+    QString text =
+        forOpen ? ProjectLockFile::tr("A base de dados %1 já está aberta por %2 no computador %3 (%4, processo %5) e não "
+                                      "será aberta aqui para gravação.\nFeche o projeto lá antes: duas janelas gravando o "
+                                      "mesmo projeto perderiam as alterações uma da outra.")
+                      .arg(projectLockNative(database), user, info.host, info.application)
+                      .arg(info.pid)
+                : ProjectLockFile::tr("A base de dados %1 está aberta ou sendo gravada por %2 no computador %3 (%4, processo "
+                                      "%5): o projeto não foi gravado nela.\nEscolha outro lugar, ou feche o projeto lá "
+                                      "antes.")
+                      .arg(projectLockNative(database), user, info.host, info.application)
+                      .arg(info.pid);
+    // A lock of this machine whose program is gone is taken over; one of another machine
+    // cannot be judged from here.
+    if (!info.host.isEmpty() && info.host != QSysInfo::machineHostName())
+        text += ProjectLockFile::tr("\nSe o projeto não está mais aberto em %1 (o programa parou sem fechá-lo), remova o "
+                                    "arquivo %2.")
+                    .arg(info.host, projectLockNative(lockFile));
+    return text;
+}
+
+} // namespace
+
+ProjectLockFile::ProjectLockFile(const QString &databaseFile)
+{
+    CALL_STACK_SCOPE("ProjectLockFile::ProjectLockFile");
+    // The real file: a symbolic link and its target take one lock.
+    const QString canonical = QFileInfo(databaseFile).canonicalFilePath();
+    m_databaseFile = canonical.isEmpty() ? QDir::cleanPath(databaseFile) : canonical;
+    m_fileName = m_databaseFile + QStringLiteral(".lock");
+}
+
+ProjectLockFile::~ProjectLockFile()
+{
+    CALL_STACK_SCOPE("ProjectLockFile::~ProjectLockFile");
+    unlock();
+}
+
+QByteArray ProjectLockFile::identityOf(const QString &file)
+{
+    CALL_STACK_SCOPE("ProjectLockFile::identityOf");
+    struct stat status;
+    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
+        return QByteArray();
+    return QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino));
+}
+
+ProjectLockFile::Verdict ProjectLockFile::judge(const QString &lockFile, bool sameName, QString *holder) const
+{
+    CALL_STACK_SCOPE("ProjectLockFile::judge");
+    const QFileInfo file(lockFile);
+    if (!file.exists() && !file.isSymLink())
+        return Free;
+    ProjectLockInfo info;
+    if (!file.isFile() || !projectLockRead(lockFile, &info))
+        return sameName ? Damaged : Free;
+    // A lock naming another file is not this database's (the lock of a copied folder); one
+    // naming none (an older program's, or taken before the file existed) is judged by its name.
+    if (info.identity.isEmpty() || m_identity.isEmpty()) {
+        if (!sameName)
+            return Free;
+    } else if (info.identity != m_identity) {
+        return sameName ? Stale : Free;
+    }
+    const bool local = info.host.isEmpty() || info.host == QSysInfo::machineHostName()
+                       || (!info.machine.isEmpty() && info.machine == QSysInfo::machineUniqueId());
+    if (local) {
+        // Written before this machine last started, or by a program that is gone.
+        if (!info.boot.isEmpty() && info.boot != QSysInfo::bootUniqueId())
+            return Stale;
+        if (!projectLockProcessRuns(info.pid))
+            return Stale;
+    }
+    *holder = projectLockHeldText(m_databaseFile, lockFile, info, m_forOpen);
+    return Live;
+}
+
+ProjectLockFile::Outcome ProjectLockFile::unavailable(bool diskFull)
+{
+    m_diskFull = diskFull;
+    m_message.clear();
+    return Unavailable;
+}
+
+ProjectLockFile::Outcome ProjectLockFile::tryLock(bool forOpen)
+{
+    CALL_STACK_SCOPE("ProjectLockFile::tryLock");
+    if (m_locked)
+        return Locked;
+    m_forOpen = forOpen;
+    m_message.clear();
+    m_diskFull = false;
+    m_identity = identityOf(m_databaseFile);
+    const QString folder = QFileInfo(m_databaseFile).path();
+
+    // The same file under another name, renamed while a window holds it.
+    if (!m_identity.isEmpty()) {
+        const QFileInfoList locks = QDir(folder).entryInfoList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden);
+        for (const QFileInfo &other : locks) {
+            if (other.absoluteFilePath() == m_fileName)
+                continue;
+            QString holder;
+            if (judge(other.absoluteFilePath(), false, &holder) == Live) {
+                m_message = holder;
+                return Held;
+            }
+        }
+    }
+
+    QString holder;
+    switch (judge(m_fileName, true, &holder)) {
+    case Live:
+        m_message = holder;
+        return Held;
+    case Damaged:
+        if (!projectLockFolderWritable(folder))
+            return unavailable(false);
+        m_message = tr("O arquivo de trava %1 da base de dados %2 não pôde ser lido (está vazio, danificado ou não é um "
+                       "arquivo comum): não se sabe se o projeto está aberto em outra janela.\nSe o projeto não está "
+                       "aberto em nenhum outro lugar, remova %1 e abra o projeto novamente.")
+                        .arg(projectLockNative(m_fileName), projectLockNative(m_databaseFile));
+        return Unreadable;
+    case Stale:
+        if (!QFile::remove(m_fileName)) {
+            if (!projectLockFolderWritable(folder))
+                return unavailable(false);
+            m_message = tr("Erro removendo o arquivo de trava %1, deixado por um programa que já não está aberto.")
+                            .arg(projectLockNative(m_fileName));
+            return Failed;
+        }
+        break;
+    case Free:
+        break;
+    }
+
+    m_contents = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                 + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
+                 + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n' + "file " + m_identity + '\n';
+    const QByteArray path = QFile::encodeName(m_fileName);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int failure = errno;
+        if (failure == EEXIST) {
+            // Another program took it in the meantime.
+            QString taker;
+            if (judge(m_fileName, true, &taker) == Live) {
+                m_message = taker;
+                return Held;
+            }
+        }
+        if (failure == EROFS || failure == EACCES || failure == EPERM || !projectLockFolderWritable(folder))
+            return unavailable(false);
+        if (projectLockDiskFull(folder, failure))
+            return unavailable(true);
+        m_message = tr("Erro criando o arquivo de trava %1 do projeto.").arg(projectLockNative(m_fileName));
+        return Failed;
+    }
+    const ssize_t written = ::write(fd, m_contents.constData(), size_t(m_contents.size()));
+    const int failure = written == ssize_t(m_contents.size()) ? 0 : (written < 0 ? errno : ENOSPC);
+    const bool closed = ::close(fd) == 0;
+    if (failure != 0 || !closed) {
+        // A lock without its contents could not be judged by anyone: none is left.
+        ::unlink(path.constData());
+        if (projectLockDiskFull(folder, failure != 0 ? failure : errno))
+            return unavailable(true);
+        m_message = tr("Erro criando o arquivo de trava %1 do projeto.").arg(projectLockNative(m_fileName));
+        return Failed;
+    }
+    m_locked = true;
+    return Locked;
+}
+
+void ProjectLockFile::recordIdentity()
+{
+    CALL_STACK_SCOPE("ProjectLockFile::recordIdentity");
+    if (!m_locked || !m_identity.isEmpty())
+        return;
+    const QByteArray identity = identityOf(m_databaseFile);
+    if (identity.isEmpty())
+        return;
+    const QByteArray contents = m_contents.left(m_contents.lastIndexOf("file ")) + "file " + identity + '\n';
+    QFile out(m_fileName);
+    // In place: the lock never goes away while it is rewritten.
+    if (out.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) && out.read(4096) == m_contents && out.seek(0)
+        && out.write(contents) == contents.size() && out.flush()) {
+        m_identity = identity;
+        m_contents = contents;
+    }
+}
+
+void ProjectLockFile::unlock()
+{
+    CALL_STACK_SCOPE("ProjectLockFile::unlock");
+    if (!m_locked)
+        return;
+    m_locked = false;
+    QFile in(m_fileName);
+    // Only this lock: a file someone put in its place after removing it stays.
+    if (in.open(QIODevice::ReadOnly) && in.read(4096) == m_contents) {
+        in.close();
+        QFile::remove(m_fileName);
+    }
+}

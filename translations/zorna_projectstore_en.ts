@@ -1,0 +1,116 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>PdmDbSectionDAO</name>
+    <message>
+        <source>Erro atualizando vértices da seção no poço:
+%1</source>
+        <translation>Error updating the section vertices on the well:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PdmDbTransaction</name>
+    <message>
+        <source>Erro durante execução de transação:
+%1</source>
+        <translation>Error while running a transaction:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PdmDbWriteWatch</name>
+    <message>
+        <source>Pdm: erro gravando a base de dados %1: %2.
+Nada foi gravado e o projeto continua como estava; resolva a causa e salve novamente.</source>
+        <translation>Pdm: error writing the database %1: %2.
+Nothing was written and the project is as it was; remove the cause and save again.</translation>
+    </message>
+    <message>
+        <source>a base de dados está em uso por outro programa</source>
+        <translation>the database is in use by another program</translation>
+    </message>
+    <message>
+        <source>a base de dados é somente leitura</source>
+        <translation>the database is read-only</translation>
+    </message>
+    <message>
+        <source>a gravação foi interrompida pelo sistema</source>
+        <translation>the save was interrupted by the system</translation>
+    </message>
+    <message>
+        <source>disco cheio</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>erro de E/S</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>memória insuficiente</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>o diário da gravação não pôde ser criado no diretório da base de dados (somente leitura ou inacessível)</source>
+        <translation>the save&apos;s journal could not be created in the database&apos;s folder (read-only or inaccessible)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDAO</name>
+    <message>
+        <source>A base de dados foi gravada por uma versão anterior do programa (esquema %1) e precisa ser atualizada para ser lida: abra o projeto, salve-o e tente novamente.</source>
+        <translation>The database was written by an earlier version of the program (schema %1) and must be updated to be read: open the project, save it and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLockFile</name>
+    <message>
+        <source>
+Se o projeto não está mais aberto em %1 (o programa parou sem fechá-lo), remova o arquivo %2.</source>
+        <translation>
+If the project is no longer open on %1 (the program stopped without closing it), remove the file %2.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 está aberta ou sendo gravada por %2 no computador %3 (%4, processo %5): o projeto não foi gravado nela.
+Escolha outro lugar, ou feche o projeto lá antes.</source>
+        <translation>The database %1 is open or being written by %2 on computer %3 (%4, process %5): the project was not written there.
+Choose another place, or close the project there first.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 já está aberta por %2 no computador %3 (%4, processo %5) e não será aberta aqui para gravação.
+Feche o projeto lá antes: duas janelas gravando o mesmo projeto perderiam as alterações uma da outra.</source>
+        <translation>The database %1 is already open by %2 on computer %3 (%4, process %5) and will not be opened here for writing.
+Close the project there first: two windows writing the same project would lose each other&apos;s changes.</translation>
+    </message>
+    <message>
+        <source>Erro criando o arquivo de trava %1 do projeto.</source>
+        <translation>Error creating the project&apos;s lock file %1.</translation>
+    </message>
+    <message>
+        <source>Erro removendo o arquivo de trava %1, deixado por um programa que já não está aberto.</source>
+        <translation>Error removing the lock file %1, left by a program that is no longer open.</translation>
+    </message>
+    <message>
+        <source>O arquivo de trava %1 da base de dados %2 não pôde ser lido (está vazio, danificado ou não é um arquivo comum): não se sabe se o projeto está aberto em outra janela.
+Se o projeto não está aberto em nenhum outro lugar, remova %1 e abra o projeto novamente.</source>
+        <translation>The lock file %1 of the database %2 could not be read (it is empty, damaged or not a regular file): whether the project is open in another window is unknown.
+If the project is not open anywhere else, remove %1 and open the project again.</translation>
+    </message>
+    <message>
+        <source>outro usuário</source>
+        <translation>another user</translation>
+    </message>
+</context>
+<context>
+    <name>SQLiteProjectDAO</name>
+    <message>
+        <source>O disco do diretório %1 do projeto está cheio: %2</source>
+        <translation>The disk of the project&apos;s folder %1 is full: %2</translation>
+    </message>
+    <message>
+        <source>O projeto da base de dados %1 foi aberto somente para leitura e não pode ser salvo.</source>
+        <translation>The project of the database %1 was opened only to be read and cannot be saved.</translation>
+    </message>
+</context>
+</TS>
