@@ -619,6 +619,7 @@ void TstDisplayViewerGeoPanels::mapLegendTexts()
         const SgColor c = scale->colorOfDivision(i);
         QCOMPARE(cells->item(i, 0)->background().color(), QColor(c.r(), c.g(), c.b()));
         QCOMPARE(cells->item(i, 1)->text(), QString::fromStdString(scale->formatValue(i)));
+        QCOMPARE(cells->item(i, 1)->text(), m_geo->cachedMapLoader("valores")->colorScaleText(i));
         QCOMPARE(cells->item(i, 2)->text(), QStringLiteral("a"));
         QCOMPARE(cells->item(i, 3)->text(), QString::fromStdString(scale->formatValue(i + 1)));
         QCOMPARE(cells->item(i, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));

@@ -48,6 +48,22 @@ QColor gradientEnd(bool last)
     return QColor(c.r(), c.g(), c.b());
 }
 
+// A three-band raster of size × size pixels of 10 m from (0, 0), or when it is to be
+// reprojected of 100 m from (500000, 7400000) in SAD69 / UTM 23S: its corner x0, y0 and the
+// factor k of its pixels over 10 m.
+void placeColourRaster(GisRaster *raster, int size, bool reprojected, double *x0, double *y0, double *k)
+{
+    *x0 = reprojected ? 500000 : 0;
+    *y0 = reprojected ? 7400000 : 0;
+    *k = reprojected ? 10 : 1;
+    raster->width = raster->height = size;
+    const double t[6] = {*x0, 10 * *k, 0, *y0 + 10 * size * *k, 0, -10 * *k};
+    std::copy(t, t + 6, raster->transform);
+    if (reprojected)
+        raster->wkt = utmWkt(29193);
+    raster->bands = 3;
+}
+
 // The canvas colour at a world point of the canvas's window.
 QColor probe(const SgTestCanvas &canvas, double x1, double x2, double y1, double y2, double wx, double wy)
 {
@@ -188,8 +204,12 @@ private slots:
     void tipsOffThePixels();
     void gridValuesAsTheFileStates_data();
     void gridValuesAsTheFileStates();
+    void wideIntegersColouredApart_data();
+    void wideIntegersColouredApart();
     void deepNoDataKeptApart_data();
     void deepNoDataKeptApart();
+    void wideColourNoDataKeptApart_data();
+    void wideColourNoDataKeptApart();
     void categoriesMagnifiedWithoutBlending_data();
     void categoriesMagnifiedWithoutBlending();
     void sideFilesSeen_data();
@@ -757,6 +777,98 @@ void TstMapImage::gridValuesAsTheFileStates()
     setGeoDataWarningSink(nullptr);
 }
 
+void TstMapImage::wideIntegersColouredApart_data()
+{
+    // 20 runs of 4 pixels, base + 0 .. base + 19 from west to east (written as integers); the
+    // no-data value, if any, is base + 1.
+    QTest::addColumn<int>("type");
+    QTest::addColumn<quint64>("base"); // an int64's bits for a signed type
+    QTest::addColumn<bool>("noData");
+    // A map larger than its copy may be (2·10^7 pixels, sparse: the rest no-data), seen closer
+    // than its copy: drawn from the file's own pixels.
+    QTest::addColumn<bool>("large");
+    // The legend's bounds of its first class and the last one's upper bound (classes 0.95
+    // wide from the smallest value); empty: as the colour scale writes them.
+    QTest::addColumn<QStringList>("bounds");
+    // Beyond 2^53 a double rounds all 20 to one number (its step there is 256 or 2048).
+    const quint64 near60 = quint64(1) << 60, near63 = quint64(1) << 63;
+    const QStringList bounds60{"1152921504606846976", "1152921504606846976.95", "1152921504606846995"};
+    const QStringList bounds63{"9223372036854775808", "9223372036854775808.95", "9223372036854775827"};
+    QTest::newRow("64-bit integers near 2^60") << int(GDT_Int64) << near60 << false << false << bounds60;
+    QTest::newRow("64-bit integers near -2^62")
+        << int(GDT_Int64) << quint64(-(qint64(1) << 62)) << false << false
+        << QStringList{"-4611686018427387904", "-4611686018427387903.05", "-4611686018427387885"};
+    QTest::newRow("unsigned 64-bit integers near 2^63, no-data 2^63 + 1")
+        << int(GDT_UInt64) << near63 << true << false << bounds63;
+    QTest::newRow("64-bit integers near 2^60, no-data 2^60 + 1, zoomed into a large map")
+        << int(GDT_Int64) << near60 << true << true << bounds60;
+    QTest::newRow("unsigned 64-bit integers near 2^63, no-data 2^63 + 1, zoomed into a large map")
+        << int(GDT_UInt64) << near63 << true << true << bounds63;
+    // Ordinary ranges, drawn through doubles as before.
+    QTest::newRow("16-bit integers 0..19") << int(GDT_Int16) << quint64(0) << false << false << QStringList();
+    QTest::newRow("64-bit integers 1000..1019, no-data 1001")
+        << int(GDT_Int64) << quint64(1000) << true << false << QStringList();
+}
+
+// A grid of 64-bit integers is stretched from its smallest to its largest value in integers:
+// 20 neighbouring values take the scale's 20 colours in order, only the no-data value is
+// white, and the legend's classes are bounded by those values, however far beyond 2^53 they lie.
+void TstMapImage::wideIntegersColouredApart()
+{
+    QFETCH(int, type);
+    QFETCH(quint64, base);
+    QFETCH(bool, noData);
+    QFETCH(bool, large);
+    QFETCH(QStringList, bounds);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    GisRaster raster;
+    raster.width = large ? 5000 : 80;
+    raster.height = large ? 4000 : 4;
+    raster.writtenWidth = 80;
+    raster.writtenHeight = 4;
+    if (large)
+        raster.options = QStringList{"TILED=YES", "SPARSE_OK=TRUE"};
+    const double x0 = large ? 500000 : 0, top = large ? 7400000 : 4;
+    const double t[6] = {x0, 1, 0, top, 0, -1};
+    std::copy(t, t + 6, raster.transform);
+    raster.type = GDALDataType(type);
+    raster.value = [=](int, int x, int) { return double(base + quint64(x / 4)); };
+    raster.wideValue = [=](int, int x, int) { return uint64_t(base + quint64(x / 4)); };
+    raster.hasNoData = raster.hasWideNoData = noData;
+    raster.noData = double(base + 1);
+    raster.wideNoData = base + 1;
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("wide_%1_%2_%3.tif").arg(type).arg(base).arg(large)));
+    QVERIFY(!path.isEmpty());
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("W", path, QString(), QString(), QString(), nullptr,
+                                                    m_dir.filePath("maps"), nullptr, &ok));
+    QVERIFY2(ok, qPrintable(warnings.join('\n')));
+    QCOMPARE(loader->copyDecimated(), large);
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    SgTestCanvas canvas(400, 40, x0 - 10, x0 + 90, top - 5, top + 1);
+    image->draw(canvas.painter.get());
+    const SgColorScale scale;
+    QCOMPARE(scale.numDivs(), 20);
+    for (int k = 0; k < 20; ++k) {
+        const SgColor c = scale.colorOfDivision(k);
+        const QColor expected = noData && k == 1 ? QColor(Qt::white) : QColor(c.r(), c.g(), c.b());
+        const QColor drawn = probe(canvas, x0 - 10, x0 + 90, top - 5, top + 1, x0 + 4 * k + 2, top - 2);
+        QCOMPARE(drawn.name() + QStringLiteral(" at %1").arg(k), expected.name() + QStringLiteral(" at %1").arg(k));
+    }
+    SgColorScale *legend = loader->colorScale();
+    QVERIFY(legend);
+    QCOMPARE(legend->numDivs(), 20);
+    const QStringList shown{loader->colorScaleText(0), loader->colorScaleText(1), loader->colorScaleText(20)};
+    if (bounds.isEmpty()) {
+        for (int mark : {0, 1, 20})
+            bounds << QString::fromStdString(legend->formatValue(mark));
+    }
+    QCOMPARE(shown, bounds);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
+}
+
 void TstMapImage::deepNoDataKeptApart_data()
 {
     QTest::addColumn<bool>("reprojected");
@@ -772,14 +884,9 @@ void TstMapImage::deepNoDataKeptApart()
     QFETCH(bool, reprojected);
     QStringList warnings;
     setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
-    const double x0 = reprojected ? 500000 : 0, y0 = reprojected ? 7400000 : 0, k = reprojected ? 10 : 1;
     GisRaster raster;
-    raster.width = raster.height = 40;
-    const double t[6] = {x0, 10 * k, 0, y0 + 400 * k, 0, -10 * k};
-    std::copy(t, t + 6, raster.transform);
-    if (reprojected)
-        raster.wkt = utmWkt(29193);
-    raster.bands = 3;
+    double x0 = 0, y0 = 0, k = 1;
+    placeColourRaster(&raster, 40, reprojected, &x0, &y0, &k);
     raster.type = GDT_UInt16;
     raster.options = QStringList{"PHOTOMETRIC=RGB"};
     raster.hasNoData = true;
@@ -809,6 +916,62 @@ void TstMapImage::deepNoDataKeptApart()
     QCOMPARE(at(50, 200), QColor(Qt::white));
     QCOMPARE(mapImageTipText(image.get(), x0 + 160 * k, y0 + 200 * k), QStringLiteral("RGB [1000;1000;1000]"));
     QCOMPARE(mapImageTipText(image.get(), x0 + 50 * k, y0 + 200 * k), QStringLiteral("NoData"));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    setGeoDataWarningSink(nullptr);
+}
+
+void TstMapImage::wideColourNoDataKeptApart_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<quint64>("noData"); // an int64's bits for a signed type
+    QTest::addColumn<bool>("reprojected");
+    const quint64 near60 = (quint64(1) << 60) + 1, near63 = (quint64(1) << 63) + 1;
+    QTest::newRow("unsigned 64-bit bands, drawn from the file") << int(GDT_UInt64) << near63 << false;
+    QTest::newRow("unsigned 64-bit bands, reprojected") << int(GDT_UInt64) << near63 << true;
+    QTest::newRow("64-bit bands, drawn from the file") << int(GDT_Int64) << near60 << false;
+    QTest::newRow("64-bit bands, reprojected") << int(GDT_Int64) << near60 << true;
+}
+
+// Three 64-bit integer bands drawn as colour, the no-data value beyond 2^53 in every band: a
+// pixel one above it in every band (a double holds both as one number) is drawn and tipped
+// with its own integers; only the no-data pixels are transparent.
+void TstMapImage::wideColourNoDataKeptApart()
+{
+    QFETCH(int, type);
+    QFETCH(quint64, noData);
+    QFETCH(bool, reprojected);
+    QStringList warnings;
+    setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
+    GisRaster raster;
+    double x0 = 0, y0 = 0, k = 1;
+    placeColourRaster(&raster, 30, reprojected, &x0, &y0, &k);
+    raster.type = GDALDataType(type);
+    raster.hasWideNoData = true;
+    raster.wideNoData = noData;
+    // Columns: no-data, then 0 (black: the bands' minimum), then no-data + 1 (white: their maximum).
+    raster.wideValue = [=](int, int x, int) { return x < 10 ? noData : x < 20 ? quint64(0) : noData + 1; };
+    const QString path = raster.write(m_dir.filePath(QStringLiteral("widecolour_%1_%2.tif").arg(type).arg(reprojected)));
+    QVERIFY(!path.isEmpty());
+    bool ok = false;
+    GeoDataMapLoaderPtr loader(new GeoDataMapLoader("C", path, raster.wkt, reprojected ? utmWkt(31983) : QString(),
+                                                    QString(), nullptr, m_dir.filePath("maps"), nullptr, &ok));
+    QVERIFY2(ok, qPrintable(warnings.join('\n')));
+    QVERIFY(loader->isRgb());
+    std::unique_ptr<MapImage> image(loader->createMapImage());
+    const double cx1 = x0 - 50 * k, cx2 = x0 + 350 * k, cy1 = y0 - 50 * k, cy2 = y0 + 350 * k;
+    SgTestCanvas canvas(100, 100, cx1, cx2, cy1, cy2);
+    // Transparent pixels show the canvas, apart from the white of the bands' maximum.
+    canvas.painter->screenImage()->fill(Qt::magenta);
+    image->draw(canvas.painter.get());
+    auto at = [&](double wx) { return probe(canvas, cx1, cx2, cy1, cy2, x0 + wx * k, y0 + 150 * k); };
+    QCOMPARE(at(50), QColor(Qt::magenta));
+    QCOMPARE(at(150), QColor(Qt::black));
+    QCOMPARE(at(250), QColor(Qt::white));
+    const QString above = type == GDT_Int64 ? QString::number(qint64(noData + 1)) : QString::number(noData + 1);
+    auto tip = [&](double wx) { return mapImageTipText(image.get(), x0 + wx * k, y0 + 150 * k); };
+    QCOMPARE(tip(50), QStringLiteral("NoData"));
+    QCOMPARE(tip(150), QStringLiteral("RGB [0;0;0]"));
+    QCOMPARE(tip(250), QStringLiteral("RGB [%1;%1;%1]").arg(above));
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     setGeoDataWarningSink(nullptr);
 }

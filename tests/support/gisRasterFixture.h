@@ -11,6 +11,8 @@
 
 #include <gdal_priv.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -28,6 +30,16 @@ struct GisRaster
     double noData = 0;
     // The value of band b (from 1) at column x, line y of the file.
     std::function<double(int b, int x, int y)> value = [](int, int x, int y) { return x + 10.0 * y; };
+    // For GDT_Int64 and GDT_UInt64, when set: the cells as the integers themselves (a double
+    // holds none exactly beyond 2^53; an int64 as its bits), instead of value; and the no-data
+    // value so, instead of noData.
+    std::function<uint64_t(int b, int x, int y)> wideValue;
+    bool hasWideNoData = false;
+    uint64_t wideNoData = 0;
+    // Only the first writtenWidth × writtenHeight cells are written (0: all of them): with
+    // TILED=YES and SPARSE_OK=TRUE a large raster stays a small file, its other cells reading
+    // as its no-data value (0 without one).
+    int writtenWidth = 0, writtenHeight = 0;
 
     // The file at path through the driver (a driver without Create goes through a GTiff in
     // memory and CreateCopy); empty when GDAL fails.
@@ -56,16 +68,31 @@ struct GisRaster
         if (!wkt.isEmpty())
             dataset->SetProjection(wkt.toUtf8().constData());
         bool written = true;
-        std::vector<double> line(size_t(width) * size_t(height));
+        const int ww = writtenWidth > 0 ? std::min(writtenWidth, width) : width;
+        const int wh = writtenHeight > 0 ? std::min(writtenHeight, height) : height;
+        std::vector<double> line(size_t(ww) * size_t(wh));
+        const bool wide = wideValue && (type == GDT_Int64 || type == GDT_UInt64);
+        std::vector<uint64_t> wideLine(wide ? line.size() : 0);
         for (int b = 1; b <= bands && written; ++b) {
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    line[size_t(y) * size_t(width) + size_t(x)] = value(b, x, y);
+            for (int y = 0; y < wh; ++y)
+                for (int x = 0; x < ww; ++x) {
+                    const size_t i = size_t(y) * size_t(ww) + size_t(x);
+                    if (wide)
+                        wideLine[i] = wideValue(b, x, y);
+                    else
+                        line[i] = value(b, x, y);
+                }
             GDALRasterBand *band = dataset->GetRasterBand(b);
-            if (hasNoData)
+            if (hasNoData && !wide)
                 band->SetNoDataValue(noData);
-            written = band->RasterIO(GF_Write, 0, 0, width, height, line.data(), width, height, GDT_Float64, 0, 0)
-                      == CE_None;
+            if (hasWideNoData && wide)
+                written = (type == GDT_Int64 ? band->SetNoDataValueAsInt64(int64_t(wideNoData))
+                                             : band->SetNoDataValueAsUInt64(wideNoData))
+                          == CE_None;
+            written = written
+                      && (wide ? band->RasterIO(GF_Write, 0, 0, ww, wh, wideLine.data(), ww, wh, type, 0, 0)
+                               : band->RasterIO(GF_Write, 0, 0, ww, wh, line.data(), ww, wh, GDT_Float64, 0, 0))
+                             == CE_None;
         }
         if (written && !direct) {
             GDALDataset *copy = driver ? driver->CreateCopy(file.constData(), dataset, FALSE, list.data(), nullptr,

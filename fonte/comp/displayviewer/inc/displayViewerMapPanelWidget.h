@@ -8,11 +8,11 @@
 #include <QWidget>
 
 class DisplayViewerGeoPanelWidget;
+class GeoDataMapLoader;
 class GeoData;
 class QLabel;
 class QTableWidget;
 class QTextBrowser;
-class SgColorScale;
 
 // The map legend under the GIS legend: the name, unit and colour classes of the one raster map
 // selected there, or why there is nothing to show.
@@ -34,7 +34,7 @@ public slots:
 
 private:
     void updateLegend();
-    void fillLegendTable(SgColorScale *scale);
+    void fillLegendTable(const GeoDataMapLoader &loader);
 
     QPointer<GeoData> m_geoData;
     QPointer<DisplayViewerGeoPanelWidget> m_geoPanel;

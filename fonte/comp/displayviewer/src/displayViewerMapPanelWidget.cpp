@@ -134,13 +134,14 @@ void DisplayViewerMapPanelWidget::updateLegend()
         return;
     }
     m_text->setPlainText(tr("Nome:\t%1\nUnidade:\t%2").arg(name, m_geoData->getUnitAt(row)));
-    fillLegendTable(scale);
+    fillLegendTable(*loader);
     m_table->show();
 }
 
-void DisplayViewerMapPanelWidget::fillLegendTable(SgColorScale *scale)
+void DisplayViewerMapPanelWidget::fillLegendTable(const GeoDataMapLoader &loader)
 {
     CALL_STACK_SCOPE("DisplayViewerMapPanelWidget::fillLegendTable");
+    SgColorScale *scale = loader.colorScale();
     const int classes = scale->numDivs();
     m_table->clearContents();
     m_table->setRowCount(classes);
@@ -149,9 +150,9 @@ void DisplayViewerMapPanelWidget::fillLegendTable(SgColorScale *scale)
         const SgColor c = scale->colorOfDivision(i);
         swatch->setBackground(QColor(c.r(), c.g(), c.b()));
         m_table->setItem(i, 0, swatch);
-        m_table->setItem(i, 1, mapPanelCell(QString::fromStdString(scale->formatValue(i)), Qt::AlignRight));
+        m_table->setItem(i, 1, mapPanelCell(loader.colorScaleText(i), Qt::AlignRight));
         m_table->setItem(i, 2, mapPanelCell(tr("a"), Qt::AlignHCenter));
-        m_table->setItem(i, 3, mapPanelCell(QString::fromStdString(scale->formatValue(i + 1)), Qt::AlignLeft));
+        m_table->setItem(i, 3, mapPanelCell(loader.colorScaleText(i + 1), Qt::AlignLeft));
         m_table->setRowHeight(i, kMapPanelRowHeight);
     }
 }

@@ -9,14 +9,17 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class GDALDataset;
+class GeoDataGridCells;
 class PdmDataManager;
 class QtBusyProgressBar;
 class SgColorGradient;
+class SgColor;
 class SgColorScale;
 
 // Where the GIS code shows its warnings ("Erro..." boxes): a message box with no parent unless
@@ -83,6 +86,9 @@ public:
     bool cancelled() const { return m_cancelled; }
     // The colour classes of a map coloured from one band; null for a map of its own colours.
     SgColorScale *colorScale() const { return m_colour ? m_scale.get() : nullptr; }
+    // The text of the colour scale's mark i (a bound of its classes) in the map's values: a
+    // 64-bit integer grid's exact beyond 2^53 too, where the scale's own doubles are one number.
+    QString colorScaleText(int mark) const;
 
     bool isSingleBand() const;
     // Drawn as colour: red, green and blue bands by GDAL's colour interpretation (an alpha band
@@ -165,6 +171,8 @@ private:
     // (told only withProgress, which also reports the progress).
     GDALDataset *windowColours(GDALDataset *source, const double *sourceTransform, int x0, int y0, int W, int H, int w,
                                int h, bool withProgress, QString *reason);
+    // The colour of a grid's cell i as the load set the scale.
+    SgColor gridColour(const GeoDataGridCells &cells, size_t i) const;
     void fail(const QString &text, const QString &reason = QString());
     QString nextCopyPath() const;
     bool extentOf(const QString &path, double *minX, double *maxX, double *minY, double *maxY) const;
@@ -178,6 +186,12 @@ private:
     PdmDataManager *m_dataManager;
     QtBusyProgressBar *m_progressBar;
     std::unique_ptr<SgColorScale> m_scale;
+    // A 64-bit integer grid whose values reach beyond 2^53 is coloured by each cell's distance
+    // from its smallest stored integer, on a scale of those distances with the map's gradient
+    // (m_scale, in doubles, would draw neighbouring values alike); null for any other map.
+    std::unique_ptr<SgColorScale> m_wideScale;
+    std::unique_ptr<GeoDataGridCells> m_wideBand;
+    uint64_t m_wideOrigin = 0;
     int m_alpha = 255;
     bool m_reproject = false;
     bool m_warp = false;

@@ -379,6 +379,119 @@ bool GeoDataBandValues::wideCell(GDALRasterBand *band, int column, int line, QSt
     return true;
 }
 
+void GeoDataGridCells::read(GDALRasterBand *band)
+{
+    m_values.read(band);
+    m_wide = band && (m_values.type == GDT_Int64 || m_values.type == GDT_UInt64);
+    m_signed = m_values.type == GDT_Int64;
+    int has = 0;
+    m_noData = !m_wide   ? 0
+               : m_signed ? uint64_t(band->GetNoDataValueAsInt64(&has))
+                          : band->GetNoDataValueAsUInt64(&has);
+    m_hasNoData = m_wide && has;
+}
+
+bool GeoDataGridCells::readWindow(GDALRasterBand *band, int x, int y, int W, int H, int w, int h)
+{
+    GDALRasterIOExtraArg extra;
+    INIT_RASTERIO_EXTRA_ARG(extra);
+    extra.eResampleAlg = GRIORA_NearestNeighbour;
+    const size_t n = size_t(w) * size_t(h);
+    if (!m_wide) {
+        m_cells.resize(n);
+        return band->RasterIO(GF_Read, x, y, W, H, m_cells.data(), w, h, GDT_Float64, 0, 0, &extra) == CE_None;
+    }
+    // Same width either way: an int64 read lands in these bits as its two's complement.
+    m_wideCells.resize(n);
+    return band->RasterIO(GF_Read, x, y, W, H, m_wideCells.data(), w, h, m_signed ? GDT_Int64 : GDT_UInt64, 0, 0,
+                          &extra)
+           == CE_None;
+}
+
+bool GeoDataGridCells::empty(size_t i) const
+{
+    return m_wide ? m_hasNoData && m_wideCells[i] == m_noData : m_values.empty(m_cells[i]);
+}
+
+double GeoDataGridCells::value(size_t i) const
+{
+    return m_wide ? valueOf(m_wideCells[i]) : m_values.value(m_cells[i]);
+}
+
+bool GeoDataGridCells::below(uint64_t a, uint64_t b) const
+{
+    return m_signed ? int64_t(a) < int64_t(b) : a < b;
+}
+
+double GeoDataGridCells::valueOf(uint64_t a) const
+{
+    return (m_signed ? double(int64_t(a)) : double(a)) * m_values.scale + m_values.offset;
+}
+
+double GeoDataGridCells::fromOrigin(uint64_t a, uint64_t origin) const
+{
+    // The difference of two 64-bit integers taken modulo 2^64 is exact once its sign is known.
+    const bool up = !below(a, origin);
+    const double distance = up ? double(a - origin) : -double(origin - a);
+    return distance * m_values.scale;
+}
+
+bool GeoDataGridCells::beyondDoubles(uint64_t a) const
+{
+    constexpr int64_t exact = int64_t(1) << 53;
+    return m_signed ? int64_t(a) > exact || int64_t(a) < -exact : a > uint64_t(exact);
+}
+
+QString GeoDataGridCells::textFrom(uint64_t a, double distance) const
+{
+    if (!m_wide || m_values.scaled() || !std::isfinite(distance) || std::abs(distance) >= 0x1p62)
+        return m_values.text(valueOf(a) + distance);
+    // In units of 10^-d, with 128 bits: every sum of a 64-bit integer and such a distance.
+    int d = std::min(decimalsOf(distance), 6);
+    while (d > 0 && std::abs(distance) * std::pow(10.0, d) >= 0x1p62)
+        --d;
+    __int128 unit = 1;
+    for (int i = 0; i < d; ++i)
+        unit *= 10;
+    const __int128 base = m_signed ? __int128(int64_t(a)) : __int128(a);
+    const __int128 total = base * unit + __int128(std::llround(distance * double(unit)));
+    unsigned __int128 magnitude = total < 0 ? -(unsigned __int128)(total) : (unsigned __int128)(total);
+    QString digits;
+    for (int i = 0; i <= d || magnitude > 0; ++i) {
+        if (i == d && d > 0)
+            digits.prepend(QLatin1Char('.'));
+        digits.prepend(QLatin1Char(char('0' + int(magnitude % 10))));
+        magnitude /= 10;
+    }
+    if (d > 0) {
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        if (digits.endsWith(QLatin1Char('.')))
+            digits.chop(1);
+    }
+    return total < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+bool GeoDataGridCells::statedRange(GDALRasterBand *band, uint64_t *low, uint64_t *high) const
+{
+    if (!m_wide || !band)
+        return false;
+    const QByteArray stated[2] = {QByteArray(band->GetMetadataItem("STATISTICS_MINIMUM")).trimmed(),
+                                  QByteArray(band->GetMetadataItem("STATISTICS_MAXIMUM")).trimmed()};
+    uint64_t ends[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        bool ok = false;
+        ends[i] = m_signed ? uint64_t(stated[i].toLongLong(&ok)) : stated[i].toULongLong(&ok);
+        if (!ok)
+            return false;
+    }
+    if (below(ends[1], ends[0]))
+        return false;
+    *low = ends[0];
+    *high = ends[1];
+    return true;
+}
+
 bool geoDataCategorical(GDALRasterBand *band)
 {
     if (!band)
@@ -415,18 +528,39 @@ void GeoDataColourNoData::read(GDALDataset *dataset, const GeoDataColourBands &b
         GDALRasterBand *band = dataset && numbers[i] > 0 ? dataset->GetRasterBand(numbers[i]) : nullptr;
         value[i] = band ? geoDataNoDataValue(band, &hasValue) : 0;
         has[i] = band && hasValue;
+        const GDALDataType type = band ? band->GetRasterDataType() : GDT_Byte;
+        wide[i] = type == GDT_Int64 || type == GDT_UInt64;
+        wideValue[i] = type == GDT_Int64 ? uint64_t(band->GetNoDataValueAsInt64(&hasValue))
+                       : wide[i]         ? band->GetNoDataValueAsUInt64(&hasValue)
+                                         : 0;
     }
 }
 
-bool GeoDataColourNoData::matches(double red, double green, double blue) const
+bool GeoDataColourNoData::matches(const bool holding[3]) const
 {
     if (!any())
         return false;
-    const double parts[3] = {red, green, blue};
     for (int i = 0; i < 3; ++i) {
-        if (has[i] && parts[i] != value[i])
+        if (has[i] && !holding[i])
             return false;
     }
+    return true;
+}
+
+bool GeoDataColourNoData::wideHolding(int c, GDALRasterBand *band, int x, int y, int W, int H, int w, int h,
+                                      std::vector<unsigned char> *holding) const
+{
+    GDALRasterIOExtraArg extra;
+    INIT_RASTERIO_EXTRA_ARG(extra);
+    extra.eResampleAlg = GRIORA_NearestNeighbour;
+    // Same width either way: an int64 read lands in these bits as its two's complement.
+    std::vector<uint64_t> cells(size_t(w) * size_t(h));
+    const GDALDataType type = band->GetRasterDataType() == GDT_Int64 ? GDT_Int64 : GDT_UInt64;
+    if (band->RasterIO(GF_Read, x, y, W, H, cells.data(), w, h, type, 0, 0, &extra) != CE_None)
+        return false;
+    holding->resize(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i)
+        (*holding)[i] = has[c] && cells[i] == wideValue[c];
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <gdal_priv.h>
 #include <ogr_core.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -106,6 +107,46 @@ struct GeoDataBandValues
     bool wideCell(GDALRasterBand *band, int column, int line, QString *text, bool *noData) const;
 };
 
+// A grid's first band read for its colours, a window at a time. A 64-bit integer band ("wide")
+// is read as the integers it stores, since a double holds none exactly beyond 2^53: its no-data
+// value is compared as an integer, and a cell's distance from another stored integer is taken
+// in integers, so neighbouring cells stay apart where the band's range is small.
+class GeoDataGridCells
+{
+public:
+    void read(GDALRasterBand *band);
+    const GeoDataBandValues &values() const { return m_values; }
+    bool wide() const { return m_wide; }
+    // The window x, y, W × H of the band as w × h cells, by the nearest pixel.
+    bool readWindow(GDALRasterBand *band, int x, int y, int W, int H, int w, int h);
+    // NaN or the no-data value.
+    bool empty(size_t i) const;
+    // In the file's units (for a wide band the nearest double).
+    double value(size_t i) const;
+    // A wide band's stored integer (an int64's bits when the band is signed), and what follows
+    // of such integers.
+    uint64_t stored(size_t i) const { return m_wideCells[i]; }
+    bool below(uint64_t a, uint64_t b) const;
+    double valueOf(uint64_t a) const;
+    // (a − origin) × the band's scale: exact while the distance is small.
+    double fromOrigin(uint64_t a, uint64_t origin) const;
+    // Beyond ±2^53, where doubles no longer tell neighbouring integers apart.
+    bool beyondDoubles(uint64_t a) const;
+    // The text of a's value plus distance (in the file's units): exact for a band without
+    // scale or offset (up to 6 decimals of the distance), else as text() writes the sum.
+    QString textFrom(uint64_t a, double distance) const;
+    // The smallest and largest stored integer the band's statistics state, when they are
+    // written as integers of its type (not as doubles).
+    bool statedRange(GDALRasterBand *band, uint64_t *low, uint64_t *high) const;
+
+private:
+    GeoDataBandValues m_values;
+    bool m_wide = false, m_signed = false, m_hasNoData = false;
+    uint64_t m_noData = 0;
+    std::vector<double> m_cells;
+    std::vector<uint64_t> m_wideCells;
+};
+
 // The band's numbers are categories (palette indexes, 1-bit cells): drawn and resampled by the
 // nearest pixel, never blended.
 bool geoDataCategorical(GDALRasterBand *band);
@@ -120,9 +161,18 @@ struct GeoDataColourNoData
 {
     bool has[3] = {false, false, false};
     double value[3] = {0, 0, 0};
+    // A 64-bit integer band's no-data value, compared as the integer it is (an int64's bits):
+    // a double holds none exactly beyond 2^53.
+    bool wide[3] = {false, false, false};
+    uint64_t wideValue[3] = {0, 0, 0};
     void read(GDALDataset *dataset, const GeoDataColourBands &bands);
     bool any() const { return has[0] || has[1] || has[2]; }
-    bool matches(double red, double green, double blue) const;
+    // Whether each colour band holds its no-data value: every band that has one does.
+    bool matches(const bool holding[3]) const;
+    // For a 64-bit band c: which of the w × h cells of band read from the window x, y, W × H
+    // (by the nearest pixel, top line first) hold its no-data value.
+    bool wideHolding(int c, GDALRasterBand *band, int x, int y, int W, int H, int w, int h,
+                     std::vector<unsigned char> *holding) const;
 };
 
 // The bounding box of a raster's four corners under its geotransform (any orientation or

@@ -204,9 +204,17 @@ bool noDataAlpha(GDALDataset *source, const GeoDataColourBands &colours, const G
     std::vector<unsigned char> empty(n, 1);
     const int numbers[3] = {colours.red, colours.green, colours.blue};
     plane->resize(n);
+    std::vector<unsigned char> holding;
     for (int c = 0; c < 3; ++c) {
         if (!noData.has[c])
             continue;
+        if (noData.wide[c]) {
+            if (!noData.wideHolding(c, source->GetRasterBand(numbers[c]), x0, y0, W, H, w, h, &holding))
+                return false;
+            for (size_t i = 0; i < n; ++i)
+                empty[i] = empty[i] && holding[i];
+            continue;
+        }
         if (source->GetRasterBand(numbers[c])->RasterIO(GF_Read, x0, y0, W, H, plane->data(), w, h, GDT_Float64, 0,
                                                        0, &extra)
             != CE_None)
@@ -480,22 +488,22 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
     // An alpha band beside the grid (gdalwarp -dstalpha): its transparent part is no data, and
     // the copy keeps the alpha in a fourth band.
     GDALRasterBand *mask = target->GetRasterCount() >= 4 ? geoDataAlphaMask(source) : nullptr;
-    // The band's values as the file means them (signed bytes, scale and offset).
-    GeoDataBandValues values;
-    values.read(band);
+    // The band's values as the file means them (signed bytes, scale and offset; 64-bit
+    // integers as integers).
+    GeoDataGridCells cells;
+    cells.read(band);
+    const GeoDataBandValues &values = cells.values();
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
     extra.eResampleAlg = GRIORA_NearestNeighbour;
     const int chunk = std::max(1, std::min(h, int((1 << 20) / std::max(1, w))));
     const size_t lineSize = size_t(w);
-    std::vector<double> read(lineSize * size_t(chunk));
     std::vector<GByte> alphas(mask ? lineSize * size_t(chunk) : 0);
     // The rows of the copy from r0 to r1: values and alphas read from the source.
     auto readRows = [&](int r0, int r1) {
         int first = 0, count = 0;
         sourceRows(r0, r1, h, H, &first, &count);
-        if (band->RasterIO(GF_Read, 0, first, W, count, read.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
-                != CE_None
+        if (!cells.readWindow(band, 0, first, W, count, w, r1 - r0)
             || (mask
                 && mask->RasterIO(GF_Read, 0, first, W, count, alphas.data(), w, r1 - r0, GDT_Byte, 0, 0, &extra)
                        != CE_None)) {
@@ -505,42 +513,92 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
         }
         return true;
     };
+    m_wideScale.reset();
+    m_wideBand.reset();
     int hasMin = 0, hasMax = 0;
     double range[2] = {band->GetMinimum(&hasMin), band->GetMaximum(&hasMax)};
-    // A range stated in the file (its statistics) is of stored numbers, and a number of the file.
-    bool known = hasMin && hasMax && values.range(range[0], range[1], &range[0], &range[1]) && range[0] <= range[1];
-    if (!known && mask) {
-        // The range of the visible pixels only: the transparent fill is no value of the map.
-        range[0] = std::numeric_limits<double>::infinity();
-        range[1] = -range[0];
+    // A first pass over the pixels drawn (half of the progress), its chunks of n cells seen by visit.
+    bool passed = false;
+    auto firstPass = [&](const std::function<void(size_t n)> &visit) {
+        passed = true;
         for (int r0 = 0; r0 < h; r0 += chunk) {
             const int r1 = std::min(h, r0 + chunk);
             if (!readRows(r0, r1))
                 return false;
-            const size_t n = size_t(r1 - r0) * lineSize;
-            for (size_t i = 0; i < n; ++i) {
-                if (alphas[i] && !values.empty(read[i])) {
-                    const double value = values.value(read[i]);
-                    range[0] = std::min(range[0], value);
-                    range[1] = std::max(range[1], value);
-                }
-            }
+            visit(size_t(r1 - r0) * lineSize);
             if (!reportProgress(0.5 * r1 / h))
                 return false;
         }
-        known = range[0] <= range[1];
-        if (!known)
-            range[0] = 0, range[1] = 1;
-        known = true;
-    }
-    if (!known && (!geoDataComputeRange(band, range)
-                   || !values.range(range[0], range[1], &range[0], &range[1]))) {
-        // A band of no-data only: every pixel is white, whatever the range.
-        range[0] = 0;
-        range[1] = 1;
+        return true;
+    };
+    if (cells.wide()) {
+        // A 64-bit integer band's range in integers: as its statistics state it when they are
+        // integers, else from the pixels drawn (GDAL's are doubles).
+        uint64_t low = 0, high = 0;
+        bool any = cells.statedRange(band, &low, &high);
+        if (!any && !firstPass([&](size_t n) {
+                for (size_t i = 0; i < n; ++i) {
+                    if ((mask && !alphas[i]) || cells.empty(i))
+                        continue;
+                    const uint64_t v = cells.stored(i);
+                    if (!any || cells.below(v, low))
+                        low = v;
+                    if (!any || cells.below(high, v))
+                        high = v;
+                    any = true;
+                }
+            }))
+            return false;
+        if (!any) {
+            // No data only: every pixel is white, whatever the range.
+            range[0] = 0;
+            range[1] = 1;
+        } else {
+            // The legend's range (a negative scale turns it round).
+            range[0] = std::min(cells.valueOf(low), cells.valueOf(high));
+            range[1] = std::max(cells.valueOf(low), cells.valueOf(high));
+            // Within ±2^53 a double holds every integer: the map's scale colours the values.
+            if (cells.beyondDoubles(low) || cells.beyondDoubles(high)) {
+                m_wideOrigin = low;
+                m_wideBand = std::make_unique<GeoDataGridCells>();
+                m_wideBand->read(band);
+                m_wideScale = std::make_unique<SgColorScale>();
+                m_wideScale->setGradient(m_scale->gradient(), false);
+                m_wideScale->setNumDivs(m_scale->numDivs());
+                m_wideScale->setLimits(0, cells.fromOrigin(high, low));
+            }
+        }
+    } else {
+        // A range stated in the file (its statistics) is of stored numbers, and a number of the file.
+        bool known = hasMin && hasMax && values.range(range[0], range[1], &range[0], &range[1]) && range[0] <= range[1];
+        if (!known && mask) {
+            // The range of the visible pixels only: the transparent fill is no value of the map.
+            range[0] = std::numeric_limits<double>::infinity();
+            range[1] = -range[0];
+            if (!firstPass([&](size_t n) {
+                    for (size_t i = 0; i < n; ++i) {
+                        if (alphas[i] && !cells.empty(i)) {
+                            const double value = cells.value(i);
+                            range[0] = std::min(range[0], value);
+                            range[1] = std::max(range[1], value);
+                        }
+                    }
+                }))
+                return false;
+            known = range[0] <= range[1];
+            if (!known)
+                range[0] = 0, range[1] = 1;
+            known = true;
+        }
+        if (!known && (!geoDataComputeRange(band, range)
+                       || !values.range(range[0], range[1], &range[0], &range[1]))) {
+            // A band of no-data only: every pixel is white, whatever the range.
+            range[0] = 0;
+            range[1] = 1;
+        }
     }
     m_scale->setLimits(range[0], range[1]);
-    const double passStart = mask && !(hasMin && hasMax) ? 0.5 : 0;
+    const double passStart = passed ? 0.5 : 0;
     // Rows that run upwards (positive pixel height) are written top down and columns that run
     // westwards (negative pixel width) left to right, so the copy is north-up like every copy.
     const bool mirrored = sourceTransform[5] > 0;
@@ -569,18 +627,17 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
         if (!readRows(r0, r1))
             return false;
         for (int r = r0; r < r1; ++r) {
-            const double *line = read.data() + size_t(r - r0) * lineSize;
-            const GByte *lineAlpha = mask ? alphas.data() + size_t(r - r0) * lineSize : nullptr;
+            const size_t line = size_t(r - r0) * lineSize;
+            const GByte *lineAlpha = mask ? alphas.data() + line : nullptr;
             for (size_t x = 0; x < lineSize; ++x) {
-                const double value = line[x];
                 const size_t to = turned ? lineSize - 1 - x : x;
                 if (lineAlpha)
                     alpha[to] = lineAlpha[x];
-                if (values.empty(value) || (lineAlpha && !lineAlpha[x])) {
+                if (cells.empty(line + x) || (lineAlpha && !lineAlpha[x])) {
                     red[to] = green[to] = blue[to] = 255;
                     continue;
                 }
-                const SgColor color = m_scale->color(values.value(value));
+                const SgColor color = gridColour(cells, line + x);
                 red[to] = color.r();
                 green[to] = color.g();
                 blue[to] = color.b();
@@ -604,6 +661,22 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
             return false;
     }
     return true;
+}
+
+SgColor GeoDataMapLoader::gridColour(const GeoDataGridCells &cells, size_t i) const
+{
+    if (m_wideScale)
+        return m_wideScale->color(cells.fromOrigin(cells.stored(i), m_wideOrigin));
+    return m_scale->color(cells.value(i));
+}
+
+QString GeoDataMapLoader::colorScaleText(int mark) const
+{
+    if (!m_colour)
+        return QString();
+    if (m_wideScale && m_wideBand)
+        return m_wideBand->textFrom(m_wideOrigin, m_wideScale->majorMark(mark));
+    return QString::fromStdString(m_scale->formatValue(mark));
 }
 
 GDALDataset *GeoDataMapLoader::decimatedColours(GDALDataset *source, const double *sourceTransform, QString *reason)
@@ -660,9 +733,9 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
     int hasIndexNoData = 0;
     const double indexNoData =
         colours.palette ? source->GetRasterBand(colours.palette)->GetNoDataValue(&hasIndexNoData) : 0;
-    GeoDataBandValues gridValues;
+    GeoDataGridCells gridCells;
     if (coloured)
-        gridValues.read(source->GetRasterBand(1));
+        gridCells.read(source->GetRasterBand(1));
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
     extra.eResampleAlg = GRIORA_NearestNeighbour;
@@ -694,7 +767,18 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
             bool read = true;
             if (noDataPass) {
                 read = noDataAlpha(source, colours, noData, from, x0, first, W, count, w, r1 - r0, rows.data(), &plane);
-            } else if (fromPalette || stretch.scaled || (coloured && b < 3)) {
+            } else if (coloured && b < 3) {
+                read = gridCells.readWindow(from, x0, first, W, count, w, r1 - r0);
+                for (size_t i = 0; read && i < n; ++i) {
+                    // No data is white, as in the copy.
+                    if (gridCells.empty(i)) {
+                        rows[i] = 255;
+                        continue;
+                    }
+                    const SgColor color = gridColour(gridCells, i);
+                    rows[i] = b == 0 ? color.r() : b == 1 ? color.g() : color.b();
+                }
+            } else if (fromPalette || stretch.scaled) {
                 plane.resize(n);
                 read = from->RasterIO(GF_Read, x0, first, W, count, plane.data(), w, r1 - r0, GDT_Float64, 0, 0, &extra)
                        == CE_None;
@@ -706,17 +790,6 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
                                   == CE_None;
                 }
                 for (size_t i = 0; read && i < n; ++i) {
-                    if (coloured) {
-                        // No data is white, as in the copy.
-                        const double value = plane[i];
-                        if (gridValues.empty(value)) {
-                            rows[i] = 255;
-                            continue;
-                        }
-                        const SgColor color = m_scale->color(gridValues.value(value));
-                        rows[i] = b == 0 ? color.r() : b == 1 ? color.g() : color.b();
-                        continue;
-                    }
                     if (!fromPalette) {
                         rows[i] = stretch.byte(plane[i]);
                         continue;
@@ -1106,6 +1179,10 @@ bool GeoDataMapLoader::pixelAt(int column, int line, Pixel *pixel) const
     }
     const double parts[3] = {pixel->red, pixel->green, pixel->blue};
     const int numbers[3] = {bands.red, bands.green, bands.blue};
+    GeoDataColourNoData noDataValues;
+    if (!bands.palette)
+        noDataValues.read(dataset.get(), bands);
+    bool holding[3] = {false, false, false};
     for (int b = 0; b < 3; ++b) {
         GeoDataBandValues values;
         if (!bands.palette)
@@ -1114,11 +1191,13 @@ bool GeoDataMapLoader::pixelAt(int column, int line, Pixel *pixel) const
         values.scale = 1;
         values.offset = 0;
         pixel->texts[b] = values.text(bands.palette ? parts[b] : values.stored(parts[b]));
+        holding[b] = parts[b] == noDataValues.value[b];
+        // A 64-bit band's cell as the integer it is, in the tip and against its no-data value.
+        if (!bands.palette && noDataValues.wide[b]
+            && !values.wideCell(dataset->GetRasterBand(numbers[b]), column, line, &pixel->texts[b], &holding[b]))
+            return false;
     }
-    GeoDataColourNoData noDataValues;
-    if (!bands.palette)
-        noDataValues.read(dataset.get(), bands);
-    pixel->noData = noDataValues.matches(pixel->red, pixel->green, pixel->blue) || pixel->alpha <= 0;
+    pixel->noData = noDataValues.matches(holding) || pixel->alpha <= 0;
     return true;
 }
 

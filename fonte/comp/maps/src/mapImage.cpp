@@ -127,7 +127,18 @@ bool readColours(GDALDataset *dataset, const MapImage::Private &d, int overview,
                    != CE_None) {
             return false;
         }
-        if (b < 3 && noData.has[b]) {
+        if (b < 3 && noData.has[b] && noData.wide[b]) {
+            // Read top line first; the channels keep the bottom row first unless the file's rows run upwards.
+            std::vector<unsigned char> holding;
+            if (!noData.wideHolding(b, band, x0, y0, xw, yh, bw, bh, &holding))
+                return false;
+            for (int y = 0; y < bh; ++y) {
+                const size_t from = size_t(y) * size_t(bw);
+                const size_t to = size_t(d.rowsFromBottom ? y : bh - 1 - y) * size_t(bw);
+                for (int x = 0; x < bw; ++x)
+                    empty[to + size_t(x)] = empty[to + size_t(x)] && holding[from + size_t(x)];
+            }
+        } else if (b < 3 && noData.has[b]) {
             const float value = float(noData.value[b]);
             for (size_t i = 0; i < n; ++i)
                 empty[i] = empty[i] && plane[i] == value;
