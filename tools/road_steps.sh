@@ -3,7 +3,7 @@
 
 # road_start WORK: Xvfb and zorna (HOME in WORK/home, its output in WORK/zorna.log); both end,
 # and WORK is removed, when the script exits. road_screen, when set, is the screen (default
-# 1280x800x24).
+# 1280x800x24); ZORNA_BIN_DIR, the build's bin folder (default build/bin).
 road_start() {
   road_work=$1
   local display=:$((100 + RANDOM % 800))
@@ -11,7 +11,7 @@ road_start() {
   road_xvfb=$!
   sleep 1
   export DISPLAY=$display HOME=$road_work/home
-  "$top/build/bin/zorna" -noAutoLoad >"$road_work/zorna.log" 2>&1 &
+  "${ZORNA_BIN_DIR:-$top/build/bin}/zorna" -noAutoLoad >"$road_work/zorna.log" 2>&1 &
   road_app=$!
   trap 'kill $road_app 2>/dev/null; kill $road_xvfb 2>/dev/null; rm -rf "$road_work"' EXIT
   sleep 6

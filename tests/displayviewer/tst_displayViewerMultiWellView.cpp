@@ -1,13 +1,16 @@
 // The multi-well viewer's view features over the configuration's display script: the fixed
 // header (raster guides on the header rows, clipping of the rest, the very same guides back after
 // unfixing, the strip unchanged while the tracks scroll), the canvas keys of a saved view, the
-// images of an image track with their warnings, the image saved with a fixed header, and the
-// zoom history entries of the well zoom task.
+// images of an image track with their warnings, the image saved with a fixed header, the zoom
+// history entries of the well zoom task, and the depth band that "Zoom Vertical" shows, in this
+// viewer and in the well viewer.
 #include "multiWellFixture.h"
+#include "bandInput.h"
 #include "goldenImage.h"
 #include "zornaTestUnits.h"
 
 #include "displayViewerMultiWellWidget.h"
+#include "displayViewerWellWidget.h"
 #include "luaEnv.h"
 #include "luaRef.h"
 #include "maskArea.h"
@@ -29,6 +32,7 @@
 #include "pdmvStyleIndexStyle.h"
 #include "pdmvStyleManager.h"
 #include "pdmvTrack.h"
+#include "pdmvWellDisplay.h"
 #include "pdmvWellDisplayBase.h"
 #include "pdmvWellTaskZoom.h"
 #include "pdmvWellZoomState.h"
@@ -36,6 +40,7 @@
 #include "pdmSemantic.h"
 #include "sgAxe.h"
 #include "sgGraphic.h"
+#include "sgGuideline.h"
 #include "sgInteractionMode.h"
 #include "sgPainter.h"
 #include "sgPlotArea.h"
@@ -56,6 +61,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 // The same picture but for text placed one row off (the raster rows are rounded from world
@@ -123,6 +130,8 @@ private slots:
     void rubberBandUnderTheFixedHeader();
     void narrowRubberBandKeepsTheWellsInView();
     void depthBandByDrag();
+    void bandFillsTheView_data();
+    void bandFillsTheView();
     void wholePageReachable_data();
     void wholePageReachable();
     void wideWellAnywhere_data();
@@ -1133,6 +1142,151 @@ void TstDisplayViewerMultiWellView::depthBandByDrag()
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(scroll()->virtualHeight(), zoomed);
     QCOMPARE(manager->currentMode(), int(Sg::IM_ZOOM_HORIZONTAL));
+}
+
+void TstDisplayViewerMultiWellView::bandFillsTheView_data()
+{
+    QTest::addColumn<bool>("correlation");
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<bool>("drag");
+    // The well viewer fixes its header itself; the correlation's is fixed by "Cabeçalho fixo".
+    for (const bool drag : {true, false}) {
+        const char *how = drag ? "drag" : "two clicks";
+        QTest::addRow("well, %s", how) << false << true << drag;
+        QTest::addRow("correlation, %s", how) << true << false << drag;
+        QTest::addRow("correlation, fixed header, %s", how) << true << true << drag;
+    }
+}
+
+// "Zoom Vertical" shows the band it drew, no more and no less: its ends are the depths at the
+// top and the bottom of the data in view, and a fixed header, the well's title with it, stays
+// drawn over them. The band was scaled to the whole view, header rows included, so its end fell
+// below the view, and the scroll counted the rows above the tracks, so its top fell above it.
+void TstDisplayViewerMultiWellView::bandFillsTheView()
+{
+    QFETCH(bool, correlation);
+    QFETCH(bool, fixed);
+    QFETCH(bool, drag);
+    std::unique_ptr<DisplayViewerWellWidget> well;
+    PdmvGraphic *host = nullptr;
+    SgArea *plot = nullptr;
+    if (correlation) {
+        showViewer(2);
+        if (fixed)
+            display()->setFixedHeader(true);
+        host = m_viewer->graphic();
+        plot = display()->track(0, 1)->plotArea();
+    } else {
+        well = std::make_unique<DisplayViewerWellWidget>(m_f->root, m_f->dm, nullptr, nullptr, nullptr, QString(), m_f->w1,
+                                                         QList<PdmSharedCurve>(), QVariantMap(), nullptr);
+        QVERIFY2(well->wellDisplay(), qPrintable(well->loadError()));
+        QVERIFY(well->wellDisplay()->fixedHeader());
+        well->resize(900, 520);
+        well->show();
+        QVERIFY(QTest::qWaitForWindowExposed(well.get()));
+        host = well->wellDisplay()->host();
+        host->graphic()->painter()->setResolution(60, 60);
+        plot = well->wellDisplay()->track(1)->plotArea();
+    }
+    SgGraphic *g = host->graphic();
+    PdmvScrollCanvas *canvasScroll = host->scrollCanvas();
+    const auto grab = [&] {
+        host->relayout();
+        QApplication::processEvents();
+        return canvasScroll->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto *manager = dynamic_cast<PdmvWellTaskManager *>(g->taskManager());
+    QVERIFY(manager);
+    SgPainter *painter = g->painter();
+    auto *overlay = dynamic_cast<SgPlotArea *>(g->findArea("generalPlotAreaOverlay"));
+    QVERIFY(overlay);
+    // The header block in the image (rows grow downwards there): its rows, and the columns of
+    // the tracks' headers; the title spans the view, so its own rows are kept apart.
+    struct Block
+    {
+        QRect headers, title;
+        int dataTop = 0;
+    };
+    const auto block = [&](int height) {
+        Block b;
+        b.dataTop = INT_MAX;
+        for (SgArea *area : g->areas()) {
+            int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+            const QRect rect(QPoint(x1, height - 1 - y2), QPoint(x2, height - 1 - y1));
+            if (area->name() == "Title")
+                b.title = rect;
+            else if (area->name() == "Header" || area->name() == "Subtitle") {
+                b.headers = b.headers.united(rect);
+                // The first device row under the lowest header row.
+                b.dataTop = std::min(b.dataTop, y1 - 1);
+            }
+        }
+        return b;
+    };
+    const auto darkPixels = [](const QImage &image, const QRect &rect) {
+        int dark = 0;
+        const QRect inside = rect.intersected(image.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    plot->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int x = (x1 + x2) / 2;
+    const auto depthAt = [&](int deviceRow) {
+        double depth = 0;
+        std::vector<double> values;
+        return overlay->processEvent(x, deviceRow, &depth, &values, painter) ? depth : qQNaN();
+    };
+    const QImage before = grab();
+    int w = 0, h = 0;
+    painter->deviceSize(&w, &h);
+    const Block shown = block(h);
+    QVERIFY(correlation || !shown.title.isNull());
+    // Device rows grow upwards: a band from 30 % to 45 % of the tracks, from their top.
+    plot->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int from = y2 - (y2 - y1) * 3 / 10, to = y2 - (y2 - y1) * 45 / 100;
+    const double first = depthAt(from), last = depthAt(to);
+    QVERIFY2(std::isfinite(first) && std::isfinite(last) && last > first,
+             qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
+    manager->setInteraction(Sg::IM_ZOOM_HORIZONTAL);
+    QWidget *canvas = canvasScroll->canvas();
+    const QPoint press(x, h - 1 - from), release(x + 5, h - 1 - to);
+    zornaTestDrawBand(canvas, press, release, drag);
+    const QImage after = grab();
+    QVERIFY(canvasScroll->verticalScrollBar()->value() > 0);
+    painter->deviceSize(&w, &h);
+    const Block zoomed = block(h);
+    const int top = fixed ? zoomed.dataTop : h - 1, bottom = 0;
+    QVERIFY2(top - bottom > h / 2, qPrintable(QStringLiteral("%1 %2 in %3").arg(top).arg(bottom).arg(h)));
+    const double shownTop = depthAt(top), shownBottom = depthAt(bottom);
+    const double pixel = (last - first) / (top - bottom);
+    const QString report = QStringLiteral("band %1 to %2, shown %3 to %4, a pixel %5")
+                               .arg(first).arg(last).arg(shownTop).arg(shownBottom).arg(pixel);
+    QVERIFY2(std::fabs(shownTop - first) <= pixel && std::fabs(shownBottom - last) <= pixel, qPrintable(report));
+    if (!fixed)
+        return;
+    // The header rows where they were, within a row, and drawn as they were: about as much ink
+    // inside their rows, counted over the headers' columns that both pictures have (the wells of
+    // a correlation share the view's width, which the vertical scroll bar narrows, and a title
+    // centred in the view moves with it); the title over them.
+    const int right = std::min({before.width(), after.width(), shown.headers.right()}) - 1;
+    const auto ink = [&](const QImage &image, const QRect &rows) {
+        return darkPixels(image, QRect(QPoint(shown.headers.left() + 1, rows.top() + 1), QPoint(right, rows.bottom() - 1)));
+    };
+    const QList<QPair<QRect, QRect>> blocks{{shown.headers, zoomed.headers}, {shown.title, zoomed.title}};
+    for (const auto &[was, is] : blocks) {
+        if (was.isNull())
+            continue;
+        const QString where = QStringLiteral("rows %1..%2, were %3..%4; ink %5, was %6")
+                                  .arg(is.top()).arg(is.bottom()).arg(was.top()).arg(was.bottom())
+                                  .arg(ink(after, is)).arg(ink(before, was));
+        QVERIFY2(std::abs(is.top() - was.top()) <= 1 && std::abs(is.bottom() - was.bottom()) <= 1, qPrintable(where));
+        QVERIFY2(ink(before, was) > 20 && ink(after, is) > 0.8 * ink(before, was) && ink(after, is) < 1.25 * ink(before, was),
+                 qPrintable(where));
+    }
 }
 
 void TstDisplayViewerMultiWellView::wholePageReachable_data()

@@ -2,6 +2,7 @@
 // virtual size, exact 1:N scales through millimetres and the dpi, the scale-map series, the
 // refused time index, the capped virtual size, the wheel, and the rubber band, Escape and the
 // previous zoom driven through the canvas.
+#include "bandInput.h"
 #include "goldenImage.h"
 #include "pdmvTestWellScene.h"
 #include "zornaTestUnits.h"
@@ -392,16 +393,7 @@ void TstPdmvWellTaskZoom::depthBandByDragOrClicks()
     m_scene->tasks->setInteraction(Sg::IM_ZOOM_HORIZONTAL);
     const QPoint c = m_scene->imagePoint(PdmvTestWellScene::centre(m_scene->display->track(1)->plotArea()));
     const QPoint from = c - QPoint(0, 30), to = c + QPoint(10, 30);
-    if (drag) {
-        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(canvas, c);
-        QTest::mouseMove(canvas, to);
-        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
-    } else {
-        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(canvas, to);
-        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, to);
-    }
+    zornaTestDrawBand(canvas, from, to, drag);
     QVERIFY2(scroll->virtualHeight() > 1000, qPrintable(QString::number(scroll->virtualHeight())));
     QCOMPARE(scroll->virtualWidth(), width0);
     QVERIFY(scroll->verticalScrollBar()->value() > 0);
@@ -446,14 +438,13 @@ void TstPdmvWellTaskZoom::zoomedDepthAxisKeepsItsMarks()
 void TstPdmvWellTaskZoom::headersStayWhileZoomedTracksScroll()
 {
     // The track headers and their subtitle row stay at the top of the view at every offset of a
-    // zoomed display; the tracks scroll under them.
+    // zoomed display, the well's title over them; the tracks scroll under them.
     QVERIFY(build(500));
     m_scene->display->setFixedHeader(true);
     QVERIFY(m_scene->display->fixedHeader());
     QVERIFY(m_scene->zoom()->zoomToScale(500));
     const QImage top = m_scene->image();
-    // The rows of the header block in the image (the well's title above it scrolls away), and
-    // the columns of the tracks.
+    // The rows of the header block in the image, and the columns of the tracks.
     int first = top.height(), lowest = 0, left = top.width(), right = 0;
     for (SgArea *area : m_scene->graphic()->areas()) {
         if (area->name() != "Subtitle" && area->name() != "Header")

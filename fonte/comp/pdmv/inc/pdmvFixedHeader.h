@@ -10,9 +10,9 @@ class PdmvGraphic;
 class SgArea;
 class SgGuideline;
 
-// The fixed header of a well display in a scroll canvas: the "Header" and "Subtitle" rows take
-// raster guides that keep them at the top of the view while the tracks scroll under them, and
-// every other area stops at their lowest guide. Unfixing gives every area its own guides back.
+// The fixed header of a well display in a scroll canvas: the "Header" and "Subtitle" rows (and
+// a single well's "Title" over them) take raster guides that keep them at the top of the view
+// while the tracks scroll under them, and every other area stops at their lowest guide. Unfixing gives every area its own guides back.
 // The raster guides belong to the graphic; the host is the display's, which outlives this.
 class PDMV_EXPORT PdmvFixedHeader
 {

@@ -69,6 +69,10 @@ private:
     // The device height of the depth band of the tracks (the first "wellTracks" area); 0 without.
     int tracksBandHeight() const;
     void viewportSize(int *w, int *h) const;
+    // The topmost device row of the tracks' data in view: under the fixed header, or the view's top.
+    int dataTopRow();
+    // The device row at which the area shows a depth (rows grow upwards); false when it shows none.
+    bool rowOfDepth(SgPlotArea *area, double depth, double *row) const;
     void preDraw();
     void finishRecord(PdmvWellZoomState *state, bool report);
 

@@ -23,9 +23,17 @@
 
 namespace {
 
+// A single well's title row stays over its headers too: scrolled away, it left an empty strip
+// above them (a correlation's well titles are header rows already).
 bool pdmvFixedHeaderIsRow(const SgArea *area)
 {
-    return area->name() == "Header" || area->name() == "Subtitle";
+    return area->name() == "Header" || area->name() == "Subtitle" || area->name() == "Title";
+}
+
+// The rows drawn whole in the fixed block: they take no clip guide.
+bool pdmvFixedHeaderIsUnclipped(const SgArea *area)
+{
+    return area->name() == "Header" || area->name() == "Title";
 }
 
 // The strip left of a fixed column, painted as the graphic's background, so that the tracks that
@@ -124,7 +132,7 @@ void PdmvFixedHeader::fix(SgArea *selectionArea)
     for (SgArea *area : graphic->areas()) {
         if (area->name() == "Subtitle")
             area->setLimitGuideline(m_guide);
-        else if (area->name() != "Header")
+        else if (!pdmvFixedHeaderIsUnclipped(area))
             area->setLimitGuideline(m_lowest);
     }
     if (PdmvWellTaskZoom *zoom = pdmvFixedHeaderZoomTask(m_host))
@@ -166,7 +174,7 @@ void PdmvFixedHeader::unfix()
             area->setTop(unwrap(area->top()));
         if (raster.contains(area->bottom()))
             area->setBottom(unwrap(area->bottom()));
-        if (area->name() != "Header")
+        if (!pdmvFixedHeaderIsUnclipped(area))
             area->setLimitGuideline(nullptr);
     }
     for (SgGuideline *g : std::as_const(m_rasterGuides)) {

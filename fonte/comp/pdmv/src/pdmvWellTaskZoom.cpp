@@ -17,6 +17,7 @@
 #include "sgtDefaultZoomStack.h"
 #include "unit.h"
 
+#include <QScrollBar>
 #include <QSettings>
 #include <QWidget>
 
@@ -255,6 +256,39 @@ void PdmvWellTaskZoom::setCurrentScale(int scale)
     emit scaleChanged(scale);
 }
 
+int PdmvWellTaskZoom::dataTopRow()
+{
+    CALL_STACK_SCOPE("PdmvWellTaskZoom::dataTopRow");
+    int w = 0, h = 0;
+    viewportSize(&w, &h);
+    if (m_fixedHeaderBottom && m_fixedHeaderTop) {
+        m_fixedHeaderBottom->updatePos(0, 0.0);
+        m_fixedHeaderTop->updatePos(0, 0.0);
+        return std::min(h - 1, m_fixedHeaderBottom->pixelPos() - 1);
+    }
+    return h - 1;
+}
+
+bool PdmvWellTaskZoom::rowOfDepth(SgPlotArea *area, double depth, double *row) const
+{
+    CALL_STACK_SCOPE("PdmvWellTaskZoom::rowOfDepth");
+    if (!area)
+        return false;
+    // Two rows of the area and their depths: the depth runs linearly between them.
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    if (y2 <= y1)
+        return false;
+    const int x = (x1 + x2) / 2;
+    double d1 = 0, d2 = 0;
+    std::vector<double> values;
+    if (!area->processEvent(x, y1, &d1, &values, zoomPainter()) || !area->processEvent(x, y2, &d2, &values, zoomPainter())
+        || d1 == d2)
+        return false;
+    *row = y1 + (depth - d1) * double(y2 - y1) / (d2 - d1);
+    return true;
+}
+
 void PdmvWellTaskZoom::zoomToDeviceRect(SgPlotArea *area, int x1, int x2, int y1, int y2)
 {
     CALL_STACK_SCOPE("PdmvWellTaskZoom::zoomToDeviceRect");
@@ -266,38 +300,50 @@ void PdmvWellTaskZoom::zoomToDeviceRect(SgPlotArea *area, int x1, int x2, int y1
     std::vector<double> v1, v2;
     if (!area->processEvent(x1, y1, &i1, &v1, painter) || !area->processEvent(x2, y2, &i2, &v2, painter))
         return;
-    double lower = 0, upper = 0, masterMin = 0, masterMax = 0;
-    m_extendedMasterAxe->limits(&lower, &upper);
+    double masterMin = 0, masterMax = 0;
     m_masterAxe->limits(&masterMin, &masterMax);
-    if (lower > upper)
-        std::swap(lower, upper);
     if (masterMin > masterMax)
         std::swap(masterMin, masterMax);
-    double first = std::max(std::min(i1, i2), masterMin);
-    double second = std::min(std::max(i1, i2), masterMax);
+    const double first = std::max(std::min(i1, i2), masterMin);
+    const double second = std::min(std::max(i1, i2), masterMax);
     const double ratio = masterMax != masterMin ? (second - first) / (masterMax - masterMin) : 1.0;
     auto *state = new PdmvWellZoomState(canvas, this);
     state->recordBefore(m_currentScale, nullptr);
-    int w = 0, h = 0;
-    viewportSize(&w, &h);
     if (ratio > 0 && ratio < 1) {
-        canvas->setVirtualHeight(pdmvCappedSize(h / ratio));
-        preDraw();
-        m_extendedMasterAxe->limits(&lower, &upper);
-        if (lower > upper)
-            std::swap(lower, upper);
-        const double span = second - first;
-        if (m_fixedHeaderBottom && m_fixedHeaderTop) {
-            // A fixed header covers the top of the view: the band starts under its last row.
-            m_fixedHeaderBottom->updatePos(0, 0.0);
-            m_fixedHeaderTop->updatePos(0, 0.0);
-            int dw = 0, dh = 0;
-            if (painter)
-                painter->deviceSize(&dw, &dh);
-            if (dh > 0)
-                first -= double(dh - m_fixedHeaderBottom->pixelPos()) * span / dh;
+        // The band fills the rows of data in view: the fixed header, the title and the margins
+        // keep their pixels whatever the height, so only the tracks' band is scaled, to the rows
+        // under the header rather than to the whole view. A second pass takes in what the first
+        // layout changed (scroll bars that came or went, rounding of the rows).
+        for (int pass = 0; pass < 2; ++pass) {
+            const int band = tracksBandHeight();
+            // From the top row of data in view to the bottom one.
+            const int rows = dataTopRow();
+            if (band <= 0 || rows <= 0)
+                break;
+            double firstRow = 0, secondRow = 0;
+            const bool mapped = rowOfDepth(area, first, &firstRow) && rowOfDepth(area, second, &secondRow);
+            const double shown = mapped ? std::fabs(firstRow - secondRow) : band * ratio;
+            if (pass > 0 && std::fabs(shown - rows) < 0.5)
+                break;
+            const double wanted = double(band) * rows / (shown > 0 ? shown : band * ratio);
+            const int height = pdmvCappedSize(graphicHeight() - band + wanted);
+            if (height <= 0 || (pass > 0 && height == canvas->virtualHeight()))
+                break;
+            canvas->setVirtualHeight(height);
+            preDraw();
         }
-        scrollToValue(canvas, first, lower, upper - span, false);
+        // The band's first depth on the first row of data in view.
+        double firstRow = 0;
+        QScrollBar *bar = canvas->verticalScrollBar();
+        const int range = bar->maximum() - bar->minimum();
+        if (range > 0 && rowOfDepth(area, first, &firstRow)) {
+            const double value = std::clamp(bar->value() + dataTopRow() - firstRow, 0.0, double(range));
+            canvas->setVerticalPosition(std::round(value) / range);
+            canvas->restoreVerticalPosition();
+        } else {
+            canvas->setVerticalPosition(0.0);
+            canvas->restoreVerticalPosition();
+        }
     }
     // The width is left alone: tracks and wells keep their widths in millimetres, so a wider
     // canvas only adds empty room, and scrolling to the band's place on the overlay's axis
