@@ -39,6 +39,7 @@
 
 #include <memory>
 #include "hangGuard.h"
+#include "sgLuaMetatableCheck.h"
 
 Q_DECLARE_METATYPE(PdmvGraphic::DisplayKind)
 
@@ -139,6 +140,7 @@ private slots:
     void attachStyleManagerCallsInit();
     void hostileScriptsEndOnLivingObjects_data();
     void hostileScriptsEndOnLivingObjects();
+    void classMetatablesAreOutOfReach();
 
 private:
     QTemporaryDir m_dir;
@@ -777,6 +779,24 @@ void TstPdmvGraphic::hostileScriptsEndOnLivingObjects()
     }
     host.reset();
     canvas.reset();
+}
+
+// The display entry's state after its modules and globals are set up: see sgLuaMetatableCheck.h.
+void TstPdmvGraphic::classMetatablesAreOutOfReach()
+{
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString message;
+    QVERIFY2(host.loadScript(QStringLiteral("displayFunctions.lua"), &message), qPrintable(message));
+    LuaEnv *env = host.luaEnv();
+    QVERIFY2(pdmvRun(env, QStringLiteral("Probe, Other = SgColor(1, 2, 3), SgPen(black)\n"
+                                         "assert(getmetatable(Probe) == 'toolkit' and getmetatable(Graphic) == 'toolkit')\n"
+                                         "assert(Graphic.__gc == nil and SgGraphic.__gc == nil and Graphic.tolua_ubox == nil)"),
+                     &message),
+             qPrintable(message));
+    const SgLuaMetatableCheck check = sgLuaCheckMetatables(env->state(), "Probe", "Other");
+    QVERIFY(check.metatables > 100 && check.proxies > 50);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstPdmvGraphic)

@@ -3,6 +3,7 @@
 // beyond the picture. Each row runs as a template on an offscreen graphic and must leave the
 // program healthy (run it under AddressSanitizer and UBSan to see freed memory or overflows).
 #include "sgLuaLifetimeRun.h"
+#include "sgLuaMetatableCheck.h"
 
 #include <sgArea.h>
 #include <sgColorGradient.h>
@@ -116,6 +117,7 @@ private slots:
     void everyPathEndsOnLivingObjects_data();
     void everyPathEndsOnLivingObjects();
     void readersAndChangers();
+    void classMetatablesAreOutOfReach();
     void holdersThatDoNotOwnObserve();
     void luaErrorsCloseTheWindowsTheyJumpOver_data();
     void luaErrorsCloseTheWindowsTheyJumpOver();
@@ -781,6 +783,26 @@ void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
                      "ihc = SglIhcArea:new(g, 'ihc', l, r, b, hb, ya, points(), true)\n"
                      "refused(function() ihc:setData(s1:data()) end) freeFirstPlot()"
         << notGiven;
+    // Class metatables and their events: out of reach, through an object, a class or getmetatable.
+    QTest::newRow("class metatables and their events out of reach")
+        << QByteArray("c = SgColor(1, 2, 3) p = SgPen(black)\n"
+                      "for _, v in ipairs{c, p, SgColor, SgPen, SgObject} do assert(getmetatable(v) == 'toolkit') end\n"
+                      "for _, k in ipairs{'__gc', '.collector', '__index', '__newindex', '__call', '__eq', '.call',\n"
+                      "                   '.get', 'tolua_ubox'} do\n"
+                      "  assert(c[k] == nil and p[k] == nil and SgColor[k] == nil and rawget(SgColor, k) == nil, k) end\n"
+                      "refused(function() setmetatable(c, {}) end) refused(function() setmetatable(SgColor, {}) end)\n"
+                      "assert(c:r() == 1 and SgColor:new(4, 5, 6):g() == 5 and SgColor.new(SgColor, 7, 8, 9):b() == 9)\n"
+                      "collect()")
+        << QStringLiteral("bad argument|protected metatable");
+    // A collector a script put in a class would run inside Lua's collector, where no hook counts.
+    QTest::newRow("class tables read-only")
+        << QByteArray("refused(function() SgColor.new = print end)\n"
+                      "refused(function() SgColor.__gc = function() while true do end end end)\n"
+                      "refused(function() SgPen['.collector'] = SgColor.new end)\n"
+                      "rawset(SgColor, '__gc', function() while true do end end) rawset(SgColor, 'r', 1)\n"
+                      "for i = 1, 20 do SgColor(i, 2, 3) SgPen(black) end collect()\n"
+                      "assert(SgPen(black):width() >= 0)")
+        << QStringLiteral("read-only");
 }
 
 void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects()
@@ -856,6 +878,20 @@ void TstSgLuaHostileCalls::readersAndChangers()
         QVERIFY2(!readNames.contains(QLatin1String(changer)), changer);
     for (const char *reader : {"SgAxe:limits", "SgObject:name", "SgSeries:data", "SgColor:r", "SgColor:new"})
         QVERIFY2(readNames.contains(QLatin1String(reader)), reader);
+}
+
+// The template entry's state after both modules are open: see sgLuaMetatableCheck.h.
+void TstSgLuaHostileCalls::classMetatablesAreOutOfReach()
+{
+    SgLifetimeRun run;
+    std::string error;
+    QVERIFY2(run.run("Probe, Other = SgColor(1, 2, 3), SgPen(black)", &error), error.c_str());
+    const SgLuaMetatableCheck check = sgLuaCheckMetatables(run.graphic->luaEnv()->state(), "Probe", "Other");
+    QVERIFY(check.metatables > 100 && check.proxies > 50);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join(QLatin1Char('\n'))));
+    run.collect();
+    run.graphic.reset();
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
 }
 
 // A holder that deletes a value only when it owns it observes the value it does not own: another

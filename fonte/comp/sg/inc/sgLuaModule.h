@@ -31,6 +31,15 @@ SG_EXPORT void registerSglLuaTypes(lua_State *L);
 // Puts the guard around the functions of every class table of a tolua++ package opened into the
 // globals (for the module packages of the toolkit; repeated calls skip guarded functions).
 SG_EXPORT void sgLuaGuardClassTables(lua_State *L);
+// Out of scripts' reach (called by sgLuaGuardClassTables): every class metatable of the registry
+// and the globals' metatable get a `__metatable` field (getmetatable gives "toolkit"); their
+// event functions refuse a value whose metatable does not hold them, an object's index gives no
+// internal field (events, ".collector", "tolua_ubox"), and the collectors are Lua's collector's
+// alone. The style and template profiles also put a read-only proxy in each class table's place.
+SG_EXPORT void sgLuaProtectMetatables(lua_State *L);
+// Puts a read-only proxy in the place of every class table among the globals (the template and
+// style profiles do; a module opened later publishes its class tables again).
+SG_EXPORT void sgLuaHideClassTables(lua_State *L);
 
 // Takes an object that Lua owns out of Lua: returns its address when the value at index is an
 // object of the type (or a derived type) that Lua owns, else null. The caller then owns it and
