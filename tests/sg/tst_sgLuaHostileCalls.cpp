@@ -803,6 +803,66 @@ void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
                       "for i = 1, 20 do SgColor(i, 2, 3) SgPen(black) end collect()\n"
                       "assert(SgPen(black):width() >= 0)")
         << QStringLiteral("read-only");
+    // Every owning or child-adding call, given its receiver, then (held by plots) those plots,
+    // each with the call's other arguments right: an object holding itself is drawn, and freed,
+    // inside itself. A new call needs its receiver's maker and its arguments here.
+    const QByteArray receivers =
+        "Y2 = SgAxe:new('y2', Y_AXE, VERTICAL, false, 'm')\n"
+        "Receivers = {\n"
+        "  SgPlotArea = function() return SgPlotArea:new(g, 'o', l, r, b, hb, SgAxe:new('x2', X_AXE, HORIZONTAL, false, 'm'),\n"
+        "                                  Y2, false) end,\n"
+        "  SgPieArea = function() return SgPieArea:new(g, 'pie', l, r, b, t) end,\n"
+        "  SgColorScale = function() return SgColorScale:new() end,\n"
+        "  SgPointSeries = function() return SgPointSeries:new('p', points(), true) end,\n"
+        "  SgLineSeries = function() return series('s') end,\n"
+        "  SgLineSeriesFillObject = function() return SgLineSeriesFillObject:new('f', series('s')) end,\n"
+        "  SgLegendArea = function() return SgLegendArea:new(g, 'lg', l, r, b, t, VERTICAL, 1, nil) end,\n"
+        "  SglLayersArea = function() return SglLayersArea:new(g, 'lay', l, r, b, hb, ya, points(), nil, true) end }\n"
+        "local function owned(x, own) return x, own end\n"
+        "Args = {\n"
+        "  ['SgPlotArea:addSeries'] = function(x, own) return x, Y2, own end,\n"
+        "  ['SgPlotArea:addXObject'] = function(x, own) return x, own, false end,\n"
+        "  ['SgPlotArea:addYObject'] = function(x, own) return x, Y2, own end,\n"
+        "  ['SgPlotArea:addXYObject'] = function(x) return x, Y2, true end,\n"
+        "  ['SgPlotArea:addFreeObject'] = function(x, own) return x, false, own end,\n"
+        "  ['SgPlotArea:addRegularAxes'] = function(x, own) return x, x, own end,\n"
+        "  ['SgPieArea:addSeries'] = owned, ['SgColorScale:setGradient'] = owned,\n"
+        "  ['SgPointSeries:setColorScale'] = owned, ['SgLineSeries:setPalette'] = owned,\n"
+        "  ['SgLineSeriesFillObject:setStylerObject'] = owned, ['SgLegendArea:addItem'] = owned,\n"
+        "  ['SglLayersArea:addStyle'] = function(x) return 1, x end }\n";
+    // A plot holds objects only (tolua++ keeps registry.tolua_super[class metatable][base] = true).
+    lua_State *types = luaL_newstate();
+    openSgLuaModule(types);
+    openSglLuaModule(types);
+    const auto isObject = [types](const QByteArray &className) {
+        lua_getfield(types, LUA_REGISTRYINDEX, "tolua_super");
+        luaL_getmetatable(types, className.constData());
+        lua_rawget(types, -2);
+        const bool object = lua_istable(types, -1) && (lua_getfield(types, -1, "SgObject"), lua_toboolean(types, -1));
+        lua_settop(types, 0);
+        return object;
+    };
+    const QString cycle = QStringLiteral("no object holds itself");
+    for (const std::string &call : sgLuaOwningCalls()) {
+        const QByteArray name = QByteArray::fromStdString(call);
+        const QList<QByteArray> parts = name.split(':');
+        const QByteArray head = receivers + "o = Receivers." + parts[0] + "() f = o." + parts[1] + " args = Args['" + name
+                                + "']\n";
+        // Not an object, the receiver is no argument of its own calls: their types refuse it.
+        const bool object = isObject(parts[0]);
+        QTest::newRow((name + " given its receiver").constData())
+            << head + "for _, own in ipairs{false, true} do refused(function() f(o, args(o, own)) end) end"
+            << (object ? cycle : QStringLiteral("expected"));
+        if (!object)
+            continue;
+        QTest::newRow((name + " given its receiver's plots").constData())
+            << head + "outer = SgPlotArea:new(g, 'outer', l, r, b, hb, xa, ya, false)\n"
+                      "outer:addFreeObject(plot, false, false) plot:addFreeObject(o, false, false)\n"
+                      "for _, own in ipairs{false, true} do\n"
+                      "  refused(function() f(o, args(plot, own)) end) refused(function() f(o, args(outer, own)) end) end"
+            << cycle;
+    }
+    lua_close(types);
 }
 
 void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects()

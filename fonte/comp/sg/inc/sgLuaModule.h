@@ -3,6 +3,9 @@
 
 #include "sgExport.h"
 
+#include <string>
+#include <vector>
+
 struct lua_State;
 
 // Opens the Sg Lua module (the toolkit's class tables, constants and read-only values) into the
@@ -18,6 +21,10 @@ SG_EXPORT int openSgLuaModule(lua_State *L);
 // True for a bound function that only reads (the list every binding's guard consults): every
 // other function is refused while the state is read-only (sgReadOnly.h).
 SG_EXPORT bool sgLuaOnlyReads(const char *className, const char *function);
+
+// The calls other than constructors that take ownership of an argument or add it as a child, as
+// "Class:function" (the guard refuses one given its receiver or an object that holds it).
+SG_EXPORT std::vector<std::string> sgLuaOwningCalls();
 
 // Registers the module's type names (each with its const twin); called by openSgLuaModule.
 SG_EXPORT void registerSgLuaTypes(lua_State *L);

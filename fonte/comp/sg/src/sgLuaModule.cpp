@@ -9,6 +9,7 @@
 #include "luaSandbox.h"
 #include "sgColorGradient.h"
 #include "sgObject.h"
+#include "sgPlotArea.h"
 #include "sgReadOnly.h"
 #include "sgUserLegendItem.h"
 #include "sg_tolua.h"
@@ -23,6 +24,8 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -636,6 +639,54 @@ void sgLuaModuleNoteReached(lua_State *L, int index)
     lua_pop(L, 1);
 }
 
+// The toolkit object at index, or null.
+const SgObject *sgLuaModuleObjectAt(lua_State *L, int index)
+{
+    tolua_Error error;
+    void **slot = sgLuaModuleSlot(L, index);
+    if (!slot || !*slot || !tolua_isusertype(L, index, "const SgObject", 0, &error))
+        return nullptr;
+    // Every class pushed as an SgObject has SgObject as its first base.
+    return static_cast<const SgObject *>(*slot);
+}
+
+// True when outer is inner or holds it, through the entries of plot areas (the one toolkit
+// object that holds any object, areas among them).
+bool sgLuaModuleContains(const SgObject *outer, const SgObject *inner)
+{
+    std::vector<const SgObject *> next{outer};
+    std::unordered_set<const SgObject *> seen;
+    while (!next.empty()) {
+        const SgObject *object = next.back();
+        next.pop_back();
+        if (object == inner)
+            return true;
+        if (!seen.insert(object).second || !object->inherits("SgPlotArea"))
+            continue;
+        for (const SgPlotArea::Entry &entry : static_cast<const SgPlotArea *>(object)->entries())
+            if (entry.object)
+                next.push_back(entry.object);
+    }
+    return false;
+}
+
+// The first argument an owning or child-adding call would give to argument 1 (its receiver)
+// that is the receiver or holds it, or 0.
+int sgLuaModuleCycleArgument(lua_State *L, const SgLuaModuleTransfer &transfer, int arguments)
+{
+    const SgObject *receiver = sgLuaModuleObjectAt(L, 1);
+    if (!receiver)
+        return 0;
+    for (int p : transfer.arguments) {
+        if (p <= 0 || p > arguments)
+            continue;
+        const SgObject *child = sgLuaModuleObjectAt(L, p);
+        if (child && sgLuaModuleContains(child, receiver))
+            return p;
+    }
+    return 0;
+}
+
 // Nothing with a destructor lives in this frame: the wrapped function and luaL_error leave it
 // with longjmp.
 int sgLuaModuleGuard(lua_State *L)
@@ -696,6 +747,14 @@ int sgLuaModuleGuard(lua_State *L)
     const SgLuaModuleTransfer *transfer = nullptr;
     if (flags & SgLuaModuleTransfers) {
         transfer = &sgLuaModuleTransfers[lua_tointeger(L, lua_upvalueindex(SgLuaModuleRow))];
+        // Owned or only held, a child that is its holder or holds it would be drawn, and freed,
+        // inside itself.
+        if (!(flags & SgLuaModuleConstructor))
+            if (const int p = sgLuaModuleCycleArgument(L, *transfer, arguments)) {
+                char text[160];
+                std::snprintf(text, sizeof text, "argument #%d is the object itself or holds it: no object holds itself.\n", p);
+                return sgLuaModuleRaise(L, function, text);
+            }
         if (transfer->owns > 0 && !(transfer->owns > arguments ? transfer->ownsDefault : lua_toboolean(L, transfer->owns)))
             transfer = nullptr;
     }
@@ -1327,6 +1386,15 @@ bool sgLuaOwnedElsewhere(lua_State *L, int index, const void *object)
     if (!sgLuaModuleHolds(L, &index, object))
         return false;
     return sgLuaGivenWatched(L, object) || sgLuaModuleGivenMark(L, index) == LUA_TBOOLEAN;
+}
+
+std::vector<std::string> sgLuaOwningCalls()
+{
+    std::vector<std::string> calls;
+    for (const SgLuaModuleTransfer &row : sgLuaModuleTransfers)
+        if (!sgLuaModuleIsConstructor(row.function))
+            calls.push_back(std::string(row.className) + ':' + row.function);
+    return calls;
 }
 
 bool sgLuaOnlyReads(const char *className, const char *function)
