@@ -194,6 +194,11 @@ void TstPdmvGraphic::failedBuildLeavesNothing_data()
                                   << QStringLiteral("displayFunctions.lua:3:") << false;
     QTest::newRow("script raises") << PdmvGraphic::StatsKind << QByteArray("error('no topo')")
                                    << QStringLiteral("displayFunctions.lua:1: no topo") << false;
+    QTest::newRow("raises a table") << PdmvGraphic::GeoKind << QByteArray("function GeoDisplay() error({}) end")
+                                    << QStringLiteral("O script terminou com um erro sem texto (um valor table).") << true;
+    QTest::newRow("raises a userdata") << PdmvGraphic::GeoKind << QByteArray("function GeoDisplay() error(Graphic) end")
+                                       << QStringLiteral("O script terminou com um erro sem texto (um valor userdata).")
+                                       << true;
     QTest::newRow("endless loop") << PdmvGraphic::GeoKind << QByteArray("function GeoDisplay() while true do end end")
                                   << QStringLiteral("limite de") << false;
     QTest::newRow("memory hog")

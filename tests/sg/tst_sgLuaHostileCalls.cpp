@@ -118,6 +118,8 @@ private slots:
     void everyPathEndsOnLivingObjects();
     void readersAndChangers();
     void classMetatablesAreOutOfReach();
+    void errorValuesThatAreNoText_data();
+    void errorValuesThatAreNoText();
     void holdersThatDoNotOwnObserve();
     void luaErrorsCloseTheWindowsTheyJumpOver_data();
     void luaErrorsCloseTheWindowsTheyJumpOver();
@@ -952,6 +954,28 @@ void TstSgLuaHostileCalls::classMetatablesAreOutOfReach()
     run.collect();
     run.graphic.reset();
     QVERIFY2(run.errors.empty(), run.errors.c_str());
+}
+
+// A template whose error value is no text is refused with a message that tells its type.
+void TstSgLuaHostileCalls::errorValuesThatAreNoText_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("table") << QByteArray("error({})") << QStringLiteral("table");
+    QTest::newRow("object") << QByteArray("error(SgColor(1, 2, 3))") << QStringLiteral("userdata");
+    QTest::newRow("nil") << QByteArray("error()") << QStringLiteral("nil");
+}
+
+void TstSgLuaHostileCalls::errorValuesThatAreNoText()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, kind);
+    SgLifetimeRun run;
+    std::string error;
+    QVERIFY(!run.run(script, &error));
+    QVERIFY2(QString::fromStdString(error).contains(
+                 QStringLiteral("O script terminou com um erro sem texto (um valor %1).").arg(kind)),
+             error.c_str());
 }
 
 // A holder that deletes a value only when it owns it observes the value it does not own: another

@@ -516,6 +516,14 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
             size_t len = 0;
             const char *s = lua_tolstring(L, -1, &len);
             message = QString::fromUtf8(s, int(len));
+        } else {
+            // Told by its type: Lua's tostring would run the value's own __tostring, script
+            // code, after the run ended.
+            QString kind = QString::fromLatin1(lua_typename(L, type));
+            if (type == LUA_TBOOLEAN)
+                kind += lua_toboolean(L, -1) ? QStringLiteral(" true") : QStringLiteral(" false");
+            message = QCoreApplication::translate("LuaEnv", "O script terminou com um erro sem texto (um valor %1).")
+                          .arg(kind);
         }
         lua_pop(L, 1);
         const QString abort = abortMessage();
