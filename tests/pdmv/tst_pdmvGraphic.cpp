@@ -203,7 +203,7 @@ void TstPdmvGraphic::failedBuildLeavesNothing_data()
                                   << QStringLiteral("limite de") << false;
     QTest::newRow("memory hog")
         << PdmvGraphic::GeoKind
-        << QByteArray("function GeoDisplay() local t = {} for i = 1, 1e8 do t[i] = string.rep('x', 1048576) .. i end end")
+        << QByteArray("function GeoDisplay() local t, s = {}, string.rep('x', 1048576) for i = 1, 1e8 do t[i] = s .. i end end")
         << QStringLiteral("limite de memória") << false;
     QTest::newRow("loader of the full library set")
         << PdmvGraphic::GeoKind << QByteArray("function GeoDisplay() return dofile('/etc/hostname') end")
