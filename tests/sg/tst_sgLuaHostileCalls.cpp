@@ -785,6 +785,12 @@ void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
                      "ihc = SglIhcArea:new(g, 'ihc', l, r, b, hb, ya, points(), true)\n"
                      "refused(function() ihc:setData(s1:data()) end) freeFirstPlot()"
         << notGiven;
+    // A log axis header's margins and spacing in pixels no int holds (the fuzz's extreme numbers).
+    QTest::newRow("log axis header with margins and spacing no int holds")
+        << prelude + "h = SglLogAxeArea:new(g, 'h', l, r, SgFixedGuideline:new(g, t, -20), hb, xa)\n"
+                     "h:setHorizontalMargin(2^31 - 1) h:setVerticalMargin(-2^31, 2^31 - 1) h:setSpacing(1e300) draw()\n"
+                     "h:setHorizontalMargin(-1e308) h:setVerticalMargin(0/0, 1/0) h:setSpacing(-2^31) draw()"
+        << QString();
     // Class metatables and their events: out of reach, through an object, a class or getmetatable.
     QTest::newRow("class metatables and their events out of reach")
         << QByteArray("c = SgColor(1, 2, 3) p = SgPen(black)\n"
