@@ -45,6 +45,9 @@ public:
     // failure nothing of the call is left. After a run stopped by the budget or the memory cap,
     // no further call is made: the script is not asked again to do what could not be done.
     bool callFunction(int nargs, int nresults);
+    // What each call of callFunction costs in instructions of the budget besides its own: a call
+    // from C++ into a script costs about as much as a hundred of its instructions.
+    static constexpr int kCallCost = 100;
     // True for status 0; otherwise takes the Lua error value from the top of the stack, reports
     // "context - Erro status :\n" + the text and returns false.
     bool reportError(int status, const std::string &context);

@@ -62,8 +62,16 @@ int sgLuaEnvCallWithStatus(lua_State *L)
 {
     const int nargs = int(lua_tointeger(L, lua_upvalueindex(1)));
     const int nresults = int(lua_tointeger(L, lua_upvalueindex(2)));
-    const int status = lua_pcall(L, nargs, nresults, 0);
     SgLuaEnv *env = SgLuaEnv::fromState(L);
+    // Each call from the toolkit into the script is charged before it runs: one that runs no
+    // instruction (a field that is no function, or one an index metamethod stopped by the budget
+    // left nil) was asked again for every sample of a boundless domain, for minutes.
+    LuaEnv *lua = env ? env->luaEnv() : nullptr;
+    if (lua && lua->countsInstructions() && !lua->spendInstructions(SgLuaEnv::kCallCost)) {
+        env->noteCallStatus(LUA_ERRRUN);
+        return LuaEnv::raiseAbort(L);
+    }
+    const int status = lua_pcall(L, nargs, nresults, 0);
     if (env)
         env->noteCallStatus(status);
     if (status != 0)
