@@ -851,6 +851,7 @@ void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
         return object;
     };
     const QString cycle = QStringLiteral("no object holds itself");
+    int objects = 0;
     for (const std::string &call : sgLuaOwningCalls()) {
         const QByteArray name = QByteArray::fromStdString(call);
         const QList<QByteArray> parts = name.split(':');
@@ -863,6 +864,7 @@ void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
             << (object ? cycle : QStringLiteral("expected"));
         if (!object)
             continue;
+        ++objects;
         QTest::newRow((name + " given its receiver's plots").constData())
             << head + "outer = SgPlotArea:new(g, 'outer', l, r, b, hb, xa, ya, false)\n"
                       "outer:addFreeObject(plot, false, false) plot:addFreeObject(o, false, false)\n"
@@ -870,6 +872,8 @@ void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
                       "  refused(function() f(o, args(plot, own)) end) refused(function() f(o, args(outer, own)) end) end"
             << cycle;
     }
+    qInfo("owning or child-adding calls tried: %d, %d of them also given their receiver's plots",
+          int(sgLuaOwningCalls().size()), objects);
     lua_close(types);
 }
 
