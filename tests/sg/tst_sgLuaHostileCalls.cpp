@@ -18,6 +18,7 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include <QByteArrayList>
 #include <QImage>
 #include <QStringList>
 #include <QTest>
@@ -120,6 +121,8 @@ private slots:
     void classMetatablesAreOutOfReach();
     void errorValuesThatAreNoText_data();
     void errorValuesThatAreNoText();
+    void statesCloseWithTheirGraphic_data();
+    void statesCloseWithTheirGraphic();
     void holdersThatDoNotOwnObserve();
     void luaErrorsCloseTheWindowsTheyJumpOver_data();
     void luaErrorsCloseTheWindowsTheyJumpOver();
@@ -986,6 +989,46 @@ void TstSgLuaHostileCalls::errorValuesThatAreNoText()
     QVERIFY2(QString::fromStdString(error).contains(
                  QStringLiteral("O script terminou com um erro sem texto (um valor %1).").arg(kind)),
              error.c_str());
+}
+
+// A Lua source holds its environment, which holds the state the source lives in: the state of
+// each of the graphic's runs is closed with the graphic, or the state and all it holds were
+// never freed (a megabyte per fuzz script, which ran the machine out of memory). What a script
+// made with new and neither handed over nor deleted is the script's: it stays, its state closed.
+void TstSgLuaHostileCalls::statesCloseWithTheirGraphic_data()
+{
+    QTest::addColumn<QByteArrayList>("runs");
+    const QByteArray source = "SgLuaDataSrc.new{ name = 'k', unitx = 'm', unity = 'm',\n"
+                              "  domain = function() return 0, 19 end, range = function() return 0, 10 end,\n"
+                              "  setCurrentDomain = function() end, currentDomainLimits = function() return true, 0, 19 end,\n"
+                              "  values = function(self, i) return true, i, i end }";
+    QTest::newRow("source in a global") << QByteArrayList{"kept = " + source};
+    QTest::newRow("item source in a global")
+        << QByteArrayList{"kept = SgLuaItemDataSrc.new{ name = 'i', unity = 'm', numpoints = 3,\n"
+                          "  range = function() return 0, 6 end, values = function(self, i) return true, i + 1 end }"};
+    QTest::newRow("series over a source, not added") << QByteArrayList{"kept = SgLineSeries:new('s', " + source + ", true)"};
+    QTest::newRow("source drawn and kept")
+        << QByteArrayList{kSgLifetimePrelude + QByteArray("kept = points() series('s') draw()")};
+    QTest::newRow("sources of two runs") << QByteArrayList{"kept = " + source, "again = " + source};
+}
+
+void TstSgLuaHostileCalls::statesCloseWithTheirGraphic()
+{
+    QFETCH(QByteArrayList, runs);
+    SgLifetimeRun run;
+    std::vector<std::weak_ptr<SgLuaEnv>> envs;
+    for (const QByteArray &code : runs) {
+        std::string error;
+        QVERIFY2(run.run(code, &error), error.c_str());
+        envs.push_back(run.graphic->luaEnv()->weak_from_this());
+    }
+    run.draw();
+    run.graphic.reset();
+    for (const std::weak_ptr<SgLuaEnv> &env : envs) {
+        const std::shared_ptr<SgLuaEnv> left = env.lock();
+        QVERIFY(!left || (left->closing() && !left->state()));
+    }
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
 }
 
 // A holder that deletes a value only when it owns it observes the value it does not own: another

@@ -170,9 +170,21 @@ SgLuaEnv::SgLuaEnv()
 SgLuaEnv::~SgLuaEnv()
 {
     CALL_STACK_SCOPE("SgLuaEnv::~SgLuaEnv");
-    m_closing = true;
     // Lua-owned objects are freed while the state closes; the gradients after them.
+    close();
+}
+
+void SgLuaEnv::close()
+{
+    CALL_STACK_SCOPE("SgLuaEnv::close");
+    m_closing = true;
+    // A source freed as the state closes may let the last hold of this environment go: held
+    // here until the state is closed.
+    const std::shared_ptr<SgLuaEnv> self = weak_from_this().lock();
     m_lua.reset();
+    if (const std::shared_ptr<SgLuaEnv> previous = m_previous.lock())
+        previous->close();
+    m_previous.reset();
 }
 
 lua_State *SgLuaEnv::state() const
