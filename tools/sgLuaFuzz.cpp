@@ -392,21 +392,9 @@ local function anyObject()
   if type(o) == "table" then o = o.p end
   return o or g
 end
-local notMethods = { [".call"] = true, [".collector"] = true, __index = true, __newindex = true, __gc = true,
-                     __call = true, __tostring = true, __eq = true, __lt = true, __le = true, __add = true,
-                     __sub = true, __mul = true, __div = true, __concat = true, __unm = true, delete = true,
-                     tolua_ubox = true }
+-- The class metatables are out of a script's reach: the host lists each class's methods.
 local function methods(o)
-  local names, seen, mt = {}, {}, getmetatable and getmetatable(o)
-  while type(mt) == "table" and #names < 400 do
-    for k, v in pairs(mt) do
-      if type(k) == "string" and type(v) == "function" and not seen[k] and not notMethods[k] then
-        seen[k] = true names[#names + 1] = k
-      end
-    end
-    mt = getmetatable(mt)
-  end
-  return names
+  return METHODS[tolua.type(o)] or {}
 end
 local function callExtreme()
   local o = anyObject()
@@ -453,8 +441,53 @@ local function inCoroutine()
   coroutine.resume(co)
   if R(2) == 1 then coroutine.resume(co) else suspended[#suspended + 1] = co end
 end
+-- Metatable events and tolua++'s own fields, through an object, getmetatable and the object's
+-- class, given the object, another or a table: each must be absent or refuse.
+local events = { "__gc", ".collector", "__index", "__newindex", "__call", "__eq", "__lt", "__le", "__tostring",
+                 "__concat", "tolua_ubox", ".call", ".get", ".set" }
+local function callEvent()
+  local o = anyObject()
+  local k, other = events[R(#events)], R(2) == 1 and anyObject() or {}
+  local holders = { o, getmetatable(o), _G[tolua.type(o)], getmetatable(_G) }
+  local h = holders[R(#holders)]
+  if type(h) ~= "table" and type(h) ~= "userdata" then return end
+  local f = h[k]
+  if type(f) == "function" then f(R(2) == 1 and o or other, other)
+  elseif type(f) == "table" then for key in pairs(f) do f[key] = other end
+  elseif type(h) == "table" then h[k] = R(2) == 1 and print or function() while true do end end end
+end
+-- A child-adding or owning call given its receiver, or an area that holds it (held first).
+local function ownItself()
+  local a, b = pick(pool.areas), pick(pool.areas)
+  if not a then return end
+  if b and R(2) == 1 then pcall(function() b.p:addFreeObject(a.p, false, false) end) end
+  local x = (R(2) == 1 or not b) and a.p or b.p
+  local k, own = R(5), R(2) == 1
+  if k == 1 then a.p:addFreeObject(x, R(2) == 1, own)
+  elseif k == 2 then a.p:addXObject(x, own, false)
+  elseif k == 3 then a.p:addYObject(x, a.ya, own)
+  elseif k == 4 then a.p:addXYObject(x, a.ya, true)
+  else a.p:addSeries(x, a.ya, own) end
+end
+-- Loops of a few instructions around library functions whose work grows with their arguments
+-- (each ends the script by the budget).
+local function libraryLoop()
+  if NOHANGS or R(10) > 1 then return end
+  local list = {} for i = 1, 3000 + R(5000) do list[i] = R(1000) end
+  local k = R(6)
+  if k == 1 then for i = 1, 1e7 do local a = unpack(list) end
+  elseif k == 2 then for i = 1, 1e7 do local n = select('#', unpack(list)) end
+  elseif k == 3 then local s = tostring(R()) for i = 1, 30 do s = s .. s end
+  elseif table and k == 4 then for i = 1, 1e7 do table.insert(list, 1, i) end
+  elseif table and k == 5 then for i = 1, 1e4 do table.sort(list, function(x, y) return x > y end) end
+  elseif string then for i = 1, 1e7 do local s = string.rep('x', 1e6) end end
+end
 ops[#ops + 1] = callExtreme
 ops[#ops + 1] = callExtreme
+ops[#ops + 1] = callEvent
+ops[#ops + 1] = callEvent
+ops[#ops + 1] = ownItself
+ops[#ops + 1] = libraryLoop
 ops[#ops + 1] = conditionalOwner
 ops[#ops + 1] = displayGlobal
 ops[#ops + 1] = displayGlobal
@@ -574,7 +607,56 @@ struct SgLuaFuzzRun
         env->printCallback = self->verbose ? &SgLuaFuzzRun::say : &SgLuaFuzzRun::quiet;
         env->luaEnv()->setInstructionLimit(50000000);
         openSglLuaModule(env->state());
+        // As a display: the well-log classes behind their proxies too.
+        sgLuaHideClassTables(env->state());
         self->setGlobals(env->state());
+    }
+    // METHODS[class] (and its const twin): the names of the functions of the class and its
+    // bases, from the registry's metatables (out of the script's reach), without the events,
+    // tolua++'s fields and delete.
+    static void pushMethods(lua_State *L)
+    {
+        lua_newtable(L);
+        const int methods = lua_gettop(L);
+        for (const char *type : kSgLuaFuzzTypes) {
+            lua_newtable(L);
+            const int names = lua_gettop(L);
+            lua_newtable(L);
+            const int seen = lua_gettop(L);
+            int n = 0;
+            luaL_getmetatable(L, type);
+            while (lua_istable(L, -1) && n < 400) {
+                lua_pushnil(L);
+                while (lua_next(L, -2)) {
+                    const bool named = lua_type(L, -2) == LUA_TSTRING && lua_isfunction(L, -1);
+                    lua_pop(L, 1);
+                    if (!named)
+                        continue;
+                    const char *key = lua_tostring(L, -1);
+                    if (key[0] == '.' || !std::strncmp(key, "__", 2) || !std::strncmp(key, "tolua_", 6)
+                        || !std::strcmp(key, "delete"))
+                        continue;
+                    lua_pushvalue(L, -1);
+                    lua_rawget(L, seen);
+                    const bool known = !lua_isnil(L, -1);
+                    lua_pop(L, 1);
+                    if (known)
+                        continue;
+                    lua_pushvalue(L, -1);
+                    lua_pushboolean(L, 1);
+                    lua_rawset(L, seen);
+                    lua_pushvalue(L, -1);
+                    lua_rawseti(L, names, ++n);
+                }
+                if (!lua_getmetatable(L, -1))
+                    lua_pushnil(L);
+                lua_remove(L, -2);
+            }
+            lua_settop(L, names);
+            lua_pushvalue(L, names);
+            lua_setfield(L, methods, type);
+            lua_setfield(L, methods, (std::string("const ") + type).c_str());
+        }
     }
     // The host's globals of both entries.
     void setGlobals(lua_State *L)
@@ -607,6 +689,8 @@ struct SgLuaFuzzRun
             lua_rawseti(L, -2, int(i + 1));
         }
         lua_setglobal(L, "TYPES");
+        pushMethods(L);
+        lua_setglobal(L, "METHODS");
         lua_pushboolean(L, self->verbose);
         lua_setglobal(L, "VERBOSE");
         lua_pushboolean(L, self->noHangs);

@@ -467,6 +467,10 @@ Do you want to open it?</translation>
         <source>Script interrompido: limite de memória de %1 MB excedido.</source>
         <translation>Script interrupted: memory limit of %1 MB exceeded.</translation>
     </message>
+    <message>
+        <source>O script terminou com um erro sem texto (um valor %1).</source>
+        <translation>The script ended with an error that has no text (a %1 value).</translation>
+    </message>
 </context>
 <context>
     <name>MainDlg</name>

@@ -252,7 +252,15 @@ void TstLuaEnv::doStringErrors_data()
     QTest::newRow("runtime") << "local a = 1\nerror('boom')" << "[string \"chunk\"]:2: boom";
     QTest::newRow("error without position") << "error('plain', 0)" << "plain";
     QTest::newRow("number error value") << "error(42, 0)" << "42";
-    QTest::newRow("table error value is empty") << "error({})" << "";
+    // A value that is no text is told by its type; its own __tostring is not run.
+    const QString noText = QStringLiteral("O script terminou com um erro sem texto (um valor %1).");
+    QTest::newRow("table error value") << "error({})" << noText.arg(QStringLiteral("table"));
+    QTest::newRow("table error value with __tostring")
+        << "error(setmetatable({}, {__tostring = function() while true do end end}))" << noText.arg(QStringLiteral("table"));
+    QTest::newRow("nil error value") << "error()" << noText.arg(QStringLiteral("nil"));
+    QTest::newRow("boolean error value") << "error(false)" << noText.arg(QStringLiteral("boolean false"));
+    QTest::newRow("function error value") << "error(print)" << noText.arg(QStringLiteral("function"));
+    QTest::newRow("userdata error value") << "error(newproxy())" << noText.arg(QStringLiteral("userdata"));
     QTest::newRow("call nil") << "undefinedFunction()"
                               << "[string \"chunk\"]:1: attempt to call global 'undefinedFunction' (a nil value)";
 }

@@ -1,3 +1,6 @@
+#include <QElapsedTimer>
+#include <QMap>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -82,6 +85,10 @@ private slots:
     void patternWorkCountsInTheBudget_data();
     void patternWorkCountsInTheBudget();
     void patternWorkWithoutBudgetCapped();
+    void everyExposedFunctionHasACost();
+    void libraryWorkCountsInTheBudget_data();
+    void libraryWorkCountsInTheBudget();
+    void chargedFunctionsGiveTheLibrarysResults();
 };
 
 void TstLuaSandbox::forbidden_data()
@@ -282,11 +289,12 @@ void TstLuaSandbox::memoryCapOnByDefault()
                                      : kind == Style ? SandboxedLuaEnv::kStyleMemoryLimit
                                                      : SandboxedLuaEnv::kDefaultMemoryLimit);
     }
+    // Below the bytes the budget lets a run make (what it makes is charged too).
     SandboxedLuaEnv env(0);
-    env.setMemoryLimit(32 * 1024 * 1024);
+    env.setMemoryLimit(8 * 1024 * 1024);
     QString error;
     QVERIFY(!env.doString(QStringLiteral("local s = 'x' while true do s = s .. s end"), QString(), &error));
-    QCOMPARE(error, QStringLiteral("Script interrompido: limite de memória de 32 MB excedido."));
+    QCOMPARE(error, QStringLiteral("Script interrompido: limite de memória de 8 MB excedido."));
 }
 
 void TstLuaSandbox::projectFileRunawaysStopped_data()
@@ -548,6 +556,126 @@ void TstLuaSandbox::patternWorkWithoutBudgetCapped()
     // Lua's rep loops over the count of an empty text without allocating anything.
     QVERIFY(env.doString(QStringLiteral("x = string.rep('', 2 ^ 50) .. '|'"), QString(), &error));
     QCOMPARE(env.getGlobal("x").toString(), QStringLiteral("|"));
+}
+
+// Every C function a sandbox's globals and their tables expose has a cost (whatever a profile
+// adds to the libraries later must be given one too); the count of each cost is printed.
+void TstLuaSandbox::everyExposedFunctionHasACost()
+{
+    QMap<QString, int> byCost;
+    QSet<QString> seen;
+    for (int kind = Mode0; kind <= Analysis; ++kind) {
+        const std::unique_ptr<SandboxedLuaEnv> env = makeSandbox(kind);
+        lua_State *L = env->state();
+        QStringList missing;
+        const auto check = [&](const QString &name) {
+            if (!lua_iscfunction(L, -1))
+                return;
+            const QString cost = SandboxedLuaEnv::costOf(L, -1);
+            if (cost.isEmpty())
+                missing << name;
+            else if (!seen.contains(name)) {
+                seen.insert(name);
+                ++byCost[cost];
+            }
+        };
+        lua_pushnil(L);
+        while (lua_next(L, LUA_GLOBALSINDEX)) {
+            const QString name = lua_type(L, -2) == LUA_TSTRING ? QString::fromUtf8(lua_tostring(L, -2)) : QString();
+            check(name);
+            if (lua_istable(L, -1) && name != QLatin1String("_G")) {
+                lua_pushnil(L);
+                while (lua_next(L, -2)) {
+                    if (lua_type(L, -2) == LUA_TSTRING)
+                        check(name + QLatin1Char('.') + QString::fromUtf8(lua_tostring(L, -2)));
+                    lua_pop(L, 1);
+                }
+            }
+            lua_pop(L, 1);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(kindNames[kind]),
+                                                                        missing.join(QStringLiteral(", ")))));
+    }
+    int charged = 0;
+    for (auto it = byCost.cbegin(); it != byCost.cend(); ++it) {
+        qInfo("%3d charged by %s", it.value(), qPrintable(it.key()));
+        charged += it.key().startsWith(QLatin1String("per call")) ? 0 : it.value();
+    }
+    qInfo("exposed C functions: %d, charged for their work: %d", int(seen.size()), charged);
+    QVERIFY(charged >= 15);
+}
+
+// Loops of a few instructions around a library function whose work grows with its arguments:
+// each ends within the budget (a small one keeps the test short; the figures in the note are
+// the default budget's).
+void TstLuaSandbox::libraryWorkCountsInTheBudget_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("code");
+    const QStringList loops = {
+        "local t = {} for i = 1, 1e7 do table.insert(t, 1, i) end",
+        "for i = 1, 1e7 do local s = string.rep('x', 1e6) end",
+        "local t = {} for i = 1, 7000 do t[i] = i end for i = 1, 1e7 do local a = unpack(t) end",
+        "local t = {} for i = 1, 7000 do t[i] = i end for i = 1, 1e7 do local a = select('#', unpack(t)) end",
+        "local t = {} for i = 1, 200000 do t[i] = (i * 7919) % 200000 end for i = 1, 1e4 do table.sort(t) end",
+        "local t = {} for i = 1, 200000 do t[i] = i end for i = 1, 200000 do table.remove(t, 1) end",
+        "local t = {} for i = 1, 100000 do t[i] = 'abcdefgh' end for i = 1, 1e7 do local s = table.concat(t) end",
+        "local t = {} for i = 1, 100000 do t[-i] = i end for i = 1, 1e7 do local n = table.maxn(t) end",
+        "local s = string.rep('x', 1e6) for i = 1, 1e7 do local u = s:upper() end",
+        "local s = string.rep('x', 1e6) for i = 1, 1e7 do local u = s:sub(2) end",
+        "local s = string.rep('x', 7000) for i = 1, 1e7 do local u = s:byte(1, -1) end",
+        "local s = string.rep('9', 1e6) for i = 1, 1e7 do local u = tonumber(s) end",
+        "local s = string.rep('x', 1e6) for i = 1, 1e7 do local u = string.format('%s%s', s, s) end",
+        // Work of the virtual machine itself, in one instruction: charged by the bytes it makes.
+        "local s = string.rep('x', 1e7) for i = 1, 1e8 do local u = s .. 'y' end",
+        "for i = 1, 1e8 do local t = {} t[300000] = 1 for k = 1, 1000 do t[k] = k end end",
+    };
+    for (int kind : {int(Mode0), int(Style), int(Template), int(Analysis)})
+        for (const QString &code : loops)
+            // The file modes have no table library.
+            if (kind != Mode0 || !code.contains(QLatin1String("table.")))
+                QTest::addRow("%s: %s", kindNames[kind], qPrintable(code.left(100))) << kind << code;
+}
+
+void TstLuaSandbox::libraryWorkCountsInTheBudget()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, code);
+    const std::unique_ptr<SandboxedLuaEnv> env = makeSandbox(kind);
+    env->setInstructionLimit(SandboxedLuaEnv::kFileInstructionLimit);
+    QString error;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!env->doString(code, QStringLiteral("loop"), &error));
+    QCOMPARE(error, QStringLiteral("Script interrompido: limite de %1 instruções excedido.")
+                        .arg(SandboxedLuaEnv::kFileInstructionLimit));
+    qInfo("%lld ms", qint64(timer.elapsed()));
+}
+
+// Charged, the functions give what the library gives; a text beyond the memory cap is refused
+// before it is made.
+void TstLuaSandbox::chargedFunctionsGiveTheLibrarysResults()
+{
+    SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    QString error;
+    QVERIFY2(env.doString(QStringLiteral(
+                              "local t = {3, 1, 2} table.insert(t, 1, 9) table.insert(t, 7) assert(table.remove(t, 1) == 9)\n"
+                              "table.sort(t) assert(table.concat(t, ',') == '1,2,3,7' and table.concat(t, '-', 2, 3) == '2-3')\n"
+                              "assert(select('#', unpack(t)) == 4 and select(2, unpack(t, 2, 3)) == 3 and table.maxn(t) == 4)\n"
+                              "assert(('abc'):rep(3) == 'abcabcabc' and ('abc'):upper() == 'ABC' and ('abc'):sub(-2) == 'bc')\n"
+                              "assert(select('#', ('abc'):byte(1, -1)) == 3 and tonumber('42') == 42 and math.max(1, 5, 2) == 5)\n"
+                              "assert(string.format('%s=%d', 'a', 3) == 'a=3' and string.char(65, 66) == 'AB')"),
+                          QString(), &error),
+             qPrintable(error));
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!env.doString(QStringLiteral("local s = string.rep('x', 1e12)"), QString(), &error));
+    QVERIFY2(error.contains(QStringLiteral("limite")), qPrintable(error));
+    env.setInstructionLimit(0);
+    QVERIFY(!env.doString(QStringLiteral("local s = string.rep('x', 1e12)"), QString(), &error));
+    QCOMPARE(error, QStringLiteral("Script interrompido: limite de memória de %1 MB excedido.")
+                        .arg(SandboxedLuaEnv::kDefaultMemoryLimit / (1024 * 1024)));
+    qInfo("string.rep('x', 1e12) refused in %lld ms", qint64(timer.elapsed()));
 }
 
 QTEST_GUILESS_MAIN(TstLuaSandbox)

@@ -402,6 +402,9 @@ void TstPdmvGeoDisplay::labelPlacement_data()
                               << QList<int>{} << 0;
     QTest::newRow("outside the device") << QList<QList<double>>{{500, 500, 1}, {5000, 500, 1}, {500, 500, 1}} << true
                                         << three << QList<int>{0, 2} << 4;
+    // Symbol boxes that start left of and below the canvas: negative cells of the box index.
+    QTest::newRow("at the canvas' corner") << QList<QList<double>>{{0, 0, 1}, {0, 500, 1}} << true << two
+                                           << QList<int>{0, 1} << 4;
     // The well visited first would write below, over the symbol of the well visited next.
     QTest::newRow("name clear of a later symbol")
         << QList<QList<double>>{{500, 450, 1}, {500, 500, 1}} << true << two << QList<int>{0, 1} << 4;

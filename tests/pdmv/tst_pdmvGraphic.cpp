@@ -39,6 +39,7 @@
 
 #include <memory>
 #include "hangGuard.h"
+#include "sgLuaMetatableCheck.h"
 
 Q_DECLARE_METATYPE(PdmvGraphic::DisplayKind)
 
@@ -139,6 +140,7 @@ private slots:
     void attachStyleManagerCallsInit();
     void hostileScriptsEndOnLivingObjects_data();
     void hostileScriptsEndOnLivingObjects();
+    void classMetatablesAreOutOfReach();
 
 private:
     QTemporaryDir m_dir;
@@ -192,11 +194,16 @@ void TstPdmvGraphic::failedBuildLeavesNothing_data()
                                   << QStringLiteral("displayFunctions.lua:3:") << false;
     QTest::newRow("script raises") << PdmvGraphic::StatsKind << QByteArray("error('no topo')")
                                    << QStringLiteral("displayFunctions.lua:1: no topo") << false;
+    QTest::newRow("raises a table") << PdmvGraphic::GeoKind << QByteArray("function GeoDisplay() error({}) end")
+                                    << QStringLiteral("O script terminou com um erro sem texto (um valor table).") << true;
+    QTest::newRow("raises a userdata") << PdmvGraphic::GeoKind << QByteArray("function GeoDisplay() error(Graphic) end")
+                                       << QStringLiteral("O script terminou com um erro sem texto (um valor userdata).")
+                                       << true;
     QTest::newRow("endless loop") << PdmvGraphic::GeoKind << QByteArray("function GeoDisplay() while true do end end")
                                   << QStringLiteral("limite de") << false;
     QTest::newRow("memory hog")
         << PdmvGraphic::GeoKind
-        << QByteArray("function GeoDisplay() local t = {} for i = 1, 1e8 do t[i] = string.rep('x', 1048576) .. i end end")
+        << QByteArray("function GeoDisplay() local t, s = {}, string.rep('x', 1048576) for i = 1, 1e8 do t[i] = s .. i end end")
         << QStringLiteral("limite de memória") << false;
     QTest::newRow("loader of the full library set")
         << PdmvGraphic::GeoKind << QByteArray("function GeoDisplay() return dofile('/etc/hostname') end")
@@ -777,6 +784,24 @@ void TstPdmvGraphic::hostileScriptsEndOnLivingObjects()
     }
     host.reset();
     canvas.reset();
+}
+
+// The display entry's state after its modules and globals are set up: see sgLuaMetatableCheck.h.
+void TstPdmvGraphic::classMetatablesAreOutOfReach()
+{
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString message;
+    QVERIFY2(host.loadScript(QStringLiteral("displayFunctions.lua"), &message), qPrintable(message));
+    LuaEnv *env = host.luaEnv();
+    QVERIFY2(pdmvRun(env, QStringLiteral("Probe, Other = SgColor(1, 2, 3), SgPen(black)\n"
+                                         "assert(getmetatable(Probe) == 'toolkit' and getmetatable(Graphic) == 'toolkit')\n"
+                                         "assert(Graphic.__gc == nil and SgGraphic.__gc == nil and Graphic.tolua_ubox == nil)"),
+                     &message),
+             qPrintable(message));
+    const SgLuaMetatableCheck check = sgLuaCheckMetatables(env->state(), "Probe", "Other");
+    QVERIFY(check.metatables > 100 && check.proxies > 50);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstPdmvGraphic)

@@ -144,6 +144,7 @@ struct SgLifetimeRun
         lua_setglobal(L, "hostOwns");
         // Display scripts have the well-log classes as well.
         openSglLuaModule(L);
+        sgLuaHideClassTables(L);
         tolua_pushusertype(L, self->graphic->painter(), "SgPainter");
         lua_setglobal(L, "PAINTER");
     }

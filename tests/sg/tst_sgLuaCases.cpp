@@ -343,7 +343,7 @@ void TstSgLuaCases::opening()
     QCOMPARE(openSgLuaModule(L), 1);
     QCOMPARE(lua_gettop(L), 1);
     QVERIFY2(luaL_dostring(L, "return keep:color():r(), SgColor(4, 5, 6):b(), white:g(), "
-                              "rawequal(getmetatable(keep), SgPen), tolua.type(keep)")
+                              "rawequal(debug.getmetatable(keep), SgPen), tolua.type(keep)")
                  == 0,
              lua_tostring(L, -1));
     QCOMPARE(lua_tointeger(L, -5), 255);

@@ -3,6 +3,7 @@
 // beyond the picture. Each row runs as a template on an offscreen graphic and must leave the
 // program healthy (run it under AddressSanitizer and UBSan to see freed memory or overflows).
 #include "sgLuaLifetimeRun.h"
+#include "sgLuaMetatableCheck.h"
 
 #include <sgArea.h>
 #include <sgColorGradient.h>
@@ -17,6 +18,7 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include <QByteArrayList>
 #include <QImage>
 #include <QStringList>
 #include <QTest>
@@ -116,6 +118,11 @@ private slots:
     void everyPathEndsOnLivingObjects_data();
     void everyPathEndsOnLivingObjects();
     void readersAndChangers();
+    void classMetatablesAreOutOfReach();
+    void errorValuesThatAreNoText_data();
+    void errorValuesThatAreNoText();
+    void statesCloseWithTheirGraphic_data();
+    void statesCloseWithTheirGraphic();
     void holdersThatDoNotOwnObserve();
     void luaErrorsCloseTheWindowsTheyJumpOver_data();
     void luaErrorsCloseTheWindowsTheyJumpOver();
@@ -781,6 +788,96 @@ void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
                      "ihc = SglIhcArea:new(g, 'ihc', l, r, b, hb, ya, points(), true)\n"
                      "refused(function() ihc:setData(s1:data()) end) freeFirstPlot()"
         << notGiven;
+    // A log axis header's margins and spacing in pixels no int holds (the fuzz's extreme numbers).
+    QTest::newRow("log axis header with margins and spacing no int holds")
+        << prelude + "h = SglLogAxeArea:new(g, 'h', l, r, SgFixedGuideline:new(g, t, -20), hb, xa)\n"
+                     "h:setHorizontalMargin(2^31 - 1) h:setVerticalMargin(-2^31, 2^31 - 1) h:setSpacing(1e300) draw()\n"
+                     "h:setHorizontalMargin(-1e308) h:setVerticalMargin(0/0, 1/0) h:setSpacing(-2^31) draw()"
+        << QString();
+    // Class metatables and their events: out of reach, through an object, a class or getmetatable.
+    QTest::newRow("class metatables and their events out of reach")
+        << QByteArray("c = SgColor(1, 2, 3) p = SgPen(black)\n"
+                      "for _, v in ipairs{c, p, SgColor, SgPen, SgObject} do assert(getmetatable(v) == 'toolkit') end\n"
+                      "for _, k in ipairs{'__gc', '.collector', '__index', '__newindex', '__call', '__eq', '.call',\n"
+                      "                   '.get', 'tolua_ubox'} do\n"
+                      "  assert(c[k] == nil and p[k] == nil and SgColor[k] == nil and rawget(SgColor, k) == nil, k) end\n"
+                      "refused(function() setmetatable(c, {}) end) refused(function() setmetatable(SgColor, {}) end)\n"
+                      "assert(c:r() == 1 and SgColor:new(4, 5, 6):g() == 5 and SgColor.new(SgColor, 7, 8, 9):b() == 9)\n"
+                      "collect()")
+        << QStringLiteral("bad argument|protected metatable");
+    // A collector a script put in a class would run inside Lua's collector, where no hook counts.
+    QTest::newRow("class tables read-only")
+        << QByteArray("refused(function() SgColor.new = print end)\n"
+                      "refused(function() SgColor.__gc = function() while true do end end end)\n"
+                      "refused(function() SgPen['.collector'] = SgColor.new end)\n"
+                      "rawset(SgColor, '__gc', function() while true do end end) rawset(SgColor, 'r', 1)\n"
+                      "for i = 1, 20 do SgColor(i, 2, 3) SgPen(black) end collect()\n"
+                      "assert(SgPen(black):width() >= 0)")
+        << QStringLiteral("read-only");
+    // Every owning or child-adding call, given its receiver, then (held by plots) those plots,
+    // each with the call's other arguments right: an object holding itself is drawn, and freed,
+    // inside itself. A new call needs its receiver's maker and its arguments here.
+    const QByteArray receivers =
+        "Y2 = SgAxe:new('y2', Y_AXE, VERTICAL, false, 'm')\n"
+        "Receivers = {\n"
+        "  SgPlotArea = function() return SgPlotArea:new(g, 'o', l, r, b, hb, SgAxe:new('x2', X_AXE, HORIZONTAL, false, 'm'),\n"
+        "                                  Y2, false) end,\n"
+        "  SgPieArea = function() return SgPieArea:new(g, 'pie', l, r, b, t) end,\n"
+        "  SgColorScale = function() return SgColorScale:new() end,\n"
+        "  SgPointSeries = function() return SgPointSeries:new('p', points(), true) end,\n"
+        "  SgLineSeries = function() return series('s') end,\n"
+        "  SgLineSeriesFillObject = function() return SgLineSeriesFillObject:new('f', series('s')) end,\n"
+        "  SgLegendArea = function() return SgLegendArea:new(g, 'lg', l, r, b, t, VERTICAL, 1, nil) end,\n"
+        "  SglLayersArea = function() return SglLayersArea:new(g, 'lay', l, r, b, hb, ya, points(), nil, true) end }\n"
+        "local function owned(x, own) return x, own end\n"
+        "Args = {\n"
+        "  ['SgPlotArea:addSeries'] = function(x, own) return x, Y2, own end,\n"
+        "  ['SgPlotArea:addXObject'] = function(x, own) return x, own, false end,\n"
+        "  ['SgPlotArea:addYObject'] = function(x, own) return x, Y2, own end,\n"
+        "  ['SgPlotArea:addXYObject'] = function(x) return x, Y2, true end,\n"
+        "  ['SgPlotArea:addFreeObject'] = function(x, own) return x, false, own end,\n"
+        "  ['SgPlotArea:addRegularAxes'] = function(x, own) return x, x, own end,\n"
+        "  ['SgPieArea:addSeries'] = owned, ['SgColorScale:setGradient'] = owned,\n"
+        "  ['SgPointSeries:setColorScale'] = owned, ['SgLineSeries:setPalette'] = owned,\n"
+        "  ['SgLineSeriesFillObject:setStylerObject'] = owned, ['SgLegendArea:addItem'] = owned,\n"
+        "  ['SglLayersArea:addStyle'] = function(x) return 1, x end }\n";
+    // A plot holds objects only (tolua++ keeps registry.tolua_super[class metatable][base] = true).
+    lua_State *types = luaL_newstate();
+    openSgLuaModule(types);
+    openSglLuaModule(types);
+    const auto isObject = [types](const QByteArray &className) {
+        lua_getfield(types, LUA_REGISTRYINDEX, "tolua_super");
+        luaL_getmetatable(types, className.constData());
+        lua_rawget(types, -2);
+        const bool object = lua_istable(types, -1) && (lua_getfield(types, -1, "SgObject"), lua_toboolean(types, -1));
+        lua_settop(types, 0);
+        return object;
+    };
+    const QString cycle = QStringLiteral("no object holds itself");
+    int objects = 0;
+    for (const std::string &call : sgLuaOwningCalls()) {
+        const QByteArray name = QByteArray::fromStdString(call);
+        const QList<QByteArray> parts = name.split(':');
+        const QByteArray head = receivers + "o = Receivers." + parts[0] + "() f = o." + parts[1] + " args = Args['" + name
+                                + "']\n";
+        // Not an object, the receiver is no argument of its own calls: their types refuse it.
+        const bool object = isObject(parts[0]);
+        QTest::newRow((name + " given its receiver").constData())
+            << head + "for _, own in ipairs{false, true} do refused(function() f(o, args(o, own)) end) end"
+            << (object ? cycle : QStringLiteral("expected"));
+        if (!object)
+            continue;
+        ++objects;
+        QTest::newRow((name + " given its receiver's plots").constData())
+            << head + "outer = SgPlotArea:new(g, 'outer', l, r, b, hb, xa, ya, false)\n"
+                      "outer:addFreeObject(plot, false, false) plot:addFreeObject(o, false, false)\n"
+                      "for _, own in ipairs{false, true} do\n"
+                      "  refused(function() f(o, args(plot, own)) end) refused(function() f(o, args(outer, own)) end) end"
+            << cycle;
+    }
+    qInfo("owning or child-adding calls tried: %d, %d of them also given their receiver's plots",
+          int(sgLuaOwningCalls().size()), objects);
+    lua_close(types);
 }
 
 void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects()
@@ -856,6 +953,82 @@ void TstSgLuaHostileCalls::readersAndChangers()
         QVERIFY2(!readNames.contains(QLatin1String(changer)), changer);
     for (const char *reader : {"SgAxe:limits", "SgObject:name", "SgSeries:data", "SgColor:r", "SgColor:new"})
         QVERIFY2(readNames.contains(QLatin1String(reader)), reader);
+}
+
+// The template entry's state after both modules are open: see sgLuaMetatableCheck.h.
+void TstSgLuaHostileCalls::classMetatablesAreOutOfReach()
+{
+    SgLifetimeRun run;
+    std::string error;
+    QVERIFY2(run.run("Probe, Other = SgColor(1, 2, 3), SgPen(black)", &error), error.c_str());
+    const SgLuaMetatableCheck check = sgLuaCheckMetatables(run.graphic->luaEnv()->state(), "Probe", "Other");
+    QVERIFY(check.metatables > 100 && check.proxies > 50);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join(QLatin1Char('\n'))));
+    run.collect();
+    run.graphic.reset();
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
+}
+
+// A template whose error value is no text is refused with a message that tells its type.
+void TstSgLuaHostileCalls::errorValuesThatAreNoText_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("table") << QByteArray("error({})") << QStringLiteral("table");
+    QTest::newRow("object") << QByteArray("error(SgColor(1, 2, 3))") << QStringLiteral("userdata");
+    QTest::newRow("nil") << QByteArray("error()") << QStringLiteral("nil");
+}
+
+void TstSgLuaHostileCalls::errorValuesThatAreNoText()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, kind);
+    SgLifetimeRun run;
+    std::string error;
+    QVERIFY(!run.run(script, &error));
+    QVERIFY2(QString::fromStdString(error).contains(
+                 QStringLiteral("O script terminou com um erro sem texto (um valor %1).").arg(kind)),
+             error.c_str());
+}
+
+// A Lua source holds its environment, which holds the state the source lives in: the state of
+// each of the graphic's runs is closed with the graphic, or the state and all it holds were
+// never freed (a megabyte per fuzz script, which ran the machine out of memory). What a script
+// made with new and neither handed over nor deleted is the script's: it stays, its state closed.
+void TstSgLuaHostileCalls::statesCloseWithTheirGraphic_data()
+{
+    QTest::addColumn<QByteArrayList>("runs");
+    const QByteArray source = "SgLuaDataSrc.new{ name = 'k', unitx = 'm', unity = 'm',\n"
+                              "  domain = function() return 0, 19 end, range = function() return 0, 10 end,\n"
+                              "  setCurrentDomain = function() end, currentDomainLimits = function() return true, 0, 19 end,\n"
+                              "  values = function(self, i) return true, i, i end }";
+    QTest::newRow("source in a global") << QByteArrayList{"kept = " + source};
+    QTest::newRow("item source in a global")
+        << QByteArrayList{"kept = SgLuaItemDataSrc.new{ name = 'i', unity = 'm', numpoints = 3,\n"
+                          "  range = function() return 0, 6 end, values = function(self, i) return true, i + 1 end }"};
+    QTest::newRow("series over a source, not added") << QByteArrayList{"kept = SgLineSeries:new('s', " + source + ", true)"};
+    QTest::newRow("source drawn and kept")
+        << QByteArrayList{kSgLifetimePrelude + QByteArray("kept = points() series('s') draw()")};
+    QTest::newRow("sources of two runs") << QByteArrayList{"kept = " + source, "again = " + source};
+}
+
+void TstSgLuaHostileCalls::statesCloseWithTheirGraphic()
+{
+    QFETCH(QByteArrayList, runs);
+    SgLifetimeRun run;
+    std::vector<std::weak_ptr<SgLuaEnv>> envs;
+    for (const QByteArray &code : runs) {
+        std::string error;
+        QVERIFY2(run.run(code, &error), error.c_str());
+        envs.push_back(run.graphic->luaEnv()->weak_from_this());
+    }
+    run.draw();
+    run.graphic.reset();
+    for (const std::weak_ptr<SgLuaEnv> &env : envs) {
+        const std::shared_ptr<SgLuaEnv> left = env.lock();
+        QVERIFY(!left || (left->closing() && !left->state()));
+    }
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
 }
 
 // A holder that deletes a value only when it owns it observes the value it does not own: another

@@ -114,7 +114,7 @@ void TstSgLuaNames::classesWithoutFunctions()
     const QByteArray check = "local c = " + className + "\n"
                              "assert(type(c) == 'table' and c == debug.getregistry()['" + className + "'])\n"
                              "assert(c.new == nil and c.delete == nil)\n"
-                             + (base.isEmpty() ? QByteArray() : "assert(getmetatable(c) == " + base + ")\n");
+                             + (base.isEmpty() ? QByteArray() : "assert(debug.getmetatable(c) == " + base + ")\n");
     if (luaL_loadbuffer(L, check.constData(), size_t(check.size()), className.constData()) || lua_pcall(L, 0, 0, 0)) {
         const QString message = QString::fromUtf8(lua_tostring(L, -1));
         lua_pop(L, 1);

@@ -146,6 +146,32 @@ void TstSgLuaNumbers::boundlessDomainEndsWithTheBudget_data()
     QTest::newRow("IHC area") << source + "SglIhcArea:new(g, 'ihc', l, r, b, t, ya, boundless(), true)";
     QTest::newRow("fixed scale")
         << source + "a = SgAxe:new('fx', X_AXE, HORIZONTAL, false, 'm', nil, SgFixedScale:new(boundless(), true)) plot:addAxe(a)";
+    // Calls that run no instruction of the script, or whose field is read by an index metamethod
+    // the budget stopped: each call from the toolkit into the script is charged by itself.
+    const QByteArray odd = "function unanswered(field) local t = { name = 'u', unitx = 'm', unity = 'm',\n"
+                           "  domain = function() return 0, 19 end, range = function() return 0, 10 end,\n"
+                           "  setCurrentDomain = function() end,\n"
+                           "  currentDomainLimits = function() return true, -1e300, 1e300 end,\n"
+                           "  values = function(self, i) return true, i % 20, i % 10 end }\n"
+                           "  local s = SgLuaDataSrc.new(t) t.values = field return s end\n"
+                           "function looked() local inner = { name = 'k', unitx = 'm', unity = 'm',\n"
+                           "  domain = function() return 0, 19 end, range = function() return 0, 10 end,\n"
+                           "  setCurrentDomain = function() end,\n"
+                           "  currentDomainLimits = function() return true, -1e300, 1e300 end,\n"
+                           "  values = function(self, i) return true, i % 20, i % 10 end }\n"
+                           "  return SgLuaDataSrc.new(setmetatable({}, { __index = function(_, k)\n"
+                           "    for n = 1, 200 do end return inner[k] end })) end\n";
+    // The source's values field set, after it was made, to nil, a number, a text, a table.
+    for (const char *field : {"nil", "42", "'values'", "{}"}) {
+        QTest::addRow("line series over a values field set to %s", field)
+            << source + odd + "plot:addSeries(SgLineSeries:new('s', unanswered(" + field + "), true), ya, true)";
+        QTest::addRow("line series over a values field set to %s, drawn by the script", field)
+            << source + odd + "plot:addSeries(SgLineSeries:new('s', unanswered(" + field + "), true), ya, true) draw()";
+        QTest::addRow("layers area over a values field set to %s", field)
+            << source + odd + "SglLayersArea:new(g, 'lay', l, r, b, t, ya, unanswered(" + field + "), nil, true)";
+    }
+    QTest::newRow("layers area over fields an index metamethod reads")
+        << source + odd + "SglLayersArea:new(g, 'lay', l, r, b, t, ya, looked(), nil, true)";
 }
 
 // A source that answers a current domain of every index makes the drawing ask billions of

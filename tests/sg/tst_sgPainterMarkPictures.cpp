@@ -35,6 +35,8 @@ private slots:
     void copiesLookLikeTheDirectMark();
     void otherLooksKeepTheirColours();
     void exclusiveOrMarksErase();
+    void scriptSizedMarksAreDrawnPlainly_data();
+    void scriptSizedMarksAreDrawnPlainly();
 };
 
 void TstSgPainterMarkPictures::copiesLookLikeTheDirectMark_data()
@@ -94,6 +96,45 @@ void TstSgPainterMarkPictures::exclusiveOrMarksErase()
             canvas.painter->drawMark(20 + 40 * i, 30, MS_CIRCLE | MS_SOLID_CIRCLE, 4.0, MM);
     canvas.painter->setXorMode(false);
     QCOMPARE(canvas.image(), before);
+}
+
+// A mark's size and pen come from a script: the picture of one is made only within a bound, a
+// larger mark is drawn plainly, and it is drawn.
+void TstSgPainterMarkPictures::scriptSizedMarksAreDrawnPlainly_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("penWidth");
+    QTest::newRow("1e308 pixels") << 1e308 << int(PIXELS) << 1.0;
+    QTest::newRow("1e6 mm") << 1e6 << int(MM) << 1.0;
+    QTest::newRow("a window of 4000 pixels") << 4000.0 << int(PIXELS) << 1.0;
+    QTest::newRow("pen of 1e308 pixels") << 10.0 << int(PIXELS) << 1e308;
+    QTest::newRow("pen of 1e5 mm") << 10.0 << int(PIXELS) << 1e5;
+}
+
+void TstSgPainterMarkPictures::scriptSizedMarksAreDrawnPlainly()
+{
+    QFETCH(double, size);
+    QFETCH(int, unit);
+    QFETCH(double, penWidth);
+    SgTestCanvas canvas(200, 60, 0, 199, 0, 59);
+    SgPen plain(SgColor(0, 0, 160), LS_CONTINUOUS, 0.3, MM);
+    SgPen pen(SgColor(0, 0, 160), LS_CONTINUOUS, penWidth, unit);
+    SgBrush brush(FS_SOLID, SgColor(0, 160, 0));
+    canvas.painter->setPen(&plain);
+    canvas.painter->setBrush(&brush);
+    canvas.painter->drawMark(100, 30, MS_CIRCLE | MS_SOLID_CIRCLE, 4.0, MM);
+    const size_t small = canvas.painter->markSpriteBytes();
+    QVERIFY(small > 0);
+    canvas.painter->setPen(&pen);
+    for (int type : {int(MS_CIRCLE), int(MS_SOLID_CIRCLE), int(MS_CIRCLE | MS_SOLID_CIRCLE)})
+        canvas.painter->drawMark(100, 30, type, size, unit);
+    // At most one more picture of at most the bound a side, padded by at most the bound of the pen.
+    const size_t side = size_t(SgPainter::kMarkSpriteSide + 2 * (SgPainter::kMarkSpritePen + 3));
+    QVERIFY2(canvas.painter->markSpriteBytes() <= small + 3 * side * side * 4,
+             qPrintable(QString::number(canvas.painter->markSpriteBytes())));
+    const QImage &image = canvas.image();
+    QVERIFY(image.pixel(100, 29) != qRgb(255, 255, 255));
 }
 
 QTEST_MAIN(TstSgPainterMarkPictures)

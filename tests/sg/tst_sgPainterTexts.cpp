@@ -81,6 +81,7 @@ private slots:
     void arcStepsByCharacters();
     void imageCache();
     void mirrorCropFit();
+    void fittedImageOfAScriptSizedTarget();
     void newPictureIsNotDrawnFromCache();
     void loadChannels();
     void unreadableFiles_data();
@@ -323,6 +324,21 @@ void TstSgPainterTexts::mirrorCropFit()
     c.clear();
     c.painter->drawImage(image, 0, 19, 20, 20, false, false, 3, 3, 0, 10, true, true);
     QVERIFY(sgTextInk(c.image()).isEmpty());
+}
+
+// A fitted image's target is sized by a script's numbers: beyond a bound no picture of its size
+// is made (one of 160 GB failed, and nothing was drawn); the painter scales the picture as it
+// draws the device's part.
+void TstSgPainterTexts::fittedImageOfAScriptSizedTarget()
+{
+    const QString path = m_dir.filePath(QStringLiteral("quad3.png"));
+    QVERIFY(sgQuadrants(10, 10).save(path));
+    SgImageChannels image;
+    QVERIFY(image.load(path.toStdString(), nullptr));
+    SgTextCanvas c(40, 40);
+    // 200,000 pixels a side, its top-left quadrant over the whole device.
+    c.painter->drawImage(image, 0, 39 - 200000, 200000, 200000, false, false, 0, 0, 0, 0, true, false);
+    QCOMPARE(c.image().pixel(20, 20), qRgb(255, 0, 0));
 }
 
 void TstSgPainterTexts::newPictureIsNotDrawnFromCache()

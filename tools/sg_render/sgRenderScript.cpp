@@ -1,4 +1,6 @@
 #include "sgRenderScript.h"
+
+#include "luaSandbox.h"
 #include "sgRenderSceneData.h"
 
 #include <callStack.h>
@@ -49,6 +51,11 @@ void sgRenderScriptSetup(SgLuaEnv *env, void *graphic)
     }
     lua_pop(L, 1);
     env->luaEnv()->clearNames({QStringLiteral("string.dump")});
+    // As the program's display scripts: the libraries' functions bounded and charged, the
+    // classes behind their proxies.
+    SandboxedLuaEnv::installBoundedStringFunctions(L);
+    SandboxedLuaEnv::installChargedFunctions(L);
+    sgLuaHideClassTables(L);
 }
 
 } // namespace

@@ -56,6 +56,9 @@ public:
     };
     // Instructions between two calls of the count hook.
     static constexpr int kHookInterval = 5000;
+    // Bytes of memory a run makes per instruction charged to its budget (a copy costs about an
+    // instruction per 16 bytes; half that leaves room for the tables of large files).
+    static constexpr size_t kAllocatedBytesPerInstruction = 32;
     // What a call inside a budget span costs at least: a call from C++ into a script (a sample
     // asked of a Lua-table source) is far dearer than its few instructions, and a drawing that
     // asks millions of them must end in about a second.

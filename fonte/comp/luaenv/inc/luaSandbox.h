@@ -79,6 +79,15 @@ public:
     // state's instruction budget (every profile and the file modes get them).
     static void installBoundedStringFunctions(lua_State *L);
 
+    // Gives the C functions of the libraries a cost: the ones whose work grows with an argument
+    // (elements moved, compared or pushed, bytes read or made) charge the instruction budget for
+    // it before they run; the others do a bounded amount of work per call (every profile and the
+    // file modes get them).
+    static void installChargedFunctions(lua_State *L);
+    // What the function at index is charged by; empty for a C function without a cost (for
+    // tests: none of the libraries' may be exposed without one).
+    static QString costOf(lua_State *L, int index);
+
     // The names each profile clears (for tests and callers that check a state).
     static QStringList clearedNames(int mode);
     static QStringList clearedNames(LuaSandboxProfile profile);

@@ -599,6 +599,11 @@ int boundedRep(lua_State *L)
     size_t l = 0;
     const char *s = luaL_checklstring(L, 1, &l);
     const lua_Integer n = luaPatternInteger<lua_Integer>(L, 2, 0);
+    // A text beyond the memory cap is refused before its first copy: asking for it at once makes
+    // the allocator raise the memory error (a copy at a time took seconds to reach the cap).
+    const LuaEnv *env = LuaEnv::fromState(L);
+    if (env && env->memoryLimit() > 0 && l > 0 && n > 0 && double(l) * double(n) > double(env->memoryLimit()))
+        lua_newuserdata(L, env->memoryLimit() + 1);
     luaL_Buffer b;
     luaL_buffinit(L, &b);
     for (lua_Integer i = 0; l > 0 && i < n; i++)

@@ -276,6 +276,16 @@ void *LuaEnv::allocate(void *ud, void *ptr, size_t osize, size_t nsize)
         env->m_memoryUsed -= osize;
         return nullptr;
     }
+    // What Lua makes in one instruction (a concatenation, a table's growth) is work the count
+    // hook never sees: every byte made is charged to the instruction budget too, and an
+    // allocation past the budget fails (the run ends with the budget's message).
+    if (nsize > osize && env->m_instructionLimit > 0 && env->m_runDepth > 0 && !env->m_instructionsExceeded) {
+        env->m_instructionCount += qint64((nsize - osize) / kAllocatedBytesPerInstruction);
+        if (env->m_instructionCount > env->m_instructionLimit) {
+            env->m_instructionsExceeded = true;
+            return nullptr;
+        }
+    }
     if (nsize > osize && env->m_memoryLimit > 0 && env->m_runDepth > 0) {
         const size_t cap = env->m_memoryExceeded ? env->m_memoryLimit + luaEnvMemoryReserve : env->m_memoryLimit;
         if (env->m_memoryUsed - osize + nsize > cap) {
@@ -516,6 +526,14 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
             size_t len = 0;
             const char *s = lua_tolstring(L, -1, &len);
             message = QString::fromUtf8(s, int(len));
+        } else {
+            // Told by its type: Lua's tostring would run the value's own __tostring, script
+            // code, after the run ended.
+            QString kind = QString::fromLatin1(lua_typename(L, type));
+            if (type == LUA_TBOOLEAN)
+                kind += lua_toboolean(L, -1) ? QStringLiteral(" true") : QStringLiteral(" false");
+            message = QCoreApplication::translate("LuaEnv", "O script terminou com um erro sem texto (um valor %1).")
+                          .arg(kind);
         }
         lua_pop(L, 1);
         const QString abort = abortMessage();

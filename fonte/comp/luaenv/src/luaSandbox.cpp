@@ -93,6 +93,7 @@ bool SandboxedLuaEnv::newState(int mode)
     // The update tables read their scripts from the script folders only.
     if (mode == 1)
         installResourceDofile();
+    installChargedFunctions(state());
     setInstructionLimit(kFileInstructionLimit);
     setMemoryLimit(kFileMemoryLimit);
     return true;
@@ -121,6 +122,9 @@ bool SandboxedLuaEnv::newState(LuaSandboxProfile profile)
     if (profile == LuaSandboxProfile::Engine) {
         // Its modules load one another from the script folders.
         installResourceDofile();
+    }
+    installChargedFunctions(state());
+    if (profile == LuaSandboxProfile::Engine) {
         setInstructionLimit(kEngineInstructionLimit);
         setMemoryLimit(kEngineMemoryLimit);
     } else if (profile == LuaSandboxProfile::Style) {

@@ -16,14 +16,18 @@ namespace {
 // Pixels per side of a cell of the box index.
 constexpr int kWellCell = 32;
 
+// Both cells as their 32-bit patterns: a signed cell (a box left of or below the canvas)
+// shifted left is undefined.
 long long wellCellKey(int cx, int cy)
 {
-    return (static_cast<long long>(cx) << 32) ^ static_cast<unsigned int>(cy);
+    return static_cast<long long>((static_cast<unsigned long long>(static_cast<unsigned int>(cx)) << 32)
+                                  | static_cast<unsigned int>(cy));
 }
 
+// Rounded down, for any int (the negation of INT_MIN overflows).
 int wellCellOf(int v)
 {
-    return v >= 0 ? v / kWellCell : -((-v + kWellCell - 1) / kWellCell);
+    return v >= 0 ? v / kWellCell : -1 - (-(v + 1)) / kWellCell;
 }
 
 SgFont wellLabelFont(const SgColor &color)

@@ -33,8 +33,14 @@ public:
     LuaEnv *luaEnv() const;
     // The environment that owns a state, from the registry (scripts cannot reach it).
     static SgLuaEnv *fromState(lua_State *L);
-    // True while the destructor closes the state.
+    // True while the destructor closes the state, and once close() did.
     bool closing() const { return m_closing; }
+    // Closes the state (Lua-owned objects are freed) and that of each environment this one
+    // follows. A graphic's environment is closed with the graphic: the Lua sources in the state
+    // hold the environment, which holds the state, and nothing else would ever free them.
+    void close();
+    // The environment of the graphic's run before this one, closed with this one.
+    void follow(const std::shared_ptr<SgLuaEnv> &previous) { m_previous = previous; }
     // True once a call was stopped by the budget or the memory cap: no further call is made.
     bool stopped() const { return m_stopped; }
 
@@ -45,6 +51,9 @@ public:
     // failure nothing of the call is left. After a run stopped by the budget or the memory cap,
     // no further call is made: the script is not asked again to do what could not be done.
     bool callFunction(int nargs, int nresults);
+    // What each call of callFunction costs in instructions of the budget besides its own: a call
+    // from C++ into a script costs about as much as a hundred of its instructions.
+    static constexpr int kCallCost = 100;
     // True for status 0; otherwise takes the Lua error value from the top of the stack, reports
     // "context - Erro status :\n" + the text and returns false.
     bool reportError(int status, const std::string &context);
@@ -88,6 +97,7 @@ private:
     bool m_stopped = false;
     std::string m_stopReport;
     bool m_closing = false;
+    std::weak_ptr<SgLuaEnv> m_previous;
 };
 
 #endif

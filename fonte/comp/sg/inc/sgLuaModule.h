@@ -3,6 +3,9 @@
 
 #include "sgExport.h"
 
+#include <string>
+#include <vector>
+
 struct lua_State;
 
 // Opens the Sg Lua module (the toolkit's class tables, constants and read-only values) into the
@@ -19,6 +22,10 @@ SG_EXPORT int openSgLuaModule(lua_State *L);
 // other function is refused while the state is read-only (sgReadOnly.h).
 SG_EXPORT bool sgLuaOnlyReads(const char *className, const char *function);
 
+// The calls other than constructors that take ownership of an argument or add it as a child, as
+// "Class:function" (the guard refuses one given its receiver or an object that holds it).
+SG_EXPORT std::vector<std::string> sgLuaOwningCalls();
+
 // Registers the module's type names (each with its const twin); called by openSgLuaModule.
 SG_EXPORT void registerSgLuaTypes(lua_State *L);
 
@@ -31,6 +38,15 @@ SG_EXPORT void registerSglLuaTypes(lua_State *L);
 // Puts the guard around the functions of every class table of a tolua++ package opened into the
 // globals (for the module packages of the toolkit; repeated calls skip guarded functions).
 SG_EXPORT void sgLuaGuardClassTables(lua_State *L);
+// Out of scripts' reach (called by sgLuaGuardClassTables): every class metatable of the registry
+// and the globals' metatable get a `__metatable` field (getmetatable gives "toolkit"); their
+// event functions refuse a value whose metatable does not hold them, an object's index gives no
+// internal field (events, ".collector", "tolua_ubox"), and the collectors are Lua's collector's
+// alone. The style and template profiles also put a read-only proxy in each class table's place.
+SG_EXPORT void sgLuaProtectMetatables(lua_State *L);
+// Puts a read-only proxy in the place of every class table among the globals (the template and
+// style profiles do; a module opened later publishes its class tables again).
+SG_EXPORT void sgLuaHideClassTables(lua_State *L);
 
 // Takes an object that Lua owns out of Lua: returns its address when the value at index is an
 // object of the type (or a derived type) that Lua owns, else null. The caller then owns it and

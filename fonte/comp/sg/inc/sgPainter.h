@@ -238,6 +238,13 @@ public:
     static void uncacheImage(const SgImageChannels &image, double x, double w, double y, double h);
     // Pixmaps built for images since the painter was made (cache misses).
     int imagesBuilt() const { return m_imagesBuilt; }
+    // Pictures sized by a script's numbers are bounded: a circle mark's picture (a side, a pen's
+    // width) and a fitted image's (pixels); beyond, the mark or image is drawn plainly.
+    static constexpr int kMarkSpriteSide = 256;
+    static constexpr double kMarkSpritePen = 64;
+    static constexpr qint64 kFittedImagePixels = qint64(4096) * 4096;
+    // Bytes the pictures of circle marks hold.
+    size_t markSpriteBytes() const;
     void drawPixmap(QPixmap *pixmap, int x, int y);
     void copyToPixmap(QPixmap *target, int x, int y);
     QPixmap *newPixmap(int width, int height) const;
@@ -325,6 +332,7 @@ private:
         }
     };
     static constexpr size_t kMarkSprites = 32;
+
     std::vector<std::pair<MarkSpriteKey, QImage>> m_markSprites;
     size_t m_lastMarkSprite = 0, m_nextMarkSprite = 0;
     // The target of a run of filled outlines, in Qt's rows, wider by the pen and antialiasing.

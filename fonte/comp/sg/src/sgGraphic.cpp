@@ -61,6 +61,9 @@ SgGraphic::~SgGraphic()
         g->clearGraphic();
         delete g;
     }
+    // The areas are gone: what the state still holds is Lua's (see SgLuaEnv::close).
+    if (m_luaEnv)
+        m_luaEnv->close();
     m_luaEnv.reset();
     delete m_taskManager;
     delete m_style;
@@ -632,6 +635,8 @@ bool SgGraphic::runScript(const std::string &fileName, std::string &error, Scrip
     }
     if (setup)
         setup(env.get(), setupData);
+    if (m_luaEnv)
+        env->follow(m_luaEnv);
     m_luaEnv = env;
     const bool ok = env->loadTemplate(fileName, this);
     if (!ok)

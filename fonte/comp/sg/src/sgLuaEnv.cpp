@@ -62,8 +62,16 @@ int sgLuaEnvCallWithStatus(lua_State *L)
 {
     const int nargs = int(lua_tointeger(L, lua_upvalueindex(1)));
     const int nresults = int(lua_tointeger(L, lua_upvalueindex(2)));
-    const int status = lua_pcall(L, nargs, nresults, 0);
     SgLuaEnv *env = SgLuaEnv::fromState(L);
+    // Each call from the toolkit into the script is charged before it runs: one that runs no
+    // instruction (a field that is no function, or one an index metamethod stopped by the budget
+    // left nil) was asked again for every sample of a boundless domain, for minutes.
+    LuaEnv *lua = env ? env->luaEnv() : nullptr;
+    if (lua && lua->countsInstructions() && !lua->spendInstructions(SgLuaEnv::kCallCost)) {
+        env->noteCallStatus(LUA_ERRRUN);
+        return LuaEnv::raiseAbort(L);
+    }
+    const int status = lua_pcall(L, nargs, nresults, 0);
     if (env)
         env->noteCallStatus(status);
     if (status != 0)
@@ -162,9 +170,21 @@ SgLuaEnv::SgLuaEnv()
 SgLuaEnv::~SgLuaEnv()
 {
     CALL_STACK_SCOPE("SgLuaEnv::~SgLuaEnv");
-    m_closing = true;
     // Lua-owned objects are freed while the state closes; the gradients after them.
+    close();
+}
+
+void SgLuaEnv::close()
+{
+    CALL_STACK_SCOPE("SgLuaEnv::close");
+    m_closing = true;
+    // A source freed as the state closes may let the last hold of this environment go: held
+    // here until the state is closed.
+    const std::shared_ptr<SgLuaEnv> self = weak_from_this().lock();
     m_lua.reset();
+    if (const std::shared_ptr<SgLuaEnv> previous = m_previous.lock())
+        previous->close();
+    m_previous.reset();
 }
 
 lua_State *SgLuaEnv::state() const

@@ -9,6 +9,7 @@
 #include "luaSandbox.h"
 #include "sgColorGradient.h"
 #include "sgObject.h"
+#include "sgPlotArea.h"
 #include "sgReadOnly.h"
 #include "sgUserLegendItem.h"
 #include "sg_tolua.h"
@@ -23,6 +24,8 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -377,6 +380,23 @@ bool sgLuaModulePartHolds(lua_State *L, int index, int depth)
     return holds;
 }
 
+// Pushes the table tolua++ keeps from address to userdata for the class of the userdata at
+// index (or its common one), or nil.
+void sgLuaModulePushBoxes(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 1);
+    if (!lua_getmetatable(L, index)) {
+        lua_pushnil(L);
+        return;
+    }
+    lua_getfield(L, -1, "tolua_ubox");
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_getfield(L, LUA_REGISTRYINDEX, "tolua_ubox");
+    }
+    lua_remove(L, -2);
+}
+
 // The userdata of a freed object: no collector, out of the one-userdata-per-address table (a new
 // object at that address gets a fresh userdata without the old script fields), no part record,
 // null address.
@@ -394,26 +414,20 @@ void sgLuaModuleForget(lua_State *L, int index)
     lua_pop(L, 1);
     if (!part)
         sgLuaReleaseOwnership(L, object);
-    if (lua_getmetatable(L, index)) {
-        lua_getfield(L, -1, "tolua_ubox");
-        if (!lua_istable(L, -1)) {
-            lua_pop(L, 1);
-            lua_getfield(L, LUA_REGISTRYINDEX, "tolua_ubox");
-        }
-        if (lua_istable(L, -1)) {
-            // Another object may live at the address by now, with a userdata of its own.
+    sgLuaModulePushBoxes(L, index);
+    if (lua_istable(L, -1)) {
+        // Another object may live at the address by now, with a userdata of its own.
+        lua_pushlightuserdata(L, object);
+        lua_rawget(L, -2);
+        const bool ours = lua_rawequal(L, -1, index) != 0;
+        lua_pop(L, 1);
+        if (ours) {
             lua_pushlightuserdata(L, object);
-            lua_rawget(L, -2);
-            const bool ours = lua_rawequal(L, -1, index) != 0;
-            lua_pop(L, 1);
-            if (ours) {
-                lua_pushlightuserdata(L, object);
-                lua_pushnil(L);
-                lua_rawset(L, -3);
-            }
+            lua_pushnil(L);
+            lua_rawset(L, -3);
         }
-        lua_pop(L, 2);
     }
+    lua_pop(L, 1);
     sgLuaModuleSetFree(L, index, false);
     if (part) {
         sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
@@ -673,6 +687,54 @@ void sgLuaModuleNoteReached(lua_State *L, int index)
     lua_pop(L, 1);
 }
 
+// The toolkit object at index, or null.
+const SgObject *sgLuaModuleObjectAt(lua_State *L, int index)
+{
+    tolua_Error error;
+    void **slot = sgLuaModuleSlot(L, index);
+    if (!slot || !*slot || !tolua_isusertype(L, index, "const SgObject", 0, &error))
+        return nullptr;
+    // Every class pushed as an SgObject has SgObject as its first base.
+    return static_cast<const SgObject *>(*slot);
+}
+
+// True when outer is inner or holds it, through the entries of plot areas (the one toolkit
+// object that holds any object, areas among them).
+bool sgLuaModuleContains(const SgObject *outer, const SgObject *inner)
+{
+    std::vector<const SgObject *> next{outer};
+    std::unordered_set<const SgObject *> seen;
+    while (!next.empty()) {
+        const SgObject *object = next.back();
+        next.pop_back();
+        if (object == inner)
+            return true;
+        if (!seen.insert(object).second || !object->inherits("SgPlotArea"))
+            continue;
+        for (const SgPlotArea::Entry &entry : static_cast<const SgPlotArea *>(object)->entries())
+            if (entry.object)
+                next.push_back(entry.object);
+    }
+    return false;
+}
+
+// The first argument an owning or child-adding call would give to argument 1 (its receiver)
+// that is the receiver or holds it, or 0.
+int sgLuaModuleCycleArgument(lua_State *L, const SgLuaModuleTransfer &transfer, int arguments)
+{
+    const SgObject *receiver = sgLuaModuleObjectAt(L, 1);
+    if (!receiver)
+        return 0;
+    for (int p : transfer.arguments) {
+        if (p <= 0 || p > arguments)
+            continue;
+        const SgObject *child = sgLuaModuleObjectAt(L, p);
+        if (child && sgLuaModuleContains(child, receiver))
+            return p;
+    }
+    return 0;
+}
+
 // Nothing with a destructor lives in this frame: the wrapped function and luaL_error leave it
 // with longjmp.
 int sgLuaModuleGuard(lua_State *L)
@@ -733,6 +795,14 @@ int sgLuaModuleGuard(lua_State *L)
     const SgLuaModuleTransfer *transfer = nullptr;
     if (flags & SgLuaModuleTransfers) {
         transfer = &sgLuaModuleTransfers[lua_tointeger(L, lua_upvalueindex(SgLuaModuleRow))];
+        // Owned or only held, a child that is its holder or holds it would be drawn, and freed,
+        // inside itself.
+        if (!(flags & SgLuaModuleConstructor))
+            if (const int p = sgLuaModuleCycleArgument(L, *transfer, arguments)) {
+                char text[160];
+                std::snprintf(text, sizeof text, "argument #%d is the object itself or holds it: no object holds itself.\n", p);
+                return sgLuaModuleRaise(L, function, text);
+            }
         if (transfer->owns > 0 && !(transfer->owns > arguments ? transfer->ownsDefault : lua_toboolean(L, transfer->owns)))
             transfer = nullptr;
     }
@@ -906,7 +976,8 @@ void sgLuaModuleGuardTable(lua_State *L, const char *className)
         // stack: key value
         if (lua_type(L, -2) == LUA_TSTRING && lua_iscfunction(L, -1) && lua_tocfunction(L, -1) != sgLuaModuleGuard) {
             const char *key = lua_tostring(L, -2);
-            if (std::strncmp(key, "__", 2) != 0) {
+            // Events and the collector are guarded with the metatable (sgLuaProtectMetatables).
+            if (std::strncmp(key, "__", 2) != 0 && std::strcmp(key, ".collector") != 0) {
                 lua_pushvalue(L, -2); // the key
                 lua_pushvalue(L, -2); // the original function
                 lua_pushinteger(L, sgLuaModuleFlagsFor(className, key)); // flags
@@ -920,6 +991,348 @@ void sgLuaModuleGuardTable(lua_State *L, const char *className)
         lua_pop(L, 1);
     }
 }
+
+// What getmetatable gives for a toolkit object, a class or the globals of a module.
+const char sgLuaModuleHiddenMetatable[] = "toolkit";
+// Registry key of the table from an event function of a metatable to its guard: one guard per
+// function and name, so that the events two classes share stay one function (comparisons need
+// that).
+const char sgLuaModuleEventsKey[] = "sg.lua.events";
+// Registry key of the table from a class table to the proxy scripts see in its place.
+const char sgLuaModuleProxiesKey[] = "sg.lua.classproxies";
+
+enum SgLuaModuleEventUpvalue {
+    SgLuaModuleEventOriginal = 1,
+    SgLuaModuleEventName,
+    SgLuaModuleEventSelf,
+    SgLuaModuleEventClass // a collector's own metatable
+};
+
+// Names no script reads through an object or a class: events, tolua++'s fields (".collector",
+// ".call", ".get", ".set") and its tables ("tolua_ubox", a class's objects by address).
+bool sgLuaModuleInternalName(lua_State *L, int index)
+{
+    if (lua_type(L, index) != LUA_TSTRING)
+        return false;
+    const char *key = lua_tostring(L, index);
+    return key[0] == '.' || !std::strncmp(key, "__", 2) || !std::strncmp(key, "tolua_", 6);
+}
+
+// True when the value at index is a class table (tolua++ keeps registry[name] = metatable and
+// registry[metatable] = name).
+bool sgLuaModuleIsClassTable(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 0);
+    if (!lua_istable(L, index))
+        return false;
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    lua_pushvalue(L, index);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    bool isClass = false;
+    if (lua_type(L, -1) == LUA_TSTRING) {
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        isClass = lua_rawequal(L, -1, index) != 0;
+    }
+    lua_pop(L, 1);
+    return isClass;
+}
+
+// True when the value at index has a metatable whose field `event` is the running guard: a
+// value the binding made (a toolkit object, a class table, a module's globals), the only kind
+// Lua itself calls the event with.
+bool sgLuaModuleEventOwns(lua_State *L, int index)
+{
+    if (!lua_getmetatable(L, index))
+        return false;
+    lua_pushvalue(L, lua_upvalueindex(SgLuaModuleEventName));
+    lua_rawget(L, -2);
+    const bool owns = lua_rawequal(L, -1, lua_upvalueindex(SgLuaModuleEventSelf)) != 0;
+    lua_pop(L, 2);
+    return owns;
+}
+
+int sgLuaModuleEventRefused(lua_State *L, const char *why)
+{
+    return luaL_error(L, "error in function '%s'.\n     %s\n", lua_tostring(L, lua_upvalueindex(SgLuaModuleEventName)),
+                      why);
+}
+
+const char sgLuaModuleForeignText[] = "the argument is no object of the toolkit.";
+
+// An event of a metatable (new index, call, operators): called only with a value whose
+// metatable holds it (either operand of an operator).
+int sgLuaModuleEvent(lua_State *L)
+{
+    if (!sgLuaModuleEventOwns(L, 1) && !(lua_gettop(L) >= 2 && sgLuaModuleEventOwns(L, 2)))
+        return sgLuaModuleEventRefused(L, sgLuaModuleForeignText);
+    lua_pushvalue(L, lua_upvalueindex(SgLuaModuleEventOriginal));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// The index event: as any event, and no internal name answers (an object's metatable holds
+// its class's events and the table of its class's objects).
+int sgLuaModuleIndexEvent(lua_State *L)
+{
+    if (!sgLuaModuleEventOwns(L, 1))
+        return sgLuaModuleEventRefused(L, sgLuaModuleForeignText);
+    if (sgLuaModuleInternalName(L, 2)) {
+        lua_pushnil(L);
+        return 1;
+    }
+    lua_settop(L, 2);
+    lua_pushvalue(L, lua_upvalueindex(SgLuaModuleEventOriginal));
+    lua_insert(L, 1);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
+// True when the state is being closed: the main thread runs no Lua function (a script's call has
+// its caller on the stack).
+bool sgLuaModuleClosing(lua_State *L)
+{
+    const bool mainThread = lua_pushthread(L) == 1;
+    lua_pop(L, 1);
+    if (!mainThread)
+        return false;
+    lua_Debug frame;
+    for (int level = 1; lua_getstack(L, level, &frame); ++level) {
+        lua_getinfo(L, "S", &frame);
+        if (frame.what[0] != 'C')
+            return false;
+    }
+    return true;
+}
+
+// True when a script calls the collector at arg 1. Lua's collector gives only a userdata whose
+// weak box it has cleared already, or one of a state being closed; a script's value is living,
+// in its box.
+bool sgLuaModuleCollectorCalledByScript(lua_State *L)
+{
+    SG_LUA_STACK(L, 0);
+    if (sgLuaModuleClosing(L))
+        return false;
+    void **slot = sgLuaModuleSlot(L, 1);
+    if (!slot)
+        return true;
+    if (!*slot)
+        return false;
+    sgLuaModulePushBoxes(L, 1);
+    bool boxed = false;
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, *slot);
+        lua_rawget(L, -2);
+        boxed = lua_rawequal(L, -1, 1) != 0;
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return boxed;
+}
+
+// The collector (__gc and ".collector"): Lua's garbage collector's alone. A script's call is
+// refused; the collector's own call never raises (an error there would leave Lua's hooks, the
+// budget's among them, switched off) and frees only an object of the metatable's own class that
+// Lua owns, once; the userdata then reads as freed (a weak table may still hold it).
+int sgLuaModuleCollect(lua_State *L)
+{
+    if (sgLuaModuleCollectorCalledByScript(L))
+        return sgLuaModuleEventRefused(L, "only Lua's collector calls it: free an object with delete.");
+    lua_settop(L, 1);
+    void **slot = sgLuaModuleSlot(L, 1);
+    if (!slot || !*slot || !lua_getmetatable(L, 1))
+        return 0;
+    const bool own = lua_rawequal(L, -1, lua_upvalueindex(SgLuaModuleEventClass)) != 0;
+    lua_pop(L, 1);
+    void *object = *slot;
+    if (!own || !sgLuaModuleIsLuaOwned(L, object))
+        return 0;
+    lua_pushvalue(L, lua_upvalueindex(SgLuaModuleEventOriginal));
+    lua_pushvalue(L, 1);
+    lua_call(L, 1, 0);
+    // The binding's own collector refuses an object pushed as another class: it stays Lua's.
+    if (*slot && !sgLuaModuleIsLuaOwned(L, object))
+        sgLuaModuleForget(L, 1);
+    return 0;
+}
+
+// Replaces the event functions of the metatable at index by their guards (made once per state).
+void sgLuaModuleGuardEvents(lua_State *L, int metatable)
+{
+    SG_LUA_STACK(L, 0);
+    sgLuaModulePushWeak(L, sgLuaModuleEventsKey, "k");
+    const int guards = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, metatable)) {
+        // stack: key value
+        if (lua_type(L, -2) == LUA_TSTRING && lua_iscfunction(L, -1)) {
+            const char *key = lua_tostring(L, -2);
+            const lua_CFunction f = lua_tocfunction(L, -1);
+            const bool collector = !std::strcmp(key, "__gc") || !std::strcmp(key, ".collector");
+            if ((collector || !std::strncmp(key, "__", 2)) && f != sgLuaModuleEvent && f != sgLuaModuleIndexEvent
+                && f != sgLuaModuleCollect) {
+                // guards[name][original]: the guard of one function under one name.
+                lua_pushvalue(L, -2);
+                lua_rawget(L, guards);
+                if (!lua_istable(L, -1)) {
+                    lua_pop(L, 1);
+                    lua_newtable(L);
+                    lua_pushvalue(L, -3);
+                    lua_pushvalue(L, -2);
+                    lua_rawset(L, guards);
+                }
+                lua_insert(L, -2); // stack: key byName value
+                // A collector is the metatable's own: another class's object is refused.
+                if (collector) {
+                    lua_pushnil(L);
+                } else {
+                    lua_pushvalue(L, -1);
+                    lua_rawget(L, -3);
+                }
+                if (lua_isnil(L, -1)) {
+                    lua_pop(L, 1);
+                    // A collector guarded by an earlier pass goes back to the binding's own.
+                    if (f == sgLuaModuleGuard)
+                        lua_getupvalue(L, -1, SgLuaModuleOriginal);
+                    else
+                        lua_pushvalue(L, -1);
+                    lua_pushvalue(L, -4); // the event's name
+                    lua_pushnil(L);       // the guard itself, set below
+                    if (collector)
+                        lua_pushvalue(L, metatable);
+                    else
+                        lua_pushnil(L);
+                    lua_pushcclosure(L, collector ? sgLuaModuleCollect
+                                                  : !std::strcmp(key, "__index") ? sgLuaModuleIndexEvent
+                                                                                 : sgLuaModuleEvent,
+                                     4);
+                    lua_pushvalue(L, -1);
+                    lua_setupvalue(L, -2, SgLuaModuleEventSelf);
+                    lua_pushvalue(L, -2); // the original
+                    lua_pushvalue(L, -2);
+                    lua_rawset(L, -5);
+                }
+                // stack: key byName value guard
+                lua_pushvalue(L, -4);
+                lua_insert(L, -2);
+                lua_rawset(L, metatable); // replacing the value of an existing key keeps lua_next valid
+                lua_remove(L, -2); // stack: key value
+            }
+        }
+        lua_pop(L, 1);
+    }
+    lua_pushliteral(L, "__metatable");
+    lua_pushstring(L, sgLuaModuleHiddenMetatable);
+    lua_rawset(L, metatable);
+    lua_pop(L, 1);
+}
+
+// A script sees a class through a proxy: the class table is a metatable (its events, its
+// collector and the table of its objects by address are fields of it), and whatever a script
+// wrote in it, a rawset or a plain assignment to an existing field, the collector would run.
+// upvalue 1: the class table.
+int sgLuaModuleProxyIndex(lua_State *L)
+{
+    if (sgLuaModuleInternalName(L, 2)) {
+        lua_pushnil(L);
+        return 1;
+    }
+    lua_settop(L, 2);
+    lua_gettable(L, lua_upvalueindex(1));
+    if (lua_istable(L, -1)) {
+        // A class gives the proxy of a class only, never another table of tolua++'s.
+        sgLuaGetRegistryTable(L, sgLuaModuleProxiesKey);
+        if (lua_istable(L, -1)) {
+            lua_insert(L, -2);
+            lua_rawget(L, -2);
+        } else {
+            lua_pushnil(L);
+        }
+    }
+    return 1;
+}
+
+int sgLuaModuleProxyNewIndex(lua_State *L)
+{
+    return luaL_error(L, "error in function '__newindex'.\n     the classes of the toolkit are read-only.\n");
+}
+
+// Calls the class (the constructor form) in the proxy's place: Lua gives the class table itself
+// to its call event.
+int sgLuaModuleProxyCall(lua_State *L)
+{
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_replace(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// Pushes the proxy of the class table at index, made on first use: registry[proxy] is the
+// class's name too, so that tolua++ takes the proxy as the class in `SgColor:new(...)`.
+void sgLuaModulePushProxy(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 1);
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    sgLuaModulePushWeak(L, sgLuaModuleProxiesKey, "k");
+    const int proxies = lua_gettop(L);
+    lua_pushvalue(L, index);
+    lua_rawget(L, proxies);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        const int proxy = lua_gettop(L);
+        lua_newtable(L);
+        lua_pushvalue(L, index);
+        lua_pushcclosure(L, sgLuaModuleProxyIndex, 1);
+        lua_setfield(L, -2, "__index");
+        lua_pushcfunction(L, sgLuaModuleProxyNewIndex);
+        lua_setfield(L, -2, "__newindex");
+        lua_pushvalue(L, index);
+        lua_pushcclosure(L, sgLuaModuleProxyCall, 1);
+        lua_setfield(L, -2, "__call");
+        lua_pushstring(L, sgLuaModuleHiddenMetatable);
+        lua_setfield(L, -2, "__metatable");
+        lua_setmetatable(L, proxy);
+        lua_pushvalue(L, proxy);
+        lua_pushvalue(L, index);
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+        lua_pushvalue(L, index);
+        lua_pushvalue(L, proxy);
+        lua_rawset(L, proxies);
+    }
+    lua_remove(L, proxies);
+}
+
+} // namespace
+
+void sgLuaHideClassTables(lua_State *L)
+{
+    CALL_STACK_SCOPE("sgLuaHideClassTables");
+    SG_LUA_STACK(L, 0);
+    lua_newtable(L);
+    const int classes = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, LUA_GLOBALSINDEX)) {
+        if (lua_type(L, -2) == LUA_TSTRING && sgLuaModuleIsClassTable(L, -1)) {
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+            lua_rawset(L, classes);
+        } else {
+            lua_pop(L, 1);
+        }
+    }
+    lua_pushnil(L);
+    while (lua_next(L, classes)) {
+        lua_pushvalue(L, -2);
+        sgLuaModulePushProxy(L, -2);
+        lua_rawset(L, LUA_GLOBALSINDEX);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+}
+
+namespace {
 
 // The value classes of style and gradient texts.
 const char *const sgLuaModuleValueClasses[] = {"SgColor", "SgColorGradient", "SgPattern", "SgPen",
@@ -1021,6 +1434,15 @@ bool sgLuaOwnedElsewhere(lua_State *L, int index, const void *object)
     if (!sgLuaModuleHolds(L, &index, object))
         return false;
     return sgLuaGivenWatched(L, object) || sgLuaModuleGivenMark(L, index) == LUA_TBOOLEAN;
+}
+
+std::vector<std::string> sgLuaOwningCalls()
+{
+    std::vector<std::string> calls;
+    for (const SgLuaModuleTransfer &row : sgLuaModuleTransfers)
+        if (!sgLuaModuleIsConstructor(row.function))
+            calls.push_back(std::string(row.className) + ':' + row.function);
+    return calls;
 }
 
 bool sgLuaOnlyReads(const char *className, const char *function)
@@ -1127,6 +1549,7 @@ void sgLuaOpenStyleProfile(lua_State *L)
     }
     lua_setfield(L, LUA_REGISTRYINDEX, sgLuaModuleSnapshotKey);
     lua_settop(L, top);
+    sgLuaHideClassTables(L);
 }
 
 void sgLuaRestoreStyleClasses(lua_State *L)
@@ -1205,6 +1628,7 @@ void sgLuaOpenTemplateProfile(lua_State *L)
         lua_pop(L, 1);
     }
     lua_settop(L, top);
+    sgLuaHideClassTables(L);
 }
 
 void sgLuaGuardClassTables(lua_State *L)
@@ -1224,6 +1648,36 @@ void sgLuaGuardClassTables(lua_State *L)
             if (isClass)
                 sgLuaModuleGuardTable(L, name);
         }
+        lua_pop(L, 1);
+    }
+    lua_settop(L, top);
+    sgLuaProtectMetatables(L);
+}
+
+void sgLuaProtectMetatables(lua_State *L)
+{
+    CALL_STACK_SCOPE("sgLuaProtectMetatables");
+    SG_LUA_STACK(L, 0);
+    const int top = lua_gettop(L);
+    // Every class metatable of the registry (tolua++ keeps registry[name] = metatable and
+    // registry[metatable] = name), const twins and the common base included.
+    lua_newtable(L);
+    const int found = lua_gettop(L);
+    int n = 0;
+    lua_pushnil(L);
+    while (lua_next(L, LUA_REGISTRYINDEX)) {
+        if (lua_type(L, -2) == LUA_TSTRING && sgLuaModuleIsClassTable(L, -1)) {
+            lua_pushvalue(L, -1);
+            lua_rawseti(L, found, ++n);
+        }
+        lua_pop(L, 1);
+    }
+    // The module's globals answer through a metatable of their own.
+    if (lua_getmetatable(L, LUA_GLOBALSINDEX))
+        lua_rawseti(L, found, ++n);
+    for (int i = 1; i <= n; ++i) {
+        lua_rawgeti(L, found, i);
+        sgLuaModuleGuardEvents(L, lua_gettop(L));
         lua_pop(L, 1);
     }
     lua_settop(L, top);

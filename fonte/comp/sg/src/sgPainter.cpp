@@ -1413,6 +1413,11 @@ bool SgPainter::drawMarkSprite(int type, const QRect &box)
         applyBrush();
     if (outline)
         applyPen();
+    // The picture is sized by a script's numbers: beyond a mark of a few hundred pixels (or a pen
+    // wider than any mark's) the mark is drawn plainly.
+    if (box.width() > kMarkSpriteSide || box.height() > kMarkSpriteSide
+        || (outline && !(m_qPen.widthF() <= kMarkSpritePen)))
+        return false;
     const MarkSpriteKey key{type, box.width(), box.height(), fill ? m_qBrush.color().rgba() : 0u,
                             outline ? m_qPen.color().rgba() : 0u, outline ? m_qPen.widthF() : 0.0,
                             outline ? int(m_qPen.capStyle()) : 0, outline ? int(m_qPen.joinStyle()) : 0};
@@ -1461,6 +1466,14 @@ bool SgPainter::drawMarkSprite(int type, const QRect &box)
     m_painter->drawImage(box.topLeft() - QPoint(pad, pad), *picture);
     m_dirty = true;
     return true;
+}
+
+size_t SgPainter::markSpriteBytes() const
+{
+    size_t bytes = 0;
+    for (const auto &sprite : m_markSprites)
+        bytes += size_t(sprite.second.sizeInBytes());
+    return bytes;
 }
 
 void SgPainter::drawMark(double x, double y, int type, double size, int sizeUnit)

@@ -294,7 +294,10 @@ void SgPainter::drawImage(const SgImageChannels &image, double x, double y, doub
                 return;
             pixmap = pixmap.copy(QRect(left, top, right - left, bottom - top));
         }
-        if (fit && pixmap.size() != target.size())
+        // A picture the size of a target a script sized is made only within a bound; a larger
+        // target gets the picture scaled as it is drawn, within the device.
+        if (fit && pixmap.size() != target.size()
+            && qint64(target.width()) * target.height() <= kFittedImagePixels)
             pixmap = pixmap.scaled(target.size(), Qt::IgnoreAspectRatio,
                                    smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
         built = true;

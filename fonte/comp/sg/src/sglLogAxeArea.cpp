@@ -19,6 +19,7 @@
 #include "sgTransformation.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -120,24 +121,29 @@ int SglLogAxeArea::rowCount() const
 int SglLogAxeArea::pixelsX(SgPainter *painter, double length) const
 {
     CALL_STACK_SCOPE("SglLogAxeArea::pixelsX");
-    return m_sizeUnit == PIXELS ? int(length) : painter->mmToPixelsX(length);
+    // A script's length: NaN and the numbers no int holds are clamped before the conversion.
+    return m_sizeUnit == PIXELS ? int(std::isnan(length) ? 0.0 : std::clamp(length, -1e9, 1e9))
+                                : painter->mmToPixelsX(length);
 }
 
 int SglLogAxeArea::pixelsY(SgPainter *painter, double length) const
 {
     CALL_STACK_SCOPE("SglLogAxeArea::pixelsY");
-    return m_sizeUnit == PIXELS ? int(length) : painter->mmToPixelsY(length);
+    return m_sizeUnit == PIXELS ? int(std::isnan(length) ? 0.0 : std::clamp(length, -1e9, 1e9))
+                                : painter->mmToPixelsY(length);
 }
 
 bool SglLogAxeArea::axeTransformation(SgPainter *painter, SgTransformation *t, int index, int)
 {
     CALL_STACK_SCOPE("SglLogAxeArea::axeTransformation");
     const int n = rowCount();
-    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    transformation()->deviceRect(&x1, &x2, &y1, &y2);
-    const int m = pixelsX(painter, m_horizontalMargin);
-    const int b = pixelsY(painter, m_bottomMargin), tp = pixelsY(painter, m_topMargin);
-    const int s = pixelsY(painter, m_spacing);
+    int dx1 = 0, dx2 = 0, dy1 = 0, dy2 = 0;
+    transformation()->deviceRect(&dx1, &dx2, &dy1, &dy2);
+    // Margins and spacing come from a script: the rectangle is worked out wide.
+    long long x1 = dx1, x2 = dx2, y1 = dy1, y2 = dy2;
+    const long long m = pixelsX(painter, m_horizontalMargin);
+    const long long b = pixelsY(painter, m_bottomMargin), tp = pixelsY(painter, m_topMargin);
+    const long long s = pixelsY(painter, m_spacing);
     if (headerPresentation(axe(index)) > SCALE) {
         x1 += m;
         x2 -= m;
@@ -147,17 +153,18 @@ bool SglLogAxeArea::axeTransformation(SgPainter *painter, SgTransformation *t, i
     if (x1 >= x2 || y1 >= y2)
         return false;
     if (n > 1) {
-        const int u = (y2 - y1 + 1) - s * (n - 1);
+        const long long u = (y2 - y1 + 1) - s * (n - 1);
         if (u < n)
             return false;
-        const int q = u / n, r = u % n, k = m_rowCounter;
-        const int offset = (q + s) * k + std::min(r, k);
-        const int h = k < r ? q + 1 : q;
+        const long long q = u / n, r = u % n, k = m_rowCounter;
+        const long long offset = (q + s) * k + std::min(r, k);
+        const long long h = k < r ? q + 1 : q;
         y2 -= offset;
         y1 = y2 - h + 1;
     }
     ++m_rowCounter;
-    t->setDeviceRect(x1, x2, y1, y2);
+    const auto clampToInt = [](long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    t->setDeviceRect(clampToInt(x1), clampToInt(x2), clampToInt(y1), clampToInt(y2));
     return true;
 }
 

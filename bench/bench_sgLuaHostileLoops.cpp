@@ -1,0 +1,148 @@
+// How long the hostile loops of a few instructions around C work (library functions whose work
+// grows with their arguments, a line series or a layers area over a source with a boundless
+// domain) run before the program's own budget ends them, through the graphic entry (sg_render's:
+// SgGraphic::runScript with the string and table libraries and the well-log classes, the template
+// sandbox's budget) and the well display's entry (PdmvGraphic::loadDisplayScript, its own
+// budget; it has no Lua sources). Each must end with a refusal, or for a source with a drawing
+// that the budget ends; the time is one run's wall clock.
+// bench_sgLuaHostileLoops [filter]: only the loops whose name holds filter.
+#include "benchOutputC.h"
+
+#include <pdmvCanvas.h>
+#include <pdmvGraphic.h>
+#include <pdmvInit.h>
+#include <sgGraphic.h>
+
+#include "sgRenderScript.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+// What the loops over a source draw on: a plot over the graphic (the display entry's global is
+// Graphic, the template entry's CurrentGraphic).
+const char kBenchBoundless[] =
+    "local function boundless() return SgLuaDataSrc.new{ name = 'b', unitx = 'm', unity = 'm',\n"
+    "  domain = function() return 0, 19 end, range = function() return 0, 10 end,\n"
+    "  setCurrentDomain = function() end,\n"
+    "  currentDomainLimits = function() return true, -1e300, 1e300 end,\n"
+    "  values = function(self, i) return true, i % 20, i % 10 end } end\n"
+    "local g = CurrentGraphic or Graphic\n"
+    "local l, r, b, t = g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline()\n"
+    "local xa = SgAxe:new('x', X_AXE, HORIZONTAL, false, 'm')\n"
+    "local ya = SgAxe:new('y', Y_AXE, VERTICAL, false, 'm')\n";
+
+// drawn: the script ends and the budget ends the drawing that follows (the time is the script's
+// and the drawing's).
+struct BenchHostileLoop
+{
+    const char *name;
+    const char *code;
+    bool drawn;
+};
+
+const BenchHostileLoop kBenchHostileLoops[] = {
+    {"table.insert(t, 1, i) 1e7 times", "local t = {} for i = 1, 1e7 do table.insert(t, 1, i) end", false},
+    {"string.rep('x', 1e6) 1e7 times", "for i = 1, 1e7 do local s = string.rep('x', 1e6) end", false},
+    {"unpack of 7,000 items",
+     "local t = {} for i = 1, 7000 do t[i] = i end for i = 1, 1e7 do local a = unpack(t) end", false},
+    {"table.sort of 200,000 numbers",
+     "local t = {} for i = 1, 200000 do t[i] = (i * 7919) % 200000 end for i = 1, 1e4 do table.sort(t) end",
+     false},
+    {"table.remove(t, 1) over 200,000 items in a source",
+     "local items = {} for i = 1, 200000 do items[i] = i end\n"
+     "local s = SgLuaDataSrc.new{ name = 'r', unitx = 'm', unity = 'm',\n"
+     "  domain = function() return 0, 1 end, range = function() return 0, 1 end,\n"
+     "  setCurrentDomain = function() end,\n"
+     "  currentDomainLimits = function() return true, 0, 1e9 end,\n"
+     "  values = function(self, i) table.remove(items, 1) return true, i, i end }\n"
+     "SgPlotArea:new(g, 'p', l, r, b, t, xa, ya, true):addSeries(SgLineSeries:new('s', s, true), ya, true)",
+     true},
+    {"table.remove(t, 1) over 200,000 items",
+     "local t = {} for i = 1, 200000 do t[i] = i end for i = 1, 200000 do table.remove(t, 1) end", false},
+    {"table.concat of 100,000 strings",
+     "local t = {} for i = 1, 100000 do t[i] = 'abcdefgh' end for i = 1, 1e7 do local s = table.concat(t) end",
+     false},
+    {"string.rep('x', 1e12)", "local s = string.rep('x', 1e12)", false},
+    {"line series over a domain of +-1e300",
+     "SgPlotArea:new(g, 'p', l, r, b, t, xa, ya, true):addSeries(SgLineSeries:new('s', boundless(), true), ya, true)",
+     true},
+    {"layers area over a domain of +-1e300", "SglLayersArea:new(g, 'lay', l, r, b, t, ya, boundless(), nil, true)",
+     true},
+};
+
+// What a script's refusal says, on one line (the graphic entry's starts with the template's name).
+std::string benchHostileFirstLine(const std::string &text)
+{
+    const size_t newline = text.find('\n');
+    const std::string last = newline == std::string::npos ? text : text.substr(newline + 1);
+    return last.substr(0, last.find('\n')).substr(0, 110);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setlocale(LC_NUMERIC, "C");
+    const std::string filter = argc > 1 ? argv[1] : "";
+    QTemporaryDir folder;
+    QString initError;
+    if (!PdmvInit(folder.path(), &initError)) {
+        std::fprintf(stderr, "%s\n", qPrintable(initError));
+        return 2;
+    }
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("loop.lua"));
+    int unrefused = 0;
+    for (const BenchHostileLoop &loop : kBenchHostileLoops) {
+        if (!filter.empty() && std::string(loop.name).find(filter) == std::string::npos)
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(QByteArray(kBenchBoundless) + loop.code) < 0)
+            return 2;
+        file.close();
+        // The display entry has no Lua sources.
+        for (int entry = 0; entry < (loop.drawn ? 1 : 2); ++entry) {
+            QElapsedTimer timer;
+            timer.start();
+            bool ok = false;
+            std::string error;
+            if (entry == 0) {
+                QImage image;
+                QString message;
+                ok = SgRenderScript(320, 240).render(path, &image, &message);
+                error = message.toStdString();
+            } else {
+                PdmvCanvas canvas;
+                canvas.resize(320, 240);
+                PdmvGraphic host(&canvas);
+                QString message;
+                ok = host.loadDisplayScript(QStringLiteral("loop.lua"), &message);
+                error = message.toStdString();
+                if (ok && host.graphic()) {
+                    host.graphic()->resize();
+                    host.graphic()->redraw();
+                }
+            }
+            const double ms = timer.nsecsElapsed() / 1e6;
+            unrefused += ok != loop.drawn ? 1 : 0;
+            std::printf("%-52s %-8s %10.0f ms  %s\n", loop.name, entry == 0 ? "graphic" : "display", ms,
+                        ok ? (loop.drawn ? "(drawn)" : "(not refused)") : benchHostileFirstLine(error).c_str());
+            std::fflush(stdout);
+        }
+    }
+    return unrefused ? 1 : 0;
+}

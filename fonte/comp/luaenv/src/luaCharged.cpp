@@ -1,0 +1,375 @@
+#include "luaSandbox.h"
+
+#include <lua.hpp>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+// The cost of every C function a sandbox exposes. The count hook counts the instructions of Lua
+// code only: a library function does its whole work inside one instruction, so a loop of a few
+// instructions around table.insert(t, 1, v), unpack of thousands of items or string.rep of a
+// megabyte does work the budget never saw. Each function here is charged, before it runs, for
+// the work its arguments ask for (elements moved, compared or pushed, bytes read or made); the
+// others do a bounded amount of work per call and cost the instructions that call them.
+//
+// No call-stack scopes and nothing with a destructor here: the end of the budget is raised by
+// longjmp.
+
+namespace {
+
+// What a unit of work costs in instructions, measured against a loop of Lua instructions: a
+// byte copied (memcpy) 1/16, a byte converted one by one 1, an element moved or pushed through
+// the API 4 or 2, a key walked or an element joined 16, a comparison of a sort 4.
+constexpr qint64 kBytesPerInstruction = 16;
+constexpr qint64 kPerElementMoved = 4;
+constexpr qint64 kPerElementPushed = 2;
+constexpr qint64 kPerElementJoined = 16;
+constexpr qint64 kPerKeyWalked = 16;
+constexpr qint64 kPerComparison = 4;
+
+qint64 luaChargedLength(lua_State *L, int index)
+{
+    const int type = lua_type(L, index);
+    return type == LUA_TTABLE || type == LUA_TSTRING ? qint64(lua_objlen(L, index)) : 0;
+}
+
+qint64 luaChargedInteger(lua_State *L, int index, qint64 fallback)
+{
+    if (!lua_isnumber(L, index))
+        return fallback;
+    const double value = lua_tonumber(L, index);
+    // A count beyond any table's charges the most, not an overflow.
+    if (!(value > -1e15))
+        return -1000000000000000LL;
+    if (!(value < 1e15))
+        return 1000000000000000LL;
+    return qint64(value);
+}
+
+qint64 luaChargedRange(qint64 first, qint64 last)
+{
+    return last >= first ? last - first + 1 : 0;
+}
+
+// The array elements at and after pos move by one.
+qint64 luaCostInsert(lua_State *L)
+{
+    const qint64 n = luaChargedLength(L, 1);
+    if (lua_gettop(L) < 3)
+        return 1;
+    return kPerElementMoved * luaChargedRange(luaChargedInteger(L, 2, n + 1), n);
+}
+
+qint64 luaCostRemove(lua_State *L)
+{
+    const qint64 n = luaChargedLength(L, 1);
+    return kPerElementMoved * luaChargedRange(luaChargedInteger(L, 2, n), n);
+}
+
+// The elements and the bytes of the strings joined.
+qint64 luaCostConcat(lua_State *L)
+{
+    if (lua_type(L, 1) != LUA_TTABLE)
+        return 0;
+    const qint64 first = luaChargedInteger(L, 3, 1);
+    const qint64 last = luaChargedInteger(L, 4, luaChargedLength(L, 1));
+    const qint64 count = luaChargedRange(first, last);
+    qint64 bytes = qint64(lua_objlen(L, 2)) * count;
+    // Only elements that exist are summed: a range past the table is refused by concat itself
+    // (which reads its range as ints).
+    for (qint64 i = first; i <= last && i >= INT_MIN && i <= INT_MAX; ++i) {
+        lua_rawgeti(L, 1, int(i));
+        const bool text = lua_isstring(L, -1) != 0;
+        if (text)
+            bytes += qint64(lua_objlen(L, -1));
+        lua_pop(L, 1);
+        if (!text)
+            break;
+    }
+    return kPerElementJoined * count + bytes / kBytesPerInstruction;
+}
+
+// Comparisons: n log n (a comparator's own instructions are counted as they run).
+qint64 luaCostSort(lua_State *L)
+{
+    const qint64 n = luaChargedLength(L, 1);
+    return n < 2 ? 1 : kPerComparison * qint64(double(n) * std::ceil(std::log2(double(n))));
+}
+
+// Every key of the table is walked.
+qint64 luaCostMaxn(lua_State *L)
+{
+    if (lua_type(L, 1) != LUA_TTABLE)
+        return 0;
+    qint64 keys = 0;
+    lua_pushnil(L);
+    while (lua_next(L, 1)) {
+        lua_pop(L, 1);
+        ++keys;
+    }
+    return kPerKeyWalked * keys;
+}
+
+qint64 luaCostUnpack(lua_State *L)
+{
+    const qint64 first = luaChargedInteger(L, 2, 1);
+    return kPerElementPushed * luaChargedRange(first, luaChargedInteger(L, 3, luaChargedLength(L, 1)));
+}
+
+qint64 luaCostArguments(lua_State *L)
+{
+    return lua_gettop(L);
+}
+
+// The arguments and the bytes of the texts among them.
+qint64 luaCostTexts(lua_State *L)
+{
+    qint64 bytes = 0;
+    for (int i = 1; i <= lua_gettop(L); ++i)
+        if (lua_type(L, i) == LUA_TSTRING)
+            bytes += qint64(lua_objlen(L, i));
+    return lua_gettop(L) + bytes / kBytesPerInstruction;
+}
+
+// Bytes read or converted one at a time.
+qint64 luaCostFirstText(lua_State *L)
+{
+    return 1 + luaChargedLength(L, 1);
+}
+
+qint64 luaCostRep(lua_State *L)
+{
+    const qint64 n = luaChargedInteger(L, 2, 0);
+    const qint64 length = luaChargedLength(L, 1);
+    if (n <= 0 || length == 0)
+        return 1;
+    // A text beyond the memory cap is refused before any copy (by the bounded rep).
+    const LuaEnv *env = LuaEnv::fromState(L);
+    if (env && env->memoryLimit() > 0 && double(length) * double(n) > double(env->memoryLimit()))
+        return 1;
+    // A copy at a time, and its bytes; in double: the product of two large counts overflows.
+    const double work = double(n) * (1 + double(length) / kBytesPerInstruction);
+    return work < 1e15 ? 1 + qint64(work) : 1000000000000000LL;
+}
+
+// The bytes copied (sub) or pushed as numbers (byte), from i to j.
+qint64 luaCostStringRange(lua_State *L, qint64 defaultLast, qint64 divisor)
+{
+    const qint64 length = luaChargedLength(L, 1);
+    qint64 first = luaChargedInteger(L, 2, 1);
+    qint64 last = luaChargedInteger(L, 3, defaultLast < 0 ? length : first);
+    if (first < 0)
+        first += length + 1;
+    if (last < 0)
+        last += length + 1;
+    first = first < 1 ? 1 : first;
+    last = last > length ? length : last;
+    return 1 + luaChargedRange(first, last) / divisor;
+}
+
+qint64 luaCostSub(lua_State *L)
+{
+    return luaCostStringRange(L, -1, kBytesPerInstruction);
+}
+
+qint64 luaCostByte(lua_State *L)
+{
+    return luaCostStringRange(L, 0, 1);
+}
+
+using LuaCostFunction = qint64 (*)(lua_State *L);
+
+struct LuaCost
+{
+    const char *name; // "library.function", or a base function's name
+    LuaCostFunction cost; // null: a bounded amount of work per call
+    const char *charged;  // what a call is charged by (for tests and readers)
+};
+
+const char kPerCall[] = "per call";
+
+// Every C function of the libraries the sandboxes open (base, table, string, math, os,
+// coroutine, the tr functions), with its cost.
+const LuaCost kLuaCosts[] = {
+    {"assert", nullptr, kPerCall},
+    {"error", nullptr, kPerCall},
+    {"gcinfo", nullptr, kPerCall},
+    {"collectgarbage", nullptr, "per call (cleared by the profiles)"},
+    {"getmetatable", nullptr, kPerCall},
+    {"setmetatable", nullptr, kPerCall},
+    {"getfenv", nullptr, kPerCall},
+    {"setfenv", nullptr, kPerCall},
+    {"ipairs", nullptr, kPerCall},
+    {"pairs", nullptr, kPerCall},
+    {"next", nullptr, kPerCall},
+    {"rawequal", nullptr, kPerCall},
+    {"rawget", nullptr, kPerCall},
+    {"rawset", nullptr, kPerCall},
+    {"type", nullptr, kPerCall},
+    {"tostring", nullptr, "per call (a __tostring is Lua code, counted)"},
+    {"tonumber", luaCostFirstText, "bytes of the text"},
+    {"pcall", nullptr, "per call (the function called is counted)"},
+    {"xpcall", nullptr, "per call (the function called is counted)"},
+    {"newproxy", nullptr, kPerCall},
+    {"select", luaCostArguments, "arguments"},
+    {"unpack", luaCostUnpack, "elements pushed"},
+    {"print", luaCostTexts, "arguments and bytes"},
+    {"dofile", nullptr, "per call (the chunk is counted)"},
+    {"load", nullptr, "per call (cleared by the profiles)"},
+    {"loadfile", nullptr, "per call (cleared by the profiles)"},
+    {"loadstring", luaCostFirstText, "bytes compiled"},
+    {"module", nullptr, kPerCall},
+    {"require", nullptr, kPerCall},
+    {"tr", luaCostTexts, "arguments and bytes"},
+    {"tr_dummy", nullptr, kPerCall},
+    {"table.insert", luaCostInsert, "elements moved"},
+    {"table.remove", luaCostRemove, "elements moved"},
+    {"table.concat", luaCostConcat, "elements and bytes joined"},
+    {"table.sort", luaCostSort, "comparisons (n log n)"},
+    {"table.maxn", luaCostMaxn, "keys walked"},
+    {"table.getn", nullptr, kPerCall},
+    {"table.setn", nullptr, kPerCall},
+    {"table.foreach", nullptr, "per call (one Lua call per element, counted)"},
+    {"table.foreachi", nullptr, "per call (one Lua call per element, counted)"},
+    {"string.byte", luaCostByte, "values pushed"},
+    {"string.char", luaCostArguments, "arguments"},
+    {"string.dump", nullptr, "per call (cleared by the profiles)"},
+    {"string.find", nullptr, "matcher steps (charged as it runs)"},
+    {"string.match", nullptr, "matcher steps (charged as it runs)"},
+    {"string.gmatch", nullptr, "matcher steps (charged as it runs)"},
+    {"string.gfind", nullptr, "matcher steps (charged as it runs)"},
+    {"string.gsub", nullptr, "matcher steps (charged as it runs)"},
+    {"string.format", luaCostTexts, "arguments and bytes"},
+    {"string.len", nullptr, kPerCall},
+    {"string.lower", luaCostFirstText, "bytes of the text"},
+    {"string.upper", luaCostFirstText, "bytes of the text"},
+    {"string.reverse", luaCostFirstText, "bytes of the text"},
+    {"string.rep", luaCostRep, "bytes made"},
+    {"string.sub", luaCostSub, "bytes copied"},
+    {"os.clock", nullptr, kPerCall},
+    {"os.date", luaCostFirstText, "bytes of the format"},
+    {"os.difftime", nullptr, kPerCall},
+    {"os.time", nullptr, kPerCall},
+    {"os.execute", nullptr, "per call (cleared by the profiles)"},
+    {"os.exit", nullptr, "per call (cleared by the profiles)"},
+    {"os.getenv", nullptr, "per call (cleared by the profiles)"},
+    {"os.remove", nullptr, "per call (cleared by the profiles)"},
+    {"os.rename", nullptr, "per call (cleared by the profiles)"},
+    {"os.setlocale", nullptr, "per call (cleared by the profiles)"},
+    {"os.tmpname", nullptr, "per call (cleared by the profiles)"},
+    {"coroutine.create", nullptr, kPerCall},
+    {"coroutine.resume", nullptr, "per call (the coroutine is counted)"},
+    {"coroutine.running", nullptr, kPerCall},
+    {"coroutine.status", nullptr, kPerCall},
+    {"coroutine.wrap", nullptr, kPerCall},
+    {"coroutine.yield", nullptr, kPerCall},
+    {"math.max", luaCostArguments, "arguments"},
+    {"math.min", luaCostArguments, "arguments"},
+    {"math.abs", nullptr, kPerCall},
+    {"math.acos", nullptr, kPerCall},
+    {"math.asin", nullptr, kPerCall},
+    {"math.atan", nullptr, kPerCall},
+    {"math.atan2", nullptr, kPerCall},
+    {"math.ceil", nullptr, kPerCall},
+    {"math.cos", nullptr, kPerCall},
+    {"math.cosh", nullptr, kPerCall},
+    {"math.deg", nullptr, kPerCall},
+    {"math.exp", nullptr, kPerCall},
+    {"math.floor", nullptr, kPerCall},
+    {"math.fmod", nullptr, kPerCall},
+    {"math.frexp", nullptr, kPerCall},
+    {"math.ldexp", nullptr, kPerCall},
+    {"math.log", nullptr, kPerCall},
+    {"math.log10", nullptr, kPerCall},
+    {"math.modf", nullptr, kPerCall},
+    {"math.pow", nullptr, kPerCall},
+    {"math.rad", nullptr, kPerCall},
+    {"math.random", nullptr, kPerCall},
+    {"math.randomseed", nullptr, kPerCall},
+    {"math.sin", nullptr, kPerCall},
+    {"math.sinh", nullptr, kPerCall},
+    {"math.sqrt", nullptr, kPerCall},
+    {"math.tan", nullptr, kPerCall},
+    {"math.tanh", nullptr, kPerCall},
+};
+
+// Registry key of the table from every function with a cost (the wrapper where there is one)
+// to what it is charged by.
+const char kLuaCostsKey[] = "luaenv.costs";
+
+// Upvalues: the function, its cost function (a light userdata).
+int luaChargedCall(lua_State *L)
+{
+    const auto cost = reinterpret_cast<LuaCostFunction>(lua_touserdata(L, lua_upvalueindex(2)));
+    LuaEnv *env = LuaEnv::fromState(L);
+    if (env && env->countsInstructions() && !env->spendInstructions(cost(L)))
+        return LuaEnv::raiseAbort(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// Pushes the table named (nil for the globals' own functions) or nothing and false.
+bool luaChargedPushLibrary(lua_State *L, const char *name, const char **field)
+{
+    const char *dot = std::strchr(name, '.');
+    if (!dot) {
+        lua_pushvalue(L, LUA_GLOBALSINDEX);
+        *field = name;
+        return true;
+    }
+    lua_pushlstring(L, name, size_t(dot - name));
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    *field = dot + 1;
+    if (lua_istable(L, -1))
+        return true;
+    lua_pop(L, 1);
+    return false;
+}
+
+} // namespace
+
+void SandboxedLuaEnv::installChargedFunctions(lua_State *L)
+{
+    const int top = lua_gettop(L);
+    lua_newtable(L);
+    const int costs = lua_gettop(L);
+    for (const LuaCost &entry : kLuaCosts) {
+        const char *field = nullptr;
+        if (!luaChargedPushLibrary(L, entry.name, &field))
+            continue;
+        const int library = lua_gettop(L);
+        lua_getfield(L, library, field);
+        if (lua_iscfunction(L, -1)) {
+            // Installed again (over a library opened again): a charged function stays as it is.
+            if (entry.cost && lua_tocfunction(L, -1) != luaChargedCall) {
+                lua_pushlightuserdata(L, reinterpret_cast<void *>(entry.cost));
+                lua_pushcclosure(L, luaChargedCall, 2);
+                lua_pushvalue(L, -1);
+                lua_setfield(L, library, field);
+            }
+            lua_pushstring(L, entry.charged);
+            lua_rawset(L, costs);
+        }
+        lua_settop(L, costs);
+    }
+    lua_setfield(L, LUA_REGISTRYINDEX, kLuaCostsKey);
+    lua_settop(L, top);
+}
+
+QString SandboxedLuaEnv::costOf(lua_State *L, int index)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, kLuaCostsKey);
+    QString charged;
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, index < 0 && index > LUA_REGISTRYINDEX ? index - 1 : index);
+        lua_rawget(L, -2);
+        if (lua_isstring(L, -1))
+            charged = QString::fromUtf8(lua_tostring(L, -1));
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return charged;
+}
