@@ -55,6 +55,16 @@ QString curveOpsTag(const PdmSharedCurve &curve)
     return semantic ? semantic->tag() : QString();
 }
 
+// A vector of n doubles left unset, for a caller that writes every one (a zero fill first is
+// one more pass over the memory).
+QVector<double> curveOpsUnsetVector(qsizetype n)
+{
+    QArrayDataPointer<double> data(QTypedArrayData<double>::allocate(n), n);
+    if (n > 0 && !data.data())
+        qBadAlloc();
+    return QVector<double>(std::move(data));
+}
+
 bool curveOpsAlmostEqual(double a, double b)
 {
     const double difference = std::fabs(a - b);
@@ -78,9 +88,10 @@ QVector<double> workValues(const PdmConstWorkNumericObject &view)
     const PdmNumericVector *vector = stored ? stored->dataVector() : nullptr;
     const bool flat = !view.well() || view.well()->geometryType() == PdmWell::NoGeometry;
     if (!vector || !flat || vector->size() != n) {
-        QVector<double> values(n);
+        QVector<double> values = curveOpsUnsetVector(n);
+        double *out = values.data();
         for (int i = 0; i < n; ++i)
-            values[i] = view.value(i);
+            out[i] = view.value(i);
         return values;
     }
     const UnitConverter converter(view.dataUnit(), view.workUnit());
@@ -89,7 +100,7 @@ QVector<double> workValues(const PdmConstWorkNumericObject &view)
     // Nothing to convert: the stored values themselves (shared, not copied).
     if (!convert && offset == 0.0)
         return vector->data();
-    QVector<double> values(n);
+    QVector<double> values = curveOpsUnsetVector(n);
     double *out = values.data();
     const double largest = std::numeric_limits<double>::max();
     const bool hasNa = vector->hasNa();
@@ -136,7 +147,7 @@ QVector<double> workDepths(const PdmConstWorkNumericObject &view)
 QVector<double> storedFromWork(const PdmConstWorkNumericObject &view, const QVector<double> &work)
 {
     const int n = int(work.size());
-    QVector<double> values(n);
+    QVector<double> values = curveOpsUnsetVector(n);
     double *out = values.data();
     const double *in = work.constData();
     const PdmSharedIndex index = view.groupIndex();
@@ -293,12 +304,11 @@ QVector<double> curveOpsPermuted(const QVector<double> &values, const QVector<in
 // otherwise the walk goes over the rows that hold a depth by increasing depth and reports the
 // steps in the destination's own row order, with the source's own rows. Source rows without
 // a depth take no part; destination rows without one get NA.
+// The ascending flags of both, known to the caller (curveOpsAscending).
 template <class Visit>
-void curveOpsWalk(const QVector<double> &from, const QVector<double> &to, bool interpolate, bool extrapolate,
-                  bool nearestText, Visit visit)
+void curveOpsWalk(const QVector<double> &from, const QVector<double> &to, bool fromAscending, bool toAscending,
+                  bool interpolate, bool extrapolate, bool nearestText, Visit visit)
 {
-    const bool fromAscending = curveOpsAscending(from);
-    const bool toAscending = curveOpsAscending(to);
     if (fromAscending && toAscending) {
         curveOpsAscendingWalk(from, to, interpolate, extrapolate, nearestText, visit);
         return;
@@ -402,17 +412,15 @@ void curveOpsCopyTextRows(const PdmVector<QString> *from, PdmVector<QString> *to
 }
 
 // The two index views of a resampled copy, compared and loaded; null when they cannot be.
-bool curveOpsResampleViews(const PdmSharedCurve &source, const PdmSharedCurveGroup &destination,
+// The views of a resampling between two numeric indexes, loaded and set to compare.
+bool curveOpsResampleViews(const PdmSharedNumericIndex &from, const PdmSharedNumericIndex &to,
                            PdmSharedWorkIndex *sourceView, PdmSharedWorkIndex *destinationView)
 {
-    const PdmSharedCurveGroup group = source->group();
-    const PdmSharedNumericIndex from = group ? pdmCast<PdmNumericIndex>(group->index()) : PdmSharedNumericIndex();
-    const PdmSharedNumericIndex to = pdmCast<PdmNumericIndex>(destination->index());
     if (!from || !to)
         return false;
     *sourceView = PdmSharedWorkIndex(new PdmWorkNumericIndex(from));
     *destinationView = PdmSharedWorkIndex(new PdmWorkNumericIndex(to));
-    if (!(*sourceView)->load() || !(*destinationView)->load() || !source->loadData())
+    if (!(*sourceView)->load() || !(*destinationView)->load())
         return false;
     return PdmxuCurveOperations::checkIndexCompatibility(*sourceView, *destinationView) == 0;
 }
@@ -579,21 +587,37 @@ int lowerSampleIndex(const PdmConstWorkNumericObject &view, double x, int hint)
     return curveOpsLower([&view](int i) { return view.value(i); }, int(view.size()), x, hint);
 }
 
-PdmSharedNumericData resampleNumericData(PdmDataManager *dataManager, const PdmConstWorkNumericObject &source,
-                                         const PdmConstWorkNumericObject &destination, const PdmNumericVector &values,
-                                         bool interpolate, bool extrapolate, bool *filledNa)
+} // namespace PdmxuCurveOperations
+
+namespace {
+
+// The work depths of both views and whether each ascends with a depth on every row.
+void curveOpsFillDepths(const PdmConstWorkNumericObject &source, const PdmConstWorkNumericObject &destination,
+                        PdmxuCurveOperations::ResampleDepths::Pair *pair)
 {
-    CALL_STACK_SCOPE("PdmxuCurveOperations::resampleNumericData");
+    pair->from = PdmxuCurveOperations::workDepths(source);
+    pair->to = PdmxuCurveOperations::workDepths(destination);
+    pair->fromAscending = curveOpsAscending(pair->from);
+    pair->toAscending = curveOpsAscending(pair->to);
+}
+
+// The resamplings over the two indexes' work depths (see resampleNumericData).
+PdmSharedNumericData curveOpsResampleNumeric(PdmDataManager *dataManager, const PdmxuCurveOperations::ResampleDepths::Pair &depths,
+                                             const PdmNumericVector &values, bool interpolate, bool extrapolate,
+                                             bool *filledNa)
+{
+    const QVector<double> &from = depths.from;
+    const QVector<double> &to = depths.to;
+    using PdmxuCurveOperations::defaultNaValue;
     const double na = values.hasNa() ? values.naValue() : defaultNaValue();
-    const QVector<double> from = PdmxuCurveOperations::workDepths(source);
-    const QVector<double> to = PdmxuCurveOperations::workDepths(destination);
     const int available = int(values.size());
     const double *y = values.data().constData();
     const bool sourceHasNa = values.hasNa();
     const bool marks = values.invalidCount() > 0;
     const double sourceNa = values.naValue();
     auto missing = [=](int i) CURVEOPS_INLINE { return i >= available || (sourceHasNa && y[i] == sourceNa); };
-    QVector<double> out(to.size());
+    // Every destination sample gets a value below.
+    QVector<double> out = curveOpsUnsetVector(to.size());
     double *written = out.data();
     int count = 0;
     QBitArray invalid;
@@ -620,7 +644,8 @@ PdmSharedNumericData resampleNumericData(PdmDataManager *dataManager, const PdmC
     auto bad = [&values, available, marks](int i) CURVEOPS_INLINE {
         return marks && i < available && !values.isValid(i);
     };
-    curveOpsWalk(from, to, interpolate, extrapolate, false, [&](const CurveOpsStep &step) CURVEOPS_INLINE {
+    curveOpsWalk(from, to, depths.fromAscending, depths.toAscending, interpolate, extrapolate, false,
+                 [&](const CurveOpsStep &step) CURVEOPS_INLINE {
         if (step.pick == PickNa) {
             put(na, true, false);
         } else if (step.pick == PickLower) {
@@ -656,19 +681,18 @@ PdmSharedNumericData resampleNumericData(PdmDataManager *dataManager, const PdmC
     return data;
 }
 
-PdmSharedTextData resampleTextData(PdmDataManager *dataManager, const PdmConstWorkNumericObject &source,
-                                   const PdmConstWorkNumericObject &destination, const PdmVector<QString> &values,
-                                   bool nearest, bool extrapolate)
+PdmSharedTextData curveOpsResampleText(PdmDataManager *dataManager, const PdmxuCurveOperations::ResampleDepths::Pair &depths,
+                                       const PdmVector<QString> &values, bool nearest, bool extrapolate)
 {
-    CALL_STACK_SCOPE("PdmxuCurveOperations::resampleTextData");
+    const QVector<double> &from = depths.from;
+    const QVector<double> &to = depths.to;
     const QString na = values.hasNa() ? values.naValue() : QString();
-    const QVector<double> from = PdmxuCurveOperations::workDepths(source);
-    const QVector<double> to = PdmxuCurveOperations::workDepths(destination);
     const int available = int(values.size());
     QVector<QString> out;
     out.reserve(to.size());
     QVector<int> invalid;
-    curveOpsWalk(from, to, nearest, extrapolate, true, [&](const CurveOpsStep &step) {
+    curveOpsWalk(from, to, depths.fromAscending, depths.toAscending, nearest, extrapolate, true,
+                 [&](const CurveOpsStep &step) {
         const bool usable = step.pick != PickNa && step.lower < available;
         if (usable && !values.isValid(step.lower))
             invalid.append(int(out.size()));
@@ -683,6 +707,30 @@ PdmSharedTextData resampleTextData(PdmDataManager *dataManager, const PdmConstWo
         vector->setValid(row, false);
     vector->endUpdate();
     return data;
+}
+
+} // namespace
+
+namespace PdmxuCurveOperations {
+
+PdmSharedNumericData resampleNumericData(PdmDataManager *dataManager, const PdmConstWorkNumericObject &source,
+                                         const PdmConstWorkNumericObject &destination, const PdmNumericVector &values,
+                                         bool interpolate, bool extrapolate, bool *filledNa)
+{
+    CALL_STACK_SCOPE("PdmxuCurveOperations::resampleNumericData");
+    ResampleDepths::Pair depths;
+    curveOpsFillDepths(source, destination, &depths);
+    return curveOpsResampleNumeric(dataManager, depths, values, interpolate, extrapolate, filledNa);
+}
+
+PdmSharedTextData resampleTextData(PdmDataManager *dataManager, const PdmConstWorkNumericObject &source,
+                                   const PdmConstWorkNumericObject &destination, const PdmVector<QString> &values,
+                                   bool nearest, bool extrapolate)
+{
+    CALL_STACK_SCOPE("PdmxuCurveOperations::resampleTextData");
+    ResampleDepths::Pair depths;
+    curveOpsFillDepths(source, destination, &depths);
+    return curveOpsResampleText(dataManager, depths, values, nearest, extrapolate);
 }
 
 bool copyCurveToGroup(PdmDataManager *dataManager, const PdmSharedCurve &source,
@@ -740,17 +788,41 @@ bool copyCurveToGroup(PdmDataManager *dataManager, const PdmSharedCurve &source,
     return true;
 }
 
+ResampleDepths::ResampleDepths() = default;
+
+ResampleDepths::~ResampleDepths() = default;
+
+const ResampleDepths::Pair *ResampleDepths::between(const PdmSharedCurve &source, const PdmSharedCurveGroup &destination)
+{
+    CALL_STACK_SCOPE("PdmxuCurveOperations::ResampleDepths::between");
+    const PdmSharedCurveGroup group = source ? source->group() : PdmSharedCurveGroup();
+    const PdmSharedIndex from = group ? group->index() : PdmSharedIndex();
+    const PdmSharedIndex to = destination ? destination->index() : PdmSharedIndex();
+    for (const Entry &entry : m_entries) {
+        if (entry.from == from && entry.to == to)
+            return entry.prepared ? &entry.pair : nullptr;
+    }
+    Entry entry{from, to, false, Pair()};
+    entry.prepared = curveOpsResampleViews(pdmCast<PdmNumericIndex>(from), pdmCast<PdmNumericIndex>(to),
+                                           &entry.pair.fromView, &entry.pair.toView);
+    if (entry.prepared)
+        curveOpsFillDepths(*entry.pair.fromView, *entry.pair.toView, &entry.pair);
+    m_entries.push_back(entry);
+    return m_entries.back().prepared ? &m_entries.back().pair : nullptr;
+}
+
 bool copyCurveResampled(PdmDataManager *dataManager, const PdmSharedCurve &source,
                         const PdmSharedCurveGroup &destination, const QString &name, int operation, bool move,
-                        PdmuUndoCommand *parent)
+                        PdmuUndoCommand *parent, ResampleDepths *depths)
 {
     CALL_STACK_SCOPE("PdmxuCurveOperations::copyCurveResampled");
     if (!curveOpsArgumentsUsable(dataManager, source, destination, name, parent))
         return false;
-    PdmSharedWorkIndex from;
-    PdmSharedWorkIndex to;
-    if (!curveOpsResampleViews(source, destination, &from, &to))
+    ResampleDepths own;
+    const ResampleDepths::Pair *pair = (depths ? depths : &own)->between(source, destination);
+    if (!pair || !source->loadData())
         return false;
+    const PdmSharedWorkIndex &from = pair->fromView;
     const bool interpolate = !isLithologyCodeCurve(source);
     const bool extrapolate = operation == 14;
     const bool emptySource = from->numValues() == 0;
@@ -763,7 +835,7 @@ bool copyCurveResampled(PdmDataManager *dataManager, const PdmSharedCurve &sourc
         const PdmSharedNumericCurve curve = dataManager->createShared(new PdmNumericCurve(name));
         bool filled = false;
         curve->setData(PdmNumericDataHandle(
-            resampleNumericData(dataManager, *from, *to, *values, interpolate, extrapolate, &filled)));
+            curveOpsResampleNumeric(dataManager, *pair, *values, interpolate, extrapolate, &filled)));
         curve->loadData();
         copyNumericCurveProperties(numeric, curve);
         // Positions filled with the NA of a source without one are NA, not data.
@@ -775,7 +847,8 @@ bool copyCurveResampled(PdmDataManager *dataManager, const PdmSharedCurve &sourc
         if (!values)
             return false;
         const PdmSharedTextCurve curve = dataManager->createShared(new PdmTextCurve(name));
-        curve->setData(PdmTextDataHandle(resampleTextData(dataManager, *from, *to, *values, interpolate, extrapolate)));
+        curve->setData(
+            PdmTextDataHandle(curveOpsResampleText(dataManager, *pair, *values, interpolate, extrapolate)));
         curve->loadData();
         copyTextCurveProperties(text, curve);
         copy = curve;
@@ -789,8 +862,8 @@ bool copyCurveResampled(PdmDataManager *dataManager, const PdmSharedCurve &sourc
             if (!values)
                 return false;
             bool filled = false;
-            curve->setData(d, PdmNumericDataHandle(resampleNumericData(dataManager, *from, *to, *values, interpolate,
-                                                                       extrapolate, &filled)));
+            curve->setData(d, PdmNumericDataHandle(curveOpsResampleNumeric(dataManager, *pair, *values, interpolate,
+                                                                           extrapolate, &filled)));
             copyDimensionProperties(d, multiple, curve);
             if ((filled || emptySource) && !curve->hasNa(d))
                 curve->setNaValue(d, true, na);
