@@ -451,11 +451,15 @@ void TestPdmxuCurveOperations::copiesRowByRow()
     const PdmSharedNumericCurve curve = f.numeric(source, QStringLiteral("GR"), {1, 2, 3}, QStringLiteral("gAPI"), hasNa);
     const PdmSharedMultipleNumericCurve perm =
         f.multiple(source, QStringLiteral("PERM"), {{1, 2, 3}, {4, 5, 6}}, {QStringLiteral("mD"), QStringLiteral("mD")});
+    // An invalid row stays invalid in the copy; the others and the padding are valid.
+    curve->setValid(1, false);
     auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("x"));
     QVERIFY(copyCurveToGroup(f.dm.get(), curve, destination, QStringLiteral("GR"), 13, false, parent.get()));
     QVERIFY(copyCurveToGroup(f.dm.get(), perm, destination, QStringLiteral("PERM"), 13, false, parent.get()));
     const PdmSharedNumericCurve copy = pdmCast<PdmNumericCurve>(destination->curve(QStringLiteral("GR")));
     QCOMPARE(pdmxuOpsValues(copy), expected);
+    for (int row = 0; row < rows; ++row)
+        QCOMPARE(copy->isValid(row), row != 1);
     QCOMPARE(copy->hasNa(), hasNa || rows > 3);
     if (copy->hasNa())
         QCOMPARE(copy->naValue(), na);

@@ -57,6 +57,8 @@ PDMXU_EXPORT bool haveSameUserOffset(const PdmSharedWorkIndex &first, const PdmS
 PDMXU_EXPORT bool hasDepth(const PdmNumericVector &vector, qsizetype row);
 // The work values of an index view with NaN at the rows without a depth (stored or converted).
 PDMXU_EXPORT QVector<double> workDepths(const PdmConstWorkNumericObject &view);
+// The same, with whether they ascend with a depth on every row (each at least the one before).
+PDMXU_EXPORT QVector<double> workDepths(const PdmConstWorkNumericObject &view, bool *ascending);
 
 // All values of a view in its work unit and datum, and values in that unit and datum back in
 // the view's stored ones, as the view converts them one by one.

@@ -125,6 +125,11 @@ bool hasDepth(const PdmNumericVector &vector, qsizetype row)
 
 QVector<double> workDepths(const PdmConstWorkNumericObject &view)
 {
+    return workDepths(view, nullptr);
+}
+
+QVector<double> workDepths(const PdmConstWorkNumericObject &view, bool *ascending)
+{
     QVector<double> values = workValues(view);
     const PdmSharedNumericIndex index = pdmCast<PdmNumericIndex>(view.groupIndex());
     const PdmNumericVector *stored = index ? index->dataVector() : nullptr;
@@ -132,15 +137,33 @@ QVector<double> workDepths(const PdmConstWorkNumericObject &view)
     const double largest = std::numeric_limits<double>::max();
     const qsizetype n = values.size();
     const double *in = values.constData();
-    // Read first, written only when a row has no depth (most indexes have none such).
+    // A row whose stored value holds no depth (NA, a no-value marker) has none in work either;
+    // where nothing was converted the stored values are the work ones, checked once.
+    const double *raw = sameRows ? stored->data().constData() : nullptr;
+    const bool convertedRaw = raw && raw != in;
+    const bool storedHasNa = stored && stored->hasNa();
+    const double storedNa = stored ? stored->naValue() : 0.0;
+    bool rising = true;
+    // Read first, written only when a row has no depth (most indexes have none such). A depth
+    // is below the largest double in magnitude: not infinite, not NaN, not a no-value marker.
     for (qsizetype i = 0; i < n; ++i) {
         const double v = in[i];
-        const bool missing = !std::isfinite(v) || v == largest || v == -largest || (sameRows && !hasDepth(*stored, i));
+        bool missing = !(std::fabs(v) < largest);
+        if (!missing && raw) {
+            const double r = raw[i];
+            missing = (convertedRaw && !(std::fabs(r) < largest)) || (storedHasNa && r == storedNa);
+        }
         if (missing) {
             values[i] = std::numeric_limits<double>::quiet_NaN();
             in = values.constData();
+            rising = false;
+        } else if (i > 0 && !(v >= in[i - 1])) {
+            rising = false;
         }
     }
+    // As curveOpsAscending tells it of the result: a row without a depth (NaN) breaks the order.
+    if (ascending)
+        *ascending = rising;
     return values;
 }
 
@@ -263,20 +286,6 @@ void curveOpsAscendingWalk(const QVector<double> &from, const QVector<double> &t
     }
 }
 
-// Ascending, and a depth on every row.
-bool curveOpsAscending(const QVector<double> &values)
-{
-    const qsizetype n = values.size();
-    if (n > 0 && std::isnan(values.at(0)))
-        return false;
-    for (qsizetype i = 1; i < n; ++i) {
-        // Written so that a NaN on either side fails.
-        if (!(values.at(i) >= values.at(i - 1)))
-            return false;
-    }
-    return true;
-}
-
 // The rows that hold a depth (not NaN) by increasing depth, equal depths in row order.
 QVector<int> curveOpsAscendingRows(const QVector<double> &values)
 {
@@ -304,7 +313,7 @@ QVector<double> curveOpsPermuted(const QVector<double> &values, const QVector<in
 // otherwise the walk goes over the rows that hold a depth by increasing depth and reports the
 // steps in the destination's own row order, with the source's own rows. Source rows without
 // a depth take no part; destination rows without one get NA.
-// The ascending flags of both, known to the caller (curveOpsAscending).
+// Whether each ascends with a depth on every row, known to the caller (workDepths).
 template <class Visit>
 void curveOpsWalk(const QVector<double> &from, const QVector<double> &to, bool fromAscending, bool toAscending,
                   bool interpolate, bool extrapolate, bool nearestText, Visit visit)
@@ -376,10 +385,14 @@ void curveOpsCommands(PdmDataManager *dm, const PdmSharedCurve &source, const Pd
 bool curveOpsCopyRows(const PdmNumericVector *from, PdmNumericVector *to, int count, double na)
 {
     const int available = from ? std::min(int(from->size()), count) : 0;
-    QVector<double> values(count, na);
+    // The rows copied at once, the NA after them: every value written once.
+    QVector<double> values = curveOpsUnsetVector(count);
+    double *out = values.data();
+    if (available > 0)
+        std::copy_n(from->data().constData(), available, out);
+    std::fill(out + available, out + count, na);
     QBitArray invalid;
-    for (int row = 0; row < available; ++row) {
-        values[row] = from->value(row);
+    for (int row = 0; from && from->invalidCount() > 0 && row < available; ++row) {
         if (!from->isValid(row)) {
             if (invalid.isEmpty())
                 invalid.resize(count);
@@ -411,7 +424,6 @@ void curveOpsCopyTextRows(const PdmVector<QString> *from, PdmVector<QString> *to
     to->endUpdate();
 }
 
-// The two index views of a resampled copy, compared and loaded; null when they cannot be.
 // The views of a resampling between two numeric indexes, loaded and set to compare.
 bool curveOpsResampleViews(const PdmSharedNumericIndex &from, const PdmSharedNumericIndex &to,
                            PdmSharedWorkIndex *sourceView, PdmSharedWorkIndex *destinationView)
@@ -595,10 +607,8 @@ namespace {
 void curveOpsFillDepths(const PdmConstWorkNumericObject &source, const PdmConstWorkNumericObject &destination,
                         PdmxuCurveOperations::ResampleDepths::Pair *pair)
 {
-    pair->from = PdmxuCurveOperations::workDepths(source);
-    pair->to = PdmxuCurveOperations::workDepths(destination);
-    pair->fromAscending = curveOpsAscending(pair->from);
-    pair->toAscending = curveOpsAscending(pair->to);
+    pair->from = PdmxuCurveOperations::workDepths(source, &pair->fromAscending);
+    pair->to = PdmxuCurveOperations::workDepths(destination, &pair->toAscending);
 }
 
 // The resamplings over the two indexes' work depths (see resampleNumericData).
