@@ -61,6 +61,34 @@ function(zorna_translations target name)
                       QM_FILES_OUTPUT_VARIABLE _qm LUPDATE_OPTIONS -no-obsolete)
 endfunction()
 
+# Every test writes in the tests' folder: TMPDIR and HOME point into it, on a RAM-backed file
+# system where the machine has one, so that no test waits on the syncs of a busy disk and none
+# writes in the user's home. The fixture's setup test (tests/CMakeLists.txt) makes it;
+# scripts/test_sandbox.py, around the whole suite in scripts/test.sh, checks that the tests wrote
+# nothing into the checkout or the build's shared folders, and removes it.
+if(IS_DIRECTORY /dev/shm)
+  string(SHA1 _zorna_build_hash "${PROJECT_BINARY_DIR}")
+  string(SUBSTRING ${_zorna_build_hash} 0 12 _zorna_build_hash)
+  set(ZORNA_TEST_SANDBOX /dev/shm/zorna-tests-${_zorna_build_hash})
+else()
+  set(ZORNA_TEST_SANDBOX ${PROJECT_BINARY_DIR}/test-sandbox)
+endif()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/zorna-test-sandbox.txt CONTENT "${ZORNA_TEST_SANDBOX}\n")
+
+# zorna_test_sandbox(<tests...>): these tests write in that folder.
+function(zorna_test_sandbox)
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+    TMPDIR=set:${ZORNA_TEST_SANDBOX}/tmp HOME=set:${ZORNA_TEST_SANDBOX}/home
+    XDG_CONFIG_HOME=unset: XDG_DATA_HOME=unset: XDG_CACHE_HOME=unset: XDG_STATE_HOME=unset:)
+  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED zorna_test_sandbox)
+endfunction()
+
+# zorna_test_real_disk(<tests...>): tests about durability (a killed save, a failed write) keep
+# their temporary files on the disk, where a sync is a real one.
+function(zorna_test_real_disk)
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION TMPDIR=reset:)
+endfunction()
+
 # zorna_tests(<component> LIBS <libs...>): one executable per tst_*.cpp in the current directory,
 # each linked with the test-support library. A test's classes are in its source, which includes
 # "<name>.moc": moc runs on that source with the project's include folders only, without the
@@ -96,6 +124,7 @@ function(zorna_tests component)
     zorna_use_pch(${_exe} zornapch_tests EMPTY_MOCS)
     add_test(NAME ${_exe} COMMAND ${_exe})
     set_tests_properties(${_exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+    zorna_test_sandbox(${_exe})
   endforeach()
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/ZornaTolua.cmake)

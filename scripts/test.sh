@@ -22,7 +22,11 @@ start=$(date +%s)
 built=$(date +%s)
 cd "$build"
 status=0
+# Tests write only in their temporary folders: what they added or changed in the checkout or the
+# build's shared folders fails the run (scripts/test_sandbox.py).
+python3 "$top/scripts/test_sandbox.py" snapshot "$build"
 ctest --output-on-failure -j "$(nproc)" || status=$?
+python3 "$top/scripts/test_sandbox.py" compare "$build" || status=1
 echo "build: $((built - start)) s, tests: $(( $(date +%s) - built )) s"
 if [ $have_ccache = 1 ]; then
   # The compiler cache's hit rate over this build (cacheable compilations only).

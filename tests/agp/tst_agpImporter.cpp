@@ -9,6 +9,7 @@
 
 #include <memory>
 #include "hangGuard.h"
+#include "settingsSandbox.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ QString dashes()
 class TstAgpImporter : public QObject
 {
     Q_OBJECT
+    // The settings the code under test writes stay in a temporary folder.
+    TestSettingsSandbox m_settingsSandbox;
+
 private Q_SLOTS:
     void messageOnce();
     void sectionTitles_data();

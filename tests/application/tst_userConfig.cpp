@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "luaChunkId.h"
 #include "settingsSandbox.h"
 #include "pdmfmAppFolders.h"
 #include "platformUtils.h"
@@ -44,9 +45,12 @@ void TstUserConfig::initTestCase()
     QVERIFY(m_sandbox.holdsStore());
     m_folders = std::make_unique<PdmfmAppFolders>(m_config.path());
     QString message;
-    // The configuration folder under the (temporary) application folder.
+    // The configuration folder under the (temporary) application folder, named by its full path:
+    // a relative name is looked for in the working folder first, and the build's bin folder has
+    // the checkout's config folder, whose userSettings.lua the tests would overwrite.
     QVERIFY(QDir(m_config.path()).mkdir(QStringLiteral("config")));
-    QVERIFY2(m_folders->findConfigDir(QStringLiteral("config"), message), qPrintable(message));
+    QVERIFY2(m_folders->findConfigDir(m_config.filePath(QStringLiteral("config")), message), qPrintable(message));
+    QCOMPARE(m_folders->configDir(), QDir::cleanPath(m_config.filePath(QStringLiteral("config"))));
 }
 
 void TstUserConfig::init()
@@ -169,8 +173,13 @@ void TstUserConfig::failures()
         writeFile(file);
     QString message;
     QVERIFY(!setup(false, &message));
-    const QString expected = messageStart.contains(QLatin1String("%1")) ? messageStart.arg(path) : messageStart;
-    QVERIFY2(message.startsWith(expected), qPrintable(message));
+    bool named = message.startsWith(messageStart);
+    if (messageStart.contains(QLatin1String("%1"))) {
+        named = false;
+        for (const QByteArray &name : luaFileChunkIds(path))
+            named = named || message.startsWith(messageStart.arg(QFile::decodeName(name)));
+    }
+    QVERIFY2(named, qPrintable(message));
     // Nothing of a failed file is written.
     QVERIFY(!QSettings().contains(QStringLiteral("a")));
 }

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
+#include "settingsSandbox.h"
 
 namespace {
 
@@ -92,6 +93,9 @@ bool triggerWithFile(BmiKineticsManagerDlg &dlg, const QString &text, const QStr
 class TstBmiKineticsManagerDlg : public QObject
 {
     Q_OBJECT
+    // The file dialogs' settings (Qt's own) stay in a temporary folder.
+    TestSettingsSandbox m_settingsSandbox;
+
 private slots:
     void initTestCase()
     {

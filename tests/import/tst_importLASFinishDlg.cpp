@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include "shotFolder.h"
 
 namespace {
 
@@ -200,7 +201,8 @@ void TestImportLASFinishDlg::grab()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QImage image = dialog.grab().toImage();
     QVERIFY(!image.isNull());
-    const QString out = QStringLiteral(ZORNA_BIN_DIR "/importLASFinishDlg.png");
+    const TestShotFolder shots;
+    const QString out = shots.filePath(QStringLiteral("importLASFinishDlg.png"));
     QVERIFY(image.save(out));
 }
 

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTest>
+#include "shotFolder.h"
 
 namespace {
 
@@ -146,7 +147,8 @@ void TestSpsFinishFileImportDlg::grab()
     page.setFields(tstContents());
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QVERIFY(page.grab().save(QStringLiteral(ZORNA_BIN_DIR "/spsFinishFileImportDlg.png")));
+    const TestShotFolder shots;
+    QVERIFY(page.grab().save(shots.filePath(QStringLiteral("spsFinishFileImportDlg.png"))));
 }
 
 QTEST_MAIN(TestSpsFinishFileImportDlg)

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QTest>
+#include "shotFolder.h"
 
 class tst_PdmuWellSymbol : public QObject
 {
@@ -118,7 +119,8 @@ void tst_PdmuWellSymbol::comboBox()
 void tst_PdmuWellSymbol::writePngs()
 {
     // For a look by eye: every symbol at 22 pixels, and a sheet of them at 64.
-    QDir dir(QStringLiteral(ZORNA_BIN_DIR "/../wellSymbols"));
+    const TestShotFolder shots;
+    QDir dir(shots.filePath(QStringLiteral("wellSymbols")));
     QVERIFY(dir.mkpath(QStringLiteral(".")));
     const int big = 64;
     QImage sheet(8 * (big + 8), 4 * (big + 8), QImage::Format_RGB32);

@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <memory>
+#include "settingsSandbox.h"
 
 namespace {
 
@@ -96,6 +97,9 @@ class TstZoomStack : public SgtDefaultZoomStack
 class TstPdmvGeoScale : public QObject
 {
     Q_OBJECT
+    // The settings the code under test writes stay in a temporary folder.
+    TestSettingsSandbox m_settingsSandbox;
+
 
 private slots:
     void barValue_data();

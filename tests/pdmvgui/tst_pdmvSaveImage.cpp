@@ -29,6 +29,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include "settingsSandbox.h"
 
 namespace {
 
@@ -108,6 +109,9 @@ bool tstOnDisplay(const std::function<void(PdmvGraphic *)> &check, QString *erro
 class TstPdmvSaveImage : public QObject
 {
     Q_OBJECT
+    // The file dialogs' settings (Qt's own) stay in a temporary folder.
+    TestSettingsSandbox m_settingsSandbox;
+
 
 private slots:
     void initTestCase();

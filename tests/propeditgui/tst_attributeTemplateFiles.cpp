@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include "settingsSandbox.h"
 
 namespace {
 // Answers the file dialog with the path, as if the user had chosen it; message boxes as usual.
@@ -67,6 +68,9 @@ void writeFile(const QString &path, const QByteArray &bytes)
 class TstAttributeTemplateFiles : public QObject
 {
     Q_OBJECT
+    // The file dialogs' settings (Qt's own) stay in a temporary folder.
+    TestSettingsSandbox m_settingsSandbox;
+
 
 private slots:
     void initTestCase();

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
+#include "shotFolder.h"
 
 Q_DECLARE_METATYPE(QList<QtCheckListItem>)
 
@@ -227,7 +228,7 @@ void TestCheckList::checkAllClicks()
 
     // A check list dialog as the user sees it.
     dialog.model()->setData(dialog.model()->index(1, 0), 0, Qt::CheckStateRole);
-    dialog.grab().save(QStringLiteral(ZORNA_BIN_DIR "/../qtutil_checkListDlg.png"));
+    QVERIFY(dialog.grab().save(TestShotFolder().filePath(QStringLiteral("qtutil_checkListDlg.png"))));
 }
 
 void TestCheckList::clickAndSpaceToggle()

@@ -9,6 +9,7 @@
 #include "spsNumberText.h"
 #include "spsProgressSink.h"
 #include "spsTextFileReader.h"
+#include "settingsSandbox.h"
 
 namespace {
 
@@ -114,6 +115,9 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 class TstSpsTextFileReader : public QObject
 {
     Q_OBJECT
+    // The settings the code under test writes stay in a temporary folder.
+    TestSettingsSandbox m_settingsSandbox;
+
 private Q_SLOTS:
     void separatorSplit_data();
     void separatorSplit();
