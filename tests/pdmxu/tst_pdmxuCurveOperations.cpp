@@ -430,9 +430,13 @@ void TestPdmxuCurveOperations::copiesRowByRow_data()
     QTest::addColumn<bool>("hasNa");
     QTest::addColumn<QVector<double>>("expected");
     QTest::addColumn<double>("na");
-    QTest::newRow("padded, no NA in the source") << 5 << false << QVector<double>{1, 2, 3, kFillNa, kFillNa} << kFillNa;
-    QTest::newRow("padded with the source's NA") << 4 << true << QVector<double>{1, 2, 3, -999.25} << -999.25;
-    QTest::newRow("cut") << 2 << false << QVector<double>{1, 2} << 0.0;
+    // The copy's limits over its usable rows (row 1 invalid), and of the second dimension.
+    QTest::addColumn<QVector<double>>("limits");
+    QTest::newRow("padded, no NA in the source")
+        << 5 << false << QVector<double>{1, 2, 3, kFillNa, kFillNa} << kFillNa << QVector<double>{1, 3, 4, 6};
+    QTest::newRow("padded with the source's NA")
+        << 4 << true << QVector<double>{1, 2, 3, -999.25} << -999.25 << QVector<double>{1, 3, 4, 6};
+    QTest::newRow("cut") << 2 << false << QVector<double>{1, 2} << 0.0 << QVector<double>{1, 1, 4, 5};
 }
 
 void TestPdmxuCurveOperations::copiesRowByRow()
@@ -441,6 +445,7 @@ void TestPdmxuCurveOperations::copiesRowByRow()
     QFETCH(bool, hasNa);
     QFETCH(QVector<double>, expected);
     QFETCH(double, na);
+    QFETCH(QVector<double>, limits);
     PdmxuOpsFixture f;
     const PdmSharedWell w = f.well(QStringLiteral("W1"));
     const PdmSharedCurveGroup source = f.group(w, QStringLiteral("A"), {0, 1, 2});
@@ -468,6 +473,9 @@ void TestPdmxuCurveOperations::copiesRowByRow()
     QCOMPARE(pdmxuOpsValues(permCopy, 1).mid(0, std::min(rows, 3)), (QVector<double>{4, 5, 6}.mid(0, std::min(rows, 3))));
     QCOMPARE(permCopy->hasNa(1), rows > 3);
     QCOMPARE(permCopy->unit(1).symbol(), QStringLiteral("mD"));
+    const PdmNumericVector *copied = copy->dataHandle().data()->vector();
+    const PdmNumericVector *second = permCopy->dataHandle(1).data()->vector();
+    QCOMPARE((QVector<double>{copied->min(), copied->max(), second->min(), second->max()}), limits);
 }
 
 void TestPdmxuCurveOperations::refusesTakenNames()

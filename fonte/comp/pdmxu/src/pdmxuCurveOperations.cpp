@@ -30,6 +30,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 // The resampling walks call their small visitors once per sample: keep them in the loop.
 #if defined(__GNUC__)
@@ -143,9 +144,30 @@ QVector<double> workDepths(const PdmConstWorkNumericObject &view, bool *ascendin
     const bool convertedRaw = raw && raw != in;
     const bool storedHasNa = stored && stored->hasNa();
     const double storedNa = stored ? stored->naValue() : 0.0;
+    // Where nothing was converted, one pass without branches tells whether every row holds a
+    // depth and whether they ascend (most indexes): the values are then the work depths as they
+    // are. A depth is below the largest double in magnitude: not infinite, not NaN, not a
+    // no-value marker; with the stored NA, not that either.
+    if (!convertedRaw) {
+        const bool checkNa = raw && storedHasNa;
+        const auto lacks = [=](double v) {
+            return unsigned(!(std::fabs(v) < largest)) | unsigned(checkNa & (v == storedNa));
+        };
+        unsigned missing = n > 0 ? lacks(in[0]) : 0u;
+        unsigned falling = 0;
+        for (qsizetype i = 1; i < n; ++i) {
+            const double v = in[i];
+            missing |= lacks(v);
+            falling |= unsigned(!(v >= in[i - 1]));
+        }
+        if (!missing) {
+            if (ascending)
+                *ascending = !falling;
+            return values;
+        }
+    }
     bool rising = true;
-    // Read first, written only when a row has no depth (most indexes have none such). A depth
-    // is below the largest double in magnitude: not infinite, not NaN, not a no-value marker.
+    // Read first, written only when a row has no depth (few indexes have such rows).
     for (qsizetype i = 0; i < n; ++i) {
         const double v = in[i];
         bool missing = !(std::fabs(v) < largest);
@@ -399,6 +421,17 @@ bool curveOpsCopyRows(const PdmNumericVector *from, PdmNumericVector *to, int co
             invalid.setBit(row);
         }
     }
+    // Every value, mark and NA of the source's and nothing else (any padding is the NA): the
+    // source's limits are the copy's, with no pass over the copy to find them. A source cut short
+    // may hold its limits in the rows left out.
+    const bool sameNa = from && to->hasNa() == from->hasNa() && (!to->hasNa() || to->naValue() == from->naValue());
+    const bool whole = from && from->size() <= count;
+    if (sameNa && whole && (available == count || (to->hasNa() && na == to->naValue()))) {
+        to->beginUpdate();
+        to->setDataAndLimits(values, invalid, from->min(), from->max());
+        to->endUpdate();
+        return available < count;
+    }
     to->beginUpdate();
     to->setData(values);
     for (int row = 0; row < int(invalid.size()); ++row) {
@@ -625,7 +658,6 @@ PdmSharedNumericData curveOpsResampleNumeric(PdmDataManager *dataManager, const 
     const bool sourceHasNa = values.hasNa();
     const bool marks = values.invalidCount() > 0;
     const double sourceNa = values.naValue();
-    auto missing = [=](int i) CURVEOPS_INLINE { return i >= available || (sourceHasNa && y[i] == sourceNa); };
     // Every destination sample gets a value below.
     QVector<double> out = curveOpsUnsetVector(to.size());
     double *written = out.data();
@@ -634,47 +666,66 @@ PdmSharedNumericData curveOpsResampleNumeric(PdmDataManager *dataManager, const 
     bool filled = false;
     double lo = std::numeric_limits<double>::max();
     double hi = -std::numeric_limits<double>::max();
-    // An invalid sample keeps its mark in whatever it gives: it never comes back valid.
-    auto put = [&](double v, bool isNa, bool bad) CURVEOPS_INLINE {
-        if (bad) {
-            if (invalid.isEmpty())
-                invalid.resize(to.size());
-            invalid.setBit(count);
-        }
-        written[count++] = v;
-        if (isNa) {
-            filled = filled || !sourceHasNa;
-            return;
-        }
-        if (!bad) {
-            lo = v < lo ? v : lo;
-            hi = v > hi ? v : hi;
-        }
-    };
-    auto bad = [&values, available, marks](int i) CURVEOPS_INLINE {
-        return marks && i < available && !values.isValid(i);
-    };
-    curveOpsWalk(from, to, depths.fromAscending, depths.toAscending, interpolate, extrapolate, false,
-                 [&](const CurveOpsStep &step) CURVEOPS_INLINE {
-        if (step.pick == PickNa) {
-            put(na, true, false);
-        } else if (step.pick == PickLower) {
-            if (missing(step.lower))
-                put(na, true, bad(step.lower));
-            else
+    // The walk made once for each kind of source: without NA, invalid marks or missing rows its
+    // tests fold away (most logs resampled have no marks; many no NA).
+    const auto walk = [&](auto naKind, auto marksKind) CURVEOPS_INLINE {
+        constexpr bool kNa = decltype(naKind)::value;
+        constexpr bool kMarks = decltype(marksKind)::value;
+        auto missing = [=](int i) CURVEOPS_INLINE {
+            return (kNa && (i >= available || (sourceHasNa && y[i] == sourceNa)));
+        };
+        // An invalid sample keeps its mark in whatever it gives: it never comes back valid.
+        auto put = [&](double v, bool isNa, bool bad) CURVEOPS_INLINE {
+            if (kMarks && bad) {
+                if (invalid.isEmpty())
+                    invalid.resize(to.size());
+                invalid.setBit(count);
+            }
+            written[count++] = v;
+            if (isNa) {
+                filled = filled || !sourceHasNa;
+                return;
+            }
+            if (!kMarks || !bad) {
+                lo = v < lo ? v : lo;
+                hi = v > hi ? v : hi;
+            }
+        };
+        auto bad = [&values, available](int i) CURVEOPS_INLINE {
+            return kMarks && i < available && !values.isValid(i);
+        };
+        curveOpsWalk(from, to, depths.fromAscending, depths.toAscending, interpolate, extrapolate, false,
+                     [&](const CurveOpsStep &step) CURVEOPS_INLINE {
+            if (step.pick == PickNa) {
+                put(na, true, false);
+            } else if (step.pick == PickLower) {
+                if (missing(step.lower))
+                    put(na, true, bad(step.lower));
+                else
+                    put(y[step.lower], false, bad(step.lower));
+            } else if (missing(step.lower)) {
+                if (missing(step.upper))
+                    put(na, true, bad(step.lower) || bad(step.upper));
+                else
+                    put(y[step.upper], false, bad(step.upper));
+            } else if (missing(step.upper)) {
                 put(y[step.lower], false, bad(step.lower));
-        } else if (missing(step.lower)) {
-            if (missing(step.upper))
-                put(na, true, bad(step.lower) || bad(step.upper));
-            else
-                put(y[step.upper], false, bad(step.upper));
-        } else if (missing(step.upper)) {
-            put(y[step.lower], false, bad(step.lower));
-        } else {
-            const double y0 = y[step.lower];
-            put(y0 + (y[step.upper] - y0) * step.weight, false, bad(step.lower) || bad(step.upper));
-        }
-    });
+            } else {
+                const double y0 = y[step.lower];
+                put(y0 + (y[step.upper] - y0) * step.weight, false, bad(step.lower) || bad(step.upper));
+            }
+        });
+    };
+    // Rows past the values' end read as missing, as NA does.
+    const bool checked = sourceHasNa || available < int(from.size());
+    if (checked && marks)
+        walk(std::true_type(), std::true_type());
+    else if (checked)
+        walk(std::true_type(), std::false_type());
+    else if (marks)
+        walk(std::false_type(), std::true_type());
+    else
+        walk(std::false_type(), std::false_type());
     const bool hasNa = values.hasNa() || filled;
     // Without a fill the source's NA setting as it is, so that copying the curve's properties
     // afterwards changes nothing (and passes over nothing).
