@@ -7,6 +7,7 @@
 // with its model (printed beside, as a time). The model's cells and the saved cells are compared
 // with the generator's values, the shown depths' texts with the floor's (exit 1 on a
 // difference).
+#include "benchCallgrind.h"
 #include "benchOutputB.h"
 #include "benchTableGroup.h"
 #include "benchTiming.h"
@@ -135,17 +136,25 @@ int main(int argc, char **argv)
     // The reads and their floor in turn, so that a loaded moment weighs on both.
     BenchBestTimes plainTimes;
     BenchBestTimes shiftedTimes;
+    auto plainReads = [&] {
+        plainTexts.clear();
+        for (int row = 0; row < 10000; ++row)
+            plainTexts << QString::number(c00->value(row * 7 % kRows) + 25.0, 'f', 4);
+    };
+    auto shiftedReads = [&] {
+        for (int row = 0; row < 10000; ++row)
+            model.data(model.index(row * 7 % kRows, depthColumn), Qt::DisplayRole);
+    };
     for (int round = 0; round < 5; ++round) {
-        plainTimes.take([&] {
-            plainTexts.clear();
-            for (int row = 0; row < 10000; ++row)
-                plainTexts << QString::number(c00->value(row * 7 % kRows) + 25.0, 'f', 4);
-        });
-        shiftedTimes.take([&] {
-            for (int row = 0; row < 10000; ++row)
-                model.data(model.index(row * 7 % kRows, depthColumn), Qt::DisplayRole);
-        });
+        plainTimes.take(plainReads);
+        shiftedTimes.take(shiftedReads);
     }
+    // Under callgrind, the instructions of the reads and of their floor.
+    const long long shiftedCount = benchCallgrindCount("shifted reads", shiftedReads);
+    const long long plainCount = benchCallgrindCount("shifted reads floor", plainReads);
+    if (shiftedCount >= 0)
+        std::printf("instructions of 10,000 reads: %lld, floor %lld, ratio %.2f\n", shiftedCount, plainCount,
+                    double(shiftedCount) / double(qMax(1LL, plainCount)));
     const qint64 plain = plainTimes.wallNs;
     const qint64 shifted = shiftedTimes.wallNs;
     std::printf("10,000 cell reads of a depth curve from the rotary table: %.2f ms (floor: the same values moved and "

@@ -8,6 +8,7 @@
 // rebuild print no ratio (reading the pattern files alone, or matching names, is less work); the
 // opened catalogue's lithologies and patterns are compared with the generator's. Exit 1 on a
 // difference.
+#include "benchCallgrind.h"
 #include "benchOutputB.h"
 #include "benchTiming.h"
 #include "lithologyColumnFixture.h"
@@ -211,28 +212,36 @@ int main(int argc, char **argv)
         // The keystroke and its floor in turn, so that a loaded moment weighs on both.
         BenchBestTimes keystrokeTimes;
         BenchBestTimes floorTimes;
+        auto keystrokeRound = [&] {
+            proxy.setRowFilter(odd ? QStringLiteral("aren") : QStringLiteral("arenito 1"));
+            shown += walk(QModelIndex());
+            odd = !odd;
+        };
+        // Floor: the leaf names of the catalogue matched against the same filters in a plain
+        // loop, each match counted with its parents not yet counted: the rows a view shows.
+        auto floorRound = [&] {
+            const QString filter = floorOdd ? QStringLiteral("aren") : QStringLiteral("arenito 1");
+            QSet<int> rows;
+            for (const Lithology &l : map) {
+                if (!l.leafName().contains(filter, Qt::CaseInsensitive))
+                    continue;
+                for (int id = l.id(); id > 0 && !rows.contains(id); id = map.value(id).parent())
+                    rows.insert(id);
+            }
+            // With the catalogue's own top row, which the view always shows.
+            matched += int(rows.size()) + 1;
+            floorOdd = !floorOdd;
+        };
         for (int round = 0; round < 7; ++round) {
-            keystrokeTimes.take([&] {
-                proxy.setRowFilter(odd ? QStringLiteral("aren") : QStringLiteral("arenito 1"));
-                shown += walk(QModelIndex());
-                odd = !odd;
-            });
-            // Floor: the leaf names of the catalogue matched against the same filters in a plain
-            // loop, each match counted with its parents not yet counted: the rows a view shows.
-            floorTimes.take([&] {
-                const QString filter = floorOdd ? QStringLiteral("aren") : QStringLiteral("arenito 1");
-                QSet<int> rows;
-                for (const Lithology &l : map) {
-                    if (!l.leafName().contains(filter, Qt::CaseInsensitive))
-                        continue;
-                    for (int id = l.id(); id > 0 && !rows.contains(id); id = map.value(id).parent())
-                        rows.insert(id);
-                }
-                // With the catalogue's own top row, which the view always shows.
-                matched += int(rows.size()) + 1;
-                floorOdd = !floorOdd;
-            });
+            keystrokeTimes.take(keystrokeRound);
+            floorTimes.take(floorRound);
         }
+        // Under callgrind, the instructions of two more keystrokes (each filter once) and two floor rounds.
+        const long long keystrokeCount = benchCallgrindCount("keystroke", [&] { keystrokeRound(); keystrokeRound(); });
+        const long long floorCount = benchCallgrindCount("keystroke floor", [&] { floorRound(); floorRound(); });
+        if (keystrokeCount >= 0)
+            std::printf("instructions of two keystrokes: %lld, floor %lld, ratio %.2f\n", keystrokeCount, floorCount,
+                        double(keystrokeCount) / double(qMax(1LL, floorCount)));
         const qint64 keystroke = keystrokeTimes.wallNs;
         const qint64 floorNs = floorTimes.wallNs;
         benchTimeLine("tree rebuild, 2,000 lithologies", rebuild, floorNs);

@@ -200,18 +200,25 @@ int main(int argc, char **argv)
 
     BenchOutputCheck check;
     // Floor: the project loaded and the rows read into plain hashes.
+    // The floor and the opening in turn, round after round: both see the same load.
     BenchPlainCatalogue plain;
-    const qint64 floor = benchBestOf(3, [&] { plain = benchPlainOpen(file, &error); });
-    const qint64 open = benchBestOf(3, [&] {
-        PdmDataManager dm;
-        PdmDbSQLite db(file, &dm);
-        const PdmSharedProject project = db.loadDatabase(false, error);
-        PdmMarkerManager markers;
-        if (!markers.setupComponent(project, &dm, nullptr, &error) || markers.keys().size() != kBenchMarkers)
-            std::fprintf(stderr, "open: %s\n", qPrintable(error));
-    });
-    std::printf("open catalogue          %6lld ms  floor (rows into hashes) %6lld ms  ratio %.2f (limit 2)\n",
-                benchMs(open), benchMs(floor), double(open) / double(floor));
+    BenchBestTimes floor;
+    BenchBestTimes open;
+    for (int round = 0; round < 3; ++round) {
+        floor.take([&] { plain = benchPlainOpen(file, &error); });
+        open.take([&] {
+            PdmDataManager dm;
+            PdmDbSQLite db(file, &dm);
+            const PdmSharedProject project = db.loadDatabase(false, error);
+            PdmMarkerManager markers;
+            if (!markers.setupComponent(project, &dm, nullptr, &error) || markers.keys().size() != kBenchMarkers)
+                std::fprintf(stderr, "open: %s\n", qPrintable(error));
+        });
+    }
+    std::printf("open catalogue          %6lld ms  floor (rows into hashes) %6lld ms  ratio %.2f (limit 2; "
+                "processor time %.2f)\n",
+                benchMs(open.wallNs), benchMs(floor.wallNs), double(open.wallNs) / double(floor.wallNs),
+                double(open.cpuNs) / double(floor.cpuNs));
 
     PdmDataManager dm;
     PdmDbSQLite db(file, &dm);
@@ -281,27 +288,31 @@ int main(int argc, char **argv)
         deepest.push_back(std::max(deepest.empty() ? interval.second : deepest.back(), interval.second));
     std::vector<char> hit(depths.size()), plainHit(depths.size());
     qsizetype found = 0;
-    const qint64 search = benchBestOf(5, [&] {
-        found = 0;
-        for (size_t i = 0; i < depths.size(); ++i) {
-            hit[i] = finder.layerAt(depths[i], metres, seaLevel) ? 1 : 0;
-            found += hit[i];
-        }
-    });
     qsizetype bounds = 0;
-    const qint64 bound = benchBestOf(5, [&] {
-        bounds = 0;
-        for (size_t i = 0; i < depths.size(); ++i) {
-            const auto k = std::upper_bound(tops.cbegin(), tops.cend(), depths[i]) - tops.cbegin();
-            plainHit[i] = k > 0 && depths[i] <= deepest[size_t(k - 1)] ? 1 : 0;
-            bounds += plainHit[i];
-        }
-    });
+    BenchBestTimes search;
+    BenchBestTimes bound;
+    for (int round = 0; round < 5; ++round) {
+        search.take([&] {
+            found = 0;
+            for (size_t i = 0; i < depths.size(); ++i) {
+                hit[i] = finder.layerAt(depths[i], metres, seaLevel) ? 1 : 0;
+                found += hit[i];
+            }
+        });
+        bound.take([&] {
+            bounds = 0;
+            for (size_t i = 0; i < depths.size(); ++i) {
+                const auto k = std::upper_bound(tops.cbegin(), tops.cend(), depths[i]) - tops.cbegin();
+                plainHit[i] = k > 0 && depths[i] <= deepest[size_t(k - 1)] ? 1 : 0;
+                bounds += plainHit[i];
+            }
+        });
+    }
     if (!hit.empty())
         hit[0] = benchTampering() ? char(!hit[0]) : hit[0];
     check.expect(hit == plainHit, "the layer searches' hits against the floor's");
     std::printf("10^6 layerAt            %6lld ms  upper_bound %6lld ms  ratio %.2f (limit 3; %d intervals, %lld hits, %lld)\n",
-                benchMs(search), benchMs(bound), double(search) / double(bound), int(tops.size()),
+                benchMs(search.wallNs), benchMs(bound.wallNs), double(search.wallNs) / double(bound.wallNs), int(tops.size()),
                 (long long)found, (long long)bounds);
 
     std::vector<std::unique_ptr<PdmLayerFinder>> finders;

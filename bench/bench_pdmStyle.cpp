@@ -8,6 +8,7 @@
 #include "benchCallgrind.h"
 #include "benchOutputB.h"
 #include "benchTiming.h"
+#include "countedSemantic.h"
 
 #include "pdmCurve.h"
 #include "pdmDataManager.h"
@@ -24,21 +25,6 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-class BenchStyleSemantic : public PdmSemantic
-{
-public:
-    BenchStyleSemantic(const QString &name = QStringLiteral("Raios gama"),
-                       const QString &tag = QStringLiteral("gr"))
-        : PdmSemantic(name, 2, tag, false, false, 1, PdmId())
-    {
-    }
-    int objectChangedReceivers() const { return receivers(SIGNAL(objectChanged())); }
-};
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -47,8 +33,8 @@ int main(int argc, char **argv)
     PdmRegisterMetaTypes();
 
     PdmDataManager manager;
-    const PdmSharedSemantic semantic = manager.addSemantic(new BenchStyleSemantic());
-    const auto *counted = static_cast<const BenchStyleSemantic *>(semantic.data());
+    const PdmSharedSemantic semantic = manager.addSemantic(new CountedSemantic(QStringLiteral("Raios gama"), QStringLiteral("gr")));
+    const auto *counted = static_cast<const CountedSemantic *>(semantic.data());
     semantic->addObjectAttribute(QStringLiteral("pdmSDimensionDigits"), 2);
 
     // One table column: the digits come from the curve's semantic (the longer road).
@@ -59,7 +45,7 @@ int main(int argc, char **argv)
     const QSharedPointer<PdmNumericCurve> curve =
         manager.createShared(new PdmNumericCurve(QStringLiteral("GR"), PdmId()));
     curve->setSemantic(semantic);
-    const int receiversBefore = counted->objectChangedReceivers();
+    const int receiversBefore = counted->allReceivers();
     qint64 check = 0;
     const Unit unit;
     QStringList formattedTexts, floorTexts;
@@ -81,7 +67,7 @@ int main(int argc, char **argv)
         if (!out.expectEqual(formattedTexts.at(i), floorTexts.at(i), "formatted cell against the floor's"))
             break;
     check = formattedTexts.size();
-    const int receiversAfter = counted->objectChangedReceivers();
+    const int receiversAfter = counted->allReceivers();
     std::printf("formatCurveValue, %d cells: %.1f ms; QString::number 'f' 2: %.1f ms; ratio %.2f; "
                 "connections to the semantic made %d (check %lld)\n",
                 cells, formatted / 1e6, floor / 1e6, double(formatted) / double(floor),
@@ -130,7 +116,7 @@ int main(int argc, char **argv)
     // reference count) against the floor: one more curve of a semantic that no style follows.
     // Alternating, best of 5, wall and processor time; instructions under callgrind.
     const PdmSharedSemantic unfollowed =
-        manager.addSemantic(new BenchStyleSemantic(QStringLiteral("Densidade"), QStringLiteral("rhob")));
+        manager.addSemantic(new CountedSemantic(QStringLiteral("Densidade"), QStringLiteral("rhob")));
     const long long quiet = signalled;
     QList<QSharedPointer<PdmNumericCurve>> extras;
     auto newCurve = [&](const PdmSharedSemantic &of) {

@@ -100,21 +100,27 @@ int main(int argc, char **argv)
     window.grab();
     DisplayViewerTableWidget *table = window.table();
 
-    // The edition started: the auxiliary copy of every vector, against plain copies of them.
+    // The edition started and drawn: the auxiliary copy of every vector and the table's repaint,
+    // against plain copies of them and the same repaint of the table as it is, in turn round after
+    // round (both then see the same load and the same state of the heap).
     QVector<QVector<double>> copies;
-    const qint64 floorCopy = benchBestOf(3, [&] {
-        copies.clear();
-        copies.append(qobject_cast<PdmNumericIndex *>(group->index().data())->dataVector()->data());
-        for (const PdmSharedCurve &curve : group->curveList()) {
-            QVector<double> values = qobject_cast<PdmNumericCurve *>(curve.data())->data();
-            values.detach();
-            copies.append(values);
-        }
-    });
+    qint64 floorCopy = -1;
     qint64 start = -1;
     qint64 commit = -1;
     int dataCommands = 0;
     for (int round = 0; round < 3; ++round) {
+        const qint64 copied = benchBestOf(1, [&] {
+            copies.clear();
+            copies.append(qobject_cast<PdmNumericIndex *>(group->index().data())->dataVector()->data());
+            for (const PdmSharedCurve &curve : group->curveList()) {
+                QVector<double> values = qobject_cast<PdmNumericCurve *>(curve.data())->data();
+                values.detach();
+                copies.append(values);
+            }
+            table->grab();
+        });
+        if (floorCopy < 0 || copied < floorCopy)
+            floorCopy = copied;
         QElapsedTimer timer;
         timer.start();
         table->startEdition();
@@ -136,7 +142,7 @@ int main(int argc, char **argv)
         for (int i = 0; entry && i < entry->childCount(); ++i)
             dataCommands += dynamic_cast<const PdmuUpdNumDataCommand *>(entry->child(i)) ? 1 : 0;
     }
-    std::printf("edition started: %.1f ms (floor: plain copies of the 21 vectors %.1f ms, ratio %.1f)\n",
+    std::printf("edition started: %.1f ms (floor: plain copies of the 21 vectors and the table drawn %.1f ms, ratio %.1f)\n",
                 benchMs(start), benchMs(floorCopy), double(start) / double(floorCopy));
     std::printf("one changed cell committed by the finish: %.1f ms; %d curve rewritten\n", benchMs(commit),
                 dataCommands);

@@ -3,6 +3,7 @@
 // interpolation, same run: every dropped value compared with the loop's); removing 200 wells of
 // 10 curve groups each (push, undo, redo: the well count read back after each); grouping 20
 // curves of 100,000 samples. Prints the best of a few rounds.
+#include "benchCallgrind.h"
 #include "benchOutputC.h"
 #include "benchTiming.h"
 #include "dataActionDialogs.h"
@@ -159,6 +160,13 @@ int main(int argc, char **argv)
         }
         const qint64 plainAgain = benchBestOf(5, [&]() { sink += benchPlainResample(source, target); });
         const qint64 floor = std::min(plain, plainAgain);
+        // Under callgrind, the instructions of one drop (its undo not counted) and of the floor.
+        const long long dropCount = benchCallgrindCount("drop", [&] { tree.dropCurves(ids, target, false); });
+        stack->undo();
+        const long long floorCount = benchCallgrindCount("drop floor", [&] { sink += benchPlainResample(source, target); });
+        if (dropCount >= 0)
+            std::printf("instructions of a drop: %lld, floor %lld, ratio %.2f\n", dropCount, floorCount,
+                        double(dropCount) / double(std::max(1LL, floorCount)));
         // One drop kept: its curves against the plain loop's, value for value.
         QList<QVector<double>> expected;
         benchPlainResample(source, target, &expected);

@@ -69,6 +69,26 @@ PdmSharedCurveGroup dropTestIntervals(PdmDataManager *dm, const PdmSharedWell &w
     return group;
 }
 
+// Every cell of a numeric, text or multiple curve as text, with the invalid ones marked.
+QStringList dropTestCells(const PdmSharedCurve &curve)
+{
+    QStringList cells;
+    if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data())) {
+        for (int row = 0; row < numeric->size(); ++row)
+            cells << QString::number(numeric->value(row), 'g', 17) + (numeric->isValid(row) ? QString() : QStringLiteral("!"));
+    } else if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data())) {
+        for (int d = 0; d < multiple->dimensions(); ++d) {
+            const PdmNumericVector *vector = multiple->dataHandle(d).data()->vector();
+            for (int row = 0; row < vector->size(); ++row)
+                cells << QStringLiteral("%1:%2").arg(d).arg(vector->value(row), 0, 'g', 17);
+        }
+    } else if (auto *text = qobject_cast<PdmTextCurve *>(curve.data())) {
+        for (int row = 0; row < text->size(); ++row)
+            cells << text->value(row);
+    }
+    return cells;
+}
+
 QVector<double> dropTestValues(const PdmSharedCurve &curve)
 {
     auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data());
@@ -99,6 +119,7 @@ private slots:
     void cleanup();
     void movesCurvesInTheirOwnGroup();
     void namesCopiesApart();
+    void curvesOfOneDropResampleAsAlone();
     void refuses_data();
     void refuses();
     void fillsEmptyTargets_data();
@@ -247,6 +268,32 @@ void TestProjectTreeDrop::namesCopiesApart()
     // 900 m is outside RUN1 (1000 to 2000 m): no value there.
     QCOMPARE(dropTestValues(m_f->deep->curve(QStringLiteral("GR"))).at(0), -99999.0);
     checkOneStepUndo(before, QStringLiteral("W1::DEEP"));
+}
+
+// The curves of one drop share their indexes' work depths: each copy (numeric with an invalid
+// row, text, multiple) is the one a drop of that curve alone makes, also beside a curve of
+// another well's group.
+void TestProjectTreeDrop::curvesOfOneDropResampleAsAlone()
+{
+    const QStringList dragged{QStringLiteral("W1::RUN1::GR"), QStringLiteral("W1::RUN1::LITH"),
+                              QStringLiteral("W2::RUN1::GR"), QStringLiteral("W1::RUN1::PERM"),
+                              QStringLiteral("W1::RUN1::RHOB")};
+    QList<QStringList> alone;
+    for (const QString &path : dragged) {
+        QVERIFY(m_tree->dropCurves(ids({path}), m_f->deep, false));
+        const PdmSharedCurve copy = m_f->deep->curve(path.section(QStringLiteral("::"), -1));
+        QVERIFY(copy);
+        alone << dropTestCells(copy);
+        QCOMPARE(alone.last().size() >= m_f->deep->index()->numValues(), true);
+        PdmuUndoManager::instance()->undoStack()->undo();
+    }
+    QVERIFY(m_tree->dropCurves(ids(dragged), m_f->deep, false));
+    const QStringList names{QStringLiteral("GR"), QStringLiteral("LITH"), QStringLiteral("GR_2"), QStringLiteral("PERM"),
+                            QStringLiteral("RHOB")};
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(dropTestCells(m_f->deep->curve(names.at(i))), alone.at(i));
+    // The two GR come from other indexes: different cells.
+    QVERIFY(alone.at(0) != alone.at(2));
 }
 
 void TestProjectTreeDrop::refuses_data()

@@ -102,6 +102,7 @@ private slots:
     void checks_data();
     void checks();
     void addRowsAt();
+    void keptCountsAndColumnsFollowTheCopy();
     void commitScope();
     void failedCommitKeepsEdition();
     void cancelDropsCommands();
@@ -612,6 +613,45 @@ void tst_DisplayViewerGenericTableModel::addRowsAt()
     QCOMPARE(gtabText(*model, 4, 0), QString());
     QCOMPARE(gtabText(*model, 5, 0), QStringLiteral("1002.0000"));
     QCOMPARE(group->index()->numValues(), 6);
+}
+
+// The counts and what each column reads are kept between cells: they follow rows added and
+// taken back, curves added to and taken from the group, and a copy curve given other values.
+void tst_DisplayViewerGenericTableModel::keptCountsAndColumnsFollowTheCopy()
+{
+    PdmSharedCurveGroup group = gtabBareGroup(m_dm.get(), 5);
+    gtabNumeric(m_dm.get(), group, QStringLiteral("A"), true, {1, 2, -999.25, 4, 5});
+    gtabNumeric(m_dm.get(), group, QStringLiteral("B"), false, {10, 20, 30, 40, 50});
+    std::unique_ptr<DisplayViewerGenericTableModel> model(makeModel(group));
+    QVERIFY(model);
+    QCOMPARE(gtabText(*model, 1, 1), QStringLiteral("2.0000"));
+    QCOMPARE(gtabText(*model, 2, 1), QString());
+    QCOMPARE(gtabText(*model, 4, 2), QStringLiteral("50.0000"));
+    QCOMPARE(model->rowCount(), 5);
+    // Rows added by an edit and taken back by its undo.
+    model->setEditable(true);
+    model->addRowsAt(0, 2);
+    QCOMPARE(model->rowCount(), 7);
+    QCOMPARE(gtabText(*model, 6, 2), QStringLiteral("50.0000"));
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(model->rowCount(), model->copiedGroup()->index()->numValues());
+    QCOMPARE(gtabText(*model, model->rowCount() - 1, 2), QStringLiteral("50.0000"));
+    model->setEditable(false);
+    // A curve added to the source group and taken out again.
+    const PdmSharedNumericCurve added = m_dm->createShared<PdmNumericCurve>(new PdmNumericCurve(QStringLiteral("C"), m_dm.get()));
+    added->loadData(nullptr);
+    added->dataHandle().data()->vector()->rawSetData({7, 8, 9, 10, 11});
+    group->addCurve(added, group);
+    QCOMPARE(model->columnCount(), 4);
+    QCOMPARE(gtabText(*model, 0, 3), QStringLiteral("7.0000"));
+    QCOMPARE(gtabText(*model, 0, 2), QStringLiteral("10.0000"));
+    group->removeCurveObject(added);
+    QCOMPARE(model->columnCount(), 3);
+    QCOMPARE(gtabText(*model, 0, 2), QStringLiteral("10.0000"));
+    // The copy curve given new values in a carrier of its own.
+    auto copy = model->copiedGroup()->curve(QStringLiteral("B")).staticCast<PdmNumericCurve>();
+    copy->setData(PdmNumericDataHandle(PdmSharedNumericData(new PdmNumericData({5, 4, 3, 2, 1}, false, 0.0))));
+    QCOMPARE(gtabText(*model, 0, 2), QStringLiteral("5.0000"));
 }
 
 // Five curves, one cell edited: the commit holds one data command and touches no NA setting;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTest>
 
@@ -59,6 +60,8 @@ private slots:
     void filterKeepsAncestors();
     void orderAndFilterOfTheShownTexts_data();
     void orderAndFilterOfTheShownTexts();
+    void keystrokesChangeOnlyTheShownRows();
+    void filterReadsTheCurrentNames();
     void copyGivesIds();
     void pastedRowsCarryTheParentsName();
     void pasteMessages();
@@ -344,6 +347,10 @@ void TstLithologyTreeModel::orderAndFilterOfTheShownTexts_data()
     QTest::newRow("cedilla") << QStringLiteral("ÇÃO");
     QTest::newRow("digits") << QStringLiteral("1");
     QTest::newRow("no match") << QStringLiteral("xyz");
+    QTest::newRow("kelvin sign") << QStringLiteral("\u212A");
+    QTest::newRow("final sigma") << QStringLiteral("ς");
+    QTest::newRow("long s") << QStringLiteral("S");
+    QTest::newRow("outside the basic plane") << QStringLiteral("\U00010428");
 }
 
 // The proxy's rows are those a plain proxy over the model's texts gives: the same order (by
@@ -354,22 +361,33 @@ void TstLithologyTreeModel::orderAndFilterOfTheShownTexts()
     LithologyManagerBase c;
     tstFill(&c);
     const QStringList leaves{"arenito", "Arenito B", "ARENITO a", "arenito b", "Ármore", "argila", "Ção", "çal",
-                             "Arenito 10", "Arenito 9", "Straße", "STRASSE", "İlha", "ılha", "Zeólito", "_x"};
+                             "Arenito 10", "Arenito 9", "Straße", "STRASSE", "İlha", "ılha", "Zeólito", "_x",
+                             "ſal", "Sal", "Σίσυφος", "σίσυφος", "ςa", "\u212Aelvin", "kelvin", "ﬃ", "ffi", "Ǆ", "ǅ",
+                             "ǆ", "\U00010400x", "\U00010428x", "\U00010400"};
     int id = 20;
     for (int top = 0; top < 3; ++top) {
         const QString parent = leaves.at(top * 5 % leaves.size());
         const int parentId = id++;
         c.addLithology(Lithology(parentId, -1, parent + QString::number(top), QStringLiteral("t%1").arg(top)), true);
-        for (const QString &leaf : leaves)
-            c.addLithology(Lithology(id++, parentId, parent + QString::number(top) + QLatin1Char(':') + leaf,
-                                     QStringLiteral("s%1").arg(id)),
+        for (const QString &leaf : leaves) {
+            const int leafId = id++;
+            c.addLithology(Lithology(leafId, parentId, parent + QString::number(top) + QLatin1Char(':') + leaf,
+                                     QStringLiteral("s%1").arg(leafId)),
                            true);
+        }
     }
     c.treeModel()->rebuild();
     LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameColumnOnly);
     proxy.setShowDefaultLithology(true);
     proxy.setShowMixedLithology(true);
     proxy.setSourceModel(c.treeModel());
+    // Typed a letter at a time over a tree a view has walked (every level mapped), rubbed out
+    // and typed again: the rows end as a fresh proxy's.
+    for (const QString &typed : {QStringLiteral("a"), QStringLiteral("ar"), QStringLiteral("are"), QString(),
+                                 QStringLiteral("xyz"), QStringLiteral("Ç"), QStringLiteral("1")}) {
+        proxy.setRowFilter(typed);
+        QVERIFY(!tstNames(&proxy).isEmpty());
+    }
     proxy.setRowFilter(filter);
     QSortFilterProxyModel plain;
     plain.setSortCaseSensitivity(Qt::CaseInsensitive);
@@ -399,6 +417,56 @@ void TstLithologyTreeModel::orderAndFilterOfTheShownTexts()
     const QStringList shown = tstNames(&proxy);
     QCOMPARE(shown, expected(QModelIndex(), QString()));
     QVERIFY(shown.size() >= 3);
+}
+
+// A keystroke changes which rows show, not the order of those kept: no layout change, and a
+// row shown before and after keeps its index.
+void TstLithologyTreeModel::keystrokesChangeOnlyTheShownRows()
+{
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameColumnOnly);
+    proxy.setSourceModel(c.treeModel());
+    proxy.setRowFilter(QStringLiteral("i"));
+    QCOMPARE(tstNames(&proxy), (QStringList{"Litologias", "  Arenito", "    Fino", "      Micaceo", "  Folhelho",
+                                            "    Fino"}));
+    const QPersistentModelIndex kept = lithologyFindRow(&proxy, 4);
+    QVERIFY(kept.isValid());
+    QSignalSpy layout(&proxy, &QAbstractItemModel::layoutChanged);
+    QSignalSpy removed(&proxy, &QAbstractItemModel::rowsRemoved);
+    proxy.setRowFilter(QStringLiteral("fo"));
+    QCOMPARE(tstNames(&proxy), (QStringList{"Litologias", "  Folhelho"}));
+    QCOMPARE(layout.count(), 0);
+    QVERIFY(removed.count() > 0);
+    QVERIFY(kept.isValid());
+    QCOMPARE(kept.data().toString(), QStringLiteral("Folhelho"));
+    proxy.setRowFilter(QStringLiteral("f"));
+    QCOMPARE(tstNames(&proxy), (QStringList{"Litologias", "  Arenito", "    Fino", "  Folhelho", "    Fino"}));
+    QCOMPARE(layout.count(), 0);
+}
+
+// The names the proxy sorts and filters by follow every change of the catalogue: a rename in
+// the tree, a lithology replaced in the catalogue without a rebuild, one added.
+void TstLithologyTreeModel::filterReadsTheCurrentNames()
+{
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyTreeModel *m = c.treeModel();
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameColumnOnly);
+    proxy.setSourceModel(m);
+    proxy.setRowFilter(QStringLiteral("fin"));
+    QCOMPARE(tstNames(&proxy), (QStringList{"Litologias", "  Arenito", "    Fino", "  Folhelho", "    Fino"}));
+    QVERIFY(m->setData(lithologyFindRow(m, 2), QStringLiteral("Grosso")));
+    proxy.setRowFilter(QStringLiteral("gros"));
+    QCOMPARE(tstNames(&proxy), (QStringList{"Litologias", "  Arenito", "    Grosso"}));
+    // Replaced in the catalogue alone: the next keystroke reads the new name.
+    c.addLithology(Lithology(5, 4, QStringLiteral("Folhelho:Grossíssimo"), QStringLiteral("FG")), true);
+    proxy.setRowFilter(QStringLiteral("gross"));
+    QCOMPARE(tstNames(&proxy), (QStringList{"Litologias", "  Arenito", "    Grosso", "  Folhelho", "    Grossíssimo"}));
+    // Added through the tree, sorted by its name among its siblings.
+    m->addLithology(Lithology(9, 4, QStringLiteral("Folhelho:Cinza grosso"), QStringLiteral("FC")));
+    QCOMPARE(tstNames(&proxy), (QStringList{"Litologias", "  Arenito", "    Grosso", "  Folhelho", "    Cinza grosso",
+                                            "    Grossíssimo"}));
 }
 
 void TstLithologyTreeModel::copyGivesIds()

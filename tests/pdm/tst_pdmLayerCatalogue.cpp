@@ -305,6 +305,35 @@ private slots:
         QCOMPARE(finder.layerAt(100.0, Unit("m"), PdmDepthVisualizationMode(4))->name(), QStringLiteral("Near"));
     }
 
+    // A long layer behind many short ones: a depth in a gap between the short ones is in the long
+    // one; past every base (even by a hair beyond the tolerance) in none; at a base within the
+    // tolerance still in it.
+    void finderSearchesPastShortLayers_data()
+    {
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in a short layer") << 412.0 << "S30";
+        QTest::newRow("in a gap, inside the long one") << 417.0 << "Long";
+        QTest::newRow("at the long one's base") << 1000.0 << "Long";
+        QTest::newRow("at its base within the tolerance") << 1000.0 + 1e-9 << "Long";
+        QTest::newRow("just past its base") << 1000.0 + 1e-4 << "-";
+        QTest::newRow("past every base") << 1200.0 << "-";
+    }
+    void finderSearchesPastShortLayers()
+    {
+        QFETCH(double, depth);
+        QFETCH(QString, expected);
+        MarkerTestProject p;
+        p.layer("Long", "T", 100.0, 1000.0);
+        for (int k = 0; k < 60; ++k)
+            p.layer(QStringLiteral("S%1").arg(k), "T", 110.0 + 10.0 * k, 115.0 + 10.0 * k);
+        PdmLayerFinder finder(QString(), p.w1, p.layers());
+        const PdmDepthVisualizationMode seaLevel(4);
+        QCOMPARE(tstLayerNames({finder.layerAt(depth, Unit("m"), seaLevel)}), QStringList{expected});
+        QCOMPARE(tstLayerNames(finder.layersAt(depth, Unit("m"), seaLevel, true)),
+                 expected == "-" || depth >= 1000.0 ? QStringList{} : QStringList{expected});
+    }
+
     void finderRebuilds()
     {
         MarkerTestProject p;

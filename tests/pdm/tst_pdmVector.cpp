@@ -194,6 +194,7 @@ private slots:
     void limits();
     void limitsIncremental();
     void limitsWaitForBlockEnd();
+    void limitsAfterReplacedLimits();
     void copiesAndAssignment();
     void sharing();
     void rewriteInPlace();
@@ -613,6 +614,35 @@ void tst_PdmVector::limitsWaitForBlockEnd()
     v.endUpdate();
     QCOMPARE(v.min(), -7.0);
     QCOMPARE(v.max(), 499.5);
+}
+
+// A limit replaced by an inner value (an edited cell): the limits read afterwards are the
+// values' own, also after many such edits, inside a block, in a copy, and with an NA value.
+void tst_PdmVector::limitsAfterReplacedLimits()
+{
+    PdmNumericVector v(QVector<double>{-999.25, 2, 8, 5, 8}, true, -999.25);
+    QCOMPARE(v.min(), 2.0);
+    for (int i = 0; i < 50; ++i)
+        v.replace(1, 3.0 + ((i + 1) % 2));
+    QCOMPARE(v.min(), 3.0);
+    v.replace(2, 6.0);
+    // The other 8 is still there.
+    QCOMPARE(v.max(), 8.0);
+    v.replace(4, 7.0);
+    QCOMPARE(v.max(), 7.0);
+    v.beginUpdate();
+    v.replace(3, 4.0);
+    v.replace(1, 6.5);
+    v.replace(0, 1.5);
+    v.endUpdate();
+    const PdmNumericVector copy(v);
+    QCOMPARE(copy.min(), 1.5);
+    QCOMPARE(copy.max(), 7.0);
+    QCOMPARE(v.min(), 1.5);
+    // An NA written over the minimum takes no part.
+    v.replace(0, -999.25);
+    QCOMPARE(v.min(), 4.0);
+    QCOMPARE(v.max(), 7.0);
 }
 
 void tst_PdmVector::copiesAndAssignment()

@@ -1,3 +1,4 @@
+#include "countedSemantic.h"
 #include "pdmCurve.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
@@ -16,17 +17,6 @@
 
 namespace {
 
-// A semantic that tells how many receivers its objectChanged() has.
-class TstStyleSemantic : public PdmSemantic
-{
-public:
-    TstStyleSemantic(const QString &name, const QString &tag)
-        : PdmSemantic(name, 2, tag, false, false, 1, PdmId())
-    {
-    }
-    int objectChangedReceivers() const { return receivers(SIGNAL(objectChanged())); }
-};
-
 // A data manager with two semantics in its catalogue and a persistent 3-dimensional curve of
 // the first one.
 struct TstStyleModel
@@ -38,16 +28,14 @@ struct TstStyleModel
 
     TstStyleModel()
     {
-        semantic = manager.addSemantic(new TstStyleSemantic(QStringLiteral("Raios gama"), QStringLiteral("gr")));
-        other = manager.addSemantic(new TstStyleSemantic(QStringLiteral("Densidade"), QStringLiteral("rhob")));
+        semantic = manager.addSemantic(new CountedSemantic(QStringLiteral("Raios gama"), QStringLiteral("gr")));
+        other = manager.addSemantic(new CountedSemantic(QStringLiteral("Densidade"), QStringLiteral("rhob")));
         curve = manager.createShared(new PdmMultipleNumericCurve(3, QStringLiteral("GR"), PdmId()));
         curve->setSemantic(semantic);
     }
 
-    int receivers() const
-    {
-        return static_cast<TstStyleSemantic *>(semantic.data())->objectChangedReceivers();
-    }
+    const CountedSemantic *counted() const { return static_cast<const CountedSemantic *>(semantic.data()); }
+    int receivers() const { return counted()->allReceivers(); }
 
     // The attribute group of the curve, created when absent.
     QSharedPointer<PdmBaseObject> group(const QString &name)
@@ -133,6 +121,7 @@ private slots:
     void semanticReplaced();
     void semanticChangesThatConcern_data();
     void semanticChangesThatConcern();
+    void semanticOwnChangesReachNoStyle();
     void cachedValueSignals();
     void withoutDataManager();
     void semanticStyle();
@@ -700,6 +689,20 @@ void tst_PdmStyle::semanticChangesThatConcern()
     changed.clear();
     model.curve->semantic()->addObjectAttribute(QStringLiteral("pdmSLimitsFormat"), QStringLiteral("%.2f"));
     QCOMPARE(tstStyleChanges(changed).contains(qMakePair(int(PdmStyle::LimitsFormat), 0)), true);
+}
+
+void tst_PdmStyle::semanticOwnChangesReachNoStyle()
+{
+    // The styles of a semantic hear only its attributes: its own changes (every new curve of it
+    // changes its reference count) are not delivered to each of its open styles.
+    TstStyleModel model;
+    const int ownChangeReceivers = model.counted()->objectChangedReceivers();
+    TstCurveStyle first(model.curve, QStringLiteral("D"), QString(), &model.manager, 3, false);
+    TstCurveStyle second(model.curve, QString(), QString(), &model.manager, 3, false);
+    QCOMPARE(model.counted()->objectChangedReceivers(), ownChangeReceivers);
+    QSignalSpy changed(&second, &PdmStyle::styleChanged);
+    model.semantic->addObjectAttribute(QStringLiteral("pdmSWorkUnit"), QStringLiteral("gAPI"));
+    QCOMPARE(tstStyleChanges(changed), (QList<QPair<int, int>>{{PdmStyle::WorkUnit, 0}}));
 }
 
 void tst_PdmStyle::cachedValueSignals()

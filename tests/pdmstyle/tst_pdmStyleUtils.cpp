@@ -1,3 +1,4 @@
+#include "countedSemantic.h"
 #include "pdmCurve.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
@@ -14,13 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-class TstUtilsSemantic : public PdmSemantic
-{
-public:
-    explicit TstUtilsSemantic(const QString &tag) : PdmSemantic(tag, 2, tag, false, false, 1, PdmId()) {}
-    int objectChangedReceivers() const { return receivers(SIGNAL(objectChanged())); }
-};
 
 // Where the digits of a row come from.
 enum TstDigitsSource { NoSource, FromSemantic, FromCurve, FromCurveAndSemantic, FromIndex };
@@ -113,7 +107,7 @@ void tst_PdmStyleUtils::format()
     QFETCH(QString, text);
 
     PdmDataManager manager;
-    const PdmSharedSemantic semantic = manager.addSemantic(new TstUtilsSemantic(QStringLiteral("gr")));
+    const PdmSharedSemantic semantic = manager.addSemantic(new CountedSemantic(QStringLiteral("gr"), QStringLiteral("gr")));
     const QSharedPointer<PdmNumericCurve> curve = manager.createShared(new PdmNumericCurve(QStringLiteral("GR"), PdmId()));
     const QSharedPointer<PdmNumericIndex> index = manager.createShared(new PdmNumericIndex(QStringLiteral("DEPT"), PdmId()));
     curve->setSemantic(semantic);
@@ -159,7 +153,7 @@ void tst_PdmStyleUtils::format()
 void tst_PdmStyleUtils::multipleCurveDimensions()
 {
     PdmDataManager manager;
-    const PdmSharedSemantic semantic = manager.addSemantic(new TstUtilsSemantic(QStringLiteral("t2")));
+    const PdmSharedSemantic semantic = manager.addSemantic(new CountedSemantic(QStringLiteral("t2"), QStringLiteral("t2")));
     const QSharedPointer<PdmMultipleNumericCurve> curve =
         manager.createShared(new PdmMultipleNumericCurve(3, QStringLiteral("T2"), PdmId()));
     curve->setSemantic(semantic);
@@ -217,7 +211,7 @@ void tst_PdmStyleUtils::styledValue()
 void tst_PdmStyleUtils::semanticOutOfCatalogue()
 {
     PdmDataManager manager;
-    const PdmSharedSemantic semantic = manager.addSemantic(new TstUtilsSemantic(QStringLiteral("gr")));
+    const PdmSharedSemantic semantic = manager.addSemantic(new CountedSemantic(QStringLiteral("gr"), QStringLiteral("gr")));
     const QSharedPointer<PdmNumericCurve> curve = manager.createShared(new PdmNumericCurve(QStringLiteral("GR"), PdmId()));
     curve->setSemantic(semantic);
     semantic->addObjectAttribute(QStringLiteral("pdmSDimensionDigits"), 1);
@@ -301,15 +295,15 @@ void tst_PdmStyleUtils::formatScopeRestores()
 void tst_PdmStyleUtils::formattingMakesNoConnection()
 {
     PdmDataManager manager;
-    const PdmSharedSemantic semantic = manager.addSemantic(new TstUtilsSemantic(QStringLiteral("gr")));
+    const PdmSharedSemantic semantic = manager.addSemantic(new CountedSemantic(QStringLiteral("gr"), QStringLiteral("gr")));
     const QSharedPointer<PdmNumericCurve> curve = manager.createShared(new PdmNumericCurve(QStringLiteral("GR"), PdmId()));
     curve->setSemantic(semantic);
     semantic->addObjectAttribute(QStringLiteral("pdmSDimensionDigits"), 2);
-    const auto *counted = static_cast<TstUtilsSemantic *>(semantic.data());
-    const int receivers = counted->objectChangedReceivers();
+    const auto *counted = static_cast<CountedSemantic *>(semantic.data());
+    const int receivers = counted->allReceivers();
     for (int i = 0; i < 100; ++i)
         QCOMPARE(PdmStyleUtils::formatCurveValue(i, Unit(), curve, 0), QString::number(i, 'f', 2));
-    QCOMPARE(counted->objectChangedReceivers(), receivers);
+    QCOMPARE(counted->allReceivers(), receivers);
 }
 
 void tst_PdmStyleUtils::levelStyleSheet_data()
@@ -338,7 +332,7 @@ void tst_PdmStyleUtils::levelStyleSheet()
 void tst_PdmStyleUtils::semanticIconInfo()
 {
     PdmDataManager manager;
-    const PdmSharedSemantic semantic = manager.addSemantic(new TstUtilsSemantic(QStringLiteral("gr")));
+    const PdmSharedSemantic semantic = manager.addSemantic(new CountedSemantic(QStringLiteral("gr"), QStringLiteral("gr")));
     const PdmStyleUtils::SemanticIconInfo bare(semantic);
     QVERIFY(!bare.hasIcon());
     QVERIFY(!bare.hasIconShowInterface());

@@ -430,9 +430,13 @@ void TestPdmxuCurveOperations::copiesRowByRow_data()
     QTest::addColumn<bool>("hasNa");
     QTest::addColumn<QVector<double>>("expected");
     QTest::addColumn<double>("na");
-    QTest::newRow("padded, no NA in the source") << 5 << false << QVector<double>{1, 2, 3, kFillNa, kFillNa} << kFillNa;
-    QTest::newRow("padded with the source's NA") << 4 << true << QVector<double>{1, 2, 3, -999.25} << -999.25;
-    QTest::newRow("cut") << 2 << false << QVector<double>{1, 2} << 0.0;
+    // The copy's limits over its usable rows (row 1 invalid), and of the second dimension.
+    QTest::addColumn<QVector<double>>("limits");
+    QTest::newRow("padded, no NA in the source")
+        << 5 << false << QVector<double>{1, 2, 3, kFillNa, kFillNa} << kFillNa << QVector<double>{1, 3, 4, 6};
+    QTest::newRow("padded with the source's NA")
+        << 4 << true << QVector<double>{1, 2, 3, -999.25} << -999.25 << QVector<double>{1, 3, 4, 6};
+    QTest::newRow("cut") << 2 << false << QVector<double>{1, 2} << 0.0 << QVector<double>{1, 1, 4, 5};
 }
 
 void TestPdmxuCurveOperations::copiesRowByRow()
@@ -441,6 +445,7 @@ void TestPdmxuCurveOperations::copiesRowByRow()
     QFETCH(bool, hasNa);
     QFETCH(QVector<double>, expected);
     QFETCH(double, na);
+    QFETCH(QVector<double>, limits);
     PdmxuOpsFixture f;
     const PdmSharedWell w = f.well(QStringLiteral("W1"));
     const PdmSharedCurveGroup source = f.group(w, QStringLiteral("A"), {0, 1, 2});
@@ -451,11 +456,15 @@ void TestPdmxuCurveOperations::copiesRowByRow()
     const PdmSharedNumericCurve curve = f.numeric(source, QStringLiteral("GR"), {1, 2, 3}, QStringLiteral("gAPI"), hasNa);
     const PdmSharedMultipleNumericCurve perm =
         f.multiple(source, QStringLiteral("PERM"), {{1, 2, 3}, {4, 5, 6}}, {QStringLiteral("mD"), QStringLiteral("mD")});
+    // An invalid row stays invalid in the copy; the others and the padding are valid.
+    curve->setValid(1, false);
     auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("x"));
     QVERIFY(copyCurveToGroup(f.dm.get(), curve, destination, QStringLiteral("GR"), 13, false, parent.get()));
     QVERIFY(copyCurveToGroup(f.dm.get(), perm, destination, QStringLiteral("PERM"), 13, false, parent.get()));
     const PdmSharedNumericCurve copy = pdmCast<PdmNumericCurve>(destination->curve(QStringLiteral("GR")));
     QCOMPARE(pdmxuOpsValues(copy), expected);
+    for (int row = 0; row < rows; ++row)
+        QCOMPARE(copy->isValid(row), row != 1);
     QCOMPARE(copy->hasNa(), hasNa || rows > 3);
     if (copy->hasNa())
         QCOMPARE(copy->naValue(), na);
@@ -464,6 +473,9 @@ void TestPdmxuCurveOperations::copiesRowByRow()
     QCOMPARE(pdmxuOpsValues(permCopy, 1).mid(0, std::min(rows, 3)), (QVector<double>{4, 5, 6}.mid(0, std::min(rows, 3))));
     QCOMPARE(permCopy->hasNa(1), rows > 3);
     QCOMPARE(permCopy->unit(1).symbol(), QStringLiteral("mD"));
+    const PdmNumericVector *copied = copy->dataHandle().data()->vector();
+    const PdmNumericVector *second = permCopy->dataHandle(1).data()->vector();
+    QCOMPARE((QVector<double>{copied->min(), copied->max(), second->min(), second->max()}), limits);
 }
 
 void TestPdmxuCurveOperations::refusesTakenNames()

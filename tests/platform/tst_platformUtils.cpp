@@ -27,6 +27,8 @@ private Q_SLOTS:
         QTest::newRow("pt integer") << pt << QStringLiteral("4500") << QStringLiteral("4500");
         QTest::newRow("en decimals") << en << QStringLiteral("30.50") << QStringLiteral("30.50");
         QTest::newRow("C decimals") << QLocale::c() << QStringLiteral("0.657") << QStringLiteral("0.657");
+        // The separator is kept between numbers: a locale changed back is asked again.
+        QTest::newRow("pt after C") << pt << QStringLiteral("2.25") << QStringLiteral("2,25");
     }
 
     void shownNumbers()

@@ -187,9 +187,12 @@ bool ProjectTree::dropCurves(const QList<PdmId> &ids, const PdmSharedCurveGroup 
     std::unique_ptr<PdmuUndoCommand> macro(new PdmuUndoCommand(tr("Movimentação de curva(s)")));
     macro->appendText(PdmuCurveGroupFullName(target) + tr(" (destino)"));
 
+    // The work depths of each pair of indexes, worked out once for all the curves dropped.
+    PdmxuCurveOperations::ResampleDepths depths;
     auto copyOne = [&](const PdmSharedCurve &curve, const QString &name, bool resample) {
         const bool ok = resample ? PdmxuCurveOperations::copyCurveResampled(m_dataManager, curve, target, name,
-                                                                  PdmuOriginControl::CurveMove, move, macro.get())
+                                                                  PdmuOriginControl::CurveMove, move, macro.get(),
+                                                                  &depths)
                                  : PdmxuCurveOperations::copyCurveToGroup(m_dataManager, curve, target, name,
                                                            PdmuOriginControl::CurveMove, move, macro.get());
         if (!ok)

@@ -27,6 +27,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 class LithologyManager;
 class PdmDataManager;
@@ -267,7 +268,31 @@ private:
     // ownUnit () gives the object's own unit, asked for only when the format is read.
     template <class Style, class OwnUnit>
     CellFormat &cellFormat(Style *style, int dimension, OwnUnit ownUnit) const;
+    // What a curve column's cells read, resolved at its first cell and dropped with the cell
+    // formats (only while the styles follow their objects): the copy curve, its style, how its
+    // values are shown, and whether its vector has been given the format's work unit.
+    struct ColumnRead
+    {
+        bool resolved = false;
+        PdmSharedCurve curve;
+        PdmStyleObject<PdmCurve> *style = nullptr;
+        PdmSharedNumericCurve numeric;
+        CellFormat *format = nullptr;
+        bool lithology = false;
+        bool shifted = false;
+        bool unitGiven = false;
+    };
+    mutable std::vector<ColumnRead> m_columnReads;
+    // The copy index's row count, asked twice a cell (the view's index() and data()); dropped at
+    // every reset, every row change the model signals and every change of the copy's index.
+    mutable int m_rowCount = -1;
+    // The column count, likewise: dropped with the cell formats (every change of the set of
+    // copy curves drops them), at every reset and every column change the model signals.
+    mutable int m_columnCount = -1;
+    ColumnRead &columnRead(int curveColumn) const;
+    QVariant numericDisplayData(ColumnRead &read, int row, int curveColumn) const;
     void forgetCellFormats() const;
+    void forgetRowCount() const { m_rowCount = -1; }
     void followForCellFormats(const PdmStyle *style, const PdmBaseObject *object);
 
     void construct(QObject *parent);

@@ -119,6 +119,13 @@ bool DisplayViewerGenericTableModel::copyCurveGroup(const QList<PdmSharedCurve> 
     if (!group)
         return false;
     copyGroup = PdmSharedCurveGroup(new PdmCurveGroup(QStringLiteral("copyCurveGroup"), genericCopyId()));
+    // Rows the copy gains or loses (an edit, its undo) are counted again.
+    const auto recount = [this]() { forgetRowCount(); };
+    connect(copyGroup.data(), &PdmCurveGroup::indexChanged, this, recount);
+    connect(copyGroup.data(), &PdmCurveGroup::indexDataChanged, this, recount);
+    connect(copyGroup.data(), &PdmCurveGroup::groupIndexChanged, this, recount);
+    connect(copyGroup.data(), &PdmCurveGroup::internalGroupIndexChanged, this, recount);
+    connect(copyGroup.data(), &PdmCurveGroup::afterUpdateBlock, this, recount);
     copyGroup->setWell(group->well());
     copyGroup->setAttributeGroup(group->attributeGroup());
     const PdmSharedIndex source = group->index();
@@ -242,6 +249,8 @@ bool DisplayViewerGenericTableModel::adoptIndexCopy(const PdmSharedIndex &copy, 
     indexStyle.reset(new PdmStyleObject<PdmIndex>(copy, tag, QString(), dataManager, 1, false));
     followForCellFormats(indexStyle.data(), copy.data());
     indexColumnCount = columns;
+    // What the columns read is resolved again over the new columns.
+    forgetCellFormats();
     return true;
 }
 
@@ -262,6 +271,7 @@ void DisplayViewerGenericTableModel::adoptCurveCopy(const PdmSharedCurve &source
     followForCellFormats(style.data(), copy.data());
     for (int d = 0; d < dimensions; ++d)
         copyCurveListener->insertObject(at + d, copy, d);
+    forgetCellFormats();
 }
 
 void DisplayViewerGenericTableModel::copyNumericCurve(const PdmSharedNumericCurve &source, int position)
@@ -377,6 +387,7 @@ int DisplayViewerGenericTableModel::removeCurveCopy(const PdmSharedCurve &source
             left.append(i);
     }
     copyCurveListener->removeObjects(left);
+    forgetCellFormats();
     return first;
 }
 

@@ -45,9 +45,9 @@ QString genericTableFormat(int digits, double value)
     CALL_STACK_SCOPE("genericTableFormat");
     if (PdmStyleUtils::fullPrecision())
         return PdmStyleUtils::applyDecimalSeparator(QString::number(value, 'g', PdmStyleUtils::FullPrecisionDigits));
-    if (digits >= 0)
-        return PdmStyleUtils::applyDecimalSeparator(QString::number(value, 'f', digits));
-    return PdmStyleUtils::formatValue(value, Unit(), PdmSharedSemantic());
+    // Without the style's decimals the default ones, as formatValue gives them without a semantic.
+    return PdmStyleUtils::applyDecimalSeparator(
+        QString::number(value, 'f', digits >= 0 ? digits : PdmStyleUtils::DefaultDecimals));
 }
 
 bool genericTableHasTag(const PdmSharedCurve &curve, const QString &tag)
@@ -104,6 +104,19 @@ void DisplayViewerGenericTableModel::construct(QObject *parent)
         m_depthOffsets.clear();
         forgetCellFormats();
     });
+    // The kept counts follow every change of the shape the model signals.
+    const auto recount = [this]() {
+        m_rowCount = -1;
+        m_columnCount = -1;
+    };
+    connect(this, &QAbstractItemModel::modelReset, this, recount);
+    connect(this, &QAbstractItemModel::layoutChanged, this, recount);
+    connect(this, &QAbstractItemModel::rowsInserted, this, recount);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, recount);
+    connect(this, &QAbstractItemModel::rowsMoved, this, recount);
+    connect(this, &QAbstractItemModel::columnsInserted, this, recount);
+    connect(this, &QAbstractItemModel::columnsRemoved, this, recount);
+    connect(this, &QAbstractItemModel::columnsMoved, this, recount);
 }
 
 template <class Style, class OwnUnit>
@@ -137,7 +150,77 @@ DisplayViewerGenericTableModel::cellFormat(Style *style, int dimension, OwnUnit 
 void DisplayViewerGenericTableModel::forgetCellFormats() const
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::forgetCellFormats");
+    m_columnReads.clear();
     m_cellFormats.clear();
+    m_rowCount = -1;
+    m_columnCount = -1;
+}
+
+DisplayViewerGenericTableModel::ColumnRead &DisplayViewerGenericTableModel::columnRead(int curveColumn) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::columnRead");
+    if (curveColumn >= int(m_columnReads.size()))
+        m_columnReads.resize(size_t(curveColumn) + 1);
+    ColumnRead &read = m_columnReads[size_t(curveColumn)];
+    if (read.resolved)
+        return read;
+    read.resolved = true;
+    read.curve = curveAt(curveColumn);
+    // The style as curveStyle finds it, without a shared copy.
+    const auto styleFound = curveStyles.constFind(read.curve.data());
+    read.style = styleFound != curveStyles.cend() ? styleFound->data() : nullptr;
+    if (!read.curve || !read.style || read.curve->type() != PdmCurve::NumericCurveType)
+        return read;
+    read.numeric = read.curve.staticCast<PdmNumericCurve>();
+    PdmNumericCurve *numeric = read.numeric.data();
+    read.format = &cellFormat(read.style, 0, [numeric] { return numeric->unit(); });
+    // The semantic's tag read once for both kinds of value shown differently.
+    const PdmSharedSemantic semantic = read.curve->semantic();
+    const QString kind = semantic ? semantic->tag() : QString();
+    read.lithology = kind == lithologyInternalCodeTag();
+    read.shifted = !read.lithology && (kind == depthTag() || kind == verticalDepthTag()) && columnTakesDatum(curveColumn);
+    return read;
+}
+
+QVariant DisplayViewerGenericTableModel::numericDisplayData(ColumnRead &read, int row, int curveColumn) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::numericDisplayData");
+    PdmNumericCurve *numeric = read.numeric.data();
+    // Loaded, the curve reads through its carrier's vector: the one given the work unit.
+    if (!numeric->isDataLoaded()) {
+        if (!numeric->loadData(nullptr))
+            return QVariant();
+        read.unitGiven = false;
+    }
+    if (!read.unitGiven) {
+        PdmNumericVector *vector = const_cast<PdmNumericVector *>(genericTableVector(numeric->dataHandle()));
+        if (!vector)
+            return QVariant();
+        if (!read.format->unitText.isEmpty())
+            vector->setWorkUnit(read.format->unit);
+        read.unitGiven = true;
+    }
+    if (row < 0 || row >= numeric->size())
+        return QVariant();
+    double value = numericValue(read.numeric, row, curveColumn);
+    if (numeric->hasNa() && value == numeric->naValue())
+        return QVariant();
+    const double stored = numeric->value(row);
+    if (displayViewerIsNoValue(stored))
+        return QVariant();
+    CellFormat &format = *read.format;
+    if (read.lithology) {
+        const QString name = displayViewerLithologyName(lithologyManager, int(stored));
+        return name.section(QLatin1Char(':'), -1, -1);
+    }
+    if (read.shifted) {
+        if (!format.hasOffset) {
+            format.offset = depthOffset(read.curve, format.datum, format.unitText);
+            format.hasOffset = true;
+        }
+        value += format.offset;
+    }
+    return genericTableFormat(format.digits, value);
 }
 
 void DisplayViewerGenericTableModel::followForCellFormats(const PdmStyle *style, const PdmBaseObject *object)
@@ -285,8 +368,11 @@ int DisplayViewerGenericTableModel::rowCount(const QModelIndex &parent) const
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::rowCount");
     if (parent.isValid() || disabled || !copyGroup)
         return 0;
-    const PdmSharedIndex index = copyGroup->index();
-    return index ? index->numValues() : 0;
+    if (m_rowCount < 0) {
+        const PdmSharedIndex index = copyGroup->index();
+        m_rowCount = index ? index->numValues() : 0;
+    }
+    return m_rowCount;
 }
 
 int DisplayViewerGenericTableModel::columnCount(const QModelIndex &parent) const
@@ -294,7 +380,9 @@ int DisplayViewerGenericTableModel::columnCount(const QModelIndex &parent) const
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::columnCount");
     if (parent.isValid() || disabled)
         return 0;
-    return copyEntryCount() + indexColumnCount;
+    if (m_columnCount < 0)
+        m_columnCount = copyEntryCount() + indexColumnCount;
+    return m_columnCount;
 }
 
 int DisplayViewerGenericTableModel::sourceRow(int row) const
@@ -585,9 +673,8 @@ double DisplayViewerGenericTableModel::numericValue(const PdmSharedNumericCurve 
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::numericValue");
     if (!curve || row < 0 || row >= curve->size())
         return curve && curve->hasNa() ? curve->naValue() : DBL_MAX;
-    const PdmNumericVector *vector = genericTableVector(curve->dataHandle());
-    const double stored = curve->value(row);
-    return vector ? vector->toWorkUnit(stored) : stored;
+    // Loaded (it has a size), the curve reads through its carrier's vector.
+    return curve->toWorkUnit(curve->value(row));
 }
 
 bool DisplayViewerGenericTableModel::isValueValid(const PdmSharedCurve &curve, int row, int) const
@@ -643,6 +730,12 @@ QVariant DisplayViewerGenericTableModel::indexDisplayData(int row, int column) c
 QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColumn) const
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curveDisplayData");
+    // With a data manager the styles signal their changes: what a column reads is resolved once.
+    if (dataManager) {
+        ColumnRead &read = columnRead(curveColumn);
+        if (read.numeric)
+            return numericDisplayData(read, row, curveColumn);
+    }
     const PdmSharedCurve curve = curveAt(curveColumn);
     // The style as curveStyle finds it, without a shared copy per cell.
     const auto styleFound = curveStyles.constFind(curve.data());

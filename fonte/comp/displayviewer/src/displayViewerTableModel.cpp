@@ -841,7 +841,12 @@ bool displayViewerTableModel::setEditValue(const QModelIndex &index, const QVari
     const int column = index.column();
     const QVariant current = data(index, Qt::EditRole);
     const QString text = value.isValid() ? value.toString() : QString();
-    if (current.toString() == text)
+    // A number shown is compared with the text read as a number (writing it as text costs a
+    // conversion for every pasted cell): its own text reads back as the same number, and a
+    // different one that reads as the same number changes nothing below either.
+    double typed = 0.0;
+    const bool numberShown = current.typeId() == QMetaType::Double;
+    if ((numberShown && qtReadNumber(text, &typed)) ? typed == current.toDouble() : current.toString() == text)
         return false;
     const ColumnView *view = columnView(column);
     if (!view)

@@ -56,6 +56,9 @@ public:
     QMap<int, QString> lithologiesId2Name() const;
     QMap<QString, int> lithologiesNameAndId() const;
     QMap<QString, int> lithologiesShortnameAndId() const;
+    // Grows with every lithology added, replaced or removed (a name may have changed): readers
+    // that keep names tell from it when to read them again.
+    quint64 lithologiesRevision() const { return m_lithologiesRevision; }
 
     // Mappings.
     bool hasMapping(const QString &name) const { return m_mappings.contains(name); }
@@ -152,6 +155,7 @@ private:
 
     LithologyTreeModel *m_treeModel = nullptr;
     QMap<int, Lithology> m_lithologies;
+    quint64 m_lithologiesRevision = 0;
     QMap<QString, LithologyMapping> m_mappings;
     QMap<QString, LithologyPattern *> m_patterns;
     std::vector<std::unique_ptr<LithologyPattern>> m_retiredPatterns;

@@ -42,6 +42,16 @@ struct LITHOLOGY_EXPORT LithologyTreeItem
     LithologyTreeItem *parent;
     QList<LithologyTreeItem *> children;
     int id;
+    // The leaf name the row shows, kept with the item for sorting and filtering (the model
+    // reads the names again when the catalogue's lithologies have changed).
+    QString leafName;
+    // The leaf name with each character case-folded as Qt's case-insensitive comparisons fold
+    // it, so that those compare it as plain text; empty (and not used) where the name has a
+    // character outside the basic plane.
+    QString foldedName;
+    bool folded = false;
+    // Whether the leaf name or a descendant's holds the text of the model's last filter.
+    bool holds = false;
 };
 
 // The catalogue's lithologies as a tree of 16 columns: name, short name, pattern, colour, the
@@ -81,10 +91,18 @@ public:
     void addLithology(const Lithology &lithology) override;
     QModelIndex topLevelIndex(int row) override;
 
-    // The full name of the lithology whose leaf name a row shows in column 0 (its display
-    // text); false for other cells and for the rows that name no lithology (the mixed
-    // lithologies, "Litologias").
-    bool lithologyName(const QModelIndex &index, QString *name) const;
+    // The leaf name a row shows in column 0 (its display text), kept with its item; null for
+    // other cells and for the rows that name no lithology (the mixed lithologies,
+    // "Litologias"). An id the catalogue lacks names nothing: an empty name.
+    const QString *leafName(const QModelIndex &index) const;
+    // 1 when the leaf name of the row or of one of its descendants holds the text, else 0; -1
+    // where leafName is null (every row below "Litologias" names a lithology, an unknown id an
+    // empty name). Worked out for the whole tree at the first ask of a text, kept until the
+    // text or the tree changes.
+    int leafNameHolds(const QModelIndex &index, const QString &text, Qt::CaseSensitivity cs) const;
+    // The order of two rows' leaf names (QString::compare); false when either has none.
+    bool compareLeafNames(const QModelIndex &left, const QModelIndex &right, Qt::CaseSensitivity cs,
+                          int *order) const;
 
     // A typed name part: not empty, no ":", no blanks at either end.
     static bool isValidLeafName(const QString &text);
@@ -99,10 +117,25 @@ private:
     LithologyTreeItem *find(LithologyTreeItem *from, int id) const;
     QString mappingText(int id, int column) const;
     bool setMappingCell(const QModelIndex &index, const QString &text);
+    // The items' leaf names read again from the catalogue when its lithologies have changed.
+    void refreshLeafNames() const;
+    // foldedText: the text folded as the items' folded names, for a case-insensitive search.
+    bool markHolders(LithologyTreeItem *node, const QString &text, Qt::CaseSensitivity cs,
+                     const QString *foldedText) const;
 
     LithologyManagerBase *m_catalogue;
     LithologyTreeItem *m_root = nullptr;
     QString m_mappingName;
+    // The catalogue's revision the items' names were read at; none yet after a rebuild.
+    mutable quint64 m_leafNamesRevision = 0;
+    mutable bool m_leafNamesRead = false;
+    // Grows with every change the model signals (and every reading of the names); the items'
+    // holds flags are good for the text, case rule and revision they were worked out at.
+    mutable quint64 m_treeRevision = 0;
+    mutable quint64 m_holdsRevision = 0;
+    mutable bool m_holdsKnown = false;
+    mutable QString m_holdsText;
+    mutable Qt::CaseSensitivity m_holdsCase = Qt::CaseSensitive;
 };
 
 // A view's own window on the tree: its columns, a name filter that keeps ancestors, the two

@@ -46,6 +46,7 @@ bool LithologyManagerBase::addLithology(const Lithology &lithology, bool replace
             || lithologiesShortnameAndId().contains(lithology.shortname())))
         return false;
     m_lithologies.insert(lithology.id(), lithology);
+    ++m_lithologiesRevision;
     return true;
 }
 
@@ -74,6 +75,8 @@ void LithologyManagerBase::removeLithologyTree(int id, QList<int> *visited, bool
             removeLithologyTree(it.key(), visited, nullptr);
     }
     const bool was = m_lithologies.remove(id) > 0;
+    if (was)
+        ++m_lithologiesRevision;
     if (removed)
         *removed = was;
 }
@@ -81,6 +84,7 @@ void LithologyManagerBase::removeLithologyTree(int id, QList<int> *visited, bool
 void LithologyManagerBase::setLithologies(const QMap<int, Lithology> &lithologies)
 {
     m_lithologies = lithologies;
+    ++m_lithologiesRevision;
 }
 
 QMap<int, QString> LithologyManagerBase::lithologiesId2Name() const

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -36,6 +37,27 @@ QString liUniqueName(const QString &prefix, QStringList *taken)
         name = QStringLiteral("%1_%2").arg(prefix).arg(n);
     taken->append(name);
     return name;
+}
+
+// The text with every character case-folded one by one, as QString's case-insensitive compare
+// and search fold them: compared or searched case-sensitively, the folded texts give the same
+// answers. False for a text with a surrogate (those fold by pairs).
+bool liFolded(const QString &text, QString *folded)
+{
+    folded->resize(text.size());
+    QChar *out = folded->data();
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return false;
+        *out++ = c.toCaseFolded();
+    }
+    return true;
+}
+
+void liSetLeafName(LithologyTreeItem *node, const QString &name)
+{
+    node->leafName = name;
+    node->folded = liFolded(name, &node->foldedName);
 }
 
 } // namespace
@@ -63,6 +85,9 @@ void LithologyTreeItem::rename(const QString &newName, int depth)
         Lithology &l = catalogue->lithology(id);
         if (l.id() == id)
             l.setName(depth == 0 ? newName : newName + QLatin1Char(':') + l.name().section(QLatin1Char(':'), -depth, -1));
+        // A descendant keeps its last components, so only the renamed row's leaf changes.
+        if (depth == 0)
+            liSetLeafName(this, Lithology::leafName(l.id() == id ? l.name() : QString()));
     }
     for (LithologyTreeItem *child : children)
         child->rename(newName, depth + 1);
@@ -75,6 +100,15 @@ QString LithologyTreeModel::lithologyIdMimeType()
 
 LithologyTreeModel::LithologyTreeModel(LithologyManagerBase *catalogue) : m_catalogue(catalogue)
 {
+    // Connected before any proxy's own handlers: a proxy filtering the changed rows already
+    // finds the flags out of date.
+    const auto changed = [this]() { ++m_treeRevision; };
+    connect(this, &QAbstractItemModel::dataChanged, this, changed);
+    connect(this, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(this, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(this, &QAbstractItemModel::modelReset, this, changed);
+    connect(this, &QAbstractItemModel::layoutChanged, this, changed);
 }
 
 LithologyTreeModel::~LithologyTreeModel()
@@ -113,6 +147,7 @@ void LithologyTreeModel::rebuild()
     QList<int> seen;
     addChildren(lithologies, byParent, &seen);
     m_root->children.append(new LithologyTreeItem(m_catalogue, m_root, 0));
+    m_leafNamesRead = false;
     endResetModel();
 }
 
@@ -251,17 +286,76 @@ QVariant LithologyTreeModel::data(const QModelIndex &index, int role) const
     }
 }
 
-bool LithologyTreeModel::lithologyName(const QModelIndex &index, QString *name) const
+void LithologyTreeModel::refreshLeafNames() const
+{
+    if (!m_root || (m_leafNamesRead && m_leafNamesRevision == m_catalogue->lithologiesRevision()))
+        return;
+    const QMap<int, Lithology> &lithologies = m_catalogue->lithologyMap();
+    QList<LithologyTreeItem *> pending{m_root};
+    while (!pending.isEmpty()) {
+        LithologyTreeItem *node = pending.takeLast();
+        // An id the catalogue lacks names nothing, as data() shows it.
+        const auto found = lithologies.constFind(node->id);
+        liSetLeafName(node, found != lithologies.cend() ? found->leafName() : QString());
+        pending.append(node->children);
+    }
+    m_leafNamesRevision = m_catalogue->lithologiesRevision();
+    m_leafNamesRead = true;
+    ++m_treeRevision;
+}
+
+const QString *LithologyTreeModel::leafName(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != this || index.column() != 0)
-        return false;
+        return nullptr;
     const LithologyTreeItem *node = item(index);
     if (node->id == kMixedId || node->id == -1)
+        return nullptr;
+    refreshLeafNames();
+    return &node->leafName;
+}
+
+bool LithologyTreeModel::markHolders(LithologyTreeItem *node, const QString &text, Qt::CaseSensitivity cs,
+                                     const QString *foldedText) const
+{
+    // The folded texts searched as plain code units (QString's search costs more set-up than
+    // these short names take).
+    const auto view = [](const QString &t) {
+        return std::u16string_view(reinterpret_cast<const char16_t *>(t.constData()), size_t(t.size()));
+    };
+    bool holds = foldedText && node->folded ? view(node->foldedName).find(view(*foldedText)) != std::u16string_view::npos
+                                            : node->leafName.contains(text, cs);
+    for (LithologyTreeItem *child : std::as_const(node->children))
+        holds = markHolders(child, text, cs, foldedText) || holds;
+    node->holds = holds;
+    return holds;
+}
+
+int LithologyTreeModel::leafNameHolds(const QModelIndex &index, const QString &text, Qt::CaseSensitivity cs) const
+{
+    if (!leafName(index))
+        return -1;
+    if (!m_holdsKnown || m_holdsRevision != m_treeRevision || m_holdsCase != cs || m_holdsText != text) {
+        QString folded;
+        const bool fold = cs == Qt::CaseInsensitive && liFolded(text, &folded);
+        markHolders(m_root, text, cs, fold ? &folded : nullptr);
+        m_holdsKnown = true;
+        m_holdsRevision = m_treeRevision;
+        m_holdsCase = cs;
+        m_holdsText = text;
+    }
+    return item(index)->holds ? 1 : 0;
+}
+
+bool LithologyTreeModel::compareLeafNames(const QModelIndex &left, const QModelIndex &right, Qt::CaseSensitivity cs,
+                                          int *order) const
+{
+    if (!leafName(left) || !leafName(right))
         return false;
-    // A read without the catalogue's fallback record: an unknown id names nothing, as there.
-    const QMap<int, Lithology> &lithologies = m_catalogue->lithologyMap();
-    const auto found = lithologies.constFind(node->id);
-    *name = found != lithologies.cend() ? found->name() : QString();
+    const LithologyTreeItem *a = item(left);
+    const LithologyTreeItem *b = item(right);
+    *order = cs == Qt::CaseInsensitive && a->folded && b->folded ? a->foldedName.compare(b->foldedName)
+                                                                 : a->leafName.compare(b->leafName, cs);
     return true;
 }
 
@@ -580,13 +674,13 @@ void LithologyTreeProxyModel::setPatternDecoration(bool on)
 void LithologyTreeProxyModel::setShowDefaultLithology(bool on)
 {
     m_showDefault = on;
-    invalidate();
+    invalidateRowsFilter();
 }
 
 void LithologyTreeProxyModel::setShowMixedLithology(bool on)
 {
     m_showMixed = on;
-    invalidate();
+    invalidateRowsFilter();
 }
 
 void LithologyTreeProxyModel::setColumnFilter(FilterAcceptsColumnsMode filter)
@@ -598,18 +692,17 @@ void LithologyTreeProxyModel::setColumnFilter(FilterAcceptsColumnsMode filter)
 void LithologyTreeProxyModel::setRowFilter(const QString &filter)
 {
     m_rowFilter = filter;
-    invalidate();
+    // Only which rows show changes: the kept rows stay in their order, without a sort.
+    invalidateRowsFilter();
 }
 
 bool LithologyTreeProxyModel::matches(const QModelIndex &sourceIndex) const
 {
-    QString name;
-    if (m_source && m_source->lithologyName(sourceIndex, &name)) {
-        if (Lithology::leafView(name).contains(m_rowFilter, Qt::CaseInsensitive))
-            return true;
-    } else if (sourceIndex.data(Qt::DisplayRole).toString().contains(m_rowFilter, Qt::CaseInsensitive)) {
+    const int holds = m_source ? m_source->leafNameHolds(sourceIndex, m_rowFilter, Qt::CaseInsensitive) : -1;
+    if (holds >= 0)
+        return holds > 0;
+    if (sourceIndex.data(Qt::DisplayRole).toString().contains(m_rowFilter, Qt::CaseInsensitive))
         return true;
-    }
     const QAbstractItemModel *model = sourceModel();
     for (int r = 0; r < model->rowCount(sourceIndex); ++r) {
         if (matches(model->index(r, 0, sourceIndex)))
@@ -636,11 +729,10 @@ bool LithologyTreeProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex 
 
 bool LithologyTreeProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    QString a;
-    QString b;
-    if (m_source && sortRole() == Qt::DisplayRole && !isSortLocaleAware() && m_source->lithologyName(left, &a)
-        && m_source->lithologyName(right, &b))
-        return Lithology::leafView(a).compare(Lithology::leafView(b), sortCaseSensitivity()) < 0;
+    int order = 0;
+    if (m_source && sortRole() == Qt::DisplayRole && !isSortLocaleAware()
+        && m_source->compareLeafNames(left, right, sortCaseSensitivity(), &order))
+        return order < 0;
     return QSortFilterProxyModel::lessThan(left, right);
 }
 

@@ -64,6 +64,9 @@ private:
     bool toStored(double depth, const Unit &unit, PdmDepthVisualizationMode datum, double *stored) const;
     // The index of the deepest interval starting at or above the depth; -1 when none.
     int candidate(double depth) const;
+    // Whether no interval up to index i can reach below the depth (not even within the
+    // tolerance of isAlmostEqual): their deepest base lies clearly above it.
+    bool noneReaches(int i, double depth) const;
 
     PdmSharedWell m_well;
     QPointer<PdmLayerManager> m_layerManager;
@@ -71,6 +74,9 @@ private:
     Unit m_metres;
     mutable std::vector<double> m_tops;
     mutable std::vector<double> m_bases;
+    // The deepest base of the intervals up to each one (in the tops' order): a search back from
+    // a candidate stops where no earlier interval reaches the depth.
+    mutable std::vector<double> m_deepestBases;
     mutable QVector<PdmSharedLayer> m_layers;
     mutable bool m_stale = true;
     mutable bool m_unannounced = false;

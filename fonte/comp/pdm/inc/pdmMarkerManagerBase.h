@@ -6,6 +6,7 @@
 #include "pdm.h"
 #include "pdmStyleTextEvaluator.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMultiMap>
@@ -228,9 +229,10 @@ protected:
     PdmSharedTextCurve typeColumn;
     PdmSharedTextCurve dataColumn;
     PdmSharedTextCurve idColumn;
-    // The object table's rows by line id, and each key's line.
+    // The object table's rows by line id, and each key's line (hashed: asked for every
+    // attribute, name and depth of a marker shown, where ordered keys cost a string compare a level).
     PdmCatalogueRows *objectRows = nullptr;
-    QMap<QString, int> rowLines;
+    QHash<QString, int> rowLines;
     QMultiMap<QString, PdmSharedMarkerBaseObject> typeObjects;
     QMap<QString, PdmSharedMarkerBaseObject> objects;
     QSet<QString> declaredTypes;

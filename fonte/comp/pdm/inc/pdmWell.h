@@ -31,9 +31,10 @@ public:
     // A kind other than 2, 4 or 8 (a user datum 256 included) means depths as measured.
     PdmDepthVisualizationMode(qint32 datum = MeasuredData, bool vertical = false);
 
-    qint32 datum() const;
+    // Inline: asked for every depth a layer or marker query converts.
+    qint32 datum() const { return m_datum; }
     void setDatum(qint32 datum);
-    bool isVertical() const;
+    bool isVertical() const { return m_vertical; }
     void setVertical(bool vertical);
 
     bool operator==(const PdmDepthVisualizationMode &other) const;

@@ -32,13 +32,17 @@ public:
     int category() const;
     // True when the unit database recognised the symbol.
     bool isKnown() const;
-    // True when the database did not recognise the symbol (or it was empty).
-    bool isNull() const;
+    // True when the database did not recognise the symbol (or it was empty). Inline, as the
+    // comparison's shared-handle test: a depth query asks both of its unit every call.
+    bool isNull() const { return m_handle.isNull(); }
     // The base-unit part of the definition, without offset and factor ("m", "K", "m-3.kg").
     QString plainSymbol() const;
 
     // Same non-null handle, or equal definitions.
-    bool operator==(const Unit &other) const;
+    bool operator==(const Unit &other) const
+    {
+        return (m_handle && m_handle == other.m_handle) || sameDefinition(other);
+    }
     bool operator!=(const Unit &other) const;
 
     bool canConvertTo(const Unit &other) const;
@@ -50,6 +54,8 @@ public:
     static QString plainSymbolOf(const QString &definition);
 
 private:
+    bool sameDefinition(const Unit &other) const;
+
     friend class UnitManager;
     friend class UnitConverter;
 

@@ -102,6 +102,7 @@ void PdmLayerFinder::rebuild() const
     m_stale = false;
     m_tops.clear();
     m_bases.clear();
+    m_deepestBases.clear();
     m_layers.clear();
     if (!m_layerManager || !m_well)
         return;
@@ -126,11 +127,21 @@ void PdmLayerFinder::rebuild() const
     m_tops.reserve(intervals.size());
     m_bases.reserve(intervals.size());
     m_layers.reserve(int(intervals.size()));
+    m_deepestBases.reserve(intervals.size());
     for (const Interval &interval : intervals) {
         m_tops.push_back(interval.top);
         m_bases.push_back(interval.base);
+        m_deepestBases.push_back(m_deepestBases.empty() ? interval.base : std::max(m_deepestBases.back(), interval.base));
         m_layers.append(interval.layer);
     }
+}
+
+bool PdmLayerFinder::noneReaches(int i, double depth) const
+{
+    // Twice isAlmostEqual's relative tolerance of the larger magnitude, and its absolute one: no
+    // base at or above the deepest can then be almost equal to the depth either.
+    const double deepest = m_deepestBases[size_t(i)];
+    return depth - deepest > 2e-8 * (std::fabs(depth) + std::fabs(deepest)) + 1e-12;
 }
 
 bool PdmLayerFinder::toStored(double depth, const Unit &unit, PdmDepthVisualizationMode datum,
@@ -186,7 +197,7 @@ PdmSharedLayer PdmLayerFinder::layerAt(double depth, const Unit &unit,
     double stored = 0.0;
     if (!toStored(depth, unit, datum, &stored))
         return PdmSharedLayer();
-    for (int i = candidate(stored); i >= 0; --i) {
+    for (int i = candidate(stored); i >= 0 && !noneReaches(i, stored); --i) {
         const double base = m_bases[i];
         if (base >= stored || isAlmostEqual(base, stored))
             return m_layers.at(i);
@@ -206,7 +217,8 @@ QList<PdmSharedLayer> PdmLayerFinder::layersInRange(double shallow, double deep,
     double bottom = 0.0;
     if (!toStored(shallow, unit, datum, &top) || !toStored(deep, unit, datum, &bottom))
         return result;
-    for (int i = candidate(bottom); i >= 0; --i) {
+    // No interval up to i reaches below top once their deepest base is at or above it.
+    for (int i = candidate(bottom); i >= 0 && m_deepestBases[size_t(i)] > top; --i) {
         const double base = m_bases[i];
         if (base > top && !isAlmostEqual(base, top)) {
             result.append(m_layers.at(i));

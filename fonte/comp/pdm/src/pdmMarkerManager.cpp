@@ -173,22 +173,31 @@ void PdmMarkerManager::populateMarkers()
 {
     CALL_STACK_SCOPE("PdmMarkerManager::populateMarkers");
     registerStoredRows(QStringLiteral("marker"));
-    // The depth rows in one pass: the last row of a (marker, well) pair wins.
+    // The depth rows in one pass: the last row of a (marker, well) pair wins. Each marker's
+    // lines are found through a hash by its key, the ordered maps asked once a marker (they cost
+    // a string compare a level, and every marker has a row for each of its wells).
     QSet<QString> wellIds;
     for (const PdmWellHandle &handle : project->wells())
         wellIds.insert(handle.id().toString());
+    // Null for a key that names no marker. The maps' nodes stay where they are as others join.
+    QHash<QString, QMap<QString, int> *> markerLines;
     const bool hasNa = m_depthValueColumn->hasNa();
     const double na = m_depthValueColumn->naValue();
     const int depthRowCount = int(m_depthMarkerColumn->size());
     for (int row = 0; row < depthRowCount && row < m_depthValueColumn->size(); ++row) {
-        const QString key = m_depthMarkerColumn->value(row);
+        const QString &key = m_depthMarkerColumn->value(row);
         const QString wellId = cell(m_depthWellColumn, row);
-        if (!objects.contains(key) || !wellIds.contains(wellId))
+        if (!wellIds.contains(wellId))
             continue;
         const double value = m_depthValueColumn->value(row);
         if ((hasNa && value == na) || !std::isfinite(value))
             continue;
-        QMap<QString, int> &lines = m_depthLines[key];
+        auto found = markerLines.constFind(key);
+        if (found == markerLines.constEnd())
+            found = markerLines.insert(key, objects.contains(key) ? &m_depthLines[key] : nullptr);
+        if (!found.value())
+            continue;
+        QMap<QString, int> &lines = *found.value();
         const auto earlier = lines.constFind(wellId);
         if (earlier != lines.constEnd())
             m_staleDepthLines[key][wellId].append(earlier.value());

@@ -334,11 +334,23 @@ QString PdmMarkerManagerBase::attribute(const QString &key, const QString &name)
     CALL_STACK_SCOPE("PdmMarkerManagerBase::attribute");
     if (name.isEmpty() || containsForbiddenChar(name))
         return QString();
-    const QString prefix = name + QLatin1Char('|');
-    const QStringList parts = cell(dataColumn, rowOf(key)).split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        if (part.startsWith(prefix))
-            return part.section(QLatin1Char('|'), 1, 1);
+    // The parts "name|value" between colons read in place: a column of markers shown asks two
+    // attributes of each, and a list of copies of every part was most of the column's fill.
+    const QString data = cell(dataColumn, rowOf(key));
+    const QStringView all(data);
+    const qsizetype length = name.size();
+    for (qsizetype from = 0; from < all.size();) {
+        qsizetype end = all.indexOf(QLatin1Char(':'), from);
+        if (end < 0)
+            end = all.size();
+        const QStringView part = all.sliced(from, end - from);
+        if (part.size() > length && part.at(length) == QLatin1Char('|') && part.startsWith(name)) {
+            // The field after the name, up to the next bar.
+            const QStringView rest = part.sliced(length + 1);
+            const qsizetype bar = rest.indexOf(QLatin1Char('|'));
+            return (bar < 0 ? rest : rest.first(bar)).toString();
+        }
+        from = end + 1;
     }
     return QString();
 }

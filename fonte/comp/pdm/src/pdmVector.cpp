@@ -545,8 +545,10 @@ void PdmNumericVector::rawReplace(qsizetype index, const double &value)
     PdmVector<double>::rawReplace(index, v);
     if (!isValid(index))
         return;
+    // A limit replaced: the pass over the values waits for the first ask of the limits (a cell
+    // edited over and over would pass over the whole vector each time).
     if (isLimit(old))
-        updateLimits();
+        m_limitsUnknown = true;
     else if (!(m_hasNa && v == m_naValue))
         widenLimits(v);
 }

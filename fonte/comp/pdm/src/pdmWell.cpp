@@ -23,24 +23,12 @@ PdmDepthVisualizationMode::PdmDepthVisualizationMode(qint32 datum, bool vertical
     setDatum(datum);
 }
 
-qint32 PdmDepthVisualizationMode::datum() const
-{
-    CALL_STACK_SCOPE("PdmDepthVisualizationMode::datum");
-    return m_datum;
-}
-
 void PdmDepthVisualizationMode::setDatum(qint32 datum)
 {
     CALL_STACK_SCOPE("PdmDepthVisualizationMode::setDatum");
     // Unlike normalizeDatumKind, 0 is no datum to show depths in either.
     const qint32 kind = normalizeDatumKind(datum);
     m_datum = kind == 0 ? qint32(MeasuredData) : kind;
-}
-
-bool PdmDepthVisualizationMode::isVertical() const
-{
-    CALL_STACK_SCOPE("PdmDepthVisualizationMode::isVertical");
-    return m_vertical;
 }
 
 void PdmDepthVisualizationMode::setVertical(bool vertical)

@@ -68,12 +68,6 @@ bool Unit::isKnown() const
     return !m_handle.isNull();
 }
 
-bool Unit::isNull() const
-{
-    CALL_STACK_SCOPE("Unit::isNull");
-    return m_handle.isNull();
-}
-
 QString Unit::plainSymbol() const
 {
     CALL_STACK_SCOPE("Unit::plainSymbol");
@@ -94,11 +88,9 @@ QString Unit::plainSymbolOf(const QString &definition)
     return text;
 }
 
-bool Unit::operator==(const Unit &other) const
+bool Unit::sameDefinition(const Unit &other) const
 {
-    CALL_STACK_SCOPE("Unit::operator==");
-    if (m_handle && m_handle == other.m_handle)
-        return true;
+    CALL_STACK_SCOPE("Unit::sameDefinition");
     return m_definition == other.m_definition;
 }
 

@@ -116,7 +116,10 @@ signals:
 protected:
     // The connections of a style that follows its object (string-based, so that objects of
     // any kind with an objectChanged() signal can be followed).
-    bool connectToObjectChanged(const QObject *object, bool unique);
+    void connectToObjectChanged(const QObject *object);
+    // A followed semantic is heard only through its free attributes, the one thing of it a
+    // style reads: its other changes (a new curve changes its reference count) reach no style.
+    void connectToAttributeChanges(const PdmBaseObject *semantic);
     // Own styleAttributeChanged() to monitorObject(): unsaved values changed.
     void followOwnChanges();
     void connectToCatalogue(PdmSemanticManager *manager);

@@ -1,6 +1,7 @@
 #include "pdmStyle.h"
 
 #include "callStack.h"
+#include "pdmObject.h"
 #include "pdmSemanticManager.h"
 
 #include <QVector>
@@ -183,13 +184,21 @@ PdmStyle::~PdmStyle()
     CALL_STACK_SCOPE("PdmStyle::~PdmStyle");
 }
 
-bool PdmStyle::connectToObjectChanged(const QObject *object, bool unique)
+void PdmStyle::connectToObjectChanged(const QObject *object)
 {
     CALL_STACK_SCOPE("PdmStyle::connectToObjectChanged");
-    if (!object)
-        return false;
-    return bool(connect(object, SIGNAL(objectChanged()), this, SLOT(monitorObject()),
-                        unique ? Qt::UniqueConnection : Qt::AutoConnection));
+    if (object)
+        connect(object, SIGNAL(objectChanged()), this, SLOT(monitorObject()));
+}
+
+void PdmStyle::connectToAttributeChanges(const PdmBaseObject *semantic)
+{
+    CALL_STACK_SCOPE("PdmStyle::connectToAttributeChanges");
+    if (!semantic)
+        return;
+    connect(semantic, &PdmBaseObject::objectAttributeAdded, this, &PdmStyle::monitorObject);
+    connect(semantic, &PdmBaseObject::objectAttributeRemoved, this, &PdmStyle::monitorObject);
+    connect(semantic, &PdmBaseObject::objectAttributeCleared, this, &PdmStyle::monitorObject);
 }
 
 void PdmStyle::followOwnChanges()

@@ -77,7 +77,7 @@ PdmStyleObject<T>::PdmStyleObject(const QSharedPointer<T> &object, const QString
     }
     takeSemanticSnapshot();
     followOwnChanges();
-    connectToObjectChanged(m_object.data(), false);
+    connectToObjectChanged(m_object.data());
     if (m_object) {
         if (const PdmSharedSemantic semantic = m_object->semantic())
             followSemantic(semantic);
@@ -207,8 +207,8 @@ void PdmStyleObject<T>::refreshStyle(PdmSharedSemantic semantic)
         return;
     if (semantic && (!m_object || m_object->semantic() != semantic))
         return;
-    // A semantic signals every change of its own (a new curve of it changes its reference
-    // count); the values are read again only when what they read from it has changed.
+    // A followed semantic's attribute signal may leave what a style reads as it was (an equal
+    // value, another semantic's): the values are read again only when it has changed.
     if (!semantic && !changeConcernsStyle())
         return;
     takeSemanticSnapshot();
@@ -532,8 +532,9 @@ void PdmStyleObject<T>::followSemantic(const PdmSharedSemantic &semantic)
             return;
     }
     m_followedSemantics.removeAll(QPointer<PdmSemantic>());
-    if (connectToObjectChanged(semantic.data(), true))
-        m_followedSemantics.append(QPointer<PdmSemantic>(semantic.data()));
+    // The record above keeps the connections unique (a semantic's die with it).
+    connectToAttributeChanges(semantic.data());
+    m_followedSemantics.append(QPointer<PdmSemantic>(semantic.data()));
 }
 
 template <class T>

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVector>
 
+#include <list>
+
 class PdmDataManager;
 class PdmNumericVector;
 class PdmuUndoCommand;
@@ -55,6 +57,8 @@ PDMXU_EXPORT bool haveSameUserOffset(const PdmSharedWorkIndex &first, const PdmS
 PDMXU_EXPORT bool hasDepth(const PdmNumericVector &vector, qsizetype row);
 // The work values of an index view with NaN at the rows without a depth (stored or converted).
 PDMXU_EXPORT QVector<double> workDepths(const PdmConstWorkNumericObject &view);
+// The same, with whether they ascend with a depth on every row (each at least the one before).
+PDMXU_EXPORT QVector<double> workDepths(const PdmConstWorkNumericObject &view, bool *ascending);
 
 // All values of a view in its work unit and datum, and values in that unit and datum back in
 // the view's stored ones, as the view converts them one by one.
@@ -87,9 +91,45 @@ PDMXU_EXPORT PdmSharedTextData resampleTextData(PdmDataManager *dataManager, con
 PDMXU_EXPORT bool copyCurveToGroup(PdmDataManager *dataManager, const PdmSharedCurve &source,
                                    const PdmSharedCurveGroup &destination, const QString &name, int operation,
                                    bool move, PdmuUndoCommand *parent);
+// The prepared views and work depths of the index pairs one operation resamples between, worked
+// out once for all its curves (a drop of the curves of one group onto another). Good only while
+// neither index changes: the operation's own.
+class PDMXU_EXPORT ResampleDepths
+{
+public:
+    struct Pair
+    {
+        PdmSharedWorkIndex fromView;
+        PdmSharedWorkIndex toView;
+        QVector<double> from;
+        QVector<double> to;
+        // Each ascending with a depth on every row (walked as they are).
+        bool fromAscending = false;
+        bool toAscending = false;
+    };
+    ResampleDepths();
+    ~ResampleDepths();
+    ResampleDepths(const ResampleDepths &) = delete;
+    ResampleDepths &operator=(const ResampleDepths &) = delete;
+    // Between the source curve's group index and the destination's; null when either is not
+    // numeric, does not load or does not compare with the other.
+    const Pair *between(const PdmSharedCurve &source, const PdmSharedCurveGroup &destination);
+
+private:
+    struct Entry
+    {
+        PdmSharedIndex from;
+        PdmSharedIndex to;
+        bool prepared = false;
+        Pair pair;
+    };
+    // A list: the pairs handed out stay where they are as others are added.
+    std::list<Entry> m_entries;
+};
+// depths, when given, keeps the work depths of its index pairs for the next curves.
 PDMXU_EXPORT bool copyCurveResampled(PdmDataManager *dataManager, const PdmSharedCurve &source,
                                      const PdmSharedCurveGroup &destination, const QString &name, int operation,
-                                     bool move, PdmuUndoCommand *parent);
+                                     bool move, PdmuUndoCommand *parent, ResampleDepths *depths = nullptr);
 // A new attribute group for destination (with copies of source's attributes), unless it
 // already has one or belongs to no well.
 PDMXU_EXPORT void copyAttributeGroup(const PdmSharedCurveGroup &source, const PdmSharedCurveGroup &destination,

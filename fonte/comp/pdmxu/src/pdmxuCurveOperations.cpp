@@ -30,6 +30,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 // The resampling walks call their small visitors once per sample: keep them in the loop.
 #if defined(__GNUC__)
@@ -55,6 +56,16 @@ QString curveOpsTag(const PdmSharedCurve &curve)
     return semantic ? semantic->tag() : QString();
 }
 
+// A vector of n doubles left unset, for a caller that writes every one (a zero fill first is
+// one more pass over the memory).
+QVector<double> curveOpsUnsetVector(qsizetype n)
+{
+    QArrayDataPointer<double> data(QTypedArrayData<double>::allocate(n), n);
+    if (n > 0 && !data.data())
+        qBadAlloc();
+    return QVector<double>(std::move(data));
+}
+
 bool curveOpsAlmostEqual(double a, double b)
 {
     const double difference = std::fabs(a - b);
@@ -78,9 +89,10 @@ QVector<double> workValues(const PdmConstWorkNumericObject &view)
     const PdmNumericVector *vector = stored ? stored->dataVector() : nullptr;
     const bool flat = !view.well() || view.well()->geometryType() == PdmWell::NoGeometry;
     if (!vector || !flat || vector->size() != n) {
-        QVector<double> values(n);
+        QVector<double> values = curveOpsUnsetVector(n);
+        double *out = values.data();
         for (int i = 0; i < n; ++i)
-            values[i] = view.value(i);
+            out[i] = view.value(i);
         return values;
     }
     const UnitConverter converter(view.dataUnit(), view.workUnit());
@@ -89,7 +101,7 @@ QVector<double> workValues(const PdmConstWorkNumericObject &view)
     // Nothing to convert: the stored values themselves (shared, not copied).
     if (!convert && offset == 0.0)
         return vector->data();
-    QVector<double> values(n);
+    QVector<double> values = curveOpsUnsetVector(n);
     double *out = values.data();
     const double largest = std::numeric_limits<double>::max();
     const bool hasNa = vector->hasNa();
@@ -114,6 +126,11 @@ bool hasDepth(const PdmNumericVector &vector, qsizetype row)
 
 QVector<double> workDepths(const PdmConstWorkNumericObject &view)
 {
+    return workDepths(view, nullptr);
+}
+
+QVector<double> workDepths(const PdmConstWorkNumericObject &view, bool *ascending)
+{
     QVector<double> values = workValues(view);
     const PdmSharedNumericIndex index = pdmCast<PdmNumericIndex>(view.groupIndex());
     const PdmNumericVector *stored = index ? index->dataVector() : nullptr;
@@ -121,22 +138,61 @@ QVector<double> workDepths(const PdmConstWorkNumericObject &view)
     const double largest = std::numeric_limits<double>::max();
     const qsizetype n = values.size();
     const double *in = values.constData();
-    // Read first, written only when a row has no depth (most indexes have none such).
+    // A row whose stored value holds no depth (NA, a no-value marker) has none in work either;
+    // where nothing was converted the stored values are the work ones, checked once.
+    const double *raw = sameRows ? stored->data().constData() : nullptr;
+    const bool convertedRaw = raw && raw != in;
+    const bool storedHasNa = stored && stored->hasNa();
+    const double storedNa = stored ? stored->naValue() : 0.0;
+    // Where nothing was converted, one pass without branches tells whether every row holds a
+    // depth and whether they ascend (most indexes): the values are then the work depths as they
+    // are. A depth is below the largest double in magnitude: not infinite, not NaN, not a
+    // no-value marker; with the stored NA, not that either.
+    if (!convertedRaw) {
+        const bool checkNa = raw && storedHasNa;
+        const auto lacks = [=](double v) {
+            return unsigned(!(std::fabs(v) < largest)) | unsigned(checkNa & (v == storedNa));
+        };
+        unsigned missing = n > 0 ? lacks(in[0]) : 0u;
+        unsigned falling = 0;
+        for (qsizetype i = 1; i < n; ++i) {
+            const double v = in[i];
+            missing |= lacks(v);
+            falling |= unsigned(!(v >= in[i - 1]));
+        }
+        if (!missing) {
+            if (ascending)
+                *ascending = !falling;
+            return values;
+        }
+    }
+    bool rising = true;
+    // Read first, written only when a row has no depth (few indexes have such rows).
     for (qsizetype i = 0; i < n; ++i) {
         const double v = in[i];
-        const bool missing = !std::isfinite(v) || v == largest || v == -largest || (sameRows && !hasDepth(*stored, i));
+        bool missing = !(std::fabs(v) < largest);
+        if (!missing && raw) {
+            const double r = raw[i];
+            missing = (convertedRaw && !(std::fabs(r) < largest)) || (storedHasNa && r == storedNa);
+        }
         if (missing) {
             values[i] = std::numeric_limits<double>::quiet_NaN();
             in = values.constData();
+            rising = false;
+        } else if (i > 0 && !(v >= in[i - 1])) {
+            rising = false;
         }
     }
+    // As curveOpsAscending tells it of the result: a row without a depth (NaN) breaks the order.
+    if (ascending)
+        *ascending = rising;
     return values;
 }
 
 QVector<double> storedFromWork(const PdmConstWorkNumericObject &view, const QVector<double> &work)
 {
     const int n = int(work.size());
-    QVector<double> values(n);
+    QVector<double> values = curveOpsUnsetVector(n);
     double *out = values.data();
     const double *in = work.constData();
     const PdmSharedIndex index = view.groupIndex();
@@ -252,20 +308,6 @@ void curveOpsAscendingWalk(const QVector<double> &from, const QVector<double> &t
     }
 }
 
-// Ascending, and a depth on every row.
-bool curveOpsAscending(const QVector<double> &values)
-{
-    const qsizetype n = values.size();
-    if (n > 0 && std::isnan(values.at(0)))
-        return false;
-    for (qsizetype i = 1; i < n; ++i) {
-        // Written so that a NaN on either side fails.
-        if (!(values.at(i) >= values.at(i - 1)))
-            return false;
-    }
-    return true;
-}
-
 // The rows that hold a depth (not NaN) by increasing depth, equal depths in row order.
 QVector<int> curveOpsAscendingRows(const QVector<double> &values)
 {
@@ -293,12 +335,11 @@ QVector<double> curveOpsPermuted(const QVector<double> &values, const QVector<in
 // otherwise the walk goes over the rows that hold a depth by increasing depth and reports the
 // steps in the destination's own row order, with the source's own rows. Source rows without
 // a depth take no part; destination rows without one get NA.
+// Whether each ascends with a depth on every row, known to the caller (workDepths).
 template <class Visit>
-void curveOpsWalk(const QVector<double> &from, const QVector<double> &to, bool interpolate, bool extrapolate,
-                  bool nearestText, Visit visit)
+void curveOpsWalk(const QVector<double> &from, const QVector<double> &to, bool fromAscending, bool toAscending,
+                  bool interpolate, bool extrapolate, bool nearestText, Visit visit)
 {
-    const bool fromAscending = curveOpsAscending(from);
-    const bool toAscending = curveOpsAscending(to);
     if (fromAscending && toAscending) {
         curveOpsAscendingWalk(from, to, interpolate, extrapolate, nearestText, visit);
         return;
@@ -366,15 +407,30 @@ void curveOpsCommands(PdmDataManager *dm, const PdmSharedCurve &source, const Pd
 bool curveOpsCopyRows(const PdmNumericVector *from, PdmNumericVector *to, int count, double na)
 {
     const int available = from ? std::min(int(from->size()), count) : 0;
-    QVector<double> values(count, na);
+    // The rows copied at once, the NA after them: every value written once.
+    QVector<double> values = curveOpsUnsetVector(count);
+    double *out = values.data();
+    if (available > 0)
+        std::copy_n(from->data().constData(), available, out);
+    std::fill(out + available, out + count, na);
     QBitArray invalid;
-    for (int row = 0; row < available; ++row) {
-        values[row] = from->value(row);
+    for (int row = 0; from && from->invalidCount() > 0 && row < available; ++row) {
         if (!from->isValid(row)) {
             if (invalid.isEmpty())
                 invalid.resize(count);
             invalid.setBit(row);
         }
+    }
+    // Every value, mark and NA of the source's and nothing else (any padding is the NA): the
+    // source's limits are the copy's, with no pass over the copy to find them. A source cut short
+    // may hold its limits in the rows left out.
+    const bool sameNa = from && to->hasNa() == from->hasNa() && (!to->hasNa() || to->naValue() == from->naValue());
+    const bool whole = from && from->size() <= count;
+    if (sameNa && whole && (available == count || (to->hasNa() && na == to->naValue()))) {
+        to->beginUpdate();
+        to->setDataAndLimits(values, invalid, from->min(), from->max());
+        to->endUpdate();
+        return available < count;
     }
     to->beginUpdate();
     to->setData(values);
@@ -401,18 +457,15 @@ void curveOpsCopyTextRows(const PdmVector<QString> *from, PdmVector<QString> *to
     to->endUpdate();
 }
 
-// The two index views of a resampled copy, compared and loaded; null when they cannot be.
-bool curveOpsResampleViews(const PdmSharedCurve &source, const PdmSharedCurveGroup &destination,
+// The views of a resampling between two numeric indexes, loaded and set to compare.
+bool curveOpsResampleViews(const PdmSharedNumericIndex &from, const PdmSharedNumericIndex &to,
                            PdmSharedWorkIndex *sourceView, PdmSharedWorkIndex *destinationView)
 {
-    const PdmSharedCurveGroup group = source->group();
-    const PdmSharedNumericIndex from = group ? pdmCast<PdmNumericIndex>(group->index()) : PdmSharedNumericIndex();
-    const PdmSharedNumericIndex to = pdmCast<PdmNumericIndex>(destination->index());
     if (!from || !to)
         return false;
     *sourceView = PdmSharedWorkIndex(new PdmWorkNumericIndex(from));
     *destinationView = PdmSharedWorkIndex(new PdmWorkNumericIndex(to));
-    if (!(*sourceView)->load() || !(*destinationView)->load() || !source->loadData())
+    if (!(*sourceView)->load() || !(*destinationView)->load())
         return false;
     return PdmxuCurveOperations::checkIndexCompatibility(*sourceView, *destinationView) == 0;
 }
@@ -579,67 +632,100 @@ int lowerSampleIndex(const PdmConstWorkNumericObject &view, double x, int hint)
     return curveOpsLower([&view](int i) { return view.value(i); }, int(view.size()), x, hint);
 }
 
-PdmSharedNumericData resampleNumericData(PdmDataManager *dataManager, const PdmConstWorkNumericObject &source,
-                                         const PdmConstWorkNumericObject &destination, const PdmNumericVector &values,
-                                         bool interpolate, bool extrapolate, bool *filledNa)
+} // namespace PdmxuCurveOperations
+
+namespace {
+
+// The work depths of both views and whether each ascends with a depth on every row.
+void curveOpsFillDepths(const PdmConstWorkNumericObject &source, const PdmConstWorkNumericObject &destination,
+                        PdmxuCurveOperations::ResampleDepths::Pair *pair)
 {
-    CALL_STACK_SCOPE("PdmxuCurveOperations::resampleNumericData");
+    pair->from = PdmxuCurveOperations::workDepths(source, &pair->fromAscending);
+    pair->to = PdmxuCurveOperations::workDepths(destination, &pair->toAscending);
+}
+
+// The resamplings over the two indexes' work depths (see resampleNumericData).
+PdmSharedNumericData curveOpsResampleNumeric(PdmDataManager *dataManager, const PdmxuCurveOperations::ResampleDepths::Pair &depths,
+                                             const PdmNumericVector &values, bool interpolate, bool extrapolate,
+                                             bool *filledNa)
+{
+    const QVector<double> &from = depths.from;
+    const QVector<double> &to = depths.to;
+    using PdmxuCurveOperations::defaultNaValue;
     const double na = values.hasNa() ? values.naValue() : defaultNaValue();
-    const QVector<double> from = PdmxuCurveOperations::workDepths(source);
-    const QVector<double> to = PdmxuCurveOperations::workDepths(destination);
     const int available = int(values.size());
     const double *y = values.data().constData();
     const bool sourceHasNa = values.hasNa();
     const bool marks = values.invalidCount() > 0;
     const double sourceNa = values.naValue();
-    auto missing = [=](int i) CURVEOPS_INLINE { return i >= available || (sourceHasNa && y[i] == sourceNa); };
-    QVector<double> out(to.size());
+    // Every destination sample gets a value below.
+    QVector<double> out = curveOpsUnsetVector(to.size());
     double *written = out.data();
     int count = 0;
     QBitArray invalid;
     bool filled = false;
     double lo = std::numeric_limits<double>::max();
     double hi = -std::numeric_limits<double>::max();
-    // An invalid sample keeps its mark in whatever it gives: it never comes back valid.
-    auto put = [&](double v, bool isNa, bool bad) CURVEOPS_INLINE {
-        if (bad) {
-            if (invalid.isEmpty())
-                invalid.resize(to.size());
-            invalid.setBit(count);
-        }
-        written[count++] = v;
-        if (isNa) {
-            filled = filled || !sourceHasNa;
-            return;
-        }
-        if (!bad) {
-            lo = v < lo ? v : lo;
-            hi = v > hi ? v : hi;
-        }
-    };
-    auto bad = [&values, available, marks](int i) CURVEOPS_INLINE {
-        return marks && i < available && !values.isValid(i);
-    };
-    curveOpsWalk(from, to, interpolate, extrapolate, false, [&](const CurveOpsStep &step) CURVEOPS_INLINE {
-        if (step.pick == PickNa) {
-            put(na, true, false);
-        } else if (step.pick == PickLower) {
-            if (missing(step.lower))
-                put(na, true, bad(step.lower));
-            else
+    // The walk made once for each kind of source: without NA, invalid marks or missing rows its
+    // tests fold away (most logs resampled have no marks; many no NA).
+    const auto walk = [&](auto naKind, auto marksKind) CURVEOPS_INLINE {
+        constexpr bool kNa = decltype(naKind)::value;
+        constexpr bool kMarks = decltype(marksKind)::value;
+        auto missing = [=](int i) CURVEOPS_INLINE {
+            return (kNa && (i >= available || (sourceHasNa && y[i] == sourceNa)));
+        };
+        // An invalid sample keeps its mark in whatever it gives: it never comes back valid.
+        auto put = [&](double v, bool isNa, bool bad) CURVEOPS_INLINE {
+            if (kMarks && bad) {
+                if (invalid.isEmpty())
+                    invalid.resize(to.size());
+                invalid.setBit(count);
+            }
+            written[count++] = v;
+            if (isNa) {
+                filled = filled || !sourceHasNa;
+                return;
+            }
+            if (!kMarks || !bad) {
+                lo = v < lo ? v : lo;
+                hi = v > hi ? v : hi;
+            }
+        };
+        auto bad = [&values, available](int i) CURVEOPS_INLINE {
+            return kMarks && i < available && !values.isValid(i);
+        };
+        curveOpsWalk(from, to, depths.fromAscending, depths.toAscending, interpolate, extrapolate, false,
+                     [&](const CurveOpsStep &step) CURVEOPS_INLINE {
+            if (step.pick == PickNa) {
+                put(na, true, false);
+            } else if (step.pick == PickLower) {
+                if (missing(step.lower))
+                    put(na, true, bad(step.lower));
+                else
+                    put(y[step.lower], false, bad(step.lower));
+            } else if (missing(step.lower)) {
+                if (missing(step.upper))
+                    put(na, true, bad(step.lower) || bad(step.upper));
+                else
+                    put(y[step.upper], false, bad(step.upper));
+            } else if (missing(step.upper)) {
                 put(y[step.lower], false, bad(step.lower));
-        } else if (missing(step.lower)) {
-            if (missing(step.upper))
-                put(na, true, bad(step.lower) || bad(step.upper));
-            else
-                put(y[step.upper], false, bad(step.upper));
-        } else if (missing(step.upper)) {
-            put(y[step.lower], false, bad(step.lower));
-        } else {
-            const double y0 = y[step.lower];
-            put(y0 + (y[step.upper] - y0) * step.weight, false, bad(step.lower) || bad(step.upper));
-        }
-    });
+            } else {
+                const double y0 = y[step.lower];
+                put(y0 + (y[step.upper] - y0) * step.weight, false, bad(step.lower) || bad(step.upper));
+            }
+        });
+    };
+    // Rows past the values' end read as missing, as NA does.
+    const bool checked = sourceHasNa || available < int(from.size());
+    if (checked && marks)
+        walk(std::true_type(), std::true_type());
+    else if (checked)
+        walk(std::true_type(), std::false_type());
+    else if (marks)
+        walk(std::false_type(), std::true_type());
+    else
+        walk(std::false_type(), std::false_type());
     const bool hasNa = values.hasNa() || filled;
     // Without a fill the source's NA setting as it is, so that copying the curve's properties
     // afterwards changes nothing (and passes over nothing).
@@ -656,19 +742,18 @@ PdmSharedNumericData resampleNumericData(PdmDataManager *dataManager, const PdmC
     return data;
 }
 
-PdmSharedTextData resampleTextData(PdmDataManager *dataManager, const PdmConstWorkNumericObject &source,
-                                   const PdmConstWorkNumericObject &destination, const PdmVector<QString> &values,
-                                   bool nearest, bool extrapolate)
+PdmSharedTextData curveOpsResampleText(PdmDataManager *dataManager, const PdmxuCurveOperations::ResampleDepths::Pair &depths,
+                                       const PdmVector<QString> &values, bool nearest, bool extrapolate)
 {
-    CALL_STACK_SCOPE("PdmxuCurveOperations::resampleTextData");
+    const QVector<double> &from = depths.from;
+    const QVector<double> &to = depths.to;
     const QString na = values.hasNa() ? values.naValue() : QString();
-    const QVector<double> from = PdmxuCurveOperations::workDepths(source);
-    const QVector<double> to = PdmxuCurveOperations::workDepths(destination);
     const int available = int(values.size());
     QVector<QString> out;
     out.reserve(to.size());
     QVector<int> invalid;
-    curveOpsWalk(from, to, nearest, extrapolate, true, [&](const CurveOpsStep &step) {
+    curveOpsWalk(from, to, depths.fromAscending, depths.toAscending, nearest, extrapolate, true,
+                 [&](const CurveOpsStep &step) {
         const bool usable = step.pick != PickNa && step.lower < available;
         if (usable && !values.isValid(step.lower))
             invalid.append(int(out.size()));
@@ -683,6 +768,30 @@ PdmSharedTextData resampleTextData(PdmDataManager *dataManager, const PdmConstWo
         vector->setValid(row, false);
     vector->endUpdate();
     return data;
+}
+
+} // namespace
+
+namespace PdmxuCurveOperations {
+
+PdmSharedNumericData resampleNumericData(PdmDataManager *dataManager, const PdmConstWorkNumericObject &source,
+                                         const PdmConstWorkNumericObject &destination, const PdmNumericVector &values,
+                                         bool interpolate, bool extrapolate, bool *filledNa)
+{
+    CALL_STACK_SCOPE("PdmxuCurveOperations::resampleNumericData");
+    ResampleDepths::Pair depths;
+    curveOpsFillDepths(source, destination, &depths);
+    return curveOpsResampleNumeric(dataManager, depths, values, interpolate, extrapolate, filledNa);
+}
+
+PdmSharedTextData resampleTextData(PdmDataManager *dataManager, const PdmConstWorkNumericObject &source,
+                                   const PdmConstWorkNumericObject &destination, const PdmVector<QString> &values,
+                                   bool nearest, bool extrapolate)
+{
+    CALL_STACK_SCOPE("PdmxuCurveOperations::resampleTextData");
+    ResampleDepths::Pair depths;
+    curveOpsFillDepths(source, destination, &depths);
+    return curveOpsResampleText(dataManager, depths, values, nearest, extrapolate);
 }
 
 bool copyCurveToGroup(PdmDataManager *dataManager, const PdmSharedCurve &source,
@@ -740,17 +849,41 @@ bool copyCurveToGroup(PdmDataManager *dataManager, const PdmSharedCurve &source,
     return true;
 }
 
+ResampleDepths::ResampleDepths() = default;
+
+ResampleDepths::~ResampleDepths() = default;
+
+const ResampleDepths::Pair *ResampleDepths::between(const PdmSharedCurve &source, const PdmSharedCurveGroup &destination)
+{
+    CALL_STACK_SCOPE("PdmxuCurveOperations::ResampleDepths::between");
+    const PdmSharedCurveGroup group = source ? source->group() : PdmSharedCurveGroup();
+    const PdmSharedIndex from = group ? group->index() : PdmSharedIndex();
+    const PdmSharedIndex to = destination ? destination->index() : PdmSharedIndex();
+    for (const Entry &entry : m_entries) {
+        if (entry.from == from && entry.to == to)
+            return entry.prepared ? &entry.pair : nullptr;
+    }
+    Entry entry{from, to, false, Pair()};
+    entry.prepared = curveOpsResampleViews(pdmCast<PdmNumericIndex>(from), pdmCast<PdmNumericIndex>(to),
+                                           &entry.pair.fromView, &entry.pair.toView);
+    if (entry.prepared)
+        curveOpsFillDepths(*entry.pair.fromView, *entry.pair.toView, &entry.pair);
+    m_entries.push_back(entry);
+    return m_entries.back().prepared ? &m_entries.back().pair : nullptr;
+}
+
 bool copyCurveResampled(PdmDataManager *dataManager, const PdmSharedCurve &source,
                         const PdmSharedCurveGroup &destination, const QString &name, int operation, bool move,
-                        PdmuUndoCommand *parent)
+                        PdmuUndoCommand *parent, ResampleDepths *depths)
 {
     CALL_STACK_SCOPE("PdmxuCurveOperations::copyCurveResampled");
     if (!curveOpsArgumentsUsable(dataManager, source, destination, name, parent))
         return false;
-    PdmSharedWorkIndex from;
-    PdmSharedWorkIndex to;
-    if (!curveOpsResampleViews(source, destination, &from, &to))
+    ResampleDepths own;
+    const ResampleDepths::Pair *pair = (depths ? depths : &own)->between(source, destination);
+    if (!pair || !source->loadData())
         return false;
+    const PdmSharedWorkIndex &from = pair->fromView;
     const bool interpolate = !isLithologyCodeCurve(source);
     const bool extrapolate = operation == 14;
     const bool emptySource = from->numValues() == 0;
@@ -763,7 +896,7 @@ bool copyCurveResampled(PdmDataManager *dataManager, const PdmSharedCurve &sourc
         const PdmSharedNumericCurve curve = dataManager->createShared(new PdmNumericCurve(name));
         bool filled = false;
         curve->setData(PdmNumericDataHandle(
-            resampleNumericData(dataManager, *from, *to, *values, interpolate, extrapolate, &filled)));
+            curveOpsResampleNumeric(dataManager, *pair, *values, interpolate, extrapolate, &filled)));
         curve->loadData();
         copyNumericCurveProperties(numeric, curve);
         // Positions filled with the NA of a source without one are NA, not data.
@@ -775,7 +908,8 @@ bool copyCurveResampled(PdmDataManager *dataManager, const PdmSharedCurve &sourc
         if (!values)
             return false;
         const PdmSharedTextCurve curve = dataManager->createShared(new PdmTextCurve(name));
-        curve->setData(PdmTextDataHandle(resampleTextData(dataManager, *from, *to, *values, interpolate, extrapolate)));
+        curve->setData(
+            PdmTextDataHandle(curveOpsResampleText(dataManager, *pair, *values, interpolate, extrapolate)));
         curve->loadData();
         copyTextCurveProperties(text, curve);
         copy = curve;
@@ -789,8 +923,8 @@ bool copyCurveResampled(PdmDataManager *dataManager, const PdmSharedCurve &sourc
             if (!values)
                 return false;
             bool filled = false;
-            curve->setData(d, PdmNumericDataHandle(resampleNumericData(dataManager, *from, *to, *values, interpolate,
-                                                                       extrapolate, &filled)));
+            curve->setData(d, PdmNumericDataHandle(curveOpsResampleNumeric(dataManager, *pair, *values, interpolate,
+                                                                           extrapolate, &filled)));
             copyDimensionProperties(d, multiple, curve);
             if ((filled || emptySource) && !curve->hasNa(d))
                 curve->setNaValue(d, true, na);

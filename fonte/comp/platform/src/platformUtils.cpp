@@ -85,10 +85,22 @@ QString joinNumbers(const QList<int> &list, QChar separator)
 
 namespace {
 // The interface's decimal separator when it is one character other than the point, else 0.
+// Asked of the locale again only when the default locale is another one than at the last ask:
+// the system locale answers decimalPoint() through a query of its own each time, and a table
+// shows thousands of numbers a second.
 QChar platformShownSeparator()
 {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.at(0) != QLatin1Char('.') ? point.at(0) : QChar();
+    thread_local QLocale asked = QLocale::c();
+    thread_local QChar separator;
+    thread_local bool known = false;
+    const QLocale now;
+    if (!known || now != asked) {
+        const QString point = now.decimalPoint();
+        separator = point.size() == 1 && point.at(0) != QLatin1Char('.') ? point.at(0) : QChar();
+        asked = now;
+        known = true;
+    }
+    return separator;
 }
 } // namespace
 

@@ -80,38 +80,45 @@ function bmIsKinetic(m)
     return getmetatable(m) == Kinetic
 end
 
--- Rational approximation of the temperature integral for a linear heating rate (T in K).
-local function temperatureIntegral(T, A, E)
-    local x = E / (bmGasConstant * T)
-    local p = x * x + 2.334733 * x + 0.250621
-    local q = x * x + 3.330657 * x + 1.681534
-    return T * A * (1 - p / q) * math.exp(-x)
-end
+local exp = math.exp
 
 -- Converted fraction at the end of one step from T1 to T2 (degC) over dt (Myr); deltaI holds the
--- accumulated integrals of the reactions and is updated in place.
+-- accumulated integrals of the reactions and is updated in place. It runs for every layer,
+-- reaction and time step of a model: the constants are read once a call and the temperature
+-- integral (a rational approximation for a linear heating rate, T in K) is written out in the
+-- loop, not called twice a reaction.
 function Kinetic:convertedFraction(T1, T2, dt, deltaI)
     if not (type(dt) == "number" and dt > 0) then
         error(tr("Passo de tempo inválido (%1 Myr) no modelo de cinéticas %2"):num(dt, nil, nil, "g"):str(
             tostring(self.name)), 0)
     end
+    local R = bmGasConstant
     local K1 = T1 + bmKelvinOffset
     local K2 = T2 + bmKelvinOffset
     local seconds = dt * bmSecondsPerMyr
     local constant = equal(K1, K2)
     local H = (K2 - K1) / seconds
+    local RK1, RK2 = R * K1, R * K2
     local F = 0
-    for i, r in ipairs(self.wAE) do
+    local wAE = self.wAE
+    -- As ipairs walks it: up to the first missing entry.
+    local i, r = 1, wAE[1]
+    while r ~= nil do
         local f, A, E = r[1], r[2], r[3] * 1000
         local dI
         if constant then
-            dI = A * math.exp(-E / (bmGasConstant * K1)) * seconds
+            dI = A * exp(-E / RK1) * seconds
         else
-            dI = (temperatureIntegral(K2, A, E) - temperatureIntegral(K1, A, E)) / H
+            local x2 = E / RK2
+            local x1 = E / RK1
+            dI = (K2 * A * (1 - (x2 * x2 + 2.334733 * x2 + 0.250621) / (x2 * x2 + 3.330657 * x2 + 1.681534)) * exp(-x2)
+                - K1 * A * (1 - (x1 * x1 + 2.334733 * x1 + 0.250621) / (x1 * x1 + 3.330657 * x1 + 1.681534)) * exp(-x1)) / H
         end
         local acc = (deltaI[i] or 0) + dI
         deltaI[i] = acc
-        F = F + f * (1 - math.exp(-acc))
+        F = F + f * (1 - exp(-acc))
+        i = i + 1
+        r = wAE[i]
     end
     return F
 end
