@@ -34,10 +34,19 @@
 
 #include <cstdio>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <ctime>
 #include <memory>
 
 namespace {
+
+// Minor page faults of the process so far.
+long benchImportFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 double benchImportCpu()
 {
@@ -105,11 +114,15 @@ int main(int argc, char **argv)
     const uint64_t written = benchDlisWrittenDigest(rows, benchDlisChannels);
     bool same = true;
     double floor = 0;
+    // BENCH_DLIS_NO_TRIM=1: freed memory stays with the process, as in the application, which
+    // never trims it between imports.
+    const bool trim = qEnvironmentVariableIntValue("BENCH_DLIS_NO_TRIM") == 0;
     for (int run = 0; run < 3; ++run) {
         {
             // The floor before each run, so that the two alternate.
             std::vector<DlisSamples> floorOut;
-            malloc_trim(0);
+            if (trim)
+                malloc_trim(0);
             const double f0 = benchImportCpu();
             const double values = benchDlisFloor(path, rows, benchDlisChannels, &floorOut);
             // The run's own floor, measured just before its import on the same share of the machine.
@@ -125,7 +138,8 @@ int main(int argc, char **argv)
             return 1;
         const PdmSharedProject project = dm->createShared(new PdmProject());
         PdmuUndoManager *undo = PdmuUndoManager::instance();
-        malloc_trim(0);
+        if (trim)
+            malloc_trim(0);
         const long startKb = benchStatusKb("VmRSS:");
         benchResetPeak();
 
@@ -138,9 +152,11 @@ int main(int argc, char **argv)
         file.readStructure(true, true, dm->semanticManager());
         file.loadAllAttributes();
         const double t3 = benchImportCpu();
+        const long faults = benchImportFaults();
         DlisImportRunner runner(dm.get(), project, nullptr);
         PdmuUndoCommand *macro = runner.run({&file}, ImportOptions());
         const double t4 = benchImportCpu();
+        const long finishFaults = benchImportFaults() - faults;
         if (!macro || runner.problemCount() != 0)
             return 1;
         undo->pushCommand(macro);
@@ -161,11 +177,11 @@ int main(int argc, char **argv)
 
         const double total = t4 - t0;
         std::printf("  run %d: list wells %.0f ms, decode %.0f ms, structure + attributes %.0f ms, finish "
-                    "(frame read + curves) %.0f ms; end to end %.2f s = %.0f MB/s (target 100 MB/s); floor "
+                    "(frame read + curves) %.0f ms, %ld minor page faults; end to end %.2f s = %.0f MB/s (target 100 MB/s); floor "
                     "%.0f ms, ratio %.2f (%.2f without the well list, a pass of its own over the file that the wizard "
                     "shows first); undo %.0f ms, redo %.0f ms; peak above start %.0f MB = %.2fx the "
                     "frame's doubles\n",
-                    run + 1, (t1 - t0) * 1e3, (t2 - t1) * 1e3, (t3 - t2) * 1e3, (t4 - t3) * 1e3, total,
+                    run + 1, (t1 - t0) * 1e3, (t2 - t1) * 1e3, (t3 - t2) * 1e3, (t4 - t3) * 1e3, finishFaults, total,
                     mb / total, floor * 1e3, total / floor, (t4 - t1) / floor, (u1 - u0) * 1e3, (u2 - u1) * 1e3,
                     double(peakKb - startKb) / 1024 * 1.048576, double(peakKb - startKb) / 1024 * 1.048576 / decodedMb);
         undo->clear();

@@ -3,7 +3,8 @@
 // - a DLIS file of about 130 MB with large frames: the well list, the open (structure pass) and
 //   the load of every channel, timed apart, best of five rounds taken in turn with a plain loop
 //   that reads the same file and byte-swaps the same values into arrays of the same size (processor
-//   and wall time); peak memory against the decoded arrays; then the file without ELEMENT-LIMIT;
+//   and wall time); peak memory against the decoded arrays; then the file without ELEMENT-LIMIT,
+//   and the file with one SLONG channel among the FSINGLs, three rounds in turn with its floor;
 // - about 1.8 million tiny frames: time per frame of the passes (no floor, no ratio);
 // - a LIS file of a few thousand rows: scan and load (no floor, no ratio).
 // The files go into a private temporary folder that is deleted at the end.
@@ -218,6 +219,36 @@ int main(int argc, char **argv)
     std::printf("  list + open + load: %.3f ms; with ELEMENT-LIMIT %.3f ms; ratio %.2f\n", nTotal * 1e3,
                 total * 1e3, total > 0 ? nTotal / total : 0.0);
     std::remove(large.c_str());
+
+    // One SLONG channel among the FSINGLs, as real files have: the floor and the library in turn.
+    {
+        const int slong = 5;
+        benchDlisWriteLarge(large, rows, benchDlisChannels, false, slong);
+        double slongFloor = 1e9;
+        bool slongSame = true;
+        BenchDlisTimes best;
+        for (int round = 0; round < 3; ++round) {
+            std::vector<DlisSamples> floorOut;
+            const double f0 = benchDlisNow();
+            const double got = benchDlisFloor(large, rows, benchDlisChannels, &floorOut, slong);
+            slongFloor = std::min(slongFloor, benchDlisNow() - f0);
+            slongSame = slongSame && got == double(rows) * (benchDlisChannels + 1) &&
+                        benchDlisDigest(floorOut, rows) == written;
+            floorOut = {};
+            BenchDlisTimes r = benchDlisPasses(large, false);
+            slongSame = slongSame && r.rows == rows && r.digest == written;
+            if (round == 0 || r.total() < best.total())
+                best = r;
+        }
+        std::printf("DLIS large frames, channel C%d an SLONG: samples of the library and the floor against the values "
+                    "written: %s\n",
+                    slong, slongSame ? "equal" : "DIFFER");
+        std::printf("  list wells %.3f ms, open %.3f ms, load %.3f ms\n", best.list * 1e3, best.open * 1e3,
+                    best.load * 1e3);
+        benchDlisLine("  list + open + load", best.total(), slongFloor);
+        same = same && slongSame;
+        std::remove(large.c_str());
+    }
 
     // Tiny frames: DEPT and GR, both FSINGL.
     std::string tiny = dir + "/tiny.dlis";

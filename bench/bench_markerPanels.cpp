@@ -33,6 +33,7 @@
 #include <QUndoCommand>
 
 #include <cmath>
+#include <utility>
 #include <cstdio>
 #include <vector>
 
@@ -251,12 +252,45 @@ int main(int argc, char **argv)
     timer.restart();
     layerTree->setCurrentIndex(found.value(0));
     benchPanelReport("another layer selected (table follows)", timer.nsecsElapsed());
-    timer.restart();
-    layerPanel->createAutoMarkersClicked();
-    benchPanelReport("automatic top and base markers made", timer.nsecsElapsed());
-    timer.restart();
-    benchPanelStack()->undo();
-    benchPanelReport("  and undone", timer.nsecsElapsed());
+    // The automatic markers and their undo, best of five rounds in turn (one slow round of a loaded
+    // machine is no measure of the interaction); each round's markers, their depths in every well
+    // and the state after the undo compared with the first round's.
+    const auto autoMarkers = [&] {
+        const PdmSharedLayer layer = layerPanel->currentObject().dynamicCast<PdmLayer>();
+        QStringList names;
+        std::vector<double> all;
+        for (const PdmSharedMarker &m : {p.layers()->topMarker(layer->key()), p.layers()->bottomMarker(layer->key())}) {
+            names << (m ? m->name() : QStringLiteral("-"));
+            for (const PdmSharedWell &well : std::as_const(wellList)) {
+                double depth = 0.0;
+                all.push_back(m && m->depth(well, &depth, metres, PdmDepthVisualizationMode(4)) ? depth : std::nan(""));
+            }
+        }
+        return std::make_pair(names.join(QLatin1Char('|')) + QStringLiteral(" of %1").arg(p.markers->keys().size()), all);
+    };
+    const auto none = autoMarkers();
+    qint64 made = -1, undone = -1;
+    std::pair<QString, std::vector<double>> first;
+    for (int round = 0; round < 5; ++round) {
+        timer.restart();
+        layerPanel->createAutoMarkersClicked();
+        const qint64 m = timer.nsecsElapsed();
+        const auto got = autoMarkers();
+        if (round == 0)
+            first = got;
+        check.expectEqual(got.first, first.first, "the automatic markers against the first round's");
+        check.expectSame(got.second, first.second, "the automatic markers' depths against the first round's");
+        timer.restart();
+        benchPanelStack()->undo();
+        const qint64 u = timer.nsecsElapsed();
+        const auto back = autoMarkers();
+        check.expectEqual(back.first, none.first, "the layer's markers after the undo");
+        made = made < 0 ? m : qMin(made, m);
+        undone = undone < 0 ? u : qMin(undone, u);
+    }
+    check.expect(first.first != none.first, "the automatic markers made nothing");
+    benchPanelReport("automatic top and base markers made (best of 5)", made);
+    benchPanelReport("  and undone", undone);
     delete layerPanel;
     delete layerTable;
     PdmStyleTextEvaluator::install(nullptr);

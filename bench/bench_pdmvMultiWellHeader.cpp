@@ -4,7 +4,9 @@
 // timed with the full repaint that follows it, beside the panel's own full repaint (refresh and
 // paint; no ratio: the repaint is a part of the same path, not the same work done plainly).
 // Target: fixing and unfixing each < 200 ms; the picture of a fixed header differs from the
-// unfixed one's, and the unfixed one is the picture before fixing.
+// unfixed one's, and the unfixed one is the picture before fixing. Then a scroll of 60 px down and
+// back, each with its render, with the header unfixed and fixed: the picture after the scroll
+// differs, the picture back is the picture before the scroll.
 #include "benchOutputC.h"
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
@@ -17,9 +19,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -56,6 +61,10 @@ int main(int argc, char **argv)
     scroll.setVirtualHeight(6000);
     scroll.verticalScrollBar()->setValue(1500);
     scroll.render(&image);
+    // The first layout keeps the bar's fraction on the range it computes, so the bar moves: a
+    // probe that goes back to the value it set before this compares another position.
+    std::printf("bar set to 1500 before the first layout, at %d of 0..%d after it\n", scroll.verticalScrollBar()->value(),
+                scroll.verticalScrollBar()->maximum());
     const qint64 repaint = benchBestOf(benchMwhRounds, [&]() {
         host.refresh(true);
         scroll.render(&image);
@@ -83,6 +92,84 @@ int main(int argc, char **argv)
         unfix = unfix < 0 ? u : qMin(unfix, u);
     }
     BenchOutputCheck check;
+    // The scroll and back, timed each with its render (best of the rounds), unfixed then fixed.
+    const int scrolled = scroll.verticalScrollBar()->value();
+    for (const bool fixedHeader : {false, true}) {
+        display->setFixedHeader(fixedHeader);
+        scroll.render(&image);
+        const QImage still = image.copy();
+        QImage moved, back;
+        qint64 down = -1, up = -1;
+        for (int round = 0; round < benchMwhRounds; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            scroll.verticalScrollBar()->setValue(scrolled + 60);
+            scroll.render(&image);
+            const qint64 d = timer.nsecsElapsed();
+            moved = image.copy();
+            timer.restart();
+            scroll.verticalScrollBar()->setValue(scrolled);
+            scroll.render(&image);
+            const qint64 u = timer.nsecsElapsed();
+            back = image.copy();
+            down = down < 0 ? d : qMin(down, d);
+            up = up < 0 ? u : qMin(up, u);
+        }
+        const char *header = fixedHeader ? "fixed" : "unfixed";
+        std::printf("scroll of 60 px with the header %s and repainted: %.1f ms, and back %.1f ms\n", header,
+                    double(down) / 1e6, double(up) / 1e6);
+        benchSpoil(&back);
+        const qint64 differing = benchImageDifference(back, still);
+        check.expect(differing == 0, "header %s: %lld pixels differ after a scroll of 60 px and back", header,
+                     static_cast<long long>(differing));
+        check.expect(benchImageDifference(moved, still) > 0, "header %s: the scroll of 60 px changed nothing", header);
+    }
+    // The same on the screen, as a user (or an outside probe) sees it: the window shown, the bar
+    // moved and the events processed, the window's pixels taken from the screen; by the bar and by
+    // the wheel (two notches of 30 px each way).
+    display->setFixedHeader(false);
+    scroll.show();
+    const auto onScreen = [&] {
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
+        return scroll.screen()->grabWindow(scroll.winId()).toImage();
+    };
+    const auto wheel = [&](int notches) {
+        for (int k = 0; k < std::abs(notches); ++k) {
+            const QPoint at(scroll.viewport()->width() / 2, scroll.viewport()->height() / 2);
+            QWheelEvent event(at, scroll.viewport()->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? -120 : 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(scroll.viewport(), &event);
+        }
+    };
+    scroll.verticalScrollBar()->setSingleStep(10);
+    for (const bool byWheel : {false, true}) {
+        const QImage still = onScreen();
+        const int at = scroll.verticalScrollBar()->value();
+        if (byWheel)
+            wheel(2);
+        else
+            scroll.verticalScrollBar()->setValue(at + 60);
+        const QImage moved = onScreen();
+        const int movedBy = scroll.verticalScrollBar()->value() - at;
+        if (byWheel)
+            wheel(-2);
+        else
+            scroll.verticalScrollBar()->setValue(at);
+        QImage back = onScreen();
+        const char *how = byWheel ? "by the wheel" : "by the bar";
+        benchSpoil(&back);
+        const qint64 differing = benchImageDifference(back, still);
+        std::printf("on the screen, scrolled %s %d px and back: %lld pixels differ from the picture before\n", how,
+                    movedBy, static_cast<long long>(differing));
+        check.expect(movedBy == 60 && scroll.verticalScrollBar()->value() == at, "%s: scrolled %d px, back at %d of %d",
+                     how, movedBy, scroll.verticalScrollBar()->value(), at);
+        check.expect(differing == 0, "on the screen, %s: %lld pixels differ after a scroll of 60 px and back", how,
+                     static_cast<long long>(differing));
+        check.expect(benchImageDifference(moved, still) > 0, "on the screen, %s: the scroll changed nothing", how);
+    }
+    scroll.hide();
+    scroll.render(&image);
     check.expect(ok, "the header did not fix and unfix");
     benchSpoil(&unfixedPicture);
     const qint64 back = benchImageDifference(unfixedPicture, before);

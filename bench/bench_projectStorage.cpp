@@ -1,7 +1,8 @@
 // Open and save as of a large project through the project manager, and the whole model
 // update chain (1.00 to the current model) on a mid-size project. The save as is set against a copy
 // of the database file (the same database written elsewhere), and the database it writes is
-// compared with the original table by table, row by row.
+// compared with the original table by table, row by row. Each line is flushed as it is made, so
+// that a run stopped on a loaded machine shows how far it went.
 //   bench_projectStorage [wells=200] [curves=20] [samples=10000] [chainWells=50]
 #include "benchOutputC.h"
 #include "pdmAttribute.h"
@@ -107,19 +108,32 @@ QMap<QString, QByteArray> benchProjectStorageTables(const QString &file)
             while (names.next())
                 list << names.value(0).toString();
             for (const QString &table : list) {
+                // Forward only: the rows are not cached, and the columns are read once per table
+                // (a record per value made the comparison most of the benchmark's time).
                 QSqlQuery rows(db);
+                rows.setForwardOnly(true);
                 rows.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
                 QCryptographicHash hash(QCryptographicHash::Sha1);
                 qint64 count = 0;
-                const int nameColumn = rows.record().indexOf(QStringLiteral("name"));
+                const QSqlRecord columns = rows.record();
+                const int nameColumn = columns.indexOf(QStringLiteral("name"));
+                const int columnCount = columns.count();
                 while (rows.next()) {
                     const QString name = nameColumn >= 0 ? rows.value(nameColumn).toString() : QString();
                     if (name == QLatin1String("ChangeDate") || name.endsWith(QLatin1String("_DATE")))
                         continue;
                     ++count;
-                    for (int c = 0; c < rows.record().count(); ++c) {
+                    for (int c = 0; c < columnCount; ++c) {
                         const QVariant v = rows.value(c);
-                        hash.addData(v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8());
+                        if (v.typeId() == QMetaType::QByteArray) {
+                            hash.addData(v.toByteArray());
+                        } else if (v.typeId() == QMetaType::Double) {
+                            // The value's bits, without a text made of it.
+                            const double d = v.toDouble();
+                            hash.addData(QByteArrayView(reinterpret_cast<const char *>(&d), sizeof d));
+                        } else {
+                            hash.addData(v.toString().toUtf8());
+                        }
                         hash.addData(QByteArrayView("\x1f"));
                     }
                 }
@@ -145,17 +159,17 @@ bool benchProjectStorageMake(ProjectManager &manager, const QString &file, int w
     QString message;
     QElapsedTimer timer;
     if (!manager.newProject(file, benchProjectStorageParameters(QFileInfo(file).completeBaseName()), message)) {
-        out << message << "\n";
+        out << message << Qt::endl;
         return false;
     }
     benchProjectStorageFill(manager.project(), wells, curves, samples);
     timer.start();
     if (!manager.saveProject(message)) {
-        out << message << "\n";
+        out << message << Qt::endl;
         return false;
     }
     out << "first save of " << wells << " wells x " << curves << " curves x " << samples << ": "
-        << timer.elapsed() << " ms\n";
+        << timer.elapsed() << " ms" << Qt::endl;
     manager.closeProject(true);
     return true;
 }
@@ -174,7 +188,7 @@ int main(int argc, char **argv)
     QString error;
     if (!UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
                                       QStringLiteral("pdmUnits.lua"), false, &error)) {
-        out << error << "\n";
+        out << error << Qt::endl;
         return 1;
     }
     // Every question is answered Yes, every notice closed.
@@ -194,7 +208,7 @@ int main(int argc, char **argv)
     const QString file = dir.filePath(QStringLiteral("Grande.zrn"));
     if (!benchProjectStorageMake(manager, file, wells, curves, samples, out))
         return 1;
-    out << "file " << QFileInfo(dir.filePath(QStringLiteral("Grande/Grande.zdb"))).size() / (1024 * 1024) << " MB\n";
+    out << "file " << QFileInfo(dir.filePath(QStringLiteral("Grande/Grande.zdb"))).size() / (1024 * 1024) << " MB" << Qt::endl;
 
     // The floor of a save as: copying the database file. Floor and save as alternate, best of
     // three each: on a shared machine the disk's speed changes from one minute to the next.
@@ -207,7 +221,7 @@ int main(int argc, char **argv)
         timer.start();
         const QString copied = dir.filePath(QStringLiteral("copied.zdb"));
         if (!QFile::copy(dir.filePath(QStringLiteral("Grande/Grande.zdb")), copied)) {
-            out << "file copy failed\n";
+            out << "file copy failed" << Qt::endl;
             return 1;
         }
         const qint64 copyRound = timer.elapsed();
@@ -216,16 +230,16 @@ int main(int argc, char **argv)
 
         timer.start();
         if (!manager.openProject(file, message)) {
-            out << message << "\n";
+            out << message << Qt::endl;
             return 1;
         }
         if (round == 0)
-            out << "open (lazy): " << timer.elapsed() << " ms\n";
+            out << "open (lazy): " << timer.elapsed() << " ms" << Qt::endl;
         const QString name = QStringLiteral("Copia%1").arg(round);
         timer.start();
         if (!manager.saveProjectAs(dir.filePath(name + QStringLiteral(".zrn")), benchProjectStorageParameters(name),
                                    message)) {
-            out << message << "\n";
+            out << message << Qt::endl;
             return 1;
         }
         const qint64 saveAsRound = timer.elapsed();
@@ -250,7 +264,7 @@ int main(int argc, char **argv)
     }
     out << "save as of the lazily opened project: " << saveAsMs << " ms; floor (copy of the database file) " << copyMs
         << " ms; ratio " << QString::number(double(saveAsMs) / double(qMax<qint64>(copyMs, 1)), 'f', 2)
-        << " (best of three each, alternating); peak RSS " << benchProjectStoragePeakRssMb() << " MB\n";
+        << " (best of three each, alternating); peak RSS " << benchProjectStoragePeakRssMb() << " MB" << Qt::endl;
 
     // The checks a damaged file meets at open, on the large file: the one the open makes (the
     // header's page count against the file's size, after a first read of the schema) and SQLite's
@@ -266,7 +280,7 @@ int main(int argc, char **argv)
             QElapsedTimer check;
             check.start();
             if (!checked.checkStoredFile(connection, message)) {
-                out << message << "\n";
+                out << message << Qt::endl;
                 return 1;
             }
             const qint64 us = check.nsecsElapsed() / 1000;
@@ -274,7 +288,7 @@ int main(int argc, char **argv)
             check.start();
             QSqlQuery quick(connection);
             if (!quick.exec(QStringLiteral("PRAGMA quick_check")) || !quick.next()) {
-                out << "quick_check failed\n";
+                out << "quick_check failed" << Qt::endl;
                 return 1;
             }
             quickResult = quick.value(0).toString();
@@ -282,7 +296,7 @@ int main(int argc, char **argv)
             quickMs = round == 0 ? ms : qMin(quickMs, ms);
         }
         out << "open-time check of the large file (page count against size): " << headerUs
-            << " us; PRAGMA quick_check: " << quickMs << " ms (" << quickResult << ")\n";
+            << " us; PRAGMA quick_check: " << quickMs << " ms (" << quickResult << ")" << Qt::endl;
     }
 
     // The read alone: the same file opened whole.
@@ -293,10 +307,10 @@ int main(int argc, char **argv)
         return 1;
     timer.start();
     if (!manager.openProject(eagerFile, message)) {
-        out << message << "\n";
+        out << message << Qt::endl;
         return 1;
     }
-    out << "open reading the whole model: " << timer.elapsed() << " ms\n";
+    out << "open reading the whole model: " << timer.elapsed() << " ms" << Qt::endl;
     manager.closeProject(true);
 
     // The model update chain: a mid-size project taken back to model 1.00.
@@ -314,27 +328,27 @@ int main(int argc, char **argv)
     QSqlDatabase::removeDatabase(QStringLiteral("benchVersions"));
     timer.start();
     if (!manager.openProject(chainFile, message)) {
-        out << message << "\n";
+        out << message << Qt::endl;
         return 1;
     }
     const qint64 withChain = timer.elapsed();
     timer.start();
     if (!manager.saveProject(message)) {
-        out << message << "\n";
+        out << message << Qt::endl;
         return 1;
     }
     const qint64 saveAfter = timer.elapsed();
     manager.closeProject(true);
     timer.start();
     if (!manager.openProject(chainFile, message)) {
-        out << message << "\n";
+        out << message << Qt::endl;
         return 1;
     }
     const qint64 plain = timer.elapsed();
     manager.closeProject(true);
     out << "open of " << chainWells << " wells (5 zones each) at model 1.00 with the 28 update scripts: " << withChain
         << " ms (the same open at the current model: " << plain << " ms); save of the converted model: " << saveAfter
-        << " ms\n";
+        << " ms" << Qt::endl;
     out.flush();
     check.report();
     return check.exitCode();

@@ -1,6 +1,9 @@
 // A line series of 100,000 samples drawn over a Lua-table source of a template against the same
 // series over a C++ vector source, in the same run (target: under 200 ms per draw); the two
-// pictures are compared pixel for pixel.
+// pictures are compared pixel for pixel. The source hands its samples over in blocks (one call
+// into the environment per block); its "values" still runs once per sample, inside Lua: the
+// second ratio is to the C++ draw plus the same calls of "values" made by a plain Lua loop (the
+// script's own work), its sum compared with the source's values read in blocks.
 #include "benchOutputC.h"
 #include "benchTiming.h"
 
@@ -26,6 +29,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,12 +47,22 @@ const char benchLuaSourceTemplate[] =
     "  ys[i] = math.exp(-x / 6) * math.sin(20 * x)\n"
     "end\n"
     "calls = 0\n"
-    "source = SgLuaDataSrc.new{name = 'damped', unitx = 's', unity = 'm',\n"
+    "tbl = {name = 'damped', unitx = 's', unity = 'm',\n"
     "  domain = function(self) return 0, 10 end,\n"
     "  range = function(self) return -1, 1 end,\n"
     "  setCurrentDomain = function(self, min, max) end,\n"
     "  currentDomainLimits = function(self) return true, 0, count - 1 end,\n"
-    "  values = function(self, i) calls = calls + 1 return true, xs[i], ys[i] end}\n";
+    "  values = function(self, i) calls = calls + 1 return true, xs[i], ys[i] end}\n"
+    "source = SgLuaDataSrc.new(tbl)\n"
+    "-- The script's own work of a draw: its values asked for each sample by a plain Lua loop.\n"
+    "function plainValues(first, last)\n"
+    "  local t, sum = tbl, 0\n"
+    "  for i = first, last do\n"
+    "    local ok, x, y = t.values(t, i)\n"
+    "    if ok then sum = sum + x + y end\n"
+    "  end\n"
+    "  return sum\n"
+    "end\n";
 
 void benchLuaSourceSetup(SgLuaEnv *env, void *)
 {
@@ -114,13 +128,26 @@ int main(int argc, char **argv)
     benchLuaSourcePlot(&cppGraphic, new SgVectorDataSrc("damped", benchLuaSourceSamples, xs.data(), "s", ys.data(),
                                                         "m", false, 0, true));
 
-    // Rounds alternate between the two, so that both see the same machine.
-    qint64 lua = -1, cpp = -1;
+    // The plain Lua loop over every sample, called from here as the draw calls into Lua.
+    double plainSum = 0;
+    bool plainOk = true;
+    const auto plainLoop = [&] {
+        lua_getglobal(L, "plainValues");
+        lua_pushinteger(L, 0);
+        lua_pushinteger(L, benchLuaSourceSamples - 1);
+        plainOk = plainOk && lua_pcall(L, 2, 1, 0) == 0;
+        plainSum = lua_tonumber(L, -1);
+        lua_pop(L, 1);
+    };
+    // Rounds alternate between the three, so that all see the same machine.
+    qint64 lua = -1, cpp = -1, plain = -1;
     for (int round = 0; round < benchLuaSourceRounds; ++round) {
         const qint64 c = benchBestOf(1, [&] { cppGraphic.redraw(); });
         const qint64 l = benchBestOf(1, [&] { luaGraphic.redraw(); });
+        const qint64 p = benchBestOf(1, plainLoop);
         cpp = cpp < 0 ? c : qMin(cpp, c);
         lua = lua < 0 ? l : qMin(lua, l);
+        plain = plain < 0 ? p : qMin(plain, p);
     }
     // The Lua calls of one draw.
     lua_pushinteger(L, 0);
@@ -129,9 +156,12 @@ int main(int argc, char **argv)
     lua_getglobal(L, "calls");
     const double calls = lua_tonumber(L, -1);
     lua_pop(L, 1);
-    std::printf("line series of %d samples, 1280 x 800: Lua-table source %.2f ms per draw (%.0f Lua calls of "
-                "\"values\"), C++ vector source floor %.2f ms, ratio %.1f\n",
+    std::printf("line series of %d samples, 1280 x 800: Lua-table source %.2f ms per draw (%.0f runs of "
+                "\"values\" inside Lua), C++ vector source floor %.2f ms, ratio %.1f\n",
                 benchLuaSourceSamples, lua / 1e6, calls, cpp / 1e6, double(lua) / double(cpp));
+    std::printf("  against the C++ draw plus the script's values called by a plain Lua loop over the %d samples "
+                "(%.2f ms + %.2f ms): ratio %.2f\n",
+                benchLuaSourceSamples, cpp / 1e6, plain / 1e6, double(lua) / double(cpp + plain));
     std::printf("target under 200 ms per draw: %s\n", lua < 200000000 ? "holds" : "FAILS");
     cppGraphic.redraw();
     const QImage cppPicture = cppGraphic.painter()->screenImage()->copy();
@@ -139,6 +169,19 @@ int main(int argc, char **argv)
     BenchOutputCheck check;
     benchExpectSamePicture(&check, luaGraphic.painter()->screenImage()->copy(), cppPicture,
                            "the series over the Lua source against the vector source's");
+    // The source's values in blocks, summed as the plain loop sums them.
+    {
+        std::vector<double> bx(benchLuaSourceSamples), by(benchLuaSourceSamples);
+        std::unique_ptr<bool[]> ok(new bool[benchLuaSourceSamples]);
+        const int got = luaSource->blockValues(0, 1, benchLuaSourceSamples, bx.data(), by.data(), ok.get());
+        double sum = 0;
+        for (int i = 0; i < got; ++i)
+            if (ok[size_t(i)])
+                sum = sum + bx[size_t(i)] + by[size_t(i)];
+        sum = benchSpoilt(sum);
+        check.expect(plainOk && got == benchLuaSourceSamples && sum == plainSum,
+                     "the source's %d values sum to %.17g, the plain Lua loop's to %.17g", got, sum, plainSum);
+    }
     check.expect(calls >= benchLuaSourceSamples, "%.0f calls of values for %d samples", calls, benchLuaSourceSamples);
     check.report();
     return check.exitCode();

@@ -19,8 +19,10 @@ namespace {
 const int benchDlisChannels = 38; // FSINGL channels beside the FDOUBL index
 
 // Streams the large-frame file: frame MAIN with DEPT and benchDlisChannels channels; with
-// noElementLimit the channels come without ELEMENT-LIMIT, as many writers give them.
-long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats, bool noElementLimit = false)
+// noElementLimit the channels come without ELEMENT-LIMIT, as many writers give them. Channel
+// slong (none when negative) is an SLONG of the same values (integers all), as real files mix them.
+long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats, bool noElementLimit = false,
+                         int slong = -1)
 {
     using wlfix::operator<<;
     FILE *f = std::fopen(path.c_str(), "wb");
@@ -34,7 +36,7 @@ long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats, boo
         fr.channels = {"DEPT"};
         fr.spacing = true;
         for (int i = 0; i < floats; ++i) {
-            chs.push_back({"C" + std::to_string(i), wlfix::dlis::FSINGL});
+            chs.push_back({"C" + std::to_string(i), i == slong ? wlfix::dlis::SLONG : wlfix::dlis::FSINGL});
             fr.channels.push_back("C" + std::to_string(i));
         }
         for (wlfix::dlis::Channel &c : chs)
@@ -47,7 +49,8 @@ long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats, boo
             body = head;
             body << wlfix::dlis::uvari(r) << wlfix::dlis::fdoubl(1000 + 0.5 * r);
             for (int i = 0; i < floats; ++i)
-                body << wlfix::dlis::fsingl(float(r % 1000) + float(i));
+                body << (i == slong ? wlfix::dlis::uLong(uint32_t(r % 1000) + uint32_t(i))
+                                    : wlfix::dlis::fsingl(float(r % 1000) + float(i)));
             w.record(false, 0, body);
         }
         w.record(false, 127, wlfix::dlis::eod("MAIN"));
@@ -102,8 +105,10 @@ inline uint64_t benchDlisWrittenDigest(uint32_t rows, int floats)
 // that knows the layout would: its padding and trailers cut off, the segments of a record split
 // across visible records joined, and each frame-data record's values (after its frame name and
 // frame number) byte-swapped into per-channel arrays of doubles. The arrays are left in *out, for
-// the caller to compare after the timing; returns the number of values.
-double benchDlisFloor(const std::string &path, uint32_t rows, int floats, std::vector<DlisSamples> *out)
+// the caller to compare after the timing; returns the number of values. Channel slong is read as
+// the SLONG benchDlisWriteLarge wrote there.
+double benchDlisFloor(const std::string &path, uint32_t rows, int floats, std::vector<DlisSamples> *out,
+                      int slong = -1)
 {
     // The same sample arrays as the library, so that the floor pays the same page faults; each
     // made in place, as the library makes its own (no temporary copied into them).
@@ -137,6 +142,10 @@ double benchDlisFloor(const std::string &path, uint32_t rows, int floats, std::v
         p += 8;
         for (int i = 0; i < floats; ++i, p += 4) {
             uint32_t w = benchDlisBe32(p);
+            if (i == slong) {
+                columns[size_t(i) + 1][row] = double(int32_t(w));
+                continue;
+            }
             float x;
             std::memcpy(&x, &w, 4);
             columns[size_t(i) + 1][row] = x;

@@ -826,12 +826,6 @@ It will be imported following the LAS 2.0 standard.
 <context>
     <name>LasGroupData</name>
     <message>
-        <source>%1 linha(s) sem profundidade em %2 não foram importadas.
-</source>
-        <translation>%1 row(s) without a depth in %2 were not imported.
-</translation>
-    </message>
-    <message>
         <source>Os topos desta seção serão importados como marcadores do poço.
 </source>
         <translation>The tops of this section will be imported as markers of the well.
@@ -967,10 +961,6 @@ Not all curves hold the same number of elements.</translation>
 </context>
 <context>
     <name>LisFile</name>
-    <message>
-        <source>%1 linha(s) sem profundidade em %2 não foram importadas.</source>
-        <translation>%1 row(s) without a depth in %2 were not imported.</translation>
-    </message>
     <message>
         <source>O arquivo lógico &quot;%1&quot; aparece mais de uma vez: o seguinte foi importado como &quot;%2&quot;.</source>
         <translation>The logical file &quot;%1&quot; appears more than once: the next one was imported as &quot;%2&quot;.</translation>
@@ -1136,10 +1126,6 @@ Do you really want to finish the import?</translation>
 </context>
 <context>
     <name>DlisImportRunner</name>
-    <message>
-        <source> - %1 linha(s) sem profundidade em %2 não foram importadas.</source>
-        <translation> - %1 row(s) without a depth in %2 were not imported.</translation>
-    </message>
     <message>
         <source>Importação de arquivo DLIS</source>
         <translation>DLIS file import</translation>

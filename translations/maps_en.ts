@@ -271,6 +271,14 @@ The sign of this field gives the hemisphere:
         <translation>Error...</translation>
     </message>
     <message>
+        <source>O dado geográfico &apos;%1&apos; é grande demais: %2 × %3 pixels. O limite é de %4 pixels de lado e %5 pixels no total.</source>
+        <translation>The GIS data &apos;%1&apos; is too large: %2 × %3 pixels. The limit is %4 pixels a side and %5 pixels in all.</translation>
+    </message>
+    <message>
+        <source>%1 (parte real)</source>
+        <translation>%1 (real part)</translation>
+    </message>
+    <message>
         <source>não conhecida</source>
         <translation>unknown</translation>
     </message>

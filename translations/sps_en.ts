@@ -2,14 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
   <context>
+    <name>SpsDepthlessRows</name>
+    <message>
+      <source>%1 linha(s) sem profundidade em %2 não foram importadas.</source>
+      <translation>%1 row(s) without a depth in %2 were not imported.</translation>
+    </message>
+    <message>
+      <source>Nenhuma linha de %1 tem profundidade: as %2 linha(s) foram importadas com um índice sequencial.</source>
+      <translation>No row of %1 has a depth: the %2 row(s) were imported with a sequential index.</translation>
+    </message>
+  </context>
+  <context>
     <name>SpsConvertedContent</name>
     <message>
-        <source>%1 linha(s) sem profundidade em %2 não foram importadas.
-
-</source>
-        <translation>%1 row(s) without a depth in %2 were not imported.
-
-</translation>
+      <source>Topo</source>
+      <translation>Top</translation>
+    </message>
+    <message>
+      <source>Base</source>
+      <translation>Base</translation>
     </message>
     <message>
       <source>Não foi possível unir duas colunas de índices.</source>

@@ -5976,6 +5976,10 @@ Error of the first failure:
         <translation>PDM: invalid depth.</translation>
     </message>
     <message>
+        <source>PDM: a trajetória do poço não alcança esta profundidade vertical.</source>
+        <translation>PDM: the well's trajectory does not reach this vertical depth.</translation>
+    </message>
+    <message>
         <source>PDM: marcador ou poço inexistente.</source>
         <translation>PDM: no such marker or well.</translation>
     </message>

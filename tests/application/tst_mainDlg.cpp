@@ -1,3 +1,4 @@
+#include "programSession.h"
 #include "mainDlg.h"
 #include "saveAsOptionsDlg.h"
 
@@ -197,17 +198,11 @@ private:
 void TestMainDlg::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Xelvo Sistemas"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zorna"));
-    m_folders = new PdmfmAppFolders(QStringLiteral(ZORNA_BIN_DIR));
-    ApplicationBody::registerFileKinds(m_folders);
-    const CommandLineOptions options({QStringLiteral("zorna")});
-    QVERIFY(setupUserConfiguration(m_folders, options));
-    m_projectManager = new ProjectManager(m_folders);
-    setupDatabaseTypes(m_projectManager);
-    QVERIFY(setupLibraries(m_folders, options));
+    ProgramSession session;
+    const bool started = session.start(m_settings.path());
+    m_folders = session.folders;
+    m_projectManager = session.projectManager;
+    QVERIFY(started);
 }
 
 void TestMainDlg::cleanupTestCase()

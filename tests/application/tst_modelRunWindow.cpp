@@ -1,6 +1,7 @@
 // A basin-model run in the main window: undone and redone with the result viewers open (each
 // alone, all, none), the viewers following without drawing over what the undo takes away; and
 // the run's window, whose Stop button ends a run midway through a click, one model or several.
+#include "programSession.h"
 #include "bmRunModelFixture.h"
 #include "modalAnswerer.h"
 #include "pdmuSnapshot.h"
@@ -149,17 +150,11 @@ private:
 void TstModelRunWindow::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Xelvo Sistemas"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zorna"));
-    m_folders = new PdmfmAppFolders(QStringLiteral(ZORNA_BIN_DIR));
-    ApplicationBody::registerFileKinds(m_folders);
-    const CommandLineOptions options({QStringLiteral("zorna")});
-    QVERIFY(setupUserConfiguration(m_folders, options));
-    m_projectManager = new ProjectManager(m_folders);
-    setupDatabaseTypes(m_projectManager);
-    QVERIFY(setupLibraries(m_folders, options));
+    ProgramSession session;
+    const bool started = session.start(m_settings.path());
+    m_folders = session.folders;
+    m_projectManager = session.projectManager;
+    QVERIFY(started);
     pdmLuaSetWarningSink([](const QString &title, const QString &text, const QString &) {
         runWarnings() << title + QLatin1Char('|') + text;
     });

@@ -6,6 +6,7 @@
 #include "dialogScript.h"
 #include "modalAnswerer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -41,6 +42,9 @@ private slots:
     void protectionCancelledClearsPassword();
     void readers();
     void enterInSearchSearches();
+    void typedProjectFile_data();
+    void typedProjectFile();
+    void dataFolderTakesNoKeysOfOthers();
 };
 
 void TestNewProjectDlg::initTestCase()
@@ -166,9 +170,6 @@ void TestNewProjectDlg::fileDialogAddsSuffix()
 void TestNewProjectDlg::dataFolderFollowsFile()
 {
     NewProjectDlg dialog(nullptr, QStringLiteral("/dados"), QStringLiteral("Projeto1.zrn"));
-    // The user cannot type either path.
-    QVERIFY(!dialog.projectFileLed->isEnabled());
-    QVERIFY(!dialog.projectDirLed->isEnabled());
     dialog.projectFileChosen(QStringLiteral("/dados/campo.norte.zrn"));
     QCOMPARE(dialog.dataDir(), QStringLiteral("/dados/campo"));
     QCOMPARE(dialog.projectFile(), QStringLiteral("/dados/campo.norte.zrn"));
@@ -287,6 +288,60 @@ void TestNewProjectDlg::enterInSearchSearches()
     search->clear();
     QTest::keyClick(search, Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(answerer.titles, QStringList{QStringLiteral("Erro validando dados.")}, 60000);
+}
+
+void TestNewProjectDlg::typedProjectFile_data()
+{
+    QTest::addColumn<QString>("typed"); // under the default folder when relative
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("without the suffix") << "campo" << "campo.zrn" << "campo";
+    QTest::newRow("with it") << "campo.zrn" << "campo.zrn" << "campo";
+    QTest::newRow("another suffix stays") << "campo.norte" << "campo.norte" << "campo";
+    QTest::newRow("in a sub-folder") << "bacia/campo" << "bacia/campo.zrn" << "bacia/campo";
+}
+
+// A click in "Arquivo de projeto" and typing fill that field, as the file button does (".zrn"
+// added, the data folder beside it); the EPSG field, where the focus was, gets none of it.
+void TestNewProjectDlg::typedProjectFile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    NewProjectDlg dialog(nullptr, dir.path(), QStringLiteral("Projeto1.zrn"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit *search = dialog.coordEditor()->searchEdit();
+    search->setFocus();
+    const QString searchText = search->text();
+    QTest::mouseClick(dialog.projectFileLed, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), dialog.projectFileLed);
+    QTest::keyClicks(QApplication::focusWidget(), dir.filePath(typed));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(search->text(), searchText);
+    QCOMPARE(dialog.projectFile(), dir.filePath(file));
+    QCOMPARE(dialog.dataDir(), dir.filePath(folder));
+    // A relative name is taken in the default folder, where the file button starts.
+    dialog.projectFileLed->setText(typed);
+    QVERIFY(QMetaObject::invokeMethod(dialog.projectFileLed, "editingFinished"));
+    QCOMPARE(dialog.projectFile(), dir.filePath(file));
+}
+
+// The data folder is filled by its button only: a click in it takes the keys typed next, so they
+// land in no other field.
+void TestNewProjectDlg::dataFolderTakesNoKeysOfOthers()
+{
+    NewProjectDlg dialog(nullptr, QStringLiteral("/dados"), QStringLiteral("Projeto1.zrn"));
+    dialog.projectFileChosen(QStringLiteral("/dados/campo.zrn"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit *search = dialog.coordEditor()->searchEdit();
+    search->setFocus();
+    QTest::mouseClick(dialog.projectDirLed, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+    QCOMPARE(search->text(), QString());
+    QCOMPARE(dialog.dataDir(), QStringLiteral("/dados/campo"));
 }
 
 QTEST_MAIN(TestNewProjectDlg)

@@ -34,6 +34,7 @@ private slots:
     void gapInPageNumbers();
     void displayNameGoesToEveryPage();
     void displayWithoutWidgetBecomesDefault();
+    void pageWithoutDisplayLeavesNoTrace();
     void storedCountsAreNoLoopBounds();
     void mutatedStatesNeverCrash();
 
@@ -351,6 +352,38 @@ void TestDisplayOrgLayoutState::displayWithoutWidgetBecomesDefault()
     const QVariantMap again = fresh.organiser.manager->saveState();
     QCOMPARE(again.value("NumPages").toInt(), 2);
     QCOMPARE(again.value("Page2_Data0_Type").toString(), QStringLiteral("A"));
+    clearArea(fresh);
+}
+
+// A kind that gives no display (its creation failed, or the user cancelled a question) leaves
+// no empty page; an empty page (as older sessions wrote one) is neither written nor, read back,
+// said to be lost ("Campo obrigatório 'type' não foi encontrado na tabela templateList[-1]").
+void TestDisplayOrgLayoutState::pageWithoutDisplayLeavesNoTrace()
+{
+    m_area->tab->addDisplayTab(QStringLiteral("A"), QVariantList());
+    QVERIFY(!m_area->tab->addDisplayTab(QStringLiteral("Null"), QVariantList()));
+    QCOMPARE(m_area->tab->count(), 1);
+    auto *container = new QWidget;
+    DisplayOrgPage *empty = m_area->organiser.manager->createPage(m_area->tab.get(), container);
+    m_area->tab->addPage(container, empty, QStringLiteral("Display"), false, QString(), false);
+    m_area->tab->addDisplayTab(QStringLiteral("B"), QVariantList());
+    QCOMPARE(m_area->tab->count(), 3);
+    QVariantMap state = m_area->organiser.manager->saveState();
+    QVERIFY(!state.contains("Page2_Script"));
+    // As an older session wrote the empty page.
+    state.insert("Page2_Floating", false);
+    state.insert("Page2_Title", QStringLiteral("Display"));
+    state.insert("Page2_NumChildren", 0);
+    state.insert("Page2_NumSplitters", 0);
+    state.insert("Page2_CurrDisplay", -1);
+    state.insert("Page2_Script", DisplayOrgRegistry::templateText(QStringLiteral("Display"), QStringLiteral("dummy"), nullptr));
+    Area fresh;
+    QString message;
+    QVERIFY(fresh.organiser.manager->restoreState(state, &message));
+    QCOMPARE(message, QString());
+    QCOMPARE(fresh.tab->count(), 2);
+    QCOMPARE(fresh.tab->pageAt(0)->treeText(), QStringLiteral("A"));
+    QCOMPARE(fresh.tab->pageAt(1)->treeText(), QStringLiteral("B"));
     clearArea(fresh);
 }
 

@@ -123,6 +123,7 @@ private slots:
     void rubberBandUnderTheFixedHeader_data();
     void rubberBandUnderTheFixedHeader();
     void narrowRubberBandKeepsTheWellsInView();
+    void depthBandByDrag();
     void wholePageReachable_data();
     void wholePageReachable();
     void wideWellAnywhere_data();
@@ -1102,6 +1103,37 @@ void TstDisplayViewerMultiWellView::narrowRubberBandKeepsTheWellsInView()
             ++inView;
     }
     QVERIFY2(inView > 2, qPrintable(QString::number(inView)));
+}
+
+// "Zoom Vertical" in the correlation: one drag over a well's track zooms the depth to the band
+// it drew, as two clicks do; nothing of the band stays for the next click.
+void TstDisplayViewerMultiWellView::depthBandByDrag()
+{
+    showViewer(2);
+    screen();
+    auto *manager = dynamic_cast<PdmvWellTaskManager *>(graphic()->taskManager());
+    QVERIFY(manager);
+    manager->setInteraction(Sg::IM_ZOOM_HORIZONTAL);
+    SgArea *plot = display()->track(0, 1)->plotArea();
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    plot->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    int w = 0, h = 0;
+    graphic()->painter()->deviceSize(&w, &h);
+    const QPoint centre((x1 + x2) / 2, h - 1 - (y1 + y2) / 2);
+    const int height0 = scroll()->virtualHeight(), width0 = scroll()->virtualWidth();
+    QWidget *canvas = scroll()->canvas();
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 40));
+    QTest::mouseMove(canvas, centre);
+    QTest::mouseMove(canvas, centre + QPoint(5, 40));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, centre + QPoint(5, 40));
+    const QImage image = screen();
+    QVERIFY2(scroll()->virtualHeight() > image.height() && scroll()->virtualHeight() != height0,
+             qPrintable(QStringLiteral("%1 in %2").arg(scroll()->virtualHeight()).arg(image.height())));
+    QCOMPARE(scroll()->virtualWidth(), width0);
+    const int zoomed = scroll()->virtualHeight();
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(scroll()->virtualHeight(), zoomed);
+    QCOMPARE(manager->currentMode(), int(Sg::IM_ZOOM_HORIZONTAL));
 }
 
 void TstDisplayViewerMultiWellView::wholePageReachable_data()

@@ -2,6 +2,7 @@
 // selected track enables, track insertion, removal and moves with the depth tracks named by
 // place, the vertical datum, a removed well rebuilding the display without it, and the state
 // written and read back.
+#include "sgScale.h"
 #include "pdmvGraphic.h"
 #include "multiWellFixture.h"
 #include "zornaTestUnits.h"
@@ -74,6 +75,7 @@ private slots:
     void removedWellRebuildsWithoutIt();
     void removedWellNotShownChangesNothing();
     void stateRoundTrip();
+    void depthLabelsKeepTheirFormat();
     void layersDrawActionAppliesAndIsSaved();
     void nothingGivenBuildsNothingSilently();
     void failedBuildWarnsAndDisables();
@@ -622,6 +624,44 @@ void TstDisplayViewerMultiWellWidget::layersDrawActionAppliesAndIsSaved()
     QVariantMap again;
     back->saveStateAttributes(again);
     QCOMPARE(again.value(QStringLiteral("layerTransparency")).toInt(), 0);
+}
+
+// Each well's depth labels, as its depth track draws them: the first ones, and the limits.
+static QStringList tstDepthLabels(PdmvMultiWellDisplay *display, int well)
+{
+    QStringList out;
+    const PdmvMultiWellDisplay::SharedTrack depth = display ? display->track(well, 0) : PdmvMultiWellDisplay::SharedTrack();
+    SgScale *scale = depth && depth->xAxe() ? depth->xAxe()->scale() : nullptr;
+    if (!scale)
+        return out;
+    out << QString::fromStdString(scale->format());
+    for (int i = 0; i < scale->numMajorMarks() && i < 3; ++i)
+        out << QString::fromStdString(scale->formatValue(i));
+    out << QString::fromStdString(scale->maxFormatValue());
+    return out;
+}
+
+// The depth labels of a new display come back alike when it is restored from its state, for every
+// well: the first well's axis draws them with two decimals, as the depth's style makes a display
+// without a template do ("999,74 ... 1599,50"; restored, they read "999,7 ... 1600").
+void TstDisplayViewerMultiWellWidget::depthLabelsKeepTheirFormat()
+{
+    QVariantMap state;
+    QList<QStringList> shown;
+    {
+        const auto v = viewer({m_f->w1, m_f->w2});
+        PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
+        QVERIFY(display && display->track(0, 0) && display->track(0, 0)->xAxe());
+        display->track(0, 0)->xAxe()->setFormat("%2v");
+        for (int w = 0; w < 2; ++w)
+            shown << tstDepthLabels(display, w);
+        QCOMPARE(shown.at(0).value(1), QStringLiteral("2100.00"));
+        QCOMPARE(shown.at(1).value(1), QStringLiteral("2100"));
+        v->saveStateAttributes(state);
+    }
+    const auto back = viewer({m_f->w1, m_f->w2}, state);
+    for (int w = 0; w < 2; ++w)
+        QCOMPARE(tstDepthLabels(back->multiWellDisplay().data(), w), shown.at(w));
 }
 
 void TstDisplayViewerMultiWellWidget::stateRoundTrip()

@@ -26,6 +26,10 @@ private slots:
     void loadTwice();
     void chosenMissingSample_data();
     void chosenMissingSample();
+    void integerScalars_data();
+    void integerScalars();
+    void plannedRecordsAsTheGeneralPath_data();
+    void plannedRecordsAsTheGeneralPath();
     void samplesFromCallerMemory();
     void wellsAndLogicalFiles();
     void originFilterAndIterator();
@@ -354,7 +358,7 @@ void TstDlisFrames::chosenMissingSample_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<double>("missing");
-    for (const char *layout : {"scalars", "array", "variable size"}) {
+    for (const char *layout : {"scalars", "array", "variable size", "integer", "integer array"}) {
         QTest::addRow("%s, the library's -9999", layout) << QString(layout) << -9999.0;
         QTest::addRow("%s, -999.25", layout) << QString(layout) << -999.25;
         QTest::addRow("%s, 0", layout) << QString(layout) << 0.0;
@@ -363,7 +367,8 @@ void TstDlisFrames::chosenMissingSample_data()
 
 // The caller's null stands for the missing sample everywhere the frame data hold one: a row no
 // record gave, a slot past DIMENSION, a value the file gives as -9999; every decoding path (the
-// fixed scalar frame, a frame with an array, a frame of variable size) gives the same.
+// fixed scalar frame, with an integer channel among them, a frame with an array, a frame of
+// variable size) gives the same.
 void TstDlisFrames::chosenMissingSample()
 {
     QFETCH(QString, layout);
@@ -375,12 +380,19 @@ void TstDlisFrames::chosenMissingSample()
         chs[2] = Channel("IMG", FSINGL, "", {2}, {3});
     if (layout == QLatin1String("variable size"))
         chs[2] = Channel("IMG", UVARI);
-    const int imgRead = layout == QLatin1String("array") ? 2 : 1;
-    const int imgStored = layout == QLatin1String("array") ? 3 : 1;
+    const bool integer = layout.startsWith(QLatin1String("integer"));
+    if (layout == QLatin1String("integer"))
+        chs[2] = Channel("IMG", SLONG);
+    if (layout == QLatin1String("integer array"))
+        chs[2] = Channel("IMG", SLONG, "", {2}, {3});
+    const int imgRead = layout.endsWith(QLatin1String("array")) ? 2 : 1;
+    const int imgStored = layout.endsWith(QLatin1String("array")) ? 3 : 1;
     auto img = [&](float v) {
         Bytes b;
         for (int k = 0; k < imgRead; ++k)
-            b << (layout == QLatin1String("variable size") ? uvari(uint32_t(v) + uint32_t(k)) : fsingl(v + float(k)));
+            b << (layout == QLatin1String("variable size") ? uvari(uint32_t(v) + uint32_t(k))
+                  : integer ? uLong(uint32_t(int32_t(v) + k))
+                            : fsingl(v + float(k)));
         return b;
     };
     DlisFixture f(buildFile([&](Writer &w) {
@@ -417,6 +429,132 @@ void TstDlisFrames::chosenMissingSample()
     DlisFreeFrameData();
     QCOMPARE(f.load(), 0);
     QCOMPARE(f.frameData()->Values[1][0], missing);
+}
+
+void TstDlisFrames::integerScalars_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<double>("value");
+    QTest::newRow("SSHORT -128") << int(SSHORT) << QByteArray("\x80", 1) << -128.0;
+    QTest::newRow("SNORM -2") << int(SNORM) << QByteArray("\xff\xfe", 2) << -2.0;
+    QTest::newRow("SNORM -9999 is missing") << int(SNORM) << QByteArray("\xd8\xf1", 2) << -999.25;
+    QTest::newRow("SLONG -2^31") << int(SLONG) << QByteArray("\x80\x00\x00\x00", 4) << -2147483648.0;
+    QTest::newRow("SLONG -9999 is missing") << int(SLONG) << QByteArray("\xff\xff\xd8\xf1", 4) << -999.25;
+    QTest::newRow("USHORT 255") << int(USHORT) << QByteArray("\xff", 1) << 255.0;
+    QTest::newRow("UNORM 65535") << int(UNORM) << QByteArray("\xff\xff", 2) << 65535.0;
+    QTest::newRow("ULONG 2^32-1") << int(ULONG) << QByteArray("\xff\xff\xff\xff", 4) << 4294967295.0;
+}
+
+// A fixed-size integer channel among FSINGLs and FDOUBLs: each value as the code gives it, the
+// file's -9999 as the caller's null, and the row no record gave as the null in every channel.
+void TstDlisFrames::integerScalars()
+{
+    QFETCH(int, code);
+    QFETCH(QByteArray, bytes);
+    QFETCH(double, value);
+    const Bytes raw(bytes.begin(), bytes.end());
+    Frame fr;
+    fr.channels = {"DEPT", "GR", "CNT", "SP"};
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL}, {"CNT", Code(code)}, {"SP", FSINGL}}));
+        w.record(true, 4, frame(fr));
+        w.record(false, 0, fdata("MAIN", 1, cat({fdoubl(10), fsingl(1), raw, fsingl(2)})));
+        w.record(false, 0, fdata("MAIN", 3, cat({fdoubl(11), fsingl(3), raw, fsingl(4)})));
+    }));
+    QVERIFY(f.handle);
+    DlisSetMissingSample(f.handle, -999.25);
+    QCOMPARE(f.load(), 0);
+    DlisFrameData *fd = f.frameData();
+    QVERIFY(fd);
+    QCOMPARE(int(fd->RowsUsed), 3);
+    const std::vector<std::vector<double>> want{
+        {10, -999.25, 11}, {1, -999.25, 3}, {value, -999.25, value}, {2, -999.25, 4}};
+    for (size_t c = 0; c < want.size(); ++c) {
+        for (size_t r = 0; r < 3; ++r)
+            QCOMPARE(fd->Values[c][r], want[c][r]);
+        for (size_t r = 3; r < fd->Values[c].size(); ++r)
+            QCOMPARE(fd->Values[c][r], -999.25);
+    }
+    QCOMPARE(DlisErrorCount(f.handle), 0);
+}
+
+void TstDlisFrames::plannedRecordsAsTheGeneralPath_data()
+{
+    QTest::addColumn<double>("missing");
+    QTest::addColumn<bool>("withArray");
+    for (const bool withArray : {false, true}) {
+        const char *layout = withArray ? "scalars and an array" : "scalars";
+        QTest::addRow("%s, the library's -9999", layout) << -9999.0 << withArray;
+        QTest::addRow("%s, -999.25", layout) << -999.25 << withArray;
+    }
+}
+
+// The same frames read by the planned path (every channel of a fixed size) and by the general
+// one (the same channels and a last one of variable size): every value of every channel alike,
+// through skipped, repeated and backward frame numbers, the file's -9999, integer codes among the
+// floats and an array shorter than its ELEMENT-LIMIT.
+void TstDlisFrames::plannedRecordsAsTheGeneralPath()
+{
+    QFETCH(double, missing);
+    QFETCH(bool, withArray);
+    // Only scalars: the planned record is decoded in sweeps by kind; with the array, step by step.
+    const auto read = [&](bool general, std::vector<std::vector<double>> *values) {
+        Frame fr;
+        fr.channels = {"DEPT", "GR", "CNT", "SP", "FLAG", "IMG"};
+        std::vector<Channel> chs{{"DEPT", FDOUBL, "m"}, {"GR", FSINGL},      {"CNT", SLONG},
+                                 {"SP", SNORM},         {"FLAG", USHORT},    {"IMG", FSINGL, "", {2}, {3}}};
+        if (!withArray)
+            chs.back() = Channel("IMG", FSINGL);
+        if (general) {
+            fr.channels.push_back("VAR");
+            chs.push_back(Channel("VAR", UVARI));
+        }
+        const auto row = [&](int k) {
+            const float v = k % 4 == 1 ? -9999.0f : float(k) + 0.5f;
+            Bytes b = cat({fdoubl(k % 5 == 2 ? -9999 : 100 + 0.5 * k), fsingl(v), uLong(uint32_t(k % 3 == 0 ? -9999 : -7 * k)),
+                           Bytes{uint8_t((k * 37) >> 8), uint8_t(k * 37)}, uShort(unsigned(k % 200)), fsingl(v * 2)});
+            if (withArray)
+                b << fsingl(-v);
+            if (general)
+                b << uvari(uint32_t(k));
+            return b;
+        };
+        DlisFixture f(buildFile([&](Writer &w) {
+            head(w);
+            w.record(true, 3, channels(chs));
+            w.record(true, 4, frame(fr));
+            for (const int number : {1, 2, 5, 3, 3, 9, 4, 12})
+                w.record(false, 0, fdata("MAIN", uint32_t(number), row(number * 3)));
+        }));
+        QVERIFY(f.handle);
+        DlisSetMissingSample(f.handle, missing);
+        QCOMPARE(f.load(), 0);
+        QCOMPARE(DlisErrorCount(f.handle), 0);
+        DlisFrameData *fd = f.frameData();
+        QVERIFY(fd);
+        QCOMPARE(int(fd->RowsUsed), 12);
+        for (int c = 0; c < 6; ++c)
+            values->emplace_back(fd->Values[size_t(c)].begin(), fd->Values[size_t(c)].end());
+        DlisFreeFrameData();
+    };
+    std::vector<std::vector<double>> planned, general;
+    read(false, &planned);
+    read(true, &general);
+    QCOMPARE(planned.size(), general.size());
+    for (size_t c = 0; c < planned.size(); ++c) {
+        QCOMPARE(planned[c].size(), general[c].size());
+        for (size_t i = 0; i < planned[c].size(); ++i)
+            if (planned[c][i] != general[c][i])
+                QFAIL(qPrintable(QStringLiteral("channel %1 value %2: %3 planned, %4 general")
+                                     .arg(c).arg(i).arg(planned[c][i]).arg(general[c][i])));
+    }
+    // Not a vacuous match: rows given, rows never given, the slot past DIMENSION.
+    QCOMPARE(planned[0][0], 100 + 0.5 * 3);
+    QCOMPARE(planned[1][5], missing);
+    if (withArray)
+        QCOMPARE(planned[5][2], missing);
 }
 
 namespace {

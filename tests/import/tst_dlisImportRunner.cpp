@@ -77,6 +77,8 @@ private slots:
     void indexOrder();
     void depthlessRows_data();
     void depthlessRows();
+    void depthlessEdges_data();
+    void depthlessEdges();
     void arrays();
     void sameFrameName_data();
     void sameFrameName();
@@ -331,6 +333,52 @@ void TestDlisImportRunner::depthlessRows()
     QCOMPARE(lines.filter(QStringLiteral("sem profundidade")),
              leftOut ? QStringList{"2: - 1 linha(s) sem profundidade em 1:0:'MAIN' não foram importadas."}
                      : QStringList());
+}
+
+Q_DECLARE_METATYPE(DepthlessEdge)
+
+void TestDlisImportRunner::depthlessEdges_data()
+{
+    QTest::addColumn<DepthlessEdge>("edge");
+    for (const DepthlessEdge &edge : depthlessEdgeCases(false))
+        QTest::addRow("%s", qPrintable(edge.name)) << edge;
+}
+
+// Where no frame has a depth every frame comes in under a sequential index, the index channel a
+// curve; a null that is plainly a depth of the index is a depth.
+void TestDlisImportRunner::depthlessEdges()
+{
+    QFETCH(DepthlessEdge, edge);
+    const auto file = open(depthlessDlisRows(edge.depths, edge.gr()));
+    DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+    runner.setNullValue(true, edge.null);
+    std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
+    const PdmSharedCurveGroup g = group(QStringLiteral("WELL-A"), QStringLiteral("1:0:'MAIN'"));
+    QVERIFY(g);
+    const QStringList lines = lineTexts(runner.log());
+    QVector<double> depths;
+    QVector<double> expectedDepths = edge.expectedDepths;
+    if (edge.sequential()) {
+        QVERIFY2(qobject_cast<PdmSequentialIndex *>(g->index().data()), g->index()->metaObject()->className());
+        QCOMPARE(g->index()->numValues(), int(edge.depths.size()));
+        PdmNumericCurve *dept = numericCurve(g, QStringLiteral("DEPT"));
+        QVERIFY(dept);
+        depths = depthlessValues(*dept);
+        expectedDepths = edge.depths;
+        QCOMPARE(lines.filter(QStringLiteral("Nenhuma linha de 1:0:'MAIN' tem profundidade")).size(), 1);
+        QVERIFY(lines.filter(QStringLiteral("não está ordenado")).isEmpty());
+    } else {
+        auto *index = qobject_cast<PdmNumericIndex *>(g->index().data());
+        QVERIFY2(index, g->index()->metaObject()->className());
+        QVERIFY(index->loadData());
+        depths = depthlessValues(*index);
+        QCOMPARE(lines.filter(QStringLiteral("1 linha(s) sem profundidade em 1:0:'MAIN' não foram importadas.")).size(),
+                 edge.leftOut());
+    }
+    QCOMPARE(depths, expectedDepths);
+    PdmNumericCurve *gr = numericCurve(g, QStringLiteral("GR"));
+    QVERIFY(gr);
+    QCOMPARE(depthlessValues(*gr), edge.expectedGr);
 }
 
 void TestDlisImportRunner::arrays()

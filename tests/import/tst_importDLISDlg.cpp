@@ -69,6 +69,7 @@ private slots:
     void progressStaysClosed();
     void nullValueUnderPortuguese_data();
     void nullValueUnderPortuguese();
+    void curveTableTakesTheFreeHeight();
 
 private:
     QString write(const Bytes &bytes, const QString &name);
@@ -101,6 +102,22 @@ void TestImportDLISDlg::cleanup()
 void TestImportDLISDlg::cleanupTestCase()
 {
     importTestCloseProcess();
+}
+
+// Page 2 as tall as a screen 800 pixels high lets it be: the table of the frame's curves takes the
+// page's free height (the frames' tree keeps a few rows); it showed two or three rows.
+void TestImportDLISDlg::curveTableTakesTheFreeHeight()
+{
+    ImportDLISDlg dlg(m_project.get());
+    dlg.setChosenPaths({write(twoFrames(), QStringLiteral("a.dlis"))});
+    dlg.nextPageRequested();
+    QCOMPARE(dlg.importFilePageStack->currentIndex(), 1);
+    dlg.resize(640, 760);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const int row = dlg.curvesTable->verticalHeader()->defaultSectionSize();
+    QVERIFY2(dlg.curvesTable->height() >= 6 * row, qPrintable(QString::number(dlg.curvesTable->height())));
+    QVERIFY(dlg.curvesTable->height() > dlg.curveGroupTree->height());
 }
 
 QString TestImportDLISDlg::write(const Bytes &bytes, const QString &name)

@@ -9,6 +9,7 @@
 #include "importUtils.h"
 #include "lasFile.h"
 #include "lasTopsFixture.h"
+#include "depthlessRowsFixture.h"
 #include "markerCatalogueFixture.h"
 
 #include "pdmCurveGroup.h"
@@ -116,6 +117,8 @@ private slots:
     void blankWell();
     void finishOne();
     void statusDialog();
+    void depthLineKeepsTheGroupTicked_data();
+    void depthLineKeepsTheGroupTicked();
     void finishAgainAfterCancel();
     void fileGivingNoGroup_data();
     void fileGivingNoGroup();
@@ -463,6 +466,53 @@ void TestImportLASDlg::statusDialog()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), before + 1);
     QCOMPARE(m_project->pdmProject()->wells().size(), 1);
+}
+
+void TestImportLASDlg::depthLineKeepsTheGroupTicked_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a row without a depth") << depthlessLas(DepthlessShape{true, DepthlessShape::Middle})
+                                           << "1 linha(s) sem profundidade em a.las não foram importadas.\n" << 4;
+    QTest::newRow("no row has a depth")
+        << depthlessEdgeCases().first().las()
+        << "Nenhuma linha de a.las tem profundidade: as 3 linha(s) foram importadas com um índice sequencial.\n" << 3;
+}
+
+// A group whose one remark tells what was done with its rows without a depth: the status dialog
+// shows the line, the group ticked, and the group is imported.
+void TestImportLASDlg::depthLineKeepsTheGroupTicked()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, line);
+    QFETCH(int, rows);
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("a.las", text)});
+    dialog.nextPageRequested();
+    {
+        LasFile copy(*static_cast<LasFile *>(dialog.getCurrentFile()));
+        copy.readData();
+        copy.buildCurves();
+        QVERIFY(copy.needsReport());
+        ImportLASFinishDlg status;
+        status.setFiles({copy});
+        QTableWidget *table = status.table();
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(1, 1)->text(), QString("Log"));
+        QCOMPARE(table->item(1, 3)->data(Qt::UserRole).toInt(), 0);
+        QCOMPARE(table->item(1, 2)->data(Qt::UserRole).toInt(), 1);
+        QCOMPARE(table->item(1, 4)->text(), line);
+    }
+    dialog.finishSlot();
+    QCOMPARE(m_prompts.dialogs, 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_prompts.warnings.size(), 0);
+    QString error;
+    const PdmSharedWell well = m_project->pdmProject()->wellByName("W1", &error);
+    QVERIFY(well);
+    QCOMPARE(well->curveGroups().size(), 1);
+    QCOMPARE(well->curveGroups().first().data()->index()->numValues(), rows);
 }
 
 void TestImportLASDlg::finishAgainAfterCancel()

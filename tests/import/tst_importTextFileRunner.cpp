@@ -3,6 +3,10 @@
 
 #include "importTestFixture.h"
 #include "importTextFileRunner.h"
+#include "importUtils.h"
+#include "lithologyManager.h"
+#include "pdmInit.h"
+#include "pdmSemanticManager.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
@@ -15,6 +19,7 @@
 #include "pdmuUndoManager.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <limits>
@@ -113,6 +118,7 @@ private slots:
     void undoRedo();
     void cancel_data();
     void cancel();
+    void lithologyToldAfterTheRun();
 
 private:
     PdmSharedWell addWell(const QString &name, const QStringList &groups);
@@ -357,6 +363,43 @@ void TestImportTextFileRunner::cancel()
     macro->undo();
     delete macro;
     QCOMPARE(pdmuSnapshot(m_dm.get(), m_project, true), before);
+}
+
+// The values a lithology mapping does not know are told by the wizard once its progress box is
+// closed, not during the run (the box was painted over the warning).
+void TestImportTextFileRunner::lithologyToldAfterTheRun()
+{
+    QStringList warned;
+    ImportUtils::setWarningSink([&warned](const QString &title, const QString &text) { warned << title + '|' + text; });
+    const auto restore = qScopeGuard([] { ImportUtils::setWarningSink(ImportUtils::WarningSink()); });
+    LithologyManager lithology(m_dm.get());
+    lithology.setMapping(QStringLiteral("map"), {{QStringLiteral("SS"), 10}});
+    TextFileImportRunner runner(m_dm.get(), m_project, &lithology);
+    TextFileImportOptions options;
+    options.wellByFile.insert(QStringLiteral("/d/lito.csv"), QStringLiteral("Poço 1"));
+    options.useSemanticTable = true;
+    options.semantics = {PdmSharedSemantic(), m_dm->semanticManager()->semanticByTag(lithologyExternalDataTag())};
+    QVERIFY(options.semantics.last());
+    options.lithologyMapping = QStringLiteral("map");
+    int progressCalls = 0;
+    options.progress = [&](int, int) {
+        ++progressCalls;
+        // Nothing told while the progress box may show.
+        return warned.isEmpty();
+    };
+    auto *macro = new PdmuUndoCommand(QStringLiteral("import"));
+    const QList<PdmSharedCurveGroup> groups = runner.run(
+        {tstContent(QStringLiteral("lito.csv"),
+                    {QStringLiteral("TOPO:i=1000/1010;1010/1020;1020/1030"), QString::fromUtf8("LITO:t=SS;Arenito;Arenito")})},
+        {QStringLiteral("/d/lito.csv")}, options, macro);
+    PdmuUndoManager::instance()->pushCommand(macro);
+    QVERIFY(!runner.cancelled());
+    QCOMPARE(groups.size(), 1);
+    QVERIFY(progressCalls > 0);
+    QCOMPARE(warned, QStringList());
+    QCOMPARE(runner.lithologyReports(),
+             QStringList{QString::fromUtf8("O mapeamento 'map' não conhece os valores da curva 'LITO' abaixo, importados "
+                                           "como a litologia padrão:\nArenito")});
 }
 
 QTEST_MAIN(TestImportTextFileRunner)

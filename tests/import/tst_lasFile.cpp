@@ -482,11 +482,13 @@ void TestLasFile::nullValue()
     QCOMPARE(gr.at(1), null);
     if (!leftOut)
         QCOMPARE(gr.at(2), null);
+    // The cells that could not be converted are counted among the rows imported only.
     QCOMPARE(log.message(),
              QString::fromUtf8(leftOut ? "1 linha(s) sem profundidade em test.las não foram importadas.\n" : "")
-                 + QString::fromUtf8("Não foi possível converter para dado numérico \"2\" valor(es) "
+                 + QString::fromUtf8("Não foi possível converter para dado numérico \"%1\" valor(es) "
                                      "encontrado(s) na curva \"GR\".\nExemplo: linha \"1\", valor \"abc\"."
-                                     "\nO valor nulo deste arquivo LAS foi usado neste(s) caso(s).\n\n"));
+                                     "\nO valor nulo deste arquivo LAS foi usado neste(s) caso(s).\n\n")
+                       .arg(leftOut ? 1 : 2));
 }
 
 void TestLasFile::index_data()

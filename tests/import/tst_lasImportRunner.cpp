@@ -59,6 +59,9 @@ private slots:
     void nullValue();
     void depthlessRows_data();
     void depthlessRows();
+    void depthlessEdges_data();
+    void depthlessEdges();
+    void badCellsOfRowsLeftOut();
     void arrays();
     void naming();
     void undoRedo();
@@ -318,6 +321,62 @@ void TestLasImportRunner::depthlessRows()
     for (int i = 0; i < atIndex->size(); ++i)
         combined << atIndex->value(i);
     QCOMPARE(combined, (QVector<double>{500, 1000, 1000.5, 1000.5, 1001, 1001.5})); // ties: both rows
+}
+
+Q_DECLARE_METATYPE(DepthlessEdge)
+
+void TestLasImportRunner::depthlessEdges_data()
+{
+    QTest::addColumn<DepthlessEdge>("edge");
+    for (const DepthlessEdge &edge : depthlessEdgeCases())
+        QTest::addRow("%s", qPrintable(edge.name)) << edge;
+}
+
+// Where no row has a depth, every row comes in under a sequential index and the log says so; a
+// null that is plainly a depth of the index (on its grid, in its order and spacing) is a depth.
+void TestLasImportRunner::depthlessEdges()
+{
+    QFETCH(DepthlessEdge, edge);
+    const auto las = file(edge.las());
+    const LasGroupData &read = las->groups().first();
+    const QString message = read.message();
+    QCOMPARE(read.rowCount(), int(edge.sequential() ? edge.depths.size() : edge.expectedDepths.size()));
+    QCOMPARE(message.count(QStringLiteral("1 linha(s) sem profundidade em a.las não foram importadas.")),
+             edge.leftOut());
+    QCOMPARE(message.contains(QStringLiteral("Nenhuma linha de a.las tem profundidade")), edge.sequential());
+    PdmuUndoManager::instance()->pushCommand(run({las.get()}));
+    const PdmSharedCurveGroup built = well("W1")->curveGroups().first().data();
+    QVector<double> expectedDepths = edge.expectedDepths;
+    QVector<double> depths;
+    if (edge.sequential()) {
+        QVERIFY2(qobject_cast<PdmSequentialIndex *>(built->index().data()), built->index()->metaObject()->className());
+        QCOMPARE(built->index()->numValues(), int(edge.depths.size()));
+        auto *dept = qobject_cast<PdmNumericCurve *>(built->curve("DEPT").data());
+        QVERIFY(dept && dept->loadData());
+        depths = depthlessValues(*dept);
+        expectedDepths = edge.depths;
+    } else {
+        auto *index = qobject_cast<PdmNumericIndex *>(built->index().data());
+        QVERIFY2(index, built->index()->metaObject()->className());
+        QVERIFY(index->loadData());
+        depths = depthlessValues(*index);
+    }
+    QCOMPARE(depths, expectedDepths);
+    auto *gr = qobject_cast<PdmNumericCurve *>(built->curve("GR").data());
+    QVERIFY(gr && gr->loadData());
+    QCOMPARE(depthlessValues(*gr), edge.expectedGr);
+}
+
+// The cells that could not be converted are counted among the rows imported only.
+void TestLasImportRunner::badCellsOfRowsLeftOut()
+{
+    const auto las = file(tstLas20("DEPT.M : d\nGR.GAPI : g\n", "-999.25 x\n1000 10\n1000.5 y\n1001 z\n-999.25 w\n"));
+    const QString message = las->groups().first().message();
+    QVERIFY2(message.contains(QString::fromUtf8("Não foi possível converter para dado numérico \"2\" valor(es) "
+                                                "encontrado(s) na curva \"GR\".\nExemplo: linha \"3\", valor \"y\".")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("2 linha(s) sem profundidade em a.las não foram importadas.")),
+             qPrintable(message));
 }
 
 void TestLasImportRunner::arrays()

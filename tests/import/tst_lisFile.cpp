@@ -40,7 +40,10 @@ private slots:
     void unorderedDepths();
     void depthlessRows_data();
     void depthlessRows();
+    void depthlessEdges_data();
+    void depthlessEdges();
     void sameNameAndOrder();
+    void repeatedNamesAgainstTheFile();
     void tapeImage_data();
     void tapeImage();
     void filter_data();
@@ -199,6 +202,42 @@ void TstLisFile::depthlessRows()
              qPrintable(file.message()));
 }
 
+Q_DECLARE_METATYPE(DepthlessEdge)
+
+void TstLisFile::depthlessEdges_data()
+{
+    QTest::addColumn<DepthlessEdge>("edge");
+    for (const DepthlessEdge &edge : depthlessEdgeCases(false))
+        QTest::addRow("%s", qPrintable(edge.name)) << edge;
+}
+
+// The null is the DFS's absent value: where no frame has a depth every frame is kept, numbered;
+// an absent value that is plainly a depth of the index is a depth.
+void TstLisFile::depthlessEdges()
+{
+    QFETCH(DepthlessEdge, edge);
+    LisFile file(write(depthlessLisRows(edge.depths, edge.gr(), edge.upward(), "MAIN", edge.null)), false, nullptr);
+    QVERIFY2(file.isValid(), qPrintable(file.fullMessage()));
+    QCOMPARE(file.hasSequentialIndex("MAIN"), edge.sequential());
+    const std::vector<double> index = file.indexCurve("MAIN").values();
+    const QList<LisCurve> curves = file.groupCurves("MAIN");
+    if (edge.sequential()) {
+        QCOMPARE(index.size(), size_t(edge.depths.size()));
+        QCOMPARE(curves.size(), 2); // the depths kept as a curve, and GR
+        const std::vector<double> gr = curves.at(1).values();
+        QCOMPARE(QVector<double>(gr.begin(), gr.end()), edge.expectedGr);
+        QVERIFY2(file.message().contains(QStringLiteral("Nenhuma linha de MAIN tem profundidade")),
+                 qPrintable(file.message()));
+    } else {
+        QCOMPARE(QVector<double>(index.begin(), index.end()), edge.expectedDepths);
+        QCOMPARE(curves.size(), 1);
+        const std::vector<double> gr = curves.at(0).values();
+        QCOMPARE(QVector<double>(gr.begin(), gr.end()), edge.expectedGr);
+        QCOMPARE(file.message().count(QStringLiteral("1 linha(s) sem profundidade em MAIN não foram importadas.")),
+                 edge.leftOut());
+    }
+}
+
 void TstLisFile::sameNameAndOrder()
 {
     Bytes bytes = wl::sampleFile("ZED", 2);
@@ -218,6 +257,24 @@ void TstLisFile::sameNameAndOrder()
     QVERIFY(file.indexCurve("ALFA").values().empty());
     QCOMPARE(file.getCurvesCount("ALFA"), 0);
     QVERIFY(!file.indexCurve("ALFA").semantic()); // no catalogue given
+}
+
+// The free name of a repeated logical file is none of the file's own names, and only a real
+// repeat is told.
+void TstLisFile::repeatedNamesAgainstTheFile()
+{
+    Bytes bytes = wl::sampleFile("MAIN", 2);
+    bytes << wl::sampleFile("MAIN", 3) << wl::sampleFile("MAIN02", 4);
+    LisFile file(write(bytes), false, nullptr);
+    QVERIFY(file.isValid());
+    QCOMPARE(file.groupNames(), (QStringList{"MAIN", "MAIN02", "MAIN03"}));
+    QCOMPARE(file.indexCurve("MAIN").values().size(), size_t(2));
+    QCOMPARE(file.indexCurve("MAIN03").values().size(), size_t(3));
+    QCOMPARE(file.indexCurve("MAIN02").values().size(), size_t(4));
+    QCOMPARE(file.message().count(QStringLiteral("aparece mais de uma vez")), 1);
+    QVERIFY2(file.message().contains(QStringLiteral("O arquivo lógico \"MAIN\" aparece mais de uma vez: o seguinte foi "
+                                                    "importado como \"MAIN03\".")),
+             qPrintable(file.message()));
 }
 
 void TstLisFile::tapeImage_data()

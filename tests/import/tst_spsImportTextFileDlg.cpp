@@ -6,6 +6,7 @@
 #include "spsImportTextFileDlg.h"
 #include "spsPreviewTableModel.h"
 #include "spsWizardPrompts.h"
+#include "depthlessRowsFixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -123,6 +124,21 @@ QString tstShades(const SpsFileTextView *view)
     return shades;
 }
 
+// The finish page, when shown, records each row's status and message ("status|message") and
+// whether it is chosen, and is accepted.
+void tstRecordFinishPage(SpsWizardPrompts &prompts, QStringList *shown, QList<bool> *chosen)
+{
+    prompts.run = [shown, chosen](QDialog *dialog) {
+        auto *page = qobject_cast<SpsFinishFileImportDlg *>(dialog);
+        for (int row = 0; page && row < page->allFilesTable->rowCount(); ++row) {
+            *shown << page->allFilesTable->item(row, 2)->data(Qt::UserRole).toString() + "|"
+                          + page->allFilesTable->item(row, 3)->text();
+            *chosen << page->allFilesTable->item(row, 1)->data(Qt::UserRole).toBool();
+        }
+        return int(QDialog::Accepted);
+    };
+}
+
 class TstFiles
 {
 public:
@@ -190,6 +206,7 @@ private slots:
     void finishClean();
     void finishSameStructure_data();
     void finishSameStructure();
+    void finishTellsRowsWithoutDepth();
     void finishIndexOnlyWithoutSameStructure();
     void finishClearsRemovedRowsPerFile();
     void finishNamesFileWithoutRows();
@@ -1119,15 +1136,7 @@ void TestSpsImportTextFileDlg::finishSameStructure()
     emit wizard.columnNameLed->editingFinished();
     QStringList shown;
     QList<bool> chosen;
-    prompts.run = [&](QDialog *dialog) {
-        auto *page = qobject_cast<SpsFinishFileImportDlg *>(dialog);
-        for (int row = 0; page && row < page->allFilesTable->rowCount(); ++row) {
-            shown << page->allFilesTable->item(row, 2)->data(Qt::UserRole).toString() + "|"
-                         + page->allFilesTable->item(row, 3)->text();
-            chosen << page->allFilesTable->item(row, 1)->data(Qt::UserRole).toBool();
-        }
-        return int(QDialog::Accepted);
-    };
+    tstRecordFinishPage(prompts, &shown, &chosen);
     wizard.finishBtn->click();
     QCOMPARE(prompts.dialogs, 1);
     QCOMPARE(chosen, QList<bool>({true, false}));
@@ -1140,6 +1149,31 @@ void TestSpsImportTextFileDlg::finishSameStructure()
     QCOMPARE(wizard.contentPaths(), QStringList(prompts.files.first()));
     QCOMPARE(wizard.reader.fieldMetadata().at(1).name, QStringLiteral("GAMMA"));
     QVERIFY(wizard.reader.fieldMetadata().at(0).isIndex);
+}
+
+// A file whose one remark tells that rows without a depth were left out is shown on the finish
+// page ticked, with the line, and is imported.
+void TestSpsImportTextFileDlg::finishTellsRowsWithoutDepth()
+{
+    TstFiles files;
+    SpsWizardPrompts prompts;
+    TstWizard wizard;
+    prompts.files = {files.write("poco.csv", depthlessDelimited(DepthlessShape{true, DepthlessShape::Middle}).toUtf8())};
+    wizard.openTextFileBtn->click();
+    wizard.nextBtn->click();
+    wizard.nextBtn->click();
+    QCOMPARE(wizard.currentPage, 3);
+    wizard.columnIsIndexChk->setChecked(true);
+    QStringList shown;
+    QList<bool> chosen;
+    tstRecordFinishPage(prompts, &shown, &chosen);
+    wizard.finishBtn->click();
+    QCOMPARE(prompts.dialogs, 1);
+    QCOMPARE(chosen, QList<bool>{true});
+    QCOMPARE(shown, QStringList(QStringLiteral("0|1 linha(s) sem profundidade em poco.csv não foram importadas.\n\n")));
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    QCOMPARE(wizard.contents().size(), 1);
+    QCOMPARE(wizard.contents().first().rowCount(), 4);
 }
 
 void TestSpsImportTextFileDlg::finishIndexOnlyWithoutSameStructure()

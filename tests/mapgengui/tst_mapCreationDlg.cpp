@@ -727,9 +727,10 @@ void TstMapCreationDlg::lithologyPercentageOnDeviatedWell()
     bool created = false;
     const PdmSharedMarker top = markers->createMarker("DTopo", "Estratigrafia", {}, QString(), &created, true);
     const PdmSharedMarker base = markers->createMarker("DBase", "Estratigrafia", {}, QString(), &created, true);
-    // Picked at 1000 and 1100 m along the hole: their depths below sea level.
-    QVERIFY(markers->setWellDepth(top->key(), well, tvd.at(1) - 25.0, metres, PdmDepthVisualizationMode::SeaLevel));
-    QVERIFY(markers->setWellDepth(base->key(), well, tvd.at(11) - 25.0, metres, PdmDepthVisualizationMode::SeaLevel));
+    // Picked at 1000 and 1100 m along the hole: their measured depths below sea level, as the
+    // catalogue keeps them; the map reads them vertically, along the trajectory.
+    QVERIFY(markers->setWellDepth(top->key(), well, md.at(1) - 25.0, metres, PdmDepthVisualizationMode::SeaLevel));
+    QVERIFY(markers->setWellDepth(base->key(), well, md.at(11) - 25.0, metres, PdmDepthVisualizationMode::SeaLevel));
     const PdmSharedLayer layer = markers->layerManager()->createLayer("Desviada", "Estratigrafia", QString(), {},
                                                                       QString(), &created, true);
     markers->layerManager()->setTopMarker(layer->key(), top->key());

@@ -106,6 +106,8 @@ private slots:
     void reprojected();
     void refusedAndBroken_data();
     void refusedAndBroken();
+    void noDataOnlyLoadsQuietly_data();
+    void noDataOnlyLoadsQuietly();
     void unusableGeoreferenceRefused_data();
     void unusableGeoreferenceRefused();
     void reportOnStandardOutput();
@@ -373,6 +375,11 @@ void TstGeoDataMapLoader::refusedAndBroken_data()
                                                             "dado geográfico 'M'.\nPor consequencia, não sera "
                                                             "possível visualizar o mapa.");
     QTest::newRow("no map folder") << "folder" << QString::fromUtf8("Falha ao criar diretório para armazenar arquivos.");
+    // Larger than the loader's bound: its size and the bound, not a georeference it has.
+    QTest::newRow("wider than the bound")
+        << "huge" << QString::fromUtf8("O dado geográfico 'M' é grande demais: 100001 × 2 pixels. O limite é de 100000 "
+                                       "pixels de lado e 2147483648 pixels no total.\nPor consequencia, não sera "
+                                       "possível visualizar o mapa.");
 }
 
 void TstGeoDataMapLoader::refusedAndBroken()
@@ -398,6 +405,13 @@ void TstGeoDataMapLoader::refusedAndBroken()
         GDALDataset *dataset = GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
             QFile::encodeName(path).constData(), 2, 2, 1, GDT_Byte, nullptr);
         GDALClose(dataset);
+    } else if (kind == "huge") {
+        GisRaster huge;
+        huge.width = GeoDataMapLoader::maxSide + 1;
+        huge.height = 2;
+        huge.type = GDT_Byte;
+        huge.options = QStringList{"SPARSE_OK=TRUE"};
+        QVERIFY(!huge.write(path).isEmpty());
     } else if (kind == "folder") {
         QVERIFY(!writeTiff(path, 2, 2, 1, {1, 2, 3, 4}, 31983, 0, 0).isEmpty());
         // A file where the folder should be.
@@ -417,6 +431,46 @@ void TstGeoDataMapLoader::refusedAndBroken()
         QVERIFY2(warnings.texts.first().size() > expected.size(), "GDAL's reason follows");
     double value;
     QVERIFY(!loader.displayedExtent(&value, &value, &value, &value));
+}
+
+void TstGeoDataMapLoader::noDataOnlyLoadsQuietly_data()
+{
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<int>("type");
+    QTest::newRow("one pixel, one band") << 1 << int(GDT_Float32);
+    QTest::newRow("one pixel, three 16-bit bands") << 3 << int(GDT_UInt16);
+}
+
+// A raster whose only pixel is no-data has no range of values: it loads, reads as no-data and
+// warns of nothing (GDAL's complaint that it found no valid pixel is no damage).
+void TstGeoDataMapLoader::noDataOnlyLoadsQuietly()
+{
+    QFETCH(int, bands);
+    QFETCH(int, type);
+    Warnings warnings;
+    GisRaster raster;
+    raster.width = raster.height = 1;
+    raster.bands = bands;
+    raster.type = GDALDataType(type);
+    raster.hasNoData = true;
+    raster.noData = 7;
+    raster.value = [](int, int, int) { return 7.0; };
+    const QString path = raster.write(m_dir->filePath(QStringLiteral("lone%1.tif").arg(bands)));
+    QVERIFY(!path.isEmpty());
+    bool ok = false;
+    GeoDataMapLoader loader("L", path, QString(), QString(), QString(), nullptr, m_maps, nullptr, &ok);
+    QVERIFY(ok);
+    QVERIFY2(warnings.texts.isEmpty(), qPrintable(warnings.texts.join('\n')));
+    if (bands == 1) {
+        double value = 0;
+        bool transparent = false;
+        QVERIFY(loader.valueAt(0, 0, &value, &transparent));
+        QVERIFY(transparent);
+    } else {
+        GeoDataMapLoader::Pixel pixel;
+        QVERIFY(loader.pixelAt(0, 0, &pixel));
+        QVERIFY(pixel.noData);
+    }
 }
 
 void TstGeoDataMapLoader::unusableGeoreferenceRefused_data()

@@ -673,6 +673,14 @@ void TstMapImage::gridValuesAsTheFileStates_data()
                                    << "-";
     QTest::newRow("32-bit integers") << "int32" << 123456789.0 << 123456790.0
                                      << QStringList{"123456789", "123456790"} << "right";
+    // Beyond 2^53 a double holds no exact integer: 2^60 + 1 and 2^60 + 2 (the values are written
+    // as integers, left and right unused); the no-data value 2^63 + 1 beside 2^63 + 2.
+    QTest::newRow("64-bit integers beyond 2^53") << "int64" << 0.0 << 0.0
+                                                 << QStringList{"1152921504606846977", "1152921504606846978"} << "-";
+    QTest::newRow("unsigned 64-bit integers, no-data beyond 2^53")
+        << "uint64" << 0.0 << 0.0 << QStringList{"NoData", "9223372036854775810"} << "-";
+    // The map draws a complex band's real part, and the tip says it is that part.
+    QTest::newRow("complex") << "complex" << 3.0 << 4.0 << QStringList{"3 (parte real)", "4 (parte real)"} << "right";
 }
 
 // A grid's values as GDAL states them: signed bytes, scale and offset (the colours and the
@@ -692,12 +700,32 @@ void TstMapImage::gridValuesAsTheFileStates()
     const double t[6] = {0, 10, 0, 400, 0, -10};
     std::copy(t, t + 6, raster.transform);
     raster.type = kind == "signed" ? GDT_Byte : kind == "float64" ? GDT_Float64 : kind == "int32" ? GDT_Int32
+                  : kind == "int64"   ? GDT_Int64
+                  : kind == "uint64"  ? GDT_UInt64
+                  : kind == "complex" ? GDT_CFloat32
                   : kind == "float32" || kind == "nan" ? GDT_Float32 : GDT_Int16;
     if (kind == "signed")
         raster.options = QStringList{"PIXELTYPE=SIGNEDBYTE"};
     raster.value = [=](int, int x, int) { return x < 20 ? left : right; };
     const QString path = raster.write(m_dir.filePath(QStringLiteral("values_%1.tif").arg(kind)));
     QVERIFY(!path.isEmpty());
+    if (kind == "int64" || kind == "uint64") {
+        GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_Update));
+        QVERIFY(dataset);
+        GDALRasterBand *band = dataset->GetRasterBand(1);
+        const bool wide = kind == "int64";
+        const uint64_t base = wide ? uint64_t(1) << 60 : uint64_t(1) << 63;
+        std::vector<uint64_t> cells(40 * 40);
+        for (size_t i = 0; i < cells.size(); ++i)
+            cells[i] = base + (i % 40 < 20 ? 1 : 2);
+        std::vector<int64_t> signedCells(cells.begin(), cells.end());
+        const CPLErr written = wide ? band->RasterIO(GF_Write, 0, 0, 40, 40, signedCells.data(), 40, 40, GDT_Int64, 0, 0)
+                                    : band->RasterIO(GF_Write, 0, 0, 40, 40, cells.data(), 40, 40, GDT_UInt64, 0, 0);
+        QCOMPARE(written, CE_None);
+        if (!wide)
+            QCOMPARE(band->SetNoDataValueAsUInt64(base + 1), CE_None);
+        GDALClose(dataset);
+    }
     if (kind == "scaled" || kind == "negative") {
         GDALDataset *dataset = static_cast<GDALDataset *>(GDALOpen(QFile::encodeName(path).constData(), GA_Update));
         QVERIFY(dataset);
@@ -721,7 +749,7 @@ void TstMapImage::gridValuesAsTheFileStates()
         QCOMPARE(at(130), gradientEnd(top == "left"));
         QCOMPARE(at(270), gradientEnd(top == "right"));
         // The legend's range is the file's values.
-        const double low = std::min(tips.at(0).toDouble(), tips.at(1).toDouble());
+        const double low = std::min(tips.at(0).section(' ', 0, 0).toDouble(), tips.at(1).section(' ', 0, 0).toDouble());
         QVERIFY2(qAbs(loader->colorScale()->startValue() - low) < 1e-6 * std::max(1.0, qAbs(low)),
                  qPrintable(QString::number(loader->colorScale()->startValue(), 'g', 17)));
     }

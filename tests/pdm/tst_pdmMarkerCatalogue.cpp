@@ -5,7 +5,9 @@
 #include "pdmIdGenerator.h"
 #include "pdmIndex.h"
 #include "pdmMarkerNoticeSink.h"
+#include "pdmLayerFinder.h"
 #include "pdmQuery.h"
+#include "pdmWellDatumWatcher.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -313,6 +315,96 @@ private slots:
         QVERIFY(p.markers->wellDepth(a, w, &value, Unit("m"), PdmDepthVisualizationMode(1)));
         QVERIFY(qAbs(value - stored) < 1e-9);
         QVERIFY(p.markers->wellDepth(a, w, nullptr, Unit("m"), PdmDepthVisualizationMode(4)));
+    }
+
+    void deviatedWell_data()
+    {
+        QTest::addColumn<double>("measured"); // m from the rotary table, as the logs measure
+        QTest::newRow("above the kick-off") << 200.0;
+        QTest::newRow("building, between stations") << 1000.0;
+        QTest::newRow("building, at a station") << 1020.0;
+        QTest::newRow("holding angle") << 1350.0;
+    }
+
+    // W1 deviated (markerTestDeviate): a marker's vertical depth goes along the trajectory in
+    // every datum and as the logs are shown, read and set alike, and a layer is found at it;
+    // measured depths stay datum shifts. The reference: the fixture's minimum curvature.
+    void deviatedWell()
+    {
+        QFETCH(double, measured);
+        MarkerTestProject p;
+        QVERIFY2(p.ok, qPrintable(p.message));
+        const MarkerTestSurvey survey = markerTestDeviate(p);
+        QVERIFY2(survey.error.isEmpty(), qPrintable(survey.error));
+        const double tvd = survey.tvd(measured);
+        QVERIFY(measured > 300 ? tvd < measured - 1 : qAbs(tvd - measured) < 1e-9);
+        const Unit metres("m");
+        const QString a = p.marker("A", "T", qQNaN());
+        QVERIFY(p.markers->setWellDepth(a, p.w1, measured, metres, PdmDepthVisualizationMode::RotaryTable));
+        const auto read = [&](int datum, bool vertical) {
+            double value = qQNaN();
+            return p.markers->wellDepth(a, p.w1, &value, metres, PdmDepthVisualizationMode(datum, vertical)) ? value
+                                                                                                             : qQNaN();
+        };
+        const auto near = [](double value, double expected) { return qAbs(value - expected) < 1e-6; };
+        // Measured: datum shifts only.
+        QVERIFY(near(read(PdmDepthVisualizationMode::RotaryTable, false), measured));
+        QVERIFY(near(read(PdmDepthVisualizationMode::SeaLevel, false), measured - 30));
+        // Vertical: along the trajectory, then the datum's shift.
+        const double rt = read(PdmDepthVisualizationMode::RotaryTable, true);
+        QVERIFY2(near(rt, tvd), qPrintable(QStringLiteral("%1, expected %2").arg(rt, 0, 'g', 17).arg(tvd, 0, 'g', 17)));
+        QVERIFY(near(read(PdmDepthVisualizationMode::SeaLevel, true), tvd - 30));
+        QVERIFY(near(read(PdmDepthVisualizationMode::Burial, true), tvd - 5));
+        // As the logs are shown, measured data verticalised: where their vertical depths are.
+        const PdmMeasuredDepth at = measuredDepthDatum(
+            p.w1, PdmDepthVisualizationMode(PdmDepthVisualizationMode::MeasuredData, true), metres);
+        double shown = 0.0;
+        QVERIFY(p.markers->wellDepth(a, p.w1, &shown, metres, at.datum));
+        QVERIFY(near(at.shown(shown), tvd));
+        // Set as a vertical depth below sea level: the measured depth is kept.
+        QVERIFY(p.markers->setWellDepth(a, p.w1, tvd - 30, metres,
+                                        PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, true)));
+        double stored = 0.0;
+        QVERIFY(p.markers->seaLevelDepth(a, p.w1->id().toString(), &stored));
+        // (the way back is a bisection: a tenth of a millimetre)
+        QVERIFY2(qAbs(stored - (measured - 30)) < 1e-4, qPrintable(QString::number(stored, 'g', 17)));
+        // A layer from the marker down to 1490 m is found at the marker's vertical depth.
+        const QString layer = p.layer("L", "LT", measured - 30, 1460);
+        PdmLayerFinder finder("LT", p.w1, p.layers());
+        const PdmSharedLayer found = finder.layerAt(tvd + 1e-3, metres, PdmDepthVisualizationMode(8, true));
+        QVERIFY(found && found->key() == layer);
+        QVERIFY(!finder.layerAt(tvd - 1e-3, metres, PdmDepthVisualizationMode(8, true)));
+        // Beyond the survey there is no vertical depth, read or set.
+        QVERIFY(p.markers->setWellDepth(a, p.w1, 1600, metres, PdmDepthVisualizationMode::RotaryTable));
+        QVERIFY(qIsNaN(read(PdmDepthVisualizationMode::RotaryTable, true)));
+        QString message;
+        QVERIFY(!p.markers->setWellDepth(a, p.w1, 1600, metres, PdmDepthVisualizationMode(8, true), &message));
+        QCOMPARE(message, QString::fromUtf8("PDM: a trajetória do poço não alcança esta profundidade vertical."));
+    }
+
+    // The watcher of what places catalogue depths against the logs tells when the trajectory the
+    // vertical depths go along changes: an angle edited, the survey set again, its unit changed.
+    void datumWatcherFollowsTheTrajectory()
+    {
+        MarkerTestProject p;
+        QVERIFY2(p.ok, qPrintable(p.message));
+        const MarkerTestSurvey survey = markerTestDeviate(p);
+        QVERIFY2(survey.error.isEmpty(), qPrintable(survey.error));
+        PdmWellDatumWatcher watcher;
+        watcher.setWell(p.w1);
+        QSignalSpy changed(&watcher, &PdmWellDatumWatcher::changed);
+        const PdmWell::GeometryCurves trajectory = p.w1->trajectoryData();
+        QVERIFY(trajectory.inclination && trajectory.index);
+        QVector<double> steeper = survey.inc;
+        steeper.last() += 1;
+        trajectory.inclination->setData(steeper);
+        QVERIFY(changed.count() > 0);
+        changed.clear();
+        trajectory.index->setUnit(Unit(QStringLiteral("ft")));
+        QVERIFY(changed.count() > 0);
+        changed.clear();
+        p.w1->setTrajectoryData(trajectory);
+        QVERIFY(changed.count() > 0);
     }
 
     // Refused depths write no row: not finite (F11), a shift the well cannot give (F13).

@@ -98,6 +98,29 @@ private slots:
         QCOMPARE(depth, 100.0);
     }
 
+    // A depth set as vertical in a deviated well (a display of vertical depths) is kept as the
+    // measured depth the trajectory gives it, and so again on redo.
+    void verticalDepthAlongTheTrajectory()
+    {
+        MarkerTestProject p;
+        const MarkerTestSurvey survey = markerTestDeviate(p);
+        QVERIFY2(survey.error.isEmpty(), qPrintable(survey.error));
+        const QString key = p.marker("A", "T", 500.0);
+        QUndoStack stack;
+        stack.push(new PdmuUpdMarker::setWellDepth(p.markers.get(), key, p.w1, survey.tvd(1000.0), Unit("m"),
+                                                   PdmDepthVisualizationMode(8, true)));
+        const QString well = p.w1->id().toString();
+        double stored = 0.0;
+        QVERIFY(p.markers->seaLevelDepth(key, well, &stored));
+        QVERIFY2(qAbs(stored - 970.0) < 1e-4, qPrintable(QString::number(stored, 'g', 17)));
+        stack.undo();
+        QVERIFY(p.markers->seaLevelDepth(key, well, &stored));
+        QCOMPARE(stored, 500.0);
+        stack.redo();
+        QVERIFY(p.markers->seaLevelDepth(key, well, &stored));
+        QVERIFY2(qAbs(stored - 970.0) < 1e-4, qPrintable(QString::number(stored, 'g', 17)));
+    }
+
     void refusedDepthIsReported()
     {
         MarkerTestProject p;

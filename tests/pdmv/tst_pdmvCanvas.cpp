@@ -95,6 +95,8 @@ private slots:
     void emptyRangeKeepsPositionZero();
     void virtualSizeReportsExtension();
     void resizeKeepsRelativePosition();
+    void originFollowsAClampedBar_data();
+    void originFollowsAClampedBar();
 
 private:
     std::unique_ptr<PdmvCanvas> m_canvas;
@@ -392,6 +394,41 @@ void TstPdmvCanvas::resizeKeepsRelativePosition()
     QTRY_COMPARE(scroll->canvas()->height(), 300);
     QTRY_COMPARE(bar->maximum(), 700);
     QVERIFY(qAbs(bar->value() - 350) <= 1);
+}
+
+void TstPdmvCanvas::originFollowsAClampedBar_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("height");
+    QTest::newRow("at the bottom, the view taller") << 900 << 300;
+    QTest::newRow("near the bottom, the view taller") << 850 << 300;
+    QTest::newRow("in the middle, the view taller") << 450 << 300;
+    QTest::newRow("at the bottom, the view shorter") << 900 << 60;
+    QTest::newRow("at the top") << 0 << 300;
+}
+
+// The graphic's origin is where the bar says, after a relayout whose new range clamps the bar
+// (before, the origin stayed past the range: the picture was off the bar's place by the clamp,
+// and every later scroll kept that offset).
+void TstPdmvCanvas::originFollowsAClampedBar()
+{
+    QFETCH(int, value);
+    QFETCH(int, height);
+    std::unique_ptr<PdmvScrollCanvas> scroll = pdmvScrollCanvas(120, 100);
+    QVERIFY(scroll);
+    scroll->setVirtualHeight(1000);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    bar->setValue(value);
+    SgGraphic *graphic = scroll->canvas()->graphic();
+    bool fromTop = false;
+    QCOMPARE(graphic->originY(fromTop), value);
+    scroll->resize(120, height);
+    QTRY_COMPARE(scroll->canvas()->height(), height);
+    QTRY_COMPARE(bar->maximum(), 1000 - height);
+    QCOMPARE(graphic->originY(fromTop), bar->value());
+    QVERIFY(fromTop);
+    bar->setValue(0);
+    QCOMPARE(graphic->originY(fromTop), 0);
 }
 
 QTEST_MAIN(TstPdmvCanvas)

@@ -62,6 +62,9 @@ void TstPdmvIndexMatch::pairs_data()
     QTest::newRow("unsorted") << Values{1001.0, 1000.0, 1000.5} << Values{1000.5, 1001.0, 999.0}
                               << Pairs{{0, 1}, {2, 0}};
     QTest::newRow("repeated depths pair in order") << Values{5, 5, 6} << Values{5, 5, 5} << Pairs{{0, 0}, {1, 1}};
+    QTest::newRow("repeated depths, decreasing") << Values{6, 5, 5} << Values{5, 5, 5} << Pairs{{1, 0}, {2, 1}};
+    QTest::newRow("decreasing against repeated decreasing") << Values{7, 6, 5} << Values{7, 7, 5}
+                                                           << Pairs{{0, 0}, {2, 2}};
     QTest::newRow("NaN pairs with nothing") << Values{1, notANumber, 3} << Values{notANumber, 3, 1}
                                             << Pairs{{0, 2}, {2, 1}};
     QTest::newRow("empty") << Values{} << Values{1} << Pairs{};

@@ -47,6 +47,8 @@ private slots:
     void fullExtentWithoutHistory();
     void wheel();
     void rubberBandEscapeAndPrevious();
+    void depthBandByDragOrClicks_data();
+    void depthBandByDragOrClicks();
     void zoomedDepthAxisKeepsItsMarks_data();
     void zoomedDepthAxisKeepsItsMarks();
     void headersStayWhileZoomedTracksScroll();
@@ -370,6 +372,44 @@ void TstPdmvWellTaskZoom::rubberBandEscapeAndPrevious()
     tasks->setInteraction(Sg::IM_ZOOM_NEXT);
     QCOMPARE(scroll->verticalScrollBar()->value(), zoomedValue);
     QCOMPARE(tasks->currentMode(), int(Sg::IM_TIP));
+}
+
+void TstPdmvWellTaskZoom::depthBandByDragOrClicks_data()
+{
+    QTest::addColumn<bool>("drag");
+    QTest::newRow("drag") << true;
+    QTest::newRow("two clicks") << false;
+}
+
+// "Zoom Vertical": the press and release of a drag, or two clicks, bound the depth band shown.
+void TstPdmvWellTaskZoom::depthBandByDragOrClicks()
+{
+    QFETCH(bool, drag);
+    QVERIFY(build(400));
+    PdmvScrollCanvas *scroll = m_scene->scroll.get();
+    PdmvCanvas *canvas = scroll->canvas();
+    const int width0 = scroll->virtualWidth();
+    m_scene->tasks->setInteraction(Sg::IM_ZOOM_HORIZONTAL);
+    const QPoint c = m_scene->imagePoint(PdmvTestWellScene::centre(m_scene->display->track(1)->plotArea()));
+    const QPoint from = c - QPoint(0, 30), to = c + QPoint(10, 30);
+    if (drag) {
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(canvas, c);
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+    } else {
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(canvas, to);
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    QVERIFY2(scroll->virtualHeight() > 1000, qPrintable(QString::number(scroll->virtualHeight())));
+    QCOMPARE(scroll->virtualWidth(), width0);
+    QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    // Nothing of the band is left over: one more click starts a new one.
+    const int height = scroll->virtualHeight();
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, c);
+    QCOMPARE(scroll->virtualHeight(), height);
+    QCOMPARE(m_scene->tasks->currentMode(), int(Sg::IM_ZOOM_HORIZONTAL));
 }
 
 void TstPdmvWellTaskZoom::zoomedDepthAxisKeepsItsMarks_data()

@@ -1,6 +1,7 @@
 #include "modalAnswerer.h"
 #include "qtColorPicker.h"
 #include "qtComboButton.h"
+#include "qtFocusReturn.h"
 #include "qtListSelectionDlg.h"
 
 #include <QColorDialog>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QDialogButtonBox>
+#include <QApplication>
+#include <QWizard>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -39,6 +42,9 @@ private slots:
 
     void colorPicker();
     void colorPickerShowsNoColour();
+
+    void focusComesBack_data();
+    void focusComesBack();
 };
 
 void TestDialogs::listSelection_data()
@@ -312,6 +318,51 @@ void TestDialogs::colorPickerShowsNoColour()
     QCOMPARE(picker.currentColor(), QColor(Qt::black));
     QCOMPARE(picker.text(), QStringLiteral("Preto"));
     QCOMPARE(changed.count(), 2);
+}
+
+void TestDialogs::focusComesBack_data()
+{
+    QTest::addColumn<bool>("withBox");
+    QTest::newRow("wizard") << false;
+    QTest::newRow("box over a wizard") << true;
+}
+
+// A wizard and a box made without a parent leave no window active when they close: the focus
+// goes back to the wizard under the box, then to the main window, whose shortcuts then work.
+void TestDialogs::focusComesBack()
+{
+    QFETCH(bool, withBox);
+    QWidget main;
+    QtFocusReturn::install(&main);
+    auto *field = new QLineEdit(&main);
+    int saves = 0;
+    auto *save = new QAction(&main);
+    save->setShortcut(QKeySequence::Save);
+    main.addAction(save);
+    connect(save, &QAction::triggered, [&saves]() { ++saves; });
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    field->setFocus();
+    QWizard wizard;
+    wizard.setWindowModality(Qt::ApplicationModal);
+    wizard.show();
+    wizard.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    if (withBox) {
+        QDialog box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.hide();
+        QTRY_COMPARE(QApplication::activeWindow(), &wizard);
+    }
+    wizard.hide();
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QTest::keySequence(field, QKeySequence::Save);
+    QCOMPARE(saves, 1);
 }
 
 QTEST_MAIN(TestDialogs)

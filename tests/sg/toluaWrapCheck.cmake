@@ -1,6 +1,14 @@
 # Runs the tolua++ wrapper on a broken, an incomplete and a good package file:
 # the first two must fail and leave no output (not even an older one), the third must give a
 # binding without its timestamp line and with an include guard in its header.
+# The outputs go to the tests' temporary folder, never into the build.
+if(NOT DEFINED WORK)
+  if(DEFINED ENV{TMPDIR})
+    set(WORK "$ENV{TMPDIR}/sg_toluaWrap")
+  else()
+    set(WORK "/tmp/sg_toluaWrap")
+  endif()
+endif()
 foreach(_v TOLUA WRAPPER DATA WORK)
   if(NOT DEFINED ${_v})
     message(FATAL_ERROR "${_v} not given")

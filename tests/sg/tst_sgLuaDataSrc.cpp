@@ -12,7 +12,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,8 @@ private slots:
     void failingFunctionsGiveFallbacks();
     void runawayFunctionStopsTheEnvironment_data();
     void runawayFunctionStopsTheEnvironment();
+    void blocksAnswerAsEachSample_data();
+    void blocksAnswerAsEachSample();
     void luaApiOfSources();
 };
 
@@ -380,6 +384,80 @@ void TstSgLuaDataSrc::runawayFunctionStopsTheEnvironment()
     QCOMPARE(run.graphic->luaEnv()->message, run.errors[0]);
     QCOMPARE(lua_gettop(run.state()), 0);
     delete source;
+}
+
+void TstSgLuaDataSrc::blocksAnswerAsEachSample_data()
+{
+    QTest::addColumn<QByteArray>("values");
+    QTest::addColumn<QByteArray>("setup");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("count");
+    QTest::newRow("plain") << QByteArray("function(self, i) return true, 2 * i, i % 3 end") << QByteArray() << 0 << 1
+                           << 1000;
+    QTest::newRow("truth and conversions")
+        << QByteArray("function(self, i) if i % 4 == 0 then return nil, '1.5', nil end\n"
+                      "  if i % 4 == 1 then return false, 'x', {} end\n"
+                      "  if i % 4 == 2 then return 0, ' 2e1 ', '0x10' end return 'yes', i end")
+        << QByteArray() << 3 << 2 << 200;
+    QTest::newRow("raising at some samples")
+        << QByteArray("function(self, i) if i % 7 == 3 then error('bad ' .. i) end return true, i, -i end")
+        << QByteArray() << 1 << 3 << 150;
+    QTest::newRow("replaced by a number")
+        << QByteArray("function(self, i) if i == 20 then self.values = 5 end return true, i, i end") << QByteArray()
+        << 0 << 1 << 100;
+    QTest::newRow("replaced by another function")
+        << QByteArray("function(self, i) if i == 70 then self.values = function(s, j) return true, -j, j end end\n"
+                      "  return true, i, i end")
+        << QByteArray() << 0 << 1 << 130;
+    QTest::newRow("found through a metatable")
+        << QByteArray("nil")
+        << QByteArray("setmetatable(t, {__index = {values = function(self, i) return i % 2 == 0, i, 1 end}})") << 5
+        << 1 << 80;
+}
+
+// A block of samples gives what values gives sample by sample: the answers, the failures and
+// their reports (a failing sample is told once and the next ones are still asked), whether the
+// table's function stays, changes or comes through a metamethod.
+void TstSgLuaDataSrc::blocksAnswerAsEachSample()
+{
+    QFETCH(QByteArray, values);
+    QFETCH(QByteArray, setup);
+    QFETCH(int, first);
+    QFETCH(int, step);
+    QFETCH(int, count);
+    SgTemplateRun run;
+    std::string error;
+    QVERIFY2(run.run("function make() local t = {name = 'n', unitx = '', unity = '', domain = print, range = print,\n"
+                     "  setCurrentDomain = print, currentDomainLimits = print}\n"
+                     "  t.values = " + values + "\n" + setup + "\n"
+                     "  return SgLuaDataSrc.new(t) end\n"
+                     "one, block = make(), make()\n",
+                     &error),
+             error.c_str());
+    auto *one = run.global<SgPointDataSrc>("one");
+    auto *block = run.global<SgPointDataSrc>("block");
+    QVERIFY(one && block);
+    std::vector<double> x(size_t(count), 7), y(size_t(count), 7);
+    std::vector<char> valid(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        x[size_t(k)] = y[size_t(k)] = 0;
+        valid[size_t(k)] = one->values(first + k * step, &x[size_t(k)], &y[size_t(k)]);
+    }
+    const std::vector<std::string> oneErrors = run.errors;
+    run.errors.clear();
+    std::vector<double> bx(size_t(count), 7), by(size_t(count), 7);
+    std::unique_ptr<bool[]> bvalid(new bool[size_t(count)]);
+    QCOMPARE(block->blockValues(first, step, count, bx.data(), by.data(), bvalid.get()), count);
+    for (int k = 0; k < count; ++k) {
+        QCOMPARE(bx[size_t(k)], x[size_t(k)]);
+        QCOMPARE(by[size_t(k)], y[size_t(k)]);
+        QCOMPARE(bvalid[size_t(k)], bool(valid[size_t(k)]));
+    }
+    QCOMPARE(run.errors, oneErrors);
+    QCOMPARE(lua_gettop(run.state()), 0);
+    delete one;
+    delete block;
 }
 
 // The data-source functions as a template calls them.

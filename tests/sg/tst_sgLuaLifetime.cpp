@@ -20,6 +20,8 @@ private slots:
     void hostileScriptsLeaveTheProgramHealthy_data();
     void hostileScriptsLeaveTheProgramHealthy();
     void runawaySourceStopsTheDraw();
+    void partsOfAFreedOwnerHoldNoAddress_data();
+    void partsOfAFreedOwnerHoldNoAddress();
 };
 
 void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy_data()
@@ -243,6 +245,56 @@ void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy()
         run.collect();
         run.draw();
     }
+    run.graphic.reset();
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
+}
+
+void TstSgLuaLifetime::partsOfAFreedOwnerHoldNoAddress_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QStringList>("freed");
+    QTest::addColumn<QStringList>("alive");
+    // What the script made and still owns, deleted after the checks.
+    QTest::addColumn<QByteArray>("cleanup");
+    const QByteArray style = "s = SgStyle:new(SgPen:new(SgColor(1, 2, 3)), SgBrush:new(FS_SOLID, white), nil)\n"
+                             "t = SgStyle:new(SgPen:new(SgColor(4, 5, 6)), nil, nil)\n"
+                             "p = s:pen() c = p:color() b = s:brush() q = t:pen()\n";
+    QTest::newRow("the style deleted: its pen, brush and the pen's colour")
+        << style + "s:delete()" << QStringList{"s", "p", "c", "b"} << QStringList{"t", "q"} << QByteArray("t:delete()");
+    QTest::newRow("many owners made and freed before, then one deleted")
+        << "for i = 1, 300 do local o = SgStyle:new(SgPen:new(SgColor(i % 200, 0, 0)), nil, nil) local x = o:pen():color()\n"
+           "  o:delete() end\n" + style + "t:delete()"
+        << QStringList{"t", "q"} << QStringList{"s", "p", "c", "b"} << QByteArray("s:delete()");
+}
+
+// A script deletes an object whose parts (values its getters gave, and their parts in turn) it
+// still holds: at once, before any later call checks them, their userdata hold no address, so
+// that nothing reads the freed memory through them; the parts of other owners keep theirs.
+void TstSgLuaLifetime::partsOfAFreedOwnerHoldNoAddress()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QStringList, freed);
+    QFETCH(QStringList, alive);
+    QFETCH(QByteArray, cleanup);
+    SgLifetimeRun run;
+    std::string error;
+    QVERIFY2(run.run(script, &error), error.c_str());
+    lua_State *L = run.graphic->luaEnv()->state();
+    const auto address = [&](const QString &name) {
+        lua_getglobal(L, name.toLatin1().constData());
+        void *const *slot = lua_type(L, -1) == LUA_TUSERDATA ? static_cast<void *const *>(lua_touserdata(L, -1)) : nullptr;
+        const bool held = slot && *slot;
+        lua_pop(L, 1);
+        return held;
+    };
+    for (const QString &name : std::as_const(freed))
+        QVERIFY2(!address(name), qPrintable(name));
+    for (const QString &name : std::as_const(alive))
+        QVERIFY2(address(name), qPrintable(name));
+    // In the same state (a new run would close it).
+    QVERIFY(luaL_loadstring(L, cleanup.constData()) == 0 && lua_pcall(L, 0, 0, 0) == 0);
+    for (const QString &name : std::as_const(alive))
+        QVERIFY2(!address(name), qPrintable(name));
     run.graphic.reset();
     QVERIFY2(run.errors.empty(), run.errors.c_str());
 }

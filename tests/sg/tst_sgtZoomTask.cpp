@@ -72,6 +72,8 @@ private slots:
     void escapeMidDragRestoresImage();
     void bandZoom_data();
     void bandZoom();
+    void bandZoomByDrag_data();
+    void bandZoomByDrag();
     void panByDrag();
     void edgeScrollWithCtrl();
     void historyNavigation();
@@ -253,6 +255,42 @@ void TstSgtZoomTask::bandZoom()
     const QImage clean = s.copy();
     s.graphic->redraw();
     QVERIFY(s.same(clean));
+}
+
+void TstSgtZoomTask::bandZoomByDrag_data()
+{
+    bandZoom_data();
+}
+
+// Press and release of one drag are the band's two lines; a click where it pressed is no band.
+void TstSgtZoomTask::bandZoomByDrag()
+{
+    QFETCH(int, mode);
+    TstZoomScene s;
+    s.manager->setInteraction(mode);
+    s.graphic->mouseButtonEvent(60, 70, 0, true, false, false, false);
+    s.graphic->mouseButtonEvent(61, 71, 0, false, false, false, false);
+    QCOMPARE(s.yMax(), 100.0);
+    QCOMPARE(s.xMax(), 10.0);
+    s.manager->setInteraction(Sg::IM_NONE);
+    s.manager->setInteraction(mode);
+    s.drag(50, 75, 150, 25);
+    if (mode == Sg::IM_ZOOM_HORIZONTAL) {
+        QCOMPARE(s.xMin(), 0.0);
+        QCOMPARE(s.xMax(), 10.0);
+        QVERIFY2(near(s.yMin(), 25, 1.1) && near(s.yMax(), 75, 1.1), qPrintable(QString::number(s.yMax())));
+    } else {
+        QVERIFY2(near(s.xMin(), 2.5, 0.1) && near(s.xMax(), 7.5, 0.1), qPrintable(QString::number(s.xMax())));
+        QCOMPARE(s.yMin(), 0.0);
+        QCOMPARE(s.yMax(), 100.0);
+    }
+    QCOMPARE(s.modes(), std::vector<int>{mode});
+    // The next click starts a new band rather than finishing an old one.
+    const double yMin = s.yMin(), xMin = s.xMin();
+    s.graphic->mouseButtonEvent(100, 50, 0, true, false, false, false);
+    s.graphic->mouseButtonEvent(100, 50, 0, false, false, false, false);
+    QCOMPARE(s.yMin(), yMin);
+    QCOMPARE(s.xMin(), xMin);
 }
 
 void TstSgtZoomTask::panByDrag()

@@ -3,6 +3,7 @@
 #include "depthlessRowsFixture.h"
 #include "spsConvertedContent.h"
 #include "spsDateTimeText.h"
+#include "spsDepthlessRows.h"
 #include "spsNumberText.h"
 #include "spsTextFileReader.h"
 
@@ -60,6 +61,12 @@ private Q_SLOTS:
     void indexOrder();
     void depthlessRows_data();
     void depthlessRows();
+    void depthlessEdges_data();
+    void depthlessEdges();
+    void depthlessRuns_data();
+    void depthlessRuns();
+    void badCellsOfRowsLeftOut();
+    void intervalsWithoutDepth();
     void contentRules();
     void asciiAndOtherLinesAgree_data();
     void asciiAndOtherLinesAgree();
@@ -384,7 +391,7 @@ void TstSpsConversion::depthlessRows()
     reader.setFieldType(1, SpsFieldNumber);
     reader.setNumberNullValue(null);
     const SpsConvertedContent content = reader.convertContentFields();
-    QCOMPARE(content.status(), int(SpsConvertedContent::Warnings));
+    QCOMPARE(content.status(), int(SpsConvertedContent::Ok)); // told, the file stays ready to import
     QCOMPARE(content.rowCount(), 4);
     QCOMPARE(content.indexOrder(), shape.upward ? int(SpsConvertedContent::Descending)
                                                 : int(SpsConvertedContent::Ascending));
@@ -400,6 +407,120 @@ void TstSpsConversion::depthlessRows()
     }
     QCOMPARE(depths, depthlessExpectedDepths());
     QCOMPARE(gr, depthlessExpectedGr());
+}
+
+Q_DECLARE_METATYPE(DepthlessEdge)
+
+void TstSpsConversion::depthlessEdges_data()
+{
+    QTest::addColumn<DepthlessEdge>("edge");
+    for (const DepthlessEdge &edge : depthlessEdgeCases(false))
+        QTest::addRow("%s", qPrintable(edge.name)) << edge;
+}
+
+// The index column shares the values' null: where no row has a depth the column becomes a
+// curve of numbers (a sequential index) and every row is kept; a null that is plainly a depth
+// of the index (a log from the surface, its null 0) is a depth.
+void TstSpsConversion::depthlessEdges()
+{
+    QFETCH(DepthlessEdge, edge);
+    SpsTextFileReader reader = readerOf(depthlessDelimitedRows(edge.depthTexts(), edge.gr()));
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    reader.setFieldType(1, SpsFieldNumber);
+    reader.setNumberNullValue(edge.null);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QVector<double> depths;
+    QVector<double> gr = content.fields().at(1).numberValues();
+    QCOMPARE(content.status(), int(SpsConvertedContent::Ok));
+    if (edge.sequential()) {
+        QVERIFY2(content.message().contains(QStringLiteral("Nenhuma linha de poco.csv tem profundidade")),
+                 qPrintable(content.message()));
+        QCOMPARE(content.indexFieldPosition(), -1);
+        QCOMPARE(content.fields().at(0).numberValues(), edge.depths);
+    } else {
+        QCOMPARE(content.message().count(QStringLiteral("1 linha(s) sem profundidade em poco.csv não foram importadas.")),
+                 edge.leftOut());
+        for (const SpsConvertedField::Interval &v : content.fields().at(0).intervalValues())
+            depths << v.first;
+        if (edge.upward()) {
+            std::reverse(depths.begin(), depths.end());
+            std::reverse(gr.begin(), gr.end());
+        }
+        QCOMPARE(depths, edge.expectedDepths);
+    }
+    QCOMPARE(content.rowCount(), int(edge.expectedGr.size()));
+    QCOMPARE(gr, edge.expectedGr);
+}
+
+void TstSpsConversion::depthlessRuns_data()
+{
+    QTest::addColumn<QVector<double>>("depths");
+    QTest::addColumn<double>("null");
+    QTest::addColumn<int>("leftOut");
+    // 100,000 null rows after two depths: each is judged once.
+    QVector<double> longRun{1000, 1000.5};
+    longRun.resize(100002, -999.25);
+    QTest::newRow("a long run of null rows") << longRun << -999.25 << 100000;
+    // Two rows of the null side by side, though one of them would fit the index: neither is a depth.
+    QTest::newRow("the null twice, one fitting") << QVector<double>{999, 999.5, 999.5, 999.75} << 999.5 << 2;
+    QTest::newRow("the null once, fitting") << QVector<double>{999, 999.25, 999.5, 999.75} << 999.25 << 0;
+}
+
+// The rule by itself, on runs of null rows.
+void TstSpsConversion::depthlessRuns()
+{
+    QFETCH(QVector<double>, depths);
+    QFETCH(double, null);
+    QFETCH(int, leftOut);
+    const SpsDepthlessRows rows({depths.constData()}, size_t(depths.size()), {null});
+    QCOMPARE(int(rows.leftOut()), leftOut);
+    QVERIFY(!rows.noDepth());
+    QVector<double> kept = depths;
+    rows.leaveOut(kept);
+    QCOMPARE(kept.size(), depths.size() - leftOut);
+}
+
+// What could not be converted is counted among the rows imported only, and the example is one
+// of them (its line in the file: the names are line 1).
+void TstSpsConversion::badCellsOfRowsLeftOut()
+{
+    SpsTextFileReader reader = readerOf("DEPT;GR\n-999.25;x\n1000;10\n1000.5;y\n1001;z\n-999.25;w\n");
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    reader.setFieldType(1, SpsFieldNumber);
+    reader.setNumberNullValue(-999.25);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.status(), int(SpsConvertedContent::Warnings));
+    QVERIFY2(content.message().contains(QStringLiteral("\"2\" valor(es) encontrado(s) na coluna \"GR\"")),
+             qPrintable(content.message()));
+    QVERIFY2(content.message().contains(QStringLiteral("Exemplo: linha \"4\", valor \"y\".")), qPrintable(content.message()));
+    QVERIFY2(content.message().contains(QStringLiteral("2 linha(s) sem profundidade em poco.csv não foram importadas.")),
+             qPrintable(content.message()));
+    QCOMPARE(content.rowCount(), 3);
+}
+
+// An interval index where no row has a depth: its ends become the numeric columns "Topo" and
+// "Base" beside the others, every row kept (a sequential index), and the log says so.
+void TstSpsConversion::intervalsWithoutDepth()
+{
+    SpsTextFileReader reader = readerOf("PROF;GR\n-999.25/-999.25;10\nNaN/-999.25;20\n-999.25/-999.25;30\n");
+    reader.setIndexSeparator(QLatin1Char('/'));
+    reader.setFieldIndex(0, true);
+    reader.setFieldType(1, SpsFieldNumber);
+    reader.setNumberNullValue(-999.25);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.status(), int(SpsConvertedContent::Ok));
+    QCOMPARE(content.message(), QString::fromUtf8("Nenhuma linha de poco.csv tem profundidade: as 3 linha(s) foram "
+                                                  "importadas com um índice sequencial.\n\n"));
+    QVERIFY(!content.intervalIndex());
+    QCOMPARE(content.indexFieldPosition(), -1);
+    QCOMPARE(content.fields().size(), 3);
+    QCOMPARE(content.fields().at(0).name, QStringLiteral("Topo"));
+    QCOMPARE(content.fields().at(1).name, QStringLiteral("Base"));
+    QCOMPARE(content.fields().at(1).numberValues(), (QVector<double>{-999.25, -999.25, -999.25}));
+    QCOMPARE(content.fields().at(2).numberValues(), (QVector<double>{10, 20, 30}));
+    QCOMPARE(content.rowCount(), 3);
 }
 
 void TstSpsConversion::contentRules()

@@ -14,6 +14,7 @@
 #include "pdmProject.h"
 #include "pdmStyleTextEvaluator.h"
 #include "pdmWell.h"
+#include "pdmxuOpsFixture.h"
 #include "unit.h"
 #include "zornaTestUnits.h"
 
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QVector>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 // No toolkit below the model: the stand-in only tells whether a text would give a style.
@@ -175,6 +178,55 @@ struct MarkerTestProject
     bool ok = false;
     QString message;
 };
+
+// A survey (m, degrees) and the vertical depth at a measured depth by minimum curvature over it
+// (vertical depth 0 at the first station), a depth between two stations reached with the angles
+// taken linearly in measured depth (exact for a constant build at a constant azimuth); error:
+// why the survey could not be made.
+struct MarkerTestSurvey
+{
+    QVector<double> md, inc, azi;
+    QString error;
+
+    double tvd(double at) const
+    {
+        const double rad = M_PI / 180.0;
+        const auto step = [rad](double m1, double i1, double a1, double m2, double i2, double a2) {
+            i1 *= rad, i2 *= rad, a1 *= rad, a2 *= rad;
+            const double dogleg = std::acos(
+                std::clamp(std::cos(i2 - i1) - std::sin(i1) * std::sin(i2) * (1 - std::cos(a2 - a1)), -1.0, 1.0));
+            const double ratio = dogleg < 1e-9 ? 1.0 : 2.0 / dogleg * std::tan(dogleg / 2);
+            return (m2 - m1) / 2 * (std::cos(i1) + std::cos(i2)) * ratio;
+        };
+        double vertical = 0.0;
+        for (int k = 0; k + 1 < md.size(); ++k) {
+            if (at <= md[k + 1]) {
+                const double f = (at - md[k]) / (md[k + 1] - md[k]);
+                return vertical + step(md[k], inc[k], azi[k], at, inc[k] + f * (inc[k + 1] - inc[k]),
+                                       azi[k] + f * (azi[k + 1] - azi[k]));
+            }
+            vertical += step(md[k], inc[k], azi[k], md[k + 1], inc[k + 1], azi[k + 1]);
+        }
+        return qQNaN();
+    }
+};
+
+// W1 deviated: its logs measured from its rotary table (30 m above sea level, ground 25 m), and
+// its trajectory kicking off at 300 m and building 2° every 30 m to 60° (azimuth 45°) to 1500 m.
+inline MarkerTestSurvey markerTestDeviate(MarkerTestProject &p)
+{
+    MarkerTestSurvey survey;
+    markerTestLogRun(&p.dm, p.w1, PdmDepthVisualizationMode::RotaryTable);
+    for (double d = 0; d <= 1500; d += 30) {
+        survey.md << d;
+        survey.inc << std::clamp((d - 300) / 30 * 2, 0.0, 60.0);
+        survey.azi << 45.0;
+    }
+    if (pdmxuOpsSurvey(&p.dm, p.w1, survey.md, survey.inc, survey.azi, &survey.error)
+        && p.w1->updateGeometryType() != PdmWell::TrajectoryGeometry)
+        survey.error = QStringLiteral("W1 has no trajectory");
+    return survey;
+}
 
 // The catalogue's signals (and those of objects added with watch), in emission order, as
 // "name(arg,arg)".

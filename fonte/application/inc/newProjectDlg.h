@@ -49,6 +49,7 @@ private slots:
     void dirDialogRequested();
     void okRequested();
     void defineProtection();
+    void projectFileTyped();
 
 private:
     PdmfmAppFolders *m_appFolders;

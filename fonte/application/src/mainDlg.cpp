@@ -79,8 +79,10 @@
 #include "pdmMarkerManager.h"
 #include "pdmfmImageManager.h"
 #include "pdmfmImageWidgetDialogs.h"
+#include "pdmvStyleManager.h"
 #include "projectTreeDock.h"
 #include "qtBusyProgressBar.h"
+#include "qtFocusReturn.h"
 #include "qtOptionalMessageBox.h"
 #include "qtParamAction.h"
 #include "savedViewsDock.h"
@@ -108,6 +110,7 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
 {
     CALL_STACK_SCOPE("MainDlg::MainDlg");
     setupUi(this);
+    QtFocusReturn::install(this);
     setupDisplayOrganizer();
     loadSavedState = loadSavedState && loadProjectStateSetting();
     m_savedViewsManager = new SavedViewsManager(m_displayOrgManager, loadSavedState, clearSavedState, this);
@@ -316,8 +319,10 @@ void MainDlg::setupDocks()
     m_windowStateTimer->setInterval(1000);
     connect(m_windowStateTimer, &QTimer::timeout, this, [this]() {
         // The state goes with the saved project: a modified one writes it when it is saved.
-        if (m_projectManager->project() && !m_docManager->isModified())
+        if (m_projectManager->project() && !m_docManager->isModified()) {
+            const PdmvStyleManager::StoreSuspension unchanged;
             m_savedViewsManager->saveProjectState();
+        }
     });
     for (QDockWidget *dock : std::initializer_list<QDockWidget *>{m_projectTreeDock, m_displayTypesDock, m_savedViewsDock}) {
         connect(dock, &QDockWidget::dockLocationChanged, m_windowStateTimer, qOverload<>(&QTimer::start));
@@ -605,8 +610,12 @@ void MainDlg::projectOpened(Project *prj)
 void MainDlg::projectAboutToBeClosed(Project *)
 {
     CALL_STACK_SCOPE("MainDlg::projectAboutToBeClosed");
-    if (!m_docManager->isModified())
+    if (!m_docManager->isModified()) {
+        // The closing project is not saved again: the styles its displays hold would only be
+        // dropped with it.
+        const PdmvStyleManager::StoreSuspension unchanged;
         m_savedViewsManager->saveProjectState();
+    }
     setProjectActionsEnabled(false);
     // The editor works on the closing project's model.
     delete m_scriptEditor;

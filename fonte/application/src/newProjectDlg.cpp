@@ -20,8 +20,11 @@ NewProjectDlg::NewProjectDlg(PdmfmAppFolders *appFolders, const QString &default
     CALL_STACK_SCOPE("NewProjectDlg::NewProjectDlg");
     setupUi(this);
     m_protectionDlg = new SecurityDefinerDlg(this);
-    projectFileLed->setEnabled(false);
-    projectDirLed->setEnabled(false);
+    // A typed project file is taken as the file button's answer. The data folder changes by its
+    // button only (which warns first); read-only, a click in it still takes the keys typed next,
+    // where a disabled field left them to the field that had the focus.
+    projectDirLed->setReadOnly(true);
+    connect(projectFileLed, &QLineEdit::editingFinished, this, &NewProjectDlg::projectFileTyped);
     QButtonGroup *hemisphere = new QButtonGroup(this);
     hemisphere->setExclusive(true);
     hemisphere->addButton(northRdb);
@@ -144,6 +147,20 @@ void NewProjectDlg::projectFileChosen(const QString &fileName)
     projectDirLed->setText(QDir::toNativeSeparators(info.path() + QLatin1Char('/') + info.baseName()));
 }
 
+void NewProjectDlg::projectFileTyped()
+{
+    CALL_STACK_SCOPE("NewProjectDlg::projectFileTyped");
+    QString typed = QDir::fromNativeSeparators(projectFileLed->text().trimmed());
+    if (typed.isEmpty())
+        return;
+    // As the file dialog answers: in the folder it starts from, with ".zrn" when no suffix was typed.
+    if (QDir::isRelativePath(typed))
+        typed = m_defaultDir + QLatin1Char('/') + typed;
+    if (QFileInfo(typed).suffix().isEmpty())
+        typed += QStringLiteral(".zrn");
+    projectFileChosen(QDir::cleanPath(typed));
+}
+
 void NewProjectDlg::dirDialogRequested()
 {
     CALL_STACK_SCOPE("NewProjectDlg::dirDialogRequested");
@@ -206,6 +223,7 @@ QString NewProjectDlg::validationMessage() const
 void NewProjectDlg::okRequested()
 {
     CALL_STACK_SCOPE("NewProjectDlg::okRequested");
+    projectFileTyped();
     const QString message = validationMessage();
     if (!message.isEmpty()) {
         QMessageBox box(QMessageBox::Information, tr("Erro validando dados."), message, QMessageBox::NoButton, this);

@@ -629,6 +629,9 @@ QVariantMap DisplayOrgManager::saveState() const
     int running = 0;
     for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it) {
         auto *page = static_cast<DisplayOrgPage *>(it.key());
+        // A page without a display has nothing to restore (its number is left out).
+        if (!page->rootWidget())
+            continue;
         const int tabIndex = int(tabPages.indexOf(page));
         const int number = tabIndex >= 0 ? tabIndex + 1 : int(tabPages.size()) + ++running;
         const QString prefix = QStringLiteral("Page%1_").arg(number);

@@ -1060,6 +1060,9 @@ bool DisplayOrgPage::restoreState(const QVariantMap &state, int pageIndex, QStri
         qBound(0, state.value(prefix + QStringLiteral("NumSplitters")).toInt(),
                displayOrgStateKeyCount(state, prefix + QStringLiteral("Split"), QStringLiteral("_State")));
     const int current = state.value(prefix + QStringLiteral("CurrDisplay"), -1).toInt();
+    // An empty page that older sessions wrote: nothing to restore, and nothing to say.
+    if (count == 0 && splitterCount == 0 && state.value(prefix + QStringLiteral("NumChildren")).toInt() == 0)
+        return false;
     QList<QVariantList> dataLists;
     QList<QVariantMap> attributeLists;
     for (int i = 0; i < count; ++i) {

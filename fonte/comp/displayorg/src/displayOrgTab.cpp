@@ -197,6 +197,12 @@ DisplayOrgPage *DisplayOrgTab::addDisplayTab(const QString &displayType, const Q
     container->setProperty("displayType", displayType);
     DisplayOrgPage *page = m_manager->createPage(this, container);
     page->setDisplay(nullptr, displayType, -1, data);
+    if (!page->rootWidget()) {
+        // No display came (the kind failed, or the user cancelled its questions): no empty
+        // page is left behind, to be saved with the project's state and fail at the next start.
+        delete container;
+        return nullptr;
+    }
     QString solo;
     QString shared;
     QString tip;

@@ -455,6 +455,7 @@ static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
     plan.ScalarsOnly = false;
     plan.Singles.clear();
     plan.Doubles.clear();
+    plan.Others.clear();
     plan.Steps.assign(size_t(fd->ChannelCount), DlisFrameStep());
     size_t bytes = 0;
     bool scalarsOnly = true;
@@ -482,6 +483,11 @@ static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
         } else if (s.Count == 1 && s.Per == 1 && s.Code == RC_FDOUBL) {
             s.Kind = DLIS_STEP_FDOUBL;
             plan.Doubles.push_back(DlisFrameScalar{uint32_t(offset), s.Dst});
+        } else if (s.Count == 1 && s.Per == 1 && DlisIsNumericCode(s.Code)) {
+            // An integer channel (SLONG among FSINGLs, as real files have) or another fixed-size
+            // number: a record of the plan's size always holds its bytes, so it cannot fail either.
+            s.Kind = DLIS_STEP_OTHER;
+            plan.Others.push_back(DlisFrameScalar{uint32_t(offset), s.Dst, s.Code});
         } else {
             s.Kind = DLIS_STEP_OTHER;
             scalarsOnly = false;
@@ -493,8 +499,30 @@ static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
     return plan;
 }
 
-// A record of exactly the plan's size: no channel can run short or leave bytes over.
-static int decodePlanned(const DlisFramePlan &plan, const uint8_t *p, uint32_t row)
+// A scalar of a fixed-size numeric code whose bytes are all there: the integers, the usual ones in
+// real files, without the general decoder's checks.
+static inline double plannedNumber(const uint8_t *p, int code)
+{
+    switch (code) {
+    case RC_SSHORT: return int8_t(p[0]);
+    case RC_SNORM: return int16_t(uint16_t(p[0] << 8 | p[1]));
+    case RC_SLONG: return int32_t(iflrBe32(p));
+    case RC_USHORT: return p[0];
+    case RC_UNORM: return uint16_t(p[0] << 8 | p[1]);
+    case RC_ULONG: return iflrBe32(p);
+    default: {
+        double v = 0;
+        dlisDecodeNumber(p, size_t(dlisFixedSize(code)), code, &v);
+        return v;
+    }
+    }
+}
+
+// A record of exactly the plan's size: no channel can run short or leave bytes over. It writes
+// the whole row of every channel that writes its rows, so its row needs no fill before; where a
+// step fails, the row of that channel and of the later ones gets the missing value, as a fill
+// before the record would have left them.
+static int decodePlanned(DlisFrameData *fd, const DlisFramePlan &plan, const uint8_t *p, uint32_t row)
 {
     const double missing = plan.Data->Missing;
     if (plan.ScalarsOnly) {
@@ -510,9 +538,12 @@ static int decodePlanned(const DlisFramePlan &plan, const uint8_t *p, uint32_t r
             std::memcpy(&x, &u, 8);
             s.Dst[row] = sampleAs(x, missing);
         }
+        for (const DlisFrameScalar &s : plan.Others)
+            s.Dst[row] = sampleAs(plannedNumber(p + s.Offset, s.Code), missing);
         return 0;
     }
-    for (const DlisFrameStep &s : plan.Steps) {
+    for (size_t i = 0; i < plan.Steps.size(); ++i) {
+        const DlisFrameStep &s = plan.Steps[i];
         switch (s.Kind) {
         case DLIS_STEP_FSINGL: {
             uint32_t u = iflrBe32(p);
@@ -532,8 +563,13 @@ static int decodePlanned(const DlisFramePlan &plan, const uint8_t *p, uint32_t r
             size_t used = 0;
             double *dst = s.Dst + size_t(row) * s.Per;
             int rc = decodeInto(p, s.Bytes, s.Code, s.Count, dst, &used);
-            if (rc)
+            if (rc) {
+                for (size_t j = i; j < plan.Steps.size(); ++j)
+                    if (rowWritten(fd, int(j)))
+                        std::fill(plan.Steps[j].Dst + size_t(row) * plan.Steps[j].Per,
+                                  plan.Steps[j].Dst + size_t(row + 1) * plan.Steps[j].Per, missing);
                 return rc;
+            }
             samplesAs(dst, size_t(s.Count) * (dlisIsComplexCode(s.Code) ? 2 : 1), missing);
             break;
         }
@@ -584,12 +620,13 @@ static int readFData(DlisHandle *h, DlisLR &lr, DlisObjNode *known)
     const DlisFramePlan &plan = framePlan(h, fd);
     const bool planned = plan.Bytes && lr.left() == plan.Bytes;
     if (row >= fd->RowsFilled) {
-        // Rows skipped by the frame numbers, and this row unless every channel surely writes it.
-        fillMissingRows(fd, fd->RowsFilled, planned && plan.ScalarsOnly ? row : row + 1);
+        // Rows skipped by the frame numbers, and this row unless the record is planned: a record
+        // of the plan's size writes every value of the row of each channel that writes its rows.
+        fillMissingRows(fd, fd->RowsFilled, planned ? row : row + 1);
         fd->RowsFilled = row + 1;
     }
     if (planned) {
-        int rc = decodePlanned(plan, lr.at(), row);
+        int rc = decodePlanned(fd, plan, lr.at(), row);
         if (rc)
             return rc;
         lr.Cursor += plan.Bytes;

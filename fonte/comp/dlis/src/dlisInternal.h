@@ -103,19 +103,22 @@ struct DlisFrameStep {
     uint32_t Count = 0;
 };
 enum DlisStepKind { DLIS_STEP_SKIP, DLIS_STEP_FSINGL, DLIS_STEP_FDOUBL, DLIS_STEP_OTHER };
-// A scalar FSINGL or FDOUBL channel: where its bytes start in the record, where its samples go.
+// A scalar channel of a fixed-size numeric code: where its bytes start in the record, where its
+// samples go (the code only for the channels that are neither FSINGL nor FDOUBL).
 struct DlisFrameScalar {
     uint32_t Offset = 0;
     double *Dst = nullptr;
+    int Code = 0;
 };
 struct DlisFramePlan {
     const DlisFrameData *Data = nullptr; // the frame data it was made for, at RowsAllocated rows
     uint32_t Rows = 0;
     size_t Bytes = 0; // 0: some channel has no fixed size
     std::vector<DlisFrameStep> Steps;
-    // Without other steps no channel can fail: the scalars are decoded by kind, in two sweeps.
+    // Without other steps no channel can fail: the scalars are decoded by kind, in three sweeps
+    // (FSINGL, FDOUBL, the other fixed-size numeric codes such as SLONG).
     bool ScalarsOnly = false;
-    std::vector<DlisFrameScalar> Singles, Doubles;
+    std::vector<DlisFrameScalar> Singles, Doubles, Others;
 };
 
 struct DlisHandle {

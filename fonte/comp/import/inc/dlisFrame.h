@@ -31,6 +31,9 @@ public:
     // The rows of the last load left out for having no depth (their index the null or missing).
     int rowsWithoutDepth() const { return m_rowsWithoutDepth; }
     void setRowsWithoutDepth(int count) { m_rowsWithoutDepth = count; }
+    // No row of the last load has a depth: all kept, under a sequential index.
+    bool noDepth() const { return m_noDepth; }
+    void setNoDepth(bool none) { m_noDepth = none; }
 
     void setFrameAttrList(const QList<PdmSharedAttribute> &attributes);
     QList<PdmSharedAttribute> getFrameAttrList() const;
@@ -43,6 +46,7 @@ private:
     bool m_discard = false;
     int m_sampleCount = 0;
     int m_rowsWithoutDepth = 0;
+    bool m_noDepth = false;
     QList<PdmSharedAttribute> m_attributes;
 };
 

@@ -57,6 +57,9 @@ public:
     const QStringList &failedFiles() const { return m_failedFiles; }
     // The progress asked to stop: the caller undoes and drops the command.
     bool cancelled() const { return m_cancelled; }
+    // What the lithology mapping told (the values it does not know), for the caller to show once
+    // its progress box is closed: shown during the run, the box was painted over the warning.
+    const QStringList &lithologyReports() const { return m_lithologyReports; }
     // Merge mode: per file, its name, the detached well and the project's well.
     const QList<ImportIntoGroupItem> &mergeItems() const { return m_mergeItems; }
     // Combines each imported group into its destination under macro; the error and warning
@@ -81,6 +84,7 @@ private:
     PdmSharedProject m_project;
     LithologyManager *m_lithology;
     QStringList m_failedFiles;
+    QStringList m_lithologyReports;
     QList<ImportIntoGroupItem> m_mergeItems;
     bool m_cancelled = false;
 };

@@ -66,6 +66,8 @@ public:
     void clearData();
     bool addDataRow(const QString &group, const QStringList &values);
     bool nullValue(double *value) const;
+    // The number a ~Well entry gives (STRT, STEP, STOP); false when absent or not a number.
+    bool wellNumber(const char *mnemonic, double *value) const;
     void buildCurves();
     // Drops the file's text and the groups' text rows once the curves are built (they are
     // read again by the next readFile); the built curves stay.

@@ -4,6 +4,7 @@
 #include "importExport.h"
 #include "lasCurveData.h"
 #include "lasParameterData.h"
+#include "spsDepthlessRows.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -55,13 +56,18 @@ public:
     bool buildIndex();
     bool checkIndexOrder(const LasValues &first, const LasValues &second,
                          QString *message);
-    // Rows whose depth is the null (or NaN) are left out, and the message says so naming
-    // fileName.
-    void buildColumns(double nullValue, const QString &fileName = QString());
+    // Rows without a depth (SpsDepthlessRows: the null off grid or off the index, NaN) are left
+    // out, and the message says so naming fileName; grid: the file's STRT, STEP and STOP.
+    void buildColumns(double nullValue, const QString &fileName = QString(),
+                      const SpsDepthGrid &grid = SpsDepthGrid());
     bool validateColumns(int *count) const;
     int rowCount() const;
     void setError(const QString &text);
     void addWarning(const QString &text);
+    // A line that tells what was done (rows left out for their depth, a sequential index): shown
+    // on the check page, but the group stays ready to import.
+    void addInformation(const QString &text);
+    bool hasInformation() const { return m_hasInformation; }
 
     // Curves of the importable file.
     QString curveName(int index) const;
@@ -99,10 +105,12 @@ private:
     // (values undefined) when some cell needs the general rules.
     bool plainNumberRow(int row, double *values, size_t columnCount) const;
     bool buildIndexFrom(Extract *first, Extract *second);
-    // The rows whose index value (either one of an interval index) is the null or NaN, true in
-    // the mask; empty when the index cells are not all numbers (no depth index is made then).
-    static std::vector<char> rowsWithoutDepth(const QVector<Extract> &wanted, int indexCount, double nullValue);
-    static void dropRows(QVector<Extract> &wanted, const std::vector<char> &drop);
+    // The rows without a depth (either end of an interval index); none when the index cells are
+    // not all numbers (no depth index is made then).
+    static SpsDepthlessRows rowsWithoutDepth(const QVector<Extract> &wanted, int indexCount, double nullValue,
+                                             const SpsDepthGrid &grid);
+    // Leaves out the rows of drop, and counts again the cells that could not be converted.
+    void dropRows(QVector<Extract> &wanted, const std::vector<char> &drop) const;
     // The definitions giving a tops section's names and depths; false for other groups.
     bool findTopsColumns(int *nameColumn, int *depthColumn) const;
 
@@ -119,6 +127,7 @@ private:
     std::vector<qsizetype, LasColumnAllocator<qsizetype>> m_rowStart; // first piece of each row, then the end
     QString m_message;
     int m_state = 0;
+    bool m_hasInformation = false;
     QList<LasCurveData> m_columns;
     int m_indexOrder = 0;
     int m_topsNameRecord = -1;

@@ -1,4 +1,5 @@
 #include "dlisFile.h"
+#include "spsDepthlessRows.h"
 
 #include "callStack.h"
 #include "dlisCodes.h"
@@ -366,31 +367,23 @@ int DlisFile::loadChannels(int well, int logicalFile, int frameIndex, const doub
             DlisSamples().swap(data->Values[i]);
         }
         m_library.freeFrameData();
-        // A frame the file does not hold (a gap in the frame numbers) or whose index is the
-        // null has no depth: a row without a depth has no place in a depth-indexed group.
+        // A frame the file does not hold (a gap in the frame numbers, given the null) or whose
+        // index is no depth has no place in a depth-indexed group; where no frame has a depth,
+        // every one is kept under a sequential index.
         int kept = rows;
-        if (frame->hasIndex() && !loaded.empty() && loaded[0].size() == 1) {
-            const double *index = loaded[0][0].constData();
-            std::vector<char> drop(size_t(rows), 0);
-            for (int r = 0; r < rows; ++r) {
-                const double v = index[r];
-                drop[size_t(r)] = std::isnan(v) || v == double(DLIS_MISSING_SAMPLE)
-                                  || (missingValue && v == *missingValue);
-            }
-            kept = rows - int(std::count(drop.begin(), drop.end(), char(1)));
-            if (kept < rows) {
-                for (std::vector<QVector<double>> &channel : loaded) {
-                    for (QVector<double> &values : channel) {
-                        int out = 0;
-                        for (int r = 0; r < rows; ++r) {
-                            if (!drop[size_t(r)])
-                                values[out++] = values[r];
-                        }
-                        values.resize(out);
-                    }
-                }
+        bool noDepth = false;
+        if (frame->hasIndex() && !loaded.empty() && loaded[0].size() == 1 && loaded[0][0].size() == rows) {
+            const double missing = missingValue ? *missingValue : double(DLIS_MISSING_SAMPLE);
+            const SpsDepthlessRows depthless({loaded[0][0].constData()}, size_t(rows),
+                                             {double(DLIS_MISSING_SAMPLE), missing});
+            noDepth = depthless.noDepth();
+            kept = rows - int(depthless.leftOut());
+            for (std::vector<QVector<double>> &channel : loaded) {
+                for (QVector<double> &values : channel)
+                    depthless.leaveOut(values);
             }
         }
+        frame->setNoDepth(noDepth);
         frame->setRowsWithoutDepth(rows - kept);
         frame->setSampleCount(kept);
         for (size_t c = 0; c < loaded.size(); ++c)

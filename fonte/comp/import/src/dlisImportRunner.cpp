@@ -13,6 +13,7 @@
 #include "pdmIndex.h"
 #include "pdmOrigin.h"
 #include "pdmSemanticManager.h"
+#include "spsDepthlessRows.h"
 #include "pdmWell.h"
 #include "pdmuAddCommands.h"
 #include "pdmuOriginControl.h"
@@ -285,16 +286,19 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
         fileGroups->append(attributes);
 
     if (frame.rowsWithoutDepth() > 0)
-        append(Warning, tr(" - %1 linha(s) sem profundidade em %2 não foram importadas.")
-                            .arg(frame.rowsWithoutDepth())
-                            .arg(frame.name().trimmed()));
+        append(Warning, QStringLiteral(" - ")
+                            + SpsDepthlessRows::leftOutText(size_t(frame.rowsWithoutDepth()), frame.name().trimmed()));
+    else if (frame.noDepth()) {
+        append(Warning, QStringLiteral(" - ")
+                            + SpsDepthlessRows::noDepthText(size_t(frame.sampleCount()), frame.name().trimmed()));
+    }
     std::vector<DlisChannel> &channels = frame.channels();
     QSet<QString> names;
     bool reverse = false;
     size_t start = 0;
     PdmSharedIndex index;
     int direction = 0;
-    if (frame.hasIndex() && !channels.empty() && channels.front().values().size() == 1
+    if (frame.hasIndex() && !frame.noDepth() && !channels.empty() && channels.front().values().size() == 1
         && isIndexMonotonic(channels.front().values().front(), &direction)) {
         DlisChannel &channel = channels.front();
         reverse = direction == 1;
@@ -307,7 +311,7 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
         index = dm->createShared<PdmIndex>(raw);
         start = 1;
     } else {
-        if (frame.hasIndex())
+        if (frame.hasIndex() && !frame.noDepth())
             append(Warning, tr(" - Índice não está ordenado. Um índice sequencial foi usado."));
         auto *raw = new PdmSequentialIndex(importMakeUniqueName(tr("Indice"), &names), PdmId());
         raw->setNumPoints(frame.sampleCount());

@@ -173,6 +173,8 @@ QWidget *ImportBaseDlg::buildCurvesPage()
     layout->addWidget(curveGroupLst);
     curveGroupTree = new QTreeView(page);
     curveGroupTree->setObjectName(QStringLiteral("curveGroupTree"));
+    // A few rows, as the list of the other wizards: the tree of files and frames scrolls.
+    curveGroupTree->setMaximumHeight(110);
     layout->addWidget(curveGroupTree);
     auto *hint = importBaseLabel(QStringLiteral("label_3"),
                                  tr("Na tabela abaixo é possível alterar o nome e unidade de cada "
@@ -185,7 +187,9 @@ QWidget *ImportBaseDlg::buildCurvesPage()
     curvesTable->setSelectionMode(QAbstractItemView::SingleSelection);
     curvesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     curvesTable->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(curvesTable, 2);
+    // The curves' table takes most of the page's free height, the semantics below it the rest:
+    // on a screen 800 pixels high it showed two rows.
+    layout->addWidget(curvesTable, 3);
     auto *row = new QHBoxLayout;
     associateSemanticBtn = new QPushButton(tr("Associar"), page);
     associateSemanticBtn->setObjectName(QStringLiteral("associateSemanticBtn"));
@@ -222,7 +226,7 @@ QWidget *ImportBaseDlg::buildCurvesPage()
     trees->addWidget(semanticTree);
     trees->addWidget(semanticDetailsTed);
     semLayout->addLayout(trees);
-    layout->addWidget(semantics, 3);
+    layout->addWidget(semantics, 2);
 
     auto *more = new QGroupBox(tr("Configurações adicionais"), page);
     more->setObjectName(QStringLiteral("groupBox"));

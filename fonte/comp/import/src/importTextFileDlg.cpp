@@ -456,6 +456,8 @@ bool ImportTextFileDlg::importWells()
             tr("Não foi possível importar o(s) arquivo(s): %1.\nHouve falha na carga dos dados do poço associado a "
                "cada arquivo.")
                 .arg(runner.failedFiles().join(QStringLiteral(", "))));
+    for (const QString &report : runner.lithologyReports())
+        ImportPrompts::current()->warning(this, QCoreApplication::translate("ImportUtils", "Atenção"), report);
     const QString script = m_firstPage->postImportScript();
     ImportPostScript *post = ImportPostScript::current();
     QString scriptError;

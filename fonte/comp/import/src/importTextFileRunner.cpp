@@ -168,6 +168,7 @@ QList<PdmSharedCurveGroup> TextFileImportRunner::run(const QList<SpsConvertedCon
 {
     CALL_STACK_SCOPE("TextFileImportRunner::run");
     m_failedFiles.clear();
+    m_lithologyReports.clear();
     m_mergeItems.clear();
     m_cancelled = false;
     QList<PdmSharedCurveGroup> built;
@@ -324,7 +325,8 @@ PdmSharedCurveGroup TextFileImportRunner::buildGroup(const SpsConvertedContent &
     }
     new PdmuAddCurveGroupCommand(dm, well, group, macro);
     if (!options.lithologyMapping.isEmpty())
-        ImportUtils::doLithoMapping(m_lithology, options.lithologyMapping, group, macro, options.lithologyMode);
+        ImportUtils::doLithoMapping(m_lithology, options.lithologyMapping, group, macro, options.lithologyMode,
+                                    &m_lithologyReports);
     return group;
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -518,6 +519,18 @@ bool LasFile::addDataRow(const QString &group, const QStringList &values)
     return found.value().addRow(values);
 }
 
+bool LasFile::wellNumber(const char *mnemonic, double *value) const
+{
+    CALL_STACK_SCOPE("LasFile::wellNumber");
+    for (const LasParameterData &entry : m_wellEntries) {
+        if (entry.mnemonic().compare(QLatin1String(mnemonic), Qt::CaseInsensitive) != 0)
+            continue;
+        const QByteArray bytes = entry.value().trimmed().toUtf8();
+        return LasBytes::toDouble(bytes.constData(), bytes.constData() + bytes.size(), value) && std::isfinite(*value);
+    }
+    return false;
+}
+
 bool LasFile::nullValue(double *value) const
 {
     CALL_STACK_SCOPE("LasFile::nullValue");
@@ -541,8 +554,19 @@ void LasFile::buildCurves()
     CALL_STACK_SCOPE("LasFile::buildCurves");
     double null = -999.25;
     nullValue(&null);
+    // STRT, STEP and STOP describe the main log's index only.
+    SpsDepthGrid grid;
+    double start = 0;
+    double step = 0;
+    double stop = 0;
+    grid.declared = wellNumber("STRT", &start) && wellNumber("STEP", &step) && step != 0;
+    grid.start = start;
+    grid.step = step;
+    grid.hasStop = grid.declared && wellNumber("STOP", &stop);
+    grid.stop = stop;
     for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
-        it.value().buildColumns(null, m_fileName);
+        it.value().buildColumns(null, m_fileName,
+                                it.key() == QLatin1String("Log") ? grid : SpsDepthGrid());
 }
 
 void LasFile::releaseText()
@@ -701,7 +725,7 @@ bool LasFile::needsReport() const
     if (m_state != 0)
         return true;
     for (const LasGroupData &group : m_groups) {
-        if (!group.isDiscarded() && group.state() != 0)
+        if (!group.isDiscarded() && (group.state() != 0 || group.hasInformation()))
             return true;
     }
     return false;

@@ -39,6 +39,7 @@ struct LasGroupData::Extract
     int bad = 0;
     int firstBadRow = -1;
     QString firstBadValue;
+    std::vector<int> badRows; // of Number and Date cells, for the count of the rows kept
 };
 
 QString LasGroupData::name() const
@@ -382,6 +383,7 @@ void LasGroupData::clearData()
     m_topsDepthRecord = -1;
     m_message.clear();
     m_state = 0;
+    m_hasInformation = false;
 }
 
 void LasGroupData::extractColumns(QVector<Extract> &wanted) const
@@ -449,6 +451,7 @@ void LasGroupData::extractColumns(QVector<Extract> &wanted) const
                     value = x->nullValue;
                 } else if (!LasBytes::toDoubleTrimmed(tb, te, &value)) {
                     value = x->nullValue;
+                    x->badRows.push_back(row);
                     if (x->bad++ == 0) {
                         x->firstBadRow = row;
                         x->firstBadValue = lasCellText(b, e);
@@ -464,6 +467,8 @@ void LasGroupData::extractColumns(QVector<Extract> &wanted) const
                     break;
                 }
                 const QDateTime value = Sps::readDateTime(cell, x->mask, x->twoDigitYear);
+                if (!value.isValid())
+                    x->badRows.push_back(row);
                 if (!value.isValid() && x->bad++ == 0) {
                     x->firstBadRow = row;
                     x->firstBadValue = cell;
@@ -633,48 +638,47 @@ bool LasGroupData::buildIndex()
     return buildIndexFrom(&wanted[0], secondUsable ? &wanted[1] : nullptr);
 }
 
-std::vector<char> LasGroupData::rowsWithoutDepth(const QVector<Extract> &wanted, int indexCount, double nullValue)
+SpsDepthlessRows LasGroupData::rowsWithoutDepth(const QVector<Extract> &wanted, int indexCount, double nullValue,
+                                                const SpsDepthGrid &grid)
 {
     CALL_STACK_SCOPE("LasGroupData::rowsWithoutDepth");
-    std::vector<char> drop;
+    std::vector<const double *> columns;
     for (int i = 0; i < indexCount; ++i) {
-        if (wanted[i].firstBadRow >= 0)
-            return {};
+        // Index cells that are not all numbers make no depth index: nothing to leave out.
+        if (wanted[i].firstBadRow >= 0 || wanted[i].numbers.size() != wanted[0].numbers.size())
+            return SpsDepthlessRows({}, 0, {});
+        columns.push_back(wanted[i].numbers.data());
     }
-    const double tolerance = 1e-9 * std::max(1.0, std::fabs(nullValue));
-    for (int i = 0; i < indexCount; ++i) {
-        const LasValues &values = wanted[i].numbers;
-        drop.resize(values.size(), 0);
-        for (size_t row = 0; row < values.size(); ++row) {
-            if (std::isnan(values[row]) || std::fabs(values[row] - nullValue) <= tolerance)
-                drop[row] = 1;
-        }
-    }
-    return drop;
+    return SpsDepthlessRows(columns, indexCount > 0 ? wanted[0].numbers.size() : 0, {nullValue}, grid);
 }
 
-void LasGroupData::dropRows(QVector<Extract> &wanted, const std::vector<char> &drop)
+void LasGroupData::dropRows(QVector<Extract> &wanted, const std::vector<char> &drop) const
 {
     CALL_STACK_SCOPE("LasGroupData::dropRows");
-    auto keep = [&drop](auto &values) {
-        qsizetype out = 0;
-        for (qsizetype row = 0; row < qsizetype(values.size()); ++row) {
-            if (size_t(row) < drop.size() && drop[size_t(row)])
-                continue;
-            if (out != row)
-                values[out] = std::move(values[row]);
-            ++out;
-        }
-        values.resize(out);
-    };
     for (Extract &x : wanted) {
-        keep(x.numbers);
-        keep(x.texts);
-        keep(x.dates);
+        SpsDepthlessRows::leaveOut(x.numbers, drop);
+        SpsDepthlessRows::leaveOut(x.texts, drop);
+        SpsDepthlessRows::leaveOut(x.dates, drop);
+        if (x.badRows.empty())
+            continue;
+        // What could not be converted is told of the rows imported only.
+        const auto kept = std::remove_if(x.badRows.begin(), x.badRows.end(), [&drop](int row) {
+            return size_t(row) < drop.size() && drop[size_t(row)];
+        });
+        x.badRows.erase(kept, x.badRows.end());
+        x.bad = int(x.badRows.size());
+        x.firstBadRow = x.badRows.empty() ? -1 : x.badRows.front();
+        x.firstBadValue.clear();
+        if (x.firstBadRow >= 0) {
+            forEachCell(x.firstBadRow, [&x](int column, const char *b, const char *e) {
+                if (column == x.column)
+                    x.firstBadValue = lasCellText(b, e);
+            });
+        }
     }
 }
 
-void LasGroupData::buildColumns(double nullValue, const QString &fileName)
+void LasGroupData::buildColumns(double nullValue, const QString &fileName, const SpsDepthGrid &grid)
 {
     CALL_STACK_SCOPE("LasGroupData::buildColumns");
     m_columns.clear();
@@ -753,17 +757,21 @@ void LasGroupData::buildColumns(double nullValue, const QString &fileName)
     }
     extractColumns(wanted);
 
-    // A row whose depth is the null has no depth: it has no place in a depth-indexed group.
-    const std::vector<char> drop =
-        hasIndex ? rowsWithoutDepth(wanted, secondUsable ? 2 : 1, nullValue) : std::vector<char>();
-    const qsizetype dropped = std::count(drop.begin(), drop.end(), char(1));
+    // A row without a depth has no place in a depth-indexed group; a file where no row has one
+    // keeps them all under a sequential index.
+    const SpsDepthlessRows depthless = hasIndex ? rowsWithoutDepth(wanted, secondUsable ? 2 : 1, nullValue, grid)
+                                                : SpsDepthlessRows({}, 0, {});
+    const std::vector<char> &drop = depthless.mask();
+    const size_t dropped = depthless.leftOut();
     if (dropped > 0) {
         dropRows(wanted, drop);
-        addWarning(tr("%1 linha(s) sem profundidade em %2 não foram importadas.\n").arg(dropped).arg(fileName));
+        addInformation(SpsDepthlessRows::leftOutText(dropped, fileName) + QLatin1Char('\n'));
+    } else if (depthless.noDepth()) {
+        addInformation(SpsDepthlessRows::noDepthText(size_t(rowsRead()), fileName) + QLatin1Char('\n'));
     }
 
     bool indexBuilt = false;
-    if (hasIndex)
+    if (hasIndex && !depthless.noDepth())
         indexBuilt = buildIndexFrom(&wanted[0], secondUsable ? &wanted[1] : nullptr);
 
     // Without an index the index columns become ordinary curves: convert them again by kind.
@@ -893,6 +901,15 @@ void LasGroupData::addWarning(const QString &text)
         return;
     m_message += text;
     m_state = 1;
+}
+
+void LasGroupData::addInformation(const QString &text)
+{
+    CALL_STACK_SCOPE("LasGroupData::addInformation");
+    if (m_state == 2)
+        return;
+    m_message += text;
+    m_hasInformation = true;
 }
 
 QString LasGroupData::curveName(int index) const

@@ -8,9 +8,11 @@
 #include "pdmDataManager.h"
 #include "pdmInit.h"
 #include "pdmSemanticManager.h"
+#include "spsDepthlessRows.h"
 #include "unit.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -86,13 +88,17 @@ void LisFile::read()
                       "os registros até o fim do arquivo.").arg(m_fileName));
     const PdmSharedSemantic depth = m_semantics ? m_semantics->semanticByTag(depthTag())
                                                 : PdmSharedSemantic();
+    // Two logical files of one name are two groups: the later one takes a name no logical file
+    // of the file has (the runner then keeps it free in the well).
+    QSet<QString> ownNames;
+    for (const LisLogicalFile &file : result.Files)
+        ownNames.insert(lisText(file.Name));
     for (const LisLogicalFile &file : result.Files) {
         const LisFileData &data = file.Data;
         QString name = lisText(file.Name);
-        // Two logical files of one name are two groups: the later one takes a free name.
         if (m_groups->contains(name)) {
             QString free;
-            for (int number = 2; free.isEmpty() || m_groups->contains(free); ++number)
+            for (int number = 2; free.isEmpty() || m_groups->contains(free) || ownNames.contains(free); ++number)
                 free = name + QString::asprintf("%02d", number);
             addWarning(tr("O arquivo lógico \"%1\" aparece mais de uma vez: o seguinte foi importado como \"%2\".")
                            .arg(name, free));
@@ -120,26 +126,34 @@ void LisFile::read()
                                 "com um índice sequencial.").arg(name));
         }
         if (!group.sequentialIndex) {
-            // A frame whose depth is absent has no depth: it is left out before the order.
+            // A frame without a depth is left out before the order. The decoder gives an absent
+            // value as LIS_MISSING: judged as the absent value it was, which may be a real depth.
             n = std::min(n, depths.size());
-            std::vector<char> drop(n, 0);
-            for (size_t i = 0; i < n; ++i)
-                drop[i] = !std::isfinite(depths[i]) || depths[i] == LIS_MISSING;
-            const size_t dropped = size_t(std::count(drop.begin(), drop.end(), char(1)));
-            if (dropped > 0) {
-                auto keep = [&drop, n](std::vector<double> &values) {
-                    size_t out = 0;
-                    for (size_t i = 0; i < std::min(n, values.size()); ++i) {
-                        if (!drop[i])
-                            values[out++] = values[i];
-                    }
-                    values.resize(out);
-                };
-                keep(depths);
+            std::vector<double> judged(depths.begin(), depths.begin() + qsizetype(n));
+            for (double &v : judged) {
+                if (v == LIS_MISSING)
+                    v = data.AbsentValue;
+            }
+            const SpsDepthlessRows depthless({judged.data()}, n, {data.AbsentValue, LIS_MISSING});
+            if (depthless.noDepth()) {
+                // No frame has a depth: every frame is kept, numbered, as without a depth curve.
+                group.sequentialIndex = true;
+                index.resize(n);
+                for (size_t i = 0; i < n; ++i)
+                    index[i] = double(i + 1);
+                group.curves.append(LisCurve(lisText(data.IndexName), lisText(data.IndexUnits),
+                                             lisTakeValues(depths, n, false)));
+                addWarning(SpsDepthlessRows::noDepthText(n, name));
+            } else if (depthless.leftOut() > 0) {
+                depthless.leaveOut(depths);
                 for (std::vector<double> &values : channelValues)
-                    keep(values);
-                n -= dropped;
-                addWarning(tr("%1 linha(s) sem profundidade em %2 não foram importadas.").arg(dropped).arg(name));
+                    depthless.leaveOut(values);
+                n -= depthless.leftOut();
+                addWarning(SpsDepthlessRows::leftOutText(depthless.leftOut(), name));
+            }
+            for (size_t i = 0; i < n; ++i) {
+                if (depths[i] == LIS_MISSING)
+                    depths[i] = data.AbsentValue; // a depth that is the absent value
             }
         }
         bool reverse = false;

@@ -903,7 +903,7 @@ void SpsImportTextFileDlg::finishSlot()
     progressDlg.close();
     bool clean = true;
     for (const SpsConvertedContent &content : convertedContents)
-        clean = clean && content.status() == 0;
+        clean = clean && content.status() == 0 && content.message().isEmpty(); // what was done is shown
     if (clean) {
         accept();
         return;

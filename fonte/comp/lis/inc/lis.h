@@ -103,6 +103,7 @@ struct LisFileData {
     int FrameCount = 0;
     bool HasIndex = false;   // false: no DEPT/DEPTH/PROF channel; the importer needs a sequential index
     bool NoSpacing = false;  // depth mode 1 without a usable spacing: depths after each record's first are missing
+    double AbsentValue = -999.25; // the DFS's absent value, given as LIS_MISSING in the values
 };
 
 struct LisDecoderHandle {

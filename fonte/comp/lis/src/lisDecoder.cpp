@@ -613,6 +613,7 @@ bool lisLoadFile(LisDecoderHandle *h, LisFileData &data)
     int index = h->IndexChannel;
     data.HasIndex = index >= 0;
     data.NoSpacing = dfs.DepthMode == 1 && !dfs.SpacingUsable;
+    data.AbsentValue = dfs.AbsentValue;
     if (index >= 0) {
         data.IndexName = dfs.Channels[size_t(index)].Mnemonic;
         data.IndexUnits = dfs.Channels[size_t(index)].Units;

@@ -123,6 +123,7 @@ public:
     // The largest raster a map may have (pixels, per side and in all); larger ones are refused.
     static constexpr int maxSide = 100000;
     static constexpr qint64 maxPixels = qint64(1) << 31;
+    static bool withinBounds(int width, int height);
     // The largest copy a load writes (pixels): a larger map is coloured or warped from a
     // decimated read, and its tip still reads the source's own pixels.
     static constexpr qint64 maxCopyPixels = qint64(1) << 24;
@@ -151,6 +152,8 @@ public:
 private:
     bool load();
     bool loadFile();
+    // The refusal of a map larger than the bounds, with its size and the bounds.
+    QString tooLargeText(int width, int height) const;
     bool writeCopy(GDALDataset *source, const double *sourceTransform, int width, int height,
                    const double *transform, const QByteArray &fromWkt, const QByteArray &toWkt);
     bool colourBand(GDALDataset *source, const double *sourceTransform, GDALDataset *target,

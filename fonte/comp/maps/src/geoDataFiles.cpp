@@ -227,6 +227,27 @@ std::vector<GDALColorEntry> geoDataPalette(GDALRasterBand *band)
     return entries;
 }
 
+double geoDataNoDataValue(GDALRasterBand *band, int *has)
+{
+    // GDAL complains of a 64-bit band's no-data value read as a double (a failure to the
+    // catchers); the integer getters say nothing.
+    if (band->GetRasterDataType() == GDT_Int64)
+        return double(band->GetNoDataValueAsInt64(has));
+    if (band->GetRasterDataType() == GDT_UInt64)
+        return double(band->GetNoDataValueAsUInt64(has));
+    return band->GetNoDataValue(has);
+}
+
+bool geoDataComputeRange(GDALRasterBand *band, double range[2])
+{
+    // Not even the catchers around hear it: a band of no-data only has no range, and GDAL's
+    // complaint about that is no damage of the file.
+    CPLPushErrorHandler(CPLQuietErrorHandler);
+    const bool computed = band && GDALComputeRasterMinMax(band, TRUE, range) == CE_None;
+    CPLPopErrorHandler();
+    return computed;
+}
+
 void GeoDataBandStretch::read(GDALRasterBand *band)
 {
     GeoDataBandValues values;
@@ -240,10 +261,9 @@ void GeoDataBandStretch::read(GDALRasterBand *band)
         return;
     int hasMin = 0, hasMax = 0;
     double range[2] = {band->GetMinimum(&hasMin), band->GetMaximum(&hasMax)};
-    const GeoDataErrorCatcher quiet;
     // A stated range is a file's numbers: used only when it is one.
     auto usable = [&range] { return std::isfinite(range[0]) && std::isfinite(range[1]) && range[0] <= range[1]; };
-    if ((!hasMin || !hasMax || !usable()) && (GDALComputeRasterMinMax(band, TRUE, range) != CE_None || !usable())) {
+    if ((!hasMin || !hasMax || !usable()) && (!geoDataComputeRange(band, range) || !usable())) {
         range[0] = 0;
         range[1] = 255;
     }
@@ -276,7 +296,7 @@ void GeoDataBandValues::read(GDALRasterBand *band)
     scale = has && std::isfinite(s) && s != 0 ? s : 1;
     const double o = band->GetOffset(&has);
     offset = has && std::isfinite(o) ? o : 0;
-    noData = band->GetNoDataValue(&has);
+    noData = geoDataNoDataValue(band, &has);
     hasNoData = has != 0;
 }
 
@@ -338,6 +358,27 @@ QString GeoDataBandValues::text(double v) const
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
+bool GeoDataBandValues::wideCell(GDALRasterBand *band, int column, int line, QString *text, bool *noData) const
+{
+    int has = 0;
+    if (type == GDT_Int64) {
+        int64_t n = 0;
+        if (band->RasterIO(GF_Read, column, line, 1, 1, &n, 1, 1, GDT_Int64, 0, 0) != CE_None)
+            return false;
+        const int64_t empty = band->GetNoDataValueAsInt64(&has);
+        *noData = has && n == empty;
+        *text = scaled() ? this->text(value(double(n))) : QString::number(qlonglong(n));
+        return true;
+    }
+    uint64_t n = 0;
+    if (band->RasterIO(GF_Read, column, line, 1, 1, &n, 1, 1, GDT_UInt64, 0, 0) != CE_None)
+        return false;
+    const uint64_t empty = band->GetNoDataValueAsUInt64(&has);
+    *noData = has && n == empty;
+    *text = scaled() ? this->text(value(double(n))) : QString::number(qulonglong(n));
+    return true;
+}
+
 bool geoDataCategorical(GDALRasterBand *band)
 {
     if (!band)
@@ -372,7 +413,7 @@ void GeoDataColourNoData::read(GDALDataset *dataset, const GeoDataColourBands &b
     for (int i = 0; i < 3; ++i) {
         int hasValue = 0;
         GDALRasterBand *band = dataset && numbers[i] > 0 ? dataset->GetRasterBand(numbers[i]) : nullptr;
-        value[i] = band ? band->GetNoDataValue(&hasValue) : 0;
+        value[i] = band ? geoDataNoDataValue(band, &hasValue) : 0;
         has[i] = band && hasValue;
     }
 }

@@ -60,6 +60,13 @@ bool geoDataColourBands(GDALDataset *dataset, GeoDataColourBands *bands);
 // gdal_translate -expand rgba gives them); empty for a band without a usable table.
 std::vector<GDALColorEntry> geoDataPalette(GDALRasterBand *band);
 
+// The band's no-data value (a 64-bit integer band's as the nearest double); has: whether it has one.
+double geoDataNoDataValue(GDALRasterBand *band, int *has);
+
+// The smallest and largest value of the band as GDAL computes them; false for a band of no-data
+// only, which is told to nobody (it is no damage).
+bool geoDataComputeRange(GDALRasterBand *band, double range[2]);
+
 // How the values of a colour band become the bytes of the picture: a band of bytes as it is,
 // a deeper one (16 bits, floats) or of signed bytes stretched from its range to 0..255.
 struct GeoDataBandStretch
@@ -94,6 +101,9 @@ struct GeoDataBandValues
     // A value in the file's units with the digits the band's type holds: whole numbers whole,
     // the scale's decimals, a float's or a double's shortest text that reads back the same.
     QString text(double value) const;
+    // A cell of a 64-bit integer band read as the integer it is (a double holds none exactly
+    // beyond 2^53): its text and whether it is the no-data value. False when it cannot be read.
+    bool wideCell(GDALRasterBand *band, int column, int line, QString *text, bool *noData) const;
 };
 
 // The band's numbers are categories (palette indexes, 1-bit cells): drawn and resampled by the

@@ -344,6 +344,22 @@ bool GeoDataMapLoader::load()
     return loaded;
 }
 
+bool GeoDataMapLoader::withinBounds(int width, int height)
+{
+    return width <= maxSide && height <= maxSide && qint64(width) * height <= maxPixels;
+}
+
+QString GeoDataMapLoader::tooLargeText(int width, int height) const
+{
+    return QCoreApplication::translate("GeoDataMapLoader", "O dado geográfico '%1' é grande demais: %2 × %3 pixels. O limite "
+                                                           "é de %4 pixels de lado e %5 pixels no total.")
+        .arg(m_name)
+        .arg(width)
+        .arg(height)
+        .arg(maxSide)
+        .arg(maxPixels);
+}
+
 bool GeoDataMapLoader::loadFile()
 {
     CALL_STACK_SCOPE("GeoDataMapLoader::loadFile");
@@ -363,10 +379,13 @@ bool GeoDataMapLoader::loadFile()
         QCoreApplication::translate("GeoDataMapLoader", "Não foi possível recuperar o dado de georeferencia do dado geográfico '%1'.").arg(m_name)
         + afterwards;
     const int sourceWidth = source->GetRasterXSize(), sourceHeight = source->GetRasterYSize();
-    // Sizes from the file are bounded before anything is allocated for them.
-    if (sourceWidth <= 0 || sourceHeight <= 0 || sourceWidth > maxSide || sourceHeight > maxSide
-        || qint64(sourceWidth) * sourceHeight > maxPixels || source->GetRasterCount() < 1) {
+    if (sourceWidth <= 0 || sourceHeight <= 0 || source->GetRasterCount() < 1) {
         fail(noGeoreference);
+        return false;
+    }
+    // Sizes from the file are bounded before anything is allocated for them.
+    if (!withinBounds(sourceWidth, sourceHeight)) {
+        fail(tooLargeText(sourceWidth, sourceHeight) + afterwards);
         return false;
     }
     writeRasterReport(source.get());
@@ -410,10 +429,15 @@ bool GeoDataMapLoader::loadFile()
             return false;
         }
     }
-    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide || qint64(width) * height > maxPixels) {
+    if (width <= 0 || height <= 0) {
         fail(QCoreApplication::translate("GeoDataMapLoader", "Não foi possivel determinar a reprojeção do dado geográfico '%1'.").arg(m_name)
              + QCoreApplication::translate("GeoDataMapLoader", "\n- projeção de origem:\t\t%1").arg(systemName(m_sourceWkt))
              + QCoreApplication::translate("GeoDataMapLoader", "\n- projeção de destino:\t\t%1").arg(systemName(m_projectWkt)) + afterwards);
+        return false;
+    }
+    // The reprojected or turned map is as large as its copy would be.
+    if (!withinBounds(width, height)) {
+        fail(tooLargeText(width, height) + afterwards);
         return false;
     }
     if (!m_warp && !m_colour) {
@@ -509,7 +533,7 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
             range[0] = 0, range[1] = 1;
         known = true;
     }
-    if (!known && (GDALComputeRasterMinMax(band, TRUE, range) != CE_None
+    if (!known && (!geoDataComputeRange(band, range)
                    || !values.range(range[0], range[1], &range[0], &range[1]))) {
         // A band of no-data only: every pixel is white, whatever the range.
         range[0] = 0;
@@ -1032,10 +1056,17 @@ bool GeoDataMapLoader::valueAt(int column, int line, double *value, bool *transp
     GeoDataBandValues values;
     values.read(band);
     *value = values.value(read);
+    bool empty = values.empty(read);
+    QString shown = values.text(*value);
+    if ((values.type == GDT_Int64 || values.type == GDT_UInt64) && !values.wideCell(band, column, line, &shown, &empty))
+        return false;
+    // The map draws a complex band's real part: the tip says so.
+    if (GDALDataTypeIsComplex(values.type))
+        shown = QCoreApplication::translate("GeoDataMapLoader", "%1 (parte real)").arg(shown);
     if (transparent)
-        *transparent = alpha == 0 || values.empty(read);
+        *transparent = alpha == 0 || empty;
     if (text)
-        *text = values.text(*value);
+        *text = shown;
     return true;
 }
 
@@ -1112,7 +1143,7 @@ bool GeoDataMapLoader::noDataValue(int band, double *value) const
     if (!dataset || band < 1 || band > dataset->GetRasterCount())
         return false;
     int has = 0;
-    *value = dataset->GetRasterBand(band)->GetNoDataValue(&has);
+    *value = geoDataNoDataValue(dataset->GetRasterBand(band), &has);
     return has != 0;
 }
 

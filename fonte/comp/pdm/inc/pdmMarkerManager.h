@@ -79,20 +79,24 @@ public:
     QStringList wellIdsOfMarker(const QString &key) const;
 
     // True when the marker has a depth in the well; the output (may be null) gets it in the
-    // unit and datum, or noDepth() when there is none or the datum shift cannot be computed.
+    // unit and datum (a verticalised mode: the vertical depth along the well's trajectory), or
+    // noDepth() when there is none, the datum shift cannot be computed or the trajectory does
+    // not reach it.
     bool wellDepth(const QString &key, const PdmSharedWell &well, double *depth, const Unit &unit,
                    PdmDepthVisualizationMode mode) const;
     bool depth(const QString &key, const QString &wellId, double *depth, const Unit &unit,
                PdmDepthVisualizationMode mode) const;
     // The stored depth (m below sea level), without conversion; false when there is none.
     bool seaLevelDepth(const QString &key, const QString &wellId, double *depth) const;
-    // Stores the depth given in the unit from the datum kind; noDepth() clears it. Refused
-    // (false, message) for a key without marker, a null well, a depth that is not finite, or a
-    // datum shift the well's datum cannot give.
+    // Stores the depth given in the unit from the mode's datum (a datum kind converts to a mode
+    // not verticalised); a vertical depth goes along the well's trajectory to the measured depth
+    // kept. noDepth() clears it. Refused (false, message) for a key without marker, a null well,
+    // a depth that is not finite, a datum shift the well's datum cannot give, or a vertical
+    // depth the trajectory does not reach.
     bool setWellDepth(const QString &key, const PdmSharedWell &well, double depth,
-                      const Unit &unit, int datumKind, QString *message = nullptr);
+                      const Unit &unit, PdmDepthVisualizationMode mode, QString *message = nullptr);
     bool setDepth(const QString &key, const QString &wellId, double depth, const Unit &unit,
-                  int datumKind, QString *message = nullptr);
+                  PdmDepthVisualizationMode mode, QString *message = nullptr);
     QMap<QString, double> depths(const QString &key, const Unit &unit,
                                  PdmDepthVisualizationMode mode) const;
     // Stored depths (m below sea level) by well id text.
@@ -126,7 +130,7 @@ private:
     void restoreWellDepths(const PdmSharedWell &well);
     PdmSharedWell wellOfId(const QString &wellId) const;
     // The depth in m below sea level for storage; false with a message when refused.
-    bool toStored(const PdmSharedWell &well, double depth, const Unit &unit, int datumKind,
+    bool toStored(const PdmSharedWell &well, double depth, const Unit &unit, PdmDepthVisualizationMode mode,
                   double *stored, QString *message) const;
     bool fromStored(const PdmSharedWell &well, double stored, const Unit &unit,
                     PdmDepthVisualizationMode mode, double *depth) const;

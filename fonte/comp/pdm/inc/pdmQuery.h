@@ -57,6 +57,13 @@ struct PDM_EXPORT PdmMeasuredDepth
 };
 PDM_EXPORT PdmMeasuredDepth measuredDepthDatum(const PdmSharedWell &well, const PdmDepthVisualizationMode &mode,
                                                const Unit &unit);
+// A catalogue depth (a measured depth in m below sea level) as a vertical depth (m below sea
+// level) along the well's trajectory, and back. The trajectory's depths are those of the well's
+// logs, so the depth goes through the datum they are measured from (measuredDepthDatum of
+// measured data). NaN where the trajectory does not cover the depth or a datum shift cannot be
+// had; the depth itself in a well without a trajectory.
+PDM_EXPORT double catalogueVerticalDepth(const PdmSharedWell &well, double measured);
+PDM_EXPORT double catalogueMeasuredDepth(const PdmSharedWell &well, double vertical);
 // Neither index has a user offset, or both have almost equal values in equal units.
 PDM_EXPORT bool sameUserOffset(const PdmSharedIndex &a, const PdmSharedIndex &b);
 

@@ -219,6 +219,8 @@ signals:
     void projectionChanged();
     void reclassificationChanged(const QString &oldReclassification);
     void datumChanged();
+    // The geometry kind was brought up to date (updateGeometryType): the trajectory may be another.
+    void geometryChanged();
 
 private:
     friend bool PdmWellRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedWell &well);

@@ -10,7 +10,8 @@
 #include <QObject>
 
 // Tells when what places a well's catalogue depths against its logs may have moved: the well's
-// datum, its curve groups and their indexes, or an index's datum or user offset.
+// datum, its curve groups and their indexes, an index's datum or user offset, or the trajectory
+// vertical depths go along (set, replaced, or its depths, angles or units changed).
 class PDM_EXPORT PdmWellDatumWatcher : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "pdmLayerFinder.h"
+#include "pdmQuery.h"
 
 #include "callStack.h"
 #include "pdmLayerManager.h"
@@ -154,6 +155,9 @@ bool PdmLayerFinder::toStored(double depth, const Unit &unit, PdmDepthVisualizat
             return false;
         value += shift;
     }
+    // A vertical depth meets the catalogue's measured depths along the well's trajectory.
+    if (datum.isVertical() && std::isfinite(value))
+        value = catalogueMeasuredDepth(m_well, value);
     if (!std::isfinite(value))
         return false;
     *stored = value;

@@ -566,7 +566,7 @@ double PdmMarkerManager::storedDepth(int line) const
 }
 
 bool PdmMarkerManager::toStored(const PdmSharedWell &well, double depth, const Unit &unit,
-                                int datumKind, double *stored, QString *message) const
+                                PdmDepthVisualizationMode mode, double *stored, QString *message) const
 {
     CALL_STACK_SCOPE("PdmMarkerManager::toStored");
     if (!std::isfinite(depth)) {
@@ -578,16 +578,25 @@ bool PdmMarkerManager::toStored(const PdmSharedWell &well, double depth, const U
     double value = depth;
     if (!unit.isNull() && unit.canConvertTo(metres))
         value = unit.convertTo(depth, metres);
-    if (datumKind != PdmDepthVisualizationMode::SeaLevel) {
+    if (mode.datum() != PdmDepthVisualizationMode::SeaLevel) {
         bool ok = true;
         const double shift = well->toDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel),
-                                           PdmDepthVisualizationMode(datumKind), metres, &ok);
+                                           PdmDepthVisualizationMode(mode.datum()), metres, &ok);
         if (!ok) {
             if (message)
                 *message = incompleteDatumMessage();
             return false;
         }
         value += shift;
+    }
+    // A vertical depth is kept as the measured depth the trajectory gives it.
+    if (mode.isVertical() && std::isfinite(value)) {
+        value = catalogueMeasuredDepth(well, value);
+        if (!std::isfinite(value)) {
+            if (message)
+                *message = tr("PDM: a trajetória do poço não alcança esta profundidade vertical.");
+            return false;
+        }
     }
     if (!std::isfinite(value)) {
         if (message)
@@ -604,8 +613,14 @@ bool PdmMarkerManager::fromStored(const PdmSharedWell &well, double stored, cons
     CALL_STACK_SCOPE("PdmMarkerManager::fromStored");
     const Unit metres(QStringLiteral("m"));
     double value = stored;
+    // Asked as vertical depth, the stored measured depth goes along the trajectory.
+    if (mode.isVertical()) {
+        value = catalogueVerticalDepth(well, stored);
+        if (!std::isfinite(value))
+            return false;
+    }
     if (!unit.isNull() && metres.canConvertTo(unit))
-        value = metres.convertTo(stored, unit);
+        value = metres.convertTo(value, unit);
     if (mode.datum() != PdmDepthVisualizationMode::SeaLevel) {
         bool ok = true;
         const double shift = well->toDatum(PdmDepthVisualizationMode(mode.datum()),
@@ -680,7 +695,7 @@ bool PdmMarkerManager::seaLevelDepth(const QString &key, const QString &wellId, 
 }
 
 bool PdmMarkerManager::setWellDepth(const QString &key, const PdmSharedWell &well, double depth,
-                                    const Unit &unit, int datumKind, QString *message)
+                                    const Unit &unit, PdmDepthVisualizationMode mode, QString *message)
 {
     CALL_STACK_SCOPE("PdmMarkerManager::setWellDepth");
     if (!well || !contains(key) || !m_depthGroup) {
@@ -708,7 +723,7 @@ bool PdmMarkerManager::setWellDepth(const QString &key, const PdmSharedWell &wel
         return true;
     }
     double stored = 0.0;
-    if (!toStored(well, depth, unit, datumKind, &stored, message))
+    if (!toStored(well, depth, unit, mode, &stored, message))
         return false;
     int row = -1;
     const auto line = lines.constFind(wellId);
@@ -770,7 +785,7 @@ void PdmMarkerManager::dropStaleDepthRows(const QString &key, const QString &wel
 }
 
 bool PdmMarkerManager::setDepth(const QString &key, const QString &wellId, double depth,
-                                const Unit &unit, int datumKind, QString *message)
+                                const Unit &unit, PdmDepthVisualizationMode mode, QString *message)
 {
     CALL_STACK_SCOPE("PdmMarkerManager::setDepth");
     const PdmSharedWell well = wellOfId(wellId);
@@ -779,7 +794,7 @@ bool PdmMarkerManager::setDepth(const QString &key, const QString &wellId, doubl
             *message = tr("PDM: marcador ou poço inexistente.");
         return false;
     }
-    return setWellDepth(key, well, depth, unit, datumKind, message);
+    return setWellDepth(key, well, depth, unit, mode, message);
 }
 
 QMap<QString, double> PdmMarkerManager::depths(const QString &key, const Unit &unit,

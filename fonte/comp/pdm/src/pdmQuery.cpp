@@ -10,10 +10,14 @@
 #include "pdmMath.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
+#include "pdmWellGeometry.h"
 #include "unit.h"
 
 #include <QVariant>
 #include <QVariantList>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -195,6 +199,52 @@ PdmMeasuredDepth measuredDepthDatum(const PdmSharedWell &well, const PdmDepthVis
         }
     }
     return result;
+}
+
+namespace {
+
+// What to add to a depth below sea level (m) to have it where the well's logs, and so its
+// trajectory, measure from; false when the well's datum cannot give it.
+bool pdmQueryLogsShift(const PdmSharedWell &well, double *shift)
+{
+    const Unit metres(QStringLiteral("m"));
+    const PdmMeasuredDepth logs =
+        measuredDepthDatum(well, PdmDepthVisualizationMode(PdmDepthVisualizationMode::MeasuredData), metres);
+    bool ok = true;
+    const double datum =
+        well->toDatum(logs.datum, PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel), metres, &ok);
+    *shift = datum + logs.shift;
+    return ok && std::isfinite(*shift);
+}
+
+// The depth (m below sea level) along the trajectory, measured to vertical or back.
+double pdmQueryAlongTrajectory(const PdmSharedWell &well, double depth, bool toVertical)
+{
+    if (!well || well->geometryType() == PdmWell::NoGeometry)
+        return depth;
+    double shift = 0.0;
+    if (!pdmQueryLogsShift(well, &shift))
+        return std::numeric_limits<double>::quiet_NaN();
+    // A vertical shift between datums is the same for both depths.
+    const Unit metres(QStringLiteral("m"));
+    return (toVertical ? positionAtMeasuredDepth(depth + shift, metres, well)
+                       : measuredDepthAtVerticalDepth(depth + shift, metres, well))
+               .z
+           - shift;
+}
+
+} // namespace
+
+double catalogueVerticalDepth(const PdmSharedWell &well, double measured)
+{
+    CALL_STACK_SCOPE("catalogueVerticalDepth");
+    return pdmQueryAlongTrajectory(well, measured, true);
+}
+
+double catalogueMeasuredDepth(const PdmSharedWell &well, double vertical)
+{
+    CALL_STACK_SCOPE("catalogueMeasuredDepth");
+    return pdmQueryAlongTrajectory(well, vertical, false);
 }
 
 bool sameUserOffset(const PdmSharedIndex &a, const PdmSharedIndex &b)

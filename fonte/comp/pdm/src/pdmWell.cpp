@@ -804,6 +804,7 @@ int PdmWell::updateGeometryType()
         m_geometryType = VerticalDepthGeometry;
     else
         m_geometryType = NoGeometry;
+    emit geometryChanged();
     return m_geometryType;
 }
 

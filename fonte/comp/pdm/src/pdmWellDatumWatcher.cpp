@@ -1,6 +1,7 @@
 #include "pdmWellDatumWatcher.h"
 
 #include "callStack.h"
+#include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmWell.h"
@@ -24,6 +25,9 @@ void PdmWellDatumWatcher::setWell(const PdmSharedWell &well)
     m_wellConnections.clear();
     m_well = well;
     if (m_well) {
+        // A trajectory set or replaced: the vertical depths go along another one.
+        m_wellConnections << connect(m_well.data(), &PdmWell::geometryChanged, this,
+                                     &PdmWellDatumWatcher::groupsChanged);
         m_wellConnections << connect(m_well.data(), &PdmWell::datumChanged, this, &PdmWellDatumWatcher::changed)
                           << connect(m_well.data(), &PdmWell::curveGroupAdded, this,
                                      &PdmWellDatumWatcher::groupsChanged)
@@ -61,5 +65,19 @@ void PdmWellDatumWatcher::follow()
         else if (auto *interval = qobject_cast<PdmIntervalIndex *>(index))
             m_connections << connect(interval, &PdmIntervalIndex::measureDatumChanged, this,
                                      &PdmWellDatumWatcher::changed);
+    }
+    // The survey's own depths, angles and units.
+    const PdmWell::GeometryCurves trajectory = m_well->trajectoryData();
+    const PdmWell::GeometryCurvesNamed vertical = m_well->verticalGeometry();
+    for (const PdmSharedNumericCurve &curve :
+         {trajectory.measuredDepth, trajectory.azimuth, trajectory.inclination, vertical.verticalDepth}) {
+        if (curve)
+            m_connections << connect(curve.data(), &PdmCurve::curveDataChanged, this, &PdmWellDatumWatcher::changed)
+                          << connect(curve.data(), &PdmNumericCurve::unitChanged, this, &PdmWellDatumWatcher::changed);
+    }
+    for (const PdmSharedNumericIndex &index : {trajectory.index, vertical.index}) {
+        if (index)
+            m_connections << connect(index.data(), &PdmIndex::indexDataChanged, this, &PdmWellDatumWatcher::changed)
+                          << connect(index.data(), &PdmNumericIndex::unitChanged, this, &PdmWellDatumWatcher::changed);
     }
 }

@@ -112,7 +112,8 @@ private:
     PdmId m_wellId;
     double m_depth;
     Unit m_unit;
-    int m_datumKind;
+    // The datum and whether the depth is vertical (then set along the well's trajectory).
+    PdmDepthVisualizationMode m_mode;
     // "Had none" is a flag, never a number standing for it.
     bool m_hadPrevious = false;
     double m_previous = 0.0;

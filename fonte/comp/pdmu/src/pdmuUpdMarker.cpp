@@ -139,7 +139,7 @@ setWellDepth::setWellDepth(PdmMarkerManager *manager, const QString &markerKey,
       m_wellId(well ? well->id() : PdmId()),
       m_depth(depth),
       m_unit(unit),
-      m_datumKind(mode.datum())
+      m_mode(mode)
 {
     CALL_STACK_SCOPE("PdmuUpdMarker::setWellDepth::setWellDepth");
     record();
@@ -156,7 +156,7 @@ setWellDepth::setWellDepth(PdmMarkerManager *manager, const QString &markerKey, 
       m_wellId(wellId),
       m_depth(depth),
       m_unit(unit),
-      m_datumKind(datumKind)
+      m_mode(datumKind)
 {
     CALL_STACK_SCOPE("PdmuUpdMarker::setWellDepth::setWellDepth");
     record();
@@ -184,7 +184,7 @@ void setWellDepth::apply()
     if (!m_manager)
         return;
     m_message.clear();
-    m_applied = m_manager->setDepth(m_markerKey, m_wellId.toString(), m_depth, m_unit, m_datumKind,
+    m_applied = m_manager->setDepth(m_markerKey, m_wellId.toString(), m_depth, m_unit, m_mode,
                                     &m_message);
 }
 

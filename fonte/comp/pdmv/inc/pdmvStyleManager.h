@@ -78,6 +78,17 @@ public:
     // into its object's attribute groups, made when missing. The state writers call it last.
     void storeStyles();
     void saveStyles() { storeStyles(); }
+    // While one lives, storeStyles writes nothing: the display states the program writes for
+    // itself (a second after the window moved, at the closing) leave the project as it is,
+    // unmodified; the write before a save and a page saved as a view keep the styles.
+    class PDMV_EXPORT StoreSuspension
+    {
+    public:
+        StoreSuspension();
+        ~StoreSuspension();
+        StoreSuspension(const StoreSuspension &) = delete;
+        StoreSuspension &operator=(const StoreSuspension &) = delete;
+    };
     bool isIndexCompatible(const PdmSharedIndex &index) const;
     bool hasIndexStyle() const { return !m_indexStyles.isEmpty(); }
     void detachIndex(const PdmSharedIndex &index);

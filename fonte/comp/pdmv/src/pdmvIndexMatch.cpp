@@ -60,25 +60,44 @@ bool pdmvSameIndexValue(double a, double b)
     return a == b || std::fabs(a - b) <= pdmvIndexMatchTolerance * std::max(std::fabs(a), std::fabs(b));
 }
 
-QVector<QPair<int, int>> pdmvMatchIndexRows(const std::vector<double> &x, const std::vector<double> &y)
+namespace {
+
+// How the rows of an index run in increasing value without a list of them: 1 when they do in row
+// order (equal values allowed), -1 when in reverse row order (strictly decreasing), 0 otherwise
+// (or with a non-finite value).
+int pdmvPlainOrder(const std::vector<double> &values)
 {
-    CALL_STACK_SCOPE("pdmvMatchIndexRows");
+    bool increasing = true, decreasing = true;
+    for (size_t i = 0; i < values.size() && (increasing || decreasing); ++i) {
+        if (!std::isfinite(values[i]))
+            return 0;
+        if (i > 0) {
+            increasing = increasing && values[i] >= values[i - 1];
+            decreasing = decreasing && values[i] < values[i - 1];
+        }
+    }
+    return increasing ? 1 : decreasing ? -1 : 0;
+}
+
+// The merge over the rows of x and y in increasing value, row(k) giving the k-th.
+template <class XRow, class YRow>
+QVector<QPair<int, int>> pdmvMergeRows(const std::vector<double> &x, size_t xCount, XRow xRowAt,
+                                       const std::vector<double> &y, size_t yCount, YRow yRowAt)
+{
     QVector<QPair<int, int>> pairs;
-    const std::vector<int> xRows = pdmvAscendingRows(x);
-    const std::vector<int> yRows = pdmvAscendingRows(y);
     size_t cursor = 0;
-    const size_t yCount = yRows.size();
     bool xOrdered = true;
     int lastX = -1;
-    for (const int xRow : xRows) {
+    for (size_t k = 0; k < xCount; ++k) {
+        const int xRow = xRowAt(k);
         const double value = x[size_t(xRow)];
-        while (cursor < yCount && y[size_t(yRows[cursor])] < value &&
-               !pdmvSameIndexValue(y[size_t(yRows[cursor])], value))
+        while (cursor < yCount && y[size_t(yRowAt(cursor))] < value &&
+               !pdmvSameIndexValue(y[size_t(yRowAt(cursor))], value))
             ++cursor;
         if (cursor == yCount)
             break;
-        if (pdmvSameIndexValue(y[size_t(yRows[cursor])], value)) {
-            pairs.append(qMakePair(xRow, yRows[cursor]));
+        if (pdmvSameIndexValue(y[size_t(yRowAt(cursor))], value)) {
+            pairs.append(qMakePair(xRow, yRowAt(cursor)));
             xOrdered = xOrdered && xRow > lastX;
             lastX = xRow;
             ++cursor;
@@ -87,4 +106,29 @@ QVector<QPair<int, int>> pdmvMatchIndexRows(const std::vector<double> &x, const 
     if (!xOrdered)
         std::sort(pairs.begin(), pairs.end());
     return pairs;
+}
+
+}
+
+QVector<QPair<int, int>> pdmvMatchIndexRows(const std::vector<double> &x, const std::vector<double> &y)
+{
+    CALL_STACK_SCOPE("pdmvMatchIndexRows");
+    // Indexes in either plain order (the usual depth indexes) are walked in place; the others by
+    // their sorted rows.
+    const int xOrder = pdmvPlainOrder(x), yOrder = pdmvPlainOrder(y);
+    if (xOrder != 0 && yOrder != 0) {
+        const int xLast = int(x.size()) - 1, yLast = int(y.size()) - 1;
+        const auto up = [](size_t k) { return int(k); };
+        const auto xDown = [xLast](size_t k) { return xLast - int(k); };
+        const auto yDown = [yLast](size_t k) { return yLast - int(k); };
+        if (xOrder > 0)
+            return yOrder > 0 ? pdmvMergeRows(x, x.size(), up, y, y.size(), up)
+                              : pdmvMergeRows(x, x.size(), up, y, y.size(), yDown);
+        return yOrder > 0 ? pdmvMergeRows(x, x.size(), xDown, y, y.size(), up)
+                          : pdmvMergeRows(x, x.size(), xDown, y, y.size(), yDown);
+    }
+    const std::vector<int> xRows = pdmvAscendingRows(x);
+    const std::vector<int> yRows = pdmvAscendingRows(y);
+    const auto listed = [](const std::vector<int> &rows) { return [&rows](size_t k) { return rows[k]; }; };
+    return pdmvMergeRows(x, xRows.size(), listed(xRows), y, yRows.size(), listed(yRows));
 }

@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QMap>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -149,26 +150,39 @@ QVariantMap PdmvMultiCrossPlotSelectionManager::record(const QHash<PdmvMultiCros
     for (auto it = points.cbegin(); it != points.cend(); ++it) {
         PdmvMultiCrossPlotDataSrc *source = it.key();
         const auto xKey = keyOf(source->xVector()), yKey = keyOf(source->yVector());
+        // Looked up once per source, at its first row (a curve without rows has no entry; the
+        // map's nodes stay put; x and y may share one).
+        std::vector<int> *xRows = nullptr, *yRows = nullptr;
         for (const int point : it.value()) {
             int rowX = 0, rowY = 0;
             if (!source->pointRows(point, &rowX, &rowY))
                 continue;
-            rows[xKey].push_back(rowX);
-            rows[yKey].push_back(rowY);
+            if (!xRows) {
+                xRows = &rows[xKey];
+                yRows = &rows[yKey];
+            }
+            xRows->push_back(rowX);
+            yRows->push_back(rowY);
         }
     }
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(kPdmvStateStreamVersion);
     stream << quint32(rows.size());
+    std::vector<qint32> block;
     for (auto it = rows.begin(); it != rows.end(); ++it) {
-        // Sources over the same curve share one set of rows.
+        // Sources over the same curve share one set of rows. The rows of one source come in
+        // order already: sorted only when they do not.
         std::vector<int> &sorted = it.value();
-        std::sort(sorted.begin(), sorted.end());
+        if (!std::is_sorted(sorted.begin(), sorted.end()))
+            std::sort(sorted.begin(), sorted.end());
         sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
         stream << PdmId(it.key().first) << qint32(it.key().second) << quint32(sorted.size());
-        for (const int row : sorted)
-            stream << qint32(row);
+        // The stream's own encoding of each row (big-endian), written in one block.
+        block.resize(sorted.size());
+        for (size_t k = 0; k < sorted.size(); ++k)
+            block[k] = qToBigEndian(qint32(sorted[k]));
+        stream.writeRawData(reinterpret_cast<const char *>(block.data()), qint64(block.size() * sizeof(qint32)));
     }
     return {{QStringLiteral("selectionMap"), bytes}};
 }

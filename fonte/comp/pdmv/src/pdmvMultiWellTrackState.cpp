@@ -353,8 +353,10 @@ void pdmvMwsWriteSubtitle(PdmvStateWriter &state, const QString &prefix, SgArea 
     state.insert(prefix % QLatin1String("subtitleColspan"), subtitle->colspan());
 }
 
-// Every depth track describes the display's master axis.
-void pdmvMwsWriteDepthAxe(PdmvStateWriter &state, const QString &prefix, SgAxe *axe)
+// Every depth track describes the display's master axis; the labels' format is the one its well's
+// own axis draws them with (a well display's style may have set it there), so that the labels
+// come back as they were shown.
+void pdmvMwsWriteDepthAxe(PdmvStateWriter &state, const QString &prefix, SgAxe *axe, SgAxe *wellAxe)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteDepthAxe");
     if (!axe)
@@ -375,7 +377,8 @@ void pdmvMwsWriteDepthAxe(PdmvStateWriter &state, const QString &prefix, SgAxe *
         state.insert(prefix % QLatin1String("major"), scale->majorStep());
         state.insert(prefix % QLatin1String("minor"), scale->minorStep());
     }
-    state.insert(prefix % QLatin1String("format"), scale ? QString::fromStdString(scale->format()) : QString());
+    SgScale *labels = wellAxe && wellAxe->scale() ? wellAxe->scale() : scale;
+    state.insert(prefix % QLatin1String("format"), labels ? QString::fromStdString(labels->format()) : QString());
     state.insert(prefix % QLatin1String("log"), axe->log());
     state.insert(prefix % QLatin1String("showMinor"), axe->showMinor());
 }
@@ -805,7 +808,7 @@ void pdmvMwsWriteTrack(PdmvStateWriter &state, const QString &prefix, PdmvTrack 
     SgArea *plot = fields.plot;
     switch (kind) {
     case PdmvTrack::DepthType:
-        pdmvMwsWriteDepthAxe(state, prefix, masterAxe);
+        pdmvMwsWriteDepthAxe(state, prefix, masterAxe, track ? track->xAxe() : nullptr);
         pdmvMwsWriteTitleVertical(state, prefix, header);
         break;
     case PdmvTrack::LogType:

@@ -101,6 +101,22 @@ void PdmvScrollCanvas::updateScrollBars()
     pageWithoutBars(W, H, &w, &h);
     setScrollBar(verticalScrollBar(), h, H, y1 + H - h);
     setScrollBar(horizontalScrollBar(), w, W, -x1);
+    // Scrolling keeps the origin (counted from the top) on the bars' values. A layout draws an
+    // origin past the new range at the range's end, and the bar clamps there, but the origin kept
+    // its value: the next scroll moved it by the bar's step from there, and the picture stayed
+    // off the bar's place by the clamp. The origin goes where the bar went.
+    SgGraphic *graphic = m_canvas->graphic();
+    bool fromTop = false;
+    const int originY = graphic->originY(fromTop);
+    const int barY = verticalScrollBar()->maximum() > 0 ? verticalScrollBar()->value() : originY;
+    const int barX = horizontalScrollBar()->maximum() > 0 ? horizontalScrollBar()->value() : graphic->originX();
+    if (fromTop && (barY != originY || barX != graphic->originX())) {
+        graphic->setOrigin(barX, barY, true);
+        graphic->resize();
+        m_canvas->setFullRepaint(true);
+        m_canvas->invalidateLayers();
+        m_canvas->update();
+    }
 }
 
 void PdmvScrollCanvas::storePosition(QScrollBar *bar, int value, double *position)

@@ -270,9 +270,25 @@ QVariant PdmvStyleManager::seriesStyleValue(int attribute, const QString &bindin
     return QVariant(style->stringAttribute(PdmStyle::LimitsTipFormat, dimension));
 }
 
+namespace {
+int pdmvStyleStoreSuspensions = 0;
+}
+
+PdmvStyleManager::StoreSuspension::StoreSuspension()
+{
+    ++pdmvStyleStoreSuspensions;
+}
+
+PdmvStyleManager::StoreSuspension::~StoreSuspension()
+{
+    --pdmvStyleStoreSuspensions;
+}
+
 void PdmvStyleManager::storeStyles()
 {
     CALL_STACK_SCOPE("PdmvStyleManager::storeStyles");
+    if (pdmvStyleStoreSuspensions > 0)
+        return;
     for (PdmvStyleCurveStyle *style : qAsConst(m_curveStyles))
         style->saveStyle(true);
     for (PdmvStyleIndexStyle *style : qAsConst(m_indexStyles))

@@ -37,6 +37,9 @@ public:
     void setCurrentDomain(double min, double max) override;
     bool currentDomainLimits(int *first, int *last) const override;
     bool values(int i, double *x, double *y) const override;
+    // The samples of a block in one call into the environment: the table's "values" is looked up
+    // and called for each sample as values does, in a loop that stays inside Lua's state.
+    int blockValues(int first, int step, int count, double *x, double *y, bool *valid) const override;
     bool sendsDataEvents() const override;
     void dataChanged() override;
     bool enabled() const override;

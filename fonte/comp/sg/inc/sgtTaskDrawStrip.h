@@ -5,7 +5,8 @@
 #include "sgtTaskDraw.h"
 #include "sgtTaskDrawLine.h"
 
-// Two lines fixed one after the other that bound a band.
+// Two lines fixed one after the other that bound a band: by two clicks, or by the press and
+// the release of one drag.
 class SG_EXPORT SgtTaskDrawStrip : public SgtTaskDraw
 {
 public:
@@ -33,7 +34,12 @@ public:
 private:
     SgtTaskDrawLine m_first;
     SgtTaskDrawLine m_second;
+    // Pixels along the band's axis a release must be from its press to end a drag.
+    static constexpr int kDragDistance = 4;
     int m_count = 0;
+    int m_orientation = SgtTaskDrawLine::HORIZONTAL;
+    int m_pressX = 0;
+    int m_pressY = 0;
 };
 
 #endif

@@ -1,11 +1,15 @@
 #include "sgLuaDataSrc.h"
 
 #include "callStack.h"
+#include "luaEnv.h"
 #include "sgLuaEnv.h"
 #include "sgLuaSourceCall.h"
+#include "sgReadOnly.h"
 
 #include <lua.hpp>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +38,78 @@ int sgLuaDataSrcIndex(double value)
 double sgLuaDataSrcArgument(int i)
 {
     return double(unsigned(i));
+}
+
+// One block of samples asked of a source's table: the samples first, first + step, ... (count),
+// their answers written from x, y, valid on; done counts the samples answered.
+struct SgLuaDataSrcBlock
+{
+    SgLuaEnv *env;
+    int table;
+    int first;
+    int step;
+    int count;
+    double *x;
+    double *y;
+    bool *valid;
+    int done;
+    // The sample at done has a "values" that is no plain function in the table itself (absent,
+    // another value, or found through a metamethod): it is asked alone, as values asks.
+    bool askAlone;
+    bool ok;
+};
+
+// Samples charged to the budget at once: each still counts as the call it was.
+const int kSgLuaDataSrcCharge = 64;
+
+// The loop of a block, called through the environment as one Lua call (arguments: the block,
+// the table, the key "values"). A raw look-up that finds a Lua function is what the table's own
+// look-up finds; anything else ends the loop. Holds nothing to destroy: an error or the budget's
+// abort leaves it by longjmp, after the samples answered so far.
+int sgLuaDataSrcBlockLoop(lua_State *L)
+{
+    auto *block = static_cast<SgLuaDataSrcBlock *>(lua_touserdata(L, 1));
+    LuaEnv *budget = block->env->luaEnv();
+    for (int k = block->done; k < block->count; ++k) {
+        if (k % kSgLuaDataSrcCharge == 0 && budget) {
+            // The environment charges the block's own call; the other samples are charged here.
+            const int samples = std::min(kSgLuaDataSrcCharge, block->count - k) - (k == 0 ? 1 : 0);
+            if (samples > 0 && !budget->spendInstructions(qint64(samples) * LuaEnv::kSpanCallCost))
+                return LuaEnv::raiseAbort(L);
+        }
+        lua_pushvalue(L, 3);
+        lua_rawget(L, 2);
+        if (lua_type(L, -1) != LUA_TFUNCTION) {
+            lua_settop(L, 3);
+            block->askAlone = true;
+            return 0;
+        }
+        lua_pushvalue(L, 2);
+        lua_pushnumber(L, sgLuaDataSrcArgument(block->first + k * block->step));
+        lua_call(L, 2, 3);
+        block->valid[k] = lua_toboolean(L, -3) != 0;
+        block->x[k] = lua_tonumber(L, -2);
+        block->y[k] = lua_tonumber(L, -1);
+        lua_settop(L, 3);
+        block->done = k + 1;
+    }
+    return 0;
+}
+
+// Runs the loop through the environment (which reports a failure and spends the budget) inside
+// lua_cpcall: what raises before it (the stack, the closure, the key) is caught there.
+int sgLuaDataSrcBlockRun(lua_State *L)
+{
+    auto *block = static_cast<SgLuaDataSrcBlock *>(lua_touserdata(L, 1));
+    lua_settop(L, 0);
+    luaL_checkstack(L, 8, "source block");
+    lua_pushcfunction(L, sgLuaDataSrcBlockLoop);
+    lua_pushlightuserdata(L, block);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, block->table);
+    lua_pushliteral(L, "values");
+    block->ok = block->env->callFunction(3, 0);
+    lua_settop(L, 0);
+    return 0;
 }
 } // namespace
 
@@ -172,6 +248,48 @@ bool SgLuaDataSrc::values(int i, double *x, double *y) const
     if (y)
         *y = call.number(3);
     return call.truth(1);
+}
+
+int SgLuaDataSrc::blockValues(int first, int step, int count, double *x, double *y, bool *valid) const
+{
+    // Once per block of a drawing: no call-stack scope. Where the environment answers nothing
+    // or the indexes leave the toolkit's range, sample by sample as the default does.
+    const qint64 last = qint64(first) + qint64(count - 1) * step;
+    if (count < 2 || first < 0 || last < 0 || last > INT_MAX || !m_env || m_env->closing() || !m_env->state()
+        || m_env->stopped() || m_table == LUA_NOREF)
+        return SgPointDataSrc::blockValues(first, step, count, x, y, valid);
+    lua_State *L = m_env->state();
+    const std::shared_ptr<SgLuaEnv> keep = m_envHold;
+    int done = 0;
+    while (done < count) {
+        if (exhausted() || m_env->closing())
+            return done;
+        SgLuaDataSrcBlock block{m_env,        m_table,      first + done * step, step, count - done, x + done,
+                                y + done,     valid + done, 0,                   false, false};
+        int status = 0;
+        {
+            // Read-only before the look-ups, as for each sample's call.
+            const SgReadOnlyScope readOnly;
+            status = lua_cpcall(L, sgLuaDataSrcBlockRun, &block);
+        }
+        if (status != 0)
+            lua_pop(L, 1);
+        done += block.done;
+        if (done == count)
+            break;
+        x[done] = 0;
+        y[done] = 0;
+        if (status == 0 && block.askAlone) {
+            valid[done] = values(first + done * step, &x[done], &y[done]);
+        } else {
+            // The sample's call failed: the environment told it, once, as for a call of its own.
+            valid[done] = false;
+            if (m_env->stopped())
+                setExhausted();
+        }
+        ++done;
+    }
+    return count;
 }
 
 bool SgLuaDataSrc::sendsDataEvents() const

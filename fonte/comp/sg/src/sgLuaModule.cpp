@@ -100,6 +100,11 @@ const char sgLuaModuleFreeKey[] = "sg.lua.freestanding";
 // The owner is the object the getter was called on (a reachable part keeps it alive); the getter
 // (the unguarded function) and its further arguments find the part again. Weak keys.
 const char sgLuaModulePartOfKey[] = "sg.lua.partof";
+// Registry key of the parts noted for each owner: partsOf[owner] = {[part] = true}, both weak
+// keys. A set may still hold a part whose record was cleared or now names another owner: its
+// record decides. Found without a walk over every live part (a script that builds and frees
+// plots leaves thousands of them until the collector runs, and each free walked them all).
+const char sgLuaModulePartsOfKey[] = "sg.lua.partsof";
 // Registry key of the weak-keyed set of values (not toolkit objects) handed to an owner.
 const char sgLuaModuleGivenKey[] = "sg.lua.given";
 // Registry key of the weak-keyed set of toolkit objects a getter returned that the script
@@ -110,6 +115,16 @@ int sgLuaModuleGuard(lua_State *L);
 bool sgLuaModuleIsConstructor(const char *function);
 
 // Pushes the registry table under key, made on first use with the given weak mode.
+// Gives the table at the top the weak mode.
+void sgLuaModuleMakeWeak(lua_State *L, const char *mode)
+{
+    SG_LUA_STACK(L, 0);
+    lua_newtable(L);
+    lua_pushstring(L, mode);
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+}
+
 void sgLuaModulePushWeak(lua_State *L, const char *key, const char *mode)
 {
     SG_LUA_STACK(L, 1);
@@ -118,10 +133,7 @@ void sgLuaModulePushWeak(lua_State *L, const char *key, const char *mode)
         return;
     lua_pop(L, 1);
     sgLuaPushRegistryTable(L, key);
-    lua_newtable(L);
-    lua_pushstring(L, mode);
-    lua_setfield(L, -2, "__mode");
-    lua_setmetatable(L, -2);
+    sgLuaModuleMakeWeak(L, mode);
 }
 
 void sgLuaModulePushFreeSet(lua_State *L)
@@ -221,16 +233,31 @@ void sgLuaModuleNotePart(lua_State *L, int owner, int part, int getter, int firs
     }
     lua_rawset(L, -3);
     lua_pop(L, 1);
+    sgLuaModulePushWeak(L, sgLuaModulePartsOfKey, "k");
+    lua_pushvalue(L, owner);
+    lua_rawget(L, -2);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        sgLuaModuleMakeWeak(L, "k");
+        lua_pushvalue(L, owner);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, -4);
+    }
+    lua_pushvalue(L, part);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, -3);
+    lua_pop(L, 2);
 }
 
 void sgLuaModuleForget(lua_State *L, int index);
 
-// The parts recorded for the userdata at index read as freed objects too (and theirs in turn).
-// Deletes are rare: the parts are found by a walk over the (small) table of live parts.
+// The parts recorded for the userdata at index read as freed objects too (and theirs in turn):
+// the parts noted for it whose record still names it as their owner.
 void sgLuaModuleForgetParts(lua_State *L, int index, int depth)
 {
     SG_LUA_STACK(L, 0);
-    if (depth > 8 || !lua_checkstack(L, 8))
+    if (depth > 8 || !lua_checkstack(L, 10))
         return;
     index = index < 0 ? lua_gettop(L) + index + 1 : index;
     sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
@@ -239,22 +266,43 @@ void sgLuaModuleForgetParts(lua_State *L, int index, int depth)
         return;
     }
     const int table = lua_gettop(L);
+    sgLuaGetRegistryTable(L, sgLuaModulePartsOfKey);
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, index);
+        lua_rawget(L, -2);
+        lua_remove(L, -2);
+    }
+    if (!lua_istable(L, -1)) {
+        lua_settop(L, table - 1);
+        return;
+    }
+    const int noted = lua_gettop(L);
     lua_newtable(L);
     const int found = lua_gettop(L);
     int n = 0;
     lua_pushnil(L);
-    while (lua_next(L, table)) {
+    while (lua_next(L, noted)) {
+        lua_pop(L, 1);
+        lua_pushvalue(L, -1);
+        lua_rawget(L, table);
+        bool ofIt = false;
         if (lua_istable(L, -1)) {
             lua_rawgeti(L, -1, 1);
-            const bool ofIt = lua_rawequal(L, -1, index) != 0;
+            ofIt = lua_rawequal(L, -1, index) != 0;
             lua_pop(L, 1);
-            if (ofIt) {
-                lua_pushvalue(L, -2);
-                lua_rawseti(L, found, ++n);
-            }
         }
         lua_pop(L, 1);
+        if (ofIt) {
+            lua_pushvalue(L, -1);
+            lua_rawseti(L, found, ++n);
+        }
     }
+    // The owner is forgotten with its parts: its set goes.
+    sgLuaGetRegistryTable(L, sgLuaModulePartsOfKey);
+    lua_pushvalue(L, index);
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
     for (int i = 1; i <= n; ++i) {
         lua_rawgeti(L, found, i);
         const int part = lua_gettop(L);

@@ -5,6 +5,7 @@
 #include "sgTransformation.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 SgtTaskDrawStrip::SgtTaskDrawStrip(SgGraphic *graphic, SgPainter *painter)
     : m_first(graphic, painter), m_second(graphic, painter)
@@ -43,12 +44,23 @@ void SgtTaskDrawStrip::mouseButtonEvent(int x, int y, int button, bool pressed, 
     CALL_STACK_SCOPE("SgtTaskDrawStrip::mouseButtonEvent");
     if (m_count == 0) {
         m_first.mouseButtonEvent(x, y, button, pressed, shift, ctrl, alt);
-        if (m_first.fixed())
+        if (m_first.fixed()) {
             m_count = 1;
+            m_pressX = x;
+            m_pressY = y;
+        }
         return;
     }
     if (m_count != 1)
         return;
+    if (!pressed) {
+        // Press and release are the two lines of a drag; a release where the press was ends
+        // the first click of two.
+        const int moved = m_orientation == SgtTaskDrawLine::VERTICAL ? x - m_pressX : y - m_pressY;
+        if (button != 0 || std::abs(moved) < kDragDistance)
+            return;
+        pressed = true;
+    }
     m_second.mouseButtonEvent(x, y, button, pressed, shift, ctrl, alt);
     if (!m_second.fixed() && m_first.area()) {
         clampToArea(m_first.area(), &x, &y);
@@ -61,6 +73,8 @@ void SgtTaskDrawStrip::mouseButtonEvent(int x, int y, int button, bool pressed, 
         reset();
         m_first.mouseButtonEvent(x, y, button, pressed, shift, ctrl, alt);
         m_count = m_first.fixed() ? 1 : 0;
+        m_pressX = x;
+        m_pressY = y;
         return;
     }
     m_count = 2;
@@ -101,6 +115,7 @@ bool SgtTaskDrawStrip::isComplete()
 void SgtTaskDrawStrip::setOrientation(int orientation)
 {
     CALL_STACK_SCOPE("SgtTaskDrawStrip::setOrientation");
+    m_orientation = orientation;
     m_first.setOrientation(orientation);
     m_second.setOrientation(orientation);
 }

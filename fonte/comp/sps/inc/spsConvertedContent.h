@@ -9,8 +9,11 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 // The converted columns of one file, whether it can be imported (0 ok, 1 warnings, 2 error, with
-// the message) and how its index runs: 0 ascending, 1 descending, 2 neither, taken in sortOrder.
+// the message; an ok file's message tells what was done, such as rows left out for their depth)
+// and how its index runs: 0 ascending, 1 descending, 2 neither, taken in sortOrder.
 class SPS_EXPORT SpsConvertedContent
 {
     Q_DECLARE_TR_FUNCTIONS(SpsConvertedContent)
@@ -32,10 +35,13 @@ public:
     // order of the starts; an unordered index appends its note to warnings. lines: the file line
     // of each row, for the message (the row's number without it).
     bool checkIndex(bool swap, QString *warnings, const QVector<int> *lines = nullptr);
-    // Leaves out the rows whose depth (either end of an interval) is the null or NaN: a row
-    // without a depth has no place in a depth-indexed group; says so in warnings and drops
-    // their entries of lines. The number of rows left out.
-    int dropRowsWithoutDepth(double null, QString *warnings, QVector<int> *lines = nullptr);
+    // Leaves out the rows without a depth (SpsDepthlessRows; either end of an interval): a row
+    // without a depth has no place in a depth-indexed group; says so in told and drops their
+    // entries of lines. Where no row has a depth, none is left out and the index columns become
+    // numbers (a sequential index), said in told. The number of rows left out; leftOut (when
+    // given) marks them, one mark per row before, empty when none is.
+    int dropRowsWithoutDepth(double null, QString *told, QVector<int> *lines = nullptr,
+                             std::vector<char> *leftOut = nullptr);
     int indexFieldPosition() const;
     // The number of converted rows; 0 when the fields disagree.
     int rowCount() const;

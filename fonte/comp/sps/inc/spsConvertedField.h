@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <utility>
+#include <vector>
 
 // One converted column: its metadata and the values of its kind, one per converted row (texts,
 // numbers of a column that is no index, dates and times, or the intervals of an index column,
@@ -36,7 +37,7 @@ public:
     const QVector<Interval> &intervalValues() const { return m_intervalValues; }
     QVector<Interval> &intervalValues() { return m_intervalValues; }
     // Leaves out the rows marked in drop (one mark per row).
-    void removeRows(const QVector<bool> &drop);
+    void removeRows(const std::vector<char> &drop);
 
 private:
     QVector<QString> m_textValues;

@@ -1,4 +1,5 @@
 #include "spsConvertedContent.h"
+#include "spsDepthlessRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,35 +88,59 @@ bool SpsConvertedContent::checkIndex(bool swap, QString *warnings, const QVector
     return true;
 }
 
-int SpsConvertedContent::dropRowsWithoutDepth(double null, QString *warnings, QVector<int> *lines)
+int SpsConvertedContent::dropRowsWithoutDepth(double null, QString *told, QVector<int> *lines,
+                                              std::vector<char> *leftOut)
 {
+    if (leftOut)
+        leftOut->clear();
     const int position = m_status == Error ? -1 : indexFieldPosition();
     if (position < 0)
         return 0;
     const QVector<SpsConvertedField::Interval> &intervals = m_fields.at(position).intervalValues();
-    const double tolerance = 1e-9 * std::max(1.0, std::fabs(null));
-    const auto isNull = [&](double v) { return std::isnan(v) || std::fabs(v - null) <= tolerance; };
-    QVector<bool> drop(intervals.size(), false);
-    int dropped = 0;
-    for (qsizetype i = 0; i < intervals.size(); ++i) {
-        drop[i] = isNull(intervals.at(i).first) || isNull(intervals.at(i).second);
-        dropped += drop.at(i) ? 1 : 0;
+    const size_t rows = size_t(intervals.size());
+    std::vector<double> tops(rows);
+    std::vector<double> bases(rows);
+    for (size_t i = 0; i < rows; ++i) {
+        tops[i] = intervals.at(qsizetype(i)).first;
+        bases[i] = intervals.at(qsizetype(i)).second;
     }
-    if (dropped == 0)
-        return 0;
-    for (SpsConvertedField &field : m_fields)
-        field.removeRows(drop);
-    if (lines) {
-        qsizetype out = 0;
-        for (qsizetype i = 0; i < lines->size(); ++i) {
-            if (i >= drop.size() || !drop.at(i))
-                (*lines)[out++] = lines->at(i);
+    std::vector<const double *> columns{tops.data()};
+    if (m_intervalIndex)
+        columns.push_back(bases.data());
+    const SpsDepthlessRows depthless(columns, rows, {null});
+    if (depthless.noDepth()) {
+        // No row has a depth: the index columns become numbers, the rows numbered.
+        SpsConvertedField &index = m_fields[position];
+        index.isIndex = false;
+        index.type = SpsFieldNumber;
+        index.setNumberValues(QVector<double>(tops.begin(), tops.end()));
+        if (m_intervalIndex) {
+            SpsConvertedField base(index);
+            base.name = tr("Base");
+            base.setNumberValues(QVector<double>(bases.begin(), bases.end()));
+            index.name = tr("Topo");
+            m_fields.insert(position + 1, base);
+            m_fields[position].intervalValues().clear();
+            m_fields[position + 1].intervalValues().clear();
+        } else {
+            index.intervalValues().clear();
         }
-        lines->resize(out);
+        m_intervalIndex = false;
+        if (told)
+            *told += SpsDepthlessRows::noDepthText(rows, m_fileName) + QStringLiteral("\n\n");
+        return 0;
     }
-    if (warnings)
-        *warnings += tr("%1 linha(s) sem profundidade em %2 não foram importadas.\n\n").arg(dropped).arg(m_fileName);
-    return dropped;
+    if (depthless.leftOut() == 0)
+        return 0;
+    if (leftOut)
+        *leftOut = depthless.mask();
+    for (SpsConvertedField &field : m_fields)
+        field.removeRows(depthless.mask());
+    if (lines)
+        depthless.leaveOut(*lines);
+    if (told)
+        *told += SpsDepthlessRows::leftOutText(depthless.leftOut(), m_fileName) + QStringLiteral("\n\n");
+    return int(depthless.leftOut());
 }
 
 int SpsConvertedContent::indexFieldPosition() const

@@ -1,4 +1,5 @@
 #include "spsConvertedField.h"
+#include "spsDepthlessRows.h"
 
 void SpsConvertedField::reserve(qsizetype rows)
 {
@@ -12,27 +13,10 @@ void SpsConvertedField::reserve(qsizetype rows)
         m_textValues.reserve(rows);
 }
 
-namespace {
-
-template <class T> void spsKeepRows(QVector<T> &values, const QVector<bool> &drop)
+void SpsConvertedField::removeRows(const std::vector<char> &drop)
 {
-    qsizetype out = 0;
-    for (qsizetype row = 0; row < values.size(); ++row) {
-        if (row < drop.size() && drop.at(row))
-            continue;
-        if (out != row)
-            values[out] = std::move(values[row]);
-        ++out;
-    }
-    values.resize(out);
-}
-
-} // namespace
-
-void SpsConvertedField::removeRows(const QVector<bool> &drop)
-{
-    spsKeepRows(m_textValues, drop);
-    spsKeepRows(m_numberValues, drop);
-    spsKeepRows(m_dateTimeValues, drop);
-    spsKeepRows(m_intervalValues, drop);
+    SpsDepthlessRows::leaveOut(m_textValues, drop);
+    SpsDepthlessRows::leaveOut(m_numberValues, drop);
+    SpsDepthlessRows::leaveOut(m_dateTimeValues, drop);
+    SpsDepthlessRows::leaveOut(m_intervalValues, drop);
 }

@@ -1219,6 +1219,8 @@ struct SpsColumnWork
     QString oneNumberExample;
     int moreThanTwo = 0;
     QString moreThanTwoExample;
+    // Each bad cell's converted row and file row, by kind: the messages count the rows imported.
+    std::vector<std::pair<int, int>> badCells[4];
     // The numbers of a column that is no index, written in place (an append per field costs a
     // call in the loop over every field) and handed to the field at the end.
     QVector<double> numbers;
@@ -1343,6 +1345,8 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                     const double v = b.isEmpty() ? 0 : pointOnly ? Sps::trimmedPointNumber(b.data(), b.data() + b.size(), &ok)
                                                      : Sps::asciiToNumber(b, m_decimalSeparator, m_thousandsSeparator, &ok);
                     w.appendNumber(ok ? v : m_numberNullValue);
+                    if (!b.isEmpty() && !ok)
+                        w.badCells[0].emplace_back(int(convertedLines.size()) - 1, r);
                     if (!b.isEmpty() && !ok && w.badNumbers++ == 0)
                         w.badNumberExample = tr("linha \"%1\", valor \"%2\"").arg(QString::number(shown), b);
                     continue;
@@ -1397,6 +1401,10 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                         return tr("linha \"%1\", valor \"%2\", separador '%3'").arg(QString::number(shown), f,
                                                                                      separator);
                     };
+                    if (count == 1)
+                        w.badCells[2].emplace_back(int(convertedLines.size()) - 1, r);
+                    if (count > 2)
+                        w.badCells[3].emplace_back(int(convertedLines.size()) - 1, r);
                     if (count == 1 && w.oneNumber++ == 0)
                         w.oneNumberExample = example();
                     if (count > 2 && w.moreThanTwo++ == 0)
@@ -1430,6 +1438,8 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                     bool ok = false;
                     const double v = Sps::textToNumber(f, m_decimalSeparator, m_thousandsSeparator, &ok);
                     w.appendNumber(ok ? v : m_numberNullValue);
+                    if (!ok)
+                        w.badCells[0].emplace_back(int(convertedLines.size()) - 1, r);
                     if (!ok && w.badNumbers++ == 0)
                         w.badNumberExample = tr("linha \"%1\", valor \"%2\"").arg(QString::number(shown), f);
                 }
@@ -1439,6 +1449,8 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                 } else {
                     const QDateTime value = Sps::readDateTime(f.toString(), field.dateTimeMask);
                     field.appendDateTime(value);
+                    if (!value.isValid())
+                        w.badCells[1].emplace_back(int(convertedLines.size()) - 1, r);
                     if (!value.isValid() && w.badDates++ == 0)
                         w.badDateExample = tr("linha \"%1\", valor \"%2\", utilizando a máscara \"%3\"")
                                                .arg(QString::number(shown), f, field.dateTimeMask);
@@ -1453,11 +1465,47 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
         return result;
     }
 
-    QString warnings;
     for (SpsColumnWork &w : work) {
         if (w.out) {
             w.numbers.resize(w.count);
             w.field.setNumberValues(std::move(w.numbers));
+        }
+        if (!result.addField(w.field))
+            return result;
+    }
+    // The rows left out for their depth are told, not warned of: the file stays ready to import.
+    QString told;
+    std::vector<char> leftOut;
+    result.dropRowsWithoutDepth(m_numberNullValue, &told, &convertedLines, &leftOut);
+    // What could not be converted is told of the rows imported only: counted again where rows
+    // were left out, the example taken again from its line when its row was one of them.
+    Fields lineFields;
+    auto recount = [&](SpsColumnWork &w, int kind, int *count, QString *example) {
+        std::vector<std::pair<int, int>> &cells = w.badCells[kind];
+        const auto out = [&leftOut](const std::pair<int, int> &cell) {
+            return size_t(cell.first) < leftOut.size() && leftOut[size_t(cell.first)];
+        };
+        const bool firstKept = cells.empty() || !out(cells.front());
+        cells.erase(std::remove_if(cells.begin(), cells.end(), out), cells.end());
+        *count = int(cells.size());
+        if (firstKept || cells.empty())
+            return;
+        const LineSpan &span = m_rows.at(cells.front().second);
+        const int n = splitLine(lineText(span.start, span.length, &buffer), lineFields);
+        const QString f = w.column < n ? lineFields.at(w.column).toString() : QString();
+        const QString line = QString::number(span.line + 1);
+        *example = kind == 0   ? tr("linha \"%1\", valor \"%2\"").arg(line, f)
+                   : kind == 1 ? tr("linha \"%1\", valor \"%2\", utilizando a máscara \"%3\"")
+                                     .arg(line, f, w.field.dateTimeMask)
+                               : tr("linha \"%1\", valor \"%2\", separador '%3'").arg(line, f, separator);
+    };
+    QString warnings;
+    for (SpsColumnWork &w : work) {
+        if (!leftOut.empty()) {
+            recount(w, 0, &w.badNumbers, &w.badNumberExample);
+            recount(w, 1, &w.badDates, &w.badDateExample);
+            recount(w, 2, &w.oneNumber, &w.oneNumberExample);
+            recount(w, 3, &w.moreThanTwo, &w.moreThanTwoExample);
         }
         const QString &name = w.field.name;
         if (w.badNumbers > 0)
@@ -1478,14 +1526,14 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
             warnings += tr("Mais de dois valores foram encontrados em \"%1\" campo(s) da coluna de índices \"%2\", "
                            "quando eram esperados apenas dois números.\nExemplo: %3.\n\n")
                             .arg(QString::number(w.moreThanTwo), name, w.moreThanTwoExample);
-        if (!result.addField(w.field))
-            return result;
     }
-    result.dropRowsWithoutDepth(m_numberNullValue, &warnings, &convertedLines);
-    if (!result.checkIndex(m_swapIntervalEnds, &warnings, &convertedLines))
+    QString indexNotes;
+    if (!result.checkIndex(m_swapIntervalEnds, &indexNotes, &convertedLines))
         return result;
-    if (!warnings.isEmpty())
-        result.setStatus(SpsConvertedContent::Warnings, warnings);
+    if (!warnings.isEmpty() || !indexNotes.isEmpty())
+        result.setStatus(SpsConvertedContent::Warnings, warnings + told + indexNotes);
+    else if (!told.isEmpty())
+        result.setStatus(SpsConvertedContent::Ok, told);
     bool anyValues = false;
     for (const SpsConvertedField &field : result.fields())
         anyValues = anyValues || !field.textValues().isEmpty() || !field.numberValues().isEmpty() ||
