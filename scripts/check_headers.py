@@ -11,7 +11,7 @@ forms (.ui) changed, and every header that includes one of them, directly or not
 relied on an include dropped from another is among them. It checks all of them when the build
 files, this script or the setup change, when no merge base is found, and on main itself, so the
 whole check runs in CI whenever its answer could differ from the last full one. The full check
-costs about a sixth of a cold CI run's processor time; a branch's, seconds.
+costs about 120 s of processor time, a thirteenth of a cold CI run; a branch's, seconds.
 """
 import os
 import re
