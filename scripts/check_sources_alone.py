@@ -118,22 +118,26 @@ def syntax_command(args, batch, source, pch=True):
     return out + ['-fsyntax-only', source]
 
 
-def changed_sources(base):
+def changed_files(base=None):
+    """(base, files): the merge base with main (None on main itself or without one) and the files
+    changed since it, committed or not, relative to the top folder."""
     def git(*a):
         return subprocess.run(['git', '-C', TOP] + list(a), capture_output=True, text=True).stdout.split()
     if not base:
+        head = subprocess.run(['git', '-C', TOP, 'rev-parse', 'HEAD'], capture_output=True, text=True).stdout.strip()
         for ref in ('origin/main', 'main'):
             mb = subprocess.run(['git', '-C', TOP, 'merge-base', 'HEAD', ref], capture_output=True, text=True)
-            if mb.returncode == 0 and mb.stdout.strip() != subprocess.run(
-                    ['git', '-C', TOP, 'rev-parse', 'HEAD'], capture_output=True, text=True).stdout.strip():
+            if mb.returncode == 0 and mb.stdout.strip() != head:
                 base = mb.stdout.strip()
                 break
-        else:
-            base = 'HEAD'
-    names = set(git('diff', '--name-only', '--diff-filter=AMR', base))
+    names = set(git('diff', '--name-only', '--diff-filter=AMR', base or 'HEAD'))
     names |= set(git('diff', '--name-only', '--diff-filter=AMR'))
     names |= set(git('ls-files', '--others', '--exclude-standard'))
-    return sorted(os.path.join(TOP, n) for n in names if n.endswith(SOURCE_SUFFIXES))
+    return base, sorted(names)
+
+
+def changed_sources(base):
+    return [os.path.join(TOP, n) for n in changed_files(base)[1] if n.endswith(SOURCE_SUFFIXES)]
 
 
 def main():

@@ -22,6 +22,9 @@ start=$(date +%s)
 built=$(date +%s)
 cd "$build"
 status=0
+# The sources this branch changes compile on their own, without unity batches or the precompiled
+# header (seconds; the whole tree takes 17 min on six cores: scripts/check_sources_alone.py --all).
+python3 "$top/scripts/check_sources_alone.py" --no-pch || status=1
 # Tests write only in their temporary folders: what they added or changed in the checkout or the
 # build's shared folders fails the run (scripts/test_sandbox.py).
 python3 "$top/scripts/test_sandbox.py" snapshot "$build"

@@ -19,6 +19,8 @@
 #include "pdmProject.h"
 #include "pdmSection.h"
 #include "pdmWell.h"
+#include "pdmfmImageManager.h"
+#include "pdmfmImageProperties.h"
 #include "pdmvLuaOwnedGlobal.h"
 #include "pdmvMultiWellPositionAxe.h"
 #include "pdmvStyleManager.h"
