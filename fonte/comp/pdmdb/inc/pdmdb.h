@@ -297,9 +297,10 @@ private:
     bool isLive(PdmId id) const;
     void deferReplacedAttributeGroup(const PdmDbObjectChangeTracker *tracker, bool changed, PdmId current);
     bool removeDeferredGroups(QSqlDatabase &connection, QString &error);
+    // ownerNew: the owner's row is new, so each stored group joins it.
     bool saveCurveGroupListUpdates(QSqlDatabase &connection, const QMap<PdmId, int> &changes,
                                    const QList<PdmCurveGroupHandle> &groups, const PdmId &wellId,
-                                   const PdmId &projectId, QString &error);
+                                   const PdmId &projectId, QString &error, bool ownerNew = false);
 
 private:
     PdmDataManager *m_dataManager;

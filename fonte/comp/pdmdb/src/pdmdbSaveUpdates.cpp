@@ -569,7 +569,9 @@ bool PdmDb::saveAttributeGroupUpdates(QSqlDatabase &connection,
             ok = attribute->isNew()
                      ? PdmDbAttributeDAO::insert(connection, attribute, group->id(), error)
                      : PdmDbAttributeDAO::update(connection, attribute, group->id(), error);
-        } else if (changes.value(attribute->id()) == PdmDbChildAdded) {
+        } else if (changes.value(attribute->id()) == PdmDbChildAdded || group->isNew()) {
+            // A stored attribute of a new group keeps a row under another group (one an undo
+            // took it back from): it joins this one before that one's row goes.
             ok = PdmDbAttributeDAO::updateGroup(connection, attribute, group->id(), error);
         }
         if (!ok
@@ -687,7 +689,7 @@ void PdmDb::deferReplacedAttributeGroup(const PdmDbObjectChangeTracker *tracker,
 bool PdmDb::saveCurveGroupListUpdates(QSqlDatabase &connection, const PdmDbChangeMap &changes,
                                       const QList<PdmCurveGroupHandle> &groups,
                                       const PdmId &wellId, const PdmId &projectId,
-                                      QString &error)
+                                      QString &error, bool ownerNew)
 {
     CALL_STACK_SCOPE("PdmDb::saveCurveGroupListUpdates");
     // A removed group's row stays until every group is written (see m_removedCurveGroups);
@@ -705,7 +707,7 @@ bool PdmDb::saveCurveGroupListUpdates(QSqlDatabase &connection, const PdmDbChang
         return false;
     for (const PdmCurveGroupHandle &group : groups) {
         if (!saveCurveGroupUpdates(connection, group, wellId, projectId,
-                                   changes.value(group.id()) == PdmDbChildAdded, error))
+                                   changes.value(group.id()) == PdmDbChildAdded || ownerNew, error))
             return false;
     }
     return true;
@@ -742,9 +744,11 @@ bool PdmDb::saveWellUpdates(QSqlDatabase &connection, const PdmWellHandle &handl
                                          error))
         return false;
     deferReplacedAttributeGroup(tracker, globalChanged, well->globalAttributeGroup().id());
+    // What a new well holds that has rows of its own sits under another well in the file (one an
+    // undo took it back from, whose row this save may delete): it joins this one first.
     for (const PdmAttributeGroupHandle &group : well->attributeGroups()) {
         if (!saveAttributeGroupUpdates(connection, group, well->id(),
-                                       attributeGroups.value(group.id()) == PdmDbChildAdded,
+                                       attributeGroups.value(group.id()) == PdmDbChildAdded || well->isNew(),
                                        error))
             return false;
     }
@@ -753,7 +757,7 @@ bool PdmDb::saveWellUpdates(QSqlDatabase &connection, const PdmWellHandle &handl
             m_removedAttributeGroups << it.key();
     }
     if (!saveCurveGroupListUpdates(connection, groups, well->curveGroups(), well->id(), PdmId(),
-                                   error))
+                                   error, well->isNew()))
         return false;
     for (auto it = zones.constBegin(); it != zones.constEnd(); ++it) {
         if (it.value() == PdmDbChildRemoved && !isLive(it.key())
@@ -767,7 +771,7 @@ bool PdmDb::saveWellUpdates(QSqlDatabase &connection, const PdmWellHandle &handl
         return false;
     for (const PdmZoneHandle &zone : zoneHandles) {
         if (!saveZoneUpdates(connection, zone, well->id(),
-                             zones.value(zone.id()) == PdmDbChildAdded, error))
+                             zones.value(zone.id()) == PdmDbChildAdded || well->isNew(), error))
             return false;
     }
     return true;
@@ -884,7 +888,8 @@ bool PdmDb::saveCurveGroupUpdates(QSqlDatabase &connection, const PdmCurveGroupH
     for (const PdmSharedCurve &curve : curves) {
         if (!saveOriginUpdates(connection, curve->origin(), error))
             return false;
-        if (pdmdbSaveUpdatesRewrite(curve.data(), m_movedIn)
+        // A stored curve of a new group joins it (see saveAttributeGroupUpdates).
+        if (pdmdbSaveUpdatesRewrite(curve.data(), m_movedIn) || group->isNew()
             || pdmdbSaveUpdatesHasNewData(pdmdbSaveUpdatesCurveColumns(curve))) {
             ok = curve->isNew() ? PdmDbCurveDAO::insert(connection, curve, group->id(), error)
                                 : PdmDbCurveDAO::update(connection, curve, group->id(), error);
