@@ -213,10 +213,13 @@ FuzzRoad randomRoad(quint32 seed)
 }
 
 // The pickers of the scripts, for the application's commands: position k of n, from 1, wrapped.
+// The entry itself, not a copy: a handle loads into the owner's list (shared, not detached), as
+// the application's views load it; a copy would load an object the project does not hold.
 template <class T>
-T pickOf(const QList<T> &list, int k)
+const T &pickOf(const QList<T> &list, int k)
 {
-    return list.isEmpty() ? T() : list.at((k - 1) % int(list.size()));
+    static const T none;
+    return list.isEmpty() ? none : list.at((k - 1) % int(list.size()));
 }
 
 // Whether a curve group or zone of well (other than the object but) uses the attribute group.
@@ -569,14 +572,9 @@ void tst_PdmDbScriptFuzz::randomScripts()
     // Seeds of the CI range that meet faults still open, with the fault: reported, not failed.
     // A seed that passes again leaves the list.
     const QString uniqueAttribute = QStringLiteral("a save after undo inserts a stored attribute again");
-    const QString unloadedIndex = QStringLiteral("a lazy group's replaced index is read back by the save");
-    const QString projection = QStringLiteral("a lazy load puts the section vertices back without their projection");
     const QMap<quint32, QString> knownOpen =
-        range.isEmpty() ? QMap<quint32, QString>{{6, uniqueAttribute}, {8, uniqueAttribute}, {10, unloadedIndex},
-                                                 {12, unloadedIndex}, {15, unloadedIndex}, {18, unloadedIndex},
-                                                 {22, unloadedIndex}, {24, projection}, {29, QStringLiteral("a save after undo inserts a stored zone again")},
-                                                 {34, projection}, {38, projection}, {72, unloadedIndex}, {74, unloadedIndex},
-                                                 {78, QStringLiteral("an attribute command on a lazy project")}}
+        range.isEmpty() ? QMap<quint32, QString>{{6, uniqueAttribute}, {8, uniqueAttribute},
+                                                 {29, QStringLiteral("a save after undo inserts a stored zone again")}}
                         : QMap<quint32, QString>();
     const int verbosity = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE");
     const bool verbose = verbosity == 1;
@@ -885,9 +883,16 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
                "W(2):addCurveGroup(g) local w = createWell('N') project:addWell(w) W(2):removeCurveGroup(g) "
                "w:addCurveGroup(g) w:removeCurveGroup(g)" << QStringLiteral("redo brings back what the run took out");
     }
-    QTest::newRow("well removed first thing, lazy") << daily << true << "project:removeWell(W(1))" << QStringLiteral("a lazy load puts the section vertices back without their projection");
+    // The section's vertex rows of the fixture hold no projection; its wells hold one.
+    QTest::newRow("well removed first thing, lazy") << daily << true << "project:removeWell(W(1))" << QString();
     QTest::newRow("well removed and added back, lazy")
-        << daily << true << "local w = W(2) project:removeWell(w) project:addWell(w)" << QStringLiteral("a lazy load puts the section vertices back without their projection");
+        << daily << true << "local w = W(2) project:removeWell(w) project:addWell(w)" << QString();
+    QTest::newRow("well removed, the other well of the section read, lazy")
+        << "run undo save eager" << true << "project:removeWell(W(1)) W(1):curveGroup(2):setName('G-47')" << QString();
+    QTest::newRow("index of a group nobody read replaced, lazy")
+        << "run save undo save redo save eager" << true
+        << "local g = G(1, 1) local i = createIndex('I', 'numeric') for v = 1, rows(g) do i:insert(2000 + v) end "
+           "g:setIndex(i)" << QString();
     QTest::newRow("two wells deleted by the application, lazy")
         << "cmd:1:1:1:1:1 cmd:1:1:1:1:1 save undo undo save redo redo save eager" << true << QString() << QString();
     QTest::newRow("runs with saves between, lazy")

@@ -123,6 +123,10 @@ void PdmSection::connectWell(const PdmWellHandle &well)
     CALL_STACK_SCOPE("PdmSection::connectWell");
     if (well.id().isNull())
         return;
+    // A well the registry holds already (read since the handle was copied, as a list an undo
+    // puts back) is followed directly: a pending connection would wait for a load that
+    // never comes.
+    well.load();
     if (const PdmSharedWell loaded = well.loadedObject()) {
         // Unique: a well with two vertices, or one put back by setVertexList, must not move
         // its vertices twice per signal.

@@ -412,6 +412,10 @@ bool PdmDb::loadRemovedChild(QSqlDatabase &connection, const PdmDbObjectChangeTr
             columns = pdmdbSaveUpdatesCurveColumns(curve);
         else if (const PdmSharedIndex index = pdmCast<PdmIndex>(object))
             columns = pdmdbSaveUpdatesIndexColumns(index);
+        // A column's values are read for the owner the registry holds (a lazy group's index
+        // replaced by another is out of it): it is there while they load, and leaves below.
+        if (!columns.isEmpty() && !m_dataManager->isRegistered(object->id()))
+            m_dataManager->resurrectObject(object, false);
         for (int i = 0; ok && i < columns.size(); ++i) {
             PdmSharedData data;
             ok = columns.at(i).held(data) || columns.at(i).loadNow(error);
