@@ -571,11 +571,8 @@ void tst_PdmDbScriptFuzz::randomScripts()
     }
     // Seeds of the CI range that meet faults still open, with the fault: reported, not failed.
     // A seed that passes again leaves the list.
-    const QString uniqueAttribute = QStringLiteral("a save after undo inserts a stored attribute again");
     const QMap<quint32, QString> knownOpen =
-        range.isEmpty() ? QMap<quint32, QString>{{6, uniqueAttribute}, {8, uniqueAttribute},
-                                                 {29, QStringLiteral("a save after undo inserts a stored zone again")}}
-                        : QMap<quint32, QString>();
+        range.isEmpty() ? QMap<quint32, QString>{} : QMap<quint32, QString>();
     const int verbosity = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE");
     const bool verbose = verbosity == 1;
     QMap<QString, int> counts;
@@ -839,70 +836,68 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
     QTest::addColumn<QString>("road");
     QTest::addColumn<bool>("lazy");
     QTest::addColumn<QString>("calls");
-    // Rows of faults still open: the fault they meet (expected to fail until it is fixed).
-    QTest::addColumn<QString>("open");
     const QString daily = QStringLiteral("run save undo save eager");
     QTest::newRow("stored attribute into a made group of a made well, its old well removed")
         << daily << false
         << "local w = createWell('N') project:addWell(w) local ag = createAttributeGroup('X') w:addAttributeGroup(ag) "
-           "ag:addAttribute(A(1, 2, 1)) project:removeWell(W(1))" << QString();
+           "ag:addAttribute(A(1, 2, 1)) project:removeWell(W(1))";
     QTest::newRow("stored attribute into a made group of another well, its old group removed")
         << daily << false
         << "local ag = createAttributeGroup('X') W(2):addAttributeGroup(ag) ag:addAttribute(A(1, 2, 1)) "
-           "W(1):removeAttributeGroup(AG(1, 2))" << QString();
+           "W(1):removeAttributeGroup(AG(1, 2))";
     QTest::newRow("stored attribute group into a made well, its old well removed")
         << daily << false
         << "local ag = AG(1, 1) local old = W(1) local w = createWell('N') project:addWell(w) w:addAttributeGroup(ag) "
-           "project:removeWell(old)" << QString();
+           "project:removeWell(old)";
     QTest::newRow("attribute of a replaced global group into another well's group")
         << daily << false
         << "local a = W(1):globalAttributeGroup():attribute('campo') "
-           "W(1):setGlobalAttributeGroup(createAttributeGroup('GL')) AG(2, 1):addAttribute(a)" << QStringLiteral("a save after undo fails: UNIQUE constraint failed: Attribute.id");
+           "W(1):setGlobalAttributeGroup(createAttributeGroup('GL')) AG(2, 1):addAttribute(a)";
     QTest::newRow("a group into a made well, then a stored curve of it into a made project group")
         << "run run undo undo redo redo save undo undo save eager" << false
         << "local w = createWell('N') project:addWell(w) w:addCurveGroup(G(1, 1))\n--\n"
            "local old = W(4):curveGroup(1) local g = createCurveGroup('P') local i = createIndex('D', 'numeric') "
            "for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) project:addCurveGroup(g) "
-           "g:addCurve(old:curve('b'))" << QString();
+           "g:addCurve(old:curve('b'))";
     QTest::newRow("attribute renamed by the application, its namesake moved by a script")
         << "cmd:0:2:1:1:0 run save undo undo save redo redo save eager" << false
-        << "AG(2, 1):addAttribute(A(1, 1, 1))" << QString();
+        << "AG(2, 1):addAttribute(A(1, 1, 1))";
     for (const bool lazy : {false, true}) {
         const QString how = lazy ? QStringLiteral(", lazy") : QString();
         QTest::newRow(qPrintable("made group into a stored well, out, into a made well and out again" + how))
             << "run save undo save redo save eager" << lazy
             << "local ag = createAttributeGroup('A') W(2):addAttributeGroup(ag) local w = createWell('N') "
-               "project:addWell(w) W(2):removeAttributeGroup(ag) w:addAttributeGroup(ag) w:removeAttributeGroup(ag)" << QStringLiteral("redo brings back what the run took out");
+               "project:addWell(w) W(2):removeAttributeGroup(ag) w:addAttributeGroup(ag) w:removeAttributeGroup(ag)";
         QTest::newRow(qPrintable("made zone into a stored well, out, into a made well and out again" + how))
             << "run save undo save redo save eager" << lazy
             << "local z = createZone('Z') z:setLimits(1, 2) W(2):addZone(z) local w = createWell('N') "
-               "project:addWell(w) W(2):removeZone(z) w:addZone(z) w:removeZone(z)" << QStringLiteral("redo brings back what the run took out");
+               "project:addWell(w) W(2):removeZone(z) w:addZone(z) w:removeZone(z)";
         QTest::newRow(qPrintable("made curve group into a stored well, out, into a made well and out again" + how))
             << "run save undo save redo save eager" << lazy
             << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
                "W(2):addCurveGroup(g) local w = createWell('N') project:addWell(w) W(2):removeCurveGroup(g) "
-               "w:addCurveGroup(g) w:removeCurveGroup(g)" << QStringLiteral("redo brings back what the run took out");
+               "w:addCurveGroup(g) w:removeCurveGroup(g)";
     }
     // The section's vertex rows of the fixture hold no projection; its wells hold one.
-    QTest::newRow("well removed first thing, lazy") << daily << true << "project:removeWell(W(1))" << QString();
+    QTest::newRow("well removed first thing, lazy") << daily << true << "project:removeWell(W(1))";
     QTest::newRow("well removed and added back, lazy")
-        << daily << true << "local w = W(2) project:removeWell(w) project:addWell(w)" << QString();
+        << daily << true << "local w = W(2) project:removeWell(w) project:addWell(w)";
     QTest::newRow("well removed, the other well of the section read, lazy")
-        << "run undo save eager" << true << "project:removeWell(W(1)) W(1):curveGroup(2):setName('G-47')" << QString();
+        << "run undo save eager" << true << "project:removeWell(W(1)) W(1):curveGroup(2):setName('G-47')";
     QTest::newRow("index of a group nobody read replaced, lazy")
         << "run save undo save redo save eager" << true
         << "local g = G(1, 1) local i = createIndex('I', 'numeric') for v = 1, rows(g) do i:insert(2000 + v) end "
-           "g:setIndex(i)" << QString();
+           "g:setIndex(i)";
     QTest::newRow("two wells deleted by the application, lazy")
-        << "cmd:1:1:1:1:1 cmd:1:1:1:1:1 save undo undo save redo redo save eager" << true << QString() << QString();
+        << "cmd:1:1:1:1:1 cmd:1:1:1:1:1 save undo undo save redo redo save eager" << true << QString();
     QTest::newRow("runs with saves between, lazy")
         << "run save run save undo undo save redo save eager" << true
-        << "W(1):addAttributeGroup(AG(2, 1))\n--\nproject:removeWell(W(1))" << QString();
+        << "W(1):addAttributeGroup(AG(2, 1))\n--\nproject:removeWell(W(1))";
     QTest::newRow("curve into a new group of its old group's name, then a refused zone edit, lazy")
         << "run save undo save eager" << true
         << "local old = G(1, 1) local g = createCurveGroup(old:name()) local i = createIndex('D', 'numeric') "
            "for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) g:addCurve(old:curve('b')) "
-           "W(1):removeCurveGroup(old) W(1):addCurveGroup(g) try(function() Z(1, 1):setName(nil) end)" << QString();
+           "W(1):removeCurveGroup(old) W(1):addCurveGroup(g) try(function() Z(1, 1):setName(nil) end)";
 }
 
 void tst_PdmDbScriptFuzz::savedThenUndone()
@@ -910,18 +905,12 @@ void tst_PdmDbScriptFuzz::savedThenUndone()
     QFETCH(QString, road);
     QFETCH(bool, lazy);
     QFETCH(QString, calls);
-    QFETCH(QString, open);
     FuzzRoad steps;
     steps.steps = road.split(QLatin1Char(' '));
     steps.lazy = lazy;
     for (const QString &script : calls.split(QStringLiteral("\n--\n")))
         steps.scripts << scriptFuzzPrelude() + script;
     const QMap<QString, QString> failed = runRoad(steps);
-    if (!open.isEmpty()) {
-        if (!failed.isEmpty())
-            qInfo().noquote() << failureLines(failed);
-        QEXPECT_FAIL("", qPrintable(open), Abort);
-    }
     QVERIFY2(failed.isEmpty(), qPrintable(failureLines(failed)));
 }
 
