@@ -884,10 +884,14 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         << daily << true << "local w = W(2) project:removeWell(w) project:addWell(w)";
     QTest::newRow("well removed, the other well of the section read, lazy")
         << "run undo save eager" << true << "project:removeWell(W(1)) W(1):curveGroup(2):setName('G-47')";
+    QTest::newRow("both wells of the section removed, lazy")
+        << daily << true << "project:removeWell(W(1)) project:removeWell(W(1))";
     QTest::newRow("index of a group nobody read replaced, lazy")
         << "run save undo save redo save eager" << true
         << "local g = G(1, 1) local i = createIndex('I', 'numeric') for v = 1, rows(g) do i:insert(2000 + v) end "
            "g:setIndex(i)";
+    QTest::newRow("first curve group of a well deleted by the application")
+        << "cmd:4:3:1:1:1 undo save redo save eager" << false << QString();
     QTest::newRow("two wells deleted by the application, lazy")
         << "cmd:1:1:1:1:1 cmd:1:1:1:1:1 save undo undo save redo redo save eager" << true << QString();
     QTest::newRow("runs with saves between, lazy")

@@ -192,8 +192,9 @@ public:
     bool removeAttributeGroup(const PdmAttributeGroupHandle &group,
                               PdmDataManager *dataManager = nullptr);
     QList<PdmCurveGroupHandle> curveGroups() const;
-    // self is the well's own shared pointer: a loaded group is given it as its well.
-    void addCurveGroup(const PdmCurveGroupHandle &group, const PdmSharedWell &self);
+    // self is the well's own shared pointer: a loaded group is given it as its well. position:
+    // where in the list; out of range appends.
+    void addCurveGroup(const PdmCurveGroupHandle &group, const PdmSharedWell &self, int position = -1);
     bool removeCurveGroup(const PdmCurveGroupHandle &group, PdmDataManager *dataManager = nullptr);
     QList<PdmZoneHandle> zones() const;
     // position: where in the list; out of range appends.

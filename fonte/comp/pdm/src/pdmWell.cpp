@@ -856,10 +856,10 @@ QList<PdmCurveGroupHandle> PdmWell::curveGroups() const
     return m_curveGroups;
 }
 
-void PdmWell::addCurveGroup(const PdmCurveGroupHandle &group, const PdmSharedWell &self)
+void PdmWell::addCurveGroup(const PdmCurveGroupHandle &group, const PdmSharedWell &self, int position)
 {
     CALL_STACK_SCOPE("PdmWell::addCurveGroup");
-    if (!pdmInsertHandle(m_curveGroups, group))
+    if (!pdmInsertHandle(m_curveGroups, group, position))
         return;
     if (self && group.isLoaded())
         group.loadedObject()->setWell(self);
