@@ -892,6 +892,9 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
            "g:setIndex(i)";
     QTest::newRow("first curve group of a well deleted by the application")
         << "cmd:4:3:1:1:1 undo save redo save eager" << false << QString();
+    QTest::newRow("attribute group between two deleted by the application")
+        << "run save cmd:2:1:2:1:1 undo save redo save eager" << false
+        << "W(1):addAttributeGroup(createAttributeGroup('X'))";
     QTest::newRow("two wells deleted by the application, lazy")
         << "cmd:1:1:1:1:1 cmd:1:1:1:1:1 save undo undo save redo redo save eager" << true << QString();
     QTest::newRow("runs with saves between, lazy")

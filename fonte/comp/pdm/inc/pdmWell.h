@@ -188,7 +188,8 @@ public:
     const PdmAttributeGroupHandle &globalAttributeGroup() const;
     void setGlobalAttributeGroup(const PdmAttributeGroupHandle &group);
     QList<PdmAttributeGroupHandle> attributeGroups() const;
-    void addAttributeGroup(const PdmAttributeGroupHandle &group);
+    // position: where in the list; out of range appends.
+    void addAttributeGroup(const PdmAttributeGroupHandle &group, int position = -1);
     bool removeAttributeGroup(const PdmAttributeGroupHandle &group,
                               PdmDataManager *dataManager = nullptr);
     QList<PdmCurveGroupHandle> curveGroups() const;

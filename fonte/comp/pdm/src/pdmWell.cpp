@@ -831,10 +831,10 @@ QList<PdmAttributeGroupHandle> PdmWell::attributeGroups() const
     return m_attributeGroups;
 }
 
-void PdmWell::addAttributeGroup(const PdmAttributeGroupHandle &group)
+void PdmWell::addAttributeGroup(const PdmAttributeGroupHandle &group, int position)
 {
     CALL_STACK_SCOPE("PdmWell::addAttributeGroup");
-    if (!pdmInsertHandle(m_attributeGroups, group))
+    if (!pdmInsertHandle(m_attributeGroups, group, position))
         return;
     setChanged(AttributeGroupsBit);
     emit attributeGroupAdded(group);
