@@ -853,6 +853,9 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         << daily << false
         << "local a = W(1):globalAttributeGroup():attribute('campo') "
            "W(1):setGlobalAttributeGroup(createAttributeGroup('GL')) AG(2, 1):addAttribute(a)";
+    QTest::newRow("stored curve group into another well, its old well removed, the group back into it")
+        << daily << false
+        << "local g = G(1, 1) W(3):addCurveGroup(g) local w = W(1) project:removeWell(w) w:addCurveGroup(g)";
     QTest::newRow("a group into a made well, then a stored curve of it into a made project group")
         << "run run undo undo redo redo save undo undo save eager" << false
         << "local w = createWell('N') project:addWell(w) w:addCurveGroup(G(1, 1))\n--\n"
