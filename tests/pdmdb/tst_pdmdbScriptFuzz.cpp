@@ -856,6 +856,10 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
     QTest::newRow("stored curve group into another well, its old well removed, the group back into it")
         << daily << false
         << "local g = G(1, 1) W(3):addCurveGroup(g) local w = W(1) project:removeWell(w) w:addCurveGroup(g)";
+    QTest::newRow("zone renamed, another well's zone of its old name moved in, that well removed")
+        << "run save undo redo undo save eager" << false
+        << "Z(1, 2):setName('Z-33') W(1):addZone(Z(3, 2)) local w = W(2) project:removeWell(w) "
+           "w:addAttributeGroup(AG(1, 2)) project:removeWell(W(2))";
     QTest::newRow("a group into a made well, then a stored curve of it into a made project group")
         << "run run undo undo redo redo save undo undo save eager" << false
         << "local w = createWell('N') project:addWell(w) w:addCurveGroup(G(1, 1))\n--\n"

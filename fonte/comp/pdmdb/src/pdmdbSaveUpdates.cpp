@@ -351,6 +351,29 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
                 }
             }
         }
+        // A new owner (brought back after a save deleted its row) may hold stored children that
+        // no change map names: their rows still stand, with their names, under another owner.
+        if (owner && owner->isNew()) {
+            const auto movedIn = [&](const QString &table, PdmId id) {
+                const PdmSharedBaseObject child = m_dataManager->object(id);
+                if (child && !child->isNew() && !m_movedIn.contains(id)) {
+                    m_movedIn.insert(id);
+                    placeholders[table].append(id);
+                }
+            };
+            if (const PdmSharedWell well = pdmCast<PdmWell>(owner)) {
+                for (const PdmZoneHandle &zone : well->zones())
+                    movedIn(QStringLiteral("Zone"), zone.id());
+                for (const PdmCurveGroupHandle &group : well->curveGroups())
+                    movedIn(QStringLiteral("CurveGroup"), group.id());
+            } else if (const PdmSharedCurveGroup group = pdmCast<PdmCurveGroup>(owner)) {
+                for (const PdmSharedCurve &curve : group->curves())
+                    movedIn(QStringLiteral("Curve"), curve->id());
+            } else if (const PdmSharedAttributeGroup group = pdmCast<PdmAttributeGroup>(owner)) {
+                for (const PdmSharedAttribute &attribute : group->attributes())
+                    movedIn(QStringLiteral("Attribute"), attribute->id());
+            }
+        }
     }
     for (auto it = placeholders.constBegin(); it != placeholders.constEnd(); ++it) {
         if (!clearUniqueValues(connection, it.value(), it.key(), QStringLiteral("id"),
