@@ -866,6 +866,17 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
            "local old = W(4):curveGroup(1) local g = createCurveGroup('P') local i = createIndex('D', 'numeric') "
            "for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) project:addCurveGroup(g) "
            "g:addCurve(old:curve('b'))";
+    // The curve's row lives on under the made group when the undo brings its old group back new.
+    QTest::newRow("stored curve out of its removed group into a made group of another well")
+        << daily << false
+        << "local old = G(1, 1) local c = old:curve('b') W(1):removeCurveGroup(old) local g = createCurveGroup('P') "
+           "local i = createIndex('D', 'numeric') for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) "
+           "W(2):addCurveGroup(g) g:addCurve(c)";
+    QTest::newRow("stored curve out of its removed well into a made group of another well, lazy")
+        << daily << true
+        << "local old = G(1, 1) local c = old:curve('b') project:removeWell(W(1)) local g = createCurveGroup('P') "
+           "local i = createIndex('D', 'numeric') for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) "
+           "W(2):addCurveGroup(g) g:addCurve(c)";
     QTest::newRow("attribute renamed by the application, its namesake moved by a script")
         << "cmd:0:2:1:1:0 run save undo undo save redo redo save eager" << false
         << "AG(2, 1):addAttribute(A(1, 1, 1))";
