@@ -877,6 +877,12 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         << "local old = G(1, 1) local c = old:curve('b') project:removeWell(W(1)) local g = createCurveGroup('P') "
            "local i = createIndex('D', 'numeric') for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) "
            "W(2):addCurveGroup(g) g:addCurve(c)";
+    // Back in the made group whose saved table holds its column, the curve came back new.
+    QTest::newRow("stored curve out of its removed group into a made group, undone and redone between saves")
+        << "run save undo redo save undo save eager" << false
+        << "local old = G(1, 1) local c = old:curve('b') W(1):removeCurveGroup(old) local g = createCurveGroup('P') "
+           "local i = createIndex('D', 'numeric') for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) "
+           "W(2):addCurveGroup(g) g:addCurve(c)";
     QTest::newRow("attribute renamed by the application, its namesake moved by a script")
         << "cmd:0:2:1:1:0 run save undo undo save redo redo save eager" << false
         << "AG(2, 1):addAttribute(A(1, 1, 1))";
@@ -1016,9 +1022,15 @@ void tst_PdmDbScriptFuzz::movedChildKeepsItsObjectAttributes_data()
          "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') "
          "for v = 1, rows(G(1, 1)) do i:insert(1000 + v) end g:setIndex(i) W(3):addCurveGroup(g) "
          "g:addCurve(C(1, 1, 1)) W(1):removeCurveGroup(G(1, 1))"},
+        {"curve out of its removed group into a new group of another well",
+         "local old = G(1, 1) local c = C(1, 1, 1) W(1):removeCurveGroup(old) local g = createCurveGroup('G') "
+         "local i = createIndex('D', 'numeric') for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) "
+         "W(3):addCurveGroup(g) g:addCurve(c)"},
     };
-    // Undone and redone before a save, and saved, undone and saved again.
-    for (const char *road : {"run undo redo undo save redo save", "run save undo save redo save eager"}) {
+    // Undone and redone before a save, saved, undone and saved again, and undone and redone
+    // between two saves.
+    for (const char *road : {"run undo redo undo save redo save", "run save undo save redo save eager",
+                             "run save undo redo save undo save eager"}) {
         for (const auto &c : cases)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(c.first), QLatin1String(road))))
                 << QString::fromLatin1(road) << c.second;

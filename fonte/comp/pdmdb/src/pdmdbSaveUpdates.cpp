@@ -988,7 +988,16 @@ bool PdmDb::saveCurveDataUpdates(QSqlDatabase &connection, const PdmSharedCurveG
         ok = PdmDbDataDAO::updateGroupData(connection, groupId, lists.changedColumns,
                                            lists.changedColumns.size() == total, error);
     } else if (!rebuild) {
-        ok = PdmDbDataDAO::addColsToGroupDataTable(connection, groupId, lists.newColumns, error)
+        // A curve an undo brought back new into the group a save had written it in (that save's
+        // state redone) finds its column there: it is written over, not added again.
+        QSet<PdmId> stored;
+        ok = PdmDbDataDAO::storedColumns(connection, groupId, stored, error);
+        QList<PdmSharedData> added;
+        for (const PdmSharedData &data : std::as_const(lists.newColumns)) {
+            if (!stored.contains(data->id()))
+                added << data;
+        }
+        ok = ok && PdmDbDataDAO::addColsToGroupDataTable(connection, groupId, added, error)
              && PdmDbDataDAO::updateGroupData(connection, groupId, written, all, error);
     } else {
         ok = PdmDbDataDAO::updateGroupDataTable(connection, groupId, written, lists.keptColumns,
