@@ -902,6 +902,33 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
                "W(2):addCurveGroup(g) local w = createWell('N') project:addWell(w) W(2):removeCurveGroup(g) "
                "w:addCurveGroup(g) w:removeCurveGroup(g)";
     }
+    // Objects that left a well before the save that deleted its row kept their rows in their
+    // new well: the undo that brings them back with their old well must not write them new.
+    const QList<std::pair<const char *, QString>> movedOut = {
+        {"zone", "local z = Z(1, 1) z:setName('Z1') W(3):addZone(z)"},
+        {"curve group", "local g = G(1, 1) g:setName('G1') W(3):addCurveGroup(g)"},
+        {"attribute group", "local ag = AG(1, 2) ag:setName('K') W(3):addAttributeGroup(ag)"},
+    };
+    for (const bool lazy : {false, true}) {
+        for (const auto &m : movedOut) {
+            QTest::newRow(qPrintable(QStringLiteral("stored %1 into another well, its old well removed%2")
+                                         .arg(QLatin1String(m.first), lazy ? QStringLiteral(", lazy") : QString())))
+                << "run save undo save redo save eager" << lazy << m.second + " project:removeWell(W(1))";
+        }
+    }
+    // A replaced global group given to another well: read lazily through the script's copy of
+    // the well's handle (a second object once the group left the registry), and lost with its
+    // old well's row, which still referred to it.
+    const QString replacedGlobal = QStringLiteral(
+        "local old = W(3):globalAttributeGroup() W(3):setGlobalAttributeGroup(createAttributeGroup('GL')) "
+        "W(2):addAttributeGroup(old)");
+    for (const bool lazy : {false, true}) {
+        const QString how = lazy ? QStringLiteral(", lazy") : QString();
+        QTest::newRow(qPrintable("replaced global group into another well" + how))
+            << "run save undo save redo save eager" << lazy << replacedGlobal;
+        QTest::newRow(qPrintable("replaced global group into another well, its old well removed" + how))
+            << "run save undo save redo save eager" << lazy << replacedGlobal + " project:removeWell(W(3))";
+    }
     // The section's vertex rows of the fixture hold no projection; its wells hold one.
     QTest::newRow("well removed first thing, lazy") << daily << true << "project:removeWell(W(1))";
     QTest::newRow("well removed and added back, lazy")

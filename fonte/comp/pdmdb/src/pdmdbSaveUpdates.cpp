@@ -663,7 +663,12 @@ bool PdmDb::saveProjectUpdates(QSqlDatabase &connection, const PdmSharedProject 
             return false;
     }
     for (PdmId id : std::as_const(deletedWells)) {
-        if (!PdmDbWellDAO::remove(connection, id, error))
+        // The row's deletion takes the global group it refers to, unless that group lives on
+        // under another owner (the well had replaced it, and another took it).
+        PdmId global;
+        if (!PdmDbWellDAO::storedGlobalAttributeGroup(connection, id, global, error)
+            || (isLive(global) && !PdmDbWellDAO::clearGlobalAttributeGroup(connection, id, error))
+            || !PdmDbWellDAO::remove(connection, id, error))
             return false;
     }
 
