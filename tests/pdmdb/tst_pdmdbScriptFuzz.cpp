@@ -327,20 +327,23 @@ private slots:
     void movedChildKeepsItsObjectAttributes();
 
 private:
-    // The seed's road; its first script the calls of the file ZORNA_SCRIPT_FUZZ_FILE names after
-    // the pickers (a failing script cut down by hand), its steps those of ZORNA_SCRIPT_FUZZ_ROAD
-    // (words apart by spaces) when set.
+    // The seed's road; its first scripts the calls of the file ZORNA_SCRIPT_FUZZ_FILE names after
+    // the pickers (failing scripts cut down by hand, apart by a line "--"), its steps those of
+    // ZORNA_SCRIPT_FUZZ_ROAD (words apart by spaces) when set.
     static FuzzRoad roadFor(quint32 seed)
     {
         FuzzRoad road = randomRoad(seed);
         QFile file(qEnvironmentVariable("ZORNA_SCRIPT_FUZZ_FILE"));
-        if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly))
-            road.scripts[0] = scriptFuzzPrelude() + QString::fromUtf8(file.readAll());
         const QString steps = qEnvironmentVariable("ZORNA_SCRIPT_FUZZ_ROAD");
         if (!steps.isEmpty()) {
             road.steps = steps.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             for (int n = int(road.scripts.size()); n < int(road.steps.count(QStringLiteral("run"))); ++n)
                 road.scripts << roadScript(seed, n);
+        }
+        if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
+            const QStringList scripts = QString::fromUtf8(file.readAll()).split(QStringLiteral("\n--\n"));
+            for (int n = 0; n < int(qMin(scripts.size(), road.scripts.size())); ++n)
+                road.scripts[n] = scriptFuzzPrelude() + scripts.at(n);
         }
         return road;
     }
@@ -951,6 +954,12 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
     QTest::newRow("runs with saves between, lazy")
         << "run save run save undo undo save redo save eager" << true
         << "W(1):addAttributeGroup(AG(2, 1))\n--\nproject:removeWell(W(1))";
+    // The well is back new after the first save; the group that joined it in the second run comes
+    // back new with it, its handle no longer naming the file.
+    QTest::newRow("another well's group into a well back new, the well removed in a later run, lazy")
+        << "run save undo run run save undo save eager" << true
+        << "local a = W(1) local b = W(2) project:removeWell(a) a:addCurveGroup(b:curveGroup(2))\n--\n"
+           "W(1):addAttributeGroup(W(2):attributeGroup(2))\n--\nproject:removeWell(W(1))";
     QTest::newRow("curve into a new group of its old group's name, then a refused zone edit, lazy")
         << "run save undo save eager" << true
         << "local old = G(1, 1) local g = createCurveGroup(old:name()) local i = createIndex('D', 'numeric') "

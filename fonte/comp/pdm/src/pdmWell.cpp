@@ -989,31 +989,33 @@ void PdmWellResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedWell
     if (!asNew)
         asNew = dataManager->rowDeleted(*well);
     // The lists share the well's handles (never detached): a handle of an object that comes
-    // back new stops naming the file.
+    // back new stops naming the file, whether the well does or the object alone (a save deleted
+    // its row while it was in a well made since).
+    const auto forget = [asNew](const auto &handle) {
+        const auto object = handle.loadedObject();
+        if (asNew || (object && object->isNew()))
+            handle.forgetBridge();
+    };
     if (const PdmSharedAttributeGroup global = well->globalAttributeGroup().loadedObject())
         dataManager->resurrectObject(global, asNew);
-    if (asNew)
-        well->globalAttributeGroup().forgetBridge();
+    forget(well->globalAttributeGroup());
     const QList<PdmAttributeGroupHandle> groups = well->attributeGroups();
     for (const PdmAttributeGroupHandle &handle : groups) {
         if (const PdmSharedAttributeGroup group = handle.loadedObject())
             dataManager->resurrectObject(group, asNew);
-        if (asNew)
-            handle.forgetBridge();
+        forget(handle);
     }
     const QList<PdmCurveGroupHandle> curveGroups = well->curveGroups();
     for (const PdmCurveGroupHandle &handle : curveGroups) {
         if (const PdmSharedCurveGroup group = handle.loadedObject())
             PdmCurveGroupResurrectInRegistry(dataManager, group, asNew);
-        if (asNew)
-            handle.forgetBridge();
+        forget(handle);
     }
     const QList<PdmZoneHandle> zones = well->zones();
     for (const PdmZoneHandle &handle : zones) {
         if (const PdmSharedZone zone = handle.loadedObject())
             PdmZoneResurrectInRegistry(dataManager, zone, asNew);
-        if (asNew)
-            handle.forgetBridge();
+        forget(handle);
     }
     dataManager->returnObjectToMap(well.staticCast<PdmObject>(), asNew);
 }
