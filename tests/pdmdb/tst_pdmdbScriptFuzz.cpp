@@ -887,7 +887,7 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
            "local i = createIndex('D', 'numeric') for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) "
            "W(2):addCurveGroup(g) g:addCurve(c)";
     QTest::newRow("attribute renamed by the application, its namesake moved by a script")
-        << "cmd:0:2:1:1:0 run save undo undo save redo redo save eager" << false
+        << "cmd:0:2:1:1:1 run save undo undo save redo redo save eager" << false
         << "AG(2, 1):addAttribute(A(1, 1, 1))";
     for (const bool lazy : {false, true}) {
         const QString how = lazy ? QStringLiteral(", lazy") : QString();
