@@ -886,6 +886,12 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         << "local old = G(1, 1) local c = old:curve('b') W(1):removeCurveGroup(old) local g = createCurveGroup('P') "
            "local i = createIndex('D', 'numeric') for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) "
            "W(2):addCurveGroup(g) g:addCurve(c)";
+    // Undo brings the removed namesake back new while the moved attribute's row still holds its
+    // name in that group (it is written under its own group later in the save).
+    QTest::newRow("stored attribute into a group whose namesake was removed, its old group removed")
+        << daily << false
+        << "AG(1, 2):removeAttribute(A(1, 2, 1)) local ag = AG(3, 2) local a = A(3, 2, 1) W(3):removeAttributeGroup(ag) "
+           "AG(1, 2):addAttribute(a)";
     QTest::newRow("attribute renamed by the application, its namesake moved by a script")
         << "cmd:0:2:1:1:1 run save undo undo save redo redo save eager" << false
         << "AG(2, 1):addAttribute(A(1, 1, 1))";
