@@ -892,6 +892,12 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         << daily << false
         << "AG(1, 2):removeAttribute(A(1, 2, 1)) local ag = AG(3, 2) local a = A(3, 2, 1) W(3):removeAttributeGroup(ag) "
            "AG(1, 2):addAttribute(a)";
+    QTest::newRow("stored curve into a made group, saved and undone, then taken out of its group and redone")
+        << "run save undo run undo redo save undo save eager" << false
+        << "local old = W(3):curveGroup(2) local c = old:curve(names(old:curveMap())[1]) local g = createCurveGroup('M') "
+           "local i = createIndex('D', 'numeric') for v = 1, c:size() do i:insert(1000 + v) end g:setIndex(i) "
+           "W(2):addCurveGroup(g) g:addCurve(c)\n--\n"
+           "local old = W(3):curveGroup(2) old:removeCurve(old:curve(names(old:curveMap())[1]))";
     QTest::newRow("attribute renamed by the application, its namesake moved by a script")
         << "cmd:0:2:1:1:1 run save undo undo save redo redo save eager" << false
         << "AG(2, 1):addAttribute(A(1, 1, 1))";

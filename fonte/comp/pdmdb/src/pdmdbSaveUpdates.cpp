@@ -311,6 +311,7 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
     // would otherwise take it along when its row goes.
     m_movedIn.clear();
     m_removedCurveGroups.clear();
+    m_cascadedCurves.clear();
     m_removedAttributeGroups.clear();
     QMap<QString, PdmIdList> placeholders;
     QList<PdmDbSaveUpdatesParent> parents;
@@ -695,6 +696,22 @@ bool PdmDb::removeDeferredGroups(QSqlDatabase &connection, QString &error)
 {
     CALL_STACK_SCOPE("PdmDb::removeDeferredGroups");
     for (PdmId id : std::as_const(m_removedCurveGroups)) {
+        // An undo may bring such a curve back: it must know its row is gone.
+        QSqlQuery query(connection);
+        bool ok = query.prepare(QStringLiteral("SELECT id FROM Curve WHERE idCurveGroup = :id"));
+        if (ok) {
+            query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
+            ok = query.exec();
+        }
+        if (!ok) {
+            error = tr("Erro removendo grupo de curvas:\n%1").arg(query.lastError().text());
+            return false;
+        }
+        while (query.next()) {
+            const PdmId curve(query.value(0).toUInt());
+            if (!isLive(curve))
+                m_cascadedCurves << curve;
+        }
         if (!PdmDbCurveGroupDAO::remove(connection, id, error)
             || !PdmDbDataDAO::removeGroupDataTable(connection, id, error))
             return false;
