@@ -925,6 +925,13 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         {"attribute group", "local ag = AG(1, 2) ag:setName('K') W(3):addAttributeGroup(ag)"},
     };
     for (const bool lazy : {false, true}) {
+        // The group had left the well when the save deleted the well's row: undo brings it back
+        // with the well, and redo moves it on into the well where its row is.
+        QTest::newRow(qPrintable(QStringLiteral("made curve group into a stored well, the well removed, the group into "
+                                                "another well%1").arg(lazy ? QStringLiteral(", lazy") : QString())))
+            << "run save undo redo save eager" << lazy
+            << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
+               "W(2):addCurveGroup(g) project:removeWell(W(2)) W(1):addCurveGroup(g)";
         for (const auto &m : movedOut) {
             QTest::newRow(qPrintable(QStringLiteral("stored %1 into another well, its old well removed%2")
                                          .arg(QLatin1String(m.first), lazy ? QStringLiteral(", lazy") : QString())))

@@ -64,6 +64,9 @@ public:
     ~PdmDbDeletedIds() override;
 
     bool contains(PdmId id) const override;
+    bool cascadeRecorded(PdmId owner) const override;
+    // The owner's deleted row: the loaded objects below it that went with it are here too.
+    void noteCascade(PdmId owner);
     void insert(PdmId id);
     void remove(PdmId id);
     const QSet<PdmId> &ids() const;
@@ -80,6 +83,7 @@ public:
 
 private:
     QSet<PdmId> m_ids;
+    QSet<PdmId> m_cascaded;
 };
 
 // What every bridge offers its database whatever its kind.

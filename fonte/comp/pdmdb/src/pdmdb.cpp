@@ -93,16 +93,32 @@ bool PdmDbDeletedIds::contains(PdmId id) const
     return m_ids.contains(id);
 }
 
+bool PdmDbDeletedIds::cascadeRecorded(PdmId owner) const
+{
+    CALL_STACK_SCOPE("PdmDbDeletedIds::cascadeRecorded");
+    return m_cascaded.contains(owner);
+}
+
+void PdmDbDeletedIds::noteCascade(PdmId owner)
+{
+    CALL_STACK_SCOPE("PdmDbDeletedIds::noteCascade");
+    if (m_ids.contains(owner))
+        m_cascaded.insert(owner);
+}
+
 void PdmDbDeletedIds::insert(PdmId id)
 {
     CALL_STACK_SCOPE("PdmDbDeletedIds::insert");
+    // A deletion whose cascade is not recorded (again) is taken to have taken everything below.
     m_ids.insert(id);
+    m_cascaded.remove(id);
 }
 
 void PdmDbDeletedIds::remove(PdmId id)
 {
     CALL_STACK_SCOPE("PdmDbDeletedIds::remove");
     m_ids.remove(id);
+    m_cascaded.remove(id);
 }
 
 const QSet<PdmId> &PdmDbDeletedIds::ids() const
@@ -115,6 +131,7 @@ void PdmDbDeletedIds::setIds(const QSet<PdmId> &ids)
 {
     CALL_STACK_SCOPE("PdmDbDeletedIds::setIds");
     m_ids = ids;
+    m_cascaded.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -718,6 +718,7 @@ void pdmdbChangeTrackerCascade(PdmDbDeletedIds *ids, const PdmSharedBaseObject &
         for (const PdmSharedAttribute &attribute : group->attributes())
             below(attribute);
     }
+    ids->noteCascade(object->id());
 }
 
 void pdmdbChangeTrackerSettle(PdmDbDeletedIds *ids, PdmId id, PdmDataManager *dataManager,
