@@ -26,25 +26,6 @@ const QString &pdmdbAttributeDAOTable()
     return table;
 }
 
-// The model holds one attribute of a name in a group: another row under the group with the
-// name is stale (its attribute left the group and is written elsewhere later in the save, or is
-// gone). It takes a placeholder name before this one is written, as renamed siblings do.
-bool pdmdbAttributeDAOFreeName(QSqlDatabase &connection, const QString &name, PdmId id,
-                               PdmId idAttributeGroup, const char *text, QString &error)
-{
-    CALL_STACK_SCOPE("pdmdbAttributeDAOFreeName");
-    return pdmdbExecKept(
-        connection,
-        QStringLiteral("UPDATE Attribute SET name = '__PdmDb__' || id || '__' WHERE idAttributeGroup = "
-                       ":idAttributeGroup AND name = :name AND id <> :id"),
-        [&](QSqlQuery &query) {
-            query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbId(idAttributeGroup));
-            query.bindValue(QStringLiteral(":name"), name);
-            query.bindValue(QStringLiteral(":id"), pdmdbId(id));
-        },
-        QCoreApplication::translate("PdmDbAttributeDAO", text), error);
-}
-
 // Runs insert or update with the eight values; false with the message made from text, also
 // when the value cannot be written.
 bool pdmdbAttributeDAOWrite(QSqlDatabase &connection, const QString &sql,
@@ -72,8 +53,8 @@ bool pdmdbAttributeDAOWrite(QSqlDatabase &connection, const QString &sql,
         query.bindValue(QStringLiteral(":idSemantic"),
                         pdmdbOptionalId(semantic ? semantic->id() : PdmId()));
     };
-    return pdmdbAttributeDAOFreeName(connection, attribute->name(), attribute->id(), idAttributeGroup, text, error)
-           && pdmdbExec(connection, sql, bind, QCoreApplication::translate("PdmDbAttributeDAO", text), error);
+    return pdmdbExec(connection, sql, bind, QCoreApplication::translate("PdmDbAttributeDAO", text),
+                     error);
 }
 
 const QString &pdmdbAttributeDAOUpdateSql()
@@ -144,10 +125,7 @@ bool PdmDbAttributeDAO::updateGroup(QSqlDatabase &connection,
 {
     CALL_STACK_SCOPE("PdmDbAttributeDAO::updateGroup");
     PdmDbProcessEvents();
-    return pdmdbAttributeDAOFreeName(connection, attribute->name(), attribute->id(), idAttributeGroup,
-                                     QT_TRANSLATE_NOOP("PdmDbAttributeDAO", "Erro atualizando grupo do atributo:\n%1"),
-                                     error)
-           && pdmdbExec(
+    return pdmdbExec(
         connection,
         QStringLiteral("UPDATE Attribute SET idAttributeGroup = :idAttributeGroup WHERE id = :id"),
         [&](QSqlQuery &query) {
@@ -156,6 +134,22 @@ bool PdmDbAttributeDAO::updateGroup(QSqlDatabase &connection,
         },
         QCoreApplication::translate("PdmDbAttributeDAO", "Erro atualizando grupo do atributo:\n%1"),
         error);
+}
+
+bool PdmDbAttributeDAO::freeName(QSqlDatabase &connection, const PdmSharedAttribute &attribute,
+                                 PdmId idAttributeGroup, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbAttributeDAO::freeName");
+    return pdmdbExecKept(
+        connection,
+        QStringLiteral("UPDATE Attribute SET name = '__PdmDb__' || id || '__' WHERE idAttributeGroup = "
+                       ":idAttributeGroup AND name = :name AND id <> :id"),
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbId(idAttributeGroup));
+            query.bindValue(QStringLiteral(":name"), attribute->name());
+            query.bindValue(QStringLiteral(":id"), pdmdbId(attribute->id()));
+        },
+        QCoreApplication::translate("PdmDbAttributeDAO", "Erro atualizando atributo:\n%1"), error);
 }
 
 bool PdmDbAttributeDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)

@@ -593,7 +593,14 @@ bool PdmDb::saveAttributeGroupUpdates(QSqlDatabase &connection,
     for (const PdmSharedAttribute &attribute : attributes) {
         if (!saveOriginUpdates(connection, attribute->origin(), error))
             return false;
-        if (pdmdbSaveUpdatesRewrite(attribute.data(), m_movedIn)) {
+        const bool rewrite = pdmdbSaveUpdatesRewrite(attribute.data(), m_movedIn);
+        // The group holds one attribute of a name: another row of the name under it is stale (an
+        // undo brought a removed attribute back new where a stored namesake had moved in, whose
+        // row goes to its own group later in this save).
+        if ((rewrite || changes.value(attribute->id()) == PdmDbChildAdded || group->isNew())
+            && !PdmDbAttributeDAO::freeName(connection, attribute, group->id(), error))
+            return false;
+        if (rewrite) {
             ok = attribute->isNew()
                      ? PdmDbAttributeDAO::insert(connection, attribute, group->id(), error)
                      : PdmDbAttributeDAO::update(connection, attribute, group->id(), error);
