@@ -341,6 +341,8 @@ private:
     // Bridges taken over from the databases this one replaced, retargeted here.
     QList<PdmDbBridgeBase *> m_adoptedBridges;
     bool m_saving = false;
+    // A removed object back in the registry only while the save reads its values.
+    bool m_registryOnly = false;
     PdmDbProgress *m_progress = nullptr;
     QMap<QString, QString> m_versionMap;
 };

@@ -774,7 +774,10 @@ bool PdmDb::save(bool full, QString &error)
     // window is kept painted) may be half written and its marks would then be cleared: the
     // save is rolled back instead, and the next one writes everything again.
     bool changedDuringSave = false;
-    const auto watchChanges = [&changedDuringSave](PdmId) { changedDuringSave = true; };
+    const auto watchChanges = [this, &changedDuringSave](PdmId) {
+        if (!m_registryOnly)
+            changedDuringSave = true;
+    };
     const QMetaObject::Connection stateWatch =
         connect(m_dataManager, &PdmDataManager::stateChanged, this, watchChanges);
     const QMetaObject::Connection objectWatch =

@@ -438,11 +438,19 @@ bool PdmDb::loadRemovedChild(QSqlDatabase &connection, const PdmDbObjectChangeTr
             columns = pdmdbSaveUpdatesIndexColumns(index);
         // A column's values are read for the owner the registry holds (a lazy group's index
         // replaced by another is out of it): it is there while they load, and leaves below.
-        if (!columns.isEmpty() && !m_dataManager->isRegistered(object->id()))
+        // Not a change of the model: the save's watch of changes does not see it.
+        const bool back = !columns.isEmpty() && !m_dataManager->isRegistered(object->id());
+        if (back) {
+            m_registryOnly = true;
             m_dataManager->resurrectObject(object, false);
+        }
         for (int i = 0; ok && i < columns.size(); ++i) {
             PdmSharedData data;
             ok = columns.at(i).held(data) || columns.at(i).loadNow(error);
+        }
+        if (back) {
+            m_dataManager->removeObject(object);
+            m_registryOnly = false;
         }
     }
     m_loadOnlyPass = false;
