@@ -1020,6 +1020,12 @@ Do you really want to change the data folder?</translation>
 <context>
     <name>PdmDb</name>
     <message>
+        <source>Erro removendo grupo de curvas:
+%1</source>
+        <translation>Error removing curve group:
+%1</translation>
+    </message>
+    <message>
         <source>Carregando dados:</source>
         <translation>Loading data:</translation>
     </message>

@@ -8,11 +8,17 @@
 // every script before it runs, for a run that crashes) and ZORNA_SCRIPT_FUZZ_FILE runs the calls
 // of a file instead.
 
+#include "pdmdbScriptRun.h"
+#include "pdmuSnapshot.h"
 #include "scriptFuzzProject.h"
 
 #include <cstdio>
 
 #include "pdmdbSQLite.h"
+#include "pdmuAttributeCommands.h"
+#include "pdmuAttributeGroupCommands.h"
+#include "pdmuDeleteCommands.h"
+#include "pdmuZoneCommands.h"
 
 #include "luaEnv.h"
 #include "pdmLuaLib.h"
@@ -142,6 +148,165 @@ QString firstDifference(const QStringList &got, const QStringList &expected)
         .arg(a.mid(0, 3).join(QLatin1String(" / ")), b.mid(0, 3).join(QLatin1String(" / ")));
 }
 
+
+// A road through the undo stack, one word a step: "run" (the road's next script), "undo",
+// "redo", "save", "eager" and "lazy" (the file opened again, what was not saved lost, the undo
+// stack cleared) and "cmd:k:a:b:c:d", a property or delete command of the application (kind k
+// on the objects the pickers a, b, c reach, d its value).
+struct FuzzRoad
+{
+    QStringList steps;
+    QStringList scripts;
+    bool lazy = false;
+};
+
+// The road of every run so far: run, undo, redo, undo, save, redo, save.
+FuzzRoad oldRoad(const QString &script)
+{
+    FuzzRoad road;
+    road.steps = QStringList{"run", "undo", "redo", "undo", "save", "redo", "save"};
+    road.scripts = QStringList{script};
+    return road;
+}
+
+// The script of run n of a seed's road: the seed's own first, as every earlier road ran it.
+QString roadScript(quint32 seed, int n)
+{
+    return scriptFuzzScript(n == 0 ? seed : seed + 0x9e3779b9u * quint32(n));
+}
+
+// A seed's road: half start on a lazily opened project; runs, the application's commands,
+// undo, redo, saves and reopens drawn in any order after a first run; a save at the end.
+FuzzRoad randomRoad(quint32 seed)
+{
+    QRandomGenerator random(seed ^ 0x0ad5eedu);
+    FuzzRoad road;
+    road.lazy = seed % 2 == 0;
+    road.steps << QStringLiteral("run");
+    const int count = 4 + int(random.bounded(10));
+    for (int n = 0; n < count; ++n) {
+        const int r = int(random.bounded(100));
+        if (r < 12)
+            road.steps << QStringLiteral("run");
+        else if (r < 22)
+            road.steps << QStringLiteral("cmd:%1:%2:%3:%4:%5")
+                              .arg(random.bounded(7))
+                              .arg(1 + random.bounded(100))
+                              .arg(1 + random.bounded(100))
+                              .arg(1 + random.bounded(100))
+                              .arg(1 + random.bounded(100));
+        else if (r < 46)
+            road.steps << QStringLiteral("undo");
+        else if (r < 62)
+            road.steps << QStringLiteral("redo");
+        else if (r < 90)
+            road.steps << QStringLiteral("save");
+        else if (r < 95)
+            road.steps << QStringLiteral("eager");
+        else
+            road.steps << QStringLiteral("lazy");
+    }
+    road.steps << QStringLiteral("save");
+    for (int n = 0; n < int(road.steps.count(QStringLiteral("run"))); ++n)
+        road.scripts << roadScript(seed, n);
+    return road;
+}
+
+// The pickers of the scripts, for the application's commands: position k of n, from 1, wrapped.
+// The entry itself, not a copy: a handle loads into the owner's list (shared, not detached), as
+// the application's views load it; a copy would load an object the project does not hold.
+template <class T>
+const T &pickOf(const QList<T> &list, int k)
+{
+    static const T none;
+    return list.isEmpty() ? none : list.at((k - 1) % int(list.size()));
+}
+
+// Whether a curve group or zone of well (other than the object but) uses the attribute group.
+bool groupInUse(const PdmSharedWell &well, PdmId group, PdmId but = PdmId())
+{
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        if (handle.id() != but && handle.data() && handle.data()->attributeGroup().id() == group)
+            return true;
+    }
+    for (const PdmZoneHandle &handle : well->zones()) {
+        if (handle.id() != but && handle.data() && handle.data()->attributeGroup().id() == group)
+            return true;
+    }
+    return false;
+}
+
+// The application's command of a road's "cmd" word, pushed on the undo stack (none when the
+// pickers reach nothing). Kinds: 0 an attribute renamed, 1 a well deleted, 2 an attribute
+// group deleted, 3 an attribute deleted, 4 a curve group deleted, 5 a zone deleted, 6 an
+// attribute's value changed.
+bool pushCommand(PdmDataManager *dm, const PdmSharedProject &project, const QString &word)
+{
+    const QStringList parts = word.split(QLatin1Char(':'));
+    if (parts.size() < 6)
+        return false;
+    const int kind = parts.at(1).toInt();
+    const int a = parts.at(2).toInt();
+    const int b = parts.at(3).toInt();
+    const int c = parts.at(4).toInt();
+    const int d = parts.at(5).toInt();
+    const PdmSharedWell well = pickOf(project->wells(), a).data();
+    if (!well)
+        return false;
+    const PdmSharedAttributeGroup group = pickOf(well->attributeGroups(), b).data();
+    const PdmSharedAttribute attribute = group ? pickOf(group->attributes().values(), c) : PdmSharedAttribute();
+    PdmuUndoCommand *command = nullptr;
+    switch (kind) {
+    case 0: {
+        // A name the scripts' own objects and the fixture's use, as a user would type.
+        const QStringList names = {"rw", "q", "campo", "litologia", QStringLiteral("t%1").arg(d)};
+        const QString name = names.at(d % names.size());
+        if (attribute && !group->attribute(name))
+            command = new PdmuUpdAttrPropertiesCommand::SetName(attribute, name);
+        break;
+    }
+    case 1:
+        command = new PdmuDelWellCommand(dm, project, well);
+        break;
+    case 2:
+        // The application removes an attribute group only with its zone (kind 5): here one
+        // that nothing of its well uses.
+        if (group && !groupInUse(well, group->id()))
+            command = new PdmuDelAttrGroupCommand(dm, well, group);
+        break;
+    case 3:
+        if (attribute)
+            command = new PdmuDelAttributeCommand(dm, group, attribute);
+        break;
+    case 4:
+        if (const PdmSharedCurveGroup curveGroup = pickOf(well->curveGroups(), b).data())
+            command = new PdmuDelCurveGroupCommand(dm, curveGroup);
+        break;
+    case 5:
+        // As the zone manager removes one: with its attribute group and their attributes,
+        // when no other object of the well uses that group.
+        if (const QSharedPointer<PdmZone> zone = pickOf(well->zones(), b).data()) {
+            command = new PdmuUndoCommand(QStringLiteral("Remoção de zona"));
+            const PdmSharedAttributeGroup own = zone->attributeGroup().data();
+            if (own && !groupInUse(well, own->id(), zone->id())) {
+                const PdmAttributeGroup::AttributeMap attributes = own->attributes();
+                for (const PdmSharedAttribute &each : attributes)
+                    new PdmuDelAttributeCommand(dm, own, each, command);
+                new PdmuDelAttrGroupCommand(dm, well, own, command);
+            }
+            new PdmuDelZoneCommand(dm, zone, command);
+        }
+        break;
+    default:
+        if (attribute)
+            command = new PdmuUpdAttrPropertiesCommand::SetValue(attribute, QVariant(d / 4.0));
+        break;
+    }
+    if (!command)
+        return false;
+    PdmuUndoManager::instance()->pushCommand(command);
+    return true;
+}
 } // namespace
 
 class tst_PdmDbScriptFuzz : public QObject
@@ -154,25 +319,47 @@ private slots:
     void randomScripts();
     void foundScripts_data();
     void foundScripts();
+    void savedThenUndone_data();
+    void savedThenUndone();
     void childMovedOutOfARemovedWell_data();
     void childMovedOutOfARemovedWell();
     void movedChildKeepsItsObjectAttributes_data();
     void movedChildKeepsItsObjectAttributes();
 
 private:
-    // The seed's script, or the calls of the file ZORNA_SCRIPT_FUZZ_FILE names after the pickers
-    // (a failing script cut down by hand).
-    static QString scriptFor(quint32 seed)
+    // The seed's road; its first scripts the calls of the file ZORNA_SCRIPT_FUZZ_FILE names after
+    // the pickers (failing scripts cut down by hand, apart by a line "--"), its steps those of
+    // ZORNA_SCRIPT_FUZZ_ROAD (words apart by spaces) when set.
+    static FuzzRoad roadFor(quint32 seed)
     {
+        FuzzRoad road = randomRoad(seed);
         QFile file(qEnvironmentVariable("ZORNA_SCRIPT_FUZZ_FILE"));
-        if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
-            return scriptFuzzScript(seed);
-        return scriptFuzzPrelude() + QString::fromUtf8(file.readAll());
+        const QString steps = qEnvironmentVariable("ZORNA_SCRIPT_FUZZ_ROAD");
+        if (!steps.isEmpty()) {
+            road.steps = steps.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (int n = int(road.scripts.size()); n < int(road.steps.count(QStringLiteral("run"))); ++n)
+                road.scripts << roadScript(seed, n);
+        }
+        if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
+            const QStringList scripts = QString::fromUtf8(file.readAll()).split(QStringLiteral("\n--\n"));
+            for (int n = 0; n < int(qMin(scripts.size(), road.scripts.size())); ++n)
+                road.scripts[n] = scriptFuzzPrelude() + scripts.at(n);
+        }
+        return road;
+    }
+    static QString describe(const FuzzRoad &road)
+    {
+        QString text = QStringLiteral("road (%1): %2\n").arg(road.lazy ? "lazy" : "eager", road.steps.join(' '));
+        for (int n = 0; n < int(road.scripts.size()); ++n)
+            text += QStringLiteral("script %1:\n%2\n").arg(n + 1).arg(road.scripts.at(n));
+        return text;
     }
     // The checks seed failed, with what each saw first.
-    QMap<QString, QString> runSeed(quint32 seed) { return runScript(scriptFor(seed)); }
+    QMap<QString, QString> runSeed(quint32 seed) { return runRoad(roadFor(seed)); }
     // script run on a copy of fixture (the shared one when empty).
     QMap<QString, QString> runScript(const QString &script, const QString &fixture = QString());
+    // road run on a copy of fixture (the shared one when empty).
+    QMap<QString, QString> runRoad(const FuzzRoad &road, const QString &fixture = QString());
 
     QTemporaryDir m_dir;
     QString m_fixture;
@@ -207,102 +394,169 @@ void tst_PdmDbScriptFuzz::cleanupTestCase()
 
 QMap<QString, QString> tst_PdmDbScriptFuzz::runScript(const QString &script, const QString &fixture)
 {
+    return runRoad(oldRoad(script), fixture);
+}
+
+QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const QString &fixture)
+{
     QMap<QString, QString> failed;
     const auto fail = [&failed](const char *check, const QString &what) {
         if (!failed.contains(QLatin1String(check)))
             failed.insert(QLatin1String(check), what);
     };
     const QString file = m_dir.filePath(QStringLiteral("seed%1.zdb").arg(++m_files));
-    QFile::remove(file);
-    if (!QFile::copy(fixture.isEmpty() ? m_fixture : fixture, file)) {
-        fail("save", QStringLiteral("no copy of the fixture"));
-        return failed;
-    }
+    const QString reference = m_dir.filePath(QStringLiteral("reference%1.zdb").arg(m_files));
     PdmuUndoManager::instance()->clear();
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
-    std::unique_ptr<PdmDataManager> dm(new PdmDataManager);
-    std::unique_ptr<PdmDbSQLite> db(new PdmDbSQLite(file, dm.get()));
+    PdmdbScriptSession s;
     QString error;
-    const PdmSharedProject project = db->loadDatabase(false, error);
-    if (!project) {
+    if (!s.open(fixture.isEmpty() ? m_fixture : fixture, file, road.lazy, &error)) {
         fail("eager reopen", error);
         return failed;
     }
-    const QStringList before = pdmuSnapshot(dm.get(), project);
-    const auto validate = [&](const char *step) {
-        const QSet<QString> now = findings(dm.get(), project);
-        const QSet<QString> added = now - m_freshFindings;
+    // What the file reads back as, eagerly.
+    const auto fileLines = [&](bool lazy, QString *readError) {
+        PdmDataManager readDm;
+        PdmDbSQLite reader(file, &readDm);
+        const PdmSharedProject read = reader.loadDatabase(lazy, *readError);
+        if (!read)
+            return QStringList();
+        if (lazy)
+            loadAll(read);
+        return storedLines(&readDm, read);
+    };
+    // The model after each command of the stack (in memory, for a project read whole), and the
+    // file as a save wrote it at that place of the stack.
+    QList<QStringList> states;
+    QList<QStringList> files;
+    int at = 0;
+    QString done;
+    const auto startSession = [&]() {
+        states = {s.lazy ? QStringList() : pdmuSnapshot(s.dm.get(), s.project)};
+        QString readError;
+        files = {fileLines(false, &readError)};
+        at = 0;
+    };
+    startSession();
+    const auto where = [&]() { return done.mid(1); };
+    const auto validate = [&]() {
+        const QSet<QString> added = findings(s.dm.get(), s.project) - m_freshFindings;
         if (!added.isEmpty())
-            fail("validation", QStringLiteral("%1: %2").arg(QLatin1String(step), *added.cbegin()));
+            fail("validation", QStringLiteral("%1: %2").arg(where(), *added.cbegin()));
     };
-    const auto same = [&](const char *check, const char *step, const QStringList &expected) {
-        const QStringList now = pdmuSnapshot(dm.get(), project);
-        if (now != expected)
-            fail(check, QStringLiteral("%1: %2").arg(QLatin1String(step), firstDifference(now, expected)));
-    };
-    const auto saveAndReopen = [&](const char *step) {
-        QString saveError;
-        if (!db->save(false, saveError)) {
-            fail("save", QStringLiteral("%1: %2").arg(QLatin1String(step), saveError));
+    const auto same = [&](const char *check) {
+        if (s.lazy)
             return;
-        }
-        validate(step);
-        const QStringList memory = storedLines(dm.get(), project);
-        for (const bool lazy : {false, true}) {
-            const char *check = lazy ? "lazy reopen" : "eager reopen";
-            PdmDataManager readDm;
-            PdmDbSQLite reader(file, &readDm);
-            QString readError;
-            const PdmSharedProject read = reader.loadDatabase(lazy, readError);
-            if (!read) {
-                fail(check, QStringLiteral("%1: %2").arg(QLatin1String(step), readError));
-                continue;
-            }
-            if (lazy)
-                loadAll(read);
-            const QStringList fromFile = storedLines(&readDm, read);
-            if (fromFile != memory)
-                fail(check, QStringLiteral("%1: %2").arg(QLatin1String(step), firstDifference(fromFile, memory)));
-        }
+        const QStringList now = pdmuSnapshot(s.dm.get(), s.project);
+        if (now != states.at(at))
+            fail(check, QStringLiteral("%1: %2").arg(where(), firstDifference(now, states.at(at))));
     };
-
-    // The run, as the script editor makes it: the record attached, the script run, the command.
-    LuaScriptCommand *command = nullptr;
-    {
-        LuaEnv env(0x13f);
-        if (!PdmLuaSetupEnvironment(&env, project, dm.get(), PDML_WRITE_ALL, QString(), PDML_UNDO_RECORD, &error)) {
-            fail("undo", QStringLiteral("set-up: %1").arg(error));
-            return failed;
+    // A new command on the stack: what redo could give back is gone.
+    const auto pushed = [&]() {
+        states = states.mid(0, at + 1);
+        files = files.mid(0, at + 1);
+        states << (s.lazy ? QStringList() : pdmuSnapshot(s.dm.get(), s.project));
+        files << QStringList();
+        ++at;
+    };
+    const auto save = [&]() {
+        QString saveError;
+        if (!s.db->save(false, saveError)) {
+            fail("save", QStringLiteral("%1: %2").arg(where(), saveError));
+            return false;
         }
-        auto *record = new PdmLuaUndo(project, dm.get(), QStringLiteral("zornaEnvAll.lua"), PDML_WRITE_ALL, script);
-        record->attach(&env);
-        QString runError;
-        const bool ok = env.doString(script, QStringLiteral("Script do usuário"), &runError);
-        command = runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"), nullptr,
-                                         QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
+        QString readError;
+        const QStringList eager = fileLines(false, &readError);
+        if (eager.isEmpty()) {
+            fail("eager reopen", QStringLiteral("%1: %2").arg(where(), readError));
+            return false;
+        }
+        // Read whole, the model must be the file; read lazily, only the file reopened both ways
+        // and the file a save wrote at the same place of the stack are compared (what a check
+        // reads would no longer be a project nobody read).
+        if (!s.lazy) {
+            const QStringList memory = storedLines(s.dm.get(), s.project);
+            if (eager != memory)
+                fail("eager reopen", QStringLiteral("%1: %2").arg(where(), firstDifference(eager, memory)));
+        }
+        if (!files.at(at).isEmpty() && eager != files.at(at))
+            fail("eager reopen", QStringLiteral("%1: the file differs from its save at the same place: %2")
+                                     .arg(where(), firstDifference(eager, files.at(at))));
+        files[at] = eager;
+        const QStringList lazy = fileLines(true, &readError);
+        if (lazy.isEmpty())
+            fail("lazy reopen", QStringLiteral("%1: %2").arg(where(), readError));
+        else if (lazy != eager)
+            fail("lazy reopen", QStringLiteral("%1: %2").arg(where(), firstDifference(lazy, eager)));
+        return true;
+    };
+    int script = 0;
+    for (const QString &step : road.steps) {
+        done += QLatin1Char(' ') + step.section(QLatin1Char(':'), 0, 1);
+        if (step == QLatin1String("run")) {
+            const int index = stack->index();
+            s.run(road.scripts.value(script++));
+            if (stack->index() == index + 1)
+                pushed();
+            else
+                same("undo");
+        } else if (step.startsWith(QLatin1String("cmd:"))) {
+            if (pushCommand(s.dm.get(), s.project, step))
+                pushed();
+        } else if (step == QLatin1String("undo")) {
+            if (at > 0) {
+                stack->undo();
+                --at;
+                same("undo");
+            }
+        } else if (step == QLatin1String("redo")) {
+            if (at + 1 < int(states.size())) {
+                stack->redo();
+                ++at;
+                same("redo");
+            }
+        } else if (step == QLatin1String("save")) {
+            if (!save())
+                break;
+        } else if (step == QLatin1String("eager") || step == QLatin1String("lazy")) {
+            if (!s.reopen(step == QLatin1String("lazy"), &error)) {
+                fail(step == QLatin1String("lazy") ? "lazy reopen" : "eager reopen",
+                     QStringLiteral("%1: %2").arg(where(), error));
+                break;
+            }
+            startSession();
+        }
+        if (stack->index() != at)
+            fail("undo", QStringLiteral("%1: the stack at %2, the road at %3").arg(where()).arg(stack->index()).arg(at));
+        validate();
     }
-    const QStringList after = pdmuSnapshot(dm.get(), project);
-    validate("run");
-    if (!command) {
-        if (after != before)
-            fail("undo", QStringLiteral("no command for a changed model: %1").arg(firstDifference(after, before)));
-        saveAndReopen("save without command");
-        return failed;
+    // A project read lazily: at the end, the model written whole must read back as the file.
+    if (failed.isEmpty() && s.lazy) {
+        done += QStringLiteral(" whole");
+        if (save()) {
+            QString readError;
+            QStringList whole;
+            QFile::remove(reference);
+            {
+                PdmDbSQLite full(reference, s.dm.get());
+                full.versionMap() = s.db->versionMap();
+                if (full.createDatabase(readError)) {
+                    full.setProject(s.project);
+                    if (full.save(true, readError)) {
+                        PdmDataManager readDm;
+                        PdmDbSQLite reader(reference, &readDm);
+                        if (const PdmSharedProject read = reader.loadDatabase(false, readError))
+                            whole = storedLines(&readDm, read);
+                    }
+                }
+            }
+            const QStringList eager = fileLines(false, &readError);
+            if (whole.isEmpty())
+                fail("eager reopen", QStringLiteral("%1: the model written whole: %2").arg(where(), readError));
+            else if (eager != whole)
+                fail("eager reopen", QStringLiteral("%1: %2").arg(where(), firstDifference(eager, whole)));
+        }
     }
-    stack->undo();
-    same("undo", "undo", before);
-    validate("undo");
-    stack->redo();
-    same("redo", "redo", after);
-    validate("redo");
-    stack->undo();
-    same("undo", "second undo", before);
-    validate("second undo");
-    saveAndReopen("save after undo");
-    stack->redo();
-    same("redo", "redo after save", after);
-    validate("redo after save");
-    saveAndReopen("save after redo");
     PdmuUndoManager::instance()->clear();
     return failed;
 }
@@ -328,7 +582,7 @@ void tst_PdmDbScriptFuzz::randomScripts()
     QStringList failures;
     for (quint32 seed = first; seed <= last; ++seed) {
         if (verbosity > 1)
-            std::fprintf(stderr, "seed %u script:\n%s\n", seed, qPrintable(scriptFor(seed)));
+            std::fprintf(stderr, "seed %u %s\n", seed, qPrintable(describe(roadFor(seed))));
         const QMap<QString, QString> failed = runSeed(seed);
         for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
             ++counts[it.key()];
@@ -341,7 +595,7 @@ void tst_PdmDbScriptFuzz::randomScripts()
         if (failed.isEmpty() && knownOpen.contains(seed))
             qInfo().noquote() << QStringLiteral("seed %1 passes now: it leaves the list of known open faults").arg(seed);
         if (verbose && !failed.isEmpty())
-            qInfo().noquote() << QStringLiteral("seed %1 script:\n%2").arg(seed).arg(scriptFor(seed));
+            qInfo().noquote() << QStringLiteral("seed %1 %2").arg(seed).arg(describe(roadFor(seed)));
     }
     QStringList summary;
     for (const char *check : fuzzChecks)
@@ -577,6 +831,175 @@ void tst_PdmDbScriptFuzz::foundScripts()
     QVERIFY2(failed.isEmpty(), qPrintable(failureLines(failed)));
 }
 
+// Work saved, then undone and saved again (the road every user takes), and its neighbours:
+// each road passes every check. road: its steps; calls: the scripts of its runs in turn,
+// apart by a line "--".
+void tst_PdmDbScriptFuzz::savedThenUndone_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("lazy");
+    QTest::addColumn<QString>("calls");
+    const QString daily = QStringLiteral("run save undo save eager");
+    QTest::newRow("stored attribute into a made group of a made well, its old well removed")
+        << daily << false
+        << "local w = createWell('N') project:addWell(w) local ag = createAttributeGroup('X') w:addAttributeGroup(ag) "
+           "ag:addAttribute(A(1, 2, 1)) project:removeWell(W(1))";
+    QTest::newRow("stored attribute into a made group of another well, its old group removed")
+        << daily << false
+        << "local ag = createAttributeGroup('X') W(2):addAttributeGroup(ag) ag:addAttribute(A(1, 2, 1)) "
+           "W(1):removeAttributeGroup(AG(1, 2))";
+    QTest::newRow("stored attribute group into a made well, its old well removed")
+        << daily << false
+        << "local ag = AG(1, 1) local old = W(1) local w = createWell('N') project:addWell(w) w:addAttributeGroup(ag) "
+           "project:removeWell(old)";
+    QTest::newRow("attribute of a replaced global group into another well's group")
+        << daily << false
+        << "local a = W(1):globalAttributeGroup():attribute('campo') "
+           "W(1):setGlobalAttributeGroup(createAttributeGroup('GL')) AG(2, 1):addAttribute(a)";
+    QTest::newRow("stored curve group into another well, its old well removed, the group back into it")
+        << daily << false
+        << "local g = G(1, 1) W(3):addCurveGroup(g) local w = W(1) project:removeWell(w) w:addCurveGroup(g)";
+    QTest::newRow("zone renamed, another well's zone of its old name moved in, that well removed")
+        << "run save undo redo undo save eager" << false
+        << "Z(1, 2):setName('Z-33') W(1):addZone(Z(3, 2)) local w = W(2) project:removeWell(w) "
+           "w:addAttributeGroup(AG(1, 2)) project:removeWell(W(2))";
+    QTest::newRow("a group into a made well, then a stored curve of it into a made project group")
+        << "run run undo undo redo redo save undo undo save eager" << false
+        << "local w = createWell('N') project:addWell(w) w:addCurveGroup(G(1, 1))\n--\n"
+           "local old = W(4):curveGroup(1) local g = createCurveGroup('P') local i = createIndex('D', 'numeric') "
+           "for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) project:addCurveGroup(g) "
+           "g:addCurve(old:curve('b'))";
+    // The curve's row lives on under the made group when the undo brings its old group back new.
+    QTest::newRow("stored curve out of its removed group into a made group of another well")
+        << daily << false
+        << "local old = G(1, 1) local c = old:curve('b') W(1):removeCurveGroup(old) local g = createCurveGroup('P') "
+           "local i = createIndex('D', 'numeric') for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) "
+           "W(2):addCurveGroup(g) g:addCurve(c)";
+    QTest::newRow("stored curve out of its removed well into a made group of another well, lazy")
+        << daily << true
+        << "local old = G(1, 1) local c = old:curve('b') project:removeWell(W(1)) local g = createCurveGroup('P') "
+           "local i = createIndex('D', 'numeric') for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) "
+           "W(2):addCurveGroup(g) g:addCurve(c)";
+    // Back in the made group whose saved table holds its column, the curve came back new.
+    QTest::newRow("stored curve out of its removed group into a made group, undone and redone between saves")
+        << "run save undo redo save undo save eager" << false
+        << "local old = G(1, 1) local c = old:curve('b') W(1):removeCurveGroup(old) local g = createCurveGroup('P') "
+           "local i = createIndex('D', 'numeric') for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) "
+           "W(2):addCurveGroup(g) g:addCurve(c)";
+    // Undo brings the removed namesake back new while the moved attribute's row still holds its
+    // name in that group (it is written under its own group later in the save).
+    QTest::newRow("stored attribute into a group whose namesake was removed, its old group removed")
+        << daily << false
+        << "AG(1, 2):removeAttribute(A(1, 2, 1)) local ag = AG(3, 2) local a = A(3, 2, 1) W(3):removeAttributeGroup(ag) "
+           "AG(1, 2):addAttribute(a)";
+    QTest::newRow("stored curve into a made group, saved and undone, then taken out of its group and redone")
+        << "run save undo run undo redo save undo save eager" << false
+        << "local old = W(3):curveGroup(2) local c = old:curve(names(old:curveMap())[1]) local g = createCurveGroup('M') "
+           "local i = createIndex('D', 'numeric') for v = 1, c:size() do i:insert(1000 + v) end g:setIndex(i) "
+           "W(2):addCurveGroup(g) g:addCurve(c)\n--\n"
+           "local old = W(3):curveGroup(2) old:removeCurve(old:curve(names(old:curveMap())[1]))";
+    QTest::newRow("attribute renamed by the application, its namesake moved by a script")
+        << "cmd:0:2:1:1:1 run save undo undo save redo redo save eager" << false
+        << "AG(2, 1):addAttribute(A(1, 1, 1))";
+    for (const bool lazy : {false, true}) {
+        const QString how = lazy ? QStringLiteral(", lazy") : QString();
+        QTest::newRow(qPrintable("made group into a stored well, out, into a made well and out again" + how))
+            << "run save undo save redo save eager" << lazy
+            << "local ag = createAttributeGroup('A') W(2):addAttributeGroup(ag) local w = createWell('N') "
+               "project:addWell(w) W(2):removeAttributeGroup(ag) w:addAttributeGroup(ag) w:removeAttributeGroup(ag)";
+        QTest::newRow(qPrintable("made zone into a stored well, out, into a made well and out again" + how))
+            << "run save undo save redo save eager" << lazy
+            << "local z = createZone('Z') z:setLimits(1, 2) W(2):addZone(z) local w = createWell('N') "
+               "project:addWell(w) W(2):removeZone(z) w:addZone(z) w:removeZone(z)";
+        QTest::newRow(qPrintable("made curve group into a stored well, out, into a made well and out again" + how))
+            << "run save undo save redo save eager" << lazy
+            << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
+               "W(2):addCurveGroup(g) local w = createWell('N') project:addWell(w) W(2):removeCurveGroup(g) "
+               "w:addCurveGroup(g) w:removeCurveGroup(g)";
+    }
+    // Objects that left a well before the save that deleted its row kept their rows in their
+    // new well: the undo that brings them back with their old well must not write them new.
+    const QList<std::pair<const char *, QString>> movedOut = {
+        {"zone", "local z = Z(1, 1) z:setName('Z1') W(3):addZone(z)"},
+        {"curve group", "local g = G(1, 1) g:setName('G1') W(3):addCurveGroup(g)"},
+        {"attribute group", "local ag = AG(1, 2) ag:setName('K') W(3):addAttributeGroup(ag)"},
+    };
+    for (const bool lazy : {false, true}) {
+        // The group had left the well when the save deleted the well's row: undo brings it back
+        // with the well, and redo moves it on into the well where its row is.
+        QTest::newRow(qPrintable(QStringLiteral("made curve group into a stored well, the well removed, the group into "
+                                                "another well%1").arg(lazy ? QStringLiteral(", lazy") : QString())))
+            << "run save undo redo save eager" << lazy
+            << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
+               "W(2):addCurveGroup(g) project:removeWell(W(2)) W(1):addCurveGroup(g)";
+        for (const auto &m : movedOut) {
+            QTest::newRow(qPrintable(QStringLiteral("stored %1 into another well, its old well removed%2")
+                                         .arg(QLatin1String(m.first), lazy ? QStringLiteral(", lazy") : QString())))
+                << "run save undo save redo save eager" << lazy << m.second + " project:removeWell(W(1))";
+        }
+    }
+    // A replaced global group given to another well: read lazily through the script's copy of
+    // the well's handle (a second object once the group left the registry), and lost with its
+    // old well's row, which still referred to it.
+    const QString replacedGlobal = QStringLiteral(
+        "local old = W(3):globalAttributeGroup() W(3):setGlobalAttributeGroup(createAttributeGroup('GL')) "
+        "W(2):addAttributeGroup(old)");
+    for (const bool lazy : {false, true}) {
+        const QString how = lazy ? QStringLiteral(", lazy") : QString();
+        QTest::newRow(qPrintable("replaced global group into another well" + how))
+            << "run save undo save redo save eager" << lazy << replacedGlobal;
+        QTest::newRow(qPrintable("replaced global group into another well, its old well removed" + how))
+            << "run save undo save redo save eager" << lazy << replacedGlobal + " project:removeWell(W(3))";
+    }
+    // The section's vertex rows of the fixture hold no projection; its wells hold one.
+    QTest::newRow("well removed first thing, lazy") << daily << true << "project:removeWell(W(1))";
+    QTest::newRow("well removed and added back, lazy")
+        << daily << true << "local w = W(2) project:removeWell(w) project:addWell(w)";
+    QTest::newRow("well removed, the other well of the section read, lazy")
+        << "run undo save eager" << true << "project:removeWell(W(1)) W(1):curveGroup(2):setName('G-47')";
+    QTest::newRow("both wells of the section removed, lazy")
+        << daily << true << "project:removeWell(W(1)) project:removeWell(W(1))";
+    QTest::newRow("index of a group nobody read replaced, lazy")
+        << "run save undo save redo save eager" << true
+        << "local g = G(1, 1) local i = createIndex('I', 'numeric') for v = 1, rows(g) do i:insert(2000 + v) end "
+           "g:setIndex(i)";
+    QTest::newRow("first curve group of a well deleted by the application")
+        << "cmd:4:3:1:1:1 undo save redo save eager" << false << QString();
+    QTest::newRow("attribute group between two deleted by the application")
+        << "run save cmd:2:1:2:1:1 undo save redo save eager" << false
+        << "W(1):addAttributeGroup(createAttributeGroup('X'))";
+    QTest::newRow("two wells deleted by the application, lazy")
+        << "cmd:1:1:1:1:1 cmd:1:1:1:1:1 save undo undo save redo redo save eager" << true << QString();
+    QTest::newRow("runs with saves between, lazy")
+        << "run save run save undo undo save redo save eager" << true
+        << "W(1):addAttributeGroup(AG(2, 1))\n--\nproject:removeWell(W(1))";
+    // The well is back new after the first save; the group that joined it in the second run comes
+    // back new with it, its handle no longer naming the file.
+    QTest::newRow("another well's group into a well back new, the well removed in a later run, lazy")
+        << "run save undo run run save undo save eager" << true
+        << "local a = W(1) local b = W(2) project:removeWell(a) a:addCurveGroup(b:curveGroup(2))\n--\n"
+           "W(1):addAttributeGroup(W(2):attributeGroup(2))\n--\nproject:removeWell(W(1))";
+    QTest::newRow("curve into a new group of its old group's name, then a refused zone edit, lazy")
+        << "run save undo save eager" << true
+        << "local old = G(1, 1) local g = createCurveGroup(old:name()) local i = createIndex('D', 'numeric') "
+           "for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) g:addCurve(old:curve('b')) "
+           "W(1):removeCurveGroup(old) W(1):addCurveGroup(g) try(function() Z(1, 1):setName(nil) end)";
+}
+
+void tst_PdmDbScriptFuzz::savedThenUndone()
+{
+    QFETCH(QString, road);
+    QFETCH(bool, lazy);
+    QFETCH(QString, calls);
+    FuzzRoad steps;
+    steps.steps = road.split(QLatin1Char(' '));
+    steps.lazy = lazy;
+    for (const QString &script : calls.split(QStringLiteral("\n--\n")))
+        steps.scripts << scriptFuzzPrelude() + script;
+    const QMap<QString, QString> failed = runRoad(steps);
+    QVERIFY2(failed.isEmpty(), qPrintable(failureLines(failed)));
+}
+
 // A zone, attribute group or curve group that moves to another well before its old well is
 // removed is saved in its new well, not deleted with the old one.
 void tst_PdmDbScriptFuzz::childMovedOutOfARemovedWell_data()
@@ -638,24 +1061,40 @@ void tst_PdmDbScriptFuzz::childMovedOutOfARemovedWell()
 // removed in the same save, keeps its stored object attributes and object-attribute groups.
 void tst_PdmDbScriptFuzz::movedChildKeepsItsObjectAttributes_data()
 {
+    QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("calls");
-    QTest::newRow("attribute into a new group of its well, the old group removed")
-        << "local ag = createAttributeGroup('A') W(1):addAttributeGroup(ag) ag:addAttribute(A(1, 1, 1)) "
-           "W(1):removeAttributeGroup(AG(1, 1))";
-    QTest::newRow("attribute into a new group of another well, the old group removed")
-        << "local ag = createAttributeGroup('A') W(3):addAttributeGroup(ag) ag:addAttribute(A(1, 1, 1)) "
-           "W(1):removeAttributeGroup(AG(1, 1))";
-    QTest::newRow("attribute into a new group of a new well, the old well removed")
-        << "local w = createWell('N') project:addWell(w) local ag = createAttributeGroup('A') w:addAttributeGroup(ag) "
-           "ag:addAttribute(A(1, 1, 1)) project:removeWell(W(1))";
-    QTest::newRow("curve into a new group of another well, the old group removed")
-        << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') "
-           "for v = 1, rows(G(1, 1)) do i:insert(1000 + v) end g:setIndex(i) W(3):addCurveGroup(g) "
-           "g:addCurve(C(1, 1, 1)) W(1):removeCurveGroup(G(1, 1))";
+    const QList<std::pair<const char *, QString>> cases = {
+        {"attribute into a new group of its well, the old group removed",
+         "local ag = createAttributeGroup('A') W(1):addAttributeGroup(ag) ag:addAttribute(A(1, 1, 1)) "
+         "W(1):removeAttributeGroup(AG(1, 1))"},
+        {"attribute into a new group of another well, the old group removed",
+         "local ag = createAttributeGroup('A') W(3):addAttributeGroup(ag) ag:addAttribute(A(1, 1, 1)) "
+         "W(1):removeAttributeGroup(AG(1, 1))"},
+        {"attribute into a new group of a new well, the old well removed",
+         "local w = createWell('N') project:addWell(w) local ag = createAttributeGroup('A') w:addAttributeGroup(ag) "
+         "ag:addAttribute(A(1, 1, 1)) project:removeWell(W(1))"},
+        {"curve into a new group of another well, the old group removed",
+         "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') "
+         "for v = 1, rows(G(1, 1)) do i:insert(1000 + v) end g:setIndex(i) W(3):addCurveGroup(g) "
+         "g:addCurve(C(1, 1, 1)) W(1):removeCurveGroup(G(1, 1))"},
+        {"curve out of its removed group into a new group of another well",
+         "local old = G(1, 1) local c = C(1, 1, 1) W(1):removeCurveGroup(old) local g = createCurveGroup('G') "
+         "local i = createIndex('D', 'numeric') for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) "
+         "W(3):addCurveGroup(g) g:addCurve(c)"},
+    };
+    // Undone and redone before a save, saved, undone and saved again, and undone and redone
+    // between two saves.
+    for (const char *road : {"run undo redo undo save redo save", "run save undo save redo save eager",
+                             "run save undo redo save undo save eager"}) {
+        for (const auto &c : cases)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(c.first), QLatin1String(road))))
+                << QString::fromLatin1(road) << c.second;
+    }
 }
 
 void tst_PdmDbScriptFuzz::movedChildKeepsItsObjectAttributes()
 {
+    QFETCH(QString, road);
     QFETCH(QString, calls);
     const QString file = m_dir.filePath(QStringLiteral("attributes%1.zdb").arg(++m_files));
     {
@@ -674,7 +1113,9 @@ void tst_PdmDbScriptFuzz::movedChildKeepsItsObjectAttributes()
         QString error;
         QVERIFY2(pdmdbSaveNew(db, project, error), qPrintable(error));
     }
-    const QMap<QString, QString> failed = runScript(scriptFuzzPrelude() + calls, file);
+    FuzzRoad steps = oldRoad(scriptFuzzPrelude() + calls);
+    steps.steps = road.split(QLatin1Char(' '));
+    const QMap<QString, QString> failed = runRoad(steps, file);
     QVERIFY2(failed.isEmpty(), qPrintable(failureLines(failed)));
 }
 

@@ -304,6 +304,8 @@ void tst_PdmDbSectionDAO::loadVertices()
     // A gap in vorder, as a well deleted by cascade leaves it.
     exec(QStringLiteral("UPDATE SectionVertex SET vorder = 5 WHERE idSection = 7 AND vorder = 2"));
 
+    exec(QStringLiteral("INSERT INTO WellObjectAttribute (idObject, name, value) VALUES (10, '%1', 'UTM 23S')")
+             .arg(PdmWell::projectionKey()));
     PdmSharedWell well;
     if (wellRegistered)
         well = registerWell(10, 100.0, 200.0, QStringLiteral("Live"));
@@ -341,9 +343,12 @@ void tst_PdmDbSectionDAO::loadVertices()
         QCOMPARE(onWell.projection, QStringLiteral("UTM-10"));
         QCOMPARE(onWell.well.loadedObject(), well);
     } else {
-        QCOMPARE(onWell.x, 3.0);
-        QCOMPARE(onWell.name, QStringLiteral("stored"));
-        QCOMPARE(onWell.projection, QStringLiteral("P2"));
+        // The stored well's position, name and projection, as the eager load takes them from the
+        // loaded well: the vertex row's own (3, 4, "stored", "P2") are older.
+        QCOMPARE(onWell.x, 1.0);
+        QCOMPARE(onWell.y, 2.0);
+        QCOMPARE(onWell.name, QStringLiteral("W10"));
+        QCOMPARE(onWell.projection, QStringLiteral("UTM 23S"));
         QVERIFY(!onWell.well.isLoaded());
         QCOMPARE(onWell.well.bridge(), m_db->wellBridge());
     }

@@ -99,6 +99,20 @@ struct PdmdbScriptSession
         return bool(project);
     }
 
+    // The same file opened again (what was not saved is lost), eagerly or lazily; the
+    // application's undo stack is cleared first, as closing a project does.
+    bool reopen(bool lazyOpen, QString *error)
+    {
+        PdmuUndoManager::instance()->clear();
+        project.clear();
+        db.reset();
+        dm.reset(new PdmDataManager);
+        db.reset(new PdmDbSQLite(file, dm.get()));
+        lazy = lazyOpen;
+        project = db->loadDatabase(lazy, *error);
+        return bool(project);
+    }
+
     // The script run as the script editor runs it (rights 3, recorded, one command on the
     // application's undo stack): empty when it ran through, else the run's error.
     QString run(const QString &script)

@@ -165,6 +165,15 @@ inline QStringList scriptFuzzCallKinds()
         "if %6 % 2 == 0 then W(%1):addAttributeGroup(ag) end",
         "local g = G(%1, %2 % 80 + 1) W(%1):removeCurveGroup(g) g:addCurve(C(%3, %4, %5)) "
         "if %6 % 2 == 0 then W(%1):addCurveGroup(g) end",
+        // The attributes of a global or project group, the group replaced first or not, moved
+        // into a well's group; or the replaced global group itself given to a well.
+        "local old = W(%1):globalAttributeGroup() local t = names(old:attributeMap()) "
+        "local a = t[1] and old:attribute(t[pick(#t, %3)]) "
+        "if %4 % 2 == 0 then W(%1):setGlobalAttributeGroup(createAttributeGroup('GL%4')) end "
+        "if %6 % 3 == 0 then W(%5):addAttributeGroup(old) else AG(%5, %2):addAttribute(a) end",
+        "local old = project:attributeGroup() local t = names(old:attributeMap()) "
+        "local a = t[1] and old:attribute(t[pick(#t, %3)]) "
+        "if %4 % 2 == 0 then project:setAttributeGroup(createAttributeGroup('P%4')) end AG(%5, %2):addAttribute(a)",
     };
 }
 

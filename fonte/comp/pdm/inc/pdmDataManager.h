@@ -70,6 +70,9 @@ class PDM_EXPORT PdmDeletedIds
 public:
     virtual ~PdmDeletedIds();
     virtual bool contains(PdmId id) const = 0;
+    // Whether the save that deleted owner's row recorded which loaded objects below it went
+    // with it (their ids are then here; the others live on elsewhere). False: not known.
+    virtual bool cascadeRecorded(PdmId owner) const;
 };
 
 // One connection waiting for its sender to be registered.
@@ -132,6 +135,10 @@ public:
     // made object taken out before a save): it comes back new already, and what the run moved
     // into it keeps its own rows.
     bool rowDeleted(const PdmBaseObject &object) const;
+    // Whether a loaded child of owner, whose row a save deleted, lost its row with it: its own
+    // row is deleted, or the save did not record what went with the owner's (then all did). A
+    // child that had left the owner before that save keeps its row where it was written.
+    bool rowDeletedBelow(PdmId owner, const PdmBaseObject &child) const;
     // Replaces all three, whatever was set (a database taking over after a save under a new
     // name); null clears one.
     void installPersistanceServices(PdmPersistanceCreator *creator, PdmQueryExecutor *executor,

@@ -189,12 +189,14 @@ public:
     const PdmAttributeGroupHandle &globalAttributeGroup() const;
     void setGlobalAttributeGroup(const PdmAttributeGroupHandle &group);
     QList<PdmAttributeGroupHandle> attributeGroups() const;
-    void addAttributeGroup(const PdmAttributeGroupHandle &group);
+    // position: where in the list; out of range appends.
+    void addAttributeGroup(const PdmAttributeGroupHandle &group, int position = -1);
     bool removeAttributeGroup(const PdmAttributeGroupHandle &group,
                               PdmDataManager *dataManager = nullptr);
     QList<PdmCurveGroupHandle> curveGroups() const;
-    // self is the well's own shared pointer: a loaded group is given it as its well.
-    void addCurveGroup(const PdmCurveGroupHandle &group, const PdmSharedWell &self);
+    // self is the well's own shared pointer: a loaded group is given it as its well. position:
+    // where in the list; out of range appends.
+    void addCurveGroup(const PdmCurveGroupHandle &group, const PdmSharedWell &self, int position = -1);
     bool removeCurveGroup(const PdmCurveGroupHandle &group, PdmDataManager *dataManager = nullptr);
     QList<PdmZoneHandle> zones() const;
     // position: where in the list; out of range appends.

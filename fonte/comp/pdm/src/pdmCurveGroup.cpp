@@ -895,12 +895,17 @@ void PdmCurveGroupResurrectInRegistry(PdmDataManager *dataManager,
     CALL_STACK_SCOPE("PdmCurveGroupResurrectInRegistry");
     if (!dataManager || !group)
         return;
+    const bool forced = asNew;
     if (!asNew)
         asNew = dataManager->rowDeleted(*group);
+    // What had left the group before the save that deleted its row keeps its own row.
+    const auto childNew = [&](const PdmBaseObject &child) {
+        return forced || (asNew && dataManager->rowDeletedBelow(group->id(), child));
+    };
     if (const PdmSharedIndex index = group->index())
-        PdmIndexResurrectInRegistry(dataManager, index, asNew);
+        PdmIndexResurrectInRegistry(dataManager, index, childNew(*index));
     for (const PdmSharedCurve &curve : group->curves())
-        PdmCurveResurrectInRegistry(dataManager, curve, asNew);
+        PdmCurveResurrectInRegistry(dataManager, curve, childNew(*curve));
     dataManager->returnObjectToMap(group.staticCast<PdmObject>(), asNew);
 }
 

@@ -113,6 +113,12 @@ PdmDeletedIds::~PdmDeletedIds()
     CALL_STACK_SCOPE("PdmDeletedIds::~PdmDeletedIds");
 }
 
+bool PdmDeletedIds::cascadeRecorded(PdmId) const
+{
+    CALL_STACK_SCOPE("PdmDeletedIds::cascadeRecorded");
+    return false;
+}
+
 PdmDataManagerSignalInfo::PdmDataManagerSignalInfo(PdmDataManager *dataManager,
                                                    const char *signal,
                                                    const QObject *receiver, const char *method)
@@ -454,6 +460,13 @@ bool PdmDataManager::rowDeleted(const PdmBaseObject &object) const
     return m_deletedIds && !object.isNew() && m_deletedIds->contains(object.id());
 }
 
+bool PdmDataManager::rowDeletedBelow(PdmId owner, const PdmBaseObject &child) const
+{
+    CALL_STACK_SCOPE("PdmDataManager::rowDeletedBelow");
+    return m_deletedIds && !child.isNew()
+           && (m_deletedIds->contains(child.id()) || !m_deletedIds->cascadeRecorded(owner));
+}
+
 bool PdmDataManager::removeObject(const PdmSharedSemantic &semantic)
 {
     CALL_STACK_SCOPE("PdmDataManager::removeObject");
@@ -510,11 +523,12 @@ void PdmDataManager::resurrectObject(const PdmSharedAttributeGroup &group, bool 
     CALL_STACK_SCOPE("PdmDataManager::resurrectObject");
     if (!group)
         return;
+    const bool forced = asNew;
     if (!asNew)
         asNew = rowDeleted(*group);
     const PdmAttributeGroup::AttributeMap attributes = group->attributes();
     for (auto it = attributes.constBegin(); it != attributes.constEnd(); ++it)
-        resurrectObject(it.value(), asNew);
+        resurrectObject(it.value(), forced || (asNew && rowDeletedBelow(group->id(), *it.value())));
     returnObjectToMap(group.staticCast<PdmObject>(), asNew);
 }
 

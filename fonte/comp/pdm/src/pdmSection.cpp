@@ -123,7 +123,14 @@ void PdmSection::connectWell(const PdmWellHandle &well)
     CALL_STACK_SCOPE("PdmSection::connectWell");
     if (well.id().isNull())
         return;
+    // A well the registry holds already (read since the handle was copied, as a list an undo
+    // puts back) is followed directly: a pending connection would wait for a load that
+    // never comes.
+    well.load();
     if (const PdmSharedWell loaded = well.loadedObject()) {
+        // One back as new (a save deleted its row) is no longer in the file.
+        if (loaded->isNew())
+            well.forgetBridge();
         // Unique: a well with two vertices, or one put back by setVertexList, must not move
         // its vertices twice per signal.
         QObject::connect(loaded.data(), SIGNAL(positionChanged(double,double)), this,
@@ -174,7 +181,8 @@ void PdmSection::insertVertex(int position, double x, double y, const QString &n
     const PdmSectionVertex vertex(x, y, name, projection, well);
     m_vertices.insert(position, vertex);
     setChanged(VerticesBit);
-    connectWell(well);
+    // The list's own handle: what connecting resolves stays with the vertex.
+    connectWell(m_vertices.at(position).well);
     emit vertexAdded(vertex);
 }
 

@@ -820,10 +820,10 @@ QList<PdmAttributeGroupHandle> PdmWell::attributeGroups() const
     return m_attributeGroups;
 }
 
-void PdmWell::addAttributeGroup(const PdmAttributeGroupHandle &group)
+void PdmWell::addAttributeGroup(const PdmAttributeGroupHandle &group, int position)
 {
     CALL_STACK_SCOPE("PdmWell::addAttributeGroup");
-    if (!pdmInsertHandle(m_attributeGroups, group))
+    if (!pdmInsertHandle(m_attributeGroups, group, position))
         return;
     if (group.isLoaded())
         group.loadedObject()->setOwner(this);
@@ -851,10 +851,10 @@ QList<PdmCurveGroupHandle> PdmWell::curveGroups() const
     return m_curveGroups;
 }
 
-void PdmWell::addCurveGroup(const PdmCurveGroupHandle &group, const PdmSharedWell &self)
+void PdmWell::addCurveGroup(const PdmCurveGroupHandle &group, const PdmSharedWell &self, int position)
 {
     CALL_STACK_SCOPE("PdmWell::addCurveGroup");
-    if (!pdmInsertHandle(m_curveGroups, group))
+    if (!pdmInsertHandle(m_curveGroups, group, position))
         return;
     if (self && group.isLoaded())
         group.loadedObject()->setWell(self);
@@ -981,34 +981,50 @@ void PdmWellResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedWell
     if (!dataManager || !well)
         return;
     // A well whose stored row was deleted since comes back new with everything below it.
+    const bool forced = asNew;
     if (!asNew)
         asNew = dataManager->rowDeleted(*well);
+    // A loaded child that had left the well before the save that deleted its row keeps its own
+    // row; one not read went with the well.
+    const auto childNew = [&](const PdmBaseObject *child) {
+        return forced || (asNew && (!child || dataManager->rowDeletedBelow(well->id(), *child)));
+    };
     // The lists share the well's handles (never detached): a handle of an object that comes
-    // back new stops naming the file.
-    if (const PdmSharedAttributeGroup global = well->globalAttributeGroup().loadedObject())
-        dataManager->resurrectObject(global, asNew);
-    if (asNew)
-        well->globalAttributeGroup().forgetBridge();
+    // back new stops naming the file, whether the well does or the object alone (a save deleted
+    // its row while it was in a well made since).
+    const auto forget = [](const auto &handle, bool isNew) {
+        const auto object = handle.loadedObject();
+        if (isNew || (object && object->isNew()))
+            handle.forgetBridge();
+    };
+    const PdmSharedAttributeGroup global = well->globalAttributeGroup().loadedObject();
+    const bool globalNew = childNew(global.data());
+    if (global)
+        dataManager->resurrectObject(global, globalNew);
+    forget(well->globalAttributeGroup(), globalNew);
     const QList<PdmAttributeGroupHandle> groups = well->attributeGroups();
     for (const PdmAttributeGroupHandle &handle : groups) {
-        if (const PdmSharedAttributeGroup group = handle.loadedObject())
-            dataManager->resurrectObject(group, asNew);
-        if (asNew)
-            handle.forgetBridge();
+        const PdmSharedAttributeGroup group = handle.loadedObject();
+        const bool isNew = childNew(group.data());
+        if (group)
+            dataManager->resurrectObject(group, isNew);
+        forget(handle, isNew);
     }
     const QList<PdmCurveGroupHandle> curveGroups = well->curveGroups();
     for (const PdmCurveGroupHandle &handle : curveGroups) {
-        if (const PdmSharedCurveGroup group = handle.loadedObject())
-            PdmCurveGroupResurrectInRegistry(dataManager, group, asNew);
-        if (asNew)
-            handle.forgetBridge();
+        const PdmSharedCurveGroup group = handle.loadedObject();
+        const bool isNew = childNew(group.data());
+        if (group)
+            PdmCurveGroupResurrectInRegistry(dataManager, group, isNew);
+        forget(handle, isNew);
     }
     const QList<PdmZoneHandle> zones = well->zones();
     for (const PdmZoneHandle &handle : zones) {
-        if (const PdmSharedZone zone = handle.loadedObject())
-            PdmZoneResurrectInRegistry(dataManager, zone, asNew);
-        if (asNew)
-            handle.forgetBridge();
+        const PdmSharedZone zone = handle.loadedObject();
+        const bool isNew = childNew(zone.data());
+        if (zone)
+            PdmZoneResurrectInRegistry(dataManager, zone, isNew);
+        forget(handle, isNew);
     }
     dataManager->returnObjectToMap(well.staticCast<PdmObject>(), asNew);
 }

@@ -67,6 +67,9 @@ public:
     ~PdmDbDeletedIds() override;
 
     bool contains(PdmId id) const override;
+    bool cascadeRecorded(PdmId owner) const override;
+    // The owner's deleted row: the loaded objects below it that went with it are here too.
+    void noteCascade(PdmId owner);
     void insert(PdmId id);
     void remove(PdmId id);
     const QSet<PdmId> &ids() const;
@@ -83,6 +86,7 @@ public:
 
 private:
     QSet<PdmId> m_ids;
+    QSet<PdmId> m_cascaded;
 };
 
 // What every bridge offers its database whatever its kind.
@@ -303,9 +307,10 @@ private:
     bool isLive(PdmId id) const;
     void deferReplacedAttributeGroup(const PdmDbObjectChangeTracker *tracker, bool changed, PdmId current);
     bool removeDeferredGroups(QSqlDatabase &connection, QString &error);
+    // ownerNew: the owner's row is new, so each stored group joins it.
     bool saveCurveGroupListUpdates(QSqlDatabase &connection, const QMap<PdmId, int> &changes,
                                    const QList<PdmCurveGroupHandle> &groups, const PdmId &wellId,
-                                   const PdmId &projectId, QString &error);
+                                   const PdmId &projectId, QString &error, bool ownerNew = false);
 
 private:
     PdmDataManager *m_dataManager;
@@ -318,6 +323,9 @@ private:
     // row is written, since a stored curve or attribute moved from one into a new group joins
     // that group only when the group is written (the old row would take it along).
     PdmIdList m_removedCurveGroups;
+    // The rows of curves not in the model that a removed group's row takes along (a curve that
+    // had left the group since it was saved there): deleted ids once the save succeeds.
+    PdmIdList m_cascadedCurves;
     PdmIdList m_removedAttributeGroups;
     QSet<PdmId> m_loading;
     // A full save over a file that holds data first walks the model only to load it.
@@ -339,6 +347,8 @@ private:
     // Bridges taken over from the databases this one replaced, retargeted here.
     QList<PdmDbBridgeBase *> m_adoptedBridges;
     bool m_saving = false;
+    // A removed object back in the registry only while the save reads its values.
+    bool m_registryOnly = false;
     PdmDbProgress *m_progress = nullptr;
     QMap<QString, QString> m_versionMap;
 };

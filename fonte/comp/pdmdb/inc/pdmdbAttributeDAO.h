@@ -26,6 +26,10 @@ public:
     static bool updateGroup(QSqlDatabase &connection, const PdmSharedAttribute &attribute,
                             PdmId idAttributeGroup, QString &error);
     static bool remove(QSqlDatabase &connection, PdmId id, QString &error);
+    // Gives a placeholder name to another attribute's row of the attribute's name under the
+    // group (for a save, whose group holds one attribute of a name: such a row is stale).
+    static bool freeName(QSqlDatabase &connection, const PdmSharedAttribute &attribute,
+                         PdmId idAttributeGroup, QString &error);
     // Appends the group's attributes, each loaded and registered. On failure every one of
     // them is out of the registry again and the list is empty.
     static bool loadList(QSqlDatabase &connection, PdmDb *db, bool lazy, PdmId idAttributeGroup,

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QString>
@@ -31,6 +32,9 @@ public:
                                      const QList<PdmSharedData> &data, QString &error);
     static bool createGroupDataTableAux(QSqlDatabase &connection, PdmId groupId,
                                         const PdmDbDataColumnList &columns, QString &error);
+    // The data ids of the columns the group's table holds (none without a table).
+    static bool storedColumns(QSqlDatabase &connection, PdmId groupId, QSet<PdmId> &ids,
+                              QString &error);
     // One ALTER TABLE per column; columns added before a failure stay.
     static bool addColsToGroupDataTable(QSqlDatabase &connection, PdmId groupId,
                                         const QList<PdmSharedData> &data, QString &error);

@@ -95,4 +95,9 @@ PDMDB_EXPORT bool pdmdbExecKept(QSqlDatabase &connection, const QString &sql,
                                 const std::function<void(QSqlQuery &)> &bind,
                                 const QString &errorText, QString &error);
 
+// Whether the file holds a row of id in table (one of our own table names, never outside text),
+// run as a kept statement; false, with errorText filled as above, when the query fails.
+PDMDB_EXPORT bool pdmdbRowExists(QSqlDatabase &connection, const QString &table, PdmId id,
+                                 bool &exists, const QString &errorText, QString &error);
+
 #endif

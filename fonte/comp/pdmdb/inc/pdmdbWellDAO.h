@@ -20,6 +20,10 @@ public:
     // Rewrites the free attributes only when they changed (state bit 0x02).
     static bool update(QSqlDatabase &connection, const PdmSharedWell &well, QString &error);
     static bool remove(QSqlDatabase &connection, PdmId id, QString &error);
+    // The global group the well's row refers to (null when none), and that reference cleared:
+    // the row's deletion takes the group it refers to along.
+    static bool storedGlobalAttributeGroup(QSqlDatabase &connection, PdmId id, PdmId &group, QString &error);
+    static bool clearGlobalAttributeGroup(QSqlDatabase &connection, PdmId id, QString &error);
     static bool addWellToProject(QSqlDatabase &connection, PdmId idWell, PdmId idProject,
                                  QString &error);
     static bool removeWellFromProject(QSqlDatabase &connection, PdmId idWell, PdmId idProject,

@@ -93,16 +93,32 @@ bool PdmDbDeletedIds::contains(PdmId id) const
     return m_ids.contains(id);
 }
 
+bool PdmDbDeletedIds::cascadeRecorded(PdmId owner) const
+{
+    CALL_STACK_SCOPE("PdmDbDeletedIds::cascadeRecorded");
+    return m_cascaded.contains(owner);
+}
+
+void PdmDbDeletedIds::noteCascade(PdmId owner)
+{
+    CALL_STACK_SCOPE("PdmDbDeletedIds::noteCascade");
+    if (m_ids.contains(owner))
+        m_cascaded.insert(owner);
+}
+
 void PdmDbDeletedIds::insert(PdmId id)
 {
     CALL_STACK_SCOPE("PdmDbDeletedIds::insert");
+    // A deletion whose cascade is not recorded (again) is taken to have taken everything below.
     m_ids.insert(id);
+    m_cascaded.remove(id);
 }
 
 void PdmDbDeletedIds::remove(PdmId id)
 {
     CALL_STACK_SCOPE("PdmDbDeletedIds::remove");
     m_ids.remove(id);
+    m_cascaded.remove(id);
 }
 
 const QSet<PdmId> &PdmDbDeletedIds::ids() const
@@ -115,6 +131,7 @@ void PdmDbDeletedIds::setIds(const QSet<PdmId> &ids)
 {
     CALL_STACK_SCOPE("PdmDbDeletedIds::setIds");
     m_ids = ids;
+    m_cascaded.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -769,7 +786,10 @@ bool PdmDb::save(bool full, QString &error)
     // window is kept painted) may be half written and its marks would then be cleared: the
     // save is rolled back instead, and the next one writes everything again.
     bool changedDuringSave = false;
-    const auto watchChanges = [&changedDuringSave](PdmId) { changedDuringSave = true; };
+    const auto watchChanges = [this, &changedDuringSave](PdmId) {
+        if (!m_registryOnly)
+            changedDuringSave = true;
+    };
     const QMetaObject::Connection stateWatch =
         connect(m_dataManager, &PdmDataManager::stateChanged, this, watchChanges);
     const QMetaObject::Connection objectWatch =
@@ -799,6 +819,8 @@ bool PdmDb::save(bool full, QString &error)
     if (!error.isEmpty())
         return false;
     m_deletedIds->recordSavedChanges(m_trackerCreator, m_semanticTracker, m_dataManager);
+    for (PdmId id : std::as_const(m_cascadedCurves))
+        m_deletedIds->insert(id);
     m_dataManager->clearModifications();
     m_deletedIds->settleReferencedIds(m_trackerCreator, m_dataManager);
     m_semanticTracker->clear();

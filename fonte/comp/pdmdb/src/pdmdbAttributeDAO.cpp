@@ -57,6 +57,16 @@ bool pdmdbAttributeDAOWrite(QSqlDatabase &connection, const QString &sql,
                      error);
 }
 
+const QString &pdmdbAttributeDAOUpdateSql()
+{
+    CALL_STACK_SCOPE("pdmdbAttributeDAOUpdateSql");
+    static const QString sql = QStringLiteral(
+        "UPDATE Attribute SET name = :name, value = :value, unit = :unit, description = "
+        ":description, idOrigin = :idOrigin, idAttributeGroup = :idAttributeGroup, idSemantic = "
+        ":idSemantic WHERE id = :id");
+    return sql;
+}
+
 } // namespace
 
 bool PdmDbAttributeDAO::insert(QSqlDatabase &connection, const PdmSharedAttribute &attribute,
@@ -64,6 +74,20 @@ bool PdmDbAttributeDAO::insert(QSqlDatabase &connection, const PdmSharedAttribut
 {
     CALL_STACK_SCOPE("PdmDbAttributeDAO::insert");
     PdmDbProcessEvents();
+    // An attribute an undo brought back as new with its group (whose row a save deleted) may
+    // have left that group before the deletion: its row lives on under another group, and is
+    // rewritten whole under this one.
+    bool exists = false;
+    if (!pdmdbRowExists(connection, QStringLiteral("Attribute"), attribute->id(), exists,
+                        QCoreApplication::translate("PdmDbAttributeDAO", "Erro inserindo atributo:\n%1"), error))
+        return false;
+    if (exists)
+        return pdmdbAttributeDAOWrite(
+                   connection,
+                   pdmdbAttributeDAOUpdateSql(),
+                   attribute, idAttributeGroup,
+                   QT_TRANSLATE_NOOP("PdmDbAttributeDAO", "Erro atualizando atributo:\n%1"), error)
+               && PdmDbObjectAttributesDAO::update(connection, attribute, pdmdbAttributeDAOTable(), error);
     if (!pdmdbAttributeDAOWrite(
             connection,
             QStringLiteral("INSERT INTO Attribute (id, name, value, unit, description, idOrigin, "
@@ -84,9 +108,7 @@ bool PdmDbAttributeDAO::update(QSqlDatabase &connection, const PdmSharedAttribut
     PdmDbProcessEvents();
     if (!pdmdbAttributeDAOWrite(
             connection,
-            QStringLiteral("UPDATE Attribute SET name = :name, value = :value, unit = :unit, "
-                           "description = :description, idOrigin = :idOrigin, idAttributeGroup = "
-                           ":idAttributeGroup, idSemantic = :idSemantic WHERE id = :id"),
+            pdmdbAttributeDAOUpdateSql(),
             attribute, idAttributeGroup, QT_TRANSLATE_NOOP("PdmDbAttributeDAO",
                                                            "Erro atualizando atributo:\n%1"),
             error))
@@ -112,6 +134,22 @@ bool PdmDbAttributeDAO::updateGroup(QSqlDatabase &connection,
         },
         QCoreApplication::translate("PdmDbAttributeDAO", "Erro atualizando grupo do atributo:\n%1"),
         error);
+}
+
+bool PdmDbAttributeDAO::freeName(QSqlDatabase &connection, const PdmSharedAttribute &attribute,
+                                 PdmId idAttributeGroup, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbAttributeDAO::freeName");
+    return pdmdbExecKept(
+        connection,
+        QStringLiteral("UPDATE Attribute SET name = '__PdmDb__' || id || '__' WHERE idAttributeGroup = "
+                       ":idAttributeGroup AND name = :name AND id <> :id"),
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbId(idAttributeGroup));
+            query.bindValue(QStringLiteral(":name"), attribute->name());
+            query.bindValue(QStringLiteral(":id"), pdmdbId(attribute->id()));
+        },
+        QCoreApplication::translate("PdmDbAttributeDAO", "Erro atualizando atributo:\n%1"), error);
 }
 
 bool PdmDbAttributeDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)

@@ -689,15 +689,51 @@ void PdmDbSemanticManagerTracker::semanticRemoved(PdmSharedSemantic semantic)
 
 namespace {
 
-void pdmdbChangeTrackerSettle(PdmDbDeletedIds *ids, PdmId id, PdmDataManager *dataManager)
+// What a deleted row took with it: the loaded objects below the object that are out of the
+// registry (one registered lives on elsewhere, written there). An undo that brings one of them
+// back on its own (not with its old owner) must find it deleted too.
+void pdmdbChangeTrackerCascade(PdmDbDeletedIds *ids, const PdmSharedBaseObject &object,
+                               PdmDataManager *dataManager)
+{
+    CALL_STACK_SCOPE("pdmdbChangeTrackerCascade");
+    const auto below = [&](const PdmSharedBaseObject &child) {
+        if (child && !dataManager->object(child->id())) {
+            ids->insert(child->id());
+            pdmdbChangeTrackerCascade(ids, child, dataManager);
+        }
+    };
+    if (const PdmSharedWell well = pdmCast<PdmWell>(object)) {
+        below(well->globalAttributeGroup().loadedObject());
+        for (const PdmAttributeGroupHandle &handle : well->attributeGroups())
+            below(handle.loadedObject());
+        for (const PdmCurveGroupHandle &handle : well->curveGroups())
+            below(handle.loadedObject());
+        for (const PdmZoneHandle &handle : well->zones())
+            below(handle.loadedObject());
+    } else if (const PdmSharedCurveGroup group = pdmCast<PdmCurveGroup>(object)) {
+        below(group->index());
+        for (const PdmSharedCurve &curve : group->curves())
+            below(curve);
+    } else if (const PdmSharedAttributeGroup group = pdmCast<PdmAttributeGroup>(object)) {
+        for (const PdmSharedAttribute &attribute : group->attributes())
+            below(attribute);
+    }
+    ids->noteCascade(object->id());
+}
+
+void pdmdbChangeTrackerSettle(PdmDbDeletedIds *ids, PdmId id, PdmDataManager *dataManager,
+                              const PdmSharedBaseObject &removed = PdmSharedBaseObject())
 {
     CALL_STACK_SCOPE("pdmdbChangeTrackerSettle");
     if (id.isNull())
         return;
-    if (dataManager->object(id))
+    if (dataManager->object(id)) {
         ids->remove(id);
-    else
+    } else {
         ids->insert(id);
+        if (removed)
+            pdmdbChangeTrackerCascade(ids, removed, dataManager);
+    }
 }
 
 // The reference a live owner still points at keeps its row, read into memory or not (a lazy
@@ -721,14 +757,17 @@ void pdmdbChangeTrackerSettleReference(PdmDbDeletedIds *ids, const PdmDbObjectCh
 // is not taken for deleted, whatever order the trackers are walked in. A child added to an owner
 // that left the registry was not written with it: the registry settles it too.
 void pdmdbChangeTrackerApply(PdmDbDeletedIds *ids, const PdmDbChangeMap &map,
-                             PdmDataManager *dataManager, bool ownerRegistered = true)
+                             PdmDataManager *dataManager, bool ownerRegistered = true,
+                             const PdmDbObjectChangeTracker *tracker = nullptr)
 {
     CALL_STACK_SCOPE("pdmdbChangeTrackerApply");
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         if (it.value() == PdmDbChildAdded && ownerRegistered)
             ids->remove(it.key());
         else if (it.value() == PdmDbChildAdded || it.value() == PdmDbChildRemoved)
-            pdmdbChangeTrackerSettle(ids, it.key(), dataManager);
+            pdmdbChangeTrackerSettle(ids, it.key(), dataManager,
+                                     tracker && it.value() == PdmDbChildRemoved ? tracker->removedObject(it.key())
+                                                                                : PdmSharedBaseObject());
     }
 }
 
@@ -754,13 +793,20 @@ void PdmDbDeletedIds::recordSavedChanges(const PdmDbChangeTrackerCreator *creato
                                          PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("PdmDbDeletedIds::recordSavedChanges");
+    // A save writes every registered object: one a cascade put here (its owner's row went) and
+    // that is back and written has its row again, though no change map names it.
+    const QSet<PdmId> before = ids();
+    for (PdmId id : before) {
+        if (dataManager->object(id))
+            remove(id);
+    }
     if (creator) {
         for (PdmDbObjectChangeTracker *tracker : pdmdbChangeTrackerSorted(creator)) {
             if (tracker->hasStoredReference())
                 pdmdbChangeTrackerSettleReference(this, tracker, dataManager);
             const bool ownerRegistered = dataManager->isRegistered(tracker->ownerId());
             for (const PdmDbChangeMap *map : tracker->changeMaps())
-                pdmdbChangeTrackerApply(this, *map, dataManager, ownerRegistered);
+                pdmdbChangeTrackerApply(this, *map, dataManager, ownerRegistered, tracker);
         }
     }
     if (semantics)

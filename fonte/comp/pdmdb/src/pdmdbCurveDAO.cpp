@@ -276,6 +276,15 @@ bool PdmDbCurveDAO::insert(QSqlDatabase &connection, const PdmSharedCurve &curve
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::insert");
     PdmDbProcessEvents();
+    // A curve an undo brought back as new with its group (whose row a save deleted) may have
+    // left that group before the deletion: its row lives on under another group, and goes
+    // (with its links) before the curve is written whole here.
+    bool exists = false;
+    if (!pdmdbRowExists(connection, QStringLiteral("Curve"), curve->id(), exists,
+                        QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva (dados gerais):\n%1"),
+                        error)
+        || (exists && !remove(connection, curve->id(), error)))
+        return false;
     if (!pdmdbCurveDAOWriteBase(
             connection, curve, groupId,
             QStringLiteral("INSERT INTO Curve (id, name, description, type, idOrigin, "

@@ -255,6 +255,26 @@ bool PdmDbDataDAO::createGroupDataTableAux(QSqlDatabase &connection, PdmId group
     return true;
 }
 
+bool PdmDbDataDAO::storedColumns(QSqlDatabase &connection, PdmId groupId, QSet<PdmId> &ids,
+                                 QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbDataDAO::storedColumns");
+    QSqlQuery query(connection);
+    if (!pdmdbDataDAORun(query, QStringLiteral("PRAGMA table_info(%1)").arg(pdmdbDataDAOTable(groupId)))) {
+        error = QCoreApplication::translate("PdmDbDataDAO", "Erro inserindo coluna na tabela referente a grupo de curvas:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    while (query.next()) {
+        const QString name = query.value(1).toString();
+        bool ok = false;
+        const quint32 id = name.mid(1).toUInt(&ok);
+        if (name.startsWith(QLatin1Char('d')) && ok)
+            ids.insert(PdmId(id));
+    }
+    return true;
+}
+
 bool PdmDbDataDAO::addColsToGroupDataTable(QSqlDatabase &connection, PdmId groupId,
                                            const QList<PdmSharedData> &data, QString &error)
 {

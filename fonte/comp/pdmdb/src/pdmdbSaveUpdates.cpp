@@ -312,6 +312,7 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
     // would otherwise take it along when its row goes.
     m_movedIn.clear();
     m_removedCurveGroups.clear();
+    m_cascadedCurves.clear();
     m_removedAttributeGroups.clear();
     QMap<QString, PdmIdList> placeholders;
     QList<PdmDbSaveUpdatesParent> parents;
@@ -350,6 +351,29 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
                     if (owner && !owner->isNew())
                         parents.append({entry.table, entry.column, entry.otherColumn, owner->id(), it.key()});
                 }
+            }
+        }
+        // A new owner (brought back after a save deleted its row) may hold stored children that
+        // no change map names: their rows still stand, with their names, under another owner.
+        if (owner && owner->isNew()) {
+            const auto movedIn = [&](const QString &table, PdmId id) {
+                const PdmSharedBaseObject child = m_dataManager->object(id);
+                if (child && !child->isNew() && !m_movedIn.contains(id)) {
+                    m_movedIn.insert(id);
+                    placeholders[table].append(id);
+                }
+            };
+            if (const PdmSharedWell well = pdmCast<PdmWell>(owner)) {
+                for (const PdmZoneHandle &zone : well->zones())
+                    movedIn(QStringLiteral("Zone"), zone.id());
+                for (const PdmCurveGroupHandle &group : well->curveGroups())
+                    movedIn(QStringLiteral("CurveGroup"), group.id());
+            } else if (const PdmSharedCurveGroup group = pdmCast<PdmCurveGroup>(owner)) {
+                for (const PdmSharedCurve &curve : group->curves())
+                    movedIn(QStringLiteral("Curve"), curve->id());
+            } else if (const PdmSharedAttributeGroup group = pdmCast<PdmAttributeGroup>(owner)) {
+                for (const PdmSharedAttribute &attribute : group->attributes())
+                    movedIn(QStringLiteral("Attribute"), attribute->id());
             }
         }
     }
@@ -413,9 +437,21 @@ bool PdmDb::loadRemovedChild(QSqlDatabase &connection, const PdmDbObjectChangeTr
             columns = pdmdbSaveUpdatesCurveColumns(curve);
         else if (const PdmSharedIndex index = pdmCast<PdmIndex>(object))
             columns = pdmdbSaveUpdatesIndexColumns(index);
+        // A column's values are read for the owner the registry holds (a lazy group's index
+        // replaced by another is out of it): it is there while they load, and leaves below.
+        // Not a change of the model: the save's watch of changes does not see it.
+        const bool back = !columns.isEmpty() && !m_dataManager->isRegistered(object->id());
+        if (back) {
+            m_registryOnly = true;
+            m_dataManager->resurrectObject(object, false);
+        }
         for (int i = 0; ok && i < columns.size(); ++i) {
             PdmSharedData data;
             ok = columns.at(i).held(data) || columns.at(i).loadNow(error);
+        }
+        if (back) {
+            m_dataManager->removeObject(object);
+            m_registryOnly = false;
         }
     }
     m_loadOnlyPass = false;
@@ -566,11 +602,20 @@ bool PdmDb::saveAttributeGroupUpdates(QSqlDatabase &connection,
     for (const PdmSharedAttribute &attribute : attributes) {
         if (!saveOriginUpdates(connection, attribute->origin(), error))
             return false;
-        if (pdmdbSaveUpdatesRewrite(attribute.data(), m_movedIn)) {
+        const bool rewrite = pdmdbSaveUpdatesRewrite(attribute.data(), m_movedIn);
+        // The group holds one attribute of a name: another row of the name under it is stale (an
+        // undo brought a removed attribute back new where a stored namesake had moved in, whose
+        // row goes to its own group later in this save).
+        if ((rewrite || changes.value(attribute->id()) == PdmDbChildAdded || group->isNew())
+            && !PdmDbAttributeDAO::freeName(connection, attribute, group->id(), error))
+            return false;
+        if (rewrite) {
             ok = attribute->isNew()
                      ? PdmDbAttributeDAO::insert(connection, attribute, group->id(), error)
                      : PdmDbAttributeDAO::update(connection, attribute, group->id(), error);
-        } else if (changes.value(attribute->id()) == PdmDbChildAdded) {
+        } else if (changes.value(attribute->id()) == PdmDbChildAdded || group->isNew()) {
+            // A stored attribute of a new group keeps a row under another group (one an undo
+            // took it back from): it joins this one before that one's row goes.
             ok = PdmDbAttributeDAO::updateGroup(connection, attribute, group->id(), error);
         }
         if (!ok
@@ -635,7 +680,12 @@ bool PdmDb::saveProjectUpdates(QSqlDatabase &connection, const PdmSharedProject 
             return false;
     }
     for (PdmId id : std::as_const(deletedWells)) {
-        if (!PdmDbWellDAO::remove(connection, id, error))
+        // The row's deletion takes the global group it refers to, unless that group lives on
+        // under another owner (the well had replaced it, and another took it).
+        PdmId global;
+        if (!PdmDbWellDAO::storedGlobalAttributeGroup(connection, id, global, error)
+            || (isLive(global) && !PdmDbWellDAO::clearGlobalAttributeGroup(connection, id, error))
+            || !PdmDbWellDAO::remove(connection, id, error))
             return false;
     }
 
@@ -662,6 +712,22 @@ bool PdmDb::removeDeferredGroups(QSqlDatabase &connection, QString &error)
 {
     CALL_STACK_SCOPE("PdmDb::removeDeferredGroups");
     for (PdmId id : std::as_const(m_removedCurveGroups)) {
+        // An undo may bring such a curve back: it must know its row is gone.
+        QSqlQuery query(connection);
+        bool ok = query.prepare(QStringLiteral("SELECT id FROM Curve WHERE idCurveGroup = :id"));
+        if (ok) {
+            query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
+            ok = query.exec();
+        }
+        if (!ok) {
+            error = tr("Erro removendo grupo de curvas:\n%1").arg(query.lastError().text());
+            return false;
+        }
+        while (query.next()) {
+            const PdmId curve(query.value(0).toUInt());
+            if (!isLive(curve))
+                m_cascadedCurves << curve;
+        }
         if (!PdmDbCurveGroupDAO::remove(connection, id, error)
             || !PdmDbDataDAO::removeGroupDataTable(connection, id, error))
             return false;
@@ -688,7 +754,7 @@ void PdmDb::deferReplacedAttributeGroup(const PdmDbObjectChangeTracker *tracker,
 bool PdmDb::saveCurveGroupListUpdates(QSqlDatabase &connection, const PdmDbChangeMap &changes,
                                       const QList<PdmCurveGroupHandle> &groups,
                                       const PdmId &wellId, const PdmId &projectId,
-                                      QString &error)
+                                      QString &error, bool ownerNew)
 {
     CALL_STACK_SCOPE("PdmDb::saveCurveGroupListUpdates");
     // A removed group's row stays until every group is written (see m_removedCurveGroups);
@@ -706,7 +772,7 @@ bool PdmDb::saveCurveGroupListUpdates(QSqlDatabase &connection, const PdmDbChang
         return false;
     for (const PdmCurveGroupHandle &group : groups) {
         if (!saveCurveGroupUpdates(connection, group, wellId, projectId,
-                                   changes.value(group.id()) == PdmDbChildAdded, error))
+                                   changes.value(group.id()) == PdmDbChildAdded || ownerNew, error))
             return false;
     }
     return true;
@@ -744,9 +810,11 @@ bool PdmDb::saveWellUpdates(QSqlDatabase &connection, const PdmWellHandle &handl
                                          error))
         return false;
     deferReplacedAttributeGroup(tracker, globalChanged, well->globalAttributeGroup().id());
+    // What a new well holds that has rows of its own sits under another well in the file (one an
+    // undo took it back from, whose row this save may delete): it joins this one first.
     for (const PdmAttributeGroupHandle &group : well->attributeGroups()) {
         if (!saveAttributeGroupUpdates(connection, group, well->id(),
-                                       attributeGroups.value(group.id()) == PdmDbChildAdded,
+                                       attributeGroups.value(group.id()) == PdmDbChildAdded || well->isNew(),
                                        error))
             return false;
     }
@@ -755,7 +823,7 @@ bool PdmDb::saveWellUpdates(QSqlDatabase &connection, const PdmWellHandle &handl
             m_removedAttributeGroups << it.key();
     }
     if (!saveCurveGroupListUpdates(connection, groups, well->curveGroups(), well->id(), PdmId(),
-                                   error))
+                                   error, well->isNew()))
         return false;
     for (auto it = zones.constBegin(); it != zones.constEnd(); ++it) {
         if (it.value() == PdmDbChildRemoved && !isLive(it.key())
@@ -769,7 +837,7 @@ bool PdmDb::saveWellUpdates(QSqlDatabase &connection, const PdmWellHandle &handl
         return false;
     for (const PdmZoneHandle &zone : zoneHandles) {
         if (!saveZoneUpdates(connection, zone, well->id(),
-                             zones.value(zone.id()) == PdmDbChildAdded, error))
+                             zones.value(zone.id()) == PdmDbChildAdded || well->isNew(), error))
             return false;
     }
     return true;
@@ -886,7 +954,8 @@ bool PdmDb::saveCurveGroupUpdates(QSqlDatabase &connection, const PdmCurveGroupH
     for (const PdmSharedCurve &curve : curves) {
         if (!saveOriginUpdates(connection, curve->origin(), error))
             return false;
-        if (pdmdbSaveUpdatesRewrite(curve.data(), m_movedIn)
+        // A stored curve of a new group joins it (see saveAttributeGroupUpdates).
+        if (pdmdbSaveUpdatesRewrite(curve.data(), m_movedIn) || group->isNew()
             || pdmdbSaveUpdatesHasNewData(pdmdbSaveUpdatesCurveColumns(curve))) {
             ok = curve->isNew() ? PdmDbCurveDAO::insert(connection, curve, group->id(), error)
                                 : PdmDbCurveDAO::update(connection, curve, group->id(), error);
@@ -958,7 +1027,16 @@ bool PdmDb::saveCurveDataUpdates(QSqlDatabase &connection, const PdmSharedCurveG
         ok = PdmDbDataDAO::updateGroupData(connection, groupId, lists.changedColumns,
                                            lists.changedColumns.size() == total, error);
     } else if (!rebuild) {
-        ok = PdmDbDataDAO::addColsToGroupDataTable(connection, groupId, lists.newColumns, error)
+        // A curve an undo brought back new into the group a save had written it in (that save's
+        // state redone) finds its column there: it is written over, not added again.
+        QSet<PdmId> stored;
+        ok = PdmDbDataDAO::storedColumns(connection, groupId, stored, error);
+        QList<PdmSharedData> added;
+        for (const PdmSharedData &data : std::as_const(lists.newColumns)) {
+            if (!stored.contains(data->id()))
+                added << data;
+        }
+        ok = ok && PdmDbDataDAO::addColsToGroupDataTable(connection, groupId, added, error)
              && PdmDbDataDAO::updateGroupData(connection, groupId, written, all, error);
     } else {
         ok = PdmDbDataDAO::updateGroupDataTable(connection, groupId, written, lists.keptColumns,

@@ -245,10 +245,16 @@ bool PdmDbSectionDAO::loadVertexes(QSqlDatabase &connection, PdmDb *db, bool laz
 {
     CALL_STACK_SCOPE("PdmDbSectionDAO::loadVertexes");
     QSqlQuery query(connection);
+    // With the well's stored position, name and projection: a vertex on a well not loaded
+    // takes them as the eager load takes them from the loaded well (the vertex row may hold
+    // older ones), so that the well, once read, does not contradict its vertices.
     bool ok = pdmdbSectionDAOPrepare(
-        query, QStringLiteral("SELECT x, y, name, projection, idWell FROM SectionVertex WHERE "
-                              "idSection = :id ORDER BY vorder"));
+        query, QStringLiteral("SELECT v.x, v.y, v.name, v.projection, v.idWell, w.id, w.x, w.y, w.name, "
+                              "(SELECT a.value FROM WellObjectAttribute a WHERE a.idObject = v.idWell "
+                              "AND a.name = :key) FROM SectionVertex v LEFT JOIN Well w ON w.id = v.idWell "
+                              "WHERE v.idSection = :id ORDER BY v.vorder"));
     if (ok) {
+        query.bindValue(QStringLiteral(":key"), PdmWell::projectionKey());
         query.bindValue(QStringLiteral(":id"), pdmdbId(section->id()));
         ok = pdmdbRun(query);
     }
@@ -275,7 +281,20 @@ bool PdmDbSectionDAO::loadVertexes(QSqlDatabase &connection, PdmDb *db, bool laz
             section->addVertex(well->x(), well->y(), well->name(), well->projection(),
                                PdmWellHandle(well));
         } else if (lazy) {
-            section->addVertex(x, y, name, projection, PdmWellHandle(idWell, db->wellBridge()));
+            const PdmWellHandle handle(idWell, db->wellBridge());
+            if (query.value(5).isNull()) {
+                section->addVertex(x, y, name, projection, handle);
+                continue;
+            }
+            QVariant wellProjection;
+            QString reason;
+            if (!PdmDbObjectAttributesDAO::fromStoredValue(PdmWell::projectionKey(), query.value(9),
+                                                           wellProjection, reason)) {
+                error = pdmdbSectionDAOText("Erro carregando vértices da seção:\n%1").arg(reason);
+                return false;
+            }
+            section->addVertex(query.value(6).toDouble(), query.value(7).toDouble(),
+                               query.value(8).toString(), wellProjection.toString(), handle);
         } else {
             error = pdmdbSectionDAOText("Poço associado a um vértice não encontrado (lazy=false).");
             return false;

@@ -282,3 +282,17 @@ bool pdmdbExecKept(QSqlDatabase &connection, const QString &sql,
     PdmDbKeptQuery kept(connection, sql);
     return pdmdbRunPrepared(kept.query(), kept.prepared(), bind, errorText, error);
 }
+
+bool pdmdbRowExists(QSqlDatabase &connection, const QString &table, PdmId id, bool &exists,
+                    const QString &errorText, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbRowExists");
+    PdmDbKeptQuery kept(connection, QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE id = :id"));
+    QSqlQuery &query = kept.query();
+    if (!pdmdbRunPrepared(query, kept.prepared(),
+                          [id](QSqlQuery &q) { q.bindValue(QStringLiteral(":id"), pdmdbId(id)); }, errorText, error))
+        return false;
+    exists = query.next();
+    query.finish();
+    return true;
+}

@@ -112,6 +112,35 @@ bool PdmDbWellDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
         QCoreApplication::translate("PdmDbWellDAO", "Erro removendo poço:\n%1"), error);
 }
 
+bool PdmDbWellDAO::storedGlobalAttributeGroup(QSqlDatabase &connection, PdmId id, PdmId &group,
+                                              QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbWellDAO::storedGlobalAttributeGroup");
+    group = PdmId();
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral("SELECT idGlobalAttributeGroup FROM Well WHERE id = :id"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbWellDAO", "Erro removendo poço:\n%1").arg(query.lastError().text());
+        return false;
+    }
+    if (query.next() && !query.value(0).isNull())
+        group = PdmId(query.value(0).toUInt());
+    return true;
+}
+
+bool PdmDbWellDAO::clearGlobalAttributeGroup(QSqlDatabase &connection, PdmId id, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbWellDAO::clearGlobalAttributeGroup");
+    return pdmdbExec(
+        connection, QStringLiteral("UPDATE Well SET idGlobalAttributeGroup = NULL WHERE id = :id"),
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":id"), QVariant(id.value())); },
+        QCoreApplication::translate("PdmDbWellDAO", "Erro removendo poço:\n%1"), error);
+}
+
 bool PdmDbWellDAO::addWellToProject(QSqlDatabase &connection, PdmId idWell, PdmId idProject,
                                     QString &error)
 {

@@ -52,6 +52,16 @@ bool pdmdbZoneDAOWrite(QSqlDatabase &connection, const QString &sql, const PdmSh
         QCoreApplication::translate("PdmDbZoneDAO", text), error);
 }
 
+const QString &pdmdbZoneDAOUpdateSql()
+{
+    CALL_STACK_SCOPE("pdmdbZoneDAOUpdateSql");
+    static const QString sql = QStringLiteral(
+        "UPDATE Zone SET name = :name, firstLimit = :firstLimit, lastLimit = :lastLimit, unit = "
+        ":unit, idAttributeGroup = :idAttributeGroup, idOrigin = :idOrigin, idWell = :idWell "
+        "WHERE id = :id");
+    return sql;
+}
+
 } // namespace
 
 bool PdmDbZoneDAO::insert(QSqlDatabase &connection, const PdmSharedZone &zone, PdmId idWell,
@@ -59,6 +69,17 @@ bool PdmDbZoneDAO::insert(QSqlDatabase &connection, const PdmSharedZone &zone, P
 {
     CALL_STACK_SCOPE("PdmDbZoneDAO::insert");
     PdmDbProcessEvents();
+    // A zone an undo brought back as new with its well (whose row a save deleted) may have left
+    // that well before the deletion: its row lives on under another well, and is rewritten
+    // whole under this one.
+    bool exists = false;
+    if (!pdmdbRowExists(connection, QStringLiteral("Zone"), zone->id(), exists,
+                        QCoreApplication::translate("PdmDbZoneDAO", "Erro inserindo zona:\n%1"), error))
+        return false;
+    if (exists)
+        return pdmdbZoneDAOWrite(connection, pdmdbZoneDAOUpdateSql(), zone, idWell,
+                                 QT_TRANSLATE_NOOP("PdmDbZoneDAO", "Erro atualizando zona:\n%1"), error)
+               && PdmDbObjectAttributesDAO::update(connection, zone, pdmdbZoneDAOTable(), error);
     if (!pdmdbZoneDAOWrite(
             connection,
             QStringLiteral("INSERT INTO Zone (id, name, firstLimit, lastLimit, unit, "
@@ -76,9 +97,7 @@ bool PdmDbZoneDAO::update(QSqlDatabase &connection, const PdmSharedZone &zone, P
     PdmDbProcessEvents();
     if (!pdmdbZoneDAOWrite(
             connection,
-            QStringLiteral("UPDATE Zone SET name = :name, firstLimit = :firstLimit, lastLimit = "
-                           ":lastLimit, unit = :unit, idAttributeGroup = :idAttributeGroup, "
-                           "idOrigin = :idOrigin, idWell = :idWell WHERE id = :id"),
+            pdmdbZoneDAOUpdateSql(),
             zone, idWell, QT_TRANSLATE_NOOP("PdmDbZoneDAO", "Erro atualizando zona:\n%1"), error))
         return false;
     if (zone->state() & PdmBaseObject::ObjectAttributesChangedBit)

@@ -58,6 +58,10 @@ public:
     void noteMoved(const QSharedPointer<PdmBaseObject> &object);
     bool hasMoved() const { return !m_moved.empty(); }
     bool wasMoved(PdmId id) const;
+    // An object the script made whose join into an owner it made was recorded (it came back into
+    // the registry): its removal from such an owner is recorded too, or redo would leave it in.
+    void noteRecordedJoin(PdmId id) { m_recordedJoins.insert(id); }
+    bool joinRecorded(PdmId id) const { return m_recordedJoins.contains(id); }
     // A group, index or curve whose rows a recorded step changed: the row changes after it are
     // recorded too, even for objects the script made.
     void noteRowsRecorded(const void *object) { m_rowsRecorded.insert(object); }
@@ -146,6 +150,7 @@ private:
     std::vector<Action> m_lastUndos;
     // Compared, never dereferenced: the steps hold the objects.
     QSet<const void *> m_rowsRecorded;
+    QSet<PdmId> m_recordedJoins;
     bool m_runEnded = false;
     // The vector of the last segment opened, while it is open (most writes go to it).
     const void *m_lastOpened = nullptr;

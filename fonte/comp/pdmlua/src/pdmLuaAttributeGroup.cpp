@@ -242,6 +242,9 @@ int pdmLuaPushOwnedAttributeGroup(PdmLuaCall &c, const PdmAttributeGroupHandle &
     CALL_STACK_SCOPE("pdmLuaPushOwnedAttributeGroup");
     if (group.id().isNull())
         return 0;
+    // Loaded before the script's copy is made: a copy of a handle not loaded loads on its own,
+    // and once the owner had replaced the group (out of the registry) it read a second object.
+    group.data();
     c.pushProxy(new PdmLuaAttributeGroup(group));
     return 1;
 }

@@ -81,12 +81,13 @@ inline PdmLuaRecorder *pdmLuaRecorderFor(PdmLuaCall &c, PdmId id)
 
 // The recorder for the removal of an object from its owner: none only when the script made both
 // (an object of the model that moved into an owner the script made comes back on undo) and the
-// object did not join the owner by a recorded move, whose redo would put it back there.
+// object did not join the owner by a recorded move or join, whose redo would put it back there.
 inline PdmLuaRecorder *pdmLuaRecorderForRemoval(PdmLuaCall &c, PdmId ownerId, PdmId objectId)
 {
     PdmLuaRecorder *recorder = c.recorder();
     const bool made = c.isCreatedByScript(ownerId) && c.isCreatedByScript(objectId);
-    return made && !(recorder && recorder->wasMoved(objectId)) ? nullptr : recorder;
+    return made && !(recorder && (recorder->wasMoved(objectId) || recorder->joinRecorded(objectId))) ? nullptr
+                                                                                                  : recorder;
 }
 
 // A new table of the map's values by their keys, each pushed by push(value).
@@ -224,8 +225,11 @@ bool pdmLuaJoinOwner(PdmLuaCall &c, PdmId ownerId, PdmId objectId, const PdmLuaM
             recorder = pdmLuaRecorderFor(c, objectId);
         // One the join brought back into the registry (a recorded step had taken it out) comes
         // back on redo too, even between objects the script made.
-        if (!recorder && wasOut && dm->isRegistered(objectId))
+        if (!recorder && wasOut && dm->isRegistered(objectId)) {
             recorder = c.recorder();
+            if (recorder)
+                recorder->noteRecordedJoin(objectId);
+        }
         if (recorder)
             recorder->add(undo, redo);
         return true;

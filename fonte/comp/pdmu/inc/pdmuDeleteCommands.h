@@ -107,9 +107,17 @@ class PDMU_EXPORT PdmuDelCurveGroupCommand
     Q_OBJECT
 
 public:
-    // The group's well is read now: undo puts the group back there.
+    // The group's well is read now: undo puts the group back there, at the place it had.
     PdmuDelCurveGroupCommand(PdmDataManager *dataManager, const PdmSharedCurveGroup &group,
                              PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
+
+protected:
+    bool take() override;
+    void putBack() override;
+
+private:
+    // The group's place in the well's list before the removal.
+    int m_position = -1;
 };
 
 // Also puts back the well's vertex in each section that held one, at the position it had.

@@ -18,19 +18,22 @@ enum class PdmuMembership {
 // The undo command that puts an item (a shared pointer) into its owner or takes it out, while
 // built and only when both are set and the check agrees; redo and undo then act only when that
 // first change took. Insert gets "again" false only for an add's first application: every later
-// insertion brings the item back, into the data manager's registry first. Functions are plain
+// insertion brings the item back, into the data manager's registry first. An owner that keeps
+// its items in order gives place (where the item stands, -1 when not there): a removal's undo
+// inserts it back there, otherwise (-1) at the end. Functions are plain
 // (or captureless lambdas), so that a named command stays a constructor that names them.
 template <class Owner, class Item>
 class PdmuMembershipCommand : public PdmuUndoCommand
 {
 public:
     using Check = bool (*)(const Owner &, const Item &);
-    using Insert = bool (*)(PdmDataManager *, const Owner &, const Item &, bool again);
+    using Insert = bool (*)(PdmDataManager *, const Owner &, const Item &, bool again, int position);
     using Remove = bool (*)(PdmDataManager *, const Owner &, const Item &);
+    using Place = int (*)(const Owner &, const Item &);
 
     PdmuMembershipCommand(const QString &text, PdmDataManager *dataManager, const Owner &owner, const Item &item,
                           PdmuMembership change, Check check, Insert insert, Remove remove,
-                          PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr)
+                          PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr, Place place = nullptr)
         : PdmuUndoCommand(text, parent, widget, 0),
           m_dataManager(dataManager),
           m_owner(owner),
@@ -42,7 +45,9 @@ public:
         CALL_STACK_SCOPE("PdmuMembershipCommand::PdmuMembershipCommand");
         if (!m_owner || !m_item || !check(m_owner, m_item))
             return;
-        m_applied = m_adds ? m_insert(m_dataManager, m_owner, m_item, false)
+        if (!m_adds && place)
+            m_position = place(m_owner, m_item);
+        m_applied = m_adds ? m_insert(m_dataManager, m_owner, m_item, false, -1)
                            : m_remove(m_dataManager, m_owner, m_item);
     }
 
@@ -65,7 +70,7 @@ private:
     {
         CALL_STACK_SCOPE("PdmuMembershipCommand::change");
         if (add)
-            m_insert(m_dataManager, m_owner, m_item, true);
+            m_insert(m_dataManager, m_owner, m_item, true, m_position);
         else
             m_remove(m_dataManager, m_owner, m_item);
     }
@@ -77,6 +82,8 @@ private:
     Insert m_insert;
     Remove m_remove;
     bool m_applied = false;
+    // Where a removed item stood in its owner (-1: unknown, or an add).
+    int m_position = -1;
 };
 
 #endif

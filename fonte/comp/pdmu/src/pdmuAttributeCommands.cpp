@@ -8,7 +8,7 @@
 namespace {
 
 bool pdmuInsertAttributeInGroup(PdmDataManager *dataManager, const PdmSharedAttributeGroup &group,
-                                const PdmSharedAttribute &attribute, bool again)
+                                const PdmSharedAttribute &attribute, bool again, int)
 {
     CALL_STACK_SCOPE("pdmuInsertAttributeInGroup");
     if (again && dataManager)

@@ -8,13 +8,19 @@
 namespace {
 
 bool pdmuInsertGroupInWell(PdmDataManager *dataManager, const PdmSharedWell &well,
-                           const PdmSharedAttributeGroup &group, bool again)
+                           const PdmSharedAttributeGroup &group, bool again, int position)
 {
     CALL_STACK_SCOPE("pdmuInsertGroupInWell");
     if (again && dataManager)
         dataManager->resurrectObject(group, false);
-    well->addAttributeGroup(PdmAttributeGroupHandle(group));
+    well->addAttributeGroup(PdmAttributeGroupHandle(group), position);
     return true;
+}
+
+int pdmuGroupPlaceInWell(const PdmSharedWell &well, const PdmSharedAttributeGroup &group)
+{
+    CALL_STACK_SCOPE("pdmuGroupPlaceInWell");
+    return int(pdmHandleIndex(well->attributeGroups(), group->id()));
 }
 
 bool pdmuRemoveGroupFromWell(PdmDataManager *dataManager, const PdmSharedWell &well,
@@ -56,7 +62,7 @@ PdmuDelAttrGroupCommand::PdmuDelAttrGroupCommand(PdmDataManager *dataManager,
     : PdmuMembershipCommand(
           QObject::tr("Remoção de grupo de atributos"), dataManager, well, group, PdmuMembership::Removes,
           [](const PdmSharedWell &, const PdmSharedAttributeGroup &) { return true; }, pdmuInsertGroupInWell,
-          pdmuRemoveGroupFromWell, parent, widget)
+          pdmuRemoveGroupFromWell, parent, widget, pdmuGroupPlaceInWell)
 {
     CALL_STACK_SCOPE("PdmuDelAttrGroupCommand::PdmuDelAttrGroupCommand");
 }

@@ -295,6 +295,19 @@ PdmuDelCurveGroupCommand::PdmuDelCurveGroupCommand(PdmDataManager *dataManager,
     CALL_STACK_SCOPE("PdmuDelCurveGroupCommand::PdmuDelCurveGroupCommand");
 }
 
+bool PdmuDelCurveGroupCommand::take()
+{
+    CALL_STACK_SCOPE("PdmuDelCurveGroupCommand::take");
+    m_position = int(pdmHandleIndex(m_owner->curveGroups(), m_object->id()));
+    return PdmuDelObjectCommand::take();
+}
+
+void PdmuDelCurveGroupCommand::putBack()
+{
+    CALL_STACK_SCOPE("PdmuDelCurveGroupCommand::putBack");
+    m_owner->addCurveGroup(PdmCurveGroupHandle(m_object), m_owner, m_position);
+}
+
 PdmuDelWellCommand::PdmuDelWellCommand(PdmDataManager *dataManager,
                                        const PdmSharedProject &project, const PdmSharedWell &well,
                                        PdmuUndoCommand *parent, QObject *widget)
