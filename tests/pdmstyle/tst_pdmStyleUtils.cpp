@@ -46,6 +46,8 @@ private slots:
     void styledValue_data();
     void styledValue();
     void semanticOutOfCatalogue();
+    void digitsFollowChanges_data();
+    void digitsFollowChanges();
     void applyDecimalSeparator();
     void interfaceSeparator_data();
     void interfaceSeparator();
@@ -220,6 +222,100 @@ void tst_PdmStyleUtils::semanticOutOfCatalogue()
     // The curve no longer takes the semantic's digits; the semantic itself still has them.
     QCOMPARE(PdmStyleUtils::formatCurveValue(1.24, Unit(), curve, 0), QStringLiteral("1.2400"));
     QCOMPARE(PdmStyleUtils::formatValue(1.24, Unit(), semantic), QStringLiteral("1.2"));
+}
+
+namespace {
+enum DigitsChange {
+    CurveAttributeAdded,
+    CurveAttributeChanged,
+    CurveAttributeRemoved,
+    CurveAttributesCleared,
+    OtherDimensionChanged,
+    SemanticAttributeChanged,
+    SemanticAttributeRemoved,
+    SemanticAttributesCleared,
+    OtherSemantic,
+    NoSemantic,
+    SemanticOutOfCatalogue
+};
+}
+
+void tst_PdmStyleUtils::digitsFollowChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("dimension");
+    QTest::addColumn<QString>("text");
+    // Before each change: the semantic gives 2 digits, the curve's own attribute 1 to dimension 1,
+    // the other semantic 5; no attribute gives the built-in 4.
+    QTest::newRow("curve attribute added over the semantic's") << int(CurveAttributeAdded) << 0 << "2.718";
+    QTest::newRow("curve attribute changed") << int(CurveAttributeChanged) << 1 << "2.718";
+    QTest::newRow("curve attribute removed") << int(CurveAttributeRemoved) << 1 << "2.7183";
+    QTest::newRow("curve attributes cleared") << int(CurveAttributesCleared) << 1 << "2.7183";
+    QTest::newRow("another dimension's attribute") << int(OtherDimensionChanged) << 0 << "2.72";
+    QTest::newRow("semantic attribute changed") << int(SemanticAttributeChanged) << 0 << "3";
+    QTest::newRow("semantic attribute removed") << int(SemanticAttributeRemoved) << 0 << "2.7183";
+    QTest::newRow("semantic attributes cleared") << int(SemanticAttributesCleared) << 0 << "2.7183";
+    QTest::newRow("curve given another semantic") << int(OtherSemantic) << 0 << "2.71828";
+    QTest::newRow("curve without semantic") << int(NoSemantic) << 0 << "2.7183";
+    QTest::newRow("semantic out of the catalogue") << int(SemanticOutOfCatalogue) << 0 << "2.7183";
+}
+
+// The digits of a curve's cells are kept between cells: the next cell after a change at any
+// level takes the new digits.
+void tst_PdmStyleUtils::digitsFollowChanges()
+{
+    QFETCH(int, change);
+    QFETCH(int, dimension);
+    QFETCH(QString, text);
+    PdmDataManager manager;
+    const PdmSharedSemantic semantic = manager.addSemantic(new CountedSemantic(QStringLiteral("t2"), QStringLiteral("t2")));
+    const PdmSharedSemantic other = manager.addSemantic(new CountedSemantic(QStringLiteral("t1"), QStringLiteral("t1")));
+    const QSharedPointer<PdmMultipleNumericCurve> curve =
+        manager.createShared(new PdmMultipleNumericCurve(2, QStringLiteral("T2"), PdmId()));
+    curve->setSemantic(semantic);
+    semantic->addObjectAttribute(QStringLiteral("pdmSDimensionDigits"), 2);
+    other->addObjectAttribute(QStringLiteral("pdmSDimensionDigits"), 5);
+    curve->addObjectAttribute(QStringLiteral("pdmSDimensionDigits1"), 1);
+    const Unit unit;
+    QCOMPARE(PdmStyleUtils::formatCurveValue(2.71828, unit, curve, 0), QStringLiteral("2.72"));
+    QCOMPARE(PdmStyleUtils::formatCurveValue(2.71828, unit, curve, 1), QStringLiteral("2.7"));
+
+    switch (change) {
+    case CurveAttributeAdded:
+        curve->addObjectAttribute(QStringLiteral("pdmSDimensionDigits"), 3);
+        break;
+    case CurveAttributeChanged:
+        curve->addObjectAttribute(QStringLiteral("pdmSDimensionDigits1"), 3);
+        break;
+    case CurveAttributeRemoved:
+        curve->removeObjectAttribute(QStringLiteral("pdmSDimensionDigits1"));
+        break;
+    case CurveAttributesCleared:
+        curve->clearObjectAttributes();
+        break;
+    case OtherDimensionChanged:
+        curve->addObjectAttribute(QStringLiteral("pdmSDimensionDigits1"), 0);
+        break;
+    case SemanticAttributeChanged:
+        semantic->addObjectAttribute(QStringLiteral("pdmSDimensionDigits"), 0);
+        break;
+    case SemanticAttributeRemoved:
+        semantic->removeObjectAttribute(QStringLiteral("pdmSDimensionDigits"));
+        break;
+    case SemanticAttributesCleared:
+        semantic->clearObjectAttributes();
+        break;
+    case OtherSemantic:
+        curve->setSemantic(other);
+        break;
+    case NoSemantic:
+        curve->setSemantic(PdmSharedSemantic());
+        break;
+    case SemanticOutOfCatalogue:
+        QVERIFY(manager.semanticManager()->removeSemantic(semantic));
+        break;
+    }
+    QCOMPARE(PdmStyleUtils::formatCurveValue(2.71828, unit, curve, dimension), text);
 }
 
 void tst_PdmStyleUtils::applyDecimalSeparator()

@@ -13,16 +13,20 @@ namespace {
 bool pdmStyleUtilsFullPrecision = false;
 char pdmStyleUtilsSeparator = 0;
 
-QString pdmStyleUtilsFormat(double value, const QVariant &digits)
+// decimals: the style's digits, -1 for none.
+QString pdmStyleUtilsFormatDecimals(double value, int decimals)
 {
     QString text;
-    if (pdmStyleUtilsFullPrecision) {
+    if (pdmStyleUtilsFullPrecision)
         text = QString::number(value, 'g', PdmStyleUtils::FullPrecisionDigits);
-    } else {
-        const int decimals = digits.isValid() ? digits.toInt() : -1;
+    else
         text = QString::number(value, 'f', decimals >= 0 ? decimals : PdmStyleUtils::DefaultDecimals);
-    }
     return PdmStyleUtils::applyDecimalSeparator(text);
+}
+
+QString pdmStyleUtilsFormat(double value, const QVariant &digits)
+{
+    return pdmStyleUtilsFormatDecimals(value, digits.isValid() ? digits.toInt() : -1);
 }
 
 template <class T>
@@ -41,6 +45,70 @@ QString pdmStyleUtilsStyledFormat(const QSharedPointer<T> &object, double value,
     const QVariant workUnit = style.indexedAttributeValue(PdmStyle::WorkUnit, nullptr, index);
     return PdmStyleUtils::formatValue(value, Unit(workUnit.isValid() ? workUnit.toString() : QString()),
                                       PdmSharedSemantic());
+}
+
+// True when the map holds what the snapshot holds; a map equal in content but not shared is
+// taken as the snapshot, so that the next test is a pointer compare again.
+bool pdmStyleUtilsSameAttributes(QMap<QString, QVariant> &snapshot, const QMap<QString, QVariant> &now)
+{
+    if (!(snapshot == now))
+        return false;
+    snapshot = now;
+    return true;
+}
+
+// The digits a curve's cells take, kept with what resolved them: the curve's attributes, its
+// semantic, whether the semantic is in the catalogue and its attributes. The maps are shared
+// copies, so an unchanged one compares in constant time, and any change to them (or another
+// semantic, or its leaving the catalogue) resolves again: no signal to miss, no connection.
+struct PdmStyleUtilsDigits
+{
+    const PdmCurve *curve = nullptr;
+    int dimension = -1;
+    QMap<QString, QVariant> curveAttributes;
+    const PdmSemantic *semantic = nullptr;
+    bool registered = false;
+    QMap<QString, QVariant> semanticAttributes;
+    int decimals = -1;
+};
+
+// The decimals of the curve's cells, -1 for none.
+int pdmStyleUtilsCurveDecimals(const PdmSharedCurve &curve, int dimension)
+{
+    // A table's few columns at a time; a new (curve, dimension) takes the entries in turn.
+    constexpr int entryCount = 8;
+    thread_local PdmStyleUtilsDigits cache[entryCount];
+    thread_local int next = 0;
+    const PdmSharedSemantic semantic = curve->semantic();
+    const bool registered = semantic && semantic->isRegistered();
+    for (PdmStyleUtilsDigits &entry : cache) {
+        if (entry.curve != curve.data() || entry.dimension != dimension || entry.semantic != semantic.data()
+            || entry.registered != registered)
+            continue;
+        if (!pdmStyleUtilsSameAttributes(entry.curveAttributes, curve->objectAttributes()))
+            break;
+        if (semantic && !pdmStyleUtilsSameAttributes(entry.semanticAttributes, semantic->objectAttributes()))
+            break;
+        return entry.decimals;
+    }
+    PdmStyleUtilsDigits *entry = nullptr;
+    for (PdmStyleUtilsDigits &e : cache)
+        if (e.curve == curve.data() && e.dimension == dimension)
+            entry = &e;
+    if (!entry) {
+        entry = &cache[next];
+        next = (next + 1) % entryCount;
+    }
+    entry->curve = curve.data();
+    entry->dimension = dimension;
+    entry->curveAttributes = curve->objectAttributes();
+    entry->semantic = semantic.data();
+    entry->registered = registered;
+    entry->semanticAttributes = semantic ? semantic->objectAttributes() : QMap<QString, QVariant>();
+    const QVariant digits =
+        PdmStyleObject<PdmCurve>::plainAttributeValue(curve.data(), PdmStyle::DimensionDigits, dimension);
+    entry->decimals = digits.isValid() ? digits.toInt() : -1;
+    return entry->decimals;
 }
 
 } // namespace
@@ -121,11 +189,8 @@ QString PdmStyleUtils::formatCurveValue(double value, const Unit &unit, const Pd
     Q_UNUSED(unit);
     // The resolution of a style without context or data manager, without building one: no
     // object and no connection per cell.
-    QVariant digits;
-    if (!pdmStyleUtilsFullPrecision && curve)
-        digits = PdmStyleObject<PdmCurve>::plainAttributeValue(curve.data(), PdmStyle::DimensionDigits,
-                                                               dimension);
-    return pdmStyleUtilsFormat(value, digits);
+    const int decimals = !pdmStyleUtilsFullPrecision && curve ? pdmStyleUtilsCurveDecimals(curve, dimension) : -1;
+    return pdmStyleUtilsFormatDecimals(value, decimals);
 }
 
 QString PdmStyleUtils::formatIndexValue(double value, const Unit &unit, const PdmSharedIndex &index)
