@@ -21,6 +21,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
+#include <QLocale>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTableView>
@@ -89,6 +90,8 @@ private slots:
     void headers();
     void cellTexts_data();
     void cellTexts();
+    void separatorAfterReset_data();
+    void separatorAfterReset();
     void cellDecorations();
     void flags();
     void workUnits();
@@ -329,6 +332,39 @@ void tst_DisplayViewerGenericTableModel::flags()
 }
 
 // A curve shown in another unit reads and writes in that unit; the copy keeps its own unit.
+void tst_DisplayViewerGenericTableModel::separatorAfterReset_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Brazilian locale") << QLocale(QLocale::Portuguese, QLocale::Brazil) << char(0) << "3,1416";
+    QTest::newRow("American locale") << QLocale(QLocale::English, QLocale::UnitedStates) << char(0) << "3.1416";
+    QTest::newRow("point set for a copy") << QLocale(QLocale::Portuguese, QLocale::Brazil) << '.' << "3.1416";
+    QTest::newRow("comma set for an export") << QLocale::c() << ',' << "3,1416";
+}
+
+// The locale's separator is kept between cells: the cells after a reset show the locale of then.
+void tst_DisplayViewerGenericTableModel::separatorAfterReset()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(char, separator);
+    QFETCH(QString, text);
+    PdmSharedCurveGroup group = tableFixtureGroup(m_dm.get(), TableNumeric, 3, m_lithoSemantic);
+    group->curve(QStringLiteral("GR")).staticCast<PdmNumericCurve>()->replace(0, 3.14159);
+    std::unique_ptr<DisplayViewerGenericTableModel> model(makeModel(group));
+    QVERIFY(model);
+    QCOMPARE(gtabText(*model, 0, 1), QStringLiteral("3.1416"));
+    QLocale::setDefault(locale);
+    model->setCurveWorkUnit(0, Unit(QStringLiteral("m")));
+    QString shown;
+    {
+        PdmStyleUtils::FormatScope scope(false, separator);
+        shown = gtabText(*model, 0, 1);
+    }
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(shown, text);
+}
+
 void tst_DisplayViewerGenericTableModel::workUnits()
 {
     PdmSharedCurveGroup group = tableFixtureGroup(m_dm.get(), TableNumeric, 3, m_lithoSemantic);

@@ -265,6 +265,11 @@ private:
     };
     // A map: a format stays where it is while others are added (a cell may read another).
     mutable std::map<std::pair<const PdmStyle *, int>, CellFormat> m_cellFormats;
+    // The locale's decimal separator when it is not the point (else null), asked once per
+    // reset of the model and kept with the cell formats: a QLocale per number costs a lock.
+    mutable QChar m_shownSeparator;
+    mutable bool m_separatorKnown = false;
+    QString shownText(QString pointText) const;
     // ownUnit () gives the object's own unit, asked for only when the format is read.
     template <class Style, class OwnUnit>
     CellFormat &cellFormat(Style *style, int dimension, OwnUnit ownUnit) const;

@@ -27,6 +27,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -38,16 +39,15 @@ namespace {
 
 DisplayViewerGenericTableModel::WarningSink genericTableWarningSink = nullptr;
 
-// A value in the style's decimals (digits, -1 for none): full precision, else the style's
-// digits, else the default.
+// A value in the style's decimals (digits, -1 for none) with a point: full precision, else the
+// style's digits, else the default.
 QString genericTableFormat(int digits, double value)
 {
     CALL_STACK_SCOPE("genericTableFormat");
     if (PdmStyleUtils::fullPrecision())
-        return PdmStyleUtils::applyDecimalSeparator(QString::number(value, 'g', PdmStyleUtils::FullPrecisionDigits));
+        return QString::number(value, 'g', PdmStyleUtils::FullPrecisionDigits);
     // Without the style's decimals the default ones, as formatValue gives them without a semantic.
-    return PdmStyleUtils::applyDecimalSeparator(
-        QString::number(value, 'f', digits >= 0 ? digits : PdmStyleUtils::DefaultDecimals));
+    return QString::number(value, 'f', digits >= 0 ? digits : PdmStyleUtils::DefaultDecimals);
 }
 
 bool genericTableHasTag(const PdmSharedCurve &curve, const QString &tag)
@@ -152,8 +152,24 @@ void DisplayViewerGenericTableModel::forgetCellFormats() const
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::forgetCellFormats");
     m_columnReads.clear();
     m_cellFormats.clear();
+    m_separatorKnown = false;
     m_rowCount = -1;
     m_columnCount = -1;
+}
+
+QString DisplayViewerGenericTableModel::shownText(QString pointText) const
+{
+    // A separator set for an export or a copy wins, as in every other formatting.
+    if (PdmStyleUtils::decimalSeparator() != 0)
+        return PdmStyleUtils::applyDecimalSeparator(pointText);
+    if (!m_separatorKnown) {
+        const QString point = QLocale().decimalPoint();
+        m_shownSeparator = point.size() == 1 && point.at(0) != QLatin1Char('.') ? point.at(0) : QChar();
+        m_separatorKnown = true;
+    }
+    if (!m_shownSeparator.isNull())
+        pointText.replace(QLatin1Char('.'), m_shownSeparator);
+    return pointText;
 }
 
 DisplayViewerGenericTableModel::ColumnRead &DisplayViewerGenericTableModel::columnRead(int curveColumn) const
@@ -220,7 +236,7 @@ QVariant DisplayViewerGenericTableModel::numericDisplayData(ColumnRead &read, in
         }
         value += format.offset;
     }
-    return genericTableFormat(format.digits, value);
+    return shownText(genericTableFormat(format.digits, value));
 }
 
 void DisplayViewerGenericTableModel::followForCellFormats(const PdmStyle *style, const PdmBaseObject *object)
@@ -724,7 +740,7 @@ QVariant DisplayViewerGenericTableModel::indexDisplayData(int row, int column) c
             work->setWorkUnit(Unit(text, true));
         work->setWorkDatum(indexWorkDatum(), false);
     }
-    return genericTableFormat(indexStyle ? cellFormat(indexStyle.data(), 0, [] { return Unit(); }).digits : -1, work->toWork(value));
+    return shownText(genericTableFormat(indexStyle ? cellFormat(indexStyle.data(), 0, [] { return Unit(); }).digits : -1, work->toWork(value)));
 }
 
 QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColumn) const
@@ -773,7 +789,7 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
             }
             value += format.offset;
         }
-        return genericTableFormat(format.digits, value);
+        return shownText(genericTableFormat(format.digits, value));
     }
     case PdmCurve::TextCurveType: {
         auto *text = static_cast<PdmTextCurve *>(curve.data());
@@ -799,7 +815,7 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
         const double value = vector->toWorkUnit(vector->value(row));
         if ((scripted->hasNa() && value == scripted->naValue()) || vector->isNa(row) || displayViewerIsNoValue(value))
             return QVariant();
-        return genericTableFormat(format.digits, value);
+        return shownText(genericTableFormat(format.digits, value));
     }
     case PdmCurve::MultipleNumericCurveType: {
         auto *multiple = static_cast<PdmMultipleNumericCurve *>(curve.data());
@@ -815,7 +831,7 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
         const double stored = vector->value(row);
         if ((multiple->hasNa(d) && stored == multiple->naValue(d)) || displayViewerIsNoValue(stored))
             return QVariant();
-        return genericTableFormat(format.digits, vector->toWorkUnit(stored));
+        return shownText(genericTableFormat(format.digits, vector->toWorkUnit(stored)));
     }
     default:
         return QVariant();
