@@ -51,6 +51,9 @@ QString pdmStyleUtilsStyledFormat(const QSharedPointer<T> &object, double value,
 // taken as the snapshot, so that the next test is a pointer compare again.
 bool pdmStyleUtilsSameAttributes(QMap<QString, QVariant> &snapshot, const QMap<QString, QVariant> &now)
 {
+    // Tested first: an assignment of the same data would still count references.
+    if (snapshot.isSharedWith(now))
+        return true;
     if (!(snapshot == now))
         return false;
     snapshot = now;
