@@ -979,6 +979,15 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         << "run save undo run run save undo save eager" << true
         << "local a = W(1) local b = W(2) project:removeWell(a) a:addCurveGroup(b:curveGroup(2))\n--\n"
            "W(1):addAttributeGroup(W(2):attributeGroup(2))\n--\nproject:removeWell(W(1))";
+    // The first run leaves W(1) the well of the section's vertex 1; read again from the file, the
+    // second run takes it out and puts it back.
+    for (const bool lazy : {false, true}) {
+        QTest::newRow(qPrintable(QStringLiteral("section's well out and back in, saved, reopened, again and undone%1")
+                                     .arg(lazy ? QStringLiteral(", lazy") : QString())))
+            << "run save eager run undo save" << lazy
+            << "local w = W(1) project:removeWell(w) project:addWell(w)\n--\n"
+               "local w = W(1) project:removeWell(w) project:addWell(w)";
+    }
     QTest::newRow("curve into a new group of its old group's name, then a refused zone edit, lazy")
         << "run save undo save eager" << true
         << "local old = G(1, 1) local g = createCurveGroup(old:name()) local i = createIndex('D', 'numeric') "
