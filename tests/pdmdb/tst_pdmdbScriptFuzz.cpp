@@ -916,6 +916,18 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
             << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
                "W(2):addCurveGroup(g) local w = createWell('N') project:addWell(w) W(2):removeCurveGroup(g) "
                "w:addCurveGroup(g) w:removeCurveGroup(g)";
+        // The second save deletes the made group's row and the attribute's with it; the undo of
+        // the attribute's removal must write it again.
+        QTest::newRow(qPrintable("stored attribute into a made group, saved and undone, then removed, saved and undone" + how))
+            << "run save undo run save undo save eager" << lazy
+            << "local ag = createAttributeGroup('X') W(1):addAttributeGroup(ag) ag:addAttribute(AG(1, 1):attribute('rw'))\n--\n"
+               "AG(1, 1):removeAttribute(AG(1, 1):attribute('rw'))";
+        // The first run leaves W(1) the well of the section's vertex 1; read again from the file,
+        // the second run takes it out and puts it back.
+        QTest::newRow(qPrintable("section's well out and back in, saved, reopened, again and undone" + how))
+            << "run save eager run undo save" << lazy
+            << "local w = W(1) project:removeWell(w) project:addWell(w)\n--\n"
+               "local w = W(1) project:removeWell(w) project:addWell(w)";
     }
     // Objects that left a well before the save that deleted its row kept their rows in their
     // new well: the undo that brings them back with their old well must not write them new.
@@ -979,15 +991,6 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         << "run save undo run run save undo save eager" << true
         << "local a = W(1) local b = W(2) project:removeWell(a) a:addCurveGroup(b:curveGroup(2))\n--\n"
            "W(1):addAttributeGroup(W(2):attributeGroup(2))\n--\nproject:removeWell(W(1))";
-    // The first run leaves W(1) the well of the section's vertex 1; read again from the file, the
-    // second run takes it out and puts it back.
-    for (const bool lazy : {false, true}) {
-        QTest::newRow(qPrintable(QStringLiteral("section's well out and back in, saved, reopened, again and undone%1")
-                                     .arg(lazy ? QStringLiteral(", lazy") : QString())))
-            << "run save eager run undo save" << lazy
-            << "local w = W(1) project:removeWell(w) project:addWell(w)\n--\n"
-               "local w = W(1) project:removeWell(w) project:addWell(w)";
-    }
     QTest::newRow("curve into a new group of its old group's name, then a refused zone edit, lazy")
         << "run save undo save eager" << true
         << "local old = G(1, 1) local g = createCurveGroup(old:name()) local i = createIndex('D', 'numeric') "

@@ -323,9 +323,9 @@ private:
     // row is written, since a stored curve or attribute moved from one into a new group joins
     // that group only when the group is written (the old row would take it along).
     PdmIdList m_removedCurveGroups;
-    // The rows of curves not in the model that a removed group's row takes along (a curve that
-    // had left the group since it was saved there): deleted ids once the save succeeds.
-    PdmIdList m_cascadedCurves;
+    // The rows of curves and attributes not in the model that a removed group's row takes along
+    // (one that had left the group since it was saved there): deleted ids once the save succeeds.
+    PdmIdList m_cascadedRows;
     PdmIdList m_removedAttributeGroups;
     QSet<PdmId> m_loading;
     // A full save over a file that holds data first walks the model only to load it.

@@ -312,7 +312,7 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
     // would otherwise take it along when its row goes.
     m_movedIn.clear();
     m_removedCurveGroups.clear();
-    m_cascadedCurves.clear();
+    m_cascadedRows.clear();
     m_removedAttributeGroups.clear();
     QMap<QString, PdmIdList> placeholders;
     QList<PdmDbSaveUpdatesParent> parents;
@@ -711,29 +711,36 @@ bool PdmDb::saveProjectUpdates(QSqlDatabase &connection, const PdmSharedProject 
 bool PdmDb::removeDeferredGroups(QSqlDatabase &connection, QString &error)
 {
     CALL_STACK_SCOPE("PdmDb::removeDeferredGroups");
-    for (PdmId id : std::as_const(m_removedCurveGroups)) {
-        // An undo may bring such a curve back: it must know its row is gone.
+    // An undo may bring back a curve or attribute out of the model whose row a removed group's
+    // row takes along (it left the group since it was saved there): it must know its row is gone.
+    const auto cascaded = [&](const QString &table, const QString &column, PdmId id, const QString &what) {
         QSqlQuery query(connection);
-        bool ok = query.prepare(QStringLiteral("SELECT id FROM Curve WHERE idCurveGroup = :id"));
+        bool ok = query.prepare(QStringLiteral("SELECT id FROM %1 WHERE %2 = :id").arg(table, column));
         if (ok) {
             query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
             ok = query.exec();
         }
         if (!ok) {
-            error = tr("Erro removendo grupo de curvas:\n%1").arg(query.lastError().text());
+            error = what.arg(query.lastError().text());
             return false;
         }
         while (query.next()) {
-            const PdmId curve(query.value(0).toUInt());
-            if (!isLive(curve))
-                m_cascadedCurves << curve;
+            const PdmId child(query.value(0).toUInt());
+            if (!isLive(child))
+                m_cascadedRows << child;
         }
-        if (!PdmDbCurveGroupDAO::remove(connection, id, error)
+        return true;
+    };
+    for (PdmId id : std::as_const(m_removedCurveGroups)) {
+        if (!cascaded(QStringLiteral("Curve"), QStringLiteral("idCurveGroup"), id, tr("Erro removendo grupo de curvas:\n%1"))
+            || !PdmDbCurveGroupDAO::remove(connection, id, error)
             || !PdmDbDataDAO::removeGroupDataTable(connection, id, error))
             return false;
     }
     for (PdmId id : std::as_const(m_removedAttributeGroups)) {
-        if (!PdmDbAttributeGroupDAO::remove(connection, id, error))
+        if (!cascaded(QStringLiteral("Attribute"), QStringLiteral("idAttributeGroup"), id,
+                      tr("Erro removendo grupo de atributos:\n%1"))
+            || !PdmDbAttributeGroupDAO::remove(connection, id, error))
             return false;
     }
     return true;
