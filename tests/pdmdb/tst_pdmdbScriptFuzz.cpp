@@ -991,6 +991,30 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         << "run save undo run run save undo save eager" << true
         << "local a = W(1) local b = W(2) project:removeWell(a) a:addCurveGroup(b:curveGroup(2))\n--\n"
            "W(1):addAttributeGroup(W(2):attributeGroup(2))\n--\nproject:removeWell(W(1))";
+    // A well's row takes along the rows of groups and curves under it that have left the model
+    // since they were saved there; an undo that brings them back must write them again (the
+    // cut of fuzz seed 401233, its pickers as they ran).
+    QTest::newRow("groups and curves a removed well's row takes along, back by undo")
+        << "run save undo run run save undo undo save eager" << false
+        << "try(function() local c = C(23, 65, 65) if c:type() == 'text' then c:setNaValue(58 % 2 == 0 and 'n/d' or nil) "
+           "elseif c:type() == 'multiple' then c:setNaValue(1, 58 % 2 == 0 and -999.25 or nil) else c:setNaValue(58 % 2 == 0 and -999.25 or nil) end end) "
+           "try(function() local w = createWell('N70') project:addWell(w) made.w[#made.w + 1] = w end) "
+           "try(function() local w = createWell('N47') project:addWell(w) made.w[#made.w + 1] = w end) "
+           "try(function() local w = W(30) project:removeWell(w) w:addCurveGroup(G(58, 39)) project:addWell(w) end)\n--\n"
+           "try(function() project:removeWell(W(45)) end)\n--\n"
+           "try(function() project:addCurveGroup(G(67, 3)) end) "
+           "try(function() W(11):addCurveGroup(G(14, 39)) end) "
+           "try(function() project:removeWell(W(96)) end) "
+           "try(function() local g = G(93, 16) W(93):removeCurveGroup(g) g:addCurve(C(12, 1, 29)) W(93):addCurveGroup(g) end)";
+    // The same for a made zone of a well that a later save deleted (seed 200542's cut).
+    QTest::newRow("made zone a removed well's row takes along, back by undo, lazy")
+        << "run run save undo run run save save save undo run save undo save" << true
+        << "Z(57, 47):setAttributeGroup(AG(57, 70))\n--\n"
+           "local i = G(37, 50):index() i:replace(pick(i:size(), 96), 909)\n--\n"
+           "project:addWell(createWell('N24')) project:removeWell(W(14)) local z = createZone('Z67') "
+           "z:setLimits(1000.36, 1000.85) W(47):addZone(z) project:removeWell(W(63))\n--\n"
+           "project:addWell(createWell('N68')) try(function() W(48):addZone(Z(65, 33)) end)\n--\n"
+           "try(function() W(54):removeZone(Z(54, 6)) end)";
     QTest::newRow("curve into a new group of its old group's name, then a refused zone edit, lazy")
         << "run save undo save eager" << true
         << "local old = G(1, 1) local g = createCurveGroup(old:name()) local i = createIndex('D', 'numeric') "

@@ -306,6 +306,7 @@ private:
                           PdmId id, QString &error);
     bool isLive(PdmId id) const;
     void deferReplacedAttributeGroup(const PdmDbObjectChangeTracker *tracker, bool changed, PdmId current);
+    bool cascadedRows(QSqlDatabase &connection, const QString &select, PdmId id, const QString &what, QString &error);
     bool removeDeferredGroups(QSqlDatabase &connection, QString &error);
     // ownerNew: the owner's row is new, so each stored group joins it.
     bool saveCurveGroupListUpdates(QSqlDatabase &connection, const QMap<PdmId, int> &changes,
