@@ -1026,6 +1026,12 @@ Do you really want to change the data folder?</translation>
 %1</translation>
     </message>
     <message>
+        <source>Erro removendo grupo de atributos:
+%1</source>
+        <translation>Error removing attribute group:
+%1</translation>
+    </message>
+    <message>
         <source>Carregando dados:</source>
         <translation>Loading data:</translation>
     </message>

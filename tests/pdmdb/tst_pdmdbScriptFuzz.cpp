@@ -916,6 +916,18 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
             << "local g = createCurveGroup('G') local i = createIndex('D', 'numeric') i:insert(1000) g:setIndex(i) "
                "W(2):addCurveGroup(g) local w = createWell('N') project:addWell(w) W(2):removeCurveGroup(g) "
                "w:addCurveGroup(g) w:removeCurveGroup(g)";
+        // The second save deletes the made group's row and the attribute's with it; the undo of
+        // the attribute's removal must write it again.
+        QTest::newRow(qPrintable("stored attribute into a made group, saved and undone, then removed, saved and undone" + how))
+            << "run save undo run save undo save eager" << lazy
+            << "local ag = createAttributeGroup('X') W(1):addAttributeGroup(ag) ag:addAttribute(AG(1, 1):attribute('rw'))\n--\n"
+               "AG(1, 1):removeAttribute(AG(1, 1):attribute('rw'))";
+        // The first run leaves W(1) the well of the section's vertex 1; read again from the file,
+        // the second run takes it out and puts it back.
+        QTest::newRow(qPrintable("section's well out and back in, saved, reopened, again and undone" + how))
+            << "run save eager run undo save" << lazy
+            << "local w = W(1) project:removeWell(w) project:addWell(w)\n--\n"
+               "local w = W(1) project:removeWell(w) project:addWell(w)";
     }
     // Objects that left a well before the save that deleted its row kept their rows in their
     // new well: the undo that brings them back with their old well must not write them new.
@@ -979,6 +991,30 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         << "run save undo run run save undo save eager" << true
         << "local a = W(1) local b = W(2) project:removeWell(a) a:addCurveGroup(b:curveGroup(2))\n--\n"
            "W(1):addAttributeGroup(W(2):attributeGroup(2))\n--\nproject:removeWell(W(1))";
+    // A well's row takes along the rows of groups and curves under it that have left the model
+    // since they were saved there; an undo that brings them back must write them again (the
+    // cut of fuzz seed 401233, its pickers as they ran).
+    QTest::newRow("groups and curves a removed well's row takes along, back by undo")
+        << "run save undo run run save undo undo save eager" << false
+        << "try(function() local c = C(23, 65, 65) if c:type() == 'text' then c:setNaValue(58 % 2 == 0 and 'n/d' or nil) "
+           "elseif c:type() == 'multiple' then c:setNaValue(1, 58 % 2 == 0 and -999.25 or nil) else c:setNaValue(58 % 2 == 0 and -999.25 or nil) end end) "
+           "try(function() local w = createWell('N70') project:addWell(w) made.w[#made.w + 1] = w end) "
+           "try(function() local w = createWell('N47') project:addWell(w) made.w[#made.w + 1] = w end) "
+           "try(function() local w = W(30) project:removeWell(w) w:addCurveGroup(G(58, 39)) project:addWell(w) end)\n--\n"
+           "try(function() project:removeWell(W(45)) end)\n--\n"
+           "try(function() project:addCurveGroup(G(67, 3)) end) "
+           "try(function() W(11):addCurveGroup(G(14, 39)) end) "
+           "try(function() project:removeWell(W(96)) end) "
+           "try(function() local g = G(93, 16) W(93):removeCurveGroup(g) g:addCurve(C(12, 1, 29)) W(93):addCurveGroup(g) end)";
+    // The same for a made zone of a well that a later save deleted (seed 200542's cut).
+    QTest::newRow("made zone a removed well's row takes along, back by undo, lazy")
+        << "run run save undo run run save save save undo run save undo save" << true
+        << "Z(57, 47):setAttributeGroup(AG(57, 70))\n--\n"
+           "local i = G(37, 50):index() i:replace(pick(i:size(), 96), 909)\n--\n"
+           "project:addWell(createWell('N24')) project:removeWell(W(14)) local z = createZone('Z67') "
+           "z:setLimits(1000.36, 1000.85) W(47):addZone(z) project:removeWell(W(63))\n--\n"
+           "project:addWell(createWell('N68')) try(function() W(48):addZone(Z(65, 33)) end)\n--\n"
+           "try(function() W(54):removeZone(Z(54, 6)) end)";
     QTest::newRow("curve into a new group of its old group's name, then a refused zone edit, lazy")
         << "run save undo save eager" << true
         << "local old = G(1, 1) local g = createCurveGroup(old:name()) local i = createIndex('D', 'numeric') "

@@ -306,6 +306,7 @@ private:
                           PdmId id, QString &error);
     bool isLive(PdmId id) const;
     void deferReplacedAttributeGroup(const PdmDbObjectChangeTracker *tracker, bool changed, PdmId current);
+    bool cascadedRows(QSqlDatabase &connection, const QString &select, PdmId id, const QString &what, QString &error);
     bool removeDeferredGroups(QSqlDatabase &connection, QString &error);
     // ownerNew: the owner's row is new, so each stored group joins it.
     bool saveCurveGroupListUpdates(QSqlDatabase &connection, const QMap<PdmId, int> &changes,
@@ -323,9 +324,9 @@ private:
     // row is written, since a stored curve or attribute moved from one into a new group joins
     // that group only when the group is written (the old row would take it along).
     PdmIdList m_removedCurveGroups;
-    // The rows of curves not in the model that a removed group's row takes along (a curve that
-    // had left the group since it was saved there): deleted ids once the save succeeds.
-    PdmIdList m_cascadedCurves;
+    // The rows of curves and attributes not in the model that a removed group's row takes along
+    // (one that had left the group since it was saved there): deleted ids once the save succeeds.
+    PdmIdList m_cascadedRows;
     PdmIdList m_removedAttributeGroups;
     QSet<PdmId> m_loading;
     // A full save over a file that holds data first walks the model only to load it.

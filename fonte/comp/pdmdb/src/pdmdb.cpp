@@ -819,7 +819,7 @@ bool PdmDb::save(bool full, QString &error)
     if (!error.isEmpty())
         return false;
     m_deletedIds->recordSavedChanges(m_trackerCreator, m_semanticTracker, m_dataManager);
-    for (PdmId id : std::as_const(m_cascadedCurves))
+    for (PdmId id : std::as_const(m_cascadedRows))
         m_deletedIds->insert(id);
     m_dataManager->clearModifications();
     m_deletedIds->settleReferencedIds(m_trackerCreator, m_dataManager);

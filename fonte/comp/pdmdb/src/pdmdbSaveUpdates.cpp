@@ -312,7 +312,7 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
     // would otherwise take it along when its row goes.
     m_movedIn.clear();
     m_removedCurveGroups.clear();
-    m_cascadedCurves.clear();
+    m_cascadedRows.clear();
     m_removedAttributeGroups.clear();
     QMap<QString, PdmIdList> placeholders;
     QList<PdmDbSaveUpdatesParent> parents;
@@ -684,8 +684,18 @@ bool PdmDb::saveProjectUpdates(QSqlDatabase &connection, const PdmSharedProject 
         // under another owner (the well had replaced it, and another took it).
         PdmId global;
         if (!PdmDbWellDAO::storedGlobalAttributeGroup(connection, id, global, error)
-            || (isLive(global) && !PdmDbWellDAO::clearGlobalAttributeGroup(connection, id, error))
-            || !PdmDbWellDAO::remove(connection, id, error))
+            || (isLive(global) && !PdmDbWellDAO::clearGlobalAttributeGroup(connection, id, error)))
+            return false;
+        const QString what = QCoreApplication::translate("PdmDbWellDAO", "Erro removendo poço:\n%1");
+        for (const char *select :
+             {"SELECT id FROM CurveGroup WHERE idWell = :id", "SELECT id FROM Zone WHERE idWell = :id",
+              "SELECT id FROM AttributeGroup WHERE idWell = :id",
+              "SELECT c.id FROM Curve c JOIN CurveGroup g ON c.idCurveGroup = g.id WHERE g.idWell = :id",
+              "SELECT a.id FROM Attribute a JOIN AttributeGroup g ON a.idAttributeGroup = g.id WHERE g.idWell = :id"}) {
+            if (!cascadedRows(connection, QLatin1String(select), id, what, error))
+                return false;
+        }
+        if (!PdmDbWellDAO::remove(connection, id, error))
             return false;
     }
 
@@ -708,32 +718,48 @@ bool PdmDb::saveProjectUpdates(QSqlDatabase &connection, const PdmSharedProject 
     return removeDeferredGroups(connection, error) && (!wellDeleted || dropOrphanGroupDataTables(connection, error));
 }
 
+// The ids of rows out of the model that the deletion of row id takes along (the query selects
+// them by :id): an undo may bring one back, and it must know its row is gone, so they become
+// deleted ids once the save succeeds.
+bool PdmDb::cascadedRows(QSqlDatabase &connection, const QString &select, PdmId id, const QString &what,
+                         QString &error)
+{
+    CALL_STACK_SCOPE("PdmDb::cascadedRows");
+    QSqlQuery query(connection);
+    bool ok = query.prepare(select);
+    if (ok) {
+        query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = what.arg(query.lastError().text());
+        return false;
+    }
+    while (query.next()) {
+        const PdmId child(query.value(0).toUInt());
+        if (!isLive(child))
+            m_cascadedRows << child;
+    }
+    return true;
+}
+
 bool PdmDb::removeDeferredGroups(QSqlDatabase &connection, QString &error)
 {
     CALL_STACK_SCOPE("PdmDb::removeDeferredGroups");
+    const auto cascaded = [&](const QString &table, const QString &column, PdmId id, const QString &what) {
+        return cascadedRows(connection, QStringLiteral("SELECT id FROM %1 WHERE %2 = :id").arg(table, column), id, what,
+                            error);
+    };
     for (PdmId id : std::as_const(m_removedCurveGroups)) {
-        // An undo may bring such a curve back: it must know its row is gone.
-        QSqlQuery query(connection);
-        bool ok = query.prepare(QStringLiteral("SELECT id FROM Curve WHERE idCurveGroup = :id"));
-        if (ok) {
-            query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
-            ok = query.exec();
-        }
-        if (!ok) {
-            error = tr("Erro removendo grupo de curvas:\n%1").arg(query.lastError().text());
-            return false;
-        }
-        while (query.next()) {
-            const PdmId curve(query.value(0).toUInt());
-            if (!isLive(curve))
-                m_cascadedCurves << curve;
-        }
-        if (!PdmDbCurveGroupDAO::remove(connection, id, error)
+        if (!cascaded(QStringLiteral("Curve"), QStringLiteral("idCurveGroup"), id, tr("Erro removendo grupo de curvas:\n%1"))
+            || !PdmDbCurveGroupDAO::remove(connection, id, error)
             || !PdmDbDataDAO::removeGroupDataTable(connection, id, error))
             return false;
     }
     for (PdmId id : std::as_const(m_removedAttributeGroups)) {
-        if (!PdmDbAttributeGroupDAO::remove(connection, id, error))
+        if (!cascaded(QStringLiteral("Attribute"), QStringLiteral("idAttributeGroup"), id,
+                      tr("Erro removendo grupo de atributos:\n%1"))
+            || !PdmDbAttributeGroupDAO::remove(connection, id, error))
             return false;
     }
     return true;
