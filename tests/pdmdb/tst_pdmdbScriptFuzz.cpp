@@ -623,6 +623,11 @@ void tst_PdmDbScriptFuzz::foundScripts_data()
         << "local c = C(2, 1, 1) local g = createCurveGroup('M') local i = createIndex('D', 'numeric') "
            "for v = 1, c:size() do i:insert(1000 + v) end g:setIndex(i) W(1):addCurveGroup(g) g:addCurve(c) "
            "local w = createWell('N') project:addWell(w) W(1):removeCurveGroup(g, true) w:addCurveGroup(g)";
+    // The second move renames the group to "run1 1", the name the first gave W(3)'s group in W(1),
+    // the well the group had just left: the rename was refused and the group left in no well.
+    QTest::newRow("stored curve group moved into a well with its name, its old well holding the new name")
+        << "try(function() local g = G(3, 1) W(3):removeCurveGroup(g, true) W(1):addCurveGroup(g) end) "
+           "local g = G(1, 1) W(1):removeCurveGroup(g, true) W(2):addCurveGroup(g)";
     QTest::newRow("stored curve group moved into a new well") << "local w = createWell('N') project:addWell(w) w:addCurveGroup(G(1, 1))";
     QTest::newRow("stored zone moved into a new well") << "local w = createWell('N') project:addWell(w) w:addZone(Z(1, 1))";
     QTest::newRow("stored attribute moved into a new group of its well")

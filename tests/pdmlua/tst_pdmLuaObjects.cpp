@@ -139,6 +139,12 @@ void tst_PdmLuaObjects::calls_data()
     QTest::newRow("removeCurveGroup keeping the registry")
         << w + "local g = w:curveGroup(1) local id = g:id() w:removeCurveGroup(g, true) return w:numCurveGroups()"
         << "0";
+    // The new name is one its old well holds: a group taken out has no siblings there.
+    QTest::newRow("group taken out and added to a well holding its name, named as its old well's group")
+        << w + "local w2 = project:well(2) w2:addCurveGroup(createCurveGroup('run1')) "
+               "w:addCurveGroup(createCurveGroup('run1 1')) local g = w:curveGroup('run1') "
+               "w:removeCurveGroup(g, true) w2:addCurveGroup(g) return g:well():name(), g:name()"
+        << "W2,run1 1";
     QTest::newRow("removeAttributeGroup and removeZone")
         << w + "w:removeAttributeGroup(w:attributeGroup(1)) w:removeZone(w:zone(1)) "
                "return w:numAttributeGroups(), w:numZones()"

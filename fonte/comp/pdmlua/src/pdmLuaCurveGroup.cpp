@@ -271,13 +271,15 @@ int PdmLuaCurveGroup::setName(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::setName");
     const auto owner = data();
-    // The siblings of a project group: the project's groups.
+    // The siblings of a project group: the project's groups. A group taken out of its well (to
+    // move it) still names that well, but its old siblings no longer share a list with it.
     const PdmSharedProject project = owner->well() ? PdmSharedProject() : pdmLuaScriptProject(c);
     return pdmLuaSetUniqueName(
         c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); },
         [owner, project]() {
-            if (owner->well())
-                return owner->well()->curveGroups();
+            if (const auto well = owner->well())
+                return pdmHandleIndex(well->curveGroups(), owner->id()) >= 0 ? well->curveGroups()
+                                                                             : QList<PdmCurveGroupHandle>();
             return project && pdmHandleIndex(project->curveGroups(), owner->id()) >= 0 ? project->curveGroups()
                                                                                        : QList<PdmCurveGroupHandle>();
         },
