@@ -10,7 +10,15 @@
 // memory the process freed goes back to the system (malloc_trim): otherwise a later import reuses
 // pages the process kept, its peak above the start tells nothing of its memory, and the floor
 // (mostly page faults on a first run) gets faster than the import it is set against.
-
+//
+// Both take their pages in the same state. The floor's arrays are blocks of the same kind as the
+// import's (a QVector's, with the same 2 MB page more and the same advice), so both fault in as many
+// huge pages. And just before each, as many huge pages as the frame takes are faulted in and freed:
+// on a virtual machine that hands free memory back to its host (free page reporting), a huge page
+// the guest has not used for a few seconds costs several milliseconds to fault in again, against
+// about 0.1 ms for one just freed, so whichever of the two met such pages first, and how many,
+// decided the ratio (the floor of a first run, or an import that took more huge pages than the
+// floor before it had freed).
 #include "benchMemory.h"
 #include "dlisBenchFile.h"
 #include "dlisFile.h"
@@ -28,15 +36,18 @@
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 
+#include <QArrayData>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <ctime>
 #include <memory>
+#include <sys/mman.h>
 
 namespace {
 
@@ -48,11 +59,70 @@ long benchImportFaults()
     return usage.ru_minflt;
 }
 
+// System time of the process so far, seconds.
+double benchImportSys()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// Transparent huge pages the system faulted in so far (all processes; /proc/vmstat).
+long benchImportThp()
+{
+    std::FILE *f = std::fopen("/proc/vmstat", "r");
+    if (!f)
+        return -1;
+    char key[64];
+    long value = -1, found = -1;
+    while (std::fscanf(f, "%63s %ld", key, &value) == 2)
+        if (std::strcmp(key, "thp_fault_alloc") == 0)
+            found = value;
+    std::fclose(f);
+    return found;
+}
+
 double benchImportCpu()
 {
     timespec ts;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// The floor's sample arrays in blocks of the kind the import gives the library (dlisFile.cpp): a
+// QVector's block, its header at the start.
+void *benchImportAllocateBlock(size_t bytes, void *)
+{
+    const auto block = QTypedArrayData<double>::allocate(qsizetype((bytes + 16 + 7) / 8));
+    if (!block.second)
+        return nullptr;
+    std::memcpy(block.second, &block.first, sizeof block.first);
+    return reinterpret_cast<char *>(block.second) + 16;
+}
+
+void benchImportReleaseBlock(void *block, void *)
+{
+    QTypedArrayData<double> *header;
+    std::memcpy(&header, static_cast<char *>(block) - 16, sizeof header);
+    QTypedArrayData<double>::deallocate(header);
+}
+
+// Faults in `bytes` of huge pages and gives them back, so that the part timed next takes pages
+// just freed (see the file's head).
+void benchImportWarmPages(size_t bytes)
+{
+    const size_t huge = size_t(1) << 21;
+    bytes = (bytes + huge - 1) & ~(huge - 1);
+    void *p = mmap(nullptr, bytes + huge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return;
+    char *base = static_cast<char *>(p) + (huge - reinterpret_cast<uintptr_t>(p) % huge) % huge;
+#ifdef MADV_HUGEPAGE
+    madvise(base, bytes, MADV_HUGEPAGE);
+#endif
+    for (size_t i = 0; i < bytes; i += 4096)
+        base[i] = 1;
+    munmap(p, bytes + huge);
 }
 
 template <class Vector>
@@ -114,19 +184,41 @@ int main(int argc, char **argv)
     const uint64_t written = benchDlisWrittenDigest(rows, benchDlisChannels);
     bool same = true;
     double floor = 0;
+    long floorFaults = 0, floorThp = 0;
+    double floorSys = 0;
     // BENCH_DLIS_NO_TRIM=1: freed memory stays with the process, as in the application, which
     // never trims it between imports.
     const bool trim = qEnvironmentVariableIntValue("BENCH_DLIS_NO_TRIM") == 0;
+    // BENCH_DLIS_COLD=1: no warming before the floor and the import; BENCH_DLIS_OWN_BLOCKS=1: the
+    // floor's arrays in the library's own blocks (the benchmark as it was, to compare).
+    const bool warm = qEnvironmentVariableIntValue("BENCH_DLIS_COLD") == 0;
+    const bool sameBlocks = qEnvironmentVariableIntValue("BENCH_DLIS_OWN_BLOCKS") == 0;
+    // The frame's arrays, each with the 2 MB page more of the import's blocks.
+    const size_t frameBytes = size_t(benchDlisChannels + 1) * (size_t(rows) * 8 + (size_t(1) << 21));
     for (int run = 0; run < 3; ++run) {
         {
             // The floor before each run, so that the two alternate.
             std::vector<DlisSamples> floorOut;
             if (trim)
                 malloc_trim(0);
+            if (warm)
+                benchImportWarmPages(frameBytes);
+            DlisSampleSource source;
+            if (sameBlocks) {
+                source.Allocate = &benchImportAllocateBlock;
+                source.Release = &benchImportReleaseBlock;
+            }
+            DlisSetSampleSource(&source);
+            const long fFaults = benchImportFaults(), fThp = benchImportThp();
+            const double fSys = benchImportSys();
             const double f0 = benchImportCpu();
             const double values = benchDlisFloor(path, rows, benchDlisChannels, &floorOut);
             // The run's own floor, measured just before its import on the same share of the machine.
             floor = benchImportCpu() - f0;
+            floorSys = benchImportSys() - fSys;
+            floorFaults = benchImportFaults() - fFaults;
+            floorThp = benchImportThp() - fThp;
+            DlisSetSampleSource(nullptr);
             const bool floorSame = values == double(rows) * (benchDlisChannels + 1) &&
                                    benchDlisDigest(floorOut, rows) == written;
             if (!floorSame)
@@ -152,11 +244,21 @@ int main(int argc, char **argv)
         file.readStructure(true, true, dm->semanticManager());
         file.loadAllAttributes();
         const double t3 = benchImportCpu();
-        const long faults = benchImportFaults();
+        // Just before the frame read, which makes the arrays; not timed, and its pages are not the
+        // import's peak.
+        if (warm) {
+            benchImportWarmPages(frameBytes);
+            benchResetPeak();
+        }
+        const double warmed = benchImportCpu() - t3;
+        const long faults = benchImportFaults(), thp = benchImportThp();
+        const double sys = benchImportSys();
         DlisImportRunner runner(dm.get(), project, nullptr);
         PdmuUndoCommand *macro = runner.run({&file}, ImportOptions());
-        const double t4 = benchImportCpu();
+        const double t4 = benchImportCpu() - warmed;
         const long finishFaults = benchImportFaults() - faults;
+        const long finishThp = benchImportThp() - thp;
+        const double finishSys = benchImportSys() - sys;
         if (!macro || runner.problemCount() != 0)
             return 1;
         undo->pushCommand(macro);
@@ -184,6 +286,11 @@ int main(int argc, char **argv)
                     run + 1, (t1 - t0) * 1e3, (t2 - t1) * 1e3, (t3 - t2) * 1e3, (t4 - t3) * 1e3, finishFaults, total,
                     mb / total, floor * 1e3, total / floor, (t4 - t1) / floor, (u1 - u0) * 1e3, (u2 - u1) * 1e3,
                     double(peakKb - startKb) / 1024 * 1.048576, double(peakKb - startKb) / 1024 * 1.048576 / decodedMb);
+        // Where the time of fresh memory goes: the kernel's share (page faults, zeroing) and the
+        // huge pages faulted in (counted over the whole system, so other processes add to it).
+        std::printf("  run %d: floor %ld minor page faults, %ld huge pages, system time %.0f ms; finish %ld minor "
+                    "page faults, %ld huge pages, system time %.0f ms\n",
+                    run + 1, floorFaults, floorThp, floorSys * 1e3, finishFaults, finishThp, finishSys * 1e3);
         undo->clear();
     }
     return same ? 0 : 1;

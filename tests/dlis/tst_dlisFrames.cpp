@@ -483,30 +483,39 @@ void TstDlisFrames::integerScalars()
 void TstDlisFrames::plannedRecordsAsTheGeneralPath_data()
 {
     QTest::addColumn<double>("missing");
-    QTest::addColumn<bool>("withArray");
-    for (const bool withArray : {false, true}) {
-        const char *layout = withArray ? "scalars and an array" : "scalars";
-        QTest::addRow("%s, the library's -9999", layout) << -9999.0 << withArray;
-        QTest::addRow("%s, -999.25", layout) << -999.25 << withArray;
+    QTest::addColumn<int>("arrays");
+    // 0: scalars only; 1: an FSINGL array shorter than its ELEMENT-LIMIT; 2: an FSINGL and an
+    // FDOUBL array that keep every value they read.
+    for (const int arrays : {0, 1, 2}) {
+        const char *layout = arrays == 0 ? "scalars" : (arrays == 1 ? "scalars and a short array" : "scalars and whole arrays");
+        QTest::addRow("%s, the library's -9999", layout) << -9999.0 << arrays;
+        QTest::addRow("%s, -999.25", layout) << -999.25 << arrays;
     }
 }
 
 // The same frames read by the planned path (every channel of a fixed size) and by the general
 // one (the same channels and a last one of variable size): every value of every channel alike,
 // through skipped, repeated and backward frame numbers, the file's -9999, integer codes among the
-// floats and an array shorter than its ELEMENT-LIMIT.
+// floats, an array shorter than its ELEMENT-LIMIT and whole arrays.
 void TstDlisFrames::plannedRecordsAsTheGeneralPath()
 {
     QFETCH(double, missing);
-    QFETCH(bool, withArray);
-    // Only scalars: the planned record is decoded in sweeps by kind; with the array, step by step.
+    QFETCH(int, arrays);
+    // Scalars and whole arrays: the planned record is decoded in sweeps by kind; with the short
+    // array, step by step.
+    const int columns = arrays == 2 ? 7 : 6;
     const auto read = [&](bool general, std::vector<std::vector<double>> *values) {
         Frame fr;
         fr.channels = {"DEPT", "GR", "CNT", "SP", "FLAG", "IMG"};
         std::vector<Channel> chs{{"DEPT", FDOUBL, "m"}, {"GR", FSINGL},      {"CNT", SLONG},
                                  {"SP", SNORM},         {"FLAG", USHORT},    {"IMG", FSINGL, "", {2}, {3}}};
-        if (!withArray)
+        if (arrays == 0)
             chs.back() = Channel("IMG", FSINGL);
+        if (arrays == 2) {
+            chs.back() = Channel("IMG", FSINGL, "", {3});
+            fr.channels.push_back("WAV");
+            chs.push_back(Channel("WAV", FDOUBL, "", {2}));
+        }
         if (general) {
             fr.channels.push_back("VAR");
             chs.push_back(Channel("VAR", UVARI));
@@ -515,8 +524,10 @@ void TstDlisFrames::plannedRecordsAsTheGeneralPath()
             const float v = k % 4 == 1 ? -9999.0f : float(k) + 0.5f;
             Bytes b = cat({fdoubl(k % 5 == 2 ? -9999 : 100 + 0.5 * k), fsingl(v), uLong(uint32_t(k % 3 == 0 ? -9999 : -7 * k)),
                            Bytes{uint8_t((k * 37) >> 8), uint8_t(k * 37)}, uShort(unsigned(k % 200)), fsingl(v * 2)});
-            if (withArray)
+            if (arrays >= 1)
                 b << fsingl(-v);
+            if (arrays == 2)
+                b << fsingl(k % 2 == 0 ? -9999.0f : v + 1) << fdoubl(k % 7 == 3 ? -9999 : 0.25 * k) << fdoubl(-0.5 * k);
             if (general)
                 b << uvari(uint32_t(k));
             return b;
@@ -535,7 +546,7 @@ void TstDlisFrames::plannedRecordsAsTheGeneralPath()
         DlisFrameData *fd = f.frameData();
         QVERIFY(fd);
         QCOMPARE(int(fd->RowsUsed), 12);
-        for (int c = 0; c < 6; ++c)
+        for (int c = 0; c < columns; ++c)
             values->emplace_back(fd->Values[size_t(c)].begin(), fd->Values[size_t(c)].end());
         DlisFreeFrameData();
     };
@@ -553,8 +564,15 @@ void TstDlisFrames::plannedRecordsAsTheGeneralPath()
     // Not a vacuous match: rows given, rows never given, the slot past DIMENSION.
     QCOMPARE(planned[0][0], 100 + 0.5 * 3);
     QCOMPARE(planned[1][5], missing);
-    if (withArray)
+    if (arrays == 1)
         QCOMPARE(planned[5][2], missing);
+    if (arrays == 2) {
+        // Frame number 2 (row 1, k 6): IMG 13, -6.5, the file's -9999; WAV 1.5, -3.
+        QCOMPARE(planned[5][3], 13.0);
+        QCOMPARE(planned[5][5], missing);
+        QCOMPARE(planned[6][2], 1.5);
+        QCOMPARE(planned[6][3], -3.0);
+    }
 }
 
 namespace {

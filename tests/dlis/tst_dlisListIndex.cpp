@@ -18,6 +18,8 @@ private slots:
     void openAfterList_data();
     void openAfterList();
     void openAfterListReadsLess();
+    void runsEndWhereTheNameChanges_data();
+    void runsEndWhereTheNameChanges();
     void changedFileReadAgain_data();
     void changedFileReadAgain();
 };
@@ -162,6 +164,27 @@ static void compareOutcomes(const OpenOutcome &got, const OpenOutcome &want)
     QCOMPARE(got.samples, want.samples);
 }
 
+// The file opened alone, then listed and opened again: both opens give the same (compared here);
+// gives the first.
+static OpenOutcome listedAsAlone(const QTemporaryDir &dir, const QByteArray &file)
+{
+    const QString path = dir.filePath("f.dlis");
+    if (!writeBytes(path, file)) {
+        QTest::qFail("the file could not be written", __FILE__, __LINE__);
+        return OpenOutcome();
+    }
+    settle(path);
+    listOther(dir);
+    const OpenOutcome alone = openOutcome(path, dir.filePath("alone.log"));
+    if (listWells(path) != 0) {
+        QTest::qFail("the list failed", __FILE__, __LINE__);
+        return alone;
+    }
+    const OpenOutcome listed = openOutcome(path, dir.filePath("listed.log"));
+    compareOutcomes(listed, alone);
+    return alone;
+}
+
 void TstDlisListIndex::openAfterList_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -220,15 +243,9 @@ void TstDlisListIndex::openAfterList()
     QFETCH(QByteArray, file);
     QFETCH(int, errors);
     QTemporaryDir dir;
-    const QString path = dir.filePath("f.dlis");
-    QVERIFY(writeBytes(path, file));
-
-    settle(path);
-    listOther(dir);
-    const OpenOutcome alone = openOutcome(path, dir.filePath("alone.log"));
-    QCOMPARE(listWells(path), 0);
-    const OpenOutcome listed = openOutcome(path, dir.filePath("listed.log"));
-    compareOutcomes(listed, alone);
+    const OpenOutcome alone = listedAsAlone(dir, file);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!alone.samples.isEmpty());
     if (errors >= 0)
         QCOMPARE(alone.errors, errors);
@@ -270,6 +287,60 @@ void TstDlisListIndex::openAfterListReadsLess()
     QVERIFY2(listedRead < qint64(bytes.size()) * 5 / 4, qPrintable(QString::number(listedRead)));
     compareOutcomes(listed, alone);
     QCOMPARE(alone.samples[0], 400000.0);
+}
+
+// Frame records of two frames in one visible record, A A A B B A: the list's runs and the frame
+// pass take the records that follow by comparing their frame names' bytes, which must stop at the
+// first record of the other name wherever the names differ and whatever their length.
+void TstDlisListIndex::runsEndWhereTheNameChanges_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    // Encoded names (origin, copy, length, identifier) of 4 to 7 bytes, 8 to 16, longer.
+    QTest::newRow("4 bytes") << "A" << "B";
+    QTest::newRow("7 bytes, first byte") << "XAIN" << "MAIN";
+    QTest::newRow("7 bytes, a middle byte") << "MAXN" << "MAIN";
+    QTest::newRow("8 bytes, last byte") << "FRAMX" << "FRAME";
+    QTest::newRow("12 bytes, a middle byte") << "FRAME1234" << "FRAMX1234";
+    QTest::newRow("16 bytes, first byte") << "ARAME12345678" << "FRAME12345678";
+    QTest::newRow("16 bytes, last byte") << "FRAME12345678" << "FRAME12345679";
+    QTest::newRow("17 bytes, a middle byte") << "FRAME123X56789" << "FRAME12345678Z";
+    QTest::newRow("30 bytes, last byte") << "FRAME-OF-A-RATHER-LONG-NAME" << "FRAME-OF-A-RATHER-LONG-NAMX";
+    QTest::newRow("other lengths") << "MAIN" << "MAINS";
+}
+
+void TstDlisListIndex::runsEndWhereTheNameChanges()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const std::string a = first.toStdString();
+    const std::string b = second.toStdString();
+    Frame fa;
+    fa.name = a;
+    fa.channels = {"DA", "GA"};
+    Frame fb;
+    fb.name = b;
+    fb.channels = {"DB", "GB"};
+    const Bytes bytes = buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3, channels({{"DA", FDOUBL, "m"}, {"GA", FSINGL}, {"DB", FDOUBL, "m"}, {"GB", FSINGL}}));
+        w.record(true, 4, frame(fa));
+        w.record(true, 4, frame(fb));
+        const std::vector<std::pair<bool, uint32_t>> order = {{true, 1}, {true, 2}, {true, 3}, {false, 1},
+                                                                {false, 2}, {true, 4}};
+        for (const auto &[isA, r] : order)
+            w.record(false, 0,
+                     isA ? fdata(a, r, cat({fdoubl(10 + r), fsingl(float(r))}))
+                         : fdata(b, r, cat({fdoubl(100 + r), fsingl(-float(r))})));
+    });
+    QTemporaryDir dir;
+    const OpenOutcome alone = listedAsAlone(dir, toQ(bytes));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(alone.errors, 0);
+    QVERIFY(alone.structure.contains(QStringLiteral("0 frame %1 count 4 range 0 0 0 0").arg(first)));
+    QVERIFY(alone.structure.contains(QStringLiteral("0 frame %1 count 2 range 0 0 0 0").arg(second)));
+    QCOMPARE(alone.samples, (QVector<double>{4, 11, 12, 13, 14, 1, 2, 3, 4, 2, 101, 102, -1, -2}));
 }
 
 // The file listed, then written again before the open: the open reads what is there now.

@@ -456,6 +456,8 @@ static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
     plan.Singles.clear();
     plan.Doubles.clear();
     plan.Others.clear();
+    plan.SingleArrays.clear();
+    plan.DoubleArrays.clear();
     plan.Steps.assign(size_t(fd->ChannelCount), DlisFrameStep());
     size_t bytes = 0;
     bool scalarsOnly = true;
@@ -488,6 +490,12 @@ static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
             // number: a record of the plan's size always holds its bytes, so it cannot fail either.
             s.Kind = DLIS_STEP_OTHER;
             plan.Others.push_back(DlisFrameScalar{uint32_t(offset), s.Dst, s.Code});
+        } else if (s.Count > 1 && s.Per == s.Count && (s.Code == RC_FSINGL || s.Code == RC_FDOUBL)) {
+            // An array that keeps every value it reads (images, waveforms): its bytes are all there
+            // too, and it writes its whole row.
+            s.Kind = DLIS_STEP_OTHER;
+            (s.Code == RC_FSINGL ? plan.SingleArrays : plan.DoubleArrays)
+                .push_back(DlisFrameScalar{uint32_t(offset), s.Dst, s.Code, s.Count});
         } else {
             s.Kind = DLIS_STEP_OTHER;
             scalarsOnly = false;
@@ -540,6 +548,25 @@ static int decodePlanned(DlisFrameData *fd, const DlisFramePlan &plan, const uin
         }
         for (const DlisFrameScalar &s : plan.Others)
             s.Dst[row] = sampleAs(plannedNumber(p + s.Offset, s.Code), missing);
+        for (const DlisFrameScalar &s : plan.SingleArrays) {
+            const uint8_t *q = p + s.Offset;
+            double *dst = s.Dst + size_t(row) * s.Count;
+            for (uint32_t k = 0; k < s.Count; ++k, q += 4) {
+                uint32_t u = iflrBe32(q);
+                float x;
+                std::memcpy(&x, &u, 4);
+                dst[k] = sampleAs(x, missing);
+            }
+        }
+        for (const DlisFrameScalar &s : plan.DoubleArrays) {
+            const uint8_t *q = p + s.Offset;
+            double *dst = s.Dst + size_t(row) * s.Count;
+            for (uint32_t k = 0; k < s.Count; ++k, q += 8) {
+                uint64_t u = iflrBe64(q);
+                std::memcpy(&dst[k], &u, 8);
+                dst[k] = sampleAs(dst[k], missing);
+            }
+        }
         return 0;
     }
     for (size_t i = 0; i < plan.Steps.size(); ++i) {

@@ -104,11 +104,13 @@ struct DlisFrameStep {
 };
 enum DlisStepKind { DLIS_STEP_SKIP, DLIS_STEP_FSINGL, DLIS_STEP_FDOUBL, DLIS_STEP_OTHER };
 // A scalar channel of a fixed-size numeric code: where its bytes start in the record, where its
-// samples go (the code only for the channels that are neither FSINGL nor FDOUBL).
+// samples go (the code only for the channels that are neither FSINGL nor FDOUBL). An array
+// channel of FSINGL or FDOUBL that stores every value it reads: its Count values a row.
 struct DlisFrameScalar {
     uint32_t Offset = 0;
     double *Dst = nullptr;
     int Code = 0;
+    uint32_t Count = 1;
 };
 struct DlisFramePlan {
     const DlisFrameData *Data = nullptr; // the frame data it was made for, at RowsAllocated rows
@@ -116,9 +118,9 @@ struct DlisFramePlan {
     size_t Bytes = 0; // 0: some channel has no fixed size
     std::vector<DlisFrameStep> Steps;
     // Without other steps no channel can fail: the scalars are decoded by kind, in three sweeps
-    // (FSINGL, FDOUBL, the other fixed-size numeric codes such as SLONG).
+    // (FSINGL, FDOUBL, the other fixed-size numeric codes such as SLONG), then the arrays.
     bool ScalarsOnly = false;
-    std::vector<DlisFrameScalar> Singles, Doubles, Others;
+    std::vector<DlisFrameScalar> Singles, Doubles, Others, SingleArrays, DoubleArrays;
 };
 
 struct DlisHandle {

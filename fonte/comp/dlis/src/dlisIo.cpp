@@ -389,40 +389,65 @@ int dlisIoWalkSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *b
     return 0;
 }
 
-// Whether the segment after the current one, in the same visible record, is alike (see
-// dlisIoTakeAlike); then its header and the bytes after its body.
-static bool alikeNext(const DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, DlisLRSH *out,
-                      uint32_t *trailerOut)
+// Whether n bytes at p are those at q. A frame name is a few bytes: compared in place with two
+// overlapping words, as a call to memcmp for each of millions of records costs more than the rest
+// of the record's check.
+static inline __attribute__((always_inline)) bool ioSameBytes(const uint8_t *p, const uint8_t *q, size_t n)
 {
-    if (!io->RecordLength)
-        return false;
+    if (n >= 8 && n <= 16) {
+        uint64_t a, b, c, d;
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, q, 8);
+        std::memcpy(&c, p + n - 8, 8);
+        std::memcpy(&d, q + n - 8, 8);
+        return ((a ^ b) | (c ^ d)) == 0;
+    }
+    if (n >= 4 && n < 8) {
+        uint32_t a, b, c, d;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, q, 4);
+        std::memcpy(&c, p + n - 4, 4);
+        std::memcpy(&d, q + n - 4, 4);
+        return ((a ^ b) | (c ^ d)) == 0;
+    }
+    return n == 0 || std::memcmp(p, q, n) == 0;
+}
+
+// Whether the segment after the current one, in the same visible record, is alike (see
+// dlisIoTakeAlike); then its length and the bytes after its body. Inlined into the two loops that
+// take records one after the other: it is their whole work per record.
+static inline __attribute__((always_inline)) bool alikeNext(const DlisIO *io, uint8_t type, const uint8_t *known,
+                                                            size_t knownSize, uint32_t *lengthOut,
+                                                            uint32_t *trailerOut)
+{
     const uint32_t off = io->SegmentOffset + io->SegmentLength;
-    if (off >= io->RecordLength || io->RecordLength - off < LRSH_SIZE)
+    const uint32_t left = io->RecordLength - off; // no visible record: both 0
+    if (off >= io->RecordLength || left < LRSH_SIZE)
         return false;
     const uint8_t *p = io->Record + off;
-    DlisLRSH h;
-    h.Length = ioBe16(p);
-    h.Attributes = p[2];
-    h.Type = p[3];
+    const uint32_t length = ioBe16(p);
+    const uint8_t attributes = p[2];
     // What readHeader and dlisIoNextSegment would take without a word, nothing else.
-    if (h.Length > io->RecordLength - off || h.Length < 16 || (h.Length & 1) || h.Type != type ||
-        (h.Attributes & (LRSH_EFLR | LRSH_PRED | LRSH_SUCC | LRSH_ENCRYPT)))
+    if (length > left || length < 16 || (length & 1) || p[3] != type ||
+        (attributes & (LRSH_EFLR | LRSH_PRED | LRSH_SUCC | LRSH_ENCRYPT)))
         return false;
     uint32_t trailer = 0;
-    if ((h.Attributes & (LRSH_TRAILLEN | LRSH_CHECKSUM | LRSH_PADDING)) == LRSH_PADDING) {
+    if ((attributes & (LRSH_TRAILLEN | LRSH_CHECKSUM | LRSH_PADDING)) == LRSH_PADDING) {
         // Padding alone, as most writers give it: segmentTrailer's test, without the call.
-        trailer = p[h.Length - 1];
-        if (trailer == 0 || trailer > uint32_t(h.Length - LRSH_SIZE))
+        trailer = p[length - 1];
+        if (trailer == 0 || trailer > length - LRSH_SIZE)
             return false;
-    } else if ((h.Attributes & (LRSH_TRAILLEN | LRSH_CHECKSUM | LRSH_PADDING)) &&
-               segmentTrailer(h, p, true, &trailer)) {
-        return false;
+    } else if (attributes & (LRSH_TRAILLEN | LRSH_CHECKSUM | LRSH_PADDING)) {
+        DlisLRSH h;
+        h.Length = uint16_t(length);
+        h.Attributes = attributes;
+        h.Type = p[3];
+        if (segmentTrailer(h, p, true, &trailer))
+            return false;
     }
-    if (h.Length - LRSH_SIZE - trailer < knownSize)
+    if (length - LRSH_SIZE - trailer < knownSize || !ioSameBytes(p + LRSH_SIZE, known, knownSize))
         return false;
-    if (knownSize && std::memcmp(p + LRSH_SIZE, known, knownSize) != 0)
-        return false;
-    *out = h;
+    *lengthOut = length;
     *trailerOut = trailer;
     return true;
 }
@@ -430,11 +455,11 @@ static bool alikeNext(const DlisIO *io, uint8_t type, const uint8_t *known, size
 uint32_t dlisIoTakeAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, uint32_t max)
 {
     uint32_t taken = 0;
-    DlisLRSH h;
+    uint32_t length = 0;
     uint32_t trailer = 0;
-    while (taken < max && alikeNext(io, type, known, knownSize, &h, &trailer)) {
+    while (taken < max && alikeNext(io, type, known, knownSize, &length, &trailer)) {
         io->SegmentOffset += io->SegmentLength;
-        io->SegmentLength = h.Length;
+        io->SegmentLength = length;
         ++taken;
     }
     return taken;
@@ -443,14 +468,14 @@ uint32_t dlisIoTakeAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t 
 bool dlisIoNextAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, const uint8_t **body,
                      uint32_t *bodyLength)
 {
-    DlisLRSH h;
+    uint32_t length = 0;
     uint32_t trailer = 0;
-    if (!alikeNext(io, type, known, knownSize, &h, &trailer))
+    if (!alikeNext(io, type, known, knownSize, &length, &trailer))
         return false;
     io->SegmentOffset += io->SegmentLength;
-    io->SegmentLength = h.Length;
+    io->SegmentLength = length;
     *body = io->Record + io->SegmentOffset + LRSH_SIZE;
-    *bodyLength = h.Length - LRSH_SIZE - trailer;
+    *bodyLength = length - LRSH_SIZE - trailer;
     return true;
 }
 
