@@ -1,9 +1,10 @@
 // A line series of 100,000 samples drawn over a Lua-table source of a template against the same
 // series over a C++ vector source, in the same run (target: under 200 ms per draw); the two
 // pictures are compared pixel for pixel. The source hands its samples over in blocks (one call
-// into the environment per block); its "values" still runs once per sample, inside Lua: the
-// second ratio is to the C++ draw plus the same calls of "values" made by a plain Lua loop (the
-// script's own work), its sum compared with the source's values read in blocks.
+// into the environment per block); its "values" still runs once per sample, inside Lua (the
+// table's interface is one sample a call): the ratio is to the C++ draw plus the same calls of
+// "values" made by a plain Lua loop (the script's own work), its sum compared with the source's
+// values read in blocks. The C++ draw alone, which runs no Lua, is printed beside as a multiple.
 #include "benchOutputC.h"
 #include "benchTiming.h"
 
@@ -156,12 +157,15 @@ int main(int argc, char **argv)
     lua_getglobal(L, "calls");
     const double calls = lua_tonumber(L, -1);
     lua_pop(L, 1);
+    // The same-work ratio first: the C++ vector source's draw alone runs none of the script's
+    // "values", which by themselves take several times that draw.
     std::printf("line series of %d samples, 1280 x 800: Lua-table source %.2f ms per draw (%.0f runs of "
-                "\"values\" inside Lua), C++ vector source floor %.2f ms, ratio %.1f\n",
-                benchLuaSourceSamples, lua / 1e6, calls, cpp / 1e6, double(lua) / double(cpp));
-    std::printf("  against the C++ draw plus the script's values called by a plain Lua loop over the %d samples "
-                "(%.2f ms + %.2f ms): ratio %.2f\n",
-                benchLuaSourceSamples, cpp / 1e6, plain / 1e6, double(lua) / double(cpp + plain));
+                "\"values\" inside Lua), against the C++ draw plus the script's values called by a plain Lua loop "
+                "over the %d samples (%.2f ms + %.2f ms): ratio %.2f\n",
+                benchLuaSourceSamples, lua / 1e6, calls, benchLuaSourceSamples, cpp / 1e6, plain / 1e6,
+                double(lua) / double(cpp + plain));
+    std::printf("  not the same work: against the C++ vector source's draw alone (no Lua), %.2f ms: %.1f times\n",
+                cpp / 1e6, double(lua) / double(cpp));
     std::printf("target under 200 ms per draw: %s\n", lua < 200000000 ? "holds" : "FAILS");
     cppGraphic.redraw();
     const QImage cppPicture = cppGraphic.painter()->screenImage()->copy();

@@ -1,4 +1,5 @@
 #include "sgArea.h"
+#include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgDefs.h"
 #include "sgFixedGuideline.h"
@@ -9,6 +10,7 @@
 #include "sgPainter.h"
 #include "sgRelativeGuideline.h"
 #include "sgPen.h"
+#include "sgPlotArea.h"
 #include "sgStyle.h"
 #include "sgTaskManager.h"
 #include "sgTestArea.h"
@@ -53,6 +55,21 @@ public:
     bool lastPressed = false;
 };
 
+// Counts its ends.
+class TstCountedArea : public SgTestArea
+{
+public:
+    TstCountedArea(SgGraphic *g, int *ends)
+        : SgTestArea(g, "counted", g->leftGuideline(), g->rightGuideline(), g->bottomGuideline(), g->topGuideline()),
+          m_ends(ends)
+    {
+    }
+    ~TstCountedArea() override { ++*m_ends; }
+
+private:
+    int *m_ends;
+};
+
 // A widget of a fixed size for the painter.
 std::unique_ptr<QWidget> tstWidget(int w, int h)
 {
@@ -83,6 +100,7 @@ private slots:
     void changeText();
     void visibilityReachesLuaOnlyWithEnv();
     void deletedAreaLeavesGraphic();
+    void areaOwnedByAnotherAreaFreedOnce();
 };
 
 void TstSgGraphic::layoutOffsets_data()
@@ -424,6 +442,23 @@ void TstSgGraphic::deletedAreaLeavesGraphic()
     QVERIFY(g.areas().empty());
     g.resize();
     g.redraw();
+}
+
+void TstSgGraphic::areaOwnedByAnotherAreaFreedOnce()
+{
+    // A plot area frees the objects it owns with itself, an area of the same graphic among them
+    // (a script's free object): the graphic's end frees that area once, not again after its owner.
+    auto widget = tstWidget(100, 100);
+    int ends = 0;
+    {
+        SgGraphic g("g", widget.get());
+        auto *plot = new SgPlotArea(&g, "plot", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(),
+                                    g.topGuideline(), new SgAxe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, false, "m"),
+                                    new SgAxe("y", SgAxe::Y_AXE, SgAxe::VERTICAL, false, "m"), true);
+        plot->addFreeObject(new TstCountedArea(&g, &ends));
+        QCOMPARE(int(g.areas().size()), 2);
+    }
+    QCOMPARE(ends, 1);
 }
 
 QTEST_MAIN(TstSgGraphic)

@@ -47,9 +47,11 @@ SgGraphic::~SgGraphic()
 {
     CALL_STACK_SCOPE("SgGraphic::~SgGraphic");
     m_destroying = true;
-    const std::list<SgArea *> areas = m_areas;
-    m_areas.clear();
-    for (SgArea *a : areas) {
+    // An area may free others of the list with itself (a plot area the objects it owns): those
+    // leave the list as they go (detachArea), so that each is freed once.
+    while (!m_areas.empty()) {
+        SgArea *a = m_areas.front();
+        m_areas.pop_front();
         stopObserving(a, EV_LEVEL);
         a->setGraphic(nullptr);
         delete a;
@@ -115,8 +117,15 @@ void SgGraphic::removeArea(SgArea *area)
 void SgGraphic::detachArea(SgArea *area)
 {
     CALL_STACK_SCOPE("SgGraphic::detachArea");
-    if (m_destroying)
+    if (m_destroying) {
+        // Freed by another area while the graphic frees its own: out of the list, unannounced.
+        const auto it = std::find(m_areas.begin(), m_areas.end(), area);
+        if (it != m_areas.end()) {
+            m_areas.erase(it);
+            stopObserving(area, EV_LEVEL);
+        }
         return;
+    }
     removeArea(area);
 }
 

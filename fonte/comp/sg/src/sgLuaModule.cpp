@@ -117,14 +117,29 @@ const char sgLuaModuleReachedKey[] = "sg.lua.reached";
 int sgLuaModuleGuard(lua_State *L);
 bool sgLuaModuleIsConstructor(const char *function);
 
+// Registry key of the metatable the module's weak-keyed tables share: an owner's set of parts,
+// made per owner, makes no metatable of its own.
+const char sgLuaModuleWeakKeysKey[] = "sg.lua.weakkeys";
+
 // Pushes the registry table under key, made on first use with the given weak mode.
 // Gives the table at the top the weak mode.
 void sgLuaModuleMakeWeak(lua_State *L, const char *mode)
 {
     SG_LUA_STACK(L, 0);
-    lua_newtable(L);
-    lua_pushstring(L, mode);
-    lua_setfield(L, -2, "__mode");
+    if (std::strcmp(mode, "k") != 0) {
+        lua_newtable(L);
+        lua_pushstring(L, mode);
+        lua_setfield(L, -2, "__mode");
+        lua_setmetatable(L, -2);
+        return;
+    }
+    sgLuaGetRegistryTable(L, sgLuaModuleWeakKeysKey);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        sgLuaPushRegistryTable(L, sgLuaModuleWeakKeysKey);
+        lua_pushliteral(L, "k");
+        lua_setfield(L, -2, "__mode");
+    }
     lua_setmetatable(L, -2);
 }
 
@@ -751,9 +766,22 @@ int sgLuaModuleGuard(lua_State *L)
                                 "added, removed, freed or drawn until it returns.\n");
     // A value a getter gave is checked against its owner first: gone with it or replaced, it
     // reads as a freed object.
-    for (int p = 1; p <= arguments && p < 23; ++p)
-        if (lua_type(L, p) == LUA_TUSERDATA)
-            sgLuaModulePartHolds(L, p, 0);
+    // The table of parts is looked up once: most arguments are no part (nothing to check).
+    sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
+    if (lua_istable(L, -1)) {
+        const int partOf = lua_gettop(L);
+        for (int p = 1; p <= arguments && p < 23; ++p) {
+            if (lua_type(L, p) != LUA_TUSERDATA)
+                continue;
+            lua_pushvalue(L, p);
+            lua_rawget(L, partOf);
+            const bool part = lua_istable(L, -1);
+            lua_pop(L, 1);
+            if (part)
+                sgLuaModulePartHolds(L, p, 0);
+        }
+    }
+    lua_settop(L, arguments);
     // A freed object is no argument (a reference would reach the operation as a null object).
     for (int p = 2; p <= arguments; ++p) {
         void **slot = sgLuaModuleSlot(L, p);
