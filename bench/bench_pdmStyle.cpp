@@ -51,16 +51,30 @@ int main(int argc, char **argv)
     QStringList formattedTexts, floorTexts;
     formattedTexts.reserve(cells);
     floorTexts.reserve(cells);
-    const qint64 formatted = benchBestOf(7, [&] {
+    auto formatCells = [&] {
         formattedTexts.clear();
         for (double v : values)
             formattedTexts.append(PdmStyleUtils::formatCurveValue(v, unit, curve, 0));
-    });
-    const qint64 floor = benchBestOf(7, [&] {
+    };
+    auto floorCells = [&] {
         floorTexts.clear();
         for (double v : values)
             floorTexts.append(QString::number(v, 'f', 2));
-    });
+    };
+    // The cells and their floor in turn, so that a loaded moment weighs on both.
+    BenchBestTimes formattedTimes, floorTimes;
+    for (int round = 0; round < 7; ++round) {
+        formattedTimes.take(formatCells);
+        floorTimes.take(floorCells);
+    }
+    // Under callgrind, the instructions of one round of each.
+    const long long formattedCount = benchCallgrindCount("formatCurveValue", formatCells);
+    const long long floorCount = benchCallgrindCount("formatCurveValue floor", floorCells);
+    if (formattedCount >= 0)
+        std::printf("instructions of %d cells: %lld, floor %lld, ratio %.2f\n", cells, formattedCount, floorCount,
+                    double(formattedCount) / double(qMax(1LL, floorCount)));
+    const qint64 formatted = formattedTimes.wallNs;
+    const qint64 floor = floorTimes.wallNs;
     BenchOutputCheck out;
     benchTamper(formattedTexts[cells / 3]);
     for (int i = 0; i < cells; ++i)
@@ -68,9 +82,10 @@ int main(int argc, char **argv)
             break;
     check = formattedTexts.size();
     const int receiversAfter = counted->allReceivers();
-    std::printf("formatCurveValue, %d cells: %.1f ms; QString::number 'f' 2: %.1f ms; ratio %.2f; "
+    std::printf("formatCurveValue, %d cells: %.1f ms; QString::number 'f' 2: %.1f ms; ratio %.2f (cpu %.2f); "
                 "connections to the semantic made %d (check %lld)\n",
                 cells, formatted / 1e6, floor / 1e6, double(formatted) / double(floor),
+                double(formattedTimes.cpuNs) / double(qMax<qint64>(1, floorTimes.cpuNs)),
                 receiversAfter - receiversBefore, static_cast<long long>(check));
 
     // 1,000 display styles of 10-dimensional curves of the semantic.
