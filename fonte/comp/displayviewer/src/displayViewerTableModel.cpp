@@ -665,7 +665,8 @@ Qt::ItemFlags displayViewerTableModel::flags(const QModelIndex &index) const
     const PdmSharedCurve curve = curveOfColumn(index.column());
     if (!curve)
         return base;
-    if (m_group->name().contains(QRegularExpression(QStringLiteral("Topos de Formação"))))
+    // A plain text: a regular expression made for every cell compiled its pattern each time.
+    if (m_group->name().contains(QStringLiteral("Topos de Formação")))
         return base;
     switch (curve->type()) {
     case PdmCurve::NumericCurveType:
