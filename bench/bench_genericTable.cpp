@@ -145,16 +145,8 @@ int main(int argc, char **argv)
         for (int row = 0; row < 10000; ++row)
             model.data(model.index(row * 7 % kRows, depthColumn), Qt::DisplayRole);
     };
-    for (int round = 0; round < 5; ++round) {
-        plainTimes.take(plainReads);
-        shiftedTimes.take(shiftedReads);
-    }
-    // Under callgrind, the instructions of the reads and of their floor.
-    const long long shiftedCount = benchCallgrindCount("shifted reads", shiftedReads);
-    const long long plainCount = benchCallgrindCount("shifted reads floor", plainReads);
-    if (shiftedCount >= 0)
-        std::printf("instructions of 10,000 reads: %lld, floor %lld, ratio %.2f\n", shiftedCount, plainCount,
-                    double(shiftedCount) / double(qMax(1LL, plainCount)));
+    benchInTurn(5, &shiftedTimes, shiftedReads, &plainTimes, plainReads);
+    benchCallgrindRatio("10,000 shifted reads", shiftedReads, plainReads);
     const qint64 plain = plainTimes.wallNs;
     const qint64 shifted = shiftedTimes.wallNs;
     std::printf("10,000 cell reads of a depth curve from the rotary table: %.2f ms (floor: the same values moved and "

@@ -61,18 +61,9 @@ int main(int argc, char **argv)
         for (double v : values)
             floorTexts.append(QString::number(v, 'f', 2));
     };
-    // The cells and their floor in turn, so that a loaded moment weighs on both.
     BenchBestTimes formattedTimes, floorTimes;
-    for (int round = 0; round < 7; ++round) {
-        formattedTimes.take(formatCells);
-        floorTimes.take(floorCells);
-    }
-    // Under callgrind, the instructions of one round of each.
-    const long long formattedCount = benchCallgrindCount("formatCurveValue", formatCells);
-    const long long floorCount = benchCallgrindCount("formatCurveValue floor", floorCells);
-    if (formattedCount >= 0)
-        std::printf("instructions of %d cells: %lld, floor %lld, ratio %.2f\n", cells, formattedCount, floorCount,
-                    double(formattedCount) / double(qMax(1LL, floorCount)));
+    benchInTurn(7, &formattedTimes, formatCells, &floorTimes, floorCells);
+    benchCallgrindRatio("100,000 cells", formatCells, floorCells);
     const qint64 formatted = formattedTimes.wallNs;
     const qint64 floor = floorTimes.wallNs;
     BenchOutputCheck out;

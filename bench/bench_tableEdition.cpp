@@ -97,16 +97,8 @@ int main(int argc, char **argv)
         window.grab();
     };
     BenchBestTimes floorShownTimes, shownTimes;
-    for (int round = 0; round < 3; ++round) {
-        floorShownTimes.take(floorWindow);
-        shownTimes.take(productWindow);
-    }
-    // Under callgrind, the instructions of each.
-    const long long shownCount = benchCallgrindCount("window shown", productWindow);
-    const long long floorShownCount = benchCallgrindCount("window shown floor", floorWindow);
-    if (shownCount >= 0)
-        std::printf("instructions of the window shown: %lld, floor %lld, ratio %.2f\n", shownCount, floorShownCount,
-                    double(shownCount) / double(qMax(1LL, floorShownCount)));
+    benchInTurn(3, &shownTimes, productWindow, &floorShownTimes, floorWindow);
+    benchCallgrindRatio("the window shown", productWindow, floorWindow);
     const qint64 floorShown = floorShownTimes.wallNs;
     const qint64 shown = shownTimes.wallNs;
     std::printf("window shown and first screen: %.1f ms (floor %.1f ms, ratio %.1f)\n", benchMs(shown),
@@ -198,16 +190,15 @@ int main(int argc, char **argv)
                      "round %d: after the finish, %d curves rewritten and C02 row %d holds %g", round, dataCommands,
                      10 + round, benchCell(group, 10 + round, 2));
     }
-    // Under callgrind, the instructions of one more start (left unchanged) and of its floor.
-    const long long floorStartCount = benchCallgrindCount("edition floor", floorStart);
-    const long long startCount = benchCallgrindCount("edition start", [&] {
-        table->startEdition();
-        table->grab();
-    });
+    // Under callgrind, one more start (left unchanged) and its floor.
+    benchCallgrindRatio(
+        "the edition's start",
+        [&] {
+            table->startEdition();
+            table->grab();
+        },
+        floorStart);
     table->finishEdition();
-    if (startCount >= 0)
-        std::printf("instructions of the edition's start: %lld, floor %lld, ratio %.2f\n", startCount,
-                    floorStartCount, double(startCount) / double(qMax(1LL, floorStartCount)));
     std::printf("edition started: %.1f ms (floor: plain copies of the 21 vectors and the table drawn %.1f ms, ratio %.1f)\n",
                 benchMs(start), benchMs(floorCopy), double(start) / double(floorCopy));
     std::printf("one changed cell committed by the finish: %.1f ms; %d curve rewritten\n", benchMs(commit),
