@@ -267,6 +267,10 @@ int main(int argc, char **argv)
         floors << benchBestOf(1, [&]() { plainOpening(scene.display.data(), false); });
         openings << benchBestOf(1, [&]() { PdmvLogConfigDlg dialog(scene.display, nullptr, 1, QStringList()); });
     }
+    // Under callgrind, one more of each.
+    benchCallgrindRatio(
+        "the opening", [&]() { PdmvLogConfigDlg dialog(scene.display, nullptr, 1, QStringList()); },
+        [&]() { plainOpening(scene.display.data(), false); });
     std::sort(floors.begin(), floors.end());
     std::sort(openings.begin(), openings.end());
     const qint64 openFloor = floors.at(floors.size() / 2);
