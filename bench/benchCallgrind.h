@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QString>
 
+#include <cstdio>
 #include <string>
 
 #include <unistd.h>
@@ -71,6 +72,19 @@ long long benchCallgrindCount(const char *name, Body body)
     body();
     return -1;
 #endif
+}
+
+// Under callgrind, the instructions of one more run of the part and of its floor, printed as
+// "instructions of <what>: <part>, floor <floor>, ratio <r>"; outside it both just run again.
+template <class Part, class Floor>
+void benchCallgrindRatio(const char *what, Part part, Floor floor)
+{
+    const std::string name(what);
+    const long long partCount = benchCallgrindCount(name.c_str(), part);
+    const long long floorCount = benchCallgrindCount((name + " floor").c_str(), floor);
+    if (partCount >= 0)
+        std::printf("instructions of %s: %lld, floor %lld, ratio %.2f\n", what, partCount, floorCount,
+                    double(partCount) / double(floorCount > 0 ? floorCount : 1));
 }
 
 #endif

@@ -1,8 +1,9 @@
 #ifndef BENCHTABLEGROUP_H
 #define BENCHTABLEGROUP_H
 
-// The 100,000 x 20 curve group of the table benchmarks, and the floor model: a plain table of
-// doubles doing nothing but answer.
+// The 100,000 x 20 curve group of the table benchmarks, and the floor models: a plain table of
+// doubles doing nothing but answer, and the group's own numbers as one plain table that takes
+// edits and pastes.
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -73,6 +74,63 @@ public:
 private:
     std::vector<double> m_cells;
 };
+
+// The floor model: the group's index and curves as one plain table of doubles (the plain table's
+// navigation and paste entry, its answers and edits from this array).
+class PlainGroupTable : public FloorTable
+{
+public:
+    explicit PlainGroupTable(const PdmSharedCurveGroup &group) : m_cells(size_t(kRows) * (kCurves + 1))
+    {
+        const auto index = pdmCast<PdmNumericIndex>(group->index());
+        const QList<PdmSharedCurve> curves = group->curveList();
+        for (int row = 0; row < kRows; ++row) {
+            m_cells[cell(row, 0)] = index->dataVector()->value(row);
+            for (int c = 0; c < kCurves; ++c)
+                m_cells[cell(row, c + 1)] = pdmCast<PdmNumericCurve>(curves.at(c))->data().at(row);
+        }
+    }
+    static size_t cell(int row, int column) { return size_t(row) * (kCurves + 1) + size_t(column); }
+    double value(int row, int column) const { return m_cells[cell(row, column)]; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        return m_cells[cell(index.row(), index.column())];
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole)
+            return false;
+        // Decimal commas, as the product reads them.
+        bool ok = false;
+        const double number = value.typeId() == QMetaType::Double
+                                  ? value.toDouble(&ok)
+                                  : value.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok)
+            return false;
+        m_cells[cell(index.row(), index.column())] = number;
+        emit dataChanged(index, index);
+        return true;
+    }
+
+private:
+    std::vector<double> m_cells;
+};
+
+// Curve c's value at row (c from 0).
+inline double benchCell(const PdmSharedCurveGroup &group, int row, int c)
+{
+    return pdmCast<PdmNumericCurve>(group->curveList().at(c))->data().at(row);
+}
+
+// The number a cell of the viewer shows (decimal commas read).
+inline double benchShown(const QAbstractItemModel *model, int row, int column)
+{
+    QString text = model->index(row, column).data(Qt::DisplayRole).toString();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text.toDouble();
+}
 
 PdmSharedCurveGroup benchGroup(PdmDataManager *dm)
 {

@@ -68,6 +68,16 @@ struct BenchBestTimes
     }
 };
 
+// The part and its floor in turn, round after round, so that a loaded moment weighs on both.
+template <class Part, class Floor>
+void benchInTurn(int rounds, BenchBestTimes *partTimes, Part part, BenchBestTimes *floorTimes, Floor floor)
+{
+    for (int round = 0; round < rounds; ++round) {
+        partTimes->take(part);
+        floorTimes->take(floor);
+    }
+}
+
 // Every round's wall and processor time, for the median and the best of them: on a machine
 // loaded beyond its cores the best of a few rounds hangs on one round's luck, the median of
 // rounds alternated with the floor's on the same share of the processor.

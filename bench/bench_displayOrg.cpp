@@ -1,7 +1,10 @@
 // The display organiser: a page of 16 displays built from a page template against the same 16
-// widgets in plain splitters (the floor, measured in the same run); 100 splits and removals;
-// a 150 x 150 thumbnail of a 1280 x 800 page. The template's page and the floor's are compared:
-// the same 16 widgets, in 4 columns of 4 (exit 1 on a difference).
+// widgets, each in a plain frame 2 pixels round it as the organiser frames a display, in plain
+// splitters (the floor, measured in the same run, in turn with the page); 100 splits and
+// removals; a 150 x 150 thumbnail of a 1280 x 800 page. The template's page and the floor's are
+// compared: the same 16 widgets in 4 columns of 4, each in a frame of its own, 2 pixels in
+// (exit 1 on a difference).
+#include "benchCallgrind.h"
 #include "benchOutputB.h"
 #include "benchTiming.h"
 
@@ -10,6 +13,7 @@
 #include "displayOrgTypeInterface.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -55,10 +59,12 @@ double ms(qint64 ns)
     return double(ns) / 1e6;
 }
 
-// The arrangement of a page's displays: "widgets columns rows" of the display widgets made.
+// The arrangement of a page's displays: "widgets columns rows frames inset" of the display
+// widgets made: the frames that hold one display each, and the insets of the displays in them.
 QString benchArrangement(QWidget *page)
 {
-    QSet<int> xs, ys;
+    QSet<int> xs, ys, insets;
+    QSet<QWidget *> frames;
     int count = 0;
     for (QWidget *widget : page->findChildren<QWidget *>()) {
         // The display widgets themselves, not the frames that take their title properties.
@@ -69,8 +75,18 @@ QString benchArrangement(QWidget *page)
         const QPoint at = widget->mapTo(page, QPoint(0, 0));
         xs.insert(at.x() / 40);
         ys.insert(at.y() / 40);
+        if (auto *frame = qobject_cast<QFrame *>(widget->parentWidget())) {
+            frames.insert(frame);
+            insets.insert(widget->x());
+            insets.insert(widget->y());
+            insets.insert(frame->width() - widget->geometry().right() - 1);
+            insets.insert(frame->height() - widget->geometry().bottom() - 1);
+        }
     }
-    return QStringLiteral("%1 %2 %3").arg(count).arg(xs.size()).arg(ys.size());
+    QStringList inset;
+    for (int i : insets)
+        inset << QString::number(i);
+    return QStringLiteral("%1 %2 %3 %4 %5").arg(count).arg(xs.size()).arg(ys.size()).arg(frames.size()).arg(inset.join(QLatin1Char(',')));
 }
 }
 
@@ -91,35 +107,45 @@ int main(int argc, char **argv)
 
     const int rounds = 15;
     QString organiserShape, plainShape;
-    const qint64 organiser = benchBestOf(rounds, [&]() {
+    auto organiserPage = [&]() {
         std::unique_ptr<DisplayOrgPage> page(manager.createPage(nullptr, nullptr));
         page->resize(1280, 800);
         page->applyTemplate(0, QList<QVariantList>());
         page->show();
         flush();
         organiserShape = benchArrangement(page.get());
-    });
-    const qint64 plain = benchBestOf(rounds, [&]() {
+    };
+    auto plainPage = [&]() {
         auto page = std::make_unique<QWidget>();
         page->resize(1280, 800);
         auto *layout = new QVBoxLayout(page.get());
         auto *root = new QSplitter(Qt::Horizontal, page.get());
         for (int c = 0; c < 4; ++c) {
             auto *column = new QSplitter(Qt::Vertical, root);
-            for (int r = 0; r < 4; ++r)
-                column->addWidget(kind.createInstance(column, QStringLiteral("A"), {}, {}, {}));
+            for (int r = 0; r < 4; ++r) {
+                auto *frame = new QFrame(column);
+                auto *inside = new QVBoxLayout(frame);
+                inside->setContentsMargins(2, 2, 2, 2);
+                inside->addWidget(kind.createInstance(frame, QStringLiteral("A"), {}, {}, {}));
+                column->addWidget(frame);
+            }
             root->addWidget(column);
         }
         layout->addWidget(root);
         page->show();
         flush();
         plainShape = benchArrangement(page.get());
-    });
+    };
+    BenchBestTimes organiserTimes, plainTimes;
+    benchInTurn(rounds, &organiserTimes, organiserPage, &plainTimes, plainPage);
+    benchCallgrindRatio("the page of 16 displays", organiserPage, plainPage);
+    const qint64 organiser = organiserTimes.wallNs;
+    const qint64 plain = plainTimes.wallNs;
     BenchOutputCheck check;
     benchTamper(organiserShape);
     check.expectEqual(organiserShape, plainShape, "the page's widgets, columns and rows against the floor's");
-    check.expectEqual(plainShape, QStringLiteral("16 4 4"), "the floor's widgets, columns and rows");
-    std::printf("page of 16 displays from a template: %.2f ms; the same widgets in plain splitters: %.2f ms; ratio %.2f\n",
+    check.expectEqual(plainShape, QStringLiteral("16 4 4 16 2"), "the floor's widgets, columns, rows, frames and inset");
+    std::printf("page of 16 displays from a template: %.2f ms; the same widgets in plain frames and splitters: %.2f ms; ratio %.2f\n",
                 ms(organiser), ms(plain), double(organiser) / double(plain));
 
     std::unique_ptr<DisplayOrgPage> single(manager.createPage(nullptr, nullptr));

@@ -2,7 +2,9 @@
 // up, one edited cell saved, and cell reads of a depth curve shown in another depth reference.
 // The save is set against a floor of the same run: the curve's vector copied, the cell changed
 // and the vector stored back into the curve. The reads against the same values read from the
-// curve, moved by the rotary table's height and written with the same four decimals. The set-up
+// curve, moved by the rotary table's height and written with the same four decimals by a plain
+// table model through the same index() and data() (and, beside, by a bare loop without the
+// item-model protocol). The set-up
 // prints no ratio: plain copies of the vectors are other work than a copy-on-write working copy
 // with its model (printed beside, as a time). The model's cells and the saved cells are compared
 // with the generator's values, the shown depths' texts with the floor's (exit 1 on a
@@ -17,6 +19,7 @@
 #include "pdmWell.h"
 #include "pdmuUndoManager.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QTableView>
 
@@ -30,6 +33,30 @@ double benchMs(qint64 ns)
 {
     return ns / 1e6;
 }
+
+// The same reads through the item-model protocol a view uses (an index made, a QVariant
+// answered): a plain table model whose one column is the curve's values moved by an offset and
+// written with four decimals.
+class BenchShiftedColumn : public QAbstractTableModel
+{
+public:
+    BenchShiftedColumn(const PdmNumericCurve *curve, double offset) : m_curve(curve), m_offset(offset) {}
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_curve->size();
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 1; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return QVariant();
+        return QString::number(m_curve->value(index.row()) + m_offset, 'f', 4);
+    }
+
+private:
+    const PdmNumericCurve *m_curve;
+    double m_offset;
+};
 
 } // namespace
 
@@ -133,7 +160,7 @@ int main(int argc, char **argv)
         std::printf("warning: the depth curve is not shifted\n");
     auto *c00 = qobject_cast<PdmNumericCurve *>(group->curve(QStringLiteral("C00")).data());
     QStringList plainTexts;
-    // The reads and their floor in turn, so that a loaded moment weighs on both.
+    // The reads and their floors in turn, so that a loaded moment weighs on all.
     BenchBestTimes plainTimes;
     BenchBestTimes shiftedTimes;
     auto plainReads = [&] {
@@ -145,23 +172,32 @@ int main(int argc, char **argv)
         for (int row = 0; row < 10000; ++row)
             model.data(model.index(row * 7 % kRows, depthColumn), Qt::DisplayRole);
     };
+    const BenchShiftedColumn plainModel(c00, 25.0);
+    auto plainModelReads = [&] {
+        for (int row = 0; row < 10000; ++row)
+            plainModel.data(plainModel.index(row * 7 % kRows, 0), Qt::DisplayRole);
+    };
+    BenchBestTimes plainModelTimes;
     for (int round = 0; round < 5; ++round) {
-        plainTimes.take(plainReads);
         shiftedTimes.take(shiftedReads);
+        plainModelTimes.take(plainModelReads);
+        plainTimes.take(plainReads);
     }
-    // Under callgrind, the instructions of the reads and of their floor.
-    const long long shiftedCount = benchCallgrindCount("shifted reads", shiftedReads);
-    const long long plainCount = benchCallgrindCount("shifted reads floor", plainReads);
-    if (shiftedCount >= 0)
-        std::printf("instructions of 10,000 reads: %lld, floor %lld, ratio %.2f\n", shiftedCount, plainCount,
-                    double(shiftedCount) / double(qMax(1LL, plainCount)));
+    benchCallgrindRatio("10,000 shifted reads", shiftedReads, plainModelReads);
+    benchCallgrindRatio("10,000 shifted reads (bare loop)", shiftedReads, plainReads);
     const qint64 plain = plainTimes.wallNs;
+    const qint64 plainModelNs = plainModelTimes.wallNs;
     const qint64 shifted = shiftedTimes.wallNs;
     std::printf("10,000 cell reads of a depth curve from the rotary table: %.2f ms (floor: the same values moved and "
-                "written plainly %.2f ms, ratio %.2f); first cell %s against %s\n",
-                benchMs(shifted), benchMs(plain), double(shifted) / double(plain),
-                qPrintable(model.data(model.index(0, depthColumn)).toString()),
+                "written by a plain table model %.2f ms, ratio %.2f; by a bare loop %.2f ms, ratio %.2f); first cell %s "
+                "against %s\n",
+                benchMs(shifted), benchMs(plainModelNs), double(shifted) / double(plainModelNs), benchMs(plain),
+                double(shifted) / double(plain), qPrintable(model.data(model.index(0, depthColumn)).toString()),
                 qPrintable(model.data(model.index(0, plainColumn)).toString()));
+    QStringList plainModelTexts;
+    for (int row = 0; row < 10000; ++row)
+        plainModelTexts << plainModel.data(plainModel.index(row * 7 % kRows, 0), Qt::DisplayRole).toString();
+    check.expect(plainModelTexts == plainTexts, "the plain model's texts against the bare loop's");
     QStringList shownTexts;
     for (int row = 0; row < 10000; ++row)
         shownTexts << model.data(model.index(row * 7 % kRows, depthColumn), Qt::DisplayRole).toString();

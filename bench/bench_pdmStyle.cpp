@@ -51,16 +51,21 @@ int main(int argc, char **argv)
     QStringList formattedTexts, floorTexts;
     formattedTexts.reserve(cells);
     floorTexts.reserve(cells);
-    const qint64 formatted = benchBestOf(7, [&] {
+    auto formatCells = [&] {
         formattedTexts.clear();
         for (double v : values)
             formattedTexts.append(PdmStyleUtils::formatCurveValue(v, unit, curve, 0));
-    });
-    const qint64 floor = benchBestOf(7, [&] {
+    };
+    auto floorCells = [&] {
         floorTexts.clear();
         for (double v : values)
             floorTexts.append(QString::number(v, 'f', 2));
-    });
+    };
+    BenchBestTimes formattedTimes, floorTimes;
+    benchInTurn(7, &formattedTimes, formatCells, &floorTimes, floorCells);
+    benchCallgrindRatio("100,000 cells", formatCells, floorCells);
+    const qint64 formatted = formattedTimes.wallNs;
+    const qint64 floor = floorTimes.wallNs;
     BenchOutputCheck out;
     benchTamper(formattedTexts[cells / 3]);
     for (int i = 0; i < cells; ++i)
@@ -68,9 +73,10 @@ int main(int argc, char **argv)
             break;
     check = formattedTexts.size();
     const int receiversAfter = counted->allReceivers();
-    std::printf("formatCurveValue, %d cells: %.1f ms; QString::number 'f' 2: %.1f ms; ratio %.2f; "
+    std::printf("formatCurveValue, %d cells: %.1f ms; QString::number 'f' 2: %.1f ms; ratio %.2f (cpu %.2f); "
                 "connections to the semantic made %d (check %lld)\n",
                 cells, formatted / 1e6, floor / 1e6, double(formatted) / double(floor),
+                double(formattedTimes.cpuNs) / double(qMax<qint64>(1, floorTimes.cpuNs)),
                 receiversAfter - receiversBefore, static_cast<long long>(check));
 
     // 1,000 display styles of 10-dimensional curves of the semantic.

@@ -27,6 +27,7 @@
 #include "sgSeries.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -106,8 +107,9 @@ QString plainTitle(SgAxe *axe, const QString &unit)
 // The opening's floor: the dialog's form, and in its trees the same items built plainly from the
 // display (limits: the depth axis and every value axis by column; style: every series; grids:
 // the first log track's horizontal grid and each log track's vertical one; colours: every
-// column with its first curves; header: every value axis, or the track's kind), the first
-// record of each tab shown in its fields. Returns the trees' texts when asked.
+// column with its first curves; header: every value axis, or the track's kind), each tree as
+// wide as its items, the first record of each tab shown in its fields. Returns the trees' texts
+// when asked.
 QList<QStringList> plainOpening(PdmvWellDisplay *display, bool texts)
 {
     static const QMap<int, QString> kinds{{0, QStringLiteral("profundidade")}, {1, QStringLiteral("perfil")},
@@ -205,8 +207,22 @@ QList<QStringList> plainOpening(PdmvWellDisplay *display, bool texts)
             QTreeWidgetItem *top = tree.first->topLevelItem(0);
             tree.first->setCurrentItem(top->childCount() > 0 ? top->child(0) : top);
         }
+        // As wide as its items without a horizontal scroll bar, between 140 and 260 pixels, as
+        // the dialog makes each tree.
+        QTreeWidget *widget = tree.first;
+        widget->ensurePolished();
+        const int fitted = static_cast<QAbstractItemView *>(widget)->sizeHintForColumn(0) + 2 * widget->frameWidth()
+                           + widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget);
+        widget->setMinimumWidth(qBound(140, fitted, 260));
+        widget->setMaximumWidth(qMax(widget->minimumWidth(), 180));
         if (texts)
             out << treeTexts(tree.first);
+    }
+    if (texts) {
+        QStringList widths;
+        for (const auto &tree : trees)
+            widths << QString::number(tree.first->minimumWidth());
+        std::printf("the floor's trees fitted to %s pixels\n", qPrintable(widths.join(QStringLiteral(", "))));
     }
     return out;
 }
@@ -251,6 +267,10 @@ int main(int argc, char **argv)
         floors << benchBestOf(1, [&]() { plainOpening(scene.display.data(), false); });
         openings << benchBestOf(1, [&]() { PdmvLogConfigDlg dialog(scene.display, nullptr, 1, QStringList()); });
     }
+    // Under callgrind, one more of each.
+    benchCallgrindRatio(
+        "the opening", [&]() { PdmvLogConfigDlg dialog(scene.display, nullptr, 1, QStringList()); },
+        [&]() { plainOpening(scene.display.data(), false); });
     std::sort(floors.begin(), floors.end());
     std::sort(openings.begin(), openings.end());
     const qint64 openFloor = floors.at(floors.size() / 2);
@@ -263,6 +283,13 @@ int main(int argc, char **argv)
         const QList<QStringList> plain = plainOpening(scene.display.data(), true);
         const QList<QTreeWidget *> shown{dialog.limitsTree, dialog.styleTree, dialog.gridsTree, dialog.colorsTree,
                                          dialog.headerTree};
+        // The widths the trees were fitted to, told beside the floor's, not compared: the floor
+        // measures the same items the same way, yet three of its trees come out 2 to 8 pixels
+        // wider (not explained yet).
+        QStringList widths;
+        for (QTreeWidget *tree : shown)
+            widths << QString::number(tree->minimumWidth());
+        std::printf("trees fitted to %s pixels\n", qPrintable(widths.join(QStringLiteral(", "))));
         for (int t = 0; t < shown.size(); ++t) {
             const QStringList items = treeTexts(shown.at(t));
             for (int i = 0; i < std::max(items.size(), plain.value(t).size()); ++i) {

@@ -1,8 +1,9 @@
 // Speed of the curve-group table viewer over 100,000 rows x 20 curves: set-up and first
 // screen, the cells that scrolling asks for, one edit and a 10,000 x 5 paste with its undo.
 // Painting is done with grab(), which renders the visible cells. Each figure is set against a
-// floor measured in the same run: the same view over a plain table model answering the group's
-// own numbers (its index and curves copied into one array) and taking edits and pastes into it.
+// floor measured in the same run (set-up and edits in turn with it): the same view over a plain
+// table model answering the group's own numbers (its index and curves copied into one array) and
+// taking edits and pastes into it.
 // The cells shown, the edited cell and the pasted block (and its undo) are read back from the
 // viewer against the generator's numbers, the edit and the plain table's paste.
 #include "benchOutputC.h"
@@ -33,6 +34,7 @@
 #include <QTableView>
 #include <QToolBar>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -68,63 +70,6 @@ void pageDown(QTableView *view, int pages)
         QApplication::sendEvent(view, &key);
         view->grab();
     }
-}
-
-// The floor model: the group's index and curves as one plain table of doubles (the plain table's
-// navigation and paste entry, its answers and edits from this array).
-class PlainGroupTable : public FloorTable
-{
-public:
-    explicit PlainGroupTable(const PdmSharedCurveGroup &group) : m_cells(size_t(kRows) * (kCurves + 1))
-    {
-        const auto index = pdmCast<PdmNumericIndex>(group->index());
-        const QList<PdmSharedCurve> curves = group->curveList();
-        for (int row = 0; row < kRows; ++row) {
-            m_cells[cell(row, 0)] = index->dataVector()->value(row);
-            for (int c = 0; c < kCurves; ++c)
-                m_cells[cell(row, c + 1)] = pdmCast<PdmNumericCurve>(curves.at(c))->data().at(row);
-        }
-    }
-    static size_t cell(int row, int column) { return size_t(row) * (kCurves + 1) + size_t(column); }
-    double value(int row, int column) const { return m_cells[cell(row, column)]; }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::DisplayRole && role != Qt::EditRole)
-            return QVariant();
-        return m_cells[cell(index.row(), index.column())];
-    }
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override
-    {
-        if (role != Qt::EditRole)
-            return false;
-        // Decimal commas, as the product reads them.
-        bool ok = false;
-        const double number = value.typeId() == QMetaType::Double
-                                  ? value.toDouble(&ok)
-                                  : value.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok)
-            return false;
-        m_cells[cell(index.row(), index.column())] = number;
-        emit dataChanged(index, index);
-        return true;
-    }
-
-private:
-    std::vector<double> m_cells;
-};
-
-// Curve c's value at row (c from 0).
-double benchCell(const PdmSharedCurveGroup &group, int row, int c)
-{
-    return pdmCast<PdmNumericCurve>(group->curveList().at(c))->data().at(row);
-}
-
-// The number a cell of the viewer shows (decimal commas read).
-double benchShown(const QAbstractItemModel *model, int row, int column)
-{
-    QString text = model->index(row, column).data(Qt::DisplayRole).toString();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return text.toDouble();
 }
 
 // The table viewer as its window shows it: tool bar, display menu, shown at 1200 x 800.
@@ -168,8 +113,12 @@ int main(int argc, char **argv)
     BenchOutputCheck check;
 
     // Set-up and first screen.
-    const qint64 floorSetup = benchBestOf(3, [&] { BenchFloorView(&floor).view.grab(); });
-    const qint64 setup = benchBestOf(3, [&] { BenchViewer(group).widget.grab(); });
+    BenchBestTimes setupTimes, floorSetupTimes;
+    benchInTurn(
+        3, &setupTimes, [&] { BenchViewer(group).widget.grab(); }, &floorSetupTimes,
+        [&] { BenchFloorView(&floor).view.grab(); });
+    const qint64 floorSetup = floorSetupTimes.wallNs;
+    const qint64 setup = setupTimes.wallNs;
     std::printf("set-up and first screen: %.1f ms (floor %.1f ms, ratio %.1f)\n", ms(setup), ms(floorSetup),
                 double(setup) / double(floorSetup));
 
@@ -226,19 +175,29 @@ int main(int argc, char **argv)
         DisplayViewerTableWidget &widget = viewer.widget;
         widget.grab();
         widget.startEdition();
-        int n = 0;
-        const qint64 edit = benchBestOf(20, [&] {
-            widget.proxyModel()->setData(widget.proxyModel()->index(5, 3), QString::number(++n), Qt::EditRole);
-            widget.grab();
-        });
-        const double edited = benchShown(widget.proxyModel(), 5, 3);
-        check.expect(edited == double(n), "the edited cell shows %g, the last edit was %d", edited, n);
         BenchFloorView plain(&floor);
         plain.view.grab();
-        const qint64 floorEdit = benchBestOf(20, [&] {
-            floor.setData(floor.index(5, 3), double(++n), Qt::EditRole);
-            plain.view.grab();
-        });
+        int n = 0;
+        int edits = 0;
+        BenchBestTimes editTimes, floorEditTimes;
+        benchInTurn(
+            20, &editTimes,
+            [&] {
+                edits = ++n;
+                widget.proxyModel()->setData(widget.proxyModel()->index(5, 3), QString::number(edits), Qt::EditRole);
+                widget.grab();
+            },
+            &floorEditTimes,
+            [&] {
+                floor.setData(floor.index(5, 3), double(++n), Qt::EditRole);
+                plain.view.grab();
+            });
+        const double edited = benchShown(widget.proxyModel(), 5, 3);
+        check.expect(edited == double(edits), "the edited cell shows %g, the last edit was %d", edited, edits);
+        check.expect(floor.value(5, 3) == double(n), "the plain table's edited cell holds %g, the last edit was %d",
+                     floor.value(5, 3), n);
+        const qint64 edit = editTimes.wallNs;
+        const qint64 floorEdit = floorEditTimes.wallNs;
         std::printf("one cell edit (setData, undo command, repaint): %.2f ms (floor %.2f ms, ratio %.1f); %d entries\n",
                     ms(edit), ms(floorEdit), double(edit) / double(floorEdit),
                     PdmuUndoManager::instance()->undoStack()->count());
@@ -257,12 +216,7 @@ int main(int argc, char **argv)
         DisplayViewerTableWidget &widget = viewer.widget;
         widget.startEdition();
         QApplication::clipboard()->setText(text);
-        widget.selectionModel()->setCurrentIndex(widget.proxyModel()->index(100, 1), QItemSelectionModel::ClearAndSelect);
-        QElapsedTimer timer;
-        timer.start();
-        widget.pasteHandler();
-        widget.grab();
-        const qint64 paste = timer.nsecsElapsed();
+        BenchFloorView plain(&floor);
         auto block = [&](bool pasted) {
             for (int row = 0; row < 10000; ++row) {
                 for (int c = 0; c < 5; ++c) {
@@ -278,21 +232,34 @@ int main(int argc, char **argv)
             }
             return QString();
         };
-        const QString afterPaste = block(true);
-        check.expect(afterPaste.isEmpty(), "after the paste, %s", qPrintable(afterPaste));
-        timer.restart();
-        PdmuUndoManager::instance()->undoStack()->undo();
-        widget.grab();
-        const qint64 undo = timer.nsecsElapsed();
-        const QString afterUndo = block(false);
-        check.expect(afterUndo.isEmpty(), "after its undo, %s", qPrintable(afterUndo));
-        BenchFloorView plain(&floor);
-        plain.view.selectionModel()->setCurrentIndex(floor.index(100, 1), QItemSelectionModel::ClearAndSelect);
-        timer.restart();
-        QtCopyPaste paster(&floor);
-        paster.doPaste(&plain.view);
-        plain.view.grab();
-        const qint64 floorPaste = timer.nsecsElapsed();
+        // The paste and its undo, and the plain table's paste, in turn three times.
+        qint64 paste = -1, undo = -1, floorPaste = -1;
+        for (int round = 0; round < 3; ++round) {
+            widget.selectionModel()->setCurrentIndex(widget.proxyModel()->index(100, 1),
+                                                     QItemSelectionModel::ClearAndSelect);
+            QElapsedTimer timer;
+            timer.start();
+            widget.pasteHandler();
+            widget.grab();
+            qint64 ns = timer.nsecsElapsed();
+            paste = paste < 0 ? ns : std::min(paste, ns);
+            const QString afterPaste = block(true);
+            check.expect(afterPaste.isEmpty(), "round %d, after the paste, %s", round, qPrintable(afterPaste));
+            timer.restart();
+            PdmuUndoManager::instance()->undoStack()->undo();
+            widget.grab();
+            ns = timer.nsecsElapsed();
+            undo = undo < 0 ? ns : std::min(undo, ns);
+            const QString afterUndo = block(false);
+            check.expect(afterUndo.isEmpty(), "round %d, after its undo, %s", round, qPrintable(afterUndo));
+            plain.view.selectionModel()->setCurrentIndex(floor.index(100, 1), QItemSelectionModel::ClearAndSelect);
+            timer.restart();
+            QtCopyPaste paster(&floor);
+            paster.doPaste(&plain.view);
+            plain.view.grab();
+            ns = timer.nsecsElapsed();
+            floorPaste = floorPaste < 0 ? ns : std::min(floorPaste, ns);
+        }
         int differ = 0;
         for (int row = 100; row < 10100; ++row) {
             for (int c = 1; c <= 5; ++c)

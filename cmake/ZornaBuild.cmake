@@ -54,6 +54,11 @@ foreach(_ld ${_linkers})
 endforeach()
 message(STATUS "Zorna: linker ${ZORNA_LINKER_USED}")
 
+# Every call of QLocale::setDefault in our programs goes through the platform library's wrapper,
+# which counts it: the interface's decimal separator is kept until the default locale changes
+# (Qt gives no notice of that change, and asking the locale for every shown number is slow).
+add_link_options("LINKER:--wrap=_ZN7QLocale10setDefaultERKS_")
+
 # Precompiled headers: only the heavy headers that never change with our code (Qt's and the
 # standard library's). A project header here would rebuild everything on each edit of it.
 option(ZORNA_PCH "Precompiled headers" ON)

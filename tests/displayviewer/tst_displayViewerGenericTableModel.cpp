@@ -90,8 +90,8 @@ private slots:
     void headers();
     void cellTexts_data();
     void cellTexts();
-    void separatorAfterReset_data();
-    void separatorAfterReset();
+    void separatorFollowsTheLocale_data();
+    void separatorFollowsTheLocale();
     void cellDecorations();
     void flags();
     void workUnits();
@@ -332,22 +332,28 @@ void tst_DisplayViewerGenericTableModel::flags()
 }
 
 // A curve shown in another unit reads and writes in that unit; the copy keeps its own unit.
-void tst_DisplayViewerGenericTableModel::separatorAfterReset_data()
+void tst_DisplayViewerGenericTableModel::separatorFollowsTheLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<char>("separator");
+    QTest::addColumn<bool>("reset");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Brazilian locale") << QLocale(QLocale::Portuguese, QLocale::Brazil) << char(0) << "3,1416";
-    QTest::newRow("American locale") << QLocale(QLocale::English, QLocale::UnitedStates) << char(0) << "3.1416";
-    QTest::newRow("point set for a copy") << QLocale(QLocale::Portuguese, QLocale::Brazil) << '.' << "3.1416";
-    QTest::newRow("comma set for an export") << QLocale::c() << ',' << "3,1416";
+    const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+    QTest::newRow("Brazilian locale") << pt << char(0) << true << "3,1416";
+    QTest::newRow("Brazilian locale, no reset") << pt << char(0) << false << "3,1416";
+    QTest::newRow("American locale") << QLocale(QLocale::English, QLocale::UnitedStates) << char(0) << true << "3.1416";
+    QTest::newRow("point set for a copy") << pt << '.' << true << "3.1416";
+    QTest::newRow("point set for a copy, no reset") << pt << '.' << false << "3.1416";
+    QTest::newRow("comma set for an export") << QLocale::c() << ',' << true << "3,1416";
 }
 
-// The locale's separator is kept between cells: the cells after a reset show the locale of then.
-void tst_DisplayViewerGenericTableModel::separatorAfterReset()
+// The locale's separator is kept between cells, and follows every change of the default locale,
+// with or without a reset of the model in between.
+void tst_DisplayViewerGenericTableModel::separatorFollowsTheLocale()
 {
     QFETCH(QLocale, locale);
     QFETCH(char, separator);
+    QFETCH(bool, reset);
     QFETCH(QString, text);
     PdmSharedCurveGroup group = tableFixtureGroup(m_dm.get(), TableNumeric, 3, m_lithoSemantic);
     group->curve(QStringLiteral("GR")).staticCast<PdmNumericCurve>()->replace(0, 3.14159);
@@ -355,7 +361,8 @@ void tst_DisplayViewerGenericTableModel::separatorAfterReset()
     QVERIFY(model);
     QCOMPARE(gtabText(*model, 0, 1), QStringLiteral("3.1416"));
     QLocale::setDefault(locale);
-    model->setCurveWorkUnit(0, Unit(QStringLiteral("m")));
+    if (reset)
+        model->setCurveWorkUnit(0, Unit(QStringLiteral("m")));
     QString shown;
     {
         PdmStyleUtils::FormatScope scope(false, separator);
@@ -363,6 +370,8 @@ void tst_DisplayViewerGenericTableModel::separatorAfterReset()
     }
     QLocale::setDefault(QLocale::c());
     QCOMPARE(shown, text);
+    // Back in the C locale, without a reset.
+    QCOMPARE(gtabText(*model, 0, 1), QStringLiteral("3.1416"));
 }
 
 void tst_DisplayViewerGenericTableModel::workUnits()

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTest>
 
@@ -36,6 +37,7 @@ private slots:
     void init();
     void cleanup();
     void scenarioCommitsOneEntryAndUndoes();
+    void startShowsTheCopyUnsortedInOneReset();
     void oneCellCommitChildren();
     void unchangedEditionPushesNothing();
     void untouchedEditorWritesNothing_data();
@@ -178,6 +180,31 @@ void tst_DisplayViewerTableEdition::scenarioCommitsOneEntryAndUndoes()
     QCOMPARE(snapshot(), before);
     QCOMPARE(h.group->lineIds(), lines);
     QVERIFY(!numeric(h.group, QStringLiteral("GR"))->isValid(2));
+}
+
+// A sorted table starts its edition unsorted, its headers without the order's icon, in one reset
+// of the model (each reset rebuilds the proxy's map of every row).
+void tst_DisplayViewerTableEdition::startShowsTheCopyUnsortedInOneReset()
+{
+    show(6);
+    displayViewerTableModel *model = h.widget->tableModel();
+    model->changeOrder(1, false);
+    h.widget->proxyModel()->sort(1, Qt::DescendingOrder);
+    QVERIFY(model->headerData(1, Qt::Horizontal, Qt::DecorationRole).isValid());
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    h.widget->startEdition();
+    QVERIFY(h.widget->isEditing());
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(h.widget->proxyModel()->sortColumn(), -1);
+    QVERIFY(!model->headerData(1, Qt::Horizontal, Qt::DecorationRole).isValid());
+    const PdmSharedCurveGroup copy = h.widget->shownGroup();
+    QVERIFY(copy != h.group);
+    const QAbstractItemModel *shown = h.widget->proxyModel();
+    const PdmNumericCurve *gr = numeric(copy, QStringLiteral("GR"));
+    for (int row = 0; row < 6; ++row) {
+        if (gr->isValid(row))
+            QCOMPARE(shown->index(row, 1).data(Qt::EditRole).toDouble(), gr->value(row));
+    }
 }
 
 void tst_DisplayViewerTableEdition::oneCellCommitChildren()

@@ -772,6 +772,7 @@ void tst_PdmCurve::semanticCounting()
 
     curve.setSemantic(a, fromStorage);
     QCOMPARE(curve.semantic(), a);
+    QCOMPARE(curve.semanticObject(), a.data());
     QCOMPARE(a->referenceCount(), firstCount);
     QCOMPARE(log.entries, QStringList({"semanticChanged()", "stateChanged", "objectChanged"}));
     QCOMPARE(curve.state(), quint32(PdmCurve::SemanticBit));
@@ -782,6 +783,7 @@ void tst_PdmCurve::semanticCounting()
     QCOMPARE(a->referenceCount(), firstCount);
 
     curve.setSemantic(b, fromStorage);
+    QCOMPARE(curve.semanticObject(), b.data());
     QCOMPARE(a->referenceCount(), secondCount);
     QCOMPARE(b->referenceCount(), otherCount);
     QCOMPARE(curve.holdsSemanticReference(), holds);
@@ -789,6 +791,7 @@ void tst_PdmCurve::semanticCounting()
 
     curve.setSemantic(PdmSharedSemantic(), fromStorage);
     QVERIFY(!curve.semantic());
+    QVERIFY(!curve.semanticObject());
     QCOMPARE(b->referenceCount(), 5);
     QVERIFY(!curve.holdsSemanticReference());
 }
@@ -822,13 +825,15 @@ void tst_PdmCurve::releaseAndRetain()
     bare.retainSemanticReference();
     QVERIFY(!bare.holdsSemanticReference());
 
-    // A semantic that is gone is simply not counted.
+    // A semantic that is gone is simply not counted, nor read in place.
     PdmNumericCurve orphan(QStringLiteral("X"), PdmId(11));
     {
         const PdmSharedSemantic gone = tstCurveSemantic(QStringLiteral("x"), 0);
         orphan.setSemantic(gone);
+        QCOMPARE(orphan.semanticObject(), gone.data());
     }
     QVERIFY(!orphan.semantic());
+    QVERIFY(!orphan.semanticObject());
     orphan.releaseSemanticReference();
     QVERIFY(!orphan.holdsSemanticReference());
 }

@@ -267,6 +267,7 @@ void tst_PdmCurveGroup::properties()
     QCOMPARE(group->name(), QStringLiteral("run1"));
     QCOMPARE(group->id(), PdmId(7));
     QVERIFY(!group->index());
+    QVERIFY(!group->indexObject());
     QCOMPARE(group->curveCount(), 0);
     QVERIFY(!group->lineTracking());
     QCOMPARE(group->nextLineId(), 0);
@@ -316,6 +317,7 @@ void tst_PdmCurveGroup::setIndex()
     QVERIFY(group->setIndex(first, group));
     QCOMPARE(first->group(), group);
     QCOMPARE(group->index(), first);
+    QCOMPARE(group->indexObject(), first.data());
     QVERIFY(group->state() & PdmCurveGroup::IndexBit);
 
     // The same index: true and silent.
@@ -326,6 +328,7 @@ void tst_PdmCurveGroup::setIndex()
 
     // A new index: the internal signal first, both with (new, old).
     QVERIFY(group->setIndex(second, group));
+    QCOMPARE(group->indexObject(), second.data());
     QCOMPARE(log.entries,
              QStringList({"objectChanged", "internalGroupIndexChanged", "groupIndexChanged"}));
     QCOMPARE(spy.count(), 2);

@@ -48,6 +48,37 @@ private Q_SLOTS:
         QVERIFY(ok);
     }
 
+    // The separator is kept between numbers and read again at every change of the default
+    // locale, whichever overload asks and however often the locale changes back and forth.
+    void separatorFollowsEveryDefault_data()
+    {
+        QTest::addColumn<QList<QLocale>>("locales");
+        const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("pt, C, pt") << QList<QLocale>{pt, QLocale::c(), pt};
+        QTest::newRow("pt, de, en, pt") << QList<QLocale>{pt, de, en, pt};
+        QTest::newRow("same locale twice") << QList<QLocale>{pt, pt, QLocale::c(), QLocale::c()};
+    }
+
+    void separatorFollowsEveryDefault()
+    {
+        QFETCH(QList<QLocale>, locales);
+        for (const QLocale &locale : locales) {
+            const int changes = platformLocaleChanges();
+            QLocale::setDefault(locale);
+            // Every QLocale::setDefault of the program is counted (the wrapper is linked in).
+            QCOMPARE(platformLocaleChanges(), changes + 1);
+            const QString point = locale.decimalPoint();
+            for (int i = 0; i < 3; ++i) {
+                QCOMPARE(::shownNumber(QStringLiteral("1.25")), QStringLiteral("1") + point + QStringLiteral("25"));
+                const QString text = QStringLiteral("-0.5");
+                QCOMPARE(::shownNumber(QString(text)), QStringLiteral("-0") + point + QStringLiteral("5"));
+                QCOMPARE(platformShownSeparator(), point == QLatin1String(".") ? QChar() : point.at(0));
+            }
+        }
+    }
+
     void readShownNumberRefuses_data()
     {
         QTest::addColumn<QLocale>("locale");

@@ -265,10 +265,7 @@ private:
     };
     // A map: a format stays where it is while others are added (a cell may read another).
     mutable std::map<std::pair<const PdmStyle *, int>, CellFormat> m_cellFormats;
-    // The locale's decimal separator when it is not the point (else null), asked once per
-    // reset of the model and kept with the cell formats: a QLocale per number costs a lock.
-    mutable QChar m_shownSeparator;
-    mutable bool m_separatorKnown = false;
+    // The number as shown: the separator of an export or a copy, else the interface's.
     QString shownText(QString pointText) const;
     // ownUnit () gives the object's own unit, asked for only when the format is read.
     template <class Style, class OwnUnit>

@@ -17,6 +17,7 @@
 #include "pdmStyleFormatScope.h"
 #include "pdmVector.h"
 #include "pdmWorkObject.h"
+#include "platformUtils.h"
 #include "pdmuCurveDataCommands.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
@@ -152,7 +153,6 @@ void DisplayViewerGenericTableModel::forgetCellFormats() const
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::forgetCellFormats");
     m_columnReads.clear();
     m_cellFormats.clear();
-    m_separatorKnown = false;
     m_rowCount = -1;
     m_columnCount = -1;
 }
@@ -161,15 +161,8 @@ QString DisplayViewerGenericTableModel::shownText(QString pointText) const
 {
     // A separator set for an export or a copy wins, as in every other formatting.
     if (PdmStyleUtils::decimalSeparator() != 0)
-        return PdmStyleUtils::applyDecimalSeparator(pointText);
-    if (!m_separatorKnown) {
-        const QString point = QLocale().decimalPoint();
-        m_shownSeparator = point.size() == 1 && point.at(0) != QLatin1Char('.') ? point.at(0) : QChar();
-        m_separatorKnown = true;
-    }
-    if (!m_shownSeparator.isNull())
-        pointText.replace(QLatin1Char('.'), m_shownSeparator);
-    return pointText;
+        return PdmStyleUtils::applyDecimalSeparator(std::move(pointText));
+    return shownNumber(std::move(pointText));
 }
 
 DisplayViewerGenericTableModel::ColumnRead &DisplayViewerGenericTableModel::columnRead(int curveColumn) const

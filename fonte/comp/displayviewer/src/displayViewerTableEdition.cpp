@@ -237,7 +237,9 @@ void DisplayViewerTableWidget::startEdition()
     m_savedSortAscending = m_model->orderAscending();
     m_proxy->sort(-1);
     m_model->changeOrder(-1, true);
-    m_model->update(false);
+    // The copy shown below resets the model (a reset rebuilds the proxy's map of every row): the
+    // unsorted headers are shown by a reset of their own only where the edition stops short.
+    auto stopShort = [this] { m_model->update(false); };
 
     PdmSharedCurveGroup copy(new PdmCurveGroup(QStringLiteral("auxTableEdit_%1").arg(source->name()),
                                                tableEditionCopyId()));
@@ -263,12 +265,16 @@ void DisplayViewerTableWidget::startEdition()
             copied->setSpacing(numeric->spacing());
         index = PdmSharedIndex(copied);
     }
-    if (!index)
+    if (!index) {
+        stopShort();
         return;
+    }
     index->setSemantic(sourceIndex->semantic());
     index->setDescription(sourceIndex->description());
-    if (!copy->setIndex(index, copy))
+    if (!copy->setIndex(index, copy)) {
+        stopShort();
         return;
+    }
     if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data())) {
         double offset = 0.0;
         Unit unit;

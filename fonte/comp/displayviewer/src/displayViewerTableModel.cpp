@@ -111,9 +111,11 @@ QString displayViewerTableModel::lithologyFormat()
 int displayViewerTableModel::rowCount(const QModelIndex &parent) const
 {
     CALL_STACK_SCOPE("displayViewerTableModel::rowCount");
-    if (parent.isValid() || !m_group || !m_group->index())
+    if (parent.isValid() || !m_group)
         return 0;
-    return m_group->index()->numValues();
+    // Asked for every cell: the index read in place.
+    const PdmIndex *index = m_group->indexObject();
+    return index ? index->numValues() : 0;
 }
 
 int displayViewerTableModel::columnCount(const QModelIndex &parent) const
@@ -123,7 +125,7 @@ int displayViewerTableModel::columnCount(const QModelIndex &parent) const
         return 0;
     // Asked for every cell: the count is kept while the group, its curves and its index stay.
     const PdmCurveGroup *group = m_group.data();
-    const PdmIndex *index = group->index().data();
+    const PdmIndex *index = group->indexObject();
     if (m_countedGroup == group && m_countedIndex == index && m_countedCurves == group->curveCount())
         return m_columnCount;
     int count = 0;
@@ -665,7 +667,8 @@ Qt::ItemFlags displayViewerTableModel::flags(const QModelIndex &index) const
     const PdmSharedCurve curve = curveOfColumn(index.column());
     if (!curve)
         return base;
-    if (m_group->name().contains(QRegularExpression(QStringLiteral("Topos de Formação"))))
+    // A plain text: a regular expression made for every cell compiled its pattern each time.
+    if (m_group->name().contains(QStringLiteral("Topos de Formação")))
         return base;
     switch (curve->type()) {
     case PdmCurve::NumericCurveType:

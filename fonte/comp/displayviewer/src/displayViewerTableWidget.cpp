@@ -55,6 +55,17 @@ QString tableWidgetIcon(const char *name)
     return QString::fromLatin1(kTableIcons) + QString::fromLatin1(name);
 }
 
+// The table's proxy only sorts: it keeps every row without asking (the base class tests its
+// filter's pattern for each of the rows it maps at every reset).
+class TableSortProxy : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int, const QModelIndex &) const override { return true; }
+};
+
 } // namespace
 
 DisplayViewerTableWidget::DisplayViewerTableWidget(const PdmSharedCurveGroup &group, PdmLayerManager *layerManager,
@@ -460,7 +471,7 @@ void DisplayViewerTableWidget::initTable()
     m_shownGroup = m_curveGroup;
     m_model = new displayViewerTableModel(m_shownGroup, m_curveGroup->name(), m_layerManager, this);
     m_model->setLithologyManager(m_lithologyManager);
-    m_proxy = new QSortFilterProxyModel(this);
+    m_proxy = new TableSortProxy(this);
     m_proxy->setSourceModel(m_model);
     m_proxy->setSortRole(Qt::EditRole);
     setModel(m_proxy);

@@ -75,6 +75,9 @@ public:
 
     // Null when none is set or it is gone.
     PdmSharedSemantic semantic() const;
+    // The same without a shared copy (the weak pointer's promotion is an atomic exchange), for
+    // a read on the data model's thread that keeps no pointer past the call.
+    const PdmSemantic *semanticObject() const { return m_semantic.isNull() ? nullptr : m_semanticObject; }
     // True while this curve is counted in its semantic's reference count.
     bool holdsSemanticReference() const;
     // fromStorage: the database layer builds a stored curve whose count the semantic already
@@ -113,6 +116,8 @@ private:
     QString m_description;
     int m_type;
     QWeakPointer<PdmSemantic> m_semantic;
+    // What m_semantic points to, read only while it is not null.
+    const PdmSemantic *m_semanticObject = nullptr;
     bool m_holdsSemanticReference = false;
     QWeakPointer<PdmCurveGroup> m_group;
 };

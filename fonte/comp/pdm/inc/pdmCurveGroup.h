@@ -65,6 +65,9 @@ public:
     void restoreWell(const PdmSharedWell &well);
 
     PdmSharedIndex index() const;
+    // The same without a shared copy (a copy and its release are four atomic operations), for a
+    // read that keeps no pointer past the call, as a table's counts asked for every cell.
+    PdmIndex *indexObject() const { return m_index.data(); }
     // With self the index takes the group as its own (loading its data when it moves from
     // another live group); false with the load error and nothing changed when that fails.
     bool setIndex(const PdmSharedIndex &index, const PdmSharedCurveGroup &self,

@@ -170,6 +170,7 @@ void PdmCurve::setSemantic(const PdmSharedSemantic &semantic, bool fromStorage)
         m_holdsSemanticReference = !semantic.isNull();
     }
     m_semantic = semantic;
+    m_semanticObject = semantic.data();
     emit semanticChanged(current);
     setChanged(SemanticBit);
 }

@@ -24,6 +24,7 @@ PDMSTYLE_EXPORT void setDecimalSeparator(char separator);
 PDMSTYLE_EXPORT char decimalSeparator();
 // The text with every "." replaced by the separator (the interface's when none is set).
 PDMSTYLE_EXPORT QString applyDecimalSeparator(const QString &text);
+PDMSTYLE_EXPORT QString applyDecimalSeparator(QString &&text);
 
 // The text of a value: 14 significant digits with full precision, else fixed with the
 // DimensionDigits of the style (4 decimals without one or with a negative one). The unit is

@@ -21,7 +21,7 @@ QString pdmStyleUtilsFormatDecimals(double value, int decimals)
         text = QString::number(value, 'g', PdmStyleUtils::FullPrecisionDigits);
     else
         text = QString::number(value, 'f', decimals >= 0 ? decimals : PdmStyleUtils::DefaultDecimals);
-    return PdmStyleUtils::applyDecimalSeparator(text);
+    return PdmStyleUtils::applyDecimalSeparator(std::move(text));
 }
 
 QString pdmStyleUtilsFormat(double value, const QVariant &digits)
@@ -82,10 +82,11 @@ int pdmStyleUtilsCurveDecimals(const PdmSharedCurve &curve, int dimension)
     constexpr int entryCount = 8;
     thread_local PdmStyleUtilsDigits cache[entryCount];
     thread_local int next = 0;
-    const PdmSharedSemantic semantic = curve->semantic();
+    // Read in place: the semantic stays alive through this call on the model's thread.
+    const PdmSemantic *semantic = curve->semanticObject();
     const bool registered = semantic && semantic->isRegistered();
     for (PdmStyleUtilsDigits &entry : cache) {
-        if (entry.curve != curve.data() || entry.dimension != dimension || entry.semantic != semantic.data()
+        if (entry.curve != curve.data() || entry.dimension != dimension || entry.semantic != semantic
             || entry.registered != registered)
             continue;
         if (!pdmStyleUtilsSameAttributes(entry.curveAttributes, curve->objectAttributes()))
@@ -105,7 +106,7 @@ int pdmStyleUtilsCurveDecimals(const PdmSharedCurve &curve, int dimension)
     entry->curve = curve.data();
     entry->dimension = dimension;
     entry->curveAttributes = curve->objectAttributes();
-    entry->semantic = semantic.data();
+    entry->semantic = semantic;
     entry->registered = registered;
     entry->semanticAttributes = semantic ? semantic->objectAttributes() : QMap<QString, QVariant>();
     const QVariant digits =
@@ -171,6 +172,17 @@ QString PdmStyleUtils::applyDecimalSeparator(const QString &text)
     QString result = text;
     result.replace(QLatin1Char('.'), QLatin1Char(pdmStyleUtilsSeparator));
     return result;
+}
+
+QString PdmStyleUtils::applyDecimalSeparator(QString &&text)
+{
+    CALL_STACK_SCOPE("PdmStyleUtils::applyDecimalSeparator");
+    // In place: the text is the caller's to give away.
+    if (pdmStyleUtilsSeparator == 0)
+        return shownNumber(std::move(text));
+    if (pdmStyleUtilsSeparator != '.')
+        text.replace(QLatin1Char('.'), QLatin1Char(pdmStyleUtilsSeparator));
+    return std::move(text);
 }
 
 QString PdmStyleUtils::formatValue(double value, const Unit &unit, const PdmSharedSemantic &semantic)

@@ -29,6 +29,12 @@ PLATFORM_EXPORT QString joinNumbers(const QList<int> &list, QChar separator);
 // QLocale the application installs at start-up; numbers stored, written or handed to Lua keep the
 // point. The text of a number written with a point, as it is shown:
 PLATFORM_EXPORT QString shownNumber(const QString &pointText);
+PLATFORM_EXPORT QString shownNumber(QString &&pointText);
+// The interface's decimal separator when it is one character other than the point, else a null
+// character; read again only after a change of the default locale.
+PLATFORM_EXPORT QChar platformShownSeparator();
+// The number of QLocale::setDefault calls so far (the key the separator is kept by).
+PLATFORM_EXPORT int platformLocaleChanges();
 PLATFORM_EXPORT void makeShownNumber(std::string &pointText);
 // A shown number typed back: with a point, else in the interface's way (no group separators).
 PLATFORM_EXPORT double readShownNumber(const QString &text, bool *ok);

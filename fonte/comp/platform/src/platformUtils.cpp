@@ -1,5 +1,6 @@
 #include "platformUtils.h"
 
+#include <QAtomicInteger>
 #include <QByteArray>
 #include <QDir>
 #include <QLocale>
@@ -84,25 +85,43 @@ QString joinNumbers(const QList<int> &list, QChar separator)
 }
 
 namespace {
-// The interface's decimal separator when it is one character other than the point, else 0.
-// Asked of the locale again only when the default locale is another one than at the last ask:
-// the system locale answers decimalPoint() through a query of its own each time, and a table
-// shows thousands of numbers a second.
+// Counts the changes of the default locale: every program of the project is linked with
+// QLocale::setDefault wrapped (cmake/ZornaBuild.cmake), and Qt sends no notice of its own.
+QBasicAtomicInt platformLocaleGeneration = Q_BASIC_ATOMIC_INITIALIZER(0);
+// The separator last read and the generation it was read in, as one word, so that a reader on
+// any thread sees a pair written together: bits 0-15 the character, bit 16 set when read, the
+// generation above.
+QBasicAtomicInteger<quint64> platformKnownSeparator = Q_BASIC_ATOMIC_INITIALIZER(0);
+} // namespace
+
+extern "C" {
+void __real__ZN7QLocale10setDefaultERKS_(const QLocale &locale);
+PLATFORM_EXPORT void __wrap__ZN7QLocale10setDefaultERKS_(const QLocale &locale)
+{
+    __real__ZN7QLocale10setDefaultERKS_(locale);
+    platformLocaleGeneration.fetchAndAddOrdered(1);
+}
+}
+
+int platformLocaleChanges()
+{
+    return platformLocaleGeneration.loadAcquire();
+}
+
 QChar platformShownSeparator()
 {
-    thread_local QLocale asked = QLocale::c();
-    thread_local QChar separator;
-    thread_local bool known = false;
-    const QLocale now;
-    if (!known || now != asked) {
-        const QString point = now.decimalPoint();
-        separator = point.size() == 1 && point.at(0) != QLatin1Char('.') ? point.at(0) : QChar();
-        asked = now;
-        known = true;
-    }
+    // A table shows thousands of numbers a second: a default QLocale made for each (a lock and
+    // two reference counts) costs a third of writing the number.
+    const quint64 generation = quint32(platformLocaleGeneration.loadAcquire());
+    const quint64 known = platformKnownSeparator.loadAcquire();
+    if ((known >> 17) == generation && (known & 0x10000))
+        return QChar(char16_t(known & 0xffff));
+    // The generation is read before the locale: a change in between is seen at the next call.
+    const QString point = QLocale().decimalPoint();
+    const QChar separator = point.size() == 1 && point.at(0) != QLatin1Char('.') ? point.at(0) : QChar();
+    platformKnownSeparator.storeRelease(generation << 17 | 0x10000 | separator.unicode());
     return separator;
 }
-} // namespace
 
 QString shownNumber(const QString &pointText)
 {
@@ -111,6 +130,14 @@ QString shownNumber(const QString &pointText)
         return pointText;
     QString text = pointText;
     return text.replace(QLatin1Char('.'), separator);
+}
+
+QString shownNumber(QString &&pointText)
+{
+    const QChar separator = platformShownSeparator();
+    if (!separator.isNull())
+        pointText.replace(QLatin1Char('.'), separator);
+    return std::move(pointText);
 }
 
 void makeShownNumber(std::string &pointText)
