@@ -152,6 +152,10 @@ bool benchLocatorMoves()
                 textSize = tip->style()->font()->size();
         }
     }
+    const long long moveIr = benchCallgrindCount("locator moves", [&] {
+        for (const QPoint &p : path)
+            s.graphic->mouseMoveEvent(p.x(), p.y(), false, false, false);
+    });
     s.manager->setInteraction(Sg::IM_NONE);
 
     // The floor: on a copy of the image (the toolkit's painter stays active on its own), per
@@ -215,10 +219,6 @@ bool benchLocatorMoves()
     };
     const qint64 floorNs = benchBestOf(5, floorRound);
     // Under callgrind (see benchCallgrind.h) one round of each in instructions too.
-    const long long moveIr = benchCallgrindCount("locator moves", [&] {
-        for (const QPoint &p : path)
-            s.graphic->mouseMoveEvent(p.x(), p.y(), false, false, false);
-    });
     const long long floorIr = benchCallgrindCount("locator floor", floorRound);
     int differ = 0, first = -1;
     for (size_t i = 0; i < std::max(shown.size(), plain.size()); ++i) {
