@@ -7,6 +7,8 @@
 // (every sample in view read from the logs' arrays, turned into the tracks' pixels, a polyline
 // per log with QPainter), in turn with the window; the window and the step must stay within twice
 // that floor. Last, an overlay alone repaints, and the display's buffer must not redraw.
+// The whole well's floor is the same: the empty display plus all its curves drawn plainly, in turn
+// with the full redraw (before, the empty display alone, which draws no curve).
 // Under callgrind (see benchCallgrind.h) one repaint of each is counted in instructions instead,
 // each in its own dump. The digests of the whole well's, the window's and the last scroll step's
 // pictures are printed, to tell that two builds draw the same pixels; the window drawn again
@@ -274,29 +276,36 @@ int main(int argc, char **argv)
     redraw();
     if (counting)
         fullIr = benchCallgrindCount("full", redraw);
-    const qint64 full = benchBestOf(rounds, redraw);
-    const int fullPixels = coloured();
-    const QByteArray fullDigest = digest();
-    limits(1400, 1600);
-    redraw();
-    if (counting)
-        windowIr = benchCallgrindCount("window", redraw);
     std::vector<BenchLtPlainLog> plainLogs;
     if (!benchLtPlainLogs(tracks, 2, &plainLogs)) {
         std::fprintf(stderr, "a log does not keep plain arrays\n");
         return 1;
     }
     QImage plainImage(canvas.size(), QImage::Format_ARGB32_Premultiplied);
-    plainImage.fill(Qt::white);
+    // The redraw and the curves from top to bottom drawn plainly in turn, round after round: the
+    // best of each and the plain points.
+    const auto inTurn = [&](double top, double bottom, qint64 *product, qint64 *floor, long *points) {
+        plainImage.fill(Qt::white);
+        *product = *floor = -1;
+        for (int round = 0; round < rounds; ++round) {
+            const qint64 a = benchBestOf(1, redraw);
+            const qint64 b = benchBestOf(1, [&] { *points = benchLtPlainWindow(&plainImage, plainLogs, top, bottom); });
+            *product = *product < 0 ? a : std::min(*product, a);
+            *floor = *floor < 0 ? b : std::min(*floor, b);
+        }
+    };
+    long plainFullPoints = 0;
+    qint64 full = -1, plainFull = -1;
+    inTurn(0, 3000, &full, &plainFull, &plainFullPoints);
+    const int fullPixels = coloured();
+    const QByteArray fullDigest = digest();
+    limits(1400, 1600);
+    redraw();
+    if (counting)
+        windowIr = benchCallgrindCount("window", redraw);
     long plainPoints = 0;
-    // The window and its plain curves in turn, round after round.
     qint64 window = -1, plain = -1;
-    for (int round = 0; round < rounds; ++round) {
-        const qint64 a = benchBestOf(1, redraw);
-        const qint64 b = benchBestOf(1, [&] { plainPoints = benchLtPlainWindow(&plainImage, plainLogs, 1400, 1600); });
-        window = window < 0 ? a : std::min(window, a);
-        plain = plain < 0 ? b : std::min(plain, b);
-    }
+    inTurn(1400, 1600, &window, &plain, &plainPoints);
     // BENCH_LT_REPEAT=n redraws the window n times more, for a sampling profiler (perf record).
     for (int i = qEnvironmentVariableIntValue("BENCH_LT_REPEAT"); i > 0; --i)
         redraw();
@@ -357,7 +366,12 @@ int main(int argc, char **argv)
     std::printf("the window's curves drawn plainly: %.1f ms (%ld polyline points, %d logs); the window's floor, the "
                 "empty display plus them: %.1f ms\n",
                 double(plain) / 1e6, plainPoints, int(plainLogs.size()), double(floor) / 1e6);
-    benchLtReport("full redraw of 3000 m", full, empty, check(full, 150000000));
+    // The whole well's floor, as the window's: the empty display and all its curves drawn plainly.
+    const qint64 fullFloor = empty + plainFull;
+    std::printf("the whole well's curves drawn plainly: %.1f ms (%ld polyline points); full redraw of 3000 m: %.1f ms; "
+                "floor (the empty display plus them) %.1f ms; ratio %.2f%s\n",
+                double(plainFull) / 1e6, plainFullPoints, double(full) / 1e6, double(fullFloor) / 1e6,
+                double(full) / double(fullFloor), qPrintable(check(full, 150000000)));
     std::printf("redraw of a 200 m window: %.1f ms; floor %.1f ms; ratio %.2f%s\n", double(window) / 1e6,
                 double(floor) / 1e6, double(window) / double(floor), qPrintable(check(window, bound)));
     std::printf("scroll step of 20 m and redraw: %.1f ms; floor %.1f ms; ratio %.2f%s\n", double(scroll) / 1e6,

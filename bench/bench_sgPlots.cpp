@@ -2,7 +2,9 @@
 // 20 well-log tracks of 100,000 samples redrawn in full against the same picture drawn by plain
 // code (every sample read from the same arrays, turned into pixels, the polylines drawn with
 // QPainter; the two pictures compared, exit 1 on a difference), zoomed to 1 % of the depth range
-// (against tracks that hold only that 1 %), and findSeriesAt on 100,000 sorted samples.
+// (against tracks that hold only that 1 %), and findSeriesAt on 100,000 sorted samples (against the
+// same answer by plain code; the answers compared, exit 1 on a difference).
+#include "benchCallgrind.h"
 #include "benchSgTracks.h"
 #include "benchTiming.h"
 #include "sgAxe.h"
@@ -20,6 +22,7 @@
 #include <QPolygon>
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -181,37 +184,107 @@ bool benchPlotsRedraw(const QString &saveTo)
     return differ == 0;
 }
 
-void benchPlotsHitTest()
+// findSeriesAt's floor: the same question answered by plain code over the track's arrays. The
+// track's linear scales from its device rectangle and its axes' limits (depth along the rows,
+// values along the columns), the pixel's depth, the samples on either side of it found by
+// std::upper_bound, both turned into pixels (truncated as any device coordinate) and the
+// segment's squared distance to the pixel against the tolerance's. The index of the segment's
+// end when hit, else -1.
+struct BenchPlotsHitFloor
+{
+    const double *z = nullptr, *v = nullptr;
+    int n = 0;
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double depth1 = 0, depth2 = 0, value1 = 0, value2 = 0;
+
+    int hit(int x, int y, int tolerance) const
+    {
+        if (x < x1 || x > x2 || y < y1 || y > y2 || n < 2)
+            return -1;
+        const double sx = (x2 - x1) / (value2 - value1), ox = x1 - value1 * sx;
+        const double sy = (y2 - y1) / (depth2 - depth1), oy = y1 - depth1 * sy;
+        const double u = (y - oy) / sy;
+        if (u < z[0] || u > z[n - 1])
+            return -1;
+        const int b = std::min<int>(n - 1, std::max<int>(1, int(std::upper_bound(z, z + n, u) - z)));
+        const int a = b - 1;
+        const double ax = int(v[a] * sx + ox), ay = int(z[a] * sy + oy);
+        const double bx = int(v[b] * sx + ox), by = int(z[b] * sy + oy);
+        const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+        const double t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+        const double qx = ax + t * dx - x, qy = ay + t * dy - y;
+        return qx * qx + qy * qy < double(tolerance) * tolerance ? b : -1;
+    }
+};
+
+// False when a call's answer (hit or not, and the segment) differs from the floor's.
+bool benchPlotsHitTest()
 {
     BenchPlotsScene scene(0, benchPlotsSamples);
     scene.graphic->redraw();
-    SgPlotArea *track = scene.tracks[3];
+    const int trackIndex = 3;
+    SgPlotArea *track = scene.tracks[size_t(trackIndex)];
     SgPainter *painter = scene.graphic->painter();
-    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    track->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    BenchPlotsHitFloor floor;
+    track->transformation()->deviceRect(&floor.x1, &floor.x2, &floor.y1, &floor.y2);
+    scene.depth->limits(&floor.depth1, &floor.depth2);
+    track->axes().front()->limits(&floor.value1, &floor.value2);
+    // The same depths and values as the track's source holds.
+    std::vector<double> z(benchPlotsSamples), v(benchPlotsSamples);
+    for (int i = 0; i < benchPlotsSamples; ++i) {
+        z[size_t(i)] = i * benchPlotsStep;
+        v[size_t(i)] = benchSgTrackValue(trackIndex, i);
+    }
+    floor.z = z.data();
+    floor.v = v.data();
+    floor.n = benchPlotsSamples;
     const int calls = 1000;
-    int hits = 0;
-    const qint64 ns = benchBestOf(benchPlotsRounds, [&] {
-        hits = 0;
+    const int width = floor.x2 - floor.x1 + 1, height = floor.y2 - floor.y1 + 1;
+    std::vector<int> product(calls, -2), plain(calls, -2);
+    const auto productRound = [&] {
         for (int c = 0; c < calls; ++c) {
             int index = -1;
             bool onMark = false;
-            hits += track->findSeriesAt(painter, x1 + c % (x2 - x1 + 1), y1 + (c * 7) % (y2 - y1 + 1), 3, true, &index,
-                                        nullptr, &onMark) != nullptr;
+            product[size_t(c)] = track->findSeriesAt(painter, floor.x1 + c % width, floor.y1 + (c * 7) % height, 3,
+                                                     true, &index, nullptr, &onMark)
+                ? index
+                : -1;
         }
-    });
-    // Floor: a binary search of the same depth column, as many times.
-    std::vector<double> z(benchPlotsSamples);
-    for (int i = 0; i < benchPlotsSamples; ++i)
-        z[size_t(i)] = i * benchPlotsStep;
-    volatile long sink = 0;
-    const qint64 floorNs = benchBestOf(benchPlotsRounds, [&] {
+    };
+    const auto floorRound = [&] {
         for (int c = 0; c < calls; ++c)
-            sink = sink + (std::lower_bound(z.begin(), z.end(), (c * 7919 % benchPlotsSamples) * benchPlotsStep) - z.begin());
-    });
-    std::printf("findSeriesAt on 100,000 sorted samples: %.4f ms per call (target 1 ms), %d of %d calls hit; "
-                "std::lower_bound on the depths: %.5f ms per call, ratio %.1f\n",
+            plain[size_t(c)] = floor.hit(floor.x1 + c % width, floor.y1 + (c * 7) % height, 3);
+    };
+    // Product and floor in turn, round after round, at the same pixels.
+    qint64 ns = -1, floorNs = -1;
+    for (int round = 0; round < benchPlotsRounds; ++round) {
+        const qint64 a = benchBestOf(1, productRound);
+        const qint64 b = benchBestOf(1, floorRound);
+        ns = ns < 0 ? a : std::min(ns, a);
+        floorNs = floorNs < 0 ? b : std::min(floorNs, b);
+    }
+    // Under callgrind (see benchCallgrind.h) one round of each in instructions too.
+    const long long productIr = benchCallgrindCount("findSeriesAt", productRound);
+    const long long floorIr = benchCallgrindCount("findSeriesAt floor", floorRound);
+    int hits = 0, differ = 0, first = -1;
+    for (int c = 0; c < calls; ++c) {
+        hits += product[size_t(c)] >= 0;
+        if (product[size_t(c)] != plain[size_t(c)] && differ++ == 0)
+            first = c;
+    }
+    std::printf("findSeriesAt on 100,000 sorted samples: %.5f ms per call (target 1 ms), %d of %d calls hit; the "
+                "same answer by plain code (pixel to depth, std::upper_bound, the segment's distance): %.5f ms per "
+                "call, ratio %.2f\n",
                 ns / 1e6 / calls, hits, calls, floorNs / 1e6 / calls, double(ns) / double(floorNs));
+    if (productIr > 0 && floorIr > 0)
+        std::printf("  instructions of the %d calls %lld, of the floor %lld: ratio %.2f\n", calls, productIr, floorIr,
+                    double(productIr) / double(floorIr));
+    if (differ)
+        std::printf("  answers DIFFER in %d calls, the first call %d: %d against %d\n", differ, first,
+                    product[size_t(first)], plain[size_t(first)]);
+    else
+        std::printf("  answers equal (%d calls)\n", calls);
+    return differ == 0;
 }
 
 } // namespace
@@ -221,6 +294,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bool same = benchPlotsRedraw(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
-    benchPlotsHitTest();
-    return same ? 0 : 1;
+    const bool sameHits = benchPlotsHitTest();
+    return same && sameHits ? 0 : 1;
 }

@@ -1,11 +1,13 @@
 // Speed of the interaction tasks, against floors measured in the same run:
 // - a mouse move with the locator over a 1600 x 1000 graphic of 20 plot areas (each with its
 //   axis drawn in an axis area, so that every move also moves two tips), against the same
-//   exclusive-or lines by plain loops and two tip-sized pixmaps saved and put back with a plain
-//   QPainter; no area may be drawn again by a move;
+//   exclusive-or lines by plain loops, two tip-sized backgrounds put back and saved, and two
+//   boxes with the values' texts drawn with a plain QPainter (the texts compared with the tips',
+//   exit 1 on a difference); no area may be drawn again by a move;
 // - one wheel zoom step (Ctrl, x 0.75) with the redraw of a 100,000-point cross plot, against
 //   the plain redraw of the same plot and a plain QPainter drawing as many marks;
 // - 100,000 circle marks in 1,000 colours against the same in one colour.
+#include "benchCallgrind.h"
 #include "benchTiming.h"
 #include "sgBrush.h"
 #include "sgPen.h"
@@ -19,6 +21,10 @@
 #include "sgPlotArea.h"
 #include "sgRelativeGuideline.h"
 #include "sgtCrossPlotFixture.h"
+#include "sgTextBox.h"
+#include "sgTip.h"
+#include "sgFont.h"
+#include "sgStyle.h"
 #include "sgtLocatorTask.h"
 #include "sgtTaskManagerBase.h"
 #include "sgtZoomTask.h"
@@ -59,6 +65,9 @@ struct BenchTracksScene
     QWidget widget;
     std::unique_ptr<SgGraphic> graphic;
     SgtTaskManagerBase *manager = nullptr;
+    SgtLocatorTask *locator = nullptr;
+    SgAxe *depth = nullptr;
+    std::vector<SgPlotArea *> tracks;
 
     BenchTracksScene()
     {
@@ -67,7 +76,7 @@ struct BenchTracksScene
         graphic->painter()->setResolution(96, 96);
         graphic->setMinimumSize(1, 1, 0);
         SgGraphic *g = graphic.get();
-        auto *depth = new SgAxe("depth", SgAxe::X_AXE, SgAxe::VERTICAL, false, "m");
+        depth = new SgAxe("depth", SgAxe::X_AXE, SgAxe::VERTICAL, false, "m");
         depth->setLimits(3000, 1000);
         auto *top = new SgRelativeGuideline(g, g->bottomGuideline(), g->topGuideline(), 0.92);
         SgGuideline *left = new SgFixedGuideline(g, g->leftGuideline(), 60, PIXELS);
@@ -79,18 +88,37 @@ struct BenchTracksScene
             auto *area = new BenchCountedPlotArea(g, "track", left, right, g->bottomGuideline(), top, depth, axe,
                                                   k == 0);
             area->setInteraction(true);
+            tracks.push_back(area);
             new SgAxeArea(g, "header", left, right, top, g->topGuideline(), axe);
             left = right;
         }
         manager = new SgtTaskManagerBase(g);
-        manager->setTask(Sg::IM_LOCATOR, new SgtLocatorTask(g, g->painter()));
+        locator = new SgtLocatorTask(g, g->painter());
+        manager->setTask(Sg::IM_LOCATOR, locator);
         g->setTaskManager(manager);
         g->resize();
         g->redraw();
     }
 };
 
-void benchLocatorMoves()
+// The locator's floor for one track: the value at a device pixel by the track's linear scales
+// (its device rectangle and its axes' limits, depth along the rows), as the tips show it.
+struct BenchLocatorTrack
+{
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double depth1 = 0, depth2 = 0, value1 = 0, value2 = 0;
+
+    void texts(int x, int y, char *depth, char *value) const
+    {
+        const double sx = (x2 - x1) / (value2 - value1), ox = x1 - value1 * sx;
+        const double sy = (y2 - y1) / (depth2 - depth1), oy = y1 - depth1 * sy;
+        std::snprintf(depth, 32, "%.1f", (y - oy) / sy);
+        std::snprintf(value, 32, "%.1f", (x - ox) / sx);
+    }
+};
+
+// False when a move's tips show other texts than the floor's.
+bool benchLocatorMoves()
 {
     BenchTracksScene s;
     s.manager->setInteraction(Sg::IM_LOCATOR);
@@ -112,11 +140,34 @@ void benchLocatorMoves()
             s.graphic->mouseMoveEvent(p.x(), p.y(), false, false, false);
     });
     const int draws = BenchCountedPlotArea::draws;
+    // What the tips show along the path, move by move (untimed).
+    SgtLocatorTask *locator = s.locator;
+    std::vector<std::string> shown;
+    int textSize = 8;
+    for (const QPoint &p : path) {
+        s.graphic->mouseMoveEvent(p.x(), p.y(), false, false, false);
+        for (SgTip *tip : locator->tips()) {
+            shown.push_back(tip ? tip->textBox()->text() : std::string());
+            if (tip)
+                textSize = tip->style()->font()->size();
+        }
+    }
+    const long long moveIr = benchCallgrindCount("locator moves", [&] {
+        for (const QPoint &p : path)
+            s.graphic->mouseMoveEvent(p.x(), p.y(), false, false, false);
+    });
     s.manager->setInteraction(Sg::IM_NONE);
 
     // The floor: on a copy of the image (the toolkit's painter stays active on its own), per
-    // move the same exclusive-or lines erased and drawn by plain loops (2 pixels wide, across
-    // the track and along its 920 rows) and two tip-sized pixmaps saved and put back twice.
+    // move what the locator does: the two tips' backgrounds put back, the exclusive-or lines
+    // erased and drawn again by plain loops (2 pixels wide, across the track and along its 920
+    // rows), the values at the pixel worked out and written as the tips write them, the two
+    // tip-sized backgrounds saved at the new places, each tip's box filled and framed and its
+    // text drawn with a plain QPainter in the tips' font.
+    BenchLocatorTrack track;
+    s.tracks[4]->transformation()->deviceRect(&track.x1, &track.x2, &track.y1, &track.y2);
+    s.depth->limits(&track.depth1, &track.depth2);
+    s.tracks[4]->axes().front()->limits(&track.value1, &track.value2);
     QImage copy = s.graphic->painter()->screenImage()->copy();
     quint32 *bits = reinterpret_cast<quint32 *>(copy.bits());
     const qsizetype stride = copy.bytesPerLine() / 4;
@@ -125,28 +176,70 @@ void benchLocatorMoves()
             for (int x = x1; x <= x2; ++x)
                 bits[y * stride + x] ^= 0x00ffffffu;
     };
-    QPixmap a(47, 26), b(47, 26);
-    const qint64 floorNs = benchBestOf(5, [&] {
+    const int tipW = 42, tipH = 21;
+    QPixmap a(tipW + 5, tipH + 5), b(tipW + 5, tipH + 5);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(textSize);
+    std::vector<std::string> plain;
+    const auto floorRound = [&] {
+        plain.clear();
         QPainter painter(&copy);
+        painter.setFont(font);
+        QPoint last(-1, -1);
+        char depth[32], value[32];
         for (const QPoint &p : path) {
-            for (int twice = 0; twice < 2; ++twice) {
-                xorRect(p.x() - 38, p.y() - 1, p.x() + 38, p.y());
-                xorRect(p.x() - 1, 80, p.x(), 999);
-                QPainter pa(&a), pb(&b);
-                pa.drawImage(0, 0, copy, 10, p.y() - 13, 47, 26);
-                pb.drawImage(0, 0, copy, p.x() - 23, 40, 47, 26);
-                pa.end();
-                pb.end();
-                painter.drawPixmap(10, p.y() - 13, a);
-                painter.drawPixmap(p.x() - 23, 40, b);
+            if (last.x() >= 0) {
+                painter.drawPixmap(10, last.y() - 13, a);
+                painter.drawPixmap(last.x() - 23, 40, b);
+                xorRect(last.x() - 38, last.y() - 1, last.x() + 38, last.y());
+                xorRect(last.x() - 1, 80, last.x(), 999);
             }
+            xorRect(p.x() - 38, p.y() - 1, p.x() + 38, p.y());
+            xorRect(p.x() - 1, 80, p.x(), 999);
+            track.texts(p.x(), 999 - p.y(), depth, value);
+            plain.emplace_back(depth);
+            plain.emplace_back(value);
+            QPainter pa(&a), pb(&b);
+            pa.setCompositionMode(QPainter::CompositionMode_Source);
+            pb.setCompositionMode(QPainter::CompositionMode_Source);
+            pa.drawImage(0, 0, copy, 10, p.y() - 13, tipW + 5, tipH + 5);
+            pb.drawImage(0, 0, copy, p.x() - 23, 40, tipW + 5, tipH + 5);
+            pa.end();
+            pb.end();
+            const QRect boxes[2] = {QRect(12, p.y() - 11, tipW, tipH), QRect(p.x() - 21, 42, tipW, tipH)};
+            const char *texts[2] = {depth, value};
+            for (int t = 0; t < 2; ++t) {
+                painter.setPen(Qt::black);
+                painter.setBrush(QColor(255, 255, 128));
+                painter.drawRect(boxes[t]);
+                painter.drawText(QPoint(boxes[t].left() + 3, boxes[t].bottom() - 5), QString::fromLatin1(texts[t]));
+            }
+            last = p;
         }
-    });
+    };
+    const qint64 floorNs = benchBestOf(5, floorRound);
+    // Under callgrind (see benchCallgrind.h) one round of each in instructions too.
+    const long long floorIr = benchCallgrindCount("locator floor", floorRound);
+    int differ = 0, first = -1;
+    for (size_t i = 0; i < std::max(shown.size(), plain.size()); ++i) {
+        if ((i >= shown.size() || i >= plain.size() || shown[i] != plain[i]) && differ++ == 0)
+            first = int(i);
+    }
     std::printf("locator move in one of 20 tracks, two tips: %.4f ms per move (target 2 ms), floor %.4f ms, "
                 "ratio %.2f; moving across the tracks %.4f ms per move (ratio %.2f); areas drawn again by "
                 "%d moves: %d\n",
                 ns / 1e6 / moves, floorNs / 1e6 / moves, double(ns) / double(floorNs), acrossNs / 1e6 / moves,
                 double(acrossNs) / double(floorNs), moves * 10, draws);
+    if (moveIr > 0 && floorIr > 0)
+        std::printf("  instructions of the %d moves %lld, of the floor %lld: ratio %.2f\n", moves, moveIr, floorIr,
+                    double(moveIr) / double(floorIr));
+    if (differ)
+        std::printf("  tip texts DIFFER in %d of %zu, the first (move %d): '%s' against '%s'\n", differ, shown.size(),
+                    first / 2, first < int(shown.size()) ? shown[size_t(first)].c_str() : "",
+                    first < int(plain.size()) ? plain[size_t(first)].c_str() : "");
+    else
+        std::printf("  tip texts equal (%zu, font %d pt)\n", shown.size(), textSize);
+    return differ == 0;
 }
 
 void benchWheelZoom()
@@ -252,8 +345,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchLocatorMoves();
+    const bool sameTips = benchLocatorMoves();
     benchWheelZoom();
     benchMarkLooks();
-    return 0;
+    return sameTips ? 0 : 1;
 }

@@ -807,9 +807,14 @@ void TstSgLineSeries::sortedAndUnsortedHitsAgree()
         xs.push_back(i * 10);
         ys.push_back(i % 2 ? 100 : 0);
     }
-    for (bool sorted : {true, false}) {
+    // Sorted with an invalid value (halved through values), sorted without one (halved over the
+    // source's arrays in place), and walked.
+    for (int kind : {0, 1, 2}) {
         TstCanvas c(101, 101, 0, 100, 0, 100);
-        SgLineSeries s("s", tstSource(xs, ys, sorted), true);
+        SgLineSeries s("s",
+                       kind == 1 ? new SgVectorDataSrc("src", int(xs.size()), xs.data(), "", ys.data(), "", false, 0, true)
+                                 : tstSource(xs, ys, kind == 0),
+                       true);
         s.setDirection(0);
         int found = -5;
         const bool hit = s.hitTest(c.painter.get(), x, y, 3, true, &found, nullptr, nullptr, false);

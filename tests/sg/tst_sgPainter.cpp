@@ -115,6 +115,8 @@ private slots:
     void layerBufferState();
     void flushOutsideAndInsidePaint();
     void clipToDevice();
+    void queryKeepsTheClip_data();
+    void queryKeepsTheClip();
     void widgetPositionsAsDevicePoints();
 };
 
@@ -484,6 +486,20 @@ void TstSgPainter::fontWeightAndFamily()
     font.setStyle(TS_PLAIN);
     c.painter->applyFont();
     QCOMPARE(c.painter->qPainter()->font().weight(), QFont::Normal);
+    // Sizes in turn (the QFonts kept for them) and a change of alignment alone.
+    for (int size : {8, 10, 8, 10}) {
+        font.setSize(size);
+        c.painter->applyFont();
+        QCOMPARE(c.painter->qPainter()->font().pointSize(), size);
+        QCOMPARE(c.painter->qPainter()->font().weight(), QFont::Normal);
+    }
+    font.setAlignment(CENTER);
+    c.painter->applyFont();
+    QCOMPARE(c.painter->qPainter()->font().pointSize(), 10);
+    font.setFamily("Courier New");
+    c.painter->applyFont();
+    QVERIFY(c.painter->qPainter()->font().family() != QStringLiteral("Arial"));
+    QCOMPARE(c.painter->qPainter()->font().pointSize(), 10);
 }
 
 void TstSgPainter::saveImageAppendsBmp()
@@ -648,6 +664,57 @@ void TstSgPainter::clipToDevice()
     // Popping the last pushed area leaves the outer one's clip (none here).
     c.painter->fillRect(0, 1, 0, 1);
     QCOMPARE(c.at(0, 39), qRgb(255, 0, 0));
+}
+
+void TstSgPainter::queryKeepsTheClip_data()
+{
+    QTest::addColumn<bool>("inArea");
+    QTest::addColumn<bool>("clipInside");
+    QTest::addColumn<QRect>("ink");
+    QTest::newRow("in an area") << true << false << QRect(10, 20, 10, 10);
+    QTest::newRow("in an area, an area pushed inside") << true << true << QRect(10, 20, 10, 10);
+    QTest::newRow("unclipped") << false << false << QRect(0, 0, 40, 40);
+    QTest::newRow("unclipped, an area pushed inside") << false << true << QRect(0, 0, 40, 40);
+}
+
+// A query's push and pop (a hit test's) map through its transformation and leave the clip that
+// was set before it, also when an area was pushed and popped inside the query.
+void TstSgPainter::queryKeepsTheClip()
+{
+    QFETCH(bool, inArea);
+    QFETCH(bool, clipInside);
+    QFETCH(QRect, ink);
+    SgCanvas c(40, 40);
+    SgTransformation area, query, inside;
+    area.setDeviceRect(10, 19, 10, 19);
+    area.setWorldWindow(0, 1, 0, 1);
+    query.setDeviceRect(0, 3, 0, 3);
+    query.setWorldWindow(0, 100, 0, 100);
+    inside.setDeviceRect(30, 33, 30, 33);
+    inside.setWorldWindow(0, 1, 0, 1);
+    if (inArea)
+        c.painter->pushTransformation(&area);
+    c.painter->pushQueryTransformation(&query);
+    QCOMPARE(c.painter->transformation(), &query);
+    double x = 0, y = 0;
+    c.painter->fromPixels(3, 3, &x, &y);
+    QCOMPARE(x, 100.0);
+    QCOMPARE(y, 100.0);
+    if (clipInside) {
+        c.painter->pushTransformation(&inside);
+        c.painter->popTransformation();
+    }
+    c.painter->popQueryTransformation();
+    SgBrush brush(SgColor::red);
+    c.painter->setBrush(&brush);
+    if (inArea) {
+        QCOMPARE(c.painter->transformation(), &area);
+        c.painter->fillRect(-5, 5, -5, 5);
+    } else {
+        QCOMPARE(c.painter->transformation(), &c.world);
+        c.painter->fillRect(-5, 45, -5, 45);
+    }
+    QCOMPARE(sgInkBox(c.image()), ink);
 }
 
 void TstSgPainter::widgetPositionsAsDevicePoints()

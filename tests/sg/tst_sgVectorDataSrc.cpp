@@ -31,6 +31,7 @@ private slots:
     void currentDomainNeverNarrows();
     void staleUntilDataChanged();
     void zValues();
+    void plainArrays();
 };
 
 void TstSgVectorDataSrc::extents_data()
@@ -162,6 +163,26 @@ void TstSgVectorDataSrc::zValues()
     QVERIFY(!src.zValue(0, &v));
     QVERIFY(src.zValue(1, &v));
     QCOMPARE(v, 7.0);
+}
+
+// The vectors themselves for a series to read in place, only without an invalid value (which
+// also tests x, what plain arrays cannot tell).
+void TstSgVectorDataSrc::plainArrays()
+{
+    const double xs[] = {1, 2, 3}, ys[] = {-0.0, 5, -999.25};
+    SgVectorDataSrc plain("p", 3, xs, "m", ys, "", false, 0, true);
+    SgPointDataSrc::PlainArrays arrays;
+    QVERIFY(plain.plainArrays(&arrays));
+    QCOMPARE(arrays.rows, 3);
+    QVERIFY(!arrays.hasNa);
+    for (int i = 0; i < 3; ++i) {
+        double x = 0, y = 0;
+        QVERIFY(plain.values(i, &x, &y));
+        QCOMPARE(arrays.x[i], x);
+        QCOMPARE(arrays.y[i], y);
+    }
+    SgVectorDataSrc withInvalid("q", 3, xs, "m", ys, "", true, -999.25, true);
+    QVERIFY(!withInvalid.plainArrays(&arrays));
 }
 
 QTEST_MAIN(TstSgVectorDataSrc)

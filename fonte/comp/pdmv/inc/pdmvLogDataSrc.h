@@ -101,6 +101,9 @@ private:
         double offset = 0;
         bool hasNa = false;
         double na = 0;
+        // Affine, factor 1 and offset 0, with an NA other than zero: factor * v + offset is v +
+        // 0.0 (a negative zero turns positive) for every v, the NA and the ends of the range too.
+        bool identity = false;
     };
     static Conversion conversionOf(const PdmConstWorkNumericObject *view, bool allowed);
     static double convert(const Conversion &conversion, const PdmConstWorkNumericObject *view,

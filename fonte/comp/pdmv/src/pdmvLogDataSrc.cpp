@@ -187,12 +187,16 @@ PdmvLogDataSrc::Conversion PdmvLogDataSrc::conversionOf(const PdmConstWorkNumeri
     const double expected = conversion.factor * probes[2] + conversion.offset;
     conversion.affine = std::isfinite(conversion.factor) && std::isfinite(conversion.offset)
                         && std::fabs(expected - f2) <= 1e-9 * std::max(1.0, std::fabs(f2));
+    conversion.identity = conversion.affine && conversion.factor == 1 && conversion.offset == 0
+                          && !(conversion.hasNa && conversion.na == 0);
     return conversion;
 }
 
 inline double PdmvLogDataSrc::convert(const Conversion &conversion, const PdmConstWorkNumericObject *view,
                                       const PdmConstVectorInterface<double> *values, int row)
 {
+    if (conversion.identity)
+        return values->value(row) + 0.0;
     if (!conversion.affine)
         return view->value(row);
     const double stored = values->value(row);

@@ -78,6 +78,9 @@ protected:
     bool passDrawn(int kind) const;
 
 private:
+    template<class Valid, class IndexValue, class Distance>
+    bool sortedLineHit(int lo, int hi, double u, const Valid &valid, const IndexValue &indexValue,
+                       const Distance &distance2, double tol2, int *index) const;
     int m_type = LINE_PLOT;
     bool m_interpolationMode = true;
     SgPalette *m_palette = nullptr;  // kept: unless owned, lent by the bindings

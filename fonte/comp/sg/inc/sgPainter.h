@@ -152,6 +152,11 @@ public:
     // Transformations and clipping.
     void pushTransformation(SgTransformation *t);
     void popTransformation();
+    // The same for a query that draws nothing (a hit test, a tip's question, a pixel's world
+    // point): the transformation and its clip record are pushed, but the QPainter keeps its clip,
+    // which the pop then finds as it was (unless a clip was set meanwhile: then it is set again).
+    void pushQueryTransformation(SgTransformation *t);
+    void popQueryTransformation();
     void pushClip(SgClipRecord *clip);
     void popClip();
     void setClip(SgClipRecord *clip);
@@ -292,6 +297,13 @@ private:
     SgTransformation *m_transformation = nullptr; // value: the current transformation
     std::deque<SgTransformation *> m_transformationStack; // value: pushed and popped within a drawing
     std::deque<SgClipRecord *> m_clipStack; // value: the pushed transformations' clip records
+    // The transformation and its clip record pushed; popped, with the transformation below set
+    // (true when there is one).
+    void pushOnStacks(SgTransformation *t);
+    bool popFromStacks();
+    // Counts the clips handed to the QPainter; a query push keeps the count of its time.
+    unsigned m_clipsSet = 0;
+    std::vector<unsigned> m_queryClipsSet;
     std::vector<std::pair<int, int>> m_clipExclusions;
     double m_scaleX = 1, m_offsetX = 0, m_scaleY = 1, m_offsetY = 0;
     bool m_logX = false, m_logY = false;
@@ -315,6 +327,17 @@ private:
     QHash<QString, TextMetrics> *m_currentMetrics = nullptr;
     int m_metricsDpiX = -1, m_metricsDpiY = -1;
     QString m_fontKey;
+    // The last QFonts built, with their keys and what they were built from: a font changed in its
+    // colour or alignment alone (a tip's text placed turns the alignment and back), or texts of a
+    // few sizes in turn (two tips fitted each to its box), build no QFont again.
+    struct BuiltFont
+    {
+        std::string family;
+        int size = 0, style = 0;
+        QFont font;
+        QString key;
+    };
+    std::vector<BuiltFont> m_builtFonts;
     int m_textMeasurements = 0;
     std::map<std::string, SgPattern *> *m_patternTable = nullptr;
     int m_lastApplied = AppliedNothing;

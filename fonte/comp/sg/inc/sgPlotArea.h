@@ -5,6 +5,7 @@
 #include "sgExport.h"
 
 #include <list>
+#include <memory>
 #include <vector>
 
 class SgAxe;
@@ -23,6 +24,8 @@ public:
         SgObject *object = nullptr;
         bool inSeriesHitTest = false;
         bool inTipQuery = false;
+        // object->inherits("SgSeries"), asked once as the entry goes in (hit tests ask per event).
+        bool series = false;
         SgAxe *xAxe = nullptr;
         SgAxe *yAxe = nullptr;
         bool owned = false;
@@ -112,6 +115,10 @@ private:
     double m_savedMin = 0, m_savedMax = 0;
     bool m_savedAuto = false;
     bool m_limitsTouched = false;
+    // The transformation walkFromTop sets up for each axes pair, kept between walks (a hit test per
+    // mouse move); a walk inside a walk makes its own.
+    std::unique_ptr<SgTransformation> m_walkTransformation;
+    bool m_walking = false;
 };
 
 #endif

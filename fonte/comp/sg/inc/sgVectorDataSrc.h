@@ -44,6 +44,8 @@ public:
     bool zRange(double *min, double *max) const override;
     bool zValue(int i, double *z) const override;
     void sourceChanged() override;
+    // The two vectors themselves, where the source has no invalid value (one that also tests x).
+    bool plainArrays(PlainArrays *arrays) const override;
 
     int count() const;
     bool descending() const;

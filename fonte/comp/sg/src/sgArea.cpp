@@ -145,7 +145,7 @@ bool SgArea::processEvent(int, int, double *, SgPainter *)
 
 SgTransformation *SgArea::transformation()
 {
-    CALL_STACK_SCOPE("SgArea::transformation");
+    // A field read asked per hit test: no call-stack scope.
     return m_transformation;
 }
 

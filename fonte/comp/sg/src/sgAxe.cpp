@@ -293,9 +293,9 @@ bool SgAxe::adjustLimits(double *low, double *high)
 
 void SgAxe::updateLimits()
 {
-    CALL_STACK_SCOPE("SgAxe::updateLimits");
     if (!m_limitsDirty)
         return;
+    CALL_STACK_SCOPE("SgAxe::updateLimits");
     m_limitsDirty = false;
     const double oldMin = m_min, oldMax = m_max;
     bool adjusted = false;
@@ -311,7 +311,7 @@ void SgAxe::updateLimits()
 
 void SgAxe::limits(double *min, double *max)
 {
-    CALL_STACK_SCOPE("SgAxe::limits");
+    // Asked per transformation set up (each hit test): the scope is updateLimits' when it works.
     updateLimits();
     if (min)
         *min = m_min;
@@ -413,7 +413,7 @@ void SgAxe::setInv(bool on)
 
 bool SgAxe::log() const
 {
-    CALL_STACK_SCOPE("SgAxe::log");
+    // Asked per transformation set up: no call-stack scope.
     return m_scale->log();
 }
 

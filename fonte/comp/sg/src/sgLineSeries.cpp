@@ -830,6 +830,53 @@ bool SgLineSeries::markHit(SgPainter *painter, int x, int y, int tolerance, bool
     return false;
 }
 
+// The segment of a sorted source around u along the index axis, lo..hi its samples: hit when
+// within the tolerance (squared, tol2) of the point; index is the segment's end.
+template<class Valid, class IndexValue, class Distance>
+bool SgLineSeries::sortedLineHit(int lo, int hi, double u, const Valid &valid, const IndexValue &indexValue,
+                                 const Distance &distance2, double tol2, int *index) const
+{
+    while (lo <= hi && !valid(lo))
+        ++lo;
+    while (hi >= lo && !valid(hi))
+        --hi;
+    if (lo >= hi)
+        return false;
+    const double xLo = indexValue(lo), xHi = indexValue(hi);
+    if (u < std::min(xLo, xHi) || u > std::max(xLo, xHi))
+        return false;
+    const bool ascending = xHi >= xLo;
+    // Halving: a is the last index whose x is not beyond u, b = a + 1.
+    int a = lo, b = hi;
+    while (static_cast<long long>(b) - a > 1) {
+        const int m = int(a + (static_cast<long long>(b) - a) / 2);
+        const double xm = indexValue(m);
+        if (ascending ? xm <= u : xm >= u)
+            a = m;
+        else
+            b = m;
+    }
+    if (!valid(a)) {
+        if (!m_interpolationMode)
+            return false;
+        while (a > lo && !valid(a))
+            --a;
+    }
+    if (!valid(b)) {
+        if (!m_interpolationMode)
+            return false;
+        while (b < hi && !valid(b))
+            ++b;
+    }
+    double d2 = 0;
+    if (distance2(a, b, &d2) && d2 < tol2) {
+        if (index)
+            *index = b;
+        return true;
+    }
+    return false;
+}
+
 bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int *index)
 {
     CALL_STACK_SCOPE("SgLineSeries::lineHit");
@@ -856,45 +903,16 @@ bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int 
         double wx = 0, wy = 0;
         painter->fromPixels(x, y, &wx, &wy);
         const double u = vertical ? wy : wx;
-        while (lo <= hi && !sgLineSeriesValid(source, lo))
-            ++lo;
-        while (hi >= lo && !sgLineSeriesValid(source, hi))
-            --hi;
-        if (lo >= hi)
-            return false;
-        const double xLo = sgLineSeriesIndexValue(source, lo), xHi = sgLineSeriesIndexValue(source, hi);
-        if (u < std::min(xLo, xHi) || u > std::max(xLo, xHi))
-            return false;
-        const bool ascending = xHi >= xLo;
-        // Halving: a is the last index whose x is not beyond u, b = a + 1.
-        int a = lo, b = hi;
-        while (static_cast<long long>(b) - a > 1) {
-            const int m = int(a + (static_cast<long long>(b) - a) / 2);
-            const double xm = sgLineSeriesIndexValue(source, m);
-            if (ascending ? xm <= u : xm >= u)
-                a = m;
-            else
-                b = m;
+        // Samples stored as arrays are read in place; any other source through values.
+        SgPointDataSrc::PlainArrays plain;
+        if (source->plainArrays(&plain) && lo >= 0 && hi < plain.rows) {
+            const auto valid = [&](int i) { return !(plain.hasNa && plain.y[i] == plain.na); };
+            const auto indexValue = [&](int i) { return plain.x[i] + 0.0; };
+            return sortedLineHit(lo, hi, u, valid, indexValue, distance2, tol2, index);
         }
-        if (!sgLineSeriesValid(source, a)) {
-            if (!m_interpolationMode)
-                return false;
-            while (a > lo && !sgLineSeriesValid(source, a))
-                --a;
-        }
-        if (!sgLineSeriesValid(source, b)) {
-            if (!m_interpolationMode)
-                return false;
-            while (b < hi && !sgLineSeriesValid(source, b))
-                ++b;
-        }
-        double d2 = 0;
-        if (distance2(a, b, &d2) && d2 < tol2) {
-            if (index)
-                *index = b;
-            return true;
-        }
-        return false;
+        const auto valid = [&](int i) { return sgLineSeriesValid(source, i); };
+        const auto indexValue = [&](int i) { return sgLineSeriesIndexValue(source, i); };
+        return sortedLineHit(lo, hi, u, valid, indexValue, distance2, tol2, index);
     }
     int previous = -1;
     for (int i = lo; i <= hi && !source->exhausted(); ++i) {

@@ -97,7 +97,7 @@ bool SgNumericScale::setLog(bool on)
 
 bool SgNumericScale::log() const
 {
-    CALL_STACK_SCOPE("SgNumericScale::log");
+    // A field read asked per transformation set up: no call-stack scope.
     return m_log;
 }
 

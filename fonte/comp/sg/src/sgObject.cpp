@@ -50,7 +50,7 @@ void SgObject::setChanged(int bit)
 
 bool SgObject::visible() const
 {
-    CALL_STACK_SCOPE("SgObject::visible");
+    // A field read asked per object and per hit test: no call-stack scope.
     return m_visible;
 }
 

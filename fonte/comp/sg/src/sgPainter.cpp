@@ -139,6 +139,8 @@ void SgPainter::startPainter(QPaintDevice *device)
     }
     m_targetImage = nullptr;
     m_xorMode = false;
+    // A new QPainter starts without the clip a query push found.
+    ++m_clipsSet;
     if (!device || !m_painter->begin(device))
         return;
     if (device->devType() == QInternal::Image) {
@@ -641,14 +643,28 @@ bool SgPainter::worldToQtChecked(double x, double y, QPoint *p) const
 
 // Transformations and clipping.
 
+void SgPainter::pushOnStacks(SgTransformation *t)
+{
+    m_transformationStack.push_back(t);
+    setTransformation(t);
+    m_clipStack.push_back(t->clipRecord());
+}
+
+bool SgPainter::popFromStacks()
+{
+    m_transformationStack.pop_back();
+    if (!m_clipStack.empty())
+        m_clipStack.pop_back();
+    setTransformation(m_transformationStack.empty() ? nullptr : m_transformationStack.back());
+    return !m_transformationStack.empty();
+}
+
 void SgPainter::pushTransformation(SgTransformation *t)
 {
     CALL_STACK_SCOPE("SgPainter::pushTransformation");
     if (!t)
         return;
-    m_transformationStack.push_back(t);
-    setTransformation(t);
-    m_clipStack.push_back(t->clipRecord());
+    pushOnStacks(t);
     setClip(t->clipRecord());
 }
 
@@ -657,15 +673,35 @@ void SgPainter::popTransformation()
     CALL_STACK_SCOPE("SgPainter::popTransformation");
     if (m_transformationStack.empty())
         return;
-    m_transformationStack.pop_back();
-    if (!m_clipStack.empty())
-        m_clipStack.pop_back();
-    if (!m_transformationStack.empty()) {
-        setTransformation(m_transformationStack.back());
+    if (popFromStacks() && !m_clipStack.empty())
+        setClip(m_clipStack.back());
+}
+
+void SgPainter::pushQueryTransformation(SgTransformation *t)
+{
+    CALL_STACK_SCOPE("SgPainter::pushQueryTransformation");
+    if (!t)
+        return;
+    pushOnStacks(t);
+    m_queryClipsSet.push_back(m_clipsSet);
+}
+
+void SgPainter::popQueryTransformation()
+{
+    CALL_STACK_SCOPE("SgPainter::popQueryTransformation");
+    if (m_transformationStack.empty() || m_queryClipsSet.empty())
+        return;
+    const bool clipSet = m_queryClipsSet.back() != m_clipsSet;
+    m_queryClipsSet.pop_back();
+    popFromStacks();
+    // A clip set inside the query (by a push and pop of its own) left another one on the QPainter.
+    if (clipSet) {
         if (!m_clipStack.empty())
             setClip(m_clipStack.back());
-    } else {
-        setTransformation(nullptr);
+        else if (m_painter->isActive()) {
+            m_painter->setClipping(false);
+            updateFastArea();
+        }
     }
 }
 
@@ -686,8 +722,10 @@ void SgPainter::popClip()
     m_clipStack.pop_back();
     if (!m_clipStack.empty())
         setClip(m_clipStack.back());
-    else if (m_painter->isActive())
+    else if (m_painter->isActive()) {
         m_painter->setClipping(false);
+        ++m_clipsSet;
+    }
     updateFastArea();
 }
 
@@ -717,6 +755,7 @@ void SgPainter::setClip(SgClipRecord *clip)
     CALL_STACK_SCOPE("SgPainter::setClip");
     if (!clip || !m_painter->isActive())
         return;
+    ++m_clipsSet;
     QRect r;
     if (clip->mode == SgClipRecord::DeviceClip) {
         r = sgCornerRect(QPoint(sgCoord(clip->x1), m_H - sgCoord(clip->y2)),
@@ -908,16 +947,35 @@ void SgPainter::applyFont()
     CALL_STACK_SCOPE("SgPainter::applyFont");
     m_lastApplied = AppliedFont;
     const bool rebuild = m_font->modified();
-    if (rebuild) {
+    if (rebuild)
         m_font->resetModified();
-        const int style = m_font->style();
-        m_qFont.setFamily(QString::fromStdString(m_font->family()));
-        m_qFont.setPointSize(qBound(1, m_font->size(), 4096));
-        // The enum: Qt 6 weights are 400 and 700, not Qt 4's 50 and 75.
-        m_qFont.setWeight(style == TS_BOLD || style == TS_BOLD_ITALIC ? QFont::Bold : QFont::Normal);
-        m_qFont.setItalic(style == TS_ITALIC || style == TS_BOLD_ITALIC);
-        m_fontKey = m_qFont.key();
-        m_currentMetrics = nullptr;
+    if (rebuild) {
+        const int style = m_font->style(), size = m_font->size();
+        auto built = std::find_if(m_builtFonts.begin(), m_builtFonts.end(), [&](const BuiltFont &b) {
+            return b.size == size && b.style == style && b.family == m_font->family();
+        });
+        if (built == m_builtFonts.end()) {
+            if (m_builtFonts.size() >= 8)
+                m_builtFonts.erase(m_builtFonts.begin());
+            BuiltFont b;
+            b.family = m_font->family();
+            b.size = size;
+            b.style = style;
+            b.font = m_qFont;
+            b.font.setFamily(QString::fromStdString(m_font->family()));
+            b.font.setPointSize(qBound(1, size, 4096));
+            // The enum: Qt 6 weights are 400 and 700, not Qt 4's 50 and 75.
+            b.font.setWeight(style == TS_BOLD || style == TS_BOLD_ITALIC ? QFont::Bold : QFont::Normal);
+            b.font.setItalic(style == TS_ITALIC || style == TS_BOLD_ITALIC);
+            b.key = b.font.key();
+            m_builtFonts.push_back(std::move(b));
+            built = m_builtFonts.end() - 1;
+        }
+        if (built->key != m_fontKey) {
+            m_qFont = built->font;
+            m_fontKey = built->key;
+            m_currentMetrics = nullptr;
+        }
     }
     if (!m_painter->isActive())
         return;
@@ -1557,7 +1615,12 @@ void SgPainter::copyToPixmap(QPixmap *target, int x, int y)
     if (!target || !m_screenImage)
         return;
     const QRect r(x, m_H - y - target->height() + 1, target->width(), target->height());
-    *target = QPixmap::fromImage(m_screenImage->copy(r));
+    // Painted into the pixmap in place (before, a copy of the image made into a new pixmap, its
+    // every pixel checked for alpha on each call): the screen is opaque, and what lies off it is
+    // drawn back off it.
+    QPainter into(target);
+    into.setCompositionMode(QPainter::CompositionMode_Source);
+    into.drawImage(QPoint(0, 0), *m_screenImage, r);
 }
 
 QPixmap *SgPainter::newPixmap(int width, int height) const

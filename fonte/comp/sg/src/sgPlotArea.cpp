@@ -140,7 +140,8 @@ void SgPlotArea::insertEntry(const Entry &entry)
     const int level = entry.object->level();
     auto it = std::find_if(m_entries.begin(), m_entries.end(),
                            [level](const Entry &e) { return e.object->level() > level; });
-    m_entries.insert(it, entry);
+    auto added = m_entries.insert(it, entry);
+    added->series = added->object->inherits("SgSeries");
 }
 
 void SgPlotArea::addObject(SgObject *object, bool inSeriesHitTest, bool inTipQuery, SgAxe *xAxe, SgAxe *yAxe,
@@ -602,10 +603,10 @@ bool SgPlotArea::processEvent(int x, int y, double *xValue, std::vector<double> 
         e.yAxe = axe;
         SgTransformation t;
         setupEntryTransformation(&t, e, false, false);
-        painter->pushTransformation(&t);
+        painter->pushQueryTransformation(&t);
         double a = 0, b = 0;
         painter->fromPixels(x, y, &a, &b);
-        painter->popTransformation();
+        painter->popQueryTransformation();
         if (m_xAxe && m_xAxe->direction() == SgAxe::VERTICAL)
             std::swap(a, b);
         if (xValue)
@@ -634,7 +635,19 @@ bool SgPlotArea::processEvent(int x, int y, double *values, SgPainter *painter)
 template<class Test> const SgPlotArea::Entry *SgPlotArea::walkFromTop(SgPainter *painter, Test test)
 {
     CALL_STACK_SCOPE("SgPlotArea::walkFromTop");
-    std::unique_ptr<SgTransformation> current;
+    std::unique_ptr<SgTransformation> own;
+    SgTransformation *current = nullptr;
+    if (!m_walking) {
+        if (!m_walkTransformation)
+            m_walkTransformation = std::make_unique<SgTransformation>();
+        current = m_walkTransformation.get();
+    } else {
+        own = std::make_unique<SgTransformation>();
+        current = own.get();
+    }
+    const bool outer = !m_walking;
+    m_walking = true;
+    bool pushed = false;
     const Entry *key = nullptr;
     const Entry *found = nullptr;
     for (auto it = m_entries.rbegin(); it != m_entries.rend() && !found; ++it) {
@@ -642,18 +655,20 @@ template<class Test> const SgPlotArea::Entry *SgPlotArea::walkFromTop(SgPainter 
         if (!e.object->visible())
             continue;
         if (!key || e.xAxe != key->xAxe || e.yAxe != key->yAxe) {
-            if (current)
-                painter->popTransformation();
-            current = std::make_unique<SgTransformation>();
-            setupEntryTransformation(current.get(), e, false, false);
-            painter->pushTransformation(current.get());
+            if (pushed)
+                painter->popQueryTransformation();
+            setupEntryTransformation(current, e, false, false);
+            painter->pushQueryTransformation(current);
+            pushed = true;
             key = &e;
         }
         if (test(e))
             found = &e;
     }
-    if (current)
-        painter->popTransformation();
+    if (pushed)
+        painter->popQueryTransformation();
+    if (outer)
+        m_walking = false;
     return found;
 }
 
@@ -664,7 +679,7 @@ SgSeries *SgPlotArea::findSeriesAt(SgPainter *painter, int x, int y, int toleran
     if (!painter || !transformation()->containsDevice(x, y))
         return nullptr;
     const Entry *found = walkFromTop(painter, [&](const Entry &e) {
-        return e.inSeriesHitTest && e.object->inherits("SgSeries") &&
+        return e.inSeriesHitTest && e.series &&
                static_cast<SgSeries *>(e.object)->hitTest(painter, x, y, tolerance, searchLine, index, indices,
                                                           onMark, forceMarks);
     });

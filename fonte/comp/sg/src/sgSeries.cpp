@@ -84,7 +84,7 @@ bool SgSeries::range(double *low, double *high) const
 
 int SgSeries::direction() const
 {
-    CALL_STACK_SCOPE("SgSeries::direction");
+    // A field read asked per hit test: no call-stack scope.
     return m_direction;
 }
 

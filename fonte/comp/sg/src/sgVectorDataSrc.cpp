@@ -218,6 +218,18 @@ bool SgVectorDataSrc::values(int i, double *x, double *y) const
     return !(m_hasInvalidValue && (vx == m_invalidValue || vy == m_invalidValue));
 }
 
+bool SgVectorDataSrc::plainArrays(PlainArrays *arrays) const
+{
+    if (m_hasInvalidValue)
+        return false;
+    arrays->x = m_x->data();
+    arrays->y = m_y->data();
+    arrays->rows = count();
+    arrays->hasNa = false;
+    arrays->na = 0;
+    return true;
+}
+
 bool SgVectorDataSrc::sendsDataEvents() const
 {
     CALL_STACK_SCOPE("SgVectorDataSrc::sendsDataEvents");
