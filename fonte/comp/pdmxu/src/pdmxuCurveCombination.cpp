@@ -132,8 +132,36 @@ PdmNumericVector combinationNumbers(const PdmNumericVector &destination, const P
     double hi = -std::numeric_limits<double>::max();
     const double *kept = destination.data().constData();
     const double *read = main ? main->data().constData() : nullptr;
-    for (int row = 0; row < rows; ++row) {
-        const int from = order.at(row);
+    const int *source = order.constData();
+    const bool flagged = destination.invalidCount() != 0 || (main && main->invalidCount() != 0);
+    if (!flagged) {
+        // No invalid sample on either side (the usual case): the same rows without the flag
+        // tests, the main vector's size, NA and conversion read once.
+        const qsizetype mainSize = main ? main->size() : 0;
+        const bool mainHasNa = main && main->hasNa();
+        const double mainNa = main ? main->naValue() : 0.0;
+        const bool convert = match && match->convert;
+        for (int row = 0; row < rows; ++row) {
+            const int from = source[row];
+            double value;
+            if (from >= 0) {
+                value = kept[from];
+            } else {
+                const int r = -1 - from;
+                if (r >= mainSize || (mainHasNa && read[r] == mainNa))
+                    value = na;
+                else
+                    value = convert ? match->fromMain.convert(read[r]) : read[r];
+            }
+            out[row] = value;
+            if (!hasNa || value != na) {
+                lo = value < lo ? value : lo;
+                hi = value > hi ? value : hi;
+            }
+        }
+    }
+    for (int row = 0; flagged && row < rows; ++row) {
+        const int from = source[row];
         bool bad = false;
         if (from >= 0) {
             out[row] = kept[from];
