@@ -87,15 +87,17 @@ QVector<int> combinationOrder(const QVector<double> &stored, const QVector<doubl
         std::stable_sort(mainRows.begin(), mainRows.end(),
                          [&main, &less](int a, int b) { return less(main.at(a), main.at(b)); });
     }
-    QVector<int> order;
-    order.reserve(n + int(mainRows.size()));
+    // Every destination row and every main row with a depth once: written into an array of that
+    // size (an append each cost more than the merge itself).
+    QVector<int> order(n + int(mainRows.size()));
+    int *put = order.data();
     int i = 0;
     // Passes destination rows up to the next one with a depth, that one included.
     const auto passNextDepthRow = [&] {
         while (i < n && std::isnan(stored.at(i)))
-            order.append(i++);
+            *put++ = i++;
         if (i < n)
-            order.append(i++);
+            *put++ = i++;
     };
     const auto nextDepthRow = [&] {
         int j = i;
@@ -110,11 +112,12 @@ QVector<int> combinationOrder(const QVector<double> &stored, const QVector<doubl
         // Before the first depth, after the leading rows without one.
         if (i < firstDepth)
             while (i < firstDepth)
-                order.append(i++);
-        order.append(-1 - r);
+                *put++ = i++;
+        *put++ = -1 - r;
     }
     while (i < n)
-        order.append(i++);
+        *put++ = i++;
+    Q_ASSERT(put == order.data() + order.size());
     return order;
 }
 
