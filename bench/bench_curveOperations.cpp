@@ -3,7 +3,8 @@
 // that merges the same sorted depths with the same conversions; resampling 1,000,000 onto
 // 1,000,000 samples against a plain linear-interpolation loop; copyCurveToGroup of 1,000,000
 // samples against copying the vector. The product's depths and values are compared with the
-// loops' (exit 1 on a difference).
+// loops' (exit 1 on a difference). Under callgrind the combination and its loop also print their
+// instructions, one round each.
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "benchCallgrind.h"
 #include "benchOutputB.h"
 #include "benchTiming.h"
 #include "pdmuUndoCommand.h"
@@ -93,53 +95,62 @@ int main(int argc, char **argv)
         BenchBestTimes plain;
         QVector<double> productDepths, plainDepths;
         QVector<QVector<double>> productCurves(curves), plainCurves(curves);
+        const auto combine = [&]() {
+            QString log;
+            if (!PdmxuCurveOperations::combineCurveGroups(main, destination, f.dm.get(), error, log))
+                std::fprintf(stderr, "refused: %s\n", qPrintable(error));
+        };
+        const auto combineFloor = [&]() {
+            // The same merge by depth with the same conversions into new vectors.
+            QVector<double> depths(rows + rows);
+            QVector<int> order(rows + rows);
+            QVector<double> converted(rows);
+            for (int r = 0; r < rows; ++r)
+                converted[r] = feetToMetres.convert(mainDepths.at(r));
+            int i = 0;
+            int k = 0;
+            for (int r = 0; r < rows; ++r) {
+                while (i < rows && !PdmxuCurveOperations::lessWithTolerance(converted.at(r), destinationDepths.at(i))) {
+                    depths[k] = destinationDepths.at(i);
+                    order[k++] = i++;
+                }
+                depths[k] = converted.at(r);
+                order[k++] = -1 - r;
+            }
+            while (i < rows) {
+                depths[k] = destinationDepths.at(i);
+                order[k++] = i++;
+            }
+            for (int c = 0; c < curves; ++c) {
+                QVector<double> out(rows + rows);
+                const double *kept = destinationValues.at(c)->data().constData();
+                const double *read = mainValues.at(c)->data().constData();
+                for (int row = 0; row < rows + rows; ++row) {
+                    const int from = order.at(row);
+                    out[row] = from >= 0 ? kept[from]
+                                         : (read[-1 - from] == -999.25 ? -99999.0 : feetToMetres.convert(read[-1 - from]));
+                }
+                sink = sink + out.last();
+                plainCurves[c] = std::move(out);
+            }
+            sink = sink + depths.last();
+            plainDepths = std::move(depths);
+        };
         for (int round = 0; round < rounds; ++round) {
-            operation.take([&]() {
-                QString log;
-                if (!PdmxuCurveOperations::combineCurveGroups(main, destination, f.dm.get(), error, log))
-                    std::fprintf(stderr, "refused: %s\n", qPrintable(error));
-            });
+            operation.take(combine);
             productDepths = PdmxuOpsFixture::numericIndex(destination)->dataVector()->data();
             for (int c = 0; c < curves; ++c)
                 productCurves[c] = valuesOf(destination, QStringLiteral("C%1").arg(c));
             stack->undo();
             PdmuUndoManager::instance()->clear();
-            plain.take([&]() {
-                // The same merge by depth with the same conversions into new vectors.
-                QVector<double> depths(rows + rows);
-                QVector<int> order(rows + rows);
-                QVector<double> converted(rows);
-                for (int r = 0; r < rows; ++r)
-                    converted[r] = feetToMetres.convert(mainDepths.at(r));
-                int i = 0;
-                int k = 0;
-                for (int r = 0; r < rows; ++r) {
-                    while (i < rows && !PdmxuCurveOperations::lessWithTolerance(converted.at(r), destinationDepths.at(i))) {
-                        depths[k] = destinationDepths.at(i);
-                        order[k++] = i++;
-                    }
-                    depths[k] = converted.at(r);
-                    order[k++] = -1 - r;
-                }
-                while (i < rows) {
-                    depths[k] = destinationDepths.at(i);
-                    order[k++] = i++;
-                }
-                for (int c = 0; c < curves; ++c) {
-                    QVector<double> out(rows + rows);
-                    const double *kept = destinationValues.at(c)->data().constData();
-                    const double *read = mainValues.at(c)->data().constData();
-                    for (int row = 0; row < rows + rows; ++row) {
-                        const int from = order.at(row);
-                        out[row] = from >= 0 ? kept[from]
-                                             : (read[-1 - from] == -999.25 ? -99999.0 : feetToMetres.convert(read[-1 - from]));
-                    }
-                    sink = sink + out.last();
-                    plainCurves[c] = std::move(out);
-                }
-                sink = sink + depths.last();
-                plainDepths = std::move(depths);
-            });
+            plain.take(combineFloor);
+        }
+        if (benchUnderCallgrind()) {
+            const long long a = benchCallgrindCount("combine", combine);
+            stack->undo();
+            PdmuUndoManager::instance()->clear();
+            const long long b = benchCallgrindCount("combine floor", combineFloor);
+            std::printf("combine instructions: %lld against the loop's %lld, ratio %.2f\n", a, b, double(a) / double(b));
         }
         if (!productDepths.isEmpty())
             benchTamper(productDepths[rows]);

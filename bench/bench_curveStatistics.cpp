@@ -5,6 +5,9 @@
 // duplicated depths for each duplicate treatment and outlier mode; a viewer's statistics data
 // over 20 curves of 100,000 samples (with the calculations it runs per entry); 10^5 label
 // expansions. The summary and the bins are compared with the floors' (exit 1 on a difference).
+// `bench_curveStatistics histogram` runs the histogram part alone; under callgrind it also prints
+// the instructions of one histogram and of one floor.
+#include "benchCallgrind.h"
 #include "benchOutputB.h"
 #include "benchTiming.h"
 
@@ -162,6 +165,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    const bool histogramOnly = argc > 1 && qstrcmp(argv[1], "histogram") == 0;
     std::vector<double> source(benchStatsSamples);
     QRandomGenerator random(2026);
     for (double &v : source)
@@ -173,7 +177,7 @@ int main(int argc, char **argv)
     double keep = 0.0;
     BenchOutputCheck check;
     PdmxuVectorStatistics::Summary made, plainSummary;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < (histogramOnly ? 0 : 3); ++round) {
         summary.take([&] {
             std::vector<double> copy = source;
             PdmxuVectorStatistics statistics(&copy);
@@ -181,9 +185,11 @@ int main(int argc, char **argv)
         });
         floor.take([&] { plainSummary = benchStatsFloor(source); });
     }
-    benchCompareSummary(&check, made, plainSummary);
-    std::printf("summary of %d samples: %.1f ms (floor %.1f ms, ratio %.2f)\n", benchStatsSamples,
-                summary.wallNs / 1e6, floor.wallNs / 1e6, double(summary.wallNs) / double(floor.wallNs));
+    if (!histogramOnly) {
+        benchCompareSummary(&check, made, plainSummary);
+        std::printf("summary of %d samples: %.1f ms (floor %.1f ms, ratio %.2f)\n", benchStatsSamples,
+                    summary.wallNs / 1e6, floor.wallNs / 1e6, double(summary.wallNs) / double(floor.wallNs));
+    }
 
     std::vector<double> sorted = source;
     PdmxuVectorStatistics statistics(&sorted);
@@ -195,27 +201,44 @@ int main(int argc, char **argv)
     BenchBestTimes plain;
     std::vector<double> starts;
     std::vector<int> counts, plainCounts;
-    for (int round = 0; round < 5; ++round) {
-        histogram.take([&] { statistics.histogram(start, width, bins, starts, counts, false); });
-        // The floor over the same sorted values: each bin's count found by binary search.
-        plain.take([&] {
-            plainCounts.assign(size_t(bins), 0);
-            auto from = std::lower_bound(sorted.cbegin(), sorted.cend(), start);
-            for (int b = 0; b < bins; ++b) {
-                const auto to = b + 1 == bins ? std::upper_bound(from, sorted.cend(), start + width * (b + 1))
-                                              : std::lower_bound(from, sorted.cend(), start + width * (b + 1));
-                plainCounts[size_t(b)] = int(to - from);
-                from = to;
-            }
-        });
+    const auto product = [&] { statistics.histogram(start, width, bins, starts, counts, false); };
+    // The floor over the same sorted values: each bin's count found by binary search.
+    const auto plainBins = [&] {
+        plainCounts.assign(size_t(bins), 0);
+        auto from = std::lower_bound(sorted.cbegin(), sorted.cend(), start);
+        for (int b = 0; b < bins; ++b) {
+            const auto to = b + 1 == bins ? std::upper_bound(from, sorted.cend(), start + width * (b + 1))
+                                          : std::lower_bound(from, sorted.cend(), start + width * (b + 1));
+            plainCounts[size_t(b)] = int(to - from);
+            from = to;
+        }
+    };
+    // A few microseconds over lines the other has just read: whichever runs second finds them
+    // nearer (about a third faster), so each goes first in every other round.
+    for (int round = 0; round < 10; ++round) {
+        if (round % 2 == 0) {
+            histogram.take(product);
+            plain.take(plainBins);
+        } else {
+            plain.take(plainBins);
+            histogram.take(product);
+        }
     }
-    std::printf("histogram of %d samples, %d bins: %.1f ms (binary-search floor %.3f ms, ratio %.2f)\n",
+    std::printf("histogram of %d samples, %d bins: %.4f ms (binary-search floor %.4f ms, ratio %.2f)\n",
                 benchStatsSamples, bins, histogram.wallNs / 1e6, plain.wallNs / 1e6,
                 double(histogram.wallNs) / double(plain.wallNs));
+    if (benchUnderCallgrind()) {
+        const long long productCount = benchCallgrindCount("histogram", product);
+        const long long floorMade = benchCallgrindCount("histogram floor", plainBins);
+        std::printf("histogram instructions: %lld against the floor's %lld, ratio %.2f\n", productCount, floorMade,
+                    double(productCount) / double(floorMade));
+    }
     if (!counts.empty()) {
         benchTamper(counts[0]);
     }
     check.expectSame(counts, plainCounts, "histogram counts against the floor's");
+    if (histogramOnly)
+        return check.exitCode(0);
 
     BenchStatsModel model(benchStatsRows);
     PdmxuCurveStatistics curveStatistics(model.curve, PdmDepthVisualizationMode(), Unit(), Unit());

@@ -1,6 +1,12 @@
 // Speed of the duplicated-samples table on a 1,000,000-row group: the runs of equal index
-// values (findDuplicatedSamples) against a plain loop over the same array (the floor), and the
-// model's set-up (working copy of the group and the runs) with a read of every difference cell.
+// values with one validity flag per row (findDuplicatedSamples) against a plain loop making the
+// same runs and flags from the same vector, and the model's set-up (working copy of the group and
+// the runs) with a read of every difference cell against a plain loop making the same runs and
+// flags and each run's difference from the same vectors; floor and product alternate, round by
+// round. Runs, flags, longest run and every difference are compared with the floor's (exit 1 on
+// a difference). Under callgrind it also prints the instructions of one round of each and of its floor.
+#include "benchCallgrind.h"
+#include "benchOutputB.h"
 #include "benchTiming.h"
 
 #include "displayViewerDupSamplesTableModel.h"
@@ -9,8 +15,10 @@
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
 #include "pdmProject.h"
+#include "pdmVector.h"
 #include "pdmWell.h"
 #include "pdmuDuplicatedSamples.h"
+#include "pdmxuRelativeDifference.h"
 #include "unitManager.h"
 
 #include <QGuiApplication>
@@ -18,6 +26,8 @@
 #include <QPair>
 #include <QVector>
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdio>
 #include <vector>
 
@@ -25,13 +35,20 @@ namespace {
 
 const int benchDupRows = 1000000;
 
-// The floor: the same runs found by a bare loop into a reserved array.
-int benchDupPlainRuns(const QVector<double> &values, std::vector<std::pair<int, int>> &runs)
+// The floor: the same runs found by a bare loop into a reserved array, and the vector's
+// validity flag of every row (the function's output too, read by the table's differences): all
+// set when the vector marks no sample invalid.
+int benchDupPlainRuns(const PdmNumericVector &index, std::vector<std::pair<int, int>> &runs,
+                      std::vector<char> &valid)
 {
     runs.clear();
     int longest = 0;
-    const int n = int(values.size());
-    const double *v = values.constData();
+    const int n = int(index.size());
+    const double *v = index.data().constData();
+    valid.assign(size_t(n), 1);
+    if (index.invalidCount() != 0)
+        for (int row = 0; row < n; ++row)
+            valid[size_t(row)] = index.isValid(row);
     int row = 0;
     while (row + 1 < n) {
         int end = row;
@@ -46,6 +63,34 @@ int benchDupPlainRuns(const QVector<double> &values, std::vector<std::pair<int, 
         }
     }
     return longest;
+}
+
+// The difference column's value of each run: the spread of its usable samples in the work unit
+// (NA and invalid samples or index rows left out), as a percentage; the NA value without one.
+void benchDupPlainDifferences(const PdmNumericCurve &curve, const std::vector<std::pair<int, int>> &runs,
+                              const std::vector<char> &valid, std::vector<double> &out)
+{
+    out.resize(runs.size());
+    const QVector<double> values = curve.data();
+    const double *v = values.constData();
+    const int n = int(values.size());
+    const bool hasNa = curve.hasNa();
+    const double na = curve.naValue();
+    for (size_t r = 0; r < runs.size(); ++r) {
+        bool any = false;
+        double low = 0.0;
+        double high = 0.0;
+        const int first = runs[r].first;
+        for (int i = first; i <= first + runs[r].second && i < n; ++i) {
+            if ((hasNa && v[i] == na) || !curve.isValid(i) || !valid[size_t(i)])
+                continue;
+            const double work = curve.toWorkUnit(v[i]);
+            low = any ? std::min(low, work) : work;
+            high = any ? std::max(high, work) : work;
+            any = true;
+        }
+        out[r] = any ? 100.0 * PdmxuRelativeDifference(low, high) : (hasNa ? na : DBL_MAX);
+    }
 }
 
 } // namespace
@@ -88,38 +133,87 @@ int main(int argc, char **argv)
     group->addCurve(shared, group);
     curve->setData(gr);
 
+    BenchOutputCheck check;
+    const PdmNumericVector &indexVector = *numeric->dataVector();
     std::vector<std::pair<int, int>> plain;
     plain.reserve(benchDupRows / 2);
+    std::vector<char> plainValid;
     int plainLongest = 0;
-    const qint64 floorNs = benchBestOf(5, [&] { plainLongest = benchDupPlainRuns(depths, plain); });
-
     QList<QPair<int, int>> runs;
     QList<bool> valid;
     int longest = 0;
-    const qint64 findNs = benchBestOf(5, [&] { findDuplicatedSamples(index, runs, valid, &longest); });
-    if (int(runs.size()) != int(plain.size()) || longest != plainLongest) {
-        std::printf("runs differ: %d/%d against %d/%d\n", int(runs.size()), longest, int(plain.size()),
-                    plainLongest);
-        return 1;
+    BenchBestTimes find, findFloor;
+    const auto finding = [&] { findDuplicatedSamples(index, runs, valid, &longest); };
+    const auto findingFloor = [&] { plainLongest = benchDupPlainRuns(indexVector, plain, plainValid); };
+    for (int round = 0; round < 5; ++round) {
+        find.take(finding);
+        findFloor.take(findingFloor);
     }
+    if (!runs.isEmpty())
+        benchTamper(runs.first().second);
+    const auto firsts = [](const auto &list) {
+        std::vector<int> out;
+        for (const auto &run : list)
+            out.push_back(run.first);
+        return out;
+    };
+    const auto lengths = [](const auto &list) {
+        std::vector<int> out;
+        for (const auto &run : list)
+            out.push_back(run.second);
+        return out;
+    };
+    check.expectSame(firsts(runs), firsts(plain), "first rows of the runs against the floor's");
+    check.expectSame(lengths(runs), lengths(plain), "lengths of the runs against the floor's");
+    check.expectSame(valid, plainValid, "validity flags against the floor's");
+    check.expectEqual(double(longest), double(plainLongest), "longest run against the floor's");
 
-    double sink = 0.0;
+    std::vector<double> differences, plainDifferences;
     int rows = 0;
-    const qint64 modelNs = benchBestOf(3, [&] {
-        DisplayViewerDupSamplesTableModel model(group, project, &dm, nullptr, nullptr);
-        model.init(QStringLiteral("DISPLAY1"), nullptr);
-        rows = model.rowCount();
-        const PdmSharedNumericCurve copy = model.copiedGroup()->curves().first().objectCast<PdmNumericCurve>();
-        const int difference = model.maxGroupSize();
+    BenchBestTimes model, modelFloor;
+    const auto table = [&] {
+        DisplayViewerDupSamplesTableModel made(group, project, &dm, nullptr, nullptr);
+        made.init(QStringLiteral("DISPLAY1"), nullptr);
+        rows = made.rowCount();
+        const PdmSharedNumericCurve copy = made.copiedGroup()->curves().first().objectCast<PdmNumericCurve>();
+        const int difference = made.maxGroupSize();
+        differences.resize(size_t(rows));
         for (int row = 0; row < rows; ++row)
-            sink += model.numericValue(copy, row, difference);
-    });
+            differences[size_t(row)] = made.numericValue(copy, row, difference);
+    };
+    // Its arrays made in the round, as the model makes its own.
+    const auto tableFloor = [&] {
+        std::vector<std::pair<int, int>> modelRuns;
+        modelRuns.reserve(benchDupRows / 2);
+        std::vector<char> modelValid;
+        benchDupPlainRuns(indexVector, modelRuns, modelValid);
+        benchDupPlainDifferences(*curve, modelRuns, modelValid, plainDifferences);
+    };
+    for (int round = 0; round < 3; ++round) {
+        model.take(table);
+        modelFloor.take(tableFloor);
+    }
+    if (!differences.empty())
+        benchTamper(differences[differences.size() / 2]);
+    check.expectSame(differences, plainDifferences, "differences of the runs against the floor's");
 
     std::printf("rows %d, runs %d (longest %d)\n", benchDupRows, int(runs.size()), longest);
-    std::printf("plain loop (floor):          %8.2f ms\n", floorNs / 1e6);
-    std::printf("findDuplicatedSamples:       %8.2f ms  ratio %.2f\n", findNs / 1e6, double(findNs) / floorNs);
-    std::printf("model set-up + %d differences: %8.2f ms  ratio %.2f  (goal < 300 ms)\n", rows, modelNs / 1e6,
-                double(modelNs) / floorNs);
-    std::printf("(checksum %.1f)\n", sink);
-    return 0;
+    std::printf("findDuplicatedSamples:       %8.2f ms against the plain runs and flags %8.2f ms, ratio %.2f "
+                "(cpu %.2f)\n",
+                find.wallNs / 1e6, findFloor.wallNs / 1e6, double(find.wallNs) / double(findFloor.wallNs),
+                double(find.cpuNs) / double(findFloor.cpuNs));
+    std::printf("model set-up + %d differences: %8.2f ms against the plain runs and differences %8.2f ms, "
+                "ratio %.2f (cpu %.2f) (goal < 300 ms)\n",
+                rows, model.wallNs / 1e6, modelFloor.wallNs / 1e6, double(model.wallNs) / double(modelFloor.wallNs),
+                double(model.cpuNs) / double(modelFloor.cpuNs));
+    if (benchUnderCallgrind()) {
+        const long long a = benchCallgrindCount("findDuplicatedSamples", finding);
+        const long long b = benchCallgrindCount("runs floor", findingFloor);
+        const long long c = benchCallgrindCount("model", table);
+        const long long d = benchCallgrindCount("model floor", tableFloor);
+        std::printf("instructions: findDuplicatedSamples %lld against %lld, ratio %.2f; model %lld against %lld, "
+                    "ratio %.2f\n",
+                    a, b, double(a) / double(b), c, d, double(c) / double(d));
+    }
+    return check.exitCode(0);
 }

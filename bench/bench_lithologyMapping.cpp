@@ -3,7 +3,9 @@
 // same lookups into a new interval group of the well (tops and bases from the depths, one curve
 // of the ids), its values compared with the product's curve (exit 1 on a difference); the
 // clean-up of 200 wells x 50,000 lithology ids after a catalogue save with its notifications
-// counted, and 1,000 mixing calls through the embedded scripts.
+// counted, and 1,000 mixing calls through the embedded scripts. Under callgrind the mapping and
+// its floor also print their instructions, one round each.
+#include "benchCallgrind.h"
 #include "benchOutputB.h"
 #include "benchTiming.h"
 #include "lithologyManager.h"
@@ -107,45 +109,58 @@ void benchAssociation(BenchOutputCheck *check)
     BenchBestTimes mapped, plain;
     double sink = 0;
     QVector<double> product, floor;
+    std::unique_ptr<PdmuUndoCommand> parent;
+    const auto associate = [&]() {
+        QString error;
+        model.manager->associateLithologyCurves(source, QStringLiteral("campo"), false, &error, parent.get(), true);
+    };
+    PdmSharedCurveGroup made;
+    const auto floorMapping = [&]() {
+        const LithologyMapping table = model.manager->mapping(QStringLiteral("campo"));
+        const int rows = numeric->size() - 1;
+        QVector<double> out;
+        out.reserve(rows);
+        for (int k = 0; k < rows; ++k) {
+            const int id = numeric->isNa(k) ? -1 : LithologyManager::mappedCode(table, numeric->value(k));
+            out.append(id < 0 ? -99999.0 : double(id));
+        }
+        const QVector<double> &all = depths->dataVector()->data();
+        made = model.dm.createShared(new PdmCurveGroup(QStringLiteral("Litologia_LIT_mapeada")));
+        auto *intervals = new PdmIntervalIndex(QStringLiteral("Index"), &model.dm);
+        const PdmSharedIndex index = model.dm.createShared<PdmIndex>(intervals);
+        index->loadData(nullptr);
+        intervals->setUnit(depths->unit());
+        intervals->topVector()->setData(all.mid(0, rows));
+        intervals->baseVector()->setData(all.mid(1, rows));
+        made->setIndex(index, made);
+        auto *curve = new PdmNumericCurve(QStringLiteral("LIT::MappedCurve::campo"), &model.dm);
+        const PdmSharedCurve shared = model.dm.createShared<PdmCurve>(curve);
+        shared->loadData(nullptr);
+        curve->setNaValue(true, -99999.0);
+        curve->setData(out);
+        made->addCurve(shared, made);
+        well->addCurveGroup(PdmCurveGroupHandle(made), well);
+        sink += out.value(0);
+    };
+    // Each round starts from the same well: the mapping undone, the floor's group removed.
     for (int round = 0; round < 7; ++round) {
-        auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("Mapeamento de litologia"));
-        mapped.take([&]() {
-            QString error;
-            model.manager->associateLithologyCurves(source, QStringLiteral("campo"), false, &error, parent.get(), true);
-        });
+        parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("Mapeamento de litologia"));
+        mapped.take(associate);
         product = benchMappedValues(well);
-        // The next round starts from the same well.
         parent->undo();
-        PdmSharedCurveGroup made;
-        plain.take([&]() {
-            const LithologyMapping table = model.manager->mapping(QStringLiteral("campo"));
-            const int rows = numeric->size() - 1;
-            QVector<double> out;
-            out.reserve(rows);
-            for (int k = 0; k < rows; ++k) {
-                const int id = numeric->isNa(k) ? -1 : LithologyManager::mappedCode(table, numeric->value(k));
-                out.append(id < 0 ? -99999.0 : double(id));
-            }
-            const QVector<double> &all = depths->dataVector()->data();
-            made = model.dm.createShared(new PdmCurveGroup(QStringLiteral("Litologia_LIT_mapeada")));
-            auto *intervals = new PdmIntervalIndex(QStringLiteral("Index"), &model.dm);
-            const PdmSharedIndex index = model.dm.createShared<PdmIndex>(intervals);
-            index->loadData(nullptr);
-            intervals->setUnit(depths->unit());
-            intervals->topVector()->setData(all.mid(0, rows));
-            intervals->baseVector()->setData(all.mid(1, rows));
-            made->setIndex(index, made);
-            auto *curve = new PdmNumericCurve(QStringLiteral("LIT::MappedCurve::campo"), &model.dm);
-            const PdmSharedCurve shared = model.dm.createShared<PdmCurve>(curve);
-            shared->loadData(nullptr);
-            curve->setNaValue(true, -99999.0);
-            curve->setData(out);
-            made->addCurve(shared, made);
-            well->addCurveGroup(PdmCurveGroupHandle(made), well);
-            sink += out.value(0);
-        });
+        plain.take(floorMapping);
         floor = benchMappedValues(well);
         well->removeCurveGroup(PdmCurveGroupHandle(made));
+        made.reset();
+        parent.reset();
+    }
+    if (benchUnderCallgrind()) {
+        parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("Mapeamento de litologia"));
+        const long long a = benchCallgrindCount("mapping", associate);
+        parent->undo();
+        const long long b = benchCallgrindCount("mapping floor", floorMapping);
+        well->removeCurveGroup(PdmCurveGroupHandle(made));
+        std::printf("instructions: mapping %lld against the floor's %lld, ratio %.2f\n", a, b, double(a) / double(b));
     }
     if (!product.isEmpty())
         benchTamper(product[product.size() / 2]);

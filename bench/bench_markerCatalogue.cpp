@@ -5,7 +5,9 @@
 // same tops with the running deepest base (whether a layer holds the depth); the removal of
 // 1,000 markers and their re-creation with 5 live layer finders. The opened markers are compared
 // with the floor's, the searches' hits with the floor's, the markers left and made with the
-// counts (exit 1 on a difference).
+// counts (exit 1 on a difference). Under callgrind the opening and its floor also print their
+// instructions, one round each.
+#include "benchCallgrind.h"
 #include "benchOutputB.h"
 #include "benchTiming.h"
 #include "markerCatalogueFixture.h"
@@ -204,21 +206,28 @@ int main(int argc, char **argv)
     BenchPlainCatalogue plain;
     BenchBestTimes floor;
     BenchBestTimes open;
+    const auto plainOpening = [&] { plain = benchPlainOpen(file, &error); };
+    const auto opening = [&] {
+        PdmDataManager dm;
+        PdmDbSQLite db(file, &dm);
+        const PdmSharedProject project = db.loadDatabase(false, error);
+        PdmMarkerManager markers;
+        if (!markers.setupComponent(project, &dm, nullptr, &error) || markers.keys().size() != kBenchMarkers)
+            std::fprintf(stderr, "open: %s\n", qPrintable(error));
+    };
     for (int round = 0; round < 3; ++round) {
-        floor.take([&] { plain = benchPlainOpen(file, &error); });
-        open.take([&] {
-            PdmDataManager dm;
-            PdmDbSQLite db(file, &dm);
-            const PdmSharedProject project = db.loadDatabase(false, error);
-            PdmMarkerManager markers;
-            if (!markers.setupComponent(project, &dm, nullptr, &error) || markers.keys().size() != kBenchMarkers)
-                std::fprintf(stderr, "open: %s\n", qPrintable(error));
-        });
+        floor.take(plainOpening);
+        open.take(opening);
     }
     std::printf("open catalogue          %6lld ms  floor (rows into hashes) %6lld ms  ratio %.2f (limit 2; "
                 "processor time %.2f)\n",
                 benchMs(open.wallNs), benchMs(floor.wallNs), double(open.wallNs) / double(floor.wallNs),
                 double(open.cpuNs) / double(floor.cpuNs));
+    if (benchUnderCallgrind()) {
+        const long long a = benchCallgrindCount("opening", opening);
+        const long long b = benchCallgrindCount("opening floor", plainOpening);
+        std::printf("opening instructions: %lld against the floor's %lld, ratio %.2f\n", a, b, double(a) / double(b));
+    }
 
     PdmDataManager dm;
     PdmDbSQLite db(file, &dm);

@@ -682,6 +682,22 @@ private slots:
         QCOMPARE(p.markers->createMarker("New", "T", {}, "", nullptr, true)->key(), QStringLiteral("3"));
     }
 
+    // A stored row whose type cell names a type twice is filed once under it at the opening.
+    void storedTypeNamedTwice()
+    {
+        MarkerTestProject p;
+        const QString key = p.marker("A", "T", 50.0);
+        const PdmSharedCurveGroup data = tstMarkerGroup(p, QStringLiteral("MarkerData"));
+        const PdmSharedTextCurve column = pdmCast<PdmTextCurve>(data->curve("markerType"));
+        QCOMPARE(column->size(), 1);
+        column->replace(0, QStringLiteral("T:U:T"));
+        p.markers.reset(new PdmMarkerManager);
+        QVERIFY(p.markers->setupComponent(p.project, &p.dm, nullptr, &p.message));
+        QCOMPARE(p.markers->objectsOfType(QStringLiteral("T")).size(), 1);
+        QCOMPARE(p.markers->objectsOfType(QStringLiteral("U")).size(), 1);
+        QCOMPARE(p.markers->objectsOfType(QStringLiteral("T")).first()->key(), key);
+    }
+
     // Of two stored rows of one marker and well the later one counts; clearing the depth takes
     // both, so that the earlier one does not come back at the next opening.
     void duplicateDepthRows()

@@ -193,6 +193,8 @@ private slots:
     void limits_data();
     void limits();
     void limitsIncremental();
+    void limitsAfterNaChange_data();
+    void limitsAfterNaChange();
     void limitsWaitForBlockEnd();
     void limitsAfterReplacedLimits();
     void copiesAndAssignment();
@@ -589,6 +591,54 @@ void tst_PdmVector::limitsIncremental()
     QCOMPARE(v.min(), -100.0);
     v.remove(v.size() - 1, 1);
     QCOMPARE(v.min(), 4.0);
+}
+
+void tst_PdmVector::limitsAfterNaChange_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<bool>("hadNa");
+    QTest::addColumn<double>("oldNa");
+    QTest::addColumn<bool>("hasNa");
+    QTest::addColumn<double>("na");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+
+    QTest::newRow("new NA outside, none before") << QList<double>{1, 4, 9} << false << 0.0 << true << 20.0 << 1.0
+                                                << 9.0;
+    QTest::newRow("new NA on the maximum") << QList<double>{1, 4, 9} << false << 0.0 << true << 9.0 << 1.0 << 4.0;
+    QTest::newRow("new NA on the minimum") << QList<double>{1, 4, 9} << false << 0.0 << true << 1.0 << 4.0 << 9.0;
+    QTest::newRow("new NA inside") << QList<double>{1, 4, 9} << false << 0.0 << true << 4.0 << 1.0 << 9.0;
+    QTest::newRow("old NA above comes back") << QList<double>{1, 20, 9} << true << 20.0 << true << 30.0 << 1.0
+                                             << 20.0;
+    QTest::newRow("old NA below comes back") << QList<double>{-5, 2, 9} << true << -5.0 << true << 30.0 << -5.0
+                                             << 9.0;
+    QTest::newRow("old NA inside, new outside") << QList<double>{1, 4, 9} << true << 4.0 << true << 30.0 << 1.0
+                                                << 9.0;
+    QTest::newRow("NA dropped") << QList<double>{1, 20} << true << 20.0 << false << 20.0 << 1.0 << 20.0;
+    QTest::newRow("all NA, another NA") << QList<double>{5, 5} << true << 5.0 << true << 7.0 << 5.0 << 5.0;
+    QTest::newRow("the largest double") << QList<double>{1, 4, 9} << true << kNa << true << kLargest << 1.0 << 9.0;
+}
+
+// The limits after a change of the NA value, whether or not the change needs a pass over the
+// values (limits known beforehand).
+void tst_PdmVector::limitsAfterNaChange()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(bool, hadNa);
+    QFETCH(double, oldNa);
+    QFETCH(bool, hasNa);
+    QFETCH(double, na);
+    QFETCH(double, min);
+    QFETCH(double, max);
+
+    PdmNumericVector v(values, hadNa, oldNa);
+    v.updateLimits();
+    v.setNaValue(hasNa, na);
+    QCOMPARE(v.min(), min);
+    QCOMPARE(v.max(), max);
+    v.updateLimits();
+    QCOMPARE(v.min(), min);
+    QCOMPARE(v.max(), max);
 }
 
 void tst_PdmVector::limitsWaitForBlockEnd()

@@ -44,6 +44,7 @@ private slots:
     void nullDepthAtAnEnd_data();
     void nullDepthAtAnEnd();
     void acrossWellsWithDatums();
+    void convertsUnitsAndNa_data();
     void convertsUnitsAndNa();
     void logsWarnings();
     void refusalsChangeNothing_data();
@@ -189,16 +190,26 @@ void TestPdmxuCurveCombination::acrossWellsWithDatums()
     QCOMPARE(pdmxuOpsValues(destinationGroup->curve(QStringLiteral("GR"))), (QVector<double>{202, 100, 201, 101, 200}));
 }
 
+void TestPdmxuCurveCombination::convertsUnitsAndNa_data()
+{
+    QTest::addColumn<bool>("mainInvalid");
+    QTest::newRow("an invalid main row") << true;
+    // Without invalid samples the rows take a path of their own.
+    QTest::newRow("no invalid row") << false;
+}
+
 void TestPdmxuCurveCombination::convertsUnitsAndNa()
 {
-    // Main in ft with NA -999.25 and an invalid row; destination in m with NA -99999.
+    QFETCH(bool, mainInvalid);
+    // Main in ft with NA -999.25 (and an invalid last row); destination in m with NA -99999.
     PdmxuOpsFixture f;
     const PdmSharedWell w = f.well(QStringLiteral("W1"));
     const PdmSharedCurveGroup mainGroup = f.group(w, QStringLiteral("M"), {10, 20, 30, 40}, QStringLiteral("ft"));
     const PdmSharedCurveGroup destinationGroup = f.group(w, QStringLiteral("D"), {0, 100});
     const PdmSharedNumericCurve mainDepth =
         f.numeric(mainGroup, QStringLiteral("LEN"), {1, -999.25, 3, 4}, QStringLiteral("ft"), true, -999.25);
-    numericValues(mainDepth, 0)->setValid(3, false);
+    if (mainInvalid)
+        numericValues(mainDepth, 0)->setValid(3, false);
     f.numeric(destinationGroup, QStringLiteral("LEN"), {5, 6}, QStringLiteral("m"), true, -99999.0);
     const QByteArray before = combinationHash(f, mainGroup, destinationGroup);
     const int commands = combinationStack()->index();
@@ -214,14 +225,21 @@ void TestPdmxuCurveCombination::convertsUnitsAndNa()
         QVERIFY2(qAbs(depths.at(i) - expectedDepths.at(i)) < 1e-9, qPrintable(QString::number(depths.at(i))));
     const PdmNumericVector *len = numericValues(destinationGroup->curve(QStringLiteral("LEN")), 0);
     QVERIFY(qAbs(len->value(1) - 0.3048) < 1e-12);
-    // The main NA and the invalid row become the destination's NA, never converted.
+    // The main NA and an invalid row become the destination's NA, never converted.
     QCOMPARE(len->value(2), -99999.0);
     QVERIFY(qAbs(len->value(3) - 0.9144) < 1e-12);
-    QCOMPARE(len->value(4), -99999.0);
-    QVERIFY(!len->isValid(4));
+    if (mainInvalid) {
+        QCOMPARE(len->value(4), -99999.0);
+        QVERIFY(!len->isValid(4));
+    } else {
+        QVERIFY(qAbs(len->value(4) - 1.2192) < 1e-12);
+        QVERIFY(len->isValid(4));
+    }
     QVERIFY(len->isValid(3));
     QCOMPARE(len->value(0), 5.0);
     QCOMPARE(len->value(5), 6.0);
+    QVERIFY(qAbs(len->min() - 0.3048) < 1e-12);
+    QCOMPARE(len->max(), 6.0);
     // The main curve's work unit was not touched.
     QVERIFY(numericValues(mainDepth, 0)->workUnit().symbol() != QLatin1String("m"));
     QVERIFY(numericValues(destinationGroup->curve(QStringLiteral("LEN")), 0)->workUnit().symbol() != QLatin1String("ft"));

@@ -134,13 +134,23 @@ private slots:
             values.push_back(i % 7 == 0 ? double(i % 5) - 2.0 : (random.generateDouble() - 0.5) * 1e4);
         values.push_back(-0.0);
         values.push_back(5000.0);
+        const double start = -3000.0;
+        const double width = 97.3;
+        const int bins = 83;
+        // Values on and one step beside each bin edge, where the division of the bin and a
+        // comparison with the edge round apart (both ways for these numbers), some repeated.
+        for (int k = 0; k <= bins; ++k) {
+            const double edge = start + k * width;
+            for (int repeat = 0; repeat <= k % 3; ++repeat) {
+                values.push_back(edge);
+                values.push_back(std::nextafter(edge, -1e300));
+                values.push_back(std::nextafter(edge, 1e300));
+            }
+        }
         Values reference = values;
         std::sort(reference.begin(), reference.end());
         PdmxuVectorStatistics statistics(&values);
         QCOMPARE(values, reference);
-        const double start = -3000.0;
-        const double width = 97.3;
-        const int bins = 83;
         std::vector<double> starts;
         std::vector<int> counts;
         statistics.histogram(start, width, bins, starts, counts, false);

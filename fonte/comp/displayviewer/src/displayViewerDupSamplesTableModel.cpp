@@ -171,22 +171,25 @@ bool DisplayViewerDupSamplesTableModel::cellValue(const PdmSharedNumericCurve &c
     if (!curve || !duplicateCell(row, column, first, count, sub))
         return false;
     const int values = int(curve->size());
+    const bool hasNa = curve->hasNa();
+    const double na = curve->naValue();
     if (sub < m_maxGroupSize) {
         if (sub >= count || first + sub >= values)
             return false;
         value = DisplayViewerGenericTableModel::numericValue(curve, first + sub, column);
-        return !(curve->hasNa() && value == curve->naValue());
+        return !(hasNa && value == na);
     }
+    // The base's numericValue of a row inside the curve, without its checks and scope per sample.
     bool any = false;
     double minimum = 0.0;
     double maximum = 0.0;
     for (int i = first; i < first + count && i < values; ++i) {
         const double stored = curve->value(i);
-        if (curve->hasNa() && stored == curve->naValue())
+        if (hasNa && stored == na)
             continue;
         if (!m_useInvalidValues && (!curve->isValid(i) || !validIndexRows.value(i, true)))
             continue;
-        const double work = DisplayViewerGenericTableModel::numericValue(curve, i, column);
+        const double work = curve->toWorkUnit(stored);
         minimum = any ? std::min(minimum, work) : work;
         maximum = any ? std::max(maximum, work) : work;
         any = true;

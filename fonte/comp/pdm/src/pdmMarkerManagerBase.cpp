@@ -503,8 +503,12 @@ void PdmMarkerManagerBase::registerStoredRow(const QString &key, int row,
     CALL_STACK_SCOPE("PdmMarkerManagerBase::registerStoredRow");
     registerRow(key, row, object);
     styles.insert(key, sharedSgStyleFromLuaText(cell(styleColumn, row)));
-    for (const QString &type : types(key))
-        insertTypeObject(type, object);
+    // Both callers pass a new object: no type holds it yet, so only a type named twice in its
+    // row needs refusing, not a walk over each type's objects for every stored row.
+    QStringList list = types(key);
+    list.removeDuplicates();
+    for (const QString &type : std::as_const(list))
+        typeObjects.insert(type, object);
     emit mmbObjectCreated(key);
 }
 

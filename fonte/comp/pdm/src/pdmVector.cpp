@@ -496,8 +496,15 @@ void PdmNumericVector::endUpdate(bool force)
 void PdmNumericVector::rawSetNaValue(bool hasNa, const double &naValue)
 {
     CALL_STACK_SCOPE("PdmNumericVector::rawSetNaValue");
+    // Known limits stay when the values the old NA left out lie within them and the new NA lies
+    // outside them (no usable value equals it): no pass over the values. A working copy's index
+    // takes the largest double as its NA this way.
+    const bool known = !m_limitsUnknown && !(m_pendingFlags & LimitsStale);
+    const bool oldInside = !m_hasNa || (m_naValue >= m_min && m_naValue <= m_max);
+    const bool newOutside = !hasNa || naValue < m_min || naValue > m_max;
     PdmVector<double>::rawSetNaValue(hasNa, naValue);
-    updateLimits();
+    if (!(known && oldInside && newOutside))
+        updateLimits();
 }
 
 void PdmNumericVector::rawSetData(const QVector<double> &values)

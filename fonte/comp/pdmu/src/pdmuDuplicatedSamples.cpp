@@ -4,6 +4,8 @@
 #include "pdmIndex.h"
 #include "pdmVector.h"
 
+#include <initializer_list>
+
 namespace {
 
 // Appends the runs of rows for which same(i, i + 1) holds.
@@ -26,6 +28,21 @@ void pdmuAppendRuns(qsizetype rows, Same same, QList<QPair<int, int>> &groups, i
     }
 }
 
+// One flag per row, all set, then cleared where one of the vectors marks its sample invalid:
+// most vectors mark none, and the flags are then a single fill.
+void pdmuValidRows(qsizetype rows, std::initializer_list<const PdmNumericVector *> vectors, QList<bool> &valid)
+{
+    valid.fill(true, rows);
+    for (const PdmNumericVector *vector : vectors) {
+        if (vector->invalidCount() == 0)
+            continue;
+        bool *out = valid.data();
+        for (qsizetype row = 0; row < rows; ++row)
+            if (!vector->isValid(row))
+                out[row] = false;
+    }
+}
+
 } // namespace
 
 void findDuplicatedSamples(const PdmSharedIndex &index, QList<QPair<int, int>> &groups,
@@ -44,9 +61,7 @@ void findDuplicatedSamples(const PdmSharedIndex &index, QList<QPair<int, int>> &
             return;
         const double *v = vector->data().constData();
         const qsizetype rows = vector->size();
-        validRows.reserve(rows);
-        for (qsizetype row = 0; row < rows; ++row)
-            validRows.append(vector->isValid(row));
+        pdmuValidRows(rows, {vector}, validRows);
         pdmuAppendRuns(rows, [v](qsizetype i) { return v[i] == v[i + 1]; }, groups, maxGroupSize);
     } else if (auto *interval = qobject_cast<PdmIntervalIndex *>(index.data())) {
         const PdmNumericVector *tops = interval->topVector();
@@ -56,9 +71,7 @@ void findDuplicatedSamples(const PdmSharedIndex &index, QList<QPair<int, int>> &
         const double *t = tops->data().constData();
         const double *b = bases->data().constData();
         const qsizetype rows = qMin(tops->size(), bases->size());
-        validRows.reserve(rows);
-        for (qsizetype row = 0; row < rows; ++row)
-            validRows.append(tops->isValid(row) && bases->isValid(row));
+        pdmuValidRows(rows, {tops, bases}, validRows);
         pdmuAppendRuns(rows, [t, b](qsizetype i) { return t[i] == t[i + 1] && b[i] == b[i + 1]; },
                        groups, maxGroupSize);
     }

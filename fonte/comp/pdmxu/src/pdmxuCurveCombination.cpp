@@ -87,15 +87,17 @@ QVector<int> combinationOrder(const QVector<double> &stored, const QVector<doubl
         std::stable_sort(mainRows.begin(), mainRows.end(),
                          [&main, &less](int a, int b) { return less(main.at(a), main.at(b)); });
     }
-    QVector<int> order;
-    order.reserve(n + int(mainRows.size()));
+    // Every destination row and every main row with a depth once: written into an array of that
+    // size (an append each cost more than the merge itself).
+    QVector<int> order(n + int(mainRows.size()));
+    int *put = order.data();
     int i = 0;
     // Passes destination rows up to the next one with a depth, that one included.
     const auto passNextDepthRow = [&] {
         while (i < n && std::isnan(stored.at(i)))
-            order.append(i++);
+            *put++ = i++;
         if (i < n)
-            order.append(i++);
+            *put++ = i++;
     };
     const auto nextDepthRow = [&] {
         int j = i;
@@ -110,11 +112,12 @@ QVector<int> combinationOrder(const QVector<double> &stored, const QVector<doubl
         // Before the first depth, after the leading rows without one.
         if (i < firstDepth)
             while (i < firstDepth)
-                order.append(i++);
-        order.append(-1 - r);
+                *put++ = i++;
+        *put++ = -1 - r;
     }
     while (i < n)
-        order.append(i++);
+        *put++ = i++;
+    Q_ASSERT(put == order.data() + order.size());
     return order;
 }
 
@@ -132,8 +135,36 @@ PdmNumericVector combinationNumbers(const PdmNumericVector &destination, const P
     double hi = -std::numeric_limits<double>::max();
     const double *kept = destination.data().constData();
     const double *read = main ? main->data().constData() : nullptr;
-    for (int row = 0; row < rows; ++row) {
-        const int from = order.at(row);
+    const int *source = order.constData();
+    const bool flagged = destination.invalidCount() != 0 || (main && main->invalidCount() != 0);
+    if (!flagged) {
+        // No invalid sample on either side (the usual case): the same rows without the flag
+        // tests, the main vector's size, NA and conversion read once.
+        const qsizetype mainSize = main ? main->size() : 0;
+        const bool mainHasNa = main && main->hasNa();
+        const double mainNa = main ? main->naValue() : 0.0;
+        const bool convert = match && match->convert;
+        for (int row = 0; row < rows; ++row) {
+            const int from = source[row];
+            double value;
+            if (from >= 0) {
+                value = kept[from];
+            } else {
+                const int r = -1 - from;
+                if (r >= mainSize || (mainHasNa && read[r] == mainNa))
+                    value = na;
+                else
+                    value = convert ? match->fromMain.convert(read[r]) : read[r];
+            }
+            out[row] = value;
+            if (!hasNa || value != na) {
+                lo = value < lo ? value : lo;
+                hi = value > hi ? value : hi;
+            }
+        }
+    }
+    for (int row = 0; flagged && row < rows; ++row) {
+        const int from = source[row];
         bool bad = false;
         if (from >= 0) {
             out[row] = kept[from];

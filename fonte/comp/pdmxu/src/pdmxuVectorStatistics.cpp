@@ -330,12 +330,23 @@ void PdmxuVectorStatistics::histogram(double start, double binWidth, int numBins
     const Summary *summary;
     range(withoutOutliers, values, n, summary);
     // The values are sorted and their bin never decreases with them: each bin's run is found
-    // by a binary search instead of a pass over every value.
+    // by a binary search instead of a pass over every value. The search compares with the bin's
+    // upper edge (a division per probe would be most of the time); the bin of the values beside
+    // the point found then tells whether rounding moved it, and only then is it searched again
+    // by the bins themselves.
     auto binOf = [start, binWidth](double x) { return std::floor((x - start) / binWidth); };
     const double *end = values + n;
-    const double *first = std::partition_point(values, end, [&](double x) { return !(binOf(x) >= 0.0); });
+    auto runEnd = [&](const double *from, double upper, double bin) {
+        const double *p = std::lower_bound(from, end, upper);
+        if (p != from && binOf(p[-1]) > bin)
+            return std::partition_point(from, p, [&](double x) { return binOf(x) <= bin; });
+        if (p != end && binOf(*p) <= bin)
+            return std::partition_point(p, end, [&](double x) { return binOf(x) <= bin; });
+        return p;
+    };
+    const double *first = runEnd(values, start, -1.0);
     for (int j = 0; j < numBins && first != end; ++j) {
-        const double *next = std::partition_point(first, end, [&](double x) { return binOf(x) <= j; });
+        const double *next = runEnd(first, start + (j + 1) * binWidth, double(j));
         counts[size_t(j)] += int(next - first);
         first = next;
     }
