@@ -35,7 +35,8 @@ DEFINE = re.compile(r'^\s*#\s*define\s+([A-Za-z_]\w*)')
 METATYPE = re.compile(r'^Q_DECLARE_METATYPE\s*\((.*)\)\s*;?\s*$')
 MAIN = re.compile(r'^\s*(QTEST_MAIN|QTEST_GUILESS_MAIN|QTEST_APPLESS_MAIN)\s*\(')
 OWN_MAIN = re.compile(r'^int\s+main\s*\(')
-OWN_MAIN_OK = re.compile(r'^int\s+main\s*\(\s*int\s+\w+\s*,\s*char\s*\*\s*(\*\s*\w+|\w+\s*\[\s*\])\s*\)')
+OWN_MAIN_OK = re.compile(r'^int\s+main\s*\(\s*(int\s+\w+\s*,\s*char\s*\*\s*(\*\s*\w+|\w+\s*\[\s*\])\s*)?\)')
+OWN_MAIN_NO_ARGS = re.compile(r'^int\s+main\s*\(\s*(void\s*)?\)')
 # A file-level definition of a qualified name: `int Foo::count = 0;`, `void Foo::bar(...)`.
 QUALIFIED = re.compile(r'^(?!return\b|using\b|typedef\b)[A-Za-z_][\w:<>,\s\*&]*?\b([A-Za-z_]\w*)(?:<[^>]*>)?::'
                        r'(?:~?[A-Za-z_]\w*|operator\b[^(]*)\s*(\(|=|;|\{|\[)')
@@ -100,6 +101,7 @@ class Member:
         self.metatypes = []
         self.macros = []
         self.reasons = []
+        self.main_args = True
         with open(path, encoding='utf-8', errors='replace') as f:
             raw = f.read()
         text = strip_comments(raw)
@@ -107,6 +109,7 @@ class Member:
         depth = 0
         has_main = False
         qualified = set()
+        moc_included = False
         defined_before_include = False
         for line in lines:
             if CONDITIONAL.match(line):
@@ -119,6 +122,7 @@ class Member:
             if m:
                 name = m.group(1)
                 if name.endswith('.moc"'):
+                    moc_included = True
                     continue
                 if depth > 0:
                     self.reasons.append('an #include under a condition')
@@ -146,8 +150,10 @@ class Member:
                 has_main = True
             if OWN_MAIN.match(line):
                 has_main = True
-                if not OWN_MAIN_OK.match(line):
-                    self.reasons.append('a main(...) other than main(int, char **)')
+                if OWN_MAIN_NO_ARGS.match(line):
+                    self.main_args = False
+                elif not OWN_MAIN_OK.match(line):
+                    self.reasons.append('a main(...) other than main(int, char **) or main()')
             for pattern, why in FILE_LEVEL:
                 if pattern.search(line):
                     self.reasons.append(why)
@@ -162,8 +168,10 @@ class Member:
         for scope in sorted(qualified):
             if not re.search(r'\b(class|struct|union|namespace)\s+%s\b' % re.escape(scope), text):
                 self.reasons.append('defines a member of %s, declared elsewhere' % scope)
+        if re.search(r'\bQ_(OBJECT|GADGET)\b', text) and not moc_included:
+            self.reasons.append('Q_OBJECT for the automatic moc step')
         if not has_main:
-            self.reasons.append('no QTEST_MAIN nor main(int, char **)')
+            self.reasons.append('no QTEST_MAIN nor main')
         self.reasons = sorted(set(self.reasons))
 
 
@@ -209,7 +217,9 @@ def source(out, pairs):
         # A member's macros end with it.
         lines += ['#undef ' + macro for macro in dict.fromkeys(m.macros)]
     lines += ['#undef Q_DECLARE_METATYPE', '#pragma pop_macro("Q_DECLARE_METATYPE")', '']
-    table = ',\n'.join('    {%s, &zorna_batch_%d::main}' % (c_string(n), k) for k, (n, _) in enumerate(members))
+    table = ',\n'.join('    {%s, %s}' % (c_string(n), '&zorna_batch_%d::main' % k if m.main_args
+                                            else '[](int, char **) { return zorna_batch_%d::main(); }' % k)
+                         for k, (n, m) in enumerate(members))
     lines.append('''namespace {
 struct ZornaBatchMember {
     const char *name;
@@ -237,7 +247,7 @@ int main(int argc, char **argv)
     if (!member)
         member = zornaBatchMember(std::getenv("ZORNA_TEST_PROGRAM"));
     if (!member) {
-        std::fprintf(stderr, "%%s holds the test programs below: run one by its link in the same folder, "
+        std::fprintf(stderr, "%%s holds the programs below: run one by its link in the same folder, "
                              "or with ZORNA_TEST_PROGRAM set to its name\\n", argv[0]);
         for (const ZornaBatchMember &m : zornaBatchMembers)
             std::fprintf(stderr, "  %%s\\n", m.name);
