@@ -32,7 +32,6 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"][^>"]+[>"])')
 CONDITIONAL = re.compile(r'^\s*#\s*(if|ifdef|ifndef)\b')
 ENDIF = re.compile(r'^\s*#\s*endif\b')
 DEFINE = re.compile(r'^\s*#\s*define\s+([A-Za-z_]\w*)')
-METATYPE = re.compile(r'^Q_DECLARE_METATYPE\s*\((.*)\)\s*;?\s*$')
 MAIN = re.compile(r'^\s*(QTEST_MAIN|QTEST_GUILESS_MAIN|QTEST_APPLESS_MAIN)\s*\(')
 OWN_MAIN = re.compile(r'^int\s+main\s*\(')
 OWN_MAIN_OK = re.compile(r'^int\s+main\s*\(\s*(int\s+\w+\s*,\s*char\s*\*\s*(\*\s*\w+|\w+\s*\[\s*\])\s*)?\)')
@@ -98,7 +97,6 @@ class Member:
     def __init__(self, path, namespaces):
         self.path = path
         self.includes = []
-        self.metatypes = []
         self.macros = []
         self.reasons = []
         self.main_args = True
@@ -141,10 +139,6 @@ class Member:
             if m:
                 self.macros.append(m.group(1))
                 defined_before_include = True
-                continue
-            m = METATYPE.match(line)
-            if m:
-                self.metatypes.append(m.group(1).strip())
                 continue
             if MAIN.match(line):
                 has_main = True
