@@ -89,42 +89,205 @@ function(zorna_test_real_disk)
   set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION TMPDIR=reset:)
 endfunction()
 
-# zorna_tests(<component> LIBS <libs...>): one executable per tst_*.cpp in the current directory,
-# each linked with the test-support library. A test's classes are in its source, which includes
-# "<name>.moc": moc runs on that source with the project's include folders only, without the
-# automatic moc step (seven tenths of a second per program, for a run of a few hundredths). A test
-# that adds headers with signals links their moc from an object library (see tests/displayorg).
+# The tests of a folder compile in batches: one program per ZORNA_TEST_BATCH_SIZE tests, whose only
+# source (made by scripts/test_batches.py) includes the project headers its tests include once, then
+# each test inside a namespace of its own; bin/<test> is a link to the batch program, which runs the
+# test its name gives. Each test stays a ctest test of its own, run in a process of its own with the
+# same settings; the headers are parsed once per batch instead of once per test. A test the script
+# finds unfit (what must stay at file level) and a test whose program the folder's CMakeLists.txt
+# names (TARGET, target_*(), add_dependencies()) or lists after ALONE keep a program of their own.
+# ZORNA_TEST_BATCHES=OFF builds every test as a program of its own.
+option(ZORNA_TEST_BATCHES "Compile the tests of a folder in programs of several tests" ON)
+set(ZORNA_TEST_BATCH_SIZE 8 CACHE STRING "Tests per batch program")
+
+# What every test program has: Qt Test, the folder's libraries, the test-support library, where
+# the data are, the tests' precompiled header.
+function(_zorna_test_program_setup target libs)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${target} PRIVATE Qt6::Test ${libs})
+  if(TARGET zornatestsupport)
+    target_link_libraries(${target} PRIVATE zornatestsupport)
+  endif()
+  target_compile_definitions(${target} PRIVATE
+    ZORNA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    ZORNA_CONFIG_DIR="${PROJECT_SOURCE_DIR}/config"
+    ZORNA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
+  zorna_use_pch(${target} zornapch_tests EMPTY_MOCS)
+endfunction()
+
+# A test's classes are in its source, which includes "<name>.moc": moc runs on that source with
+# the project's include folders only, without the automatic moc step (seven tenths of a second per
+# program, for a run of a few hundredths). moc reads our headers for the interfaces and meta-types
+# they declare, not Qt's: those it knows, and reading them is what made the automatic step cost
+# seventy times more. A test that adds headers with signals links their moc from an object library
+# (see tests/displayorg).
+function(_zorna_test_moc target source out)
+  get_filename_component(_name ${source} NAME_WE)
+  set(_mocdir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  set(_mocflags "-I$<JOIN:$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,^/usr/>,$<SEMICOLON>-I>")
+  add_custom_command(OUTPUT ${_mocdir}/${_name}.moc
+    COMMAND Qt6::moc ${_mocflags} ${source} -o ${_mocdir}/${_name}.moc
+    DEPENDS ${source} Qt6::moc VERBATIM COMMAND_EXPAND_LISTS)
+  target_include_directories(${target} PRIVATE ${_mocdir})
+  set(${out} ${_mocdir}/${_name}.moc PARENT_SCOPE)
+endfunction()
+
+function(_zorna_add_test name command)
+  add_test(NAME ${name} COMMAND ${command})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+  zorna_test_sandbox(${name})
+endfunction()
+
+# zorna_split_batches(<var> <size> <files...>): the files in as many batches as <size> asks, of
+# even sizes, in their order; each batch is one element, its files joined by "|".
+function(zorna_split_batches var size)
+  set(_files ${ARGN})
+  list(LENGTH _files _n)
+  math(EXPR _count "(${_n} + ${size} - 1) / ${size}")
+  set(_batches)
+  set(_i 0)
+  set(_numbers)
+  if(_count GREATER 0)
+    foreach(_b RANGE 1 ${_count})
+      list(APPEND _numbers ${_b})
+    endforeach()
+  endif()
+  foreach(_b ${_numbers})
+    math(EXPR _end "${_n} * ${_b} / ${_count}")
+    set(_batch)
+    while(_i LESS _end)
+      list(GET _files ${_i} _f)
+      list(APPEND _batch ${_f})
+      math(EXPR _i "${_i} + 1")
+    endwhile()
+    list(JOIN _batch "|" _joined)
+    list(APPEND _batches "${_joined}")
+  endforeach()
+  set(${var} ${_batches} PARENT_SCOPE)
+endfunction()
+
+# zorna_batch_program(<target> <names> <files>): one program for the programs <names> (a list),
+# made of the sources <files> (each with its main) by scripts/test_batches.py; bin/<name> links
+# to it and runs that member, and `cmake --build . --target <name>` builds it.
+function(zorna_batch_program target names files)
+  set(_wrapper ${CMAKE_CURRENT_BINARY_DIR}/zornaTestBatch/${target}.cpp)
+  set(_pairs)
+  foreach(_name _file IN ZIP_LISTS names files)
+    list(APPEND _pairs ${_name}=${_file})
+  endforeach()
+  add_custom_command(OUTPUT ${_wrapper}
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/test_batches.py source ${_wrapper} ${_pairs}
+    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/scripts/test_batches.py VERBATIM)
+  add_executable(${target} ${_wrapper})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
+  foreach(_name ${names})
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE_NAME:${target}> ${PROJECT_BINARY_DIR}/bin/${_name}
+      BYPRODUCTS ${PROJECT_BINARY_DIR}/bin/${_name} VERBATIM)
+    add_custom_target(${_name} DEPENDS ${target})
+    set_property(GLOBAL PROPERTY ZORNA_PROGRAM_OF_${_name} ${target})
+  endforeach()
+endfunction()
+
+# zorna_batch_alone(<var> <prefix> <stem> <files...>): the files (<stem>*.cpp) that keep a
+# program of their own: those scripts/test_batches.py finds unfit, and those whose program
+# <prefix><stem>... the current folder's CMakeLists.txt names (TARGET, target_*(), add_dependencies()).
+function(zorna_batch_alone var prefix stem)
+  set(_alone)
+  file(READ ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt _lists)
+  string(REGEX MATCHALL "(TARGET|target_[a-z_]+\\(|add_dependencies\\()[ \t\r\n]*${prefix}${stem}[A-Za-z0-9_]+"
+         _named "${_lists}")
+  foreach(_n ${_named})
+    string(REGEX REPLACE ".*${prefix}(${stem}[A-Za-z0-9_]+)$" "\\1" _n "${_n}")
+    list(APPEND _alone ${CMAKE_CURRENT_SOURCE_DIR}/${_n}.cpp)
+  endforeach()
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/test_batches.py plan ${ARGN}
+                  OUTPUT_VARIABLE _plan RESULT_VARIABLE _rc)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "scripts/test_batches.py plan failed in ${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" _plan "${_plan}")
+  foreach(_line ${_plan})
+    string(REGEX REPLACE "\t.*" "" _f "${_line}")
+    list(APPEND _alone ${_f})
+  endforeach()
+  set(${var} ${_alone} PARENT_SCOPE)
+endfunction()
+
+# zorna_tests(<component> LIBS <libs...> [ALONE <tst_name...>]): the tests tst_*.cpp of the
+# current directory, ctest tests <component>_tst_<name>, in batch programs or programs of their
+# own (see above). ZORNA_TEST_PROGRAMS (in the caller's scope) lists the programs, for settings
+# that all of the folder's tests share.
 function(zorna_tests component)
-  cmake_parse_arguments(ZT "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ZT "" "" "LIBS;ALONE" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  set(ZORNA_TEST_PROGRAMS "" PARENT_SCOPE)
   if(NOT _tests)
     return()
   endif()
+  list(SORT _tests)
+  set(_alone)
+  if(ZORNA_TEST_BATCHES AND Python3_EXECUTABLE)
+    foreach(_a ${ZT_ALONE})
+      list(APPEND _alone ${CMAKE_CURRENT_SOURCE_DIR}/${_a}.cpp)
+    endforeach()
+    zorna_batch_alone(_found "${component}_" "tst_" ${_tests})
+    list(APPEND _alone ${_found})
+  else()
+    set(_alone ${_tests})
+  endif()
+  set(_programs)
+  set(_batched)
   foreach(_t ${_tests})
     get_filename_component(_name ${_t} NAME_WE)
     set(_exe ${component}_${_name})
-    set(_mocdir ${CMAKE_CURRENT_BINARY_DIR}/${_exe}_moc)
-    # moc reads our headers for the interfaces and meta-types they declare, not Qt's: those it
-    # knows, and reading them is what made the automatic step cost seventy times more.
-    set(_mocflags "-I$<JOIN:$<FILTER:$<TARGET_PROPERTY:${_exe},INCLUDE_DIRECTORIES>,EXCLUDE,^/usr/>,$<SEMICOLON>-I>")
-    add_custom_command(OUTPUT ${_mocdir}/${_name}.moc
-      COMMAND Qt6::moc ${_mocflags} ${_t} -o ${_mocdir}/${_name}.moc
-      DEPENDS ${_t} Qt6::moc VERBATIM COMMAND_EXPAND_LISTS)
-    add_executable(${_exe} ${_t} ${_mocdir}/${_name}.moc)
-    set_target_properties(${_exe} PROPERTIES AUTOMOC OFF)
-    target_include_directories(${_exe} PRIVATE ${_mocdir})
-    target_link_libraries(${_exe} PRIVATE Qt6::Test ${ZT_LIBS})
-    if(TARGET zornatestsupport)
-      target_link_libraries(${_exe} PRIVATE zornatestsupport)
+    if(_t IN_LIST _alone)
+      add_executable(${_exe} ${_t})
+      _zorna_test_moc(${_exe} ${_t} _moc)
+      target_sources(${_exe} PRIVATE ${_moc})
+      _zorna_test_program_setup(${_exe} "${ZT_LIBS}")
+      # Left by a batch build, bin/<test> is a link: the linker would write through it.
+      add_custom_command(TARGET ${_exe} PRE_LINK COMMAND ${CMAKE_COMMAND} -E rm -f $<TARGET_FILE:${_exe}>)
+      _zorna_add_test(${_exe} ${_exe})
+      set_property(GLOBAL PROPERTY ZORNA_PROGRAM_OF_${_exe} ${_exe})
+      list(APPEND _programs ${_exe})
+    else()
+      list(APPEND _batched ${_t})
     endif()
-    target_compile_definitions(${_exe} PRIVATE
-      ZORNA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-      ZORNA_CONFIG_DIR="${PROJECT_SOURCE_DIR}/config"
-      ZORNA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
-    zorna_use_pch(${_exe} zornapch_tests EMPTY_MOCS)
-    add_test(NAME ${_exe} COMMAND ${_exe})
-    set_tests_properties(${_exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
-    zorna_test_sandbox(${_exe})
   endforeach()
+  zorna_split_batches(_batches ${ZORNA_TEST_BATCH_SIZE} ${_batched})
+  set(_k 0)
+  foreach(_members ${_batches})
+    math(EXPR _k "${_k} + 1")
+    string(REPLACE "|" ";" _members "${_members}")
+    set(_target ${component}_tests${_k})
+    set(_names)
+    foreach(_t ${_members})
+      get_filename_component(_name ${_t} NAME_WE)
+      list(APPEND _names ${component}_${_name})
+    endforeach()
+    zorna_batch_program(${_target} "${_names}" "${_members}")
+    set(_mocs)
+    foreach(_t ${_members})
+      _zorna_test_moc(${_target} ${_t} _moc)
+      list(APPEND _mocs ${_moc})
+    endforeach()
+    # The batch's source includes the members, which include their moc output.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/zornaTestBatch/${_target}.cpp
+                                PROPERTIES OBJECT_DEPENDS "${_mocs}")
+    _zorna_test_program_setup(${_target} "${ZT_LIBS}")
+    foreach(_exe ${_names})
+      _zorna_add_test(${_exe} ${PROJECT_BINARY_DIR}/bin/${_exe})
+    endforeach()
+    list(APPEND _programs ${_target})
+  endforeach()
+  set(ZORNA_TEST_PROGRAMS ${_programs} PARENT_SCOPE)
+endfunction()
+
+# zorna_test_program(<var> <test>): the program that holds the test (its own or its batch's), or
+# nothing when the test is not built.
+function(zorna_test_program var test)
+  get_property(_p GLOBAL PROPERTY ZORNA_PROGRAM_OF_${test})
+  set(${var} "${_p}" PARENT_SCOPE)
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/ZornaTolua.cmake)

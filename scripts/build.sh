@@ -30,14 +30,15 @@ if [ -z "${CXX:-}" ] && [ ! -f "$build/CMakeCache.txt" ] && command -v clang++ >
 fi
 # Few compile jobs: larger unity batches, which parse the shared headers less often (16 sources
 # instead of 8: a fifth less library compile; 32 on two cores: a tenth less again); with more
-# jobs the smaller batches keep them busy.
+# jobs the smaller batches keep them busy. Test batches likewise: 16 tests per program instead of
+# 8 compile a folder's tests in a fifth to a third less (tests/pdmv, tests/pdmdb).
 batch=()
 if [ ! -f "$build/CMakeCache.txt" ]; then
   jobs=${ZORNA_JOBS:-$(nproc)}
   if [ "$jobs" -le 2 ]; then
-    batch=(-DZORNA_UNITY_BATCH=32)
+    batch=(-DZORNA_UNITY_BATCH=32 -DZORNA_TEST_BATCH_SIZE=16)
   elif [ "$jobs" -le 4 ]; then
-    batch=(-DZORNA_UNITY_BATCH=16)
+    batch=(-DZORNA_UNITY_BATCH=16 -DZORNA_TEST_BATCH_SIZE=16)
   fi
 fi
 launcher=()

@@ -51,12 +51,13 @@ def commands_by_source(build):
         path = os.path.normpath(os.path.join(e['directory'], e['file']))
         args = e.get('arguments') or shlex.split(e['command'])
         members = [path]
-        if '/Unity/unity_' in path:
+        # A unity batch and a batch of tests (scripts/test_batches.py) include their members.
+        if '/Unity/unity_' in path or '/zornaTestBatch/' in path:
             members = []
             with open(path, encoding='utf-8') as u:
                 for line in u:
                     m = include.match(line)
-                    if m:
+                    if m and (m.group(1).endswith(SOURCE_SUFFIXES) or '/zornaTestBatch/' not in path):
                         members.append(os.path.normpath(m.group(1)))
         for m in members:
             out.setdefault(m, (e['directory'], args, path))
