@@ -33,6 +33,8 @@ private slots:
     void division_data();
     void division();
     void zeroWidthScale();
+    void hugeLimits_data();
+    void hugeLimits();
     void divisionsFollowGradient();
     void defaultGradientNotOwned();
     void drawBarWithoutTitle();
@@ -117,6 +119,34 @@ void TstSgColorScale::zeroWidthScale()
     for (double v : {4.0, 5.0, 6.0})
         QCOMPARE(scale.divisionOf(v), 0);
     QVERIFY(scale.color(6) == SgColor(0, 0, 0));
+}
+
+void TstSgColorScale::hugeLimits_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("divisions");
+    // A rounded step past the largest double: its start was no number.
+    QTest::newRow("one division") << -8e307 << 8e307 << 1;
+    QTest::newRow("five divisions") << -8e307 << 8e307 << 5;
+    QTest::newRow("the largest range") << -1.7e308 << 1.7e308 << 1;
+    QTest::newRow("past the largest") << -1.7e308 << 1.79e308 << 2;
+}
+
+void TstSgColorScale::hugeLimits()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(int, divisions);
+    SgColorScale scale(tstGreyGradient(10), true);
+    scale.setNumDivs(divisions);
+    scale.setLimits(low, high);
+    QVERIFY(std::isfinite(scale.startValue()));
+    QVERIFY(std::isfinite(scale.divisionWidth()));
+    for (double v : {low, -1.0, 0.0, 1.0, high}) {
+        const int d = scale.divisionOf(v);
+        QVERIFY(d >= 0 && d < scale.numDivs());
+    }
 }
 
 void TstSgColorScale::divisionsFollowGradient()

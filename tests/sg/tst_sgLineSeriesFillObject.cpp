@@ -116,6 +116,8 @@ private slots:
     void drawProbes_data();
     void drawProbes();
     void colourClassesDrawn();
+    void colourClassOfAnyValue_data();
+    void colourClassOfAnyValue();
     void sortedSourceSearchSameDrawing_data();
     void sortedSourceSearchSameDrawing();
     void curFillDrawn();
@@ -333,6 +335,27 @@ void TstSgLineSeriesFillObject::drawProbes()
         QVERIFY2(probe(p) == QColor(255, 0, 0), qPrintable(QString("(%1, %2)").arg(p.x()).arg(p.y())));
     for (const QPointF &p : empty)
         QVERIFY2(probe(p) == QColor(Qt::white), qPrintable(QString("(%1, %2)").arg(p.x()).arg(p.y())));
+}
+
+void TstSgLineSeriesFillObject::colourClassOfAnyValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("inside") << 6.0 << 2;
+    QTest::newRow("below") << -1.0 << 0;
+    QTest::newRow("above") << 11.0 << 3;
+    QTest::newRow("not a number") << std::nan("") << 0;
+    QTest::newRow("minus infinity") << -HUGE_VAL << 0;
+    QTest::newRow("infinity") << HUGE_VAL << 3;
+}
+
+// A class is always one of the scale's: it indexes the colours.
+void TstSgLineSeriesFillObject::colourClassOfAnyValue()
+{
+    QFETCH(double, value);
+    QFETCH(int, expected);
+    SgLineSeriesFillObjectColorStyler styler(fourClassScale());
+    QCOMPARE(styler.classOf(value, 0), expected);
 }
 
 void TstSgLineSeriesFillObject::colourClassesDrawn()

@@ -69,7 +69,7 @@ int SgColorScale::divisionOf(double value) const
 {
     const int n = m_numDivs;
     // A zero-width division (or a value that is no number) has no division but the first.
-    if (!(m_step > 0) || !std::isfinite(value) || value <= m_first)
+    if (!(m_step > 0) || !std::isfinite(value) || !(value > m_first))
         return 0;
     if (value >= m_first + n * m_step)
         return n - 1;

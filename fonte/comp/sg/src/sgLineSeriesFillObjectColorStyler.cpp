@@ -6,6 +6,8 @@
 #include "sgDefs.h"
 #include "sgStyle.h"
 
+#include <algorithm>
+
 SgLineSeriesFillObjectColorStyler::SgLineSeriesFillObjectColorStyler(SgColorScale *scale, bool ownsScale)
     : m_scale(scale), m_ownsScale(ownsScale)
 {
@@ -25,11 +27,12 @@ int SgLineSeriesFillObjectColorStyler::classOf(double value, int)
         return 0;
     const double first = m_scale->startValue(), step = m_scale->divisionWidth();
     const int n = m_scale->numDivs();
-    if (value <= first)
+    // A value that is no number is in the first class: a class indexes the colours.
+    if (!(value > first))
         return 0;
     if (value >= first + n * step || !(step > 0))
         return n - 1;
-    return int((value - first) / step);
+    return std::clamp(int((value - first) / step), 0, n - 1);
 }
 
 void SgLineSeriesFillObjectColorStyler::classRange(int cls, double *low, double *high)

@@ -53,6 +53,12 @@ void SgRegularScale::recompute()
             if (high <= first + step * m_numDivs)
                 break;
         }
+        // Near the largest double the rounded step can overflow (its start is then no number):
+        // such a range is one division, as a step that is no number above.
+        if (!std::isfinite(step) || !std::isfinite(first)) {
+            first = low;
+            step = 0;
+        }
         m_first = first;
         m_step = step;
     }
