@@ -10,9 +10,11 @@
 #include "sgTransformation.h"
 #include "sgVectorDataSrc.h"
 
+#include <QPoint>
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 
@@ -80,6 +82,8 @@ private slots:
     void destructorDeletesOwnedOnce();
     void sharedXAxeKeepsSeriesHeldElsewhere();
     void findSeriesAt();
+    void hitAfterAChange_data();
+    void hitAfterAChange();
     void processEvent();
     void identityAndChanges();
 };
@@ -369,6 +373,81 @@ void TstSgPlotArea::findSeriesAt()
     QVERIFY(!f.area->findSeriesAt(f.painter.get(), 80, 20, 3, true, &index, nullptr, &onMark, &axe));
     QVERIFY(!f.area->findSeriesAt(f.painter.get(), 50, 50, 3, false, &index, nullptr, &onMark, &axe));
     QVERIFY(!f.area->findSeriesAt(f.painter.get(), 150, 50, 3, true, &index, nullptr, &onMark, &axe));
+    QCOMPARE(f.painter->transformationDepth(), 0);
+}
+
+// The painter's mapping is kept between hit tests while the area's rectangle and the axes' limits
+// stay: each change that moves the line must be seen by the next hit test.
+void TstSgPlotArea::hitAfterAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QPoint>("hitAfter");
+    // The line y = x on axes 0..10 over 101 x 101 pixels crosses (50, 50) before any change.
+    QTest::newRow("x axis limits") << "xLimits" << QPoint(25, 50);
+    QTest::newRow("area resize") << "resize" << QPoint(100, 50);
+    QTest::newRow("zoom") << "zoom" << QPoint(100, 50);
+    QTest::newRow("scroll") << "scroll" << QPoint(50, 30);
+    QTest::newRow("series data") << "data" << QPoint(30, 50);
+    // (-1, -1): the sample (5, 5) of the new line, placed by the limits the axis takes from it.
+    QTest::newRow("series data, automatic y axis") << "autoData" << QPoint(-1, -1);
+    QTest::newRow("log y axis") << "log" << QPoint(50, 65);
+}
+
+void TstSgPlotArea::hitAfterAChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QPoint, hitAfter);
+    std::vector<double> xs{0, 10}, ys{0, 10};
+    SgAxe *x = tstAxe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, 0, 10);
+    SgAxe *y = tstAxe("y", SgAxe::Y_AXE, SgAxe::VERTICAL, 0, 10);
+    TstPlotFixture f(101, 101, x, y);
+    auto *line = new SgLineSeries("s", new SgVectorDataSrc("src", &xs, "", &ys, "", false, false, false, 0, true),
+                                  true);
+    f.area->addSeries(line, y, true);
+    const auto hit = [&](QPoint p) {
+        return f.area->findSeriesAt(f.painter.get(), p.x(), p.y(), 3, true, nullptr, nullptr, nullptr, nullptr);
+    };
+    // Twice, so that the second answer comes from the kept mapping.
+    QCOMPARE(hit(QPoint(50, 50)), static_cast<SgSeries *>(line));
+    QCOMPARE(hit(QPoint(50, 50)), static_cast<SgSeries *>(line));
+    if (change == "autoData") {
+        y->setAutoMode(true);
+        QCOMPARE(hit(QPoint(50, 50)), static_cast<SgSeries *>(line));
+    } else {
+        QVERIFY(!hit(hitAfter));
+    }
+    double yMin = 0, yMax = 0;
+    y->limits(&yMin, &yMax);
+    if (change == "xLimits") {
+        x->setLimits(0, 20);
+    } else if (change == "resize") {
+        f.area->transformation()->setDeviceRect(0, 200, 0, 100);
+    } else if (change == "zoom") {
+        x->setLimits(0, 5);
+    } else if (change == "scroll") {
+        y->setLimits(2, 12);
+    } else if (change == "data") {
+        ys = {2, 12};
+        line->data()->dataChanged();
+    } else if (change == "log") {
+        // y = 20 on 1..100 in log10 lies at 0.65 of the height.
+        ys = {20, 20};
+        line->data()->dataChanged();
+        y->setLimits(1, 100);
+        y->setLog(true);
+    } else if (change == "autoData") {
+        xs = {0, 5, 10};
+        ys = {0, 5, 40};
+        line->data()->dataChanged();
+        double newMin = 0, newMax = 0;
+        y->limits(&newMin, &newMax);
+        QVERIFY(newMin != yMin || newMax != yMax);
+        hitAfter = QPoint(50, qRound((5 - newMin) / (newMax - newMin) * 100));
+        QVERIFY(std::abs(hitAfter.y() - 50) > 6);
+    }
+    QCOMPARE(hit(hitAfter), static_cast<SgSeries *>(line));
+    QCOMPARE(hit(hitAfter), static_cast<SgSeries *>(line));
+    QVERIFY(!hit(QPoint(50, 50)));
     QCOMPARE(f.painter->transformationDepth(), 0);
 }
 

@@ -51,6 +51,27 @@ public:
     bool visibleWorldWindow(SgPainter *painter, double *x1, double *x2, double *y1,
                             double *y2);
 
+    // The painter's mapping worked out from this rectangle and window, kept until either changes
+    // (every setter goes through setModified), so that a hit test's pushes and pops between
+    // events do not work it out again.
+    struct Mapping
+    {
+        double scaleX = 1, offsetX = 0, scaleY = 1, offsetY = 0;
+        bool degenerate = false;
+    };
+    bool cachedMapping(Mapping *mapping) const
+    {
+        if (m_mappingValid)
+            *mapping = m_mapping;
+        return m_mappingValid;
+    }
+    void setCachedMapping(const Mapping &mapping) const
+    {
+        m_mapping = mapping;
+        m_mappingValid = true;
+    }
+    void setModified() override;
+
 private:
     int m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
     bool m_logX = false, m_logY = false;
@@ -60,6 +81,8 @@ private:
     int m_id;
     SgGuideline *m_limitGuideline = nullptr; // host: the display framework's limit line
     int m_limitRow = 0;
+    mutable Mapping m_mapping;
+    mutable bool m_mappingValid = false;
 };
 
 #endif

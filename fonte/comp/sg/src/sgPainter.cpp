@@ -529,9 +529,10 @@ static bool sgAxisMapping(int dev1, int dev2, double w1, double w2, bool log, do
     return true;
 }
 
+// No call-stack scopes in the transformation's set and the query push and pop: a hit test runs
+// them at each mouse event.
 void SgPainter::setTransformation(SgTransformation *t)
 {
-    CALL_STACK_SCOPE("SgPainter::setTransformation");
     if (t && t == m_transformation && !t->modified())
         return;
     m_transformation = t;
@@ -543,15 +544,24 @@ void SgPainter::setTransformation(SgTransformation *t)
         return;
     }
     t->resetModified();
-    int x1, x2, y1, y2;
-    t->deviceRect(&x1, &x2, &y1, &y2);
-    double wx1, wx2, wy1, wy2;
-    t->worldWindow(&wx1, &wx2, &wy1, &wy2);
     m_logX = t->logX();
     m_logY = t->logY();
-    const bool okX = sgAxisMapping(x1, x2, wx1, wx2, m_logX, &m_scaleX, &m_offsetX);
-    const bool okY = sgAxisMapping(y1, y2, wy1, wy2, m_logY, &m_scaleY, &m_offsetY);
-    m_degenerate = !okX || !okY;
+    SgTransformation::Mapping m;
+    if (!t->cachedMapping(&m)) {
+        int x1, x2, y1, y2;
+        t->deviceRect(&x1, &x2, &y1, &y2);
+        double wx1, wx2, wy1, wy2;
+        t->worldWindow(&wx1, &wx2, &wy1, &wy2);
+        const bool okX = sgAxisMapping(x1, x2, wx1, wx2, m_logX, &m.scaleX, &m.offsetX);
+        const bool okY = sgAxisMapping(y1, y2, wy1, wy2, m_logY, &m.scaleY, &m.offsetY);
+        m.degenerate = !okX || !okY;
+        t->setCachedMapping(m);
+    }
+    m_scaleX = m.scaleX;
+    m_offsetX = m.offsetX;
+    m_scaleY = m.scaleY;
+    m_offsetY = m.offsetY;
+    m_degenerate = m.degenerate;
 }
 
 double SgPainter::toLogX(double x) const
@@ -679,7 +689,6 @@ void SgPainter::popTransformation()
 
 void SgPainter::pushQueryTransformation(SgTransformation *t)
 {
-    CALL_STACK_SCOPE("SgPainter::pushQueryTransformation");
     if (!t)
         return;
     pushOnStacks(t);
@@ -688,7 +697,6 @@ void SgPainter::pushQueryTransformation(SgTransformation *t)
 
 void SgPainter::popQueryTransformation()
 {
-    CALL_STACK_SCOPE("SgPainter::popQueryTransformation");
     if (m_transformationStack.empty() || m_queryClipsSet.empty())
         return;
     const bool clipSet = m_queryClipsSet.back() != m_clipsSet;

@@ -371,7 +371,6 @@ SgAxe *SgPlotArea::yRegularAxe() const
 
 void SgPlotArea::updateTransformationFromAxes(SgAxe *xAxe, SgAxe *yAxe, SgTransformation *t, bool isotropic)
 {
-    CALL_STACK_SCOPE("SgPlotArea::updateTransformationFromAxes");
     double x1 = 0, x2 = 1, y1 = 0, y2 = 1;
     bool logX = false, logY = false;
     if (xAxe) {
@@ -406,7 +405,6 @@ void SgPlotArea::updateTransformationFromAxes(SgAxe *xAxe, SgAxe *yAxe, SgTransf
 void SgPlotArea::setupEntryTransformation(SgTransformation *t, const Entry &e, bool isotropic,
                                           bool withLimit) const
 {
-    CALL_STACK_SCOPE("SgPlotArea::setupEntryTransformation");
     SgTransformation *own = const_cast<SgPlotArea *>(this)->transformation();
     t->copyDeviceRect(*own);
     t->setClip(own->clip());

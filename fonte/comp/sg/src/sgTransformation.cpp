@@ -51,8 +51,14 @@ SgTransformation &SgTransformation::operator=(const SgTransformation &other)
     m_clipRecord->id = m_id;
     m_limitGuideline = other.m_limitGuideline;
     m_limitRow = other.m_limitRow;
-    m_modified = true;
+    setModified();
     return *this;
+}
+
+void SgTransformation::setModified()
+{
+    m_mappingValid = false;
+    SgChangeControl::setModified();
 }
 
 SgTransformation::~SgTransformation()
@@ -63,7 +69,13 @@ SgTransformation::~SgTransformation()
 
 void SgTransformation::setDeviceRect(int x1, int x2, int y1, int y2)
 {
-    CALL_STACK_SCOPE("SgTransformation::setDeviceRect");
+    // The same rectangle again changes nothing: the painter's mapping stays (a hit test sets its
+    // transformation up at every event).
+    if (x1 == m_x1 && x2 == m_x2 && y1 == m_y1 && y2 == m_y2
+        && (m_clipRecord->mode != SgClipRecord::DeviceClip
+            || (m_clipRecord->x1 == x1 && m_clipRecord->x2 == x2 && m_clipRecord->y1 == y1
+                && m_clipRecord->y2 == y2)))
+        return;
     m_x1 = x1;
     m_x2 = x2;
     m_y1 = y1;
@@ -79,7 +91,6 @@ void SgTransformation::setDeviceRect(int x1, int x2, int y1, int y2)
 
 void SgTransformation::copyDeviceRect(const SgTransformation &other)
 {
-    CALL_STACK_SCOPE("SgTransformation::copyDeviceRect");
     setDeviceRect(other.m_x1, other.m_x2, other.m_y1, other.m_y2);
 }
 
@@ -98,7 +109,11 @@ void SgTransformation::deviceRect(int *x1, int *x2, int *y1, int *y2) const
 void SgTransformation::setWorldWindow(double x1, double x2, double y1, double y2, bool logX,
                                       bool logY)
 {
-    CALL_STACK_SCOPE("SgTransformation::setWorldWindow");
+    if (x1 == m_wx1 && x2 == m_wx2 && y1 == m_wy1 && y2 == m_wy2 && logX == m_logX && logY == m_logY
+        && (m_clipRecord->mode != SgClipRecord::WorldClip
+            || (m_clipRecord->x1 == x1 && m_clipRecord->x2 == x2 && m_clipRecord->y1 == y1
+                && m_clipRecord->y2 == y2)))
+        return;
     m_wx1 = x1;
     m_wx2 = x2;
     m_wy1 = y1;
@@ -138,9 +153,11 @@ double SgTransformation::worldHeight() const
 
 void SgTransformation::setClip(bool on)
 {
-    CALL_STACK_SCOPE("SgTransformation::setClip");
+    const SgClipRecord::Mode mode = on ? SgClipRecord::DeviceClip : SgClipRecord::NoClip;
+    if (on == m_clip && m_clipRecord->mode == mode)
+        return;
     m_clip = on;
-    m_clipRecord->mode = on ? SgClipRecord::DeviceClip : SgClipRecord::NoClip;
+    m_clipRecord->mode = mode;
     setModified();
 }
 
