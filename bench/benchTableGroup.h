@@ -119,6 +119,18 @@ private:
 };
 
 // Curve c's value at row (c from 0).
+// A floor's plain copies of the group's index and curve vectors, each its own storage.
+inline void benchCopyGroupVectors(const PdmSharedCurveGroup &group, QVector<QVector<double>> &copies)
+{
+    copies.clear();
+    copies.append(pdmCast<PdmNumericIndex>(group->index())->dataVector()->data());
+    for (const PdmSharedCurve &curve : group->curveList()) {
+        QVector<double> values = pdmCast<PdmNumericCurve>(curve)->data();
+        values.detach();
+        copies.append(values);
+    }
+}
+
 inline double benchCell(const PdmSharedCurveGroup &group, int row, int c)
 {
     return pdmCast<PdmNumericCurve>(group->curveList().at(c))->data().at(row);

@@ -82,13 +82,7 @@ int main(int argc, char **argv)
     // The working copy and the model set up, against plain copies of the 21 vectors.
     QVector<QVector<double>> copies;
     const qint64 floorCopy = benchBestOf(3, [&] {
-        copies.clear();
-        copies.append(qobject_cast<PdmNumericIndex *>(group->index().data())->dataVector()->data());
-        for (const PdmSharedCurve &curve : group->curveList()) {
-            QVector<double> values = qobject_cast<PdmNumericCurve *>(curve.data())->data();
-            values.detach();
-            copies.append(values);
-        }
+        benchCopyGroupVectors(group, copies);
     });
     BenchOutputCheck check;
     // A cell of the model against the generator's value (curve c, row r; c < 0: the index).

@@ -137,13 +137,7 @@ int main(int argc, char **argv)
     qint64 commit = -1;
     int dataCommands = 0;
     auto floorStart = [&] {
-        copies.clear();
-        copies.append(qobject_cast<PdmNumericIndex *>(group->index().data())->dataVector()->data());
-        for (const PdmSharedCurve &curve : group->curveList()) {
-            QVector<double> values = qobject_cast<PdmNumericCurve *>(curve.data())->data();
-            values.detach();
-            copies.append(values);
-        }
+        benchCopyGroupVectors(group, copies);
         table->grab();
     };
     for (int round = 0; round < 3; ++round) {
