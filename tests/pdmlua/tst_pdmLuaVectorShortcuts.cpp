@@ -104,6 +104,8 @@ private slots:
     void sameResultsAndRecord();
     void sameRefusals_data();
     void sameRefusals();
+    void errorInsideTheLoop_data();
+    void errorInsideTheLoop();
     void collectedObjectsKeepTheirVectors();
 };
 
@@ -186,6 +188,16 @@ void tst_PdmLuaVectorShortcuts::sameResultsAndRecord_data()
         << "for i = 1, c:size() do if i == 2 then _workUnits.other = 'ft' end if i == 4 then _workUnits = 5 end "
            "if i == 6 then _workUnits = {[c:data():id()] = 'cm'} end local v = c:at(i, 'x') "
            "c:replace(i, v and v + 1 or nil, 'x') end";
+    // A value written twice in one run, and NA written then overwritten: the record keeps the
+    // model's value, not the first write.
+    QTest::newRow("each value written twice")
+        << curve << "for i, v in c:values() do c:replace(i, v and v * 2 or nil) c:replace(i, v and v + 1 or nil) end"
+        << "for i = 1, c:size() do local v = c:at(i, 'x') c:replace(i, v and v * 2 or nil, 'x') "
+           "c:replace(i, v and v + 1 or nil, 'x') end";
+    QTest::newRow("NA written, then the value again")
+        << curve << "for i, v in c:values() do c:replace(i, nil) if i % 2 == 0 then c:replace(i, v and v * 4 or nil) end end"
+        << "for i = 1, c:size() do local v = c:at(i, 'x') c:replace(i, nil, 'x') "
+           "if i % 2 == 0 then c:replace(i, v and v * 4 or nil, 'x') end end";
     // Positions and values given as numeric texts, and zeros, read as the method reads them.
     QTest::newRow("numeric texts and zeros")
         << curve
@@ -296,6 +308,48 @@ void tst_PdmLuaVectorShortcuts::sameRefusals()
         const auto *curve = qobject_cast<PdmNumericCurve *>(model.run1->curve(QStringLiteral("b")).data());
         QVERIFY(tstShortcutBytes(curve) == before);
     }
+}
+
+void tst_PdmLuaVectorShortcuts::errorInsideTheLoop_data()
+{
+    QTest::addColumn<QString>("direct");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("raised after some writes")
+        << "for i, v in c:values() do c:replace(i, v and v * 2 or nil) if i == 4 then error('parou') end end"
+        << "for i = 1, c:size() do local v = c:at(i, 'x') c:replace(i, v and v * 2 or nil, 'x') "
+           "if i == 4 then error('parou') end end"
+        << "parou";
+    QTest::newRow("refused write after some writes")
+        << "for i, v in c:values() do c:replace(i < 5 and i or 99, v) end"
+        << "for i = 1, c:size() do local v = c:at(i, 'x') c:replace(i < 5 and i or 99, v, 'x') end"
+        << "Índice inválido na chamada a replace()";
+    QTest::newRow("raised before any write")
+        << "for i, v in c:values() do error('antes') end"
+        << "for i = 1, c:size() do local v = c:at(i, 'x') error('antes') end" << "antes";
+}
+
+void tst_PdmLuaVectorShortcuts::errorInsideTheLoop()
+{
+    // A run that stops inside the loop: the same message by both routes, the values written so
+    // far kept, and the undo of the partial run gives the model's values back bit for bit.
+    QFETCH(QString, direct);
+    QFETCH(QString, method);
+    QFETCH(QString, message);
+    const QString prefix = QStringLiteral("local c = project:well(1):curveGroup(1):curve('b') ");
+    const TstShortcutRun a = tstShortcutRun(prefix + direct);
+    const TstShortcutRun b = tstShortcutRun(prefix + method);
+    QVERIFY2(a.error.endsWith(message), qPrintable(a.error));
+    QVERIFY2(b.error.endsWith(message), qPrintable(b.error));
+    QVERIFY(a.after == b.after);
+    QCOMPARE(a.commands, b.commands);
+    QCOMPARE(a.steps, b.steps);
+    PdmLuaTstModel fresh;
+    const QByteArray original = tstShortcutBytes(tstShortcutCurve(fresh));
+    QVERIFY(a.undone == original);
+    QVERIFY(b.undone == original);
+    QVERIFY(a.redone == a.after);
 }
 
 void tst_PdmLuaVectorShortcuts::collectedObjectsKeepTheirVectors()
